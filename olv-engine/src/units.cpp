@@ -1,0 +1,672 @@
+#include "units.hpp"
+
+#include "pymath/kernels.hpp"
+
+#include <unicode/uchar.h>
+
+#include <utility>
+#include <vector>
+
+// ---------------------------------------------------------------------------
+// Rational and Dim
+
+namespace {
+
+using Wide = __int128;
+
+Wide wide_abs(Wide v) { return v < 0 ? -v : v; }
+
+Wide wide_gcd(Wide a, Wide b) {
+  a = wide_abs(a);
+  b = wide_abs(b);
+  while (b != 0) {
+    Wide r = a % b;
+    a = b;
+    b = r;
+  }
+  return a;
+}
+
+// Reduces num/den computed in 128 bits and narrows it back to 64 bits. The
+// products and sums of two 64-bit rationals with positive denominators stay
+// well inside the 128-bit range, so only the narrowing can fail.
+std::optional<Rational> reduce_wide(Wide num, Wide den) {
+  if (den == 0)
+    return std::nullopt;
+  Wide divisor = wide_gcd(num, den);
+  if (divisor >= 2) {
+    num /= divisor;
+    den /= divisor;
+  }
+  if (den < 0) {
+    num = -num;
+    den = -den;
+  }
+  constexpr Wide lo = INT64_MIN;
+  constexpr Wide hi = INT64_MAX;
+  if (num < lo || num > hi || den > hi)
+    return std::nullopt;
+  return Rational{static_cast<std::int64_t>(num), static_cast<std::int64_t>(den)};
+}
+
+bool well_formed(Rational r) { return r.den > 0; }
+
+} // namespace
+
+std::optional<Rational> Rational::make(std::int64_t num, std::int64_t den) {
+  return reduce_wide(num, den);
+}
+
+std::optional<Rational> Rational::plus(Rational other) const {
+  if (!well_formed(*this) || !well_formed(other))
+    return std::nullopt;
+  return reduce_wide(Wide{num} * other.den + Wide{other.num} * den, Wide{den} * other.den);
+}
+
+std::optional<Rational> Rational::minus(Rational other) const {
+  if (!well_formed(*this) || !well_formed(other))
+    return std::nullopt;
+  return reduce_wide(Wide{num} * other.den - Wide{other.num} * den, Wide{den} * other.den);
+}
+
+std::optional<Rational> Rational::times(Rational other) const {
+  if (!well_formed(*this) || !well_formed(other))
+    return std::nullopt;
+  return reduce_wide(Wide{num} * other.num, Wide{den} * other.den);
+}
+
+bool Dim::is_dimensionless() const {
+  for (const Rational& e : exponents)
+    if (!e.is_zero())
+      return false;
+  return true;
+}
+
+namespace units {
+namespace {
+
+// ---------------------------------------------------------------------------
+// Tables
+
+// Exponents in the order of Dim::Base: kg, m, s, A, K, mol, cd, rad.
+using Exponents = std::array<std::int8_t, Dim::count>;
+
+struct UnitEntry {
+  std::string_view symbol;
+  Exponents dim;
+  double factor;
+  bool takes_prefix;
+};
+
+constexpr Exponents kLength{0, 1, 0, 0, 0, 0, 0, 0};
+constexpr Exponents kMass{1, 0, 0, 0, 0, 0, 0, 0};
+constexpr Exponents kTime{0, 0, 1, 0, 0, 0, 0, 0};
+constexpr Exponents kPressure{1, -1, -2, 0, 0, 0, 0, 0};
+constexpr Exponents kEnergy{1, 2, -2, 0, 0, 0, 0, 0};
+constexpr Exponents kPower{1, 2, -3, 0, 0, 0, 0, 0};
+constexpr Exponents kResistance{1, 2, -3, -2, 0, 0, 0, 0};
+constexpr Exponents kConductance{-1, -2, 3, 2, 0, 0, 0, 0};
+constexpr Exponents kAngle{0, 0, 0, 0, 0, 0, 0, 1};
+constexpr Exponents kTemperature{0, 0, 0, 0, 1, 0, 0, 0};
+
+constexpr UnitEntry kUnits[] = {
+    {"m", kLength, 1.0, true},
+    {"ft", kLength, 0.3048, false},
+    {"yd", kLength, 0.9144, false},
+    {"mi", kLength, 1609.344, false},
+    {"g", kMass, 0.001, true},
+    {"kg", kMass, 1.0, false},
+    {"t", kMass, 1000.0, false},
+    {"s", kTime, 1.0, true},
+    {"min", kTime, 60.0, false},
+    {"h", kTime, 3600.0, false},
+    {"hr", kTime, 3600.0, false},
+    {"day", kTime, 86400.0, false},
+    {"yr", kTime, 31557600.0, false},
+    {"Hz", {0, 0, -1, 0, 0, 0, 0, 0}, 1.0, true},
+    {"A", {0, 0, 0, 1, 0, 0, 0, 0}, 1.0, true},
+    {"K", kTemperature, 1.0, true},
+    {"mol", {0, 0, 0, 0, 0, 1, 0, 0}, 1.0, true},
+    {"cd", {0, 0, 0, 0, 0, 0, 1, 0}, 1.0, false},
+    {"rad", kAngle, 1.0, true},
+    {"rpm", {0, 0, -1, 0, 0, 0, 0, 1}, 0.10471975511965977, false}, // 2π/60
+    {"L", {0, 3, 0, 0, 0, 0, 0, 0}, 0.001, true},
+    {"mph", {0, 1, -1, 0, 0, 0, 0, 0}, 0.44704, false},
+    {"N", {1, 1, -2, 0, 0, 0, 0, 0}, 1.0, true},
+    {"Pa", kPressure, 1.0, true},
+    {"bar", kPressure, 100000.0, true},
+    {"atm", kPressure, 101325.0, false},
+    {"mmHg", kPressure, 133.322387415, false},
+    {"J", kEnergy, 1.0, true},
+    {"Nm", kEnergy, 1.0, false},
+    {"eV", kEnergy, 1.602176634e-19, true},
+    {"Wh", kEnergy, 3600.0, true},
+    {"cal", kEnergy, 4.184, true},
+    {"Cal", kEnergy, 4184.0, false},
+    {"W", kPower, 1.0, true},
+    {"VA", kPower, 1.0, true},
+    {"var", kPower, 1.0, true},
+    {"VAr", kPower, 1.0, true},
+    {"hp", kPower, 745.6998715822702, false},
+    {"C", {0, 0, 1, 1, 0, 0, 0, 0}, 1.0, true},
+    {"V", {1, 2, -3, -1, 0, 0, 0, 0}, 1.0, true},
+    {"\u03A9", kResistance, 1.0, true}, // Ω, the Greek capital omega
+    {"ohm", kResistance, 1.0, true},
+    {"S", kConductance, 1.0, true},
+    {"mho", kConductance, 1.0, false},
+    {"F", {-1, -2, 4, 2, 0, 0, 0, 0}, 1.0, true},
+    {"H", {1, 2, -2, -2, 0, 0, 0, 0}, 1.0, true},
+    {"T", {1, 0, -2, -1, 0, 0, 0, 0}, 1.0, true},
+    {"Wb", {1, 2, -2, -1, 0, 0, 0, 0}, 1.0, true},
+    {"%", {0, 0, 0, 0, 0, 0, 0, 0}, 0.01, false},
+};
+
+// Symbols outside the table: they never take a prefix, and degrees Celsius
+// is the only offset unit.
+struct SpecialEntry {
+  std::string_view symbol;
+  Exponents dim;
+  double factor;
+  double offset;
+};
+
+constexpr SpecialEntry kSpecials[] = {
+    {"\u00B0", kAngle, 0.017453292519943295, 0.0}, // π/180
+    {"deg", kAngle, 0.017453292519943295, 0.0},
+    {"rev", kAngle, 6.283185307179586, 0.0}, // 2π
+    {"\u00B0C", kTemperature, 1.0, 273.15},
+    {"degC", kTemperature, 1.0, 273.15},
+};
+
+struct Prefix {
+  char32_t symbol;
+  double factor;
+};
+
+constexpr Prefix kPrefixes[] = {
+    {U'G', 1e9},       {U'M', 1e6},       {U'k', 1000.0},    {U'c', 0.01},
+    {U'm', 0.001},     {U'u', 1e-6},      {U'\u00B5', 1e-6}, {U'\u03BC', 1e-6},
+    {U'n', 1e-9},      {U'p', 1e-12},     {U'f', 1e-15},
+};
+
+constexpr std::size_t kMaxUnitChars = 60;
+
+// ---------------------------------------------------------------------------
+// UTF-8 and character classes
+
+// Decodes UTF-8; a byte that starts no valid sequence becomes U+FFFD, which
+// starts no token, so such a text is simply not a unit.
+std::u32string decode_utf8(std::string_view text) {
+  std::u32string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    std::size_t len = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+    char32_t cp = len == 1 ? byte : len == 2 ? (byte & 0x1F) : len == 3 ? (byte & 0x0F) : (byte & 0x07);
+    bool ok = len != 0 && i + len <= text.size();
+    for (std::size_t k = 1; ok && k < len; ++k) {
+      auto cont = static_cast<unsigned char>(text[i + k]);
+      ok = (cont & 0xC0) == 0x80;
+      cp = (cp << 6) | (cont & 0x3F);
+    }
+    static constexpr char32_t min_for_len[] = {0, 0, 0x80, 0x800, 0x10000};
+    ok = ok && cp >= min_for_len[len] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+    if (ok) {
+      out += cp;
+      i += len;
+    } else {
+      out += U'\uFFFD';
+      ++i;
+    }
+  }
+  return out;
+}
+
+std::string encode_utf8(std::u32string_view text) {
+  std::string out;
+  for (char32_t c : text) {
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+bool is_space(char32_t c) { return u_isUWhiteSpace(static_cast<UChar32>(c)); }
+
+bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+bool is_symbol_char(char32_t c) {
+  return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c == U'\u00B0' || c == U'\u00B5' ||
+         c == U'\u03BC' || c == U'\u03A9';
+}
+
+std::u32string_view trim(std::u32string_view s) {
+  while (!s.empty() && is_space(s.front()))
+    s.remove_prefix(1);
+  while (!s.empty() && is_space(s.back()))
+    s.remove_suffix(1);
+  return s;
+}
+
+// The typographic forms people paste: superscript two and three, the middle
+// dot and dot operator for a product, and the minus sign.
+std::u32string map_char(char32_t c) {
+  switch (c) {
+  case U'\u00B2':
+    return U"^2";
+  case U'\u00B3':
+    return U"^3";
+  case U'\u00B7':
+  case U'\u22C5':
+    return U"*";
+  case U'\u2212':
+    return U"-";
+  default:
+    return std::u32string(1, c);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Numbers
+
+// An optional sign then ASCII digits only, within the signed 64-bit range.
+std::optional<std::int64_t> read_int64(std::u32string_view s) {
+  bool negative = false;
+  if (!s.empty() && (s.front() == U'+' || s.front() == U'-')) {
+    negative = s.front() == U'-';
+    s.remove_prefix(1);
+  }
+  if (s.empty())
+    return std::nullopt;
+  Wide value = 0;
+  constexpr Wide limit = Wide{INT64_MAX} + 1;
+  for (char32_t c : s) {
+    if (!is_ascii_digit(c))
+      return std::nullopt;
+    value = value * 10 + (c - U'0');
+    if (value > limit)
+      return std::nullopt;
+  }
+  if (negative)
+    value = -value;
+  if (value > INT64_MAX)
+    return std::nullopt;
+  return static_cast<std::int64_t>(value);
+}
+
+std::optional<Rational> read_rational(std::u32string_view text) {
+  std::u32string_view s = trim(text);
+  if (std::size_t slash = s.find(U'/'); slash != s.npos) {
+    auto num = read_int64(trim(s.substr(0, slash)));
+    auto den = read_int64(trim(s.substr(slash + 1)));
+    if (!num || !den)
+      return std::nullopt;
+    return Rational::make(*num, *den);
+  }
+  if (std::size_t dot = s.find(U'.'); dot != s.npos) {
+    bool negative = s.front() == U'-';
+    std::u32string_view whole = s.substr(0, dot);
+    while (!whole.empty() && (whole.front() == U'+' || whole.front() == U'-'))
+      whole.remove_prefix(1);
+    std::u32string_view fraction = s.substr(dot + 1);
+    if (fraction.size() > 18) // 10^19 is beyond the 64-bit range
+      return std::nullopt;
+    std::u32string digits{whole};
+    digits += fraction;
+    auto num = read_int64(digits);
+    if (!num)
+      return std::nullopt;
+    Wide den = 1;
+    for (std::size_t k = 0; k < fraction.size(); ++k)
+      den *= 10;
+    return reduce_wide(negative ? -Wide{*num} : Wide{*num}, den);
+  }
+  auto num = read_int64(s);
+  if (!num)
+    return std::nullopt;
+  return Rational{*num, 1};
+}
+
+// ---------------------------------------------------------------------------
+// Tokens
+
+enum class TokenKind { open, close, times, divide, one, exponent, symbol };
+
+struct Token {
+  TokenKind kind;
+  std::u32string_view text;
+};
+
+// Length of the exponent token starting at the "^" at s[start], or 0 when
+// what follows fits neither "^-2.5" nor "^( -3 / 2 )".
+std::size_t exponent_length(std::u32string_view s, std::size_t start) {
+  std::size_t i = start + 1;
+  auto at = [&](std::size_t k) { return k < s.size() ? s[k] : U'\0'; };
+  auto skip_space = [&](std::size_t k) {
+    while (k < s.size() && is_space(s[k]))
+      ++k;
+    return k;
+  };
+  auto skip_digits = [&](std::size_t k) {
+    while (k < s.size() && is_ascii_digit(s[k]))
+      ++k;
+    return k;
+  };
+
+  if (at(i) == U'(') {
+    i = skip_space(i + 1);
+    if (at(i) == U'-')
+      ++i;
+    std::size_t end = skip_digits(i);
+    if (end == i)
+      return 0;
+    i = end;
+    std::size_t k = skip_space(i);
+    if (at(k) == U'/') {
+      k = skip_space(k + 1);
+      end = skip_digits(k);
+      if (end == k)
+        return 0;
+      i = end;
+    }
+    i = skip_space(i);
+    if (at(i) != U')')
+      return 0;
+    return i + 1 - start;
+  }
+
+  if (at(i) == U'-')
+    ++i;
+  std::size_t end = skip_digits(i);
+  if (end == i)
+    return 0;
+  i = end;
+  if (at(i) == U'.' && is_ascii_digit(at(i + 1)))
+    i = skip_digits(i + 1);
+  return i - start;
+}
+
+std::optional<std::vector<Token>> tokenize(std::u32string_view s) {
+  std::vector<Token> tokens;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    char32_t c = s[i];
+    if (is_space(c)) {
+      ++i;
+      continue;
+    }
+    switch (c) {
+    case U'(':
+      tokens.push_back({TokenKind::open, s.substr(i, 1)});
+      ++i;
+      continue;
+    case U')':
+      tokens.push_back({TokenKind::close, s.substr(i, 1)});
+      ++i;
+      continue;
+    case U'*':
+      tokens.push_back({TokenKind::times, s.substr(i, 1)});
+      ++i;
+      continue;
+    case U'/':
+      tokens.push_back({TokenKind::divide, s.substr(i, 1)});
+      ++i;
+      continue;
+    case U'%':
+      tokens.push_back({TokenKind::symbol, s.substr(i, 1)});
+      ++i;
+      continue;
+    case U'1': {
+      // "1" stands alone ("1/s"); "10", "1.5", "1m" are numbers, not units.
+      if (i + 1 < s.size()) {
+        char32_t next = s[i + 1];
+        if (u_isalnum(static_cast<UChar32>(next)) || next == U'.' || next == U'_')
+          return std::nullopt;
+      }
+      tokens.push_back({TokenKind::one, s.substr(i, 1)});
+      ++i;
+      continue;
+    }
+    case U'^': {
+      std::size_t len = exponent_length(s, i);
+      if (len == 0)
+        return std::nullopt;
+      tokens.push_back({TokenKind::exponent, s.substr(i, len)});
+      i += len;
+      continue;
+    }
+    default:
+      break;
+    }
+    if (!is_symbol_char(c))
+      return std::nullopt;
+    std::size_t end = i;
+    while (end < s.size() && is_symbol_char(s[end]))
+      ++end;
+    tokens.push_back({TokenKind::symbol, s.substr(i, end - i)});
+    i = end;
+  }
+  return tokens;
+}
+
+// ---------------------------------------------------------------------------
+// Parser
+
+Dim make_dim(const Exponents& exps) {
+  Dim d;
+  for (std::size_t k = 0; k < Dim::count; ++k)
+    d.exponents[k] = Rational{exps[k], 1};
+  return d;
+}
+
+const UnitEntry* find_table_entry(std::string_view symbol) {
+  for (const UnitEntry& e : kUnits)
+    if (e.symbol == symbol)
+      return &e;
+  return nullptr;
+}
+
+// Resolves one symbol: the table first, then the special symbols, then an
+// SI prefix on a table entry that takes one.
+std::optional<Unit> lookup_symbol(std::u32string_view symbol) {
+  std::string utf8 = encode_utf8(symbol);
+  if (const UnitEntry* e = find_table_entry(utf8))
+    return Unit{make_dim(e->dim), e->factor, 0.0};
+  for (const SpecialEntry& e : kSpecials)
+    if (e.symbol == utf8)
+      return Unit{make_dim(e.dim), e.factor, e.offset};
+  if (symbol.size() >= 2) {
+    for (const Prefix& p : kPrefixes) {
+      if (p.symbol != symbol.front())
+        continue;
+      const UnitEntry* e = find_table_entry(encode_utf8(symbol.substr(1)));
+      if (e && e->takes_prefix)
+        return Unit{make_dim(e->dim), e->factor * p.factor, 0.0};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Dim> scale_dim(const Dim& dim, Rational power) {
+  Dim out;
+  for (std::size_t k = 0; k < Dim::count; ++k) {
+    auto e = dim.exponents[k].times(power);
+    if (!e)
+      return std::nullopt;
+    out.exponents[k] = *e;
+  }
+  return out;
+}
+
+std::optional<Dim> combine_dims(const Dim& a, const Dim& b, bool divide) {
+  Dim out;
+  for (std::size_t k = 0; k < Dim::count; ++k) {
+    auto e = divide ? a.exponents[k].minus(b.exponents[k]) : a.exponents[k].plus(b.exponents[k]);
+    if (!e)
+      return std::nullopt;
+    out.exponents[k] = *e;
+  }
+  return out;
+}
+
+using UnitResult = std::expected<Unit, std::string>;
+
+struct Parser {
+  const std::vector<Token>& tokens;
+  std::size_t pos = 0;
+  std::string_view original; // the caller's text, quoted in "not a unit"
+
+  const Token* peek() const { return pos < tokens.size() ? &tokens[pos] : nullptr; }
+  std::unexpected<std::string> not_a_unit() const {
+    return std::unexpected("not a unit: " + std::string(original));
+  }
+};
+
+UnitResult parse_product(Parser& p);
+
+// Reads the exponent text ("^2", "^-1", "^2.5", "^( -3 / 2 )") as an exact
+// number.
+std::optional<Rational> exponent_value(std::u32string_view token) {
+  std::u32string_view body = token.substr(1);
+  auto strip = [](char32_t c) { return c == U' ' || c == U'(' || c == U')'; };
+  while (!body.empty() && strip(body.front()))
+    body.remove_prefix(1);
+  while (!body.empty() && strip(body.back()))
+    body.remove_suffix(1);
+  std::u32string compact;
+  for (char32_t c : body)
+    if (c != U' ')
+      compact += c;
+  return read_rational(compact);
+}
+
+UnitResult parse_factor(Parser& p) {
+  const Token* tok = p.peek();
+  if (!tok)
+    return p.not_a_unit();
+
+  Unit unit;
+  switch (tok->kind) {
+  case TokenKind::one:
+    ++p.pos;
+    break;
+  case TokenKind::open: {
+    ++p.pos;
+    auto inner = parse_product(p);
+    if (!inner)
+      return inner;
+    const Token* close = p.peek();
+    if (!close || close->kind != TokenKind::close)
+      return std::unexpected(std::string("unbalanced parenthesis"));
+    ++p.pos;
+    unit = *inner;
+    break;
+  }
+  case TokenKind::symbol: {
+    auto found = lookup_symbol(tok->text);
+    if (!found)
+      return std::unexpected("unknown unit: " + encode_utf8(tok->text));
+    ++p.pos;
+    unit = *found;
+    break;
+  }
+  default:
+    return p.not_a_unit();
+  }
+
+  const Token* exp = p.peek();
+  if (!exp || exp->kind != TokenKind::exponent)
+    return unit;
+  ++p.pos;
+  auto power = exponent_value(exp->text);
+  if (!power)
+    return p.not_a_unit();
+  if (unit.is_offset_unit())
+    return std::unexpected(std::string("an offset unit cannot be raised to a power"));
+  auto dim = scale_dim(unit.dim, *power);
+  if (!dim) // exponents beyond the 64-bit range
+    return p.not_a_unit();
+  unit.dim = *dim;
+  unit.factor = pymath::pow_f64(unit.factor, power->to_double());
+  return unit;
+}
+
+UnitResult parse_product(Parser& p) {
+  auto left = parse_factor(p);
+  if (!left)
+    return left;
+  Unit unit = *left;
+  while (const Token* op = p.peek()) {
+    if (op->kind != TokenKind::times && op->kind != TokenKind::divide)
+      break;
+    bool divide = op->kind == TokenKind::divide;
+    ++p.pos;
+    auto right = parse_factor(p);
+    if (!right)
+      return right;
+    if (unit.is_offset_unit() || right->is_offset_unit())
+      return std::unexpected(std::string("an offset unit cannot be combined with another unit"));
+    auto dim = combine_dims(unit.dim, right->dim, divide);
+    if (!dim) // exponents beyond the 64-bit range
+      return p.not_a_unit();
+    unit.dim = *dim;
+    unit.factor = divide ? unit.factor / right->factor : unit.factor * right->factor;
+    unit.offset = 0.0;
+  }
+  return unit;
+}
+
+} // namespace
+
+std::expected<Unit, std::string> parse_unit(std::string_view text) {
+  std::u32string mapped;
+  for (char32_t c : decode_utf8(text))
+    mapped += map_char(c);
+
+  // "m**2" is the power written the way Python writes it.
+  std::u32string powered;
+  for (std::size_t i = 0; i < mapped.size(); ++i) {
+    if (mapped[i] == U'*' && i + 1 < mapped.size() && mapped[i + 1] == U'*') {
+      powered += U'^';
+      ++i;
+    } else {
+      powered += mapped[i];
+    }
+  }
+
+  std::u32string_view body = trim(powered);
+  if (body.empty() || body.size() > kMaxUnitChars)
+    return std::unexpected(std::string("empty or oversized unit"));
+
+  auto tokens = tokenize(body);
+  if (!tokens)
+    return std::unexpected("not a unit: " + std::string(text));
+
+  Parser p{*tokens, 0, text};
+  auto unit = parse_product(p);
+  if (!unit)
+    return unit;
+  if (p.pos != tokens->size())
+    return p.not_a_unit();
+  return unit;
+}
+
+std::optional<Rational> parse_rational(std::string_view text) {
+  return read_rational(decode_utf8(text));
+}
+
+} // namespace units
