@@ -49,7 +49,7 @@ struct Member;
 
 class Value {
 public:
-    // null
+    // Null by default; then booleans and strings (UTF-8 text).
     Value() = default;
     Value(std::nullptr_t);
     Value(bool b);
