@@ -1,0 +1,163 @@
+#include "num.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace num {
+
+namespace {
+
+// No double has more significant digits than this in its exact decimal
+// expansion (767 for the worst subnormal), so rounding to this many digits
+// is exact and longer requests only append zeros.
+constexpr std::size_t exact_digit_bound = 800;
+
+// The digits of a scientific text "d.ddde+XX" written by std::to_chars,
+// taken in place: the point is overwritten so that the digits are contiguous.
+struct DigitView {
+    const char* digits;
+    std::size_t count;
+    int exponent;
+};
+
+DigitView digits_in_place(char* first, char* last) {
+    char* e = std::find(first, last, 'e');
+    assert(e != last);
+    char* start = first;
+    if (e - first > 1) {  // "d.ddd": move the first digit onto the point
+        first[1] = first[0];
+        start = first + 1;
+    }
+    int exponent = 0;
+    std::from_chars(e + 2, last, exponent);
+    if (e[1] == '-') exponent = -exponent;
+    return {start, static_cast<std::size_t>(e - start), exponent};
+}
+
+// |x| in scientific form: shortest when `precision` is negative, otherwise
+// with that many digits after the first.
+DigitView scientific(double x, int precision, char* buf, std::size_t size) {
+    const double ax = std::fabs(x);
+    auto r = precision < 0 ? std::to_chars(buf, buf + size, ax, std::chars_format::scientific)
+                           : std::to_chars(buf, buf + size, ax, std::chars_format::scientific, precision);
+    assert(r.ec == std::errc());
+    return digits_in_place(buf, r.ptr);
+}
+
+void append_exponent(std::string& out, int e) {
+    out.push_back('e');
+    out.push_back(e < 0 ? '-' : '+');
+    int magnitude = e < 0 ? -e : e;
+    if (magnitude < 10) out.push_back('0');
+    out += std::to_string(magnitude);
+}
+
+} // namespace
+
+DecimalDigits shortest_digits(double x) {
+    std::array<char, 40> buf;
+    DigitView d = scientific(x, -1, buf.data(), buf.size());
+    std::size_t n = d.count;
+    while (n > 1 && d.digits[n - 1] == '0') --n;
+    return {std::string(d.digits, n), d.exponent};
+}
+
+DecimalDigits significant_digits(double x, std::size_t count) {
+    assert(count >= 1);
+    const std::size_t asked = std::min(count, exact_digit_bound);
+    std::array<char, exact_digit_bound + 16> buf;
+    DigitView d = scientific(x, static_cast<int>(asked - 1), buf.data(), buf.size());
+    DecimalDigits out{std::string(d.digits, d.count), d.exponent};
+    if (count > asked) out.digits.append(count - asked, '0');
+    return out;
+}
+
+std::string float_repr(double x) {
+    if (std::isnan(x)) return "nan";
+    if (std::isinf(x)) return x > 0 ? "inf" : "-inf";
+    if (x == 0.0) return std::signbit(x) ? "-0.0" : "0.0";
+
+    std::array<char, 40> buf;
+    DigitView d = scientific(x, -1, buf.data(), buf.size());
+    std::size_t count = d.count;
+    while (count > 1 && d.digits[count - 1] == '0') --count;
+    const std::string_view s(d.digits, count);
+    const int n = static_cast<int>(count);
+    const int e = d.exponent;
+    std::string out;
+    out.reserve(32);
+    if (x < 0) out.push_back('-');
+    if (e >= -4 && e <= 15) {
+        if (e < 0) {
+            out += "0.";
+            out.append(static_cast<std::size_t>(-e - 1), '0');
+            out += s;
+        } else if (e + 1 < n) {
+            out.append(s, 0, static_cast<std::size_t>(e + 1));
+            out.push_back('.');
+            out.append(s, static_cast<std::size_t>(e + 1));
+        } else {
+            out += s;
+            out.append(static_cast<std::size_t>(e + 1 - n), '0');
+            out += ".0";
+        }
+    } else {
+        out.push_back(s[0]);
+        if (n > 1) {
+            out.push_back('.');
+            out.append(s, 1);
+        }
+        append_exponent(out, e);
+    }
+    return out;
+}
+
+std::string format_significant(double x, std::size_t count) {
+    if (std::isnan(x)) return "nan";
+    if (std::isinf(x)) return x > 0 ? "inf" : "-inf";
+    if (x == 0.0) return std::signbit(x) ? "-0" : "0";
+
+    // Beyond the exact expansion a larger count changes nothing: the extra
+    // digits are zeros, removed below, and the exponent (at most 308) stays
+    // below the count either way.
+    const std::size_t p = std::clamp<std::size_t>(count, 1, exact_digit_bound);
+    std::array<char, exact_digit_bound + 16> buf;
+    DigitView d = scientific(x, static_cast<int>(p - 1), buf.data(), buf.size());
+    std::size_t kept = d.count;
+    while (kept > 1 && d.digits[kept - 1] == '0') --kept;
+    const std::string_view s(d.digits, kept);
+    const int e = d.exponent;
+
+    std::string out;
+    out.reserve(s.size() + 12);
+    if (x < 0) out.push_back('-');
+    if (e >= static_cast<int>(p) || e < -4) {
+        out.push_back(s[0]);
+        if (s.size() > 1) {
+            out.push_back('.');
+            out.append(s, 1);
+        }
+        append_exponent(out, e);
+    } else if (e < 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-e - 1), '0');
+        out += s;
+    } else {
+        const std::size_t whole = static_cast<std::size_t>(e) + 1;
+        if (s.size() <= whole) {
+            out += s;
+            out.append(whole - s.size(), '0');
+        } else {
+            out.append(s, 0, whole);
+            out.push_back('.');
+            out.append(s, whole);
+        }
+    }
+    return out;
+}
+
+} // namespace num

@@ -1,0 +1,34 @@
+// Texts of doubles for people: the shortest text that reads back to the same
+// double (Python's repr), and a count of significant digits (Python's "g").
+// Digits come from the standard library's correctly rounded conversions;
+// every layout is written here, so every platform prints the same text.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace num {
+
+// The decimal digits of a finite |x|: d1 d2 ... dn with d1 at 10^exponent.
+// For zero the digits are all "0" and the exponent is 0.
+struct DecimalDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+// Fewest digits that read back to |x|, no trailing zeros (x finite, not 0).
+DecimalDigits shortest_digits(double x);
+// |x| rounded to `count` significant digits (count >= 1), ties to even on
+// the exact binary value. Counts beyond the exact expansion of a double only
+// add zeros, so any count is honoured.
+DecimalDigits significant_digits(double x, std::size_t count);
+
+// Python's repr of a double: "nan", "inf", "-0.0", "0.1", "1e+16", "1e-05".
+std::string float_repr(double x);
+
+// Python's format(x, ".{count}g"): count significant digits (0 counts as 1),
+// trailing zeros removed, exponent form when the exponent is below -4 or at
+// least the count.
+std::string format_significant(double x, std::size_t count);
+
+} // namespace num
