@@ -1,0 +1,89 @@
+// What passes between the engine and a model's procedures when a procedure
+// capability runs: the arguments the engine hands over (`ProcedureArgs`) and
+// the outcome the model gives back (`ProcedureOutcome`, with its named
+// outputs `OutputItem`).
+//
+// The engine builds the arguments after it has read, converted and coerced
+// every input of a request; the model's dispatch hook (`pack::Package::
+// dispatch`) runs the procedure on them and answers with one outcome. Both
+// sides include this header and nothing else of each other.
+#pragma once
+
+#include "coerce.hpp"
+#include "json.hpp"
+
+#include <concepts>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+// One coerced argument per declared input that the request supplied, keyed by
+// the input's symbol (exact, case-sensitive text). Numbers read with a unit
+// hold their SI value as `Arg::Number`; every other input holds what input
+// coercion made of it. Ordered by symbol, so that walking the map is the same
+// on every run and every platform; `std::less<>` lets callers look symbols up
+// by `std::string_view`.
+using ProcedureArgs = std::map<std::string, coerce::Arg, std::less<>>;
+
+// One named output of a solved procedure: the symbol under which the
+// procedure's result holds it, and its value as JSON (a number, a boolean, a
+// string, a list, an object such as {"re": ..., "im": ...}, or null).
+struct OutputItem {
+    std::string name;
+    json::Value value;
+    bool operator==(const OutputItem&) const = default;
+};
+
+// The result of running one procedure through the dispatch hook.
+struct ProcedureOutcome {
+    // The procedure computed its outputs. `items` are in the order of the
+    // procedure's result. `residual` is the self-check: 0 when a second run on
+    // the same arguments agreed with the first, larger the more the runs
+    // differ, +infinity or not-a-number when the second run could not be
+    // compared. The engine accepts a residual of at most 1e-9.
+    struct Solved {
+        std::vector<OutputItem> items;
+        double residual = 0.0;
+        bool operator==(const Solved&) const = default;
+    };
+    // The procedure refused its inputs. `message` is a lower-case clause
+    // without a final full stop; the engine prefixes the capability's name.
+    struct InvalidInput {
+        std::string message;
+        bool operator==(const InvalidInput&) const = default;
+    };
+    // Anything else went wrong: an unknown key, a missing argument, a failure
+    // of the model's own code. Carries nothing; the engine shows its standard
+    // internal-error text.
+    struct InternalError {
+        bool operator==(const InternalError&) const = default;
+    };
+    using Variant = std::variant<Solved, InvalidInput, InternalError>;
+
+    Variant value;
+
+    template <class T>
+        requires(std::same_as<std::remove_cvref_t<T>, Solved> || std::same_as<std::remove_cvref_t<T>, InvalidInput> ||
+                 std::same_as<std::remove_cvref_t<T>, InternalError>)
+    ProcedureOutcome(T&& alternative) : value(std::forward<T>(alternative)) {}
+
+    template <class T>
+    bool is() const { return std::holds_alternative<T>(value); }
+    template <class T>
+    const T& as() const { return std::get<T>(value); }
+    bool operator==(const ProcedureOutcome&) const = default;
+};
+
+// The dispatch hook: (capability key, arguments) -> outcome. It runs on the
+// caller's thread and must not throw; every failure of the model's code comes
+// back as `InvalidInput` or `InternalError`.
+using DispatchFn = std::function<ProcedureOutcome(std::string_view key, const ProcedureArgs& args)>;
+
+} // namespace engine
