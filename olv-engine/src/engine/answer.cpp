@@ -1,0 +1,219 @@
+// Building the engine's answers and writing them as JSON.
+
+#include "engine.hpp"
+
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+// A result is accepted when its self-check residual is at most this; NaN is
+// never accepted.
+constexpr double accepted_residual = 1e-9;
+
+std::string blanks_for_underscores(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        if (c == '_') c = ' ';
+    return out;
+}
+
+const pack::OutputSpec* find_output(const pack::Procedure& procedure, std::string_view symbol)
+{
+    for (const pack::OutputSpec& output : procedure.outputs)
+        if (output.symbol == symbol) return &output;
+    return nullptr;
+}
+
+const pack::InputSpec* find_input(const pack::Procedure& procedure, std::string_view symbol)
+{
+    for (const pack::InputSpec& input : procedure.inputs)
+        if (input.symbol == symbol) return &input;
+    return nullptr;
+}
+
+json::Value optional_text(const std::optional<std::string>& text)
+{
+    return text ? json::Value(*text) : json::Value();
+}
+
+// A double as the answer writes it: a finite one as the shortest number that
+// reads back to it, anything else as null (json::Value does both).
+json::Value number(double x) { return json::Value(x); }
+
+json::Value text_list(const std::vector<std::string>& texts)
+{
+    json::Value list = json::Value::array();
+    for (const std::string& text : texts) list.push_back(json::Value(text));
+    return list;
+}
+
+} // namespace
+
+Answer new_answer(std::string_view code, std::string message)
+{
+    Answer answer;
+    answer.outcome = std::string(code);
+    answer.message = std::move(message);
+    return answer;
+}
+
+Answer invalid_input_answer(const pack::Procedure& procedure, const std::vector<SiEntry>& si,
+                            std::string_view message)
+{
+    Answer answer = new_answer(OutcomeCode::invalid_input, procedure.name + ": " + std::string(message) + ".");
+    answer.solved_for = procedure.primary;
+    answer.si = si;
+    return answer;
+}
+
+Answer unreadable_input_answer(std::string_view symbol, const InputValue& value, const pack::QuantityKind& kind)
+{
+    return new_answer(OutcomeCode::invalid_input,
+                      "cannot read " + std::string(symbol) + "=" + input_value_text(value) +
+                          ": give a number and a unit of " + blanks_for_underscores(kind.name) + " (e.g. '3 " +
+                          kind.unit + "').");
+}
+
+Answer internal_error_answer()
+{
+    return new_answer(OutcomeCode::internal_error,
+                      "Internal error: this is a defect in the engine, not a property of your question. "
+                      "Please report it with the question.");
+}
+
+std::string unit_of_kind(const pack::Package& package, std::string_view kind)
+{
+    if (kind == "number") return {};
+    if (auto found = package.kinds.find(kind); found != package.kinds.end()) return found->second.unit;
+    return {};
+}
+
+std::vector<ValueEntry> output_values(const std::vector<OutputItem>& items, const pack::Procedure& procedure,
+                                      const pack::Package& package)
+{
+    std::vector<ValueEntry> values;
+    values.reserve(items.size());
+    for (const OutputItem& item : items) {
+        const pack::OutputSpec* output = find_output(procedure, item.name);
+        values.push_back({item.name, item.value, output ? unit_of_kind(package, output->kind) : std::string()});
+    }
+    return values;
+}
+
+Answer finish_answer(const pack::Procedure& procedure, std::vector<ValueEntry> values, double residual,
+                     std::vector<SiEntry> si, const std::vector<std::string>& number_order,
+                     const VarValues& si_values, const std::map<std::string, std::string, std::less<>>& text_inputs,
+                     const pack::Package& package)
+{
+    const pack::OutputSpec* primary = find_output(procedure, procedure.primary);
+    const std::string primary_kind = primary ? primary->kind : std::string();
+
+    Answer answer;
+    // Written so that NaN falls to the refusal.
+    if (residual <= accepted_residual) {
+        answer.outcome = std::string(OutcomeCode::solved);
+        for (const ValueEntry& entry : values) {
+            if (entry.symbol != procedure.primary) continue;
+            if (entry.value.is_number()) {
+                const double x = entry.value.as_double();
+                if (std::isfinite(x)) answer.value = x;
+            }
+            break;
+        }
+        answer.values = std::move(values);
+    } else {
+        answer.outcome = std::string(OutcomeCode::internal_error);
+        answer.message = "I computed a value but it did not pass the checks, so I am not showing it.";
+    }
+
+    answer.unit = unit_of_kind(package, primary_kind);
+    answer.solved_for = procedure.primary;
+    answer.target = procedure.primary;
+    answer.si = std::move(si);
+    if (!procedure.outputs.empty()) answer.phrase = procedure.outputs.front().meaning;
+    answer.assumptions = procedure.assumptions;
+    answer.name = procedure.name;
+    answer.equation = procedure.method;
+
+    for (const std::string& symbol : number_order) {
+        const pack::InputSpec* input = find_input(procedure, symbol);
+        const auto value = si_values.find(symbol);
+        answer.given.push_back({symbol, input ? unit_of_kind(package, input->kind) : std::string(),
+                                value != si_values.end() ? value->second : std::numeric_limits<double>::quiet_NaN(),
+                                std::string()});
+    }
+    for (const auto& [symbol, text] : text_inputs)
+        answer.given.push_back({symbol, std::string(), std::numeric_limits<double>::quiet_NaN(), text});
+    return answer;
+}
+
+json::Value answer_json(const Answer& answer)
+{
+    json::Value out = json::Value::object();
+    out.append("outcome", json::Value(answer.outcome));
+    out.append("message", json::Value(answer.message));
+    out.append("value", answer.value ? number(*answer.value) : json::Value());
+    out.append("unit", optional_text(answer.unit));
+    if (answer.solved_for) out.append("solved_for", json::Value(*answer.solved_for));
+    if (!answer.si.empty()) {
+        json::Value si = json::Value::array();
+        for (const SiEntry& entry : answer.si)
+            si.push_back(json::Value::array({json::Value(entry.symbol), number(entry.value)}));
+        out.append("si", std::move(si));
+    }
+    if (!answer.values.empty()) {
+        json::Value values = json::Value::array();
+        for (const ValueEntry& entry : answer.values)
+            values.push_back(json::Value::array({json::Value(entry.symbol), entry.value, json::Value(entry.unit)}));
+        out.append("values", std::move(values));
+    }
+    if (answer.target) out.append("target", json::Value(*answer.target));
+    if (!answer.phrase.empty()) out.append("phrase", json::Value(answer.phrase));
+    if (!answer.assumptions.empty()) out.append("assumptions", text_list(answer.assumptions));
+    if (!answer.name.empty()) out.append("name", json::Value(answer.name));
+    if (!answer.equation.empty()) out.append("equation", json::Value(answer.equation));
+    return out;
+}
+
+void serialize_answer_assumptions(std::string& out, const std::vector<std::string>& assumptions)
+{
+    out += "\"assumptions\":";
+    out += json::write(text_list(assumptions));
+}
+
+std::string answer_text(const Answer& answer)
+{
+    // Member by member, so that the text form and the JSON value can never
+    // disagree about order or presence.
+    const json::Value object = answer_json(answer);
+    std::string out = "{";
+    bool first = true;
+    for (const json::Member& member : object.members()) {
+        if (!first) out += ',';
+        first = false;
+        if (member.key == "assumptions") {
+            serialize_answer_assumptions(out, answer.assumptions);
+            continue;
+        }
+        out += json::write(json::Value(member.key));
+        out += ':';
+        out += json::write(member.value);
+    }
+    out += '}';
+    return out;
+}
+
+} // namespace engine
+
+namespace figures {
+
+std::string request_key(const json::Value& request)
+{
+    return json::write(json::Value::array({request["key"], request["inputs"], request["target"]}));
+}
+
+} // namespace figures

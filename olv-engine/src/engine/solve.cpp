@@ -1,0 +1,313 @@
+// Solving one engine request for a procedure capability: reading the inputs,
+// the checks in the order the user meets them (an unusable input, missing
+// inputs, whole numbers, conditions, then the procedure itself), the call of
+// the model's dispatch hook and the answer.
+
+#include "engine.hpp"
+
+#include "coerce.hpp"
+#include "units.hpp"
+
+#include <cmath>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+std::string blanks_for_underscores(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out)
+        if (c == '_') c = ' ';
+    return out;
+}
+
+Answer plain_refusal(std::string message) { return new_answer(OutcomeCode::invalid_input, std::move(message)); }
+
+Answer unknown_capability(std::string_view key)
+{
+    return plain_refusal("unknown capability '" + std::string(key) + "'");
+}
+
+const pack::InputSpec* find_input(const pack::Procedure& procedure, std::string_view symbol)
+{
+    for (const pack::InputSpec& input : procedure.inputs)
+        if (input.symbol == symbol) return &input;
+    return nullptr;
+}
+
+std::string declared_inputs(const pack::Procedure& procedure)
+{
+    std::string out;
+    for (const pack::InputSpec& input : procedure.inputs) {
+        if (!out.empty()) out += ", ";
+        out += input.symbol + " (" + input.meaning + ")";
+    }
+    return out;
+}
+
+// What one call has read so far.
+struct Reading {
+    ProcedureArgs args;
+    VarValues si_values;
+    std::vector<std::string> number_order;
+    std::map<std::string, std::string, std::less<>> text_inputs;
+
+    void record_number(const std::string& symbol, double value)
+    {
+        if (!si_values.contains(symbol)) number_order.push_back(symbol);
+        si_values[symbol] = value;
+        args.insert_or_assign(symbol, coerce::Arg(coerce::Arg::Number{value}));
+    }
+
+    std::vector<SiEntry> si_list() const
+    {
+        std::vector<SiEntry> si;
+        si.reserve(number_order.size());
+        for (const std::string& symbol : number_order) si.push_back({symbol, si_values.find(symbol)->second});
+        return si;
+    }
+};
+
+// Reads a number input; an answer when it cannot be used.
+std::optional<Answer> read_number(const pack::Package& package, const pack::InputSpec& input, const InputValue& value,
+                                  Reading& reading)
+{
+    const auto kind = input.kind == "number" ? package.kinds.end() : package.kinds.find(input.kind);
+    if (kind == package.kinds.end()) {
+        const std::optional<double> number = plain_number(value);
+        if (!number) return plain_refusal(input.symbol + "=" + input_value_text(value) + " is not a number.");
+        reading.record_number(input.symbol, *number);
+        return std::nullopt;
+    }
+
+    const pack::QuantityKind& quantity = kind->second;
+    const auto split = split_value_unit(value, quantity.unit);
+    if (!split) return unreadable_input_answer(input.symbol, value, quantity);
+    const auto& [number, unit_text] = *split;
+    // The parser's own message is not shown: the user needs an example of
+    // the kind, not a grammar diagnosis.
+    const auto unit = units::parse_unit(unit_text);
+    if (!unit) return unreadable_input_answer(input.symbol, value, quantity);
+    if (!(unit->dim == quantity.dim))
+        return plain_refusal(input.symbol + " is a " + blanks_for_underscores(quantity.name) +
+                             ": its unit must be like " + quantity.unit + ", not '" + unit_text + "'.");
+
+    // A temperature difference of 25 °C is 25 K, not 298.15 K.
+    double si = number * unit->factor;
+    if (!quantity.difference) si += unit->offset;
+    reading.record_number(input.symbol, si);
+    return std::nullopt;
+}
+
+std::optional<Answer> read_coerced(const pack::InputSpec& input, const InputValue& value, Reading& reading)
+{
+    auto arg = coerce::coerce_input(input, value);
+    if (!arg) {
+        if (arg.error().message) return plain_refusal(*arg.error().message + ".");
+        return plain_refusal(input.symbol + ": expected a " + input.type + ", got " + input_value_text(value) + ".");
+    }
+    if (arg->is<coerce::Arg::Text>())
+        reading.text_inputs.insert_or_assign(input.symbol, arg->as<coerce::Arg::Text>().value);
+    else
+        reading.text_inputs.erase(input.symbol);
+    reading.args.insert_or_assign(input.symbol, std::move(*arg));
+    return std::nullopt;
+}
+
+// The real value a condition compares with zero: NaN for an evaluation
+// error or a value with a real imaginary part.
+double condition_value(const pack::Condition& condition, const VarValues& values)
+{
+    const auto result = expr::eval(condition.diff, values);
+    if (!result) return nan;
+    if (std::fabs(result->im) <= std::fmax(std::fabs(result->re), 1.0) * 1e-12) return result->re;
+    return nan;
+}
+
+bool condition_holds(std::string_view op, double d)
+{
+    if (op == ">") return d > 0;
+    if (op == "<") return d < 0;
+    if (op == ">=") return d >= 0;
+    if (op == "<=") return d <= 0;
+    if (op == "!=") return std::fabs(d) > 1e-12;
+    return false;
+}
+
+bool is_subnormal_or_zero(double x) { return x == 0.0 || std::fpclassify(x) == FP_SUBNORMAL; }
+
+// The outputs of a procedure without native code, from their declared
+// expressions, checked against its equations.
+Answer solve_declared(const pack::Package& package, const pack::Procedure& procedure, const Reading& reading,
+                      std::vector<SiEntry> si)
+{
+    std::vector<ValueEntry> values;
+    VarValues extended = reading.si_values;
+    for (const pack::OutputSpec& output : procedure.outputs) {
+        if (!output.expr) return internal_error_answer();
+        const auto result = expr::eval(*output.expr, reading.si_values);
+        if (!result || !std::isfinite(result->re) || !std::isfinite(result->im)) return internal_error_answer();
+        if (std::fabs(result->im) > std::fmax(std::fabs(result->re), 1.0) * 1e-12)
+            return invalid_input_answer(procedure, si, output.symbol + " has no real value for these inputs");
+        if (is_subnormal_or_zero(result->re)) {
+            const auto magnitude = expr::log10_magnitude(*output.expr, reading.si_values);
+            if (magnitude && std::isfinite(*magnitude) && *magnitude < -307) {
+                // The builder adds the full stop; the sentence must not get two.
+                const long long decade = static_cast<long long>(std::floor(*magnitude));
+                return invalid_input_answer(
+                    procedure, si,
+                    "with these inputs, " + output.symbol + " comes out at about 1e" + std::to_string(decade) +
+                        ", smaller than the smallest number this program can represent (about 1e-308): it is "
+                        "effectively zero");
+            }
+        }
+        // Adding zero turns -0.0 into 0.0, which is how a zero is shown.
+        values.push_back({output.symbol, json::Value(result->re + 0.0), unit_of_kind(package, output.kind)});
+        extended[output.symbol] = result->re;
+    }
+
+    double residual = 0.0;
+    for (const pack::Equation& equation : procedure.equations) {
+        const auto lhs = expr::eval(equation.lhs, extended);
+        const auto rhs = expr::eval(equation.rhs, extended);
+        if (!lhs || !rhs) {
+            residual = std::numeric_limits<double>::infinity();
+            continue;
+        }
+        const double difference = expr::abs({lhs->re - rhs->re, lhs->im - rhs->im});
+        double scale = expr::abs(*lhs) + expr::abs(*rhs);
+        if (!(scale > 1.0)) scale = 1.0;
+        const double r = difference / scale;
+        if (!std::isnan(r) && r > residual) residual = r;
+    }
+    return finish_answer(procedure, std::move(values), residual, std::move(si), reading.number_order,
+                         reading.si_values, reading.text_inputs, package);
+}
+
+} // namespace
+
+Answer solve(const pack::Package& package, std::string_view key, const InputPairs& inputs,
+             const std::optional<std::string>& target)
+{
+    if (pack::find(package.procedures, key)) return solve_procedure(package, key, inputs, target);
+    if (const pack::Relation* relation = pack::find(package.relations, key))
+        return solve_formula(package, *relation, inputs, target);
+    return unknown_capability(key);
+}
+
+Answer solve_procedure(const pack::Package& package, std::string_view key, const InputPairs& inputs,
+                       const std::optional<std::string>& /*target*/)
+{
+    const pack::Procedure* procedure = pack::find(package.procedures, key);
+    if (!procedure) return unknown_capability(key);
+
+    Reading reading;
+    for (const auto& [symbol, value] : inputs) {
+        const pack::InputSpec* input = find_input(*procedure, symbol);
+        if (!input)
+            return plain_refusal("'" + symbol + "' is not an input of " + std::string(key) +
+                                 ". It takes: " + declared_inputs(*procedure) + ".");
+
+        std::optional<Answer> refusal;
+        if (input->type.empty() || input->type == "number") {
+            refusal = read_number(package, *input, value, reading);
+        } else if (input->type == "choice" || procedure->native) {
+            refusal = read_coerced(*input, value, reading);
+        } else {
+            refusal = plain_refusal(input->symbol + ": a " + input->type + " input is not supported by this build.");
+        }
+        if (refusal) return std::move(*refusal);
+    }
+
+    std::vector<const pack::InputSpec*> missing;
+    for (const pack::InputSpec& input : procedure->inputs)
+        if (input.required && !reading.args.contains(input.symbol)) missing.push_back(&input);
+    if (!missing.empty()) {
+        std::string symbols, meanings;
+        for (const pack::InputSpec* input : missing) {
+            if (!symbols.empty()) symbols += ", ", meanings += "; ";
+            symbols += input->symbol;
+            meanings += input->meaning;
+        }
+        return new_answer(OutcomeCode::needs_input, std::string(key) + " needs " + symbols + " (" + meanings +
+                                                        "). Example: " + procedure->structured_example + ".");
+    }
+
+    std::vector<SiEntry> si = reading.si_list();
+
+    for (const pack::InputSpec& input : procedure->inputs) {
+        if (input.kind != "integer") continue;
+        const auto value = reading.si_values.find(input.symbol);
+        if (value == reading.si_values.end()) continue;
+        // Infinities equal their truncation; NaN equals nothing.
+        if (!(value->second == std::trunc(value->second)))
+            return invalid_input_answer(*procedure, si, input.symbol + " must be a whole number");
+    }
+
+    for (const pack::Condition& condition : procedure->conditions)
+        if (!condition_holds(condition.op, condition_value(condition, reading.si_values)))
+            return invalid_input_answer(*procedure, si,
+                                        "the condition " + condition.text + " does not hold for these inputs");
+
+    if (!procedure->native) return solve_declared(package, *procedure, reading, std::move(si));
+
+    if (!package.dispatch) return internal_error_answer();
+    ProcedureOutcome outcome = package.dispatch(key, reading.args);
+    if (outcome.is<ProcedureOutcome::InvalidInput>())
+        return invalid_input_answer(*procedure, si, outcome.as<ProcedureOutcome::InvalidInput>().message);
+    if (!outcome.is<ProcedureOutcome::Solved>()) return internal_error_answer();
+    const auto& solved = outcome.as<ProcedureOutcome::Solved>();
+    return finish_answer(*procedure, output_values(solved.items, *procedure, package), solved.residual,
+                         std::move(si), reading.number_order, reading.si_values, reading.text_inputs, package);
+}
+
+Request read_request(const json::Value& request, std::size_t max_inputs)
+{
+    Request out;
+    if (const json::Value& key = request["key"]; key.is_string()) out.key = key.as_string();
+    if (const json::Value& target = request["target"]; target.is_string()) out.target = target.as_string();
+
+    const json::Value& inputs = request["inputs"];
+    if (inputs.is_object()) {
+        for (const json::Member& member : inputs.members()) {
+            if (out.inputs.size() >= max_inputs) break;
+            out.inputs.emplace_back(member.key, input_value_from_json(member.value));
+        }
+    } else if (inputs.is_array()) {
+        for (const json::Value& element : inputs.items()) {
+            if (out.inputs.size() >= max_inputs) break;
+            std::string name;
+            json::Value value;
+            if (element.is_array()) {
+                if (element.size() >= 1 && element.at(0).is_string()) name = element.at(0).as_string();
+                if (element.size() >= 2) value = element.at(1);
+            }
+            out.inputs.emplace_back(std::move(name), input_value_from_json(value));
+        }
+    }
+    return out;
+}
+
+Answer solve(const pack::Package& package, const json::Value& request)
+{
+    const Request read = read_request(request);
+    return solve(package, read.key, read.inputs, read.target);
+}
+
+std::string solve_text(const pack::Package& package, std::string_view request_text)
+{
+    const auto request = json::parse(request_text);
+    if (!request) {
+        json::Value refusal = json::Value::object();
+        refusal.append("outcome", json::Value("UNRECOGNIZED_FORMAT"));
+        refusal.append("message", json::Value("not a JSON request: " + request.error().message));
+        return json::write(refusal);
+    }
+    return answer_text(solve(package, *request));
+}
+
+} // namespace engine
