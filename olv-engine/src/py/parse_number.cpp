@@ -1,0 +1,141 @@
+#include "py/parse_number.hpp"
+
+#include "py/str_methods.hpp"
+#include "py/unicode.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace coerce {
+
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool equals_ignoring_ascii_case(std::string_view text, std::string_view lower) {
+    if (text.size() != lower.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (lower_ascii(text[i]) != lower[i]) return false;
+    return true;
+}
+
+// Removes the underscores that stand between two digits; nothing when any
+// other underscore is present.
+std::optional<std::string> strip_digit_underscores(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '_') {
+            out.push_back(text[i]);
+            continue;
+        }
+        if (i == 0 || i + 1 == text.size() || !is_digit(text[i - 1]) || !is_digit(text[i + 1])) return std::nullopt;
+    }
+    return out;
+}
+
+// Whether a decimal text that the standard reader found out of range lies
+// above the double range (as opposed to below it): its first significant
+// digit stands at a positive power of ten.
+bool is_above_range(std::string_view text) {
+    std::size_t e_at = text.find_first_of("eE");
+    std::string_view mantissa = text.substr(0, e_at);
+    long exponent = 0;
+    if (e_at != std::string_view::npos) {
+        std::string_view e = text.substr(e_at + 1);
+        bool negative = !e.empty() && e.front() == '-';
+        if (!e.empty() && (e.front() == '-' || e.front() == '+')) e.remove_prefix(1);
+        // Exponents too long for a long are decisive on their own.
+        long value = 0;
+        auto [ptr, ec] = std::from_chars(e.data(), e.data() + e.size(), value);
+        if (ec == std::errc::result_out_of_range) return !negative;
+        (void)ptr;
+        exponent = negative ? -value : value;
+    }
+    std::size_t point = mantissa.find('.');
+    std::size_t int_len = point == std::string_view::npos ? mantissa.size() : point;
+    std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return false;
+    // Decimal exponent of the first significant digit.
+    long lead = first < int_len ? static_cast<long>(int_len - first - 1) : -static_cast<long>(first - int_len);
+    return lead + exponent > 0;
+}
+
+} // namespace
+
+std::string_view trim_white_space(std::string_view text) {
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t at = begin;
+        if (!py::is_white_space(unicode::decode_at(text, at))) break;
+        begin = at;
+    }
+    std::size_t end = text.size();
+    while (end > begin) {
+        std::size_t start = end - 1;
+        while (start > begin && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+        std::size_t at = start;
+        if (!py::is_white_space(unicode::decode_at(text, at))) break;
+        end = start;
+    }
+    return text.substr(begin, end - begin);
+}
+
+std::optional<double> parse_float(std::string_view text) {
+    std::string_view t = trim_white_space(text);
+    if (t.empty()) return std::nullopt;
+    bool negative = false;
+    if (t.front() == '+' || t.front() == '-') {
+        negative = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    if (t.empty()) return std::nullopt;
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    if (equals_ignoring_ascii_case(t, "inf") || equals_ignoring_ascii_case(t, "infinity")) return negative ? -inf : inf;
+    if (equals_ignoring_ascii_case(t, "nan")) return std::numeric_limits<double>::quiet_NaN();
+
+    auto plain = strip_digit_underscores(t);
+    if (!plain || plain->empty()) return std::nullopt;
+    bool has_digit = false;
+    for (char c : *plain) {
+        if (is_digit(c)) {
+            has_digit = true;
+            continue;
+        }
+        if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') return std::nullopt;
+    }
+    char first = plain->front();
+    if (!has_digit || first == 'e' || first == 'E' || first == '+' || first == '-') return std::nullopt;
+
+    const char* begin = plain->data();
+    const char* end = begin + plain->size();
+    double value = 0.0;
+    auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::general);
+    if (ptr != end) return std::nullopt;
+    if (ec == std::errc::result_out_of_range)
+        value = is_above_range(*plain) ? inf : 0.0;
+    else if (ec != std::errc())
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::optional<IntText> parse_int_text(std::string_view text) {
+    std::string_view t = trim_white_space(text);
+    IntText out;
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
+        out.negative = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    if (t.empty()) return std::nullopt;
+    for (char c : t)
+        if (!is_digit(c) && c != '_') return std::nullopt;
+    auto digits = strip_digit_underscores(t);
+    if (!digits) return std::nullopt;
+    out.digits = std::move(*digits);
+    return out;
+}
+
+} // namespace coerce
