@@ -1,0 +1,142 @@
+// The procedure driver: the outcome of a compute body's first run, and the
+// self-check that runs the body again on arguments rebuilt from the engine's
+// map and measures how far the two results lie apart.
+#include "procedures/helpers.hpp"
+#include "procedures/procedures.hpp"
+
+#include "num.hpp"
+#include "py/bridge.hpp"
+#include "py/compare.hpp"
+#include "py/methods.hpp"
+#include "py/sequence.hpp"
+#include "py/text.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace procedures {
+namespace {
+
+using py::PyResult;
+using py::Value;
+
+// OLV_DEBUG counts as set with any value, the empty one too; it is looked up
+// anew for every line, so it can be switched while the program runs.
+void debug_line(std::string line) {
+    if (!std::getenv("OLV_DEBUG")) return;
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+Value fallback_value(Fallback fallback) { return fallback == Fallback::Zero ? py::real(0.0) : py::none(); }
+
+// The second run, on the arguments read back by name from the rebuilt dict:
+// required ones by item access, optional ones with get() and their default.
+PyResult run_again(const ProcedureEntry& entry, const Value& rebuilt) {
+    std::vector<Value> values;
+    values.reserve(entry.parameters().size());
+    for (const Parameter& parameter : entry.parameters()) {
+        Value name = py::str(parameter.symbol);
+        if (parameter.fallback == Fallback::Required) {
+            values.push_back(TRY(py::get_item(rebuilt, name)));
+        } else {
+            const Value get_args[] = {name, fallback_value(parameter.fallback)};
+            values.push_back(TRY(py::call_method(rebuilt, "get", get_args)));
+        }
+    }
+    if (!entry.body.run) return std::unexpected(py::other_error("the procedure is not built"));
+    return entry.body.run(std::move(values));
+}
+
+// The self-check's value: the largest residual over the second result's
+// outputs, +infinity when the runs cannot be compared. An error here is a
+// check error: a failure of the check itself, not of the procedure.
+PyResult self_check(const ProcedureEntry& entry, const Value& first, const engine::ProcedureArgs& args) {
+    std::vector<std::pair<Value, Value>> entries;
+    entries.reserve(args.size());
+    for (const auto& [name, arg] : args) entries.emplace_back(py::str(name), py::from_arg(arg));
+    const Value rebuilt = py::new_dict(std::move(entries));
+
+    PyResult second = run_again(entry, rebuilt);
+    if (!second) {
+        // An exhausted work budget says nothing about the procedure's
+        // agreement with itself; every other failure of the second run does.
+        if (second.error().kind == py::ErrorKind::Unsupported) return second;
+        return py::real(std::numeric_limits<double>::infinity());
+    }
+
+    Value items = TRY(py::call_method(*second, "items", {}));
+    Value running = py::real(0.0);
+    for (const Value& pair : TRY(py::iter_values(items))) {
+        std::vector<Value> kv = TRY(py::iter_values(pair));
+        if (!TRY(py::op_in(first, kv[0]))) return py::real(std::numeric_limits<double>::infinity());
+        Value before = TRY(py::get_item(first, kv[0]));
+        Value r = TRY(residual(before, kv[1]));
+        // max keeps the running value unless r is strictly greater, so a
+        // NaN residual (an output NaN or infinite in both runs) is passed over.
+        const Value candidates[] = {running, r};
+        running = TRY(py::builtin_min_max(candidates, true));
+    }
+    return running;
+}
+
+} // namespace
+
+engine::ProcedureOutcome drive(const ProcedureEntry& entry, PyResult first, const engine::ProcedureArgs& args) {
+    if (!first) {
+        if (first.error().kind == py::ErrorKind::Value)
+            return engine::ProcedureOutcome::InvalidInput{std::move(first.error().message)};
+        debug_line("internal error: " + fmt_error_debug(first.error()));
+        return engine::ProcedureOutcome::InternalError{};
+    }
+    if (!first->is(py::Kind::Dict)) return engine::ProcedureOutcome::InternalError{};
+
+    // The outcome carries the first run's values, whatever the check finds.
+    engine::ProcedureOutcome::Solved solved;
+    solved.items.reserve(first->entries().size());
+    for (const auto& [key, value] : first->entries()) solved.items.push_back({py::str_text(key), py::to_json(value)});
+
+    PyResult check = self_check(entry, *first, args);
+    py::Expected<double> residual =
+        check ? py::to_float(*check) : py::Expected<double>(std::unexpected(std::move(check).error()));
+    if (residual) {
+        solved.residual = *residual;
+    } else {
+        debug_line("check error: " + fmt_error_debug(residual.error()));
+        solved.residual = std::numeric_limits<double>::quiet_NaN();
+    }
+    if (!(solved.residual <= 1e-9)) debug_line("check failed: residual " + plain_decimal(solved.residual));
+    return solved;
+}
+
+std::string plain_decimal(double x) {
+    if (std::isnan(x)) return "NaN";
+    std::string out = std::signbit(x) ? "-" : "";
+    if (std::isinf(x)) return out + "inf";
+    if (x == 0.0) return out + "0";
+    const num::DecimalDigits d = num::shortest_digits(std::fabs(x));
+    const long n = static_cast<long>(d.digits.size());
+    if (d.exponent < 0) {
+        out += "0.";
+        out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+        out += d.digits;
+        return out;
+    }
+    const long whole = d.exponent + 1L;
+    if (n <= whole) {
+        out += d.digits;
+        out.append(static_cast<std::size_t>(whole - n), '0');
+    } else {
+        out.append(d.digits, 0, static_cast<std::size_t>(whole));
+        out += '.';
+        out.append(d.digits, static_cast<std::size_t>(whole));
+    }
+    return out;
+}
+
+} // namespace procedures

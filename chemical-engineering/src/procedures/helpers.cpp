@@ -1,0 +1,334 @@
+#include "procedures/helpers.hpp"
+
+#include "py/builtins.hpp"
+#include "py/compare.hpp"
+#include "py/methods.hpp"
+#include "py/ops.hpp"
+#include "py/sequence.hpp"
+#include "py/text.hpp"
+#include "py/unicode.hpp"
+#include "pyfmt.hpp"
+
+#include <unicode/uchar.h>
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace procedures {
+namespace {
+
+using py::Kind;
+using py::PyResult;
+using py::Value;
+
+const double infinity = std::numeric_limits<double>::infinity();
+
+// isinstance(x, (int, float)) and not isinstance(x, bool), in that order.
+bool is_number(const Value& x) {
+    const bool int_or_float = x.is(Kind::Bool) || x.is(Kind::Int) || x.is(Kind::BigInt) || x.is(Kind::Float);
+    return int_or_float && !x.is(Kind::Bool);
+}
+
+// math.isfinite: the value as a double, then the test.
+py::Expected<bool> is_finite(const Value& x) {
+    double d = TRY(py::to_float(x));
+    return std::isfinite(d);
+}
+
+bool is_sequence(const Value& x) { return x.is(Kind::List) || x.is(Kind::Tuple); }
+
+// format(label, ""): a Str's own text.
+py::Expected<std::string> label_text(const Value& label) {
+    Value text = TRY(pyfmt::format_value(label, ""));
+    return text.as_str();
+}
+
+// The loop of the per-element validators: `holds` is the and-chain of one
+// element, `clause` follows the label in the refusal.
+template <class Holds>
+PyResult require_each(const Value* label, std::string_view clause, const Value& values, Holds holds) {
+    py::ValueIter it = TRY(py::iter_begin(values));
+    std::string message;
+    while (std::optional<Value> x = py::iter_next(it)) {
+        bool ok = TRY(holds(*x));
+        if (message.empty()) message = label ? TRY(label_text(*label)) + std::string(clause) : std::string(clause);
+        TRY(require(ok, message));
+    }
+    return py::none();
+}
+
+// The quoted message of a debug text: Rust-style escapes, printable
+// characters (non-ASCII ones too) as they are.
+bool is_printable(char32_t c) {
+    if (c == U' ') return true;
+    switch (u_charType(static_cast<UChar32>(c))) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_SURROGATE:
+    case U_PRIVATE_USE_CHAR:
+    case U_UNASSIGNED:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+    case U_SPACE_SEPARATOR:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void append_quoted(std::string& out, std::string_view text) {
+    static constexpr char hex[] = "0123456789abcdef";
+    out += '"';
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t from = at;
+        const char32_t c = unicode::decode_at(text, at);
+        switch (c) {
+        case U'"': out += "\\\""; continue;
+        case U'\\': out += "\\\\"; continue;
+        case U'\t': out += "\\t"; continue;
+        case U'\r': out += "\\r"; continue;
+        case U'\n': out += "\\n"; continue;
+        case U'\0': out += "\\0"; continue;
+        default: break;
+        }
+        if (is_printable(c)) {
+            out.append(text.substr(from, at - from));
+            continue;
+        }
+        out += "\\u{";
+        bool leading = true;
+        for (int shift = 20; shift >= 0; shift -= 4) {
+            const unsigned digit = (static_cast<unsigned>(c) >> shift) & 0xF;
+            if (leading && digit == 0 && shift > 0) continue;
+            leading = false;
+            out += hex[digit];
+        }
+        out += '}';
+    }
+    out += '"';
+}
+
+// Whether a float() failure means "cannot be compared" rather than a fault.
+bool is_incomparable(const py::PyError& error) {
+    return error.kind == py::ErrorKind::Value || error.kind == py::ErrorKind::Type ||
+           (error.kind == py::ErrorKind::Other && error.message == "TypeError");
+}
+
+PyResult max_of(std::initializer_list<Value> values) {
+    return py::builtin_min_max(std::span<const Value>(values.begin(), values.size()), true);
+}
+
+// 0.5 * (lo + hi), the midpoint as procedure code computes it.
+PyResult midpoint(const Value& lo, const Value& hi) {
+    Value sum = TRY(py::op_add(lo, hi));
+    return py::op_mul(py::real(0.5), sum);
+}
+
+// 0 < x
+py::Expected<bool> is_positive(const Value& x) { return py::op_lt(py::integer(0), x); }
+
+} // namespace
+
+// --- Outputs ---------------------------------------------------------------
+
+PyResult round_outputs(const Value& result) {
+    Value items = TRY(py::call_method(result, "items", {}));
+    std::vector<Value> pairs = TRY(py::iter_values(items));
+    std::vector<std::pair<Value, Value>> rounded;
+    rounded.reserve(pairs.size());
+    for (const Value& pair : pairs) {
+        std::vector<Value> kv = TRY(py::iter_values(pair));
+        rounded.emplace_back(kv[0], TRY(round_value(kv[1])));
+    }
+    return py::new_dict(std::move(rounded));
+}
+
+PyResult round_value(const Value& v) {
+    if (v.is(Kind::Bool) || v.is(Kind::Str) || v.is_none()) return v;
+    if (v.is(Kind::Int) || v.is(Kind::BigInt)) return v;
+    if (v.is(Kind::Complex)) {
+        Value re = TRY(round_value(py::real(v.re())));
+        Value im = TRY(round_value(py::real(v.im())));
+        return pympf::make_complex(re, im);
+    }
+    if (is_sequence(v)) {
+        std::vector<Value> items;
+        items.reserve(v.items().size());
+        for (const Value& item : TRY(py::iter_values(v))) items.push_back(TRY(round_value(item)));
+        return py::new_list(std::move(items));
+    }
+    if (py::op_eq(v, py::integer(0))) return py::real(0.0);
+    if (!TRY(is_finite(v))) return v;
+    Value text = TRY(pyfmt::format_value(v, ".12g"));
+    Value read_back = TRY(py::builtin_float(text));
+    return py::op_add(read_back, py::real(0.0));
+}
+
+PyResult residual(const Value& first, const Value& second) {
+    if (is_sequence(first) || is_sequence(second)) {
+        if (!is_sequence(first) || !is_sequence(second)) return py::real(infinity);
+        Value n_first = TRY(py::builtin_len(first));
+        Value n_second = TRY(py::builtin_len(second));
+        if (!py::op_eq(n_first, n_second)) return py::real(infinity);
+        const Value pairs_of[] = {first, second};
+        std::vector<Value> pairs = TRY(py::iter_values(TRY(py::builtin_zip(pairs_of))));
+        std::vector<Value> residuals;
+        residuals.reserve(pairs.size() + 1);
+        for (const Value& pair : pairs) {
+            std::vector<Value> ab = TRY(py::iter_values(pair));
+            residuals.push_back(TRY(residual(ab[0], ab[1])));
+        }
+        residuals.push_back(py::real(0.0));
+        return max_of({py::new_list(std::move(residuals))});
+    }
+    if (first.is(Kind::Str) || first.is(Kind::Bool) || second.is(Kind::Str) || second.is(Kind::Bool))
+        return py::real(py::op_eq(first, second) ? 0.0 : infinity);
+
+    PyResult a = py::builtin_float(first);
+    if (!a) return is_incomparable(a.error()) ? PyResult(py::real(infinity)) : a;
+    PyResult b = py::builtin_float(second);
+    if (!b) return is_incomparable(b.error()) ? PyResult(py::real(infinity)) : b;
+
+    Value d = TRY(py::builtin_abs(TRY(py::op_sub(*a, *b))));
+    if (py::op_eq(d, py::integer(0))) return py::real(0.0);
+    Value abs_a = TRY(py::builtin_abs(*a));
+    Value abs_b = TRY(py::builtin_abs(*b));
+    const Value floor = py::real(1e-15);
+    if (TRY(py::op_lt(abs_a, floor)) && TRY(py::op_lt(abs_b, floor))) return py::real(0.0);
+    Value largest = TRY(max_of({abs_a, abs_b}));
+    return py::op_truediv(d, largest);
+}
+
+std::string fmt_error_debug(const py::PyError& error) {
+    std::string out = py::error_kind_name(error.kind);
+    switch (error.kind) {
+    case py::ErrorKind::ZeroDivision:
+    case py::ErrorKind::Overflow:
+    case py::ErrorKind::Index:
+        return out;
+    default:
+        out += '(';
+        append_quoted(out, error.message);
+        out += ')';
+        return out;
+    }
+}
+
+// --- Refusals --------------------------------------------------------------
+
+PyResult require(const Value& condition, const Value& message) {
+    if (py::truthy(condition)) return py::none();
+    return std::unexpected(py::value_error(py::str_text(message)));
+}
+
+PyResult require(bool condition, std::string_view message) {
+    if (condition) return py::none();
+    return std::unexpected(py::value_error(std::string(message)));
+}
+
+PyResult require_positive(const Value& label, const Value& values) {
+    return require_each(&label, " must be a positive number", values, [](const Value& x) -> py::Expected<bool> {
+        return is_number(x) && TRY(is_finite(x)) && TRY(is_positive(x));
+    });
+}
+
+PyResult require_positive(std::string_view label, std::initializer_list<Value> values) {
+    return require_positive(py::str(label), py::tuple(values));
+}
+
+PyResult require_nonnegative(const Value& label, const Value& values) {
+    return require_each(&label, " must be zero or positive", values, [](const Value& x) -> py::Expected<bool> {
+        return is_number(x) && TRY(is_finite(x)) && TRY(py::op_le(py::integer(0), x));
+    });
+}
+
+PyResult require_nonnegative(std::string_view label, std::initializer_list<Value> values) {
+    return require_nonnegative(py::str(label), py::tuple(values));
+}
+
+PyResult require_finite(const Value& values) {
+    return require_each(nullptr, "every input must be a finite number", values,
+                        [](const Value& x) -> py::Expected<bool> { return is_number(x) && TRY(is_finite(x)); });
+}
+
+PyResult require_finite(std::initializer_list<Value> values) { return require_finite(py::tuple(values)); }
+
+PyResult require_fraction(const Value& label, const Value& value, const Value& strict_low, const Value& strict_high) {
+    TRY(require_finite(py::tuple({value})));
+    const Value zero = py::integer(0);
+    const Value one = py::integer(1);
+    bool holds = py::truthy(strict_low) ? TRY(py::op_lt(zero, value)) : TRY(py::op_le(zero, value));
+    if (holds) holds = py::truthy(strict_high) ? TRY(py::op_lt(value, one)) : TRY(py::op_le(value, one));
+    std::string message = TRY(label_text(label)) + " must be a fraction between 0 and 1";
+    return require(holds, message);
+}
+
+PyResult require_fraction(std::string_view label, const Value& value, bool strict_low, bool strict_high) {
+    return require_fraction(py::str(label), value, py::boolean(strict_low), py::boolean(strict_high));
+}
+
+PyResult check_fractions(const Value& label, const Value& values, const Value& tolerance) {
+    TRY(require_each(&label, ": every fraction must lie between 0 and 1", values,
+                     [](const Value& x) -> py::Expected<bool> {
+                         if (!TRY(is_finite(x))) return false;
+                         // -1e-15 <= x <= 1 + 1e-15, each bound formed when it is reached
+                         Value low = TRY(py::op_neg(py::real(1e-15)));
+                         if (!TRY(py::op_le(low, x))) return false;
+                         Value high = TRY(py::op_add(py::integer(1), py::real(1e-15)));
+                         return TRY(py::op_le(x, high));
+                     }));
+    Value total = TRY(py::builtin_sum(values));
+    Value deviation = TRY(py::op_sub(total, py::real(1.0)));
+    bool holds = TRY(py::op_le(TRY(py::builtin_abs(deviation)), tolerance));
+    return require(holds, TRY(label_text(label)) + ": the fractions must sum to 1");
+}
+
+PyResult check_fractions(std::string_view label, const Value& values, double tolerance) {
+    return check_fractions(py::str(label), values, py::real(tolerance));
+}
+
+// --- Roots and ranges ------------------------------------------------------
+
+PyResult bisect(const Value& f, const Value& lo_in, const Value& hi_in, const Value& n) {
+    Value lo = lo_in;
+    Value hi = hi_in;
+    Value fa = TRY(py::call1(f, lo));
+    Value fb = TRY(py::call1(f, hi));
+    const Value zero = py::integer(0);
+    if (py::op_eq(fa, zero)) return lo;
+    if (py::op_eq(fb, zero)) return hi;
+    const bool sign_a = TRY(is_positive(fa));
+    const bool sign_b = TRY(is_positive(fb));
+    TRY(require(sign_a != sign_b, "no root in the interval"));
+    const std::int64_t halvings = TRY(py::to_i64(n));
+    for (std::int64_t i = 0; i < halvings; ++i) {
+        Value mid = TRY(midpoint(lo, hi));
+        // The bracket is two adjacent doubles: it cannot shrink further.
+        if (py::op_eq(mid, lo) || py::op_eq(mid, hi)) break;
+        Value fm = TRY(py::call1(f, mid));
+        if (py::op_eq(fm, zero)) return mid;
+        const bool sign_m = TRY(is_positive(fm));
+        if (sign_m == TRY(is_positive(fa))) {
+            lo = std::move(mid);
+            fa = std::move(fm);
+        } else {
+            hi = std::move(mid);
+        }
+    }
+    return midpoint(lo, hi);
+}
+
+std::vector<Value> int_range(std::int64_t start, std::int64_t stop, std::int64_t step) {
+    std::vector<Value> values;
+    values.reserve(4);
+    if (step == 0) return values;
+    for (std::int64_t i = start; step > 0 ? i < stop : i > stop;) {
+        values.push_back(py::integer(i));
+        // A next value beyond the 64-bit range would also lie beyond stop.
+        if (__builtin_add_overflow(i, step, &i)) break;
+    }
+    return values;
+}
+
+} // namespace procedures

@@ -1,0 +1,79 @@
+// What every compute body shares: rounding of outputs to 12 significant
+// digits, the residual between two runs, the refusal checks on inputs, the
+// bisection root finder and integer ranges.
+//
+// All of it is procedure code: every operation is the runtime's, with
+// Python's semantics, its error kinds and its work steps, so that a body and
+// its helpers fail and count alike.
+#pragma once
+
+#include "py/value.hpp"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace procedures {
+
+// --- Outputs -------------------------------------------------------------
+
+// A new Dict with the keys of `result` in order and every value rounded.
+// Each body returns its result through this, so both runs of the self-check
+// compare rounded values.
+py::PyResult round_outputs(const py::Value& result);
+// float(format(v, ".12g")) + 0.0 for finite numbers (zero of either sign
+// becomes 0.0); Bool, Str, None, integers and non-finite values unchanged;
+// complex numbers part by part; lists and tuples element by element, as a
+// new List.
+py::PyResult round_value(const py::Value& v);
+// How far a second-run value lies from the first-run value: 0.0 when equal,
+// the relative difference of two numbers, the largest residual of two
+// sequences, +infinity when they cannot be compared.
+py::PyResult residual(const py::Value& first, const py::Value& second);
+// The debug text of an error: `ZeroDivision`, `Value("no root in the
+// interval")`, with the message quoted and escaped.
+std::string fmt_error_debug(const py::PyError& error);
+
+// --- Refusals ------------------------------------------------------------
+// Each gives None when its checks pass and a Value error otherwise. A label
+// names the tested inputs; the refusal is the label followed by a fixed
+// clause. The short forms take a label literal and the values as a Tuple.
+
+// Refuses with `message` (its str()) unless `condition` is true.
+py::PyResult require(const py::Value& condition, const py::Value& message);
+py::PyResult require(bool condition, std::string_view message);
+
+// Every value a finite number (Int, BigInt or Float; a Bool is not a number)
+// above zero: "<label> must be a positive number".
+py::PyResult require_positive(const py::Value& label, const py::Value& values);
+py::PyResult require_positive(std::string_view label, std::initializer_list<py::Value> values);
+// Every value a finite number of at least zero: "<label> must be zero or
+// positive".
+py::PyResult require_nonnegative(const py::Value& label, const py::Value& values);
+py::PyResult require_nonnegative(std::string_view label, std::initializer_list<py::Value> values);
+// Every value a finite number: "every input must be a finite number".
+py::PyResult require_finite(const py::Value& values);
+py::PyResult require_finite(std::initializer_list<py::Value> values);
+// One finite value in [0, 1], either bound open when its flag is true:
+// "<label> must be a fraction between 0 and 1".
+py::PyResult require_fraction(const py::Value& label, const py::Value& value, const py::Value& strict_low,
+                              const py::Value& strict_high);
+py::PyResult require_fraction(std::string_view label, const py::Value& value, bool strict_low, bool strict_high);
+// A composition: every entry in [0, 1] give or take 1e-15 ("<label>: every
+// fraction must lie between 0 and 1"), then the sum within `tolerance` of 1
+// ("<label>: the fractions must sum to 1").
+py::PyResult check_fractions(const py::Value& label, const py::Value& values, const py::Value& tolerance);
+py::PyResult check_fractions(std::string_view label, const py::Value& values, double tolerance);
+
+// --- Roots and ranges ----------------------------------------------------
+
+// A root of the Function `f` between `lo` and `hi` (either order) by at most
+// `n` halvings; an end where f is exactly 0 is returned as given. Refuses
+// with "no root in the interval" when f has the same sign at both ends.
+py::PyResult bisect(const py::Value& f, const py::Value& lo, const py::Value& hi, const py::Value& n);
+// Python's range(start, stop, step) as Int values; step 0 gives nothing.
+std::vector<py::Value> int_range(std::int64_t start, std::int64_t stop, std::int64_t step);
+
+} // namespace procedures
