@@ -73,7 +73,7 @@ std::string format_exponent(double x, std::uint64_t precision) {
     return out;
 }
 
-// The simple path: reads the specification text itself, never fails.
+// The simple path: reads the format spec text itself, never fails.
 std::string format_float_simple(double x, std::string_view s) {
     std::size_t at = 0;
     bool plus = false;
@@ -333,7 +333,7 @@ std::optional<std::string> format_fraction_fixed(const mpq_class& q, std::string
     std::string_view inner = s.substr(1, s.size() - 2);
     if (!inner.empty() && inner.front() == '+') inner.remove_prefix(1);
     // The whole digit run is the precision; beyond the largest precision the
-    // double formatter takes over, as for any other specification.
+    // double formatter takes over, as for any other format spec.
     if (inner.empty() || !std::all_of(inner.begin(), inner.end(), is_digit)) return std::nullopt;
     std::size_t at = 0;
     auto precision = read_number(inner, at);

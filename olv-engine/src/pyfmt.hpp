@@ -1,7 +1,7 @@
-// Python's format(value, spec): the format-specification mini-language and
+// Python's format(value, spec): the format-spec mini-language and
 // the integer, double, complex and fraction formatters behind it.
 //
-// The double formatter never fails: a specification it does not understand
+// The double formatter never fails: a format spec it does not understand
 // falls back to the repr of the double.
 #pragma once
 
@@ -33,10 +33,10 @@ struct FormatSpec {
     std::string type;  // zero or one character (UTF-8)
 };
 
-// Nothing when the specification is invalid.
+// Nothing when the format spec is invalid.
 std::optional<FormatSpec> parse_spec(std::string_view spec);
 
-// The value formatted by the specification.
+// The value formatted by the format spec.
 py::PyResult format_value(const py::Value& v, std::string_view spec);
 
 // What the integer formatter gives: a text, an error message (of kind
@@ -55,7 +55,7 @@ std::string format_fixed(double x, std::uint64_t decimals, bool grouping);
 // "," between groups of three digits of the leading digit run.
 std::string group_thousands(std::string_view number);
 // The exact fixed-point text of a fraction for ".{p}f"; nothing when the
-// specification is not of that form.
+// format spec is not of that form.
 std::optional<std::string> format_fraction_fixed(const mpq_class& q, std::string_view spec);
 std::string pad_align(const FormatSpec& spec, std::string_view sign, std::string_view prefix,
                       std::string_view body, char default_align);

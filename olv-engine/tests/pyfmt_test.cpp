@@ -313,7 +313,7 @@ TEST(GroupThousands, Texts) {
     for (const auto& [in, out] : cases) EXPECT_EQ(pyfmt::group_thousands(in), out) << in;
 }
 
-TEST(FormatFractionFixed, FormOfTheSpecification) {
+TEST(FormatFractionFixed, FormOfTheFormatSpec) {
     const mpq_class third(1, 3);
     EXPECT_EQ(pyfmt::format_fraction_fixed(third, ".2f"), "0.33");
     EXPECT_EQ(pyfmt::format_fraction_fixed(third, ".+2f"), "0.33");
@@ -327,7 +327,7 @@ TEST(FormatFractionFixed, FormOfTheSpecification) {
         EXPECT_FALSE(pyfmt::format_fraction_fixed(third, other)) << other;
 }
 
-// format() of CPython on the specifications where the runtime agrees with it.
+// format() of CPython on the format specs where the runtime agrees with it.
 TEST(FormatValue, MatchesCPythonFixture) {
     std::ifstream in(OLV_TEST_DATA "/format_spec.txt");
     ASSERT_TRUE(in) << "missing format_spec.txt";

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes format_spec.txt: format(value, spec) as CPython gives it, for the
-integer and double specifications on which the runtime's formatter agrees
+integer and double format specs on which the runtime's formatter agrees
 with CPython.
 
 One case per line, fields separated by tabs:
