@@ -536,11 +536,14 @@ TEST_F(EngineTest, DeclaredOutputFailures)
 
 // --- formula capabilities ----------------------------------------------------
 
-TEST_F(EngineTest, FormulaCapabilitiesAreRefusedHonestly)
+// A relation key is answered by the engine's own formula road; the model's
+// dispatcher is never called for it. This package's relation names a kind the
+// package lacks, which is an internal fault of the package.
+TEST_F(EngineTest, FormulaCapabilitiesNeverCallTheDispatcher)
 {
     const Answer answer = ask(R"({"key": "test_ohm", "inputs": {"R": 2, "I": 3}, "target": "U"})");
     EXPECT_EQ(answer.outcome, "INTERNAL_ERROR");
-    EXPECT_NE(answer.message.find("test_ohm"), std::string::npos) << answer.message;
+    EXPECT_EQ(answer.message, engine::internal_error_answer().message);
     EXPECT_EQ(calls, 0);
 }
 
