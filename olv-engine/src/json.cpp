@@ -1,5 +1,7 @@
 #include "json.hpp"
 
+#include "py/unicode.hpp"
+
 #include <array>
 #include <cassert>
 #include <charconv>
@@ -21,54 +23,6 @@ int hex_value(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-// Length of the well-formed UTF-8 sequence at `at` (RFC 3629: no overlong
-// forms, no surrogates, nothing above U+10FFFF), or 0 when it is not one.
-// `code` receives the scalar value.
-std::size_t utf8_sequence(std::string_view s, std::size_t at, char32_t& code) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    unsigned char lead = byte(at);
-    std::size_t length;
-    char32_t min;
-    if (lead < 0x80) {
-        code = lead;
-        return 1;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, min = 0x80, code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, min = 0x800, code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, min = 0x10000, code = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (s.size() - at < length) return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        unsigned char b = byte(at + i);
-        if ((b & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (b & 0x3F);
-    }
-    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return length;
-}
-
-void append_utf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 std::string hex4(unsigned value) {
@@ -184,7 +138,7 @@ private:
         unsigned char c = static_cast<unsigned char>(text_[at]);
         if (c >= 0x20 && c < 0x7F) return std::string("'") + static_cast<char>(c) + "'";
         char32_t code;
-        if (utf8_sequence(text_, at, code) == 0) return "invalid UTF-8 byte 0x" + hex4(c).substr(2);
+        if (unicode::valid_sequence_at(text_, at, code) == 0) return "invalid UTF-8 byte 0x" + hex4(c).substr(2);
         static constexpr char digits[] = "0123456789ABCDEF";
         std::string out = "U+";
         for (int shift = code > 0xFFFFF ? 20 : code > 0xFFFF ? 16 : 12; shift >= 0; shift -= 4) out += digits[(code >> shift) & 0xF];
@@ -234,6 +188,25 @@ private:
         return true;
     }
 
+    // After an element of an array or object that `close` ends: steps over
+    // the closing bracket (`closed` set) or over a comma that another element
+    // follows; anything else fails.
+    bool after_element(char close, bool& closed) {
+        skip_space();
+        if (at_end()) return fail(std::string("expected ',' or '") + close + "', found end of text", pos_);
+        if (text_[pos_] == close) {
+            ++pos_;
+            closed = true;
+            return true;
+        }
+        if (text_[pos_] != ',') return fail(std::string("expected ',' or '") + close + "', found " + describe(pos_), pos_);
+        std::size_t comma = pos_++;
+        skip_space();
+        if (!at_end() && text_[pos_] == close) return fail(std::string("trailing comma before '") + close + "'", comma);
+        closed = false;
+        return true;
+    }
+
     bool array(Value& out, std::size_t depth) {
         if (too_deep(depth)) return false;
         ++pos_;
@@ -248,15 +221,10 @@ private:
             Value item;
             if (!value(item, depth)) return false;
             items.push_back(std::move(item));
-            skip_space();
-            if (at_end()) return fail("expected ',' or ']', found end of text", pos_);
-            if (text_[pos_] == ']') break;
-            if (text_[pos_] != ',') return fail("expected ',' or ']', found " + describe(pos_), pos_);
-            std::size_t comma = pos_++;
-            skip_space();
-            if (!at_end() && text_[pos_] == ']') return fail("trailing comma before ']'", comma);
+            bool closed;
+            if (!after_element(']', closed)) return false;
+            if (closed) break;
         }
-        ++pos_;
         out = Value::array(std::move(items));
         return true;
     }
@@ -300,15 +268,10 @@ private:
             if (found < members.size()) members[found].value = std::move(item);
             else members.push_back({std::move(key), std::move(item)});
 
-            skip_space();
-            if (at_end()) return fail("expected ',' or '}', found end of text", pos_);
-            if (text_[pos_] == '}') break;
-            if (text_[pos_] != ',') return fail("expected ',' or '}', found " + describe(pos_), pos_);
-            std::size_t comma = pos_++;
-            skip_space();
-            if (!at_end() && text_[pos_] == '}') return fail("trailing comma before '}'", comma);
+            bool closed;
+            if (!after_element('}', closed)) return false;
+            if (closed) break;
         }
-        ++pos_;
         out = Value::object(std::move(members));
         return true;
     }
@@ -345,7 +308,7 @@ private:
             }
             if (c >= 0x80) {
                 char32_t code;
-                std::size_t length = utf8_sequence(text_, pos_, code);
+                std::size_t length = unicode::valid_sequence_at(text_, pos_, code);
                 if (length == 0) return fail("invalid UTF-8 in a string", pos_);
                 out.append(text_.substr(pos_, length));
                 pos_ += length;
@@ -386,7 +349,7 @@ private:
             pos_ += 6;
             code = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
         }
-        append_utf8(out, code);
+        unicode::append_utf8(out, code);
         return true;
     }
 };
@@ -487,7 +450,7 @@ private:
             unsigned char c = static_cast<unsigned char>(s[i]);
             if (c >= 0x80) {
                 char32_t code;
-                std::size_t length = utf8_sequence(s, i, code);
+                std::size_t length = unicode::valid_sequence_at(s, i, code);
                 if (length == 0) code = 0xFFFD, length = 1;
                 if (!options_.ascii_only) {
                     if (code == 0xFFFD && length == 1) out_ += "\xEF\xBF\xBD";

@@ -48,6 +48,8 @@ DigitView scientific(double x, int precision, char* buf, std::size_t size) {
     return digits_in_place(buf, r.ptr);
 }
 
+} // namespace
+
 void append_exponent(std::string& out, int e) {
     out.push_back('e');
     out.push_back(e < 0 ? '-' : '+');
@@ -55,8 +57,6 @@ void append_exponent(std::string& out, int e) {
     if (magnitude < 10) out.push_back('0');
     out += std::to_string(magnitude);
 }
-
-} // namespace
 
 DecimalDigits shortest_digits(double x) {
     std::array<char, 40> buf;

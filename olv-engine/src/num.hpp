@@ -23,6 +23,10 @@ DecimalDigits shortest_digits(double x);
 // add zeros, so any count is honoured.
 DecimalDigits significant_digits(double x, std::size_t count);
 
+// Appends Python's exponent suffix: "e", a sign, at least two digits
+// ("e+16", "e-05", "e+308").
+void append_exponent(std::string& out, int e);
+
 // Python's repr of a double: "nan", "inf", "-0.0", "0.1", "1e+16", "1e-05".
 std::string float_repr(double x);
 

@@ -47,14 +47,6 @@ std::optional<std::uint64_t> loose_precision(std::string_view s) {
 
 std::size_t clamp_precision(std::uint64_t p) { return static_cast<std::size_t>(std::min(p, max_precision)); }
 
-void append_exponent(std::string& out, int e) {
-    out.push_back('e');
-    out.push_back(e < 0 ? '-' : '+');
-    int magnitude = e < 0 ? -e : e;
-    if (magnitude < 10) out.push_back('0');
-    out += std::to_string(magnitude);
-}
-
 // "e": P + 1 significant digits in exponent form, at least two exponent
 // digits.
 std::string format_exponent(double x, std::uint64_t precision) {
@@ -69,7 +61,7 @@ std::string format_exponent(double x, std::uint64_t precision) {
         out.push_back('.');
         out.append(d.digits, 1);
     }
-    append_exponent(out, d.exponent);
+    num::append_exponent(out, d.exponent);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "units.hpp"
 
+#include "py/unicode.hpp"
 #include "pymath/kernels.hpp"
 
 #include <unicode/uchar.h>
@@ -199,48 +200,11 @@ constexpr std::size_t kMaxUnitChars = 60;
 std::u32string decode_utf8(std::string_view text) {
   std::u32string out;
   out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    auto byte = static_cast<unsigned char>(text[i]);
-    std::size_t len = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
-    char32_t cp = len == 1 ? byte : len == 2 ? (byte & 0x1F) : len == 3 ? (byte & 0x0F) : (byte & 0x07);
-    bool ok = len != 0 && i + len <= text.size();
-    for (std::size_t k = 1; ok && k < len; ++k) {
-      auto cont = static_cast<unsigned char>(text[i + k]);
-      ok = (cont & 0xC0) == 0x80;
-      cp = (cp << 6) | (cont & 0x3F);
-    }
-    static constexpr char32_t min_for_len[] = {0, 0, 0x80, 0x800, 0x10000};
-    ok = ok && cp >= min_for_len[len] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-    if (ok) {
-      out += cp;
-      i += len;
-    } else {
-      out += U'\uFFFD';
-      ++i;
-    }
-  }
-  return out;
-}
-
-std::string encode_utf8(std::u32string_view text) {
-  std::string out;
-  for (char32_t c : text) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t cp;
+    std::size_t len = unicode::valid_sequence_at(text, i, cp);
+    out += len != 0 ? cp : U'\uFFFD';
+    i += len != 0 ? len : 1;
   }
   return out;
 }
@@ -409,56 +373,39 @@ std::optional<std::vector<Token>> tokenize(std::u32string_view s) {
       ++i;
       continue;
     }
+    TokenKind kind;
+    std::size_t len = 1;
     switch (c) {
-    case U'(':
-      tokens.push_back({TokenKind::open, s.substr(i, 1)});
-      ++i;
-      continue;
-    case U')':
-      tokens.push_back({TokenKind::close, s.substr(i, 1)});
-      ++i;
-      continue;
-    case U'*':
-      tokens.push_back({TokenKind::times, s.substr(i, 1)});
-      ++i;
-      continue;
-    case U'/':
-      tokens.push_back({TokenKind::divide, s.substr(i, 1)});
-      ++i;
-      continue;
-    case U'%':
-      tokens.push_back({TokenKind::symbol, s.substr(i, 1)});
-      ++i;
-      continue;
-    case U'1': {
+    case U'(': kind = TokenKind::open; break;
+    case U')': kind = TokenKind::close; break;
+    case U'*': kind = TokenKind::times; break;
+    case U'/': kind = TokenKind::divide; break;
+    case U'%': kind = TokenKind::symbol; break;
+    case U'1':
       // "1" stands alone ("1/s"); "10", "1.5", "1m" are numbers, not units.
       if (i + 1 < s.size()) {
         char32_t next = s[i + 1];
         if (u_isalnum(static_cast<UChar32>(next)) || next == U'.' || next == U'_')
           return std::nullopt;
       }
-      tokens.push_back({TokenKind::one, s.substr(i, 1)});
-      ++i;
-      continue;
-    }
-    case U'^': {
-      std::size_t len = exponent_length(s, i);
+      kind = TokenKind::one;
+      break;
+    case U'^':
+      len = exponent_length(s, i);
       if (len == 0)
         return std::nullopt;
-      tokens.push_back({TokenKind::exponent, s.substr(i, len)});
-      i += len;
-      continue;
-    }
+      kind = TokenKind::exponent;
+      break;
     default:
+      if (!is_symbol_char(c))
+        return std::nullopt;
+      while (i + len < s.size() && is_symbol_char(s[i + len]))
+        ++len;
+      kind = TokenKind::symbol;
       break;
     }
-    if (!is_symbol_char(c))
-      return std::nullopt;
-    std::size_t end = i;
-    while (end < s.size() && is_symbol_char(s[end]))
-      ++end;
-    tokens.push_back({TokenKind::symbol, s.substr(i, end - i)});
-    i = end;
+    tokens.push_back({kind, s.substr(i, len)});
+    i += len;
   }
   return tokens;
 }
@@ -483,7 +430,7 @@ const UnitEntry* find_table_entry(std::string_view symbol) {
 // Resolves one symbol: the table first, then the special symbols, then an
 // SI prefix on a table entry that takes one.
 std::optional<Unit> lookup_symbol(std::u32string_view symbol) {
-  std::string utf8 = encode_utf8(symbol);
+  std::string utf8 = unicode::encode(symbol);
   if (const UnitEntry* e = find_table_entry(utf8))
     return Unit{make_dim(e->dim), e->factor, 0.0};
   for (const SpecialEntry& e : kSpecials)
@@ -493,7 +440,7 @@ std::optional<Unit> lookup_symbol(std::u32string_view symbol) {
     for (const Prefix& p : kPrefixes) {
       if (p.symbol != symbol.front())
         continue;
-      const UnitEntry* e = find_table_entry(encode_utf8(symbol.substr(1)));
+      const UnitEntry* e = find_table_entry(unicode::encode(symbol.substr(1)));
       if (e && e->takes_prefix)
         return Unit{make_dim(e->dim), e->factor * p.factor, 0.0};
     }
@@ -579,7 +526,7 @@ UnitResult parse_factor(Parser& p) {
   case TokenKind::symbol: {
     auto found = lookup_symbol(tok->text);
     if (!found)
-      return std::unexpected("unknown unit: " + encode_utf8(tok->text));
+      return std::unexpected("unknown unit: " + unicode::encode(tok->text));
     ++p.pos;
     unit = *found;
     break;

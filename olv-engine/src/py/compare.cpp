@@ -258,21 +258,11 @@ Expected<double> to_float(const Value& v) {
 }
 
 std::optional<std::pair<double, double>> to_complex(const Value& v) {
-    switch (v.kind()) {
-    case Kind::Complex: return std::pair{v.re(), v.im()};
-    case Kind::Bool:
-    case Kind::Int:
-    case Kind::BigInt:
-    case Kind::Float:
-    case Kind::Fraction:
-    case Kind::Mpf:
-    case Kind::Sym: {
-        auto d = to_float(v);
-        if (!d) return std::nullopt;
-        return std::pair{*d, 0.0};
-    }
-    default: return std::nullopt;
-    }
+    if (v.is(Kind::Complex)) return std::pair{v.re(), v.im()};
+    if (!v.is_real_number() && !v.is(Kind::Sym)) return std::nullopt;
+    auto d = to_float(v);
+    if (!d) return std::nullopt;
+    return std::pair{*d, 0.0};
 }
 
 std::optional<mpq_class> to_rational(const Value& v) {

@@ -76,24 +76,38 @@ std::size_t char_index(std::string_view s, std::size_t byte_offset) {
     return length(s.substr(0, byte_offset));
 }
 
+std::size_t valid_sequence_at(std::string_view s, std::size_t at, char32_t& code) {
+    unsigned char lead = static_cast<unsigned char>(s[at]);
+    std::size_t n;
+    char32_t min;
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    }
+    if ((lead & 0xE0) == 0xC0) { n = 2; code = lead & 0x1F; min = 0x80; }
+    else if ((lead & 0xF0) == 0xE0) { n = 3; code = lead & 0x0F; min = 0x800; }
+    else if ((lead & 0xF8) == 0xF0) { n = 4; code = lead & 0x07; min = 0x10000; }
+    else return 0;
+    if (s.size() - at < n) return 0;
+    for (std::size_t k = 1; k < n; ++k) {
+        unsigned char cc = static_cast<unsigned char>(s[at + k]);
+        if ((cc & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (cc & 0x3F);
+    }
+    if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return n;
+}
+
 bool is_valid(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        std::size_t n;
-        char32_t cp, min;
-        if (c < 0x80) { ++i; continue; }
-        if ((c & 0xE0) == 0xC0) { n = 2; cp = c & 0x1F; min = 0x80; }
-        else if ((c & 0xF0) == 0xE0) { n = 3; cp = c & 0x0F; min = 0x800; }
-        else if ((c & 0xF8) == 0xF0) { n = 4; cp = c & 0x07; min = 0x10000; }
-        else return false;
-        if (i + n > s.size()) return false;
-        for (std::size_t k = 1; k < n; ++k) {
-            unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i;
+            continue;
         }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        char32_t code;
+        std::size_t n = valid_sequence_at(s, i, code);
+        if (n == 0) return false;
         i += n;
     }
     return true;

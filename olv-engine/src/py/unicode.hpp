@@ -21,6 +21,10 @@ inline std::size_t sequence_length(unsigned char lead) {
 
 // Decodes the scalar value at byte offset `at` and advances `at` past it.
 char32_t decode_at(std::string_view s, std::size_t& at);
+// The length of the well-formed sequence at byte offset `at` (no overlong
+// forms, no surrogates, nothing above U+10FFFF), or 0 when none starts
+// there; `code` receives its scalar value. Needs at < s.size().
+std::size_t valid_sequence_at(std::string_view s, std::size_t at, char32_t& code);
 void append_utf8(std::string& out, char32_t c);
 std::string to_utf8(char32_t c);
 std::u32string decode(std::string_view s);

@@ -206,10 +206,9 @@ PyResult call_math(std::string_view name, const Value& x) {
 }
 
 PyResult hypot(const Value& x, const Value& y) {
-    double a = std::fabs(TRY(real_argument(x)));
-    double b = std::fabs(TRY(real_argument(y)));
-    const double magnitudes[] = {a, b};
-    return Value::real(py::vector_norm(magnitudes, std::fmax(a, b), std::isnan(a) || std::isnan(b)));
+    double a = TRY(real_argument(x));
+    double b = TRY(real_argument(y));
+    return Value::real(hypot_f64(a, b));
 }
 
 } // namespace pymath

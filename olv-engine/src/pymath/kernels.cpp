@@ -9,6 +9,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace pymath {
 namespace {
@@ -235,6 +236,23 @@ int check_int(uint64_t iy)
 // True for the bit patterns of 0, infinities and NaN.
 bool zero_inf_nan(uint64_t i) { return 2 * i - 1 >= 2 * as_bits(INFINITY) - 1; }
 
+// log and log2 of an x below 0x1p-1022, infinite or NaN: the result for a
+// zero, +inf, a negative or a NaN; for a positive subnormal none, with `ix`
+// normalised (x scaled by 2^52, the exponent taken back) for the table path.
+std::optional<double> log_outside_normal(double x, uint64_t& ix)
+{
+    uint32_t top = top16(x);
+    if (ix * 2 == 0)
+        return divide_by_zero_result(true);
+    if (ix == as_bits(INFINITY))
+        return x;
+    if ((top & 0x8000) != 0 || (top & 0x7ff0) == 0x7ff0)
+        return invalid_result(x);
+    ix = as_bits(x * 0x1p52);
+    ix -= 52ull << 52;
+    return std::nullopt;
+}
+
 } // namespace
 
 double exp_f64(double x)
@@ -286,15 +304,8 @@ double log_f64(double x)
     }
     if (top - 0x0010 >= 0x7ff0 - 0x0010) {
         // x < 0x1p-1022, or infinite, or NaN.
-        if (ix * 2 == 0)
-            return divide_by_zero_result(true);
-        if (ix == as_bits(INFINITY))
-            return x;
-        if ((top & 0x8000) != 0 || (top & 0x7ff0) == 0x7ff0)
-            return invalid_result(x);
-        // Subnormal: normalise.
-        ix = as_bits(x * 0x1p52);
-        ix -= 52ull << 52;
+        if (std::optional<double> special = log_outside_normal(x, ix))
+            return *special;
     }
 
     // x = 2^k z with z in [OFF, 2 OFF); the subinterval of z picks c.
@@ -340,14 +351,9 @@ double log2_f64(double x)
         return y;
     }
     if (top - 0x0010 >= 0x7ff0 - 0x0010) {
-        if (ix * 2 == 0)
-            return divide_by_zero_result(true);
-        if (ix == as_bits(INFINITY))
-            return x;
-        if ((top & 0x8000) != 0 || (top & 0x7ff0) == 0x7ff0)
-            return invalid_result(x);
-        ix = as_bits(x * 0x1p52);
-        ix -= 52ull << 52;
+        // x < 0x1p-1022, or infinite, or NaN.
+        if (std::optional<double> special = log_outside_normal(x, ix))
+            return *special;
     }
 
     uint64_t tmp = ix - log2_off;

@@ -1,5 +1,6 @@
 #include "pymath/special.hpp"
 
+#include "py/builtins.hpp"
 #include "pymath/kernels.hpp"
 
 #include <cmath>
@@ -61,55 +62,6 @@ constexpr double gamma_integral[23] = {
     51090942171709440000.0,
     1124000727777607680000.0,
 };
-
-// Product-and-error and sum-and-error of two doubles, both exact.
-struct DoubleLength {
-    double hi;
-    double lo;
-};
-DoubleLength exact_product(double x, double y)
-{
-    double hi = x * y;
-    return {hi, std::fma(x, y, -hi)};
-}
-DoubleLength exact_fast_sum(double a, double b) // |a| >= |b|
-{
-    double hi = a + b;
-    return {hi, (a - hi) + b};
-}
-
-double scaled_norm(double x, double y, double max)
-{
-    int max_e;
-    std::frexp(max, &max_e);
-    if (max_e < -1023) {
-        // 2^-max_e would overflow: lift subnormals into the normal range.
-        constexpr double min_normal = std::numeric_limits<double>::min();
-        return min_normal * scaled_norm(x / min_normal, y / min_normal, max / min_normal);
-    }
-    double scale = std::ldexp(1.0, -max_e);
-    double csum = 1.0;
-    double frac1 = 0.0;
-    double frac2 = 0.0;
-    for (double v : {x, y}) {
-        v *= scale; // exact
-        DoubleLength square = exact_product(v, v);
-        DoubleLength sum = exact_fast_sum(csum, square.hi);
-        csum = sum.hi;
-        frac1 += square.lo;
-        frac2 += sum.lo;
-    }
-    double h = std::sqrt(csum - 1.0 + (frac1 + frac2));
-    // One differential correction with the residual computed exactly.
-    DoubleLength square = exact_product(-h, h);
-    DoubleLength sum = exact_fast_sum(csum, square.hi);
-    csum = sum.hi;
-    frac1 += square.lo;
-    frac2 += sum.lo;
-    double residual = csum - 1.0 + (frac1 + frac2);
-    h += residual / (2.0 * h);
-    return h / scale;
-}
 
 } // namespace
 
@@ -252,16 +204,9 @@ MathResult lgamma(double x)
 
 double hypot_f64(double x, double y)
 {
-    double ax = std::fabs(x);
-    double ay = std::fabs(y);
-    if (std::isinf(ax) || std::isinf(ay))
-        return std::numeric_limits<double>::infinity();
-    if (std::isnan(ax) || std::isnan(ay))
-        return std::numeric_limits<double>::quiet_NaN();
-    double max = ax > ay ? ax : ay;
-    if (max == 0.0)
-        return max;
-    return scaled_norm(ax, ay, max);
+    const double magnitudes[] = {std::fabs(x), std::fabs(y)};
+    return py::vector_norm(magnitudes, std::fmax(magnitudes[0], magnitudes[1]),
+                           std::isnan(magnitudes[0]) || std::isnan(magnitudes[1]));
 }
 
 } // namespace pymath
