@@ -697,10 +697,10 @@ TEST(Documents, HoldTheSevenCapabilitiesWithTheirForms) {
         {mixing, "Unsteady well-mixed tank (concentration change)", 5},
         {variable, "Filling or draining well-mixed tank (variable volume)", 5},
         {recycle, "Reactor with recycle and purge", 5},
-        {separator, "Two-product separator balance (binary distillation column)", 6},
+        {separator, "Two-product separator balance (binary distillation column)", 7},
         {blending, "Blending: feed flows that make a product of given composition", 6},
         {mole, "Mass fractions to mole fractions and mean molar mass", 4},
-        {combustion, "Combustion with excess air: air requirement and flue-gas composition", 7},
+        {combustion, "Combustion with excess air: air requirement and flue-gas composition", 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

@@ -1,5 +1,7 @@
 #include "documents.hpp"
 
+#include <charconv>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -533,7 +535,19 @@ Value read_outputs(const Value& list, const Shared& shared, Capability& cap, Rep
 
 // Whether the documented input `value` is what the question writes as `written`.
 bool input_matches(const InputDecl& input, const Value& value, const std::string& written) {
-    if (input.type == "number" && input.kind == "number") return value.is_number() && value.number_text() == written;
+    if (input.type == "number" && input.kind == "number") {
+        if (!value.is_number()) return false;
+        if (value.number_text() == written) return true;
+        // "40%" is documented as the double 40 * 0.01, which is how the
+        // question reader reads a percentage (so "95%" is 0.9500000000000001).
+        if (written.size() > 1 && written.back() == '%') {
+            double n = 0.0;
+            const char* last = written.data() + written.size() - 1;
+            auto [end, error] = std::from_chars(written.data(), last, n);
+            return error == std::errc() && end == last && value.number_text() == json::double_text(n * 0.01);
+        }
+        return false;
+    }
     if (!value.is_string()) return false;
     if (input.type == "choice") return value.as_string() == lower_ascii(written);
     if (input.type == "matrix") return value.as_string() == matrix_input_text(written);

@@ -131,7 +131,10 @@ constexpr bool table_is_sound() {
         const ProcedureEntry& entry = table[i];
         if (entry.key.size() < shortest_key || entry.key.size() > longest_key) return false;
         if (i > 0 && !key_before(table[i - 1].key, entry.key)) return false;
-        if (entry.body.run && entry.body.arity != entry.parameters().size()) return false;
+        // An entry without a body has arity 0; every body takes at least one
+        // argument. (The arity, not the pointer, is tested: the sanitizers
+        // make a function address unusable in a constant expression.)
+        if (entry.body.arity != 0 && entry.body.arity != entry.parameters().size()) return false;
         // Slots after the first empty one must stay empty, or a parameter
         // would be silently dropped.
         for (std::size_t s = entry.parameters().size(); s < max_parameters; ++s)

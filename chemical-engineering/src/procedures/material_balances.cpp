@@ -12,6 +12,8 @@
 #include "pymath/pymath.hpp"
 #include "pyre/pyre.hpp"
 
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
