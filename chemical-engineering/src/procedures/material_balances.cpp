@@ -1,5 +1,6 @@
 #include "procedures/material_balances.hpp"
 
+#include "procedures/body.hpp"
 #include "procedures/constants.hpp"
 #include "procedures/helpers.hpp"
 #include "py/builtins.hpp"
@@ -23,33 +24,6 @@ namespace {
 
 using py::PyResult;
 using py::Value;
-
-// A result Dict from (key, value) pairs in order.
-Value result_dict(std::initializer_list<std::pair<const char*, Value>> entries) {
-    std::vector<std::pair<Value, Value>> items;
-    items.reserve(entries.size());
-    for (const auto& [key, value] : entries) items.emplace_back(py::str(key), value);
-    return py::new_dict(std::move(items));
-}
-
-PyResult exp(const PyResult& x) { return x ? pymath::call_math("exp", *x) : x; }
-
-// x[i] with a runtime integer index.
-PyResult at(const Value& container, std::int64_t i) { return py::get_item(container, py::integer(i)); }
-PyResult at(const Value& container, const Value& key) { return py::get_item(container, key); }
-
-// The pairs (a[i], b[i]) of zip(a, b), each unpacked.
-py::Expected<std::vector<std::pair<Value, Value>>> zipped(const Value& a, const Value& b) {
-    const Value both[] = {a, b};
-    std::vector<Value> pairs = TRY(py::iter_values(TRY(py::builtin_zip(both))));
-    std::vector<std::pair<Value, Value>> out;
-    out.reserve(pairs.size());
-    for (const Value& pair : pairs) {
-        std::vector<Value> ab = TRY(py::iter_values(pair));
-        out.emplace_back(std::move(ab[0]), std::move(ab[1]));
-    }
-    return out;
-}
 
 // ---------------------------------------------------------------------------
 // Linear balance solver

@@ -1,0 +1,53 @@
+// Small conveniences that keep a compute body as short as the formula it
+// follows. Every operation still goes through the runtime.
+#pragma once
+
+#include "py/sequence.hpp"
+#include "py/value.hpp"
+#include "pymath/pymath.hpp"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace procedures {
+
+// A result Dict from (key, value) pairs in order.
+inline py::Value result_dict(std::initializer_list<std::pair<const char*, py::Value>> entries) {
+    std::vector<std::pair<py::Value, py::Value>> items;
+    items.reserve(entries.size());
+    for (const auto& [key, value] : entries) items.emplace_back(py::str(key), value);
+    return py::new_dict(std::move(items));
+}
+
+// math.NAME(x) of a value or of the result of an earlier step; an earlier
+// failure passes through unchanged.
+inline py::PyResult math(std::string_view name, const py::PyResult& x) {
+    return x ? pymath::call_math(name, *x) : x;
+}
+inline py::PyResult exp(const py::PyResult& x) { return math("exp", x); }
+inline py::PyResult log(const py::PyResult& x) { return math("log", x); }
+inline py::PyResult sqrt(const py::PyResult& x) { return math("sqrt", x); }
+
+// x[i] with a runtime integer index, and x[k] with any key.
+inline py::PyResult at(const py::Value& container, std::int64_t i) {
+    return py::get_item(container, py::integer(i));
+}
+inline py::PyResult at(const py::Value& container, const py::Value& key) { return py::get_item(container, key); }
+
+// The pairs (a[i], b[i]) of zip(a, b), each unpacked.
+inline py::Expected<std::vector<std::pair<py::Value, py::Value>>> zipped(const py::Value& a, const py::Value& b) {
+    const py::Value both[] = {a, b};
+    std::vector<py::Value> pairs = TRY(py::iter_values(TRY(py::builtin_zip(both))));
+    std::vector<std::pair<py::Value, py::Value>> out;
+    out.reserve(pairs.size());
+    for (const py::Value& pair : pairs) {
+        std::vector<py::Value> ab = TRY(py::iter_values(pair));
+        out.emplace_back(std::move(ab[0]), std::move(ab[1]));
+    }
+    return out;
+}
+
+} // namespace procedures
