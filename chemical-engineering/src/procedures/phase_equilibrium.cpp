@@ -1,0 +1,438 @@
+#include "procedures/phase_equilibrium.hpp"
+
+#include "procedures/body.hpp"
+#include "procedures/constants.hpp"
+#include "procedures/helpers.hpp"
+#include "py/builtins.hpp"
+#include "py/compare.hpp"
+#include "py/ops.hpp"
+#include "py/sequence.hpp"
+#include "py/text.hpp"
+#include "pyfmt.hpp"
+#include "pymath/pymath.hpp"
+
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace procedures {
+namespace {
+
+using py::PyResult;
+using py::Value;
+
+// The values of a row or pair, exactly `count` of them.
+py::Expected<std::vector<Value>> unpack(const Value& v, std::size_t count) {
+    std::vector<Value> items = TRY(py::iter_values(v));
+    if (items.size() != count) return std::unexpected(py::value_error("unpack"));
+    return items;
+}
+
+// sum(terms), compensated for Floats.
+PyResult sum_of(std::vector<Value> terms) { return py::builtin_sum(py::new_list(std::move(terms))); }
+
+bool all_true(const std::vector<Value>& flags) {
+    for (const Value& flag : flags)
+        if (!py::truthy(flag)) return false;
+    return true;
+}
+
+// The text a refusal begins with: format(label, "").
+py::Expected<std::string> label_text(const Value& label) {
+    return py::str_text(TRY(pyfmt::format_value(label, "")));
+}
+
+// ---------------------------------------------------------------------------
+// Antoine tables
+
+struct AntoineUnitSet {
+    const char* name;
+    double pa_per_unit;
+    double offset_K;
+};
+
+// Pressure in the convention's unit times the factor is Pa; T in K minus the
+// offset is the convention's temperature.
+constexpr AntoineUnitSet antoine_unit_table[] = {
+    {"mmHg_degC", 133.322387415, 273.15}, {"kPa_degC", 1000.0, 273.15}, {"bar_degC", 100000.0, 273.15},
+    {"mmHg_K", 133.322387415, 0.0},       {"Pa_K", 1.0, 0.0},            {"kPa_K", 1000.0, 0.0},
+    {"bar_K", 100000.0, 0.0},
+};
+
+struct LogBase {
+    const char* name;
+    double base;
+};
+
+// "ln" is the double nearest to e, raised with the power operator like 10.
+constexpr LogBase log_base_table[] = {{"log10", 10.0}, {"ln", 2.718281828459045}};
+
+PyResult antoine_units_init() {
+    std::vector<std::pair<Value, Value>> entries;
+    for (const AntoineUnitSet& set : antoine_unit_table)
+        entries.emplace_back(py::str(set.name), py::tuple({py::real(set.pa_per_unit), py::real(set.offset_K)}));
+    return py::new_dict(std::move(entries));
+}
+
+PyResult log_bases_init() {
+    std::vector<std::pair<Value, Value>> entries;
+    for (const LogBase& entry : log_base_table) entries.emplace_back(py::str(entry.name), py::real(entry.base));
+    return py::new_dict(std::move(entries));
+}
+
+// The factor and offset of a unit convention.
+py::Expected<std::vector<Value>> unit_set(const Value& units) {
+    return unpack(TRY(py::get_item(TRY(antoine_units()), units)), 2);
+}
+
+// Vapour pressures in Pa of every row of `ant` at T, in row order.
+py::Expected<std::vector<Value>> vapour_pressures(const Value& ant, const Value& units, const Value& base,
+                                                  const Value& T) {
+    std::vector<Value> Psat;
+    for (const Value& row : TRY(py::iter_values(ant))) Psat.push_back(TRY(antoine_pressure(row, units, base, T)));
+    return Psat;
+}
+
+// ---------------------------------------------------------------------------
+// Bubble- and dew-point residuals, each rising with T through 0 at its point
+
+// sum x_i Psat_i(T) / P - 1
+Value bubble_temperature_residual(Value x, Value ant, Value units, Value base, Value P) {
+    return py::new_function([x = std::move(x), ant = std::move(ant), units = std::move(units), base = std::move(base),
+                             P = std::move(P)](py::Args args) -> PyResult {
+        const Value T = args.empty() ? py::none() : args[0];
+        std::vector<Value> terms;
+        for (const auto& [x_i, row_i] : TRY(zipped(x, ant)))
+            terms.push_back(TRY(x_i * antoine_pressure(row_i, units, base, T)));
+        const Value S = TRY(sum_of(std::move(terms)));
+        return S / P - 1.0;
+    });
+}
+
+// 1 - sum y_i P / Psat_i(T)
+Value dew_temperature_residual(Value y, Value ant, Value units, Value base, Value P) {
+    return py::new_function([y = std::move(y), ant = std::move(ant), units = std::move(units), base = std::move(base),
+                             P = std::move(P)](py::Args args) -> PyResult {
+        const Value T = args.empty() ? py::none() : args[0];
+        std::vector<Value> terms;
+        for (const auto& [y_i, row_i] : TRY(zipped(y, ant))) {
+            const Value partial = TRY(y_i * P);
+            terms.push_back(TRY(partial / antoine_pressure(row_i, units, base, T)));
+        }
+        const Value S = TRY(sum_of(std::move(terms)));
+        return 1.0 - S;
+    });
+}
+
+// The bubble or dew temperature: bisection of `residual` between the
+// pure-component saturation temperatures, or their common value when they
+// coincide (the residual is then never evaluated).
+PyResult saturation_search(const Value& residual, const Value& bracket) {
+    const std::vector<Value> ends = TRY(unpack(bracket, 2));
+    const Value& lo = ends[0];
+    const Value& hi = ends[1];
+    if (py::op_eq(lo, hi)) return lo;
+    return bisect(residual, lo, hi, py::integer(500));
+}
+
+// ---------------------------------------------------------------------------
+// Rachford-Rice
+
+// f(V) = sum z_i (K_i - 1) / (1 + V (K_i - 1)), falling as V rises on [0, 1].
+Value rachford_rice_residual(Value z, Value K) {
+    return py::new_function([z = std::move(z), K = std::move(K)](py::Args args) -> PyResult {
+        const Value V = args.empty() ? py::none() : args[0];
+        std::vector<Value> terms;
+        for (const auto& [z_i, K_i] : TRY(zipped(z, K))) {
+            const Value numerator = TRY(z_i * (K_i - 1.0));
+            const Value denominator = TRY(1.0 + V * (K_i - 1.0));
+            terms.push_back(TRY(numerator / denominator));
+        }
+        return sum_of(std::move(terms));
+    });
+}
+
+PyResult builtin_max(const Value& a, const Value& b) {
+    const Value args[] = {a, b};
+    return py::builtin_min_max(args, true);
+}
+PyResult builtin_min(const Value& a, const Value& b) {
+    const Value args[] = {a, b};
+    return py::builtin_min_max(args, false);
+}
+PyResult extreme_of(const Value& iterable, bool is_max) {
+    const Value args[] = {iterable};
+    return py::builtin_min_max(args, is_max);
+}
+
+// The result Dict of a flash.
+PyResult flash_result(const Value& solution) {
+    const std::vector<Value> parts = TRY(unpack(solution, 3));
+    return round_outputs(result_dict({{"VF", parts[0]}, {"x", parts[1]}, {"y", parts[2]}}));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Antoine equation
+
+PyResult antoine_units() { return thread_constant<antoine_units_init>(); }
+PyResult log_bases() { return thread_constant<log_bases_init>(); }
+
+PyResult antoine_rows(const Value& rows, const Value& count) {
+    // Every length is taken before any is judged.
+    std::vector<Value> three;
+    for (const Value& row : TRY(py::iter_values(rows)))
+        three.push_back(py::boolean(py::op_eq(TRY(py::builtin_len(row)), py::integer(3))));
+    TRY(require(all_true(three), "give three Antoine coefficients (A, B, C) per component"));
+    if (!count.is_none())
+        TRY(require(py::op_eq(TRY(py::builtin_len(rows)), count), "give one row of Antoine coefficients per component"));
+    for (const Value& row : TRY(py::iter_values(rows))) {
+        TRY(require_finite(py::new_tuple(TRY(py::iter_values(row)))));
+        const Value B = TRY(at(row, 1));
+        TRY(require(TRY(py::op_lt(py::integer(0), B)), "the Antoine coefficient B must be positive"));
+    }
+    return rows;
+}
+
+PyResult antoine_pressure(const Value& row, const Value& units, const Value& base, const Value& T) {
+    const std::vector<Value> ABC = TRY(unpack(row, 3));
+    const Value &A = ABC[0], &B = ABC[1], &C = ABC[2];
+    const std::vector<Value> convention = TRY(unit_set(units));
+    const Value &factor = convention[0], &offset = convention[1];
+    // (T - offset) + C, never T + (C - offset): the digits follow the formula.
+    const Value t = TRY(T - offset);
+    const Value s = TRY(t + C);
+    TRY(require(TRY(py::op_lt(py::integer(0), s)),
+                "the temperature is below the singular point of the Antoine equation (T + C <= 0)"));
+    const Value b = TRY(py::get_item(TRY(log_bases()), base));
+    const Value e = TRY(A - B / s);
+    return factor * py::pow(b, e);
+}
+
+PyResult antoine_temperature(const Value& row, const Value& units, const Value& base, const Value& P) {
+    const std::vector<Value> ABC = TRY(unpack(row, 3));
+    const Value &A = ABC[0], &B = ABC[1], &C = ABC[2];
+    const std::vector<Value> convention = TRY(unit_set(units));
+    const Value &factor = convention[0], &offset = convention[1];
+    const Value p = TRY(P / factor);
+    const Value lp = TRY(log(p));
+    const Value b = TRY(py::get_item(TRY(log_bases()), base));
+    const Value lb = TRY(log(b));
+    const Value x = TRY(lp / lb);
+    TRY(require(TRY(py::op_lt(py::integer(0), TRY(A - x))), "this pressure lies outside the Antoine equation's range"));
+    const Value quotient = TRY(B / (A - x));
+    return (quotient - C) + offset;
+}
+
+PyResult antoine_vapour_pressure(Value A, Value B, Value C, Value units, Value base, Value T) {
+    TRY(antoine_rows(py::list({py::list({A, B, C})}), py::none()));
+    TRY(require_positive("T", {T}));
+    const Value Psat = TRY(antoine_pressure(py::tuple({A, B, C}), units, base, T));
+    return round_outputs(result_dict({{"Psat", Psat}}));
+}
+
+PyResult antoine_boiling_temperature(Value A, Value B, Value C, Value units, Value base, Value P) {
+    TRY(antoine_rows(py::list({py::list({A, B, C})}), py::none()));
+    TRY(require_positive("P", {P}));
+    const Value Tsat = TRY(antoine_temperature(py::tuple({A, B, C}), units, base, P));
+    return round_outputs(result_dict({{"Tsat", Tsat}}));
+}
+
+// ---------------------------------------------------------------------------
+// Compositions
+
+PyResult flash_fractions(const Value& label, const Value& fractions) {
+    const Value n = TRY(py::builtin_len(fractions));
+    bool counted = TRY(py::op_le(py::integer(2), n));
+    if (counted) counted = TRY(py::op_le(n, py::integer(10)));
+    TRY(require(counted, TRY(label_text(label)) + ": give 2 to 10 mole fractions"));
+    TRY(check_fractions(label, fractions, py::real(1e-6)));
+    return py::none();
+}
+
+// ---------------------------------------------------------------------------
+// Bubble and dew pressures
+
+PyResult raoult_bubble_pressure(Value x, Value ant, Value units, Value base, Value T) {
+    TRY(flash_fractions(py::str("x"), x));
+    TRY(antoine_rows(ant, TRY(py::builtin_len(x))));
+    TRY(require_positive("T", {T}));
+    const Value Psat = py::new_list(TRY(vapour_pressures(ant, units, base, T)));
+    std::vector<Value> partial;
+    for (const auto& [x_i, Psat_i] : TRY(zipped(x, Psat))) partial.push_back(TRY(x_i * Psat_i));
+    const Value P = TRY(sum_of(std::move(partial)));
+    std::vector<Value> y;
+    for (const auto& [x_i, Psat_i] : TRY(zipped(x, Psat))) y.push_back(TRY((x_i * Psat_i) / P));
+    return round_outputs(result_dict({{"P", P}, {"y", py::new_list(std::move(y))}}));
+}
+
+PyResult raoult_dew_pressure(Value y, Value ant, Value units, Value base, Value T) {
+    TRY(flash_fractions(py::str("y"), y));
+    TRY(antoine_rows(ant, TRY(py::builtin_len(y))));
+    TRY(require_positive("T", {T}));
+    const Value Psat = py::new_list(TRY(vapour_pressures(ant, units, base, T)));
+    std::vector<Value> quotients;
+    for (const auto& [y_i, Psat_i] : TRY(zipped(y, Psat))) quotients.push_back(TRY(y_i / Psat_i));
+    const Value s = TRY(sum_of(std::move(quotients)));
+    const Value P = TRY(1.0 / s);
+    std::vector<Value> x;
+    for (const auto& [y_i, Psat_i] : TRY(zipped(y, Psat))) x.push_back(TRY((y_i * P) / Psat_i));
+    return round_outputs(result_dict({{"P", P}, {"x", py::new_list(std::move(x))}}));
+}
+
+// ---------------------------------------------------------------------------
+// Bubble and dew temperatures
+
+PyResult bubble_dew_bracket(const Value& ant, const Value& units, const Value& base, const Value& P) {
+    std::vector<Value> Tsat;
+    for (const Value& row : TRY(py::iter_values(ant))) Tsat.push_back(TRY(antoine_temperature(row, units, base, P)));
+    const Value all = py::new_list(std::move(Tsat));
+    const Value lo = TRY(extreme_of(all, false));
+    const Value hi = TRY(extreme_of(all, true));
+    return py::tuple({lo, hi});
+}
+
+PyResult raoult_bubble_temperature(Value x, Value ant, Value units, Value base, Value P) {
+    TRY(flash_fractions(py::str("x"), x));
+    TRY(antoine_rows(ant, TRY(py::builtin_len(x))));
+    TRY(require_positive("P", {P}));
+    const Value bracket = TRY(bubble_dew_bracket(ant, units, base, P));
+    const Value f = bubble_temperature_residual(x, ant, units, base, P);
+    const Value T = TRY(saturation_search(f, bracket));
+    const Value p = py::new_list(TRY(vapour_pressures(ant, units, base, T)));
+    std::vector<Value> y;
+    for (const auto& [x_i, p_i] : TRY(zipped(x, p))) y.push_back(TRY((x_i * p_i) / P));
+    return round_outputs(result_dict({{"T", T}, {"y", py::new_list(std::move(y))}}));
+}
+
+PyResult raoult_dew_temperature(Value y, Value ant, Value units, Value base, Value P) {
+    TRY(flash_fractions(py::str("y"), y));
+    TRY(antoine_rows(ant, TRY(py::builtin_len(y))));
+    TRY(require_positive("P", {P}));
+    const Value bracket = TRY(bubble_dew_bracket(ant, units, base, P));
+    const Value f = dew_temperature_residual(y, ant, units, base, P);
+    const Value T = TRY(saturation_search(f, bracket));
+    const Value p = py::new_list(TRY(vapour_pressures(ant, units, base, T)));
+    std::vector<Value> x;
+    for (const auto& [y_i, p_i] : TRY(zipped(y, p))) x.push_back(TRY((y_i * P) / p_i));
+    return round_outputs(result_dict({{"T", T}, {"x", py::new_list(std::move(x))}}));
+}
+
+// ---------------------------------------------------------------------------
+// Isothermal flash
+
+PyResult rachford_rice(const Value& z, const Value& K) {
+    const auto pairs = TRY(zipped(z, K));
+
+    // Two phases need sum z K > 1 (below the bubble point) and sum z / K > 1
+    // (above the dew point); the second sum is formed only when needed.
+    std::vector<Value> zK;
+    for (const auto& [z_i, K_i] : pairs) zK.push_back(TRY(z_i * K_i));
+    const Value S1 = TRY(sum_of(std::move(zK)));
+    bool two_phase = TRY(py::op_lt(py::real(1.0), S1));
+    if (two_phase) {
+        std::vector<Value> z_over_K;
+        for (const auto& [z_i, K_i] : pairs) z_over_K.push_back(TRY(z_i / K_i));
+        const Value S2 = TRY(sum_of(std::move(z_over_K)));
+        two_phase = TRY(py::op_lt(py::real(1.0), S2));
+    }
+    TRY(require(two_phase, "the mixture is not two-phase at these K-values (sum zK <= 1: all liquid; "
+                           "sum z/K <= 1: all vapour)"));
+
+    std::vector<Value> distances;
+    for (const Value& K_i : TRY(py::iter_values(K))) distances.push_back(TRY(py::builtin_abs(TRY(K_i - 1.0))));
+    const Value M = TRY(extreme_of(py::new_list(std::move(distances)), true));
+    TRY(require(TRY(py::op_lt(py::real(0.01), M)),
+                "every K-value lies within 1 % of unity: the vapour fraction is too ill-conditioned to report"));
+
+    const Value K_max = TRY(extreme_of(K, true));
+    const Value K_min = TRY(extreme_of(K, false));
+    // The asymptotes of the sum, clipped to the physical range [0, 1].
+    const double inf = std::numeric_limits<double>::infinity();
+    Value lo = TRY(py::op_lt(py::integer(1), K_max)) ? TRY(1.0 / (1.0 - K_max)) : TRY(-py::real(inf));
+    Value hi = TRY(py::op_lt(K_min, py::integer(1))) ? TRY(1.0 / (1.0 - K_min)) : py::real(inf);
+    lo = TRY(builtin_max(lo, py::real(0.0)));
+    hi = TRY(builtin_min(hi, py::real(1.0)));
+
+    const Value f = rachford_rice_residual(z, K);
+    const Value VF = TRY(bisect(f, lo, hi, py::integer(500)));
+
+    std::vector<Value> x;
+    for (const auto& [z_i, K_i] : pairs) {
+        const Value spread = TRY(VF * (K_i - 1.0));
+        x.push_back(TRY(z_i / (1.0 + spread)));
+    }
+    const Value x_list = py::new_list(std::move(x));
+    std::vector<Value> y;
+    for (const auto& [K_i, x_i] : TRY(zipped(K, x_list))) y.push_back(TRY(K_i * x_i));
+    return py::tuple({VF, x_list, py::new_list(std::move(y))});
+}
+
+PyResult rachford_rice_flash(Value z, Value K) {
+    TRY(flash_fractions(py::str("z"), z));
+    bool fits = py::op_eq(TRY(py::builtin_len(K)), TRY(py::builtin_len(z)));
+    if (fits) {
+        std::vector<Value> positive;
+        for (const Value& k : TRY(py::iter_values(K)))
+            positive.push_back(py::boolean(TRY(py::op_lt(py::integer(0), k))));
+        fits = all_true(positive);
+    }
+    TRY(require(fits, "give one positive K-value per component"));
+    return flash_result(TRY(rachford_rice(z, K)));
+}
+
+PyResult raoult_isothermal_flash(Value z, Value ant, Value units, Value base, Value T, Value P) {
+    TRY(flash_fractions(py::str("z"), z));
+    TRY(antoine_rows(ant, TRY(py::builtin_len(z))));
+    TRY(require_positive("T and P", {T, P}));
+    // Raoult's law: K_i = Psat_i(T) / P.
+    std::vector<Value> K;
+    for (const Value& row : TRY(py::iter_values(ant))) K.push_back(TRY(antoine_pressure(row, units, base, T) / P));
+    return flash_result(TRY(rachford_rice(z, py::new_list(std::move(K)))));
+}
+
+PyResult wilson_k_flash(Value z, Value Tc, Value Pc, Value omega, Value p_unit, Value T, Value P) {
+    const Value n = TRY(py::builtin_len(z));
+    TRY(flash_fractions(py::str("z"), z));
+    // len(Tc) == len(Pc) == len(omega) == n, each link only when the last held.
+    const Value n_Pc = TRY(py::builtin_len(Pc));
+    bool fits = py::op_eq(TRY(py::builtin_len(Tc)), n_Pc);
+    if (fits) {
+        const Value n_omega = TRY(py::builtin_len(omega));
+        fits = py::op_eq(n_Pc, n_omega);
+        if (fits) fits = py::op_eq(n_omega, n);
+    }
+    TRY(require(fits, "give Tc, Pc and omega for every component"));
+    std::vector<Value> critical = TRY(py::iter_values(Tc));
+    for (Value& pc : TRY(py::iter_values(Pc))) critical.push_back(std::move(pc));
+    TRY(require_positive(py::str("Tc and Pc"), py::new_tuple(std::move(critical))));
+    TRY(require_positive("T and P", {T, P}));
+
+    std::vector<Value> Pc_SI;
+    for (const Value& pc : TRY(py::iter_values(Pc)))
+        Pc_SI.push_back(TRY(pc * py::get_item(TRY(pressure_units()), p_unit)));
+
+    // Wilson: K_i = (Pc_i / P) exp(5.37 (1 + omega_i) (1 - Tc_i / T)).
+    std::vector<Value> K;
+    {
+        const Value columns[] = {Tc, py::new_list(std::move(Pc_SI)), omega};
+        for (const Value& triple : TRY(py::iter_values(TRY(py::builtin_zip(columns))))) {
+            const std::vector<Value> t = TRY(unpack(triple, 3));
+            const Value &tc = t[0], &pc = t[1], &w = t[2];
+            const Value r = TRY(pc / P);
+            const Value a = TRY(1.0 + w);
+            const Value c = TRY(5.37 * a);
+            const Value q = TRY(tc / T);
+            const Value d = TRY(1.0 - q);
+            const Value e = TRY(c * d);
+            K.push_back(TRY(r * exp(e)));
+        }
+    }
+    const Value K_list = py::new_list(std::move(K));
+    const std::vector<Value> parts = TRY(unpack(TRY(rachford_rice(z, K_list)), 3));
+    return round_outputs(result_dict({{"VF", parts[0]}, {"x", parts[1]}, {"y", parts[2]}, {"K", K_list}}));
+}
+
+} // namespace procedures

@@ -1,0 +1,368 @@
+#include "procedures/staged_contacting.hpp"
+
+#include "procedures/body.hpp"
+#include "procedures/helpers.hpp"
+#include "py/builtins.hpp"
+#include "py/compare.hpp"
+#include "py/ops.hpp"
+#include "py/sequence.hpp"
+#include "pyfmt.hpp"
+#include "pymath/pymath.hpp"
+
+#include <initializer_list>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace procedures {
+namespace {
+
+using py::Kind;
+using py::PyResult;
+using py::Value;
+
+// Python's `a < b < c ...`: left to right, stopping at the first false link.
+py::Expected<bool> ascending(std::initializer_list<Value> chain, bool strict) {
+    const Value* previous = nullptr;
+    for (const Value& v : chain) {
+        if (previous) {
+            bool holds = strict ? TRY(py::op_lt(*previous, v)) : TRY(py::op_le(*previous, v));
+            if (!holds) return false;
+        }
+        previous = &v;
+    }
+    return true;
+}
+
+// isinstance(x, int): a Bool counts, as in Python.
+bool is_integer(const Value& x) { return x.is(Kind::Bool) || x.is(Kind::Int) || x.is(Kind::BigInt); }
+
+// -5 <= q <= 5, the lower bound the negated integer 5.
+py::Expected<bool> feed_quality_in_range(const Value& q) {
+    Value low = TRY(py::op_neg(py::integer(5)));
+    return ascending({low, q, py::integer(5)}, false);
+}
+
+const char* const feed_quality_message = "the feed quality q must lie between -5 and 5";
+
+// ---------------------------------------------------------------------------
+// Underwood's feed equation and its root
+
+// mid = 0.5 (lo + hi), or nothing once the bracket cannot be halved further.
+py::Expected<std::optional<Value>> midpoint_inside(const Value& lo, const Value& hi) {
+    Value mid = TRY(0.5 * (lo + hi));
+    if (TRY(py::op_le(mid, lo))) return std::nullopt;
+    if (TRY(py::op_le(hi, mid))) return std::nullopt;
+    return mid;
+}
+
+// Bisection on a feed function that rises through the bracket [low, high]:
+// halves until the midpoint no longer lies strictly inside (in doubles) or
+// until `cap` halvings, then gives the last midpoint.
+PyResult bisect_rising(const Value& f, Value lo, Value hi, int cap) {
+    for (int i = 0; i < cap; ++i) {
+        std::optional<Value> mid = TRY(midpoint_inside(lo, hi));
+        if (!mid) break;
+        Value fm = TRY(py::call1(f, *mid));
+        if (TRY(py::op_lt(py::integer(0), fm)))
+            hi = std::move(*mid);
+        else
+            lo = std::move(*mid);
+    }
+    return 0.5 * (lo + hi);
+}
+
+// theta -> alpha zF/(alpha - theta) + (1 - zF)/(1 - theta) - (1 - q): the
+// two-component feed equation.
+Value binary_underwood_function(Value alpha, Value zF, Value q) {
+    auto feed = [alpha = std::move(alpha), zF = std::move(zF), q = std::move(q)](py::Args args) -> PyResult {
+        const Value x = args.empty() ? py::none() : args[0];
+        Value light = TRY((alpha * zF) / (alpha - x));
+        Value heavy = TRY((1 - zF) / (1 - x));
+        Value sum = TRY(light + heavy);
+        return sum - (1 - q);
+    };
+    return py::new_function(std::move(feed));
+}
+
+// theta -> sum(a z/(a - theta)) - (1 - q) over all components.
+Value underwood_function(Value alpha, Value z, Value q) {
+    return py::new_function([alpha = std::move(alpha), z = std::move(z), q = std::move(q)](py::Args args) -> PyResult {
+        const Value theta = args.empty() ? py::none() : args[0];
+        std::vector<Value> terms;
+        for (auto& [a, zi] : TRY(zipped(alpha, z))) terms.push_back(TRY((a * zi) / (a - theta)));
+        Value sum = TRY(py::builtin_sum(py::new_list(std::move(terms))));
+        return sum - (1 - q);
+    });
+}
+
+PyResult underwood_root(const Value& alpha, const Value& z, const Value& q, const Value& low, const Value& high) {
+    return bisect_rising(underwood_function(alpha, z, q), low, high, 3000);
+}
+
+// ---------------------------------------------------------------------------
+// McCabe-Thiele construction
+
+// The equilibrium vapour over liquid x: alpha x / (1 + (alpha - 1) x).
+PyResult equilibrium_y(const Value& alpha, const Value& x) {
+    Value top = TRY(alpha * x);
+    Value bottom = TRY(1 + (alpha - 1) * x);
+    return top / bottom;
+}
+
+// The liquid in equilibrium with vapour y: y / (alpha - (alpha - 1) y).
+PyResult equilibrium_x(const Value& alpha, const Value& y) {
+    Value bottom = TRY(alpha - (alpha - 1) * y);
+    return y / bottom;
+}
+
+struct OperatingLines {
+    Value a;   // rectifying slope R/(R + 1)
+    Value b;   // rectifying intercept xD/(R + 1)
+    Value xi;  // where the rectifying line meets the q-line
+    Value yi;
+    Value s;   // stripping slope, through (xB, xB) and (xi, yi)
+};
+
+py::Expected<OperatingLines> operating_lines(const Value& alpha, const Value& zF, const Value& xD, const Value& xB,
+                                             const Value& q, const Value& R) {
+    OperatingLines lines;
+    lines.a = TRY(R / (R + 1.0));
+    lines.b = TRY(xD / (R + 1.0));
+    Value offset = TRY(py::builtin_abs(TRY(q - 1.0)));
+    if (TRY(py::op_lt(offset, py::real(1e-15)))) {
+        // A saturated-liquid feed: the q-line is vertical at zF.
+        lines.xi = zF;
+    } else {
+        Value numerator = TRY(lines.b + zF / (q - 1.0));
+        Value denominator = TRY(q / (q - 1.0) - lines.a);
+        lines.xi = TRY(numerator / denominator);
+    }
+    lines.yi = TRY(lines.a * lines.xi + lines.b);
+    bool meets = TRY(ascending({xB, lines.xi, xD}, true));
+    if (meets) meets = TRY(py::op_lt(lines.yi, TRY(equilibrium_y(alpha, lines.xi))));
+    TRY(require(meets, "the operating lines must meet below the equilibrium curve (R above R_min)"));
+    lines.s = TRY((lines.yi - xB) / (lines.xi - xB));
+    return lines;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Binary columns
+
+PyResult check_binary_column(Value alpha, Value zF, Value xD, Value q, Value xB) {
+    TRY(require_finite({alpha, zF, xD, q}));
+    TRY(require(TRY(py::op_lt(py::real(1.0), alpha)), "the relative volatility alpha must exceed 1"));
+    TRY(require(TRY(ascending({py::integer(0), zF, xD, py::integer(1)}, true)),
+                "the compositions must satisfy 0 < zF < xD < 1"));
+    if (!py::op_is(xB, py::none()))
+        TRY(require(TRY(ascending({py::integer(0), xB, zF}, true)),
+                    "the bottoms composition must satisfy 0 < xB < zF"));
+    TRY(require(TRY(feed_quality_in_range(q)), feed_quality_message));
+    return py::none();
+}
+
+PyResult binary_underwood_rmin(Value alpha, Value zF, Value xD, Value q) {
+    // The feed function is negative just above 1 and positive just below
+    // alpha, so the bracket always holds its root.
+    Value theta = TRY(bisect_rising(binary_underwood_function(alpha, zF, q), py::real(1.0), alpha, 2000));
+    Value light = TRY((alpha * xD) / (alpha - theta));
+    Value heavy = TRY((1 - xD) / (1 - theta));
+    return light + heavy - 1.0;
+}
+
+PyResult binary_minimum_reflux(Value alpha, Value zF, Value xD, Value q) {
+    TRY(check_binary_column(alpha, zF, xD, q, py::none()));
+    Value Rmin = TRY(binary_underwood_rmin(alpha, zF, xD, q));
+    TRY(require(TRY(py::op_lt(py::integer(0), Rmin)),
+                "the feed is richer than the distillate at the pinch: no minimum reflux exists"));
+    return round_outputs(result_dict({{"Rmin", Rmin}}));
+}
+
+PyResult mccabe_thiele_stages(Value alpha, Value zF, Value xD, Value xB, Value q, Value R) {
+    TRY(check_binary_column(alpha, zF, xD, q, xB));
+    TRY(require_finite({R}));
+    Value Rmin = TRY(binary_underwood_rmin(alpha, zF, xD, q));
+
+    // A small margin above R_min keeps the stepping away from the pinch.
+    bool above = TRY(py::op_lt(TRY(Rmin * (1 + 1e-6)), R));
+    if (above) above = TRY(py::op_lt(py::integer(0), R));
+    Value message = TRY(py::str("the reflux ratio must exceed the minimum reflux ratio ") +
+                        TRY(pyfmt::format_value(Rmin, ".6g")));
+    TRY(require(py::boolean(above), message));
+
+    OperatingLines lines = TRY(operating_lines(alpha, zF, xD, xB, q, R));
+
+    // The top stage's liquid is in equilibrium with the distillate vapour
+    // (total condenser); every further stage takes its vapour from the
+    // operating line above or below the feed point.
+    Value x = TRY(equilibrium_x(alpha, xD));
+    Value n = py::integer(1);
+    while (TRY(py::op_lt(xB, x))) {
+        Value y;
+        if (TRY(py::op_lt(lines.xi, x)))
+            y = TRY(lines.a * x + lines.b);
+        else
+            y = TRY(xB + lines.s * (x - xB));
+        x = TRY(equilibrium_x(alpha, y));
+        n = TRY(py::op_iadd(n, py::integer(1)));
+        TRY(require(TRY(py::op_le(n, py::integer(400))),
+                    "more than 400 stages: the reflux ratio is too close to the minimum"));
+    }
+    return round_outputs(result_dict({{"N", n}, {"Rmin", Rmin}}));
+}
+
+PyResult fenske_minimum_stages(Value alpha, Value xD, Value xB) {
+    TRY(require_finite({alpha, xD, xB}));
+    TRY(require(TRY(py::op_lt(py::real(1.0), alpha)), "the relative volatility alpha must exceed 1"));
+    TRY(require(TRY(ascending({py::integer(0), xB, xD, py::integer(1)}, true)),
+                "the compositions must satisfy 0 < xB < xD < 1"));
+    Value top = TRY(xD / (1 - xD));
+    Value bottom = TRY((1 - xB) / xB);
+    Value separation = TRY(log(top * bottom));
+    Value Nmin = TRY(separation / log(alpha));
+    return round_outputs(result_dict({{"Nmin", Nmin}, {"Nmin_trays", TRY(Nmin - 1.0)}}));
+}
+
+PyResult multicomponent_underwood(Value alpha, Value z, Value xD, Value q, Value lk, Value hk) {
+    Value n = TRY(py::builtin_len(alpha));
+    bool sized = TRY(ascending({py::integer(2), n, py::integer(10)}, false));
+    if (sized) sized = py::op_eq(TRY(py::builtin_len(z)), n);
+    if (sized) sized = py::op_eq(TRY(py::builtin_len(xD)), n);
+    TRY(require(sized, "alpha, z and xD need one entry per component (2 to 10)"));
+
+    bool keys = is_integer(lk) && is_integer(hk);
+    if (keys) keys = TRY(ascending({py::integer(1), lk, n}, false));
+    if (keys) keys = TRY(ascending({py::integer(1), hk, n}, false));
+    if (keys) keys = !py::op_eq(lk, hk);
+    TRY(require(keys, "lk and hk are component numbers (1 to n)"));
+
+    for (const Value& a : TRY(py::iter_values(alpha))) {
+        bool positive = py::truthy(TRY(pymath::call_math("isfinite", a)));
+        if (positive) positive = TRY(py::op_lt(py::integer(0), a));
+        TRY(require(positive, "every relative volatility must be positive"));
+    }
+    TRY(check_fractions("z", z, 1e-6));
+    TRY(check_fractions("xD", xD, 1e-6));
+    TRY(require(TRY(feed_quality_in_range(q)), feed_quality_message));
+
+    Value alpha_LK = TRY(at(alpha, TRY(lk - 1)));
+    Value alpha_HK = TRY(at(alpha, TRY(hk - 1)));
+    TRY(require(TRY(py::op_lt(alpha_HK, alpha_LK)), "the light key must be more volatile than the heavy key"));
+
+    // Every entry is tested before the verdict, as the list is built first.
+    std::vector<bool> between;
+    for (const Value& a : TRY(py::iter_values(alpha))) between.push_back(TRY(ascending({alpha_HK, a, alpha_LK}, true)));
+    bool adjacent = true;
+    for (bool b : between) adjacent = adjacent && !b;
+    TRY(require(adjacent, "the keys must be adjacent in volatility (no component between them)"));
+    TRY(require(py::op_eq(TRY(py::builtin_len(TRY(py::builtin_set(alpha)))), n),
+                "relative volatilities must be distinct"));
+
+    Value theta = TRY(underwood_root(alpha, z, q, alpha_HK, alpha_LK));
+    std::vector<Value> terms;
+    for (auto& [a, x] : TRY(zipped(alpha, xD))) terms.push_back(TRY((a * x) / (a - theta)));
+    Value Rmin = TRY(TRY(py::builtin_sum(py::new_list(std::move(terms)))) - 1.0);
+    TRY(require(TRY(py::op_lt(py::integer(0), Rmin)), "no positive minimum reflux for this distillate"));
+    return round_outputs(result_dict({{"theta", theta}, {"Rmin", Rmin}}));
+}
+
+// ---------------------------------------------------------------------------
+// Countercurrent cascades
+
+PyResult check_stage_count(const Value& N, const Value& factors) {
+    bool whole = is_integer(N);
+    if (whole) whole = TRY(py::op_le(py::integer(1), N));
+    if (whole) whole = TRY(py::op_le(N, py::integer(200)));
+    TRY(require(whole, "N must be a whole number of stages from 1 to 200"));
+    Value checked = py::new_tuple(TRY(py::iter_values(factors)));
+    TRY(require_positive(py::str("the factors and slopes"), checked));
+    return py::none();
+}
+
+PyResult kremser_fraction(const Value& A, const Value& N) {
+    Value d = TRY(py::builtin_abs(TRY(A - 1.0)));
+    if (TRY(py::op_le(d, py::real(1e-12)))) return N / (N + 1.0);
+    Value numerator = TRY(TRY(py::op_pow(A, TRY(N + 1))) - A);
+    Value denominator = TRY(TRY(py::op_pow(A, TRY(N + 1))) - 1.0);
+    return numerator / denominator;
+}
+
+PyResult kremser_absorber(Value N, Value A, Value m, Value y_in, Value x_in) {
+    TRY(check_stage_count(N, py::tuple({A, m})));
+    TRY(require_nonnegative("the compositions", {y_in, x_in}));
+    TRY(require(TRY(py::op_lt(TRY(m * x_in), y_in)),
+                "no absorption: the entering gas is not richer than equilibrium with the entering liquid"));
+    Value f = TRY(kremser_fraction(A, N));
+    Value driving = TRY(y_in - m * x_in);
+    Value y_out = TRY(y_in - f * driving);
+    Value recovery = TRY((y_in - y_out) / y_in);
+    return round_outputs(result_dict({{"y_out", y_out}, {"recovery", recovery}}));
+}
+
+PyResult kremser_stripper(Value N, Value S, Value m, Value x_in, Value y_in) {
+    TRY(check_stage_count(N, py::tuple({S, m})));
+    TRY(require_nonnegative("the compositions", {y_in, x_in}));
+    TRY(require(TRY(py::op_lt(TRY(y_in / m), x_in)),
+                "no stripping: the entering liquid is not richer than equilibrium with the entering gas"));
+    Value f = TRY(kremser_fraction(S, N));
+    Value driving = TRY(x_in - y_in / m);
+    Value x_out = TRY(x_in - f * driving);
+    Value recovery = TRY((x_in - x_out) / x_in);
+    return round_outputs(result_dict({{"x_out", x_out}, {"recovery", recovery}}));
+}
+
+PyResult absorber_transfer_units(Value y1, Value y2, Value x2, Value m, Value A, Value HOG) {
+    TRY(require_positive("m, A and HOG", {m, A, HOG}));
+    TRY(require_nonnegative("the compositions", {y1, y2, x2}));
+    bool ordered = TRY(py::op_lt(y2, y1));
+    if (ordered) ordered = TRY(py::op_lt(TRY(m * x2), y2));
+    TRY(require(ordered, "need y1 > y2 > m x2 (gas in richer than gas out, which is above equilibrium with the "
+                         "entering liquid)"));
+    // The liquid leaving at the bottom, from the solute balance with
+    // L/V = A m; the operating line must stay above equilibrium there.
+    Value x1 = TRY(x2 + (y1 - y2) / (A * m));
+    TRY(require(TRY(py::op_lt(TRY(m * x1), y1)),
+                "the operating line crosses the equilibrium line: the separation is impossible at this A"));
+    Value NOG;
+    if (TRY(py::op_le(TRY(py::builtin_abs(TRY(A - 1.0))), py::real(1e-12)))) {
+        // Parallel operating and equilibrium lines: the limit of Colburn's
+        // equation.
+        Value span = TRY(y1 - y2);
+        NOG = TRY(span / (y2 - m * x2));
+    } else {
+        Value r = TRY(1.0 / A);
+        Value scaled = TRY((1 - r) * (y1 - m * x2));
+        Value s = TRY(scaled / (y2 - m * x2) + r);
+        Value ln_s = TRY(log(s));
+        NOG = TRY(ln_s / (1 - r));
+    }
+    Value Z = TRY(HOG * NOG);
+    return round_outputs(result_dict({{"NOG", NOG}, {"Z", Z}}));
+}
+
+PyResult crosscurrent_extraction(Value F, Value S, Value K, Value N, Value XF) {
+    TRY(check_stage_count(N, py::tuple({F, S, K})));
+    TRY(require_positive("XF", {XF}));
+    // Each stage receives the full S of fresh solvent.
+    Value E = TRY(K * S / F);
+    Value XN = TRY(XF / TRY(py::op_pow(TRY(1.0 + E), N)));
+    Value recovery = TRY(1.0 - XN / XF);
+    return round_outputs(result_dict({{"XN", XN}, {"recovery", recovery}}));
+}
+
+PyResult countercurrent_extraction(Value F, Value S, Value K, Value N, Value XF, Value YS) {
+    TRY(check_stage_count(N, py::tuple({F, S, K})));
+    TRY(require_nonnegative("the solute ratios", {XF, YS}));
+    TRY(require(TRY(py::op_lt(TRY(YS / K), XF)),
+                "no extraction: the feed is not richer than equilibrium with the entering solvent"));
+    Value E = TRY(K * S / F);
+    Value f = TRY(kremser_fraction(E, N));
+    Value XN = TRY(XF - f * (XF - YS / K));
+    Value Y1 = TRY(YS + F * (XF - XN) / S);
+    Value recovery = TRY((XF - XN) / XF);
+    return round_outputs(result_dict({{"XN", XN}, {"Y1", Y1}, {"recovery", recovery}}));
+}
+
+} // namespace procedures
