@@ -15,6 +15,13 @@ mpz_class bigint_mul_i64(const mpz_class& a, std::int64_t b) {
     return r;
 }
 
+void set_precision(std::uint64_t bits) { working_precision().bits = static_cast<long>(bits); }
+
+py::PyResult call_mpmath(std::string_view name, const py::Value&, std::span<const Keyword>) {
+    // The mpmath functions arrive with the multi-precision library proper.
+    return std::unexpected(py::unsupported("mpmath." + std::string(name)));
+}
+
 bool is_zero(const Mpf& m) { return mpfr_zero_p(m.v) != 0; }
 
 double mpf_to_f64(const Mpf& m) { return mpfr_get_d(m.v, MPFR_RNDN); }

@@ -5,7 +5,11 @@
 
 #include <mpfr.h>
 
+#include <cstdint>
 #include <optional>
+#include <span>
+#include <string>
+#include <utility>
 #include <string_view>
 
 namespace pympf {
@@ -31,6 +35,13 @@ py::Value mpf_value(py::Rc<Mpf> m);
 // Bool, Int, BigInt, Float, Fraction converted at max(working precision, 64)
 // bits; an Mpf as it is; nothing for other kinds.
 std::optional<py::Rc<Mpf>> to_mpf(const py::Value& v);
+// A keyword argument of an mpmath call: its name and value, in written order.
+using Keyword = std::pair<std::string, py::Value>;
+// mpmath.NAME(arg, **keywords) by name.
+py::PyResult call_mpmath(std::string_view name, const py::Value& arg, std::span<const Keyword> keywords = {});
+// Sets the calling thread's working precision in bits.
+void set_precision(std::uint64_t bits);
+
 // Nothing when neither operand is an Mpf or either is a Complex.
 std::optional<py::PyResult> binary_op(const py::Value& a, const py::Value& b, std::string_view op);
 
