@@ -408,7 +408,7 @@ TEST_F(EngineTest, PrimaryValuesThatAreNotNumbers)
     const json::Value complex = *json::parse(R"({"re": 1.0, "im": -2.0})");
     const json::Value list = *json::parse("[1, 2]");
     const json::Value huge = *json::Value::number("1e400");
-    for (const json::Value& value : {complex, list, huge, json::Value(true), json::Value()}) {
+    for (const json::Value& value : {complex, list, huge, json::Value(true)}) {
         SCOPED_TRACE(json::write(value));
         script = ProcedureOutcome::Solved{{{"A", json::Value(1.0)}, {"Q", value}}, 0.0};
         const Answer answer = ask(R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "10 K"}})");
@@ -417,6 +417,16 @@ TEST_F(EngineTest, PrimaryValuesThatAreNotNumbers)
         ASSERT_EQ(answer.values.size(), 2u);
         EXPECT_EQ(answer.values[1].value, value);
         EXPECT_EQ(answer.values[1].unit, "W");
+    }
+    // A null primary output (a NaN or an infinity on the procedure's side) is
+    // no answer, even with a residual of 0: it must not read as "SOLVED".
+    {
+        script = ProcedureOutcome::Solved{{{"A", json::Value(1.0)}, {"Q", json::Value()}}, 0.0};
+        const Answer answer = ask(R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "10 K"}})");
+        EXPECT_EQ(answer.outcome, "INTERNAL_ERROR");
+        EXPECT_EQ(answer.message, "I computed a value but it did not pass the checks, so I am not showing it.");
+        EXPECT_FALSE(answer.value.has_value());
+        EXPECT_TRUE(answer.values.empty());
     }
     // An output the procedure does not declare has no unit.
     script = ProcedureOutcome::Solved{{{"extra", json::Value(1.0)}, {"Q", json::Value(2.0)}}, 0.0};

@@ -112,9 +112,16 @@ Answer finish_answer(const pack::Procedure& procedure, std::vector<ValueEntry> v
     const pack::OutputSpec* primary = find_output(procedure, procedure.primary);
     const std::string primary_kind = primary ? primary->kind : std::string();
 
+    // A primary output that came back as null (a NaN or an infinity, which
+    // JSON cannot hold) is no answer: showing "SOLVED" without a value would
+    // report a failed computation as a success.
+    bool primary_missing = false;
+    for (const ValueEntry& entry : values)
+        if (entry.symbol == procedure.primary) primary_missing = entry.value.is_null();
+
     Answer answer;
     // Written so that NaN falls to the refusal.
-    if (residual <= accepted_residual) {
+    if (residual <= accepted_residual && !primary_missing) {
         answer.outcome = std::string(OutcomeCode::solved);
         for (const ValueEntry& entry : values) {
             if (entry.symbol != procedure.primary) continue;
