@@ -1,0 +1,397 @@
+// The question reader's foundations and the capability search.
+//
+// Every reader of text here works on tokens (`tokenize`), compares words in
+// their normal form (`normalize_word`, `word_set`) and looks capabilities up
+// in a `ReaderIndex` prepared once per package (`index`). On top of these:
+// - documented questions of the model data become `QuestionTemplate`s
+//   (`build_templates`), and a question written like a documented one is
+//   read exactly at the template's slots (`match_template`);
+// - query words expand into index terms (`expand_query_word`), capabilities
+//   are ranked against them (`rank_capabilities`), and `search` writes the
+//   ranked capabilities as the JSON array the desktop shows.
+//
+// Nothing here fails or reports errors: a text that cannot be read is simply
+// no match, no list, no unit or no hit. Everything is a pure function of its
+// arguments except `index`, whose process-wide cache is guarded by a mutex
+// that is never held while an index is built. Scores, weights and factors
+// are single-precision floats and their arithmetic stays in single precision,
+// so a ranking is the same on every platform.
+#pragma once
+
+#include "input_value.hpp"
+#include "json.hpp"
+#include "pack.hpp"
+#include "units.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace ask {
+
+// ---------------------------------------------------------------- tokens
+
+enum class TokenKind : std::uint8_t { Word, Number, List, Punct };
+
+struct QuestionToken {
+    // Lower-cased by full Unicode lower-casing (final sigma included); for a
+    // parenthesised list the rewritten list text unchanged.
+    std::string lower;
+    // The characters as they stand after normalisation; a parenthesised list
+    // is rewritten as "(a, b, c)". A Punct token holds exactly one character.
+    std::string text;
+    // The value of a Number token (infinity beyond the double range); NaN for
+    // every other kind.
+    double number = 0.0;
+    // The token starts the text or follows a white-space character.
+    bool space_before = false;
+    TokenKind kind = TokenKind::Punct;
+};
+
+using Tokens = std::vector<QuestionToken>;
+
+// At most this many characters of a text are read, and at most this many
+// tokens are made, so a pathological text costs bounded work.
+inline constexpr std::size_t MAX_TEXT_CHARS = 2000;
+inline constexpr std::size_t MAX_TOKENS = 400;
+
+// Words, numbers, written lists and single punctuation characters, in text
+// order. Typographic dashes, quotes, the no-break space, multiplication dots
+// and the two-character comparisons are normalised first.
+Tokens tokenize(std::string_view text);
+
+// Unicode White_Space, the class the tokeniser and the readers skip.
+bool is_white_space(char32_t c);
+
+// ---------------------------------------------------------------- words
+
+// The 110 stop words, compared byte for byte.
+extern const std::array<std::string_view, 110> STOP_WORDS;
+bool is_stop_word(std::string_view word);
+
+// A request phrase of one or two words ("can" "you"; the second empty for a
+// phrase of one word).
+struct LeadingPhrase {
+    std::string_view first;
+    std::string_view second;
+};
+extern const std::array<LeadingPhrase, 19> LEADING_PHRASES;
+
+// A word's normal form: a Greek letter written as a character becomes its
+// name, a plural ending is taken off ("pressures" -> "pressure",
+// "densities" -> "density"). Callers pass lower-case words.
+std::string normalize_word(std::string_view word);
+
+// The normalised words of a text in text order, repeats kept, stop words
+// left out; a hyphenated word also gives its pieces ("vapour-liquid",
+// "vapour", "liquid"). The one way any text enters the reader index.
+std::vector<std::string> word_set(std::string_view text);
+
+// The token range [first, second) that carries content: leading request
+// phrases (please, can you, what is, ...) and closing ".", "?" and "!" are
+// left out. A phrase is never taken when nothing would remain after it.
+std::pair<std::size_t, std::size_t> strip_phrases(std::span<const QuestionToken> tokens);
+
+// A word that may stand for a symbol (T, dH, Cp, NaOH): a Word that is not a
+// stop word and is shorter than three characters or has an upper-case letter
+// after its first character. Such words are compared as written.
+bool is_symbol_token(const QuestionToken& token);
+
+// The text without its White_Space characters.
+std::string without_white_space(std::string_view text);
+
+// Whether two token lists of equal length differ at some position: numbers
+// compare within a relative 1e-9 (never when not finite), everything else by
+// its written text, byte for byte.
+bool tokens_differ(std::span<const QuestionToken> a, std::span<const QuestionToken> b);
+
+// Two finite doubles within a relative tolerance: |a - b| <= max(|a|, |b|,
+// 1e-300) * t. A value that is not finite is close to nothing.
+bool close(double a, double b, double t);
+
+// ---------------------------------------------------------------- templates
+
+enum class SlotKindTag : std::uint8_t { Number, Percent, QuantityText, SiQuantity, ListElement, ListJson, ListText };
+
+// How a slot reads its token, with what each reading needs. The readings
+// are declared outside `SlotKind` so that their member defaults are usable
+// inside it; `SlotKind::Number` and so on name them.
+namespace slot {
+struct Number {
+    bool integer = false;
+    bool operator==(const Number&) const = default;
+};
+// A number followed by "%", read as a fraction.
+struct Percent {
+    bool operator==(const Percent&) const = default;
+};
+// A number and its unit, kept as text ("300 K") for the engine to read.
+struct QuantityText {
+    std::string unit;
+    bool negate = false;
+    bool operator==(const QuantityText&) const = default;
+};
+// A number converted to SI through its unit.
+struct SiQuantity {
+    std::string unit;
+    bool operator==(const SiQuantity&) const = default;
+};
+struct ListElement {
+    std::size_t index = 0;
+    bool integer = false;
+    bool operator==(const ListElement&) const = default;
+};
+struct ListJson {
+    bool operator==(const ListJson&) const = default;
+};
+struct ListText {
+    bool bracketed = false;
+    bool operator==(const ListText&) const = default;
+};
+} // namespace slot
+
+struct SlotKind {
+    using Number = slot::Number;
+    using Percent = slot::Percent;
+    using QuantityText = slot::QuantityText;
+    using SiQuantity = slot::SiQuantity;
+    using ListElement = slot::ListElement;
+    using ListJson = slot::ListJson;
+    using ListText = slot::ListText;
+    // The alternatives are in the order of `SlotKindTag`.
+    std::variant<Number, Percent, QuantityText, SiQuantity, ListElement, ListJson, ListText> value;
+
+    SlotKindTag tag() const { return static_cast<SlotKindTag>(value.index()); }
+    bool operator==(const SlotKind&) const = default;
+};
+
+// Where a slot's value comes from.
+struct SlotSource {
+    // Always this documented value, whatever the question says.
+    struct Fixed {
+        json::Value value;
+        bool operator==(const Fixed&) const = default;
+    };
+    // Read from the question token at `position` as `kind` says.
+    struct Token {
+        SlotKind kind;
+        std::size_t position = 0;
+        bool operator==(const Token&) const = default;
+    };
+    std::variant<Fixed, Token> value;
+    bool operator==(const SlotSource&) const = default;
+};
+
+struct TemplateSlot {
+    std::string name;  // the input's name
+    SlotSource source;
+    bool operator==(const TemplateSlot&) const = default;
+};
+
+// A documented question: its tokens without request phrases and closing
+// marks, with each confirmed input at the token that states it.
+struct QuestionTemplate {
+    Tokens tokens;
+    // Set for the tokens of a unit written right after a value slot; such
+    // tokens are compared exactly as written.
+    std::vector<bool> unit_marks;
+    std::string outcome;  // "SOLVED", "NEEDS_INPUT", "INVALID_INPUT", ...
+    std::string key;      // the capability; empty unless the outcome is "SOLVED"
+    std::vector<TemplateSlot> slots;  // in the order of the form's "inputs"
+    std::optional<std::string> target;
+};
+
+// The inputs a reading states, in order, each name at most once.
+using InputList = std::vector<std::pair<std::string, engine::InputValue>>;
+
+// The inputs a question states when it is written like the template, or none.
+std::optional<InputList> match_template(const QuestionTemplate& tmpl, std::span<const QuestionToken> tokens);
+
+// An input value as a reading reports it: integers and finite doubles as
+// numbers (2.0 written "2.0"), a double that is not finite as null, a text as
+// a string, JSON unchanged.
+json::Value value_json(const engine::InputValue& value);
+
+// A unit written right after the value token at `position`: its text as
+// written, the parsed unit and the number of tokens it spans (1 to 7).
+struct UnitReading {
+    std::string text;
+    Unit unit;
+    std::size_t count = 0;
+};
+std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens, std::size_t position);
+
+// A written list of numbers ("[1, 2]", "(1, 2)", "[1, 2,]", nested up to three
+// levels, at most 2000 items a level) as a JSON array, or none.
+std::optional<json::Value> read_list_text(std::string_view text);
+
+// The lenient list syntax alone: "[" items "]" with numbers and nested lists,
+// a trailing comma allowed; the whole text must be the list.
+std::optional<json::Value> parse_list_syntax(std::string_view text);
+
+// A JSON number, or an array of number trees, at most three levels of arrays
+// and 2000 items each.
+bool is_number_tree(const json::Value& value);
+
+// Arrays element by element, numbers within a relative 1e-9; anything else
+// (two equal strings too) is unequal.
+bool json_approx_eq(const json::Value& a, const json::Value& b);
+
+// A value read from a question against a documented one: numbers within a
+// relative 1e-6, texts as lists or as token lists, lists element by element;
+// in `si_mode` both must be objects {"si": number}.
+bool values_equal(const json::Value& read, const json::Value& documented, bool si_mode);
+
+// The template of one documented question form of the package (an element
+// of `Package::forms`), or none for a malformed form.
+std::optional<QuestionTemplate> build_templates(const pack::Package& package, const json::Value& form);
+
+bool dims_equal(const Dim& a, const Dim& b);
+bool is_dimensionless(const Dim& dim);
+
+// ---------------------------------------------------------------- index
+
+// A set of words that looks texts up without copying them.
+using TermSet = std::unordered_set<std::string, pack::TextHash, std::equal_to<>>;
+
+// One indexed field of a capability: its weight and its normalised words.
+struct WeightedTerms {
+    float weight = 0.0f;
+    TermSet terms;
+};
+
+// One searchable capability.
+struct SearchDoc {
+    std::string key;
+    std::string name;
+    std::string topic;
+    std::vector<WeightedTerms> term_bag;
+    std::vector<std::string> texts;  // snippet sources, in order of preference
+    std::string summary;
+    std::string_view kind;  // "procedure" or "formula"
+};
+
+// The distinct words of a capability's name (ascending) and their summed
+// term weight.
+struct NameWords {
+    std::vector<std::string> words;
+    float weight = 0.0f;
+};
+
+// (type, kind) pairs of a procedure's inputs, in ascending order.
+struct InputPair {
+    std::string type;
+    std::string kind;
+    auto operator<=>(const InputPair&) const = default;
+};
+using InputSignature = std::vector<InputPair>;
+
+struct ReaderIndex {
+    std::vector<SearchDoc> docs;  // relations, then procedures, in package order
+    std::vector<std::string> terms;  // every distinct word, ascending
+    std::vector<QuestionTemplate> templates;  // in form order
+    std::vector<NameWords> name_words;  // one per document
+    pack::TextMap<float> term_weights;
+    TermSet symbols;  // lower-cased relation symbols and procedure inputs
+    std::map<InputSignature, std::vector<std::string>> signatures;
+};
+
+// The package's shared index, built on the first call for the package and
+// cached (at most 64 packages, oldest evicted first).
+std::shared_ptr<const ReaderIndex> index(const pack::Package& package);
+
+// A new index of the package, not cached.
+ReaderIndex build_index(const pack::Package& package);
+
+// Appends one field of `weight` holding the words of `texts` to a term bag.
+void add_terms(std::vector<WeightedTerms>& term_bag, float weight, std::span<const std::string> texts);
+
+// The signature of the inputs (only the required ones when asked); an empty
+// type counts as "number".
+InputSignature capability_inputs(std::span<const pack::InputSpec> inputs, bool required_only);
+
+// The 64-bit fingerprint under which `index` caches a package.
+std::uint64_t package_fingerprint(const pack::Package& package);
+
+// How many entries the index cache holds now (at most 64).
+std::size_t index_cache_size();
+
+// ---------------------------------------------------------------- ranking
+
+// One index term that a query word stands for, and how well it matches:
+// 1.0 exact, 0.85 prefix of the word being typed, 0.7 other prefix, 0.65
+// fuzzy at distance 0 or 1, 0.5 fuzzy at distance 2.
+struct TermCandidate {
+    std::string term;
+    float factor = 0.0f;
+};
+using CandidateList = std::vector<TermCandidate>;
+
+struct ScoredDoc {
+    std::size_t doc = 0;  // position in `ReaderIndex::docs`
+    float score = 0.0f;
+};
+
+// The terms (of an ascending vocabulary) that a normalised query word stands
+// for, best first, at most 40.
+CandidateList expand_query_word(std::span<const std::string> terms, std::string_view word, bool prefix);
+
+// Levenshtein distance over characters when it is at most `bound`.
+std::optional<std::size_t> edit_distance(std::u32string_view a, std::u32string_view b, std::size_t bound);
+
+// The documents that match the query (one candidate list per query word),
+// best first, with a bonus for documents whose name the query names exactly.
+std::vector<ScoredDoc> rank_capabilities(const ReaderIndex& index, std::span<const CandidateList> query);
+
+// ---------------------------------------------------------------- search
+
+// The capabilities that a search text finds, best first, at most `limit`,
+// as the compact JSON array of {"key", "name", "kind", "topic", "score",
+// "snippet"} objects; "[]" when nothing is found. The last word counts as
+// still being typed unless the text ends in white space.
+std::string search(const pack::Package& package, std::string_view text, std::size_t limit);
+
+// A hit's score as written: widened to double, rounded to three decimals
+// (halves away from zero), shortest text (0.0625 -> 0.063, 3 -> 3.0).
+json::Value hit_score(float score);
+
+// The first `count` characters of a text.
+std::string clip_query(std::string_view text, std::size_t count);
+
+// ---------------------------------------------------------------- orders
+
+// One reading of a question against one capability.
+struct Reading {
+    std::string capability;
+    InputList inputs;
+    std::vector<std::string> needs;  // required inputs the question does not give
+    std::vector<std::string> doubt;  // reasons the reading may be wrong
+    std::optional<std::string> target;
+    std::size_t unread = 0;  // stated values that no input received
+    float score = 0.0f;
+    float fit = 0.0f;
+};
+
+// Best first: higher score, then the smaller capability key; equal readings
+// keep their order. A score that is not a number sorts after every number.
+void order_readings(std::vector<Reading>& readings);
+
+// Largest count first; equal counts keep their order.
+template <class T>
+void order_by_count(std::vector<std::pair<std::size_t, T>>& candidates) {
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+}
+
+} // namespace ask

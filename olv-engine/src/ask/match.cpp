@@ -1,0 +1,421 @@
+// Reading a question at a template's slots, and the value readers and
+// comparisons that building and matching templates share.
+#include "ask.hpp"
+
+#include "py/parse_number.hpp"
+#include "py/unicode.hpp"
+
+#include <cmath>
+
+namespace ask {
+
+namespace {
+
+constexpr std::size_t MAX_LIST_ITEMS = 2000;
+// Integers beyond this are refused rather than read from a double that may
+// no longer hold them exactly.
+constexpr double MAX_READ_INTEGER = 9e15;
+
+// A JSON number's text as a finite double; none otherwise.
+std::optional<double> finite_number(const json::Value& value) {
+    if (!value.is_number()) return std::nullopt;
+    const double x = value.as_double();
+    if (!std::isfinite(x)) return std::nullopt;
+    return x;
+}
+
+std::string_view trim_view(std::string_view text) { return coerce::trim_white_space(text); }
+
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The standard decimal syntax of the lenient lists: optional sign, digits
+// with an optional fraction or a fraction alone, optional exponent.
+bool is_decimal(std::string_view s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < s.size() && is_ascii_digit(s[i])) ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && is_ascii_digit(s[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        std::size_t exp_digits = 0;
+        while (i < s.size() && is_ascii_digit(s[i])) ++i, ++exp_digits;
+        if (exp_digits == 0) return false;
+    }
+    return i == s.size();
+}
+
+class ListParser {
+public:
+    explicit ListParser(std::string_view text) : s_(text) {}
+
+    std::optional<json::Value> run() {
+        skip_space();
+        auto list = parse_list(1);
+        if (!list) return std::nullopt;
+        skip_space();
+        if (at_ != s_.size()) return std::nullopt;
+        return list;
+    }
+
+private:
+    void skip_space() {
+        while (at_ < s_.size()) {
+            std::size_t next = at_;
+            if (!is_white_space(unicode::decode_at(s_, next))) return;
+            at_ = next;
+        }
+    }
+
+    std::optional<json::Value> parse_list(int depth) {
+        // Four levels of brackets are more than any number tree holds.
+        if (depth > 3) return std::nullopt;
+        if (at_ >= s_.size() || s_[at_] != '[') return std::nullopt;
+        ++at_;
+        json::Value list = json::Value::array();
+        skip_space();
+        if (at_ < s_.size() && s_[at_] == ']') {
+            ++at_;
+            return list;
+        }
+        for (;;) {
+            skip_space();
+            if (at_ >= s_.size()) return std::nullopt;
+            if (s_[at_] == '[') {
+                auto inner = parse_list(depth + 1);
+                if (!inner) return std::nullopt;
+                list.push_back(std::move(*inner));
+            } else {
+                auto number = parse_number();
+                if (!number) return std::nullopt;
+                list.push_back(std::move(*number));
+            }
+            if (list.size() > MAX_LIST_ITEMS) return std::nullopt;
+            skip_space();
+            if (at_ >= s_.size()) return std::nullopt;
+            if (s_[at_] == ']') {
+                ++at_;
+                return list;
+            }
+            if (s_[at_] != ',') return std::nullopt;
+            ++at_;
+            skip_space();
+            if (at_ < s_.size() && s_[at_] == ']') {
+                ++at_;
+                return list;
+            }
+        }
+    }
+
+    std::optional<json::Value> parse_number() {
+        const std::size_t from = at_;
+        while (at_ < s_.size() && (is_ascii_digit(s_[at_]) || s_[at_] == '+' || s_[at_] == '-' || s_[at_] == '.' ||
+                                   s_[at_] == 'e' || s_[at_] == 'E'))
+            ++at_;
+        const std::string_view run = s_.substr(from, at_ - from);
+        if (run.empty() || !is_decimal(run)) return std::nullopt;
+        const auto value = coerce::parse_float(run);
+        if (!value || !std::isfinite(*value)) return std::nullopt;
+        return json::Value(*value);
+    }
+
+    std::string_view s_;
+    std::size_t at_ = 0;
+};
+
+bool number_tree(const json::Value& value, int levels_left) {
+    if (value.is_number()) return true;
+    if (!value.is_array() || levels_left == 0 || value.size() > MAX_LIST_ITEMS) return false;
+    for (const json::Value& item : value.items())
+        if (!number_tree(item, levels_left - 1)) return false;
+    return true;
+}
+
+// A flat list and a list of lists differ; the lengths do not matter.
+std::size_t list_depth(const json::Value& value) {
+    if (!value.is_array()) return 0;
+    if (value.size() == 0 || !value.at(0).is_array()) return 1;
+    return 1 + list_depth(value.at(0));
+}
+
+// An integral number small enough to be read exactly.
+std::optional<std::int64_t> whole_number(double x) {
+    if (!std::isfinite(x) || x != std::trunc(x) || std::fabs(x) > MAX_READ_INTEGER) return std::nullopt;
+    return static_cast<std::int64_t>(x);
+}
+
+// A text as a list, retried in brackets ("1, 2" reads as [1, 2]).
+std::optional<json::Value> text_as_list(const std::string& text) {
+    if (auto list = read_list_text(text)) return list;
+    return read_list_text("[" + text + "]");
+}
+
+// The list of a List token at a slot and of the template token there; both
+// must read and have the same depth.
+std::optional<json::Value> read_slot_list(const QuestionToken& question, const QuestionToken& documented) {
+    auto read = read_list_text(question.text);
+    auto doc = read_list_text(documented.text);
+    if (!read || !doc || list_depth(*read) != list_depth(*doc)) return std::nullopt;
+    return read;
+}
+
+// The punctuation a unit text may hold; a unit starts with a word, "%" or
+// "°" only.
+bool unit_punct(std::string_view text, bool first) {
+    static constexpr std::array<std::string_view, 2> OPENING = {"%", "\u00B0"};
+    static constexpr std::array<std::string_view, 8> INSIDE = {"/", "^", "*", "(", ")", "\u00B0", "%", "-"};
+    if (first) return std::find(OPENING.begin(), OPENING.end(), text) != OPENING.end();
+    return std::find(INSIDE.begin(), INSIDE.end(), text) != INSIDE.end();
+}
+
+std::string remove_double_dashes(std::string text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, 2, "--") == 0) {
+            i += 2;
+        } else {
+            out.push_back(text[i++]);
+        }
+    }
+    return out;
+}
+
+std::optional<engine::InputValue> read_slot(const SlotSource::Token& slot, const QuestionToken& q,
+                                            const QuestionToken& t) {
+    switch (slot.kind.tag()) {
+    case SlotKindTag::Number: {
+        if (!std::isfinite(q.number)) return std::nullopt;
+        if (std::get<SlotKind::Number>(slot.kind.value).integer) {
+            auto n = whole_number(q.number);
+            if (!n) return std::nullopt;
+            return engine::InputValue::Int{*n};
+        }
+        return engine::InputValue::Float{q.number};
+    }
+    case SlotKindTag::Percent:
+        return engine::InputValue::Float{q.number / 100.0};
+    case SlotKindTag::SiQuantity: {
+        auto unit = units::parse_unit(std::get<SlotKind::SiQuantity>(slot.kind.value).unit);
+        if (!unit) return std::nullopt;
+        return engine::InputValue::Float{q.number * unit->factor + unit->offset};
+    }
+    case SlotKindTag::QuantityText: {
+        const auto& kind = std::get<SlotKind::QuantityText>(slot.kind.value);
+        std::string text = q.text;
+        if (kind.negate) {
+            std::string_view digits = text;
+            while (digits.starts_with('+')) digits.remove_prefix(1);
+            text = "-" + std::string(digits);
+        }
+        text = remove_double_dashes(std::move(text));
+        if (kind.unit.empty()) return engine::InputValue::Str{std::move(text)};
+        return engine::InputValue::Str{text + " " + kind.unit};
+    }
+    case SlotKindTag::ListElement: {
+        const auto& kind = std::get<SlotKind::ListElement>(slot.kind.value);
+        auto list = read_list_text(q.text);
+        if (!list || !list->is_array() || list->size() <= kind.index) return std::nullopt;
+        auto x = finite_number(list->at(kind.index));
+        if (!x) return std::nullopt;
+        if (kind.integer) {
+            auto n = whole_number(*x);
+            if (!n) return std::nullopt;
+            return engine::InputValue::Int{*n};
+        }
+        return engine::InputValue::Float{*x};
+    }
+    case SlotKindTag::ListJson: {
+        auto list = read_slot_list(q, t);
+        if (!list) return std::nullopt;
+        return engine::InputValue::Json{std::move(*list)};
+    }
+    case SlotKindTag::ListText: {
+        if (!read_slot_list(q, t)) return std::nullopt;
+        std::string_view inner = trim_view(q.text);
+        if (inner.size() < 2) return std::nullopt;
+        inner = inner.substr(1, inner.size() - 2);
+        if (std::get<SlotKind::ListText>(slot.kind.value).bracketed)
+            return engine::InputValue::Str{"[" + std::string(inner) + "]"};
+        return engine::InputValue::Str{std::string(inner)};
+    }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<InputList> match_template(const QuestionTemplate& tmpl, std::span<const QuestionToken> tokens) {
+    const std::size_t n = tmpl.tokens.size();
+    if (tokens.size() != n) return std::nullopt;
+
+    // Which positions hold slots, and the list elements read at each.
+    std::vector<bool> slot_at(n, false);
+    std::vector<std::vector<std::size_t>> elements_at(n);
+    for (const TemplateSlot& slot : tmpl.slots) {
+        const auto* token = std::get_if<SlotSource::Token>(&slot.source.value);
+        if (!token || token->position >= n) continue;
+        slot_at[token->position] = true;
+        if (const auto* element = std::get_if<SlotKind::ListElement>(&token->kind.value))
+            elements_at[token->position].push_back(element->index);
+    }
+
+    for (std::size_t i = 0; i < n; ++i) {
+        const QuestionToken& t = tmpl.tokens[i];
+        const QuestionToken& q = tokens[i];
+        if (slot_at[i]) {
+            if (t.kind != q.kind) return std::nullopt;
+            if (elements_at[i].empty()) continue;
+            auto tl = read_list_text(t.text);
+            auto ql = read_list_text(q.text);
+            if (!tl || !ql || !tl->is_array() || !ql->is_array() || tl->size() != ql->size()) return std::nullopt;
+            for (std::size_t e = 0; e < tl->size(); ++e) {
+                const auto& slots = elements_at[i];
+                if (std::find(slots.begin(), slots.end(), e) != slots.end()) continue;
+                if (!json_approx_eq(tl->at(e), ql->at(e))) return std::nullopt;
+            }
+            continue;
+        }
+        const bool marked = i < tmpl.unit_marks.size() && tmpl.unit_marks[i];
+        bool same;
+        if (marked || is_symbol_token(t) || is_symbol_token(q))
+            same = q.text == t.text;
+        else
+            same = q.kind == t.kind && q.lower == t.lower;
+        if (!same && t.kind == TokenKind::List && q.kind == TokenKind::List)
+            same = without_white_space(t.lower) == without_white_space(q.lower);
+        if (!same) return std::nullopt;
+    }
+
+    InputList inputs;
+    inputs.reserve(tmpl.slots.size());
+    for (const TemplateSlot& slot : tmpl.slots) {
+        if (const auto* fixed = std::get_if<SlotSource::Fixed>(&slot.source.value)) {
+            inputs.emplace_back(slot.name, engine::input_value_from_json(fixed->value));
+            continue;
+        }
+        const auto& token = std::get<SlotSource::Token>(slot.source.value);
+        if (token.position >= n) return std::nullopt;
+        auto value = read_slot(token, tokens[token.position], tmpl.tokens[token.position]);
+        if (!value) return std::nullopt;
+        inputs.emplace_back(slot.name, std::move(*value));
+    }
+    return inputs;
+}
+
+json::Value value_json(const engine::InputValue& value) {
+    return std::visit(
+        [](const auto& v) -> json::Value {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, engine::InputValue::Json>) {
+                return v.value;
+            } else if constexpr (std::is_same_v<T, engine::InputValue::Str>) {
+                return json::Value(v.value);
+            } else if constexpr (std::is_same_v<T, engine::InputValue::Int>) {
+                return json::Value(v.value);
+            } else {
+                if (!std::isfinite(v.value)) return json::Value();
+                return json::Value(v.value);
+            }
+        },
+        value.value);
+}
+
+std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens, std::size_t position) {
+    std::optional<UnitReading> best;
+    std::string text;
+    for (std::size_t taken = 1; taken <= 7 && position + taken < tokens.size(); ++taken) {
+        const QuestionToken& token = tokens[position + taken];
+        const bool first = taken == 1;
+        if (!first && token.space_before) break;
+        if (token.kind == TokenKind::List) break;
+        if (token.kind == TokenKind::Punct && !unit_punct(token.text, first)) break;
+        if (token.kind == TokenKind::Number && first) break;
+        text += token.text;
+        if (text.ends_with('(') || text.ends_with('*') || text.ends_with('-') || text.ends_with('/') ||
+            text.ends_with('^'))
+            continue;
+        if (auto unit = units::parse_unit(text)) best = UnitReading{text, *unit, taken};
+    }
+    return best;
+}
+
+std::optional<json::Value> parse_list_syntax(std::string_view text) { return ListParser(text).run(); }
+
+bool is_number_tree(const json::Value& value) { return number_tree(value, 3); }
+
+std::optional<json::Value> read_list_text(std::string_view text) {
+    std::string_view trimmed = trim_view(text);
+    std::string body;
+    if (trimmed.size() > 1 && trimmed.front() == '(' && trimmed.back() == ')')
+        body = "[" + std::string(trimmed.substr(1, trimmed.size() - 2)) + "]";
+    else
+        body = std::string(trimmed);
+    std::optional<json::Value> list;
+    if (auto strict = json::parse(body, json::ParseOptions{.max_depth = 8}))
+        list = std::move(*strict);
+    else
+        list = parse_list_syntax(body);
+    if (!list || !list->is_array() || list->size() > MAX_LIST_ITEMS) return std::nullopt;
+    for (const json::Value& item : list->items())
+        if (!number_tree(item, 2)) return std::nullopt;
+    return list;
+}
+
+bool json_approx_eq(const json::Value& a, const json::Value& b) {
+    if (a.is_array() && b.is_array()) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!json_approx_eq(a.at(i), b.at(i))) return false;
+        return true;
+    }
+    if (a.is_number() && b.is_number()) {
+        auto x = finite_number(a);
+        auto y = finite_number(b);
+        return x && y && close(*x, *y, 1e-9);
+    }
+    return false;
+}
+
+bool values_equal(const json::Value& read, const json::Value& documented, bool si_mode) {
+    if (si_mode) {
+        auto x = finite_number(read["si"]);
+        auto y = finite_number(documented["si"]);
+        return read.is_object() && documented.is_object() && x && y && close(*x, *y, 1e-6);
+    }
+    if (read.is_number() && documented.is_number()) {
+        auto x = finite_number(read);
+        auto y = finite_number(documented);
+        return x && y && close(*x, *y, 1e-6);
+    }
+    if (read.is_string() && documented.is_string()) {
+        auto a = text_as_list(read.as_string());
+        auto b = text_as_list(documented.as_string());
+        if (a && b) return values_equal(*a, *b, false);
+        const Tokens ta = tokenize(read.as_string());
+        const Tokens tb = tokenize(documented.as_string());
+        return ta.size() == tb.size() && !tokens_differ(ta, tb);
+    }
+    if (read.is_string() && documented.is_array()) {
+        auto a = text_as_list(read.as_string());
+        return a && values_equal(*a, documented, false);
+    }
+    if (read.is_array() && documented.is_string()) {
+        auto b = text_as_list(documented.as_string());
+        return b && values_equal(read, *b, false);
+    }
+    if (read.is_array() && documented.is_array()) {
+        if (read.size() != documented.size()) return false;
+        for (std::size_t i = 0; i < read.size(); ++i)
+            if (!values_equal(read.at(i), documented.at(i), false)) return false;
+        return true;
+    }
+    return read == documented;
+}
+
+} // namespace ask

@@ -1,0 +1,270 @@
+// The question tokeniser: words, numbers, written lists and punctuation.
+#include "ask.hpp"
+
+#include "py/parse_number.hpp"
+#include "py/str_methods.hpp"
+#include "py/unicode.hpp"
+
+#include <unicode/uchar.h>
+
+#include <cmath>
+#include <limits>
+
+namespace ask {
+
+bool is_white_space(char32_t c) {
+    switch (c) {
+    case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20:
+    case 0x85: case 0xA0: case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
+        return true;
+    default:
+        return c >= 0x2000 && c <= 0x200A;
+    }
+}
+
+namespace {
+
+bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+bool is_alphabetic(char32_t c) {
+    if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z')) return true;
+    if (c < 0x80) return false;
+    return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC);
+}
+
+bool is_numeric(char32_t c) {
+    if (is_digit(c)) return true;
+    if (c < 0x80) return false;
+    const int8_t type = u_charType(static_cast<UChar32>(c));
+    return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
+}
+
+bool is_alphanumeric(char32_t c) { return is_alphabetic(c) || is_numeric(c); }
+
+// The first 2000 characters with typographic variants replaced by the plain
+// characters the rules below look for. Bytes that are not UTF-8 read as
+// U+FFFD, so any input gives a well-formed text.
+std::u32string normalise(std::string_view text) {
+    std::u32string out;
+    out.reserve(std::min(text.size(), MAX_TEXT_CHARS + 8));
+    std::size_t at = 0;
+    for (std::size_t count = 0; at < text.size() && count < MAX_TEXT_CHARS; ++count) {
+        char32_t c = 0;
+        const std::size_t n = unicode::valid_sequence_at(text, at, c);
+        if (n == 0) {
+            c = 0xFFFD;
+            at += 1;
+        } else {
+            at += n;
+        }
+        switch (c) {
+        case 0x2212: case 0x2013: case 0x2014: out.push_back(U'-'); break;
+        case 0x2018: case 0x2019: out.push_back(U'\''); break;
+        case 0x201C: case 0x201D: out.push_back(U'"'); break;
+        case 0x00A0: out.push_back(U' '); break;
+        case 0x00B7: case 0x00D7: case 0x22C5: out.push_back(U'*'); break;
+        case 0x2264: out.append(U"<="); break;
+        case 0x2265: out.append(U">="); break;
+        default: out.push_back(c); break;
+        }
+    }
+    return out;
+}
+
+// A decimal number as the lists accept it: optional sign, digits with an
+// optional fraction or a fraction alone, optional exponent with optional sign.
+bool is_decimal_text(std::u32string_view s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == U'+' || s[i] == U'-')) ++i;
+    std::size_t int_digits = 0;
+    while (i < s.size() && is_digit(s[i])) ++i, ++int_digits;
+    std::size_t frac_digits = 0;
+    if (i < s.size() && s[i] == U'.') {
+        ++i;
+        while (i < s.size() && is_digit(s[i])) ++i, ++frac_digits;
+    }
+    if (int_digits + frac_digits == 0) return false;
+    if (i < s.size() && (s[i] == U'e' || s[i] == U'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == U'+' || s[i] == U'-')) ++i;
+        std::size_t exp_digits = 0;
+        while (i < s.size() && is_digit(s[i])) ++i, ++exp_digits;
+        if (exp_digits == 0) return false;
+    }
+    return i == s.size();
+}
+
+std::u32string_view trim(std::u32string_view s) {
+    while (!s.empty() && is_white_space(s.front())) s.remove_prefix(1);
+    while (!s.empty() && is_white_space(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// The value of a number text that the number rule accepted (ASCII only):
+// the nearest double, an infinity beyond the range.
+double number_value(std::string_view text) {
+    if (auto value = coerce::parse_float(text)) return *value;
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+class Splitter {
+public:
+    explicit Splitter(std::u32string chars) : c_(std::move(chars)) {}
+
+    Tokens run() {
+        const std::size_t n = c_.size();
+        while (tokens_.size() < MAX_TOKENS && k_ < n) {
+            if (is_white_space(c_[k_])) {
+                ++k_;
+                continue;
+            }
+            space_before_ = k_ == 0 || is_white_space(c_[k_ - 1]);
+            if (c_[k_] == U'(' && paren_list()) continue;
+            if (c_[k_] == U'[') {
+                if (!bracket_list()) push(TokenKind::Punct, k_, k_ + 1), ++k_;
+                continue;
+            }
+            general();
+        }
+        return std::move(tokens_);
+    }
+
+private:
+    char32_t at(std::size_t i) const { return i < c_.size() ? c_[i] : 0; }
+    bool exists(std::size_t i) const { return i < c_.size(); }
+
+    void push(TokenKind kind, std::size_t from, std::size_t to) {
+        QuestionToken token;
+        token.text = unicode::encode(std::u32string_view(c_).substr(from, to - from));
+        token.lower = py::lower_text(token.text);
+        token.number = kind == TokenKind::Number ? number_value(token.text) : std::numeric_limits<double>::quiet_NaN();
+        token.space_before = space_before_;
+        token.kind = kind;
+        tokens_.push_back(std::move(token));
+    }
+
+    // "(1,2.5 , -3)" becomes the one List token "(1, 2.5, -3)".
+    bool paren_list() {
+        const std::size_t n = c_.size();
+        if (k_ + 1 == n) return false;
+        std::size_t e = k_ + 1;
+        while (e < n && c_[e] != U'(' && c_[e] != U')') ++e;
+        if (e == n || c_[e] != U')') return false;
+        std::u32string_view inner = std::u32string_view(c_).substr(k_ + 1, e - k_ - 1);
+        std::vector<std::u32string_view> pieces;
+        for (;;) {
+            const std::size_t comma = inner.find(U',');
+            pieces.push_back(trim(inner.substr(0, comma)));
+            if (comma == std::u32string_view::npos) break;
+            inner.remove_prefix(comma + 1);
+            if (pieces.size() > 2000) return false;
+        }
+        if (pieces.size() < 2 || pieces.size() > 2000) return false;
+        for (std::u32string_view piece : pieces) {
+            bool has_digit = false;
+            for (char32_t ch : piece) {
+                if (is_digit(ch)) has_digit = true;
+                else if (ch != U'+' && ch != U'-' && ch != U'.' && ch != U'e' && ch != U'E') return false;
+            }
+            if (!has_digit || !is_decimal_text(piece)) return false;
+        }
+        QuestionToken token;
+        token.text = "(";
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (i > 0) token.text += ", ";
+            token.text += unicode::encode(pieces[i]);
+        }
+        token.text += ")";
+        token.lower = token.text;
+        token.number = std::numeric_limits<double>::quiet_NaN();
+        token.space_before = space_before_;
+        token.kind = TokenKind::List;
+        tokens_.push_back(std::move(token));
+        k_ = e + 1;
+        return true;
+    }
+
+    // "[...]" up to the matching "]", nested brackets and all, unchecked.
+    bool bracket_list() {
+        const std::size_t n = c_.size();
+        std::size_t depth = 0;
+        for (std::size_t e = k_, scanned = 0; e < n && scanned < 4001; ++e, ++scanned) {
+            if (c_[e] == U'[') {
+                ++depth;
+            } else if (c_[e] == U']') {
+                if (depth > 0) --depth;
+                if (depth == 0) {
+                    push(TokenKind::List, k_, e + 1);
+                    k_ = e + 1;
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    bool is_sign() const {
+        const char32_t c = c_[k_];
+        if (c != U'+' && c != U'-') return false;
+        if (!exists(k_ + 1)) return false;
+        const bool digit_follows = is_digit(c_[k_ + 1]) || (c_[k_ + 1] == U'.' && exists(k_ + 2) && is_digit(c_[k_ + 2]));
+        if (!digit_follows) return false;
+        if (k_ == 0) return true;
+        const char32_t before = c_[k_ - 1];
+        return is_white_space(before) || std::u32string_view(U"([{,=:;<>").find(before) != std::u32string_view::npos;
+    }
+
+    void general() {
+        const char32_t c = c_[k_];
+        const bool sign = is_sign();
+        if (sign || is_digit(c) || (c == U'.' && is_digit(at(k_ + 1)) && exists(k_ + 1))) {
+            std::size_t p = sign ? k_ + 1 : k_;
+            while (exists(p) && is_digit(c_[p])) ++p;
+            if (exists(p + 1) && c_[p] == U'.' && is_digit(c_[p + 1])) {
+                ++p;
+                while (exists(p) && is_digit(c_[p])) ++p;
+            }
+            if (exists(p) && (c_[p] == U'e' || c_[p] == U'E')) {
+                std::size_t q = p + 1;
+                if (exists(q) && (c_[q] == U'+' || c_[q] == U'-')) ++q;
+                if (exists(q) && is_digit(c_[q])) {
+                    while (exists(q) && is_digit(c_[q])) ++q;
+                    if (!(exists(q) && is_alphabetic(c_[q]))) p = q;
+                }
+            }
+            push(TokenKind::Number, k_, p);
+            k_ = p;
+            return;
+        }
+        if (is_alphabetic(c) || c == U'_') {
+            std::size_t p = k_ + 1;
+            for (;;) {
+                if (!exists(p)) break;
+                const char32_t next = c_[p];
+                if (is_alphanumeric(next) || next == U'_') {
+                    ++p;
+                } else if ((next == U'-' || next == U'\'') && exists(p + 1) && is_alphabetic(c_[p + 1])) {
+                    p += 2;
+                } else {
+                    break;
+                }
+            }
+            push(TokenKind::Word, k_, p);
+            k_ = p;
+            return;
+        }
+        push(TokenKind::Punct, k_, k_ + 1);
+        ++k_;
+    }
+
+    std::u32string c_;
+    std::size_t k_ = 0;
+    bool space_before_ = false;
+    Tokens tokens_;
+};
+
+} // namespace
+
+Tokens tokenize(std::string_view text) { return Splitter(normalise(text)).run(); }
+
+} // namespace ask

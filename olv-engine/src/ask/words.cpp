@@ -1,0 +1,155 @@
+// Word normalisation, stop words, request phrases and token comparisons.
+#include "ask.hpp"
+
+#include "py/unicode.hpp"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ask {
+
+const std::array<std::string_view, 110> STOP_WORDS = {
+    "a", "an", "the", "of", "in", "on", "at", "to", "for", "and", "or", "is", "are", "was", "were", "be",
+    "been", "by", "with", "from", "as", "that", "this", "these", "those", "it", "its", "what", "which", "who",
+    "whom", "find", "compute", "calculate", "determine", "given", "give", "using", "use", "how", "does", "do",
+    "if", "when", "where", "there", "then", "than", "into", "per", "has", "have", "had", "will", "would", "can",
+    "could", "should", "must", "we", "you", "your", "our", "i", "me", "my", "they", "their", "he", "she",
+    "his", "her", "them", "so", "such", "each", "any", "all", "some", "about", "after", "before", "over",
+    "under", "between", "through", "during", "out", "up", "down", "off", "not", "no", "only", "also", "very",
+    "just", "please", "evaluate", "obtain", "get", "whats", "what's", "let", "suppose", "assume", "consider",
+    "value", "result", "answer",
+};
+
+const std::array<LeadingPhrase, 19> LEADING_PHRASES = {{
+    {"please", ""}, {"can", "you"}, {"could", "you"}, {"what", "is"}, {"what", "are"}, {"what's", ""},
+    {"whats", ""}, {"find", ""}, {"compute", ""}, {"calculate", ""}, {"determine", ""}, {"evaluate", ""},
+    {"give", ""}, {"get", ""}, {"obtain", ""}, {"tell", "me"}, {"work", "out"}, {"me", ""}, {"the", ""},
+}};
+
+namespace {
+
+struct GreekName {
+    std::string_view letter;
+    std::string_view name;
+};
+
+// Only these letters are named; any other Greek letter stays as written.
+constexpr std::array<GreekName, 12> GREEK_NAMES = {{
+    {"\u03C3", "sigma"}, {"\u03BC", "mu"}, {"\u00B5", "mu"}, {"\u03BB", "lambda"}, {"\u03B1", "alpha"},
+    {"\u03B2", "beta"}, {"\u03C1", "rho"}, {"\u03B8", "theta"}, {"\u03C9", "omega"}, {"\u03B4", "delta"},
+    {"\u0394", "delta"}, {"\u03C0", "pi"},
+}};
+
+std::string without_apostrophes(std::string_view word) {
+    std::string out;
+    out.reserve(word.size());
+    for (char ch : word)
+        if (ch != '\'') out.push_back(ch);
+    return out;
+}
+
+} // namespace
+
+bool is_stop_word(std::string_view word) {
+    return std::find(STOP_WORDS.begin(), STOP_WORDS.end(), word) != STOP_WORDS.end();
+}
+
+std::string normalize_word(std::string_view word) {
+    for (const GreekName& greek : GREEK_NAMES)
+        if (word == greek.letter) return std::string(greek.name);
+    if (word == "times") return std::string(word);
+    const std::size_t chars = unicode::length(word);
+    if (chars < 4) return std::string(word);
+    if (chars > 4 && word.ends_with("ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
+    if (word.ends_with("s") && !word.ends_with("ss") && !word.ends_with("us") && !word.ends_with("is"))
+        return std::string(word.substr(0, word.size() - 1));
+    return std::string(word);
+}
+
+std::vector<std::string> word_set(std::string_view text) {
+    std::vector<std::string> words;
+    for (const QuestionToken& token : tokenize(text)) {
+        if (token.kind != TokenKind::Word) continue;
+        const std::string w = without_apostrophes(token.lower);
+        std::string n = normalize_word(w);
+        if (!is_stop_word(w) && !is_stop_word(n)) words.push_back(std::move(n));
+        if (w.find('-') == std::string::npos) continue;
+        std::string_view rest = w;
+        for (;;) {
+            const std::size_t dash = rest.find('-');
+            const std::string_view piece = rest.substr(0, dash);
+            if (!piece.empty() && !is_stop_word(piece)) words.push_back(normalize_word(piece));
+            if (dash == std::string_view::npos) break;
+            rest.remove_prefix(dash + 1);
+        }
+    }
+    return words;
+}
+
+std::pair<std::size_t, std::size_t> strip_phrases(std::span<const QuestionToken> tokens) {
+    const std::size_t n = tokens.size();
+    const auto is_word = [&](std::size_t i, std::string_view lower) {
+        return tokens[i].kind == TokenKind::Word && tokens[i].lower == lower;
+    };
+    std::size_t start = 0;
+    for (bool matched = true; matched;) {
+        matched = false;
+        for (const LeadingPhrase& phrase : LEADING_PHRASES) {
+            const std::size_t m = phrase.second.empty() ? 1 : 2;
+            if (n - start <= m) continue;
+            if (!is_word(start, phrase.first)) continue;
+            if (m == 2 && !is_word(start + 1, phrase.second)) continue;
+            start += m;
+            matched = true;
+            break;
+        }
+    }
+    std::size_t end = n;
+    while (end > start && tokens[end - 1].kind == TokenKind::Punct &&
+           (tokens[end - 1].text == "." || tokens[end - 1].text == "?" || tokens[end - 1].text == "!"))
+        --end;
+    return {start, end};
+}
+
+bool is_symbol_token(const QuestionToken& token) {
+    if (token.kind != TokenKind::Word) return false;
+    if (is_stop_word(token.lower)) return false;
+    const std::u32string chars = unicode::decode(token.text);
+    if (chars.size() < 3) return true;
+    for (std::size_t i = 1; i < chars.size(); ++i)
+        if (u_isUUppercase(static_cast<UChar32>(chars[i]))) return true;
+    return false;
+}
+
+std::string without_white_space(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t from = at;
+        const char32_t c = unicode::decode_at(text, at);
+        if (!is_white_space(c)) out.append(text.substr(from, at - from));
+    }
+    return out;
+}
+
+bool close(double a, double b, double t) {
+    if (!std::isfinite(a) || !std::isfinite(b)) return false;
+    return std::fabs(a - b) <= std::max({std::fabs(a), std::fabs(b), 1e-300}) * t;
+}
+
+bool tokens_differ(std::span<const QuestionToken> a, std::span<const QuestionToken> b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    if (a.size() != b.size()) return true;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (a[i].kind == TokenKind::Number && b[i].kind == TokenKind::Number) {
+            if (!close(a[i].number, b[i].number, 1e-9)) return true;
+        } else if (a[i].text != b[i].text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace ask

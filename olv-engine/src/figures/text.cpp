@@ -1,0 +1,240 @@
+// Label and value texts shared by every figure: shortening, the texts of
+// input and answer values, capitalising for titles and sentences.
+#include "figures.hpp"
+
+#include "num.hpp"
+#include "py/str_methods.hpp"
+#include "py/unicode.hpp"
+
+#include <unicode/uchar.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace figures {
+
+namespace {
+
+std::string unit_suffix(std::string_view unit) {
+    if (unit.empty() || unit == "1") return {};
+    return " " + std::string(unit);
+}
+
+std::string trim(std::string_view text) {
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t at = begin;
+        char32_t c = unicode::decode_at(text, at);
+        if (!py::is_white_space(c)) break;
+        begin = at;
+    }
+    return std::string(py::trim_end(text.substr(begin)));
+}
+
+// A JSON number's value when its text reads as a finite double.
+std::optional<double> finite_number(const json::Value& value) {
+    if (!value.is_number()) return std::nullopt;
+    double x = value.as_double();
+    if (!std::isfinite(x)) return std::nullopt;
+    return x;
+}
+
+} // namespace
+
+std::string truncate_label(std::string_view text, std::size_t n) {
+    if (unicode::length(text) <= n) return std::string(text);
+    std::size_t keep = n >= 3 ? n - 3 : 0;
+    std::string_view head = text.substr(0, unicode::byte_offset(text, keep));
+    return std::string(py::trim_end(head)) + "...";
+}
+
+std::optional<std::string> json_text(const engine::InputValue& value) {
+    using engine::InputValue;
+    if (value.is<InputValue::Str>()) return value.as<InputValue::Str>().value;
+    if (value.is<InputValue::Int>()) return std::to_string(value.as<InputValue::Int>().value);
+    if (value.is<InputValue::Float>()) return num::float_repr(value.as<InputValue::Float>().value);
+    const json::Value& json = value.as<InputValue::Json>().value;
+    if (json.is_bool()) return std::string(json.as_bool() ? "true" : "false");
+    if (json.is_string()) return json.as_string();
+    return std::nullopt;
+}
+
+std::optional<std::pair<double, std::string>> split_number_unit(std::string_view raw) {
+    std::string text = trim(raw);
+    // U+2212 MINUS SIGN reads as "-".
+    for (std::size_t at = text.find("\xE2\x88\x92"); at != std::string::npos; at = text.find("\xE2\x88\x92", at))
+        text.replace(at, 3, "-");
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    std::size_t run_begin = i;
+    bool digit = false;
+    while (i < text.size() && ((text[i] >= '0' && text[i] <= '9') || text[i] == '.')) digit |= text[i++] != '.';
+    if (!digit) return std::nullopt;
+    std::size_t end = i;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        std::size_t digits = j;
+        while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+        if (j > digits) end = j;
+    }
+    std::string_view number(text.data() + run_begin, end - run_begin);
+    double x = 0.0;
+    auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), x);
+    if (ec != std::errc() || ptr != number.data() + number.size()) return std::nullopt;
+    if (negative) x = -x;
+    if (!std::isfinite(x)) return std::nullopt;
+    std::string unit = trim(std::string_view(text).substr(end));
+    if (!unit.empty() && std::string_view("(*+-/^").find(unit[0]) != std::string_view::npos) return std::nullopt;
+    return std::pair{x, unit};
+}
+
+std::optional<std::string> short_text(const json::Value& value) {
+    if (value.is_bool()) return std::string(value.as_bool() ? "yes" : "no");
+    if (value.is_string()) {
+        std::size_t n = unicode::length(value.as_string());
+        if (n >= 1 && n <= 48) return value.as_string();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<double, double>> complex_value(const json::Value& value) {
+    if (auto x = finite_number(value)) return std::pair{*x, 0.0};
+    if (!value.is_object()) return std::nullopt;
+    const json::Value* re = value.find("re");
+    const json::Value* im = value.find("im");
+    if (!re || !im) return std::nullopt;
+    auto r = finite_number(*re);
+    auto i = finite_number(*im);
+    if (!r || !i) return std::nullopt;
+    return std::pair{*r, *i};
+}
+
+std::string complex_text(double re, double im) {
+    std::string text = num::format_significant(re, 4);
+    if (im == 0.0) return text;
+    text += im < 0 ? " - " : " + ";
+    text += num::format_significant(std::fabs(im), 4);
+    text += "i";
+    return text;
+}
+
+std::optional<std::string> value_label(const AnswerValue& value) {
+    const std::string& s = value.symbol;
+    if (auto x = finite_number(value.value)) return s + " = " + num::format_significant(*x, 4) + unit_suffix(value.unit);
+    if (value.value.is_object()) {
+        if (auto z = complex_value(value.value)) return s + " = " + complex_text(z->first, z->second);
+    }
+    if (value.value.is_array() && value.value.size() >= 1 && value.value.size() <= 400) {
+        if (auto numbers = number_list(value.value.items())) {
+            std::string text = s + " = [";
+            for (std::size_t i = 0; i < numbers->size() && i < 4; ++i) {
+                if (i) text += ", ";
+                text += num::format_significant((*numbers)[i], 4);
+            }
+            if (numbers->size() >= 5) text += ", ...";
+            return text + "]" + unit_suffix(value.unit);
+        }
+    }
+    if (auto t = short_text(value.value)) return s + " = " + *t;
+    return std::nullopt;
+}
+
+std::string tracked_label(const std::vector<AnswerValue>& values, const TrackedValue& tracked) {
+    const AnswerValue* found = nullptr;
+    for (const AnswerValue& v : values)
+        if (v.symbol == tracked.symbol) {
+            found = &v;
+            break;
+        }
+    std::string name = found && !found->meaning.empty() ? found->meaning : tracked.symbol;
+    std::string text = truncate_label(capitalize(name), 48);
+    if (tracked.entry) text += ", entry " + std::to_string(*tracked.entry + 1);
+    if (found && !found->unit.empty() && found->unit != "1") text += " (" + found->unit + ")";
+    return text;
+}
+
+std::string capitalize(std::string_view text) {
+    if (text.empty()) return {};
+    std::size_t at = 0;
+    char32_t first = unicode::decode_at(text, at);
+    py::CaseMapping upper = py::upper_mapping(first);
+    return py::string_from_chars(upper.chars, 0, upper.count) + std::string(text.substr(at));
+}
+
+std::string decapitalize(std::string_view text) {
+    if (text.empty()) return std::string(text);
+    std::size_t at = 0;
+    char32_t first = unicode::decode_at(text, at);
+    if (!u_isupper(static_cast<UChar32>(first))) return std::string(text);
+    std::size_t count = 1;
+    std::size_t pos = at;
+    while (pos < text.size()) {
+        std::size_t next = pos;
+        char32_t c = unicode::decode_at(text, next);
+        if (py::is_white_space(c)) break;
+        if (!u_islower(static_cast<UChar32>(c))) return std::string(text);
+        ++count;
+        pos = next;
+    }
+    if (count < 2) return std::string(text);
+    return py::lower_text(text.substr(0, at)) + std::string(text.substr(at));
+}
+
+std::string strip_paren_suffix(std::string_view text) {
+    std::size_t at = text.rfind(" (");
+    if (at == std::string_view::npos || text.empty() || text.back() != ')') return std::string(text);
+    return std::string(text.substr(0, at));
+}
+
+std::vector<std::string> choice_value_labels(const std::vector<std::string>& choices,
+                                             const std::vector<std::optional<double>>& values) {
+    std::vector<std::string> labels;
+    for (std::size_t i = 0; i < choices.size() && i < values.size(); ++i)
+        labels.push_back(choices[i] + ": " + (values[i] ? num::format_significant(*values[i], 4) : "no answer"));
+    return labels;
+}
+
+std::string output_label(const std::vector<AnswerValue>& values, std::string_view symbol) {
+    for (const AnswerValue& v : values)
+        if (v.symbol == symbol) return v.meaning.empty() ? v.symbol : v.meaning;
+    return std::string(symbol);
+}
+
+std::string tracked_name(const TrackedValue& tracked) {
+    if (!tracked.entry) return tracked.symbol;
+    return tracked.symbol + "[" + std::to_string(*tracked.entry + 1) + "]";
+}
+
+std::string result_phrase(std::string_view label) {
+    std::string t = truncate_label(label, 70);
+    std::string lower = py::lower_text(t);
+    if (lower.starts_with("the ")) return capitalize(t) + ", as computed";
+    return "The computed " + decapitalize(t);
+}
+
+std::string xml_escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string keep_end(std::string_view text, std::size_t n) {
+    std::size_t length = unicode::length(text);
+    if (length <= n) return std::string(text);
+    std::size_t keep = n >= 2 ? n - 2 : 0;
+    return ".." + std::string(text.substr(unicode::byte_offset(text, length - keep)));
+}
+
+} // namespace figures

@@ -1,0 +1,418 @@
+// The texts and SVG pieces of figures: label shortening and capitalising,
+// value and number texts, the document wrapper, ticks, axes, paths,
+// legends, the line and bar charts, and the sweep's ranges and values.
+#include "figures.hpp"
+
+#include "figures_svg_check.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using figures::AnswerValue;
+
+json::Value number(const char* text) { return *json::Value::number(text); }
+
+TEST(FigureText, TruncateLabel) {
+    struct Row {
+        const char* text;
+        std::size_t n;
+        const char* want;
+    };
+    for (Row row : {Row{"abcdefghij", 10, "abcdefghij"}, Row{"abcdefghij", 9, "abcdef..."},
+                    Row{"abcde  fghij", 10, "abcde..."}, Row{"äöüßäöüßäö", 9, "äöüßäö..."}, Row{"", 4, ""}})
+        EXPECT_EQ(figures::truncate_label(row.text, row.n), row.want) << row.text;
+}
+
+TEST(FigureText, SplitNumberUnit) {
+    struct Row {
+        const char* text;
+        std::optional<double> value;
+        const char* unit;
+    };
+    for (Row row : {Row{" \xE2\x88\x92" "3.5e2 kPa ", -350, "kPa"}, Row{"3e", 3, "e"}, Row{"12 /s", std::nullopt, ""},
+                    Row{"abc", std::nullopt, ""}, Row{".5", 0.5, ""}, Row{"1.2.3 m", std::nullopt, ""},
+                    Row{"+4 K", 4, "K"}, Row{"2e-3m", 0.002, "m"}, Row{"1e999", std::nullopt, ""},
+                    Row{"5 (gauge)", std::nullopt, ""}, Row{".", std::nullopt, ""}}) {
+        auto got = figures::split_number_unit(row.text);
+        ASSERT_EQ(got.has_value(), row.value.has_value()) << row.text;
+        if (got) {
+            EXPECT_EQ(got->first, *row.value) << row.text;
+            EXPECT_EQ(got->second, row.unit) << row.text;
+        }
+    }
+}
+
+TEST(FigureText, ShortAndValueLabels) {
+    EXPECT_EQ(figures::short_text(json::Value(true)), "yes");
+    EXPECT_EQ(figures::short_text(json::Value(std::string(48, 'x'))), std::string(48, 'x'));
+    EXPECT_EQ(figures::short_text(json::Value(std::string(49, 'x'))), std::nullopt);
+    EXPECT_EQ(figures::short_text(json::Value("")), std::nullopt);
+    EXPECT_EQ(figures::short_text(number("3")), std::nullopt);
+    struct Row {
+        AnswerValue value;
+        std::optional<std::string> label;
+    };
+    std::vector<Row> rows = {
+        {{"x", "m", "", number("0.5")}, "x = 0.5 m"},
+        {{"x", "1", "", number("0.5")}, "x = 0.5"},
+        {{"x", "", "", number("123456")}, "x = 1.235e+05"},
+        {{"v", "K", "", *json::parse("[1, 2, 3, 4, 5, 6]")}, "v = [1, 2, 3, 4, ...] K"},
+        {{"v", "", "", *json::parse("[1, \"a\"]")}, std::nullopt},
+        {{"z", "", "", *json::parse(R"({"re": 1.5, "im": -2})")}, "z = 1.5 - 2i"},
+        {{"ok", "", "", json::Value(false)}, "ok = no"},
+        {{"n", "", "", json::Value()}, std::nullopt},
+    };
+    for (const Row& row : rows) EXPECT_EQ(figures::value_label(row.value), row.label) << row.value.symbol;
+}
+
+TEST(FigureText, TrackedLabelAndNames) {
+    std::vector<AnswerValue> values = {{"x", "1", "mole fraction", *json::parse("[0.1, 0.2, 0.7]")},
+                                       {"Q", "W", "", number("2")}};
+    EXPECT_EQ(figures::tracked_label(values, {"x", 2}), "Mole fraction, entry 3");
+    EXPECT_EQ(figures::tracked_label(values, {"Q", std::nullopt}), "Q (W)");
+    EXPECT_EQ(figures::tracked_label(values, {"missing", std::nullopt}), "Missing");
+    EXPECT_EQ(figures::tracked_name({"x", 2}), "x[3]");
+    EXPECT_EQ(figures::output_label(values, "x"), "mole fraction");
+    EXPECT_EQ(figures::output_label(values, "Q"), "Q");
+    EXPECT_EQ(figures::output_label(values, "none"), "none");
+}
+
+TEST(FigureText, CapitalisingAndPhrases) {
+    struct Row {
+        const char* text;
+        const char* capitalized;
+        const char* decapitalized;
+        const char* stripped;
+    };
+    for (Row row : {Row{"Outlet temperature (gas)", "Outlet temperature (gas)", "outlet temperature (gas)",
+                        "Outlet temperature"},
+                    Row{"NTU of the column", "NTU of the column", "NTU of the column", "NTU of the column"},
+                    Row{"pH", "PH", "pH", "pH"}, Row{"A", "A", "A", "A"},
+                    Row{"Heat-transfer area", "Heat-transfer area", "Heat-transfer area", "Heat-transfer area"},
+                    Row{"ßig (x", "SSig (x", "ßig (x", "ßig (x"}, Row{"", "", "", ""}, Row{"  ", "  ", "  ", "  "},
+                    Row{"Élan vital", "Élan vital", "élan vital", "Élan vital"}}) {
+        EXPECT_EQ(figures::capitalize(row.text), row.capitalized) << row.text;
+        EXPECT_EQ(figures::decapitalize(row.text), row.decapitalized) << row.text;
+        EXPECT_EQ(figures::strip_paren_suffix(row.text), row.stripped) << row.text;
+    }
+    EXPECT_EQ(figures::result_phrase("the pressure drop"), "The pressure drop, as computed");
+    EXPECT_EQ(figures::result_phrase("Heat duty (kW)"), "The computed heat duty (kW)");
+    EXPECT_EQ(figures::result_phrase("NTU"), "The computed NTU");
+    EXPECT_EQ(figures::choice_value_labels({"a", "b", "c"}, {1.23456, std::nullopt}),
+              (std::vector<std::string>{"a: 1.235", "b: no answer"}));
+    EXPECT_EQ(figures::complex_text(1, 0), "1");
+    EXPECT_EQ(figures::complex_text(0.5, 2), "0.5 + 2i");
+}
+
+TEST(FigureText, EscapingAndKeepingTheEnd) {
+    EXPECT_EQ(figures::xml_escape("a<b & c 'd' \"e\">"), "a&lt;b &amp; c 'd' &quot;e&quot;&gt;");
+    EXPECT_EQ(figures::xml_escape("&amp;"), "&amp;amp;");
+    EXPECT_EQ(figures::keep_end("abcdefgh", 6), "..efgh");
+    EXPECT_EQ(figures::keep_end("abcdef", 6), "abcdef");
+    EXPECT_EQ(figures::keep_end("abc", 2), "..");
+}
+
+// --- the document ---------------------------------------------------------
+
+TEST(FigureDocument, WrapsPartsWithIdsAndStopsAtFour) {
+    std::vector<figures::Figure> list;
+    figures::FigureParts parts{"A & <B> 'c'", "<rect clip-path=\"url(#CLIPID)\"/><g id=\"CLIPID\"/>", "Caption."};
+    figures::svg_document(" Your inputs: x = 1.", "chemeng-absorber-transfer-units", list, std::nullopt);
+    EXPECT_TRUE(list.empty());
+    for (int i = 0; i < 5; ++i) figures::svg_document(" Your inputs: x = 1.", "chemeng-absorber-transfer-units", list, parts);
+    ASSERT_EQ(list.size(), 4u);
+    const figures::Figure& fourth = list[3];
+    EXPECT_EQ(fourth.slug, "chemeng-absorber-transfer-units-live-4");
+    EXPECT_EQ(fourth.title, "A & <B> 'c'");
+    EXPECT_EQ(fourth.caption, "Caption. Your inputs: x = 1.");
+    EXPECT_NE(fourth.svg.find("<title id=\"olvr-chemeng-absorber-transfer-units-4-t\">A &amp; &lt;B&gt; 'c'</title>"),
+              std::string::npos);
+    EXPECT_NE(fourth.svg.find("url(#olvr-chemeng-absorber-transfer-units-4-k)"), std::string::npos);
+    EXPECT_NE(fourth.svg.find("id=\"olvr-chemeng-absorber-transfer-units-4-k\""), std::string::npos);
+    EXPECT_TRUE(fourth.svg.starts_with(
+        "<svg class=\"olvp\" viewBox=\"0 0 520 340\" role=\"img\" aria-labelledby=\"olvr-chemeng-absorber-transfer-"
+        "units-4-t\" aria-describedby=\"olvr-chemeng-absorber-transfer-units-4-d\" xmlns=\"http://www.w3.org/2000/svg\" "
+        "font-family=\"system-ui, sans-serif\" font-size=\"12\" width=\"520\" height=\"340\"><style>.olvp-g{"));
+    EXPECT_EQ(svg_check::figure_problem(fourth.svg), "");
+    // Thirty rules, in a fixed order.
+    std::string_view sheet = figures::style_sheet();
+    EXPECT_EQ(std::count(sheet.begin(), sheet.end(), '}'), 30);
+    EXPECT_TRUE(sheet.ends_with(".olvp-ht{fill:#7f7c8a;font-family:ui-monospace,Menlo,Consolas,monospace}"));
+    EXPECT_EQ(json::write(figures::figure_json(figures::Figure{"s", "t", "<svg/>", "c"})),
+              R"({"slug":"s","title":"t","svg":"<svg/>","caption":"c"})");
+}
+
+} // namespace
+
+namespace {
+
+// --- ticks, axes, paths, legends -------------------------------------------
+
+std::vector<std::string> labels(const figures::ChartAxis& axis) {
+    std::vector<std::string> out;
+    for (double t : figures::axis_ticks(axis)) out.push_back(figures::tick_label(t));
+    return out;
+}
+
+TEST(FigureChart, Ticks) {
+    using V = std::vector<std::string>;
+    struct Row {
+        double lo, hi;
+        bool log;
+        V want;
+    };
+    for (const Row& row : std::vector<Row>{
+             {0, 1, false, {"0", "0.2", "0.4", "0.6", "0.8", "1"}},
+             {0, 10, false, {"0", "2", "4", "6", "8", "10"}},
+             {-1, 1, false, {"-1", "-0.5", "0", "0.5", "1"}},
+             {-0.35, 0.35, false, {"-0.3", "-0.2", "-0.1", "0", "0.1", "0.2", "0.3"}},
+             {-0.3, 0.3, false, {"-0.2", "-0.1", "0", "0.1", "0.2", "0.3"}},
+             {5, 5, false, {"5"}},
+             {5, 4, false, {"5"}},
+             {0, INFINITY, false, {"0"}},
+             {1, 1000, true, {"1", "10", "100", "1000"}},
+             {0.5, 20, true, {"1", "10"}},
+             {2, 8, true, {"4"}},
+             {1e-6, 1e6, true, {"1e-06", "0.001", "1", "1000", "1e+06"}},
+         })
+        EXPECT_EQ(labels(figures::ChartAxis{row.lo, row.hi, 96, 504, row.log}), row.want) << row.lo << ".." << row.hi;
+    // The fourth tick of 0..1 accumulates to 0.6000000000000001.
+    EXPECT_EQ(figures::axis_ticks({0, 1, 96, 504, false})[3], 0.6000000000000001);
+    EXPECT_EQ(figures::tick_label(0.00012), "0.00012");
+    EXPECT_EQ(figures::tick_label(12346), "1.235e+04");
+    EXPECT_EQ(figures::tick_label(2500), "2500");
+}
+
+TEST(FigureChart, AxesFrameTitlesAndGrid) {
+    std::string body;
+    figures::axes(body, std::nullopt, std::nullopt, "", "", "");
+    EXPECT_EQ(body, "<rect class=\"olvp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>");
+    body.clear();
+    figures::axes(body, figures::ChartAxis{0, 10, 96, 504, false}, std::nullopt, std::string(70, 'x'), "y <1>", "Top");
+    for (const char* x : {"96.0", "177.6", "259.2", "340.8", "422.4", "504.0"})
+        EXPECT_NE(body.find(std::string("<line class=\"olvp-g\" x1=\"") + x + "\" y1=\"44\" x2=\"" + x + "\" y2=\"278\"/>"),
+                  std::string::npos)
+            << x;
+    EXPECT_NE(body.find(">" + std::string(59, 'x') + "...</text>"), std::string::npos);
+    EXPECT_NE(body.find("rotate(-90)\" text-anchor=\"middle\">y &lt;1&gt;</text>"), std::string::npos);
+    EXPECT_TRUE(body.ends_with("<text class=\"olvp-mt\" x=\"96\" y=\"20\">Top</text>"));
+}
+
+TEST(FigureChart, SeriesPathBreaksAtGapsPolesAndBadPoints) {
+    using P = std::optional<std::pair<double, double>>;
+    figures::ChartAxis x{0, 2, 96, 504, false};
+    figures::ChartAxis y{0, 2, 278, 44, false};
+    EXPECT_EQ(figures::series_path({P{{0, 0}}, std::nullopt, P{{1, 1}}, P{{2, 2}}}, x, y),
+              "M96.0,278.0 M300.0,161.0 L504.0,44.0");
+    figures::ChartAxis y10{-10, 10, 278, 44, false};
+    EXPECT_EQ(figures::series_path({P{{0, 9}}, P{{1, -9}}}, x, y10), "M96.0,55.7 M300.0,266.3");
+    EXPECT_EQ(figures::series_path({P{{0, 1}}, P{{1, -1}}}, x, y10), "M96.0,149.3 L300.0,172.7");
+    figures::ChartAxis ylog{1, 100, 278, 44, true};
+    EXPECT_EQ(figures::series_path({P{{0, 10}}, P{{1, 0}}, P{{2, 100}}}, x, ylog), "M96.0,161.0 M504.0,44.0");
+    EXPECT_EQ(figures::series_path({std::nullopt, std::nullopt}, x, y), "");
+}
+
+TEST(FigureChart, LegendShowsTheLastFourEntriesRightAligned) {
+    std::string body;
+    figures::legend(body, {{"A", "olvp-b"}, {"", "olvp-b2"}, {"B", "olvp-b3"}, {"C", "olvp-b4"}, {"D", "olvp-b"},
+                           {"E", "olvp-b2"}});
+    EXPECT_EQ(body.find(">A<"), std::string::npos);
+    std::size_t b = body.find(">B<"), c = body.find(">C<"), d = body.find(">D<"), e = body.find(">E<");
+    ASSERT_NE(b, std::string::npos);
+    EXPECT_TRUE(b < c && c < d && d < e);
+    // E is 29 wide and ends at 504: its swatch at 475.
+    EXPECT_NE(body.find("<rect class=\"olvp-b2\" x=\"475.0\" y=\"28\" width=\"12\" height=\"10\"/><text class=\"olvp-lt\" "
+                        "x=\"491.0\" y=\"37\">E</text>"),
+              std::string::npos);
+    body.clear();
+    figures::legend(body, {{std::string(30, 'q'), "olvp-b"}});
+    EXPECT_NE(body.find("x=\"328.0\""), std::string::npos);  // 504 - 176
+}
+
+// --- the line chart ----------------------------------------------------------
+
+std::string wrapped(const std::string& body) {
+    std::vector<figures::Figure> list;
+    figures::svg_document("", "k", list, figures::FigureParts{"t", body, "c"});
+    return list.front().svg;
+}
+
+TEST(FigureChart, LineChartAxesMarkersAndBands) {
+    figures::LineSeries s{"y", {}};
+    for (int i = 1; i <= 5; ++i) s.points.emplace_back(std::pair{double(i), 2.0 * i});
+    std::string body = figures::line_chart({s}, {}, 1, 5, "x", "y", std::nullopt, "", "Head", false, false);
+    EXPECT_EQ(svg_check::figure_problem(wrapped(body)), "");
+    // x exactly 1..5 with grid lines at the ends; y 1.52..10.48.
+    EXPECT_NE(body.find("x1=\"96.0\""), std::string::npos);
+    EXPECT_NE(body.find("x1=\"504.0\""), std::string::npos);
+    EXPECT_NE(body.find("d=\"M96.0,"), std::string::npos);
+    std::size_t d = body.find(" d=\"");
+    std::string path = body.substr(d, body.find('"', d + 4) - d);
+    EXPECT_EQ(std::count(path.begin(), path.end(), 'L'), 4);
+    auto circles = [](const std::string& text) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find("<circle"); at != std::string::npos; at = text.find("<circle", at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(circles(body), 5u);
+    for (int i = 6; i <= 13; ++i) s.points.emplace_back(std::pair{double(i), 2.0 * i});
+    EXPECT_EQ(circles(figures::line_chart({s}, {}, 1, 13, "", "", std::nullopt, "", "", false, false)), 0u);
+    EXPECT_EQ(circles(figures::line_chart({s}, {}, 1, 13, "", "", std::nullopt, "", "", true, false)), 13u);
+
+    std::vector<figures::BandSample> bands = {{0, "A"}, {1, "A"}, {2, "B"}, {3, "B"}, {4, std::nullopt}, {5, "A"}};
+    figures::LineSeries flat{"f", {std::pair{0.0, 1.0}, std::pair{5.0, 1.0}}};
+    std::string banded = figures::line_chart({flat}, bands, 0, 5, "", "", std::nullopt, "", "", false, false);
+    EXPECT_NE(banded.find("<rect class=\"olvp-s\" x=\"96.0\" y=\"44\" width=\"122.4\" height=\"234\"/>"), std::string::npos);
+    EXPECT_NE(banded.find("<rect class=\"olvp-s2\" x=\"218.4\" y=\"44\" width=\"163.2\" height=\"234\"/>"),
+              std::string::npos);
+    EXPECT_NE(banded.find("<rect class=\"olvp-s\" x=\"463.2\" y=\"44\" width=\"40.8\" height=\"234\"/>"), std::string::npos);
+    EXPECT_NE(banded.find("y=\"254.0\">A</text>"), std::string::npos);
+    EXPECT_NE(banded.find("y=\"270.0\">B</text>"), std::string::npos);
+}
+
+TEST(FigureChart, LineChartMarkerLabelPlacement) {
+    figures::LineSeries s{"y", {std::pair{0.0, 0.0}, std::pair{10.0, 10.0}}};
+    std::string right = figures::line_chart({s}, {}, 0, 10, "", "", std::pair{10.0, 5.0}, "0123456789", "", false, false);
+    EXPECT_NE(right.find("text-anchor=\"end\">0123456789</text>"), std::string::npos);
+    std::string wide =
+        figures::line_chart({s}, {}, 0, 10, "", "", std::pair{5.0, 5.0}, std::string(40, 'w'), "", false, false);
+    EXPECT_NE(wide.find("x=\"300.0\" y=\"151.0\" text-anchor=\"middle\">"), std::string::npos) << wide;
+    std::string top = figures::line_chart({s}, {}, 0, 10, "", "", std::pair{0.0, 10.0}, "top", "", false, false);
+    EXPECT_NE(top.find("text-anchor=\"start\">top</text>"), std::string::npos);
+    // The highest point stands at y 56.5 (< 74): its label goes below it.
+    EXPECT_NE(top.find("cy=\"56.5\" r=\"6\"/><text class=\"olvp-mt\" x=\"106.0\" y=\"78.5\" text-anchor=\"start\""),
+              std::string::npos)
+        << top;
+}
+
+TEST(FigureChart, LineChartRangesForDegenerateAndWideData) {
+    figures::LineSeries s{"y", {std::pair{3.0, 1.0}, std::pair{3.0, 2000.0}}};
+    std::string body = figures::line_chart({s}, {}, 3, 3, "", "", std::nullopt, "", "", false, false);
+    // x 2.664..3.336: the tick at 2.8 lies at (2.8 - 2.664) / 0.672 of the width.
+    EXPECT_NE(body.find(">2.8</text>"), std::string::npos);
+    // y 1 and 2000: a logarithmic axis with decade ticks.
+    EXPECT_NE(body.find(">1000</text>"), std::string::npos);
+    EXPECT_NE(body.find(">10</text>"), std::string::npos);
+    std::string log_zero = figures::line_chart({s}, {}, 0, 3, "", "", std::nullopt, "", "", false, true);
+    EXPECT_NE(log_zero.find(">0</text>"), std::string::npos);  // linear after all
+    std::string nothing = figures::line_chart({}, {}, 0, 1, "x", "", std::nullopt, "", "", false, false);
+    EXPECT_EQ(nothing.find("<clipPath"), std::string::npos);
+}
+
+// --- the bar chart -------------------------------------------------------------
+
+TEST(FigureChart, BarChartRangesClassesAndLabels) {
+    EXPECT_EQ(figures::bar_chart({}, {{"", {1.0}}}, {}, "", "", ""), "");
+    EXPECT_EQ(figures::bar_chart({"a"}, {{"", {std::nullopt}}}, {}, "", "", ""), "");
+    std::string zeros = figures::bar_chart({"a", "b"}, {{"", {0.0, 0.0}}}, {}, "", "", "");
+    EXPECT_NE(zeros.find("height=\"0.5\""), std::string::npos);
+    std::string one = figures::bar_chart({"a"}, {{"", {5.0}}}, {}, "", "", "");
+    EXPECT_NE(one.find("<rect class=\"olvp-b\" x=\"270.0\" y=\"56.5\" width=\"59.0\" height=\"208.9\"/>"),
+              std::string::npos)
+        << one;
+    std::string marked = figures::bar_chart_marked({"a", "b", "c"}, {"", {1.0, 2.0, 3.0}}, 2, "", "", "");
+    EXPECT_NE(marked.find("class=\"olvp-b\""), std::string::npos);
+    EXPECT_NE(marked.find("class=\"olvp-b4\""), std::string::npos);
+    EXPECT_EQ(marked.find("olvp-lt"), std::string::npos);  // no legend
+    std::string two = figures::bar_chart({"a", "b"}, {{"s1", {1.0, 2.0}}, {"s2", {3.0, 4.0}}}, {1}, "", "", "");
+    EXPECT_NE(two.find("class=\"olvp-b2\""), std::string::npos);  // series classes despite the highlight
+    EXPECT_NE(two.find(">s2</text>"), std::string::npos);
+    std::vector<std::string> many(17, "category");
+    std::vector<std::optional<double>> values(17, 1.0);
+    std::string seventeen = figures::bar_chart(many, {{"", values}}, {}, "", "", "");
+    EXPECT_EQ(seventeen.find("olvp-bt"), std::string::npos);  // no value labels above 16 bars
+    EXPECT_NE(seventeen.find(">cat...</text>"), std::string::npos);
+    std::string negative = figures::bar_chart({"a"}, {{"", {-2.0}}}, {}, "", "", "");
+    EXPECT_NE(negative.find(">-2</text>"), std::string::npos);
+}
+
+// --- varied inputs ---------------------------------------------------------------
+
+figures::SweepTarget target(double v) {
+    figures::SweepTarget t;
+    t.name = "x";
+    t.value = v;
+    return t;
+}
+
+TEST(FigureVaried, SweepRangesAndValues) {
+    using V = std::vector<double>;
+    auto plain2 = target(2);
+    EXPECT_EQ(figures::sweep_values(plain2, 5), (V{0.5, 1.25, 2, 2.75, 3.5}));
+    EXPECT_EQ(figures::sweep_values(plain2, 4), (V{0.5, 1.5, 2, 2.5, 3.5}));
+    EXPECT_EQ(figures::sweep_range(target(0)), (std::pair{-1.0, 1.0}));
+    auto wide = target(0);
+    wide.category = figures::SweepCategory::Wide;
+    EXPECT_EQ(figures::sweep_range(wide), (std::pair{-3.0, 3.0}));
+    wide.value = -2;
+    EXPECT_EQ(figures::sweep_range(wide), (std::pair{-6.0, 2.0}));
+    auto log = target(50);
+    log.category = figures::SweepCategory::Logarithmic;
+    EXPECT_EQ(figures::sweep_values(log, 3).size(), 3u);
+    EXPECT_NEAR(figures::sweep_values(log, 3)[0], 5, 1e-12);
+    EXPECT_NEAR(figures::sweep_values(log, 3)[2], 500, 1e-9);
+    log.value = -50;
+    EXPECT_EQ(figures::sweep_range(log), (std::pair{-87.5, -12.5}));
+    auto int5 = target(5);
+    int5.integer = true;
+    EXPECT_EQ(figures::sweep_values(int5, 10), (V{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    auto int15 = target(15);
+    int15.integer = true;
+    int15.min = 0;
+    EXPECT_EQ(figures::sweep_values(int15, 10), (V{0, 4, 8, 12, 15, 16, 20, 24, 28, 32}));
+    auto intm3 = target(-3);
+    intm3.integer = true;
+    EXPECT_EQ(figures::sweep_range(intm3), (std::pair{-7.0, 1.0}));
+    auto step = target(3);
+    step.category = figures::SweepCategory::Step;
+    step.step = 0.5;
+    EXPECT_EQ(figures::sweep_values(step, 6), (V{1.5, 2, 2.5, 3, 3.5, 4, 4.5}));
+    step.max = 4;
+    EXPECT_EQ(figures::sweep_values(step, 6), (V{1.5, 2, 2.5, 3, 3.5, 4}));
+    auto bounded = target(2);
+    bounded.min = 5;
+    EXPECT_EQ(figures::sweep_range(bounded), (std::pair{5.0, 6.0}));
+    EXPECT_EQ(figures::sweep_values(bounded, 3), (V{2, 5, 5.5, 6}));
+    auto listed = target(1);
+    listed.explicit_values = V{3, NAN, 1, 2};
+    EXPECT_EQ(figures::sweep_values(listed, 3), (V{3, 1, 2}));
+    listed.value = 5;
+    EXPECT_EQ(figures::sweep_values(listed, 3), (V{1, 2, 3, 5}));
+}
+
+TEST(FigureVaried, OrderNamesAndThinning) {
+    using I = std::vector<std::size_t>;
+    EXPECT_EQ(figures::bisection_order(0), I{});
+    EXPECT_EQ(figures::bisection_order(1), I{0});
+    EXPECT_EQ(figures::bisection_order(5), (I{0, 4, 2, 1, 3}));
+    EXPECT_EQ(figures::bisection_order(9), (I{0, 8, 4, 2, 6, 1, 3, 5, 7}));
+    auto t = target(1);
+    t.name = "A";
+    t.kind = figures::SweepTarget::Kind::Entry;
+    t.in_matrix = true;
+    t.columns = 3;
+    t.entry = 5;
+    EXPECT_EQ(figures::target_name(t), "A[2,3]");
+    t.in_matrix = false;
+    t.entry = 0;
+    EXPECT_EQ(figures::target_name(t), "A[1]");
+    t.in_text = true;
+    EXPECT_EQ(figures::target_name(t), "the number in A");
+    t.label = "heat duty";
+    t.display_unit = "kW";
+    EXPECT_EQ(figures::target_axis_title(t), "Heat duty (kW)");
+    t.display_unit = "1";
+    EXPECT_EQ(figures::target_axis_title(t), "Heat duty");
+    EXPECT_EQ(figures::thin_out({1, 2, 3, 4, 5}, 3), (std::vector<double>{1, 3, 5}));
+    EXPECT_EQ(figures::thin_out({1, 2}, 3), (std::vector<double>{1, 2}));
+    EXPECT_EQ(figures::prefix_lengths(10, 4), (I{1, 4, 7, 10}));
+    EXPECT_EQ(figures::prefix_lengths(3, 5), (I{1, 2, 3}));
+    EXPECT_EQ(figures::prefix_lengths(7, 1), I{7});
+    EXPECT_EQ(figures::prefix_labels({3, 9}, U"abcdefghij"), (std::vector<std::string>{"abc", "..fghi"}));
+}
+
+} // namespace
