@@ -1,4 +1,5 @@
 #include "py/methods.hpp"
+#include "py/text.hpp"
 
 #include "method_test_support.hpp"
 #include "pyre/pyre.hpp"
@@ -222,15 +223,19 @@ Value poly_value(std::vector<mpq_class> coeffs, bool symbolic = false) {
     return Value::shared(py::Kind::Poly, p);
 }
 
-TEST(MethodDispatch, SymbolicReceiversSayWhatTheyCannotDoYet) {
+TEST(MethodDispatch, SymbolicReceiversReachTheSymbolicModule) {
     Value x = pysym::sym_value(sym::make_symbol("x"));
     EXPECT_EQ(render(call(x, "factor")), "Unsupported: expression method .factor");
-    EXPECT_EQ(render(call(x, "expand")), "Unsupported: expression method .expand is not available yet");
+    py::PyResult expanded = call(x, "expand");
+    ASSERT_TRUE(expanded);
+    EXPECT_EQ(py::repr_text(*expanded), "x");
 
     Value p = poly_value({mpq_class(-1), mpq_class(0), mpq_class(1)});
     EXPECT_EQ(render(call(p, "degree")), "2");
     EXPECT_EQ(render(call(p, "roots")), "Unsupported: polynomial method .roots");
-    EXPECT_EQ(render(call(p, "monic")), "Unsupported: polynomial method .monic is not available yet");
+    py::PyResult monic = call(p, "monic");
+    ASSERT_TRUE(monic);
+    EXPECT_EQ(py::repr_text(*monic), "Poly(x**2 - 1, x, domain='QQ')");
     py::PyResult zero_degree = call(poly_value({}), "degree");
     ASSERT_TRUE(zero_degree && zero_degree->is(py::Kind::Float));
     EXPECT_TRUE(std::isinf(zero_degree->as_float()) && zero_degree->as_float() < 0);

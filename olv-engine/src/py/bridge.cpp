@@ -19,49 +19,6 @@ json::Value json_double(double x) {
     return json::Value(x + 0.0);
 }
 
-bool has_symbol(const sym::Expr& e) {
-    if (e->kind == sym::ExprKind::Symbol) return true;
-    for (const sym::Expr& a : e->args)
-        if (has_symbol(a)) return true;
-    return false;
-}
-
-// The sum of coefficient times generator power, lowest power first.
-sym::Expr poly_expr(const sym::Poly& p) {
-    std::size_t n = p.symbolic_coeffs ? p.symbolic_coeffs->size() : p.coeffs.size();
-    auto* sum = new sym::ExprNode;
-    sum->kind = sym::ExprKind::Add;
-    for (std::size_t k = 0; k < n; ++k) {
-        sym::Expr c = p.symbolic_coeffs ? (*p.symbolic_coeffs)[k] : sym::make_num(p.coeffs[k]);
-        if (!p.symbolic_coeffs && sgn(p.coeffs[k]) == 0) continue;
-        if (k == 0) {
-            sum->args.push_back(c);
-            continue;
-        }
-        sym::Expr power = sym::make_symbol(p.generator);
-        if (k > 1) {
-            auto* pw = new sym::ExprNode;
-            pw->kind = sym::ExprKind::Pow;
-            pw->args = {power, sym::make_num(mpq_class(static_cast<unsigned long>(k)))};
-            power = sym::Expr(pw);
-        }
-        auto* term = new sym::ExprNode;
-        term->kind = sym::ExprKind::Mul;
-        term->args = {c, power};
-        sum->args.push_back(sym::Expr(term));
-    }
-    if (sum->args.empty()) {
-        delete sum;
-        return sym::make_num(mpq_class(0));
-    }
-    if (sum->args.size() == 1) {
-        sym::Expr only = sum->args.front();
-        delete sum;
-        return only;
-    }
-    return sym::Expr(sum);
-}
-
 json::Value json_array(const std::vector<Value>& items) {
     std::vector<json::Value> out;
     out.reserve(items.size());
@@ -139,13 +96,13 @@ json::Value to_json(const Value& v) {
     case Kind::Match: return json::Value();
     case Kind::Sym: {
         const sym::Expr& e = sym::expr_of(v);
-        if (!has_symbol(e)) {
+        if (sym::is_constant(e)) {
             auto x = sym::eval_f64(e, [](const std::string&) { return std::optional<double>(); });
             if (x) return json_double(*x);
         }
         return json::Value(sym::to_text(e));
     }
-    case Kind::Poly: return json::Value(sym::to_text(poly_expr(v.payload<sym::Poly>())));
+    case Kind::Poly: return json::Value(sym::to_text(sym::poly_to_expr(v.payload<sym::Poly>())));
     case Kind::Mpf: return json_double(pympf::mpf_to_f64(v.payload<pympf::Mpf>()));
     }
     return json::Value();

@@ -222,39 +222,6 @@ PyResult call_dict_method(const Value& receiver, std::string_view name, Args arg
 
 // ---- symbolic receivers
 //
-// The symbolic algebra that answers these methods is not part of the runtime
-// yet. The names a Sym or Poly has are recognised and refused with a text that
-// says so, distinct from the text for a name the kind never has.
-
-constexpr std::string_view sym_method_names[] = {"has", "subs", "diff", "evalf", "expand"};
-constexpr std::string_view poly_method_names[] = {"degree", "monic", "diff", "eval"};
-
-bool listed(std::span<const std::string_view> names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
-PyResult call_sym_method(std::string_view name) {
-    if (listed(sym_method_names, name))
-        return std::unexpected(unsupported("expression method ." + std::string(name) + " is not available yet"));
-    return std::unexpected(unsupported("expression method ." + std::string(name)));
-}
-
-PyResult call_poly_method(const Value& receiver, std::string_view name) {
-    const auto& poly = receiver.payload<sym::Poly>();
-    if (poly.symbolic_coeffs) {
-        if (name == "degree") return Value::integer(static_cast<std::int64_t>(poly.symbolic_coeffs->size()) - 1);
-        return std::unexpected(
-            unsupported("method ." + std::string(name) + " of a polynomial with irrational coefficients"));
-    }
-    if (name == "degree") {
-        if (poly.coeffs.empty()) return Value::real(-std::numeric_limits<double>::infinity());
-        return Value::integer(static_cast<std::int64_t>(poly.coeffs.size()) - 1);
-    }
-    if (listed(poly_method_names, name))
-        return std::unexpected(unsupported("polynomial method ." + std::string(name) + " is not available yet"));
-    return std::unexpected(unsupported("polynomial method ." + std::string(name)));
-}
-
 } // namespace
 
 PyResult call_method(const Value& receiver, std::string_view name, Args args) {
@@ -266,8 +233,8 @@ PyResult call_method(const Value& receiver, std::string_view name, Args args) {
     case Kind::Set: return call_set_method(receiver, name, args);
     case Kind::Regex: return pyre::call_regex_method(receiver.payload<pyre::PyRegex>(), name, args);
     case Kind::Match: return pyre::call_match_method(receiver.payload<pyre::PyMatch>(), name, args);
-    case Kind::Sym: return call_sym_method(name);
-    case Kind::Poly: return call_poly_method(receiver, name);
+    case Kind::Sym: return pysym::call_sym_method(receiver, name, args);
+    case Kind::Poly: return pysym::call_poly_method(receiver, name, args);
     case Kind::None:
     case Kind::Bool:
     case Kind::Int:

@@ -292,19 +292,6 @@ PyResult fraction_power(const Value& base, const Value& exponent) {
     return unsupported_operand("**");
 }
 
-Value negate_poly(const sym::Poly& p) {
-    auto* out = new sym::Poly;
-    out->generator = p.generator;
-    out->coeffs.reserve(p.coeffs.size());
-    for (const mpq_class& c : p.coeffs) out->coeffs.push_back(-c);
-    if (p.symbolic_coeffs) {
-        std::vector<sym::Expr> negated;
-        negated.reserve(p.symbolic_coeffs->size());
-        for (const sym::Expr& c : *p.symbolic_coeffs) negated.push_back(sym::neg(c));
-        out->symbolic_coeffs = std::move(negated);
-    }
-    return Value::shared(Kind::Poly, out);
-}
 
 } // namespace
 
@@ -374,7 +361,7 @@ PyResult op_neg(const Value& a) {
     case Kind::Complex: return Value::complex(-a.re(), -a.im());
     case Kind::Fraction: return new_fraction(-a.as_fraction());
     case Kind::Sym: return pysym::sym_value(sym::neg(sym::expr_of(a)));
-    case Kind::Poly: return negate_poly(a.payload<sym::Poly>());
+    case Kind::Poly: return pysym::poly_value(pysym::poly_neg(a.payload<sym::Poly>()));
     case Kind::Mpf: {
         const auto& m = a.payload<pympf::Mpf>();
         auto r = make_rc<pympf::Mpf>(mpfr_get_prec(m.v));

@@ -27,39 +27,6 @@ std::size_t bit_length(const mpz_class& z) {
     return sgn(z) == 0 ? 0 : mpz_sizeinbase(z.get_mpz_t(), 2);
 }
 
-// The polynomial as the sum of its terms, highest power first.
-sym::Expr poly_expr(const sym::Poly& p) {
-    if (p.coeffs.empty()) return sym::make_num(mpq_class(0));
-    std::vector<sym::Expr> terms;
-    for (std::size_t k = p.coeffs.size(); k-- > 0;) {
-        const mpq_class& c = p.coeffs[k];
-        if (sgn(c) == 0) continue;
-        if (k == 0) {
-            terms.push_back(sym::make_num(c));
-            continue;
-        }
-        sym::Expr power = sym::make_symbol(p.generator);
-        if (k > 1) {
-            auto* pow = new sym::ExprNode;
-            pow->kind = sym::ExprKind::Pow;
-            pow->args = {power, sym::make_num(mpq_class(static_cast<long>(k)))};
-            power = sym::Expr(pow);
-        }
-        if (c == 1) {
-            terms.push_back(power);
-        } else {
-            auto* mul = new sym::ExprNode;
-            mul->kind = sym::ExprKind::Mul;
-            mul->args = {sym::make_num(c), power};
-            terms.push_back(sym::Expr(mul));
-        }
-    }
-    if (terms.size() == 1) return terms.front();
-    auto* add = new sym::ExprNode;
-    add->kind = sym::ExprKind::Add;
-    add->args = std::move(terms);
-    return sym::Expr(add);
-}
 
 // Containers being printed, innermost last: a container met again inside
 // itself is shown as "[...]" (or its kind's brackets) instead of recursing
@@ -135,7 +102,7 @@ void append_repr(std::string& out, const Value& v, ReprStack& active) {
     case Kind::Poly: {
         const auto& p = v.payload<sym::Poly>();
         out += "Poly(";
-        out += sym::to_text(poly_expr(p));
+        out += sym::to_text(sym::poly_to_expr(p));
         out += ", ";
         out += p.generator;
         out += ", domain='QQ')";
