@@ -890,8 +890,10 @@ std::optional<Capability> read_capability(const SourceFile& file, const Shared& 
     if (topic) {
         auto found = shared.topic_of.find(cap.key);
         std::size_t slash = topic->find(" / ");
-        if (slash == std::string::npos || slash == 0 || slash + 3 >= topic->size() || lower_ascii(*topic) != *topic)
-            report("declaration", "\"topic\" must read \"area / sub-area\" in lower case");
+        // The area is lower case; a sub-area may keep an acronym ("PID control").
+        if (slash == std::string::npos || slash == 0 || slash + 3 >= topic->size() ||
+            lower_ascii(topic->substr(0, slash)) != topic->substr(0, slash))
+            report("declaration", "\"topic\" must read \"area / sub-area\" with the area in lower case");
         else if (found != shared.topic_of.end() && topic->substr(0, slash) != lower_ascii(found->second))
             report("topic membership", "the declared topic " + in_quotes(*topic) + " is not under " +
                                            in_quotes(found->second) + ", the topic that lists the key");

@@ -394,4 +394,222 @@ void order_by_count(std::vector<std::pair<std::size_t, T>>& candidates) {
                      [](const auto& a, const auto& b) { return a.first > b.first; });
 }
 
+// ---------------------------------------------------------------- word tables
+
+// A hash set of words; no result depends on its iteration order.
+using WordSet = TermSet;
+
+// The 26 words that name or point at a list of data, and the 14 words that
+// open a question clause, compared byte for byte.
+extern const std::array<std::string_view, 26> LIST_WORDS;
+extern const std::array<std::string_view, 14> QUESTION_WORDS;
+bool is_list_word(std::string_view word);
+bool is_question_word(std::string_view word);
+
+// The clause [start, end) that asks the question: from the last question
+// word (token 0 when there is none) to the first ".", "?", "!" or ";" after it.
+std::pair<std::size_t, std::size_t> question_span(std::span<const QuestionToken> tokens);
+
+// The lower texts of the Word tokens split at "-" (empty pieces dropped),
+// apostrophes removed; not normalised.
+std::vector<std::string> word_pieces(std::span<const QuestionToken> tokens);
+
+// The word pieces of a name, with "-" and "_" read as blanks: "T_in" gives
+// "t", "in".
+std::vector<std::string> name_words(std::string_view text);
+
+// The normalised pieces of a word split at "-", empty pieces kept.
+std::vector<std::string> hyphen_pieces(std::string_view word);
+
+// The words of `word_set` that carry content: longer than two characters,
+// without "-", not list words.
+WordSet content_word_set(std::string_view text);
+
+// Inserts the normalised word unless it is a stop word or a list word.
+void add_label_word(WordSet& set, std::string_view word);
+
+// Consumes `words` up to and including the next word that is longer than
+// two characters, neither a stop word nor a list word, and not in `seen`.
+std::optional<std::string> next_new_word(std::span<const std::string>& words, const WordSet& seen);
+
+// How many words of `a` are in `b` (pass the smaller set first).
+std::size_t shared_word_count(const WordSet& a, const WordSet& b);
+
+// ---------------------------------------------------------------- inputs and context
+
+// The input symbols a reader has given values so far.
+using ValueMap = std::map<std::string, engine::InputValue, std::less<>>;
+
+// The next input of `rest` (advanced past it) of the number family ("number",
+// "integer" or no type), of type "choice", or of the list family ("vector",
+// "matrix", "edges") whose symbol has no value yet; none when `rest` runs out.
+const pack::InputSpec* next_number_input(std::span<const pack::InputSpec>& rest, const ValueMap& values);
+const pack::InputSpec* next_choice_input(std::span<const pack::InputSpec>& rest, const ValueMap& values);
+const pack::InputSpec* next_list_input(std::span<const pack::InputSpec>& rest, const ValueMap& values);
+
+// The words that describe an input: its meaning's words and the normalised
+// pieces of its lower-case symbol split at "_".
+WordSet input_label_words(const pack::InputSpec& input);
+
+// Whether any term bag of the document at `doc` holds the word.
+bool in_word_sets(std::span<const SearchDoc> docs, std::size_t doc, std::string_view word);
+
+// A word near a value and how much it says about the value.
+struct ContextWord {
+    std::string word;
+    float weight = 0.0f;
+};
+
+// The words around the value that spans tokens [start, start + extra]: up to
+// six back (1.0, 1.0, then 0.8) and three forward (1.5, then 0.5), stopping
+// at another value, at ".", "?", "!", ";", "," and at "and"; stop words are
+// dropped but count. Backward words first, each side nearest first.
+std::vector<ContextWord> context_words(std::span<const QuestionToken> tokens, std::size_t length, std::size_t start,
+                                       std::size_t extra);
+
+// ---------------------------------------------------------------- match score and pairs
+
+// The weight of the context words that are label words, each word counted
+// once, scaled by its weight in `weights` (at least 0.5) when it has one.
+float match_score(std::span<const ContextWord> context, const WordSet& labels, const pack::TextMap<float>& weights);
+
+struct PairAssignment {
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;  // (row, column), in the order assigned
+    std::vector<std::size_t> open_rows;                      // ascending
+    std::vector<std::size_t> open_columns;                   // ascending
+};
+
+// Pairs rows (values) with columns (inputs) best score first, refusing a pair
+// whose row or column has a rival within `margin` of it.
+PairAssignment assign_pairs(const std::vector<std::vector<float>>& scores, float margin);
+
+// ---------------------------------------------------------------- asked phrase
+
+// The 55 words that end an asked phrase, the 29 fillers skipped before its
+// first word, the 5 words that open its of-words, the 10 fillers skipped
+// among them, and the 50 words that open a question without an asked
+// quantity.
+extern const std::array<std::string_view, 55> CONNECTIVE_WORDS;
+extern const std::array<std::string_view, 29> LEADING_FILLERS;
+extern const std::array<std::string_view, 5> OF_OPENERS;
+extern const std::array<std::string_view, 10> OF_FILLERS;
+extern const std::array<std::string_view, 50> OPENING_WORDS;
+
+struct AskedPhrase {
+    std::vector<std::string> head;  // at most 8: "heat", "duty"
+    std::vector<std::string> of;    // at most 6: "condenser"
+};
+
+// The noun phrase read from tokens [start, min(end, length)).
+AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t length, std::size_t start,
+                         std::size_t end);
+
+// The head words of the question's asked phrase; empty when it asks none.
+std::vector<std::string> asked_words(std::span<const QuestionToken> tokens, std::size_t length);
+
+// ---------------------------------------------------------------- target
+
+// The normalised asked words and their hyphen pieces, without stop words and
+// list words, repeats kept.
+std::vector<std::string> target_words(std::span<const std::string> asked);
+
+// Whether the output's meaning ends in the word or a piece of its symbol is it.
+bool output_matches_word(const pack::OutputSpec& output, std::string_view word);
+
+// For each candidate output (ascending indices into `outputs` and their word
+// sets) whose word set holds `chosen`: how many target words its set holds,
+// and its symbol.
+std::vector<std::pair<std::size_t, std::string>> candidate_overlap(std::span<const pack::OutputSpec> outputs,
+                                                                   std::span<const std::size_t> candidates,
+                                                                   std::span<const WordSet> output_sets,
+                                                                   std::string_view chosen,
+                                                                   std::span<const std::string> words);
+
+// The output of the procedure that the question asks for, or none.
+std::optional<std::string> read_target(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
+                                       std::size_t length);
+
+// ---------------------------------------------------------------- readings
+
+// No needs, nothing unread and no doubt.
+bool is_complete(const Reading& reading);
+
+// Keeps, in order, the readings whose capability is the key of one of `records`.
+template <class Record>
+void retain_capabilities(std::vector<Reading>& readings, const std::vector<Record>& records) {
+    std::erase_if(readings, [&](const Reading& r) { return pack::find(records, r.capability) == nullptr; });
+}
+
+// The normalised head words of the meaning of the output a reading targets.
+std::optional<std::vector<std::string>> target_meaning_words(const pack::Package& package, const Reading& reading);
+
+// The later complete readings that rival the first complete one: within a
+// factor 1.2 of its score, or within 2 when both compute the same quantity.
+// Meaning words are looked at only for readings the score alone leaves open.
+class RivalReadings {
+public:
+    RivalReadings(const Reading& first, std::span<const Reading> later, const pack::Package& package)
+        : first_(first), later_(later), package_(package) {}
+    const Reading* next();
+
+private:
+    const Reading& first_;
+    std::span<const Reading> later_;
+    const pack::Package& package_;
+    std::size_t at_ = 0;
+};
+
+// The keys of the first four ranked documents.
+std::vector<std::string> closest_capabilities(std::span<const ScoredDoc> ranked, const ReaderIndex& index);
+
+// ---------------------------------------------------------------- results
+
+// The display name and "procedure" or "formula" of a key; ("", "") when the
+// package has no such capability.
+std::pair<std::string, std::string> capability_kind(const pack::Package& package, std::string_view key);
+
+// [{"capability", "name"}, ...], one per key, in order.
+std::vector<json::Value> alternatives(const pack::Package& package, std::span<const std::string> keys);
+
+// {"outcome", "capability": null, "inputs": {}, "target": null, "message"}.
+json::Value write_non_answer(std::string outcome, std::string message);
+
+// The result of a reading; a complete one is solved by the engine.
+json::Value write_answer(const pack::Package& package, const Reading& reading, std::string_view reader,
+                         std::vector<json::Value> alternatives);
+
+void remove_answer(json::Value& result);
+
+InputList clone_inputs(const InputList& inputs);
+
+// ---------------------------------------------------------------- question reading
+
+// The capability readers' notes that come with their readings.
+struct LabelledReadings {
+    std::vector<Reading> readings;
+    std::vector<std::string> notes;
+};
+
+// The general readers that read a question against a candidate capability.
+// Until they are in place these seams give no readings, so only documented
+// questions are answered and every other question ends as OUT_OF_SCOPE.
+std::optional<Reading> pending_capability_reading(const pack::Package& package, const ReaderIndex& index,
+                                                  const pack::Procedure& procedure,
+                                                  std::span<const QuestionToken> tokens);
+LabelledReadings pending_labelled_readings(const pack::Package& package, const ReaderIndex& index,
+                                           std::span<const QuestionToken> tokens, std::span<const ScoredDoc> ranked);
+
+// One trace line of a reading (ends with "\n"), as OLV_ASK_DEBUG=1 writes it.
+std::string trace_line(const Reading& reading);
+
+// The decision among readings of the reader road: orders them, notes a
+// negation, prefers formula capabilities, traces, and writes the result.
+json::Value choose_reading(const pack::Package& package, std::vector<Reading> readings,
+                           std::span<const std::string> notes, std::span<const QuestionToken> tokens,
+                           std::span<const ScoredDoc> ranked, const ReaderIndex& index);
+
+// Reads one question into a result: documented forms first, then the
+// general readers. Never fails.
+json::Value ask(const pack::Package& package, std::string_view question);
+
 } // namespace ask

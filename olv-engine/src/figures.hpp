@@ -356,9 +356,25 @@ std::optional<FigureParts> keyed_bars(const FigureContext& context, std::size_t 
 // keeps out of the numbers it varies inside texts.
 bool reads_as_logic(std::string_view text);
 
-// Text inputs for growing prefixes: at most two (name, characters).
+// Text inputs that hold words or names, in input order, at most `most`: the
+// declared type is "text" and the text has 3 to 400 characters, each a
+// letter (Unicode Alphabetic) or a space. Pairs of (name, characters).
+std::vector<std::pair<std::string, std::u32string>> word_inputs(const engine::InputPairs& inputs,
+                                                                 const std::vector<InputInfo>& infos,
+                                                                 std::size_t most);
+// The word inputs of the request for growing prefixes: at most two.
 std::vector<std::pair<std::string, std::u32string>> text_prefix_inputs(const FigureContext& context);
+// At most k prefix lengths of a text of n characters, rising from 1 to n.
 std::vector<std::size_t> prefix_lengths(std::size_t n, std::size_t k);
+// Each prefix as a label: ".." and its last 4 characters beyond 6.
 std::vector<std::string> prefix_labels(const std::vector<std::size_t>& lengths, std::u32string_view text);
+
+// A whole input, or one element (counted from 0) of a vector input.
+struct InputRef {
+    std::string name;
+    std::optional<std::size_t> element;
+};
+// "x" for the whole input, "x[3]" for its element 2.
+std::string element_label(const InputRef& input);
 
 } // namespace figures

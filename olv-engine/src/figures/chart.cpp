@@ -412,9 +412,11 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
         for (const auto& v : s.values)
             if (v) present.push_back(*v);
     if (categories.empty() || present.empty()) return {};
+    // Only finite values set the scale; a not-a-number or infinite value
+    // draws no bar, since it has no place on the axis.
     double max = -INFINITY, min = INFINITY;
     for (double v : present)
-        if (!std::isnan(v)) {
+        if (std::isfinite(v)) {
             max = std::max(max, v);
             min = std::min(min, v);
         }
@@ -456,7 +458,7 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
         for (std::size_t i = 0; i < series.size(); ++i) {
             if (c >= series[i].values.size() || !series[i].values[c]) continue;
             double v = *series[i].values[c];
-            if (logarithmic && !(v > 0)) continue;
+            if (!std::isfinite(v) || (logarithmic && !(v > 0))) continue;
             double x = xc - static_cast<double>(s) * w / 2 + static_cast<double>(i) * w;
             double yv = y_of(v);
             double y = std::min(yv, y0);

@@ -1,0 +1,355 @@
+// Reading a question: documented question forms decide first; otherwise the
+// question's words rank the capabilities, the general readers read the best
+// candidates, and the readings are chosen among.
+#include "ask.hpp"
+
+#include "py/unicode.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+
+namespace ask {
+
+namespace {
+
+// At most this many documented forms are collected for one question.
+constexpr std::size_t MAX_FORM_MATCHES = 17;
+constexpr std::size_t MAX_QUERY_WORDS = 60;
+constexpr std::size_t MAX_CANDIDATES = 12;
+constexpr float CANDIDATE_FRACTION = 0.3f;
+constexpr std::size_t MAX_ALTERNATIVES = 4;
+constexpr std::size_t MAX_TRACE_LINES = 8;
+
+// Word pieces that turn a question's meaning in a way no reader follows.
+constexpr std::array<std::string_view, 27> NEGATION_WORDS = {
+    "no",       "not",     "nor",     "cant",     "dont",      "isnt",      "wont",      "omit",     "never",
+    "arent",    "except",  "ignore",  "rather",   "cannot",    "doesnt",    "without",   "neither",  "instead",
+    "neglect",  "ignoring", "shouldnt", "omitting", "excluding", "clockwise", "neglecting", "anticlockwise",
+    "counterclockwise",
+};
+
+// Numbers are equal when their decimal texts are, objects whatever the
+// order of their members.
+bool same_json(const json::Value& a, const json::Value& b) {
+    if (a.kind() != b.kind()) return false;
+    switch (a.kind()) {
+    case json::Kind::Array:
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!same_json(a.at(i), b.at(i))) return false;
+        return true;
+    case json::Kind::Object:
+        if (a.size() != b.size()) return false;
+        for (const json::Member& member : a.members()) {
+            const json::Value* other = b.find(member.key);
+            if (!other || !same_json(member.value, *other)) return false;
+        }
+        return true;
+    default:
+        return a == b;
+    }
+}
+
+struct FormMatch {
+    const QuestionTemplate* form = nullptr;
+    InputList inputs;
+};
+
+bool matches_agree(const FormMatch& a, const FormMatch& b) {
+    if (a.form->target != b.form->target) return false;
+    if (a.inputs.size() != b.inputs.size()) return false;
+    for (std::size_t i = 0; i < a.inputs.size(); ++i) {
+        if (a.inputs[i].first != b.inputs[i].first) return false;
+        if (!same_json(value_json(a.inputs[i].second), value_json(b.inputs[i].second))) return false;
+    }
+    return true;
+}
+
+json::Value read_documented(const pack::Package& package, const std::vector<FormMatch>& matches,
+                            std::span<const QuestionToken> tokens) {
+    std::vector<std::string> labels;
+    for (const FormMatch& match : matches)
+        labels.push_back(match.form->key.empty() ? "!" + match.form->outcome : match.form->key);
+    std::sort(labels.begin(), labels.end());
+    labels.erase(std::unique(labels.begin(), labels.end()), labels.end());
+
+    const FormMatch& first = matches.front();
+    const bool agree = labels.size() == 1 && std::all_of(matches.begin(), matches.end(), [&](const FormMatch& m) {
+                           return matches_agree(first, m);
+                       });
+    if (!agree) {
+        json::Value result = write_non_answer(
+            "AMBIGUOUS", "This question matches documented questions of different capabilities, or reads its values "
+                         "differently: choose one.");
+        std::vector<std::string> keys;
+        for (const std::string& label : labels)
+            if (!label.starts_with('!')) keys.push_back(label);
+        result.set("alternatives", json::Value::array(alternatives(package, keys)));
+        result.set("reading", json::Value("form"));
+        return result;
+    }
+    if (first.form->key.empty()) {
+        json::Value result = write_non_answer(
+            first.form->outcome.empty() ? "UNRECOGNIZED_FORMAT" : first.form->outcome,
+            "This documented question is not answered by the package: see the capability's guide for what it "
+            "computes.");
+        result.set("reading", json::Value("form"));
+        return result;
+    }
+    Reading reading;
+    reading.capability = first.form->key;
+    reading.inputs = clone_inputs(first.inputs);
+    reading.target = first.form->target;
+    // A procedure names its output by what the question asks, not by the form.
+    if (const pack::Procedure* procedure = pack::find(package.procedures, reading.capability))
+        reading.target = read_target(*procedure, tokens, tokens.size());
+    return write_answer(package, reading, "form", {});
+}
+
+std::string without_apostrophes(std::string_view word) {
+    std::string out;
+    out.reserve(word.size());
+    for (char ch : word)
+        if (ch != '\'') out.push_back(ch);
+    return out;
+}
+
+// The query words of the kept tokens: each new normalised word that is not a
+// stop word, as a term of weight 1, at most 60.
+class QueryWords {
+public:
+    explicit QueryWords(std::span<const QuestionToken> tokens) : rest_(tokens) {}
+
+    std::optional<std::string> next() {
+        if (allowed_ == 0) return std::nullopt;
+        --allowed_;
+        while (!rest_.empty()) {
+            const QuestionToken& token = rest_.front();
+            rest_ = rest_.subspan(1);
+            if (token.kind != TokenKind::Word) continue;
+            std::string word = normalize_word(without_apostrophes(token.lower));
+            if (is_stop_word(word) || !given_.insert(word).second) continue;
+            return word;
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::span<const QuestionToken> rest_;
+    WordSet given_;
+    std::size_t allowed_ = MAX_QUERY_WORDS;
+};
+
+std::string join(std::span<const std::string> texts, std::string_view separator) {
+    std::string out;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0) out += separator;
+        out += texts[i];
+    }
+    return out;
+}
+
+// A text quoted as a debug list shows it: quotes, backslashes and control
+// characters escaped.
+void append_quoted(std::string& out, std::string_view text) {
+    out += '"';
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t from = at;
+        const char32_t c = unicode::decode_at(text, at);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case 0: out += "\\0"; break;
+        default:
+            if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+                char hex[16];
+                const auto [end, ec] = std::to_chars(hex, hex + sizeof hex, static_cast<unsigned>(c), 16);
+                (void)ec;
+                out += "\\u{";
+                out.append(hex, end);
+                out += '}';
+            } else {
+                out.append(text.substr(from, at - from));
+            }
+        }
+    }
+    out += '"';
+}
+
+void append_list(std::string& out, std::span<const std::string> texts) {
+    out += '[';
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0) out += ", ";
+        append_quoted(out, texts[i]);
+    }
+    out += ']';
+}
+
+bool trace_enabled() {
+    const char* value = std::getenv("OLV_ASK_DEBUG");
+    return value && std::string_view(value) == "1";
+}
+
+} // namespace
+
+std::string trace_line(const Reading& reading) {
+    std::string line = reading.capability;
+    for (std::size_t n = unicode::length(reading.capability); n < 40; ++n) line += ' ';
+    line += " score ";
+    char digits[64];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, reading.score, std::chars_format::fixed, 3);
+    const std::size_t width = ec == std::errc() ? static_cast<std::size_t>(end - digits) : 0;
+    for (std::size_t n = width; n < 7; ++n) line += ' ';
+    line.append(digits, width);
+    line += " complete ";
+    line += is_complete(reading) ? "true" : "false";
+    line += " needs ";
+    append_list(line, reading.needs);
+    line += " unread ";
+    line += std::to_string(reading.unread);
+    line += " doubt ";
+    append_list(line, reading.doubt);
+    line += " target ";
+    if (reading.target) {
+        line += "Some(";
+        append_quoted(line, *reading.target);
+        line += ')';
+    } else {
+        line += "None";
+    }
+    line += '\n';
+    return line;
+}
+
+json::Value choose_reading(const pack::Package& package, std::vector<Reading> readings,
+                           std::span<const std::string> notes, std::span<const QuestionToken> tokens,
+                           std::span<const ScoredDoc> ranked, const ReaderIndex& index) {
+    if (readings.size() >= 2) order_readings(readings);
+
+    for (const std::string& piece : word_pieces(tokens)) {
+        if (std::find(NEGATION_WORDS.begin(), NEGATION_WORDS.end(), piece) == NEGATION_WORDS.end()) continue;
+        for (Reading& reading : readings)
+            reading.doubt.push_back("the word '" + piece + "' changes the meaning in a way this reader does not read");
+        break;
+    }
+
+    if (!package.relations.empty() && std::any_of(readings.begin(), readings.end(), [&](const Reading& r) {
+            return is_complete(r) && pack::find(package.relations, r.capability) != nullptr;
+        }))
+        retain_capabilities(readings, package.relations);
+
+    if (!readings.empty() && trace_enabled()) {
+        std::string trace;
+        for (std::size_t i = 0; i < readings.size() && i < MAX_TRACE_LINES; ++i) trace += trace_line(readings[i]);
+        std::fputs(trace.c_str(), stderr);
+    }
+
+    if (readings.empty()) {
+        const std::string noted = notes.empty() ? std::string() : " (" + join(notes, "; ") + ")";
+        json::Value result = write_non_answer("OUT_OF_SCOPE", "No capability of this model reads this question" + noted +
+                                                                  ". Search the capabilities, or use a documented example.");
+        result.set("alternatives", json::Value::array(alternatives(package, closest_capabilities(ranked, index))));
+        return result;
+    }
+
+    const auto complete = std::find_if(readings.begin(), readings.end(), is_complete);
+    if (complete == readings.end()) {
+        const Reading& best = readings.front();
+        std::vector<std::string> keys;
+        for (const Reading& r : readings)
+            if (r.capability != best.capability && keys.size() < MAX_ALTERNATIVES) keys.push_back(r.capability);
+        return write_answer(package, best, "reader", alternatives(package, keys));
+    }
+
+    const Reading& first = *complete;
+    std::vector<Reading> later;
+    for (auto it = complete + 1; it != readings.end(); ++it)
+        if (is_complete(*it)) later.push_back(*it);
+    std::vector<std::string> rivals;
+    RivalReadings rival_readings(first, later, package);
+    while (const Reading* rival = rival_readings.next()) rivals.push_back(rival->capability);
+
+    if (!rivals.empty()) {
+        json::Value result = write_answer(package, first, "reader", alternatives(package, rivals));
+        std::vector<std::string> keys{first.capability};
+        keys.insert(keys.end(), rivals.begin(), rivals.end());
+        result.set("outcome", json::Value("AMBIGUOUS"));
+        remove_answer(result);
+        result.set("message",
+                   json::Value("This question can be read by several capabilities (" + join(keys, ", ") + "): choose one."));
+        return result;
+    }
+    const Reading& top = readings.front();
+    if (top.capability == first.capability) return write_answer(package, first, "reader", {});
+    if (top.score >= 1.5f * first.score) {
+        json::Value result =
+            write_answer(package, top, "reader", alternatives(package, std::vector<std::string>{first.capability}));
+        result.set("outcome", json::Value("AMBIGUOUS"));
+        remove_answer(result);
+        result.set("message", json::Value("This could be " + capability_kind(package, top.capability).first + " or " +
+                                          capability_kind(package, first.capability).first + ": choose one."));
+        return result;
+    }
+    return write_answer(package, first, "reader", {});
+}
+
+json::Value ask(const pack::Package& package, std::string_view question) {
+    if (unicode::length(question) > MAX_TEXT_CHARS)
+        return write_non_answer("INVALID_INPUT",
+                                "The question is longer than " + std::to_string(MAX_TEXT_CHARS) + " characters.");
+    const Tokens tokens = tokenize(question);
+    if (tokens.size() >= MAX_TOKENS) return write_non_answer("INVALID_INPUT", "The question is too long to read.");
+    if (tokens.empty())
+        return write_non_answer("UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the documented examples.");
+
+    const std::shared_ptr<const ReaderIndex> shared = index(package);
+    const ReaderIndex& idx = *shared;
+    const auto [kept_start, kept_end] = strip_phrases(tokens);
+    const std::span<const QuestionToken> kept = std::span(tokens).subspan(kept_start, kept_end - kept_start);
+
+    std::vector<FormMatch> matches;
+    for (const QuestionTemplate& form : idx.templates) {
+        std::optional<InputList> inputs = match_template(form, kept);
+        if (!inputs) continue;
+        matches.push_back({&form, std::move(*inputs)});
+        if (matches.size() == MAX_FORM_MATCHES) break;
+    }
+    if (!matches.empty()) return read_documented(package, matches, tokens);
+
+    std::vector<CandidateList> query;
+    QueryWords words(kept);
+    while (std::optional<std::string> word = words.next()) query.push_back({TermCandidate{std::move(*word), 1.0f}});
+    const std::vector<ScoredDoc> ranked = rank_capabilities(idx, query);
+    if (ranked.empty())
+        return write_non_answer("UNRECOGNIZED_FORMAT", "No capability of this model matches these words. Search the "
+                                                       "capabilities or use one of the documented examples.");
+
+    std::vector<Reading> readings;
+    std::vector<std::string> notes;
+    if (!package.relations.empty()) {
+        LabelledReadings labelled = pending_labelled_readings(package, idx, tokens, ranked);
+        std::move(labelled.readings.begin(), labelled.readings.end(), std::back_inserter(readings));
+        notes = std::move(labelled.notes);
+    }
+
+    const float threshold = CANDIDATE_FRACTION * ranked.front().score;
+    for (std::size_t i = 0; i < ranked.size() && i < MAX_CANDIDATES; ++i) {
+        if (ranked[i].score < threshold) break;
+        const pack::Procedure* procedure = pack::find(package.procedures, idx.docs[ranked[i].doc].key);
+        if (!procedure) continue;
+        std::optional<Reading> reading = pending_capability_reading(package, idx, *procedure, tokens);
+        if (!reading) continue;
+        reading->score = ranked[i].score + reading->fit;
+        for (const std::string& note : notes)
+            if (note.starts_with("the wording")) reading->doubt.push_back(note);
+        readings.push_back(std::move(*reading));
+    }
+    return choose_reading(package, std::move(readings), notes, tokens, ranked, idx);
+}
+
+} // namespace ask

@@ -1,0 +1,115 @@
+// Which input a value may go to, the words that describe an input, and the
+// words that surround a value in a question.
+#include "ask.hpp"
+
+#include "py/str_methods.hpp"
+
+#include <cmath>
+
+namespace ask {
+
+namespace {
+
+template <class Qualifies>
+const pack::InputSpec* next_input(std::span<const pack::InputSpec>& rest, const ValueMap& values, Qualifies qualifies) {
+    while (!rest.empty()) {
+        const pack::InputSpec& input = rest.front();
+        rest = rest.subspan(1);
+        if (qualifies(input.type) && !values.contains(input.symbol)) return &input;
+    }
+    return nullptr;
+}
+
+std::string without_apostrophes(std::string_view word) {
+    std::string out;
+    out.reserve(word.size());
+    for (char ch : word)
+        if (ch != '\'') out.push_back(ch);
+    return out;
+}
+
+bool ends_value_scan(const QuestionToken& token) {
+    switch (token.kind) {
+    case TokenKind::Number:
+    case TokenKind::List:
+        return true;
+    case TokenKind::Punct:
+        return token.text == "." || token.text == "?" || token.text == "!" || token.text == ";" || token.text == ",";
+    case TokenKind::Word:
+        return token.lower == "and";
+    }
+    return false;
+}
+
+// Every piece of the token's word (empty pieces kept), normalised, stop
+// words dropped, all with the token's weight.
+void append_pieces(std::vector<ContextWord>& out, const QuestionToken& token, float weight) {
+    std::string_view rest = token.lower;
+    for (;;) {
+        const std::size_t dash = rest.find('-');
+        std::string word = normalize_word(without_apostrophes(rest.substr(0, dash)));
+        if (!is_stop_word(word)) out.push_back({std::move(word), weight});
+        if (dash == std::string_view::npos) break;
+        rest.remove_prefix(dash + 1);
+    }
+}
+
+} // namespace
+
+const pack::InputSpec* next_number_input(std::span<const pack::InputSpec>& rest, const ValueMap& values) {
+    return next_input(rest, values, [](std::string_view t) { return t == "number" || t == "integer" || t.empty(); });
+}
+
+const pack::InputSpec* next_choice_input(std::span<const pack::InputSpec>& rest, const ValueMap& values) {
+    return next_input(rest, values, [](std::string_view t) { return t == "choice"; });
+}
+
+const pack::InputSpec* next_list_input(std::span<const pack::InputSpec>& rest, const ValueMap& values) {
+    return next_input(rest, values, [](std::string_view t) { return t == "vector" || t == "matrix" || t == "edges"; });
+}
+
+WordSet input_label_words(const pack::InputSpec& input) {
+    WordSet set;
+    for (std::string& word : word_set(input.meaning)) set.insert(std::move(word));
+    const std::string symbol = py::lower_text(input.symbol);
+    std::string_view rest = symbol;
+    for (;;) {
+        const std::size_t cut = rest.find('_');
+        const std::string_view piece = rest.substr(0, cut);
+        if (!piece.empty()) set.insert(normalize_word(piece));
+        if (cut == std::string_view::npos) break;
+        rest.remove_prefix(cut + 1);
+    }
+    return set;
+}
+
+bool in_word_sets(std::span<const SearchDoc> docs, std::size_t doc, std::string_view word) {
+    for (const WeightedTerms& bag : docs[doc].term_bag)
+        if (bag.terms.contains(word)) return true;
+    return false;
+}
+
+std::vector<ContextWord> context_words(std::span<const QuestionToken> tokens, std::size_t length, std::size_t start,
+                                       std::size_t extra) {
+    length = std::min(length, tokens.size());
+    std::vector<ContextWord> out;
+    std::size_t counted = 0;
+    for (std::size_t i = std::min(start, length); i-- > 0 && counted < 6;) {
+        const QuestionToken& token = tokens[i];
+        if (ends_value_scan(token)) break;
+        if (token.kind != TokenKind::Word) continue;
+        ++counted;
+        append_pieces(out, token, counted <= 2 ? 1.0f : 0.8f);
+    }
+    counted = 0;
+    for (std::size_t i = start + extra + 1; i < length && counted < 3; ++i) {
+        const QuestionToken& token = tokens[i];
+        if (ends_value_scan(token)) break;
+        if (token.kind != TokenKind::Word) continue;
+        ++counted;
+        append_pieces(out, token, counted == 1 ? 1.5f : 0.5f);
+    }
+    return out;
+}
+
+} // namespace ask

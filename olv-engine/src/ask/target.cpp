@@ -1,0 +1,173 @@
+// Which declared output of a capability a question asks for.
+#include "ask.hpp"
+
+#include "py/str_methods.hpp"
+#include "py/unicode.hpp"
+
+#include <algorithm>
+
+namespace ask {
+
+namespace {
+
+std::string without_apostrophes(std::string_view word) {
+    std::string out;
+    out.reserve(word.size());
+    for (char ch : word)
+        if (ch != '\'') out.push_back(ch);
+    return out;
+}
+
+bool is_plain_word(std::string_view word) { return !is_stop_word(word) && !is_list_word(word); }
+
+// The pieces of a text split at `sep`, empty pieces kept.
+std::vector<std::string_view> split(std::string_view text, char sep) {
+    std::vector<std::string_view> pieces;
+    for (;;) {
+        const std::size_t cut = text.find(sep);
+        pieces.push_back(text.substr(0, cut));
+        if (cut == std::string_view::npos) break;
+        text.remove_prefix(cut + 1);
+    }
+    return pieces;
+}
+
+WordSet output_word_set(const pack::OutputSpec& output) {
+    WordSet set;
+    for (std::string& word : word_set(output.meaning)) set.insert(std::move(word));
+    const std::string symbol = py::lower_text(output.symbol);
+    for (std::string_view piece : split(symbol, '_'))
+        if (!piece.empty()) set.insert(normalize_word(piece));
+    set.insert(normalize_word(symbol));
+    return set;
+}
+
+// The normalised last head word of a text's asked phrase, if it has one.
+std::optional<std::string> head_noun(std::string_view text) {
+    const Tokens tokens = tokenize(text);
+    const AskedPhrase phrase = asked_phrase(tokens, tokens.size(), 0, tokens.size());
+    if (phrase.head.empty()) return std::nullopt;
+    return normalize_word(phrase.head.back());
+}
+
+// The output that the question's clause shares the most words with, when
+// one stands out.
+std::optional<std::string> target_from_clause(const pack::Procedure& procedure, std::span<const QuestionToken> tokens) {
+    if (procedure.outputs.empty()) return std::nullopt;
+    const auto [start, end] = question_span(tokens);
+    WordSet clause;
+    for (std::size_t i = start; i < end; ++i) {
+        if (tokens[i].kind != TokenKind::Word) continue;
+        std::string word = normalize_word(without_apostrophes(tokens[i].lower));
+        if (is_plain_word(word)) clause.insert(std::move(word));
+    }
+    std::vector<std::pair<std::size_t, const std::string*>> scored;
+    for (const pack::OutputSpec& output : procedure.outputs) {
+        WordSet words;
+        for (std::string& word : word_set(output.meaning)) words.insert(std::move(word));
+        words.insert(normalize_word(py::lower_text(output.symbol)));
+        const std::size_t score =
+            clause.size() <= words.size() ? shared_word_count(clause, words) : shared_word_count(words, clause);
+        scored.emplace_back(score, &output.symbol);
+    }
+    if (scored.size() == 1) {
+        if (scored[0].first > 0) return *scored[0].second;
+        return std::nullopt;
+    }
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (scored[0].first > 0 && scored[0].first > scored[1].first) return *scored[0].second;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<std::string> target_words(std::span<const std::string> asked) {
+    std::vector<std::string> words;
+    const auto keep = [&](std::string word) {
+        if (is_plain_word(word)) words.push_back(std::move(word));
+    };
+    for (const std::string& word : asked) {
+        keep(normalize_word(word));
+        if (word.find('-') == std::string::npos) continue;
+        for (std::string_view piece : split(word, '-'))
+            if (!piece.empty()) keep(normalize_word(piece));
+    }
+    return words;
+}
+
+bool output_matches_word(const pack::OutputSpec& output, std::string_view word) {
+    if (const std::optional<std::string> head = head_noun(output.meaning); head && *head == word) return true;
+    const std::string symbol = py::lower_text(output.symbol);
+    for (std::string_view piece : split(symbol, '_'))
+        if (normalize_word(piece) == word) return true;
+    return false;
+}
+
+std::vector<std::pair<std::size_t, std::string>> candidate_overlap(std::span<const pack::OutputSpec> outputs,
+                                                                   std::span<const std::size_t> candidates,
+                                                                   std::span<const WordSet> output_sets,
+                                                                   std::string_view chosen,
+                                                                   std::span<const std::string> words) {
+    std::vector<std::pair<std::size_t, std::string>> kept;
+    for (std::size_t index : candidates) {
+        const WordSet& set = output_sets[index];
+        if (!set.contains(chosen)) continue;
+        const auto count = static_cast<std::size_t>(
+            std::count_if(words.begin(), words.end(), [&](const std::string& w) { return set.contains(w); }));
+        kept.emplace_back(count, outputs[index].symbol);
+    }
+    return kept;
+}
+
+std::optional<std::string> read_target(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
+                                       std::size_t length) {
+    tokens = tokens.first(std::min(length, tokens.size()));
+    const std::vector<std::string> asked = asked_words(tokens, tokens.size());
+    const std::vector<std::string> words = target_words(asked);
+
+    std::optional<std::string> chosen;
+    if (words.size() == 1) {
+        chosen = words[0];
+    } else {
+        for (std::size_t i = words.size(); i-- > 0;)
+            if (unicode::length(words[i]) >= 2) {
+                chosen = words[i];
+                break;
+            }
+    }
+    if (!chosen) return target_from_clause(procedure, tokens);
+
+    std::vector<WordSet> sets;
+    sets.reserve(procedure.outputs.size());
+    for (const pack::OutputSpec& output : procedure.outputs) sets.push_back(output_word_set(output));
+
+    std::vector<std::size_t> candidates;
+    for (std::size_t i = 0; i < procedure.outputs.size(); ++i)
+        if (output_matches_word(procedure.outputs[i], *chosen)) candidates.push_back(i);
+    if (candidates.empty())
+        for (std::size_t i = 0; i < procedure.outputs.size(); ++i) candidates.push_back(i);
+
+    const std::vector<std::pair<std::size_t, std::string>> kept = candidate_overlap(procedure.outputs, candidates, sets, *chosen, words);
+    if (!kept.empty()) {
+        std::size_t best = 0;
+        for (const auto& [count, symbol] : kept) best = std::max(best, count);
+        const std::pair<std::size_t, std::string>* only = nullptr;
+        for (const auto& entry : kept) {
+            if (entry.first != best) continue;
+            if (only) return std::nullopt;  // a tie decides nothing
+            only = &entry;
+        }
+        return only->second;
+    }
+
+    // No output's words hold the chosen word: it may be the head noun of the
+    // capability's own name, which names the primary output.
+    const std::optional<std::string> name_head = head_noun(procedure.name);
+    if (!name_head || *name_head != *chosen || procedure.outputs.empty()) return std::nullopt;
+    for (const pack::OutputSpec& output : procedure.outputs)
+        if (output.symbol == procedure.primary) return procedure.primary;
+    if (procedure.outputs.size() == 1) return procedure.outputs[0].symbol;
+    return std::nullopt;
+}
+
+} // namespace ask

@@ -1,0 +1,265 @@
+// The working precision, conversions into and out of Mpf, the operators on Mpf
+// operands and mpf(x).
+#include "pympf.hpp"
+
+#include "py/compare.hpp"
+#include "py/str_methods.hpp"
+#include "py/text.hpp"
+#include "py/unicode.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <limits>
+
+namespace pympf {
+
+namespace {
+
+using py::Kind;
+using py::PyResult;
+using py::Value;
+
+// Limb count of an MPFR value: the words its precision needs.
+std::size_t limb_count(const Mpf& m) {
+    return static_cast<std::size_t>((mpfr_get_prec(m.v) + mp_bits_per_limb - 1) / mp_bits_per_limb);
+}
+
+bool ascii_equal_nocase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char c = a[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != b[i]) return false;
+    }
+    return true;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// The reader's grammar: [sign] (inf | nan | digits [. digits] [e [sign] digits]),
+// at least one digit in the mantissa.
+bool is_decimal_text(std::string_view s) {
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    std::string_view rest = s.substr(i);
+    if (ascii_equal_nocase(rest, "inf") || ascii_equal_nocase(rest, "nan")) return true;
+    std::size_t digits = 0;
+    while (i < s.size() && is_digit(s[i])) ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && is_digit(s[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+        std::size_t exponent_digits = 0;
+        while (i < s.size() && is_digit(s[i])) ++i, ++exponent_digits;
+        if (exponent_digits == 0) return false;
+    }
+    return i == s.size();
+}
+
+std::string_view strip_white_space(std::string_view text) {
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t at = begin;
+        if (!py::is_white_space(unicode::decode_at(text, at))) break;
+        begin = at;
+    }
+    std::size_t end = text.size();
+    while (end > begin) {
+        // Step back to the lead byte of the last character.
+        std::size_t lead = end - 1;
+        while (lead > begin && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80) --lead;
+        std::size_t at = lead;
+        if (!py::is_white_space(unicode::decode_at(text, at))) break;
+        end = lead;
+    }
+    return text.substr(begin, end - begin);
+}
+
+PyResult mpf_power(const Mpf& b, const Mpf& t, std::uint64_t d) {
+    MpfRef r = new_mpf(d);
+    if (mpfr_number_p(t.v) && mpfr_integer_p(t.v) && std::fabs(mpf_to_f64(t)) < 1e9) {
+        auto n = static_cast<long>(mpf_to_f64(t));
+        if (mpfr_zero_p(b.v) && n < 0) return std::unexpected(py::zero_division());
+        if (n >= 0) {
+            mpfr_pow_si(r->v, b.v, n, MPFR_RNDN);
+        } else {
+            MpfRef power = new_mpf(d);
+            mpfr_pow_si(power->v, b.v, -n, MPFR_RNDN);
+            mpfr_ui_div(r->v, 1, power->v, MPFR_RNDN);
+        }
+        return mpf_value(std::move(r));
+    }
+    bool positive_base = mpfr_nan_p(b.v) || (mpfr_inf_p(b.v) && mpfr_sgn(b.v) > 0) ||
+                         (mpfr_regular_p(b.v) && mpfr_sgn(b.v) > 0);
+    if (positive_base) {
+        auto borrow = TRY(borrow_constants());
+        mpfr_pow(r->v, b.v, t.v, MPFR_RNDN);
+        return mpf_value(std::move(r));
+    }
+    if (mpfr_zero_p(b.v) && !mpfr_signbit(b.v)) {
+        bool negative_exponent = !mpfr_nan_p(t.v) && mpfr_sgn(t.v) < 0;
+        if (negative_exponent) return std::unexpected(py::zero_division());
+        mpfr_set_zero(r->v, 1);
+        return mpf_value(std::move(r));
+    }
+    return std::unexpected(py::unsupported("a complex power (mpc) of a negative mpf"));
+}
+
+} // namespace
+
+WorkingPrecision& precision_init() {
+    // Binary exponents are signed 32-bit numbers: beyond them a value
+    // overflows to infinity or underflows to zero. The library's range is
+    // per thread, so it is set where the thread's precision cell is made.
+    thread_local WorkingPrecision precision = [] {
+        mpfr_set_emax(std::numeric_limits<std::int32_t>::max());
+        mpfr_set_emin(std::numeric_limits<std::int32_t>::min());
+        return WorkingPrecision{};
+    }();
+    return precision;
+}
+
+void set_precision(std::uint64_t bits) { precision_init().bits = bits; }
+
+MpfRef new_mpf(std::uint64_t bits) {
+    auto precision = static_cast<mpfr_prec_t>(
+        std::clamp<std::uint64_t>(bits, MPFR_PREC_MIN, static_cast<std::uint64_t>(MPFR_PREC_MAX)));
+    return py::make_rc<Mpf>(precision);
+}
+
+mpz_class bigint_mul_i64(const mpz_class& a, std::int64_t b) {
+    mpz_class r;
+    mpz_mul_si(r.get_mpz_t(), a.get_mpz_t(), b);
+    return r;
+}
+
+bool is_zero(const Mpf& m) { return mpfr_zero_p(m.v) != 0; }
+
+double mpf_to_f64(const Mpf& m) {
+    if (mpfr_nan_p(m.v)) return std::numeric_limits<double>::quiet_NaN();
+    if (mpfr_inf_p(m.v)) return mpfr_signbit(m.v) ? -HUGE_VAL : HUGE_VAL;
+    if (mpfr_zero_p(m.v)) return 0.0;
+    static_assert(sizeof(mp_limb_t) == 8, "64-bit mantissa words");
+    const auto* words = static_cast<const mp_limb_t*>(mpfr_custom_get_significand(m.v));
+    std::size_t n = limb_count(m);
+    std::uint64_t top = words[n - 1];
+    bool sticky = false;
+    for (std::size_t i = 0; i + 1 < n; ++i) sticky = sticky || words[i] != 0;
+    std::uint64_t significand = top >> 11;
+    std::uint64_t dropped = top & 0x7FF;
+    if (dropped > 0x400 || (dropped == 0x400 && (sticky || (significand & 1) != 0))) ++significand;
+    long e = mpfr_get_exp(m.v) - 53;
+    int scale = static_cast<int>(std::clamp<long>(e, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    double r = std::scalbn(static_cast<double>(significand), scale);
+    return mpfr_signbit(m.v) ? -r : r;
+}
+
+MpfRef round_to_precision(const MpfRef& x, std::uint64_t b) {
+    if (!mpfr_regular_p(x->v) || b == 0) return x;
+    if (limb_count(*x) * 64 <= b) return x;
+    MpfRef r = new_mpf(b);
+    mpfr_set(r->v, x->v, MPFR_RNDN);
+    return r;
+}
+
+Value mpf_value(MpfRef m) {
+    std::uint64_t p = precision_bits();
+    if (p <= 53) return Value::real(mpf_to_f64(*m));
+    MpfRef rounded = round_to_precision(m, p);
+    return Value::shared(Kind::Mpf, rounded.get());
+}
+
+std::optional<MpfRef> to_mpf(const Value& v) {
+    if (v.is(Kind::Mpf)) return MpfRef(&v.payload<Mpf>());
+    std::uint64_t q = std::max<std::uint64_t>(precision_bits(), 64);
+    MpfRef m;
+    switch (v.kind()) {
+    case Kind::Bool:
+        m = new_mpf(q);
+        mpfr_set_si(m->v, v.as_bool() ? 1 : 0, MPFR_RNDN);
+        break;
+    case Kind::Int:
+        m = new_mpf(q);
+        mpfr_set_si(m->v, v.as_int(), MPFR_RNDN);
+        break;
+    case Kind::BigInt:
+        // Correctly rounded, as reading its decimal text would be.
+        m = new_mpf(q);
+        mpfr_set_z(m->v, v.as_bigint().get_mpz_t(), MPFR_RNDN);
+        break;
+    case Kind::Float:
+        m = new_mpf(q);
+        mpfr_set_d(m->v, v.as_float(), MPFR_RNDN);
+        break;
+    case Kind::Fraction: {
+        // Numerator and denominator are each rounded to q bits before the
+        // division, so the quotient may be rounded twice.
+        const mpq_class& f = v.as_fraction();
+        MpfRef num = new_mpf(q), den = new_mpf(q);
+        mpfr_set_z(num->v, f.get_num_mpz_t(), MPFR_RNDN);
+        mpfr_set_z(den->v, f.get_den_mpz_t(), MPFR_RNDN);
+        m = new_mpf(q);
+        mpfr_div(m->v, num->v, den->v, MPFR_RNDN);
+        break;
+    }
+    default: return std::nullopt;
+    }
+    return m;
+}
+
+MpfRef parse_mpf(std::string_view text, std::uint64_t bits) {
+    MpfRef m = new_mpf(bits);
+    if (!is_decimal_text(text)) {
+        mpfr_set_nan(m->v);
+        return m;
+    }
+    auto borrow = borrow_constants();
+    assert(borrow && "the constants cache is borrowed while decimal text is read");
+    std::string owned(text);
+    mpfr_strtofr(m->v, owned.c_str(), nullptr, 10, MPFR_RNDN);
+    return m;
+}
+
+PyResult mpf_from_value(const Value& x) {
+    std::uint64_t p = precision_bits();
+    if (p <= 53) return Value::real(TRY(py::to_float(x)));
+    if (x.is(Kind::Str)) {
+        MpfRef m = parse_mpf(strip_white_space(x.as_str()), p);
+        if (mpfr_nan_p(m->v)) return std::unexpected(py::value_error("cannot create mpf from " + py::repr_text(x)));
+        return mpf_value(std::move(m));
+    }
+    auto m = to_mpf(x);
+    if (!m) return std::unexpected(py::type_error("cannot create mpf from this value"));
+    return mpf_value(std::move(*m));
+}
+
+std::optional<PyResult> binary_op(const Value& a, const Value& b, std::string_view op) {
+    if (!a.is(Kind::Mpf) && !b.is(Kind::Mpf)) return std::nullopt;
+    if (a.is(Kind::Complex) || b.is(Kind::Complex)) return std::nullopt;
+    auto x = to_mpf(a);
+    auto y = to_mpf(b);
+    if (!x || !y)
+        return PyResult(std::unexpected(py::type_error("unsupported operand type(s) for " + std::string(op))));
+    // 64 guard bits over the working precision (never below double's).
+    std::uint64_t d = std::max<std::uint64_t>(precision_bits(), 53) + 64;
+    if (op.size() != 1) return mpf_power(**x, **y, d);
+    MpfRef r = new_mpf(d);
+    switch (op[0]) {
+    case '*': mpfr_mul(r->v, (*x)->v, (*y)->v, MPFR_RNDN); break;
+    case '+': mpfr_add(r->v, (*x)->v, (*y)->v, MPFR_RNDN); break;
+    case '-': mpfr_sub(r->v, (*x)->v, (*y)->v, MPFR_RNDN); break;
+    case '/':
+        if (mpfr_zero_p((*y)->v)) return PyResult(std::unexpected(py::zero_division()));
+        mpfr_div(r->v, (*x)->v, (*y)->v, MPFR_RNDN);
+        break;
+    default: return mpf_power(**x, **y, d);
+    }
+    return PyResult(mpf_value(std::move(r)));
+}
+
+} // namespace pympf
