@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   g++ cmake make pkg-config ccache
-  libgmp-dev libmpfr-dev libpcre2-dev libicu-dev
+  libgmp-dev libmpfr-dev libpcre2-dev libicu-dev librsvg2-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 missing=()

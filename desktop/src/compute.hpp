@@ -1,0 +1,115 @@
+// The compute bridge: one filled-in capability form becomes an engine
+// request, the engine's answer becomes a `ComputeResult` for display with
+// its explanation, and a solved request's figures are drawn.
+//
+// `compute` and `figures` of one computation run on the same thread, one
+// after the other: the solved answer passes from the first to the second
+// through the thread's last-answer cache, which spares the figure planner one
+// evaluation and tells it what one evaluation costs.
+#pragma once
+
+#include "data.hpp"
+#include "engine.hpp"
+#include "json.hpp"
+#include "lib.hpp"
+#include "pack.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace compute {
+
+struct AnswerRow {
+    std::string symbol;
+    std::string meaning;     // from the form or the declared outputs; may be empty
+    std::string value_text;  // for reading: six significant digits, "none", "true"
+    std::string digits;      // every digit, or the compact JSON of the value
+    std::string unit;        // "1" shown as empty
+};
+
+struct ComputeResult {
+    std::string outcome;
+    std::string message;
+    std::vector<AnswerRow> rows;
+    std::string heading;
+    std::vector<std::string> assumptions;
+    std::optional<std::string> explanation;
+    double ms = 0.0;  // the engine's time, request reading and answer writing included
+    bool solved = false;
+    std::string request;  // the engine request text; the figure request too
+};
+
+// Runs the form's computation on the calling thread. Never fails: every
+// engine outcome, and a request or answer that cannot be read, is a result.
+ComputeResult compute(const lib::ModelRegistration& registration, const data::Form& form);
+
+// The request text of a form: {"key", "inputs", "target"}, each input the
+// trimmed value, or the value, one space and the trimmed unit when the input's
+// kind has an SI unit other than "1"; empty values left out, the target's
+// field left out.
+std::string request_text(const data::Form& form);
+
+// The JSON value an explanation shows for a typed text: a boolean for a
+// "boolean" field's true/false, an integer without leading zeros, a finite
+// decimal as its shortest text, else the text itself.
+json::Value explanation_value(std::string_view type, std::string_view text);
+
+// The text with leading and trailing Unicode White_Space removed.
+std::string trim(std::string_view text);
+
+// ---------------------------------------------------------------------------
+// The per-thread last-answer cache
+
+struct CachedAnswer {
+    engine::Answer answer;
+    std::string request_key;  // `figures::request_key` of its request
+    std::uint64_t steps = 0;  // runtime steps that computing it took
+};
+
+// Replaces the thread's cached answer, or empties the cache.
+void remember_answer(std::optional<CachedAnswer> entry);
+
+// A copy of the cached answer and its steps when it belongs to exactly this
+// request key text; the cache is left as it is.
+std::optional<std::pair<engine::Answer, std::uint64_t>> recall_answer(std::string_view request_key);
+
+// ---------------------------------------------------------------------------
+// Figures
+
+// Straight-alpha RGBA pixels, row by row from the top.
+struct RgbaImage {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+struct RenderedFigure {
+    std::string slug;
+    std::string title;
+    std::string caption;
+    std::string svg;  // as the planner wrote it; a theme switch draws it again
+    std::shared_ptr<const RgbaImage> image;  // none when the SVG was not drawn
+};
+
+// The figures of a solved request text (the `request` of a `ComputeResult`),
+// in the planner's order, each drawn at `scale` in the light or dark theme.
+// A request that cannot be read gives none. Reuses the thread's cached answer
+// when it belongs to this request.
+std::vector<RenderedFigure> figures(const pack::Package& (*model)(), std::string_view request, bool dark,
+                                    float scale);
+
+// Whether this build can draw SVG into images. Until an SVG rasteriser is
+// part of the build, `render_svg` draws nothing and every figure comes
+// without an image.
+bool rasteriser_available();
+
+// The figure drawn into an image, or none (empty or unreadable SVG, or no
+// rasteriser in this build).
+std::optional<RgbaImage> render_svg(std::string_view svg, bool dark, float scale);
+
+} // namespace compute

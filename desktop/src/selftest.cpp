@@ -1,0 +1,326 @@
+#include "selftest.hpp"
+
+#include "ask.hpp"
+#include "compute.hpp"
+#include "data.hpp"
+
+#include <pthread.h>
+
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <iostream>
+#include <mutex>
+#include <ostream>
+#include <thread>
+
+namespace selftest {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t WORKER_STACK_BYTES = 64u * 1024u * 1024u;
+constexpr std::size_t LISTED_NOT_ANSWERED = 40;
+constexpr std::size_t LISTED_NOT_DRAWN = 40;
+constexpr std::size_t LISTED_FORMULA_FAILURES = 20;
+constexpr double EQUATION_SIZE = 21.0;
+constexpr double CONDITION_SIZE = 15.5;
+
+double ms_since(Clock::time_point start) {
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
+    const double seconds = static_cast<double>(ns / 1'000'000'000) + static_cast<double>(ns % 1'000'000'000) / 1e9;
+    return seconds * 1000.0;
+}
+
+std::string product_title() {
+    const data::IndexModel* entry = data::catalogue_entry("chemical_engineering");
+    return entry ? "Olvane " + entry->display : std::string("Olvane");
+}
+
+std::string pad_left(std::string text, std::size_t width) {
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}
+
+std::string pad_right(std::string text, std::size_t width) {
+    if (text.size() < width) text.insert(0, width - text.size(), ' ');
+    return text;
+}
+
+// What the workers share.
+struct Shared {
+    std::atomic<std::size_t> next_model{0};
+    bool verbose = false;
+    std::mutex mutex;
+    std::vector<ModelResult> results;
+};
+
+// One capability's worked example: form, computation, figures.
+void run_capability(const lib::ModelRegistration& registration, const std::string& key, const std::string& label,
+                    ModelResult& result) {
+    std::optional<data::Form> form = data::form_for(key);
+    if (!form) {
+        result.not_answered.push_back(label + ": not in the model's data");
+        return;
+    }
+    compute::ComputeResult computed = compute::compute(registration, *form);
+    std::vector<compute::RenderedFigure> figures;
+    if (computed.solved) figures = compute::figures(registration.model, computed.request, false, 1.0f);
+
+    if (computed.solved) {
+        ++result.solved;
+        if (computed.explanation) ++result.explained;
+    } else {
+        result.not_answered.push_back(label + ": " + computed.outcome + " " + computed.message);
+    }
+    if (!figures.empty()) ++result.capabilities_with_figures;
+    result.figures += figures.size();
+    for (const compute::RenderedFigure& figure : figures)
+        if (!figure.image) result.figures_not_drawn.push_back(label + "#" + figure.slug);
+}
+
+void worker(Shared& shared) {
+    const auto models = data::registrations();
+    for (;;) {
+        const std::size_t index = shared.next_model.fetch_add(1);
+        if (index >= models.size()) return;
+        const lib::ModelRegistration& registration = *models[index];
+        if (shared.verbose) std::cerr << "start " << registration.id << "\n";
+
+        ModelResult result;
+        result.model = index;
+        const auto model_start = Clock::now();
+        if (const data::IndexModel* entry = data::catalogue_entry(registration.id)) {
+            for (const data::IndexTopic& topic : entry->topics) {
+                for (const auto& triple : topic.caps) {
+                    const std::string& key = triple[0];
+                    ++result.capabilities;
+                    const std::string label = std::string(registration.id) + "/" + key;
+                    const auto start = Clock::now();
+                    try {
+                        run_capability(registration, key, label, result);
+                    } catch (const std::exception& fault) {
+                        if (shared.verbose) std::cerr << label << ": " << fault.what() << "\n";
+                        result.crashed.push_back(label);
+                    } catch (...) {
+                        if (shared.verbose) std::cerr << label << ": unknown fault\n";
+                        result.crashed.push_back(label);
+                    }
+                    const double ms = ms_since(start);
+                    if (ms > result.slowest_ms) {
+                        result.slowest_ms = ms;
+                        result.slowest = label;
+                    }
+                }
+            }
+            result.ms = ms_since(model_start);
+        }
+        std::lock_guard lock(shared.mutex);
+        shared.results.push_back(std::move(result));
+    }
+}
+
+// Threads with the stack every computation thread of the desktop gets,
+// joined before this object goes away.
+class ScopedThreads {
+public:
+    ~ScopedThreads() { join(); }
+
+    void spawn(std::function<void()> body) {
+        auto* task = new Task{std::move(body), nullptr};
+        pthread_attr_t attr;
+        pthread_attr_init(&attr);
+        pthread_attr_setstacksize(&attr, WORKER_STACK_BYTES);
+        pthread_t thread;
+        const int error = pthread_create(&thread, &attr, &ScopedThreads::trampoline, task);
+        pthread_attr_destroy(&attr);
+        if (error != 0) {
+            delete task;
+            throw lib::FatalError("a self-test thread starts");
+        }
+        threads_.push_back({thread, task});
+    }
+
+    // Waits for every thread; true when one of them ended by an escaped fault.
+    bool join() {
+        bool faulted = false;
+        for (auto& [thread, task] : threads_) {
+            pthread_join(thread, nullptr);
+            faulted = faulted || task->fault != nullptr;
+            delete task;
+        }
+        threads_.clear();
+        return faulted;
+    }
+
+private:
+    struct Task {
+        std::function<void()> body;
+        std::exception_ptr fault;
+    };
+    static void* trampoline(void* raw) {
+        auto* task = static_cast<Task*>(raw);
+        try {
+            task->body();
+        } catch (...) {
+            task->fault = std::current_exception();
+        }
+        return nullptr;
+    }
+    std::vector<std::pair<pthread_t, Task*>> threads_;
+};
+
+std::string percent(std::uint64_t count, std::uint64_t of, int decimals) {
+    const double divisor = of == 0 ? 1.0 : static_cast<double>(of);
+    return fixed(static_cast<double>(count) * 100.0 / divisor, decimals);
+}
+
+} // namespace
+
+TypesetCheck typeset_formula(const json::Value& /*tree*/, double /*size*/) {
+    return {TypesetCheck::Status::Unavailable, {}};
+}
+
+unsigned worker_count(unsigned processors) {
+    if (processors == 0) return 2;
+    return processors < 8 ? processors : 8;
+}
+
+std::string fixed(double value, int decimals) {
+    char buffer[400];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (ec != std::errc()) return "0";
+    return std::string(buffer, end);
+}
+
+int run(std::ostream& out, const Options& options) {
+    const auto start = Clock::now();
+    const auto models = data::registrations();
+    out << product_title() << " 1.2.0 self-test: " << models.size() << " models\n";
+
+    Shared shared;
+    shared.verbose = options.verbose ? *options.verbose : std::getenv("OLVANE_SELFTEST_VERBOSE") != nullptr;
+
+    // Computation phase.
+    const unsigned workers = worker_count(options.processors ? *options.processors
+                                                              : std::thread::hardware_concurrency());
+    {
+        ScopedThreads threads;
+        for (unsigned i = 0; i < workers; ++i) threads.spawn([&shared] { worker(shared); });
+        if (threads.join()) throw lib::FatalError("a scoped thread panicked");
+    }
+    std::vector<ModelResult> results = std::move(shared.results);
+    std::stable_sort(results.begin(), results.end(),
+                     [](const ModelResult& a, const ModelResult& b) { return a.model < b.model; });
+
+    out << pad_left("model", 26) << " " << pad_right("caps", 5) << " " << pad_right("solved", 7) << " "
+        << pad_right("figures", 8) << " " << pad_right("explain", 8) << " " << pad_right("ms", 9) << "\n";
+    ModelResult total;
+    for (const ModelResult& r : results) {
+        out << pad_left(std::string(models[r.model]->id), 26) << " " << pad_right(std::to_string(r.capabilities), 5)
+            << " " << pad_right(std::to_string(r.solved), 7) << " " << pad_right(std::to_string(r.figures), 8) << " "
+            << pad_right(std::to_string(r.explained), 8) << " " << pad_right(fixed(r.ms, 0), 9) << "\n";
+        total.capabilities += r.capabilities;
+        total.solved += r.solved;
+        total.figures += r.figures;
+        total.capabilities_with_figures += r.capabilities_with_figures;
+        total.explained += r.explained;
+        total.not_answered.insert(total.not_answered.end(), r.not_answered.begin(), r.not_answered.end());
+        total.crashed.insert(total.crashed.end(), r.crashed.begin(), r.crashed.end());
+        total.figures_not_drawn.insert(total.figures_not_drawn.end(), r.figures_not_drawn.begin(),
+                                       r.figures_not_drawn.end());
+        if (r.slowest_ms > total.slowest_ms) {
+            total.slowest_ms = r.slowest_ms;
+            total.slowest = r.slowest;
+        }
+    }
+    for (std::size_t i = 0; i < total.not_answered.size() && i < LISTED_NOT_ANSWERED; ++i)
+        out << "  not answered: " << total.not_answered[i] << "\n";
+    for (const std::string& label : total.crashed) out << "  crashed: " << label << "\n";
+    for (std::size_t i = 0; i < total.figures_not_drawn.size() && i < LISTED_NOT_DRAWN; ++i)
+        out << "  figure not drawn: " << total.figures_not_drawn[i] << "\n";
+    if (!total.figures_not_drawn.empty() && !compute::rasteriser_available())
+        out << "  figures are not drawn: this build has no SVG rasteriser\n";
+
+    // Question phase: the question reader of the one model, on this thread.
+    const std::string model_id = "chemical_engineering";
+    std::uint64_t asked = 0, read_as_own = 0, own_in_top6 = 0;
+    const data::IndexModel* entry = data::catalogue_entry(model_id);
+    const auto index = data::registration_index(model_id);
+    if (entry && index) {
+        const pack::Package& package = models[*index]->model();
+        for (const auto& [key, cap] : data::model_doc(*index).caps) {
+            if (cap.question.empty()) continue;
+            ++asked;
+            const json::Value reply = ask::ask(package, cap.question);
+            if (!reply["capability"].is_string()) continue;
+            // One model: every reading names a capability of this model.
+            if (reply["capability"].as_string() == key) {
+                ++read_as_own;
+                ++own_in_top6;
+                continue;
+            }
+            if (const json::Value& alternatives = reply["alternatives"]; alternatives.is_array())
+                for (const json::Value& alternative : alternatives.items())
+                    if (alternative["capability"].is_string() && alternative["capability"].as_string() == key) {
+                        ++own_in_top6;
+                        break;
+                    }
+        }
+    }
+    out << "ASK example_questions=" << asked << " read_as_own_capability=" << read_as_own << " ("
+        << percent(read_as_own, asked, 1) << "%) own_in_top6=" << own_in_top6 << " ("
+        << percent(own_in_top6, asked, 1) << "%)\n";
+
+    // Formula phase.
+    std::uint64_t formulas = 0, typeset = 0, conditions = 0, conditions_typeset = 0;
+    bool typesetting_missing = false;
+    std::vector<std::string> formula_failures;
+    if (entry && index) {
+        for (const auto& [key, cap] : data::model_doc(*index).caps) {
+            if (!cap.eq.empty() || cap.math) ++formulas;
+            if (cap.math) {
+                TypesetCheck check = typeset_formula(*cap.math, EQUATION_SIZE);
+                if (check.status == TypesetCheck::Status::Typeset) ++typeset;
+                else if (check.status == TypesetCheck::Status::Failed)
+                    formula_failures.push_back(entry->id + "/" + key + ": " + check.error);
+                else typesetting_missing = true;
+            }
+            conditions += cap.conditions.size();
+            for (const auto& tree : cap.cond_math) {
+                if (!tree) continue;
+                TypesetCheck check = typeset_formula(*tree, CONDITION_SIZE);
+                if (check.status == TypesetCheck::Status::Typeset) ++conditions_typeset;
+                else if (check.status == TypesetCheck::Status::Failed)
+                    formula_failures.push_back(entry->id + "/" + key + " (condition): " + check.error);
+                else typesetting_missing = true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < formula_failures.size() && i < LISTED_FORMULA_FAILURES; ++i)
+        out << "  formula not typeset: " << formula_failures[i] << "\n";
+    if (typesetting_missing) out << "  formulas are shown as text: this build has no formula typesetting\n";
+    out << "MATH formulas=" << formulas << " typeset=" << typeset << " (" << percent(typeset, formulas, 2)
+        << "%) shown_as_text=" << formulas - typeset << " conditions=" << conditions
+        << " conditions_with_typeset_math=" << conditions_typeset << " failed=" << formula_failures.size() << "\n";
+
+    const bool pass = total.solved == total.capabilities && total.crashed.empty() &&
+                      total.figures_not_drawn.empty() && formula_failures.empty();
+    out << "SUMMARY models=" << models.size() << " capabilities=" << total.capabilities << " solved=" << total.solved
+        << " not_answered=" << total.not_answered.size() << " crashed=" << total.crashed.size()
+        << " figures=" << total.figures << " (capabilities with figures " << total.capabilities_with_figures
+        << ") figures_not_drawn=" << total.figures_not_drawn.size() << " explained=" << total.explained
+        << " slowest=" << fixed(total.slowest_ms, 0) << "ms (" << total.slowest << ") total="
+        << fixed(ms_since(start) / 1000.0, 1) << "s threads=" << workers << " => " << (pass ? "PASS" : "FAIL")
+        << "\n";
+    out.flush();
+    return pass ? 0 : 1;
+}
+
+int run() { return run(std::cout); }
+
+} // namespace selftest

@@ -1,0 +1,65 @@
+// The built-in acceptance run: every registered model's capabilities have
+// their worked examples computed (with explanations and figures) on worker
+// threads, every example question is read by the question reader, and every
+// formula of the capability documents is counted for typesetting. The report
+// goes to standard output and ends with a "SUMMARY" line, PASS or FAIL.
+#pragma once
+
+#include "json.hpp"
+
+#include <cstddef>
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace selftest {
+
+// What one worker reports for one model.
+struct ModelResult {
+    std::uint64_t model = 0;  // index among the registered models
+    std::vector<std::string> not_answered;
+    std::vector<std::string> crashed;
+    std::vector<std::string> figures_not_drawn;
+    double slowest_ms = 0.0;
+    std::string slowest;
+    std::uint64_t capabilities = 0;
+    std::uint64_t solved = 0;
+    std::uint64_t figures = 0;
+    std::uint64_t capabilities_with_figures = 0;
+    std::uint64_t explained = 0;
+    double ms = 0.0;
+};
+
+// The outcome of typesetting one formula tree.
+struct TypesetCheck {
+    enum class Status { Typeset, Failed, Unavailable };
+    Status status = Status::Unavailable;
+    std::string error;  // for Failed
+};
+
+// Typesets a formula tree at a font size in pixels. Formula typesetting is
+// not part of this build yet: every tree comes back Unavailable, which the
+// report counts as a formula shown as text, never as a failure.
+TypesetCheck typeset_formula(const json::Value& tree, double size);
+
+// Worker threads for a reported processor count: at most 8, and 2 when the
+// system reports none.
+unsigned worker_count(unsigned processors);
+
+// Fixed notation with `decimals` digits, correctly rounded.
+std::string fixed(double value, int decimals);
+
+struct Options {
+    std::optional<unsigned> processors;  // the system's count when absent
+    std::optional<bool> verbose;         // OLVANE_SELFTEST_VERBOSE when absent
+};
+
+// Runs the self-test, writes the report to `out`, returns 0 (PASS) or 1.
+int run(std::ostream& out, const Options& options = {});
+
+// The self-test on standard output.
+int run();
+
+} // namespace selftest

@@ -1,0 +1,149 @@
+#include "compute.hpp"
+#include "figures.hpp"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+data::Form absorber() {
+    auto form = data::form_for("chemeng_absorber_transfer_units");
+    EXPECT_TRUE(form);
+    return *form;
+}
+
+data::FormField field(std::string symbol, std::string value, std::string unit, std::string si_unit,
+                      std::string type = "number") {
+    data::FormField f;
+    f.symbol = std::move(symbol);
+    f.value = std::move(value);
+    f.unit = std::move(unit);
+    f.si_unit = std::move(si_unit);
+    f.type = std::move(type);
+    return f;
+}
+
+TEST(Request, FieldsThatTakePart) {
+    data::Form form;
+    form.key = "k";
+    form.fields = {field("a", "  2 ", " cm ", "m"), field("b", " \t", "m", "m"), field("c", "3", "kg", "1"),
+                   field("d", "4", "kg", ""), field("t", "9", "m", "m")};
+    EXPECT_EQ(compute::request_text(form), R"({"key":"k","inputs":{"a":"2 cm","c":"3","d":"4","t":"9 m"},"target":null})");
+    form.target = "t";
+    EXPECT_EQ(compute::request_text(form), R"({"key":"k","inputs":{"a":"2 cm","c":"3","d":"4"},"target":"t"})");
+    form.target = "";
+    EXPECT_TRUE(compute::request_text(form).ends_with(R"(,"target":""})"));
+}
+
+TEST(Request, TrimsUnicodeWhiteSpace) {
+    EXPECT_EQ(compute::trim("\u00a0\u3000 0.5\u2003\n"), "0.5");
+    EXPECT_EQ(compute::trim("\u2003"), "");
+    EXPECT_EQ(compute::trim("a b"), "a b");
+}
+
+struct ValueCase {
+    const char* type;
+    const char* text;
+    const char* json;  // compact JSON of the explanation value
+};
+
+class ExplanationValue : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(ExplanationValue, ReadsTypedText) {
+    const ValueCase& c = GetParam();
+    EXPECT_EQ(json::write(compute::explanation_value(c.type, c.text)), c.json) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExplanationValue,
+                         ::testing::Values(ValueCase{"boolean", "TRUE", "true"}, ValueCase{"boolean", "False", "false"},
+                                           ValueCase{"boolean", "yes", "\"yes\""}, ValueCase{"number", "true", "\"true\""},
+                                           ValueCase{"number", "007", "7"}, ValueCase{"number", "-0", "-0"},
+                                           ValueCase{"number", "+5", "5"}, ValueCase{"number", "-000", "-0"},
+                                           ValueCase{"number", "1e3", "1000.0"}, ValueCase{"number", "1.50", "1.5"},
+                                           ValueCase{"number", ".5", "0.5"}, ValueCase{"number", "1e999", "\"1e999\""},
+                                           ValueCase{"number", "1,5", "\"1,5\""}, ValueCase{"number", "2 m", "\"2 m\""},
+                                           ValueCase{"number", "e5", "\"e5\""}, ValueCase{"number", "", "\"\""}));
+
+TEST(Compute, SolvedWorkedExample) {
+    const data::Form form = absorber();
+    compute::ComputeResult r = compute::compute(lib::REGISTRATION, form);
+    ASSERT_TRUE(r.solved) << r.outcome << " " << r.message;
+    EXPECT_EQ(r.outcome, "SOLVED");
+    ASSERT_FALSE(r.rows.empty());
+    for (const auto& row : r.rows) {
+        EXPECT_FALSE(row.digits.empty()) << row.symbol;
+        EXPECT_NE(row.unit, "1");
+    }
+    EXPECT_FALSE(r.heading.empty());
+    EXPECT_TRUE(r.explanation.has_value());
+    EXPECT_GE(r.ms, 0.0);
+    EXPECT_EQ(r.request, compute::request_text(form));
+    EXPECT_EQ(r.request.find("\"HOG\":\"0.6 m\"") != std::string::npos, true);
+
+    // The solved answer waits in this thread's cache for the figures.
+    const std::string key = figures::request_key(*json::parse(r.request));
+    auto cached = compute::recall_answer(key);
+    ASSERT_TRUE(cached);
+    EXPECT_EQ(cached->first.outcome, "SOLVED");
+    EXPECT_GT(cached->second, 0u);
+    EXPECT_TRUE(compute::recall_answer(key));  // recalling leaves it in place
+    EXPECT_FALSE(compute::recall_answer(key + " "));
+    // Another thread has its own cache.
+    bool other_thread_sees_it = true;
+    std::thread([&] { other_thread_sees_it = compute::recall_answer(key).has_value(); }).join();
+    EXPECT_FALSE(other_thread_sees_it);
+}
+
+TEST(Compute, SrkHasNoExplanation) {
+    auto form = data::form_for("chemeng_srk");
+    ASSERT_TRUE(form);
+    compute::ComputeResult r = compute::compute(lib::REGISTRATION, *form);
+    ASSERT_TRUE(r.solved) << r.message;
+    EXPECT_FALSE(r.explanation);
+}
+
+TEST(Compute, UnsolvedEmptiesTheCache) {
+    data::Form form = absorber();
+    const compute::ComputeResult good = compute::compute(lib::REGISTRATION, form);
+    ASSERT_TRUE(good.solved);
+    form.fields[0].value = "abc";
+    const compute::ComputeResult bad = compute::compute(lib::REGISTRATION, form);
+    EXPECT_FALSE(bad.solved);
+    EXPECT_NE(bad.outcome, "SOLVED");
+    EXPECT_FALSE(bad.message.empty());
+    EXPECT_TRUE(bad.rows.empty());
+    EXPECT_TRUE(bad.heading.empty());
+    EXPECT_FALSE(bad.explanation);
+    EXPECT_FALSE(compute::recall_answer(figures::request_key(*json::parse(good.request))));
+
+    form.fields[0].value = "";
+    const compute::ComputeResult missing = compute::compute(lib::REGISTRATION, form);
+    EXPECT_EQ(missing.outcome, "NEEDS_INPUT");
+}
+
+TEST(Compute, UnknownCapabilityPassesTheEngineOutcome) {
+    data::Form form;
+    form.key = "chemeng_nothing_here";
+    const compute::ComputeResult r = compute::compute(lib::REGISTRATION, form);
+    EXPECT_EQ(r.outcome, "INVALID_INPUT");
+    EXPECT_FALSE(r.solved);
+}
+
+TEST(Figures, DrawnForASolvedRequestWithoutImagesInThisBuild) {
+    const compute::ComputeResult r = compute::compute(lib::REGISTRATION, absorber());
+    ASSERT_TRUE(r.solved);
+    const auto figures = compute::figures(&lib::model, r.request, false, 1.0f);
+    ASSERT_FALSE(figures.empty());
+    EXPECT_LE(figures.size(), 4u);
+    for (const auto& figure : figures) {
+        EXPECT_EQ(figure.slug.rfind("chemeng-absorber-transfer-units-live-", 0), 0u) << figure.slug;
+        EXPECT_EQ(figure.svg.rfind("<svg", 0), 0u);
+        EXPECT_FALSE(figure.title.empty());
+        EXPECT_EQ(figure.image != nullptr, compute::rasteriser_available());
+    }
+    EXPECT_TRUE(compute::figures(&lib::model, "not json", false, 1.0f).empty());
+    EXPECT_FALSE(compute::render_svg("", false, 1.0f));
+}
+
+} // namespace
