@@ -112,13 +112,15 @@ TEST(ModelQuestions, OtherQuestionsLeaveTheForms) {
     EXPECT_NE(result["reading"], json::Value("form")) << json::write(result);
     EXPECT_EQ(ask::ask(package, "")["outcome"], json::Value("UNRECOGNIZED_FORMAT"));
 
-    // The trace belongs to the general readers: a documented question, and a
-    // question that no reader reads, write none.
+    // The trace belongs to the general readers: a documented question writes
+    // none, a question they read writes its readings.
     setenv("OLV_ASK_DEBUG", "1", 1);
     testing::internal::CaptureStderr();
     ask::ask(package, package.forms.front()["q"].as_string());
-    ask::ask(package, "What packed height does an absorber need for y1 = 0.02?");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    testing::internal::CaptureStderr();
+    ask::ask(package, "What packed height does an absorber need for y1 = 0.02?");
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
     unsetenv("OLV_ASK_DEBUG");
 }
 

@@ -590,12 +590,16 @@ struct LabelledReadings {
     std::vector<std::string> notes;
 };
 
-// The general readers that read a question against a candidate capability.
-// Until they are in place these seams give no readings, so only documented
-// questions are answered and every other question ends as OUT_OF_SCOPE.
-std::optional<Reading> pending_capability_reading(const pack::Package& package, const ReaderIndex& index,
-                                                  const pack::Procedure& procedure,
-                                                  std::span<const QuestionToken> tokens);
+// The capability reader: one question read against one procedure (tokens
+// not empty). It places the stated values on the declared inputs, lists the
+// required inputs left open, counts the values no input took, reads the
+// asked output and doubts the reading where the words point elsewhere; its
+// `fit` is how well the asked words name the target. `score` stays 0.
+Reading read_for_capability(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
+                            std::span<const QuestionToken> tokens);
+
+// The labelled-quantity reader's seam: until it is in place it gives no
+// readings.
 LabelledReadings pending_labelled_readings(const pack::Package& package, const ReaderIndex& index,
                                            std::span<const QuestionToken> tokens, std::span<const ScoredDoc> ranked);
 

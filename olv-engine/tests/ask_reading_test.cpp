@@ -116,11 +116,15 @@ TEST(AskLimits, RefusesBeforeReading) {
 TEST(AskForms, AgreeingFormsAnswer) {
     const pack::Package package = package_with({HEATER_FORM, HEATER_FORM});
     const json::Value result = ask::ask(package, "Heater duty: m = 4, cp = 2.5. What is the heat duty?");
-    // The question goes past the form's wording: no form matches it.
-    EXPECT_EQ(text(result, "outcome"), "OUT_OF_SCOPE");
+    // The question goes past the form's wording: no form matches it, so the
+    // capability reader reads it instead.
+    EXPECT_EQ(text(result, "outcome"), "SOLVED") << json::write(result);
+    EXPECT_NE(text(result, "reading"), "form");
 
-    // The documented values are whole numbers, so their slots read whole numbers.
-    EXPECT_EQ(text(ask::ask(package, "Heater duty: m = 4, cp = 2.5"), "outcome"), "OUT_OF_SCOPE");
+    // The documented values are whole numbers, so their slots read whole
+    // numbers: 2.5 leaves the form, and the question goes to the reader.
+    const json::Value fractional = ask::ask(package, "Heater duty: m = 4, cp = 2.5");
+    EXPECT_NE(text(fractional, "reading"), "form") << json::write(fractional);
     const json::Value read = ask::ask(package, "Heater duty: m = 4, cp = 6");
     EXPECT_EQ(text(read, "outcome"), "SOLVED") << json::write(read);
     EXPECT_EQ(text(read, "reading"), "form");
@@ -150,15 +154,16 @@ TEST(AskForms, DisagreeingFormsAndNonAnswers) {
     EXPECT_EQ(text(non_answer, "reading"), "form");
 }
 
-TEST(AskReaderRoad, WithoutGeneralReadersEndsOutOfScope) {
+// A question in free wording that the capability reader cannot complete
+// names the capability it looks like and what it still needs.
+TEST(AskReaderRoad, AnIncompleteReadingAsksForTheMissingInputs) {
     const pack::Package package = package_with({HEATER_FORM});
     const json::Value result = ask::ask(package, "What heat duty does a steam heater need for 3 kg/s?");
-    EXPECT_EQ(text(result, "outcome"), "OUT_OF_SCOPE");
-    EXPECT_EQ(text(result, "message"),
-              "No capability of this model reads this question. Search the capabilities, or use a documented example.");
-    ASSERT_TRUE(result["alternatives"].is_array());
-    ASSERT_GE(result["alternatives"].size(), 1u);
-    EXPECT_EQ(result["alternatives"].at(0)["capability"], json::Value("chemeng_heater"));
+    EXPECT_EQ(text(result, "outcome"), "NEEDS_INPUT");
+    EXPECT_EQ(text(result, "capability"), "chemeng_heater");
+    EXPECT_EQ(text(result, "message").rfind("This looks like Steam heater, but the question could not be read completely", 0),
+              0u)
+        << text(result, "message");
 }
 
 ask::Reading reading(std::string key, float score, bool complete = true) {

@@ -342,12 +342,11 @@ json::Value ask(const pack::Package& package, std::string_view question) {
         if (ranked[i].score < threshold) break;
         const pack::Procedure* procedure = pack::find(package.procedures, idx.docs[ranked[i].doc].key);
         if (!procedure) continue;
-        std::optional<Reading> reading = pending_capability_reading(package, idx, *procedure, tokens);
-        if (!reading) continue;
-        reading->score = ranked[i].score + reading->fit;
+        Reading reading = read_for_capability(package, idx, *procedure, tokens);
+        reading.score = ranked[i].score + reading.fit;
         for (const std::string& note : notes)
-            if (note.starts_with("the wording")) reading->doubt.push_back(note);
-        readings.push_back(std::move(*reading));
+            if (note.starts_with("the wording")) reading.doubt.push_back(note);
+        readings.push_back(std::move(reading));
     }
     return choose_reading(package, std::move(readings), notes, tokens, ranked, idx);
 }

@@ -1,0 +1,57 @@
+// Questions in free words, not written like any documented question, read
+// by the capability reader against this model and solved when complete.
+#include "ask.hpp"
+#include "lib.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct FreeQuestion {
+    const char* question;
+    const char* capability;  // "" when no capability is named
+    const char* outcome;
+    const char* inputs;  // the read inputs as compact JSON
+    const char* target;  // "" for none
+};
+
+class FreeQuestions : public testing::TestWithParam<FreeQuestion> {};
+
+TEST_P(FreeQuestions, ReadIntoCapabilityInputsAndTarget) {
+    const FreeQuestion& q = GetParam();
+    const pack::Package& package = lib::model();
+    const json::Value result = ask::ask(package, q.question);
+    const std::string shown = json::write(result);
+    ASSERT_TRUE(result["outcome"].is_string()) << shown;
+    EXPECT_EQ(result["outcome"].as_string(), q.outcome) << shown;
+    if (*q.capability == '\0') {
+        EXPECT_TRUE(result["capability"].is_null()) << shown;
+        return;
+    }
+    ASSERT_TRUE(result["capability"].is_string()) << shown;
+    EXPECT_EQ(result["capability"].as_string(), q.capability) << shown;
+    EXPECT_EQ(json::write(result["inputs"]), q.inputs) << shown;
+    EXPECT_EQ(result["reading"], json::Value("reader")) << shown;
+    if (*q.target == '\0')
+        EXPECT_TRUE(result["target"].is_null()) << shown;
+    else
+        EXPECT_EQ(result["target"], json::Value(q.target)) << shown;
+}
+
+const FreeQuestion QUESTIONS[] = {
+    {"A CSTR has a volumetric feed flow of 0.01 m^3/s, k = 0.001 s^-1 and conversion X = 0.9. What is the reactor "
+     "volume?",
+     "chemeng_cstr_volume_first_order", "SOLVED", R"({"v0":"0.01 m^3/s","k":"0.001 s^-1","X":0.9})", "V"},
+    {"For X = 0.9 and k = 0.001 s^-1, what is the reaction time of a first-order batch reactor?",
+     "chemeng_batch_time_first_order", "SOLVED", R"({"k":"0.001 s^-1","X":0.9})", "t"},
+    // The rate constant is missing: the capability is named, the values it
+    // got are kept, and the engine is not asked.
+    {"A CSTR has a volumetric feed flow of 0.01 m^3/s and conversion X = 0.9. What is the reactor volume?",
+     "chemeng_cstr_volume_first_order", "NEEDS_INPUT", R"({"v0":"0.01 m^3/s","X":0.9})", "V"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Model, FreeQuestions, testing::ValuesIn(QUESTIONS));
+
+} // namespace

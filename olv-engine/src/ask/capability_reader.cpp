@@ -1,0 +1,726 @@
+// The capability reader: one question read against one procedure, with no
+// per-capability code. Values are placed from the strictest form to the
+// loosest (explicit assignments, written lists, numbers by their units and
+// words, choices), then the asked quantity and the words of the question are
+// checked against what the capability declares. Every problem it sees
+// becomes a need, an unread value or a doubt text, never a failure.
+#include "ask.hpp"
+
+#include "py/str_methods.hpp"
+#include "py/unicode.hpp"
+
+#include <cmath>
+#include <limits>
+
+namespace ask {
+
+namespace {
+
+constexpr float LIST_MARGIN = 1.25f;
+constexpr float NUMBER_MARGIN = 1.5f;
+constexpr std::size_t MAX_RUN = 2000;
+constexpr std::size_t MAX_SIBLINGS = 64;
+
+// Words that mark arithmetic on quantities rather than one computation.
+constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
+    "divided",  "divide",      "ratio",      "times",    "plus",       "minus",   "multiplied", "multiply",
+    "product",  "squared",     "square",     "root",     "twice",      "double",  "triple",     "half",
+    "adding",   "add",         "subtract",   "subtracting", "difference", "quotient", "reciprocal", "inverse",
+    "percent",  "percentage",  "fraction",   "proportion", "total",    "combined",
+};
+
+bool is_operation_word(std::string_view word) {
+    return std::find(OPERATION_WORDS.begin(), OPERATION_WORDS.end(), word) != OPERATION_WORDS.end();
+}
+
+bool is_number_type(std::string_view type) { return type.empty() || type == "number" || type == "integer"; }
+
+std::string without_apostrophes(std::string_view word) {
+    std::string out;
+    out.reserve(word.size());
+    for (char ch : word)
+        if (ch != '\'') out.push_back(ch);
+    return out;
+}
+
+std::vector<std::string_view> split(std::string_view text, char sep) {
+    std::vector<std::string_view> pieces;
+    for (;;) {
+        const std::size_t cut = text.find(sep);
+        pieces.push_back(text.substr(0, cut));
+        if (cut == std::string_view::npos) break;
+        text.remove_prefix(cut + 1);
+    }
+    return pieces;
+}
+
+void insert_words(WordSet& set, std::string_view text) {
+    for (std::string& word : word_set(text)) set.insert(std::move(word));
+}
+
+// The normalised pieces of a lower-cased symbol split at "_".
+void insert_symbol_pieces(WordSet& set, std::string_view symbol) {
+    const std::string lower = py::lower_text(symbol);
+    for (std::string_view piece : split(lower, '_'))
+        if (!piece.empty()) set.insert(normalize_word(piece));
+}
+
+WordSet output_label_words(const pack::OutputSpec& output) {
+    WordSet set;
+    insert_words(set, output.meaning);
+    insert_symbol_pieces(set, output.symbol);
+    return set;
+}
+
+// At least two characters, each an upper-case letter or an ASCII digit.
+bool is_acronym(std::string_view text) {
+    const std::u32string chars = unicode::decode(text);
+    if (chars.size() < 2) return false;
+    for (char32_t c : chars) {
+        if (c >= U'0' && c <= U'9') continue;
+        const std::string one = unicode::to_utf8(c);
+        if (py::lower_text(one) == one) return false;  // not an upper-case letter
+    }
+    return true;
+}
+
+bool has_letter(std::string_view text) {
+    for (char32_t c : unicode::decode(text))
+        if (!(c >= U'0' && c <= U'9')) return true;
+    return false;
+}
+
+bool is_arithmetic_sign(const QuestionToken& token) {
+    return token.kind == TokenKind::Punct && (token.text == "/" || token.text == "+" || token.text == "*" ||
+                                              token.text == "|");
+}
+
+std::size_t list_depth(const json::Value& value) {
+    if (!value.is_array()) return 0;
+    if (value.size() == 0 || !value.at(0).is_array()) return 1;
+    return 1 + list_depth(value.at(0));
+}
+
+bool depth_fits(const pack::InputSpec& input, std::size_t depth) {
+    return input.type == "vector" ? depth == 1 : depth == 2;
+}
+
+std::int64_t truncate_saturating(double x) {
+    if (std::isnan(x)) return 0;
+    constexpr double LIMIT = 9223372036854775808.0;  // 2^63
+    if (x >= LIMIT) return std::numeric_limits<std::int64_t>::max();
+    if (x < -LIMIT) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(x);
+}
+
+struct ListCandidate {
+    std::size_t position = 0;
+    json::Value value;
+};
+
+// One call's working state.
+class CapabilityReader {
+public:
+    CapabilityReader(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
+                     std::span<const QuestionToken> tokens)
+        : package_(package), index_(index), procedure_(procedure), tokens_(tokens), used_(tokens.size(), false) {
+        reading_.capability = procedure.key;
+        const float documents = static_cast<float>(index.docs.size());
+        threshold_ = std::log(documents / 15.0f + 1.0f);
+        question_list_ = word_pieces(tokens);
+        for (const std::string& word : question_list_) question_set_.insert(normalize_word(word));
+        for (std::size_t d = 0; d < index.docs.size(); ++d)
+            if (index.docs[d].key == procedure.key) {
+                doc_ = d;
+                break;
+            }
+    }
+
+    Reading run() {
+        if (tokens_.size() > 2) explicit_assignments();
+        std::vector<ListCandidate> candidates = list_candidates();
+        place_lists(std::move(candidates));
+        place_numbers();
+        read_choices();
+        close_inputs();
+        read_asked_target();
+        foreign_words();
+        sibling_capabilities();
+        AskedPhrase asked = asked_quantity();
+        check_asked_vocabulary(asked);
+        check_of_words(asked);
+        return std::move(reading_);
+    }
+
+private:
+    // ---- shared terms
+
+    std::optional<Dim> kind_dim(const pack::InputSpec& input) const {
+        auto it = package_.kinds.find(input.kind);
+        if (it == package_.kinds.end() || is_dimensionless(it->second.dim)) return std::nullopt;
+        return it->second.dim;
+    }
+
+    bool distinctive(std::string_view word) const {
+        auto it = index_.term_weights.find(word);
+        return it != index_.term_weights.end() && it->second >= threshold_;
+    }
+
+    bool percent_after(std::size_t position) const {
+        return position + 1 < tokens_.size() && tokens_[position + 1].text == "%";
+    }
+
+    bool in_doc(std::string_view word) const { return in_word_sets(index_.docs, *doc_, word); }
+
+    void doubt(std::string text) { reading_.doubt.push_back(std::move(text)); }
+
+    // ---- explicit assignments
+
+    void explicit_assignments() {
+        for (std::size_t i = 0; i + 2 < tokens_.size(); ++i) {
+            const QuestionToken& name = tokens_[i];
+            if (name.kind != TokenKind::Word || tokens_[i + 1].text.size() != 1 ||
+                (tokens_[i + 1].text != "=" && tokens_[i + 1].text != ":"))
+                continue;
+            const pack::InputSpec* input = nullptr;
+            for (const pack::InputSpec& spec : procedure_.inputs)
+                if (py::lower_text(spec.symbol) == name.lower) {
+                    input = &spec;
+                    break;
+                }
+            const QuestionToken& value_token = tokens_[i + 2];
+            if (!input) {
+                if (index_.symbols.contains(name.lower) &&
+                    (value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List)) {
+                    used_[i + 2] = true;
+                    ++reading_.unread;
+                }
+                continue;
+            }
+            std::optional<engine::InputValue> value = assigned_value(*input, i + 2);
+            if (!value) continue;
+            if (values_.contains(input->symbol)) doubt(input->symbol + " is given twice");
+            values_.insert_or_assign(input->symbol, std::move(*value));
+            used_[i] = used_[i + 1] = used_[i + 2] = true;
+        }
+    }
+
+    std::optional<engine::InputValue> assigned_value(const pack::InputSpec& input, std::size_t at) {
+        const QuestionToken& token = tokens_[at];
+        switch (token.kind) {
+        case TokenKind::Number: {
+            if (!is_number_type(input.type)) return std::nullopt;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
+            if (const std::optional<Dim> dim = kind_dim(input)) {
+                if (unit && dims_equal(unit->unit.dim, *dim)) {
+                    for (std::size_t k = at + 1; k < at + 1 + unit->count && k < tokens_.size(); ++k) used_[k] = true;
+                    return engine::InputValue{engine::InputValue::Str{token.text + " " + unit->text}};
+                }
+                doubt(input.symbol + " needs a unit of its kind");
+                return std::nullopt;
+            }
+            if (!unit || is_dimensionless(unit->unit.dim)) {
+                if (percent_after(at)) {
+                    used_[at + 1] = true;
+                    return engine::InputValue{engine::InputValue::Float{token.number / 100.0}};
+                }
+                return engine::InputValue{engine::InputValue::Float{token.number}};
+            }
+            doubt(input.symbol + " is a pure number, but a unit is written after it");
+            return std::nullopt;
+        }
+        case TokenKind::List: {
+            if (input.type == "integer" || input.type == "number") return std::nullopt;
+            std::optional<json::Value> list = read_list_text(token.text);
+            if (!list) return std::nullopt;
+            return engine::InputValue{engine::InputValue::Json{std::move(*list)}};
+        }
+        case TokenKind::Punct:
+            return std::nullopt;
+        case TokenKind::Word: {
+            if (input.type != "choice" && input.type != "text") return std::nullopt;
+            const bool ends = at + 1 == tokens_.size() ||
+                              [&] {
+                                  const QuestionToken& next = tokens_[at + 1];
+                                  return next.text == "?" || next.text == ";" || next.text == "." ||
+                                         next.text == "," || next.text == "!" || next.lower == "and";
+                              }();
+            if (ends) return engine::InputValue{engine::InputValue::Str{token.text}};
+            doubt(input.symbol + " is written as an expression this reader does not read");
+            return std::nullopt;
+        }
+        }
+        return std::nullopt;
+    }
+
+    // ---- written lists
+
+    std::vector<ListCandidate> list_candidates() {
+        bool has_list_input = false;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (input.type == "edges" || input.type == "vector" || input.type == "matrix") has_list_input = true;
+        std::size_t pairs = 0;
+        for (const QuestionToken& token : tokens_)
+            if (token.kind == TokenKind::List && token.text.starts_with('(')) ++pairs;
+
+        std::vector<ListCandidate> out;
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            if (used_[i]) continue;
+            const QuestionToken& token = tokens_[i];
+            if (token.kind == TokenKind::List) {
+                if (token.text.starts_with('(') && pairs >= 2)
+                    doubt("points written as pairs are read only by a documented form");
+                if (std::optional<json::Value> list = read_list_text(token.text))
+                    out.push_back({i, std::move(*list)});
+                else
+                    doubt("a list that is not a list of numbers");
+                used_[i] = true;
+            } else if (token.kind == TokenKind::Number && has_list_input) {
+                const std::vector<std::size_t> run = number_run(i);
+                if (run.size() < 3) continue;
+                json::Value array = json::Value::array();
+                for (std::size_t k : run) {
+                    const double x = tokens_[k].number;
+                    array.push_back(std::isfinite(x) ? json::Value(x) : json::Value(nullptr));
+                    used_[k] = true;
+                }
+                out.push_back({i, std::move(array)});
+                i = run.back();
+            }
+        }
+        return out;
+    }
+
+    // The numbers of a run "a, b, c and d" that starts at `first`.
+    std::vector<std::size_t> number_run(std::size_t first) const {
+        std::vector<std::size_t> run = {first};
+        const std::size_t n = tokens_.size();
+        while (run.size() < MAX_RUN) {
+            std::size_t k = run.back() + 1;
+            bool last = false;
+            if (k < n && tokens_[k].text == ",") {
+                ++k;
+                if (k < n && tokens_[k].lower == "and") {
+                    last = true;
+                    ++k;
+                }
+            } else if (k < n && tokens_[k].lower == "and") {
+                last = true;
+                ++k;
+            } else {
+                break;
+            }
+            if (k >= n || tokens_[k].kind != TokenKind::Number || used_[k]) break;
+            if (last) {
+                if (!(k + 1 < n && tokens_[k + 1].text == ",")) run.push_back(k);
+                break;
+            }
+            run.push_back(k);
+        }
+        return run;
+    }
+
+    void place_lists(std::vector<ListCandidate> candidates) {
+        std::vector<const pack::InputSpec*> inputs;
+        std::span<const pack::InputSpec> rest = procedure_.inputs;
+        while (const pack::InputSpec* input = next_list_input(rest, values_)) inputs.push_back(input);
+
+        std::vector<bool> placed(candidates.size(), false);
+        if (candidates.size() >= 2) {
+            std::vector<WordSet> labels;
+            for (const pack::InputSpec* input : inputs) labels.push_back(input_label_words(*input));
+            std::vector<std::vector<float>> scores(candidates.size(), std::vector<float>(inputs.size(), 0.0f));
+            bool any = false;
+            for (std::size_t r = 0; r < candidates.size(); ++r) {
+                const std::vector<ContextWord> context =
+                    context_words(tokens_, tokens_.size(), candidates[r].position, 0);
+                const std::size_t depth = list_depth(candidates[r].value);
+                for (std::size_t c = 0; c < inputs.size(); ++c) {
+                    if (!depth_fits(*inputs[c], depth)) continue;
+                    scores[r][c] = match_score(context, labels[c], index_.term_weights);
+                    if (scores[r][c] > 0.0f) any = true;
+                }
+            }
+            const PairAssignment assignment = assign_pairs(scores, LIST_MARGIN);
+            if (assignment.open_rows.empty()) {
+                for (const auto& [r, c] : assignment.pairs)
+                    values_.insert_or_assign(inputs[c]->symbol,
+                                             engine::InputValue{engine::InputValue::Json{candidates[r].value}});
+                return;
+            }
+            if (any) doubt("which list is which is not clear from the words before them");
+        }
+        std::size_t cursor = 0;
+        for (ListCandidate& candidate : candidates) {
+            const std::size_t depth = list_depth(candidate.value);
+            std::size_t k = cursor;
+            bool found = false;
+            for (; k < inputs.size(); ++k) {
+                if (depth_fits(*inputs[k], depth)) {
+                    found = true;
+                    break;
+                }
+                if (inputs[k]->required) break;
+            }
+            if (found) {
+                values_.insert_or_assign(inputs[k]->symbol,
+                                         engine::InputValue{engine::InputValue::Json{std::move(candidate.value)}});
+                cursor = k + 1;
+            } else {
+                ++reading_.unread;
+                cursor = k;
+            }
+        }
+    }
+
+    // ---- free numbers
+
+    struct FreeNumber {
+        std::size_t position = 0;
+        std::optional<UnitReading> unit;
+        bool percent = false;
+        std::size_t trailing = 0;
+        std::vector<ContextWord> context;
+    };
+
+    void place_numbers() {
+        std::vector<FreeNumber> numbers;
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Number || used_[i]) continue;
+            if (i > 0 && tokens_[i - 1].text == "^") continue;
+            FreeNumber number;
+            number.position = i;
+            number.unit = read_unit_text(tokens_, i);
+            number.percent = percent_after(i);
+            number.trailing = number.percent ? 1 : (number.unit ? number.unit->count : 0);
+            number.context = context_words(tokens_, tokens_.size(), i, number.trailing);
+            numbers.push_back(std::move(number));
+        }
+        std::vector<const pack::InputSpec*> inputs;
+        std::span<const pack::InputSpec> rest = procedure_.inputs;
+        while (const pack::InputSpec* input = next_number_input(rest, values_)) inputs.push_back(input);
+        std::vector<WordSet> labels;
+        for (const pack::InputSpec* input : inputs) labels.push_back(input_label_words(*input));
+
+        std::vector<std::vector<float>> scores(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
+        for (std::size_t r = 0; r < numbers.size(); ++r) {
+            const FreeNumber& number = numbers[r];
+            const double x = tokens_[number.position].number;
+            for (std::size_t c = 0; c < inputs.size(); ++c) {
+                const pack::InputSpec& input = *inputs[c];
+                if (const std::optional<Dim> dim = kind_dim(input)) {
+                    if (!number.unit || !dims_equal(number.unit->unit.dim, *dim)) continue;
+                } else if (number.unit && !is_dimensionless(number.unit->unit.dim)) {
+                    continue;
+                }
+                if (input.type == "integer" && (x != std::trunc(x) || number.percent)) continue;
+                scores[r][c] = match_score(number.context, labels[c], index_.term_weights);
+            }
+        }
+        PairAssignment assignment = assign_pairs(scores, NUMBER_MARGIN);
+        sole_leftover(numbers, inputs, scores, assignment);
+
+        for (const auto& [r, c] : assignment.pairs) {
+            const FreeNumber& number = numbers[r];
+            const pack::InputSpec& input = *inputs[c];
+            const QuestionToken& token = tokens_[number.position];
+            const float own = match_score(number.context, labels[c], index_.term_weights);
+            for (const pack::OutputSpec& output : procedure_.outputs) {
+                if (match_score(number.context, output_label_words(output), index_.term_weights) > own) {
+                    doubt("the words before " + token.text + " describe a result, not " + input.symbol);
+                    break;
+                }
+            }
+        }
+        for (const auto& [r, c] : assignment.pairs) {
+            const FreeNumber& number = numbers[r];
+            const pack::InputSpec& input = *inputs[c];
+            values_.insert_or_assign(input.symbol, number_value(number, input));
+        }
+        reading_.unread += assignment.open_rows.size();
+    }
+
+    engine::InputValue number_value(const FreeNumber& number, const pack::InputSpec& input) const {
+        const QuestionToken& token = tokens_[number.position];
+        if (kind_dim(input))
+            return engine::InputValue::Str{token.text + " " + (number.unit ? number.unit->text : std::string())};
+        if (number.percent && py::lower_text(input.meaning).find("percent") == std::string::npos)
+            return engine::InputValue::Float{token.number / 100.0};
+        if (input.type == "integer") return engine::InputValue::Int{truncate_saturating(token.number)};
+        return engine::InputValue::Float{token.number};
+    }
+
+    // A lone number with no telling words may fill the one required input
+    // left, when that input is a bare dimensionless value.
+    void sole_leftover(const std::vector<FreeNumber>& numbers, const std::vector<const pack::InputSpec*>& inputs,
+                       const std::vector<std::vector<float>>& scores, PairAssignment& assignment) {
+        if (assignment.open_rows.size() != 1) return;
+        std::vector<std::size_t> required;
+        for (std::size_t c : assignment.open_columns)
+            if (inputs[c]->required) required.push_back(c);
+        if (required.size() != 1) return;
+        const std::size_t r = assignment.open_rows.front();
+        const std::size_t c = required.front();
+        for (float s : scores[r])
+            if (!(s == 0.0f)) return;
+        const FreeNumber& number = numbers[r];
+        const pack::InputSpec& input = *inputs[c];
+        const double x = tokens_[number.position].number;
+        if (kind_dim(input)) return;
+        if (input.type == "integer" && x != std::trunc(x)) return;
+        if (number.unit && !is_dimensionless(number.unit->unit.dim)) return;
+        for (const std::string& word : word_set(input.meaning))
+            if (unicode::length(word) > 1 && !is_list_word(word)) return;
+        for (const pack::OutputSpec& output : procedure_.outputs) {
+            WordSet meaning;
+            insert_words(meaning, output.meaning);
+            if (match_score(number.context, meaning, index_.term_weights) > 0.0f) return;
+        }
+        assignment.pairs.emplace_back(r, c);
+        assignment.open_rows.clear();
+    }
+
+    // ---- choices and the closing pass
+
+    bool choice_written(std::string_view choice) const {
+        const std::vector<std::string> words = name_words(choice);
+        if (words.empty() || words.size() > question_list_.size()) return false;
+        for (std::size_t start = 0; start + words.size() <= question_list_.size(); ++start)
+            if (std::equal(words.begin(), words.end(), question_list_.begin() + static_cast<std::ptrdiff_t>(start)))
+                return true;
+        return false;
+    }
+
+    void read_choices() {
+        std::vector<const pack::InputSpec*> inputs;
+        std::span<const pack::InputSpec> rest = procedure_.inputs;
+        while (const pack::InputSpec* input = next_choice_input(rest, values_)) inputs.push_back(input);
+        for (const pack::InputSpec* input : inputs) {
+            std::vector<const std::string*> written;
+            for (const std::string& choice : input->choices)
+                if (choice_written(choice)) written.push_back(&choice);
+            if (written.size() == 1)
+                values_.insert_or_assign(input->symbol, engine::InputValue{engine::InputValue::Str{*written.front()}});
+            else if (written.size() > 1)
+                doubt("several values of " + input->symbol + " are written");
+        }
+    }
+
+    void close_inputs() {
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (auto it = values_.find(input.symbol); it != values_.end()) {
+                reading_.inputs.emplace_back(input.symbol, it->second);
+                continue;
+            }
+            if (input.required) {
+                reading_.needs.push_back(input.symbol);
+                continue;
+            }
+            if (input.type == "choice") continue;
+            for (const std::string& word : word_set(input.meaning)) {
+                if (is_list_word(word)) continue;
+                if (question_set_.contains(word) && distinctive(word)) {
+                    doubt("the question mentions '" + word + "' of the optional input " + input.symbol +
+                          ", which is not read");
+                    break;
+                }
+            }
+        }
+    }
+
+    // ---- the asked quantity
+
+    const pack::OutputSpec* target_output() const {
+        if (!reading_.target) return nullptr;
+        for (const pack::OutputSpec& output : procedure_.outputs)
+            if (output.symbol == *reading_.target) return &output;
+        return nullptr;
+    }
+
+    void read_asked_target() {
+        reading_.target = read_target(procedure_, tokens_, tokens_.size());
+        if (!reading_.target) {
+            doubt("the question does not name a result this capability gives");
+            return;
+        }
+        const pack::OutputSpec* output = target_output();
+        if (!output) return;
+        const Tokens meaning = tokenize(output->meaning);
+        std::vector<std::string> head = asked_phrase(meaning, meaning.size(), 0, meaning.size()).head;
+        if (head.empty()) return;
+        head.pop_back();
+        std::vector<std::string> pieces;
+        for (const std::string& word : head)
+            for (std::string& piece : hyphen_pieces(word)) pieces.push_back(std::move(piece));
+        std::span<const std::string> rest = pieces;
+        if (std::optional<std::string> missing = next_new_word(rest, question_set_))
+            doubt("the result is the '" + *missing + "' one, which the question does not say");
+    }
+
+    AskedPhrase asked_quantity() {
+        const auto [start, end] = question_span(tokens_);
+        AskedPhrase phrase;
+        if (!asked_words(tokens_, tokens_.size()).empty()) {
+            const bool opens = start < tokens_.size() && tokens_[start].kind == TokenKind::Word &&
+                               is_question_word(tokens_[start].lower);
+            phrase = asked_phrase(tokens_, tokens_.size(), opens ? start + 1 : start, end);
+        }
+        if (phrase.head.empty()) doubt("the question does not say which quantity it asks for");
+        WordSet asked;
+        for (const std::string& word : phrase.head) add_label_word(asked, word);
+        for (const std::string& word : phrase.of) add_label_word(asked, word);
+        if (!reading_.target) return phrase;
+        WordSet target_words;
+        if (const pack::OutputSpec* output = target_output()) {
+            insert_words(target_words, output->meaning);
+            target_words.insert(normalize_word(py::lower_text(output->symbol)));
+        }
+        const std::size_t shared = shared_word_count(asked, target_words);
+        reading_.fit = static_cast<float>(shared);
+        if (*reading_.target == procedure_.primary) reading_.fit += 1.5f;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (shared_word_count(input_label_words(input), asked) > shared) {
+                doubt("the asked quantity is the input " + input.symbol);
+                break;
+            }
+        }
+        return phrase;
+    }
+
+    void check_asked_vocabulary(const AskedPhrase& phrase) {
+        WordSet vocabulary;
+        insert_words(vocabulary, procedure_.name);
+        insert_words(vocabulary, procedure_.topic);
+        for (const std::string& keyword : procedure_.keywords) insert_words(vocabulary, keyword);
+        if (const pack::OutputSpec* output = target_output()) {
+            insert_words(vocabulary, output->meaning);
+            insert_symbol_pieces(vocabulary, output->symbol);
+            vocabulary.insert(normalize_word(py::lower_text(output->symbol)));
+        }
+        for (const std::string& head : phrase.head) {
+            const std::string w = normalize_word(head);
+            if (is_stop_word(w) || is_list_word(w)) continue;
+            if (unicode::length(w) < 3) {
+                doubt("the asked quantity is written as the symbol '" + w + "'");
+                return;
+            }
+            if (vocabulary.contains(w)) continue;
+            if (head.find('-') != std::string::npos) {
+                bool known = false;
+                for (const std::string& piece : hyphen_pieces(head))
+                    if (unicode::length(piece) > 2 && !is_stop_word(piece) && !is_list_word(piece) &&
+                        vocabulary.contains(piece))
+                        known = true;
+                if (known) continue;
+            }
+            doubt("the asked '" + w + "' is not a word of this capability");
+            return;
+        }
+    }
+
+    void check_of_words(const AskedPhrase& phrase) {
+        if (phrase.of.empty()) return;
+        WordSet vocabulary;
+        insert_words(vocabulary, procedure_.name);
+        for (const pack::OutputSpec& output : procedure_.outputs) {
+            insert_words(vocabulary, output.meaning);
+            vocabulary.insert(normalize_word(py::lower_text(output.symbol)));
+        }
+        for (const pack::InputSpec& input : procedure_.inputs) insert_words(vocabulary, input.meaning);
+        for (const std::string& keyword : procedure_.keywords) insert_words(vocabulary, keyword);
+        for (const std::string& word : phrase.of) {
+            for (const std::string& piece : hyphen_pieces(word)) {
+                // An empty piece ("a--b") names nothing.
+                if (piece.empty() || is_stop_word(piece) || is_list_word(piece) || vocabulary.contains(piece))
+                    continue;
+                doubt("the question asks about a result of '" + piece + "', which this capability does not name");
+                return;
+            }
+        }
+    }
+
+    // ---- foreign words and siblings
+
+    void foreign_words() {
+        if (!doc_) return;
+        const auto found = [&](const std::string& word) {
+            doubt("the question asks about '" + word + "', which this capability does not mention");
+        };
+        for (const QuestionToken& token : tokens_) {
+            if (token.kind != TokenKind::Word || !is_acronym(token.text) || !has_letter(token.text)) continue;
+            const std::string w = normalize_word(token.lower);
+            if (index_.term_weights.contains(w) && !in_doc(w)) return found(w);
+        }
+        const auto [start, end] = question_span(tokens_);
+        for (std::size_t i = start; i < end && i < tokens_.size(); ++i) {
+            const QuestionToken& token = tokens_[i];
+            if (token.kind == TokenKind::Word) {
+                const bool acronym = is_acronym(token.text);
+                for (std::string_view piece : split(token.lower, '-')) {
+                    const std::string w = normalize_word(without_apostrophes(piece));
+                    if (is_stop_word(w) || unicode::length(w) < 2) continue;
+                    if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);
+                    if (distinctive(w) && !in_doc(w)) return found(w);
+                }
+            } else if (is_arithmetic_sign(token)) {
+                return found(token.text);
+            }
+        }
+    }
+
+    void sibling_capabilities() {
+        std::vector<std::string> keys;
+        const auto collect = [&](const InputSignature& signature) {
+            auto it = index_.signatures.find(signature);
+            if (it == index_.signatures.end()) return;
+            for (const std::string& key : it->second)
+                if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+        };
+        collect(capability_inputs(procedure_.inputs, true));
+        InputSignature full = capability_inputs(procedure_.inputs, false);
+        full.push_back({"*", "all"});
+        collect(full);
+        if (keys.size() <= 1) return;
+        const WordSet own = content_word_set(procedure_.name);
+        std::size_t looked = 0;
+        for (const std::string& key : keys) {
+            if (key == procedure_.key) continue;
+            if (looked++ == MAX_SIBLINGS) break;
+            const pack::Procedure* sibling = pack::find(package_.procedures, key);
+            if (!sibling) continue;
+            const WordSet theirs = content_word_set(sibling->name);
+            std::vector<std::string> telling;
+            for (const std::string& word : own)
+                if (!theirs.contains(word)) telling.push_back(word);
+            if (telling.empty()) continue;
+            std::sort(telling.begin(), telling.end());
+            if (std::any_of(telling.begin(), telling.end(),
+                            [&](const std::string& w) { return question_set_.contains(w); }))
+                continue;
+            doubt("the question does not say '" + telling.front() + "', which tells this capability from " +
+                  sibling->name);
+            return;
+        }
+    }
+
+    const pack::Package& package_;
+    const ReaderIndex& index_;
+    const pack::Procedure& procedure_;
+    std::span<const QuestionToken> tokens_;
+    std::vector<bool> used_;
+    ValueMap values_;
+    Reading reading_;
+    float threshold_ = 0.0f;
+    std::vector<std::string> question_list_;
+    WordSet question_set_;
+    std::optional<std::size_t> doc_;
+};
+
+} // namespace
+
+Reading read_for_capability(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
+                            std::span<const QuestionToken> tokens) {
+    return CapabilityReader(package, index, procedure, tokens).run();
+}
+
+} // namespace ask
