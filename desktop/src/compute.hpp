@@ -103,13 +103,34 @@ struct RenderedFigure {
 std::vector<RenderedFigure> figures(const pack::Package& (*model)(), std::string_view request, bool dark,
                                     float scale);
 
-// Whether this build can draw SVG into images. Until an SVG rasteriser is
-// part of the build, `render_svg` draws nothing and every figure comes
-// without an image.
+// Whether this build can draw SVG into images.
 bool rasteriser_available();
 
-// The figure drawn into an image, or none (empty or unreadable SVG, or no
-// rasteriser in this build).
+// The figure drawn into an image, or none (empty or unreadable SVG). The
+// geometry attributes' numbers are limited first (see `clamp_numbers`; plain
+// straight-line paths reaching far outside the figure are clipped to a window
+// around it), the dark theme recolours the figure's three greys, and the
+// document is drawn at `scale` into an image of at most 4096 pixels a side.
 std::optional<RgbaImage> render_svg(std::string_view svg, bool dark, float scale);
+
+// The SVG text as `render_svg` hands it to the rasteriser: every value of a
+// geometry attribute written ` name="value"` limited (a plain path of
+// absolute moves and lines reaching beyond +-3000 is clipped to the figure
+// area with 4000 units around it; any other value has its numbers limited by
+// `clamp_numbers`), then in the dark theme the three greys recoloured.
+std::string prepare_svg(std::string_view svg, bool dark);
+
+// The attribute value with every number token passed through `write_number`.
+std::string clamp_numbers(std::string_view value);
+
+// Appends one number token to `out` and empties the token: unchanged when it
+// does not read as a number or lies within +-100000, "0" when not finite,
+// else limited to +-100000 and written by `trim_number`.
+void write_number(std::string& out, std::string& token);
+
+// The double in fixed notation with at most two decimals, trailing zeros and
+// a trailing point removed; a negative value keeps its "-" even when it
+// rounds to zero (-0.001 gives "-0").
+std::string trim_number(double value);
 
 } // namespace compute
