@@ -4,4 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
-echo "Built the engine libraries. The desktop window is not built yet, so there is no program to open."
+build_dir=${OLV_BUILD_DIR:-build}
+echo "The desktop window is not built yet. Running the program's self-test of every capability instead:"
+"$build_dir/desktop/olvane-selftest"
