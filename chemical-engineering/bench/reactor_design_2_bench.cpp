@@ -3,6 +3,7 @@
 // stored package, and the tracer-curve integral over a long sample.
 #include "engine.hpp"
 #include "lib.hpp"
+#include "solve_example.hpp"
 #include "procedures/reactor_checks.hpp"
 #include "py/sequence.hpp"
 
@@ -17,33 +18,8 @@ namespace {
 
 using engine::InputValue;
 
-struct In {
-    const char* symbol;
-    std::variant<const char*, double> value;
-};
-
-engine::InputPairs request(std::initializer_list<In> inputs) {
-    engine::InputPairs pairs;
-    for (const In& in : inputs) {
-        if (const auto* text = std::get_if<const char*>(&in.value))
-            pairs.emplace_back(in.symbol, InputValue(InputValue::Str{*text}));
-        else
-            pairs.emplace_back(in.symbol, InputValue(InputValue::Float{std::get<double>(in.value)}));
-    }
-    return pairs;
-}
-
-void solve_example(benchmark::State& state, const char* key, const engine::InputPairs& inputs) {
-    const pack::Package& package = lib::model();
-    for (auto _ : state) {
-        engine::Answer answer = engine::solve(package, key, inputs, std::nullopt);
-        if (answer.outcome != "SOLVED") {
-            state.SkipWithError(answer.message.c_str());
-            break;
-        }
-        benchmark::DoNotOptimize(answer);
-    }
-}
+using bench::request;
+using bench::solve_example;
 
 void BM_BatchTimeFirstOrder(benchmark::State& state) {
     solve_example(state, "chemeng_batch_time_first_order", request({{"k", "0.001 1/s"}, {"X", 0.9}}));
