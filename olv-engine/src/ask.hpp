@@ -598,10 +598,24 @@ struct LabelledReadings {
 Reading read_for_capability(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
                             std::span<const QuestionToken> tokens);
 
-// The labelled-quantity reader's seam: until it is in place it gives no
-// readings.
-LabelledReadings pending_labelled_readings(const pack::Package& package, const ReaderIndex& index,
-                                           std::span<const QuestionToken> tokens, std::span<const ScoredDoc> ranked);
+// The labelled-quantity reader: the question read against each of the first
+// 40 ranked candidates that is a relation of the package. A reading targets
+// the symbol of the asked label phrase's kind and role, takes the stated
+// values placed by dimension and nearby words plus the values phrases imply,
+// and needs every other symbol without a default that applies. The notes
+// name the wording it does not read; each of them is also a doubt of every
+// reading. `score` is the candidate's search score, `fit` 0.
+LabelledReadings read_labelled_quantities(const pack::Package& package, const ReaderIndex& index,
+                                          std::span<const QuestionToken> tokens, std::span<const ScoredDoc> ranked);
+
+// The next word of a set, from `at` on (advanced past it), that is neither in
+// `matched` nor "how"; none when the set runs out.
+std::optional<std::string> next_unmatched_word(WordSet::const_iterator& at, WordSet::const_iterator end,
+                                               const WordSet& matched);
+
+// Inserts the normalised pieces of the text split at `separator`, empty
+// pieces included.
+void add_split_words(WordSet& words, std::string_view text, char separator);
 
 // One trace line of a reading (ends with "\n"), as OLV_ASK_DEBUG=1 writes it.
 std::string trace_line(const Reading& reading);

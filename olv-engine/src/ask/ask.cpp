@@ -332,7 +332,7 @@ json::Value ask(const pack::Package& package, std::string_view question) {
     std::vector<Reading> readings;
     std::vector<std::string> notes;
     if (!package.relations.empty()) {
-        LabelledReadings labelled = pending_labelled_readings(package, idx, tokens, ranked);
+        LabelledReadings labelled = read_labelled_quantities(package, idx, tokens, ranked);
         std::move(labelled.readings.begin(), labelled.readings.end(), std::back_inserter(readings));
         notes = std::move(labelled.notes);
     }
