@@ -3,6 +3,7 @@
 #include "ask.hpp"
 #include "compute.hpp"
 #include "data.hpp"
+#include "math.hpp"
 
 #include <pthread.h>
 
@@ -181,8 +182,15 @@ std::string percent(std::uint64_t count, std::uint64_t of, int decimals) {
 
 } // namespace
 
-TypesetCheck typeset_formula(const json::Value& /*tree*/, double /*size*/) {
-    return {TypesetCheck::Status::Unavailable, {}};
+TypesetCheck typeset_formula(const json::Value& tree, double size) {
+    // No window, so no toolkit text layout: the extent is measured with
+    // fixed per-character advances. Widths only scale the extent; whether a
+    // tree checks and lays out to a finite, non-empty box does not depend
+    // on them.
+    static const math::FixedMetricFonts fonts;
+    auto extent = math::typeset(fonts, tree, static_cast<float>(size));
+    if (!extent) return {TypesetCheck::Status::Failed, std::move(extent.error())};
+    return {TypesetCheck::Status::Typeset, {}};
 }
 
 unsigned worker_count(unsigned processors) {

@@ -39,9 +39,10 @@ struct TypesetCheck {
     std::string error;  // for Failed
 };
 
-// Typesets a formula tree at a font size in pixels. Formula typesetting is
-// not part of this build yet: every tree comes back Unavailable, which the
-// report counts as a formula shown as text, never as a failure.
+// Typesets a formula tree at a font size in pixels: Typeset when the tree
+// passes the check and lays out to a finite, non-empty box, Failed with the
+// check's or the layout's error otherwise. (Unavailable stays for builds
+// without formula typesetting; the report counts it as shown as text.)
 TypesetCheck typeset_formula(const json::Value& tree, double size);
 
 // Worker threads for a reported processor count: at most 8, and 2 when the

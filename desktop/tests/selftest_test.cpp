@@ -69,9 +69,15 @@ TEST(SelfTest, RealModelReport) {
     }
 }
 
-TEST(SelfTest, TypesettingIsAnHonestSeam) {
-    const auto check = selftest::typeset_formula(json::Value("x"), 21.0);
-    EXPECT_EQ(check.status, selftest::TypesetCheck::Status::Unavailable);
+TEST(SelfTest, TypesetsValidTreesAndReportsInvalidOnes) {
+    const auto bad = selftest::typeset_formula(json::Value("x"), 21.0);
+    EXPECT_EQ(bad.status, selftest::TypesetCheck::Status::Failed);
+    EXPECT_EQ(bad.error, "not a node: \"x\"");
+    const auto empty = selftest::typeset_formula(*json::parse(R"(["g", []])"), 21.0);
+    EXPECT_EQ(empty.status, selftest::TypesetCheck::Status::Failed);
+    EXPECT_EQ(empty.error, "empty or not finite: 0 x 0+0");
+    const auto good = selftest::typeset_formula(*json::parse(R"(["^", ["i", "x"], ["n", "2"]])"), 15.5);
+    EXPECT_EQ(good.status, selftest::TypesetCheck::Status::Typeset);
 }
 
 } // namespace
