@@ -567,7 +567,8 @@ TEST(BarChart, ScaleLabelsAndNonFiniteValues) {
     std::vector<std::string> fifteen(15, "c");
     std::string every_second = figures::bar_chart(fifteen, {{"", std::vector<std::optional<double>>(15, 1.0)}}, {}, "", "", "");
     std::size_t category_labels = 0;
-    for (const Element* e : with_class(document(every_second), "olvp-t")) category_labels += attr(e, "y") == "298";
+    const Element every_second_doc = document(every_second);
+    for (const Element* e : with_class(every_second_doc, "olvp-t")) category_labels += attr(e, "y") == "298";
     EXPECT_EQ(category_labels, 8u + 0u);
     // Not-a-number and infinite values draw no bar and leave the scale to
     // the finite ones.

@@ -119,7 +119,8 @@ TEST(Network, NodeCountsRadiiAndRings) {
         auto parts = figures::network(b.context);
         ASSERT_EQ(parts.has_value(), row.ring_radius.has_value()) << row.nodes;
         if (!parts) continue;
-        auto rings = drawn(*parts).all("circle", "olvp-k");
+        const Drawn d = drawn(*parts);
+        auto rings = d.all("circle", "olvp-k");
         ASSERT_EQ(rings.size(), 1u);
         EXPECT_EQ(*rings[0]->attribute("r"), *row.ring_radius);
         EXPECT_NE(parts->caption.find(" Ringed: nodes named in the inputs (N3)."), std::string::npos);
@@ -149,13 +150,15 @@ TEST(Network, WeightsCoordinatesAndLabels) {
 
     FigureBuilder same;
     same.input("G", "edges", "0-1, 1-+2").input("xy", "matrix", "0 0; 0 0; 0 0");
-    for (const auto* node : drawn(*figures::network(same.context)).all("circle"))
+    const Drawn same_drawn = drawn(*figures::network(same.context));
+    for (const auto* node : same_drawn.all("circle"))
         EXPECT_EQ(at(node), (std::pair<std::string, std::string>{"300.0", "161.0"}));
 
     FigureBuilder names;
     names.input("G", "edges", "Alpha-Beta, Beta-Gamm");
     std::vector<std::string> labels;
-    for (const auto* t : drawn(*figures::network(names.context)).all("text", "olvp-bt")) labels.push_back(t->text);
+    const Drawn names_drawn = drawn(*figures::network(names.context));
+    for (const auto* t : names_drawn.all("text", "olvp-bt")) labels.push_back(t->text);
     EXPECT_EQ(labels, (std::vector<std::string>{"A...", "Beta", "Gamm"}));
 }
 
@@ -259,7 +262,8 @@ TEST(Points, SeparatingLine) {
         b.input("X", "matrix", pts).input("w", "vector", row.w).input("b", "number", row.b);
         auto parts = figures::points_and_vectors(b.context);
         ASSERT_TRUE(parts);
-        auto lines = drawn(*parts).all("line", "olvp-c4");
+        const Drawn d = drawn(*parts);
+        auto lines = d.all("line", "olvp-c4");
         EXPECT_EQ(lines.size(), row.element ? 1u : 0u) << row.w;
         EXPECT_EQ(parts->caption.ends_with(" Line: where w.x + b = 0."), row.sentence) << row.w;
         if (row.check && lines.size() == 1)
@@ -269,7 +273,8 @@ TEST(Points, SeparatingLine) {
     // y = x from the left edge of the plot box to the right one.
     FigureBuilder diagonal;
     diagonal.input("X", "matrix", pts).input("w", "vector", "1, -1").input("b", "number", "0");
-    auto line = drawn(*figures::points_and_vectors(diagonal.context)).all("line", "olvp-c4");
+    const Drawn diagonal_drawn = drawn(*figures::points_and_vectors(diagonal.context));
+    auto line = diagonal_drawn.all("line", "olvp-c4");
     EXPECT_EQ(*line[0]->attribute("x1"), "96.0");
     EXPECT_EQ(*line[0]->attribute("x2"), "504.0");
 }
