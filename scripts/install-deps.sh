@@ -6,6 +6,7 @@ packages=(
   g++ cmake make pkg-config ccache
   libgmp-dev libmpfr-dev libpcre2-dev libicu-dev librsvg2-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev
+  libimgui-dev libglfw3-dev libgl-dev libstb-dev libgl1-mesa-dri xvfb xauth xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

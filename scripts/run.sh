@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Fresh machine to the program: installs what is missing, builds, runs it.
+# Fresh machine to the program: installs what is missing, builds, opens the
+# window (it needs a display; `olvane --selftest` serves a machine without
+# one).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh
 build_dir=${OLV_BUILD_DIR:-build}
-echo "The desktop window is not built yet. Running the program's self-test of every capability instead:"
-"$build_dir/desktop/olvane-selftest"
+exec "$build_dir/desktop/olvane" "$@"

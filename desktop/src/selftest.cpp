@@ -4,6 +4,7 @@
 #include "compute.hpp"
 #include "data.hpp"
 #include "math.hpp"
+#include "product.hpp"
 
 #include <pthread.h>
 
@@ -35,11 +36,6 @@ double ms_since(Clock::time_point start) {
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
     const double seconds = static_cast<double>(ns / 1'000'000'000) + static_cast<double>(ns % 1'000'000'000) / 1e9;
     return seconds * 1000.0;
-}
-
-std::string product_title() {
-    const data::IndexModel* entry = data::catalogue_entry("chemical_engineering");
-    return entry ? "Olvane " + entry->display : std::string("Olvane");
 }
 
 std::string pad_left(std::string text, std::size_t width) {
@@ -208,7 +204,7 @@ std::string fixed(double value, int decimals) {
 int run(std::ostream& out, const Options& options) {
     const auto start = Clock::now();
     const auto models = data::registrations();
-    out << product_title() << " 1.2.0 self-test: " << models.size() << " models\n";
+    out << program::product_title() << " " << program::VERSION << " self-test: " << models.size() << " models\n";
 
     Shared shared;
     shared.verbose = options.verbose ? *options.verbose : std::getenv("OLVANE_SELFTEST_VERBOSE") != nullptr;

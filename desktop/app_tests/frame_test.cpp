@@ -1,0 +1,271 @@
+// The per-frame update, driven headless: the worker channel's drain, the
+// keyboard shortcuts and the side panel's drag.
+#include "headless.hpp"
+#include "panels.hpp"
+
+#include <gtest/gtest.h>
+#include <imgui_internal.h>
+
+namespace {
+
+using headless::Frames;
+
+constexpr const char* MODEL = "chemical_engineering";
+constexpr const char* ABSORBER = "chemeng_absorber_transfer_units";
+
+compute::RenderedFigure figure_with_image(std::string slug) {
+    compute::RenderedFigure figure;
+    figure.slug = std::move(slug);
+    auto image = std::make_shared<compute::RgbaImage>();
+    image->width = 2;
+    image->height = 2;
+    image->pixels.assign(16, 255);
+    figure.image = image;
+    return figure;
+}
+
+app::Computed computed(std::uint64_t request, std::string message, int figures = 0, bool dark = true) {
+    app::Computed result;
+    result.request = request;
+    result.result.outcome = "SOLVED";
+    result.result.solved = true;
+    result.result.message = std::move(message);
+    result.result.request = "request " + result.result.message;
+    for (int i = 0; i < figures; ++i) result.figures.push_back(figure_with_image("f" + std::to_string(i)));
+    result.dark = dark;
+    return result;
+}
+
+// An App whose computations finish at once with an empty answer.
+std::unique_ptr<app::App> quiet_app() {
+    auto app = std::make_unique<app::App>();
+    app->backend.compute = [](const lib::ModelRegistration&, const data::Form&) {
+        compute::ComputeResult result;
+        result.outcome = "SOLVED";
+        result.solved = true;
+        return result;
+    };
+    app->backend.figures = [](const pack::Package& (*)(), std::string_view, bool, float) {
+        return std::vector<compute::RenderedFigure>{};
+    };
+    return app;
+}
+
+TEST(Drain, OnlyTheCurrentRequestOfACapabilityPageIsTaken) {
+    Frames frames;
+    auto app = quiet_app();
+    app::open_capability(*app, frames.context, MODEL, ABSORBER, false);
+    app::CapabilityPage* page = app::capability_page(*app);
+    ASSERT_NE(page, nullptr);
+    page->computing = true;
+    const std::uint64_t current = app->request;
+
+    // A stale result first, then the current one, in the same frame.
+    app->sender.send(computed(current - 1, "stale", 1));
+    app->sender.send(computed(current, "current", 2));
+    frames.frame(*app);
+    ASSERT_TRUE(page->answer);
+    EXPECT_EQ(page->answer->message, "current");
+    EXPECT_EQ(page->request_text, "request current");
+    EXPECT_FALSE(page->computing);
+    EXPECT_EQ(page->figures.size(), 2u);
+    EXPECT_EQ(frames.shell.created, 2);  // the stale message made no texture
+
+    // A later stale message changes nothing.
+    app->sender.send(computed(current - 1, "late", 3));
+    frames.frame(*app);
+    EXPECT_EQ(page->answer->message, "current");
+    EXPECT_EQ(page->figures.size(), 2u);
+
+    // A re-render replaces only the figures, releasing the old textures.
+    page->computing = true;
+    app::Rerendered rerendered{current, {figure_with_image("a")}, false};
+    app->sender.send(std::move(rerendered));
+    frames.frame(*app);
+    EXPECT_EQ(page->figures.size(), 1u);
+    EXPECT_FALSE(page->figures_dark);
+    EXPECT_TRUE(page->computing);
+    EXPECT_EQ(page->answer->message, "current");
+    EXPECT_EQ(frames.shell.released, 2);
+
+    // A stale re-render is dropped.
+    app->sender.send(app::Rerendered{current - 1, {}, true});
+    frames.frame(*app);
+    EXPECT_EQ(page->figures.size(), 1u);
+    EXPECT_FALSE(page->figures_dark);
+}
+
+TEST(Drain, MessagesForAPageThatIsGoneAreDropped) {
+    Frames frames;
+    auto app = quiet_app();
+    app::open_capability(*app, frames.context, MODEL, ABSORBER, false);
+    const std::uint64_t current = app->request;
+    app->page = app::HomePage{};
+    app->sender.send(computed(current, "while home", 1));
+    frames.frame(*app);
+    EXPECT_FALSE(app->receiver.try_recv());  // drained, not kept
+    EXPECT_EQ(frames.shell.created, 0);
+
+    app::open_capability(*app, frames.context, MODEL, ABSORBER, false);
+    frames.frame(*app);
+    EXPECT_FALSE(app::capability_page(*app)->answer);
+}
+
+TEST(Drain, OpeningAPageMakesOlderRequestsStale) {
+    // A computation still running for the previous page must not report
+    // into a page opened without computing.
+    Frames frames;
+    auto app = quiet_app();
+    app::open_capability(*app, frames.context, MODEL, ABSORBER, false);
+    const std::uint64_t before = app->request;
+    app::open_capability(*app, frames.context, MODEL, ABSORBER, false);
+    app->sender.send(computed(before, "previous page", 0));
+    frames.frame(*app);
+    EXPECT_FALSE(app::capability_page(*app)->answer);
+}
+
+TEST(Shortcuts, CtrlKFocusesTheSearchBoxOnEveryPage) {
+    Frames frames;
+    auto app = quiet_app();
+    frames.frames(*app, 2);
+    EXPECT_FALSE(ImGui::GetIO().WantTextInput);
+    frames.ctrl(true);
+    frames.key(app::KEY_K, true);
+    frames.frame(*app);
+    frames.key(app::KEY_K, false);
+    frames.ctrl(false);
+    frames.frames(*app, 2);
+    EXPECT_TRUE(ImGui::GetIO().WantTextInput);
+    EXPECT_FALSE(app->focus_search);
+}
+
+struct EnterCase {
+    const char* name;
+    bool capability_page;
+    bool ctrl;
+    bool field_focused;
+    bool computes;
+};
+
+class EnterKeys : public ::testing::TestWithParam<EnterCase> {};
+
+TEST_P(EnterKeys, StartAComputationOnlyWhereTheyShould) {
+    const EnterCase& c = GetParam();
+    Frames frames;
+    auto app = quiet_app();
+    if (c.capability_page) app::open_capability(*app, frames.context, MODEL, ABSORBER, false);
+    frames.frames(*app, 2);
+    if (c.field_focused) {
+        // Ctrl+K puts the keyboard focus in the search box.
+        frames.ctrl(true);
+        frames.key(app::KEY_K, true);
+        frames.frame(*app);
+        frames.key(app::KEY_K, false);
+        frames.ctrl(false);
+        frames.frames(*app, 2);
+        ASSERT_TRUE(ImGui::GetIO().WantTextInput);
+    }
+    const std::uint64_t before = app->request;
+    frames.ctrl(c.ctrl);
+    frames.key(app::KEY_ENTER, true);
+    frames.frame(*app);
+    frames.key(app::KEY_ENTER, false);
+    frames.ctrl(false);
+    frames.frame(*app);
+    EXPECT_EQ(app->request - before, c.computes ? 1u : 0u);
+    if (c.ctrl && c.field_focused) {
+        // The shortcut was consumed: the focused field never saw the Enter.
+        EXPECT_TRUE(ImGui::GetIO().WantTextInput);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EnterKeys,
+                         ::testing::Values(EnterCase{"EnterOnCapabilityPage", true, false, false, true},
+                                           EnterCase{"EnterWithFocusedField", true, false, true, false},
+                                           EnterCase{"EnterOnHome", false, false, false, false},
+                                           EnterCase{"CtrlEnterOnCapabilityPage", true, true, false, true},
+                                           EnterCase{"CtrlEnterWithFocusedField", true, true, true, true},
+                                           EnterCase{"CtrlEnterOnHome", false, true, false, false}),
+                         [](const ::testing::TestParamInfo<EnterCase>& info) { return std::string(info.param.name); });
+
+TEST(Shortcuts, AHeldEnterComputesOnEveryRepeatAndShowsTheLast) {
+    Frames frames;
+    auto app = quiet_app();
+    app::open_capability(*app, frames.context, MODEL, ABSORBER, false);
+    frames.frame(*app);
+    const std::uint64_t before = app->request;
+    frames.key(app::KEY_ENTER, true);
+    frames.frames(*app, 60);  // one second at 60 frames a second
+    frames.key(app::KEY_ENTER, false);
+    const ImGuiIO& io = ImGui::GetIO();
+    const int expected = 1 + static_cast<int>((1.0f - io.DeltaTime - io.KeyRepeatDelay) / io.KeyRepeatRate) + 1;
+    EXPECT_GE(app->request - before, static_cast<std::uint64_t>(expected - 1));
+    EXPECT_LE(app->request - before, static_cast<std::uint64_t>(expected + 1));
+    ASSERT_TRUE(headless::eventually([&] {
+        frames.frame(*app);
+        return !app::capability_page(*app)->computing;
+    }));
+}
+
+TEST(SidePanel, DragsBetweenItsLimitsAndKeepsTheWidth) {
+    Frames frames;
+    auto app = quiet_app();
+    frames.mouse(500.0f, 400.0f, false);
+    frames.frames(*app, 3);
+    const float top = app->top_height;
+    ASSERT_GT(top, 0.0f);
+    auto drag = [&](float from, float to) {
+        frames.mouse(from, top + 200.0f, false);
+        frames.frames(*app, 2);
+        frames.mouse(from, top + 200.0f, true);
+        frames.frames(*app, 2);
+        frames.mouse(to, top + 200.0f, true);
+        frames.frames(*app, 2);
+        frames.mouse(to, top + 200.0f, false);
+        frames.frames(*app, 2);
+    };
+    drag(328.0f, 100.0f);
+    EXPECT_FLOAT_EQ(app->side_width, 250.0f);
+    drag(248.0f, 1000.0f);
+    EXPECT_FLOAT_EQ(app->side_width, 560.0f);
+    drag(558.0f, 400.0f);
+    EXPECT_FLOAT_EQ(app->side_width, 400.0f);
+    frames.mouse(900.0f, 500.0f, false);
+    frames.frames(*app, 5);
+    EXPECT_FLOAT_EQ(app->side_width, 400.0f);
+}
+
+TEST(PageColumn, IsAtMost1180WideAndCentred) {
+    struct Row {
+        float available, margin, width;
+    };
+    for (const Row& row : {Row{1000.0f, 7.0f, 986.0f}, Row{2000.0f, 410.0f, 1180.0f}, Row{1194.0f, 7.0f, 1180.0f},
+                           Row{10.0f, 7.0f, -4.0f}}) {
+        const app::Column column = app::column_geometry(row.available);
+        EXPECT_FLOAT_EQ(column.margin, row.margin) << row.available;
+        EXPECT_FLOAT_EQ(column.width, row.width) << row.available;
+    }
+}
+
+TEST(About, OpensFromTheTopBarAndItsCloseButtonClosesIt) {
+    Frames frames;
+    auto app = quiet_app();
+    app->about_open = true;
+    frames.frames(*app, 3);
+    ImGuiWindow* window = ImGui::FindWindowByName("About Olvane Chemical Engineering###about");
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->Active);
+    // The close button sits at the right end of the title bar.
+    const ImRect title = window->TitleBarRect();
+    const ImVec2 close(title.Max.x - ImGui::GetStyle().FramePadding.x - ImGui::GetFontSize() * 0.5f,
+                       (title.Min.y + title.Max.y) * 0.5f);
+    frames.mouse(close.x, close.y, false);
+    frames.frames(*app, 2);
+    frames.mouse(close.x, close.y, true);
+    frames.frame(*app);
+    frames.mouse(close.x, close.y, false);
+    frames.frame(*app);
+    EXPECT_FALSE(app->about_open);
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+// Headless frames of the window: an ImGui context with its font atlas built,
+// a display size, the key map, and a fake shell that counts textures and
+// repaint requests. No window, no OpenGL.
+#pragma once
+
+#include "app.hpp"
+#include "keys.hpp"
+#include "style.hpp"
+
+#include <imgui.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace headless {
+
+class FakeShell final : public app::Shell {
+public:
+    void request_repaint() override { ++repaints; }
+    ImTextureID create_texture(const compute::RgbaImage&) override {
+        ++created;
+        return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(++next_id));
+    }
+    void release_texture(ImTextureID) override { ++released; }
+    std::optional<bool> system_dark() const override { return system; }
+
+    std::atomic<int> repaints{0};
+    int created = 0;
+    int released = 0;
+    std::uintptr_t next_id = 0;
+    std::optional<bool> system;
+};
+
+class Frames {
+public:
+    explicit Frames(float width = 1320.0f, float height = 860.0f) {
+        context_ = ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.LogFilename = nullptr;
+        io.DisplaySize = ImVec2(width, height);
+        io.DeltaTime = 1.0f / 60.0f;
+        app::set_key_map(io);
+        app::set_ui_scale(1.0f);
+        app::install_fonts(context);
+        app::apply_theme(context, true);
+    }
+    ~Frames() { ImGui::DestroyContext(context_); }
+    Frames(const Frames&) = delete;
+    Frames& operator=(const Frames&) = delete;
+
+    // One frame of the App.
+    void frame(app::App& app) {
+        ImGui::NewFrame();
+        app.update(context);
+        ImGui::Render();
+    }
+    void frames(app::App& app, int count) {
+        for (int i = 0; i < count; ++i) frame(app);
+    }
+
+    // Key state for the next frame (a press lasts until released).
+    void key(int code, bool down) { ImGui::GetIO().KeysDown[code] = down; }
+    void ctrl(bool down) { ImGui::GetIO().KeyCtrl = down; }
+    void mouse(float x, float y, bool down) {
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = ImVec2(x, y);
+        io.MouseDown[0] = down;
+    }
+
+    FakeShell shell;
+    app::Context context{shell, [this] { shell.request_repaint(); }};
+
+private:
+    ImGuiContext* context_ = nullptr;
+};
+
+// Waits (at most a few seconds) until a condition holds.
+inline bool eventually(const std::function<bool()>& condition) {
+    for (int i = 0; i < 500; ++i) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return condition();
+}
+
+} // namespace headless

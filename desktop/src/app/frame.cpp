@@ -1,0 +1,186 @@
+// The per-frame update: drain, palette, shortcuts, panels, About.
+#include "app.hpp"
+#include "guards.hpp"
+#include "keys.hpp"
+#include "panels.hpp"
+#include "product.hpp"
+#include "style.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+
+Palette Palette::of(bool dark) {
+    if (dark)
+        return {rgb(0x121117), rgb(0x17161d), rgb(0x1d1c25), rgb(0x302e3b), rgb(0xe8e6ef),
+                rgb(0xa09dac), rgb(0xff5c93), rgb(0x3dd69b), rgb(0xff8a7a), rgb(0x14131a)};
+    return {rgb(0xf5f4f8), rgb(0xeeecf3), rgb(0xffffff), rgb(0xe0dee8), rgb(0x1d1b26),
+            rgb(0x6b6878), rgb(0xe0306f), rgb(0x128a5e), rgb(0xb43a2a), rgb(0xfaf9fc)};
+}
+
+namespace {
+
+constexpr ImGuiWindowFlags PANEL_FLAGS = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                                         ImGuiWindowFlags_NoFocusOnAppearing;
+
+// A panel's frame: fill, a 1-point outline (or none), inner margins, square
+// corners.
+struct PanelFrame {
+    StyleColor fill;
+    StyleColor outline;
+    StyleVar border;
+    StyleVar padding;
+    StyleVar rounding;
+    PanelFrame(ImU32 fill_colour, ImU32 outline_colour, float border_width, ImVec2 margin)
+        : fill(ImGuiCol_WindowBg, fill_colour), outline(ImGuiCol_Border, outline_colour),
+          border(ImGuiStyleVar_WindowBorderSize, border_width), padding(ImGuiStyleVar_WindowPadding, margin),
+          rounding(ImGuiStyleVar_WindowRounding, 0.0f) {}
+};
+
+void drain(App& app, Context& context) {
+    CapabilityPage* page = capability_page(app);
+    const std::uint64_t current = app.request;
+    while (std::optional<WorkerMessage> message = app.receiver.try_recv()) {
+        if (!page) continue;
+        if (auto* rerendered = std::get_if<Rerendered>(&*message)) {
+            if (rerendered->request != current) continue;
+            page->figures = upload_figure_texture(context, std::move(rerendered->figures));
+            page->figures_dark = rerendered->dark;
+        } else if (auto* computed = std::get_if<Computed>(&*message)) {
+            if (computed->request != current) continue;
+            page->computing = false;
+            page->request_text = computed->result.request;
+            page->answer = std::move(computed->result);
+            page->figures = upload_figure_texture(context, std::move(computed->figures));
+            page->figures_dark = computed->dark;
+        }
+    }
+}
+
+void shortcuts(App& app, Context& context, bool& compute) {
+    const ImGuiIO& io = ImGui::GetIO();
+    if (io.KeyCtrl && key_presses(KEY_K) > 0) {
+        consume_key(KEY_K);
+        app.focus_search = true;
+    }
+    const bool widget_focused = io.WantTextInput;
+    if (io.KeyCtrl && enter_pressed()) {
+        consume_key(KEY_ENTER);
+        consume_key(KEY_KP_ENTER);
+        compute = true;
+    } else if (capability_page(app) && !widget_focused && enter_pressed()) {
+        compute = true;
+    }
+    (void)context;
+}
+
+float side_panel_width(const App& app, float window_width) {
+    const float wanted = app.side_width > 0.0f ? app.side_width : pt(SIDE_WIDTH);
+    return std::clamp(std::min(wanted, window_width), std::min(pt(SIDE_MIN), window_width),
+                      std::min(pt(SIDE_MAX), window_width));
+}
+
+// The side panel's right edge: dragging it sets the width, kept for the run.
+void side_drag_handle(App& app, float width, float window_width) {
+    const ImVec2 pos = ImGui::GetWindowPos();
+    const ImVec2 size = ImGui::GetWindowSize();
+    const float grip = pt(4.0f);
+    ClipRect clip(pos, ImVec2(pos.x + size.x, pos.y + size.y), false);
+    ImGui::SetCursorScreenPos(ImVec2(pos.x + width - grip, pos.y));
+    ImGui::InvisibleButton("##side-edge", ImVec2(grip, size.y));
+    if (ImGui::IsItemHovered() || ImGui::IsItemActive()) ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeEW);
+    app.side_dragging = ImGui::IsItemActive();
+    if (app.side_dragging) {
+        const float dragged = ImGui::GetIO().MousePos.x - pos.x;
+        app.side_width = std::clamp(std::min(dragged, window_width), std::min(pt(SIDE_MIN), window_width),
+                                    std::min(pt(SIDE_MAX), window_width));
+    }
+}
+
+} // namespace
+
+void spawn_compute(App& app, Context& context);
+
+void App::update(Context& context) {
+    // 1. Worker results.
+    drain(*this, context);
+    // 2. The palette.
+    const Palette palette = Palette::of(dark);
+    // 3. Shortcuts, before any widget sees the keys.
+    bool compute = false;
+    shortcuts(*this, context, compute);
+    if (compute) spawn_compute(*this, context);
+
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    // 4. The top panel, as tall as its content.
+    {
+        const float estimate = pt(19.0f) * 1.2f + 2.0f * pt(9.0f);
+        const float height = top_height > 0.0f ? top_height : estimate;
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(display.x, height));
+        PanelFrame frame(palette.panel, palette.border, 1.0f, ImVec2(pt(14.0f), pt(9.0f)));
+        Window window("##top-panel", nullptr, PANEL_FLAGS);
+        top_panel(palette.accent, *this, context);
+        top_height = std::max(pt(20.0f), ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y + pt(9.0f));
+    }
+    const float top = top_height;
+    // 5. The side panel, resizable by its right edge.
+    const float side = side_panel_width(*this, display.x);
+    {
+        ImGui::SetNextWindowPos(ImVec2(0, top));
+        ImGui::SetNextWindowSize(ImVec2(side, std::max(0.0f, display.y - top)));
+        PanelFrame frame(palette.panel, palette.border, 1.0f, ImVec2(pt(12.0f), pt(12.0f)));
+        Window window("##side-panel", nullptr, PANEL_FLAGS);
+        search_panel(*this, context, palette);
+        side_drag_handle(*this, side, display.x);
+    }
+    // 6. The central panel: the rest of the window.
+    {
+        ImGui::SetNextWindowPos(ImVec2(side, top));
+        ImGui::SetNextWindowSize(ImVec2(std::max(0.0f, display.x - side), std::max(0.0f, display.y - top)));
+        if (scroll_to_top) {
+            ImGui::SetNextWindowScroll(ImVec2(-1.0f, 0.0f));
+            scroll_to_top = false;
+        }
+        PanelFrame frame(palette.background, palette.border, 0.0f, ImVec2(pt(20.0f), pt(14.0f)));
+        Window window("##central-panel", nullptr, PANEL_FLAGS & ~ImGuiWindowFlags_NoScrollWithMouse);
+        central_panel(*this, palette, context);
+    }
+    // 7. The About window.
+    bool open = about_open;
+    if (open) {
+        const std::string title = "About " + program::product_title() + "###about";
+        ImGui::SetNextWindowSize(ImVec2(pt(420.0f), 0.0f), ImGuiCond_FirstUseEver);
+        Window window(title.c_str(), &open, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings);
+        if (window) about_text(palette.weak_text, palette.accent);
+    }
+    about_open = open;
+    if (pending_frames > 0) --pending_frames;
+}
+
+bool App::wants_frames() const {
+    if (pending_frames > 0 || side_dragging) return true;
+    if (auto* page = std::get_if<std::unique_ptr<CapabilityPage>>(&this->page)) return *page && (*page)->computing;
+    return false;
+}
+
+void central_panel(App& app, const Palette& palette, Context& context) { page_column(app, palette, context); }
+
+Column column_geometry(float available) {
+    const float width = std::min(available - pt(14.0f), pt(1180.0f));
+    return {std::max(0.0f, (available - width) / 2.0f), width};
+}
+
+void page_column(App& app, Palette palette, Context& context) {
+    const float available = ImGui::GetContentRegionAvail().x;
+    const Column column = column_geometry(available);
+    const float margin = std::round(column.margin * 32.0f) / 32.0f;
+    ImGui::SetCursorPosX(ImGui::GetCursorPosX() + margin);
+    Group group;
+    TextWrap wrap(ImGui::GetCursorPosX() + column.width);
+    page_body(column.width, app, palette, context);
+}
+
+} // namespace app

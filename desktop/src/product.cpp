@@ -1,0 +1,15 @@
+#include "product.hpp"
+
+#include "data.hpp"
+
+
+namespace program {
+
+std::string product_title() {
+    const data::IndexModel* entry = data::catalogue_entry("chemical_engineering");
+    return entry ? "Olvane " + entry->display : std::string("Olvane");
+}
+
+std::string program_id() { return std::string("olvane-") + "chemical-engineering"; }
+
+} // namespace program

@@ -1,0 +1,214 @@
+#include "window.hpp"
+
+#include "keys.hpp"
+#include "palette.hpp"
+#include "product.hpp"
+#include "style.hpp"
+
+#define GLFW_INCLUDE_NONE
+#include <GL/gl.h>
+#include <GLFW/glfw3.h>
+#include <imgui_impl_glfw.h>
+#include <imgui_impl_opengl3.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <memory>
+
+extern "C" const unsigned char olv_icon_png[];
+extern "C" const unsigned char olv_icon_png_end[];
+
+namespace shell {
+
+namespace {
+
+std::string g_glfw_error;
+
+void on_glfw_error(int code, const char* text) {
+    g_glfw_error = text ? text : ("error " + std::to_string(code));
+}
+
+std::string take_error(std::string_view fallback) {
+    std::string text = g_glfw_error.empty() ? std::string(fallback) : g_glfw_error;
+    g_glfw_error.clear();
+    return text;
+}
+
+// Key events wait here until the frame that takes them.
+app::KeyQueue g_keys;
+
+void on_key(GLFWwindow*, int key, int scancode, int action, int mods) {
+    g_keys.push(app::KeyEvent{key, scancode, action, mods});
+    glfwPostEmptyEvent();
+}
+
+class GlfwShell final : public app::Shell {
+public:
+    void request_repaint() override { glfwPostEmptyEvent(); }
+
+    ImTextureID create_texture(const compute::RgbaImage& image) override {
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, 0x812F);  // GL_CLAMP_TO_EDGE
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, 0x812F);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(image.width), static_cast<GLsizei>(image.height),
+                     0, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+        return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture));
+    }
+
+    void release_texture(ImTextureID id) override {
+        const auto texture = static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(id));
+        glDeleteTextures(1, &texture);
+    }
+
+    // X11 tells no light or dark preference; the toolkit's fallback is dark.
+    std::optional<bool> system_dark() const override { return std::nullopt; }
+};
+
+float content_scale() {
+    float x = 1.0f, y = 1.0f;
+    if (GLFWmonitor* monitor = glfwGetPrimaryMonitor()) glfwGetMonitorContentScale(monitor, &x, &y);
+    return x > 0.0f ? x : 1.0f;
+}
+
+// Hands the toolkit at most one state change per key for this frame.
+void feed_keys(GLFWwindow* window) {
+    for (const app::KeyEvent& event : g_keys.take_frame())
+        ImGui_ImplGlfw_KeyCallback(window, event.key, event.scancode, event.action, event.mods);
+}
+
+} // namespace
+
+std::optional<compute::RgbaImage> icon_image() {
+    int width = 0, height = 0, channels = 0;
+    const auto size = static_cast<int>(olv_icon_png_end - olv_icon_png);
+    unsigned char* pixels = stbi_load_from_memory(olv_icon_png, size, &width, &height, &channels, 4);
+    if (!pixels) return std::nullopt;
+    compute::RgbaImage image;
+    image.width = static_cast<std::uint32_t>(width);
+    image.height = static_cast<std::uint32_t>(height);
+    image.pixels.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    stbi_image_free(pixels);
+    return image;
+}
+
+compute::RgbaImage read_back_buffer() {
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    compute::RgbaImage image;
+    image.width = static_cast<std::uint32_t>(viewport[2]);
+    image.height = static_cast<std::uint32_t>(viewport[3]);
+    const std::size_t row = static_cast<std::size_t>(image.width) * 4;
+    std::vector<std::uint8_t> flipped(row * image.height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, viewport[2], viewport[3], GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+    image.pixels.resize(flipped.size());
+    for (std::uint32_t y = 0; y < image.height; ++y)
+        std::memcpy(image.pixels.data() + y * row, flipped.data() + (image.height - 1 - y) * row, row);
+    return image;
+}
+
+bool write_png(const std::string& path, const compute::RgbaImage& image) {
+    return stbi_write_png(path.c_str(), static_cast<int>(image.width), static_cast<int>(image.height), 4,
+                          image.pixels.data(), static_cast<int>(image.width * 4)) != 0;
+}
+
+std::expected<void, std::string> run_window(app::LaunchOptions options, const Hooks* hooks) {
+    glfwSetErrorCallback(on_glfw_error);
+    if (!glfwInit()) return std::unexpected(take_error("the window system could not be started"));
+    const float scale = content_scale();
+    const std::string title = program::product_title();
+    const std::string id = program::program_id();
+    glfwWindowHintString(GLFW_X11_CLASS_NAME, id.c_str());
+    glfwWindowHintString(GLFW_X11_INSTANCE_NAME, id.c_str());
+    GLFWwindow* window = glfwCreateWindow(static_cast<int>(WINDOW_WIDTH * scale), static_cast<int>(WINDOW_HEIGHT * scale),
+                                          title.c_str(), nullptr, nullptr);
+    if (!window) {
+        std::string error = take_error("the window could not be created");
+        glfwTerminate();
+        return std::unexpected(error);
+    }
+    glfwSetWindowSizeLimits(window, static_cast<int>(WINDOW_MIN_WIDTH * scale),
+                            static_cast<int>(WINDOW_MIN_HEIGHT * scale), GLFW_DONT_CARE, GLFW_DONT_CARE);
+    if (std::optional<compute::RgbaImage> icon = icon_image()) {
+        GLFWimage image{static_cast<int>(icon->width), static_cast<int>(icon->height), icon->pixels.data()};
+        glfwSetWindowIcon(window, 1, &image);
+    }
+    glfwMakeContextCurrent(window);
+    glfwSwapInterval(1);
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    ImGui_ImplGlfw_InitForOpenGL(window, true);
+    // Keys go through the queue; the back end's callback is called from it.
+    glfwSetKeyCallback(window, on_key);
+    if (!ImGui_ImplOpenGL3_Init("#version 130")) {
+        ImGui_ImplGlfw_Shutdown();
+        ImGui::DestroyContext();
+        glfwDestroyWindow(window);
+        glfwTerminate();
+        return std::unexpected("the OpenGL renderer could not be started");
+    }
+    app::set_ui_scale(scale);
+
+    GlfwShell native;
+    app::Context context{native, [] { glfwPostEmptyEvent(); }};
+    std::unique_ptr<app::App> app = app::create_app(std::move(options), context);
+    if (hooks && hooks->on_open) hooks->on_open(window);
+
+    // After any input the toolkit may need a few frames to settle (hover,
+    // window sizes, a focus request that takes effect one frame later).
+    constexpr int SETTLE_FRAMES = 3;
+    int settle = SETTLE_FRAMES;
+    int frame = 0;
+    while (!glfwWindowShouldClose(window)) {
+        if (settle > 0 || !g_keys.empty() || (hooks && hooks->continuous))
+            glfwPollEvents();
+        else if (app->wants_frames())
+            glfwWaitEventsTimeout(1.0 / 30.0);
+        else
+            glfwWaitEvents();
+        if (settle <= 0) settle = SETTLE_FRAMES;
+        --settle;
+        if (glfwWindowShouldClose(window)) break;
+
+        feed_keys(window);
+        ImGui_ImplOpenGL3_NewFrame();
+        ImGui_ImplGlfw_NewFrame();
+        ImGui::NewFrame();
+        if (hooks && hooks->before_update) hooks->before_update(*app, frame);
+        app->update(context);
+        ImGui::Render();
+        int width = 0, height = 0;
+        glfwGetFramebufferSize(window, &width, &height);
+        glViewport(0, 0, width, height);
+        const ImVec4 clear = ImGui::ColorConvertU32ToFloat4(app::Palette::of(app->dark).background);
+        glClearColor(clear.x, clear.y, clear.z, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        if (hooks && hooks->after_render && hooks->after_render(*app, frame)) glfwSetWindowShouldClose(window, 1);
+        glfwSwapBuffers(window);
+        ++frame;
+    }
+
+    app.reset();
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplGlfw_Shutdown();
+    ImGui::DestroyContext();
+    glfwDestroyWindow(window);
+    glfwTerminate();
+    return {};
+}
+
+} // namespace shell

@@ -1,0 +1,169 @@
+// The real window under Xvfb: it opens, draws frames and is written to a
+// screenshot; the program's one-shot requests open no window; without a
+// display or without OpenGL it says so and exits 1.
+#include "entry.hpp"
+#include "palette.hpp"
+#include "window.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+std::string screenshot_path(const std::string& name) {
+    std::filesystem::create_directories(OLV_SCREENSHOT_DIR);
+    return std::string(OLV_SCREENSHOT_DIR) + "/" + name + ".png";
+}
+
+std::array<std::uint8_t, 3> pixel(const compute::RgbaImage& image, std::uint32_t x, std::uint32_t y) {
+    const std::size_t at = (static_cast<std::size_t>(y) * image.width + x) * 4;
+    return {image.pixels[at], image.pixels[at + 1], image.pixels[at + 2]};
+}
+
+std::array<std::uint8_t, 3> colour(ImU32 packed) {
+    return {static_cast<std::uint8_t>(packed & 0xff), static_cast<std::uint8_t>((packed >> 8) & 0xff),
+            static_cast<std::uint8_t>((packed >> 16) & 0xff)};
+}
+
+struct ProgramRun {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with arguments and an environment change; collects its
+// output.
+ProgramRun run_program(const std::vector<std::string>& arguments, const std::string& display) {
+    const std::string out_file = std::filesystem::temp_directory_path() / ("olvane-out-" + std::to_string(getpid()));
+    const std::string err_file = std::filesystem::temp_directory_path() / ("olvane-err-" + std::to_string(getpid()));
+    const pid_t child = fork();
+    if (child == 0) {
+        if (display.empty())
+            unsetenv("DISPLAY");
+        else
+            setenv("DISPLAY", display.c_str(), 1);
+        if (!std::freopen(out_file.c_str(), "w", stdout) || !std::freopen(err_file.c_str(), "w", stderr)) _exit(127);
+        std::vector<char*> argv{const_cast<char*>(OLV_OLVANE_PROGRAM)};
+        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execv(OLV_OLVANE_PROGRAM, argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ProgramRun run;
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::stringstream out, err;
+    out << std::ifstream(out_file).rdbuf();
+    err << std::ifstream(err_file).rdbuf();
+    run.out = out.str();
+    run.err = err.str();
+    std::filesystem::remove(out_file);
+    std::filesystem::remove(err_file);
+    return run;
+}
+
+TEST(Window, OpensDrawsAndIsWrittenToAScreenshot) {
+    compute::RgbaImage shot;
+    shell::Hooks hooks;
+    hooks.continuous = true;
+    bool about_seen = false;
+    hooks.after_render = [&](app::App& app, int frame) {
+        if (frame == 6) {
+            shot = shell::read_back_buffer();
+            shell::write_png(screenshot_path("home-dark"), shot);
+            app.about_open = true;
+        }
+        if (frame == 14) {
+            about_seen = app.about_open;
+            shell::write_png(screenshot_path("about-dark"), shell::read_back_buffer());
+            return true;
+        }
+        return false;
+    };
+    app::LaunchOptions options;
+    options.theme = "dark";
+    const auto ran = shell::run_window(options, &hooks);
+    ASSERT_TRUE(ran) << ran.error();
+    ASSERT_EQ(shot.width, 1320u);
+    ASSERT_EQ(shot.height, 860u);
+    const app::Palette palette = app::Palette::of(true);
+    // The top bar, the side panel and the page area in their colours.
+    EXPECT_EQ(pixel(shot, 1300, 5), colour(palette.panel));
+    EXPECT_EQ(pixel(shot, 100, 845), colour(palette.panel));
+    EXPECT_EQ(pixel(shot, 1000, 840), colour(palette.background));
+    EXPECT_TRUE(about_seen);
+}
+
+TEST(Window, TheLightThemeIsDrawnLight) {
+    compute::RgbaImage shot;
+    shell::Hooks hooks;
+    hooks.continuous = true;
+    hooks.after_render = [&](app::App&, int frame) {
+        if (frame < 6) return false;
+        shot = shell::read_back_buffer();
+        shell::write_png(screenshot_path("home-light"), shot);
+        return true;
+    };
+    app::LaunchOptions options;
+    options.theme = "light";
+    ASSERT_TRUE(shell::run_window(options, &hooks));
+    const app::Palette palette = app::Palette::of(false);
+    EXPECT_EQ(pixel(shot, 1000, 840), colour(palette.background));
+    EXPECT_EQ(pixel(shot, 100, 845), colour(palette.panel));
+}
+
+TEST(Program, OneShotRequestsOpenNoWindow) {
+    // No display at all: a window could not open, so success shows none was tried.
+    const ProgramRun version = run_program({"--ask", "-V"}, "");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out, "Olvane Chemical Engineering 1.2.0 (model chemical_engineering)\n");
+    const ProgramRun help = run_program({"--selftest", "-h"}, "");
+    EXPECT_EQ(help.code, 0);
+    EXPECT_EQ(help.out, program::usage_line() + "\n");
+    const ProgramRun selftest = run_program({"--selftest"}, "");
+    EXPECT_EQ(selftest.code, 0) << selftest.out << selftest.err;
+    ASSERT_GE(selftest.out.size(), 5u);
+    EXPECT_NE(selftest.out.rfind("PASS"), std::string::npos);
+    EXPECT_EQ(selftest.out.rfind("SUMMARY"), selftest.out.rfind('\n', selftest.out.size() - 2) + 1) << selftest.out;
+}
+
+TEST(Program, WithoutADisplayItSaysSoAndExitsOne) {
+    const ProgramRun run = run_program({}, "");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err.rfind("Olvane could not open its window: ", 0), 0u) << run.err;
+    EXPECT_GT(run.err.size(), std::string("Olvane could not open its window: \n").size());
+}
+
+TEST(Program, WithoutOpenGLItSaysSoAndExitsOne) {
+    // A second X server without the GLX extension.
+    const std::string display = ":" + std::to_string(90 + getpid() % 100);
+    const pid_t server = fork();
+    if (server == 0) {
+        std::freopen("/dev/null", "w", stderr);
+        execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1400x900x24", "-extension", "GLX", "-nolisten",
+               "tcp", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);
+    for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const ProgramRun run = run_program({}, display);
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err.rfind("Olvane could not open its window: ", 0), 0u) << run.err;
+}
+
+} // namespace
