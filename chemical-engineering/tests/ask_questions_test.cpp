@@ -33,16 +33,6 @@ std::vector<Asked> documented_questions(const pack::Package& package) {
     return out;
 }
 
-// Oilfield units that the engine's unit parser does not read yet: such a
-// question is read all the same, and the engine refuses only the unit.
-bool oilfield_units(const json::Value& inputs) {
-    for (const json::Member& m : inputs.members())
-        if (m.value.is_string())
-            for (const char* unit : {" cP", " md", "bbl"})
-                if (m.value.as_string().find(unit) != std::string::npos) return true;
-    return false;
-}
-
 // Whether some documented form reads the question; a check that varies a
 // value its form cannot locate is written differently from every form.
 bool template_matches(std::string_view question) {
@@ -70,17 +60,15 @@ TEST(ModelQuestions, DocumentedQuestionsAreReadAndSolved) {
         ASSERT_TRUE(result.is_object());
         EXPECT_EQ(result["reading"], json::Value("form")) << json::write(result);
         if (q.outcome != "SOLVED") {
-            // A non-answer written like a solved form of a capability is read
-            // by both, and the two readings disagree.
-            const bool own = result["outcome"] == json::Value(q.outcome);
-            const bool both = result["outcome"] == json::Value("AMBIGUOUS") && result["alternatives"].size() == 1;
-            EXPECT_TRUE(own || both) << json::write(result);
+            // Also when a solved form of the capability reads the question:
+            // its own form decides.
+            EXPECT_EQ(result["outcome"], json::Value(q.outcome)) << json::write(result);
             EXPECT_TRUE(result["capability"].is_null());
             continue;
         }
         EXPECT_EQ(result["capability"], json::Value(q.key)) << json::write(result);
         ASSERT_TRUE(q.inputs && q.inputs->is_object());
-        if (!q.check && !oilfield_units(*q.inputs)) {
+        if (!q.check) {
             EXPECT_EQ(result["outcome"], json::Value("SOLVED")) << json::write(result);
             EXPECT_EQ(result["message"], json::Value(ask::capability_kind(package, q.key).first + "."));
             EXPECT_EQ(result["answer"]["outcome"], json::Value("SOLVED"));

@@ -338,6 +338,12 @@ TEST(Validator, RejectsMalformedSourcesNamingTheFileAndTheRule) {
              set_text(form(c, 2), "q", "Unsteady mixing tank: V = 10.0 m^3, C_in = 500.0 mol/m^3, C0 = 0.0 mol/m^3, t = 1000.0 s");
          },
          "forms rule 3", "without \"V\""},
+        {"a solved variant stored before the refusals", MIXING,
+         [&](auto&, Value& c) {
+             Value variant = form(c, 1);
+             member(c, "forms").items().insert(member(c, "forms").items().begin() + 2, std::move(variant));
+         },
+         "forms rule 3", "form 3 must be NEEDS_INPUT"},
         {"no unrecognised-format form after it", MIXING,
          [&](auto&, Value& c) { member(c, "forms").items().erase(member(c, "forms").items().begin() + 3); },
          "forms rule 4", "zz = 1"},

@@ -1,5 +1,7 @@
 #include "documents.hpp"
 
+#include "units.hpp"
+
 #include <charconv>
 
 #include <algorithm>
@@ -534,6 +536,30 @@ Value read_outputs(const Value& list, const Shared& shared, Capability& cap, Rep
 }
 
 // Whether the documented input `value` is what the question writes as `written`.
+// A quantity written in one unit may be documented as its value in another
+// unit in parentheses ("1 cP" as "0.001 (Pa*s)"): both must be the same
+// quantity, to a relative 1e-12.
+bool same_quantity_in_parentheses(const std::string& documented, const std::string& written) {
+    const std::size_t open = documented.find(" (");
+    if (open == std::string::npos || !documented.ends_with(')')) return false;
+    const std::size_t blank = written.find(' ');
+    if (blank == std::string::npos) return false;
+    double a = 0.0;
+    double b = 0.0;
+    const auto [a_end, a_error] = std::from_chars(documented.data(), documented.data() + open, a);
+    const auto [b_end, b_error] = std::from_chars(written.data(), written.data() + blank, b);
+    if (a_error != std::errc() || a_end != documented.data() + open || b_error != std::errc() ||
+        b_end != written.data() + blank)
+        return false;
+    const auto unit_a = units::parse_unit(documented.substr(open + 1));
+    const auto unit_b = units::parse_unit(written.substr(blank + 1));
+    if (!unit_a || !unit_b || !(unit_a->dim == unit_b->dim) || unit_a->offset != 0.0 || unit_b->offset != 0.0)
+        return false;
+    const double x = a * unit_a->factor;
+    const double y = b * unit_b->factor;
+    return std::isfinite(x) && std::fabs(x - y) <= 1e-12 * std::fabs(x);
+}
+
 bool input_matches(const InputDecl& input, const Value& value, const std::string& written) {
     if (input.type == "number" && input.kind == "number") {
         if (!value.is_number()) return false;
@@ -551,7 +577,7 @@ bool input_matches(const InputDecl& input, const Value& value, const std::string
     if (!value.is_string()) return false;
     if (input.type == "choice") return value.as_string() == lower_ascii(written);
     if (input.type == "matrix") return value.as_string() == matrix_input_text(written);
-    return value.as_string() == written;
+    return value.as_string() == written || same_quantity_in_parentheses(value.as_string(), written);
 }
 
 // The inputs of a solved form or of one of its checks, against its question.
@@ -675,6 +701,9 @@ std::optional<Value> read_form(const Value& form, std::size_t index, Capability&
     return out;
 }
 
+// The one capability with a third solved form before its refusals.
+constexpr std::string_view COMBUSTION_KEY = "chemeng_combustion_flue_gas";
+
 // Rules 1 to 5 that tie a capability's forms together.
 void check_form_order(Capability& cap, Reporter& report) {
     const std::vector<Value>& forms = cap.forms;
@@ -704,13 +733,17 @@ void check_form_order(Capability& cap, Reporter& report) {
         return;
     }
 
-    // Rule 3: then, after any further solved forms, the worked example
-    // without its first declared input.
-    std::size_t j = 2;
-    while (j < forms.size() && outcome(j) == "SOLVED") ++j;
+    // Rule 3: then the worked example without its first declared input, as
+    // the third form; only the combustion capability has a third solved form
+    // before it. Variants in other units come after the refusals.
+    const std::size_t j = cap.key == COMBUSTION_KEY ? 3 : 2;
     auto example = parse_question(q(0));
+    if (cap.key == COMBUSTION_KEY && (forms.size() <= 2 || outcome(2) != "SOLVED")) {
+        report("forms rule 3", "the third form of " + in_quotes(cap.key) + " must be SOLVED");
+        return;
+    }
     if (j >= forms.size() || outcome(j) != "NEEDS_INPUT") {
-        report("forms rule 3", "the first form after the solved examples must be NEEDS_INPUT");
+        report("forms rule 3", "form " + std::to_string(j + 1) + " must be NEEDS_INPUT");
         return;
     }
     if (example && !cap.inputs.empty()) {

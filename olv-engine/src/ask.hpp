@@ -224,13 +224,20 @@ std::optional<InputList> match_template(const QuestionTemplate& tmpl, std::span<
 json::Value value_json(const engine::InputValue& value);
 
 // A unit written right after the value token at `position`: its text as
-// written, the parsed unit and the number of tokens it spans (1 to 7).
+// written, the parsed unit and the number of tokens it spans. The longest
+// run of tokens that the unit parser accepts is taken; a unit may open with
+// the "1" of a reciprocal ("0.3 1/yr").
 struct UnitReading {
     std::string text;
     Unit unit;
     std::size_t count = 0;
 };
 std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens, std::size_t position);
+
+// Which tokens are the unit of a stated value: those that `read_unit_text`
+// takes after each number that is not itself an exponent or a unit's "1".
+// Such tokens are never values, asked words, foreign words or arithmetic.
+std::vector<bool> unit_text_marks(std::span<const QuestionToken> tokens);
 
 // A written list of numbers ("[1, 2]", "(1, 2)", "[1, 2,]", nested up to three
 // levels, at most 2000 items a level) as a JSON array, or none.

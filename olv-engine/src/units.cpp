@@ -160,6 +160,14 @@ constexpr UnitEntry kUnits[] = {
     {"T", {1, 0, -2, -1, 0, 0, 0, 0}, 1.0, true},
     {"Wb", {1, 2, -2, -1, 0, 0, 0, 0}, 1.0, true},
     {"%", {0, 0, 0, 0, 0, 0, 0, 0}, 0.01, false},
+    // Oilfield units, as well tests and reservoir data are written. The
+    // barrel is 42 US gallons; a stock-tank barrel is the same volume
+    // measured at surface conditions; the darcy is 9.869233e-13 m^2.
+    {"psi", kPressure, 6894.757293168361, false},
+    {"bbl", {0, 3, 0, 0, 0, 0, 0, 0}, 0.158987294928, false},
+    {"STB", {0, 3, 0, 0, 0, 0, 0, 0}, 0.158987294928, false},
+    {"md", {0, 2, 0, 0, 0, 0, 0, 0}, 9.869233e-16, false},
+    {"cP", {1, -1, -1, 0, 0, 0, 0, 0}, 0.001, false},
 };
 
 // Symbols outside the table: they never take a prefix, and degrees Celsius

@@ -99,6 +99,17 @@ TEST(ReadUnitText, ReadsTheLongestUnitWrittenAfterAValue) {
         {"3 kg", 1, "", 0},
         {"3", 0, "", 0},
         {"4 m [1]", 0, "m", 1},
+        // A reciprocal opens with its "1"; a number alone after a value is
+        // another value, and so is "1" with a blank before its "/".
+        {"0.1 1/s", 0, "1/s", 3},
+        {"1e-9 1/Pa,", 0, "1/Pa", 3},
+        {"0.3 1/yr", 0, "1/yr", 3},
+        {"2 1 apples", 0, "", 0},
+        {"2 1 /s", 0, "", 0},
+        {"0.002 s^-1", 0, "s^-1", 4},
+        // Units longer than seven tokens are read whole.
+        {"5e-6 m^3/(mol*s)", 0, "m^3/(mol*s)", 9},
+        {"2 kJ/(kg*K)/s", 0, "kJ/(kg*K)/s", 9},
     };
     for (const Case& c : cases) {
         const ask::Tokens tokens = ask::tokenize(c.text);
@@ -108,6 +119,15 @@ TEST(ReadUnitText, ReadsTheLongestUnitWrittenAfterAValue) {
             EXPECT_EQ(unit->count, c.count) << c.text;
         }
     }
+}
+
+TEST(UnitTextMarks, MarkTheUnitOfEveryStatedValue) {
+    const ask::Tokens tokens = ask::tokenize("k = 0.002 s^-1 and v0 = 0.005 m^3/s, 3 stages");
+    const std::vector<bool> marks = ask::unit_text_marks(tokens);
+    std::string marked;
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        if (marks[i]) marked += tokens[i].text + " ";
+    EXPECT_EQ(marked, "s ^ - 1 m ^ 3 / s ");
 }
 
 TEST(ValueJson, WritesEveryInputKind) {

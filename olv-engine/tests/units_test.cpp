@@ -264,6 +264,18 @@ INSTANTIATE_TEST_SUITE_P(Special, UnitAccepted, testing::Values(
     Accepted{" ((degC)) ", kK, 1.0, 273.15},
     Accepted{"°/s", {0, 0, -1, 0, 0, 0, 0, 1}, 0.017453292519943295}));
 
+// Oilfield units, with the exact factors their definitions give, and the
+// texts reservoir data are written in.
+INSTANTIATE_TEST_SUITE_P(Oilfield, UnitAccepted, testing::Values(
+    Accepted{"psi", kPressure, 6894.757293168361},
+    Accepted{"1/psi", {-1, 1, 2, 0, 0, 0, 0, 0}, 1.0 / 6894.757293168361},
+    Accepted{"bbl", kM3, 0.158987294928},
+    Accepted{"STB", kM3, 0.158987294928},
+    Accepted{"bbl/day", {0, 3, -1, 0, 0, 0, 0, 0}, 0.158987294928 / 86400.0},
+    Accepted{"STB/day", {0, 3, -1, 0, 0, 0, 0, 0}, 0.158987294928 / 86400.0},
+    Accepted{"md", {0, 2, 0, 0, 0, 0, 0, 0}, 9.869233e-16},
+    Accepted{"cP", {1, -1, -1, 0, 0, 0, 0, 0}, 0.001}));
+
 // Prefixes on table entries that take one.
 INSTANTIATE_TEST_SUITE_P(Prefix, UnitAccepted, testing::Values(
     Accepted{"km", kM, 1000.0},
@@ -480,7 +492,10 @@ INSTANTIATE_TEST_SUITE_P(UnknownUnit, UnitRefused, testing::Values(
     Refused{"kmin", "unknown unit: kmin"},
     Refused{"mcd", "unknown unit: mcd"},
     Refused{"k%", "unknown unit: k"},
-    Refused{"psi", "unknown unit: psi"},
+    Refused{"kpsi", "unknown unit: kpsi"}, // the oilfield units take no prefix
+    Refused{"kbbl", "unknown unit: kbbl"},
+    Refused{"mmd", "unknown unit: mmd"},
+    Refused{"mcP", "unknown unit: mcP"},
     Refused{"lb", "unknown unit: lb"},
     Refused{"°F", "unknown unit: °F"},
     Refused{"R", "unknown unit: R"},

@@ -67,8 +67,22 @@ bool matches_agree(const FormMatch& a, const FormMatch& b) {
     return true;
 }
 
-json::Value read_documented(const pack::Package& package, const std::vector<FormMatch>& matches,
-                            std::span<const QuestionToken> tokens) {
+// The form written exactly as the question: every token has the same text.
+bool written_as(const QuestionTemplate& form, std::span<const QuestionToken> kept) {
+    if (form.tokens.size() != kept.size()) return false;
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        if (form.tokens[i].text != kept[i].text) return false;
+    return true;
+}
+
+json::Value read_documented(const pack::Package& package, std::vector<FormMatch> matches,
+                            std::span<const QuestionToken> tokens, std::span<const QuestionToken> kept) {
+    // A documented question is read as its own form documents it, though a
+    // solved form of its capability may read it too (a refused value stands
+    // where the solved form has a value of its own).
+    if (matches.size() > 1 &&
+        std::any_of(matches.begin(), matches.end(), [&](const FormMatch& m) { return written_as(*m.form, kept); }))
+        std::erase_if(matches, [&](const FormMatch& m) { return !written_as(*m.form, kept); });
     std::vector<std::string> labels;
     for (const FormMatch& match : matches)
         labels.push_back(match.form->key.empty() ? "!" + match.form->outcome : match.form->key);
@@ -319,7 +333,7 @@ json::Value ask(const pack::Package& package, std::string_view question) {
         matches.push_back({&form, std::move(*inputs)});
         if (matches.size() == MAX_FORM_MATCHES) break;
     }
-    if (!matches.empty()) return read_documented(package, matches, tokens);
+    if (!matches.empty()) return read_documented(package, std::move(matches), tokens, kept);
 
     std::vector<CandidateList> query;
     QueryWords words(kept);

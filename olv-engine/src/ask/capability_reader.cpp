@@ -123,7 +123,13 @@ class CapabilityReader {
 public:
     CapabilityReader(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
                      std::span<const QuestionToken> tokens)
-        : package_(package), index_(index), procedure_(procedure), tokens_(tokens), used_(tokens.size(), false) {
+        : package_(package), index_(index), procedure_(procedure), tokens_(tokens), used_(tokens.size(), false),
+          unit_text_(unit_text_marks(tokens)), asked_tokens_(tokens.begin(), tokens.end()) {
+        // The asked phrase and the target are read with each unit standing
+        // with its value, as a number does, so that no unit is taken for a
+        // word of what the question asks.
+        for (std::size_t i = 0; i < asked_tokens_.size(); ++i)
+            if (unit_text_[i]) asked_tokens_[i].kind = TokenKind::Number;
         reading_.capability = procedure.key;
         const float documents = static_cast<float>(index.docs.size());
         threshold_ = std::log(documents / 15.0f + 1.0f);
@@ -182,12 +188,7 @@ private:
             if (name.kind != TokenKind::Word || tokens_[i + 1].text.size() != 1 ||
                 (tokens_[i + 1].text != "=" && tokens_[i + 1].text != ":"))
                 continue;
-            const pack::InputSpec* input = nullptr;
-            for (const pack::InputSpec& spec : procedure_.inputs)
-                if (py::lower_text(spec.symbol) == name.lower) {
-                    input = &spec;
-                    break;
-                }
+            const pack::InputSpec* input = assigned_input(name);
             const QuestionToken& value_token = tokens_[i + 2];
             if (!input) {
                 if (index_.symbols.contains(name.lower) &&
@@ -203,6 +204,22 @@ private:
             values_.insert_or_assign(input->symbol, std::move(*value));
             used_[i] = used_[i + 1] = used_[i + 2] = true;
         }
+    }
+
+    // The input a written symbol names: the one spelt exactly so, otherwise
+    // the one that matches it regardless of case when only one does ("P"
+    // and "p" are different inputs of one capability).
+    const pack::InputSpec* assigned_input(const QuestionToken& name) const {
+        const pack::InputSpec* folded = nullptr;
+        std::size_t folded_count = 0;
+        for (const pack::InputSpec& spec : procedure_.inputs) {
+            if (spec.symbol == name.text) return &spec;
+            if (py::lower_text(spec.symbol) == name.lower) {
+                folded = &spec;
+                ++folded_count;
+            }
+        }
+        return folded_count == 1 ? folded : nullptr;
     }
 
     std::optional<engine::InputValue> assigned_value(const pack::InputSpec& input, std::size_t at) {
@@ -275,7 +292,7 @@ private:
                 else
                     doubt("a list that is not a list of numbers");
                 used_[i] = true;
-            } else if (token.kind == TokenKind::Number && has_list_input) {
+            } else if (token.kind == TokenKind::Number && has_list_input && !unit_text_[i]) {
                 const std::vector<std::size_t> run = number_run(i);
                 if (run.size() < 3) continue;
                 json::Value array = json::Value::array();
@@ -310,7 +327,7 @@ private:
             } else {
                 break;
             }
-            if (k >= n || tokens_[k].kind != TokenKind::Number || used_[k]) break;
+            if (k >= n || tokens_[k].kind != TokenKind::Number || used_[k] || unit_text_[k]) break;
             if (last) {
                 if (!(k + 1 < n && tokens_[k + 1].text == ",")) run.push_back(k);
                 break;
@@ -386,7 +403,7 @@ private:
     void place_numbers() {
         std::vector<FreeNumber> numbers;
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
-            if (tokens_[i].kind != TokenKind::Number || used_[i]) continue;
+            if (tokens_[i].kind != TokenKind::Number || used_[i] || unit_text_[i]) continue;
             if (i > 0 && tokens_[i - 1].text == "^") continue;
             FreeNumber number;
             number.position = i;
@@ -538,7 +555,7 @@ private:
     }
 
     void read_asked_target() {
-        reading_.target = read_target(procedure_, tokens_, tokens_.size());
+        reading_.target = read_target(procedure_, asked_tokens_, asked_tokens_.size());
         if (!reading_.target) {
             doubt("the question does not name a result this capability gives");
             return;
@@ -558,12 +575,12 @@ private:
     }
 
     AskedPhrase asked_quantity() {
-        const auto [start, end] = question_span(tokens_);
+        const auto [start, end] = question_span(asked_tokens_);
         AskedPhrase phrase;
-        if (!asked_words(tokens_, tokens_.size()).empty()) {
-            const bool opens = start < tokens_.size() && tokens_[start].kind == TokenKind::Word &&
-                               is_question_word(tokens_[start].lower);
-            phrase = asked_phrase(tokens_, tokens_.size(), opens ? start + 1 : start, end);
+        if (!asked_words(asked_tokens_, asked_tokens_.size()).empty()) {
+            const bool opens = start < asked_tokens_.size() && asked_tokens_[start].kind == TokenKind::Word &&
+                               is_question_word(asked_tokens_[start].lower);
+            phrase = asked_phrase(asked_tokens_, asked_tokens_.size(), opens ? start + 1 : start, end);
         }
         if (phrase.head.empty()) doubt("the question does not say which quantity it asks for");
         WordSet asked;
@@ -646,7 +663,9 @@ private:
         const auto found = [&](const std::string& word) {
             doubt("the question asks about '" + word + "', which this capability does not mention");
         };
-        for (const QuestionToken& token : tokens_) {
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            const QuestionToken& token = tokens_[i];
+            if (unit_text_[i]) continue;
             if (token.kind != TokenKind::Word || !is_acronym(token.text) || !has_letter(token.text)) continue;
             const std::string w = normalize_word(token.lower);
             if (index_.term_weights.contains(w) && !in_doc(w)) return found(w);
@@ -654,6 +673,7 @@ private:
         const auto [start, end] = question_span(tokens_);
         for (std::size_t i = start; i < end && i < tokens_.size(); ++i) {
             const QuestionToken& token = tokens_[i];
+            if (unit_text_[i]) continue;
             if (token.kind == TokenKind::Word) {
                 const bool acronym = is_acronym(token.text);
                 for (std::string_view piece : split(token.lower, '-')) {
@@ -708,6 +728,8 @@ private:
     const pack::Procedure& procedure_;
     std::span<const QuestionToken> tokens_;
     std::vector<bool> used_;
+    std::vector<bool> unit_text_;
+    Tokens asked_tokens_;
     ValueMap values_;
     Reading reading_;
     float threshold_ = 0.0f;

@@ -15,6 +15,8 @@ constexpr std::size_t MAX_LIST_ITEMS = 2000;
 // Integers beyond this are refused rather than read from a double that may
 // no longer hold them exactly.
 constexpr double MAX_READ_INTEGER = 9e15;
+// The unit parser reads no text longer than this.
+constexpr std::size_t MAX_UNIT_TEXT_CHARS = 60;
 
 // A JSON number's text as a finite double; none otherwise.
 std::optional<double> finite_number(const json::Value& value) {
@@ -173,6 +175,12 @@ bool unit_punct(std::string_view text, bool first) {
     return std::find(INSIDE.begin(), INSIDE.end(), text) != INSIDE.end();
 }
 
+// "1" written right before "/", as in "0.1 1/s": the unit's numerator.
+bool reciprocal_opening(std::span<const QuestionToken> tokens, std::size_t at) {
+    return tokens[at].text == "1" && at + 1 < tokens.size() && tokens[at + 1].text == "/" &&
+           !tokens[at + 1].space_before;
+}
+
 std::string remove_double_dashes(std::string text) {
     std::string out;
     out.reserve(text.size());
@@ -329,20 +337,34 @@ json::Value value_json(const engine::InputValue& value) {
 std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens, std::size_t position) {
     std::optional<UnitReading> best;
     std::string text;
-    for (std::size_t taken = 1; taken <= 7 && position + taken < tokens.size(); ++taken) {
+    for (std::size_t taken = 1; position + taken < tokens.size(); ++taken) {
         const QuestionToken& token = tokens[position + taken];
         const bool first = taken == 1;
         if (!first && token.space_before) break;
         if (token.kind == TokenKind::List) break;
         if (token.kind == TokenKind::Punct && !unit_punct(token.text, first)) break;
-        if (token.kind == TokenKind::Number && first) break;
+        // A unit opens with a word or a sign, or with the "1" of a
+        // reciprocal such as 1/s; a number after a number is another value.
+        if (token.kind == TokenKind::Number && first && !reciprocal_opening(tokens, position + 1)) break;
         text += token.text;
+        // Nothing longer reads as a unit.
+        if (unicode::length(text) > MAX_UNIT_TEXT_CHARS) break;
         if (text.ends_with('(') || text.ends_with('*') || text.ends_with('-') || text.ends_with('/') ||
             text.ends_with('^'))
             continue;
         if (auto unit = units::parse_unit(text)) best = UnitReading{text, *unit, taken};
     }
     return best;
+}
+
+std::vector<bool> unit_text_marks(std::span<const QuestionToken> tokens) {
+    std::vector<bool> marks(tokens.size(), false);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (marks[i] || tokens[i].kind != TokenKind::Number || (i > 0 && tokens[i - 1].text == "^")) continue;
+        if (const auto unit = read_unit_text(tokens, i))
+            for (std::size_t k = i + 1; k <= i + unit->count && k < tokens.size(); ++k) marks[k] = true;
+    }
+    return marks;
 }
 
 std::optional<json::Value> parse_list_syntax(std::string_view text) { return ListParser(text).run(); }
