@@ -124,6 +124,40 @@ TEST(Window, TheLightThemeIsDrawnLight) {
     EXPECT_EQ(pixel(shot, 100, 845), colour(palette.panel));
 }
 
+// Opens a capability, waits for its answer and figures, and writes the page
+// in both themes.
+void capability_screenshots(const std::string& theme) {
+    shell::Hooks hooks;
+    hooks.continuous = true;
+    int answered_at = -1;
+    bool solved = false;
+    std::size_t figures = 0;
+    hooks.after_render = [&](app::App& app, int frame) {
+        app::CapabilityPage* page = app::capability_page(app);
+        if (!page) return frame > 50;
+        if (answered_at < 0 && page->answer && !page->computing) answered_at = frame;
+        if (answered_at >= 0 && frame == answered_at + 5) {
+            solved = page->answer->solved;
+            figures = page->figures.size();
+            shell::write_png(screenshot_path("absorber-" + theme), shell::read_back_buffer());
+            return true;
+        }
+        return frame > 3000;
+    };
+    app::LaunchOptions options;
+    options.theme = theme;
+    options.open = "chemical_engineering/chemeng_absorber_transfer_units";
+    ASSERT_TRUE(shell::run_window(options, &hooks));
+    EXPECT_GE(answered_at, 0);
+    EXPECT_TRUE(solved);
+    EXPECT_GT(figures, 0u);
+}
+
+TEST(Window, ACapabilityPageComputesItsWorkedExample) {
+    capability_screenshots("dark");
+    capability_screenshots("light");
+}
+
 TEST(Program, OneShotRequestsOpenNoWindow) {
     // No display at all: a window could not open, so success shows none was tried.
     const ProgramRun version = run_program({"--ask", "-V"}, "");

@@ -178,8 +178,6 @@ void page_column(App& app, Palette palette, Context& context) {
     const Column column = column_geometry(available);
     const float margin = std::round(column.margin * 32.0f) / 32.0f;
     ImGui::SetCursorPosX(ImGui::GetCursorPosX() + margin);
-    Group group;
-    TextWrap wrap(ImGui::GetCursorPosX() + column.width);
     page_body(column.width, app, palette, context);
 }
 

@@ -1,0 +1,231 @@
+// The capability page: its text rules, its layout rules, the worker round
+// trip (a computation that throws, one overtaken by a newer one, a real
+// one) and the Copy button.
+#include "capability_page.hpp"
+#include "headless.hpp"
+#include "panels.hpp"
+
+#include <gtest/gtest.h>
+#include <imgui_internal.h>
+
+#include <cmath>
+#include <limits>
+#include <mutex>
+
+namespace {
+
+using headless::Frames;
+
+constexpr const char* MODEL = "chemical_engineering";
+constexpr const char* ABSORBER = "chemeng_absorber_transfer_units";
+
+TEST(AnswerText, HeadingsFollowTheOutcome) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"SOLVED", "Answer"},
+        {"NO_SOLUTION", "No admissible answer"},
+        {"UNRECOGNIZED_FORMAT", "Not understood"},
+        {"AMBIGUOUS", "More than one reading"},
+        {"OUT_OF_SCOPE", "Outside this model"},
+        {"MISSING_INPUT", "A value is missing"},
+        {"INVALID_INPUT", "An input cannot be used"},
+        {"NEEDS_INPUT", "Not computed"},
+        {"INTERNAL_ERROR", "Not computed"},
+        {"solved", "Not computed"},
+    };
+    for (const auto& [outcome, heading] : rows) EXPECT_EQ(app::outcome_heading(outcome), heading) << outcome;
+}
+
+TEST(AnswerText, TimesKeepTheirPrecisionBands) {
+    const std::pair<double, const char*> rows[] = {
+        {0.004, "0.00 ms"},  {0.42, "0.42 ms"},   {0.995, "0.99 ms"},  {0.996, "1.00 ms"}, {1.0, "1.0 ms"},
+        {12.34, "12.3 ms"},  {99.96, "100.0 ms"}, {100.0, "100 ms"},   {250.4, "250 ms"},  {1234.5, "1234 ms"},
+        {std::numeric_limits<double>::quiet_NaN(), "NaN ms"},
+    };
+    for (const auto& [ms, text] : rows) EXPECT_EQ(app::format_ms(ms), text) << ms;
+}
+
+TEST(AnswerText, LongValuesAreCutAt1500CharactersNotBytes) {
+    const std::string alpha = "\xCE\xB1";  // two bytes, one character
+    std::string exact;
+    for (int i = 0; i < 1500; ++i) exact += alpha;
+    EXPECT_EQ(app::shown_value(exact), exact);
+    EXPECT_EQ(app::shown_value(exact + "x"), exact + " \xE2\x80\xA6");
+    EXPECT_EQ(app::shown_value("1.5"), "1.5");
+}
+
+TEST(AnswerText, CopyCarriesEveryDigitAndTheUnit) {
+    compute::AnswerRow with_unit{"Z", "packed height", "3.58637", "3.586370614359173", "m"};
+    compute::AnswerRow without{"NOG", "", "5.97729", "5.977294", ""};
+    EXPECT_EQ(app::clipboard_text(with_unit), "3.586370614359173 m");
+    EXPECT_EQ(app::clipboard_text(without), "5.977294");
+}
+
+TEST(PageLayout, FormAndFigureColumnsAndFigureSizes) {
+    app::set_ui_scale(1.0f);
+    const std::pair<float, int> forms[] = {{200.0f, 1}, {329.0f, 1}, {330.0f, 1}, {659.0f, 1},
+                                           {660.0f, 2}, {990.0f, 3}, {2000.0f, 3}};
+    for (const auto& [width, columns] : forms) EXPECT_EQ(app::form_columns(width), columns) << width;
+    EXPECT_EQ(app::figure_columns(899.0f), 1);
+    EXPECT_EQ(app::figure_columns(900.0f), 2);
+    // A 520 x 340 figure drawn at scale 2: never above 1.6 times its own size.
+    const ImVec2 capped = app::figure_size(2000.0f, 1040.0f, 680.0f);
+    EXPECT_FLOAT_EQ(capped.x, 832.0f);
+    EXPECT_FLOAT_EQ(capped.y, 544.0f);
+    const ImVec2 narrow = app::figure_size(520.0f, 1040.0f, 680.0f);
+    EXPECT_FLOAT_EQ(narrow.x, 520.0f);
+    EXPECT_FLOAT_EQ(narrow.y, 340.0f);
+}
+
+TEST(ReadingCard, ReadInputsAndOtherReadings) {
+    std::vector<search::ReadInput> inputs{{"m", "3", "kg"}, {"v", "4", ""}};
+    EXPECT_EQ(app::read_inputs_line(inputs), "Read from the question: m = 3 kg, v = 4.");
+    search::AskReply reply;
+    reply.hit = {"a", "A", "", "Chemical Engineering", MODEL, 0.0f};
+    reply.alternatives = {{"b", "B", "", "Chemical Engineering", MODEL, 0.0f},
+                          {"c", "C", "", "Chemical Engineering", MODEL, 0.0f}};
+    auto keys = [](const std::vector<search::CapabilityHit>& hits) {
+        std::string out;
+        for (const auto& hit : hits) out += hit.key;
+        return out;
+    };
+    EXPECT_EQ(keys(app::other_readings(reply, MODEL, "a")), "bc");
+    EXPECT_EQ(keys(app::other_readings(reply, MODEL, "b")), "ac");
+}
+
+// An App whose computations run the given function.
+std::unique_ptr<app::App> app_with(std::function<compute::ComputeResult(const data::Form&)> body) {
+    auto app = std::make_unique<app::App>();
+    app->backend.compute = [body](const lib::ModelRegistration&, const data::Form& form) { return body(form); };
+    app->backend.figures = [](const pack::Package& (*)(), std::string_view, bool, float) {
+        return std::vector<compute::RenderedFigure>{};
+    };
+    return app;
+}
+
+bool wait_until_done(Frames& frames, app::App& app) {
+    return headless::eventually([&] {
+        frames.frame(app);
+        app::CapabilityPage* page = app::capability_page(app);
+        return page && !page->computing;
+    });
+}
+
+TEST(Workers, AComputationThatThrowsEndsInAnInternalError) {
+    Frames frames;
+    auto app = app_with([](const data::Form&) -> compute::ComputeResult { throw std::runtime_error("boom"); });
+    app::open_capability(*app, frames.context, MODEL, ABSORBER, true);
+    ASSERT_TRUE(wait_until_done(frames, *app));
+    const app::CapabilityPage& page = *app::capability_page(*app);
+    ASSERT_TRUE(page.answer);
+    EXPECT_EQ(page.answer->outcome, "INTERNAL_ERROR");
+    EXPECT_EQ(page.answer->message, "This computation stopped unexpectedly. Try other inputs.");
+    EXPECT_FALSE(page.answer->solved);
+    EXPECT_TRUE(page.figures.empty());
+    EXPECT_GT(frames.shell.repaints.load(), 0);
+}
+
+TEST(Workers, OnlyTheLatestRequestIsShownWhateverFinishesFirst) {
+    Frames frames;
+    std::mutex gate;
+    gate.lock();
+    std::atomic<int> started{0};
+    auto app = app_with([&](const data::Form& form) {
+        compute::ComputeResult result;
+        result.outcome = "SOLVED";
+        result.solved = true;
+        result.message = form.fields[0].value;
+        if (started++ == 0) std::lock_guard wait(gate);  // the first one is slow
+        return result;
+    });
+    app::open_capability(*app, frames.context, MODEL, ABSORBER, true);
+    app::capability_page(*app)->form.fields[0].value = "second";
+    app::spawn_compute(*app, frames.context);
+    ASSERT_TRUE(wait_until_done(frames, *app));
+    EXPECT_EQ(app::capability_page(*app)->answer->message, "second");
+    gate.unlock();  // the overtaken computation ends now and is dropped
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    frames.frames(*app, 3);
+    EXPECT_EQ(app::capability_page(*app)->answer->message, "second");
+}
+
+TEST(Workers, TheWorkedExampleSolvesWithItsFigures) {
+    Frames frames;
+    auto app = std::make_unique<app::App>();  // the real compute bridge
+    app::open_capability(*app, frames.context, MODEL, ABSORBER, true);
+    ASSERT_TRUE(wait_until_done(frames, *app));
+    const app::CapabilityPage& page = *app::capability_page(*app);
+    ASSERT_TRUE(page.answer);
+    EXPECT_TRUE(page.answer->solved) << page.answer->message;
+    EXPECT_FALSE(page.figures.empty());
+    EXPECT_EQ(frames.shell.created, static_cast<int>(page.figures.size()));
+}
+
+TEST(FormEditor, EnterInAFieldComputesEvenWhileComputingAndClickingAwayDoesNot) {
+    Frames frames;
+    auto app = app_with([](const data::Form&) { return compute::ComputeResult{}; });
+    app::open_capability(*app, frames.context, MODEL, ABSORBER, false);
+    app::capability_page(*app)->computing = true;  // Compute is disabled
+    auto focus_first_field = [&] {
+        app->focus_input = app::capability_page(*app)->form.fields[0].symbol;
+        frames.frames(*app, 3);
+        ASSERT_TRUE(ImGui::GetIO().WantTextInput);
+    };
+    focus_first_field();
+    std::uint64_t before = app->request;
+    frames.key(app::KEY_ENTER, true);
+    frames.frame(*app);
+    frames.key(app::KEY_ENTER, false);
+    frames.frame(*app);
+    EXPECT_EQ(app->request, before + 1);
+
+    focus_first_field();
+    before = app->request;
+    frames.mouse(1300.0f, 850.0f, true);  // an empty corner of the page
+    frames.frame(*app);
+    frames.mouse(1300.0f, 850.0f, false);
+    frames.frames(*app, 2);
+    EXPECT_FALSE(ImGui::GetIO().WantTextInput);
+    EXPECT_EQ(app->request, before);
+}
+
+std::string g_clipboard;
+
+TEST(CopyButton, PutsEveryDigitAndTheUnitOnTheClipboard) {
+    Frames frames(900.0f, 400.0f);
+    ImGui::GetIO().SetClipboardTextFn = [](void*, const char* text) { g_clipboard = text; };
+    compute::ComputeResult answer;
+    answer.outcome = "SOLVED";
+    answer.solved = true;
+    answer.rows.push_back({"Z", "packed height", "3.58637", "3.586370614359173", "m"});
+    const app::Palette palette = app::Palette::of(true);
+    ImGuiID copy_id = 0;
+    auto frame = [&] {
+        ImGui::NewFrame();
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(900, 400));
+        ImGui::Begin("##answer", nullptr, ImGuiWindowFlags_NoDecoration);
+        app::answer_block(answer, palette);
+        ImGui::PushID(0);
+        copy_id = ImGui::GetID("Copy");
+        ImGui::PopID();
+        ImGui::End();
+        ImGui::Render();
+    };
+    // Find the button by sweeping the pointer over the card's right end.
+    std::optional<ImVec2> found;
+    for (float y = 0.0f; y < 200.0f && !found; y += 3.0f) {
+        for (float x = 700.0f; x < 900.0f && !found; x += 6.0f) {
+            frames.mouse(x, y, false);
+            frame();
+            if (ImGui::GetCurrentContext()->HoveredId == copy_id) found = ImVec2(x, y);
+        }
+    }
+    ASSERT_TRUE(found);
+    frames.mouse(found->x, found->y, true);
+    frame();
+    frames.mouse(found->x, found->y, false);
+    frame();
+    EXPECT_EQ(g_clipboard, "3.586370614359173 m");
+}
+
+} // namespace
