@@ -144,6 +144,16 @@ const json::Value& string_or_null(const json::Value& value) {
 
 } // namespace
 
+std::string trim_start(std::string_view text) {
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t length = 0;
+        if (!is_white_space(decode(text, begin, length))) break;
+        begin += length;
+    }
+    return std::string(text.substr(begin));
+}
+
 std::string trim(std::string_view text) {
     std::size_t begin = 0, end = text.size();
     while (begin < end) {

@@ -5,6 +5,9 @@
 #include "data.hpp"
 #include "math.hpp"
 #include "product.hpp"
+#include "search.hpp"
+
+#include <algorithm>
 
 #include <pthread.h>
 
@@ -256,24 +259,19 @@ int run(std::ostream& out, const Options& options) {
     const data::IndexModel* entry = data::catalogue_entry(model_id);
     const auto index = data::registration_index(model_id);
     if (entry && index) {
-        const pack::Package& package = models[*index]->model();
         for (const auto& [key, cap] : data::model_doc(*index).caps) {
             if (cap.question.empty()) continue;
             ++asked;
-            const json::Value reply = ask::ask(package, cap.question);
-            if (!reply["capability"].is_string()) continue;
-            // One model: every reading names a capability of this model.
-            if (reply["capability"].as_string() == key) {
+            const search::AskOutcome outcome = search::ask(cap.question);
+            const auto* reply = std::get_if<search::AskReply>(&outcome);
+            if (!reply) continue;
+            auto is_own = [&](const search::CapabilityHit& hit) { return hit.model_id == entry->id && hit.key == key; };
+            if (is_own(reply->hit)) {
                 ++read_as_own;
                 ++own_in_top6;
                 continue;
             }
-            if (const json::Value& alternatives = reply["alternatives"]; alternatives.is_array())
-                for (const json::Value& alternative : alternatives.items())
-                    if (alternative["capability"].is_string() && alternative["capability"].as_string() == key) {
-                        ++own_in_top6;
-                        break;
-                    }
+            if (std::any_of(reply->alternatives.begin(), reply->alternatives.end(), is_own)) ++own_in_top6;
         }
     }
     out << "ASK example_questions=" << asked << " read_as_own_capability=" << read_as_own << " ("

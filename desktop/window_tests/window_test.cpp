@@ -1,6 +1,7 @@
 // The real window under Xvfb: it opens, draws frames and is written to a
 // screenshot; the program's one-shot requests open no window; without a
 // display or without OpenGL it says so and exits 1.
+#include "data.hpp"
 #include "entry.hpp"
 #include "palette.hpp"
 #include "window.hpp"
@@ -156,6 +157,46 @@ void capability_screenshots(const std::string& theme) {
 TEST(Window, ACapabilityPageComputesItsWorkedExample) {
     capability_screenshots("dark");
     capability_screenshots("light");
+}
+
+TEST(Window, AQuestionTypedWithRealKeysOpensItsAnsweredPage) {
+    // Real key events from another client: every character and the Enter
+    // must survive the key queue, however fast they come.
+    const std::string question = data::model_doc(0).caps.at("chemeng_absorber_transfer_units").question;
+    std::thread typist;
+    shell::Hooks hooks;
+    hooks.continuous = true;
+    hooks.on_open = [&](void*) {
+        typist = std::thread([question] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            const std::string click = "xdotool mousemove 600 20 click 1";
+            const std::string type = "xdotool type --delay 2 '" + question + "'";
+            const std::string enter = "xdotool key Return";
+            for (const std::string& command : {click, type, enter})
+                if (std::system(command.c_str()) != 0) std::fprintf(stderr, "failed: %s\n", command.c_str());
+        });
+    };
+    std::string typed;
+    int answered_at = -1;
+    bool solved = false;
+    hooks.after_render = [&](app::App& app, int frame) {
+        typed = app.question;
+        app::CapabilityPage* page = app::capability_page(app);
+        if (answered_at < 0 && page && page->answer && !page->computing) answered_at = frame;
+        if (answered_at >= 0 && frame == answered_at + 5) {
+            solved = page->answer->solved;
+            shell::write_png(screenshot_path("question-answered"), shell::read_back_buffer());
+            return true;
+        }
+        return frame > 20000;
+    };
+    app::LaunchOptions options;
+    options.theme = "dark";
+    ASSERT_TRUE(shell::run_window(options, &hooks));
+    typist.join();
+    EXPECT_EQ(typed, question);
+    EXPECT_GE(answered_at, 0);
+    EXPECT_TRUE(solved);
 }
 
 TEST(Program, OneShotRequestsOpenNoWindow) {

@@ -1,0 +1,170 @@
+// The side panel's keys, driven headless, and how a question's reading
+// opens its capability.
+#include "capability_page.hpp"
+#include "headless.hpp"
+#include "panels.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using headless::Frames;
+
+constexpr const char* MODEL = "chemical_engineering";
+constexpr const char* ABSORBER = "chemeng_absorber_transfer_units";
+
+std::unique_ptr<app::App> quiet_app() {
+    auto app = std::make_unique<app::App>();
+    app->backend.compute = [](const lib::ModelRegistration&, const data::Form&) { return compute::ComputeResult{}; };
+    app->backend.figures = [](const pack::Package& (*)(), std::string_view, bool, float) {
+        return std::vector<compute::RenderedFigure>{};
+    };
+    return app;
+}
+
+void press(Frames& frames, app::App& app, int key) {
+    frames.key(key, true);
+    frames.frame(app);
+    frames.key(key, false);
+    frames.frame(app);
+}
+
+void type_in_search(Frames& frames, app::App& app, const char* text) {
+    frames.ctrl(true);
+    frames.key(app::KEY_K, true);
+    frames.frame(app);
+    frames.key(app::KEY_K, false);
+    frames.ctrl(false);
+    frames.frames(app, 2);
+    ImGui::GetIO().AddInputCharactersUTF8(text);
+    frames.frames(app, 2);
+}
+
+TEST(SearchPanel, ArrowsMoveTheHighlightAndEnterOpensIt) {
+    Frames frames;
+    auto app = quiet_app();
+    frames.frame(*app);
+    type_in_search(frames, *app, "reactor");
+    EXPECT_EQ(app->search_query, "reactor");
+    const auto rows = search::search(app->search_query, 60);
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ(app->selected_hit, 0u);
+    press(frames, *app, app::KEY_DOWN);
+    press(frames, *app, app::KEY_DOWN);
+    press(frames, *app, app::KEY_UP);
+    EXPECT_EQ(app->selected_hit, 1u);
+    press(frames, *app, app::KEY_UP);
+    press(frames, *app, app::KEY_UP);
+    EXPECT_EQ(app->selected_hit, 0u);  // stops at the first row
+    press(frames, *app, app::KEY_DOWN);
+    press(frames, *app, app::KEY_ENTER);
+    const app::CapabilityPage* page = app::capability_page(*app);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->key, rows[1].key);
+    EXPECT_TRUE(page->computing || page->answer);  // its worked example was computed
+}
+
+TEST(SearchPanel, TypingResetsTheHighlightAndEscapeEmptiesTheBox) {
+    Frames frames;
+    auto app = quiet_app();
+    frames.frame(*app);
+    type_in_search(frames, *app, "reactor");
+    press(frames, *app, app::KEY_DOWN);
+    EXPECT_EQ(app->selected_hit, 1u);
+    ImGui::GetIO().AddInputCharactersUTF8(" volume");
+    frames.frames(*app, 2);
+    EXPECT_EQ(app->selected_hit, 0u);
+    press(frames, *app, app::KEY_ESCAPE);
+    EXPECT_EQ(app->search_query, "");
+}
+
+TEST(SearchPanel, EnterWithNoRowsDoesNothing) {
+    Frames frames;
+    auto app = quiet_app();
+    frames.frame(*app);
+    type_in_search(frames, *app, "qqqqzzzz");
+    EXPECT_TRUE(search::search(app->search_query, 60).empty());
+    press(frames, *app, app::KEY_ENTER);
+    EXPECT_TRUE(std::holds_alternative<app::HomePage>(app->page));
+}
+
+struct RequestCase {
+    const char* name;
+    const char* open_key;     // the capability opened
+    bool answered;
+    std::vector<search::ReadInput> inputs;
+    std::vector<std::string> needs;
+    bool computes;
+    std::optional<std::string> focus;
+};
+
+class OpenWithRequest : public ::testing::TestWithParam<RequestCase> {};
+
+TEST_P(OpenWithRequest, ComputesOrPointsAtTheMissingInput) {
+    const RequestCase& c = GetParam();
+    Frames frames;
+    auto app = quiet_app();
+    search::AskReply reply;
+    reply.hit = search::make_hit(MODEL, ABSORBER, "", "", 0.0f);
+    reply.alternatives.push_back(search::make_hit(MODEL, "chemeng_cstr_volume_first_order", "", "", 0.0f));
+    reply.inputs = c.inputs;
+    reply.needs = c.needs;
+    reply.answered = c.answered;
+    app->ask_reply = reply;
+    const std::uint64_t before = app->request;
+    app::open_with_request(*app, frames.context, MODEL, c.open_key);
+    const app::CapabilityPage* page = app::capability_page(*app);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->computing, c.computes);
+    EXPECT_EQ(app->focus_input, c.focus);
+    EXPECT_EQ(app->asked_capability, (app::CapabilityRef{MODEL, c.open_key}));
+    EXPECT_GT(app->request, before);
+    // Inputs the question did not give are emptied, unless nothing matched
+    // on another capability's page (its worked example is computed as is).
+    for (const data::FormField& field : page->form.fields) {
+        const auto given = std::find_if(c.inputs.begin(), c.inputs.end(),
+                                        [&](const auto& input) { return input.symbol == field.symbol; });
+        if (given != c.inputs.end()) EXPECT_EQ(field.value, given->value) << field.symbol;
+    }
+}
+
+const std::vector<search::ReadInput> ALL_ABSORBER{{"y1", "0.02", ""}, {"y2", "0.001", ""}, {"x2", "0", ""},
+                                                  {"m", "1.2", ""},   {"A", "1.5", ""},    {"HOG", "0.6", "m"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OpenWithRequest,
+    ::testing::Values(
+        RequestCase{"AnsweredOwnReading", ABSORBER, true, ALL_ABSORBER, {}, true, std::nullopt},
+        RequestCase{"MissingInputGetsTheFocus", ABSORBER, false, {{"y1", "0.02", ""}, {"y2", "0.001", ""}}, {},
+                    false, "x2"},
+        RequestCase{"TheReadersNeedsComeFirst", ABSORBER, false, {{"y1", "0.02", ""}}, {"A"}, false, "A"},
+        RequestCase{"AlternativeWithNoInputsComputesItsExample", "chemeng_cstr_volume_first_order", false,
+                    ALL_ABSORBER, {}, true, std::nullopt},
+        RequestCase{"AlternativePartlyFilledWaits", "chemeng_cstr_volume_first_order", false,
+                    {{"k", "0.5", "1/s"}}, {}, false, "v0"}),
+    [](const ::testing::TestParamInfo<RequestCase>& info) { return std::string(info.param.name); });
+
+TEST(Questions, AMissIsShownAboveEveryPageUntilAReadingReplacesIt) {
+    Frames frames;
+    auto app = quiet_app();
+    app->question = "hello";
+    app::ask(*app, frames.context);
+    ASSERT_TRUE(app->ask_miss);
+    EXPECT_FALSE(app->ask_reply);
+    frames.frames(*app, 2);
+    app->question = "   ";
+    app::ask(*app, frames.context);
+    EXPECT_TRUE(app->ask_miss);  // a blank question changes nothing
+    const data::ModelDoc& doc = data::model_doc(0);
+    app->question = doc.caps.at(ABSORBER).question;
+    app::ask(*app, frames.context);
+    EXPECT_FALSE(app->ask_miss);
+    ASSERT_TRUE(app->ask_reply);
+    const app::CapabilityPage* page = app::capability_page(*app);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->key, ABSORBER);
+    EXPECT_TRUE(page->computing);
+    frames.frames(*app, 3);
+}
+
+} // namespace
