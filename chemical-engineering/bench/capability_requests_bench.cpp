@@ -84,14 +84,17 @@ int print_args(const std::vector<Example>& examples) {
         line.append("key", json::Value(example.key));
         package.dispatch = [&line](std::string_view key, const engine::ProcedureArgs& args) {
             json::Value positional = json::Value::array();
+            json::Value names = json::Value::array();
             if (const procedures::ProcedureEntry* entry = procedures::find_procedure(key)) {
                 for (const procedures::Parameter& parameter : entry->parameters()) {
+                    names.push_back(json::Value(parameter.symbol));
                     const auto arg = args.find(parameter.symbol);
                     if (arg != args.end()) positional.push_back(py::to_json(py::from_arg(arg->second)));
                     else if (parameter.fallback == procedures::Fallback::Zero) positional.push_back(json::Value(0.0));
                     else positional.push_back(json::Value());
                 }
             }
+            line.append("names", std::move(names));
             line.append("args", std::move(positional));
             return procedures::dispatch(key, args);
         };
