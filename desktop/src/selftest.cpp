@@ -6,6 +6,7 @@
 #include "math.hpp"
 
 #include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -130,6 +131,18 @@ void worker(Shared& shared) {
     }
 }
 
+// The processors this process may run on (a CPU affinity mask, as taskset
+// sets it, narrows them): more threads than that only take turns.
+unsigned usable_processors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int count = CPU_COUNT(&set);
+        if (count > 0) return static_cast<unsigned>(count);
+    }
+    return std::thread::hardware_concurrency();
+}
+
 // Every capability of every registered model, in catalogue order.
 std::vector<Job> all_jobs(std::vector<ModelResult>& per_model) {
     const auto models = data::registrations();
@@ -244,8 +257,7 @@ int run(std::ostream& out, const Options& options) {
     shared.results.resize(shared.jobs.size());
 
     // Computation phase.
-    const unsigned workers = worker_count(options.processors ? *options.processors
-                                                              : std::thread::hardware_concurrency());
+    const unsigned workers = worker_count(options.processors ? *options.processors : usable_processors());
     {
         ScopedThreads threads;
         for (unsigned i = 0; i < workers; ++i) threads.spawn([&shared] { worker(shared); });
