@@ -10,13 +10,16 @@
 #include <algorithm>
 
 #include <pthread.h>
+#include <sched.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <iterator>
 #include <iostream>
 #include <mutex>
 #include <ostream>
@@ -51,12 +54,29 @@ std::string pad_right(std::string text, std::size_t width) {
     return text;
 }
 
+// One capability's worked example, the unit of work a thread takes: a slow
+// capability no longer holds back the rest of its model, and one model still
+// spreads over every thread.
+struct Job {
+    std::size_t model = 0;
+    std::string key;
+    std::string label;
+};
+
+// What one job found; folded into its model's result in job order, so the
+// report does not depend on which thread ran what.
+struct JobResult {
+    ModelResult found;  // counts of this one capability
+    double ms = 0.0;
+};
+
 // What the workers share.
 struct Shared {
-    std::atomic<std::size_t> next_model{0};
+    std::vector<Job> jobs;
+    std::vector<JobResult> results;  // one per job, each written by one thread
+    std::atomic<std::size_t> next_job{0};
     bool verbose = false;
-    std::mutex mutex;
-    std::vector<ModelResult> results;
+    std::mutex log_mutex;
 };
 
 // One capability's worked example: form, computation, figures.
@@ -86,42 +106,62 @@ void run_capability(const lib::ModelRegistration& registration, const std::strin
 void worker(Shared& shared) {
     const auto models = data::registrations();
     for (;;) {
-        const std::size_t index = shared.next_model.fetch_add(1);
-        if (index >= models.size()) return;
-        const lib::ModelRegistration& registration = *models[index];
-        if (shared.verbose) std::cerr << "start " << registration.id << "\n";
-
-        ModelResult result;
-        result.model = index;
-        const auto model_start = Clock::now();
-        if (const data::IndexModel* entry = data::catalogue_entry(registration.id)) {
-            for (const data::IndexTopic& topic : entry->topics) {
-                for (const auto& triple : topic.caps) {
-                    const std::string& key = triple[0];
-                    ++result.capabilities;
-                    const std::string label = std::string(registration.id) + "/" + key;
-                    const auto start = Clock::now();
-                    try {
-                        run_capability(registration, key, label, result);
-                    } catch (const std::exception& fault) {
-                        if (shared.verbose) std::cerr << label << ": " << fault.what() << "\n";
-                        result.crashed.push_back(label);
-                    } catch (...) {
-                        if (shared.verbose) std::cerr << label << ": unknown fault\n";
-                        result.crashed.push_back(label);
-                    }
-                    const double ms = ms_since(start);
-                    if (ms > result.slowest_ms) {
-                        result.slowest_ms = ms;
-                        result.slowest = label;
-                    }
-                }
+        const std::size_t index = shared.next_job.fetch_add(1);
+        if (index >= shared.jobs.size()) return;
+        const Job& job = shared.jobs[index];
+        JobResult& out = shared.results[index];
+        const auto start = Clock::now();
+        try {
+            run_capability(*models[job.model], job.key, job.label, out.found);
+        } catch (const std::exception& fault) {
+            if (shared.verbose) {
+                std::lock_guard lock(shared.log_mutex);
+                std::cerr << job.label << ": " << fault.what() << "\n";
             }
-            result.ms = ms_since(model_start);
+            out.found.crashed.push_back(job.label);
+        } catch (...) {
+            if (shared.verbose) {
+                std::lock_guard lock(shared.log_mutex);
+                std::cerr << job.label << ": unknown fault\n";
+            }
+            out.found.crashed.push_back(job.label);
         }
-        std::lock_guard lock(shared.mutex);
-        shared.results.push_back(std::move(result));
+        out.ms = ms_since(start);
     }
+}
+
+// The processors this process may run on (a CPU affinity mask, as taskset
+// sets it, narrows them): more threads than that only take turns.
+unsigned usable_processors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int count = CPU_COUNT(&set);
+        if (count > 0) return static_cast<unsigned>(count);
+    }
+    return std::thread::hardware_concurrency();
+}
+
+// Every capability of every registered model, in catalogue order.
+std::vector<Job> all_jobs(std::vector<ModelResult>& per_model) {
+    const auto models = data::registrations();
+    std::vector<Job> jobs;
+    for (std::size_t m = 0; m < models.size(); ++m) {
+        const lib::ModelRegistration& registration = *models[m];
+        const data::IndexModel* entry = data::catalogue_entry(registration.id);
+        if (!entry) continue;
+        ModelResult result;
+        result.model = m;
+        per_model.push_back(std::move(result));
+        for (const data::IndexTopic& topic : entry->topics)
+            for (const auto& triple : topic.caps)
+                jobs.push_back({m, triple[0], std::string(registration.id) + "/" + triple[0]});
+    }
+    return jobs;
+}
+
+void append(std::vector<std::string>& to, std::vector<std::string>& from) {
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
 }
 
 // Threads with the stack every computation thread of the desktop gets,
@@ -211,18 +251,39 @@ int run(std::ostream& out, const Options& options) {
 
     Shared shared;
     shared.verbose = options.verbose ? *options.verbose : std::getenv("OLVANE_SELFTEST_VERBOSE") != nullptr;
+    std::vector<ModelResult> results;
+    shared.jobs = all_jobs(results);
+    shared.results.resize(shared.jobs.size());
 
     // Computation phase.
-    const unsigned workers = worker_count(options.processors ? *options.processors
-                                                              : std::thread::hardware_concurrency());
+    const unsigned workers = worker_count(options.processors ? *options.processors : usable_processors());
     {
         ScopedThreads threads;
         for (unsigned i = 0; i < workers; ++i) threads.spawn([&shared] { worker(shared); });
         if (threads.join()) throw lib::FatalError("a scoped thread panicked");
     }
-    std::vector<ModelResult> results = std::move(shared.results);
-    std::stable_sort(results.begin(), results.end(),
-                     [](const ModelResult& a, const ModelResult& b) { return a.model < b.model; });
+    // A model's time is the time its capabilities took, whichever threads
+    // ran them.
+    for (std::size_t j = 0; j < shared.jobs.size(); ++j) {
+        const Job& job = shared.jobs[j];
+        ModelResult& found = shared.results[j].found;
+        const double ms = shared.results[j].ms;
+        auto model = std::find_if(results.begin(), results.end(),
+                                  [&](const ModelResult& r) { return r.model == job.model; });
+        ++model->capabilities;
+        model->solved += found.solved;
+        model->explained += found.explained;
+        model->figures += found.figures;
+        model->capabilities_with_figures += found.capabilities_with_figures;
+        append(model->not_answered, found.not_answered);
+        append(model->crashed, found.crashed);
+        append(model->figures_not_drawn, found.figures_not_drawn);
+        model->ms += ms;
+        if (ms > model->slowest_ms) {
+            model->slowest_ms = ms;
+            model->slowest = job.label;
+        }
+    }
 
     out << pad_left("model", 26) << " " << pad_right("caps", 5) << " " << pad_right("solved", 7) << " "
         << pad_right("figures", 8) << " " << pad_right("explain", 8) << " " << pad_right("ms", 9) << "\n";

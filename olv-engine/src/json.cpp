@@ -434,6 +434,8 @@ private:
         out_ += hex4(unit);
     }
 
+public:
+    // Also the writer of a lone string.
     void string(std::string_view s) {
         out_ += '"';
         std::size_t i = 0;
@@ -642,6 +644,21 @@ std::string write(const Value& value, const WriteOptions& options) {
     std::string out;
     Writer(options, out).value(value, 0);
     return out;
+}
+
+void append_compact(std::string& out, const Value& value) {
+    static const WriteOptions compact;
+    Writer(compact, out).value(value, 0);
+}
+
+void append_string(std::string& out, std::string_view text) {
+    static const WriteOptions compact;
+    Writer(compact, out).string(text);
+}
+
+void append_double(std::string& out, double x) {
+    if (std::isfinite(x)) out += double_text(x);
+    else out += "null";
 }
 
 std::string write_pretty(const Value& value) {

@@ -189,6 +189,14 @@ std::string write(const Value& value, const WriteOptions& options = {});
 // Two-space indentation.
 std::string write_pretty(const Value& value);
 
+// The compact form of `value`, or of a string, appended to `out`: for writers
+// that lay out a document of their own without building it as a Value first.
+void append_compact(std::string& out, const Value& value);
+void append_string(std::string& out, std::string_view text);
+// A double as a Value made from it is written: its `double_text`, or null
+// when it is not finite.
+void append_double(std::string& out, double x);
+
 // The text that numbers made from doubles carry: the fewest digits that read
 // back to the same double, "-" for negative values (also -0.0), zero as
 // "0.0". With E the decimal exponent of the first digit, plain notation for

@@ -5,6 +5,11 @@
 
 #include <unicode/uchar.h>
 
+#include <mutex>
+#include <shared_mutex>
+#include <string>
+#include <unordered_map>
+
 #include <utility>
 #include <vector>
 
@@ -617,6 +622,42 @@ std::expected<Unit, std::string> parse_unit(std::string_view text) {
     return unit;
   if (p.pos != tokens->size())
     return p.not_a_unit();
+  return unit;
+}
+
+namespace {
+
+// Hashing by the text's view lets a lookup go without a copy of the key.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+struct UnitMemory {
+  std::shared_mutex mutex;
+  std::unordered_map<std::string, std::expected<Unit, std::string>, TextHash, std::equal_to<>> parsed;
+};
+
+// Ample for every unit a user types in a session; a flood of distinct texts
+// must not grow the memory without end.
+constexpr std::size_t kRememberedUnits = 4096;
+
+UnitMemory& unit_memory() {
+  static UnitMemory memory;
+  return memory;
+}
+
+} // namespace
+
+std::expected<Unit, std::string> parse_unit_cached(std::string_view text) {
+  UnitMemory& memory = unit_memory();
+  {
+    std::shared_lock lock(memory.mutex);
+    if (auto found = memory.parsed.find(text); found != memory.parsed.end()) return found->second;
+  }
+  auto unit = parse_unit(text);
+  std::unique_lock lock(memory.mutex);
+  if (memory.parsed.size() < kRememberedUnits) memory.parsed.try_emplace(std::string(text), unit);
   return unit;
 }
 

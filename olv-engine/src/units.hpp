@@ -77,6 +77,12 @@ namespace units {
 // unit" or "an offset unit cannot be raised to a power".
 std::expected<Unit, std::string> parse_unit(std::string_view text);
 
+// As parse_unit, remembered for the whole process: every request reads the
+// same few unit texts, and the desktop starts a thread per computation, so
+// the memory is shared by all threads (safe to call from any of them). It
+// keeps a bounded number of texts; beyond that it parses without keeping.
+std::expected<Unit, std::string> parse_unit_cached(std::string_view text);
+
 // Reads an exact number: an integer ("-2"), a fraction ("1/2", "3/-6") or a
 // decimal ("2.5", ".5", "1."); none when the text is not one or does not fit
 // in 64-bit parts.

@@ -11,6 +11,7 @@
 
 #include <unicode/uchar.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -49,11 +50,10 @@ py::Expected<std::string> label_text(const Value& label) {
 template <class Holds>
 PyResult require_each(const Value* label, std::string_view clause, const Value& values, Holds holds) {
     py::ValueIter it = TRY(py::iter_begin(values));
-    std::string message;
     while (std::optional<Value> x = py::iter_next(it)) {
-        bool ok = TRY(holds(*x));
-        if (message.empty()) message = label ? TRY(label_text(*label)) + std::string(clause) : std::string(clause);
-        TRY(require(ok, message));
+        // The refusal is worded only when it is given.
+        if (TRY(holds(*x))) continue;
+        return require(false, label ? TRY(label_text(*label)) + std::string(clause) : std::string(clause));
     }
     return py::none();
 }
@@ -132,7 +132,26 @@ py::Expected<bool> is_positive(const Value& x) { return py::op_lt(py::integer(0)
 
 // --- Outputs ---------------------------------------------------------------
 
+// float(format(x, ".12g")) for a finite Float: the twelve significant
+// digits correctly rounded (as format gives them), read back correctly
+// rounded (as float does). The text's layout does not matter, only its digits.
+static double round_12_digits(double x) {
+    char text[40];
+    const auto written = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, 11);
+    double back = 0.0;
+    std::from_chars(text, written.ptr, back);
+    return back;
+}
+
 PyResult round_outputs(const Value& result) {
+    if (result.is(Kind::Dict)) {
+        // The entries as items() would list them, without the view.
+        const auto& entries = result.entries();
+        std::vector<std::pair<Value, Value>> rounded;
+        rounded.reserve(entries.size());
+        for (const auto& [key, value] : entries) rounded.emplace_back(key, TRY(round_value(value)));
+        return py::new_dict(std::move(rounded));
+    }
     Value items = TRY(py::call_method(result, "items", {}));
     std::vector<Value> pairs = TRY(py::iter_values(items));
     std::vector<std::pair<Value, Value>> rounded;
@@ -157,6 +176,14 @@ PyResult round_value(const Value& v) {
         items.reserve(v.items().size());
         for (const Value& item : TRY(py::iter_values(v))) items.push_back(TRY(round_value(item)));
         return py::new_list(std::move(items));
+    }
+    if (v.is(Kind::Float)) {
+        const double x = v.as_float();
+        if (x == 0.0) return py::real(0.0);
+        if (!std::isfinite(x)) return v;
+        // The addition of 0.0 is a runtime operation: it takes its step.
+        TRY(py::count_step());
+        return py::real(round_12_digits(x) + 0.0);
     }
     if (py::op_eq(v, py::integer(0))) return py::real(0.0);
     if (!TRY(is_finite(v))) return v;
@@ -286,6 +313,30 @@ PyResult check_fractions(const Value& label, const Value& values, const Value& t
 
 PyResult check_fractions(std::string_view label, const Value& values, double tolerance) {
     return check_fractions(py::str(label), values, py::real(tolerance));
+}
+
+// --- Native loops -----------------------------------------------------------
+
+namespace {
+thread_local bool native_loops_on = true;
+} // namespace
+
+bool native_loops() { return native_loops_on; }
+void set_native_loops(bool on) { native_loops_on = on; }
+
+double runtime_sum(const double* values, std::size_t n) {
+    double f = 0.0;
+    double c = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double h = values[i];
+        const double l = f + h;
+        if (std::fabs(h) <= std::fabs(f))
+            c += (f - l) + h;
+        else
+            c += (h - l) + f;
+        f = l;
+    }
+    return c != 0.0 && std::isfinite(c) ? f + c : f;
 }
 
 // --- Roots and ranges ------------------------------------------------------

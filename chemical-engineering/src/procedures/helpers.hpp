@@ -9,6 +9,7 @@
 
 #include "py/value.hpp"
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -66,6 +67,22 @@ py::PyResult require_fraction(std::string_view label, const py::Value& value, bo
 // ("<label>: the fractions must sum to 1").
 py::PyResult check_fractions(const py::Value& label, const py::Value& values, const py::Value& tolerance);
 py::PyResult check_fractions(std::string_view label, const py::Value& values, double tolerance);
+
+// --- Native loops -------------------------------------------------------
+// The loop-heavy bodies compute their inner loops in doubles when every
+// operand is a Float: the same operations in the same order, the same
+// kernels, the same compensated sum, and the work steps the runtime
+// operations would have taken. Anything else takes the runtime path.
+
+// Whether this thread's bodies use their native loops (the default); tests
+// switch them off to compare against the runtime path.
+bool native_loops();
+void set_native_loops(bool on);
+
+// sum() of Floats as the runtime computes it from the integer start 0:
+// Neumaier's compensation, the compensation added only when it is finite and
+// not zero.
+double runtime_sum(const double* values, std::size_t n);
 
 // --- Roots and ranges ----------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include "py/ops.hpp"
 #include "py/sequence.hpp"
 #include "py/text.hpp"
+#include "pymath/kernels.hpp"
 #include "pymath/pymath.hpp"
 #include "pympf.hpp"
 
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -212,6 +214,103 @@ PyResult bits_for_digits(const Value& digits) {
     return py::integer(static_cast<std::int64_t>(std::min<std::uint64_t>(count, INT64_MAX)));
 }
 
+// ---------------------------------------------------------------------------
+// Native loops
+
+// The doubles of a List or Tuple of Floats; nothing when an element is not a
+// Float.
+std::optional<std::vector<double>> floats_of(const Value& values) {
+    if (!values.is(py::Kind::List) && !values.is(py::Kind::Tuple)) return std::nullopt;
+    std::vector<double> out;
+    out.reserve(values.items().size());
+    for (const Value& v : values.items()) {
+        if (!v.is(py::Kind::Float)) return std::nullopt;
+        out.push_back(v.as_float());
+    }
+    return out;
+}
+
+// phase_fn(w) + pi in doubles: (-pi)/2 + atan(tauI w), less the runtime sum
+// of atan(w tau_i), plus pi.
+double shifted_phase(double tauI, const std::vector<double>& taus, double w, std::vector<double>& angles) {
+    const double integral = (-pi) / 2.0 + pymath::atan_f64(tauI * w);
+    for (std::size_t k = 0; k < taus.size(); ++k) angles[k] = pymath::atan_f64(w * taus[k]);
+    return (integral - runtime_sum(angles.data(), angles.size())) + pi;
+}
+
+// The work steps of `intervals` intervals of the crossing scan, taken as the
+// runtime path takes them. Per phase evaluation (`per_evaluation` steps):
+// the two operands of the integral term's sum, the sum, one product per lag,
+// the difference, then "+ pi"; per interval two evaluations, the product a*b
+// and the comparison. The integral term's two operands are both evaluated
+// before their sum sees a failure, so a work limit that falls on the first
+// of them costs one step more.
+py::Status scan_steps(std::uint64_t intervals, std::uint64_t per_evaluation) {
+    const std::uint64_t per_interval = 2 * per_evaluation + 2;
+    py::WorkBudget& budget = py::work_budget();
+    const std::uint64_t left = budget.steps < budget.limit ? budget.limit - budget.steps : 0;
+    if (left / per_interval >= intervals) return py::count_steps(per_interval * intervals);
+    // The failing step and, when it is the first operand of the pair, its
+    // partner.
+    const std::uint64_t offset = left % per_interval;
+    TRY(py::count_steps(left));
+    if (offset == 0 || offset == per_evaluation) (void)py::count_step();
+    return py::count_step();
+}
+
+// The crossing scan of the PI-loop margins over the grid `ws` in doubles,
+// when tauI, the lags and every grid point are Floats. Each grid point is
+// evaluated once, but the steps of evaluating both ends of every interval
+// are taken. False when the runtime path must run instead.
+py::Expected<bool> phase_crossings_native(const Value& tauI, const Value& taus, const std::vector<Value>& ws,
+                                          std::vector<std::int64_t>& crossings) {
+    if (!native_loops() || !tauI.is(py::Kind::Float)) return false;
+    const auto lags = floats_of(taus);
+    if (!lags || lags->empty()) return false;
+    for (const Value& w : ws)
+        if (!w.is(py::Kind::Float)) return false;
+    TRY(scan_steps(ws.size() - 1, lags->size() + 5));
+    std::vector<double> angles(lags->size());
+    double a = shifted_phase(tauI.as_float(), *lags, ws[0].as_float(), angles);
+    for (std::size_t i = 0; i + 1 < ws.size(); ++i) {
+        const double b = shifted_phase(tauI.as_float(), *lags, ws[i + 1].as_float(), angles);
+        if (a * b <= 0.0) crossings.push_back(static_cast<std::int64_t>(i));
+        a = b;
+    }
+    return true;
+}
+
+// The residual sum of squares of the step fit at tau in doubles, as
+// step_fit_sse computes it; nothing when a runtime operation would fail
+// there (a zero divisor, a kernel overflow), so that the runtime path gives
+// its error. The caller takes the steps.
+std::optional<double> step_fit_sse_native(const std::vector<double>& s, const std::vector<double>& y, double M,
+                                          double tau, std::vector<double>& g, std::vector<double>& work) {
+    const std::size_t n = s.size();
+    if (tau == 0.0) return std::nullopt;
+    for (std::size_t k = 0; k < n; ++k) {
+        const double x = (-s[k]) / tau;
+        const double e = pymath::expm1_f64(x);
+        if (std::isfinite(x) && !std::isfinite(e)) return std::nullopt;
+        g[k] = -e;
+    }
+    for (std::size_t k = 0; k < n; ++k) work[k] = g[k] * g[k];
+    const double Sgg = runtime_sum(work.data(), n);
+    for (std::size_t k = 0; k < n; ++k) work[k] = g[k] * y[k];
+    const double Sgy = runtime_sum(work.data(), n);
+    const double divisor = M * Sgg;
+    if (divisor == 0.0) return std::nullopt;
+    const double K = Sgy / divisor;
+    const double KM = K * M;
+    for (std::size_t k = 0; k < n; ++k) {
+        const double r = y[k] - KM * g[k];
+        const double square = std::isnan(r) ? r : pymath::pow_f64(r, 2.0);
+        if (std::isfinite(r) && std::isinf(square)) return std::nullopt;
+        work[k] = square;
+    }
+    return runtime_sum(work.data(), n);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -330,10 +429,12 @@ PyResult pi_loop_margins(Value Kc, Value tauI, Value K, Value taus, Value t_unit
     // Both ends of every interval are evaluated anew; a grid point exactly
     // at -180 degrees marks the two intervals that share it.
     std::vector<std::int64_t> crossings;
-    for (std::int64_t i = 0; i < intervals; ++i) {
-        const Value a = TRY(py::call1(phase, ws[i]) + pi);
-        const Value b = TRY(py::call1(phase, ws[i + 1]) + pi);
-        if (TRY(py::op_le(TRY(a * b), py::integer(0)))) crossings.push_back(i);
+    if (!TRY(phase_crossings_native(tauI_s, taus_s, ws, crossings))) {
+        for (std::int64_t i = 0; i < intervals; ++i) {
+            const Value a = TRY(py::call1(phase, ws[i]) + pi);
+            const Value b = TRY(py::call1(phase, ws[i + 1]) + pi);
+            if (TRY(py::op_le(TRY(a * b), py::integer(0)))) crossings.push_back(i);
+        }
     }
     TRY(require(crossings.size() == 1, "the phase crosses -180 degrees more than once (or never): margins are not unique"));
     const std::int64_t i0 = crossings.front();
@@ -501,7 +602,32 @@ PyResult first_order_step_fit(Value t, Value y, Value t_unit, Value M, Value the
     }
     std::vector<Value> sums;
     sums.reserve(grid_size);
-    for (const Value& tau : grid) sums.push_back(TRY(py::call1(sse, tau)));
+    {
+        // In doubles when every operand is a Float; a grid value where a
+        // runtime operation would fail takes the runtime path.
+        std::optional<std::vector<double>> s_native, y_native;
+        if (native_loops() && data->M.is(py::Kind::Float)) {
+            s_native = floats_of(py::new_list(data->s));
+            y_native = floats_of(py::new_list(data->y));
+        }
+        const bool native = s_native && y_native;
+        const std::size_t n = data->s.size();
+        std::vector<double> g(n), work(n);
+        // Per point: the quotient in g, g*g and g*y, K*M times g and the
+        // difference; then M*Sgg and the quotient K.
+        const std::uint64_t steps = 6 * n + 2;
+        for (const Value& tau : grid) {
+            if (native && tau.is(py::Kind::Float)) {
+                if (const auto sum = step_fit_sse_native(*s_native, *y_native, data->M.as_float(), tau.as_float(), g,
+                                                         work)) {
+                    TRY(py::count_steps(steps));
+                    sums.push_back(py::real(*sum));
+                    continue;
+                }
+            }
+            sums.push_back(TRY(py::call1(sse, tau)));
+        }
+    }
     const Value sums_list = py::new_list(std::move(sums));
     const Value key = py::new_function([sums_list](py::Args args) { return at(sums_list, first_arg(args)); });
 

@@ -188,27 +188,91 @@ json::Value answer_json(const Answer& answer)
 
 void serialize_answer_assumptions(std::string& out, const std::vector<std::string>& assumptions)
 {
-    out += "\"assumptions\":";
-    out += json::write(text_list(assumptions));
+    out += "\"assumptions\":[";
+    for (std::size_t i = 0; i < assumptions.size(); ++i) {
+        if (i > 0) out += ',';
+        json::append_string(out, assumptions[i]);
+    }
+    out += ']';
 }
 
 std::string answer_text(const Answer& answer)
 {
-    // Member by member, so that the text form and the JSON value can never
-    // disagree about order or presence.
-    const json::Value object = answer_json(answer);
-    std::string out = "{";
-    bool first = true;
-    for (const json::Member& member : object.members()) {
-        if (!first) out += ',';
-        first = false;
-        if (member.key == "assumptions") {
-            serialize_answer_assumptions(out, answer.assumptions);
-            continue;
-        }
-        out += json::write(json::Value(member.key));
+    // Written member by member straight from the answer, in the order and
+    // with the presence rules of answer_json, without building its tree.
+    std::string out;
+    out.reserve(256);
+    auto key = [&out](std::string_view name) {
+        if (out.size() > 1) out += ',';
+        json::append_string(out, name);
         out += ':';
-        out += json::write(member.value);
+    };
+    auto optional_string = [&out](const std::optional<std::string>& text) {
+        if (text) json::append_string(out, *text);
+        else out += "null";
+    };
+    out += '{';
+    key("outcome");
+    json::append_string(out, answer.outcome);
+    key("message");
+    json::append_string(out, answer.message);
+    key("value");
+    if (answer.value) json::append_double(out, *answer.value);
+    else out += "null";
+    key("unit");
+    optional_string(answer.unit);
+    if (answer.solved_for) {
+        key("solved_for");
+        json::append_string(out, *answer.solved_for);
+    }
+    if (!answer.si.empty()) {
+        key("si");
+        out += '[';
+        for (std::size_t i = 0; i < answer.si.size(); ++i) {
+            if (i > 0) out += ',';
+            out += '[';
+            json::append_string(out, answer.si[i].symbol);
+            out += ',';
+            json::append_double(out, answer.si[i].value);
+            out += ']';
+        }
+        out += ']';
+    }
+    if (!answer.values.empty()) {
+        key("values");
+        out += '[';
+        for (std::size_t i = 0; i < answer.values.size(); ++i) {
+            const ValueEntry& entry = answer.values[i];
+            if (i > 0) out += ',';
+            out += '[';
+            json::append_string(out, entry.symbol);
+            out += ',';
+            json::append_compact(out, entry.value);
+            out += ',';
+            json::append_string(out, entry.unit);
+            out += ']';
+        }
+        out += ']';
+    }
+    if (answer.target) {
+        key("target");
+        json::append_string(out, *answer.target);
+    }
+    if (!answer.phrase.empty()) {
+        key("phrase");
+        json::append_string(out, answer.phrase);
+    }
+    if (!answer.assumptions.empty()) {
+        out += ',';
+        serialize_answer_assumptions(out, answer.assumptions);
+    }
+    if (!answer.name.empty()) {
+        key("name");
+        json::append_string(out, answer.name);
+    }
+    if (!answer.equation.empty()) {
+        key("equation");
+        json::append_string(out, answer.equation);
     }
     out += '}';
     return out;

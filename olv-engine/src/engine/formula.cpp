@@ -125,7 +125,7 @@ std::optional<Answer> read_input(const pack::Package& package, const pack::Relat
     const auto split = split_value_unit(value, quantity.unit);
     if (!split) return unreadable_input_answer(name, value, quantity);
     const auto& [number, unit_text] = *split;
-    const auto unit = units::parse_unit(unit_text);
+    const auto unit = units::parse_unit_cached(unit_text);
     if (!unit) return unreadable_input_answer(name, value, quantity);
     if (!(unit->dim == quantity.dim))
         return refusal(name + " is a " + underscores_as_blanks(quantity.name) + ": its unit must be like " +
@@ -149,7 +149,7 @@ void add_defaults(const pack::Relation& relation, const std::optional<std::strin
         const pack::SymbolDefault& fallback = *symbol.default_;
         // A default whose unit does not read (also an empty one) is never
         // applied: a dimensionless default must say "1".
-        const auto unit = units::parse_unit(fallback.unit);
+        const auto unit = units::parse_unit_cached(fallback.unit);
         if (!unit) continue;
         knowns.set(symbol.name, fallback.value * unit->factor + unit->offset,
                    fallback.assumption ? "default: " + *fallback.assumption : std::string());

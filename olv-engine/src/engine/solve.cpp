@@ -90,7 +90,7 @@ std::optional<Answer> read_number(const pack::Package& package, const pack::Inpu
     const auto& [number, unit_text] = *split;
     // The parser's own message is not shown: the user needs an example of
     // the kind, not a grammar diagnosis.
-    const auto unit = units::parse_unit(unit_text);
+    const auto unit = units::parse_unit_cached(unit_text);
     if (!unit) return unreadable_input_answer(input.symbol, value, quantity);
     if (!(unit->dim == quantity.dim))
         return plain_refusal(input.symbol + " is a " + blanks_for_underscores(quantity.name) +

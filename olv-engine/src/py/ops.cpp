@@ -132,6 +132,9 @@ PyResult binary_arith(const Value& a, const Value& b, Arith op) {
     TRY(count_step());
     // Two Floats: no other rule can apply, so skip the hooks on the hot path.
     if (a.is(Kind::Float) && b.is(Kind::Float)) return Value::real(double_arith(a.as_float(), b.as_float(), op));
+    // A Float with a machine integer: the real-number rule, taken directly.
+    if (a.is(Kind::Float) && b.is(Kind::Int)) return Value::real(double_arith(a.as_float(), TRY(to_float(b)), op));
+    if (a.is(Kind::Int) && b.is(Kind::Float)) return Value::real(double_arith(TRY(to_float(a)), b.as_float(), op));
 
     // Two machine integers come before the hooks too, which answer nothing
     // for them.
@@ -301,6 +304,18 @@ PyResult op_mul(const Value& a, const Value& b) { return binary_arith(a, b, Arit
 
 PyResult op_truediv(const Value& a, const Value& b) {
     TRY(count_step());
+    // A Float with a Float or a machine integer: no hook and no other rule
+    // applies, so the real-number rule at the end is taken directly.
+    if (a.is(Kind::Float) && (b.is(Kind::Float) || b.is(Kind::Int))) {
+        const double y = b.is(Kind::Float) ? b.as_float() : TRY(to_float(b));
+        if (y == 0.0) return std::unexpected(zero_division());
+        return Value::real(a.as_float() / y);
+    }
+    if (a.is(Kind::Int) && b.is(Kind::Float)) {
+        const double y = b.as_float();
+        if (y == 0.0) return std::unexpected(zero_division());
+        return Value::real(TRY(to_float(a)) / y);
+    }
     if (auto r = delegated(a, b, "/")) return std::move(*r);
 
     if (a.is(Kind::Complex) || b.is(Kind::Complex)) {
@@ -337,6 +352,10 @@ PyResult op_truediv(const Value& a, const Value& b) {
 }
 
 PyResult op_pow(const Value& a, const Value& b) {
+    // A Float base with a Float or machine-integer exponent takes the
+    // real-number rule whatever else is loaded: no hook applies.
+    if (a.is(Kind::Float) && (b.is(Kind::Float) || b.is(Kind::Int)))
+        return float_pow(a.as_float(), b.is(Kind::Float) ? b.as_float() : TRY(to_float(b)));
     if (auto r = delegated(a, b, "**")) return std::move(*r);
 
     if (a.is(Kind::Complex) || b.is(Kind::Complex)) {

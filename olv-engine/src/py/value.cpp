@@ -279,4 +279,19 @@ Status count_step() {
     return std::unexpected(unsupported("work limit"));
 }
 
+Status count_steps(std::uint64_t n) {
+    WorkBudget& b = work_budget();
+    if (n == 0) return {};
+    if (b.steps < b.limit && n <= b.limit - b.steps) {
+        b.steps += n;
+        return {};
+    }
+    // The call that crosses the limit is the one that fails; the steps after
+    // it are never taken. A budget already past its limit fails at once.
+    if (b.steps < b.limit) b.steps = b.limit;
+    ++b.steps;
+    b.exceeded = true;
+    return std::unexpected(unsupported("work limit"));
+}
+
 } // namespace py

@@ -284,6 +284,10 @@ struct WorkBudget {
 };
 WorkBudget& work_budget();
 Status count_step();
+// `n` steps at once, as n calls of count_step would leave the budget: when
+// the limit falls inside them, the count stops one past it and the call fails.
+// For native loops that stand in for a known number of runtime operations.
+Status count_steps(std::uint64_t n);
 
 } // namespace py
 

@@ -49,7 +49,6 @@ double cos_f(double x) { return std::cos(x); }
 double tan_f(double x) { return std::tan(x); }
 double asin_f(double x) { return std::asin(x); }
 double acos_f(double x) { return std::acos(x); }
-double atan_f(double x) { return std::atan(x); }
 double asinh_f(double x) { return std::asinh(x); }
 double acosh_f(double x) { return std::acosh(x); }
 double atanh_f(double x) { return std::atanh(x); }
@@ -88,7 +87,7 @@ constexpr std::array<MathFunction, 32> functions{{
     {"tan", Shape::Plain, tan_f, infinite},
     {"asin", Shape::Plain, asin_f, outside_unit_or_nan},
     {"acos", Shape::Plain, acos_f, outside_unit_or_nan},
-    {"atan", Shape::Plain, atan_f},
+    {"atan", Shape::Plain, atan_f64},
     {"asinh", Shape::Plain, asinh_f},
     {"erf", Shape::Plain, erf_f},
     {"erfc", Shape::Plain, erfc_f},

@@ -12,6 +12,9 @@ double expm1_f64(double x);
 double sinh_f64(double x);
 double cosh_f64(double x);
 double tanh_f64(double x);
+// math.atan's kernel: the C library's, which every caller of math.atan and
+// every native loop standing in for it share.
+double atan_f64(double x);
 } // namespace pymath
 
 namespace num {

@@ -214,6 +214,8 @@ double cosh_f64(double x)
     return huge_squared(); // overflow
 }
 
+double atan_f64(double x) { return std::atan(x); }
+
 double tanh_f64(double x)
 {
     int32_t jx = high_word(x);

@@ -1,0 +1,125 @@
+// Every capability's worked example as one whole request through
+// `engine::solve_text` (JSON in, answer text out: input reading and units,
+// both runs of the body, rounding, the answer), plus the model load. The
+// worked examples are the first form of each capability source under
+// chemical-engineering/data/capabilities.
+//
+// `--print-args` prints, one JSON line per capability, the arguments the
+// dispatcher hands the compute body, in its parameter order (absent optional
+// inputs as their fallback): bench/compare_cpython.py feeds those to the
+// CPython peer of the same computation and prints the speed ratio.
+#include "engine.hpp"
+#include "lib.hpp"
+#include "procedures/procedures.hpp"
+#include "py/bridge.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct Example {
+    std::string key;
+    std::string request;  // the engine request text
+};
+
+std::string read_file(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<Example> worked_examples() {
+    std::vector<Example> out;
+    for (const auto& file : std::filesystem::directory_iterator(CHEMENG_DATA_DIR "/capabilities")) {
+        if (file.path().extension() != ".json") continue;
+        const auto source = json::parse(read_file(file.path()));
+        if (!source) continue;
+        const json::Value& forms = (*source)["forms"];
+        if (!forms.is_array() || forms.size() == 0 || !(*source)["key"].is_string()) continue;
+        json::Value request = json::Value::object();
+        request.append("key", (*source)["key"]);
+        request.append("inputs", forms.at(0)["inputs"]);
+        out.push_back({(*source)["key"].as_string(), json::write(request)});
+    }
+    std::sort(out.begin(), out.end(), [](const Example& a, const Example& b) { return a.key < b.key; });
+    return out;
+}
+
+void solve_request(benchmark::State& state, const Example& example) {
+    const pack::Package& package = lib::model();
+    for (auto _ : state) {
+        std::string answer = engine::solve_text(package, example.request);
+        benchmark::DoNotOptimize(answer);
+        if (answer.rfind("{\"outcome\":\"SOLVED\"", 0) != 0) {
+            state.SkipWithError(answer.c_str());
+            break;
+        }
+    }
+}
+
+void model_load(benchmark::State& state) {
+    for (auto _ : state) {
+        pack::Package package = lib::build_model(lib::MODEL_DATA);
+        benchmark::DoNotOptimize(package);
+    }
+}
+
+// The body's arguments for each worked example, caught at the dispatch hook.
+int print_args(const std::vector<Example>& examples) {
+    pack::Package package = lib::build_model(lib::MODEL_DATA);
+    for (const Example& example : examples) {
+        json::Value line = json::Value::object();
+        line.append("key", json::Value(example.key));
+        package.dispatch = [&line](std::string_view key, const engine::ProcedureArgs& args) {
+            json::Value positional = json::Value::array();
+            json::Value names = json::Value::array();
+            if (const procedures::ProcedureEntry* entry = procedures::find_procedure(key)) {
+                for (const procedures::Parameter& parameter : entry->parameters()) {
+                    names.push_back(json::Value(parameter.symbol));
+                    const auto arg = args.find(parameter.symbol);
+                    if (arg != args.end()) positional.push_back(py::to_json(py::from_arg(arg->second)));
+                    else if (parameter.fallback == procedures::Fallback::Zero) positional.push_back(json::Value(0.0));
+                    else positional.push_back(json::Value());
+                }
+            }
+            line.append("names", std::move(names));
+            line.append("args", std::move(positional));
+            return procedures::dispatch(key, args);
+        };
+        const auto request = json::parse(example.request);
+        if (request) engine::solve(package, *request);
+        std::cout << json::write(line) << "\n";
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<Example> examples = worked_examples();
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--print-args") == 0) return print_args(examples);
+
+    for (const Example& example : examples)
+        benchmark::RegisterBenchmark(("solve_text/" + example.key).c_str(),
+                                     [&example](benchmark::State& state) { solve_request(state, example); });
+    benchmark::RegisterBenchmark("model_load", model_load)->Unit(benchmark::kMillisecond);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

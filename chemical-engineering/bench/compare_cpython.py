@@ -1,0 +1,167 @@
+"""Each capability's worked example through the engine against CPython.
+
+The engine side is capability_requests_bench (Google Benchmark): one whole
+request through engine::solve_text, JSON text in and answer text out. The
+CPython side is the plain function of the same computation that generated
+the capability's test cases (chemical-engineering/tests/data/gen_*), called
+with the body's own arguments (SI floats, lists, choice words) prepared
+beforehand: no parsing, no units, no answer. Both run in the same
+invocation; the ratio is CPython time over engine time, so above 1 means
+the engine is faster.
+
+    python3 chemical-engineering/bench/compare_cpython.py [build dir]
+
+Capabilities whose computation has no CPython peer are listed as such.
+"""
+import ast
+import inspect
+import json
+import os
+import statistics
+import subprocess
+import sys
+import timeit
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DATA = os.path.join(HERE, "..", "tests", "data")
+
+# Capabilities with loops, root finders or grids.
+LOOP_HEAVY = {
+    "pi_loop_margins", "first_order_step_fit", "ziegler_nichols_tuning", "raoult_bubble_temperature",
+    "raoult_dew_temperature", "rachford_rice_flash", "mccabe_thiele_stages", "multicomponent_underwood",
+}
+
+
+def load_definitions(path):
+    """The functions and constants of a generator, without running its main
+    part (some write their tables at module level)."""
+    tree = ast.parse(open(path).read(), path)
+    kept = [node for node in tree.body
+            if isinstance(node, (ast.Import, ast.ImportFrom, ast.FunctionDef, ast.ClassDef, ast.Assign))]
+    module = ast.Module(body=kept, type_ignores=[])
+    namespace = {"__name__": "peer_" + os.path.basename(path)[:-3], "__file__": path}
+    exec(compile(module, path, "exec"), namespace)
+    return namespace
+
+
+def peers():
+    g = {name: load_definitions(os.path.join(DATA, name + ".py")) for name in (
+        "gen_process_control_cases", "gen_property_estimation_cases", "gen_reactor_design_1_cases",
+        "gen_reactor_design_2_cases", "gen_reservoir_cases", "gen_staged_contacting_cases",
+        "gen_transport_cases", "phase_equilibrium_gen")}
+    pc, pe, r1, r2 = (g["gen_process_control_cases"], g["gen_property_estimation_cases"],
+                      g["gen_reactor_design_1_cases"], g["gen_reactor_design_2_cases"])
+    rs, sc, tr, ph = (g["gen_reservoir_cases"], g["gen_staged_contacting_cases"], g["gen_transport_cases"],
+                      g["phase_equilibrium_gen"])
+    table = {
+        "ziegler_nichols_tuning": pc["ziegler_nichols"], "lag_frequency_response": pc["lag_frequency"],
+        "fopdt_step_response": pc["fopdt"], "pi_loop_margins": pc["pi_margins"],
+        "pid_controller_output": pc["pid"], "p_control_offset": pc["p_offset"],
+        "first_order_step_fit": pc["step_fit"], "closed_loop_stability": pc["closed_loop"],
+        "peng_robinson": lambda *a: pe["cubic_eos"]("PR", *a), "srk": lambda *a: pe["cubic_eos"]("SRK", *a),
+        "virial_compressibility": pe["virial"], "rackett_liquid_volume": pe["rackett"],
+        "watson_heat_of_vaporization": pe["watson"], "riedel_heat_of_vaporization": pe["riedel"],
+        "pitzer_heat_of_vaporization": pe["pitzer"], "lee_kesler_vapour_pressure": pe["lee_kesler"],
+        "exponential_decline": rs["exponential"], "harmonic_decline": rs["harmonic"],
+        "hyperbolic_decline": rs["hyperbolic"], "radial_darcy_flow": rs["radial"],
+        "line_source_drawdown": rs["line_source"], "horner_buildup": rs["horner"],
+        "havlena_odeh_oil_in_place": rs["oil_in_place"], "havlena_odeh_gas_cap": rs["gas_cap"],
+        "gas_well_backpressure": rs["backpressure"], "gas_pz_material_balance": rs["pz"],
+        "ergun_pressure_drop": tr["ergun"], "carman_pressure_drop": tr["carman"],
+        "stefan_diffusion_flux": tr["stefan"], "equimolar_counterdiffusion": tr["equimolar"],
+        "mass_transfer_coefficient": tr["mass_transfer"], "pump_head": tr["pump"], "npsh_available": tr["npsh"],
+        "cake_filtration_volume": tr["cake"], "filtration_constants_fit": tr["fit"],
+        "antoine_vapour_pressure": ph["vapour_pressure"], "antoine_boiling_temperature": ph["boiling_temperature"],
+        "raoult_bubble_pressure": ph["bubble_pressure"], "raoult_dew_pressure": ph["dew_pressure"],
+        "raoult_bubble_temperature": ph["bubble_temperature"], "raoult_dew_temperature": ph["dew_temperature"],
+        "rachford_rice_flash": ph["rr_flash"], "raoult_isothermal_flash": ph["raoult_flash"],
+        "wilson_k_flash": ph["wilson_flash"], "wilson_activity_coefficients": ph["wilson_gamma"],
+        "nrtl_activity_coefficients": ph["nrtl_gamma"], "uniquac_activity_coefficients": ph["uniquac_gamma"],
+        "modified_raoult_bubble_pressure": ph["modified_raoult"],
+    }
+    for name in ("binary_minimum_reflux", "mccabe_thiele_stages", "fenske_minimum_stages", "multicomponent_underwood",
+                 "kremser_absorber", "kremser_stripper", "absorber_transfer_units", "crosscurrent_extraction",
+                 "countercurrent_extraction"):
+        table[name] = sc[name]
+    for module in (r1, r2):
+        for name, fn in module.items():
+            if callable(fn) and name not in table and ("pfr" in name or "cstr" in name or "batch" in name or name in (
+                    "series_reaction_maximum", "rtd_moments", "recycle_reactor_first_order",
+                    "reversible_first_order_batch")):
+                table[name] = fn
+    return table
+
+
+def call_of(fn, names, args):
+    """A call with the body's arguments: by name when the peer's parameters
+    are the body's symbols (their order may differ), else in order."""
+    try:
+        params = list(inspect.signature(fn).parameters)
+    except (TypeError, ValueError):
+        params = []
+    named = dict(zip(names, args))
+    if params and all(p in named for p in params if inspect.signature(fn).parameters[p].default is inspect._empty):
+        kwargs = {p: named[p] for p in params if p in named}
+        return lambda: fn(**kwargs)
+    return lambda: fn(*args)
+
+
+def time_python(call):
+    call()
+    number, elapsed = 1, 0.0
+    while True:
+        elapsed = timeit.timeit(call, number=number)
+        if elapsed > 0.2:
+            break
+        number *= 2 if elapsed > 0.02 else 10
+    runs = [timeit.timeit(call, number=number) / number for _ in range(3)]
+    return min(runs)
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "build")
+    bench = os.path.join(build, "chemical-engineering", "capability_requests_bench")
+    lines = subprocess.run([bench, "--print-args"], check=True, capture_output=True, text=True).stdout.splitlines()
+    examples = [json.loads(line) for line in lines]
+    report = json.loads(subprocess.run([bench, "--benchmark_format=json", "--benchmark_repetitions=3",
+                                        "--benchmark_report_aggregates_only=true"],
+                                       check=True, capture_output=True, text=True).stdout)
+    engine = {}
+    for b in report["benchmarks"]:
+        if b.get("aggregate_name") != "median":
+            continue
+        scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3}[b["time_unit"]]
+        engine[b["run_name"]] = b["real_time"] * scale
+
+    table = peers()
+    rows, ratios = [], []
+    for example in examples:
+        name = example["key"][len("chemeng_"):]
+        ours = engine.get("solve_text/" + example["key"])
+        fn = table.get(name)
+        if fn is None or ours is None:
+            rows.append((name, ours, None, None))
+            continue
+        theirs = time_python(call_of(fn, example["names"], example["args"]))
+        rows.append((name, ours, theirs, theirs / ours))
+        ratios.append((theirs / ours, name))
+
+    print(f"{'capability':40} {'engine us':>10} {'CPython us':>11} {'ratio':>7}")
+    for name, ours, theirs, ratio in rows:
+        mark = " *" if name in LOOP_HEAVY else ""
+        if ratio is None:
+            print(f"{name:40} {ours * 1e6 if ours else float('nan'):10.1f} {'no peer':>11}")
+        else:
+            print(f"{name:40} {ours * 1e6:10.1f} {theirs * 1e6:11.1f} {ratio:7.2f}{mark}")
+    values = [r for r, _ in ratios]
+    print(f"\n{len(values)} capabilities with a peer; ratio CPython/engine: median {statistics.median(values):.2f}, "
+          f"slowest {min(ratios)[0]:.2f} ({min(ratios)[1]})")
+    heavy = [(r, n) for r, n in ratios if n in LOOP_HEAVY]
+    if heavy:
+        print("loop-heavy (*): " + ", ".join(f"{n} {r:.2f}" for r, n in sorted(heavy)))
+    if "model_load" in engine:
+        print(f"model load: {engine['model_load'] * 1e3:.2f} ms")
+
+
+if __name__ == "__main__":
+    main()
