@@ -3,6 +3,8 @@
 #include "ask.hpp"
 #include "lib.hpp"
 
+#include "param_names.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,6 +54,9 @@ const FreeQuestion QUESTIONS[] = {
      "chemeng_cstr_volume_first_order", "NEEDS_INPUT", R"({"v0":"0.01 m^3/s","X":0.9})", "V"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Model, FreeQuestions, testing::ValuesIn(QUESTIONS));
+INSTANTIATE_TEST_SUITE_P(Model, FreeQuestions, testing::ValuesIn(QUESTIONS),
+                         [](const testing::TestParamInfo<FreeQuestion>& info) {
+                             return param_names::sanitized(std::string(info.param.capability) + " " + info.param.outcome);
+                         });
 
 } // namespace

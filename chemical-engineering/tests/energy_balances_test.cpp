@@ -181,7 +181,7 @@ TEST_P(SolvedRequest, AnswersWithTheDocumentedValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EnergyBalances, SolvedRequest, testing::ValuesIn(solved_cases),
-                         param_names::by<&SolvedCase::name>);
+                         param_names::label<&SolvedCase::name>);
 
 TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
     struct Case {
@@ -351,7 +351,7 @@ TEST_P(Refusal, IsAnInvalidInputWithTheDocumentedMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EnergyBalances, Refusal, testing::ValuesIn(refusal_cases),
-                         param_names::by<&RefusalCase::name>);
+                         param_names::label<&RefusalCase::name>);
 
 TEST(Refusal, UnknownFuelIsRefusedByTheChoiceBeforeTheBody) {
     engine::Answer answer = solve(flame, fire("C8H18", 0.2, "300 K"));

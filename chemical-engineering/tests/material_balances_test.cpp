@@ -211,7 +211,7 @@ TEST_P(SolvedRequest, AnswersWithTheDocumentedValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MaterialBalances, SolvedRequest, testing::ValuesIn(solved_cases),
-                         param_names::by<&SolvedCase::name>);
+                         param_names::label<&SolvedCase::name>);
 
 TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
     struct Case {
@@ -427,7 +427,7 @@ TEST_P(Refusal, IsAnInvalidInputWithTheDocumentedMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MaterialBalances, Refusal, testing::ValuesIn(refusal_cases),
-                         param_names::by<&RefusalCase::name>);
+                         param_names::label<&RefusalCase::name>);
 
 // ---------------------------------------------------------------------------
 // Internal errors: the runtime's work budget running out

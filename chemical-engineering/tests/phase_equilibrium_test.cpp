@@ -105,7 +105,7 @@ TEST_P(Reference, AnswersWithTheReferenceValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PhaseEquilibrium, Reference, testing::ValuesIn(reference_cases()),
-                         param_names::by<&ReferenceCase::name>);
+                         param_names::label<&ReferenceCase::name>);
 
 TEST(Reference, CoversEveryCapability) {
     const char* const keys[] = {

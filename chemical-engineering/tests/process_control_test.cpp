@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         Documented{"ClosedLoopCountsRightHalfPlane", closed_loop,
                    {{"num", "[0.0]"}, {"den", "[1.0, 1.0, -2.0]"}, {"Kc", 0.0}},
                    {{"max_real", 1.0}, {"n_rhp", 1.0}}}),
-    param_names::by<&Documented::name>);
+    param_names::label<&Documented::name>);
 
 TEST(ProcessControl, PidOutputsAtEverySample) {
     engine::Answer answer = solve(pid, {{"Kc", 2.0}, {"tauI", "10 s"}, {"tauD", "1 s"}, {"dt", "1 s"},
@@ -403,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "a closed-loop pole lies on the imaginary axis (marginal stability)"},
         Refusal{"LoopPoleAtZero", closed_loop, {{"num", "[0.0]"}, {"den", "[1.0, 0.0]"}, {"Kc", 0.0}},
                 "a closed-loop pole lies on the imaginary axis (marginal stability)"}),
-    param_names::by<&Refusal::name>);
+    param_names::label<&Refusal::name>);
 
 // ---------------------------------------------------------------------------
 // Bodies called directly: what the engine's input checks keep away
@@ -494,7 +494,7 @@ INSTANTIATE_TEST_SUITE_P(
         DirectRefusal{"LoopDenominatorTooLong",
                       [] { return procedures::closed_loop_stability(list({1}), list({1, 1, 1, 1, 1, 1, 1, 1, 1, 1}), py::real(1)); },
                       "the denominator must have degree 1 to 8"}),
-    param_names::by<&DirectRefusal::name>);
+    param_names::label<&DirectRefusal::name>);
 
 TEST(ProcessControl, VectorLengthsOutsideTheDeclarationAreInvalidInput) {
     // The engine checks the declared lengths before the body runs.

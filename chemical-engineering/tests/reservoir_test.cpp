@@ -481,7 +481,7 @@ TEST_P(Refusal, IsRefusedWithTheDocumentedMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reservoir, Refusal, testing::ValuesIn(refusal_cases),
-                         param_names::by<&RefusalCase::name>);
+                         param_names::label<&RefusalCase::name>);
 
 // ---------------------------------------------------------------------------
 // Boundaries that pass

@@ -109,7 +109,7 @@ TEST_P(FixtureRequest, AnswersAsThePythonReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StagedContacting, FixtureRequest, testing::ValuesIn(fixture()),
-                         param_names::by<&FixtureCase::name>);
+                         param_names::label<&FixtureCase::name>);
 
 // Every documented question form that the model data records as solved
 // solves with the inputs it records (texts with units, integers as texts,
