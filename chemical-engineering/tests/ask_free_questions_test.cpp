@@ -3,6 +3,8 @@
 #include "ask.hpp"
 #include "lib.hpp"
 
+#include "param_names.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,6 +68,9 @@ const FreeQuestion QUESTIONS[] = {
      "chemeng_blending_flows", "NEEDS_INPUT", R"({"W":[[0.9,0.1],[0.2,0.8]],"p":[0.5,0.5],"P":"100 kg/s"})", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Model, FreeQuestions, testing::ValuesIn(QUESTIONS));
+INSTANTIATE_TEST_SUITE_P(Model, FreeQuestions, testing::ValuesIn(QUESTIONS),
+                         [](const testing::TestParamInfo<FreeQuestion>& info) {
+                             return param_names::sanitized(std::string(info.param.capability) + " " + info.param.outcome);
+                         });
 
 } // namespace

@@ -316,26 +316,25 @@ TEST_F(Dispatch, InstallsAsThePackageHook) {
     EXPECT_TRUE(hook("chemeng_unknown", {}).is<ProcedureOutcome::InternalError>());
 }
 
-// A capability whose body has not landed is an internal error that says so
-// under OLV_DEBUG; it never pretends to compute.
+// A capability without a body is an internal error that says so under
+// OLV_DEBUG, and quietly otherwise; it never pretends to compute. Every entry
+// of the table has its body, so the seam stands in with none.
 TEST_F(Dispatch, UnbuiltBodyIsAnInternalError) {
-    const procedures::ProcedureEntry* unbuilt = nullptr;
-    for (const auto& entry : procedures::procedure_table())
-        if (!entry.body.run) unbuilt = &entry;
-    if (!unbuilt) GTEST_SKIP() << "every body is built";
-
-    std::vector<DocumentedParameter> parameters;
-    for (const auto& p : unbuilt->parameters()) parameters.push_back({std::string(p.symbol), ""});
-    const ProcedureArgs args = numbered_args(parameters, true);
+    const ProcedureArgs args = numbered_args(parse("Tc Pc omega T P"), true);
 
     setenv("OLV_DEBUG", "", 1);
     testing::internal::CaptureStderr();
-    const ProcedureOutcome outcome = procedures::dispatch(unbuilt->key, args);
-    const std::string err = testing::internal::GetCapturedStderr();
+    ProcedureOutcome outcome = procedures::dispatch_with("chemeng_srk", args, nullptr);
+    std::string err = testing::internal::GetCapturedStderr();
     unsetenv("OLV_DEBUG");
-
     EXPECT_TRUE(outcome.is<ProcedureOutcome::InternalError>());
-    EXPECT_EQ(err, "internal error: Other(\"the procedure " + std::string(unbuilt->key) + " is not built yet\")\n");
+    EXPECT_EQ(err, "internal error: Other(\"the procedure chemeng_srk is not built yet\")\n");
+
+    testing::internal::CaptureStderr();
+    outcome = procedures::dispatch_with("chemeng_srk", args, nullptr);
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(outcome.is<ProcedureOutcome::InternalError>());
+    EXPECT_EQ(err, "");
 }
 
 } // namespace

@@ -4,8 +4,7 @@
 // heat-capacity helpers and the combustion tables called directly.
 #include "procedures/energy_balances.hpp"
 
-#include "engine.hpp"
-#include "lib.hpp"
+#include "capability_request.hpp"
 #include "procedures/procedures.hpp"
 #include "py/bridge.hpp"
 #include "py/compare.hpp"
@@ -14,56 +13,23 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
 #include <thread>
-#include <variant>
 #include <vector>
 
 namespace {
 
-using engine::InputValue;
-
-// One request input: a text ("10 mol", "[1.0, 2.0]", "CH4") or a plain number.
-struct In {
-    const char* symbol;
-    std::variant<const char*, double> value;
-};
+using capability_test::find_value;
+using capability_test::In;
+using capability_test::solve;
 
 struct Out {
     const char* symbol;
     double value;
 };
-
-engine::InputPairs request_inputs(const std::vector<In>& inputs) {
-    engine::InputPairs pairs;
-    for (const In& in : inputs) {
-        if (const auto* text = std::get_if<const char*>(&in.value))
-            pairs.emplace_back(in.symbol, InputValue(InputValue::Str{*text}));
-        else
-            pairs.emplace_back(in.symbol, InputValue(InputValue::Float{std::get<double>(in.value)}));
-    }
-    return pairs;
-}
-
-engine::Answer solve(const std::string& key, const std::vector<In>& inputs) {
-    return engine::solve(lib::model(), key, request_inputs(inputs), std::nullopt);
-}
-
-const engine::ValueEntry* find_value(const engine::Answer& answer, std::string_view symbol) {
-    for (const engine::ValueEntry& entry : answer.values)
-        if (entry.symbol == symbol) return &entry;
-    return nullptr;
-}
-
-std::string test_name(const char* text) {
-    std::string name;
-    for (const char* p = text; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
-}
 
 // Copies of a worked example with some inputs replaced or left out.
 std::vector<In> with(std::vector<In> inputs, const std::vector<In>& changes) {
@@ -213,7 +179,7 @@ TEST_P(SolvedRequest, AnswersWithTheDocumentedValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EnergyBalances, SolvedRequest, testing::ValuesIn(solved_cases),
-                         [](const testing::TestParamInfo<SolvedCase>& info) { return test_name(info.param.name); });
+                         param_names::label<&SolvedCase::name>);
 
 TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
     struct Case {
@@ -383,7 +349,7 @@ TEST_P(Refusal, IsAnInvalidInputWithTheDocumentedMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EnergyBalances, Refusal, testing::ValuesIn(refusal_cases),
-                         [](const testing::TestParamInfo<RefusalCase>& info) { return test_name(info.param.name); });
+                         param_names::label<&RefusalCase::name>);
 
 TEST(Refusal, UnknownFuelIsRefusedByTheChoiceBeforeTheBody) {
     engine::Answer answer = solve(flame, fire("C8H18", 0.2, "300 K"));

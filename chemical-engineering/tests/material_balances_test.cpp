@@ -4,8 +4,7 @@
 // linear solver called directly.
 #include "procedures/material_balances.hpp"
 
-#include "engine.hpp"
-#include "lib.hpp"
+#include "capability_request.hpp"
 #include "procedures/procedures.hpp"
 #include "py/bridge.hpp"
 #include "py/compare.hpp"
@@ -14,24 +13,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
 #include <thread>
-#include <variant>
 #include <vector>
 
 namespace {
 
-using engine::InputValue;
-
-// One request input: a text ("10 m^3", "[0.5, 0.5]", "CH4") or a plain number.
-struct In {
-    const char* symbol;
-    std::variant<const char*, double> value;
-};
+using capability_test::In;
+using capability_test::describe;
+using capability_test::find_value;
+using capability_test::request_inputs;
+using capability_test::solve;
 
 // An expected output: a number or a list of numbers, compared exactly with
 // the rounded value the capability reports.
@@ -43,29 +38,6 @@ struct Out {
 
 Out num(const char* symbol, double v) { return {symbol, {v}, false}; }
 Out list(const char* symbol, std::vector<double> v) { return {symbol, std::move(v), true}; }
-
-engine::InputPairs request_inputs(const std::vector<In>& inputs) {
-    engine::InputPairs pairs;
-    for (const In& in : inputs) {
-        if (const auto* text = std::get_if<const char*>(&in.value))
-            pairs.emplace_back(in.symbol, InputValue(InputValue::Str{*text}));
-        else
-            pairs.emplace_back(in.symbol, InputValue(InputValue::Float{std::get<double>(in.value)}));
-    }
-    return pairs;
-}
-
-engine::Answer solve(const std::string& key, const std::vector<In>& inputs) {
-    return engine::solve(lib::model(), key, request_inputs(inputs), std::nullopt);
-}
-
-std::string describe(const engine::Answer& answer) { return answer.outcome + " " + answer.message; }
-
-const engine::ValueEntry* find_value(const engine::Answer& answer, std::string_view symbol) {
-    for (const engine::ValueEntry& entry : answer.values)
-        if (entry.symbol == symbol) return &entry;
-    return nullptr;
-}
 
 void expect_outputs(const engine::Answer& answer, const std::vector<Out>& expected) {
     ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
@@ -237,12 +209,7 @@ TEST_P(SolvedRequest, AnswersWithTheDocumentedValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MaterialBalances, SolvedRequest, testing::ValuesIn(solved_cases),
-                         [](const testing::TestParamInfo<SolvedCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+                         param_names::label<&SolvedCase::name>);
 
 TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
     struct Case {
@@ -458,12 +425,7 @@ TEST_P(Refusal, IsAnInvalidInputWithTheDocumentedMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MaterialBalances, Refusal, testing::ValuesIn(refusal_cases),
-                         [](const testing::TestParamInfo<RefusalCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+                         param_names::label<&RefusalCase::name>);
 
 // ---------------------------------------------------------------------------
 // Internal errors: the runtime's work budget running out

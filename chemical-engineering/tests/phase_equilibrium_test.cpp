@@ -6,9 +6,8 @@
 // no request produces.
 #include "procedures/phase_equilibrium.hpp"
 
-#include "engine.hpp"
+#include "capability_request.hpp"
 #include "json.hpp"
-#include "lib.hpp"
 #include "procedures/procedures.hpp"
 #include "py/compare.hpp"
 #include "py/sequence.hpp"
@@ -22,42 +21,15 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace {
 
+using capability_test::In;
+using capability_test::find_value;
+using capability_test::request_inputs;
+using capability_test::solve;
 using engine::InputValue;
-
-struct In {
-    const char* symbol;
-    std::variant<const char*, double> value;
-};
-
-engine::Answer solve(const std::string& key, const engine::InputPairs& inputs) {
-    return engine::solve(lib::model(), key, inputs, std::nullopt);
-}
-
-engine::InputPairs request_inputs(const std::vector<In>& inputs) {
-    engine::InputPairs pairs;
-    for (const In& in : inputs) {
-        if (const auto* text = std::get_if<const char*>(&in.value))
-            pairs.emplace_back(in.symbol, InputValue(InputValue::Str{*text}));
-        else
-            pairs.emplace_back(in.symbol, InputValue(InputValue::Float{std::get<double>(in.value)}));
-    }
-    return pairs;
-}
-
-engine::Answer solve(const std::string& key, const std::vector<In>& inputs) {
-    return solve(key, request_inputs(inputs));
-}
-
-const engine::ValueEntry* find_value(const engine::Answer& answer, std::string_view symbol) {
-    for (const engine::ValueEntry& entry : answer.values)
-        if (entry.symbol == symbol) return &entry;
-    return nullptr;
-}
 
 double number_of(const engine::Answer& answer, std::string_view symbol) {
     const engine::ValueEntry* entry = find_value(answer, symbol);
@@ -132,11 +104,7 @@ TEST_P(Reference, AnswersWithTheReferenceValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PhaseEquilibrium, Reference, testing::ValuesIn(reference_cases()),
-                         [](const testing::TestParamInfo<ReferenceCase>& info) {
-                             std::string name;
-                             for (char ch : info.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return name + "_" + std::to_string(info.index);
-                         });
+                         param_names::label<&ReferenceCase::name>);
 
 TEST(Reference, CoversEveryCapability) {
     const char* const keys[] = {
@@ -429,10 +397,7 @@ TEST_P(Refusal, IsAnInvalidInputWithTheDocumentedMessage) {
 
 INSTANTIATE_TEST_SUITE_P(PhaseEquilibrium, Refusal, testing::ValuesIn(refusal_cases),
                          [](const testing::TestParamInfo<RefusalCase>& info) {
-                             std::string name = std::string(info.param.key).substr(8) + "_";
-                             for (const char* p = info.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
+                             return param_names::sanitized(std::string(info.param.key).substr(8) + "_" + info.param.name);
                          });
 
 TEST(InternalError, OverflowIsNoRefusal) {

@@ -6,8 +6,7 @@
 // polynomial and the closed-loop root finder called directly.
 #include "procedures/process_control.hpp"
 
-#include "engine.hpp"
-#include "lib.hpp"
+#include "capability_request.hpp"
 #include "procedures/procedures.hpp"
 #include "py/sequence.hpp"
 #include "py/text.hpp"
@@ -27,6 +26,9 @@
 
 namespace {
 
+using capability_test::find_value;
+using capability_test::In;
+using capability_test::solve;
 using engine::InputValue;
 using py::Value;
 
@@ -42,28 +44,9 @@ const char* const closed_loop = "chemeng_closed_loop_stability";
 const double nan = std::numeric_limits<double>::quiet_NaN();
 const double inf = std::numeric_limits<double>::infinity();
 
-// One request input: a text ("300 s", "[1, 2]", "min") or a plain number.
-struct In {
-    const char* symbol;
-    std::variant<const char*, double> value;
-};
-
-engine::Answer solve(const std::string& key, const std::vector<In>& inputs) {
-    engine::InputPairs pairs;
-    for (const In& in : inputs) {
-        if (const auto* text = std::get_if<const char*>(&in.value))
-            pairs.emplace_back(in.symbol, InputValue(InputValue::Str{*text}));
-        else
-            pairs.emplace_back(in.symbol, InputValue(InputValue::Float{std::get<double>(in.value)}));
-    }
-    return engine::solve(lib::model(), key, pairs, std::nullopt);
-}
-
-
 const json::Value* value_of(const engine::Answer& answer, std::string_view symbol) {
-    for (const engine::ValueEntry& entry : answer.values)
-        if (entry.symbol == symbol) return &entry.value;
-    return nullptr;
+    const engine::ValueEntry* entry = find_value(answer, symbol);
+    return entry ? &entry->value : nullptr;
 }
 
 // float(format(x, ".12g")), as the procedures round their outputs.
@@ -193,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         Documented{"ClosedLoopCountsRightHalfPlane", closed_loop,
                    {{"num", "[0.0]"}, {"den", "[1.0, 1.0, -2.0]"}, {"Kc", 0.0}},
                    {{"max_real", 1.0}, {"n_rhp", 1.0}}}),
-    [](const testing::TestParamInfo<Documented>& info) { return std::string(info.param.name); });
+    param_names::label<&Documented::name>);
 
 TEST(ProcessControl, PidOutputsAtEverySample) {
     engine::Answer answer = solve(pid, {{"Kc", 2.0}, {"tauI", "10 s"}, {"tauD", "1 s"}, {"dt", "1 s"},
@@ -420,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "a closed-loop pole lies on the imaginary axis (marginal stability)"},
         Refusal{"LoopPoleAtZero", closed_loop, {{"num", "[0.0]"}, {"den", "[1.0, 0.0]"}, {"Kc", 0.0}},
                 "a closed-loop pole lies on the imaginary axis (marginal stability)"}),
-    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+    param_names::label<&Refusal::name>);
 
 // ---------------------------------------------------------------------------
 // Bodies called directly: what the engine's input checks keep away
@@ -511,7 +494,7 @@ INSTANTIATE_TEST_SUITE_P(
         DirectRefusal{"LoopDenominatorTooLong",
                       [] { return procedures::closed_loop_stability(list({1}), list({1, 1, 1, 1, 1, 1, 1, 1, 1, 1}), py::real(1)); },
                       "the denominator must have degree 1 to 8"}),
-    [](const testing::TestParamInfo<DirectRefusal>& info) { return std::string(info.param.name); });
+    param_names::label<&DirectRefusal::name>);
 
 TEST(ProcessControl, VectorLengthsOutsideTheDeclarationAreInvalidInput) {
     // The engine checks the declared lengths before the body runs.
@@ -580,7 +563,10 @@ INSTANTIATE_TEST_SUITE_P(ProcessControl, RouthArray,
                                          RouthCase{{1, -1e-13, 1}, "marginal"},
                                          // (s + 1)^6: width 4, seven rows, all positive.
                                          RouthCase{{1, 6, 15, 20, 15, 6, 1}, "true"},
-                                         RouthCase{{1, 6, 15, 20, 15, 6, -1}, "false"}));
+                                         RouthCase{{1, 6, 15, 20, 15, 6, -1}, "false"}),
+                         [](const testing::TestParamInfo<RouthCase>& info) {
+                             return param_names::numbers(info.param.coeffs);
+                         });
 
 TEST(ProcessControl, RouthEmptyListIsAnIndexError) {
     auto result = procedures::routh_array(list({}));

@@ -6,9 +6,8 @@
 // the bodies called directly.
 #include "procedures/property_estimation.hpp"
 
-#include "engine.hpp"
+#include "capability_request.hpp"
 #include "json.hpp"
-#include "lib.hpp"
 #include "py/value.hpp"
 
 #include <gtest/gtest.h>
@@ -26,6 +25,8 @@
 
 namespace {
 
+using capability_test::find_value;
+using capability_test::solve;
 using engine::InputValue;
 
 // ---------------------------------------------------------------------------
@@ -106,16 +107,6 @@ engine::InputPairs request_inputs(const std::vector<std::pair<std::string, std::
     return pairs;
 }
 
-engine::Answer solve(const std::string& key, const engine::InputPairs& inputs) {
-    return engine::solve(lib::model(), key, inputs, std::nullopt);
-}
-
-const engine::ValueEntry* find_value(const engine::Answer& answer, std::string_view symbol) {
-    for (const engine::ValueEntry& entry : answer.values)
-        if (entry.symbol == symbol) return &entry;
-    return nullptr;
-}
-
 std::string procedure_name(std::string_view key) {
     for (const auto& procedure : lib::model().procedures)
         if (procedure.key == key) return procedure.name;
@@ -156,10 +147,7 @@ TEST_P(RequestCase, AnswersAsTheReference) {
 INSTANTIATE_TEST_SUITE_P(Table, RequestCase, ::testing::Range<std::size_t>(0, request_cases().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                              const Case& c = request_cases()[info.param];
-                             std::string name = c.key + "_" + c.name;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name + "_" + std::to_string(info.param);
+                             return param_names::sanitized(c.key + "_" + c.name);
                          });
 
 // ---------------------------------------------------------------------------

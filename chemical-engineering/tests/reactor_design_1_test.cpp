@@ -5,8 +5,7 @@
 // what no request can reach, the bodies called directly.
 #include "procedures/reactor_design_1.hpp"
 
-#include "engine.hpp"
-#include "lib.hpp"
+#include "capability_request.hpp"
 #include "procedures/procedures.hpp"
 #include "py/bridge.hpp"
 #include "py/compare.hpp"
@@ -15,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -29,45 +27,18 @@
 
 namespace {
 
+using capability_test::In;
+using capability_test::find_value;
+using capability_test::solve;
 using coerce::Arg;
-using engine::InputValue;
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-
-// One request input: a text ("0.01 m^3/s", "[0, 1, 2]", "min") or a plain number.
-struct In {
-    const char* symbol;
-    std::variant<const char*, double> value;
-};
 
 struct Out {
     const char* symbol;
     double value;
 };
-
-engine::Answer solve(const std::string& key, const std::vector<In>& inputs) {
-    engine::InputPairs pairs;
-    for (const In& in : inputs) {
-        if (const auto* text = std::get_if<const char*>(&in.value))
-            pairs.emplace_back(in.symbol, InputValue(InputValue::Str{*text}));
-        else
-            pairs.emplace_back(in.symbol, InputValue(InputValue::Float{std::get<double>(in.value)}));
-    }
-    return engine::solve(lib::model(), key, pairs, std::nullopt);
-}
-
-const engine::ValueEntry* find_value(const engine::Answer& answer, std::string_view symbol) {
-    for (const engine::ValueEntry& entry : answer.values)
-        if (entry.symbol == symbol) return &entry;
-    return nullptr;
-}
-
-std::string test_name(const char* text) {
-    std::string name;
-    for (const char* p = text; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
-}
 
 const char* const pfr1 = "chemeng_pfr_volume_first_order";
 const char* const pfr2 = "chemeng_pfr_volume_second_order";
@@ -201,7 +172,7 @@ TEST_P(SolvedRequest, AnswersWithTheDocumentedValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ReactorDesign, SolvedRequest, testing::ValuesIn(solved_cases),
-                         [](const testing::TestParamInfo<SolvedCase>& info) { return test_name(info.param.name); });
+                         param_names::label<&SolvedCase::name>);
 
 TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
     struct Case {
@@ -443,7 +414,7 @@ TEST_P(Refusal, IsAnInvalidInputWithTheDocumentedMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ReactorDesign, Refusal, testing::ValuesIn(refusal_cases),
-                         [](const testing::TestParamInfo<RefusalCase>& info) { return test_name(info.param.name); });
+                         param_names::label<&RefusalCase::name>);
 
 // ---------------------------------------------------------------------------
 // Internal errors: the runtime's work budget running out

@@ -6,8 +6,7 @@
 #include "procedures/reactor_checks.hpp"
 #include "procedures/reactor_design_2.hpp"
 
-#include "engine.hpp"
-#include "lib.hpp"
+#include "capability_request.hpp"
 #include "py/methods.hpp"
 #include "py/sequence.hpp"
 #include "py/text.hpp"
@@ -27,6 +26,7 @@
 
 namespace {
 
+using capability_test::find_value;
 using engine::InputValue;
 using py::ErrorKind;
 using py::PyResult;
@@ -59,12 +59,6 @@ engine::Answer solve(std::string_view key, const std::vector<In>& inputs) {
 
 In text(const char* symbol, const char* value) { return {symbol, std::string(value), 0.0}; }
 In number(const char* symbol, double value) { return {symbol, std::nullopt, value}; }
-
-const engine::ValueEntry* find_value(const engine::Answer& answer, std::string_view symbol) {
-    for (const engine::ValueEntry& entry : answer.values)
-        if (entry.symbol == symbol) return &entry;
-    return nullptr;
-}
 
 double parse_double(std::string_view s) {
     double v = 0.0;

@@ -6,8 +6,7 @@
 // called directly.
 #include "procedures/reservoir.hpp"
 
-#include "engine.hpp"
-#include "lib.hpp"
+#include "capability_request.hpp"
 #include "procedures/procedures.hpp"
 #include "py/bridge.hpp"
 #include "py/text.hpp"
@@ -28,7 +27,9 @@
 
 namespace {
 
-using engine::InputValue;
+using capability_test::In;
+using capability_test::describe;
+using capability_test::solve;
 
 const char* const exponential = "chemeng_exponential_decline";
 const char* const harmonic = "chemeng_harmonic_decline";
@@ -41,35 +42,10 @@ const char* const gas_cap = "chemeng_havlena_odeh_gas_cap";
 const char* const backpressure = "chemeng_gas_well_backpressure";
 const char* const gas_pz = "chemeng_gas_pz_material_balance";
 
-// One request input: a text ("0.6 m", "[1, 2]", "psi") or a plain number.
-struct In {
-    const char* symbol;
-    std::variant<const char*, double> value;
-};
-
-engine::Answer solve(const std::string& key, const std::vector<In>& inputs) {
-    engine::InputPairs pairs;
-    for (const In& in : inputs) {
-        if (const auto* text = std::get_if<const char*>(&in.value))
-            pairs.emplace_back(in.symbol, InputValue(InputValue::Str{*text}));
-        else
-            pairs.emplace_back(in.symbol, InputValue(InputValue::Float{std::get<double>(in.value)}));
-    }
-    return engine::solve(lib::model(), key, pairs, std::nullopt);
-}
-
-std::string describe(const engine::Answer& answer) { return answer.outcome + " " + answer.message; }
-
 std::optional<double> value_of(const engine::Answer& answer, std::string_view symbol) {
     for (const engine::ValueEntry& entry : answer.values)
         if (entry.symbol == symbol && entry.value.is_number()) return entry.value.as_double();
     return std::nullopt;
-}
-
-std::string case_name(const char* text) {
-    std::string name;
-    for (const char* p = text; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
 }
 
 // The worked examples of the capabilities, as the forms write them.
@@ -505,7 +481,7 @@ TEST_P(Refusal, IsRefusedWithTheDocumentedMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reservoir, Refusal, testing::ValuesIn(refusal_cases),
-                         [](const testing::TestParamInfo<RefusalCase>& info) { return case_name(info.param.name); });
+                         param_names::label<&RefusalCase::name>);
 
 // ---------------------------------------------------------------------------
 // Boundaries that pass

@@ -4,9 +4,8 @@
 // reach, the bodies and their shared helpers called directly.
 #include "procedures/staged_contacting.hpp"
 
-#include "engine.hpp"
+#include "capability_request.hpp"
 #include "json.hpp"
-#include "lib.hpp"
 #include "procedures/procedures.hpp"
 #include "py/bridge.hpp"
 #include "py/sequence.hpp"
@@ -15,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 #include <cmath>
 #include <cstdint>
@@ -28,6 +26,7 @@
 
 namespace {
 
+using capability_test::find_value;
 using engine::InputValue;
 
 // ---------------------------------------------------------------------------
@@ -73,12 +72,6 @@ engine::Answer solve_line(const json::Value& line) {
     return engine::solve(lib::model(), request);
 }
 
-const engine::ValueEntry* find_value(const engine::Answer& answer, std::string_view symbol) {
-    for (const engine::ValueEntry& entry : answer.values)
-        if (entry.symbol == symbol) return &entry;
-    return nullptr;
-}
-
 TEST(StagedContactingFixture, EveryLineIsACase) {
     EXPECT_GT(loaded().lines, 0u) << "the fixture file is missing or empty";
     EXPECT_EQ(loaded().cases.size(), loaded().lines);
@@ -115,12 +108,7 @@ TEST_P(FixtureRequest, AnswersAsThePythonReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StagedContacting, FixtureRequest, testing::ValuesIn(fixture()),
-                         [](const testing::TestParamInfo<FixtureCase>& info) {
-                             std::string name;
-                             for (char c : info.param.name)
-                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             return name;
-                         });
+                         param_names::label<&FixtureCase::name>);
 
 // Every documented question form that the model data records as solved
 // solves with the inputs it records (texts with units, integers as texts,

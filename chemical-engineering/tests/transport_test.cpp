@@ -5,9 +5,8 @@
 // reach, the dispatcher and the bodies called directly.
 #include "procedures/transport.hpp"
 
-#include "engine.hpp"
+#include "capability_request.hpp"
 #include "json.hpp"
-#include "lib.hpp"
 #include "procedures/procedures.hpp"
 #include "py/compare.hpp"
 #include "py/sequence.hpp"
@@ -27,31 +26,10 @@
 
 namespace {
 
+using capability_test::In;
+using capability_test::find_value;
+using capability_test::solve;
 using engine::InputValue;
-
-// One request input: a text ("0.0008 m", "[0.5, 1.0]", "sphere") or a plain
-// number.
-struct In {
-    const char* symbol;
-    std::variant<const char*, double> value;
-};
-
-engine::Answer solve(const std::string& key, const std::vector<In>& inputs) {
-    engine::InputPairs pairs;
-    for (const In& in : inputs) {
-        if (const auto* text = std::get_if<const char*>(&in.value))
-            pairs.emplace_back(in.symbol, InputValue(InputValue::Str{*text}));
-        else
-            pairs.emplace_back(in.symbol, InputValue(InputValue::Float{std::get<double>(in.value)}));
-    }
-    return engine::solve(lib::model(), key, std::move(pairs), std::nullopt);
-}
-
-const engine::ValueEntry* find_value(const engine::Answer& answer, std::string_view symbol) {
-    for (const engine::ValueEntry& entry : answer.values)
-        if (entry.symbol == symbol) return &entry;
-    return nullptr;
-}
 
 std::vector<std::string> value_symbols(const engine::Answer& answer) {
     std::vector<std::string> symbols;

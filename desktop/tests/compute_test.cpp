@@ -1,6 +1,8 @@
 #include "compute.hpp"
 #include "figures.hpp"
 
+#include "param_names.hpp"
+
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -63,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExplanationValue,
                                            ValueCase{"number", "1e3", "1000.0"}, ValueCase{"number", "1.50", "1.5"},
                                            ValueCase{"number", ".5", "0.5"}, ValueCase{"number", "1e999", "\"1e999\""},
                                            ValueCase{"number", "1,5", "\"1,5\""}, ValueCase{"number", "2 m", "\"2 m\""},
-                                           ValueCase{"number", "e5", "\"e5\""}, ValueCase{"number", "", "\"\""}));
+                                           ValueCase{"number", "e5", "\"e5\""}, ValueCase{"number", "", "\"\""}),
+                         [](const ::testing::TestParamInfo<ValueCase>& info) {
+                             return std::string(info.param.type) + "_" + param_names::spelled(info.param.text);
+                         });
 
 TEST(Compute, SolvedWorkedExample) {
     const data::Form form = absorber();

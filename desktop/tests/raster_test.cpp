@@ -2,6 +2,8 @@
 // greys) and drawing it into straight-alpha RGBA images.
 #include "compute.hpp"
 
+#include "param_names.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -31,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrimNumber,
                                            NumberCase{10.10, "10.1"}, NumberCase{-4000, "-4000"},
                                            NumberCase{4520.004, "4520"}, NumberCase{0.004, "0"},
                                            NumberCase{0.005, "0.01"},  // 0.005 is a little above 0.005
-                                           NumberCase{1e20, "100000000000000000000"}));
+                                           NumberCase{1e20, "100000000000000000000"}),
+                         [](const ::testing::TestParamInfo<NumberCase>& info) {
+                             return param_names::number(info.param.value);
+                         });
 
 struct TextCase {
     const char* in;
@@ -56,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // A sign inside a token ends it and is copied as it is.
                       TextCase{"1-200000", "1-100000"}, TextCase{"3--400000", "3--100000"},
                       TextCase{"M 0 0 C 1e6 2 3 4 5 6", "M 0 0 C 100000 2 3 4 5 6"},
-                      TextCase{"e200000", "e100000"}, TextCase{"calc(250000px)", "calc(100000px)"}));
+                      TextCase{"e200000", "e100000"}, TextCase{"calc(250000px)", "calc(100000px)"}),
+    param_names::spelled_as<&TextCase::in>);
 
 class PrepareSvg : public ::testing::TestWithParam<TextCase> {};
 
@@ -80,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{R"(<text x="1e6">1e6 x="9e9"</text>)", R"(<text x="100000">1e6 x="100000"</text>)"},
         // Without a closing quote the rest is copied as it is.
         TextCase{R"(<a x="300000"/><b y="400000)", R"(<a x="100000"/><b y="400000)"},
-        TextCase{R"(<a x="")", R"(<a x="")"}));
+        TextCase{R"(<a x="")", R"(<a x="")"}),
+    param_names::label<&TextCase::in>);
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, PrepareSvg,
@@ -108,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(<path d="M10,10 L20,20 M30,30 L4520,30"/>)"},
         TextCase{R"(<path d="L 5000 5 L 6 7"/>)", R"(<path d="M4520,5.19 L6,7"/>)"},
         TextCase{R"(<path d="M 1.005 2 L 4000.126 3 L 1e4 3"/>)",
-                 R"(<path d="M1,2 L4000.13,3 L4520,3"/>)"}));
+                 R"(<path d="M1,2 L4000.13,3 L4520,3"/>)"}),
+    param_names::label<&TextCase::in>);
 
 TEST(PrepareSvgDark, RecoloursOnlyTheExactGreys) {
     const std::string in = R"(<style>.a{fill:#85828f}.b{stroke:#7f7c8a}.c{fill:#8a8794}.d{fill:#85828F}</style>)"
@@ -215,7 +223,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"viewBox=\"0 0 30 20\"", 1.0f, 30, 20},
                       // The geometry pass limits the declared size before
                       // the rasteriser sees it; the cap does the rest.
-                      SizeCase{"width=\"1e30\" height=\"5\"", 1.0f, 4096, 5}));
+                      SizeCase{"width=\"1e30\" height=\"5\"", 1.0f, 4096, 5}),
+    [](const ::testing::TestParamInfo<SizeCase>& info) {
+        return param_names::sanitized(info.param.size_attributes) + "_x" + param_names::number(info.param.scale);
+    });
 
 TEST(Render, UnreadableTextGivesNone) {
     EXPECT_FALSE(compute::render_svg("", false, 1.0f));

@@ -314,7 +314,9 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
 std::string bar_chart_marked(const std::vector<std::string>& labels, const Series& series,
                              std::optional<std::size_t> highlighted, std::string_view x_title,
                              std::string_view y_title, std::string_view chart_title);
-// A grid of shaded cells; see its source. Empty until matrix cells are drawn.
+// A grid of shaded cells, one per entry: the class tells the sign and the
+// opacity the size against the largest entry; a cell that is not finite is
+// an empty outline. Empty when the matrix has no cells.
 std::string heat_map(const std::vector<std::vector<double>>& matrix, const std::vector<std::string>& row_labels,
                      const std::vector<std::string>& column_labels, std::string_view chart_title);
 std::optional<std::vector<std::vector<double>>> matrix_value(const json::Value& value);
@@ -341,9 +343,10 @@ std::optional<FigureParts> grid(FigureBudget& budget, const FigureContext& conte
                                 const SweepTarget& b);
 std::optional<FigureParts> side_by_side(const FigureContext& context, std::size_t least);
 
-// Builders that draw nothing yet: truth tables, genotypes, graphs, points
-// and vectors, complex roots, list plots and keyed values. Each gives no
-// figure until it exists, so the planner simply moves on.
+// Builders for answers of particular shapes: truth tables, genotypes, graphs,
+// points and vectors, complex roots, list plots and keyed values. Each gives
+// nothing (or an empty list) when the request does not fit its shape or the
+// budget cannot pay for it, and the planner moves on to the next.
 std::optional<FigureParts> truth_table(FigureBudget& budget, const FigureContext& context);
 std::vector<FigureParts> genotype_bars(FigureBudget& budget, const FigureContext& context);
 std::optional<FigureParts> network(const FigureContext& context);

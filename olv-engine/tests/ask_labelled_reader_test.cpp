@@ -4,6 +4,8 @@
 // doubtful.
 #include "ask.hpp"
 
+#include "param_names.hpp"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -312,7 +314,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"What is the net force?", "forces", true, "F", {}, {"P", "R"}, {}},
         ReadingCase{"What is the force?", "forces", false, "", {}, {}, {}},
         // A relation without a symbol of the asked kind and role is not read.
-        ReadingCase{"What is the kinetic energy of 3 kg at 4 m/s?", "work", false, "", {}, {}, {}}));
+        ReadingCase{"What is the kinetic energy of 3 kg at 4 m/s?", "work", false, "", {}, {}, {}}),
+    [](const ::testing::TestParamInfo<ReadingCase>& info) {
+        return param_names::sanitized(std::string(info.param.key) + " " + info.param.question);
+    });
 
 struct NotesCase {
     const char* question;
@@ -355,7 +360,8 @@ INSTANTIATE_TEST_SUITE_P(
         NotesCase{"A lunar rover on the moon accelerates. What distance does it cover?",
                   {"the wording sets which state a stated quantity belongs to"}},
         // No asked quantity.
-        NotesCase{"Tell me about 3 kg at 4 m/s.", {"the asked quantity is not named"}}));
+        NotesCase{"Tell me about 3 kg at 4 m/s.", {"the asked quantity is not named"}}),
+    param_names::label<&NotesCase::question>);
 
 TEST(LabelledReader, NoTargetLabelGivesNoReading) {
     for (const char* question : {"Tell me about 3 kg at 4 m/s.", "Compute 3 kg at 4 m/s."}) {

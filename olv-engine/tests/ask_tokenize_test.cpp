@@ -1,6 +1,8 @@
 // The question tokeniser: kinds, texts, values and the white-space flag.
 #include "ask.hpp"
 
+#include "param_names.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -48,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TokenCase{"1,000", "N:1 ; P:, ; N:000"}, TokenCase{"well-mixed x-2", "W:well-mixed ; W:x ; P:- ; N:2"},
                     TokenCase{"a+5 (+5", "W:a ; P:+ ; N:5 ; P:( ; N:+5"}, TokenCase{"5kg", "N:5 ; W:kg"},
                     TokenCase{"\u201cq\u201d \u2212\u20132", "P:\" ; W:q ; P:\" ; P:- ; P:- ; N:2"},
-                    TokenCase{"(1, 2", "P:( ; N:1 ; P:, ; N:2"}, TokenCase{"(1e, 2)", "P:( ; N:1 ; W:e ; P:, ; N:2 ; P:)"}));
+                    TokenCase{"(1, 2", "P:( ; N:1 ; P:, ; N:2"}, TokenCase{"(1e, 2)", "P:( ; N:1 ; W:e ; P:, ; N:2 ; P:)"}),
+    param_names::spelled_as<&TokenCase::text>);
 
 TEST(Tokenize, NumbersLowerFormsAndSpaceFlags) {
     ask::Tokens t = ask::tokenize("x=-5 1e400 1,000");

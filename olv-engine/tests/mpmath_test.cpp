@@ -7,6 +7,8 @@
 #include "pymath/pymath.hpp"
 #include "pymath/special.hpp"
 
+#include "param_names.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -65,7 +67,11 @@ struct Case {
     PyResult want;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name << "(" << py::repr_text(c.arg) << ") at " << c.precision; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name << "(" << py::repr_text(c.arg);
+    for (const auto& [name, value] : c.keywords) *os << ", " << name << "=" << py::repr_text(value);
+    *os << ") at " << c.precision;
+}
 
 class MpmathByName : public ::testing::TestWithParam<Case> {
 protected:
@@ -163,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{53, "diff", I(0), {}, Err(ErrorKind::Type, "diff() needs a point")},
         Case{53, "taylor", I(0), {}, Err(ErrorKind::Type, "taylor() needs a point")},
         Case{53, "besselk", I(0), {}, Err(ErrorKind::Unsupported, "mpmath.besselk")},
-        Case{103, "Exp", I(0), {}, Err(ErrorKind::Unsupported, "mpmath.Exp")}));
+        Case{103, "Exp", I(0), {}, Err(ErrorKind::Unsupported, "mpmath.Exp")}),
+    param_names::printed);
 
 TEST(MpmathRoads, ExponentialOfAnIntAtHighPrecisionIsAnMpf) {
     pympf::PrecisionScope scope(103);

@@ -5,6 +5,8 @@
 #include "py/builtins.hpp"
 #include "py/text.hpp"
 
+#include "param_names.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -202,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
              py::PyError{ErrorKind::Type, "a number is required"}},
         Case{"not iterable", 100, I(3), {}, py::PyError{ErrorKind::Type, "object is not iterable"}},
         Case{"NaN roots at 53", 53, py::list({I(1), F(nan), I(1)}), {},
-             py::PyError{ErrorKind::Unsupported, "polyroots did not converge"}}));
+             py::PyError{ErrorKind::Unsupported, "polyroots did not converge"}}),
+    param_names::label<&Case::label>);
 
 // Normalised coefficients of 1e15 and more make the tolerance at least 1: no
 // sweep runs, the error estimate stays at its initial 1, and the roots are

@@ -1,5 +1,7 @@
 #include "pyre/pyre.hpp"
 
+#include "param_names.hpp"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -143,6 +145,13 @@ struct CallCase {
 
 class RegexCall : public ::testing::TestWithParam<CallCase> {};
 
+// The function and its arguments, texts as written.
+std::string call_name(const testing::TestParamInfo<CallCase>& info) {
+    std::string text = info.param.name;
+    for (const Value& arg : info.param.args) text += " " + (arg.is(py::Kind::Str) ? arg.as_str() : show(arg));
+    return param_names::spelled(text);
+}
+
 TEST_P(RegexCall, GivesDocumentedResult) {
     const CallCase& c = GetParam();
     EXPECT_EQ(show(pyre::call_re(c.name, c.args)), c.expected);
@@ -155,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CallCase{"search", {s("a\\Z"), s("xa\n")}, "None"},
                       CallCase{"search", {s("(?m)a$"), s("a\nb")}, "None"},
                       CallCase{"findall", {s("(?m)^"), s("a\n")}, "['', '']"},
-                      CallCase{"search", {s("[$]"), s("a$")}, "<1,2>"}));
+                      CallCase{"search", {s("[$]"), s("a$")}, "<1,2>"}),
+    call_name);
 
 INSTANTIATE_TEST_SUITE_P(
     ClassesAndBraces, RegexCall,
@@ -170,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CallCase{"findall", {s("x{,}"), s("x{,}")}, "['x{,}']"},
                       CallCase{"findall", {s("x{}"), s("x{}")}, "['x{}']"},
                       CallCase{"search", {s("a}"), s("a}")}, "<0,2>"},
-                      CallCase{"fullmatch", {s("a{1,2}b{3}"), s("aabbb")}, "<0,5>"}));
+                      CallCase{"fullmatch", {s("a{1,2}b{3}"), s("aabbb")}, "<0,5>"}),
+    call_name);
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, RegexCall,
@@ -186,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CallCase{"search", {s("(?<=é)l"), s("héllo"), i(2)}, "<2,3>"},
                       CallCase{"match", {s("−"), s("a−b"), i(1)}, "<1,2>"},
                       CallCase{"search", {s("–(\\d)"), s("x–y–3")}, "<3,5;4,5>"},
-                      CallCase{"search", {s("γ"), s("αβγ"), i(3)}, "None"}));
+                      CallCase{"search", {s("γ"), s("αβγ"), i(3)}, "None"}),
+    call_name);
 
 INSTANTIATE_TEST_SUITE_P(
     EmptyMatches, RegexCall,
@@ -198,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CallCase{"findall", {s(""), s("αβ")}, "['', '', '']"},
                       CallCase{"sub", {s(""), s("-"), s("αβ")}, "'-α-β-'"},
                       CallCase{"findall", {s("\\b|a"), s("a")}, "['', '']"},
-                      CallCase{"findall", {s("a|"), s("")}, "['']"}));
+                      CallCase{"findall", {s("a|"), s("")}, "['']"}),
+    call_name);
 
 INSTANTIATE_TEST_SUITE_P(
     SplitAndFindall, RegexCall,
@@ -211,7 +224,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CallCase{"split", {s("(a)|(b)"), s("xaybz")}, "['x', 'a', None, 'y', None, 'b', 'z']"},
                       CallCase{"findall", {s("(a)(b)?"), s("aab")}, "[('a', ''), ('a', 'b')]"},
                       CallCase{"findall", {s("(a)|b"), s("ab")}, "['a', '']"},
-                      CallCase{"findall", {s("\\d+"), s("1 22 333"), i(2)}, "['22', '333']"}));
+                      CallCase{"findall", {s("\\d+"), s("1 22 333"), i(2)}, "['22', '333']"}),
+    call_name);
 
 INSTANTIATE_TEST_SUITE_P(
     Templates, RegexCall,
@@ -238,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CallCase{"sub", {s("a"), s("\\q"), s("a")}, "error Other(\"re.error: bad escape \\q\")"},
                       CallCase{"sub", {s("a"), s("\\b"), s("a")}, "error Other(\"re.error: bad escape \\b\")"},
                       CallCase{"sub", {s("a"), s("\\g"), s("a")}, "error Other(\"re.error: missing <\")"},
-                      CallCase{"sub", {s("a"), i(5), s("a")}, "error Type(\"repl must be a str or a function\")"}));
+                      CallCase{"sub", {s("a"), i(5), s("a")}, "error Type(\"repl must be a str or a function\")"}),
+    call_name);
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, RegexCall,
@@ -251,7 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CallCase{"search", {s("x"), s("x"), py::real(1.0)}, "error Type(\"an integer is required\")"},
                       CallCase{"split", {s("x"), s("x"), py::none()}, "error Type(\"an integer is required\")"},
                       CallCase{"search", {}, "error Type(\"search()\")"},
-                      CallCase{"search", {s("a"), s("ab"), i(0), s("ignored")}, "<0,1>"}));
+                      CallCase{"search", {s("a"), s("ab"), i(0), s("ignored")}, "<0,1>"}),
+    call_name);
 
 // ---------------------------------------------------------------------------
 // Compilation: what PCRE2 would read differently is refused or rewritten.
@@ -302,7 +318,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CompileErrorCase{"{2}", ""},
                       CompileErrorCase{"a**", ""},
                       CompileErrorCase{"(?P<n>a)(?P<n>b)", ""},
-                      CompileErrorCase{"[b-a]", ""}));
+                      CompileErrorCase{"[b-a]", ""}),
+    param_names::spelled_as<&CompileErrorCase::pattern>);
 
 TEST(RegexCompile, SameTextGivesTheSamePatternOnOneThread) {
     Value a = pyre::compile("(?P<x>\\d+)-(y)").value();

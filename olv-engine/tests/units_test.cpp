@@ -2,6 +2,8 @@
 
 #include "json.hpp"
 
+#include "param_names.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -251,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(Table, UnitAccepted, testing::Values(
     Accepted{"T", {1, 0, -2, -1, 0, 0, 0, 0}, 1.0},
     Accepted{"Wb", {1, 2, -2, -1, 0, 0, 0, 0}, 1.0},
     Accepted{"%", kNone, 0.01},
-    Accepted{"1", kNone, 1.0}));
+    Accepted{"1", kNone, 1.0}),
+    param_names::spelled_as<&Accepted::text>);
 
 // Special symbols and the one offset unit.
 INSTANTIATE_TEST_SUITE_P(Special, UnitAccepted, testing::Values(
@@ -262,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(Special, UnitAccepted, testing::Values(
     Accepted{"degC", kK, 1.0, 273.15},
     Accepted{"(°C)", kK, 1.0, 273.15},
     Accepted{" ((degC)) ", kK, 1.0, 273.15},
-    Accepted{"°/s", {0, 0, -1, 0, 0, 0, 0, 1}, 0.017453292519943295}));
+    Accepted{"°/s", {0, 0, -1, 0, 0, 0, 0, 1}, 0.017453292519943295}),
+    param_names::spelled_as<&Accepted::text>);
 
 // Oilfield units, with the exact factors their definitions give, and the
 // texts reservoir data are written in.
@@ -317,7 +321,8 @@ INSTANTIATE_TEST_SUITE_P(Prefix, UnitAccepted, testing::Values(
     Accepted{"mT", {1, 0, -2, -1, 0, 0, 0, 0}, 0.001},
     Accepted{"kV", {1, 2, -3, -1, 0, 0, 0, 0}, 1000.0},
     Accepted{"nC", {0, 0, 1, 1, 0, 0, 0, 0}, 1e-9},
-    Accepted{"mWb", {1, 2, -2, -1, 0, 0, 0, 0}, 0.001}));
+    Accepted{"mWb", {1, 2, -2, -1, 0, 0, 0, 0}, 0.001}),
+    param_names::spelled_as<&Accepted::text>);
 
 // Products, quotients, powers and the typographic forms.
 INSTANTIATE_TEST_SUITE_P(Grammar, UnitAccepted, testing::Values(
@@ -377,7 +382,8 @@ INSTANTIATE_TEST_SUITE_P(Grammar, UnitAccepted, testing::Values(
     Accepted{"m^( 2 )", kM2, 1.0},
     Accepted{"ft^0.5", {0, 1, 0, 0, 0, 0, 0, 0}, 0.5520869496736904, 0.0, {1, 2, 1, 1, 1, 1, 1, 1}, true},
     Accepted{"km^(1/2)", {0, 1, 0, 0, 0, 0, 0, 0}, 31.622776601683793, 0.0, {1, 2, 1, 1, 1, 1, 1, 1}, true},
-    Accepted{"(kg*m^2)^(1/2)/s^(1/4)", {1, 1, -1, 0, 0, 0, 0, 0}, 1.0, 0.0, {2, 1, 4, 1, 1, 1, 1, 1}}));
+    Accepted{"(kg*m^2)^(1/2)/s^(1/4)", {1, 1, -1, 0, 0, 0, 0, 0}, 1.0, 0.0, {2, 1, 4, 1, 1, 1, 1, 1}}),
+    param_names::spelled_as<&Accepted::text>);
 
 TEST(ParseUnit, EquivalentSpellingsGiveTheSameUnit) {
   const std::vector<std::vector<const char*>> groups = {
@@ -425,7 +431,8 @@ INSTANTIATE_TEST_SUITE_P(EmptyOrOversized, UnitRefused, testing::Values(
     // 61 characters.
     Refused{"m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m", "empty or oversized unit"},
     // 60 characters before mapping, 61 after "²" becomes "^2".
-    Refused{"m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m²", "empty or oversized unit"}));
+    Refused{"m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m*m²", "empty or oversized unit"}),
+    param_names::spelled_as<&Refused::text>);
 
 INSTANTIATE_TEST_SUITE_P(NotAUnit, UnitRefused, testing::Values(
     // Characters that start no token.
@@ -479,7 +486,8 @@ INSTANTIATE_TEST_SUITE_P(NotAUnit, UnitRefused, testing::Values(
     Refused{"(m)(s)", "not a unit: (m)(s)"},
     // Exponents whose dimension leaves the 64-bit range.
     Refused{"m^9223372036854775807*m", "not a unit: m^9223372036854775807*m"},
-    Refused{"(m^9223372036854775807)^2", "not a unit: (m^9223372036854775807)^2"}));
+    Refused{"(m^9223372036854775807)^2", "not a unit: (m^9223372036854775807)^2"}),
+    param_names::spelled_as<&Refused::text>);
 
 INSTANTIATE_TEST_SUITE_P(UnknownUnit, UnitRefused, testing::Values(
     Refused{"mdeg", "unknown unit: mdeg"},
@@ -512,7 +520,8 @@ INSTANTIATE_TEST_SUITE_P(UnknownUnit, UnitRefused, testing::Values(
     Refused{"Kg", "unknown unit: Kg"},
     Refused{"kg/xyz", "unknown unit: xyz"},
     Refused{"m*s/foo^2", "unknown unit: foo"},
-    Refused{"(m/bar2)", "not a unit: (m/bar2)"})); // a digit fails the tokens first
+    Refused{"(m/bar2)", "not a unit: (m/bar2)"}),  // a digit fails the tokens first
+    param_names::spelled_as<&Refused::text>);
 
 INSTANTIATE_TEST_SUITE_P(UnbalancedParenthesis, UnitRefused, testing::Values(
     Refused{"(m", "unbalanced parenthesis"},
@@ -521,7 +530,8 @@ INSTANTIATE_TEST_SUITE_P(UnbalancedParenthesis, UnitRefused, testing::Values(
     Refused{"(m s)", "unbalanced parenthesis"},
     Refused{"(m^2^3)", "unbalanced parenthesis"},
     // "°" is no letter, so "1" stands as a factor and the group is left open.
-    Refused{"(1°)", "unbalanced parenthesis"}));
+    Refused{"(1°)", "unbalanced parenthesis"}),
+    param_names::spelled_as<&Refused::text>);
 
 INSTANTIATE_TEST_SUITE_P(OffsetUnit, UnitRefused, testing::Values(
     Refused{"1/°C", "an offset unit cannot be combined with another unit"},
@@ -533,7 +543,8 @@ INSTANTIATE_TEST_SUITE_P(OffsetUnit, UnitRefused, testing::Values(
     Refused{"(°C)^1", "an offset unit cannot be raised to a power"},
     Refused{"degC^(1/2)", "an offset unit cannot be raised to a power"},
     Refused{"°C²", "an offset unit cannot be raised to a power"},
-    Refused{"m/°C^2", "an offset unit cannot be raised to a power"}));
+    Refused{"m/°C^2", "an offset unit cannot be raised to a power"}),
+    param_names::spelled_as<&Refused::text>);
 
 // The first failure met wins: the right-hand factor's own errors come before
 // the offset check, and an unreadable exponent before the offset check.
@@ -546,7 +557,8 @@ INSTANTIATE_TEST_SUITE_P(Precedence, UnitRefused, testing::Values(
     Refused{"xyz*(m", "unknown unit: xyz"},
     Refused{"(°C m", "unbalanced parenthesis"},
     Refused{"°C m", "not a unit: °C m"},
-    Refused{"(m 2", "not a unit: (m 2"})); // tokens are cut before parsing
+    Refused{"(m 2", "not a unit: (m 2"}),  // tokens are cut before parsing
+    param_names::spelled_as<&Refused::text>);
 
 TEST(ParseUnit, SixtyCharactersAreRead) {
   // 60 characters after trimming; the blanks around them do not count.

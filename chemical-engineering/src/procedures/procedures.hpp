@@ -121,7 +121,8 @@ const ProcedureEntry* find_procedure(std::string_view key);
 engine::ProcedureOutcome dispatch(std::string_view key, const engine::ProcedureArgs& args);
 
 // As `dispatch`, with `substitute` run in place of the entry's body in both
-// runs; a recording body shows what the table passes for every key.
+// runs; a recording body shows what the table passes for every key, and a
+// null one stands for a body that is not built.
 engine::ProcedureOutcome dispatch_with(std::string_view key, const engine::ProcedureArgs& args, Body substitute);
 
 // The outcome of the first run of `entry`'s body, checked against a second
