@@ -70,7 +70,8 @@ const FreeQuestion QUESTIONS[] = {
 
 INSTANTIATE_TEST_SUITE_P(Model, FreeQuestions, testing::ValuesIn(QUESTIONS),
                          [](const testing::TestParamInfo<FreeQuestion>& info) {
-                             return param_names::sanitized(std::string(info.param.capability) + " " + info.param.outcome);
+                             return param_names::sanitized(std::string(info.param.capability) + " " +
+                                                           info.param.outcome + " " + std::to_string(info.index));
                          });
 
 } // namespace

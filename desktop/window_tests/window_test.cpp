@@ -119,7 +119,8 @@ TEST(Window, TheLightThemeIsDrawnLight) {
     };
     app::LaunchOptions options;
     options.theme = "light";
-    ASSERT_TRUE(shell::run_window(options, &hooks));
+    const auto ran = shell::run_window(options, &hooks);
+    ASSERT_TRUE(ran) << ran.error();
     const app::Palette palette = app::Palette::of(false);
     EXPECT_EQ(pixel(shot, 1000, 840), colour(palette.background));
     EXPECT_EQ(pixel(shot, 100, 845), colour(palette.panel));
@@ -148,7 +149,8 @@ void capability_screenshots(const std::string& theme) {
     app::LaunchOptions options;
     options.theme = theme;
     options.open = "chemical_engineering/chemeng_absorber_transfer_units";
-    ASSERT_TRUE(shell::run_window(options, &hooks));
+    const auto ran = shell::run_window(options, &hooks);
+    ASSERT_TRUE(ran) << ran.error();
     EXPECT_GE(answered_at, 0);
     EXPECT_TRUE(solved);
     EXPECT_GT(figures, 0u);
@@ -192,7 +194,8 @@ TEST(Window, AQuestionTypedWithRealKeysOpensItsAnsweredPage) {
     };
     app::LaunchOptions options;
     options.theme = "dark";
-    ASSERT_TRUE(shell::run_window(options, &hooks));
+    const auto ran = shell::run_window(options, &hooks);
+    ASSERT_TRUE(ran) << ran.error();
     typist.join();
     EXPECT_EQ(typed, question);
     EXPECT_GE(answered_at, 0);
@@ -223,7 +226,7 @@ TEST(Program, WithoutADisplayItSaysSoAndExitsOne) {
 
 TEST(Program, WithoutOpenGLItSaysSoAndExitsOne) {
     // A second X server without the GLX extension.
-    const std::string display = ":" + std::to_string(90 + getpid() % 100);
+    const std::string display = ":" + std::to_string(300 + getpid() % 500);
     const pid_t server = fork();
     if (server == 0) {
         std::freopen("/dev/null", "w", stderr);
