@@ -80,6 +80,7 @@ std::optional<Answer> read_number(const pack::Package& package, const pack::Inpu
     if (kind == package.kinds.end()) {
         const std::optional<double> number = plain_number(value);
         if (!number) return plain_refusal(input.symbol + "=" + input_value_text(value) + " is not a number.");
+        if (!std::isfinite(*number)) return out_of_range_input_answer(input.symbol, value);
         reading.record_number(input.symbol, *number);
         return std::nullopt;
     }
@@ -99,6 +100,9 @@ std::optional<Answer> read_number(const pack::Package& package, const pack::Inpu
     // A temperature difference of 25 °C is 25 K, not 298.15 K.
     double si = number * unit->factor;
     if (!quantity.difference) si += unit->offset;
+    // Procedures are written for finite inputs; an infinite one is the
+    // user's number, not a fault of the procedure.
+    if (!std::isfinite(si)) return out_of_range_input_answer(input.symbol, value);
     reading.record_number(input.symbol, si);
     return std::nullopt;
 }
