@@ -80,7 +80,6 @@ std::optional<Answer> read_number(const pack::Package& package, const pack::Inpu
     if (kind == package.kinds.end()) {
         const std::optional<double> number = plain_number(value);
         if (!number) return plain_refusal(input.symbol + "=" + input_value_text(value) + " is not a number.");
-        if (!std::isfinite(*number)) return out_of_range_input_answer(input.symbol, value);
         reading.record_number(input.symbol, *number);
         return std::nullopt;
     }
