@@ -425,7 +425,7 @@ TEST(Threads, EveryThreadGivesTheSameAnswers) {
 } // namespace
 
 // ---------------------------------------------------------------------------
-// Request values beyond the double range are refused as the user's input,
+// Quantities beyond the double range in SI are refused as the user's input,
 // naming it, before any body sees an infinity.
 
 TEST(OutOfRangeInputs, AreRefusedNamingTheInput) {
