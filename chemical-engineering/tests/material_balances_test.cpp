@@ -691,3 +691,43 @@ TEST(Documents, HoldTheSevenCapabilitiesWithTheirForms) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// Combustion: formulas too long for the formula pattern and atom counts
+// beyond exact doubles are the user's input, refused with a message.
+
+TEST(CombustionLimits, LongFormulasAndHugeCountsAreRefused) {
+    const std::string prefix = "Combustion with excess air: air requirement and flue-gas composition: ";
+    const std::string too_long = prefix + "the fuel formula is too long (at most 200 characters).";
+    const std::string too_many = prefix + "the atom count is too large.";
+    std::string repeated;
+    while (repeated.size() < 500000) repeated += "CH4";
+    struct Case {
+        std::string fuel;
+        std::optional<std::string> message;  // none: solved
+    };
+    const Case cases[] = {
+        {"C" + std::string(199, 'H'), std::nullopt},
+        {"C" + std::string(200, 'H'), too_long},
+        {"  C" + std::string(199, 'H') + "  ", std::nullopt},  // the blanks are stripped first
+        {repeated, too_long},
+        {"C" + std::string(199, '9'), too_many},
+        {"C9007199254740992", std::nullopt},
+        {"C9007199254740993", too_many},
+        {"C9007199254740992C", too_many},
+        {"CH" + std::string(40, '0') + "4", std::nullopt},  // leading zeros are no size
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fuel.substr(0, 60));
+        engine::InputPairs inputs;
+        inputs.emplace_back("fuel", InputValue(InputValue::Str{c.fuel}));
+        inputs.emplace_back("excess_air", InputValue(InputValue::Float{0.2}));
+        const engine::Answer answer = engine::solve(lib::model(), combustion, inputs, std::nullopt);
+        if (c.message) {
+            EXPECT_EQ(answer.outcome, "INVALID_INPUT") << describe(answer);
+            EXPECT_EQ(answer.message, *c.message);
+        } else {
+            EXPECT_EQ(answer.outcome, "SOLVED") << describe(answer);
+        }
+    }
+}

@@ -401,3 +401,31 @@ TEST(Threads, EveryThreadGivesTheSameAnswers) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// Quantities beyond the double range in SI are refused as the user's input,
+// naming it, before any body sees an infinity.
+
+TEST(OutOfRangeInputs, AreRefusedNamingTheInput) {
+    struct Case {
+        const char* p2;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"10e9223372036854775807 Pa",
+         "p2='10e9223372036854775807 Pa' is too large: give a number whose value in SI units is finite."},
+        {"1e99999999999999999999 Pa",
+         "p2='1e99999999999999999999 Pa' is too large: give a number whose value in SI units is finite."},
+        {"1e306 kPa", "p2='1e306 kPa' is too large: give a number whose value in SI units is finite."},
+        {"1 Pa*(km/m)^400", "cannot read p2='1 Pa*(km/m)^400': give a number and a unit of pressure (e.g. '3 Pa')."},
+    };
+    for (const Case& c : cases) {
+        const engine::Answer answer = solve(pump, {{"p1", "100000 Pa"}, {"p2", c.p2}, {"rho", "1000 kg/m^3"}});
+        EXPECT_EQ(answer.outcome, "INVALID_INPUT") << c.p2;
+        EXPECT_EQ(answer.message, c.message) << c.p2;
+    }
+    // The largest pressure that still reads is the body's to judge.
+    const engine::Answer largest =
+        solve(pump, {{"p1", "100000 Pa"}, {"p2", "1.7976931348623157e308 Pa"}, {"rho", "1000 kg/m^3"}});
+    EXPECT_NE(largest.outcome, "INTERNAL_ERROR") << largest.message;
+}

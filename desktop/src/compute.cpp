@@ -540,7 +540,8 @@ std::string replace_all(std::string text, std::string_view from, std::string_vie
 // The figures' fonts: a private fontconfig configuration that knows only the
 // DejaVu faces and maps the generic families (and any unknown one) to them.
 // It becomes the process's current configuration once, before the first
-// drawing; no file of the user's own configuration is read or written.
+// drawing; no file of the user's own configuration is read or written, and
+// fontconfig never rescans it, so no drawing thread ever rebuilds it.
 constexpr const char* FONT_FILES[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
@@ -566,6 +567,7 @@ void install_figure_fonts() {
     FcConfig* config = FcConfigCreate();
     if (!config) return;
     FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(FONT_ALIASES), FcFalse);
+    FcConfigSetRescanInterval(config, 0);
     FcConfigBuildFonts(config);
     for (const char* file : FONT_FILES) FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file));
     // The current configuration holds its own reference from here on.
@@ -574,6 +576,9 @@ void install_figure_fonts() {
 }
 
 std::once_flag figure_fonts_once;
+
+// Held for every call into librsvg, pango, cairo and fontconfig.
+std::mutex rasteriser_mutex;
 
 // The image side for a document side at a scale: rounded up, saturating,
 // at most 4096 and at least 1.
@@ -645,11 +650,14 @@ std::string prepare_svg(std::string_view svg, bool dark) {
 
 bool rasteriser_available() { return true; }
 
+void init_rasteriser() { std::call_once(figure_fonts_once, install_figure_fonts); }
+
 std::optional<RgbaImage> render_svg(std::string_view svg, bool dark, float scale) {
     if (svg.empty()) return std::nullopt;
     const std::string text = prepare_svg(svg, dark);
 
-    std::call_once(figure_fonts_once, install_figure_fonts);
+    init_rasteriser();
+    const std::lock_guard lock(rasteriser_mutex);
 
     GError* error = nullptr;
     std::unique_ptr<RsvgHandle, HandleDeleter> handle(

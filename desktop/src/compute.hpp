@@ -108,11 +108,21 @@ std::vector<RenderedFigure> figures(const pack::Package& (*model)(), std::string
 // Whether this build can draw SVG into images.
 bool rasteriser_available();
 
+// Makes the figures' private font configuration the process's current one.
+// Call it once on the main thread before any worker starts; later calls do
+// nothing. `render_svg` calls it as well, so a program that forgets still
+// draws correctly, only with the set-up on whichever thread draws first.
+void init_rasteriser();
+
 // The figure drawn into an image, or none (empty or unreadable SVG). The
 // geometry attributes' numbers are limited first (see `clamp_numbers`; plain
 // straight-line paths reaching far outside the figure are clipped to a window
 // around it), the dark theme recolours the figure's three greys, and the
 // document is drawn at `scale` into an image of at most 4096 pixels a side.
+//
+// Any thread may call it. librsvg, pango, cairo and fontconfig cannot be
+// checked for data races here, so the drawing itself is serialised by one
+// process-wide lock; preparing the text runs in parallel.
 std::optional<RgbaImage> render_svg(std::string_view svg, bool dark, float scale);
 
 // The SVG text as `render_svg` hands it to the rasteriser: every value of a

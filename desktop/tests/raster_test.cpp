@@ -290,4 +290,37 @@ TEST(Render, DrawsOnSeveralThreadsAtOnce) {
     for (bool b : ok) EXPECT_TRUE(b);
 }
 
+TEST(Render, TextOnSeveralThreadsMatchesTheImageOfOneThread) {
+    // Text goes through the fonts, the part of the rasteriser that is shared
+    // between threads; each thread must get the image that one thread draws.
+    compute::init_rasteriser();
+    compute::init_rasteriser();  // later calls do nothing
+    const std::array<const char*, 3> words = {"Abc 12", "kPa m^3/s", "\u03b7 = 0.75"};
+    auto svg_of = [](const char* word) {
+        return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"160\" height=\"40\">"
+                           "<text x=\"4\" y=\"30\" font-family=\"system-ui, sans-serif\" font-size=\"20\">") +
+               word + "</text></svg>";
+    };
+    std::vector<std::vector<std::uint8_t>> reference;
+    for (const char* word : words) {
+        auto image = compute::render_svg(svg_of(word), false, 1.5f);
+        ASSERT_TRUE(image);
+        reference.push_back(image->pixels);
+    }
+    std::array<bool, 6> ok{};
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < ok.size(); ++i)
+        threads.emplace_back([&, i] {
+            bool good = true;
+            for (int n = 0; n < 6; ++n) {
+                const std::size_t w = (i + static_cast<std::size_t>(n)) % words.size();
+                auto image = compute::render_svg(svg_of(words[w]), false, 1.5f);
+                good = good && image && image->pixels == reference[w];
+            }
+            ok[i] = good;
+        });
+    for (auto& t : threads) t.join();
+    for (bool b : ok) EXPECT_TRUE(b);
+}
+
 } // namespace

@@ -512,6 +512,10 @@ std::optional<Value> Value::number(std::string_view text) {
     return v;
 }
 
+Value Value::array() { return array(std::vector<Value>{}); }
+
+Value Value::object() { return object(std::vector<Member>{}); }
+
 Value Value::array(std::vector<Value> items) {
     Value v;
     v.data_ = std::move(items);

@@ -68,8 +68,12 @@ public:
     // A number with exactly this text, which must follow the JSON number
     // grammar ("-12", "0.50", "1e400", a big integer's digits); none otherwise.
     static std::optional<Value> number(std::string_view text);
-    static Value array(std::vector<Value> items = {});
-    static Value object(std::vector<Member> members = {});
+    // The empty forms are overloads, not default arguments: a default
+    // vector of the still incomplete Member would need its destructor here.
+    static Value array();
+    static Value array(std::vector<Value> items);
+    static Value object();
+    static Value object(std::vector<Member> members);
 
     Kind kind() const { return static_cast<Kind>(data_.index()); }
     bool is_null() const { return kind() == Kind::Null; }

@@ -5,11 +5,11 @@
 
 #include <unicode/uchar.h>
 
+#include <cmath>
 #include <mutex>
 #include <shared_mutex>
 #include <string>
 #include <unordered_map>
-
 #include <utility>
 #include <vector>
 
@@ -494,7 +494,15 @@ struct Parser {
   std::unexpected<std::string> not_a_unit() const {
     return std::unexpected("not a unit: " + std::string(original));
   }
+  std::unexpected<std::string> out_of_range() const {
+    return std::unexpected("unit out of range: " + std::string(original));
+  }
 };
+
+// Every step keeps the factor a normal double: an infinite or zero factor
+// would turn any value into a number that means nothing, and a subnormal one
+// has already lost digits that the value needs.
+bool factor_in_range(double factor) { return std::isnormal(factor); }
 
 UnitResult parse_product(Parser& p);
 
@@ -562,6 +570,8 @@ UnitResult parse_factor(Parser& p) {
     return p.not_a_unit();
   unit.dim = *dim;
   unit.factor = pymath::pow_f64(unit.factor, power->to_double());
+  if (!factor_in_range(unit.factor))
+    return p.out_of_range();
   return unit;
 }
 
@@ -585,6 +595,8 @@ UnitResult parse_product(Parser& p) {
       return p.not_a_unit();
     unit.dim = *dim;
     unit.factor = divide ? unit.factor / right->factor : unit.factor * right->factor;
+    if (!factor_in_range(unit.factor))
+      return p.out_of_range();
     unit.offset = 0.0;
   }
   return unit;

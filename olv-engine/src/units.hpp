@@ -74,7 +74,8 @@ namespace units {
 // Reads a whole unit text. On failure the message is a text for the user:
 // "empty or oversized unit", "not a unit: <text>", "unknown unit: <symbol>",
 // "unbalanced parenthesis", "an offset unit cannot be combined with another
-// unit" or "an offset unit cannot be raised to a power".
+// unit", "an offset unit cannot be raised to a power" or "unit out of range:
+// <text>" (a factor that overflows, underflows or becomes subnormal).
 std::expected<Unit, std::string> parse_unit(std::string_view text);
 
 // As parse_unit, remembered for the whole process: every request reads the

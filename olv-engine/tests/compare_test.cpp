@@ -632,3 +632,75 @@ TEST(StableSort, SortsInPlaceAndLeavesVectorWholeOnFailure) {
 }
 
 } // namespace
+
+// Containers that hold themselves, directly or through another container.
+// Each comparison must end: equality finds a difference on some path or
+// none, ordering fails when the first difference lies on an endless path,
+// and a container always equals itself.
+TEST(SelfContaining, ComparisonsEnd) {
+    auto self_list = [](std::vector<Value> tail) {
+        Value l = py::new_list({});
+        l.items().push_back(l);
+        for (Value& v : tail) l.items().push_back(std::move(v));
+        return l;
+    };
+    auto self_dict = [](Value extra) {
+        Value d = py::dict({{py::str("x"), extra}});
+        EXPECT_TRUE(py::set_item(d, py::str("self"), d));
+        return d;
+    };
+    // A tuple holds itself through the list inside it.
+    auto self_tuple = [](Value extra) {
+        Value inner = py::new_list({});
+        Value t = py::tuple({inner, extra});
+        inner.items().push_back(t);
+        return t;
+    };
+    const Value a = self_list({});
+    const Value a_with_one = self_list({py::integer(1)});
+    const Value a_with_two = self_list({py::integer(2)});
+
+    struct Case {
+        const char* name;
+        Value left, right;
+        bool equal;
+        std::optional<bool> less;  // none: ordering fails
+    };
+    const Case cases[] = {
+        {"a == a for a = [a]", a, a, true, false},
+        {"two lists [l] of themselves", a, self_list({}), true, false},
+        {"[l, 1] against [l, 2]", a_with_one, a_with_two, false, std::nullopt},
+        {"[l, 1] against [l]", a_with_one, a, false, std::nullopt},
+        {"[l, 1] against itself", a_with_one, a_with_one, true, false},
+        {"[[l]] against [l]", py::list({a}), a, true, false},
+        {"dict d = {'x': 1, 'self': d} against itself", self_dict(py::integer(1)), self_dict(py::integer(1)), true,
+         std::nullopt},
+        {"dicts differing in 'x'", self_dict(py::integer(1)), self_dict(py::integer(2)), false, std::nullopt},
+        {"tuple t = ([t], 1) against another", self_tuple(py::integer(1)), self_tuple(py::integer(1)), true, false},
+        {"tuples differing in the second item", self_tuple(py::integer(1)), self_tuple(py::integer(2)), false,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(py::op_eq(c.left, c.right), c.equal) << c.name;
+        EXPECT_EQ(py::op_eq(c.right, c.left), c.equal) << c.name;
+        if (c.left.is(Kind::Dict)) continue;  // dicts are not ordered
+        const auto less = py::op_lt(c.left, c.right);
+        if (c.less) {
+            ASSERT_TRUE(less) << c.name << ": " << less.error().debug_text();
+            EXPECT_EQ(*less, *c.less) << c.name;
+        } else {
+            ASSERT_FALSE(less) << c.name;
+            EXPECT_EQ(less.error().kind, ErrorKind::Unsupported) << c.name;
+        }
+    }
+
+    // Membership compares through the same rules.
+    const auto found = py::op_in(a_with_one, a_with_one);
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(*found);
+
+    // The guard is no identity shortcut: a list holding a NaN is still
+    // unequal to itself.
+    const Value nan_list = py::list({py::real(kNan)});
+    EXPECT_FALSE(py::op_eq(nan_list, nan_list));
+}

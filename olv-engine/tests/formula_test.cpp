@@ -164,6 +164,14 @@ TEST_F(FormulaTest, RefusalsWordForWord)
          "cannot read k='2': give a number and a unit of amount ratio (e.g. '3 ')."},
         {R"({"key": "test_heating", "inputs": {"inlet temperature": "3 m", "T2": "x"}})", "INVALID_INPUT",
          "inlet temperature is a temperature: its unit must be like K, not 'm'."},
+        // Values beyond the double range, read from a huge exponent or made
+        // by a large unit, and units whose factor leaves it.
+        {R"({"key": "test_kinetic_energy", "inputs": {"m": "10e9223372036854775807 kg"}})", "INVALID_INPUT",
+         "m='10e9223372036854775807 kg' is too large: give a number whose value in SI units is finite."},
+        {R"({"key": "test_kinetic_energy", "inputs": {"m": "1e306 kg*(km/m)^3"}})", "INVALID_INPUT",
+         "m='1e306 kg*(km/m)^3' is too large: give a number whose value in SI units is finite."},
+        {R"({"key": "test_kinetic_energy", "inputs": {"m": "1 kg*(km/m)^400"}})", "INVALID_INPUT",
+         "cannot read m='1 kg*(km/m)^400': give a number and a unit of mass (e.g. '3 kg')."},
         // The target.
         {R"({"key": "test_hydrostatic", "inputs": {"rho": "1000 kg/m^3"}, "target": "zz"})", "INVALID_INPUT",
          "target 'zz' is not a quantity of test_hydrostatic. It has: P (pressure, Pa), P0 (pressure/surface, Pa), "

@@ -643,3 +643,39 @@ TEST(QuantityKinds, SiUnitTextGivesTheKindsDimension) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// parse_unit: the factor must stay a normal double at every step. The last
+// powers that still read, the first that overflow or leave the normal range,
+// and products that cross the limits; the factors are CPython's.
+
+TEST(ParseUnit, FactorStaysInTheNormalRange) {
+  struct Case {
+    const char* text;
+    std::optional<double> factor; // none: refused as out of range
+  };
+  const Case cases[] = {
+      {"(km/m)^102", 1e306},
+      {"(km/m)^103", std::nullopt},
+      {"(km/m)^400", std::nullopt},
+      {"(km/m)^-102", 1e-306},
+      {"(km/m)^-103", std::nullopt},
+      {"%^153", 1.0000000000000032e-306},
+      {"%^154", std::nullopt},
+      {"%^200", std::nullopt},
+      {"km^100*km^2", 1e306},
+      {"km^100*km^3", std::nullopt},
+      {"m/km^102/km", std::nullopt},
+      {"(km/m)^400/(km/m)^400", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto unit = units::parse_unit(c.text);
+    if (c.factor) {
+      ASSERT_TRUE(unit) << c.text << ": " << unit.error();
+      EXPECT_EQ(unit->factor, *c.factor) << c.text;
+    } else {
+      ASSERT_FALSE(unit) << c.text << " gave the factor " << unit->factor;
+      EXPECT_EQ(unit.error(), std::string("unit out of range: ") + c.text);
+    }
+  }
+}

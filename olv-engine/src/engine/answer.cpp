@@ -78,6 +78,12 @@ Answer unreadable_input_answer(std::string_view symbol, const InputValue& value,
                           kind.unit + "').");
 }
 
+Answer out_of_range_input_answer(std::string_view symbol, const InputValue& value)
+{
+    return new_answer(OutcomeCode::invalid_input, std::string(symbol) + "=" + input_value_text(value) +
+                                                      " is too large: give a number whose value in SI units is finite.");
+}
+
 Answer internal_error_answer()
 {
     return new_answer(OutcomeCode::internal_error,

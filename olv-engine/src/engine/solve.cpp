@@ -99,6 +99,9 @@ std::optional<Answer> read_number(const pack::Package& package, const pack::Inpu
     // A temperature difference of 25 °C is 25 K, not 298.15 K.
     double si = number * unit->factor;
     if (!quantity.difference) si += unit->offset;
+    // Procedures are written for finite inputs; an infinite one is the
+    // user's number, not a fault of the procedure.
+    if (!std::isfinite(si)) return out_of_range_input_answer(input.symbol, value);
     reading.record_number(input.symbol, si);
     return std::nullopt;
 }

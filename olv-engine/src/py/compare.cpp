@@ -3,10 +3,13 @@
 #include "pympf.hpp"
 #include "sym.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace py {
 
@@ -42,6 +45,37 @@ Ordering order_of_values(const T& a, const T& b) {
 }
 
 PyError unsupported_operand(const char* op) { return type_error(std::string("unsupported operand for ") + op); }
+
+bool is_container(Kind k) { return k == Kind::List || k == Kind::Tuple || k == Kind::Dict || k == Kind::Set; }
+
+// The container pairs being compared on this thread, innermost last. A
+// container that holds itself would otherwise make a comparison recurse
+// until the stack runs out, and no caller can catch that.
+using PairStack = std::vector<std::pair<const Object*, const Object*>>;
+thread_local PairStack equality_pairs;
+thread_local PairStack ordering_pairs;
+
+// Pushes a pair for the lifetime of one comparison; `repeated` tells that
+// the pair was already being compared further out, in which case nothing
+// is pushed.
+class ActivePair {
+public:
+    ActivePair(PairStack& stack, const Value& a, const Value& b) : stack_(stack) {
+        const std::pair<const Object*, const Object*> pair{a.object(), b.object()};
+        repeated_ = std::find(stack_.begin(), stack_.end(), pair) != stack_.end();
+        if (!repeated_) stack_.push_back(pair);
+    }
+    ~ActivePair() {
+        if (!repeated_) stack_.pop_back();
+    }
+    ActivePair(const ActivePair&) = delete;
+    ActivePair& operator=(const ActivePair&) = delete;
+    bool repeated() const { return repeated_; }
+
+private:
+    PairStack& stack_;
+    bool repeated_ = false;
+};
 
 bool sequences_equal(const std::vector<Value>& a, const std::vector<Value>& b) {
     if (a.size() != b.size()) return false;
@@ -153,6 +187,23 @@ void merge_sort(std::vector<Value>& v, std::vector<Value>& scratch, std::size_t 
     }
     while (i < mid) v[out++] = std::move(scratch[i++]);
     // Elements left in the right half are already in place.
+}
+
+// Two containers of the same kind, element by element.
+bool containers_equal(const Value& a, const Value& b) {
+    switch (a.kind()) {
+    case Kind::List:
+    case Kind::Tuple: return sequences_equal(a.items(), b.items());
+    case Kind::Dict: return dicts_equal(a, b);
+    default: {
+        const auto& left = a.members();
+        const auto& right = b.members();
+        if (left.size() != right.size()) return false;
+        for (const Value& x : left)
+            if (!contains_equal(right, x)) return false;
+        return true;
+    }
+    }
 }
 
 } // namespace
@@ -337,8 +388,13 @@ Expected<Ordering> sort_order(const Value& a, const Value& b) {
     }
     if (is_small_real(a) && is_small_real(b)) return compare_as_doubles(a, b);
     if (a.is(Kind::Str) && b.is(Kind::Str)) return compare_texts(a.as_str(), b.as_str());
-    if ((a.is(Kind::List) && b.is(Kind::List)) || (a.is(Kind::Tuple) && b.is(Kind::Tuple)))
+    if ((a.is(Kind::List) && b.is(Kind::List)) || (a.is(Kind::Tuple) && b.is(Kind::Tuple))) {
+        // Meeting the same pair again means that the first difference lies
+        // on an endless path: there is nothing to order by.
+        const ActivePair active(ordering_pairs, a, b);
+        if (active.repeated()) return std::unexpected(unsupported("a container that holds itself cannot be ordered"));
         return compare_sequences(a.items(), b.items());
+    }
     return std::unexpected(type_error("'<' not supported"));
 }
 
@@ -347,15 +403,12 @@ bool op_eq(const Value& a, const Value& b) {
     Kind kb = b.kind();
     if (ka == Kind::None || kb == Kind::None) return ka == kb;
     if (ka == Kind::Str && kb == Kind::Str) return a.same_object(b) || a.as_str() == b.as_str();
-    if ((ka == Kind::List && kb == Kind::List) || (ka == Kind::Tuple && kb == Kind::Tuple))
-        return sequences_equal(a.items(), b.items());
-    if (ka == Kind::Set && kb == Kind::Set) {
-        const auto& left = a.members();
-        const auto& right = b.members();
-        if (left.size() != right.size()) return false;
-        for (const Value& x : left)
-            if (!contains_equal(right, x)) return false;
-        return true;
+    if (is_container(ka) && ka == kb) {
+        // Meeting the same pair again inside it shows no difference on that
+        // path; the other elements decide.
+        const ActivePair active(equality_pairs, a, b);
+        if (active.repeated()) return true;
+        return containers_equal(a, b);
     }
     if (ka == Kind::Poly || kb == Kind::Poly) {
         if (ka != kb) return false;
@@ -367,7 +420,6 @@ bool op_eq(const Value& a, const Value& b) {
         auto y = to_fraction(b);
         return x && y && sym::expr_eq(*x, *y);
     }
-    if (ka == Kind::Dict && kb == Kind::Dict) return dicts_equal(a, b);
     if (ka == Kind::Complex || kb == Kind::Complex) {
         auto x = to_complex(a);
         auto y = to_complex(b);

@@ -48,10 +48,14 @@ bool is_above_range(std::string_view text) {
         std::string_view e = text.substr(e_at + 1);
         bool negative = !e.empty() && e.front() == '-';
         if (!e.empty() && (e.front() == '-' || e.front() == '+')) e.remove_prefix(1);
-        // Exponents too long for a long are decisive on their own.
+        // Any exponent beyond the cap is decisive on its own: the leading
+        // digits of a text of any size that fits in memory shift the
+        // decimal point by far less, and the cap keeps the sum below
+        // from overflowing.
+        constexpr long cap = 1L << 60;
         long value = 0;
         auto [ptr, ec] = std::from_chars(e.data(), e.data() + e.size(), value);
-        if (ec == std::errc::result_out_of_range) return !negative;
+        if (ec == std::errc::result_out_of_range || value > cap) value = cap;
         (void)ptr;
         exponent = negative ? -value : value;
     }
