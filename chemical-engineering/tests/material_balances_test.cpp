@@ -27,6 +27,7 @@ using capability_test::describe;
 using capability_test::find_value;
 using capability_test::request_inputs;
 using capability_test::solve;
+using engine::InputValue;
 
 // An expected output: a number or a list of numbers, compared exactly with
 // the rounded value the capability reports.

@@ -246,6 +246,8 @@ std::string fixed(double value, int decimals) {
 
 int run(std::ostream& out, const Options& options) {
     const auto start = Clock::now();
+    // The rasteriser's fonts are set up once, before the workers draw.
+    compute::init_rasteriser();
     const auto models = data::registrations();
     out << program::product_title() << " " << program::VERSION << " self-test: " << models.size() << " models\n";
 

@@ -7,6 +7,7 @@
 #include "window.hpp"
 
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -134,6 +135,11 @@ void capability_screenshots(const std::string& theme) {
     int answered_at = -1;
     bool solved = false;
     std::size_t figures = 0;
+    hooks.before_update = [&](app::App&, int frame) {
+        // Then the foot of the page, where the figures are.
+        if (answered_at >= 0 && frame == answered_at + 6)
+            if (ImGuiWindow* central = ImGui::FindWindowByName("##central-panel")) ImGui::SetScrollY(central, 100000.0f);
+    };
     hooks.after_render = [&](app::App& app, int frame) {
         app::CapabilityPage* page = app::capability_page(app);
         if (!page) return frame > 50;
@@ -142,6 +148,9 @@ void capability_screenshots(const std::string& theme) {
             solved = page->answer->solved;
             figures = page->figures.size();
             shell::write_png(screenshot_path("absorber-" + theme), shell::read_back_buffer());
+        }
+        if (answered_at >= 0 && frame == answered_at + 10) {
+            shell::write_png(screenshot_path("absorber-figures-" + theme), shell::read_back_buffer());
             return true;
         }
         return frame > 3000;

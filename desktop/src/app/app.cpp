@@ -5,6 +5,8 @@
 #include "panels.hpp"
 #include "style.hpp"
 
+#include <imgui_internal.h>
+
 #include <algorithm>
 
 namespace app {
@@ -27,8 +29,9 @@ void warm_up() {
 }
 
 std::unique_ptr<App> create_app(LaunchOptions options, Context& context) {
-    // 1. Fonts.
+    // 1. Fonts; the figure rasteriser's too, before any worker draws.
     install_fonts(context);
+    compute::init_rasteriser();
     // 2. The theme: the option when it names one, else the system's.
     bool dark = true;
     if (options.theme == "dark")
@@ -96,6 +99,9 @@ void open_capability(App& app, Context& context, std::string_view model, std::st
     page->figures_dark = app.dark;
     page->computing = false;
     app.page = std::move(page);
+    // A field being edited keeps its own copy of its text; let go of it so
+    // that the new page shows its own values.
+    if (ImGui::GetCurrentContext()) ImGui::ClearActiveID();
     // A computation still running for the previous page must not report
     // into this one.
     ++app.request;
