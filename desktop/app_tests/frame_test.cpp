@@ -36,20 +36,7 @@ app::Computed computed(std::uint64_t request, std::string message, int figures =
     return result;
 }
 
-// An App whose computations finish at once with an empty answer.
-std::unique_ptr<app::App> quiet_app() {
-    auto app = std::make_unique<app::App>();
-    app->backend.compute = [](const lib::ModelRegistration&, const data::Form&) {
-        compute::ComputeResult result;
-        result.outcome = "SOLVED";
-        result.solved = true;
-        return result;
-    };
-    app->backend.figures = [](const pack::Package& (*)(), std::string_view, bool, float) {
-        return std::vector<compute::RenderedFigure>{};
-    };
-    return app;
-}
+using headless::quiet_app;
 
 TEST(Drain, OnlyTheCurrentRequestOfACapabilityPageIsTaken) {
     Frames frames;
@@ -129,12 +116,7 @@ TEST(Shortcuts, CtrlKFocusesTheSearchBoxOnEveryPage) {
     auto app = quiet_app();
     frames.frames(*app, 2);
     EXPECT_FALSE(ImGui::GetIO().WantTextInput);
-    frames.ctrl(true);
-    frames.key(app::KEY_K, true);
-    frames.frame(*app);
-    frames.key(app::KEY_K, false);
-    frames.ctrl(false);
-    frames.frames(*app, 2);
+    frames.ctrl_k(*app);
     EXPECT_TRUE(ImGui::GetIO().WantTextInput);
     EXPECT_FALSE(app->focus_search);
 }
@@ -157,12 +139,7 @@ TEST_P(EnterKeys, StartAComputationOnlyWhereTheyShould) {
     frames.frames(*app, 2);
     if (c.field_focused) {
         // Ctrl+K puts the keyboard focus in the search box.
-        frames.ctrl(true);
-        frames.key(app::KEY_K, true);
-        frames.frame(*app);
-        frames.key(app::KEY_K, false);
-        frames.ctrl(false);
-        frames.frames(*app, 2);
+        frames.ctrl_k(*app);
         ASSERT_TRUE(ImGui::GetIO().WantTextInput);
     }
     const std::uint64_t before = app->request;

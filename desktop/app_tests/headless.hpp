@@ -70,12 +70,40 @@ public:
         io.MouseDown[0] = down;
     }
 
+    // A key pressed for one frame and released in the next.
+    void press(app::App& app, int code) {
+        key(code, true);
+        frame(app);
+        key(code, false);
+        frame(app);
+    }
+    // Ctrl+K, then the frames the focus request needs.
+    void ctrl_k(app::App& app) {
+        ctrl(true);
+        key(app::KEY_K, true);
+        frame(app);
+        key(app::KEY_K, false);
+        ctrl(false);
+        frames(app, 2);
+    }
+
     FakeShell shell;
     app::Context context{shell, [this] { shell.request_repaint(); }};
 
 private:
     ImGuiContext* context_ = nullptr;
 };
+
+// An App whose computations finish at once with an empty answer and no
+// figures.
+inline std::unique_ptr<app::App> quiet_app() {
+    auto app = std::make_unique<app::App>();
+    app->backend.compute = [](const lib::ModelRegistration&, const data::Form&) { return compute::ComputeResult{}; };
+    app->backend.figures = [](const pack::Package& (*)(), std::string_view, bool, float) {
+        return std::vector<compute::RenderedFigure>{};
+    };
+    return app;
+}
 
 // Waits (at most a few seconds) until a condition holds.
 inline bool eventually(const std::function<bool()>& condition) {

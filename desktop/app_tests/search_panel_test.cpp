@@ -13,29 +13,12 @@ using headless::Frames;
 constexpr const char* MODEL = "chemical_engineering";
 constexpr const char* ABSORBER = "chemeng_absorber_transfer_units";
 
-std::unique_ptr<app::App> quiet_app() {
-    auto app = std::make_unique<app::App>();
-    app->backend.compute = [](const lib::ModelRegistration&, const data::Form&) { return compute::ComputeResult{}; };
-    app->backend.figures = [](const pack::Package& (*)(), std::string_view, bool, float) {
-        return std::vector<compute::RenderedFigure>{};
-    };
-    return app;
-}
+using headless::quiet_app;
 
-void press(Frames& frames, app::App& app, int key) {
-    frames.key(key, true);
-    frames.frame(app);
-    frames.key(key, false);
-    frames.frame(app);
-}
+void press(Frames& frames, app::App& app, int key) { frames.press(app, key); }
 
 void type_in_search(Frames& frames, app::App& app, const char* text) {
-    frames.ctrl(true);
-    frames.key(app::KEY_K, true);
-    frames.frame(app);
-    frames.key(app::KEY_K, false);
-    frames.ctrl(false);
-    frames.frames(app, 2);
+    frames.ctrl_k(app);
     ImGui::GetIO().AddInputCharactersUTF8(text);
     frames.frames(app, 2);
 }
