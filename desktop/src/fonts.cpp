@@ -1,0 +1,147 @@
+#include "fonts.hpp"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <system_error>
+
+extern "C" {
+extern const std::uint8_t olv_font_sans[], olv_font_sans_end[];
+extern const std::uint8_t olv_font_bold[], olv_font_bold_end[];
+extern const std::uint8_t olv_font_mono[], olv_font_mono_end[];
+extern const std::uint8_t olv_font_serif[], olv_font_serif_end[];
+extern const std::uint8_t olv_font_serif_it[], olv_font_serif_it_end[];
+extern const std::uint8_t olv_font_serif_bf[], olv_font_serif_bf_end[];
+}
+
+namespace fonts {
+
+namespace {
+
+std::span<const std::uint8_t> between(const std::uint8_t* begin, const std::uint8_t* end) {
+    return {begin, static_cast<std::size_t>(end - begin)};
+}
+
+std::uint32_t read_u32(std::span<const std::uint8_t> d, std::size_t at) {
+    return (std::uint32_t{d[at]} << 24) | (std::uint32_t{d[at + 1]} << 16) | (std::uint32_t{d[at + 2]} << 8) |
+           std::uint32_t{d[at + 3]};
+}
+std::uint16_t read_u16(std::span<const std::uint8_t> d, std::size_t at) {
+    return static_cast<std::uint16_t>((d[at] << 8) | d[at + 1]);
+}
+
+// Offset of a table in an sfnt font, when it lies wholly inside the data.
+std::optional<std::size_t> table(std::span<const std::uint8_t> font, std::string_view tag, std::size_t needed) {
+    if (font.size() < 12) return std::nullopt;
+    const std::size_t count = read_u16(font, 4);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t record = 12 + 16 * i;
+        if (record + 16 > font.size()) return std::nullopt;
+        if (std::string_view(reinterpret_cast<const char*>(font.data() + record), 4) != tag) continue;
+        const std::size_t offset = read_u32(font, record + 8);
+        const std::size_t length = read_u32(font, record + 12);
+        if (length < needed || offset > font.size() || font.size() - offset < needed) return std::nullopt;
+        return offset;
+    }
+    return std::nullopt;
+}
+
+// The private folder and its files; removed at exit.
+struct FigureFolder {
+    std::filesystem::path folder;
+    std::vector<std::filesystem::path> files;
+    ~FigureFolder() {
+        std::error_code ignored;
+        if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+    }
+};
+
+FigureFolder& figure_folder() {
+    static FigureFolder made = [] {
+        FigureFolder result;
+        std::error_code error;
+        std::filesystem::path base = std::filesystem::temp_directory_path(error);
+        if (error) base = "/tmp";
+        std::string pattern = (base / "olvane-fonts-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return result;  // mode 0700
+        result.folder = pattern;
+        for (const Face face : {Face::Sans, Face::Bold, Face::Mono}) {
+            const std::filesystem::path path = result.folder / file_name(face);
+            const auto data = bytes(face);
+            std::ofstream out(path, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+            out.close();
+            if (!out) {
+                result.files.clear();
+                return result;
+            }
+            result.files.push_back(path);
+        }
+        return result;
+    }();
+    return made;
+}
+
+} // namespace
+
+std::span<const std::uint8_t> bytes(Face face) {
+    switch (face) {
+    case Face::Sans: return between(olv_font_sans, olv_font_sans_end);
+    case Face::Bold: return between(olv_font_bold, olv_font_bold_end);
+    case Face::Mono: return between(olv_font_mono, olv_font_mono_end);
+    case Face::Serif: return between(olv_font_serif, olv_font_serif_end);
+    case Face::SerifItalic: return between(olv_font_serif_it, olv_font_serif_it_end);
+    case Face::SerifBold: return between(olv_font_serif_bf, olv_font_serif_bf_end);
+    }
+    return {};
+}
+
+std::string_view data_name(Face face) {
+    switch (face) {
+    case Face::Sans: return "sans";
+    case Face::Bold: return "bold";
+    case Face::Mono: return "mono";
+    case Face::Serif: return "serif";
+    case Face::SerifItalic: return "serif-it";
+    case Face::SerifBold: return "serif-bf";
+    }
+    return "";
+}
+
+std::string_view file_name(Face face) {
+    switch (face) {
+    case Face::Sans: return "DejaVuSans.ttf";
+    case Face::Bold: return "DejaVuSans-Bold.ttf";
+    case Face::Mono: return "DejaVuSansMono.ttf";
+    case Face::Serif: return "DejaVuSerif.ttf";
+    case Face::SerifItalic: return "DejaVuSerif-Italic.ttf";
+    case Face::SerifBold: return "DejaVuSerif-Bold.ttf";
+    }
+    return "";
+}
+
+std::optional<VerticalMetrics> vertical_metrics(std::span<const std::uint8_t> font) {
+    const auto hhea = table(font, "hhea", 8);
+    const auto head = table(font, "head", 20);
+    if (!hhea || !head) return std::nullopt;
+    VerticalMetrics metrics;
+    metrics.ascent = static_cast<std::int16_t>(read_u16(font, *hhea + 4));
+    metrics.descent = static_cast<std::int16_t>(read_u16(font, *hhea + 6));
+    metrics.units_per_em = read_u16(font, *head + 18);
+    if (metrics.units_per_em == 0) return std::nullopt;
+    return metrics;
+}
+
+float line_height_per_em(Face face) {
+    const auto metrics = vertical_metrics(bytes(face));
+    if (!metrics || metrics->ascent <= metrics->descent) return 1.0f;
+    return static_cast<float>(metrics->ascent - metrics->descent) / static_cast<float>(metrics->units_per_em);
+}
+
+const std::vector<std::filesystem::path>& figure_font_files() { return figure_folder().files; }
+
+} // namespace fonts

@@ -1,0 +1,50 @@
+// The six DejaVu faces stored in the program. The window registers all six
+// with its GUI toolkit; the figure rasteriser, which reads fonts only from
+// files, gets the three sans faces written once into a private folder.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace fonts {
+
+enum class Face { Sans, Bold, Mono, Serif, SerifItalic, SerifBold };
+
+inline constexpr std::array<Face, 6> ALL_FACES = {Face::Sans,  Face::Bold,        Face::Mono,
+                                                   Face::Serif, Face::SerifItalic, Face::SerifBold};
+
+// The face's TrueType bytes, as stored in the program.
+std::span<const std::uint8_t> bytes(Face face);
+
+// The name the window's font definitions use ("sans", "bold", "mono",
+// "serif", "serif-it", "serif-bf").
+std::string_view data_name(Face face);
+
+// The face's file name as the font package ships it ("DejaVuSans.ttf").
+std::string_view file_name(Face face);
+
+// The font's own vertical metrics in font units: the horizontal header's
+// ascender and descender (negative) and the head table's units per em.
+struct VerticalMetrics {
+    int ascent = 0;
+    int descent = 0;
+    int units_per_em = 0;
+};
+std::optional<VerticalMetrics> vertical_metrics(std::span<const std::uint8_t> font);
+
+// (ascent - descent) / units per em: the toolkits that size a font by its
+// line height take the em times this (2384/2048 for most DejaVu faces).
+float line_height_per_em(Face face);
+
+// The files the figures draw with: DejaVu Sans, Sans Bold and Sans Mono,
+// written on the first call into a private folder (mode 0700 in the
+// temporary directory, removed when the process ends). Empty when the folder
+// or a file could not be written; later calls return the same list.
+const std::vector<std::filesystem::path>& figure_font_files();
+
+} // namespace fonts
