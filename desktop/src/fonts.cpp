@@ -1,7 +1,10 @@
 #include "fonts.hpp"
 
-#include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include <cstdlib>
 #include <fstream>
@@ -50,40 +53,56 @@ std::optional<std::size_t> table(std::span<const std::uint8_t> font, std::string
     return std::nullopt;
 }
 
-// The private folder and its files; removed at exit.
-struct FigureFolder {
-    std::filesystem::path folder;
-    std::vector<std::filesystem::path> files;
-    ~FigureFolder() {
-        std::error_code ignored;
-        if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+// A folder only this user may enter: "olvane-fonts-<uid>" in the first of
+// the runtime folder, the cache folder and the temporary folder that takes
+// it. One that exists is used only when it is a real folder of this user
+// with no access for others, so nobody else can put fonts there.
+std::optional<std::filesystem::path> private_folder() {
+    std::vector<std::filesystem::path> bases;
+    for (const char* variable : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME"})
+        if (const char* value = std::getenv(variable); value && *value == '/') bases.emplace_back(value);
+    if (const char* home = std::getenv("HOME"); home && *home == '/') bases.push_back(std::filesystem::path(home) / ".cache");
+    std::error_code error;
+    if (auto temp = std::filesystem::temp_directory_path(error); !error) bases.push_back(temp);
+    bases.emplace_back("/tmp");
+    const std::string name = "olvane-fonts-" + std::to_string(getuid());
+    for (const std::filesystem::path& base : bases) {
+        const std::filesystem::path folder = base / name;
+        if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) continue;
+        struct stat info {};
+        if (lstat(folder.c_str(), &info) != 0) continue;
+        if (!S_ISDIR(info.st_mode) || info.st_uid != getuid() || (info.st_mode & 077) != 0) continue;
+        return folder;
     }
-};
+    return std::nullopt;
+}
 
-FigureFolder& figure_folder() {
-    static FigureFolder made = [] {
-        FigureFolder result;
-        std::error_code error;
-        std::filesystem::path base = std::filesystem::temp_directory_path(error);
-        if (error) base = "/tmp";
-        std::string pattern = (base / "olvane-fonts-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return result;  // mode 0700
-        result.folder = pattern;
-        for (const Face face : {Face::Sans, Face::Bold, Face::Mono}) {
-            const std::filesystem::path path = result.folder / file_name(face);
-            const auto data = bytes(face);
-            std::ofstream out(path, std::ios::binary);
-            out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-            out.close();
-            if (!out) {
-                result.files.clear();
-                return result;
-            }
-            result.files.push_back(path);
-        }
-        return result;
-    }();
-    return made;
+bool holds(const std::filesystem::path& path, std::span<const std::uint8_t> data) {
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) != data.size() || error) return false;
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> read(data.size());
+    in.read(read.data(), static_cast<std::streamsize>(read.size()));
+    return in && std::equal(read.begin(), read.end(), data.begin(),
+                            [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
+}
+
+// Writes the face unless the file already holds it; other processes may do
+// the same at once, so it is written aside and renamed into place.
+bool write_face(const std::filesystem::path& path, std::span<const std::uint8_t> data) {
+    if (holds(path, data)) return true;
+    std::filesystem::path aside = path;
+    aside += ".part-" + std::to_string(getpid());
+    {
+        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        out.close();
+        if (!out) return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(aside, path, error);
+    if (error) std::filesystem::remove(aside, error);
+    return holds(path, data);
 }
 
 } // namespace
@@ -142,6 +161,19 @@ float line_height_per_em(Face face) {
     return static_cast<float>(metrics->ascent - metrics->descent) / static_cast<float>(metrics->units_per_em);
 }
 
-const std::vector<std::filesystem::path>& figure_font_files() { return figure_folder().files; }
+const std::vector<std::filesystem::path>& figure_font_files() {
+    static const std::vector<std::filesystem::path> files = [] {
+        std::vector<std::filesystem::path> written;
+        const std::optional<std::filesystem::path> folder = private_folder();
+        if (!folder) return written;
+        for (const Face face : {Face::Sans, Face::Bold, Face::Mono}) {
+            const std::filesystem::path path = *folder / file_name(face);
+            if (!write_face(path, bytes(face))) return std::vector<std::filesystem::path>{};
+            written.push_back(path);
+        }
+        return written;
+    }();
+    return files;
+}
 
 } // namespace fonts

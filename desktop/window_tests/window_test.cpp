@@ -2,7 +2,10 @@
 // screenshot; the program's one-shot requests open no window; without a
 // display or without OpenGL it says so and exits 1.
 #include "entry.hpp"
+#include "guards.hpp"
+#include "math_paint.hpp"
 #include "palette.hpp"
+#include "style.hpp"
 #include "window.hpp"
 
 #include <gtest/gtest.h>
@@ -99,10 +102,11 @@ TEST(Window, OpensDrawsAndIsWrittenToAScreenshot) {
     ASSERT_EQ(shot.width, 1320u);
     ASSERT_EQ(shot.height, 860u);
     const app::Palette palette = app::Palette::of(true);
-    // The top bar, the side panel and the page area in their colours.
+    // The top bar, the side panel and the page area (right of the cards) in
+    // their colours.
     EXPECT_EQ(pixel(shot, 1300, 5), colour(palette.panel));
     EXPECT_EQ(pixel(shot, 100, 845), colour(palette.panel));
-    EXPECT_EQ(pixel(shot, 1000, 840), colour(palette.background));
+    EXPECT_EQ(pixel(shot, 1312, 840), colour(palette.background));
     EXPECT_TRUE(about_seen);
 }
 
@@ -110,18 +114,71 @@ TEST(Window, TheLightThemeIsDrawnLight) {
     compute::RgbaImage shot;
     shell::Hooks hooks;
     hooks.continuous = true;
-    hooks.after_render = [&](app::App&, int frame) {
-        if (frame < 6) return false;
-        shot = shell::read_back_buffer();
-        shell::write_png(screenshot_path("home-light"), shot);
-        return true;
+    hooks.after_render = [&](app::App& app, int frame) {
+        if (frame == 6) {
+            shot = shell::read_back_buffer();
+            shell::write_png(screenshot_path("home-light"), shot);
+            app.about_open = true;
+        }
+        if (frame == 14) {
+            shell::write_png(screenshot_path("about-light"), shell::read_back_buffer());
+            return true;
+        }
+        return false;
     };
     app::LaunchOptions options;
     options.theme = "light";
     ASSERT_TRUE(shell::run_window(options, &hooks));
     const app::Palette palette = app::Palette::of(false);
-    EXPECT_EQ(pixel(shot, 1000, 840), colour(palette.background));
+    EXPECT_EQ(pixel(shot, 1312, 840), colour(palette.background));
     EXPECT_EQ(pixel(shot, 100, 845), colour(palette.panel));
+}
+
+// Equations and conditions of a few capabilities, painted over the page in
+// a window of their own: fractions, scripts, radicals, fences, a long
+// equation that breaks, and conditions at their own size.
+TEST(Window, FormulasArePaintedTypeset) {
+    const char* const keys[] = {"chemeng_absorber_transfer_units", "chemeng_nrtl_activity_coefficients",
+                                "chemeng_adiabatic_reactor_temperature", "chemeng_wilson_activity_coefficients"};
+    compute::RgbaImage shot;
+    shell::Hooks hooks;
+    hooks.continuous = true;
+    const app::Palette palette = app::Palette::of(true);
+    hooks.before_update = [&](app::App&, int) {
+        ImGui::SetNextWindowPos(ImVec2(360, 90));
+        // Narrower than the absorber's equation (487.5 px), which breaks.
+        ImGui::SetNextWindowSize(ImVec2(450, 740));
+        ImGui::SetNextWindowFocus();
+        app::Window window("Formulas", nullptr, ImGuiWindowFlags_NoSavedSettings);
+        for (const char* key : keys) {
+            const data::CapData& cap = data::model_doc(0).caps.at(key);
+            app::Id id(key);
+            app::bold_label(palette.weak_text, cap.name);
+            math::paint_formula(cap, palette);
+            for (std::size_t i = 0; i < cap.conditions.size(); ++i) {
+                const math::MathNode* tree = nullptr;
+                if (i < cap.cond_math.size() && cap.cond_math[i] && math::check_node(*cap.cond_math[i]))
+                    tree = &*cap.cond_math[i];
+                math::condition_line(palette.text, palette.accent, tree, cap.conditions[i]);
+            }
+            ImGui::Separator();
+        }
+    };
+    hooks.after_render = [&](app::App&, int frame) {
+        if (frame < 6) return false;
+        shot = shell::read_back_buffer();
+        shell::write_png(screenshot_path("formulas-dark"), shot);
+        return true;
+    };
+    app::LaunchOptions options;
+    options.theme = "dark";
+    ASSERT_TRUE(shell::run_window(options, &hooks));
+    // Formula ink in the text colour inside the window.
+    const auto text = colour(palette.text);
+    std::size_t inked = 0;
+    for (std::uint32_t y = 100; y < 820; ++y)
+        for (std::uint32_t x = 370; x < 800; ++x) inked += pixel(shot, x, y) == text;
+    EXPECT_GT(inked, 500u);
 }
 
 TEST(Program, OneShotRequestsOpenNoWindow) {

@@ -35,6 +35,7 @@ void top_bar(ImU32 accent, App& app, Context& context) {
         StyleColor hovered(ImGuiCol_ButtonHovered, IM_COL32(0, 0, 0, 0));
         StyleColor active(ImGuiCol_ButtonActive, IM_COL32(0, 0, 0, 0));
         StyleVar padding(ImGuiStyleVar_FramePadding, ImVec2(0.0f, 0.0f));
+        StyleVar frameless(ImGuiStyleVar_FrameBorderSize, 0.0f);
         if (ImGui::Button("Olvane##home")) {
             app.page = HomePage{};
             app.ask_reply.reset();
