@@ -1,4 +1,5 @@
 // Fonts, looks and the overview's small rules, in a headless GUI context.
+#include "guards.hpp"
 #include "headless.hpp"
 #include "panels.hpp"
 #include "style.hpp"
@@ -188,6 +189,55 @@ TEST(Overview, ColumnsPer360PointsOfWidth) {
     for (const Row& row : {Row{100.0f, 1}, Row{700.0f, 1}, Row{720.0f, 2}, Row{1079.0f, 2}, Row{1080.0f, 3},
                            Row{2000.0f, 3}})
         EXPECT_EQ(app::overview_columns(row.width), row.columns) << row.width;
+}
+
+} // namespace
+
+namespace {
+
+// Everything the Home page writes, as the toolkit's text log records it.
+std::string home_page_text(float width) {
+    headless::Frames frames(width + 40.0f, 2000.0f);
+    app::App app;
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(ImVec2(width + 16.0f, 2000.0f));
+    std::string text;
+    {
+        app::Window window("home");
+        ImGui::LogToBuffer();
+        app::model_page(app, "chemical_engineering", app::Palette::of(false), frames.context);
+        text = ImGui::GetCurrentContext()->LogBuffer.c_str();
+        ImGui::LogFinish();
+    }
+    ImGui::EndFrame();
+    return text;
+}
+
+TEST(Overview, HomeShowsTheHeaderAndEveryTopicWithItsCapabilities) {
+    const std::string text = home_page_text(1000.0f);
+    const data::IndexModel& model = *data::catalogue_entry("chemical_engineering");
+    EXPECT_NE(text.find("ENGINEERING"), std::string::npos) << text;  // the field, in capitals
+    EXPECT_NE(text.find(model.display), std::string::npos);
+    EXPECT_NE(text.find("91 capabilities in 10 topics \xC2\xB7 version 1.0.3"), std::string::npos);
+    std::size_t topics = 0, links = 0;
+    for (const data::IndexTopic& topic : model.topics) {
+        topics += text.find(topic.name) != std::string::npos;
+        for (const auto& triple : topic.caps) links += text.find(triple[1]) != std::string::npos;
+    }
+    EXPECT_EQ(topics, 10u);
+    EXPECT_EQ(links, 91u);
+    // A model the catalogue does not list shows nothing.
+    headless::Frames frames;
+    app::App app;
+    ImGui::NewFrame();
+    {
+        app::Window window("other");
+        const ImVec2 before = ImGui::GetCursorPos();
+        app::model_page(app, "no_such_model", app::Palette::of(true), frames.context);
+        EXPECT_EQ(ImGui::GetCursorPos().y, before.y);
+    }
+    ImGui::EndFrame();
 }
 
 } // namespace

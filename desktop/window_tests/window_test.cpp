@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -179,6 +182,59 @@ TEST(Window, FormulasArePaintedTypeset) {
     for (std::uint32_t y = 100; y < 820; ++y)
         for (std::uint32_t x = 370; x < 800; ++x) inked += pixel(shot, x, y) == text;
     EXPECT_GT(inked, 500u);
+}
+
+// The X resources of the test's display with "Xft.dpi" set, as a desktop
+// with a 144-dpi screen sets them, for as long as this lives. The open
+// connection also keeps the server from resetting, which would drop them.
+class ScreenDpi {
+public:
+    explicit ScreenDpi(int dpi) : display_(XOpenDisplay(nullptr)) {
+        if (!display_) return;
+        const std::string resources = "Xft.dpi:\t" + std::to_string(dpi) + "\n";
+        XChangeProperty(display_, DefaultRootWindow(display_), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(resources.data()), static_cast<int>(resources.size()));
+        XSync(display_, False);
+    }
+    ~ScreenDpi() {
+        if (!display_) return;
+        XDeleteProperty(display_, DefaultRootWindow(display_), XA_RESOURCE_MANAGER);
+        XCloseDisplay(display_);
+    }
+    ScreenDpi(const ScreenDpi&) = delete;
+    ScreenDpi& operator=(const ScreenDpi&) = delete;
+    explicit operator bool() const { return display_ != nullptr; }
+
+private:
+    Display* display_;
+};
+
+TEST(Window, A144DpiScreenScalesEverythingByOneAndAHalf) {
+    ScreenDpi dpi(144);
+    ASSERT_TRUE(dpi);
+    compute::RgbaImage shot;
+    float scale = 0.0f, body = 0.0f, spacing = 0.0f;
+    shell::Hooks hooks;
+    hooks.continuous = true;
+    hooks.after_render = [&](app::App&, int frame) {
+        if (frame < 6) return false;
+        shot = shell::read_back_buffer();
+        shell::write_png(screenshot_path("home-dark-144dpi"), shot);
+        scale = app::ui_scale();
+        body = ImGui::GetIO().FontDefault->FontSize;
+        spacing = ImGui::GetStyle().ItemSpacing.y;
+        return true;
+    };
+    app::LaunchOptions options;
+    options.theme = "dark";
+    ASSERT_TRUE(shell::run_window(options, &hooks));
+    app::set_ui_scale(1.0f);
+    EXPECT_FLOAT_EQ(scale, 1.5f);
+    EXPECT_EQ(shot.width, 1980u);
+    EXPECT_EQ(shot.height, 1290u);
+    // Fonts are baked at the scale: Body's em is 14.5 x 1.5 pixels.
+    EXPECT_NEAR(body, 14.5f * 1.5f * 2384.0f / 2048.0f, 0.01f);
+    EXPECT_FLOAT_EQ(spacing, 7.0f * 1.5f);
 }
 
 TEST(Program, OneShotRequestsOpenNoWindow) {

@@ -58,6 +58,7 @@ void top_bar(ImU32 accent, App& app, Context& context) {
     ImGui::SameLine();
     {
         Disabled disabled(blank(app.question));
+        FontScope font(TextStyle::Button);
         if (ImGui::Button("Ask")) asked = true;
     }
     if (asked) ask(app, context);
@@ -67,6 +68,7 @@ void top_bar(ImU32 accent, App& app, Context& context) {
 }
 
 void theme_button(App& app, Context& context) {
+    FontScope font(TextStyle::Button);
     const char* theme_label = app.dark ? "\xE2\x98\x80 Light" : "\xE2\x98\xBE Dark";
     const float spacing = ImGui::GetStyle().ItemSpacing.x;
     const float needed = button_width(theme_label) + spacing + button_width("About");
