@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 
 #include <cstdlib>
 #include <fstream>
@@ -53,7 +54,7 @@ std::optional<std::size_t> table(std::span<const std::uint8_t> font, std::string
     return std::nullopt;
 }
 
-// A folder only this user may enter: "olvane-fonts-<uid>" in the first of
+// A folder only this user may enter: "olvane-fonts-<uid>-<hash>" in the first of
 // the runtime folder, the cache folder and the temporary folder that takes
 // it. One that exists is used only when it is a real folder of this user
 // with no access for others, so nobody else can put fonts there.
@@ -65,7 +66,14 @@ std::optional<std::filesystem::path> private_folder() {
     std::error_code error;
     if (auto temp = std::filesystem::temp_directory_path(error); !error) bases.push_back(temp);
     bases.emplace_back("/tmp");
-    const std::string name = "olvane-fonts-" + std::to_string(getuid());
+    // Named after the faces' contents too, so that a program with other
+    // faces never rewrites the files under a running one.
+    std::uint32_t hash = 2166136261u;  // FNV-1a
+    for (const Face face : {Face::Sans, Face::Bold, Face::Mono})
+        for (const std::uint8_t byte : bytes(face)) hash = (hash ^ byte) * 16777619u;
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", hash);
+    const std::string name = "olvane-fonts-" + std::to_string(getuid()) + "-" + hex;
     for (const std::filesystem::path& base : bases) {
         const std::filesystem::path folder = base / name;
         if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) continue;

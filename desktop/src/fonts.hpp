@@ -43,10 +43,11 @@ float line_height_per_em(Face face);
 
 // The files the figures draw with: DejaVu Sans, Sans Bold and Sans Mono,
 // written from the stored faces on the first call into a folder of this
-// user's own (mode 0700, "olvane-fonts-<uid>" in the runtime, cache or
-// temporary folder), where later runs find them and leave them unless
-// their bytes differ. The program ends without cleaning up, so a folder per
-// run would be left behind. Empty when no folder or file could be written.
+// user's own (mode 0700, "olvane-fonts-<uid>-<hash of the faces>" in the
+// runtime, cache or temporary folder), where later runs find them and leave
+// them unless their bytes differ. (The program ends without cleaning up,
+// so a folder per run would be left behind.) Empty when no folder or file
+// could be written.
 const std::vector<std::filesystem::path>& figure_font_files();
 
 } // namespace fonts
