@@ -241,3 +241,34 @@ TEST(Overview, HomeShowsTheHeaderAndEveryTopicWithItsCapabilities) {
 }
 
 } // namespace
+
+namespace {
+
+// The top bar's texts for a theme.
+std::string top_bar_text(bool dark) {
+    headless::Frames frames;
+    app::App app;
+    app.dark = dark;
+    ImGui::NewFrame();
+    std::string text;
+    {
+        app::Window window("top");
+        ImGui::LogToBuffer();
+        app::top_bar(app::accent_colour(dark), app, frames.context);
+        text = ImGui::GetCurrentContext()->LogBuffer.c_str();
+        ImGui::LogFinish();
+    }
+    ImGui::EndFrame();
+    return text;
+}
+
+TEST(ThemeSwitch, NamesTheThemeItSwitchesTo) {
+    const std::string dark = top_bar_text(true);
+    const std::string light = top_bar_text(false);
+    EXPECT_NE(dark.find("\xE2\x98\x80 Light"), std::string::npos) << dark;
+    EXPECT_EQ(dark.find("Dark"), std::string::npos) << dark;
+    EXPECT_NE(light.find("\xE2\x98\xBE Dark"), std::string::npos) << light;
+    EXPECT_EQ(light.find("Light"), std::string::npos) << light;
+}
+
+} // namespace
