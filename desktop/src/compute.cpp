@@ -2,6 +2,7 @@
 
 #include "explain.hpp"
 #include "figures.hpp"
+#include "fonts.hpp"
 #include "py/value.hpp"
 
 #include <cairo.h>
@@ -538,16 +539,12 @@ std::string replace_all(std::string text, std::string_view from, std::string_vie
 }
 
 // The figures' fonts: a private fontconfig configuration that knows only the
-// DejaVu faces and maps the generic families (and any unknown one) to them.
-// It becomes the process's current configuration once, before the first
-// drawing; no file of the user's own configuration is read or written, and
+// program's own DejaVu Sans faces (written from the stored faces into a
+// private folder, as fontconfig reads fonts only from files) and maps the
+// generic families (and any unknown one) to them. It becomes the process's
+// current configuration once, before the first drawing; no file of the
+// user's own configuration and no font installed on the system is read, and
 // fontconfig never rescans it, so no drawing thread ever rebuilds it.
-constexpr const char* FONT_FILES[] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf",
-};
-
 constexpr const char* FONT_ALIASES = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
@@ -569,7 +566,8 @@ void install_figure_fonts() {
     FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(FONT_ALIASES), FcFalse);
     FcConfigSetRescanInterval(config, 0);
     FcConfigBuildFonts(config);
-    for (const char* file : FONT_FILES) FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file));
+    for (const std::filesystem::path& file : fonts::figure_font_files())
+        FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str()));
     // The current configuration holds its own reference from here on.
     FcConfigSetCurrent(config);
     FcConfigDestroy(config);

@@ -175,7 +175,47 @@ std::vector<Point> sample_points(float top, float bottom, float width, bool righ
 MathBox layout_matrix(const json::Value& rows, std::string_view left, std::string_view right,
                       std::string_view alignment, const MathContext& ctx, float size, float base_size);
 
+// ---- Fitting a formula to the width it is painted in -----------------------
+//
+// Sizes are in points; `scale` turns them into pixels (the display's content
+// scale), so a formula keeps its proportions to the window's text.
+
+inline constexpr float EQUATION_SIZE = 21.0f;    // display style
+inline constexpr float EQUATION_MIN_SHRINK = 0.7f;
+inline constexpr float CONDITION_SIZE = 15.5f;   // not display style
+inline constexpr float CONDITION_FLOOR = 11.625f;
+inline constexpr float MIN_FIT_WIDTH = 80.0f;
+
+// Lays a checked tree out in display style at `size` pixels, the colour
+// serving formula and prose alike.
+MathBox layout_display(const Fonts& fonts, const MathNode& node, float size, Rgba colour);
+
+// The clauses of an equation: a row is cut at each space of at least 0.99
+// em that follows some items (the space itself is dropped); a space that
+// starts a clause stays in it. Each clause is a row node; a tree that is not
+// a row is one clause.
+std::vector<MathNode> equation_segments(const MathNode& tree);
+
+// An equation fitted to the width `available` (at least 80 points): one line
+// when it fits; else its clauses packed greedily into lines 1 em apart,
+// each line shrunk to fit but never below 0.7 of the size. A line that
+// still does not fit is wider than `available`.
+struct FittedLine {
+    MathBox box;
+    float size = 0.0f;  // the size the line was laid out at, in pixels
+};
+std::vector<FittedLine> fit_equation(const Fonts& fonts, const MathNode& tree, float available, Rgba colour,
+                                     float scale = 1.0f);
+
+// A condition at 15.5 points, not display style, shrunk to the width (at
+// least 80 points) but never below 11.625 points.
+MathBox fit_condition(const Fonts& fonts, const MathNode& tree, float available, Rgba colour, float scale = 1.0f);
+
 // ---- Text helpers shared by the layout ------------------------------------
+
+// The characters the layout treats by name (tall and deep ones, binary
+// operators, integral signs); a font set for formulas should hold them.
+std::u32string named_characters();
 
 // Unicode scalar values of UTF-8 text (invalid bytes become U+FFFD).
 std::vector<char32_t> code_points(std::string_view text);

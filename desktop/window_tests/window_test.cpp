@@ -3,11 +3,17 @@
 // display or without OpenGL it says so and exits 1.
 #include "data.hpp"
 #include "entry.hpp"
+#include "guards.hpp"
+#include "math_paint.hpp"
 #include "palette.hpp"
+#include "style.hpp"
 #include "window.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui_internal.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -101,10 +107,11 @@ TEST(Window, OpensDrawsAndIsWrittenToAScreenshot) {
     ASSERT_EQ(shot.width, 1320u);
     ASSERT_EQ(shot.height, 860u);
     const app::Palette palette = app::Palette::of(true);
-    // The top bar, the side panel and the page area in their colours.
+    // The top bar, the side panel and the page area (right of the cards) in
+    // their colours.
     EXPECT_EQ(pixel(shot, 1300, 5), colour(palette.panel));
     EXPECT_EQ(pixel(shot, 100, 845), colour(palette.panel));
-    EXPECT_EQ(pixel(shot, 1000, 840), colour(palette.background));
+    EXPECT_EQ(pixel(shot, 1312, 840), colour(palette.background));
     EXPECT_TRUE(about_seen);
 }
 
@@ -112,18 +119,24 @@ TEST(Window, TheLightThemeIsDrawnLight) {
     compute::RgbaImage shot;
     shell::Hooks hooks;
     hooks.continuous = true;
-    hooks.after_render = [&](app::App&, int frame) {
-        if (frame < 6) return false;
-        shot = shell::read_back_buffer();
-        shell::write_png(screenshot_path("home-light"), shot);
-        return true;
+    hooks.after_render = [&](app::App& app, int frame) {
+        if (frame == 6) {
+            shot = shell::read_back_buffer();
+            shell::write_png(screenshot_path("home-light"), shot);
+            app.about_open = true;
+        }
+        if (frame == 14) {
+            shell::write_png(screenshot_path("about-light"), shell::read_back_buffer());
+            return true;
+        }
+        return false;
     };
     app::LaunchOptions options;
     options.theme = "light";
     const auto ran = shell::run_window(options, &hooks);
     ASSERT_TRUE(ran) << ran.error();
     const app::Palette palette = app::Palette::of(false);
-    EXPECT_EQ(pixel(shot, 1000, 840), colour(palette.background));
+    EXPECT_EQ(pixel(shot, 1312, 840), colour(palette.background));
     EXPECT_EQ(pixel(shot, 100, 845), colour(palette.panel));
 }
 
@@ -209,6 +222,105 @@ TEST(Window, AQuestionTypedWithRealKeysOpensItsAnsweredPage) {
     EXPECT_EQ(typed, question);
     EXPECT_GE(answered_at, 0);
     EXPECT_TRUE(solved);
+
+// Equations and conditions of a few capabilities, painted over the page in
+// a window of their own: fractions, scripts, radicals, fences, a long
+// equation that breaks, and conditions at their own size.
+TEST(Window, FormulasArePaintedTypeset) {
+    const char* const keys[] = {"chemeng_absorber_transfer_units", "chemeng_nrtl_activity_coefficients",
+                                "chemeng_adiabatic_reactor_temperature", "chemeng_wilson_activity_coefficients"};
+    compute::RgbaImage shot;
+    shell::Hooks hooks;
+    hooks.continuous = true;
+    const app::Palette palette = app::Palette::of(true);
+    hooks.before_update = [&](app::App&, int) {
+        ImGui::SetNextWindowPos(ImVec2(360, 90));
+        // Narrower than the absorber's equation (487.5 px), which breaks.
+        ImGui::SetNextWindowSize(ImVec2(450, 740));
+        ImGui::SetNextWindowFocus();
+        app::Window window("Formulas", nullptr, ImGuiWindowFlags_NoSavedSettings);
+        for (const char* key : keys) {
+            const data::CapData& cap = data::model_doc(0).caps.at(key);
+            app::Id id(key);
+            app::bold_label(palette.weak_text, cap.name);
+            math::paint_formula(cap, palette);
+            for (std::size_t i = 0; i < cap.conditions.size(); ++i) {
+                const math::MathNode* tree = nullptr;
+                if (i < cap.cond_math.size() && cap.cond_math[i] && math::check_node(*cap.cond_math[i]))
+                    tree = &*cap.cond_math[i];
+                math::condition_line(palette.text, palette.accent, tree, cap.conditions[i]);
+            }
+            ImGui::Separator();
+        }
+    };
+    hooks.after_render = [&](app::App&, int frame) {
+        if (frame < 6) return false;
+        shot = shell::read_back_buffer();
+        shell::write_png(screenshot_path("formulas-dark"), shot);
+        return true;
+    };
+    app::LaunchOptions options;
+    options.theme = "dark";
+    ASSERT_TRUE(shell::run_window(options, &hooks));
+    // Formula ink in the text colour inside the window.
+    const auto text = colour(palette.text);
+    std::size_t inked = 0;
+    for (std::uint32_t y = 100; y < 820; ++y)
+        for (std::uint32_t x = 370; x < 800; ++x) inked += pixel(shot, x, y) == text;
+    EXPECT_GT(inked, 500u);
+}
+
+// The X resources of the test's display with "Xft.dpi" set, as a desktop
+// with a 144-dpi screen sets them, for as long as this lives. The open
+// connection also keeps the server from resetting, which would drop them.
+class ScreenDpi {
+public:
+    explicit ScreenDpi(int dpi) : display_(XOpenDisplay(nullptr)) {
+        if (!display_) return;
+        const std::string resources = "Xft.dpi:\t" + std::to_string(dpi) + "\n";
+        XChangeProperty(display_, DefaultRootWindow(display_), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(resources.data()), static_cast<int>(resources.size()));
+        XSync(display_, False);
+    }
+    ~ScreenDpi() {
+        if (!display_) return;
+        XDeleteProperty(display_, DefaultRootWindow(display_), XA_RESOURCE_MANAGER);
+        XCloseDisplay(display_);
+    }
+    ScreenDpi(const ScreenDpi&) = delete;
+    ScreenDpi& operator=(const ScreenDpi&) = delete;
+    explicit operator bool() const { return display_ != nullptr; }
+
+private:
+    Display* display_;
+};
+
+TEST(Window, A144DpiScreenScalesEverythingByOneAndAHalf) {
+    ScreenDpi dpi(144);
+    ASSERT_TRUE(dpi);
+    compute::RgbaImage shot;
+    float scale = 0.0f, body = 0.0f, spacing = 0.0f;
+    shell::Hooks hooks;
+    hooks.continuous = true;
+    hooks.after_render = [&](app::App&, int frame) {
+        if (frame < 6) return false;
+        shot = shell::read_back_buffer();
+        shell::write_png(screenshot_path("home-dark-144dpi"), shot);
+        scale = app::ui_scale();
+        body = ImGui::GetIO().FontDefault->FontSize;
+        spacing = ImGui::GetStyle().ItemSpacing.y;
+        return true;
+    };
+    app::LaunchOptions options;
+    options.theme = "dark";
+    ASSERT_TRUE(shell::run_window(options, &hooks));
+    app::set_ui_scale(1.0f);
+    EXPECT_FLOAT_EQ(scale, 1.5f);
+    EXPECT_EQ(shot.width, 1980u);
+    EXPECT_EQ(shot.height, 1290u);
+    // Fonts are baked at the scale: Body's em is 14.5 x 1.5 pixels.
+    EXPECT_NEAR(body, 14.5f * 1.5f * 2384.0f / 2048.0f, 0.01f);
+    EXPECT_FLOAT_EQ(spacing, 7.0f * 1.5f);
 }
 
 TEST(Program, OneShotRequestsOpenNoWindow) {

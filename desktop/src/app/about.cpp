@@ -5,29 +5,68 @@
 #include "product.hpp"
 #include "style.hpp"
 
+#include <string>
 
 namespace app {
+
+namespace {
+
+constexpr std::string_view WEB_ADDRESS = "https://olvane.app";
+constexpr std::string_view SUPPORT_ADDRESS = "support@olvane.app";
+constexpr std::string_view CONTACT_ADDRESS = "hello@olvane.app";
+constexpr std::string_view NOTICE =
+    "Olvane is provided as is, without warranty of any kind; check every result before you rely on it. "
+    "Fonts: DejaVu (Bitstream Vera licence).";
+
+void wrapped(std::string_view text) { ImGui::TextWrapped("%.*s", static_cast<int>(text.size()), text.data()); }
+
+} // namespace
 
 std::string group_thousands(std::uint64_t value) {
     std::string digits = std::to_string(value);
     std::string grouped;
-    const std::size_t lead = digits.size() % 3;
+    // A comma before every digit but the first that starts a group of three
+    // counted from the right.
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i != 0 && (i - lead) % 3 == 0) grouped.push_back(',');
+        if (i != 0 && (digits.size() - i) % 3 == 0) grouped.push_back(',');
         grouped.push_back(digits[i]);
     }
     return grouped;
 }
 
+std::string about_size_line(const std::vector<data::IndexModel>& catalogue) {
+    std::uint64_t capabilities = 0;
+    for (const data::IndexModel& model : catalogue)
+        for (const data::IndexTopic& topic : model.topics) capabilities += topic.caps.size();
+    if (catalogue.size() == 1) {
+        const data::IndexModel& model = catalogue.front();
+        return group_thousands(capabilities) + " capabilities in " + std::to_string(model.topics.size()) +
+               " topics (model version " + model.version + "). The app with every Olvane model is at " +
+               std::string(WEB_ADDRESS) + ".";
+    }
+    return std::to_string(catalogue.size()) + " models, " + group_thousands(capabilities) + " capabilities.";
+}
+
 void about_text(ImU32 weak_text, ImU32 accent) {
-    TextWrap wrap(0.0f);
+    FontScope body(TextStyle::Body);
     {
         FontScope font(Family::Bold, 24.0f);
         StyleColor colour(ImGuiCol_Text, accent);
-        ImGui::TextWrapped("%s", program::product_title().c_str());
+        wrapped(program::product_title());
     }
-    ImGui::TextWrapped("Version %s", std::string(program::VERSION).c_str());
-    (void)weak_text;
+    wrapped("Version " + std::string(program::VERSION));
+    wrapped(about_size_line(data::catalogue()));
+    ImGui::Dummy(ImVec2(0.0f, pt(6.0f)));
+    wrapped("Everything is computed on this computer. The app makes no network connection.");
+    ImGui::Dummy(ImVec2(0.0f, pt(6.0f)));
+    FontScope small(TextStyle::Small);
+    wrapped("Keyboard: Ctrl+K search \xC2\xB7 Enter compute \xC2\xB7 \xE2\x86\x91 \xE2\x86\x93 choose a search result "
+            "\xC2\xB7 Esc clear the search");
+    ImGui::Dummy(ImVec2(0.0f, pt(6.0f)));
+    wrapped(std::string(WEB_ADDRESS) + " \xC2\xB7 " + std::string(SUPPORT_ADDRESS) + " \xC2\xB7 " +
+            std::string(CONTACT_ADDRESS));
+    StyleColor colour(ImGuiCol_Text, weak_text);
+    wrapped(NOTICE);
 }
 
 } // namespace app

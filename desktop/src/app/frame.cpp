@@ -153,6 +153,8 @@ void App::update(Context& context) {
     if (open) {
         const std::string title = "About " + program::product_title() + "###about";
         ImGui::SetNextWindowSize(ImVec2(pt(420.0f), 0.0f), ImGuiCond_FirstUseEver);
+        // The title bar is drawn in the font current at Begin: the Heading.
+        FontScope title_font(TextStyle::Heading);
         Window window(title.c_str(), &open, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings);
         if (window) about_text(palette.weak_text, palette.accent);
     }

@@ -30,11 +30,18 @@ Column column_geometry(float available);
 void page_column(App& app, Palette palette, Context& context);
 void page_body(float width, App& app, const Palette& palette, Context& context);
 
-// The model overview (Home and Model pages).
+// The model overview (Home and Model pages): a header card, then the topic
+// cards in rows of `overview_columns` (one column per 360 points of width,
+// one to three).
 void model_page(App& app, std::string_view model_id, const Palette& palette, Context& context);
+int overview_columns(float width);
+void model_header(const data::IndexModel& model, ImU32 weak_text, ImU32 accent);
+// A topic's name and one link per capability; a click sets `chosen`.
+void topic_card(const data::IndexTopic& topic, ImU32 accent, std::optional<std::string>& chosen);
 
-// The About window's body, and the thousands grouping it uses.
+// The About window's body, its size line and the thousands grouping.
 void about_text(ImU32 weak_text, ImU32 accent);
+std::string about_size_line(const std::vector<data::IndexModel>& catalogue);
 std::string group_thousands(std::uint64_t value);
 
 // Opening capabilities and questions.

@@ -1,22 +1,140 @@
-// Stand-in fonts and looks: the toolkit's own font and its dark and light
-// styles, until the embedded faces arrive.
 #include "style.hpp"
 
+#include "data.hpp"
+#include "fonts.hpp"
 #include "guards.hpp"
+#include "json.hpp"
+#include "math.hpp"
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 namespace app {
 
 namespace {
+
 float g_ui_scale = 1.0f;
+
+// Characters of the window's own texts beyond Latin-1 (the documents bring
+// their own). A text with a character missing here draws it as "?", so a
+// new one goes here.
+constexpr std::string_view UI_CHARACTERS = "☀☾↑↓—–•…·′″‴⟨⟩−×≤≥→←";
+
+// The sizes (em, in points) at which each family is baked. Text at another
+// size is drawn from the nearest larger one, scaled down, so that small
+// scripts of formulas stay sharp.
+struct Bake {
+    Family family;
+    std::vector<float> sizes;
+};
+const std::vector<Bake>& bakes() {
+    static const std::vector<Bake> list = {
+        {Family::Proportional, {10.0f, 12.0f, 14.5f, 20.0f}},
+        {Family::Monospace, {14.0f}},
+        {Family::Bold, {11.5f, 15.0f, 17.0f, 19.0f, 22.0f, 26.0f}},
+        {Family::Math, {8.0f, 11.0f, 13.0f, 15.5f, 21.0f}},
+        {Family::MathItalic, {8.0f, 11.0f, 13.0f, 15.5f, 21.0f}},
+        {Family::MathBold, {8.0f, 11.0f, 13.0f, 15.5f, 21.0f}},
+    };
+    return list;
 }
 
+std::vector<fonts::Face> faces_of(Family family) {
+    using fonts::Face;
+    switch (family) {
+    case Family::Proportional: return {Face::Sans};
+    case Family::Monospace: return {Face::Mono, Face::Sans};
+    case Family::Bold: return {Face::Bold, Face::Sans};
+    case Family::Math: return {Face::Serif, Face::Sans};
+    case Family::MathItalic: return {Face::SerifItalic, Face::Serif, Face::Sans};
+    case Family::MathBold: return {Face::SerifBold, Face::Serif, Face::Sans};
+    }
+    return {Face::Sans};
+}
+
+const char* family_label(Family family) {
+    switch (family) {
+    case Family::Proportional: return "sans";
+    case Family::Monospace: return "mono";
+    case Family::Bold: return "bold";
+    case Family::Math: return "math";
+    case Family::MathItalic: return "math-it";
+    case Family::MathBold: return "math-bf";
+    }
+    return "";
+}
+
+// The fonts installed in one atlas.
+struct BakedFont {
+    Family family;
+    float em_px;
+    ImFont* font;
+};
+struct Installed {
+    ImFontAtlas* atlas = nullptr;
+    std::vector<BakedFont> fonts;
+};
+std::vector<Installed> g_installed;
+
+// The fonts of the current context's atlas, when `install_fonts` built it.
+const Installed* current_fonts() {
+    if (!ImGui::GetCurrentContext()) return nullptr;
+    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    for (const Installed& installed : g_installed) {
+        if (installed.atlas != atlas) continue;
+        // An atlas at the address of a destroyed one holds other fonts.
+        if (installed.fonts.empty() || atlas->Fonts.Size != static_cast<int>(installed.fonts.size()) ||
+            atlas->Fonts[0] != installed.fonts[0].font)
+            return nullptr;
+        return &installed;
+    }
+    return nullptr;
+}
+
+void add_code_points(std::string_view text, std::vector<ImWchar>& out) {
+    for (const char32_t c : math::code_points(text))
+        if (c <= 0xFFFF && c != 0) out.push_back(static_cast<ImWchar>(c));
+}
+
+void add_strings(const json::Value& value, std::vector<ImWchar>& out) {
+    if (value.is_string()) {
+        add_code_points(value.as_string(), out);
+    } else if (value.is_array()) {
+        for (const json::Value& item : value.items()) add_strings(item, out);
+    } else if (value.is_object()) {
+        for (const auto& [key, member] : value.members()) {
+            add_code_points(key, out);
+            add_strings(member, out);
+        }
+    }
+}
+
+void add_document(std::string_view text, std::vector<ImWchar>& out) {
+    if (auto parsed = json::parse(text)) add_strings(*parsed, out);
+}
+
+ImVec4 colour(unsigned hex, float alpha = 1.0f) {
+    return ImVec4(static_cast<float>((hex >> 16) & 0xff) / 255.0f, static_cast<float>((hex >> 8) & 0xff) / 255.0f,
+                  static_cast<float>(hex & 0xff) / 255.0f, alpha);
+}
+
+} // namespace
+
 float ui_scale() { return g_ui_scale; }
-void set_ui_scale(float scale) { g_ui_scale = scale > 0.0f ? scale : 1.0f; }
+void set_ui_scale(float scale) { g_ui_scale = scale > 0.0f && std::isfinite(scale) ? scale : 1.0f; }
+
+std::optional<Family> family_named(std::string_view name) {
+    if (name == "prose") return Family::Proportional;
+    if (name == "math") return Family::Math;
+    if (name == "math-it") return Family::MathItalic;
+    if (name == "math-bf") return Family::MathBold;
+    return std::nullopt;
+}
 
 float text_style_size(TextStyle style) {
     switch (style) {
@@ -37,34 +155,163 @@ Family text_style_family(TextStyle style) {
     }
 }
 
+const std::vector<ImWchar>& glyph_code_points() {
+    static const std::vector<ImWchar> points = [] {
+        std::vector<ImWchar> out;
+        for (ImWchar c = 0x20; c <= 0x7E; ++c) out.push_back(c);
+        for (ImWchar c = 0xA0; c <= 0xFF; ++c) out.push_back(c);
+        add_code_points(UI_CHARACTERS, out);
+        for (const char32_t c : math::named_characters())
+            if (c <= 0xFFFF) out.push_back(static_cast<ImWchar>(c));
+        add_document(data::CATALOGUE_INDEX, out);
+        for (const lib::ModelRegistration* registration : data::registrations())
+            add_document(registration->catalogue, out);
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        // Control characters have no glyph to show.
+        std::erase_if(out, [](ImWchar c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); });
+        return out;
+    }();
+    return points;
+}
+
 void install_fonts(Context&) {
+    // ImGui reads the ranges when the atlas is built; they live as long as
+    // the program.
+    static const std::vector<ImWchar> ranges = [] {
+        std::vector<ImWchar> pairs;
+        for (const ImWchar c : glyph_code_points()) {
+            if (!pairs.empty() && pairs.back() + 1 == c)
+                pairs.back() = c;
+            else
+                pairs.insert(pairs.end(), {c, c});
+        }
+        pairs.push_back(0);
+        return pairs;
+    }();
+
     ImGuiIO& io = ImGui::GetIO();
-    io.Fonts->Clear();
-    ImFontConfig config;
-    config.SizePixels = 13.0f * ui_scale();
-    io.Fonts->AddFontDefault(&config);
-    io.Fonts->Build();
+    ImFontAtlas* atlas = io.Fonts;
+    atlas->Clear();
+    Installed installed;
+    installed.atlas = atlas;
+    for (const Bake& bake : bakes()) {
+        for (const float size : bake.sizes) {
+            const float em_px = pt(size);
+            ImFont* font = nullptr;
+            bool merge = false;
+            for (const fonts::Face face : faces_of(bake.family)) {
+                const auto data = fonts::bytes(face);
+                ImFontConfig config;
+                // The stored faces live in the program's read-only data; the
+                // atlas must neither copy nor free them.
+                config.FontData = const_cast<std::uint8_t*>(data.data());
+                config.FontDataSize = static_cast<int>(data.size());
+                config.FontDataOwnedByAtlas = false;
+                config.SizePixels = em_px * fonts::line_height_per_em(face);
+                config.GlyphRanges = ranges.data();
+                config.MergeMode = merge;
+                std::snprintf(config.Name, sizeof config.Name, "%s %g (%s)", family_label(bake.family), size,
+                              std::string(fonts::data_name(face)).c_str());
+                ImFont* added = atlas->AddFont(&config);
+                if (!merge) font = added;
+                merge = true;
+            }
+            installed.fonts.push_back({bake.family, em_px, font});
+        }
+    }
+    atlas->Build();
+    std::erase_if(g_installed, [atlas](const Installed& other) { return other.atlas == atlas; });
+    g_installed.push_back(std::move(installed));
+    io.FontDefault = sized_font(Family::Proportional, pt(text_style_size(TextStyle::Body))).font;
+}
+
+SizedFont sized_font(Family family, float em_px) {
+    const Installed* installed = current_fonts();
+    if (!installed) return {};
+    const BakedFont* chosen = nullptr;
+    for (const BakedFont& baked : installed->fonts) {
+        if (baked.family != family) continue;
+        const bool large_enough = baked.em_px >= em_px * 0.999f;
+        if (!chosen) {
+            chosen = &baked;
+            continue;
+        }
+        const bool chosen_large_enough = chosen->em_px >= em_px * 0.999f;
+        if (large_enough && (!chosen_large_enough || baked.em_px < chosen->em_px)) chosen = &baked;
+        else if (!large_enough && !chosen_large_enough && baked.em_px > chosen->em_px) chosen = &baked;
+    }
+    if (!chosen || !chosen->font) return {};
+    return {chosen->font, em_px * chosen->font->FontSize / chosen->em_px};
+}
+
+ImU32 accent_colour(bool dark) { return dark ? IM_COL32(0xff, 0x5c, 0x93, 0xff) : IM_COL32(0xe0, 0x30, 0x6f, 0xff); }
+
+std::array<std::uint8_t, 4> selection_fill(bool dark) {
+    const ImU32 accent = accent_colour(dark);
+    const float factor = dark ? 0.45f : 0.25f;
+    std::array<std::uint8_t, 4> fill{};
+    for (int i = 0; i < 4; ++i) {
+        const float channel = static_cast<float>((accent >> (8 * i)) & 0xff);
+        fill[static_cast<std::size_t>(i)] =
+            static_cast<std::uint8_t>(std::clamp(channel * factor + 0.5f, 0.0f, 255.0f));
+    }
+    return fill;
 }
 
 void set_text_styles(ImGuiStyle& style) {
     style.ItemSpacing = ImVec2(pt(8.0f), pt(7.0f));
     style.FramePadding = ImVec2(pt(10.0f), pt(5.0f));
+    // The minimum height of interactive widgets, 26 points, needs no
+    // setting: a Body line (14.5 × 2384/2048) plus the padding is 26.9.
 }
 
 void apply_theme(Context&, bool dark) {
     ImGuiStyle& style = ImGui::GetStyle();
+    // From the toolkit's defaults each time, scaled to the display.
+    style = ImGuiStyle();
+    style.ScaleAllSizes(ui_scale());
     if (dark)
         ImGui::StyleColorsDark(&style);
     else
         ImGui::StyleColorsLight(&style);
+
+    const unsigned outline = dark ? 0x302e3b : 0xe0dee8;
+    const unsigned text = dark ? 0xe8e6ef : 0x1d1b26;
+    const ImVec4 accent = ImGui::ColorConvertU32ToFloat4(accent_colour(dark));
+    ImVec4* c = style.Colors;
+    c[ImGuiCol_Border] = colour(outline);
+    c[ImGuiCol_Separator] = colour(outline);
+    c[ImGuiCol_Text] = colour(text);
+    style.FrameBorderSize = pt(1.0f);  // outlines on buttons and fields at rest
+    style.FrameRounding = pt(6.0f);
+    style.GrabRounding = pt(6.0f);
+    style.WindowRounding = pt(10.0f);
+    c[ImGuiCol_NavHighlight] = accent;
+    c[ImGuiCol_CheckMark] = accent;
+    // The toolkit blends straight alpha; the fill is kept premultiplied.
+    const auto fill = selection_fill(dark);
+    const float alpha = static_cast<float>(fill[3]) / 255.0f;
+    ImVec4 straight(0.0f, 0.0f, 0.0f, alpha);
+    if (fill[3] > 0) {
+        straight.x = std::min(1.0f, static_cast<float>(fill[0]) / static_cast<float>(fill[3]));
+        straight.y = std::min(1.0f, static_cast<float>(fill[1]) / static_cast<float>(fill[3]));
+        straight.z = std::min(1.0f, static_cast<float>(fill[2]) / static_cast<float>(fill[3]));
+    }
+    c[ImGuiCol_TextSelectedBg] = straight;
+    c[ImGuiCol_Header] = straight;
+    c[ImGuiCol_TableRowBgAlt] = colour(dark ? 0x17161d : 0xeeecf3);
+    c[ImGuiCol_FrameBg] = colour(dark ? 0x14131a : 0xfaf9fc);
+    c[ImGuiCol_WindowBg] = colour(dark ? 0x1d1c25 : 0xffffff);
     set_text_styles(style);
 }
 
-FontScope::FontScope(Family, float size_points) {
-    font_ = ImGui::GetIO().Fonts->Fonts.empty() ? nullptr : ImGui::GetIO().Fonts->Fonts[0];
+FontScope::FontScope(Family family, float size_points) {
+    const SizedFont sized = sized_font(family, pt(size_points));
+    font_ = sized.font;
     if (!font_) return;
     saved_scale_ = font_->Scale;
-    font_->Scale = pt(size_points) / font_->FontSize;
+    font_->Scale = sized.draw_size / font_->FontSize;
     ImGui::PushFont(font_);
 }
 
@@ -72,6 +319,8 @@ FontScope::FontScope(TextStyle style) : FontScope(text_style_family(style), text
 
 FontScope::~FontScope() {
     if (!font_) return;
+    // The scale is restored first: popping re-reads the scale of the font
+    // underneath, which may be this same font.
     font_->Scale = saved_scale_;
     ImGui::PopFont();
 }
@@ -84,6 +333,26 @@ void bold_label(ImU32 colour, std::string_view text) {
     FontScope font(Family::Bold, 11.5f);
     StyleColor color(ImGuiCol_Text, colour);
     ImGui::TextUnformatted(upper.data(), upper.data() + upper.size());
+}
+
+void italic_label(ImU32 colour, std::string_view text) {
+    FontScope font(Family::MathItalic, text_style_size(TextStyle::Body));
+    StyleColor color(ImGuiCol_Text, colour);
+    ImGui::TextWrapped("%.*s", static_cast<int>(text.size()), text.data());
+}
+
+bool link(std::string_view text, ImU32 accent) {
+    {
+        StyleColor color(ImGuiCol_Text, accent);
+        ImGui::TextWrapped("%.*s", static_cast<int>(text.size()), text.data());
+    }
+    if (!ImGui::IsItemHovered()) return false;
+    ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const ImVec2 max = ImGui::GetItemRectMax();
+    ImGui::GetWindowDrawList()->AddLine(ImVec2(min.x, max.y - 1.0f), ImVec2(max.x, max.y - 1.0f), accent,
+                                        std::max(1.0f, pt(1.0f)));
+    return ImGui::IsMouseClicked(ImGuiMouseButton_Left);
 }
 
 } // namespace app

@@ -2,14 +2,24 @@
 //
 // Every length the window uses is given in points and goes through `pt`, so
 // that a display with a content scale (say 1.5 on a 144-dpi screen) gets
-// the same layout, larger.
+// the same layout, larger. The fonts are baked at that scale.
+//
+// Dear ImGui 1.86 sizes a font by its line height, not by its em; the fonts
+// here are baked at em × (ascent − descent) / units per em (2384/2048 for
+// DejaVu), so that a "14.5-point" text has a 14.5-point em and its advances
+// are the font's own. Each family is baked at a few sizes; other sizes are
+// drawn by scaling the nearest larger baked size down.
 #pragma once
 
 #include "app.hpp"
 
 #include <imgui.h>
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -19,21 +29,61 @@ void set_ui_scale(float scale);
 // A length in points as pixels at the current scale.
 inline float pt(float points) { return points * ui_scale(); }
 
+// Font families; each is an ordered list of faces, and a glyph comes from
+// the first face that has it:
+//   Proportional  sans
+//   Monospace     mono, sans
+//   Bold          bold, sans
+//   Math          serif, sans            ("math")
+//   MathItalic    serif-it, serif, sans  ("math-it")
+//   MathBold      serif-bf, serif, sans  ("math-bf")
+// (The Serif faces lack ℓ ∖ ∮ ∯ ☾ and Mono lacks ℓ ∖ ∮ ∯; those come from
+// Sans.)
 enum class Family { Proportional, Monospace, Bold, Math, MathItalic, MathBold };
 enum class TextStyle { Heading, Body, Button, Small, Monospace };
+
+// The family a formula names: "prose" is the proportional family, "math",
+// "math-it" and "math-bf" the serif ones; none for any other name.
+std::optional<Family> family_named(std::string_view name);
 
 // The size in points and family of a text style.
 float text_style_size(TextStyle style);
 Family text_style_family(TextStyle style);
 
-// Registers the fonts with the GUI context. Called once, before the first frame.
+// The code points the fonts hold: printable ASCII and Latin-1, every
+// character of the stored documents (catalogue index and capability
+// documents) and of the window's own texts. Sorted, without duplicates.
+// Anything else draws as "?".
+const std::vector<ImWchar>& glyph_code_points();
+
+// Registers the six faces with the GUI context's font atlas as the families
+// above, at the current scale, and builds the atlas. Called once per
+// context, before the first frame.
 void install_fonts(Context& context);
 
-// Gives the window its dark or light look.
+// A family's font for a size in pixels: the baked font to draw with and the
+// size to hand ImGui (its line height units) so that the em is `em_px`.
+// Null font when the fonts are not installed in the current context.
+struct SizedFont {
+    ImFont* font = nullptr;
+    float draw_size = 0.0f;
+};
+SizedFont sized_font(Family family, float em_px);
+
+// Gives the window its dark or light look: the toolkit's own dark or light
+// colours with the program's accent, surfaces, outlines, rounder widgets
+// and its spacing. Every call starts from the toolkit's defaults, so
+// switching back and forth changes nothing but the look.
 void apply_theme(Context& context, bool dark);
 
-// Writes the text styles and spacing into one style.
+// Writes the spacing of the text styles into one style.
 void set_text_styles(ImGuiStyle& style);
+
+// The accent colour of a look (#ff5c93 dark, #e0306f light).
+ImU32 accent_colour(bool dark);
+// The selection fill as premultiplied red, green, blue, alpha: the accent
+// times 0.45 (dark) or 0.25 (light), each product plus 0.5, truncated.
+std::array<std::uint8_t, 4> selection_fill(bool dark);
 
 // Draws with a family at a size in points until the scope ends.
 class FontScope {
@@ -51,5 +101,14 @@ private:
 
 // A small bold caption in capitals (11.5 points, family "bold").
 void bold_label(ImU32 colour, std::string_view text);
+
+// Italic text, wrapped, at Body size. ImGui 1.86 cannot slant a face, and
+// no Sans Oblique is stored, so italics are set in DejaVu Serif Italic: a
+// visibly different, slanted face.
+void italic_label(ImU32 colour, std::string_view text);
+
+// A link: its text in the accent colour, wrapped at the region's width,
+// underlined while hovered. True on the frame it is clicked.
+bool link(std::string_view text, ImU32 accent);
 
 } // namespace app

@@ -35,6 +35,7 @@ void top_bar(ImU32 accent, App& app, Context& context) {
         StyleColor hovered(ImGuiCol_ButtonHovered, IM_COL32(0, 0, 0, 0));
         StyleColor active(ImGuiCol_ButtonActive, IM_COL32(0, 0, 0, 0));
         StyleVar padding(ImGuiStyleVar_FramePadding, ImVec2(0.0f, 0.0f));
+        StyleVar frameless(ImGuiStyleVar_FrameBorderSize, 0.0f);
         if (ImGui::Button("Olvane##home")) {
             app.page = HomePage{};
             app.ask_reply.reset();
@@ -57,6 +58,7 @@ void top_bar(ImU32 accent, App& app, Context& context) {
     ImGui::SameLine();
     {
         Disabled disabled(blank(app.question));
+        FontScope font(TextStyle::Button);
         if (ImGui::Button("Ask")) asked = true;
     }
     if (asked) ask(app, context);
@@ -66,6 +68,7 @@ void top_bar(ImU32 accent, App& app, Context& context) {
 }
 
 void theme_button(App& app, Context& context) {
+    FontScope font(TextStyle::Button);
     const char* theme_label = app.dark ? "\xE2\x98\x80 Light" : "\xE2\x98\xBE Dark";
     const float spacing = ImGui::GetStyle().ItemSpacing.x;
     const float needed = button_width(theme_label) + spacing + button_width("About");

@@ -121,6 +121,13 @@ TextBlockPtr FixedMetricFonts::layout_text(std::string_view text, std::string_vi
     return block;
 }
 
+std::u32string named_characters() {
+    std::u32string all;
+    for (const std::u32string_view set : {TALL, DEEP, BINARY_OPERATORS, std::u32string_view(U"∫∬∭∮∯")})
+        all.append(set);
+    return all;
+}
+
 float MathStyle::script_size() const { return std::max(0.71f * size, 0.5f * base_size); }
 
 MathBox text_run(const Fonts& fonts, std::string_view text, std::string_view family, float size, Rgba color) {

@@ -1,11 +1,13 @@
 // The built-in acceptance run: every registered model's capabilities have
 // their worked examples computed (with explanations and figures) on worker
 // threads, every example question is read by the question reader, and every
-// formula of the capability documents is counted for typesetting. The report
+// formula of the capability documents is typeset with the window's fonts in
+// a GUI context that has no window. The report
 // goes to standard output and ends with a "SUMMARY" line, PASS or FAIL.
 #pragma once
 
 #include "json.hpp"
+#include "math.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,16 +36,14 @@ struct ModelResult {
 
 // The outcome of typesetting one formula tree.
 struct TypesetCheck {
-    enum class Status { Typeset, Failed, Unavailable };
-    Status status = Status::Unavailable;
-    std::string error;  // for Failed
+    bool typeset = false;
+    std::string error;  // when not typeset
 };
 
-// Typesets a formula tree at a font size in pixels: Typeset when the tree
-// passes the check and lays out to a finite, non-empty box, Failed with the
-// check's or the layout's error otherwise. (Unavailable stays for builds
-// without formula typesetting; the report counts it as shown as text.)
-TypesetCheck typeset_formula(const json::Value& tree, double size);
+// Typesets a formula tree at a font size in pixels with the given fonts:
+// typeset when the tree passes the check and lays out to a finite,
+// non-empty box, otherwise the check's or the layout's error.
+TypesetCheck typeset_formula(const math::Fonts& fonts, const json::Value& tree, double size);
 
 // Worker threads for a reported processor count: at most 8, and 2 when the
 // system reports none.

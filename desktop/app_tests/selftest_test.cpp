@@ -51,8 +51,9 @@ TEST(SelfTest, RealModelReport) {
         if (line.rfind("ASK example_questions=91 ", 0) == 0) ask = true;
         if (line.rfind("MATH formulas=91 ", 0) == 0) {
             math = true;
-            EXPECT_NE(line.find(" conditions=193 "), std::string::npos) << line;
-            EXPECT_NE(line.find(" failed=0"), std::string::npos) << line;
+            // Every equation and condition tree typesets with the window's fonts.
+            EXPECT_EQ(line, "MATH formulas=91 typeset=91 (100.00%) shown_as_text=0 conditions=193 "
+                            "conditions_with_typeset_math=57 failed=0");
         }
     }
     EXPECT_TRUE(ask);
@@ -70,14 +71,15 @@ TEST(SelfTest, RealModelReport) {
 }
 
 TEST(SelfTest, TypesetsValidTreesAndReportsInvalidOnes) {
-    const auto bad = selftest::typeset_formula(json::Value("x"), 21.0);
-    EXPECT_EQ(bad.status, selftest::TypesetCheck::Status::Failed);
+    const math::FixedMetricFonts fonts;
+    const auto bad = selftest::typeset_formula(fonts, json::Value("x"), 21.0);
+    EXPECT_FALSE(bad.typeset);
     EXPECT_EQ(bad.error, "not a node: \"x\"");
-    const auto empty = selftest::typeset_formula(*json::parse(R"(["g", []])"), 21.0);
-    EXPECT_EQ(empty.status, selftest::TypesetCheck::Status::Failed);
+    const auto empty = selftest::typeset_formula(fonts, *json::parse(R"(["g", []])"), 21.0);
+    EXPECT_FALSE(empty.typeset);
     EXPECT_EQ(empty.error, "empty or not finite: 0 x 0+0");
-    const auto good = selftest::typeset_formula(*json::parse(R"(["^", ["i", "x"], ["n", "2"]])"), 15.5);
-    EXPECT_EQ(good.status, selftest::TypesetCheck::Status::Typeset);
+    const auto good = selftest::typeset_formula(fonts, *json::parse(R"(["^", ["i", "x"], ["n", "2"]])"), 15.5);
+    EXPECT_TRUE(good.typeset);
 }
 
 } // namespace

@@ -4,11 +4,14 @@
 #include "compute.hpp"
 #include "data.hpp"
 #include "math.hpp"
+#include "math_paint.hpp"
+#include "style.hpp"
 #include "product.hpp"
 #include "search.hpp"
 
 #include <algorithm>
 
+#include <imgui.h>
 #include <pthread.h>
 #include <sched.h>
 
@@ -214,6 +217,43 @@ private:
     std::vector<std::pair<pthread_t, Task*>> threads_;
 };
 
+// A GUI context of our own with the program's fonts, inside one frame, for
+// as long as it lives; the context that was current before comes back.
+class GuiFrame {
+public:
+    GuiFrame() : previous_(ImGui::GetCurrentContext()) {
+        context_ = ImGui::CreateContext();
+        ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
+        io.LogFilename = nullptr;
+        io.DisplaySize = ImVec2(1320.0f, 860.0f);
+        io.DeltaTime = 1.0f / 60.0f;
+        app::install_fonts(gui_);
+        ImGui::NewFrame();
+    }
+    ~GuiFrame() {
+        ImGui::EndFrame();
+        ImGui::DestroyContext(context_);
+        ImGui::SetCurrentContext(previous_);
+    }
+    GuiFrame(const GuiFrame&) = delete;
+    GuiFrame& operator=(const GuiFrame&) = delete;
+
+private:
+    // No window: nothing to repaint, no textures, no system theme.
+    class NoShell final : public app::Shell {
+    public:
+        void request_repaint() override {}
+        ImTextureID create_texture(const compute::RgbaImage&) override { return nullptr; }
+        void release_texture(ImTextureID) override {}
+        std::optional<bool> system_dark() const override { return std::nullopt; }
+    };
+    NoShell shell_;
+    app::Context gui_{shell_, [] {}};
+    ImGuiContext* previous_ = nullptr;
+    ImGuiContext* context_ = nullptr;
+};
+
 std::string percent(std::uint64_t count, std::uint64_t of, int decimals) {
     const double divisor = of == 0 ? 1.0 : static_cast<double>(of);
     return fixed(static_cast<double>(count) * 100.0 / divisor, decimals);
@@ -221,15 +261,10 @@ std::string percent(std::uint64_t count, std::uint64_t of, int decimals) {
 
 } // namespace
 
-TypesetCheck typeset_formula(const json::Value& tree, double size) {
-    // No window, so no toolkit text layout: the extent is measured with
-    // fixed per-character advances. Widths only scale the extent; whether a
-    // tree checks and lays out to a finite, non-empty box does not depend
-    // on them.
-    static const math::FixedMetricFonts fonts;
+TypesetCheck typeset_formula(const math::Fonts& fonts, const json::Value& tree, double size) {
     auto extent = math::typeset(fonts, tree, static_cast<float>(size));
-    if (!extent) return {TypesetCheck::Status::Failed, std::move(extent.error())};
-    return {TypesetCheck::Status::Typeset, {}};
+    if (!extent) return {false, std::move(extent.error())};
+    return {true, {}};
 }
 
 unsigned worker_count(unsigned processors) {
@@ -341,34 +376,35 @@ int run(std::ostream& out, const Options& options) {
         << percent(read_as_own, asked, 1) << "%) own_in_top6=" << own_in_top6 << " ("
         << percent(own_in_top6, asked, 1) << "%)\n";
 
-    // Formula phase.
+    // Formula phase: the fonts exist once a frame of a GUI context has
+    // begun, so the formulas are typeset inside one frame of a context of
+    // our own, with no window and empty input.
     std::uint64_t formulas = 0, typeset = 0, conditions = 0, conditions_typeset = 0;
-    bool typesetting_missing = false;
     std::vector<std::string> formula_failures;
-    if (entry && index) {
-        for (const auto& [key, cap] : data::model_doc(*index).caps) {
-            if (!cap.eq.empty() || cap.math) ++formulas;
-            if (cap.math) {
-                TypesetCheck check = typeset_formula(*cap.math, EQUATION_SIZE);
-                if (check.status == TypesetCheck::Status::Typeset) ++typeset;
-                else if (check.status == TypesetCheck::Status::Failed)
-                    formula_failures.push_back(entry->id + "/" + key + ": " + check.error);
-                else typesetting_missing = true;
-            }
-            conditions += cap.conditions.size();
-            for (const auto& tree : cap.cond_math) {
-                if (!tree) continue;
-                TypesetCheck check = typeset_formula(*tree, CONDITION_SIZE);
-                if (check.status == TypesetCheck::Status::Typeset) ++conditions_typeset;
-                else if (check.status == TypesetCheck::Status::Failed)
-                    formula_failures.push_back(entry->id + "/" + key + " (condition): " + check.error);
-                else typesetting_missing = true;
+    {
+        GuiFrame frame;
+        const math::GuiFonts fonts;
+        const double scale = app::ui_scale();
+        if (entry && index) {
+            for (const auto& [key, cap] : data::model_doc(*index).caps) {
+                if (!cap.eq.empty() || cap.math) ++formulas;
+                if (cap.math) {
+                    TypesetCheck check = typeset_formula(fonts, *cap.math, EQUATION_SIZE * scale);
+                    if (check.typeset) ++typeset;
+                    else formula_failures.push_back(entry->id + "/" + key + ": " + check.error);
+                }
+                conditions += cap.conditions.size();
+                for (const auto& tree : cap.cond_math) {
+                    if (!tree) continue;
+                    TypesetCheck check = typeset_formula(fonts, *tree, CONDITION_SIZE * scale);
+                    if (check.typeset) ++conditions_typeset;
+                    else formula_failures.push_back(entry->id + "/" + key + " (condition): " + check.error);
+                }
             }
         }
     }
     for (std::size_t i = 0; i < formula_failures.size() && i < LISTED_FORMULA_FAILURES; ++i)
         out << "  formula not typeset: " << formula_failures[i] << "\n";
-    if (typesetting_missing) out << "  formulas are shown as text: this build has no formula typesetting\n";
     out << "MATH formulas=" << formulas << " typeset=" << typeset << " (" << percent(typeset, formulas, 2)
         << "%) shown_as_text=" << formulas - typeset << " conditions=" << conditions
         << " conditions_with_typeset_math=" << conditions_typeset << " failed=" << formula_failures.size() << "\n";
