@@ -222,6 +222,7 @@ TEST(Window, AQuestionTypedWithRealKeysOpensItsAnsweredPage) {
     EXPECT_EQ(typed, question);
     EXPECT_GE(answered_at, 0);
     EXPECT_TRUE(solved);
+}
 
 // Equations and conditions of a few capabilities, painted over the page in
 // a window of their own: fractions, scripts, radicals, fences, a long
