@@ -151,3 +151,52 @@ TEST(Questions, AMissIsShownAboveEveryPageUntilAReadingReplacesIt) {
 }
 
 } // namespace
+
+namespace {
+
+struct LaunchCase {
+    const char* name;
+    std::optional<std::string> open, theme, ask;
+    const char* page;  // "home", "model" or a capability key
+    bool dark;
+    bool computing;
+};
+
+class Launch : public ::testing::TestWithParam<LaunchCase> {};
+
+TEST_P(Launch, TheOptionsChooseTheFirstPageAndTheTheme) {
+    const LaunchCase& c = GetParam();
+    headless::Frames frames;
+    frames.shell.system = true;
+    const std::string ask_text = c.ask && *c.ask == "absorber" ? data::model_doc(0).caps.at(ABSORBER).question
+                                                               : c.ask.value_or("");
+    app::LaunchOptions options{c.open, c.theme, c.ask ? std::optional<std::string>(ask_text) : std::nullopt};
+    std::unique_ptr<app::App> app = app::create_app(options, frames.context);
+    std::string page = "home";
+    if (std::holds_alternative<app::ModelPage>(app->page)) page = "model";
+    if (const app::CapabilityPage* open = app::capability_page(*app)) page = open->key;
+    EXPECT_EQ(page, c.page);
+    EXPECT_EQ(app->dark, c.dark);
+    if (const app::CapabilityPage* open = app::capability_page(*app)) EXPECT_EQ(open->computing, c.computing);
+    EXPECT_EQ(app->question, ask_text);
+}
+
+const std::optional<std::string> none;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Launch,
+    ::testing::Values(
+        LaunchCase{"Nothing", none, none, none, "home", true, false},
+        LaunchCase{"ModelOverview", "chemical_engineering", none, none, "model", true, false},
+        LaunchCase{"ModelOverviewWithSlash", "chemical_engineering/", none, none, "model", true, false},
+        LaunchCase{"Capability", "chemical_engineering/chemeng_absorber_transfer_units", none, none, ABSORBER, true,
+                   true},
+        LaunchCase{"OtherModel", "other/chemeng_absorber_transfer_units", none, none, "home", true, false},
+        LaunchCase{"UnknownKey", "chemical_engineering/nothing", none, none, "home", true, false},
+        LaunchCase{"LightTheme", none, "light", none, "home", false, false},
+        LaunchCase{"ThemeCaseMatters", none, "Light", none, "home", true, false},
+        LaunchCase{"AskWinsOverOpen", "chemical_engineering", none, "absorber", ABSORBER, true, true},
+        LaunchCase{"BlankQuestion", none, none, "   ", "home", true, false}),
+    [](const ::testing::TestParamInfo<LaunchCase>& info) { return std::string(info.param.name); });
+
+} // namespace

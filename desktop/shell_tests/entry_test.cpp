@@ -1,6 +1,7 @@
 // The command line: which request it makes and which launch options it
 // hands to the window.
 #include "entry.hpp"
+#include "window.hpp"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,18 @@ TEST(Lines, VersionAndUsage) {
     EXPECT_EQ(program::usage_line(),
               "usage: olvane-chemical-engineering [--open <model>/<capability>] [--theme dark|light] "
               "[--ask \"question\"] | --selftest | --version");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Icon, TheEmbeddedIconDecodesTo256Square) {
+    const std::optional<compute::RgbaImage> icon = shell::icon_image();
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->width, 256u);
+    EXPECT_EQ(icon->height, 256u);
+    EXPECT_EQ(icon->pixels.size(), 256u * 256u * 4u);
 }
 
 } // namespace
