@@ -11,9 +11,11 @@ namespace app {
 
 namespace {
 
-constexpr std::string_view WEB_ADDRESS = "https://olvane.app";
-constexpr std::string_view SUPPORT_ADDRESS = "support@olvane.app";
-constexpr std::string_view CONTACT_ADDRESS = "hello@olvane.app";
+// The maker's addresses are placeholders in a reserved domain until the
+// maker names its own.
+constexpr std::string_view WEB_ADDRESS = "https://olvane.example";
+constexpr std::string_view SUPPORT_ADDRESS = "support@olvane.example";
+constexpr std::string_view CONTACT_ADDRESS = "hello@olvane.example";
 constexpr std::string_view NOTICE =
     "Olvane is provided as is, without warranty of any kind; check every result before you rely on it. "
     "Fonts: DejaVu (Bitstream Vera licence).";

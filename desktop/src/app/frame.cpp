@@ -152,9 +152,14 @@ void App::update(Context& context) {
     bool open = about_open;
     if (open) {
         const std::string title = "About " + program::product_title() + "###about";
-        ImGui::SetNextWindowSize(ImVec2(pt(420.0f), 0.0f), ImGuiCond_FirstUseEver);
         // The title bar is drawn in the font current at Begin: the Heading.
         FontScope title_font(TextStyle::Heading);
+        // 420 points wide by default, or as wide as the title needs, as a
+        // window never cuts its own title.
+        const ImGuiStyle& style = ImGui::GetStyle();
+        const float title_width = ImGui::CalcTextSize(title.c_str(), nullptr, true).x + 2.0f * style.FramePadding.x +
+                                  ImGui::GetFontSize() + style.ItemInnerSpacing.x + 2.0f * style.WindowPadding.x;
+        ImGui::SetNextWindowSize(ImVec2(std::max(pt(420.0f), title_width), 0.0f), ImGuiCond_FirstUseEver);
         Window window(title.c_str(), &open, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings);
         if (window) about_text(palette.weak_text, palette.accent);
     }
