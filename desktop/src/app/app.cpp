@@ -11,7 +11,6 @@
 
 namespace app {
 
-void spawn_compute(App& app, Context& context);
 
 App::App() : App(WorkerChannel::make()) {}
 App::App(std::pair<WorkerChannel::Sender, WorkerChannel::Receiver> ends)

@@ -101,7 +101,6 @@ void side_drag_handle(App& app, float width, float window_width) {
 
 } // namespace
 
-void spawn_compute(App& app, Context& context);
 
 void App::update(Context& context) {
     // 1. Worker results.

@@ -11,9 +11,6 @@
 
 namespace app {
 
-void ask(App& app, Context& context);
-void start_rerender(App& app, Context& context);
-
 namespace {
 
 bool blank(std::string_view text) { return compute::trim(text).empty(); }
