@@ -8,7 +8,7 @@
 #include "lib.hpp"
 #include "py/value.hpp"
 
-#include "../../olv-engine/tests/figures_svg_check.hpp"
+#include "../../olv-figures/tests/figures_svg_check.hpp"
 
 #include <gtest/gtest.h>
 

@@ -128,13 +128,14 @@ TEST(Workers, OnlyTheLatestRequestIsShownWhateverFinishesFirst) {
     Frames frames;
     std::mutex gate;
     gate.lock();
-    std::atomic<int> started{0};
     auto app = app_with([&](const data::Form& form) {
         compute::ComputeResult result;
         result.outcome = "SOLVED";
         result.solved = true;
         result.message = form.fields[0].value;
-        if (started++ == 0) std::lock_guard wait(gate);  // the first one is slow
+        // The first request is the slow one. Told apart by its input, not by
+        // which worker thread happens to start first.
+        if (result.message != "second") std::lock_guard wait(gate);
         return result;
     });
     app::open_capability(*app, frames.context, MODEL, ABSORBER, true);

@@ -1,7 +1,7 @@
 #include "py/parse_number.hpp"
 
 #include "engine.hpp"
-#include "numeric_fixture.hpp"
+#include "../../olv-runtime/tests/numeric_fixture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 """Writes tests/data/mpmath_cases.tsv: reference values for the multi-precision
 floats and the mpmath functions by name, computed with python3's mpmath.
 
-Run from anywhere: python3 olv-engine/tests/gen/mpmath_cases.py
+Run from anywhere: python3 olv-runtime/tests/gen/mpmath_cases.py
 
 Exact values are written as "MANpEXP" (value = MAN * 2**EXP, MAN odd), or
 nan, inf, -inf, 0. Doubles are written with repr(). Each row is
