@@ -239,7 +239,7 @@ PyResult multicomponent_underwood(Value alpha, Value z, Value xD, Value q, Value
     TRY(require(keys, "lk and hk are component numbers (1 to n)"));
 
     for (const Value& a : TRY(py::iter_values(alpha))) {
-        bool positive = py::truthy(TRY(pymath::call_math("isfinite", a)));
+        bool positive = py::truthy(TRY(pymath::call_math(pymath::MathFn::isfinite, a)));
         if (positive) positive = TRY(py::op_lt(py::integer(0), a));
         TRY(require(positive, "every relative volatility must be positive"));
     }
