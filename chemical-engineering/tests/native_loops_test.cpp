@@ -134,4 +134,27 @@ TEST(NativeLoops, StepFitMatchesTheRuntimePath) {
                      "zero");
 }
 
+TEST(NativeLoops, BinaryUnderwoodRootMatchesTheRuntimePath) {
+    std::mt19937_64 rng(191919);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int i = 0; i < 40; ++i) {
+        const double alpha = 1.0 + log_uniform(rng, 0.05, 5.0);
+        const double xB = 0.01 + 0.2 * unit(rng);
+        const double zF = xB + (0.9 - xB) * (0.1 + 0.8 * unit(rng));
+        const double xD = zF + (0.995 - zF) * (0.2 + 0.7 * unit(rng));
+        const double q = -0.5 + 2.0 * unit(rng);
+        const std::string label = "case " + std::to_string(i);
+        expect_same_runs("chemeng_binary_minimum_reflux",
+                         {py::real(alpha), py::real(zF), py::real(xD), py::real(q)}, label, i < 3 ? 60 : 0);
+        // A reflux above or below the minimum: stages counted, or refused.
+        const double R = log_uniform(rng, 0.2, 20.0);
+        expect_same_runs("chemeng_mccabe_thiele_stages",
+                         {py::real(alpha), py::real(zF), py::real(xD), py::real(xB), py::real(q), py::real(R)}, label,
+                         i < 3 ? 60 : 0);
+    }
+    // Integer inputs take the runtime path.
+    expect_same_runs("chemeng_binary_minimum_reflux", {py::integer(2), py::real(0.5), py::real(0.9), py::integer(1)},
+                     "integers");
+}
+
 } // namespace
