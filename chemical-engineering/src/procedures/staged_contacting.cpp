@@ -9,6 +9,7 @@
 #include "pyfmt.hpp"
 #include "pymath/pymath.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -165,7 +166,67 @@ Value underwood_function(Value alpha, Value z, Value q) {
     });
 }
 
+// The doubles of a List or Tuple of Floats, or nothing.
+std::optional<std::vector<double>> float_items(const Value& v) {
+    if (!v.is(Kind::List) && !v.is(Kind::Tuple)) return std::nullopt;
+    std::vector<double> out;
+    out.reserve(v.items().size());
+    for (const Value& x : v.items()) {
+        if (!x.is(Kind::Float)) return std::nullopt;
+        out.push_back(x.as_float());
+    }
+    return out;
+}
+
+// bisect_rising(underwood_function(alpha, z, q), lo, hi, cap) in doubles, as
+// binary_underwood_bracket: per halving the midpoint and its comparisons,
+// three operations per term (the sum of Floats takes none), the two of
+// "- (1 - q)" and the sign test. The terms go over zip(alpha, z).
+py::Expected<std::pair<double, double>> underwood_bracket(const std::vector<double>& alpha,
+                                                          const std::vector<double>& z, double q, double lo,
+                                                          double hi, int cap) {
+    const auto work_limit = [] { return std::unexpected(py::unsupported("work limit")); };
+    const std::size_t n = std::min(alpha.size(), z.size());
+    std::vector<double> terms(n);
+    for (int i = 0; i < cap; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        const bool at_low = mid <= lo;
+        const bool at_high = !at_low && hi <= mid;
+        bool whole = !at_low && !at_high;
+        for (std::size_t k = 0; whole && k < n; ++k) whole = alpha[k] - mid != 0.0;
+        HalvingSteps steps(whole ? 4 + 3 * n + 3 : 0);
+        if (!steps.one() || !steps.one() || !steps.one()) return work_limit();
+        if (at_low) break;
+        if (!steps.one()) return work_limit();
+        if (at_high) break;
+        for (std::size_t k = 0; k < n; ++k) {
+            // (a * zi) / (a - theta)
+            if (!steps.two() || !steps.one()) return work_limit();
+            const double bottom = alpha[k] - mid;
+            if (bottom == 0.0) return std::unexpected(py::zero_division());
+            terms[k] = (alpha[k] * z[k]) / bottom;
+        }
+        // sum(terms) - (1 - q), then 0 < fm
+        if (!steps.one() || !steps.one() || !steps.one()) return work_limit();
+        const double fm = runtime_sum(terms.data(), n) - (1.0 - q);
+        if (0.0 < fm)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    return std::pair{lo, hi};
+}
+
 PyResult underwood_root(const Value& alpha, const Value& z, const Value& q, const Value& low, const Value& high) {
+    if (native_loops() && q.is(Kind::Float) && low.is(Kind::Float) && high.is(Kind::Float)) {
+        const auto alphas = float_items(alpha);
+        const auto zs = alphas ? float_items(z) : std::nullopt;
+        if (zs) {
+            const auto [lo, hi] =
+                TRY(underwood_bracket(*alphas, *zs, q.as_float(), low.as_float(), high.as_float(), 3000));
+            return 0.5 * (py::real(lo) + py::real(hi));
+        }
+    }
     return bisect_rising(underwood_function(alpha, z, q), low, high, 3000);
 }
 
