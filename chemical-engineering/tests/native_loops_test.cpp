@@ -134,4 +134,47 @@ TEST(NativeLoops, StepFitMatchesTheRuntimePath) {
                      "zero");
 }
 
+TEST(NativeLoops, BinaryUnderwoodRootMatchesTheRuntimePath) {
+    std::mt19937_64 rng(191919);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int i = 0; i < 40; ++i) {
+        const double alpha = 1.0 + log_uniform(rng, 0.05, 5.0);
+        const double xB = 0.01 + 0.2 * unit(rng);
+        const double zF = xB + (0.9 - xB) * (0.1 + 0.8 * unit(rng));
+        const double xD = zF + (0.995 - zF) * (0.2 + 0.7 * unit(rng));
+        const double q = -0.5 + 2.0 * unit(rng);
+        const std::string label = "case " + std::to_string(i);
+        expect_same_runs("chemeng_binary_minimum_reflux",
+                         {py::real(alpha), py::real(zF), py::real(xD), py::real(q)}, label, i < 3 ? 60 : 0);
+        // A reflux above or below the minimum: stages counted, or refused.
+        const double R = log_uniform(rng, 0.2, 20.0);
+        expect_same_runs("chemeng_mccabe_thiele_stages",
+                         {py::real(alpha), py::real(zF), py::real(xD), py::real(xB), py::real(q), py::real(R)}, label,
+                         i < 3 ? 60 : 0);
+    }
+    // Multicomponent: relative volatilities in falling order, the keys
+    // adjacent, fractions that sum to one.
+    for (int i = 0; i < 30; ++i) {
+        std::uniform_int_distribution<int> count(3, 6);
+        const int n = count(rng);
+        std::vector<double> alpha, z, xD;
+        double a = 1.0;
+        for (int k = 0; k < n; ++k) alpha.insert(alpha.begin(), a), a *= 1.2 + 2.0 * unit(rng);
+        double z_total = 0.0, x_total = 0.0;
+        for (int k = 0; k < n; ++k) z.push_back(0.05 + unit(rng)), z_total += z.back();
+        for (int k = 0; k < n; ++k) xD.push_back(k < n / 2 + 1 ? 0.5 + unit(rng) : 0.01 * unit(rng)), x_total += xD.back();
+        for (double& v : z) v /= z_total;
+        for (double& v : xD) v /= x_total;
+        std::uniform_int_distribution<int> light(1, n - 1);
+        const int lk = light(rng);
+        expect_same_runs("chemeng_multicomponent_underwood",
+                         {floats(alpha), floats(z), floats(xD), py::real(-0.5 + 2.0 * unit(rng)), py::integer(lk),
+                          py::integer(lk + 1)},
+                         "multicomponent case " + std::to_string(i), i < 3 ? 60 : 0);
+    }
+    // Integer inputs take the runtime path.
+    expect_same_runs("chemeng_binary_minimum_reflux", {py::integer(2), py::real(0.5), py::real(0.9), py::integer(1)},
+                     "integers");
+}
+
 } // namespace

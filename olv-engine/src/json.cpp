@@ -6,6 +6,8 @@
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <system_error>
 #include <unordered_map>
@@ -13,6 +15,28 @@
 namespace json {
 
 namespace {
+
+// The end of the run from `at` of bytes that a JSON string holds as they are
+// (printable ASCII other than '"' and '\\'), eight bytes at a time: names,
+// texts and keys are long runs of such bytes.
+std::size_t plain_run_end(std::string_view s, std::size_t at) {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t highs = 0x8080808080808080ULL;
+    // Nonzero exactly when some byte of x is below n (n <= 128).
+    auto has_below = [](std::uint64_t x, std::uint64_t n) { return (x - ones * n) & ~x & highs; };
+    while (s.size() - at >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, s.data() + at, 8);
+        if ((w & highs) | has_below(w, 0x20) | has_below(w ^ (ones * '"'), 1) | has_below(w ^ (ones * '\\'), 1)) break;
+        at += 8;
+    }
+    while (at < s.size()) {
+        const unsigned char c = static_cast<unsigned char>(s[at]);
+        if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
+        ++at;
+    }
+    return at;
+}
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -291,11 +315,7 @@ private:
         std::size_t open = pos_++;
         for (;;) {
             std::size_t run = pos_;
-            while (pos_ < text_.size()) {
-                unsigned char c = static_cast<unsigned char>(text_[pos_]);
-                if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
-                ++pos_;
-            }
+            pos_ = plain_run_end(text_, pos_);
             out.append(text_.substr(run, pos_ - run));
             if (at_end()) return fail("unterminated string", open);
             unsigned char c = static_cast<unsigned char>(text_[pos_]);
@@ -442,11 +462,7 @@ public:
         while (i < s.size()) {
             // Runs that need no escaping go out in one piece.
             std::size_t run = i;
-            while (i < s.size()) {
-                unsigned char b = static_cast<unsigned char>(s[i]);
-                if (b < 0x20 || b >= 0x80 || b == '"' || b == '\\') break;
-                ++i;
-            }
+            i = plain_run_end(s, i);
             out_.append(s.substr(run, i - run));
             if (i == s.size()) break;
             unsigned char c = static_cast<unsigned char>(s[i]);
@@ -660,8 +676,10 @@ void append_string(std::string& out, std::string_view text) {
     Writer(compact, out).string(text);
 }
 
+static void append_double_text(std::string& out, double x);
+
 void append_double(std::string& out, double x) {
-    if (std::isfinite(x)) out += double_text(x);
+    if (std::isfinite(x)) append_double_text(out, x);
     else out += "null";
 }
 
@@ -671,51 +689,66 @@ std::string write_pretty(const Value& value) {
     return write(value, options);
 }
 
-std::string double_text(double x) {
+// The text of double_text appended in place: built in a buffer on the
+// stack, as every number of every answer goes through here.
+static void append_double_text(std::string& out, double x) {
     assert(std::isfinite(x));
     // The shortest scientific form gives the digits and the exponent:
     // "d.ddde+XX" or "de-XX".
     std::array<char, 32> buf;
     auto r = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::scientific);
     std::string_view sci(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()));
-    std::string out;
     if (sci[0] == '-') {
         out += '-';
         sci.remove_prefix(1);
     }
     std::size_t e = sci.find('e');
-    std::string digits(1, sci[0]);
-    if (e > 1) digits.append(sci.substr(2, e - 2));
+    std::array<char, 24> digit_buf;
+    std::size_t n = 0;
+    digit_buf[n++] = sci[0];
+    for (std::size_t i = 2; i < e; ++i) digit_buf[n++] = sci[i];
+    const std::string_view digits(digit_buf.data(), n);
     int exponent = 0;
     std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
-    if (digits == "0") return out + "0.0";
+    if (digits == "0") {
+        out += "0.0";
+        return;
+    }
 
-    int n = static_cast<int>(digits.size());
+    const int count = static_cast<int>(n);
     if (exponent >= -5 && exponent <= 15) {
         if (exponent >= 0) {
-            if (n <= exponent + 1) {
+            if (count <= exponent + 1) {
                 out += digits;
-                out.append(static_cast<std::size_t>(exponent + 1 - n), '0');
+                out.append(static_cast<std::size_t>(exponent + 1 - count), '0');
                 out += ".0";
             } else {
-                out.append(digits, 0, static_cast<std::size_t>(exponent + 1));
+                out += digits.substr(0, static_cast<std::size_t>(exponent + 1));
                 out += '.';
-                out.append(digits, static_cast<std::size_t>(exponent + 1));
+                out += digits.substr(static_cast<std::size_t>(exponent + 1));
             }
         } else {
             out += "0.";
             out.append(static_cast<std::size_t>(-exponent - 1), '0');
             out += digits;
         }
-        return out;
+        return;
     }
     out += digits[0];
-    if (n > 1) {
+    if (count > 1) {
         out += '.';
-        out.append(digits, 1);
+        out += digits.substr(1);
     }
     out += exponent < 0 ? "e-" : "e+";
-    out += std::to_string(exponent < 0 ? -exponent : exponent);
+    std::array<char, 8> exponent_buf;
+    auto written = std::to_chars(exponent_buf.data(), exponent_buf.data() + exponent_buf.size(),
+                                 exponent < 0 ? -exponent : exponent);
+    out.append(exponent_buf.data(), written.ptr);
+}
+
+std::string double_text(double x) {
+    std::string out;
+    append_double_text(out, x);
     return out;
 }
 

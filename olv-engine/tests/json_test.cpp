@@ -343,6 +343,32 @@ TEST(JsonWrite, EscapesStringsMinimally) {
     EXPECT_TRUE(json::parse(json::write(bad)).has_value());
 }
 
+// Long plain runs are scanned several bytes at a time: a byte that needs
+// escaping (or starts a UTF-8 sequence) must be found wherever it falls in
+// the run, both when writing and when reading back.
+TEST(JsonWrite, SpecialBytesAnywhereInALongRun) {
+    const struct {
+        std::string byte;
+        std::string escaped;
+    } cases[] = {
+        {"\"", "\\\""}, {"\\", "\\\\"}, {"\n", "\\n"}, {std::string("\0", 1), "\\u0000"},
+        {"\x1f", "\\u001f"}, {"\xC3\xA9", "\xC3\xA9"}, {"\x7f", "\x7f"}, {" ", " "}, {"!", "!"},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t before = 0; before < 20; ++before) {
+            const std::string text = std::string(before, 'a') + c.byte + std::string(19 - before, 'z');
+            const std::string written = json::write(json::Value(text));
+            EXPECT_EQ(written, "\"" + std::string(before, 'a') + c.escaped + std::string(19 - before, 'z') + "\"")
+                << "escape of byte " << static_cast<int>(static_cast<unsigned char>(c.byte[0])) << " after "
+                << before;
+            EXPECT_EQ(parse_ok(written), json::Value(text)) << "read back after " << before;
+            // A raw control byte is refused by the reader wherever it stands.
+            if (static_cast<unsigned char>(c.byte[0]) < 0x20)
+                EXPECT_FALSE(json::parse("\"" + text + "\"").has_value()) << "raw control after " << before;
+        }
+    }
+}
+
 TEST(JsonWrite, Layouts) {
     json::Value v = parse_ok("{\"a\":1,\"b\":[1,2.50,{}],\"c\":{\"d\":null,\"e\":[]},\"f\":\"x\"}");
     EXPECT_EQ(json::write(v), "{\"a\":1,\"b\":[1,2.50,{}],\"c\":{\"d\":null,\"e\":[]},\"f\":\"x\"}");

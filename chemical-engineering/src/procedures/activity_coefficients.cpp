@@ -298,13 +298,13 @@ PyResult modified_raoult_bubble_pressure(Value x, Value gamma, Value Psat, Value
     TRY(require(fits, "x, gamma and Psat need one entry per component (2 to 10)"));
     TRY(check_fractions("x", x, 1e-6));
     for (const Value& g : TRY(py::iter_values(gamma))) {
-        bool ok = py::truthy(TRY(pymath::call_math("isfinite", g)));
+        bool ok = py::truthy(TRY(pymath::call_math(pymath::MathFn::isfinite, g)));
         if (ok) ok = TRY(py::op_lt(py::integer(0), g));
         if (ok) ok = TRY(py::op_le(g, py::integer(100)));
         TRY(require(ok, "every activity coefficient must lie in (0, 100]"));
     }
     for (const Value& p : TRY(py::iter_values(Psat))) {
-        bool ok = py::truthy(TRY(pymath::call_math("isfinite", p)));
+        bool ok = py::truthy(TRY(pymath::call_math(pymath::MathFn::isfinite, p)));
         if (ok) ok = TRY(py::op_lt(py::integer(0), p));
         TRY(require(ok, "every vapour pressure must be positive"));
     }

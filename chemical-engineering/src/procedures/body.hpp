@@ -27,9 +27,10 @@ inline py::Value result_dict(std::initializer_list<std::pair<const char*, py::Va
 inline py::PyResult math(std::string_view name, const py::PyResult& x) {
     return x ? pymath::call_math(name, *x) : x;
 }
-inline py::PyResult exp(const py::PyResult& x) { return math("exp", x); }
-inline py::PyResult log(const py::PyResult& x) { return math("log", x); }
-inline py::PyResult sqrt(const py::PyResult& x) { return math("sqrt", x); }
+inline py::PyResult math(pymath::MathFn fn, const py::PyResult& x) { return x ? pymath::call_math(fn, *x) : x; }
+inline py::PyResult exp(const py::PyResult& x) { return math(pymath::MathFn::exp, x); }
+inline py::PyResult log(const py::PyResult& x) { return math(pymath::MathFn::log, x); }
+inline py::PyResult sqrt(const py::PyResult& x) { return math(pymath::MathFn::sqrt, x); }
 
 // x[i] with a runtime integer index, and x[k] with any key.
 inline py::PyResult at(const py::Value& container, std::int64_t i) {

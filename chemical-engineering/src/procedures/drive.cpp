@@ -35,34 +35,39 @@ void debug_line(std::string line) {
 
 Value fallback_value(Fallback fallback) { return fallback == Fallback::Zero ? py::real(0.0) : py::none(); }
 
-// The second run, on the arguments read back by name from the rebuilt dict:
-// required ones by item access, optional ones with get() and their default.
-PyResult run_again(const ProcedureEntry& entry, const Value& rebuilt) {
+// The second run, on the arguments read back by name from the engine's map:
+// required ones as they are, optional ones with their default. This is
+// exactly what item access and get() on a dict built from the map would give,
+// without building it; neither counts a work step.
+PyResult run_again(const ProcedureEntry& entry, const engine::ProcedureArgs& args) {
     std::vector<Value> values;
     values.reserve(entry.parameters().size());
     for (const Parameter& parameter : entry.parameters()) {
-        Value name = py::str(parameter.symbol);
-        if (parameter.fallback == Fallback::Required) {
-            values.push_back(TRY(py::get_item(rebuilt, name)));
-        } else {
-            const Value get_args[] = {name, fallback_value(parameter.fallback)};
-            values.push_back(TRY(py::call_method(rebuilt, "get", get_args)));
-        }
+        const auto found = args.find(parameter.symbol);
+        if (found != args.end())
+            values.push_back(py::from_arg(found->second));
+        else if (parameter.fallback == Fallback::Required)
+            return std::unexpected(py::key_error(py::repr_text(py::str(parameter.symbol))));
+        else
+            values.push_back(fallback_value(parameter.fallback));
     }
     if (!entry.body.run) return std::unexpected(py::other_error("the procedure is not built"));
     return entry.body.run(std::move(values));
+}
+
+// The first result's value under `key`: the entry a dict lookup by equality
+// finds first, or nothing.
+const Value* first_value(const Value& first, const Value& key) {
+    if (!first.is(py::Kind::Dict)) return nullptr;
+    const std::ptrdiff_t at = py::dict_find(first, key);
+    return at < 0 ? nullptr : &first.entries()[static_cast<std::size_t>(at)].second;
 }
 
 // The self-check's value: the largest residual over the second result's
 // outputs, +infinity when the runs cannot be compared. An error here is a
 // check error: a failure of the check itself, not of the procedure.
 PyResult self_check(const ProcedureEntry& entry, const Value& first, const engine::ProcedureArgs& args) {
-    std::vector<std::pair<Value, Value>> entries;
-    entries.reserve(args.size());
-    for (const auto& [name, arg] : args) entries.emplace_back(py::str(name), py::from_arg(arg));
-    const Value rebuilt = py::new_dict(std::move(entries));
-
-    PyResult second = run_again(entry, rebuilt);
+    PyResult second = run_again(entry, args);
     if (!second) {
         // An exhausted work budget says nothing about the procedure's
         // agreement with itself; every other failure of the second run does.
@@ -70,8 +75,22 @@ PyResult self_check(const ProcedureEntry& entry, const Value& first, const engin
         return py::real(std::numeric_limits<double>::infinity());
     }
 
-    Value items = TRY(py::call_method(*second, "items", {}));
     Value running = py::real(0.0);
+    if (second->is(py::Kind::Dict) && first.is(py::Kind::Dict)) {
+        // The entries as items() would list them, read in place: nothing
+        // below changes either result.
+        for (const auto& [key, value] : second->entries()) {
+            const Value* before = first_value(first, key);
+            if (!before) return py::real(std::numeric_limits<double>::infinity());
+            Value r = TRY(residual(*before, value));
+            // max keeps the running value unless r is strictly greater, so a
+            // NaN residual (an output NaN or infinite in both runs) is passed over.
+            const Value candidates[] = {running, r};
+            running = TRY(py::builtin_min_max(candidates, true));
+        }
+        return running;
+    }
+    Value items = TRY(py::call_method(*second, "items", {}));
     for (const Value& pair : TRY(py::iter_values(items))) {
         std::vector<Value> kv = TRY(py::iter_values(pair));
         if (!TRY(py::op_in(first, kv[0]))) return py::real(std::numeric_limits<double>::infinity());

@@ -254,32 +254,52 @@ PyResult require(bool condition, std::string_view message) {
     return std::unexpected(py::value_error(std::string(message)));
 }
 
+static py::Expected<bool> holds_positive(const Value& x) {
+    return is_number(x) && TRY(is_finite(x)) && TRY(is_positive(x));
+}
+
+static py::Expected<bool> holds_nonnegative(const Value& x) {
+    return is_number(x) && TRY(is_finite(x)) && TRY(py::op_le(py::integer(0), x));
+}
+
+// require_each over values the body lists in place, with a label given as
+// text: format() of a Str is its own text, so neither the tuple nor the Str
+// needs to be built.
+template <class Holds>
+static PyResult require_each_listed(std::string_view label, std::string_view clause,
+                                    std::initializer_list<Value> values, Holds holds) {
+    for (const Value& x : values) {
+        if (TRY(holds(x))) continue;
+        return require(false, std::string(label) + std::string(clause));
+    }
+    return py::none();
+}
+
 PyResult require_positive(const Value& label, const Value& values) {
-    return require_each(&label, " must be a positive number", values, [](const Value& x) -> py::Expected<bool> {
-        return is_number(x) && TRY(is_finite(x)) && TRY(is_positive(x));
-    });
+    return require_each(&label, " must be a positive number", values, holds_positive);
 }
 
 PyResult require_positive(std::string_view label, std::initializer_list<Value> values) {
-    return require_positive(py::str(label), py::tuple(values));
+    return require_each_listed(label, " must be a positive number", values, holds_positive);
 }
 
 PyResult require_nonnegative(const Value& label, const Value& values) {
-    return require_each(&label, " must be zero or positive", values, [](const Value& x) -> py::Expected<bool> {
-        return is_number(x) && TRY(is_finite(x)) && TRY(py::op_le(py::integer(0), x));
-    });
+    return require_each(&label, " must be zero or positive", values, holds_nonnegative);
 }
 
 PyResult require_nonnegative(std::string_view label, std::initializer_list<Value> values) {
-    return require_nonnegative(py::str(label), py::tuple(values));
+    return require_each_listed(label, " must be zero or positive", values, holds_nonnegative);
 }
+
+static py::Expected<bool> holds_finite(const Value& x) { return is_number(x) && TRY(is_finite(x)); }
 
 PyResult require_finite(const Value& values) {
-    return require_each(nullptr, "every input must be a finite number", values,
-                        [](const Value& x) -> py::Expected<bool> { return is_number(x) && TRY(is_finite(x)); });
+    return require_each(nullptr, "every input must be a finite number", values, holds_finite);
 }
 
-PyResult require_finite(std::initializer_list<Value> values) { return require_finite(py::tuple(values)); }
+PyResult require_finite(std::initializer_list<Value> values) {
+    return require_each_listed({}, "every input must be a finite number", values, holds_finite);
+}
 
 PyResult require_fraction(const Value& label, const Value& value, const Value& strict_low, const Value& strict_high) {
     TRY(require_finite(py::tuple({value})));

@@ -80,7 +80,7 @@ Value crossover_phase_fn(Value taus) {
     return py::new_function([taus = std::move(taus)](py::Args args) -> PyResult {
         const Value w = first_arg(args);
         std::vector<Value> angles;
-        for (const Value& tau : TRY(py::iter_values(taus))) angles.push_back(TRY(math("atan", w * tau)));
+        for (const Value& tau : TRY(py::iter_values(taus))) angles.push_back(TRY(math(pymath::MathFn::atan, w * tau)));
         return py::builtin_sum(py::new_list(std::move(angles)), py::integer(0)) - pi;
     });
 }
@@ -108,9 +108,9 @@ Value amplitude_ratio_fn(Value Kc, Value K, Value tauI, Value taus) {
 Value phase_fn(Value tauI, Value taus) {
     return py::new_function([tauI = std::move(tauI), taus = std::move(taus)](py::Args args) -> PyResult {
         const Value w = first_arg(args);
-        const Value integral = TRY(TRY(py::neg(py::real(pi))) / 2 + math("atan", tauI * w));
+        const Value integral = TRY(TRY(py::neg(py::real(pi))) / 2 + math(pymath::MathFn::atan, tauI * w));
         std::vector<Value> angles;
-        for (const Value& tau : TRY(py::iter_values(taus))) angles.push_back(TRY(math("atan", w * tau)));
+        for (const Value& tau : TRY(py::iter_values(taus))) angles.push_back(TRY(math(pymath::MathFn::atan, w * tau)));
         return integral - sum_of(std::move(angles));
     });
 }
@@ -144,7 +144,7 @@ struct StepData {
 PyResult step_fit_gain(const StepData& data, const Value& tau) {
     std::vector<Value> g;
     g.reserve(data.s.size());
-    for (const Value& s : data.s) g.push_back(TRY(-math("expm1", (-s) / tau)));
+    for (const Value& s : data.s) g.push_back(TRY(-math(pymath::MathFn::expm1, (-s) / tau)));
     std::vector<Value> gg, gy;
     for (std::size_t k = 0; k < g.size(); ++k) {
         gg.push_back(TRY(g[k] * g[k]));
@@ -368,7 +368,7 @@ PyResult lag_frequency_response(Value K, Value taus, Value t_unit, Value w) {
     for (const Value& tau : TRY(py::iter_values(taus_s)))
         AR = TRY(AR / sqrt(1.0 + py::pow(TRY(w * tau), py::integer(2))));
     std::vector<Value> angles;
-    for (const Value& tau : TRY(py::iter_values(taus_s))) angles.push_back(TRY(math("degrees", math("atan", w * tau))));
+    for (const Value& tau : TRY(py::iter_values(taus_s))) angles.push_back(TRY(math(pymath::MathFn::degrees, math(pymath::MathFn::atan, w * tau))));
     const Value phase_deg = TRY(-sum_of(std::move(angles)));
     return round_outputs(result_dict({{"AR", AR}, {"phase_deg", phase_deg}}));
 }
@@ -385,7 +385,7 @@ PyResult fopdt_step_response(Value K, Value tau, Value theta, Value M, Value t) 
         // expm1 keeps the digits of a response just past the dead time.
         const Value KM = TRY(K * M);
         const Value elapsed = TRY(t - theta);
-        const Value rise = TRY(-math("expm1", (-elapsed) / tau));
+        const Value rise = TRY(-math(pymath::MathFn::expm1, (-elapsed) / tau));
         y = TRY(KM * rise);
     }
     return round_outputs(result_dict({{"y", y}}));
@@ -443,7 +443,7 @@ PyResult pi_loop_margins(Value Kc, Value tauI, Value K, Value taus, Value t_unit
     const Value u_gc = TRY(bisect(log_frequency_fn(ratio), TRY(log(lo)), TRY(log(hi)), py::integer(500)));
     const Value w_gc = TRY(exp(u_gc));
     const Value GM = TRY(1.0 / py::call1(ratio, w_pc));
-    const Value PM_deg = TRY(180.0 + math("degrees", py::call1(phase, w_gc)));
+    const Value PM_deg = TRY(180.0 + math(pymath::MathFn::degrees, py::call1(phase, w_gc)));
     return round_outputs(result_dict({{"GM", GM}, {"PM_deg", PM_deg}, {"w_pc", w_pc}, {"w_gc", w_gc}}));
 }
 

@@ -127,12 +127,12 @@ PyResult cubic_roots(Value a, Value b, Value c) {
         const Value inner[] = {py::real(1.0), TRY((3.0 * q) / (p * m))};
         const Value outer[] = {py::real(-1.0), TRY(py::builtin_min_max(inner, false))};
         Value x = TRY(py::builtin_min_max(outer, true));
-        Value theta = TRY(math("acos", x) / 3.0);
+        Value theta = TRY(math(pymath::MathFn::acos, x) / 3.0);
         const Value pi = py::real(3.141592653589793);
         roots = py::list({});
         for (std::int64_t k = 0; k < 3; ++k) {
             Value angle = TRY(theta - ((2.0 * pi) * py::integer(k)) / 3.0);
-            TRY(append(roots, TRY(m * math("cos", angle) - a / 3.0)));
+            TRY(append(roots, TRY(m * math(pymath::MathFn::cos, angle) - a / 3.0)));
         }
     }
 

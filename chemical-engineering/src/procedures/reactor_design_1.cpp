@@ -45,7 +45,7 @@ PyResult pfr_volume_first_order(Value v0, Value k, Value X) {
     Value a = TRY(-v0);
     Value b = TRY(-X);
     // log1p keeps the digits of small conversions that 1 - X would lose.
-    Value c = TRY(math("log1p", b));
+    Value c = TRY(math(pymath::MathFn::log1p, b));
     Value d = TRY(a * c);
     Value V = TRY(d / k);
     return round_outputs(result_dict({{"V", V}}));
@@ -86,7 +86,7 @@ PyResult pfr_gas_volume_first_order(Value FA0, Value CA0, Value k, Value eps, Va
     Value t2 = TRY(1.0 + eps);
     Value b = TRY(-t2);
     Value t3 = TRY(-X);
-    Value c = TRY(math("log1p", t3));
+    Value c = TRY(math(pymath::MathFn::log1p, t3));
     Value d = TRY(b * c);
     Value e = TRY(eps * X);
     Value f = TRY(d - e);
@@ -106,7 +106,7 @@ PyResult pfr_gas_volume_second_order(Value FA0, Value CA0, Value k, Value eps, V
     Value t2 = TRY(1 + eps);
     Value t3 = TRY(t1 * t2);
     Value t4 = TRY(-X);
-    Value c = TRY(math("log1p", t4));
+    Value c = TRY(math(pymath::MathFn::log1p, t4));
     Value u1 = TRY(t3 * c);
     Value t5 = TRY(py::pow(eps, two));
     Value u2 = TRY(t5 * X);

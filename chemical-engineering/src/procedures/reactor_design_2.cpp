@@ -14,8 +14,8 @@ namespace {
 using py::PyResult;
 using py::Value;
 
-PyResult log1p(const PyResult& x) { return math("log1p", x); }
-PyResult expm1(const PyResult& x) { return math("expm1", x); }
+PyResult log1p(const PyResult& x) { return math(pymath::MathFn::log1p, x); }
+PyResult expm1(const PyResult& x) { return math(pymath::MathFn::expm1, x); }
 
 // N is a whole count of tanks from 1 to 50. The engine coerces and bounds N
 // for requests; this guards direct calls, where a Float N (even a whole one)
@@ -32,7 +32,7 @@ PyResult require_tank_count(const Value& N) {
 // X = Da/(1 + Da) for a Damkohler number Da >= 0. A Da that overflowed to
 // infinity stands for complete conversion: inf/inf would report NaN.
 PyResult conversion_of(const Value& Da) {
-    if (!py::truthy(TRY(math("isfinite", Da)))) return py::real(1.0);
+    if (!py::truthy(TRY(math(pymath::MathFn::isfinite, Da)))) return py::real(1.0);
     return Da / (1.0 + Da);
 }
 

@@ -124,14 +124,14 @@ PyResult exponential_decline(Value qi, Value Di, Value t) {
     Value q = TRY(qi * exp((-Di) * t));
     // Np from expm1 rather than from qi - q keeps its digits when Di t is
     // small.
-    Value Np = TRY((qi * (-math("expm1", (-Di) * t))) / Di);
+    Value Np = TRY((qi * (-math(pymath::MathFn::expm1, (-Di) * t))) / Di);
     return round_outputs(result_dict({{"q", q}, {"Np", Np}}));
 }
 
 PyResult harmonic_decline(Value qi, Value Di, Value t) {
     TRY(check_decline_inputs(qi, Di, t));
     Value q = TRY(qi / (1.0 + Di * t));
-    Value Np = TRY((qi / Di) * math("log1p", Di * t));
+    Value Np = TRY((qi / Di) * math(pymath::MathFn::log1p, Di * t));
     return round_outputs(result_dict({{"q", q}, {"Np", Np}}));
 }
 
@@ -258,7 +258,7 @@ PyResult horner_buildup(Value dt, Value pws, Value t_unit, Value p_unit, Value t
 
     std::vector<Value> xs;
     xs.reserve(times.size());
-    for (const Value& shut_in : times) xs.push_back(TRY(math("log10", (tp + shut_in) / shut_in)));
+    for (const Value& shut_in : times) xs.push_back(TRY(math(pymath::MathFn::log10, (tp + shut_in) / shut_in)));
     const std::vector<Value> ys = TRY(converted(pws, pressure_units, p_unit));
 
     const Value n = TRY(py::builtin_len(py::new_list(xs)));
@@ -367,10 +367,10 @@ PyResult gas_well_backpressure(Value q, Value pwf, Value q_unit, Value p_unit, V
 
     std::vector<Value> xs;
     xs.reserve(pressures.size());
-    for (const Value& p : pressures) xs.push_back(TRY(math("log10", pr * pr - p * p)));
+    for (const Value& p : pressures) xs.push_back(TRY(math(pymath::MathFn::log10, pr * pr - p * p)));
     std::vector<Value> ys;
     ys.reserve(rates.size());
-    for (const Value& rate : rates) ys.push_back(TRY(math("log10", rate)));
+    for (const Value& rate : rates) ys.push_back(TRY(math(pymath::MathFn::log10, rate)));
 
     const Value count = TRY(py::builtin_len(py::new_list(xs)));
     const Value x_mean = TRY(mean(xs, count));
@@ -384,7 +384,7 @@ PyResult gas_well_backpressure(Value q, Value pwf, Value q_unit, Value p_unit, V
     if (fits) fits = TRY(py::op_lt(n, py::real(1.5)));
     TRY(require(fits, "the back-pressure exponent n falls outside 0.3 to 1.5: the data do not fit the back-pressure "
                       "equation"));
-    const Value AOF = TRY(py::pow(py::real(10.0), TRY(log10_C + n * math("log10", pr * pr))));
+    const Value AOF = TRY(py::pow(py::real(10.0), TRY(log10_C + n * math(pymath::MathFn::log10, pr * pr))));
     return round_outputs(result_dict({{"n", n}, {"log10_C", log10_C}, {"AOF", AOF}}));
 }
 

@@ -9,6 +9,8 @@
 #include "pyfmt.hpp"
 #include "pymath/pymath.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -85,6 +87,74 @@ Value binary_underwood_function(Value alpha, Value zF, Value q) {
     return py::new_function(std::move(feed));
 }
 
+// One halving of the binary Underwood bisection as the runtime counts its
+// steps. Far from the work limit the whole halving is counted at once; near
+// it every operation is counted as the runtime evaluates it, both operands of
+// a binary operation before the operation itself, so a limit that falls
+// inside leaves the same count.
+class HalvingSteps {
+public:
+    // `steps` for a whole halving, or 0 for one that ends early: that one is
+    // counted operation by operation.
+    explicit HalvingSteps(std::uint64_t steps) {
+        py::WorkBudget& b = py::work_budget();
+        near_limit_ = steps == 0 || !(b.steps < b.limit && steps <= b.limit - b.steps);
+        if (!near_limit_) b.steps += steps;
+    }
+    // One operation; false once the budget is spent.
+    bool one() { return !near_limit_ || py::count_step().has_value(); }
+    // Both operands of an operation, each counted even when the other failed.
+    bool two() {
+        const bool a = one();
+        const bool b = one();
+        return a && b;
+    }
+
+private:
+    bool near_limit_ = false;
+};
+
+// bisect_rising(binary_underwood_function(alpha, zF, q), 1.0, alpha, cap) in
+// doubles, for Float alpha, zF and q: the same operations in the same order
+// with the same work steps (per halving: the midpoint and its two
+// comparisons, the nine operations of the feed equation, the sign test).
+// Gives the final bracket; the caller takes its midpoint.
+py::Expected<std::pair<double, double>> binary_underwood_bracket(double alpha, double zF, double q, int cap) {
+    const auto work_limit = [] { return std::unexpected(py::unsupported("work limit")); };
+    double lo = 1.0;
+    double hi = alpha;
+    for (int i = 0; i < cap; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        const bool at_low = mid <= lo;
+        const bool at_high = !at_low && hi <= mid;
+        const double light_bottom = alpha - mid;
+        const double heavy_bottom = 1.0 - mid;
+        const bool whole = !at_low && !at_high && light_bottom != 0.0 && heavy_bottom != 0.0;
+        HalvingSteps steps(whole ? 14 : 0);
+        // 0.5 * (lo + hi), mid <= lo, hi <= mid
+        if (!steps.one() || !steps.one() || !steps.one()) return work_limit();
+        if (at_low) break;
+        if (!steps.one()) return work_limit();
+        if (at_high) break;
+        // (alpha * zF) / (alpha - mid)
+        if (!steps.two() || !steps.one()) return work_limit();
+        if (light_bottom == 0.0) return std::unexpected(py::zero_division());
+        // (1 - zF) / (1 - mid)
+        if (!steps.two() || !steps.one()) return work_limit();
+        if (heavy_bottom == 0.0) return std::unexpected(py::zero_division());
+        // light + heavy, then sum - (1 - q), then 0 < fm
+        if (!steps.one() || !steps.one() || !steps.one() || !steps.one()) return work_limit();
+        const double light = (alpha * zF) / light_bottom;
+        const double heavy = (1.0 - zF) / heavy_bottom;
+        const double fm = (light + heavy) - (1.0 - q);
+        if (0.0 < fm)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    return std::pair{lo, hi};
+}
+
 // theta -> sum(a z/(a - theta)) - (1 - q) over all components.
 Value underwood_function(Value alpha, Value z, Value q) {
     return py::new_function([alpha = std::move(alpha), z = std::move(z), q = std::move(q)](py::Args args) -> PyResult {
@@ -96,7 +166,67 @@ Value underwood_function(Value alpha, Value z, Value q) {
     });
 }
 
+// The doubles of a List or Tuple of Floats, or nothing.
+std::optional<std::vector<double>> float_items(const Value& v) {
+    if (!v.is(Kind::List) && !v.is(Kind::Tuple)) return std::nullopt;
+    std::vector<double> out;
+    out.reserve(v.items().size());
+    for (const Value& x : v.items()) {
+        if (!x.is(Kind::Float)) return std::nullopt;
+        out.push_back(x.as_float());
+    }
+    return out;
+}
+
+// bisect_rising(underwood_function(alpha, z, q), lo, hi, cap) in doubles, as
+// binary_underwood_bracket: per halving the midpoint and its comparisons,
+// three operations per term (the sum of Floats takes none), the two of
+// "- (1 - q)" and the sign test. The terms go over zip(alpha, z).
+py::Expected<std::pair<double, double>> underwood_bracket(const std::vector<double>& alpha,
+                                                          const std::vector<double>& z, double q, double lo,
+                                                          double hi, int cap) {
+    const auto work_limit = [] { return std::unexpected(py::unsupported("work limit")); };
+    const std::size_t n = std::min(alpha.size(), z.size());
+    std::vector<double> terms(n);
+    for (int i = 0; i < cap; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        const bool at_low = mid <= lo;
+        const bool at_high = !at_low && hi <= mid;
+        bool whole = !at_low && !at_high;
+        for (std::size_t k = 0; whole && k < n; ++k) whole = alpha[k] - mid != 0.0;
+        HalvingSteps steps(whole ? 4 + 3 * n + 3 : 0);
+        if (!steps.one() || !steps.one() || !steps.one()) return work_limit();
+        if (at_low) break;
+        if (!steps.one()) return work_limit();
+        if (at_high) break;
+        for (std::size_t k = 0; k < n; ++k) {
+            // (a * zi) / (a - theta)
+            if (!steps.two() || !steps.one()) return work_limit();
+            const double bottom = alpha[k] - mid;
+            if (bottom == 0.0) return std::unexpected(py::zero_division());
+            terms[k] = (alpha[k] * z[k]) / bottom;
+        }
+        // sum(terms) - (1 - q), then 0 < fm
+        if (!steps.one() || !steps.one() || !steps.one()) return work_limit();
+        const double fm = runtime_sum(terms.data(), n) - (1.0 - q);
+        if (0.0 < fm)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    return std::pair{lo, hi};
+}
+
 PyResult underwood_root(const Value& alpha, const Value& z, const Value& q, const Value& low, const Value& high) {
+    if (native_loops() && q.is(Kind::Float) && low.is(Kind::Float) && high.is(Kind::Float)) {
+        const auto alphas = float_items(alpha);
+        const auto zs = alphas ? float_items(z) : std::nullopt;
+        if (zs) {
+            const auto [lo, hi] =
+                TRY(underwood_bracket(*alphas, *zs, q.as_float(), low.as_float(), high.as_float(), 3000));
+            return 0.5 * (py::real(lo) + py::real(hi));
+        }
+    }
     return bisect_rising(underwood_function(alpha, z, q), low, high, 3000);
 }
 
@@ -166,7 +296,13 @@ PyResult check_binary_column(Value alpha, Value zF, Value xD, Value q, Value xB)
 PyResult binary_underwood_rmin(Value alpha, Value zF, Value xD, Value q) {
     // The feed function is negative just above 1 and positive just below
     // alpha, so the bracket always holds its root.
-    Value theta = TRY(bisect_rising(binary_underwood_function(alpha, zF, q), py::real(1.0), alpha, 2000));
+    Value theta;
+    if (native_loops() && alpha.is(Kind::Float) && zF.is(Kind::Float) && q.is(Kind::Float)) {
+        const auto [lo, hi] = TRY(binary_underwood_bracket(alpha.as_float(), zF.as_float(), q.as_float(), 2000));
+        theta = TRY(0.5 * (py::real(lo) + py::real(hi)));
+    } else {
+        theta = TRY(bisect_rising(binary_underwood_function(alpha, zF, q), py::real(1.0), alpha, 2000));
+    }
     Value light = TRY((alpha * xD) / (alpha - theta));
     Value heavy = TRY((1 - xD) / (1 - theta));
     return light + heavy - 1.0;
@@ -239,7 +375,7 @@ PyResult multicomponent_underwood(Value alpha, Value z, Value xD, Value q, Value
     TRY(require(keys, "lk and hk are component numbers (1 to n)"));
 
     for (const Value& a : TRY(py::iter_values(alpha))) {
-        bool positive = py::truthy(TRY(pymath::call_math("isfinite", a)));
+        bool positive = py::truthy(TRY(pymath::call_math(pymath::MathFn::isfinite, a)));
         if (positive) positive = TRY(py::op_lt(py::integer(0), a));
         TRY(require(positive, "every relative volatility must be positive"));
     }

@@ -58,8 +58,7 @@ struct Reading {
 
     void record_number(const std::string& symbol, double value)
     {
-        if (!si_values.contains(symbol)) number_order.push_back(symbol);
-        si_values[symbol] = value;
+        if (si_values.insert_or_assign(symbol, value).second) number_order.push_back(symbol);
         args.insert_or_assign(symbol, coerce::Arg(coerce::Arg::Number{value}));
     }
 

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,15 @@ bool is_float_phase_kind(const Value& v) {
     }
 }
 
+// The elements an iteration over `v` visits. A List or Tuple is read in
+// place: sum, prod and fsum only read their elements and no operation on
+// them changes a container. Anything else is copied into `owned`.
+Expected<std::span<const Value>> elements_view(const Value& v, std::vector<Value>& owned) {
+    if (v.is(Kind::List) || v.is(Kind::Tuple)) return std::span<const Value>(v.items());
+    owned = TRY(iter_values(v));
+    return std::span<const Value>(owned);
+}
+
 } // namespace
 
 double vector_norm(std::span<const double> magnitudes, double max, bool any_nan) {
@@ -179,7 +189,8 @@ PyResult builtin_float(const Value& v) {
 }
 
 PyResult builtin_sum(const Value& iterable, const Value* start) {
-    std::vector<Value> elements = TRY(iter_values(iterable));
+    std::vector<Value> owned;
+    const std::span<const Value> elements = TRY(elements_view(iterable, owned));
     Value total = start ? *start : Value::integer(0);
     std::size_t i = 0;
 
@@ -215,14 +226,16 @@ PyResult builtin_sum(const Value& iterable, const Value* start) {
 }
 
 PyResult prod(const Value& iterable) {
-    std::vector<Value> elements = TRY(iter_values(iterable));
+    std::vector<Value> owned;
+    const std::span<const Value> elements = TRY(elements_view(iterable, owned));
     Value product = Value::integer(1);
     for (const Value& x : elements) product = TRY(op_mul(product, x));
     return product;
 }
 
 PyResult fsum(const Value& iterable) {
-    std::vector<Value> elements = TRY(iter_values(iterable));
+    std::vector<Value> owned;
+    const std::span<const Value> elements = TRY(elements_view(iterable, owned));
     // Partials of increasing magnitude whose exact sum is the exact sum of
     // the finite elements so far.
     std::vector<double> partials;

@@ -287,6 +287,8 @@ constexpr StrMethodName str_methods[] = {
 } // namespace
 
 bool is_white_space(char32_t c) {
+    // ASCII, the common case, without the table.
+    if (c < 0x80) return c == 0x20 || (c >= 0x09 && c <= 0x0D);
     if (c > 0x3000) return false;
     return std::find(std::begin(white_space_table), std::end(white_space_table), c) != std::end(white_space_table);
 }

@@ -33,6 +33,7 @@ enum class Shape {
 };
 
 struct MathFunction {
+    MathFn id;
     std::string_view name;
     Shape shape;
     double (*f)(double) = nullptr;
@@ -75,39 +76,47 @@ bool is_inf(double x) { return std::isinf(x); }
 bool is_finite(double x) { return std::isfinite(x); }
 
 constexpr std::array<MathFunction, 32> functions{{
-    {"sqrt", Shape::Plain, sqrt_f, negative},
-    {"exp", Shape::Range, exp_f64},
-    {"expm1", Shape::Range, expm1_f64},
-    {"log", Shape::Plain, log_f64, not_positive},
-    {"log2", Shape::Plain, log2_f64, not_positive},
-    {"log10", Shape::Plain, num::log10_f64, not_positive},
-    {"log1p", Shape::Plain, expr::log1p, at_most_minus_one},
-    {"sin", Shape::Plain, sin_f, infinite},
-    {"cos", Shape::Plain, cos_f, infinite},
-    {"tan", Shape::Plain, tan_f, infinite},
-    {"asin", Shape::Plain, asin_f, outside_unit_or_nan},
-    {"acos", Shape::Plain, acos_f, outside_unit_or_nan},
-    {"atan", Shape::Plain, atan_f64},
-    {"asinh", Shape::Plain, asinh_f},
-    {"erf", Shape::Plain, erf_f},
-    {"erfc", Shape::Plain, erfc_f},
-    {"acosh", Shape::Plain, acosh_f, below_one},
-    {"atanh", Shape::Plain, atanh_f, unit_or_beyond},
-    {"sinh", Shape::Range, sinh_f64},
-    {"cosh", Shape::Range, cosh_f64},
-    {"tanh", Shape::Plain, tanh_f64},
-    {"fabs", Shape::Plain, fabs_f},
-    {"floor", Shape::Integer, floor_f},
-    {"ceil", Shape::Integer, ceil_f},
-    {"trunc", Shape::Integer, trunc_f},
-    {"isnan", Shape::Test, nullptr, nullptr, is_nan},
-    {"isinf", Shape::Test, nullptr, nullptr, is_inf},
-    {"isfinite", Shape::Test, nullptr, nullptr, is_finite},
-    {"radians", Shape::Plain, radians_f},
-    {"degrees", Shape::Plain, degrees_f},
-    {"gamma", Shape::Failable, nullptr, nullptr, nullptr, pymath::gamma},
-    {"lgamma", Shape::Failable, nullptr, nullptr, nullptr, pymath::lgamma},
+    {MathFn::sqrt, "sqrt", Shape::Plain, sqrt_f, negative},
+    {MathFn::exp, "exp", Shape::Range, exp_f64},
+    {MathFn::expm1, "expm1", Shape::Range, expm1_f64},
+    {MathFn::log, "log", Shape::Plain, log_f64, not_positive},
+    {MathFn::log2, "log2", Shape::Plain, log2_f64, not_positive},
+    {MathFn::log10, "log10", Shape::Plain, num::log10_f64, not_positive},
+    {MathFn::log1p, "log1p", Shape::Plain, expr::log1p, at_most_minus_one},
+    {MathFn::sin, "sin", Shape::Plain, sin_f, infinite},
+    {MathFn::cos, "cos", Shape::Plain, cos_f, infinite},
+    {MathFn::tan, "tan", Shape::Plain, tan_f, infinite},
+    {MathFn::asin, "asin", Shape::Plain, asin_f, outside_unit_or_nan},
+    {MathFn::acos, "acos", Shape::Plain, acos_f, outside_unit_or_nan},
+    {MathFn::atan, "atan", Shape::Plain, atan_f64},
+    {MathFn::asinh, "asinh", Shape::Plain, asinh_f},
+    {MathFn::erf, "erf", Shape::Plain, erf_f},
+    {MathFn::erfc, "erfc", Shape::Plain, erfc_f},
+    {MathFn::acosh, "acosh", Shape::Plain, acosh_f, below_one},
+    {MathFn::atanh, "atanh", Shape::Plain, atanh_f, unit_or_beyond},
+    {MathFn::sinh, "sinh", Shape::Range, sinh_f64},
+    {MathFn::cosh, "cosh", Shape::Range, cosh_f64},
+    {MathFn::tanh, "tanh", Shape::Plain, tanh_f64},
+    {MathFn::fabs, "fabs", Shape::Plain, fabs_f},
+    {MathFn::floor, "floor", Shape::Integer, floor_f},
+    {MathFn::ceil, "ceil", Shape::Integer, ceil_f},
+    {MathFn::trunc, "trunc", Shape::Integer, trunc_f},
+    {MathFn::isnan, "isnan", Shape::Test, nullptr, nullptr, is_nan},
+    {MathFn::isinf, "isinf", Shape::Test, nullptr, nullptr, is_inf},
+    {MathFn::isfinite, "isfinite", Shape::Test, nullptr, nullptr, is_finite},
+    {MathFn::radians, "radians", Shape::Plain, radians_f},
+    {MathFn::degrees, "degrees", Shape::Plain, degrees_f},
+    {MathFn::gamma, "gamma", Shape::Failable, nullptr, nullptr, nullptr, pymath::gamma},
+    {MathFn::lgamma, "lgamma", Shape::Failable, nullptr, nullptr, nullptr, pymath::lgamma},
 }};
+
+// Row i is MathFn i, so a direct call indexes the table.
+constexpr bool rows_in_enum_order() {
+    for (std::size_t i = 0; i < functions.size(); ++i)
+        if (functions[i].id != static_cast<MathFn>(i)) return false;
+    return true;
+}
+static_assert(rows_in_enum_order());
 
 const MathFunction* find_function(std::string_view name) {
     for (const MathFunction& fn : functions)
@@ -192,6 +201,16 @@ PyResult apply(const MathFunction& fn, const Value& arg, double x) {
 } // namespace
 
 PyResult call_math(std::string_view name, const Value& x) {
+    const MathFunction* fn = find_function(name);
+    if (fn) return call_math(fn->id, x);
+    // An unknown name still reports a bad argument first.
+    TRY(real_argument(x));
+    return std::unexpected(py::unsupported("math." + std::string(name)));
+}
+
+PyResult call_math(MathFn id, const Value& x) {
+    const MathFunction& fn = functions[static_cast<std::size_t>(id)];
+    const std::string_view name = fn.name;
     if (x.is(Kind::BigInt)) {
         if (is_rounding(name)) return x;
         if ((name == "log" || name == "log2" || name == "log10") && std::isinf(py::bigint_to_f64(x.as_bigint())))
@@ -199,9 +218,7 @@ PyResult call_math(std::string_view name, const Value& x) {
     }
     if (x.is(Kind::Fraction) && is_rounding(name)) return round_fraction(name, x.as_fraction());
     double d = TRY(real_argument(x));
-    const MathFunction* fn = find_function(name);
-    if (!fn) return std::unexpected(py::unsupported("math." + std::string(name)));
-    return apply(*fn, x, d);
+    return apply(fn, x, d);
 }
 
 PyResult hypot(const Value& x, const Value& y) {

@@ -6,9 +6,18 @@
 
 #include "py/value.hpp"
 
+#include <cstdint>
 #include <string_view>
 
 namespace pymath {
+
+// The functions of call_math, for callers that know theirs when they are
+// compiled: a direct call without looking the name up.
+enum class MathFn : std::uint8_t {
+    sqrt, exp, expm1, log, log2, log10, log1p, sin, cos, tan, asin, acos, atan, asinh, erf, erfc,
+    acosh, atanh, sinh, cosh, tanh, fabs, floor, ceil, trunc, isnan, isinf, isfinite, radians, degrees,
+    gamma, lgamma,
+};
 
 // math.NAME(x) for sqrt, exp, expm1, log, log2, log10, log1p, sin, cos, tan,
 // asin, acos, atan, asinh, acosh, atanh, erf, erfc, sinh, cosh, tanh, fabs,
@@ -18,6 +27,7 @@ namespace pymath {
 // trunc of integers and fractions are exact rather than going through a
 // double. Another name fails with Unsupported "math.NAME".
 py::PyResult call_math(std::string_view name, const py::Value& x);
+py::PyResult call_math(MathFn fn, const py::Value& x);
 
 // math.hypot(x, y): a Float, never overflowing or underflowing in between.
 py::PyResult hypot(const py::Value& x, const py::Value& y);
