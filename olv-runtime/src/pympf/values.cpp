@@ -3,6 +3,7 @@
 #include "pympf.hpp"
 
 #include "py/compare.hpp"
+#include "py/parse_number.hpp"
 #include "py/str_methods.hpp"
 #include "py/text.hpp"
 #include "py/unicode.hpp"
@@ -59,25 +60,6 @@ bool is_decimal_text(std::string_view s) {
         if (exponent_digits == 0) return false;
     }
     return i == s.size();
-}
-
-std::string_view strip_white_space(std::string_view text) {
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        std::size_t at = begin;
-        if (!py::is_white_space(unicode::decode_at(text, at))) break;
-        begin = at;
-    }
-    std::size_t end = text.size();
-    while (end > begin) {
-        // Step back to the lead byte of the last character.
-        std::size_t lead = end - 1;
-        while (lead > begin && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80) --lead;
-        std::size_t at = lead;
-        if (!py::is_white_space(unicode::decode_at(text, at))) break;
-        end = lead;
-    }
-    return text.substr(begin, end - begin);
 }
 
 PyResult mpf_power(const Mpf& b, const Mpf& t, std::uint64_t d) {
@@ -229,7 +211,7 @@ PyResult mpf_from_value(const Value& x) {
     std::uint64_t p = precision_bits();
     if (p <= 53) return Value::real(TRY(py::to_float(x)));
     if (x.is(Kind::Str)) {
-        MpfRef m = parse_mpf(strip_white_space(x.as_str()), p);
+        MpfRef m = parse_mpf(coerce::trim_white_space(x.as_str()), p);
         if (mpfr_nan_p(m->v)) return std::unexpected(py::value_error("cannot create mpf from " + py::repr_text(x)));
         return mpf_value(std::move(m));
     }
