@@ -183,6 +183,42 @@ TEST(Window, ACapabilityPageComputesItsWorkedExample) {
     capability_screenshots("light");
 }
 
+TEST(Window, AClickOnTheThemeSwitchRedrawsThePageAndItsFigures) {
+    // A real click, as a person would make it, on "☀ Light" at the top bar's
+    // right end, once the dark page has its answer and figures.
+    shell::Hooks hooks;
+    hooks.continuous = true;
+    std::thread clicker;
+    bool clicked = false;
+    int switched_at = -1;
+    bool figures_light = false;
+    hooks.after_render = [&](app::App& app, int frame) {
+        app::CapabilityPage* page = app::capability_page(app);
+        const bool answered = page && page->answer && !page->computing && !page->figures.empty();
+        if (answered && !clicked) {
+            clicked = true;
+            clicker = std::thread([] {
+                if (std::system("xdotool mousemove 1198 22 click 1") != 0) std::fprintf(stderr, "xdotool failed\n");
+            });
+        }
+        if (switched_at < 0 && !app.dark && page && !page->figures_dark) switched_at = frame;
+        if (switched_at >= 0 && frame == switched_at + 5) {
+            figures_light = !page->figures.empty() && page->figures.front().texture.id() != nullptr;
+            shell::write_png(screenshot_path("theme-switched-light"), shell::read_back_buffer());
+            return true;
+        }
+        return frame > 20000;
+    };
+    app::LaunchOptions options;
+    options.theme = "dark";
+    options.open = "chemical_engineering/chemeng_absorber_transfer_units";
+    const auto ran = shell::run_window(options, &hooks);
+    if (clicker.joinable()) clicker.join();
+    ASSERT_TRUE(ran) << ran.error();
+    EXPECT_GE(switched_at, 0);
+    EXPECT_TRUE(figures_light);
+}
+
 TEST(Window, AQuestionTypedWithRealKeysOpensItsAnsweredPage) {
     // Real key events from another client: every character and the Enter
     // must survive the key queue, however fast they come.
