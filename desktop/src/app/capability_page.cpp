@@ -13,8 +13,6 @@
 #include "style.hpp"
 
 #include <imgui_stdlib.h>
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <charconv>
@@ -26,14 +24,6 @@ namespace {
 
 constexpr ImU32 WHITE = IM_COL32(255, 255, 255, 255);
 constexpr ImU32 COMPUTE_FILL = rgb(0xe0306f);
-
-std::string upper(std::string_view text) {
-    std::string out;
-    icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
-        .toUpper(icu::Locale::getRoot())
-        .toUTF8String(out);
-    return out;
-}
 
 void heading(std::string_view text, float size, ImU32 colour) {
     FontScope font(Family::Bold, size);
@@ -446,7 +436,7 @@ void figure_rows(const std::vector<ShownFigure>& figures, const Palette& palette
 void capability_header(std::string_view model_id, const CapabilityPage& page, const Palette& palette) {
     {
         FontScope font(Family::Bold, 11.5f);
-        wrapped(upper(model_display(model_id) + " \xC2\xB7 " + page.topic), palette.weak_text);
+        wrapped(upper_case(model_display(model_id) + " \xC2\xB7 " + page.topic), palette.weak_text);
     }
     heading(page.name, 24.0f);
     const data::CapData* cap = page.cap_data;

@@ -325,11 +325,16 @@ FontScope::~FontScope() {
     ImGui::PopFont();
 }
 
-void bold_label(ImU32 colour, std::string_view text) {
+std::string upper_case(std::string_view text) {
     std::string upper;
     icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))
         .toUpper(icu::Locale::getRoot())
         .toUTF8String(upper);
+    return upper;
+}
+
+void bold_label(ImU32 colour, std::string_view text) {
+    const std::string upper = upper_case(text);
     FontScope font(Family::Bold, 11.5f);
     StyleColor color(ImGuiCol_Text, colour);
     ImGui::TextUnformatted(upper.data(), upper.data() + upper.size());

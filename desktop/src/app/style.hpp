@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -98,6 +99,9 @@ private:
     ImFont* font_ = nullptr;
     float saved_scale_ = 1.0f;
 };
+
+// The text in capitals (full Unicode upper-casing).
+std::string upper_case(std::string_view text);
 
 // A small bold caption in capitals (11.5 points, family "bold").
 void bold_label(ImU32 colour, std::string_view text);
