@@ -12,6 +12,10 @@
 #include <system_error>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace json {
 
 namespace {
@@ -20,6 +24,21 @@ namespace {
 // (printable ASCII other than '"' and '\\'), eight bytes at a time: names,
 // texts and keys are long runs of such bytes.
 std::size_t plain_run_end(std::string_view s, std::size_t at) {
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: a signed compare below 0x20 also catches every
+    // byte from 0x80 on.
+    const __m128i below = _mm_set1_epi8(0x20);
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    while (s.size() - at >= 16) {
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + at));
+        const __m128i bad =
+            _mm_or_si128(_mm_cmplt_epi8(w, below), _mm_or_si128(_mm_cmpeq_epi8(w, quote), _mm_cmpeq_epi8(w, backslash)));
+        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(bad));
+        if (mask != 0) return at + static_cast<std::size_t>(__builtin_ctz(mask));
+        at += 16;
+    }
+#endif
     constexpr std::uint64_t ones = 0x0101010101010101ULL;
     constexpr std::uint64_t highs = 0x8080808080808080ULL;
     // Nonzero exactly when some byte of x is below n (n <= 128).
@@ -672,6 +691,16 @@ void append_compact(std::string& out, const Value& value) {
 }
 
 void append_string(std::string& out, std::string_view text) {
+    // Most texts need no escaping and go out in one piece.
+    if (plain_run_end(text, 0) == text.size()) {
+        const std::size_t size = out.size();
+        out.resize(size + text.size() + 2);
+        char* p = out.data() + size;
+        *p++ = '"';
+        if (!text.empty()) std::memcpy(p, text.data(), text.size());
+        p[text.size()] = '"';
+        return;
+    }
     static const WriteOptions compact;
     Writer(compact, out).string(text);
 }
@@ -689,61 +718,67 @@ std::string write_pretty(const Value& value) {
     return write(value, options);
 }
 
-// The text of double_text appended in place: built in a buffer on the
-// stack, as every number of every answer goes through here.
+// The text of double_text appended in place: laid out in a buffer on the
+// stack and appended once, as every number of every answer goes through here.
 static void append_double_text(std::string& out, double x) {
     assert(std::isfinite(x));
     // The shortest scientific form gives the digits and the exponent:
     // "d.ddde+XX" or "de-XX".
-    std::array<char, 32> buf;
-    auto r = std::to_chars(buf.data(), buf.data() + buf.size(), x, std::chars_format::scientific);
-    std::string_view sci(buf.data(), static_cast<std::size_t>(r.ptr - buf.data()));
-    if (sci[0] == '-') {
-        out += '-';
-        sci.remove_prefix(1);
+    std::array<char, 32> sci;
+    const char* const sci_end = std::to_chars(sci.data(), sci.data() + sci.size(), x, std::chars_format::scientific).ptr;
+    const char* p = sci.data();
+    std::array<char, 48> buf;
+    char* o = buf.data();
+    if (*p == '-') {
+        *o++ = '-';
+        ++p;
     }
-    std::size_t e = sci.find('e');
-    std::array<char, 24> digit_buf;
-    std::size_t n = 0;
-    digit_buf[n++] = sci[0];
-    for (std::size_t i = 2; i < e; ++i) digit_buf[n++] = sci[i];
-    const std::string_view digits(digit_buf.data(), n);
-    int exponent = 0;
-    std::from_chars(sci.data() + e + (sci[e + 1] == '+' ? 2 : 1), sci.data() + sci.size(), exponent);
-    if (digits == "0") {
-        out += "0.0";
-        return;
-    }
-
-    const int count = static_cast<int>(n);
-    if (exponent >= -5 && exponent <= 15) {
+    std::array<char, 24> digits;
+    int count = 0;
+    digits[count++] = *p++;
+    if (*p == '.')
+        for (++p; *p != 'e'; ++p) digits[count++] = *p;
+    ++p; // the 'e'
+    const bool negative_exponent = *p == '-';
+    ++p; // the exponent's sign, always written
+    int magnitude = 0;
+    for (; p < sci_end; ++p) magnitude = magnitude * 10 + (*p - '0');
+    const int exponent = negative_exponent ? -magnitude : magnitude;
+    auto put = [&o](const char* from, int n) {
+        std::memcpy(o, from, static_cast<std::size_t>(n));
+        o += n;
+    };
+    if (count == 1 && digits[0] == '0') {
+        put("0.0", 3);
+    } else if (exponent >= -5 && exponent <= 15) {
         if (exponent >= 0) {
             if (count <= exponent + 1) {
-                out += digits;
-                out.append(static_cast<std::size_t>(exponent + 1 - count), '0');
-                out += ".0";
+                put(digits.data(), count);
+                for (int i = count; i < exponent + 1; ++i) *o++ = '0';
+                *o++ = '.';
+                *o++ = '0';
             } else {
-                out += digits.substr(0, static_cast<std::size_t>(exponent + 1));
-                out += '.';
-                out += digits.substr(static_cast<std::size_t>(exponent + 1));
+                put(digits.data(), exponent + 1);
+                *o++ = '.';
+                put(digits.data() + exponent + 1, count - exponent - 1);
             }
         } else {
-            out += "0.";
-            out.append(static_cast<std::size_t>(-exponent - 1), '0');
-            out += digits;
+            *o++ = '0';
+            *o++ = '.';
+            for (int i = 0; i < -exponent - 1; ++i) *o++ = '0';
+            put(digits.data(), count);
         }
-        return;
+    } else {
+        *o++ = digits[0];
+        if (count > 1) {
+            *o++ = '.';
+            put(digits.data() + 1, count - 1);
+        }
+        *o++ = 'e';
+        *o++ = exponent < 0 ? '-' : '+';
+        o = std::to_chars(o, buf.data() + buf.size(), magnitude).ptr;
     }
-    out += digits[0];
-    if (count > 1) {
-        out += '.';
-        out += digits.substr(1);
-    }
-    out += exponent < 0 ? "e-" : "e+";
-    std::array<char, 8> exponent_buf;
-    auto written = std::to_chars(exponent_buf.data(), exponent_buf.data() + exponent_buf.size(),
-                                 exponent < 0 ? -exponent : exponent);
-    out.append(exponent_buf.data(), written.ptr);
+    out.append(buf.data(), o);
 }
 
 std::string double_text(double x) {

@@ -570,6 +570,65 @@ TEST_F(EngineTest, RequestText)
               R"({"outcome":"INVALID_INPUT","message":"unknown capability ''","value":null,"unit":null})");
 }
 
+// solve_text reads the common request straight from its text; whatever it
+// reads must answer exactly as the JSON tree of the same text does, and what
+// it does not read falls to the tree.
+TEST_F(EngineTest, RequestTextAnswersAsItsJsonTree)
+{
+    const char* const requests[] = {
+        R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "10 K"}})",
+        R"({"key":"test_heater","inputs":{"T":"300 K","dT":"10 K"}})",
+        " \t\r\n{ \"key\" : \"test_heater\" , \"inputs\" : { \"T\" : \"300 K\" , \"dT\" : \"10 K\" } } \n",
+        R"({"inputs": {"T": "300 K", "dT": "10 K"}, "key": "test_heater", "target": "Q"})",
+        R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "10 K"}, "target": null})",
+        R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "10 K"}, "target": 5})",
+        // numbers of every JSON form
+        R"({"key": "test_heater", "inputs": {"T": 300, "dT": 1e1, "f": -0.0, "N": 3}})",
+        R"({"key": "test_heater", "inputs": {"T": 300.0, "dT": 10E+0, "L": 123456789012345678901234567890}})",
+        R"({"key": "test_heater", "inputs": {"T": 1e400, "dT": 10}})",
+        R"({"key": "test_heater", "inputs": {"T": -1e-400, "dT": 10}})",
+        R"({"key": "test_heater", "inputs": {"T": 300, "dT": 01}})",
+        R"({"key": "test_heater", "inputs": {"T": 300, "dT": 1.}})",
+        R"({"key": "test_heater", "inputs": {"T": 300, "dT": +1}})",
+        R"({"key": "test_heater", "inputs": {"T": 300, "dT": NaN}})",
+        // a symbol given twice keeps its first place and its last value
+        R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "10 K", "T": "310 K"}})",
+        // members the direct reader leaves to the tree
+        R"({"key": "test_heater", "key": "other", "inputs": {"T": "300 K", "dT": "10 K"}})",
+        R"({"key": "test_heater", "inputs": {"T": "300 K"}, "inputs": {"dT": "10 K"}})",
+        R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "10 K"}, "extra": [1, {"a": null}]})",
+        R"({"key": "test_heater", "inputs": [["T", "300 K"], ["dT", "10 K"]]})",
+        R"({"key": "test_heater", "inputs": {"T": true, "dT": [1], "L": null, "f": {"a": 1}}})",
+        R"({"key": "test_heater", "inputs": {"\u0054": "300 K", "dT": "10\tK"}})",
+        R"({"key": "test_heater", "inputs": {"T": "300 \u004b", "dT": "10 K"}})",
+        "{\"key\": \"test_heater\", \"inputs\": {\"T\": \"300\xc2\xa0K\", \"dT\": \"10 K\"}}",
+        "{\"key\": \"test_heater\", \"inputs\": {\"T\": \"300 K\xff\", \"dT\": \"10 K\"}}",
+        "{\"key\": \"caf\xc3\xa9\"}",
+        R"({"key": 5, "inputs": "x"})",
+        R"({"key": "test_heater"})",
+        R"({"key": "test_heater", "inputs": {}})",
+        R"({})",
+        R"([])",
+        R"(null)",
+        // malformed texts: the tree's reader words the error
+        "",
+        "{",
+        R"({"key": "test_heater", "inputs": {"T": "300 K",}})",
+        R"({"key": "test_heater", "inputs": {"T": "300 K"}} x)",
+        R"({"key": "test_heater", "inputs": {"T": "300 K"})",
+        "{\"key\": \"test_heater\", \"inputs\": {\"T\": \"300 K\x01\"}}",
+        "\xef\xbb\xbf{\"key\": \"test_heater\"}",
+    };
+    for (const char* text : requests) {
+        const auto tree = json::parse(text);
+        const std::string expected =
+            tree ? engine::answer_text(engine::solve(package, *tree)) : std::string("(unreadable)");
+        const std::string got = engine::solve_text(package, text);
+        if (tree) EXPECT_EQ(got, expected) << text;
+        else EXPECT_EQ(got.rfind(R"({"outcome":"UNRECOGNIZED_FORMAT","message":"not a JSON request: )", 0), 0u) << text;
+    }
+}
+
 TEST(ReadRequest, InputsAsObjectOrList)
 {
     const auto request = json::parse(

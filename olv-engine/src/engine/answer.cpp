@@ -205,38 +205,31 @@ void serialize_answer_assumptions(std::string& out, const std::vector<std::strin
 std::string answer_text(const Answer& answer)
 {
     // Written member by member straight from the answer, in the order and
-    // with the presence rules of answer_json, without building its tree.
+    // with the presence rules of answer_json, without building its tree; the
+    // member names are fixed texts that need no escaping.
     std::string out;
-    out.reserve(256);
-    auto key = [&out](std::string_view name) {
-        if (out.size() > 1) out += ',';
-        json::append_string(out, name);
-        out += ':';
-    };
+    out.reserve(512);
     auto optional_string = [&out](const std::optional<std::string>& text) {
         if (text) json::append_string(out, *text);
         else out += "null";
     };
-    out += '{';
-    key("outcome");
+    out += "{\"outcome\":";
     json::append_string(out, answer.outcome);
-    key("message");
+    out += ",\"message\":";
     json::append_string(out, answer.message);
-    key("value");
+    out += ",\"value\":";
     if (answer.value) json::append_double(out, *answer.value);
     else out += "null";
-    key("unit");
+    out += ",\"unit\":";
     optional_string(answer.unit);
     if (answer.solved_for) {
-        key("solved_for");
+        out += ",\"solved_for\":";
         json::append_string(out, *answer.solved_for);
     }
     if (!answer.si.empty()) {
-        key("si");
-        out += '[';
+        out += ",\"si\":[";
         for (std::size_t i = 0; i < answer.si.size(); ++i) {
-            if (i > 0) out += ',';
-            out += '[';
+            out += i > 0 ? ",[" : "[";
             json::append_string(out, answer.si[i].symbol);
             out += ',';
             json::append_double(out, answer.si[i].value);
@@ -245,15 +238,14 @@ std::string answer_text(const Answer& answer)
         out += ']';
     }
     if (!answer.values.empty()) {
-        key("values");
-        out += '[';
+        out += ",\"values\":[";
         for (std::size_t i = 0; i < answer.values.size(); ++i) {
             const ValueEntry& entry = answer.values[i];
-            if (i > 0) out += ',';
-            out += '[';
+            out += i > 0 ? ",[" : "[";
             json::append_string(out, entry.symbol);
             out += ',';
-            json::append_compact(out, entry.value);
+            if (entry.value.is_number()) out += entry.value.number_text();
+            else json::append_compact(out, entry.value);
             out += ',';
             json::append_string(out, entry.unit);
             out += ']';
@@ -261,11 +253,11 @@ std::string answer_text(const Answer& answer)
         out += ']';
     }
     if (answer.target) {
-        key("target");
+        out += ",\"target\":";
         json::append_string(out, *answer.target);
     }
     if (!answer.phrase.empty()) {
-        key("phrase");
+        out += ",\"phrase\":";
         json::append_string(out, answer.phrase);
     }
     if (!answer.assumptions.empty()) {
@@ -273,11 +265,11 @@ std::string answer_text(const Answer& answer)
         serialize_answer_assumptions(out, answer.assumptions);
     }
     if (!answer.name.empty()) {
-        key("name");
+        out += ",\"name\":";
         json::append_string(out, answer.name);
     }
     if (!answer.equation.empty()) {
-        key("equation");
+        out += ",\"equation\":";
         json::append_string(out, answer.equation);
     }
     out += '}';

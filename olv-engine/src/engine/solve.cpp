@@ -8,6 +8,7 @@
 #include "coerce.hpp"
 #include "units.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -300,8 +301,149 @@ Answer solve(const pack::Package& package, const json::Value& request)
     return solve(package, read.key, read.inputs, read.target);
 }
 
+namespace {
+
+// Reading the common request straight from its text, without a JSON tree:
+// one object with "key" (a string), "inputs" (an object whose values are
+// strings or numbers) and optionally "target" (a string or null), each at
+// most once, with no escapes and no byte beyond ASCII in any string.
+// Anything else gives nothing and is left to the full JSON reader, which
+// also words the errors; what this reads is exactly what `read_request`
+// makes of the same text's tree.
+class PlainRequestReader {
+public:
+    explicit PlainRequestReader(std::string_view text) : text_(text) {}
+
+    std::optional<Request> read()
+    {
+        Request out;
+        bool seen_key = false, seen_inputs = false, seen_target = false;
+        if (!consume('{')) return std::nullopt;
+        if (peek() == '}') return std::nullopt; // an empty request: the full reader says what is missing
+        for (;;) {
+            std::string_view name;
+            if (!string(name) || !consume(':')) return std::nullopt;
+            if (name == "key" && !seen_key) {
+                seen_key = true;
+                std::string_view key;
+                if (!string(key)) return std::nullopt;
+                out.key = key;
+            } else if (name == "inputs" && !seen_inputs) {
+                seen_inputs = true;
+                if (!inputs(out.inputs)) return std::nullopt;
+            } else if (name == "target" && !seen_target) {
+                seen_target = true;
+                if (!literal("null")) {
+                    std::string_view target;
+                    if (!string(target)) return std::nullopt;
+                    out.target = std::string(target);
+                }
+            } else {
+                return std::nullopt;
+            }
+            if (consume(',')) continue;
+            if (!consume('}')) return std::nullopt;
+            break;
+        }
+        skip_space();
+        if (at_ != text_.size()) return std::nullopt;
+        return out;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t at_ = 0;
+
+    static bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    void skip_space()
+    {
+        while (at_ < text_.size() && is_space(text_[at_])) ++at_;
+    }
+    char peek()
+    {
+        skip_space();
+        return at_ < text_.size() ? text_[at_] : '\0';
+    }
+    bool consume(char c)
+    {
+        if (peek() != c) return false;
+        ++at_;
+        return true;
+    }
+    bool literal(std::string_view word)
+    {
+        skip_space();
+        if (text_.substr(at_, word.size()) != word) return false;
+        at_ += word.size();
+        return true;
+    }
+
+    // A string of printable ASCII without escapes.
+    bool string(std::string_view& out)
+    {
+        if (!consume('"')) return false;
+        const std::size_t begin = at_;
+        while (at_ < text_.size()) {
+            const unsigned char c = static_cast<unsigned char>(text_[at_]);
+            if (c == '"') {
+                out = text_.substr(begin, at_ - begin);
+                ++at_;
+                return true;
+            }
+            if (c < 0x20 || c >= 0x80 || c == '\\') return false;
+            ++at_;
+        }
+        return false;
+    }
+
+    // A number token, checked against the JSON grammar by json::Value::number.
+    bool number(std::optional<json::Value>& out)
+    {
+        skip_space();
+        const std::size_t begin = at_;
+        while (at_ < text_.size()) {
+            const char c = text_[at_];
+            if (!((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E')) break;
+            ++at_;
+        }
+        out = json::Value::number(text_.substr(begin, at_ - begin));
+        return out.has_value();
+    }
+
+    bool inputs(InputPairs& pairs)
+    {
+        if (!consume('{')) return false;
+        if (consume('}')) return true;
+        for (;;) {
+            std::string_view symbol;
+            if (!string(symbol) || !consume(':')) return false;
+            std::optional<InputValue> value;
+            if (peek() == '"') {
+                std::string_view text;
+                if (!string(text)) return false;
+                value.emplace(InputValue::Str{std::string(text)});
+            } else {
+                std::optional<json::Value> number_value;
+                if (!number(number_value)) return false;
+                value.emplace(input_value_from_json(*number_value));
+            }
+            // A repeated member keeps its first place and takes the later
+            // value, as the JSON reader does.
+            auto same = std::find_if(pairs.begin(), pairs.end(), [&](const auto& pair) { return pair.first == symbol; });
+            if (same != pairs.end()) same->second = std::move(*value);
+            else pairs.emplace_back(std::string(symbol), std::move(*value));
+            if (consume(',')) continue;
+            return consume('}');
+        }
+    }
+};
+
+} // namespace
+
 std::string solve_text(const pack::Package& package, std::string_view request_text)
 {
+    if (std::optional<Request> plain = PlainRequestReader(request_text).read())
+        return answer_text(solve(package, plain->key, plain->inputs, plain->target));
     const auto request = json::parse(request_text);
     if (!request) {
         json::Value refusal = json::Value::object();

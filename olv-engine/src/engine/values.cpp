@@ -10,6 +10,8 @@
 
 #include <unicode/uchar.h>
 
+#include <charconv>
+
 namespace engine {
 
 namespace {
@@ -56,11 +58,23 @@ bool is_decimal_text(std::string_view text)
 
 // Byte offset of the first character at or after `at` that is not white
 // space.
+// Whether the character at `at` is white space; `at` moves past it. ASCII,
+// nearly every character of a request, is told without decoding.
+bool white_space_at(std::string_view text, std::size_t& at)
+{
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    if (c < 0x80) {
+        ++at;
+        return py::is_white_space(c);
+    }
+    return py::is_white_space(unicode::decode_at(text, at));
+}
+
 std::size_t skip_white_space(std::string_view text, std::size_t at)
 {
     while (at < text.size()) {
         std::size_t next = at;
-        if (!py::is_white_space(unicode::decode_at(text, next))) break;
+        if (!white_space_at(text, next)) break;
         at = next;
     }
     return at;
@@ -72,7 +86,7 @@ std::string_view trim(std::string_view text)
     const std::size_t begin = skip_white_space(text, 0);
     std::size_t end = begin;
     for (std::size_t at = begin; at < text.size();) {
-        if (!py::is_white_space(unicode::decode_at(text, at))) end = at;
+        if (!white_space_at(text, at)) end = at;
     }
     return text.substr(begin, end - begin);
 }
@@ -110,7 +124,18 @@ std::optional<double> parse_decimal(std::string_view text)
 {
     if (!is_decimal_text(text)) return std::nullopt;
     // The strict grammar above is a subset of what the float() reader takes,
-    // and that reader rounds correctly and saturates as we need.
+    // and that reader rounds correctly and saturates as we need. A number in
+    // the double range is read here directly, as that reader would read it
+    // (an unsigned text through from_chars, then the sign); the words and
+    // numbers beyond the range go to the reader itself.
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view unsigned_text = !text.empty() && (text.front() == '-' || text.front() == '+') ? text.substr(1) : text;
+    if (unsigned_text.empty() || !(is_digit(unsigned_text.front()) || unsigned_text.front() == '.'))
+        return coerce::parse_float(text);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(unsigned_text.data(), unsigned_text.data() + unsigned_text.size(), value,
+                                              std::chars_format::general);
+    if (error == std::errc() && end == unsigned_text.data() + unsigned_text.size()) return negative ? -value : value;
     return coerce::parse_float(text);
 }
 
