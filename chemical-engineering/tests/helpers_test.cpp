@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -117,6 +119,43 @@ TEST(RoundValue, AgreesWithPythonOnFixture) {
     }
     EXPECT_GT(rounds, 200);
     EXPECT_GT(residuals, 100);
+}
+
+// The rounding without text must give the text's double bit for bit: over
+// random bit patterns of every magnitude, and over numbers built to sit on or
+// next to a twelve-digit half, a power of ten, or the ends of the exact powers.
+TEST(RoundValue, TwelveDigitsWithoutTextAgreeWithTheText) {
+    std::mt19937_64 random(20261213);
+    std::vector<double> xs;
+    for (int i = 0; i < 200000; ++i) {
+        double x;
+        const std::uint64_t bits = random();
+        std::memcpy(&x, &bits, sizeof x);
+        if (std::isfinite(x)) xs.push_back(x);
+    }
+    std::uniform_real_distribution<double> unit(1.0, 10.0);
+    std::uniform_int_distribution<int> decade(-15, 36);
+    for (int i = 0; i < 200000; ++i) xs.push_back(unit(random) * std::pow(10.0, decade(random)));
+    // Halves: 11 digits then a 5, and its neighbours one ulp away.
+    for (int i = 0; i < 50000; ++i) {
+        const std::uint64_t digits = 100000000000ULL + random() % 900000000000ULL;
+        const std::string text = std::to_string(digits) + "5e" + std::to_string(decade(random));
+        const double x = std::strtod(text.c_str(), nullptr);
+        xs.insert(xs.end(), {x, std::nextafter(x, 0.0), std::nextafter(x, 1e300), -x});
+    }
+    for (int e = -40; e <= 40; ++e) {
+        const double x = std::pow(10.0, e);
+        for (double y : {x, std::nextafter(x, 0.0), std::nextafter(x, 1e300), x * 0.9999999999995, x * 0.99999999999949,
+                         x * 0.99999999999951})
+            xs.insert(xs.end(), {y, -y});
+    }
+    int disagreements = 0;
+    for (double x : xs) {
+        const double fast = procedures::round_12_digits(x), text = procedures::round_12_digits_by_text(x);
+        if (std::memcmp(&fast, &text, sizeof fast) != 0 && ++disagreements <= 10)
+            ADD_FAILURE() << std::hexfloat << x << ": " << fast << " against " << text;
+    }
+    EXPECT_EQ(disagreements, 0);
 }
 
 TEST(RoundOutputs, KeepsKeyOrderAndLeavesArgumentUnchanged) {

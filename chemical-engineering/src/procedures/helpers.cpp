@@ -135,12 +135,45 @@ py::Expected<bool> is_positive(const Value& x) { return py::op_lt(py::integer(0)
 // float(format(x, ".12g")) for a finite Float: the twelve significant
 // digits correctly rounded (as format gives them), read back correctly
 // rounded (as float does). The text's layout does not matter, only its digits.
-static double round_12_digits(double x) {
+double round_12_digits_by_text(double x) {
     char text[40];
     const auto written = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific, 11);
     double back = 0.0;
     std::from_chars(text, written.ptr, back);
     return back;
+}
+
+// The same number without the text, for nearly every x: scaled by an exact
+// power of ten to twelve integer digits in one correctly rounded operation,
+// the value lies within 2^-14 of the exact scaled x; unless that is near a
+// half, its nearest integer is the twelve digits format() would give. Those
+// digits (below 2^40) and the power (at most 10^22) are exact doubles, so one
+// more correctly rounded operation gives the double nearest to the decimal
+// number, as reading the text would. Near a half, and outside the powers
+// that are exact, the text decides.
+double round_12_digits(double x) {
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double a = std::fabs(x);
+    if (!(a >= 1e-11 && a < 1e33)) return round_12_digits_by_text(x);
+    // floor(log10(2^e)) from the binary exponent: the decimal exponent or one less.
+    int k = 11 - ((std::ilogb(a) * 78913) >> 18);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (k < -22 || k > 22) break;
+        const double p = powers[k >= 0 ? k : -k];
+        const double y = k >= 0 ? a * p : a / p;
+        if (y >= 1e12) {
+            --k;
+            continue;
+        }
+        if (y < 1e11) break;
+        const double whole = std::floor(y);
+        if (std::fabs(y - whole - 0.5) < 1e-3) break;
+        const double digits = y - whole < 0.5 ? whole : whole + 1.0;
+        if (digits >= 1e12) break;
+        return std::copysign(k >= 0 ? digits / p : digits * p, x);
+    }
+    return round_12_digits_by_text(x);
 }
 
 PyResult round_outputs(const Value& result) {
@@ -254,11 +287,25 @@ PyResult require(bool condition, std::string_view message) {
     return std::unexpected(py::value_error(std::string(message)));
 }
 
+// A Float, what the checks nearly always see, is told in place; the
+// comparison with zero takes its work step as the runtime's would.
 static py::Expected<bool> holds_positive(const Value& x) {
+    if (x.is(Kind::Float)) {
+        const double d = x.as_float();
+        if (!std::isfinite(d)) return false;
+        TRY(py::count_step());
+        return 0.0 < d;
+    }
     return is_number(x) && TRY(is_finite(x)) && TRY(is_positive(x));
 }
 
 static py::Expected<bool> holds_nonnegative(const Value& x) {
+    if (x.is(Kind::Float)) {
+        const double d = x.as_float();
+        if (!std::isfinite(d)) return false;
+        TRY(py::count_step());
+        return 0.0 <= d;
+    }
     return is_number(x) && TRY(is_finite(x)) && TRY(py::op_le(py::integer(0), x));
 }
 

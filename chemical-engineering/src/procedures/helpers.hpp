@@ -29,6 +29,11 @@ py::PyResult round_outputs(const py::Value& result);
 // complex numbers part by part; lists and tuples element by element, as a
 // new List.
 py::PyResult round_value(const py::Value& v);
+// float(format(x, ".12g")) for a finite double: `round_12_digits` computes
+// it without the text for nearly every x; `round_12_digits_by_text` is the
+// text's way, the reference it must agree with bit for bit.
+double round_12_digits(double x);
+double round_12_digits_by_text(double x);
 // How far a second-run value lies from the first-run value: 0.0 when equal,
 // the relative difference of two numbers, the largest residual of two
 // sequences, +infinity when they cannot be compared.
