@@ -172,6 +172,17 @@ TEST(RoundOutputs, KeepsKeyOrderAndLeavesArgumentUnchanged) {
     PyResult empty = procedures::round_outputs(py::dict({}));
     ASSERT_TRUE(empty && empty->is(py::Kind::Dict));
     EXPECT_TRUE(empty->entries().empty());
+
+    // Handed over, a Dict nothing else holds is rounded in place; one still
+    // held elsewhere is copied, so its other holder sees no change.
+    PyResult fresh = procedures::round_outputs(py::dict({{py::str("x"), py::real(1.0 / 3.0)}}));
+    ASSERT_TRUE(fresh && fresh->is(py::Kind::Dict)) << show(fresh);
+    EXPECT_EQ(fresh->entries()[0].second.as_float(), 0.333333333333);
+    PyResult shared = procedures::round_outputs(Value(d));
+    ASSERT_TRUE(shared && shared->is(py::Kind::Dict)) << show(shared);
+    EXPECT_FALSE(shared->same_object(d));
+    EXPECT_EQ(shared->entries()[0].second.as_float(), 0.666666666667);
+    EXPECT_EQ(d.entries()[0].second.as_float(), 2.0 / 3.0);
 }
 
 TEST(RoundOutputs, RefusesWhatCannotBeRounded) {

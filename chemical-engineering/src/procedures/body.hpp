@@ -15,10 +15,15 @@
 namespace procedures {
 
 // A result Dict from (key, value) pairs in order.
+// The Str of a key the body names by a literal, made once per thread and
+// shared by every result after: a Str is immutable, and a value never leaves
+// the thread that made it.
+py::Value result_key(const char* literal);
+
 inline py::Value result_dict(std::initializer_list<std::pair<const char*, py::Value>> entries) {
     std::vector<std::pair<py::Value, py::Value>> items;
     items.reserve(entries.size());
-    for (const auto& [key, value] : entries) items.emplace_back(py::str(key), value);
+    for (const auto& [key, value] : entries) items.emplace_back(result_key(key), value);
     return py::new_dict(std::move(items));
 }
 

@@ -13,6 +13,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
 #include <limits>
 #include <utility>
 
@@ -174,6 +175,22 @@ double round_12_digits(double x) {
         return std::copysign(k >= 0 ? digits / p : digits * p, x);
     }
     return round_12_digits_by_text(x);
+}
+
+py::Value result_key(const char* literal) {
+    thread_local std::unordered_map<const char*, Value> keys;
+    auto [at, added] = keys.try_emplace(literal);
+    if (added) at->second = py::str(literal);
+    return at->second;
+}
+
+PyResult round_outputs(Value&& result) {
+    // A result nothing else holds, as a body's fresh Dict, is rounded in
+    // place: the same values rounded in the same order, without a second Dict.
+    if (!result.is(Kind::Dict) || result.payload<py::DictObject>().ref_count() != 1)
+        return round_outputs(static_cast<const Value&>(result));
+    for (auto& entry : result.payload<py::DictObject>().entries) entry.second = TRY(round_value(entry.second));
+    return std::move(result);
 }
 
 PyResult round_outputs(const Value& result) {

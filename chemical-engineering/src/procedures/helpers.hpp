@@ -24,6 +24,8 @@ namespace procedures {
 // Each body returns its result through this, so both runs of the self-check
 // compare rounded values.
 py::PyResult round_outputs(const py::Value& result);
+// The same for a result handed over: rounded in place when nothing else holds it.
+py::PyResult round_outputs(py::Value&& result);
 // float(format(v, ".12g")) + 0.0 for finite numbers (zero of either sign
 // becomes 0.0); Bool, Str, None, integers and non-finite values unchanged;
 // complex numbers part by part; lists and tuples element by element, as a
