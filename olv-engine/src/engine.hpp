@@ -169,10 +169,9 @@ std::vector<ValueEntry> output_values(const std::vector<OutputItem>& items, cons
 // The answer of a computed procedure: SOLVED when the residual of the
 // self-check is at most 1e-9, otherwise INTERNAL_ERROR without values; both
 // carry the unit, name, equation, phrase, assumptions, SI list and the given
-// inputs (number inputs in `number_order`, then the text inputs).
+// inputs (the number inputs of `si` in its order, then the text inputs).
 Answer finish_answer(const pack::Procedure& procedure, std::vector<ValueEntry> values, double residual,
-                     std::vector<SiEntry> si, const std::vector<std::string>& number_order,
-                     const VarValues& si_values, const std::map<std::string, std::string, std::less<>>& text_inputs,
+                     std::vector<SiEntry> si, const std::map<std::string, std::string, std::less<>>& text_inputs,
                      const pack::Package& package);
 
 // ---------------------------------------------------------------------------

@@ -217,9 +217,8 @@ TEST(AnswerBuilders, FinishAnswer)
     procedure.inputs[1].symbol = "a";
     procedure.inputs[1].kind = "number";
     // No output named "y" is declared: the unit is present but empty.
-    const VarValues si_values = {{"a", 1.0}, {"b", 2.0}};
     const Answer answer = engine::finish_answer(procedure, {{"y", json::Value(-0.0), ""}}, 0.0,
-                                                {{"a", 1.0}, {"b", 2.0}}, {"a", "b"}, si_values, {{"t", "text"}}, package);
+                                                {{"a", 1.0}, {"b", 2.0}}, {{"t", "text"}}, package);
     EXPECT_EQ(engine::answer_text(answer),
               R"({"outcome":"SOLVED","message":"","value":-0.0,"unit":"","solved_for":"y",)"
               R"("si":[["a",1.0],["b",2.0]],"values":[["y",-0.0,""]],"target":"y","name":"P","equation":"M"})");

@@ -111,8 +111,7 @@ std::vector<ValueEntry> output_values(const std::vector<OutputItem>& items, cons
 }
 
 Answer finish_answer(const pack::Procedure& procedure, std::vector<ValueEntry> values, double residual,
-                     std::vector<SiEntry> si, const std::vector<std::string>& number_order,
-                     const VarValues& si_values, const std::map<std::string, std::string, std::less<>>& text_inputs,
+                     std::vector<SiEntry> si, const std::map<std::string, std::string, std::less<>>& text_inputs,
                      const pack::Package& package)
 {
     const pack::OutputSpec* primary = find_output(procedure, procedure.primary);
@@ -146,19 +145,18 @@ Answer finish_answer(const pack::Procedure& procedure, std::vector<ValueEntry> v
     answer.unit = unit_of_kind(package, primary_kind);
     answer.solved_for = procedure.primary;
     answer.target = procedure.primary;
-    answer.si = std::move(si);
     if (!procedure.outputs.empty()) answer.phrase = procedure.outputs.front().meaning;
     answer.assumptions = procedure.assumptions;
     answer.name = procedure.name;
     answer.equation = procedure.method;
 
-    for (const std::string& symbol : number_order) {
-        const pack::InputSpec* input = find_input(procedure, symbol);
-        const auto value = si_values.find(symbol);
-        answer.given.push_back({symbol, input ? unit_of_kind(package, input->kind) : std::string(),
-                                value != si_values.end() ? value->second : std::numeric_limits<double>::quiet_NaN(),
-                                std::string()});
+    answer.given.reserve(si.size() + text_inputs.size());
+    for (const SiEntry& entry : si) {
+        const pack::InputSpec* input = find_input(procedure, entry.symbol);
+        answer.given.push_back(
+            {entry.symbol, input ? unit_of_kind(package, input->kind) : std::string(), entry.value, std::string()});
     }
+    answer.si = std::move(si);
     for (const auto& [symbol, text] : text_inputs)
         answer.given.push_back({symbol, std::string(), std::numeric_limits<double>::quiet_NaN(), text});
     return answer;

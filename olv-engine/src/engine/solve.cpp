@@ -53,22 +53,32 @@ std::string declared_inputs(const pack::Procedure& procedure)
 // What one call has read so far.
 struct Reading {
     ProcedureArgs args;
-    VarValues si_values;
-    std::vector<std::string> number_order;
+    // The number inputs in SI units, in the order first given; an input
+    // given again keeps its place and takes the later value.
+    std::vector<SiEntry> si;
     std::map<std::string, std::string, std::less<>> text_inputs;
 
     void record_number(const std::string& symbol, double value)
     {
-        if (si_values.insert_or_assign(symbol, value).second) number_order.push_back(symbol);
+        auto same = std::find_if(si.begin(), si.end(), [&](const SiEntry& entry) { return entry.symbol == symbol; });
+        if (same != si.end()) same->value = value;
+        else si.push_back({symbol, value});
         args.insert_or_assign(symbol, coerce::Arg(coerce::Arg::Number{value}));
     }
 
-    std::vector<SiEntry> si_list() const
+    const double* number(std::string_view symbol) const
     {
-        std::vector<SiEntry> si;
-        si.reserve(number_order.size());
-        for (const std::string& symbol : number_order) si.push_back({symbol, si_values.find(symbol)->second});
-        return si;
+        for (const SiEntry& entry : si)
+            if (entry.symbol == symbol) return &entry.value;
+        return nullptr;
+    }
+
+    // The numbers by name, for the expressions of conditions and outputs.
+    VarValues si_values() const
+    {
+        VarValues values;
+        for (const SiEntry& entry : si) values.emplace(entry.symbol, entry.value);
+        return values;
     }
 };
 
@@ -146,18 +156,18 @@ bool is_subnormal_or_zero(double x) { return x == 0.0 || std::fpclassify(x) == F
 // The outputs of a procedure without native code, from their declared
 // expressions, checked against its equations.
 Answer solve_declared(const pack::Package& package, const pack::Procedure& procedure, const Reading& reading,
-                      std::vector<SiEntry> si)
+                      const VarValues& si_values, std::vector<SiEntry> si)
 {
     std::vector<ValueEntry> values;
-    VarValues extended = reading.si_values;
+    VarValues extended = si_values;
     for (const pack::OutputSpec& output : procedure.outputs) {
         if (!output.expr) return internal_error_answer();
-        const auto result = expr::eval(*output.expr, reading.si_values);
+        const auto result = expr::eval(*output.expr, si_values);
         if (!result || !std::isfinite(result->re) || !std::isfinite(result->im)) return internal_error_answer();
         if (std::fabs(result->im) > std::fmax(std::fabs(result->re), 1.0) * 1e-12)
             return invalid_input_answer(procedure, si, output.symbol + " has no real value for these inputs");
         if (is_subnormal_or_zero(result->re)) {
-            const auto magnitude = expr::log10_magnitude(*output.expr, reading.si_values);
+            const auto magnitude = expr::log10_magnitude(*output.expr, si_values);
             if (magnitude && std::isfinite(*magnitude) && *magnitude < -307) {
                 // The builder adds the full stop; the sentence must not get two.
                 const long long decade = static_cast<long long>(std::floor(*magnitude));
@@ -187,8 +197,7 @@ Answer solve_declared(const pack::Package& package, const pack::Procedure& proce
         const double r = difference / scale;
         if (!std::isnan(r) && r > residual) residual = r;
     }
-    return finish_answer(procedure, std::move(values), residual, std::move(si), reading.number_order,
-                         reading.si_values, reading.text_inputs, package);
+    return finish_answer(procedure, std::move(values), residual, std::move(si), reading.text_inputs, package);
 }
 
 } // namespace
@@ -240,23 +249,26 @@ Answer solve_procedure(const pack::Package& package, std::string_view key, const
                                                         "). Example: " + procedure->structured_example + ".");
     }
 
-    std::vector<SiEntry> si = reading.si_list();
+    std::vector<SiEntry>& si = reading.si;
 
     for (const pack::InputSpec& input : procedure->inputs) {
         if (input.kind != "integer") continue;
-        const auto value = reading.si_values.find(input.symbol);
-        if (value == reading.si_values.end()) continue;
+        const double* value = reading.number(input.symbol);
+        if (!value) continue;
         // Infinities equal their truncation; NaN equals nothing.
-        if (!(value->second == std::trunc(value->second)))
+        if (!(*value == std::trunc(*value)))
             return invalid_input_answer(*procedure, si, input.symbol + " must be a whole number");
     }
 
+    // Only conditions and declared outputs look the numbers up by name.
+    const VarValues si_values =
+        procedure->conditions.empty() && procedure->native ? VarValues() : reading.si_values();
     for (const pack::Condition& condition : procedure->conditions)
-        if (!condition_holds(condition.op, condition_value(condition, reading.si_values)))
+        if (!condition_holds(condition.op, condition_value(condition, si_values)))
             return invalid_input_answer(*procedure, si,
                                         "the condition " + condition.text + " does not hold for these inputs");
 
-    if (!procedure->native) return solve_declared(package, *procedure, reading, std::move(si));
+    if (!procedure->native) return solve_declared(package, *procedure, reading, si_values, std::move(si));
 
     if (!package.dispatch) return internal_error_answer();
     ProcedureOutcome outcome = package.dispatch(key, reading.args);
@@ -265,7 +277,7 @@ Answer solve_procedure(const pack::Package& package, std::string_view key, const
     if (!outcome.is<ProcedureOutcome::Solved>()) return internal_error_answer();
     const auto& solved = outcome.as<ProcedureOutcome::Solved>();
     return finish_answer(*procedure, output_values(solved.items, *procedure, package), solved.residual,
-                         std::move(si), reading.number_order, reading.si_values, reading.text_inputs, package);
+                         std::move(si), reading.text_inputs, package);
 }
 
 Request read_request(const json::Value& request, std::size_t max_inputs)
