@@ -781,6 +781,8 @@ static void append_double_text(std::string& out, double x) {
     out.append(buf.data(), o);
 }
 
+std::size_t plain_text_end(std::string_view text, std::size_t at) { return plain_run_end(text, at); }
+
 std::string double_text(double x) {
     std::string out;
     append_double_text(out, x);

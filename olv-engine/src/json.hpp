@@ -200,6 +200,9 @@ void append_string(std::string& out, std::string_view text);
 // A double as a Value made from it is written: its `double_text`, or null
 // when it is not finite.
 void append_double(std::string& out, double x);
+// The end of the run from `at` of bytes a JSON string holds as they are:
+// printable ASCII other than '"' and '\\'.
+std::size_t plain_text_end(std::string_view text, std::size_t at);
 
 // The text that numbers made from doubles carry: the fewest digits that read
 // back to the same double, "-" for negative values (also -0.0), zero as

@@ -395,17 +395,11 @@ private:
     {
         if (!consume('"')) return false;
         const std::size_t begin = at_;
-        while (at_ < text_.size()) {
-            const unsigned char c = static_cast<unsigned char>(text_[at_]);
-            if (c == '"') {
-                out = text_.substr(begin, at_ - begin);
-                ++at_;
-                return true;
-            }
-            if (c < 0x20 || c >= 0x80 || c == '\\') return false;
-            ++at_;
-        }
-        return false;
+        at_ = json::plain_text_end(text_, at_);
+        if (at_ == text_.size() || text_[at_] != '"') return false;
+        out = text_.substr(begin, at_ - begin);
+        ++at_;
+        return true;
     }
 
     // A number token, checked against the JSON grammar by json::Value::number.
