@@ -1,5 +1,7 @@
 #include "coerce.hpp"
 
+#include "engine.hpp"
+
 #include "num.hpp"
 #include "pack.hpp"
 #include "py/parse_number.hpp"
@@ -402,7 +404,10 @@ std::expected<double, std::string> number_entry(std::string_view name, const Inp
         x = raw.as<InputValue::Float>().value;
     } else if (raw.is<InputValue::Str>()) {
         const std::string& text = raw.as<InputValue::Str>().value;
-        auto read = parse_float(without_chars(replace_minus_signs(text), ","));
+        // A plain decimal, the usual entry, has no minus sign or comma to
+        // take out and reads the same straight away.
+        std::optional<double> read = engine::parse_decimal(text);
+        if (!read) read = parse_float(without_chars(replace_minus_signs(text), ","));
         if (!read) return std::unexpected(std::string(name) + ": " + py::repr_str(text) + " is not a number");
         x = *read;
     } else if (auto b = json_boolean(raw)) {

@@ -193,6 +193,17 @@ TEST(StrMethods, HugeWidthsAreRefusedInsteadOfAllocated) {
 }
 
 TEST(StrMethods, CaseMappings) {
+    // Every ASCII character, the case ICU is not asked for: only the 26
+    // letters change (Python's str.lower and str.upper).
+    std::string ascii;
+    for (int c = 0; c < 128; ++c) ascii += static_cast<char>(c);
+    std::string lower = ascii, upper = ascii;
+    for (int c = 'A'; c <= 'Z'; ++c) lower[c] = static_cast<char>(c - 'A' + 'a');
+    for (int c = 'a'; c <= 'z'; ++c) upper[c] = static_cast<char>(c - 'a' + 'A');
+    EXPECT_EQ(py::lower_text(ascii), lower);
+    EXPECT_EQ(py::upper_text(ascii), upper);
+    EXPECT_EQ(py::lower_text("Kelvin \u212a"), "kelvin k");  // one non-ASCII character sends it all to ICU
+
     run_cases({
         {"straße", "upper", {}, "'STRASSE'"},
         {"ΟΔΟΣ", "lower", {}, "'οδος'"},

@@ -311,9 +311,29 @@ CaseMapping upper_mapping(char32_t c) {
     return m;
 }
 
-std::string upper_text(std::string_view text) { return map_case(text, ucasemap_utf8ToUpper); }
+// ASCII text, nearly every word the programs case-map, has the one mapping
+// of its 26 letters; ICU is asked only for the rest.
+static bool is_ascii(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
 
-std::string lower_text(std::string_view text) { return map_case(text, ucasemap_utf8ToLower); }
+std::string upper_text(std::string_view text) {
+    if (!is_ascii(text)) return map_case(text, ucasemap_utf8ToUpper);
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+std::string lower_text(std::string_view text) {
+    if (!is_ascii(text)) return map_case(text, ucasemap_utf8ToLower);
+    std::string out(text);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
 
 std::string title_text(std::string_view text) {
     std::string out;
