@@ -359,6 +359,17 @@ double runtime_sum(const double* values, std::size_t n) {
     return c != 0.0 && std::isfinite(c) ? f + c : f;
 }
 
+std::optional<std::vector<double>> float_items(const Value& values) {
+    if (!values.is(Kind::List) && !values.is(Kind::Tuple)) return std::nullopt;
+    std::vector<double> out;
+    out.reserve(values.items().size());
+    for (const Value& v : values.items()) {
+        if (!v.is(Kind::Float)) return std::nullopt;
+        out.push_back(v.as_float());
+    }
+    return out;
+}
+
 // --- Roots and ranges ------------------------------------------------------
 
 PyResult bisect(const Value& f, const Value& lo_in, const Value& hi_in, const Value& n) {

@@ -11,7 +11,9 @@
 #include "pyfmt.hpp"
 #include "pymath/pymath.hpp"
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,6 +83,9 @@ PyResult log_bases_init() {
     return py::new_dict(std::move(entries));
 }
 
+const char* const below_singular_point =
+    "the temperature is below the singular point of the Antoine equation (T + C <= 0)";
+
 // The factor and offset of a unit convention.
 py::Expected<std::vector<Value>> unit_set(const Value& units) {
     return unpack(TRY(py::get_item(TRY(antoine_units()), units)), 2);
@@ -125,15 +130,140 @@ Value dew_temperature_residual(Value y, Value ant, Value units, Value base, Valu
     });
 }
 
-// The bubble or dew temperature: bisection of `residual` between the
-// pure-component saturation temperatures, or their common value when they
-// coincide (the residual is then never evaluated).
-PyResult saturation_search(const Value& residual, const Value& bracket) {
+// ---------------------------------------------------------------------------
+// Native loops: the residuals above and the Rachford-Rice sum below in
+// doubles when every operand is a Float, each operation taking the step its
+// runtime operation takes.
+
+struct AntoineRow {
+    double A, B, C;
+};
+
+// What a bubble- or dew-point residual reads.
+struct SaturationData {
+    std::vector<double> fractions;  // x for the bubble point, y for the dew point
+    std::vector<AntoineRow> rows;
+    double factor, offset, base, P;
+};
+
+// The residual's operands in doubles, or nothing when one is not a Float
+// (or a table lookup would fail: the runtime path then gives its error).
+py::Expected<std::optional<SaturationData>> saturation_data(const Value& fractions, const Value& ant, const Value& units,
+                                              const Value& base, const Value& P) {
+    if (!native_loops() || !P.is(py::Kind::Float)) return std::nullopt;
+    SaturationData d;
+    auto f = float_items(fractions);
+    if (!f || (!ant.is(py::Kind::List) && !ant.is(py::Kind::Tuple))) return std::nullopt;
+    d.fractions = std::move(*f);
+    for (const Value& row : ant.items()) {
+        const auto ABC = float_items(row);
+        if (!ABC || ABC->size() != 3) return std::nullopt;
+        d.rows.push_back({(*ABC)[0], (*ABC)[1], (*ABC)[2]});
+    }
+    const PyResult set = py::get_item(TRY(antoine_units()), units);
+    const auto convention = set ? float_items(*set) : std::nullopt;
+    if (!convention || convention->size() != 2) return std::nullopt;
+    const PyResult b = py::get_item(TRY(log_bases()), base);
+    if (!b || !b->is(py::Kind::Float) || !(0.0 < b->as_float())) return std::nullopt;
+    d.factor = (*convention)[0];
+    d.offset = (*convention)[1];
+    d.base = b->as_float();
+    d.P = P.as_float();
+    return d;
+}
+
+// antoine_pressure(row, units, base, T) in doubles: six steps, the refusal
+// below the singular point after the third.
+py::Expected<double> antoine_pressure_native(const SaturationData& d, const AntoineRow& row, double T,
+                                             StepTally& steps) {
+    // (T - offset) + C, then 0 < s
+    TRY(steps.take(3));
+    const double s = (T - d.offset) + row.C;
+    if (!(0.0 < s)) return std::unexpected(py::value_error(below_singular_point));
+    // A - B / s, then factor * b ** e (the power takes no step)
+    TRY(steps.take(2));
+    const double e = row.A - row.B / s;
+    const Value power = TRY(py::float_pow(d.base, e));
+    TRY(steps.one());
+    return d.factor * power.as_float();
+}
+
+// bubble_temperature_residual at T: per component the pressure and x_i times
+// it, then S / P - 1.0.
+py::Expected<double> bubble_residual_native(const SaturationData& d, double T, StepTally& steps,
+                                            std::vector<double>& terms) {
+    const std::size_t n = std::min(d.fractions.size(), d.rows.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const double p = TRY(antoine_pressure_native(d, d.rows[i], T, steps));
+        TRY(steps.one());
+        terms[i] = d.fractions[i] * p;
+    }
+    const double S = runtime_sum(terms.data(), n);
+    TRY(steps.one());
+    if (d.P == 0.0) return std::unexpected(py::zero_division());
+    const double ratio = S / d.P;
+    TRY(steps.one());
+    return ratio - 1.0;
+}
+
+// dew_temperature_residual at T: per component y_i P, the pressure and the
+// quotient, then 1.0 - S.
+py::Expected<double> dew_residual_native(const SaturationData& d, double T, StepTally& steps,
+                                         std::vector<double>& terms) {
+    const std::size_t n = std::min(d.fractions.size(), d.rows.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        TRY(steps.one());
+        const double partial = d.fractions[i] * d.P;
+        const double p = TRY(antoine_pressure_native(d, d.rows[i], T, steps));
+        TRY(steps.one());
+        if (p == 0.0) return std::unexpected(py::zero_division());
+        terms[i] = partial / p;
+    }
+    const double S = runtime_sum(terms.data(), n);
+    TRY(steps.one());
+    return 1.0 - S;
+}
+
+// rachford_rice_residual at V: per component z_i (K_i - 1) over
+// 1 + V (K_i - 1), six steps, then their sum (which takes none).
+py::Expected<double> rachford_rice_native(const std::vector<double>& z, const std::vector<double>& K, double V,
+                                          StepTally& steps, std::vector<double>& terms) {
+    const std::size_t n = std::min(z.size(), K.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        TRY(steps.take(5));
+        const double numerator = z[i] * (K[i] - 1.0);
+        const double denominator = 1.0 + V * (K[i] - 1.0);
+        TRY(steps.one());
+        if (denominator == 0.0) return std::unexpected(py::zero_division());
+        terms[i] = numerator / denominator;
+    }
+    return runtime_sum(terms.data(), n);
+}
+
+enum class SaturationPoint { bubble, dew };
+
+// The bubble or dew temperature: bisection of the point's residual between
+// the pure-component saturation temperatures, or their common value when
+// they coincide (the residual is then never evaluated).
+PyResult saturation_search(SaturationPoint point, const Value& fractions, const Value& ant, const Value& units,
+                           const Value& base, const Value& P, const Value& bracket) {
     const std::vector<Value> ends = TRY(unpack(bracket, 2));
     const Value& lo = ends[0];
     const Value& hi = ends[1];
     if (py::op_eq(lo, hi)) return lo;
-    return bisect(residual, lo, hi, py::integer(500));
+    if (lo.is(py::Kind::Float) && hi.is(py::Kind::Float)) {
+        if (const auto data = TRY(saturation_data(fractions, ant, units, base, P))) {
+            std::vector<double> terms(data->fractions.size());
+            const auto residual = [&](double T, StepTally& steps) {
+                return point == SaturationPoint::bubble ? bubble_residual_native(*data, T, steps, terms)
+                                                        : dew_residual_native(*data, T, steps, terms);
+            };
+            return py::real(TRY(bisect_native(residual, lo.as_float(), hi.as_float(), 500)));
+        }
+    }
+    const Value f = point == SaturationPoint::bubble ? bubble_temperature_residual(fractions, ant, units, base, P)
+                                                     : dew_temperature_residual(fractions, ant, units, base, P);
+    return bisect(f, lo, hi, py::integer(500));
 }
 
 // ---------------------------------------------------------------------------
@@ -204,8 +334,7 @@ PyResult antoine_pressure(const Value& row, const Value& units, const Value& bas
     // (T - offset) + C, never T + (C - offset): the digits follow the formula.
     const Value t = TRY(T - offset);
     const Value s = TRY(t + C);
-    TRY(require(TRY(py::op_lt(py::integer(0), s)),
-                "the temperature is below the singular point of the Antoine equation (T + C <= 0)"));
+    TRY(require(TRY(py::op_lt(py::integer(0), s)), below_singular_point));
     const Value b = TRY(py::get_item(TRY(log_bases()), base));
     const Value e = TRY(A - B / s);
     return factor * py::pow(b, e);
@@ -299,8 +428,7 @@ PyResult raoult_bubble_temperature(Value x, Value ant, Value units, Value base, 
     TRY(antoine_rows(ant, TRY(py::builtin_len(x))));
     TRY(require_positive("P", {P}));
     const Value bracket = TRY(bubble_dew_bracket(ant, units, base, P));
-    const Value f = bubble_temperature_residual(x, ant, units, base, P);
-    const Value T = TRY(saturation_search(f, bracket));
+    const Value T = TRY(saturation_search(SaturationPoint::bubble, x, ant, units, base, P, bracket));
     const Value p = py::new_list(TRY(vapour_pressures(ant, units, base, T)));
     std::vector<Value> y;
     for (const auto& [x_i, p_i] : TRY(zipped(x, p))) y.push_back(TRY((x_i * p_i) / P));
@@ -312,8 +440,7 @@ PyResult raoult_dew_temperature(Value y, Value ant, Value units, Value base, Val
     TRY(antoine_rows(ant, TRY(py::builtin_len(y))));
     TRY(require_positive("P", {P}));
     const Value bracket = TRY(bubble_dew_bracket(ant, units, base, P));
-    const Value f = dew_temperature_residual(y, ant, units, base, P);
-    const Value T = TRY(saturation_search(f, bracket));
+    const Value T = TRY(saturation_search(SaturationPoint::dew, y, ant, units, base, P, bracket));
     const Value p = py::new_list(TRY(vapour_pressures(ant, units, base, T)));
     std::vector<Value> x;
     for (const auto& [y_i, p_i] : TRY(zipped(y, p))) x.push_back(TRY((y_i * P) / p_i));
@@ -356,8 +483,16 @@ PyResult rachford_rice(const Value& z, const Value& K) {
     lo = TRY(builtin_max(lo, py::real(0.0)));
     hi = TRY(builtin_min(hi, py::real(1.0)));
 
-    const Value f = rachford_rice_residual(z, K);
-    const Value VF = TRY(bisect(f, lo, hi, py::integer(500)));
+    Value VF;
+    const auto zs = native_loops() && lo.is(py::Kind::Float) && hi.is(py::Kind::Float) ? float_items(z) : std::nullopt;
+    const auto Ks = zs ? float_items(K) : std::nullopt;
+    if (Ks) {
+        std::vector<double> terms(zs->size());
+        const auto residual = [&](double V, StepTally& steps) { return rachford_rice_native(*zs, *Ks, V, steps, terms); };
+        VF = py::real(TRY(bisect_native(residual, lo.as_float(), hi.as_float(), 500)));
+    } else {
+        VF = TRY(bisect(rachford_rice_residual(z, K), lo, hi, py::integer(500)));
+    }
 
     std::vector<Value> x;
     for (const auto& [z_i, K_i] : pairs) {

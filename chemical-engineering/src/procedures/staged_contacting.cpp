@@ -166,18 +166,6 @@ Value underwood_function(Value alpha, Value z, Value q) {
     });
 }
 
-// The doubles of a List or Tuple of Floats, or nothing.
-std::optional<std::vector<double>> float_items(const Value& v) {
-    if (!v.is(Kind::List) && !v.is(Kind::Tuple)) return std::nullopt;
-    std::vector<double> out;
-    out.reserve(v.items().size());
-    for (const Value& x : v.items()) {
-        if (!x.is(Kind::Float)) return std::nullopt;
-        out.push_back(x.as_float());
-    }
-    return out;
-}
-
 // bisect_rising(underwood_function(alpha, z, q), lo, hi, cap) in doubles, as
 // binary_underwood_bracket: per halving the midpoint and its comparisons,
 // three operations per term (the sum of Floats takes none), the two of
