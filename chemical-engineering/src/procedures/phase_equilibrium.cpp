@@ -423,12 +423,21 @@ PyResult bubble_dew_bracket(const Value& ant, const Value& units, const Value& b
     return py::tuple({lo, hi});
 }
 
+PyResult bubble_temperature(const Value& x, const Value& ant, const Value& units, const Value& base, const Value& P) {
+    const Value bracket = TRY(bubble_dew_bracket(ant, units, base, P));
+    return saturation_search(SaturationPoint::bubble, x, ant, units, base, P, bracket);
+}
+
+PyResult dew_temperature(const Value& y, const Value& ant, const Value& units, const Value& base, const Value& P) {
+    const Value bracket = TRY(bubble_dew_bracket(ant, units, base, P));
+    return saturation_search(SaturationPoint::dew, y, ant, units, base, P, bracket);
+}
+
 PyResult raoult_bubble_temperature(Value x, Value ant, Value units, Value base, Value P) {
     TRY(flash_fractions(py::str("x"), x));
     TRY(antoine_rows(ant, TRY(py::builtin_len(x))));
     TRY(require_positive("P", {P}));
-    const Value bracket = TRY(bubble_dew_bracket(ant, units, base, P));
-    const Value T = TRY(saturation_search(SaturationPoint::bubble, x, ant, units, base, P, bracket));
+    const Value T = TRY(bubble_temperature(x, ant, units, base, P));
     const Value p = py::new_list(TRY(vapour_pressures(ant, units, base, T)));
     std::vector<Value> y;
     for (const auto& [x_i, p_i] : TRY(zipped(x, p))) y.push_back(TRY((x_i * p_i) / P));
@@ -439,8 +448,7 @@ PyResult raoult_dew_temperature(Value y, Value ant, Value units, Value base, Val
     TRY(flash_fractions(py::str("y"), y));
     TRY(antoine_rows(ant, TRY(py::builtin_len(y))));
     TRY(require_positive("P", {P}));
-    const Value bracket = TRY(bubble_dew_bracket(ant, units, base, P));
-    const Value T = TRY(saturation_search(SaturationPoint::dew, y, ant, units, base, P, bracket));
+    const Value T = TRY(dew_temperature(y, ant, units, base, P));
     const Value p = py::new_list(TRY(vapour_pressures(ant, units, base, T)));
     std::vector<Value> x;
     for (const auto& [y_i, p_i] : TRY(zipped(y, p))) x.push_back(TRY((y_i * P) / p_i));
