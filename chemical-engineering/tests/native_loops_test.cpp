@@ -318,6 +318,13 @@ TEST(NativeLoops, SaturationTemperaturesAndFlashesMatchTheRuntimePath) {
         expect_same_runs("chemeng_raoult_bubble_temperature", {x, ant, mmHg, log10, atm}, label, 40);
         expect_same_runs("chemeng_raoult_dew_temperature", {x, ant, mmHg, log10, atm}, label, 40);
     }
+    // Failures of the bracket: a pressure beyond the equation's range, and
+    // one whose value in mmHg underflows to zero (no logarithm).
+    for (const double P : {1e30, 5e-324}) {
+        const Value ant = py::list({benzene, heavy}), x = floats({0.4, 0.6});
+        expect_same_runs("chemeng_raoult_bubble_temperature", {x, ant, mmHg, log10, py::real(P)}, "bracket", 20);
+        expect_same_runs("chemeng_raoult_dew_temperature", {x, ant, mmHg, log10, py::real(P)}, "bracket", 20);
+    }
 
     // Integer inputs take the runtime path.
     const Value int_rows = py::list({py::list({py::integer(7), py::integer(1200), py::integer(220)}),

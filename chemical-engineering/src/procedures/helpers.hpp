@@ -101,29 +101,37 @@ inline py::PyError work_limit_error() { return py::unsupported("work limit"); }
 class StepTally {
 public:
     StepTally()
-        : budget_(py::work_budget()), room_(budget_.steps < budget_.limit ? budget_.limit - budget_.steps : 0) {}
-    ~StepTally() { budget_.steps += taken_; }
+        : budget_(py::work_budget()),
+          room_(budget_.steps < budget_.limit ? budget_.limit - budget_.steps : 0),
+          left_(room_) {}
+    ~StepTally() { budget_.steps += spent_ ? spent_ : room_ - left_; }
     StepTally(const StepTally&) = delete;
     StepTally& operator=(const StepTally&) = delete;
 
     // One operation; past the limit the work-limit failure (and the budget
     // marked exceeded), the failing step counted as count_step counts it.
-    py::Status one() { return take(1); }
+    [[gnu::always_inline]] py::Status one() { return take(1); }
     // `n` operations in a row, as count_steps takes them.
-    py::Status take(std::uint64_t n) {
-        if (n <= room_ - std::min(taken_, room_)) {
-            taken_ += n;
+    [[gnu::always_inline]] py::Status take(std::uint64_t n) {
+        if (n <= left_) [[likely]] {
+            left_ -= n;
             return {};
         }
-        taken_ = std::max(taken_, room_) + 1;
+        return exceed();
+    }
+
+private:
+    [[gnu::noinline, gnu::cold]] py::Status exceed() {
+        spent_ = room_ + 1;
+        left_ = 0;
         budget_.exceeded = true;
         return std::unexpected(work_limit_error());
     }
 
-private:
     py::WorkBudget& budget_;
     std::uint64_t room_;
-    std::uint64_t taken_ = 0;
+    std::uint64_t left_;
+    std::uint64_t spent_ = 0;  // once the limit is passed: all the steps taken
 };
 
 // bisect(f, lo, hi, n) for a function of Floats computed in doubles:

@@ -9,9 +9,11 @@
 #include "py/sequence.hpp"
 #include "py/text.hpp"
 #include "pyfmt.hpp"
+#include "pymath/kernels.hpp"
 #include "pymath/pymath.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -83,6 +85,7 @@ PyResult log_bases_init() {
     return py::new_dict(std::move(entries));
 }
 
+const char* const outside_antoine_range = "this pressure lies outside the Antoine equation's range";
 const char* const below_singular_point =
     "the temperature is below the singular point of the Antoine equation (T + C <= 0)";
 
@@ -164,12 +167,22 @@ py::Expected<std::optional<SaturationData>> saturation_data(const Value& fractio
     const auto convention = set ? float_items(*set) : std::nullopt;
     if (!convention || convention->size() != 2) return std::nullopt;
     const PyResult b = py::get_item(TRY(log_bases()), base);
-    if (!b || !b->is(py::Kind::Float) || !(0.0 < b->as_float())) return std::nullopt;
+    if (!b || !b->is(py::Kind::Float) || !(0.0 < b->as_float()) || !std::isfinite(b->as_float())) return std::nullopt;
     d.factor = (*convention)[0];
     d.offset = (*convention)[1];
     d.base = b->as_float();
     d.P = P.as_float();
     return d;
+}
+
+// b ** e for a finite base above zero, as the runtime's float power gives
+// it: its kernel, and an overflow where a finite exponent gives infinity.
+py::Expected<double> positive_power(double b, double e) {
+    if (e == 0.0) return 1.0;
+    if (std::isnan(e)) return b == 1.0 ? 1.0 : e;
+    const double r = pymath::pow_f64(b, e);
+    if (std::isfinite(e) && std::isinf(r)) return std::unexpected(py::overflow_error());
+    return r;
 }
 
 // antoine_pressure(row, units, base, T) in doubles: six steps, the refusal
@@ -183,9 +196,49 @@ py::Expected<double> antoine_pressure_native(const SaturationData& d, const Anto
     // A - B / s, then factor * b ** e (the power takes no step)
     TRY(steps.take(2));
     const double e = row.A - row.B / s;
-    const Value power = TRY(py::float_pow(d.base, e));
+    const double power = TRY(positive_power(d.base, e));
     TRY(steps.one());
-    return d.factor * power.as_float();
+    return d.factor * power;
+}
+
+// antoine_temperature(row, units, base, P) in doubles: eight steps, the
+// refusal outside the equation's range after the fourth.
+py::Expected<double> antoine_temperature_native(const SaturationData& d, const AntoineRow& row, StepTally& steps) {
+    // log(P / factor) / log(b); the logarithms take no step
+    TRY(steps.one());
+    const double p = d.P / d.factor;
+    if (p <= 0.0) return std::unexpected(py::value_error("math domain error"));
+    const double lb = pymath::log_f64(d.base);
+    TRY(steps.one());
+    if (lb == 0.0) return std::unexpected(py::zero_division());
+    const double x = pymath::log_f64(p) / lb;
+    // 0 < A - x, then B / (A - x) with the difference formed again
+    TRY(steps.take(2));
+    if (!(0.0 < row.A - x)) return std::unexpected(py::value_error(outside_antoine_range));
+    TRY(steps.take(2));
+    const double quotient = row.B / (row.A - x);
+    // (quotient - C) + offset
+    TRY(steps.take(2));
+    return (quotient - row.C) + d.offset;
+}
+
+// bubble_dew_bracket in doubles: every saturation temperature, then min()
+// and max() of them, each comparison a step.
+py::Expected<std::pair<double, double>> bracket_native(const SaturationData& d) {
+    StepTally steps;
+    std::vector<double> T(d.rows.size());
+    for (std::size_t i = 0; i < T.size(); ++i) T[i] = TRY(antoine_temperature_native(d, d.rows[i], steps));
+    double lo = T[0];
+    for (std::size_t i = 1; i < T.size(); ++i) {
+        TRY(steps.one());
+        if (T[i] < lo) lo = T[i];
+    }
+    double hi = T[0];
+    for (std::size_t i = 1; i < T.size(); ++i) {
+        TRY(steps.one());
+        if (hi < T[i]) hi = T[i];
+    }
+    return std::pair{lo, hi};
 }
 
 // bubble_temperature_residual at T: per component the pressure and x_i times
@@ -244,26 +297,42 @@ enum class SaturationPoint { bubble, dew };
 
 // The bubble or dew temperature: bisection of the point's residual between
 // the pure-component saturation temperatures, or their common value when
-// they coincide (the residual is then never evaluated).
-PyResult saturation_search(SaturationPoint point, const Value& fractions, const Value& ant, const Value& units,
-                           const Value& base, const Value& P, const Value& bracket) {
-    const std::vector<Value> ends = TRY(unpack(bracket, 2));
+// they coincide (the residual is then never evaluated). `data` holds the
+// operands in doubles when the native loops may run.
+PyResult saturation_temperature(SaturationPoint point, const std::optional<SaturationData>& data,
+                                const Value& fractions, const Value& ant, const Value& units, const Value& base,
+                                const Value& P) {
+    if (data && !data->rows.empty()) {
+        const auto [lo, hi] = TRY(bracket_native(*data));
+        if (lo == hi) return py::real(lo);
+        std::vector<double> terms(data->fractions.size());
+        const auto residual = [&](double T, StepTally& steps) {
+            return point == SaturationPoint::bubble ? bubble_residual_native(*data, T, steps, terms)
+                                                    : dew_residual_native(*data, T, steps, terms);
+        };
+        return py::real(TRY(bisect_native(residual, lo, hi, 500)));
+    }
+    const std::vector<Value> ends = TRY(unpack(TRY(bubble_dew_bracket(ant, units, base, P)), 2));
     const Value& lo = ends[0];
     const Value& hi = ends[1];
     if (py::op_eq(lo, hi)) return lo;
-    if (lo.is(py::Kind::Float) && hi.is(py::Kind::Float)) {
-        if (const auto data = TRY(saturation_data(fractions, ant, units, base, P))) {
-            std::vector<double> terms(data->fractions.size());
-            const auto residual = [&](double T, StepTally& steps) {
-                return point == SaturationPoint::bubble ? bubble_residual_native(*data, T, steps, terms)
-                                                        : dew_residual_native(*data, T, steps, terms);
-            };
-            return py::real(TRY(bisect_native(residual, lo.as_float(), hi.as_float(), 500)));
-        }
-    }
     const Value f = point == SaturationPoint::bubble ? bubble_temperature_residual(fractions, ant, units, base, P)
                                                      : dew_temperature_residual(fractions, ant, units, base, P);
     return bisect(f, lo, hi, py::integer(500));
+}
+
+// The vapour pressures of every row at T, as a List.
+PyResult pressures_at(const std::optional<SaturationData>& data, const Value& ant, const Value& units,
+                      const Value& base, const Value& T) {
+    if (data && T.is(py::Kind::Float)) {
+        StepTally steps;
+        std::vector<Value> p;
+        p.reserve(data->rows.size());
+        for (const AntoineRow& row : data->rows)
+            p.push_back(py::real(TRY(antoine_pressure_native(*data, row, T.as_float(), steps))));
+        return py::new_list(std::move(p));
+    }
+    return py::new_list(TRY(vapour_pressures(ant, units, base, T)));
 }
 
 // ---------------------------------------------------------------------------
@@ -350,7 +419,7 @@ PyResult antoine_temperature(const Value& row, const Value& units, const Value& 
     const Value b = TRY(py::get_item(TRY(log_bases()), base));
     const Value lb = TRY(log(b));
     const Value x = TRY(lp / lb);
-    TRY(require(TRY(py::op_lt(py::integer(0), TRY(A - x))), "this pressure lies outside the Antoine equation's range"));
+    TRY(require(TRY(py::op_lt(py::integer(0), TRY(A - x))), outside_antoine_range));
     const Value quotient = TRY(B / (A - x));
     return (quotient - C) + offset;
 }
@@ -424,21 +493,22 @@ PyResult bubble_dew_bracket(const Value& ant, const Value& units, const Value& b
 }
 
 PyResult bubble_temperature(const Value& x, const Value& ant, const Value& units, const Value& base, const Value& P) {
-    const Value bracket = TRY(bubble_dew_bracket(ant, units, base, P));
-    return saturation_search(SaturationPoint::bubble, x, ant, units, base, P, bracket);
+    const auto data = TRY(saturation_data(x, ant, units, base, P));
+    return saturation_temperature(SaturationPoint::bubble, data, x, ant, units, base, P);
 }
 
 PyResult dew_temperature(const Value& y, const Value& ant, const Value& units, const Value& base, const Value& P) {
-    const Value bracket = TRY(bubble_dew_bracket(ant, units, base, P));
-    return saturation_search(SaturationPoint::dew, y, ant, units, base, P, bracket);
+    const auto data = TRY(saturation_data(y, ant, units, base, P));
+    return saturation_temperature(SaturationPoint::dew, data, y, ant, units, base, P);
 }
 
 PyResult raoult_bubble_temperature(Value x, Value ant, Value units, Value base, Value P) {
     TRY(flash_fractions(py::str("x"), x));
     TRY(antoine_rows(ant, TRY(py::builtin_len(x))));
     TRY(require_positive("P", {P}));
-    const Value T = TRY(bubble_temperature(x, ant, units, base, P));
-    const Value p = py::new_list(TRY(vapour_pressures(ant, units, base, T)));
+    const auto data = TRY(saturation_data(x, ant, units, base, P));
+    const Value T = TRY(saturation_temperature(SaturationPoint::bubble, data, x, ant, units, base, P));
+    const Value p = TRY(pressures_at(data, ant, units, base, T));
     std::vector<Value> y;
     for (const auto& [x_i, p_i] : TRY(zipped(x, p))) y.push_back(TRY((x_i * p_i) / P));
     return round_outputs(result_dict({{"T", T}, {"y", py::new_list(std::move(y))}}));
@@ -448,8 +518,9 @@ PyResult raoult_dew_temperature(Value y, Value ant, Value units, Value base, Val
     TRY(flash_fractions(py::str("y"), y));
     TRY(antoine_rows(ant, TRY(py::builtin_len(y))));
     TRY(require_positive("P", {P}));
-    const Value T = TRY(dew_temperature(y, ant, units, base, P));
-    const Value p = py::new_list(TRY(vapour_pressures(ant, units, base, T)));
+    const auto data = TRY(saturation_data(y, ant, units, base, P));
+    const Value T = TRY(saturation_temperature(SaturationPoint::dew, data, y, ant, units, base, P));
+    const Value p = TRY(pressures_at(data, ant, units, base, T));
     std::vector<Value> x;
     for (const auto& [y_i, p_i] : TRY(zipped(y, p))) x.push_back(TRY((y_i * P) / p_i));
     return round_outputs(result_dict({{"T", T}, {"x", py::new_list(std::move(x))}}));
