@@ -5,6 +5,7 @@
 #include "procedures/helpers.hpp"
 #include "procedures/phase_equilibrium.hpp"
 #include "procedures/process_control.hpp"
+#include "procedures/staged_contacting.hpp"
 #include "procedures/procedures.hpp"
 
 #include "py/text.hpp"
@@ -164,6 +165,19 @@ TEST(NativeLoops, BinaryUnderwoodRootMatchesTheRuntimePath) {
         expect_same_runs("chemeng_mccabe_thiele_stages",
                          {py::real(alpha), py::real(zF), py::real(xD), py::real(xB), py::real(q), py::real(R)}, label,
                          i < 3 ? 60 : 0);
+    }
+    // Close to the pinch or at a low volatility: many stages, or more than
+    // the 400 allowed; a saturated-liquid feed (q = 1) and a vapour feed.
+    const struct {
+        double alpha, xD, xB, margin;
+    } long_columns[] = {{2.5, 0.95, 0.05, 1.000002}, {1.1, 0.99, 0.01, 1.3}, {1.05, 0.99, 0.01, 1.05}};
+    for (const double q : {1.0, 0.0}) {
+        for (const auto& c : long_columns) {
+            const Value alpha = py::real(c.alpha), zF = py::real(0.5), xD = py::real(c.xD), xB = py::real(c.xB);
+            const double Rmin = procedures::binary_underwood_rmin(alpha, zF, xD, py::real(q)).value().as_float();
+            expect_same_runs("chemeng_mccabe_thiele_stages", {alpha, zF, xD, xB, py::real(q), py::real(Rmin * c.margin)},
+                             "long column, alpha " + std::to_string(c.alpha) + ", q " + std::to_string(q), 30);
+        }
     }
     // Multicomponent: relative volatilities in falling order, the keys
     // adjacent, fractions that sum to one.

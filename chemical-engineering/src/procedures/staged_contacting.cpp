@@ -264,6 +264,45 @@ py::Expected<OperatingLines> operating_lines(const Value& alpha, const Value& zF
     return lines;
 }
 
+bool all_floats(std::initializer_list<Value> values) {
+    for (const Value& v : values)
+        if (!v.is(Kind::Float)) return false;
+    return true;
+}
+
+const char* const too_many_stages = "more than 400 stages: the reflux ratio is too close to the minimum";
+
+// The stage stepping of mccabe_thiele_stages in doubles, from the top
+// stage's liquid x: per stage the test against xB and the side of the feed
+// point, the operating line (two steps above the feed, three below), the
+// four of equilibrium_x, the count's increment and its test against 400.
+py::Expected<std::int64_t> count_stages_native(double alpha, double xB, double x, const OperatingLines& lines) {
+    const double a = lines.a.as_float(), b = lines.b.as_float(), xi = lines.xi.as_float(), s = lines.s.as_float();
+    StepTally steps;
+    std::int64_t n = 1;
+    while (true) {
+        TRY(steps.one());
+        if (!(xB < x)) return n;
+        TRY(steps.one());
+        double y;
+        if (xi < x) {
+            TRY(steps.take(2));
+            y = a * x + b;
+        } else {
+            TRY(steps.take(3));
+            y = xB + s * (x - xB);
+        }
+        // y / (alpha - (alpha - 1) y)
+        TRY(steps.take(4));
+        const double bottom = alpha - (alpha - 1.0) * y;
+        if (bottom == 0.0) return std::unexpected(py::zero_division());
+        x = y / bottom;
+        TRY(steps.take(2));
+        ++n;
+        if (!(n <= 400)) return std::unexpected(py::value_error(too_many_stages));
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -322,6 +361,10 @@ PyResult mccabe_thiele_stages(Value alpha, Value zF, Value xD, Value xB, Value q
     // (total condenser); every further stage takes its vapour from the
     // operating line above or below the feed point.
     Value x = TRY(equilibrium_x(alpha, xD));
+    if (native_loops() && all_floats({alpha, xB, x, lines.a, lines.b, lines.xi, lines.s})) {
+        const std::int64_t N = TRY(count_stages_native(alpha.as_float(), xB.as_float(), x.as_float(), lines));
+        return round_outputs(result_dict({{"N", py::integer(N)}, {"Rmin", Rmin}}));
+    }
     Value n = py::integer(1);
     while (TRY(py::op_lt(xB, x))) {
         Value y;
@@ -331,8 +374,7 @@ PyResult mccabe_thiele_stages(Value alpha, Value zF, Value xD, Value xB, Value q
             y = TRY(xB + lines.s * (x - xB));
         x = TRY(equilibrium_x(alpha, y));
         n = TRY(py::op_iadd(n, py::integer(1)));
-        TRY(require(TRY(py::op_le(n, py::integer(400))),
-                    "more than 400 stages: the reflux ratio is too close to the minimum"));
+        TRY(require(TRY(py::op_le(n, py::integer(400))), too_many_stages));
     }
     return round_outputs(result_dict({{"N", n}, {"Rmin", Rmin}}));
 }
