@@ -351,9 +351,15 @@ PyResult mccabe_thiele_stages(Value alpha, Value zF, Value xD, Value xB, Value q
     // A small margin above R_min keeps the stepping away from the pinch.
     bool above = TRY(py::op_lt(TRY(Rmin * (1 + 1e-6)), R));
     if (above) above = TRY(py::op_lt(py::integer(0), R));
-    Value message = TRY(py::str("the reflux ratio must exceed the minimum reflux ratio ") +
-                        TRY(pyfmt::format_value(Rmin, ".6g")));
-    TRY(require(py::boolean(above), message));
+    if (above) {
+        // Joining the refusal's text is a runtime step, counted whether or not
+        // the refusal is given; the text itself is built only for a refusal.
+        TRY(py::count_step());
+    } else {
+        Value message = TRY(py::str("the reflux ratio must exceed the minimum reflux ratio ") +
+                            TRY(pyfmt::format_value(Rmin, ".6g")));
+        TRY(require(py::boolean(above), message));
+    }
 
     OperatingLines lines = TRY(operating_lines(alpha, zF, xD, xB, q, R));
 
