@@ -312,6 +312,30 @@ TEST(NativeLoops, SaturationTemperaturesAndFlashesMatchTheRuntimePath) {
                          label, sweep);
     }
 
+    // The refusals and edges of the Rachford-Rice set-up: one phase either
+    // way, two phases with every K-value within 1 % of unity, a K-value of
+    // exactly 1, tied extremes.
+    const struct {
+        const char* label;
+        std::vector<double> z, K;
+    } flashes[] = {
+        {"all liquid", {0.5, 0.5}, {0.5, 0.9}},
+        {"all vapour", {0.5, 0.5}, {1.5, 3.0}},
+        {"ill-conditioned", {0.5002, 0.4998}, {1.009, 0.991}},
+        {"K of 1", {0.3, 0.3, 0.4}, {2.0, 1.0, 0.5}},
+        {"tied", {0.25, 0.25, 0.25, 0.25}, {2.0, 0.5, 2.0, 0.5}},
+    };
+    for (const auto& f : flashes) {
+        expect_same_runs("chemeng_rachford_rice_flash", {floats(f.z), floats(f.K)}, f.label, 20);
+        expect_same([&] { return procedures::rachford_rice(floats(f.z), floats(f.K)); }, f.label);
+    }
+    // A Wilson K-value that underflows to zero beside one far above 1: z/K
+    // divides by it.
+    expect_same_runs("chemeng_wilson_k_flash",
+                     {floats({0.5, 0.5}), floats({5000.0, 20.0}), floats({30.0, 50.0}), floats({0.3, 0.0}),
+                      py::str("bar"), py::real(30.0), py::real(1e5)},
+                     "K underflow", 20);
+
     // Failures inside the search: a second component whose Antoine
     // singular point lies inside the bracket; one whose vapour pressure
     // overflows at the bracket's hot end; one whose pressure underflows to

@@ -293,6 +293,103 @@ py::Expected<double> rachford_rice_native(const std::vector<double>& z, const st
     return runtime_sum(terms.data(), n);
 }
 
+const char* const not_two_phase = "the mixture is not two-phase at these K-values (sum zK <= 1: all liquid; "
+                                  "sum z/K <= 1: all vapour)";
+const char* const ill_conditioned =
+    "every K-value lies within 1 % of unity: the vapour fraction is too ill-conditioned to report";
+
+// rachford_rice(z, K) in doubles, for Float z and K of one length: the
+// phase tests, the conditioning test and the asymptotes with the steps of
+// their runtime operations (one per product, quotient, difference and
+// comparison; sums and abs() take none), the root, then x and y.
+PyResult rachford_rice_doubles(const std::vector<double>& z, const std::vector<double>& K) {
+    const std::size_t n = z.size();
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<double> terms(n);
+    double lo = -inf, hi = inf;
+    {
+        StepTally steps;
+        for (std::size_t i = 0; i < n; ++i) {
+            TRY(steps.one());
+            terms[i] = z[i] * K[i];
+        }
+        TRY(steps.one());
+        bool two_phase = 1.0 < runtime_sum(terms.data(), n);
+        if (two_phase) {
+            for (std::size_t i = 0; i < n; ++i) {
+                TRY(steps.one());
+                if (K[i] == 0.0) return std::unexpected(py::zero_division());
+                terms[i] = z[i] / K[i];
+            }
+            TRY(steps.one());
+            two_phase = 1.0 < runtime_sum(terms.data(), n);
+        }
+        if (!two_phase) return std::unexpected(py::value_error(not_two_phase));
+
+        // max(abs(K_i - 1.0)), then max(K) and min(K): the first extreme
+        // wins a tie, each comparison a step.
+        for (std::size_t i = 0; i < n; ++i) {
+            TRY(steps.one());
+            terms[i] = std::fabs(K[i] - 1.0);
+        }
+        double M = terms[0];
+        for (std::size_t i = 1; i < n; ++i) {
+            TRY(steps.one());
+            if (M < terms[i]) M = terms[i];
+        }
+        TRY(steps.one());
+        if (!(0.01 < M)) return std::unexpected(py::value_error(ill_conditioned));
+        double K_max = K[0];
+        for (std::size_t i = 1; i < n; ++i) {
+            TRY(steps.one());
+            if (K_max < K[i]) K_max = K[i];
+        }
+        double K_min = K[0];
+        for (std::size_t i = 1; i < n; ++i) {
+            TRY(steps.one());
+            if (K[i] < K_min) K_min = K[i];
+        }
+        TRY(steps.one());
+        if (1.0 < K_max) {
+            TRY(steps.take(2));
+            if (1.0 - K_max == 0.0) return std::unexpected(py::zero_division());
+            lo = 1.0 / (1.0 - K_max);
+        }
+        TRY(steps.one());
+        if (K_min < 1.0) {
+            TRY(steps.take(2));
+            if (1.0 - K_min == 0.0) return std::unexpected(py::zero_division());
+            hi = 1.0 / (1.0 - K_min);
+        }
+        // max(lo, 0.0) and min(hi, 1.0)
+        TRY(steps.one());
+        if (lo < 0.0) lo = 0.0;
+        TRY(steps.one());
+        if (1.0 < hi) hi = 1.0;
+    }
+
+    const auto residual = [&](double V, StepTally& steps) { return rachford_rice_native(z, K, V, steps, terms); };
+    const double VF = TRY(bisect_native(residual, lo, hi, 500));
+
+    // x_i = z_i / (1.0 + VF (K_i - 1.0)), then y_i = K_i x_i.
+    StepTally steps;
+    std::vector<Value> x, y;
+    x.reserve(n);
+    y.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        TRY(steps.take(3));
+        const double bottom = 1.0 + VF * (K[i] - 1.0);
+        TRY(steps.one());
+        if (bottom == 0.0) return std::unexpected(py::zero_division());
+        x.push_back(py::real(z[i] / bottom));
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        TRY(steps.one());
+        y.push_back(py::real(K[i] * x[i].as_float()));
+    }
+    return py::tuple({py::real(VF), py::new_list(std::move(x)), py::new_list(std::move(y))});
+}
+
 enum class SaturationPoint { bubble, dew };
 
 // The bubble or dew temperature: bisection of the point's residual between
@@ -530,6 +627,11 @@ PyResult raoult_dew_temperature(Value y, Value ant, Value units, Value base, Val
 // Isothermal flash
 
 PyResult rachford_rice(const Value& z, const Value& K) {
+    if (native_loops()) {
+        const auto zs = float_items(z);
+        const auto Ks = zs ? float_items(K) : std::nullopt;
+        if (Ks && !zs->empty() && zs->size() == Ks->size()) return rachford_rice_doubles(*zs, *Ks);
+    }
     const auto pairs = TRY(zipped(z, K));
 
     // Two phases need sum z K > 1 (below the bubble point) and sum z / K > 1
@@ -544,14 +646,12 @@ PyResult rachford_rice(const Value& z, const Value& K) {
         const Value S2 = TRY(sum_of(std::move(z_over_K)));
         two_phase = TRY(py::op_lt(py::real(1.0), S2));
     }
-    TRY(require(two_phase, "the mixture is not two-phase at these K-values (sum zK <= 1: all liquid; "
-                           "sum z/K <= 1: all vapour)"));
+    TRY(require(two_phase, not_two_phase));
 
     std::vector<Value> distances;
     for (const Value& K_i : TRY(py::iter_values(K))) distances.push_back(TRY(py::builtin_abs(TRY(K_i - 1.0))));
     const Value M = TRY(extreme_of(py::new_list(std::move(distances)), true));
-    TRY(require(TRY(py::op_lt(py::real(0.01), M)),
-                "every K-value lies within 1 % of unity: the vapour fraction is too ill-conditioned to report"));
+    TRY(require(TRY(py::op_lt(py::real(0.01), M)), ill_conditioned));
 
     const Value K_max = TRY(extreme_of(K, true));
     const Value K_min = TRY(extreme_of(K, false));
@@ -562,16 +662,7 @@ PyResult rachford_rice(const Value& z, const Value& K) {
     lo = TRY(builtin_max(lo, py::real(0.0)));
     hi = TRY(builtin_min(hi, py::real(1.0)));
 
-    Value VF;
-    const auto zs = native_loops() && lo.is(py::Kind::Float) && hi.is(py::Kind::Float) ? float_items(z) : std::nullopt;
-    const auto Ks = zs ? float_items(K) : std::nullopt;
-    if (Ks) {
-        std::vector<double> terms(zs->size());
-        const auto residual = [&](double V, StepTally& steps) { return rachford_rice_native(*zs, *Ks, V, steps, terms); };
-        VF = py::real(TRY(bisect_native(residual, lo.as_float(), hi.as_float(), 500)));
-    } else {
-        VF = TRY(bisect(rachford_rice_residual(z, K), lo, hi, py::integer(500)));
-    }
+    const Value VF = TRY(bisect(rachford_rice_residual(z, K), lo, hi, py::integer(500)));
 
     std::vector<Value> x;
     for (const auto& [z_i, K_i] : pairs) {
