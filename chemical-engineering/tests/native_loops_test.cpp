@@ -343,19 +343,28 @@ TEST(NativeLoops, SaturationTemperaturesAndFlashesMatchTheRuntimePath) {
     const Value mmHg = py::str("mmHg_degC"), log10 = py::str("log10"), atm = py::real(101325.0);
     const Value benzene = py::list({py::real(6.90565), py::real(1211.033), py::real(220.79)});
     const Value heavy = py::list({py::real(7.0), py::real(1700.0), py::real(200.0)});
+    // The same tables in an isothermal flash at a temperature where the
+    // second component fails in turn.
     const struct {
         const char* label;
         Value ant;
+        double T;
     } failing[] = {
-        {"singular point", py::list({benzene, py::list({py::real(7.0), py::real(100.0), py::real(-150.0)})})},
-        {"overflow", py::list({heavy, py::list({py::real(1000.0), py::real(100000.0), py::real(0.0)})})},
-        {"underflow", py::list({benzene, py::list({py::real(400.0), py::real(120000.0), py::real(0.0)})})},
+        {"singular point", py::list({benzene, py::list({py::real(7.0), py::real(100.0), py::real(-150.0)})}), 373.15},
+        {"overflow", py::list({heavy, py::list({py::real(1000.0), py::real(100000.0), py::real(0.0)})}), 485.15},
+        {"underflow", py::list({benzene, py::list({py::real(400.0), py::real(120000.0), py::real(0.0)})}), 353.15},
     };
-    for (const auto& [label, ant] : failing) {
+    for (const auto& [label, ant, T] : failing) {
         const Value x = floats({0.4, 0.6});
         expect_same_runs("chemeng_raoult_bubble_temperature", {x, ant, mmHg, log10, atm}, label, 40);
         expect_same_runs("chemeng_raoult_dew_temperature", {x, ant, mmHg, log10, atm}, label, 40);
+        expect_same_runs("chemeng_raoult_isothermal_flash", {x, ant, mmHg, log10, py::real(T), atm}, label, 20);
     }
+    // A Wilson exponent beyond the double range.
+    expect_same_runs("chemeng_wilson_k_flash",
+                     {floats({0.5, 0.5}), floats({300.0, 400.0}), floats({30.0, 50.0}), floats({0.1, 1000.0}),
+                      py::str("bar"), py::real(500.0), py::real(1e6)},
+                     "exp overflow", 20);
     // Failures of the bracket: a pressure beyond the equation's range, and
     // one whose value in mmHg underflows to zero (no logarithm).
     for (const double P : {1e30, 5e-324}) {

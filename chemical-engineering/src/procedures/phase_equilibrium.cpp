@@ -390,6 +390,49 @@ PyResult rachford_rice_doubles(const std::vector<double>& z, const std::vector<d
     return py::tuple({py::real(VF), py::new_list(std::move(x)), py::new_list(std::move(y))});
 }
 
+// The Wilson K-values (Pc_i / P) exp(5.37 (1 + omega_i) (1 - Tc_i / T)) in
+// doubles, when Tc, Pc and omega are Floats of one length and T, P and the
+// pressure unit's factor are Floats: first every Pc in Pa (a step each),
+// then per component seven steps and the exponential (none), which fails
+// as math.exp does. Nothing when the runtime path must run.
+py::Expected<std::optional<std::vector<double>>> wilson_k_doubles(const Value& Tc, const Value& Pc,
+                                                                  const Value& omega, const Value& p_unit,
+                                                                  const Value& T, const Value& P) {
+    if (!native_loops() || !T.is(py::Kind::Float) || !P.is(py::Kind::Float)) return std::nullopt;
+    const auto tc = float_items(Tc);
+    const auto pc = tc ? float_items(Pc) : std::nullopt;
+    const auto w = pc ? float_items(omega) : std::nullopt;
+    if (!w || tc->size() != pc->size() || pc->size() != w->size()) return std::nullopt;
+    const PyResult unit = py::get_item(TRY(pressure_units()), p_unit);
+    if (!unit || !unit->is(py::Kind::Float)) return std::nullopt;
+    const double t = T.as_float(), p = P.as_float();
+    const std::size_t n = tc->size();
+    StepTally steps;
+    std::vector<double> pc_si(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        TRY(steps.one());
+        pc_si[i] = (*pc)[i] * unit->as_float();
+    }
+    std::vector<double> K(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        TRY(steps.one());
+        if (p == 0.0) return std::unexpected(py::zero_division());
+        const double r = pc_si[i] / p;
+        TRY(steps.take(3));
+        if (t == 0.0) return std::unexpected(py::zero_division());
+        const double c = 5.37 * (1.0 + (*w)[i]);
+        const double q = (*tc)[i] / t;
+        TRY(steps.take(2));
+        const double e = c * (1.0 - q);
+        const double growth = pymath::exp_f64(e);
+        if (std::isfinite(e) && std::isinf(growth)) return std::unexpected(py::overflow_error());
+        if (std::isfinite(e) && std::isnan(growth)) return std::unexpected(py::value_error("math domain error"));
+        TRY(steps.one());
+        K[i] = r * growth;
+    }
+    return K;
+}
+
 enum class SaturationPoint { bubble, dew };
 
 // The bubble or dew temperature: bisection of the point's residual between
@@ -694,7 +737,18 @@ PyResult raoult_isothermal_flash(Value z, Value ant, Value units, Value base, Va
     TRY(require_positive("T and P", {T, P}));
     // Raoult's law: K_i = Psat_i(T) / P.
     std::vector<Value> K;
-    for (const Value& row : TRY(py::iter_values(ant))) K.push_back(TRY(antoine_pressure(row, units, base, T) / P));
+    const auto data = TRY(saturation_data(z, ant, units, base, P));
+    if (data && T.is(py::Kind::Float)) {
+        StepTally steps;
+        for (const AntoineRow& row : data->rows) {
+            const double Psat = TRY(antoine_pressure_native(*data, row, T.as_float(), steps));
+            TRY(steps.one());
+            if (data->P == 0.0) return std::unexpected(py::zero_division());
+            K.push_back(py::real(Psat / data->P));
+        }
+    } else {
+        for (const Value& row : TRY(py::iter_values(ant))) K.push_back(TRY(antoine_pressure(row, units, base, T) / P));
+    }
     return flash_result(TRY(rachford_rice(z, py::new_list(std::move(K)))));
 }
 
@@ -715,13 +769,16 @@ PyResult wilson_k_flash(Value z, Value Tc, Value Pc, Value omega, Value p_unit, 
     TRY(require_positive(py::str("Tc and Pc"), py::new_tuple(std::move(critical))));
     TRY(require_positive("T and P", {T, P}));
 
-    std::vector<Value> Pc_SI;
-    for (const Value& pc : TRY(py::iter_values(Pc)))
-        Pc_SI.push_back(TRY(pc * py::get_item(TRY(pressure_units()), p_unit)));
-
-    // Wilson: K_i = (Pc_i / P) exp(5.37 (1 + omega_i) (1 - Tc_i / T)).
     std::vector<Value> K;
-    {
+    if (const auto K_native = TRY(wilson_k_doubles(Tc, Pc, omega, p_unit, T, P))) {
+        K.reserve(K_native->size());
+        for (double k : *K_native) K.push_back(py::real(k));
+    } else {
+        std::vector<Value> Pc_SI;
+        for (const Value& pc : TRY(py::iter_values(Pc)))
+            Pc_SI.push_back(TRY(pc * py::get_item(TRY(pressure_units()), p_unit)));
+
+        // Wilson: K_i = (Pc_i / P) exp(5.37 (1 + omega_i) (1 - Tc_i / T)).
         const Value columns[] = {Tc, py::new_list(std::move(Pc_SI)), omega};
         for (const Value& triple : TRY(py::iter_values(TRY(py::builtin_zip(columns))))) {
             const std::vector<Value> t = TRY(unpack(triple, 3));
