@@ -373,6 +373,26 @@ TEST(NativeLoops, SaturationTemperaturesAndFlashesMatchTheRuntimePath) {
         expect_same_runs("chemeng_raoult_dew_temperature", {x, ant, mmHg, log10, py::real(P)}, "bracket", 20);
     }
 
+    // Refused Antoine tables: the checks of the rows in doubles, or on the
+    // runtime path for a short row or a count that does not fit.
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    const Value short_row = py::list({py::real(7.0), py::real(1200.0)});
+    const struct {
+        const char* label;
+        Value ant;
+    } refused_tables[] = {
+        {"infinite A", py::list({py::list({py::real(inf), py::real(1200.0), py::real(220.0)}), benzene})},
+        {"NaN C", py::list({benzene, py::list({py::real(7.0), py::real(1200.0), py::real(nan)})})},
+        {"B zero", py::list({benzene, py::list({py::real(7.0), py::real(0.0), py::real(220.0)})})},
+        {"B negative", py::list({py::list({py::real(7.0), py::real(-5.0), py::real(220.0)}), heavy})},
+        {"short row", py::list({benzene, short_row})},
+        {"three rows", py::list({benzene, heavy, benzene})},
+    };
+    for (const auto& [label, ant] : refused_tables) {
+        expect_same_runs("chemeng_raoult_bubble_temperature", {floats({0.4, 0.6}), ant, mmHg, log10, atm}, label);
+        expect_same_runs("chemeng_raoult_dew_temperature", {floats({0.4, 0.6}), ant, mmHg, log10, atm}, label);
+    }
+
     // Integer inputs take the runtime path.
     const Value int_rows = py::list({py::list({py::integer(7), py::integer(1200), py::integer(220)}),
                                      py::list({py::integer(7), py::integer(1350), py::integer(220)})});

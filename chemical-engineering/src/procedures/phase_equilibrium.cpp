@@ -85,6 +85,7 @@ PyResult log_bases_init() {
     return py::new_dict(std::move(entries));
 }
 
+const char* const B_not_positive = "the Antoine coefficient B must be positive";
 const char* const outside_antoine_range = "this pressure lies outside the Antoine equation's range";
 const char* const below_singular_point =
     "the temperature is below the singular point of the Antoine equation (T + C <= 0)";
@@ -461,18 +462,37 @@ PyResult saturation_temperature(SaturationPoint point, const std::optional<Satur
     return bisect(f, lo, hi, py::integer(500));
 }
 
-// The vapour pressures of every row at T, as a List.
-PyResult pressures_at(const std::optional<SaturationData>& data, const Value& ant, const Value& units,
-                      const Value& base, const Value& T) {
+// The other phase at T: the vapour pressures of every row, then per
+// component (x_i p_i) / P, the vapour over the bubble-point liquid, or
+// (y_i P) / p_i, the liquid under the dew-point vapour.
+PyResult other_phase(SaturationPoint point, const std::optional<SaturationData>& data, const Value& fractions,
+                     const Value& ant, const Value& units, const Value& base, const Value& P, const Value& T) {
     if (data && T.is(py::Kind::Float)) {
         StepTally steps;
-        std::vector<Value> p;
-        p.reserve(data->rows.size());
-        for (const AntoineRow& row : data->rows)
-            p.push_back(py::real(TRY(antoine_pressure_native(*data, row, T.as_float(), steps))));
-        return py::new_list(std::move(p));
+        std::vector<double> p(data->rows.size());
+        for (std::size_t i = 0; i < p.size(); ++i)
+            p[i] = TRY(antoine_pressure_native(*data, data->rows[i], T.as_float(), steps));
+        const std::size_t n = std::min(data->fractions.size(), p.size());
+        std::vector<Value> out;
+        out.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            TRY(steps.take(2));
+            const double f = data->fractions[i];
+            if (point == SaturationPoint::bubble) {
+                if (data->P == 0.0) return std::unexpected(py::zero_division());
+                out.push_back(py::real((f * p[i]) / data->P));
+            } else {
+                if (p[i] == 0.0) return std::unexpected(py::zero_division());
+                out.push_back(py::real((f * data->P) / p[i]));
+            }
+        }
+        return py::new_list(std::move(out));
     }
-    return py::new_list(TRY(vapour_pressures(ant, units, base, T)));
+    const Value p = py::new_list(TRY(vapour_pressures(ant, units, base, T)));
+    std::vector<Value> out;
+    for (const auto& [f_i, p_i] : TRY(zipped(fractions, p)))
+        out.push_back(point == SaturationPoint::bubble ? TRY((f_i * p_i) / P) : TRY((f_i * P) / p_i));
+    return py::new_list(std::move(out));
 }
 
 // ---------------------------------------------------------------------------
@@ -519,7 +539,29 @@ PyResult flash_result(const Value& solution) {
 PyResult antoine_units() { return thread_constant<antoine_units_init>(); }
 PyResult log_bases() { return thread_constant<log_bases_init>(); }
 
+// antoine_rows for a table of Float rows of three whose count fits, in
+// doubles: per row the finiteness test (no step), then 0 < B (a step).
+// Nothing when the runtime checks must run.
+static std::optional<PyResult> antoine_rows_native(const Value& rows, const Value& count) {
+    if (!native_loops() || (!rows.is(py::Kind::List) && !rows.is(py::Kind::Tuple))) return std::nullopt;
+    for (const Value& row : rows.items()) {
+        const auto ABC = float_items(row);
+        if (!ABC || ABC->size() != 3) return std::nullopt;
+    }
+    if (!count.is_none() && !py::op_eq(py::integer(static_cast<std::int64_t>(rows.items().size())), count))
+        return std::nullopt;
+    StepTally steps;
+    for (const Value& row : rows.items()) {
+        const auto& ABC = row.items();
+        if (PyResult finite = require_finite({ABC[0], ABC[1], ABC[2]}); !finite) return finite;
+        if (const auto counted = steps.one(); !counted) return PyResult(std::unexpected(counted.error()));
+        if (!(0.0 < ABC[1].as_float())) return PyResult(std::unexpected(py::value_error(B_not_positive)));
+    }
+    return PyResult(rows);
+}
+
 PyResult antoine_rows(const Value& rows, const Value& count) {
+    if (auto checked = antoine_rows_native(rows, count)) return std::move(*checked);
     // Every length is taken before any is judged.
     std::vector<Value> three;
     for (const Value& row : TRY(py::iter_values(rows)))
@@ -530,7 +572,7 @@ PyResult antoine_rows(const Value& rows, const Value& count) {
     for (const Value& row : TRY(py::iter_values(rows))) {
         TRY(require_finite(py::new_tuple(TRY(py::iter_values(row)))));
         const Value B = TRY(at(row, 1));
-        TRY(require(TRY(py::op_lt(py::integer(0), B)), "the Antoine coefficient B must be positive"));
+        TRY(require(TRY(py::op_lt(py::integer(0), B)), B_not_positive));
     }
     return rows;
 }
@@ -648,10 +690,8 @@ PyResult raoult_bubble_temperature(Value x, Value ant, Value units, Value base, 
     TRY(require_positive("P", {P}));
     const auto data = TRY(saturation_data(x, ant, units, base, P));
     const Value T = TRY(saturation_temperature(SaturationPoint::bubble, data, x, ant, units, base, P));
-    const Value p = TRY(pressures_at(data, ant, units, base, T));
-    std::vector<Value> y;
-    for (const auto& [x_i, p_i] : TRY(zipped(x, p))) y.push_back(TRY((x_i * p_i) / P));
-    return round_outputs(result_dict({{"T", T}, {"y", py::new_list(std::move(y))}}));
+    const Value y = TRY(other_phase(SaturationPoint::bubble, data, x, ant, units, base, P, T));
+    return round_outputs(result_dict({{"T", T}, {"y", y}}));
 }
 
 PyResult raoult_dew_temperature(Value y, Value ant, Value units, Value base, Value P) {
@@ -660,10 +700,8 @@ PyResult raoult_dew_temperature(Value y, Value ant, Value units, Value base, Val
     TRY(require_positive("P", {P}));
     const auto data = TRY(saturation_data(y, ant, units, base, P));
     const Value T = TRY(saturation_temperature(SaturationPoint::dew, data, y, ant, units, base, P));
-    const Value p = TRY(pressures_at(data, ant, units, base, T));
-    std::vector<Value> x;
-    for (const auto& [y_i, p_i] : TRY(zipped(y, p))) x.push_back(TRY((y_i * P) / p_i));
-    return round_outputs(result_dict({{"T", T}, {"x", py::new_list(std::move(x))}}));
+    const Value x = TRY(other_phase(SaturationPoint::dew, data, y, ant, units, base, P, T));
+    return round_outputs(result_dict({{"T", T}, {"x", x}}));
 }
 
 // ---------------------------------------------------------------------------
