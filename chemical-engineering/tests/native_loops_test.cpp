@@ -324,6 +324,11 @@ TEST(NativeLoops, SaturationTemperaturesAndFlashesMatchTheRuntimePath) {
         {"ill-conditioned", {0.5002, 0.4998}, {1.009, 0.991}},
         {"K of 1", {0.3, 0.3, 0.4}, {2.0, 1.0, 0.5}},
         {"tied", {0.25, 0.25, 0.25, 0.25}, {2.0, 0.5, 2.0, 0.5}},
+        // Refused feeds: not summing to 1, an entry below 0 or above 1, a NaN.
+        {"sum 0.9", {0.5, 0.4}, {2.0, 0.5}},
+        {"negative", {1.1, -0.1}, {2.0, 0.5}},
+        {"above 1", {-0.0, 1.0000001}, {2.0, 0.5}},
+        {"NaN", {std::nan(""), 0.5}, {2.0, 0.5}},
     };
     for (const auto& f : flashes) {
         expect_same_runs("chemeng_rachford_rice_flash", {floats(f.z), floats(f.K)}, f.label, 20);

@@ -627,7 +627,7 @@ PyResult flash_fractions(const Value& label, const Value& fractions) {
     const Value n = TRY(py::builtin_len(fractions));
     bool counted = TRY(py::op_le(py::integer(2), n));
     if (counted) counted = TRY(py::op_le(n, py::integer(10)));
-    TRY(require(counted, TRY(label_text(label)) + ": give 2 to 10 mole fractions"));
+    if (!counted) return require(false, TRY(label_text(label)) + ": give 2 to 10 mole fractions");
     TRY(check_fractions(label, fractions, py::real(1e-6)));
     return py::none();
 }
