@@ -4,9 +4,9 @@
 // falls inside the loop, the same failure at the same count.
 #include "procedures/helpers.hpp"
 #include "procedures/phase_equilibrium.hpp"
+#include "procedures/procedures.hpp"
 #include "procedures/process_control.hpp"
 #include "procedures/staged_contacting.hpp"
-#include "procedures/procedures.hpp"
 
 #include "py/text.hpp"
 #include "py/value.hpp"
@@ -175,7 +175,8 @@ TEST(NativeLoops, BinaryUnderwoodRootMatchesTheRuntimePath) {
         for (const auto& c : long_columns) {
             const Value alpha = py::real(c.alpha), zF = py::real(0.5), xD = py::real(c.xD), xB = py::real(c.xB);
             const double Rmin = procedures::binary_underwood_rmin(alpha, zF, xD, py::real(q)).value().as_float();
-            expect_same_runs("chemeng_mccabe_thiele_stages", {alpha, zF, xD, xB, py::real(q), py::real(Rmin * c.margin)},
+            const Value R = py::real(Rmin * c.margin);
+            expect_same_runs("chemeng_mccabe_thiele_stages", {alpha, zF, xD, xB, py::real(q), R},
                              "long column, alpha " + std::to_string(c.alpha) + ", q " + std::to_string(q), 30);
         }
     }

@@ -10,7 +10,6 @@
 #include "py/value.hpp"
 
 #include <algorithm>
-
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>

@@ -152,8 +152,9 @@ struct SaturationData {
 
 // The residual's operands in doubles, or nothing when one is not a Float
 // (or a table lookup would fail: the runtime path then gives its error).
-py::Expected<std::optional<SaturationData>> saturation_data(const Value& fractions, const Value& ant, const Value& units,
-                                              const Value& base, const Value& P) {
+py::Expected<std::optional<SaturationData>> saturation_data(const Value& fractions, const Value& ant,
+                                                            const Value& units, const Value& base,
+                                                            const Value& P) {
     if (!native_loops() || !P.is(py::Kind::Float)) return std::nullopt;
     SaturationData d;
     auto f = float_items(fractions);
