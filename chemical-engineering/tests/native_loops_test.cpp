@@ -3,14 +3,19 @@
 // bit for bit, and the same count of work steps; under a work limit that
 // falls inside the loop, the same failure at the same count.
 #include "procedures/helpers.hpp"
+#include "procedures/phase_equilibrium.hpp"
 #include "procedures/procedures.hpp"
+#include "procedures/process_control.hpp"
+#include "procedures/staged_contacting.hpp"
 
 #include "py/text.hpp"
 #include "py/value.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -28,15 +33,16 @@ struct Run {
     bool exceeded = false;
 };
 
-Run run_body(std::string_view key, const std::vector<Value>& args, bool native, std::uint64_t limit) {
-    const procedures::ProcedureEntry* entry = procedures::find_procedure(key);
-    EXPECT_NE(entry, nullptr);
+// One computation, run again for each comparison.
+using Call = std::function<PyResult()>;
+
+Run run_call(const Call& call, bool native, std::uint64_t limit) {
     procedures::set_native_loops(native);
     py::WorkBudget& budget = py::work_budget();
     const py::WorkBudget saved = budget;
     budget = py::WorkBudget{};
     budget.limit = limit;
-    const PyResult result = entry->body.run(args);
+    const PyResult result = call();
     Run run;
     run.result = result ? py::repr_text(*result) : procedures::fmt_error_debug(result.error());
     run.steps = budget.steps;
@@ -46,18 +52,17 @@ Run run_body(std::string_view key, const std::vector<Value>& args, bool native, 
     return run;
 }
 
-void expect_same_runs(std::string_view key, const std::vector<Value>& args, const std::string& label,
-                      std::uint64_t sweep = 0) {
+void expect_same(const Call& call, const std::string& label, std::uint64_t sweep = 0) {
     const std::uint64_t unlimited = std::numeric_limits<std::uint64_t>::max();
-    const Run generic = run_body(key, args, false, unlimited);
-    const Run native = run_body(key, args, true, unlimited);
+    const Run generic = run_call(call, false, unlimited);
+    const Run native = run_call(call, true, unlimited);
     EXPECT_EQ(native.result, generic.result) << label;
     EXPECT_EQ(native.steps, generic.steps) << label;
     // A limit inside the work: the same failure, counted to the same step.
     if (generic.steps > 10) {
         for (std::uint64_t limit : {generic.steps / 3, generic.steps / 2, generic.steps - 1}) {
-            const Run g = run_body(key, args, false, limit);
-            const Run n = run_body(key, args, true, limit);
+            const Run g = run_call(call, false, limit);
+            const Run n = run_call(call, true, limit);
             EXPECT_EQ(n.result, g.result) << label << " limit " << limit;
             EXPECT_EQ(n.steps, g.steps) << label << " limit " << limit;
             EXPECT_EQ(n.exceeded, g.exceeded) << label << " limit " << limit;
@@ -65,12 +70,21 @@ void expect_same_runs(std::string_view key, const std::vector<Value>& args, cons
         // Consecutive limits: the limit falls on every operation of a stretch
         // of the loop in turn.
         for (std::uint64_t limit = generic.steps / 2; limit < generic.steps / 2 + sweep; ++limit) {
-            const Run g = run_body(key, args, false, limit);
-            const Run n = run_body(key, args, true, limit);
+            const Run g = run_call(call, false, limit);
+            const Run n = run_call(call, true, limit);
             EXPECT_EQ(n.result, g.result) << label << " limit " << limit;
             EXPECT_EQ(n.steps, g.steps) << label << " limit " << limit;
         }
     }
+}
+
+// A capability's body on its arguments: the answer as its request gives it,
+// rounded.
+void expect_same_runs(std::string_view key, const std::vector<Value>& args, const std::string& label,
+                      std::uint64_t sweep = 0) {
+    const procedures::ProcedureEntry* entry = procedures::find_procedure(key);
+    ASSERT_NE(entry, nullptr) << key;
+    expect_same([entry, &args] { return entry->body.run(args); }, std::string(key) + " " + label, sweep);
 }
 
 Value floats(const std::vector<double>& values) {
@@ -152,6 +166,20 @@ TEST(NativeLoops, BinaryUnderwoodRootMatchesTheRuntimePath) {
                          {py::real(alpha), py::real(zF), py::real(xD), py::real(xB), py::real(q), py::real(R)}, label,
                          i < 3 ? 60 : 0);
     }
+    // Close to the pinch or at a low volatility: many stages, or more than
+    // the 400 allowed; a saturated-liquid feed (q = 1) and a vapour feed.
+    const struct {
+        double alpha, xD, xB, margin;
+    } long_columns[] = {{2.5, 0.95, 0.05, 1.000002}, {1.1, 0.99, 0.01, 1.3}, {1.05, 0.99, 0.01, 1.05}};
+    for (const double q : {1.0, 0.0}) {
+        for (const auto& c : long_columns) {
+            const Value alpha = py::real(c.alpha), zF = py::real(0.5), xD = py::real(c.xD), xB = py::real(c.xB);
+            const double Rmin = procedures::binary_underwood_rmin(alpha, zF, xD, py::real(q)).value().as_float();
+            const Value R = py::real(Rmin * c.margin);
+            expect_same_runs("chemeng_mccabe_thiele_stages", {alpha, zF, xD, xB, py::real(q), R},
+                             "long column, alpha " + std::to_string(c.alpha) + ", q " + std::to_string(q), 30);
+        }
+    }
     // Multicomponent: relative volatilities in falling order, the keys
     // adjacent, fractions that sum to one.
     for (int i = 0; i < 30; ++i) {
@@ -174,6 +202,235 @@ TEST(NativeLoops, BinaryUnderwoodRootMatchesTheRuntimePath) {
     }
     // Integer inputs take the runtime path.
     expect_same_runs("chemeng_binary_minimum_reflux", {py::integer(2), py::real(0.5), py::real(0.9), py::integer(1)},
+                     "integers");
+}
+
+// Fractions that sum to one, each at least a few hundredths.
+std::vector<double> composition(std::mt19937_64& rng, int n) {
+    std::uniform_real_distribution<double> u(0.05, 1.0);
+    std::vector<double> z(n);
+    double total = 0.0;
+    for (double& v : z) total += v = u(rng);
+    for (double& v : z) v /= total;
+    return z;
+}
+
+// An Antoine row for a convention: a liquid boiling somewhere between 250
+// and 500 K at one atmosphere, its mmHg / degC / log10 coefficients carried
+// over to the convention's units and base.
+struct Convention {
+    const char* units;
+    double pa_per_unit;
+    double offset_K;
+};
+const Convention conventions[] = {{"mmHg_degC", 133.322387415, 273.15}, {"kPa_degC", 1000.0, 273.15},
+                                  {"bar_K", 100000.0, 0.0}, {"Pa_K", 1.0, 0.0}};
+
+Value antoine_row(std::mt19937_64& rng, const Convention& c, bool ln) {
+    std::uniform_real_distribution<double> uA(6.8, 7.2), uC(180.0, 240.0), uT(250.0, 500.0);
+    const double A = uA(rng), C = uC(rng);
+    // B from the normal boiling point: log10(760) = A - B / (t + C).
+    const double B = (A - std::log10(760.0)) * (uT(rng) - 273.15 + C);
+    double A_c = A + std::log10(133.322387415 / c.pa_per_unit);
+    double B_c = B;
+    const double C_c = C - (273.15 - c.offset_K);
+    if (ln) A_c *= std::log(10.0), B_c *= std::log(10.0);
+    return py::list({py::real(A_c), py::real(B_c), py::real(C_c)});
+}
+
+// The row's vapour pressure in Pa at T in K.
+double antoine_pa(const Value& row, const Convention& c, bool ln, double T) {
+    const double A = row.items()[0].as_float(), B = row.items()[1].as_float(), C = row.items()[2].as_float();
+    return c.pa_per_unit * std::pow(ln ? std::exp(1.0) : 10.0, A - B / (T - c.offset_K + C));
+}
+
+// A pressure between the dew and bubble pressures of z for K-values a_i / P,
+// so that the flash has two phases.
+double two_phase_pressure(std::mt19937_64& rng, const std::vector<double>& z, const std::vector<double>& a) {
+    double bubble = 0.0, dew = 0.0;
+    for (std::size_t i = 0; i < z.size(); ++i) bubble += z[i] * a[i], dew += z[i] / a[i];
+    return log_uniform(rng, 1.0 / dew, bubble);
+}
+
+TEST(NativeLoops, SaturationTemperaturesAndFlashesMatchTheRuntimePath) {
+    std::mt19937_64 rng(19191919);
+    std::uniform_int_distribution<int> count(2, 5), convention(0, 3), coin(0, 1);
+    // The roots unrounded on many cases: a residual that differs in its last
+    // digit moves the root by an ulp only now and then, and rounding the
+    // answers hides even that. The whole bodies on the first cases.
+    for (int i = 0; i < 300; ++i) {
+        const int n = count(rng);
+        const Convention& c = conventions[convention(rng)];
+        const bool ln = coin(rng) == 1;
+        std::vector<Value> rows;
+        for (int k = 0; k < n; ++k) rows.push_back(antoine_row(rng, c, ln));
+        const Value ant = py::new_list(std::move(rows));
+        const std::vector<double> fractions = composition(rng, n);
+        const Value z = floats(fractions);
+        const Value units = py::str(c.units), base = py::str(ln ? "ln" : "log10");
+        const Value P = py::real(log_uniform(rng, 2e4, 5e5));
+        const std::string label = "case " + std::to_string(i);
+        const std::uint64_t sweep = i < 3 ? 60 : 0;
+        expect_same([&] { return procedures::bubble_temperature(z, ant, units, base, P); }, "bubble T " + label);
+        expect_same([&] { return procedures::dew_temperature(z, ant, units, base, P); }, "dew T " + label);
+        if (i >= 30) continue;
+        expect_same_runs("chemeng_raoult_bubble_temperature", {z, ant, units, base, P}, label, sweep);
+        expect_same_runs("chemeng_raoult_dew_temperature", {z, ant, units, base, P}, label, sweep);
+        const double T = std::uniform_real_distribution<double>(300.0, 450.0)(rng);
+        std::vector<double> Psat;
+        for (const Value& row : ant.items()) Psat.push_back(antoine_pa(row, c, ln, T));
+        expect_same_runs("chemeng_raoult_isothermal_flash",
+                         {z, ant, units, base, py::real(T), py::real(two_phase_pressure(rng, fractions, Psat))}, label,
+                         sweep);
+    }
+    for (int i = 0; i < 300; ++i) {
+        const int n = count(rng);
+        const std::vector<double> fractions = composition(rng, n);
+        const Value z = floats(fractions);
+        std::vector<double> a;
+        for (int k = 0; k < n; ++k) a.push_back(log_uniform(rng, 0.05, 20.0));
+        // Mostly two phases; every fifth case likely one (refused before the
+        // search).
+        const double P = i % 5 == 4 ? log_uniform(rng, 0.05, 20.0) : two_phase_pressure(rng, fractions, a);
+        std::vector<double> K;
+        for (double a_i : a) K.push_back(a_i / P);
+        const std::string label = "case " + std::to_string(i);
+        const std::uint64_t sweep = i < 3 ? 60 : 0;
+        expect_same([&] { return procedures::rachford_rice(z, floats(K)); }, "unrounded " + label);
+        if (i >= 30) continue;
+        expect_same_runs("chemeng_rachford_rice_flash", {z, floats(K)}, label, sweep);
+
+        std::vector<double> Tc, Pc, omega, wilson;
+        std::uniform_real_distribution<double> uTc(190.0, 620.0), uPc(20.0, 50.0), uw(0.0, 0.5);
+        const double T = std::uniform_real_distribution<double>(250.0, 450.0)(rng);
+        for (int k = 0; k < n; ++k) {
+            Tc.push_back(uTc(rng)), Pc.push_back(uPc(rng)), omega.push_back(uw(rng));
+            wilson.push_back(Pc.back() * 1e5 * std::exp(5.37 * (1.0 + omega.back()) * (1.0 - Tc.back() / T)));
+        }
+        expect_same_runs("chemeng_wilson_k_flash",
+                         {z, floats(Tc), floats(Pc), floats(omega), py::str("bar"), py::real(T),
+                          py::real(two_phase_pressure(rng, fractions, wilson))},
+                         label, sweep);
+    }
+
+    // The refusals and edges of the Rachford-Rice set-up: one phase either
+    // way, two phases with every K-value within 1 % of unity, a K-value of
+    // exactly 1, tied extremes.
+    const struct {
+        const char* label;
+        std::vector<double> z, K;
+    } flashes[] = {
+        {"all liquid", {0.5, 0.5}, {0.5, 0.9}},
+        {"all vapour", {0.5, 0.5}, {1.5, 3.0}},
+        {"ill-conditioned", {0.5002, 0.4998}, {1.009, 0.991}},
+        {"K of 1", {0.3, 0.3, 0.4}, {2.0, 1.0, 0.5}},
+        {"tied", {0.25, 0.25, 0.25, 0.25}, {2.0, 0.5, 2.0, 0.5}},
+        // Refused feeds: not summing to 1, an entry below 0 or above 1, a NaN.
+        {"sum 0.9", {0.5, 0.4}, {2.0, 0.5}},
+        {"negative", {1.1, -0.1}, {2.0, 0.5}},
+        {"above 1", {-0.0, 1.0000001}, {2.0, 0.5}},
+        {"NaN", {std::nan(""), 0.5}, {2.0, 0.5}},
+    };
+    for (const auto& f : flashes) {
+        expect_same_runs("chemeng_rachford_rice_flash", {floats(f.z), floats(f.K)}, f.label, 20);
+        expect_same([&] { return procedures::rachford_rice(floats(f.z), floats(f.K)); }, f.label);
+    }
+    // A Wilson K-value that underflows to zero beside one far above 1: z/K
+    // divides by it.
+    expect_same_runs("chemeng_wilson_k_flash",
+                     {floats({0.5, 0.5}), floats({5000.0, 20.0}), floats({30.0, 50.0}), floats({0.3, 0.0}),
+                      py::str("bar"), py::real(30.0), py::real(1e5)},
+                     "K underflow", 20);
+
+    // Failures inside the search: a second component whose Antoine
+    // singular point lies inside the bracket; one whose vapour pressure
+    // overflows at the bracket's hot end; one whose pressure underflows to
+    // zero at the cold end (a zero divisor for the dew point only).
+    const Value mmHg = py::str("mmHg_degC"), log10 = py::str("log10"), atm = py::real(101325.0);
+    const Value benzene = py::list({py::real(6.90565), py::real(1211.033), py::real(220.79)});
+    const Value heavy = py::list({py::real(7.0), py::real(1700.0), py::real(200.0)});
+    // The same tables in an isothermal flash at a temperature where the
+    // second component fails in turn.
+    const struct {
+        const char* label;
+        Value ant;
+        double T;
+    } failing[] = {
+        {"singular point", py::list({benzene, py::list({py::real(7.0), py::real(100.0), py::real(-150.0)})}), 373.15},
+        {"overflow", py::list({heavy, py::list({py::real(1000.0), py::real(100000.0), py::real(0.0)})}), 485.15},
+        {"underflow", py::list({benzene, py::list({py::real(400.0), py::real(120000.0), py::real(0.0)})}), 353.15},
+    };
+    for (const auto& [label, ant, T] : failing) {
+        const Value x = floats({0.4, 0.6});
+        expect_same_runs("chemeng_raoult_bubble_temperature", {x, ant, mmHg, log10, atm}, label, 40);
+        expect_same_runs("chemeng_raoult_dew_temperature", {x, ant, mmHg, log10, atm}, label, 40);
+        expect_same_runs("chemeng_raoult_isothermal_flash", {x, ant, mmHg, log10, py::real(T), atm}, label, 20);
+    }
+    // A Wilson exponent beyond the double range.
+    expect_same_runs("chemeng_wilson_k_flash",
+                     {floats({0.5, 0.5}), floats({300.0, 400.0}), floats({30.0, 50.0}), floats({0.1, 1000.0}),
+                      py::str("bar"), py::real(500.0), py::real(1e6)},
+                     "exp overflow", 20);
+    // Failures of the bracket: a pressure beyond the equation's range, and
+    // one whose value in mmHg underflows to zero (no logarithm).
+    for (const double P : {1e30, 5e-324}) {
+        const Value ant = py::list({benzene, heavy}), x = floats({0.4, 0.6});
+        expect_same_runs("chemeng_raoult_bubble_temperature", {x, ant, mmHg, log10, py::real(P)}, "bracket", 20);
+        expect_same_runs("chemeng_raoult_dew_temperature", {x, ant, mmHg, log10, py::real(P)}, "bracket", 20);
+    }
+
+    // Refused Antoine tables: the checks of the rows in doubles, or on the
+    // runtime path for a short row or a count that does not fit.
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    const Value short_row = py::list({py::real(7.0), py::real(1200.0)});
+    const struct {
+        const char* label;
+        Value ant;
+    } refused_tables[] = {
+        {"infinite A", py::list({py::list({py::real(inf), py::real(1200.0), py::real(220.0)}), benzene})},
+        {"NaN C", py::list({benzene, py::list({py::real(7.0), py::real(1200.0), py::real(nan)})})},
+        {"B zero", py::list({benzene, py::list({py::real(7.0), py::real(0.0), py::real(220.0)})})},
+        {"B negative", py::list({py::list({py::real(7.0), py::real(-5.0), py::real(220.0)}), heavy})},
+        {"short row", py::list({benzene, short_row})},
+        {"three rows", py::list({benzene, heavy, benzene})},
+    };
+    for (const auto& [label, ant] : refused_tables) {
+        expect_same_runs("chemeng_raoult_bubble_temperature", {floats({0.4, 0.6}), ant, mmHg, log10, atm}, label);
+        expect_same_runs("chemeng_raoult_dew_temperature", {floats({0.4, 0.6}), ant, mmHg, log10, atm}, label);
+    }
+
+    // Integer inputs take the runtime path.
+    const Value int_rows = py::list({py::list({py::integer(7), py::integer(1200), py::integer(220)}),
+                                     py::list({py::integer(7), py::integer(1350), py::integer(220)})});
+    expect_same_runs("chemeng_raoult_bubble_temperature", {floats({0.5, 0.5}), int_rows, mmHg, log10, atm}, "integers");
+    expect_same_runs("chemeng_raoult_dew_temperature",
+                     {floats({0.5, 0.5}), py::list({benzene, heavy}), mmHg, log10, py::integer(101325)}, "integer P");
+    expect_same_runs("chemeng_rachford_rice_flash", {floats({0.5, 0.5}), py::list({py::integer(3), py::real(0.2)})},
+                     "integer K");
+}
+
+TEST(NativeLoops, UltimateGainMatchesTheRuntimePath) {
+    std::mt19937_64 rng(1919191919);
+    const char* units[] = {"s", "min", "h"};
+    const char* controllers[] = {"P", "PI", "PID"};
+    std::uniform_int_distribution<int> count(3, 6), pick(0, 2);
+    for (int i = 0; i < 300; ++i) {
+        std::vector<double> taus;
+        for (int k = count(rng); k > 0; --k) taus.push_back(log_uniform(rng, 0.01, 100.0));
+        expect_same([&] { return procedures::ultimate_gain(py::real(1.5), floats(taus)); },
+                    "unrounded " + std::to_string(i));
+        if (i >= 40) continue;
+        expect_same_runs("chemeng_ziegler_nichols_tuning",
+                         {py::real(log_uniform(rng, 0.1, 10.0)), floats(taus), py::str(units[pick(rng)]),
+                          py::str(controllers[pick(rng)])},
+                         "case " + std::to_string(i), i < 3 ? 60 : 0);
+    }
+    // Equal lags, and integer lags on the runtime path.
+    expect_same_runs("chemeng_ziegler_nichols_tuning",
+                     {py::real(2.0), floats({5.0, 5.0, 5.0}), py::str("s"), py::str("PID")}, "equal lags", 60);
+    expect_same_runs("chemeng_ziegler_nichols_tuning",
+                     {py::integer(2), py::list({py::integer(1), py::integer(2), py::integer(3)}), py::str("min"),
+                      py::str("PI")},
                      "integers");
 }
 

@@ -379,7 +379,39 @@ PyResult require_fraction(std::string_view label, const Value& value, bool stric
     return require_fraction(py::str(label), value, py::boolean(strict_low), py::boolean(strict_high));
 }
 
+// check_fractions in doubles for a List or Tuple of Floats and a Float
+// tolerance: per entry the finiteness test (no step), -1e-15 <= x, the bound
+// 1 + 1e-15 and x <= it (a step each); then the sum (none), its deviation
+// from 1.0 and the test against the tolerance. Nothing when the runtime
+// checks must run.
+static std::optional<PyResult> check_float_fractions(const Value& label, const Value& values,
+                                                     const Value& tolerance) {
+    if (!native_loops() || !tolerance.is(Kind::Float)) return std::nullopt;
+    const auto x = float_items(values);
+    if (!x) return std::nullopt;
+    const auto refuse = [&](std::string_view clause) -> PyResult {
+        return require(false, TRY(label_text(label)) + std::string(clause));
+    };
+    StepTally steps;
+    for (const double v : *x) {
+        bool inside = std::isfinite(v);
+        if (inside) {
+            if (const auto counted = steps.one(); !counted) return PyResult(std::unexpected(counted.error()));
+            inside = -1e-15 <= v;
+        }
+        if (inside) {
+            if (const auto counted = steps.take(2); !counted) return PyResult(std::unexpected(counted.error()));
+            inside = v <= 1.0 + 1e-15;
+        }
+        if (!inside) return refuse(": every fraction must lie between 0 and 1");
+    }
+    if (const auto counted = steps.take(2); !counted) return PyResult(std::unexpected(counted.error()));
+    if (std::fabs(runtime_sum(x->data(), x->size()) - 1.0) <= tolerance.as_float()) return PyResult(py::none());
+    return refuse(": the fractions must sum to 1");
+}
+
 PyResult check_fractions(const Value& label, const Value& values, const Value& tolerance) {
+    if (auto checked = check_float_fractions(label, values, tolerance)) return std::move(*checked);
     TRY(require_each(&label, ": every fraction must lie between 0 and 1", values,
                      [](const Value& x) -> py::Expected<bool> {
                          if (!TRY(is_finite(x))) return false;
@@ -391,8 +423,8 @@ PyResult check_fractions(const Value& label, const Value& values, const Value& t
                      }));
     Value total = TRY(py::builtin_sum(values));
     Value deviation = TRY(py::op_sub(total, py::real(1.0)));
-    bool holds = TRY(py::op_le(TRY(py::builtin_abs(deviation)), tolerance));
-    return require(holds, TRY(label_text(label)) + ": the fractions must sum to 1");
+    if (TRY(py::op_le(TRY(py::builtin_abs(deviation)), tolerance))) return py::none();
+    return require(false, TRY(label_text(label)) + ": the fractions must sum to 1");
 }
 
 PyResult check_fractions(std::string_view label, const Value& values, double tolerance) {
@@ -421,6 +453,17 @@ double runtime_sum(const double* values, std::size_t n) {
         f = l;
     }
     return c != 0.0 && std::isfinite(c) ? f + c : f;
+}
+
+std::optional<std::vector<double>> float_items(const Value& values) {
+    if (!values.is(Kind::List) && !values.is(Kind::Tuple)) return std::nullopt;
+    std::vector<double> out;
+    out.reserve(values.items().size());
+    for (const Value& v : values.items()) {
+        if (!v.is(Kind::Float)) return std::nullopt;
+        out.push_back(v.as_float());
+    }
+    return out;
 }
 
 // --- Roots and ranges ------------------------------------------------------

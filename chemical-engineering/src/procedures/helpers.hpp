@@ -9,9 +9,11 @@
 
 #include "py/value.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +92,84 @@ void set_native_loops(bool on);
 // Neumaier's compensation, the compensation added only when it is finite and
 // not zero.
 double runtime_sum(const double* values, std::size_t n);
+
+// The doubles of a List or Tuple of Floats; nothing when it is not one or an
+// element is not a Float.
+std::optional<std::vector<double>> float_items(const py::Value& values);
+
+// The failure of a runtime operation past the work limit.
+inline py::PyError work_limit_error() { return py::unsupported("work limit"); }
+
+// The work steps of a native loop, taken one runtime operation at a time as
+// count_step takes them but tallied locally and added to the thread's budget
+// when the tally ends. The loop must call no counting runtime operation while
+// a tally is open.
+class StepTally {
+public:
+    StepTally()
+        : budget_(py::work_budget()),
+          room_(budget_.steps < budget_.limit ? budget_.limit - budget_.steps : 0),
+          left_(room_) {}
+    ~StepTally() { budget_.steps += spent_ ? spent_ : room_ - left_; }
+    StepTally(const StepTally&) = delete;
+    StepTally& operator=(const StepTally&) = delete;
+
+    // One operation; past the limit the work-limit failure (and the budget
+    // marked exceeded), the failing step counted as count_step counts it.
+    [[gnu::always_inline]] py::Status one() { return take(1); }
+    // `n` operations in a row, as count_steps takes them.
+    [[gnu::always_inline]] py::Status take(std::uint64_t n) {
+        if (n <= left_) [[likely]] {
+            left_ -= n;
+            return {};
+        }
+        return exceed();
+    }
+
+private:
+    [[gnu::noinline, gnu::cold]] py::Status exceed() {
+        spent_ = room_ + 1;
+        left_ = 0;
+        budget_.exceeded = true;
+        return std::unexpected(work_limit_error());
+    }
+
+    py::WorkBudget& budget_;
+    std::uint64_t room_;
+    std::uint64_t left_;
+    std::uint64_t spent_ = 0;  // once the limit is passed: all the steps taken
+};
+
+// bisect(f, lo, hi, n) for a function of Floats computed in doubles:
+// `eval(x, tally)` gives f(x) or the error the runtime function would give,
+// taking its steps on the tally. The steps of the search itself are the
+// runtime's: two for each midpoint, one for each sign test.
+template <class Eval>
+py::Expected<double> bisect_native(Eval&& eval, double lo, double hi, std::int64_t n) {
+    StepTally steps;
+    double fa = TRY(eval(lo, steps));
+    const double fb = TRY(eval(hi, steps));
+    if (fa == 0.0) return lo;
+    if (fb == 0.0) return hi;
+    TRY(steps.take(2));
+    if ((0.0 < fa) == (0.0 < fb)) return std::unexpected(py::value_error("no root in the interval"));
+    for (std::int64_t i = 0; i < n; ++i) {
+        TRY(steps.take(2));
+        const double mid = 0.5 * (lo + hi);
+        if (mid == lo || mid == hi) break;
+        const double fm = TRY(eval(mid, steps));
+        if (fm == 0.0) return mid;
+        TRY(steps.take(2));
+        if ((0.0 < fm) == (0.0 < fa)) {
+            lo = mid;
+            fa = fm;
+        } else {
+            hi = mid;
+        }
+    }
+    TRY(steps.take(2));
+    return 0.5 * (lo + hi);
+}
 
 // --- Roots and ranges ----------------------------------------------------
 

@@ -49,6 +49,12 @@ py::PyResult raoult_bubble_pressure(py::Value x, py::Value ant, py::Value units,
 py::PyResult raoult_dew_pressure(py::Value y, py::Value ant, py::Value units, py::Value base, py::Value T);
 py::PyResult raoult_bubble_temperature(py::Value x, py::Value ant, py::Value units, py::Value base, py::Value P);
 py::PyResult raoult_dew_temperature(py::Value y, py::Value ant, py::Value units, py::Value base, py::Value P);
+// The bubble temperature in K of the liquid x at P, and the dew temperature
+// of the vapour y, unrounded; their bodies check the inputs first.
+py::PyResult bubble_temperature(const py::Value& x, const py::Value& ant, const py::Value& units, const py::Value& base,
+                                const py::Value& P);
+py::PyResult dew_temperature(const py::Value& y, const py::Value& ant, const py::Value& units, const py::Value& base,
+                             const py::Value& P);
 // (lo, hi): the lowest and highest pure-component saturation temperature at P.
 py::PyResult bubble_dew_bracket(const py::Value& ant, const py::Value& units, const py::Value& base,
                                 const py::Value& P);

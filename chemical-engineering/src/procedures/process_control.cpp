@@ -217,19 +217,6 @@ PyResult bits_for_digits(const Value& digits) {
 // ---------------------------------------------------------------------------
 // Native loops
 
-// The doubles of a List or Tuple of Floats; nothing when an element is not a
-// Float.
-std::optional<std::vector<double>> floats_of(const Value& values) {
-    if (!values.is(py::Kind::List) && !values.is(py::Kind::Tuple)) return std::nullopt;
-    std::vector<double> out;
-    out.reserve(values.items().size());
-    for (const Value& v : values.items()) {
-        if (!v.is(py::Kind::Float)) return std::nullopt;
-        out.push_back(v.as_float());
-    }
-    return out;
-}
-
 // phase_fn(w) + pi in doubles: (-pi)/2 + atan(tauI w), less the runtime sum
 // of atan(w tau_i), plus pi.
 double shifted_phase(double tauI, const std::vector<double>& taus, double w, std::vector<double>& angles) {
@@ -265,7 +252,7 @@ py::Status scan_steps(std::uint64_t intervals, std::uint64_t per_evaluation) {
 py::Expected<bool> phase_crossings_native(const Value& tauI, const Value& taus, const std::vector<Value>& ws,
                                           std::vector<std::int64_t>& crossings) {
     if (!native_loops() || !tauI.is(py::Kind::Float)) return false;
-    const auto lags = floats_of(taus);
+    const auto lags = float_items(taus);
     if (!lags || lags->empty()) return false;
     for (const Value& w : ws)
         if (!w.is(py::Kind::Float)) return false;
@@ -311,6 +298,37 @@ std::optional<double> step_fit_sse_native(const std::vector<double>& s, const st
     return runtime_sum(work.data(), n);
 }
 
+// crossover_phase_fn(taus) at w in doubles: one product per lag (the atan
+// and the sum take no step), then "- pi".
+py::Expected<double> crossover_phase_native(const std::vector<double>& taus, double w, StepTally& steps,
+                                            std::vector<double>& angles) {
+    for (std::size_t k = 0; k < taus.size(); ++k) {
+        TRY(steps.one());
+        angles[k] = pymath::atan_f64(w * taus[k]);
+    }
+    TRY(steps.one());
+    return runtime_sum(angles.data(), angles.size()) - pi;
+}
+
+// The ultimate frequency in doubles, for Float lags: hi doubled while the
+// crossover phase there is negative (the test and each doubling a step),
+// then the bisection on [0, hi].
+py::Expected<double> ultimate_frequency_native(const std::vector<double>& taus, double hi) {
+    std::vector<double> angles(taus.size());
+    const auto phase = [&](double w, StepTally& steps) { return crossover_phase_native(taus, w, steps, angles); };
+    {
+        StepTally steps;
+        while (true) {
+            const double f = TRY(phase(hi, steps));
+            TRY(steps.one());
+            if (!(f < 0.0)) break;
+            TRY(steps.one());
+            hi = hi * 2.0;
+        }
+    }
+    return bisect_native(phase, 0.0, hi, 500);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -319,12 +337,18 @@ std::optional<double> step_fit_sse_native(const std::vector<double>& s, const st
 PyResult ultimate_gain(const Value& K, const Value& taus) {
     TRY(require(TRY(py::op_le(py::integer(3), TRY(py::builtin_len(taus)))),
                 "at least three lags are needed for a finite ultimate gain"));
-    const Value f = crossover_phase_fn(taus);
     // With three or more lags the phase passes -pi at some finite frequency,
     // so the doubling ends.
     Value hi = TRY(1.0 / min_of(TRY(py::iter_values(taus))));
-    while (TRY(py::op_lt(TRY(py::call1(f, hi)), py::integer(0)))) hi = TRY(hi * 2.0);
-    const Value wu = TRY(bisect(f, py::real(0.0), hi, py::integer(500)));
+    const auto lags = native_loops() && hi.is(py::Kind::Float) ? float_items(taus) : std::nullopt;
+    Value wu;
+    if (lags) {
+        wu = py::real(TRY(ultimate_frequency_native(*lags, hi.as_float())));
+    } else {
+        const Value f = crossover_phase_fn(taus);
+        while (TRY(py::op_lt(TRY(py::call1(f, hi)), py::integer(0)))) hi = TRY(hi * 2.0);
+        wu = TRY(bisect(f, py::real(0.0), hi, py::integer(500)));
+    }
     std::vector<Value> factors;
     for (const Value& tau : TRY(py::iter_values(taus)))
         factors.push_back(TRY(sqrt(1.0 + py::pow(TRY(wu * tau), py::integer(2)))));
@@ -607,8 +631,8 @@ PyResult first_order_step_fit(Value t, Value y, Value t_unit, Value M, Value the
         // runtime operation would fail takes the runtime path.
         std::optional<std::vector<double>> s_native, y_native;
         if (native_loops() && data->M.is(py::Kind::Float)) {
-            s_native = floats_of(py::new_list(data->s));
-            y_native = floats_of(py::new_list(data->y));
+            s_native = float_items(py::new_list(data->s));
+            y_native = float_items(py::new_list(data->y));
         }
         const bool native = s_native && y_native;
         const std::size_t n = data->s.size();

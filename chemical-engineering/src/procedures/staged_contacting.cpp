@@ -166,18 +166,6 @@ Value underwood_function(Value alpha, Value z, Value q) {
     });
 }
 
-// The doubles of a List or Tuple of Floats, or nothing.
-std::optional<std::vector<double>> float_items(const Value& v) {
-    if (!v.is(Kind::List) && !v.is(Kind::Tuple)) return std::nullopt;
-    std::vector<double> out;
-    out.reserve(v.items().size());
-    for (const Value& x : v.items()) {
-        if (!x.is(Kind::Float)) return std::nullopt;
-        out.push_back(x.as_float());
-    }
-    return out;
-}
-
 // bisect_rising(underwood_function(alpha, z, q), lo, hi, cap) in doubles, as
 // binary_underwood_bracket: per halving the midpoint and its comparisons,
 // three operations per term (the sum of Floats takes none), the two of
@@ -276,6 +264,45 @@ py::Expected<OperatingLines> operating_lines(const Value& alpha, const Value& zF
     return lines;
 }
 
+bool all_floats(std::initializer_list<Value> values) {
+    for (const Value& v : values)
+        if (!v.is(Kind::Float)) return false;
+    return true;
+}
+
+const char* const too_many_stages = "more than 400 stages: the reflux ratio is too close to the minimum";
+
+// The stage stepping of mccabe_thiele_stages in doubles, from the top
+// stage's liquid x: per stage the test against xB and the side of the feed
+// point, the operating line (two steps above the feed, three below), the
+// four of equilibrium_x, the count's increment and its test against 400.
+py::Expected<std::int64_t> count_stages_native(double alpha, double xB, double x, const OperatingLines& lines) {
+    const double a = lines.a.as_float(), b = lines.b.as_float(), xi = lines.xi.as_float(), s = lines.s.as_float();
+    StepTally steps;
+    std::int64_t n = 1;
+    while (true) {
+        TRY(steps.one());
+        if (!(xB < x)) return n;
+        TRY(steps.one());
+        double y;
+        if (xi < x) {
+            TRY(steps.take(2));
+            y = a * x + b;
+        } else {
+            TRY(steps.take(3));
+            y = xB + s * (x - xB);
+        }
+        // y / (alpha - (alpha - 1) y)
+        TRY(steps.take(4));
+        const double bottom = alpha - (alpha - 1.0) * y;
+        if (bottom == 0.0) return std::unexpected(py::zero_division());
+        x = y / bottom;
+        TRY(steps.take(2));
+        ++n;
+        if (!(n <= 400)) return std::unexpected(py::value_error(too_many_stages));
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -324,9 +351,15 @@ PyResult mccabe_thiele_stages(Value alpha, Value zF, Value xD, Value xB, Value q
     // A small margin above R_min keeps the stepping away from the pinch.
     bool above = TRY(py::op_lt(TRY(Rmin * (1 + 1e-6)), R));
     if (above) above = TRY(py::op_lt(py::integer(0), R));
-    Value message = TRY(py::str("the reflux ratio must exceed the minimum reflux ratio ") +
-                        TRY(pyfmt::format_value(Rmin, ".6g")));
-    TRY(require(py::boolean(above), message));
+    if (above) {
+        // Joining the refusal's text is a runtime step, counted whether or not
+        // the refusal is given; the text itself is built only for a refusal.
+        TRY(py::count_step());
+    } else {
+        Value message = TRY(py::str("the reflux ratio must exceed the minimum reflux ratio ") +
+                            TRY(pyfmt::format_value(Rmin, ".6g")));
+        TRY(require(py::boolean(above), message));
+    }
 
     OperatingLines lines = TRY(operating_lines(alpha, zF, xD, xB, q, R));
 
@@ -334,6 +367,10 @@ PyResult mccabe_thiele_stages(Value alpha, Value zF, Value xD, Value xB, Value q
     // (total condenser); every further stage takes its vapour from the
     // operating line above or below the feed point.
     Value x = TRY(equilibrium_x(alpha, xD));
+    if (native_loops() && all_floats({alpha, xB, x, lines.a, lines.b, lines.xi, lines.s})) {
+        const std::int64_t N = TRY(count_stages_native(alpha.as_float(), xB.as_float(), x.as_float(), lines));
+        return round_outputs(result_dict({{"N", py::integer(N)}, {"Rmin", Rmin}}));
+    }
     Value n = py::integer(1);
     while (TRY(py::op_lt(xB, x))) {
         Value y;
@@ -343,8 +380,7 @@ PyResult mccabe_thiele_stages(Value alpha, Value zF, Value xD, Value xB, Value q
             y = TRY(xB + lines.s * (x - xB));
         x = TRY(equilibrium_x(alpha, y));
         n = TRY(py::op_iadd(n, py::integer(1)));
-        TRY(require(TRY(py::op_le(n, py::integer(400))),
-                    "more than 400 stages: the reflux ratio is too close to the minimum"));
+        TRY(require(TRY(py::op_le(n, py::integer(400))), too_many_stages));
     }
     return round_outputs(result_dict({{"N", n}, {"Rmin", Rmin}}));
 }
