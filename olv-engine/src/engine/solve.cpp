@@ -9,6 +9,7 @@
 #include "units.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -402,18 +403,67 @@ private:
         return true;
     }
 
-    // A number token, checked against the JSON grammar by json::Value::number.
-    bool number(std::optional<json::Value>& out)
+    static bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+    // Whether the token follows the JSON number grammar, and whether it is
+    // an integer (no fraction, no exponent).
+    static bool json_number(std::string_view token, bool& integer)
+    {
+        std::size_t i = 0;
+        if (i < token.size() && token[i] == '-') ++i;
+        if (i == token.size()) return false;
+        if (token[i] == '0') ++i;
+        else if (is_digit(token[i]))
+            while (i < token.size() && is_digit(token[i])) ++i;
+        else return false;
+        integer = true;
+        if (i < token.size() && token[i] == '.') {
+            integer = false;
+            if (++i == token.size() || !is_digit(token[i])) return false;
+            while (i < token.size() && is_digit(token[i])) ++i;
+        }
+        if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
+            integer = false;
+            if (++i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
+            if (i == token.size() || !is_digit(token[i])) return false;
+            while (i < token.size() && is_digit(token[i])) ++i;
+        }
+        return i == token.size();
+    }
+
+    // A number token as the JSON reader's value of it becomes an input: an
+    // integer that fits 64 bits as Int, any other number as the nearest
+    // double. Numbers beyond the double range go through that value itself.
+    bool number(std::optional<InputValue>& out)
     {
         skip_space();
         const std::size_t begin = at_;
         while (at_ < text_.size()) {
             const char c = text_[at_];
-            if (!((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E')) break;
+            if (!(is_digit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E')) break;
             ++at_;
         }
-        out = json::Value::number(text_.substr(begin, at_ - begin));
-        return out.has_value();
+        const std::string_view token = text_.substr(begin, at_ - begin);
+        bool integer = false;
+        if (!json_number(token, integer)) return false;
+        const char* const first = token.data();
+        const char* const last = first + token.size();
+        if (integer) {
+            std::int64_t n = 0;
+            if (const auto read = std::from_chars(first, last, n); read.ec == std::errc() && read.ptr == last) {
+                out.emplace(InputValue::Int{n});
+                return true;
+            }
+        }
+        double x = 0.0;
+        if (const auto read = std::from_chars(first, last, x); read.ec == std::errc() && read.ptr == last) {
+            out.emplace(InputValue::Float{x});
+            return true;
+        }
+        const std::optional<json::Value> value = json::Value::number(token);
+        if (!value) return false;
+        out.emplace(input_value_from_json(*value));
+        return true;
     }
 
     bool inputs(InputPairs& pairs)
@@ -428,10 +478,8 @@ private:
                 std::string_view text;
                 if (!string(text)) return false;
                 value.emplace(InputValue::Str{std::string(text)});
-            } else {
-                std::optional<json::Value> number_value;
-                if (!number(number_value)) return false;
-                value.emplace(input_value_from_json(*number_value));
+            } else if (!number(value)) {
+                return false;
             }
             // A repeated member keeps its first place and takes the later
             // value, as the JSON reader does.
