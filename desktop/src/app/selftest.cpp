@@ -259,6 +259,74 @@ std::string percent(std::uint64_t count, std::uint64_t of, int decimals) {
     return fixed(static_cast<double>(count) * 100.0 / divisor, decimals);
 }
 
+constexpr std::string_view QUESTION_MODEL = "chemical_engineering";
+
+struct AskCounts {
+    std::uint64_t asked = 0;
+    std::uint64_t read_as_own = 0;
+    std::uint64_t own_in_top6 = 0;
+};
+
+// Every example question of the one model read by the question reader.
+AskCounts ask_questions() {
+    AskCounts counts;
+    const data::IndexModel* entry = data::catalogue_entry(QUESTION_MODEL);
+    const auto index = data::registration_index(QUESTION_MODEL);
+    if (!entry || !index) return counts;
+    for (const auto& [key, cap] : data::model_doc(*index).caps) {
+        if (cap.question.empty()) continue;
+        ++counts.asked;
+        const search::AskOutcome outcome = search::ask(cap.question);
+        const auto* reply = std::get_if<search::AskReply>(&outcome);
+        if (!reply) continue;
+        auto is_own = [&](const search::CapabilityHit& hit) { return hit.model_id == entry->id && hit.key == key; };
+        if (is_own(reply->hit)) {
+            ++counts.read_as_own;
+            ++counts.own_in_top6;
+            continue;
+        }
+        if (std::any_of(reply->alternatives.begin(), reply->alternatives.end(), is_own)) ++counts.own_in_top6;
+    }
+    return counts;
+}
+
+struct MathCounts {
+    std::uint64_t formulas = 0;
+    std::uint64_t typeset = 0;
+    std::uint64_t conditions = 0;
+    std::uint64_t conditions_typeset = 0;
+    std::vector<std::string> failures;
+};
+
+// Every formula of the one model typeset. The fonts exist once a frame of a
+// GUI context has begun, so the formulas are typeset inside one frame of a
+// context of our own, with no window and empty input.
+MathCounts typeset_formulas() {
+    MathCounts counts;
+    GuiFrame frame;
+    const math::GuiFonts fonts;
+    const double scale = app::ui_scale();
+    const data::IndexModel* entry = data::catalogue_entry(QUESTION_MODEL);
+    const auto index = data::registration_index(QUESTION_MODEL);
+    if (!entry || !index) return counts;
+    for (const auto& [key, cap] : data::model_doc(*index).caps) {
+        if (!cap.eq.empty() || cap.math) ++counts.formulas;
+        if (cap.math) {
+            TypesetCheck check = typeset_formula(fonts, *cap.math, EQUATION_SIZE * scale);
+            if (check.typeset) ++counts.typeset;
+            else counts.failures.push_back(entry->id + "/" + key + ": " + check.error);
+        }
+        counts.conditions += cap.conditions.size();
+        for (const auto& tree : cap.cond_math) {
+            if (!tree) continue;
+            TypesetCheck check = typeset_formula(fonts, *tree, CONDITION_SIZE * scale);
+            if (check.typeset) ++counts.conditions_typeset;
+            else counts.failures.push_back(entry->id + "/" + key + " (condition): " + check.error);
+        }
+    }
+    return counts;
+}
+
 } // namespace
 
 TypesetCheck typeset_formula(const math::Fonts& fonts, const json::Value& tree, double size) {
@@ -292,11 +360,17 @@ int run(std::ostream& out, const Options& options) {
     shared.jobs = all_jobs(results);
     shared.results.resize(shared.jobs.size());
 
-    // Computation phase.
+    // The computations run on the workers; meanwhile this thread reads the
+    // questions and typesets the formulas, which need none of their results
+    // and fill the time the workers spend waiting for the rasteriser.
     const unsigned workers = worker_count(options.processors ? *options.processors : usable_processors());
+    AskCounts asked;
+    MathCounts typeset;
     {
         ScopedThreads threads;
         for (unsigned i = 0; i < workers; ++i) threads.spawn([&shared] { worker(shared); });
+        asked = ask_questions();
+        typeset = typeset_formulas();
         if (threads.join()) throw lib::FatalError("a scoped thread panicked");
     }
     // A model's time is the time its capabilities took, whichever threads
@@ -351,63 +425,17 @@ int run(std::ostream& out, const Options& options) {
     if (!total.figures_not_drawn.empty() && !compute::rasteriser_available())
         out << "  figures are not drawn: this build has no SVG rasteriser\n";
 
-    // Question phase: the question reader of the one model, on this thread.
-    const std::string model_id = "chemical_engineering";
-    std::uint64_t asked = 0, read_as_own = 0, own_in_top6 = 0;
-    const data::IndexModel* entry = data::catalogue_entry(model_id);
-    const auto index = data::registration_index(model_id);
-    if (entry && index) {
-        for (const auto& [key, cap] : data::model_doc(*index).caps) {
-            if (cap.question.empty()) continue;
-            ++asked;
-            const search::AskOutcome outcome = search::ask(cap.question);
-            const auto* reply = std::get_if<search::AskReply>(&outcome);
-            if (!reply) continue;
-            auto is_own = [&](const search::CapabilityHit& hit) { return hit.model_id == entry->id && hit.key == key; };
-            if (is_own(reply->hit)) {
-                ++read_as_own;
-                ++own_in_top6;
-                continue;
-            }
-            if (std::any_of(reply->alternatives.begin(), reply->alternatives.end(), is_own)) ++own_in_top6;
-        }
-    }
-    out << "ASK example_questions=" << asked << " read_as_own_capability=" << read_as_own << " ("
-        << percent(read_as_own, asked, 1) << "%) own_in_top6=" << own_in_top6 << " ("
-        << percent(own_in_top6, asked, 1) << "%)\n";
+    out << "ASK example_questions=" << asked.asked << " read_as_own_capability=" << asked.read_as_own << " ("
+        << percent(asked.read_as_own, asked.asked, 1) << "%) own_in_top6=" << asked.own_in_top6 << " ("
+        << percent(asked.own_in_top6, asked.asked, 1) << "%)\n";
 
-    // Formula phase: the fonts exist once a frame of a GUI context has
-    // begun, so the formulas are typeset inside one frame of a context of
-    // our own, with no window and empty input.
-    std::uint64_t formulas = 0, typeset = 0, conditions = 0, conditions_typeset = 0;
-    std::vector<std::string> formula_failures;
-    {
-        GuiFrame frame;
-        const math::GuiFonts fonts;
-        const double scale = app::ui_scale();
-        if (entry && index) {
-            for (const auto& [key, cap] : data::model_doc(*index).caps) {
-                if (!cap.eq.empty() || cap.math) ++formulas;
-                if (cap.math) {
-                    TypesetCheck check = typeset_formula(fonts, *cap.math, EQUATION_SIZE * scale);
-                    if (check.typeset) ++typeset;
-                    else formula_failures.push_back(entry->id + "/" + key + ": " + check.error);
-                }
-                conditions += cap.conditions.size();
-                for (const auto& tree : cap.cond_math) {
-                    if (!tree) continue;
-                    TypesetCheck check = typeset_formula(fonts, *tree, CONDITION_SIZE * scale);
-                    if (check.typeset) ++conditions_typeset;
-                    else formula_failures.push_back(entry->id + "/" + key + " (condition): " + check.error);
-                }
-            }
-        }
-    }
+    const std::vector<std::string>& formula_failures = typeset.failures;
     for (std::size_t i = 0; i < formula_failures.size() && i < LISTED_FORMULA_FAILURES; ++i)
         out << "  formula not typeset: " << formula_failures[i] << "\n";
-    out << "MATH formulas=" << formulas << " typeset=" << typeset << " (" << percent(typeset, formulas, 2)
-        << "%) shown_as_text=" << formulas - typeset << " conditions=" << conditions
-        << " conditions_with_typeset_math=" << conditions_typeset << " failed=" << formula_failures.size() << "\n";
+    out << "MATH formulas=" << typeset.formulas << " typeset=" << typeset.typeset << " ("
+        << percent(typeset.typeset, typeset.formulas, 2) << "%) shown_as_text=" << typeset.formulas - typeset.typeset
+        << " conditions=" << typeset.conditions << " conditions_with_typeset_math=" << typeset.conditions_typeset
+        << " failed=" << formula_failures.size() << "\n";
 
     const bool pass = total.solved == total.capabilities && total.crashed.empty() &&
                       total.figures_not_drawn.empty() && formula_failures.empty();
