@@ -8,6 +8,7 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 #include <librsvg/rsvg.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <charconv>
@@ -578,6 +579,22 @@ std::once_flag figure_fonts_once;
 // Held for every call into librsvg, pango, cairo and fontconfig.
 std::mutex rasteriser_mutex;
 
+// The font map librsvg lays text out with. Pango keeps one default map per
+// thread, built on the thread's first text (several milliseconds of font
+// loading under the lock) and released when the thread ends, outside the
+// lock. Every drawing thread is given this one map instead: it is built
+// once, its fonts are loaded once, and it is never released.
+PangoFontMap* shared_font_map = nullptr;  // guarded by rasteriser_mutex
+thread_local bool thread_uses_shared_font_map = false;
+
+// Makes the shared font map the calling thread's default; with the lock held.
+void use_shared_font_map() {
+    if (thread_uses_shared_font_map) return;
+    if (!shared_font_map) shared_font_map = pango_cairo_font_map_new();
+    pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(shared_font_map));
+    thread_uses_shared_font_map = true;
+}
+
 // The image side for a document side at a scale: rounded up, saturating,
 // at most 4096 and at least 1.
 std::uint32_t image_side(double document_side, float scale) {
@@ -658,6 +675,7 @@ std::optional<RgbaImage> render_svg(std::string_view svg, bool dark, float scale
     RgbaImage image;
     {
         std::unique_lock lock(rasteriser_mutex);
+        use_shared_font_map();
 
         GError* error = nullptr;
         std::unique_ptr<RsvgHandle, HandleDeleter> handle(
