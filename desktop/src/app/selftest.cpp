@@ -356,8 +356,6 @@ std::string fixed(double value, int decimals) {
 
 int run(std::ostream& out, const Options& options) {
     const auto start = Clock::now();
-    // The rasteriser's fonts are set up once, before the workers draw.
-    compute::init_rasteriser();
     const auto models = data::registrations();
     out << program::product_title() << " " << program::VERSION << " self-test: " << models.size() << " models\n";
 
@@ -367,15 +365,18 @@ int run(std::ostream& out, const Options& options) {
     shared.jobs = all_jobs(results);
     shared.results.resize(shared.jobs.size());
 
-    // The computations run on the workers; meanwhile this thread reads the
-    // questions and typesets the formulas, which need none of their results
-    // and fill the time the workers spend waiting for the rasteriser.
+    // The computations run on the workers; meanwhile this thread sets the
+    // rasteriser's fonts up (a worker that reaches its first figure sooner
+    // waits for them), then reads the questions and typesets the formulas,
+    // which need none of the workers' results and fill the time they spend
+    // waiting for the rasteriser.
     const unsigned workers = worker_count(options.processors ? *options.processors : usable_processors());
     AskCounts asked;
     MathCounts typeset;
     {
         ScopedThreads threads;
         for (unsigned i = 0; i < workers; ++i) threads.spawn([&shared] { worker(shared); });
+        compute::init_rasteriser();
         asked = ask_questions();
         typeset = typeset_formulas();
         if (threads.join()) throw lib::FatalError("a scoped thread panicked");
