@@ -757,8 +757,7 @@ std::optional<RgbaImage> render_svg(std::string_view svg, bool dark, float scale
     return image;
 }
 
-std::vector<RenderedFigure> figures(const pack::Package& (*model)(), std::string_view request_text, bool dark,
-                                    float scale) {
+std::vector<RenderedFigure> planned_figures(const pack::Package& (*model)(), std::string_view request_text) {
     const pack::Package& package = model();
     auto request = json::parse(request_text);
     if (!request) return {};
@@ -802,10 +801,17 @@ std::vector<RenderedFigure> figures(const pack::Package& (*model)(), std::string
         figure.slug = text("slug");
         figure.title = text("title");
         figure.caption = text("caption");
-        if (auto image = render_svg(figure.svg, dark, scale))
-            figure.image = std::make_shared<const RgbaImage>(std::move(*image));
         out.push_back(std::move(figure));
     }
+    return out;
+}
+
+std::vector<RenderedFigure> figures(const pack::Package& (*model)(), std::string_view request_text, bool dark,
+                                    float scale) {
+    std::vector<RenderedFigure> out = planned_figures(model, request_text);
+    for (RenderedFigure& figure : out)
+        if (auto image = render_svg(figure.svg, dark, scale))
+            figure.image = std::make_shared<const RgbaImage>(std::move(*image));
     return out;
 }
 

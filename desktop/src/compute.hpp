@@ -105,6 +105,10 @@ struct RenderedFigure {
 std::vector<RenderedFigure> figures(const pack::Package& (*model)(), std::string_view request, bool dark,
                                     float scale);
 
+// The same figures not drawn yet (no image): `figures` is these, each then
+// drawn by `render_svg`. Lets a caller draw them later or elsewhere.
+std::vector<RenderedFigure> planned_figures(const pack::Package& (*model)(), std::string_view request);
+
 // Whether this build can draw SVG into images.
 bool rasteriser_available();
 

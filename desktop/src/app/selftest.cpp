@@ -20,6 +20,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <iterator>
@@ -76,8 +77,20 @@ struct Job {
 // What one job found; folded into its model's result in job order, so the
 // report does not depend on which thread ran what.
 struct JobResult {
-    ModelResult found;  // counts of this one capability
-    double ms = 0.0;
+    ModelResult found;  // counts of this one capability but its figures'
+    // Its figures as planned, and for each whether it was drawn into an
+    // image; every figure is drawn by one thread, the elements written apart.
+    std::vector<compute::RenderedFigure> figures;
+    std::vector<char> drawn;
+    std::vector<double> draw_ms;
+    std::vector<char> draw_crashed;
+    double ms = 0.0;  // computing and planning
+};
+
+// One planned figure waiting to be drawn.
+struct Drawing {
+    std::size_t job = 0;
+    std::size_t figure = 0;
 };
 
 // What the workers share.
@@ -85,13 +98,23 @@ struct Shared {
     std::vector<Job> jobs;
     std::vector<JobResult> results;  // one per job, each written by one thread
     std::atomic<std::size_t> next_job{0};
+    std::mutex queue_mutex;
+    std::deque<Drawing> queue;       // figures planned, not drawn yet
+    std::atomic<bool> drawing{false};  // a worker draws from the queue
     bool verbose = false;
     std::mutex log_mutex;
 };
 
-// One capability's worked example: form, computation, figures.
+void log_fault(Shared& shared, const std::string& label, const char* what) {
+    if (!shared.verbose) return;
+    std::lock_guard lock(shared.log_mutex);
+    std::cerr << label << ": " << what << "\n";
+}
+
+// One capability's worked example: form, computation, figures planned.
 void run_capability(const lib::ModelRegistration& registration, const std::string& key, const std::string& label,
-                    ModelResult& result) {
+                    JobResult& out) {
+    ModelResult& result = out.found;
     std::optional<data::Form> form = data::form_for(key);
     if (!form) {
         result.not_answered.push_back(label + ": not in the model's data");
@@ -99,7 +122,7 @@ void run_capability(const lib::ModelRegistration& registration, const std::strin
     }
     compute::ComputeResult computed = compute::compute(registration, *form);
     std::vector<compute::RenderedFigure> figures;
-    if (computed.solved) figures = compute::figures(registration.model, computed.request, false, FIGURE_SCALE);
+    if (computed.solved) figures = compute::planned_figures(registration.model, computed.request);
 
     if (computed.solved) {
         ++result.solved;
@@ -107,36 +130,85 @@ void run_capability(const lib::ModelRegistration& registration, const std::strin
     } else {
         result.not_answered.push_back(label + ": " + computed.outcome + " " + computed.message);
     }
-    if (!figures.empty()) ++result.capabilities_with_figures;
-    result.figures += figures.size();
-    for (const compute::RenderedFigure& figure : figures)
-        if (!figure.image) result.figures_not_drawn.push_back(label + "#" + figure.slug);
+    out.drawn.assign(figures.size(), 0);
+    out.draw_ms.assign(figures.size(), 0.0);
+    out.draw_crashed.assign(figures.size(), 0);
+    out.figures = std::move(figures);
 }
 
+// Computes and plans one job; its figures join the queue.
+void plan(Shared& shared, std::size_t index) {
+    const Job& job = shared.jobs[index];
+    JobResult& out = shared.results[index];
+    const auto start = Clock::now();
+    try {
+        run_capability(*data::registrations()[job.model], job.key, job.label, out);
+    } catch (const std::exception& fault) {
+        log_fault(shared, job.label, fault.what());
+        out.found.crashed.push_back(job.label);
+        out.figures.clear();
+    } catch (...) {
+        log_fault(shared, job.label, "unknown fault");
+        out.found.crashed.push_back(job.label);
+        out.figures.clear();
+    }
+    out.ms = ms_since(start);
+    std::lock_guard lock(shared.queue_mutex);
+    for (std::size_t f = 0; f < out.figures.size(); ++f) shared.queue.push_back({index, f});
+}
+
+std::optional<Drawing> next_drawing(Shared& shared) {
+    std::lock_guard lock(shared.queue_mutex);
+    if (shared.queue.empty()) return std::nullopt;
+    const Drawing drawing = shared.queue.front();
+    shared.queue.pop_front();
+    return drawing;
+}
+
+void draw(Shared& shared, const Drawing& drawing) {
+    JobResult& out = shared.results[drawing.job];
+    const compute::RenderedFigure& figure = out.figures[drawing.figure];
+    const auto start = Clock::now();
+    try {
+        // The image itself is not kept: the check is that there is one.
+        out.drawn[drawing.figure] = compute::render_svg(figure.svg, false, FIGURE_SCALE).has_value();
+    } catch (const std::exception& fault) {
+        log_fault(shared, shared.jobs[drawing.job].label + "#" + figure.slug, fault.what());
+        out.draw_crashed[drawing.figure] = 1;
+    } catch (...) {
+        log_fault(shared, shared.jobs[drawing.job].label + "#" + figure.slug, "unknown fault");
+        out.draw_crashed[drawing.figure] = 1;
+    }
+    out.draw_ms[drawing.figure] = ms_since(start);
+}
+
+// Figures are drawn one at a time under the rasteriser's lock. So that no
+// worker waits for it while there is computing to do, one worker at a time
+// draws the planned figures while the others compute and plan; once nothing
+// is left to compute, every worker draws what is still queued.
 void worker(Shared& shared) {
-    const auto models = data::registrations();
     for (;;) {
-        const std::size_t index = shared.next_job.fetch_add(1);
-        if (index >= shared.jobs.size()) return;
-        const Job& job = shared.jobs[index];
-        JobResult& out = shared.results[index];
-        const auto start = Clock::now();
-        try {
-            run_capability(*models[job.model], job.key, job.label, out.found);
-        } catch (const std::exception& fault) {
-            if (shared.verbose) {
-                std::lock_guard lock(shared.log_mutex);
-                std::cerr << job.label << ": " << fault.what() << "\n";
+        bool expected = false;
+        if (shared.drawing.compare_exchange_strong(expected, true)) {
+            std::optional<Drawing> drawing;
+            try {
+                drawing = next_drawing(shared);
+                if (drawing) draw(shared, *drawing);
+            } catch (...) {
+                shared.drawing.store(false);
+                throw;
             }
-            out.found.crashed.push_back(job.label);
-        } catch (...) {
-            if (shared.verbose) {
-                std::lock_guard lock(shared.log_mutex);
-                std::cerr << job.label << ": unknown fault\n";
-            }
-            out.found.crashed.push_back(job.label);
+            shared.drawing.store(false);
+            if (drawing) continue;
         }
-        out.ms = ms_since(start);
+        const std::size_t index = shared.next_job.fetch_add(1);
+        if (index < shared.jobs.size()) {
+            plan(shared, index);
+            continue;
+        }
+        const std::optional<Drawing> drawing = next_drawing(shared);
+        if (!drawing) return;
+        draw(shared, *drawing);
     }
 }
 
@@ -385,8 +457,20 @@ int run(std::ostream& out, const Options& options) {
     // ran them.
     for (std::size_t j = 0; j < shared.jobs.size(); ++j) {
         const Job& job = shared.jobs[j];
-        ModelResult& found = shared.results[j].found;
-        const double ms = shared.results[j].ms;
+        JobResult& done = shared.results[j];
+        ModelResult& found = done.found;
+        double ms = done.ms;
+        for (const double draw_ms : done.draw_ms) ms += draw_ms;
+        if (std::find(done.draw_crashed.begin(), done.draw_crashed.end(), 1) != done.draw_crashed.end()) {
+            // A fault while drawing counts as the capability's own.
+            found = ModelResult{};
+            found.crashed.push_back(job.label);
+        } else {
+            if (!done.figures.empty()) ++found.capabilities_with_figures;
+            found.figures += done.figures.size();
+            for (std::size_t f = 0; f < done.figures.size(); ++f)
+                if (!done.drawn[f]) found.figures_not_drawn.push_back(job.label + "#" + done.figures[f].slug);
+        }
         auto model = std::find_if(results.begin(), results.end(),
                                   [&](const ModelResult& r) { return r.model == job.model; });
         ++model->capabilities;
