@@ -1,12 +1,17 @@
 // Frame and request times of the window, headless: a steady frame of the
 // Home page, the frame that changes to it, a capability page showing an
 // answer and four figures, the time from Compute to the drawn answer, a
-// side-panel search per keystroke and a question read by the bridge.
+// side-panel search per keystroke and a question read by the bridge. Also
+// one figure drawn at the window's and at the self-test's scale, and the
+// whole self-test on two workers (under `taskset -c 0,1` for two cores).
 #include "../app_tests/headless.hpp"
 #include "panels.hpp"
 #include "search.hpp"
+#include "selftest.hpp"
 
 #include <benchmark/benchmark.h>
+
+#include <sstream>
 
 namespace {
 
@@ -80,5 +85,38 @@ void BM_AskWorkedExample(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(search::ask(question));
 }
 BENCHMARK(BM_AskWorkedExample)->Unit(benchmark::kMicrosecond);
+
+// The first figure of the absorber's worked example, drawn at a scale in
+// percent: 200 as the window draws, 25 as the self-test does. Nearly all of
+// it runs under the rasteriser's process-wide lock.
+void BM_DrawFigure(benchmark::State& state) {
+    const float scale = static_cast<float>(state.range(0)) / 100.0f;
+    const lib::ModelRegistration& registration = *data::registrations().front();
+    const compute::ComputeResult result = compute::compute(registration, *data::form_for(ABSORBER));
+    const std::vector<compute::RenderedFigure> figures =
+        compute::figures(registration.model, result.request, false, scale);
+    if (figures.empty()) {
+        state.SkipWithError("the worked example has no figure");
+        return;
+    }
+    const std::string svg = figures.front().svg;
+    for (auto _ : state) benchmark::DoNotOptimize(compute::render_svg(svg, false, scale));
+}
+BENCHMARK(BM_DrawFigure)->Arg(200)->Arg(25)->Unit(benchmark::kMicrosecond);
+
+// The self-test after one run that loads what a fresh process loads once
+// (the model, the question index, the rasteriser's fonts).
+void BM_SelfTestTwoWorkers(benchmark::State& state) {
+    std::ostringstream first;
+    if (selftest::run(first, {.processors = 2, .verbose = false}) != 0) {
+        state.SkipWithError("the self-test fails");
+        return;
+    }
+    for (auto _ : state) {
+        std::ostringstream out;
+        benchmark::DoNotOptimize(selftest::run(out, {.processors = 2, .verbose = false}));
+    }
+}
+BENCHMARK(BM_SelfTestTwoWorkers)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 #include <librsvg/rsvg.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <charconv>
@@ -578,6 +579,22 @@ std::once_flag figure_fonts_once;
 // Held for every call into librsvg, pango, cairo and fontconfig.
 std::mutex rasteriser_mutex;
 
+// The font map librsvg lays text out with. Pango keeps one default map per
+// thread, built on the thread's first text (several milliseconds of font
+// loading under the lock) and released when the thread ends, outside the
+// lock. Every drawing thread is given this one map instead: it is built
+// once, its fonts are loaded once, and it is never released.
+PangoFontMap* shared_font_map = nullptr;  // guarded by rasteriser_mutex
+thread_local bool thread_uses_shared_font_map = false;
+
+// Makes the shared font map the calling thread's default; with the lock held.
+void use_shared_font_map() {
+    if (thread_uses_shared_font_map) return;
+    if (!shared_font_map) shared_font_map = pango_cairo_font_map_new();
+    pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(shared_font_map));
+    thread_uses_shared_font_map = true;
+}
+
 // The image side for a document side at a scale: rounded up, saturating,
 // at most 4096 and at least 1.
 std::uint32_t image_side(double document_side, float scale) {
@@ -655,79 +672,92 @@ std::optional<RgbaImage> render_svg(std::string_view svg, bool dark, float scale
     const std::string text = prepare_svg(svg, dark);
 
     init_rasteriser();
-    const std::lock_guard lock(rasteriser_mutex);
-
-    GError* error = nullptr;
-    std::unique_ptr<RsvgHandle, HandleDeleter> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
-    if (error) g_error_free(error);
-    if (!handle) return std::nullopt;
-    rsvg_handle_set_dpi(handle.get(), 96.0);
-
-    double doc_width = 0.0, doc_height = 0.0;
-    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &doc_width, &doc_height)) {
-        // Sizes in percent mean the viewBox's size; without one, 100 x 100.
-        gboolean has_width = FALSE, has_height = FALSE, has_viewbox = FALSE;
-        RsvgLength width{}, height{};
-        RsvgRectangle viewbox{};
-        rsvg_handle_get_intrinsic_dimensions(handle.get(), &has_width, &width, &has_height, &height, &has_viewbox,
-                                             &viewbox);
-        doc_width = has_viewbox ? viewbox.width : 100.0;
-        doc_height = has_viewbox ? viewbox.height : 100.0;
-    }
-
-    const std::uint32_t w = image_side(doc_width, scale);
-    const std::uint32_t h = image_side(doc_height, scale);
-    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(w), static_cast<int>(h)));
-    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
+    RgbaImage image;
     {
-        std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surface.get()));
-        cairo_scale(cr.get(), scale, scale);
-        const RsvgRectangle viewport{0.0, 0.0, doc_width, doc_height};
-        const bool drawn = rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &error);
+        std::unique_lock lock(rasteriser_mutex);
+        use_shared_font_map();
+
+        GError* error = nullptr;
+        std::unique_ptr<RsvgHandle, HandleDeleter> handle(
+            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
         if (error) g_error_free(error);
-        if (!drawn) return std::nullopt;
+        if (!handle) return std::nullopt;
+        rsvg_handle_set_dpi(handle.get(), 96.0);
+
+        double doc_width = 0.0, doc_height = 0.0;
+        if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &doc_width, &doc_height)) {
+            // Sizes in percent mean the viewBox's size; without one, 100 x 100.
+            gboolean has_width = FALSE, has_height = FALSE, has_viewbox = FALSE;
+            RsvgLength width{}, height{};
+            RsvgRectangle viewbox{};
+            rsvg_handle_get_intrinsic_dimensions(handle.get(), &has_width, &width, &has_height, &height,
+                                                 &has_viewbox, &viewbox);
+            doc_width = has_viewbox ? viewbox.width : 100.0;
+            doc_height = has_viewbox ? viewbox.height : 100.0;
+        }
+
+        image.width = image_side(doc_width, scale);
+        image.height = image_side(doc_height, scale);
+        // Cairo draws straight into the image's own pixels, cleared to
+        // transparent: ARGB32 rows of exactly 4 bytes a pixel. The clearing
+        // and the first touch of the fresh pages happen without the lock.
+        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, static_cast<int>(image.width));
+        if (stride != static_cast<int>(image.width) * 4) return std::nullopt;
+        lock.unlock();
+        try {
+            image.pixels.assign(static_cast<std::size_t>(image.width) * image.height * 4, 0);
+        } catch (...) {
+            lock.lock();  // the handle goes under the lock
+            throw;
+        }
+        lock.lock();
+
+        std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_image_surface_create_for_data(
+            image.pixels.data(), CAIRO_FORMAT_ARGB32, static_cast<int>(image.width),
+            static_cast<int>(image.height), stride));
+        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
+        {
+            std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surface.get()));
+            cairo_scale(cr.get(), scale, scale);
+            const RsvgRectangle viewport{0.0, 0.0, doc_width, doc_height};
+            const bool drawn = rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &error);
+            if (error) g_error_free(error);
+            if (!drawn) return std::nullopt;
+        }
+        cairo_surface_flush(surface.get());
+        // The surface is finished with before the lock goes: the pixels are
+        // the image's alone from here on.
+        cairo_surface_finish(surface.get());
     }
-    cairo_surface_flush(surface.get());
 
     // Cairo keeps each pixel as one native-endian 32-bit word of premultiplied
-    // alpha, red, green and blue.
-    RgbaImage image;
-    image.width = w;
-    image.height = h;
-    image.pixels.resize(static_cast<std::size_t>(w) * h * 4);
-    const unsigned char* data = cairo_image_surface_get_data(surface.get());
-    const int stride = cairo_image_surface_get_stride(surface.get());
+    // alpha, red, green and blue; rewritten in place as straight RGBA bytes.
     std::uint8_t* out = image.pixels.data();
-    for (std::uint32_t row = 0; row < h; ++row) {
-        const unsigned char* line = data + static_cast<std::size_t>(row) * static_cast<std::size_t>(stride);
-        for (std::uint32_t col = 0; col < w; ++col, out += 4) {
-            std::uint32_t word;
-            std::memcpy(&word, line + static_cast<std::size_t>(col) * 4, 4);
-            const auto a = static_cast<std::uint8_t>(word >> 24);
-            const auto r = static_cast<std::uint8_t>(word >> 16);
-            const auto g = static_cast<std::uint8_t>(word >> 8);
-            const auto b = static_cast<std::uint8_t>(word);
-            if (a == 255) {
-                out[0] = r, out[1] = g, out[2] = b, out[3] = a;
-            } else if (a == 0) {
-                out[0] = out[1] = out[2] = out[3] = 0;
-            } else {
-                const float factor = static_cast<float>(a) / 255.0f;
-                auto straight = [factor](std::uint8_t c) {
-                    const float v = static_cast<float>(c) / factor + 0.5f;
-                    return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f));
-                };
-                out[0] = straight(r), out[1] = straight(g), out[2] = straight(b), out[3] = a;
-            }
+    const std::size_t count = static_cast<std::size_t>(image.width) * image.height;
+    for (std::size_t i = 0; i < count; ++i, out += 4) {
+        std::uint32_t word;
+        std::memcpy(&word, out, 4);
+        const auto a = static_cast<std::uint8_t>(word >> 24);
+        const auto r = static_cast<std::uint8_t>(word >> 16);
+        const auto g = static_cast<std::uint8_t>(word >> 8);
+        const auto b = static_cast<std::uint8_t>(word);
+        if (a == 255) {
+            out[0] = r, out[1] = g, out[2] = b, out[3] = a;
+        } else if (a == 0) {
+            out[0] = out[1] = out[2] = out[3] = 0;
+        } else {
+            const float factor = static_cast<float>(a) / 255.0f;
+            auto straight = [factor](std::uint8_t c) {
+                const float v = static_cast<float>(c) / factor + 0.5f;
+                return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f));
+            };
+            out[0] = straight(r), out[1] = straight(g), out[2] = straight(b), out[3] = a;
         }
     }
     return image;
 }
 
-std::vector<RenderedFigure> figures(const pack::Package& (*model)(), std::string_view request_text, bool dark,
-                                    float scale) {
+std::vector<RenderedFigure> planned_figures(const pack::Package& (*model)(), std::string_view request_text) {
     const pack::Package& package = model();
     auto request = json::parse(request_text);
     if (!request) return {};
@@ -771,10 +801,17 @@ std::vector<RenderedFigure> figures(const pack::Package& (*model)(), std::string
         figure.slug = text("slug");
         figure.title = text("title");
         figure.caption = text("caption");
-        if (auto image = render_svg(figure.svg, dark, scale))
-            figure.image = std::make_shared<const RgbaImage>(std::move(*image));
         out.push_back(std::move(figure));
     }
+    return out;
+}
+
+std::vector<RenderedFigure> figures(const pack::Package& (*model)(), std::string_view request_text, bool dark,
+                                    float scale) {
+    std::vector<RenderedFigure> out = planned_figures(model, request_text);
+    for (RenderedFigure& figure : out)
+        if (auto image = render_svg(figure.svg, dark, scale))
+            figure.image = std::make_shared<const RgbaImage>(std::move(*image));
     return out;
 }
 

@@ -105,13 +105,18 @@ struct RenderedFigure {
 std::vector<RenderedFigure> figures(const pack::Package& (*model)(), std::string_view request, bool dark,
                                     float scale);
 
+// The same figures not drawn yet (no image): `figures` is these, each then
+// drawn by `render_svg`. Lets a caller draw them later or elsewhere.
+std::vector<RenderedFigure> planned_figures(const pack::Package& (*model)(), std::string_view request);
+
 // Whether this build can draw SVG into images.
 bool rasteriser_available();
 
-// Makes the figures' private font configuration the process's current one.
-// Call it once on the main thread before any worker starts; later calls do
-// nothing. `render_svg` calls it as well, so a program that forgets still
-// draws correctly, only with the set-up on whichever thread draws first.
+// Makes the figures' private font configuration the process's current one,
+// once for the process; later calls, on any thread, do nothing and never
+// return before it is done. `render_svg` calls it before it draws, so a
+// program may set the fonts up ahead, on the main thread or beside workers
+// that already compute, or leave it to whichever thread draws first.
 void init_rasteriser();
 
 // The figure drawn into an image, or none (empty or unreadable SVG). The

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <string>
@@ -89,10 +90,16 @@ bool holds(const std::filesystem::path& path, std::span<const std::uint8_t> data
     std::error_code error;
     if (std::filesystem::file_size(path, error) != data.size() || error) return false;
     std::ifstream in(path, std::ios::binary);
-    std::vector<char> read(data.size());
-    in.read(read.data(), static_cast<std::streamsize>(read.size()));
-    return in && std::equal(read.begin(), read.end(), data.begin(),
-                            [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
+    // Compared piece by piece: a buffer of the whole face would be fresh
+    // memory, zeroed page by page, at every start of the program.
+    std::vector<char> piece(std::size_t{64} * 1024);
+    for (std::size_t at = 0; at < data.size();) {
+        const std::size_t count = std::min(piece.size(), data.size() - at);
+        in.read(piece.data(), static_cast<std::streamsize>(count));
+        if (!in || std::memcmp(piece.data(), data.data() + at, count) != 0) return false;
+        at += count;
+    }
+    return true;
 }
 
 // Writes the face unless the file already holds it; other processes may do

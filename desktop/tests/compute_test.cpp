@@ -151,4 +151,25 @@ TEST(Figures, DrawnForASolvedRequestWithoutImagesInThisBuild) {
     EXPECT_FALSE(compute::render_svg("", false, 1.0f));
 }
 
+TEST(Figures, PlannedAreTheDrawnOnesWithoutImages) {
+    // The self-test plans figures on one thread and draws them on another.
+    const compute::ComputeResult r = compute::compute(lib::REGISTRATION, absorber());
+    ASSERT_TRUE(r.solved);
+    const auto planned = compute::planned_figures(&lib::model, r.request);
+    const auto drawn = compute::figures(&lib::model, r.request, true, 0.5f);
+    ASSERT_EQ(planned.size(), drawn.size());
+    ASSERT_FALSE(planned.empty());
+    for (std::size_t i = 0; i < planned.size(); ++i) {
+        EXPECT_EQ(planned[i].slug, drawn[i].slug);
+        EXPECT_EQ(planned[i].title, drawn[i].title);
+        EXPECT_EQ(planned[i].caption, drawn[i].caption);
+        EXPECT_EQ(planned[i].svg, drawn[i].svg);
+        EXPECT_EQ(planned[i].image, nullptr);
+        auto image = compute::render_svg(planned[i].svg, true, 0.5f);
+        ASSERT_TRUE(image && drawn[i].image);
+        EXPECT_EQ(image->pixels, drawn[i].image->pixels) << planned[i].slug;
+    }
+    EXPECT_TRUE(compute::planned_figures(&lib::model, "not json").empty());
+}
+
 } // namespace

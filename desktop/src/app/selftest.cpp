@@ -20,6 +20,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <iterator>
@@ -40,6 +41,13 @@ constexpr std::size_t LISTED_NOT_DRAWN = 40;
 constexpr std::size_t LISTED_FORMULA_FAILURES = 20;
 constexpr double EQUATION_SIZE = 21.0;
 constexpr double CONDITION_SIZE = 15.5;
+// The scale the figures are drawn at. A figure passes when it is drawn into
+// an image, which does not depend on the scale: the document is read, its
+// text laid out and every element drawn at any scale, and only the pixels
+// filled grow with it. A quarter of the document's size (130 x 85 for the
+// planner's figures) spares a third of the drawing time, which is spent
+// under the rasteriser's process-wide lock.
+constexpr float FIGURE_SCALE = 0.25f;
 
 double ms_since(Clock::time_point start) {
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
@@ -69,8 +77,20 @@ struct Job {
 // What one job found; folded into its model's result in job order, so the
 // report does not depend on which thread ran what.
 struct JobResult {
-    ModelResult found;  // counts of this one capability
-    double ms = 0.0;
+    ModelResult found;  // counts of this one capability but its figures'
+    // Its figures as planned, and for each whether it was drawn into an
+    // image; every figure is drawn by one thread, the elements written apart.
+    std::vector<compute::RenderedFigure> figures;
+    std::vector<char> drawn;
+    std::vector<double> draw_ms;
+    std::vector<char> draw_crashed;
+    double ms = 0.0;  // computing and planning
+};
+
+// One planned figure waiting to be drawn.
+struct Drawing {
+    std::size_t job = 0;
+    std::size_t figure = 0;
 };
 
 // What the workers share.
@@ -78,13 +98,23 @@ struct Shared {
     std::vector<Job> jobs;
     std::vector<JobResult> results;  // one per job, each written by one thread
     std::atomic<std::size_t> next_job{0};
+    std::mutex queue_mutex;
+    std::deque<Drawing> queue;       // figures planned, not drawn yet
+    std::atomic<bool> drawing{false};  // a worker draws from the queue
     bool verbose = false;
     std::mutex log_mutex;
 };
 
-// One capability's worked example: form, computation, figures.
+void log_fault(Shared& shared, const std::string& label, const char* what) {
+    if (!shared.verbose) return;
+    std::lock_guard lock(shared.log_mutex);
+    std::cerr << label << ": " << what << "\n";
+}
+
+// One capability's worked example: form, computation, figures planned.
 void run_capability(const lib::ModelRegistration& registration, const std::string& key, const std::string& label,
-                    ModelResult& result) {
+                    JobResult& out) {
+    ModelResult& result = out.found;
     std::optional<data::Form> form = data::form_for(key);
     if (!form) {
         result.not_answered.push_back(label + ": not in the model's data");
@@ -92,7 +122,7 @@ void run_capability(const lib::ModelRegistration& registration, const std::strin
     }
     compute::ComputeResult computed = compute::compute(registration, *form);
     std::vector<compute::RenderedFigure> figures;
-    if (computed.solved) figures = compute::figures(registration.model, computed.request, false, 1.0f);
+    if (computed.solved) figures = compute::planned_figures(registration.model, computed.request);
 
     if (computed.solved) {
         ++result.solved;
@@ -100,36 +130,85 @@ void run_capability(const lib::ModelRegistration& registration, const std::strin
     } else {
         result.not_answered.push_back(label + ": " + computed.outcome + " " + computed.message);
     }
-    if (!figures.empty()) ++result.capabilities_with_figures;
-    result.figures += figures.size();
-    for (const compute::RenderedFigure& figure : figures)
-        if (!figure.image) result.figures_not_drawn.push_back(label + "#" + figure.slug);
+    out.drawn.assign(figures.size(), 0);
+    out.draw_ms.assign(figures.size(), 0.0);
+    out.draw_crashed.assign(figures.size(), 0);
+    out.figures = std::move(figures);
 }
 
+// Computes and plans one job; its figures join the queue.
+void plan(Shared& shared, std::size_t index) {
+    const Job& job = shared.jobs[index];
+    JobResult& out = shared.results[index];
+    const auto start = Clock::now();
+    try {
+        run_capability(*data::registrations()[job.model], job.key, job.label, out);
+    } catch (const std::exception& fault) {
+        log_fault(shared, job.label, fault.what());
+        out.found.crashed.push_back(job.label);
+        out.figures.clear();
+    } catch (...) {
+        log_fault(shared, job.label, "unknown fault");
+        out.found.crashed.push_back(job.label);
+        out.figures.clear();
+    }
+    out.ms = ms_since(start);
+    std::lock_guard lock(shared.queue_mutex);
+    for (std::size_t f = 0; f < out.figures.size(); ++f) shared.queue.push_back({index, f});
+}
+
+std::optional<Drawing> next_drawing(Shared& shared) {
+    std::lock_guard lock(shared.queue_mutex);
+    if (shared.queue.empty()) return std::nullopt;
+    const Drawing drawing = shared.queue.front();
+    shared.queue.pop_front();
+    return drawing;
+}
+
+void draw(Shared& shared, const Drawing& drawing) {
+    JobResult& out = shared.results[drawing.job];
+    const compute::RenderedFigure& figure = out.figures[drawing.figure];
+    const auto start = Clock::now();
+    try {
+        // The image itself is not kept: the check is that there is one.
+        out.drawn[drawing.figure] = compute::render_svg(figure.svg, false, FIGURE_SCALE).has_value();
+    } catch (const std::exception& fault) {
+        log_fault(shared, shared.jobs[drawing.job].label + "#" + figure.slug, fault.what());
+        out.draw_crashed[drawing.figure] = 1;
+    } catch (...) {
+        log_fault(shared, shared.jobs[drawing.job].label + "#" + figure.slug, "unknown fault");
+        out.draw_crashed[drawing.figure] = 1;
+    }
+    out.draw_ms[drawing.figure] = ms_since(start);
+}
+
+// Figures are drawn one at a time under the rasteriser's lock. So that no
+// worker waits for it while there is computing to do, one worker at a time
+// draws the planned figures while the others compute and plan; once nothing
+// is left to compute, every worker draws what is still queued.
 void worker(Shared& shared) {
-    const auto models = data::registrations();
     for (;;) {
-        const std::size_t index = shared.next_job.fetch_add(1);
-        if (index >= shared.jobs.size()) return;
-        const Job& job = shared.jobs[index];
-        JobResult& out = shared.results[index];
-        const auto start = Clock::now();
-        try {
-            run_capability(*models[job.model], job.key, job.label, out.found);
-        } catch (const std::exception& fault) {
-            if (shared.verbose) {
-                std::lock_guard lock(shared.log_mutex);
-                std::cerr << job.label << ": " << fault.what() << "\n";
+        bool expected = false;
+        if (shared.drawing.compare_exchange_strong(expected, true)) {
+            std::optional<Drawing> drawing;
+            try {
+                drawing = next_drawing(shared);
+                if (drawing) draw(shared, *drawing);
+            } catch (...) {
+                shared.drawing.store(false);
+                throw;
             }
-            out.found.crashed.push_back(job.label);
-        } catch (...) {
-            if (shared.verbose) {
-                std::lock_guard lock(shared.log_mutex);
-                std::cerr << job.label << ": unknown fault\n";
-            }
-            out.found.crashed.push_back(job.label);
+            shared.drawing.store(false);
+            if (drawing) continue;
         }
-        out.ms = ms_since(start);
+        const std::size_t index = shared.next_job.fetch_add(1);
+        if (index < shared.jobs.size()) {
+            plan(shared, index);
+            continue;
+        }
+        const std::optional<Drawing> drawing = next_drawing(shared);
+        if (!drawing) return;
+        draw(shared, *drawing);
     }
 }
 
@@ -259,6 +338,74 @@ std::string percent(std::uint64_t count, std::uint64_t of, int decimals) {
     return fixed(static_cast<double>(count) * 100.0 / divisor, decimals);
 }
 
+constexpr std::string_view QUESTION_MODEL = "chemical_engineering";
+
+struct AskCounts {
+    std::uint64_t asked = 0;
+    std::uint64_t read_as_own = 0;
+    std::uint64_t own_in_top6 = 0;
+};
+
+// Every example question of the one model read by the question reader.
+AskCounts ask_questions() {
+    AskCounts counts;
+    const data::IndexModel* entry = data::catalogue_entry(QUESTION_MODEL);
+    const auto index = data::registration_index(QUESTION_MODEL);
+    if (!entry || !index) return counts;
+    for (const auto& [key, cap] : data::model_doc(*index).caps) {
+        if (cap.question.empty()) continue;
+        ++counts.asked;
+        const search::AskOutcome outcome = search::ask(cap.question);
+        const auto* reply = std::get_if<search::AskReply>(&outcome);
+        if (!reply) continue;
+        auto is_own = [&](const search::CapabilityHit& hit) { return hit.model_id == entry->id && hit.key == key; };
+        if (is_own(reply->hit)) {
+            ++counts.read_as_own;
+            ++counts.own_in_top6;
+            continue;
+        }
+        if (std::any_of(reply->alternatives.begin(), reply->alternatives.end(), is_own)) ++counts.own_in_top6;
+    }
+    return counts;
+}
+
+struct MathCounts {
+    std::uint64_t formulas = 0;
+    std::uint64_t typeset = 0;
+    std::uint64_t conditions = 0;
+    std::uint64_t conditions_typeset = 0;
+    std::vector<std::string> failures;
+};
+
+// Every formula of the one model typeset. The fonts exist once a frame of a
+// GUI context has begun, so the formulas are typeset inside one frame of a
+// context of our own, with no window and empty input.
+MathCounts typeset_formulas() {
+    MathCounts counts;
+    GuiFrame frame;
+    const math::GuiFonts fonts;
+    const double scale = app::ui_scale();
+    const data::IndexModel* entry = data::catalogue_entry(QUESTION_MODEL);
+    const auto index = data::registration_index(QUESTION_MODEL);
+    if (!entry || !index) return counts;
+    for (const auto& [key, cap] : data::model_doc(*index).caps) {
+        if (!cap.eq.empty() || cap.math) ++counts.formulas;
+        if (cap.math) {
+            TypesetCheck check = typeset_formula(fonts, *cap.math, EQUATION_SIZE * scale);
+            if (check.typeset) ++counts.typeset;
+            else counts.failures.push_back(entry->id + "/" + key + ": " + check.error);
+        }
+        counts.conditions += cap.conditions.size();
+        for (const auto& tree : cap.cond_math) {
+            if (!tree) continue;
+            TypesetCheck check = typeset_formula(fonts, *tree, CONDITION_SIZE * scale);
+            if (check.typeset) ++counts.conditions_typeset;
+            else counts.failures.push_back(entry->id + "/" + key + " (condition): " + check.error);
+        }
+    }
+    return counts;
+}
+
 } // namespace
 
 TypesetCheck typeset_formula(const math::Fonts& fonts, const json::Value& tree, double size) {
@@ -281,8 +428,6 @@ std::string fixed(double value, int decimals) {
 
 int run(std::ostream& out, const Options& options) {
     const auto start = Clock::now();
-    // The rasteriser's fonts are set up once, before the workers draw.
-    compute::init_rasteriser();
     const auto models = data::registrations();
     out << program::product_title() << " " << program::VERSION << " self-test: " << models.size() << " models\n";
 
@@ -292,19 +437,40 @@ int run(std::ostream& out, const Options& options) {
     shared.jobs = all_jobs(results);
     shared.results.resize(shared.jobs.size());
 
-    // Computation phase.
+    // The computations run on the workers; meanwhile this thread sets the
+    // rasteriser's fonts up (a worker that reaches its first figure sooner
+    // waits for them), then reads the questions and typesets the formulas,
+    // which need none of the workers' results and fill the time they spend
+    // waiting for the rasteriser.
     const unsigned workers = worker_count(options.processors ? *options.processors : usable_processors());
+    AskCounts asked;
+    MathCounts typeset;
     {
         ScopedThreads threads;
         for (unsigned i = 0; i < workers; ++i) threads.spawn([&shared] { worker(shared); });
+        compute::init_rasteriser();
+        asked = ask_questions();
+        typeset = typeset_formulas();
         if (threads.join()) throw lib::FatalError("a scoped thread panicked");
     }
     // A model's time is the time its capabilities took, whichever threads
     // ran them.
     for (std::size_t j = 0; j < shared.jobs.size(); ++j) {
         const Job& job = shared.jobs[j];
-        ModelResult& found = shared.results[j].found;
-        const double ms = shared.results[j].ms;
+        JobResult& done = shared.results[j];
+        ModelResult& found = done.found;
+        double ms = done.ms;
+        for (const double draw_ms : done.draw_ms) ms += draw_ms;
+        if (std::find(done.draw_crashed.begin(), done.draw_crashed.end(), 1) != done.draw_crashed.end()) {
+            // A fault while drawing counts as the capability's own.
+            found = ModelResult{};
+            found.crashed.push_back(job.label);
+        } else {
+            if (!done.figures.empty()) ++found.capabilities_with_figures;
+            found.figures += done.figures.size();
+            for (std::size_t f = 0; f < done.figures.size(); ++f)
+                if (!done.drawn[f]) found.figures_not_drawn.push_back(job.label + "#" + done.figures[f].slug);
+        }
         auto model = std::find_if(results.begin(), results.end(),
                                   [&](const ModelResult& r) { return r.model == job.model; });
         ++model->capabilities;
@@ -351,63 +517,17 @@ int run(std::ostream& out, const Options& options) {
     if (!total.figures_not_drawn.empty() && !compute::rasteriser_available())
         out << "  figures are not drawn: this build has no SVG rasteriser\n";
 
-    // Question phase: the question reader of the one model, on this thread.
-    const std::string model_id = "chemical_engineering";
-    std::uint64_t asked = 0, read_as_own = 0, own_in_top6 = 0;
-    const data::IndexModel* entry = data::catalogue_entry(model_id);
-    const auto index = data::registration_index(model_id);
-    if (entry && index) {
-        for (const auto& [key, cap] : data::model_doc(*index).caps) {
-            if (cap.question.empty()) continue;
-            ++asked;
-            const search::AskOutcome outcome = search::ask(cap.question);
-            const auto* reply = std::get_if<search::AskReply>(&outcome);
-            if (!reply) continue;
-            auto is_own = [&](const search::CapabilityHit& hit) { return hit.model_id == entry->id && hit.key == key; };
-            if (is_own(reply->hit)) {
-                ++read_as_own;
-                ++own_in_top6;
-                continue;
-            }
-            if (std::any_of(reply->alternatives.begin(), reply->alternatives.end(), is_own)) ++own_in_top6;
-        }
-    }
-    out << "ASK example_questions=" << asked << " read_as_own_capability=" << read_as_own << " ("
-        << percent(read_as_own, asked, 1) << "%) own_in_top6=" << own_in_top6 << " ("
-        << percent(own_in_top6, asked, 1) << "%)\n";
+    out << "ASK example_questions=" << asked.asked << " read_as_own_capability=" << asked.read_as_own << " ("
+        << percent(asked.read_as_own, asked.asked, 1) << "%) own_in_top6=" << asked.own_in_top6 << " ("
+        << percent(asked.own_in_top6, asked.asked, 1) << "%)\n";
 
-    // Formula phase: the fonts exist once a frame of a GUI context has
-    // begun, so the formulas are typeset inside one frame of a context of
-    // our own, with no window and empty input.
-    std::uint64_t formulas = 0, typeset = 0, conditions = 0, conditions_typeset = 0;
-    std::vector<std::string> formula_failures;
-    {
-        GuiFrame frame;
-        const math::GuiFonts fonts;
-        const double scale = app::ui_scale();
-        if (entry && index) {
-            for (const auto& [key, cap] : data::model_doc(*index).caps) {
-                if (!cap.eq.empty() || cap.math) ++formulas;
-                if (cap.math) {
-                    TypesetCheck check = typeset_formula(fonts, *cap.math, EQUATION_SIZE * scale);
-                    if (check.typeset) ++typeset;
-                    else formula_failures.push_back(entry->id + "/" + key + ": " + check.error);
-                }
-                conditions += cap.conditions.size();
-                for (const auto& tree : cap.cond_math) {
-                    if (!tree) continue;
-                    TypesetCheck check = typeset_formula(fonts, *tree, CONDITION_SIZE * scale);
-                    if (check.typeset) ++conditions_typeset;
-                    else formula_failures.push_back(entry->id + "/" + key + " (condition): " + check.error);
-                }
-            }
-        }
-    }
+    const std::vector<std::string>& formula_failures = typeset.failures;
     for (std::size_t i = 0; i < formula_failures.size() && i < LISTED_FORMULA_FAILURES; ++i)
         out << "  formula not typeset: " << formula_failures[i] << "\n";
-    out << "MATH formulas=" << formulas << " typeset=" << typeset << " (" << percent(typeset, formulas, 2)
-        << "%) shown_as_text=" << formulas - typeset << " conditions=" << conditions
-        << " conditions_with_typeset_math=" << conditions_typeset << " failed=" << formula_failures.size() << "\n";
+    out << "MATH formulas=" << typeset.formulas << " typeset=" << typeset.typeset << " ("
+        << percent(typeset.typeset, typeset.formulas, 2) << "%) shown_as_text=" << typeset.formulas - typeset.typeset
+        << " conditions=" << typeset.conditions << " conditions_with_typeset_math=" << typeset.conditions_typeset
+        << " failed=" << formula_failures.size() << "\n";
 
     const bool pass = total.solved == total.capabilities && total.crashed.empty() &&
                       total.figures_not_drawn.empty() && formula_failures.empty();
