@@ -41,13 +41,9 @@ constexpr std::size_t LISTED_NOT_DRAWN = 40;
 constexpr std::size_t LISTED_FORMULA_FAILURES = 20;
 constexpr double EQUATION_SIZE = 21.0;
 constexpr double CONDITION_SIZE = 15.5;
-// The scale the figures are drawn at. A figure passes when it is drawn into
-// an image, which does not depend on the scale: the document is read, its
-// text laid out and every element drawn at any scale, and only the pixels
-// filled grow with it. A quarter of the document's size (130 x 85 for the
-// planner's figures) spares a third of the drawing time, which is spent
-// under the rasteriser's process-wide lock.
-constexpr float FIGURE_SCALE = 0.25f;
+// The figures are drawn at their document's own size: the self-test checks
+// what a user would get at the plain scale.
+constexpr float FIGURE_SCALE = 1.0f;
 
 double ms_since(Clock::time_point start) {
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
