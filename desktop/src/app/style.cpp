@@ -204,20 +204,16 @@ void install_fonts(Context&) {
                 const auto data = fonts::bytes(face);
                 ImFontConfig config;
                 // The stored faces live in the program's read-only data; the
-                // atlas must neither copy nor free them. An atlas copies the
-                // data of every font it does not own (58 fonts of up to
-                // 700 kB here), so it is handed over as owned and the
-                // ownership taken back at once, before anything can free it.
+                // atlas must neither copy nor free them.
                 config.FontData = const_cast<std::uint8_t*>(data.data());
                 config.FontDataSize = static_cast<int>(data.size());
-                config.FontDataOwnedByAtlas = true;
+                config.FontDataOwnedByAtlas = false;
                 config.SizePixels = em_px * fonts::line_height_per_em(face);
                 config.GlyphRanges = ranges.data();
                 config.MergeMode = merge;
                 std::snprintf(config.Name, sizeof config.Name, "%s %g (%s)", family_label(bake.family), size,
                               std::string(fonts::data_name(face)).c_str());
                 ImFont* added = atlas->AddFont(&config);
-                atlas->ConfigData.back().FontDataOwnedByAtlas = false;
                 if (!merge) font = added;
                 merge = true;
             }
