@@ -203,8 +203,11 @@ void install_fonts(Context&) {
             for (const fonts::Face face : faces_of(bake.family)) {
                 const auto data = fonts::bytes(face);
                 ImFontConfig config;
-                // The stored faces live in the program's read-only data; the
-                // atlas must neither copy nor free them.
+                // The stored faces live in the program's read-only data: an
+                // atlas that does not own a font's data copies it and frees
+                // only its copy. (Handing the data over as owned and taking
+                // the ownership back after AddFont spares the copies, but
+                // crashed now and then in the tests: it is not done.)
                 config.FontData = const_cast<std::uint8_t*>(data.data());
                 config.FontDataSize = static_cast<int>(data.size());
                 config.FontDataOwnedByAtlas = false;
