@@ -87,7 +87,7 @@ struct Reading {
 std::optional<Answer> read_number(const pack::Package& package, const pack::InputSpec& input, const InputValue& value,
                                   Reading& reading)
 {
-    const auto kind = input.kind == "number" ? package.kinds.end() : package.kinds.find(input.kind);
+    const auto kind = input.kind == std::string_view("number") ? package.kinds.end() : package.kinds.find(input.kind);
     if (kind == package.kinds.end()) {
         const std::optional<double> number = plain_number(value);
         if (!number) return plain_refusal(input.symbol + "=" + input_value_text(value) + " is not a number.");
@@ -226,9 +226,9 @@ Answer solve_procedure(const pack::Package& package, std::string_view key, const
                                  ". It takes: " + declared_inputs(*procedure) + ".");
 
         std::optional<Answer> refusal;
-        if (input->type.empty() || input->type == "number") {
+        if (input->type.empty() || input->type == std::string_view("number")) {
             refusal = read_number(package, *input, value, reading);
-        } else if (input->type == "choice" || procedure->native) {
+        } else if (input->type == std::string_view("choice") || procedure->native) {
             refusal = read_coerced(*input, value, reading);
         } else {
             refusal = plain_refusal(input->symbol + ": a " + input->type + " input is not supported by this build.");
@@ -253,7 +253,7 @@ Answer solve_procedure(const pack::Package& package, std::string_view key, const
     std::vector<SiEntry>& si = reading.si;
 
     for (const pack::InputSpec& input : procedure->inputs) {
-        if (input.kind != "integer") continue;
+        if (input.kind != std::string_view("integer")) continue;
         const double* value = reading.number(input.symbol);
         if (!value) continue;
         // Infinities equal their truncation; NaN equals nothing.
