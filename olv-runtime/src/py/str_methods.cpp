@@ -313,27 +313,18 @@ CaseMapping upper_mapping(char32_t c) {
 
 // ASCII text, nearly every word the programs case-map, has the one mapping
 // of its 26 letters; ICU is asked only for the rest.
-static bool is_ascii(std::string_view text) {
+static std::string map_case_of(std::string_view text, Utf8CaseFn fn, char from, char to) {
     for (char c : text)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
-std::string upper_text(std::string_view text) {
-    if (!is_ascii(text)) return map_case(text, ucasemap_utf8ToUpper);
+        if (static_cast<unsigned char>(c) >= 0x80) return map_case(text, fn);
     std::string out(text);
     for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        if (c >= from && c < from + 26) c = static_cast<char>(c - from + to);
     return out;
 }
 
-std::string lower_text(std::string_view text) {
-    if (!is_ascii(text)) return map_case(text, ucasemap_utf8ToLower);
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
+std::string upper_text(std::string_view text) { return map_case_of(text, ucasemap_utf8ToUpper, 'a', 'A'); }
+
+std::string lower_text(std::string_view text) { return map_case_of(text, ucasemap_utf8ToLower, 'A', 'a'); }
 
 std::string title_text(std::string_view text) {
     std::string out;
