@@ -783,6 +783,11 @@ static void append_double_text(std::string& out, double x) {
 
 std::size_t plain_text_end(std::string_view text, std::size_t at) { return plain_run_end(text, at); }
 
+std::size_t number_text_end(std::string_view text, std::size_t at) {
+    const NumberScan scan = scan_number(text, at);
+    return scan.reason ? std::string_view::npos : scan.end;
+}
+
 std::string double_text(double x) {
     std::string out;
     append_double_text(out, x);

@@ -203,6 +203,9 @@ void append_double(std::string& out, double x);
 // The end of the run from `at` of bytes a JSON string holds as they are:
 // printable ASCII other than '"' and '\\'.
 std::size_t plain_text_end(std::string_view text, std::size_t at);
+// The end of the number that starts at `at` by the JSON number grammar, or
+// std::string_view::npos when no such number starts there.
+std::size_t number_text_end(std::string_view text, std::size_t at);
 
 // The text that numbers made from doubles carry: the fewest digits that read
 // back to the same double, "-" for negative values (also -0.0), zero as

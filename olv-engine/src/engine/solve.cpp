@@ -403,52 +403,19 @@ private:
         return true;
     }
 
-    static bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-    // Whether the token follows the JSON number grammar, and whether it is
-    // an integer (no fraction, no exponent).
-    static bool json_number(std::string_view token, bool& integer)
-    {
-        std::size_t i = 0;
-        if (i < token.size() && token[i] == '-') ++i;
-        if (i == token.size()) return false;
-        if (token[i] == '0') ++i;
-        else if (is_digit(token[i]))
-            while (i < token.size() && is_digit(token[i])) ++i;
-        else return false;
-        integer = true;
-        if (i < token.size() && token[i] == '.') {
-            integer = false;
-            if (++i == token.size() || !is_digit(token[i])) return false;
-            while (i < token.size() && is_digit(token[i])) ++i;
-        }
-        if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
-            integer = false;
-            if (++i < token.size() && (token[i] == '+' || token[i] == '-')) ++i;
-            if (i == token.size() || !is_digit(token[i])) return false;
-            while (i < token.size() && is_digit(token[i])) ++i;
-        }
-        return i == token.size();
-    }
-
     // A number token as the JSON reader's value of it becomes an input: an
     // integer that fits 64 bits as Int, any other number as the nearest
     // double. Numbers beyond the double range go through that value itself.
     bool number(std::optional<InputValue>& out)
     {
         skip_space();
-        const std::size_t begin = at_;
-        while (at_ < text_.size()) {
-            const char c = text_[at_];
-            if (!(is_digit(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E')) break;
-            ++at_;
-        }
-        const std::string_view token = text_.substr(begin, at_ - begin);
-        bool integer = false;
-        if (!json_number(token, integer)) return false;
+        const std::size_t end = json::number_text_end(text_, at_);
+        if (end == std::string_view::npos) return false;
+        const std::string_view token = text_.substr(at_, end - at_);
+        at_ = end;
         const char* const first = token.data();
         const char* const last = first + token.size();
-        if (integer) {
+        if (token.find_first_of(".eE") == std::string_view::npos) {
             std::int64_t n = 0;
             if (const auto read = std::from_chars(first, last, n); read.ec == std::errc() && read.ptr == last) {
                 out.emplace(InputValue::Int{n});

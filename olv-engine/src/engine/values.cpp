@@ -56,8 +56,6 @@ bool is_decimal_text(std::string_view text)
     return at == text.size();
 }
 
-// Byte offset of the first character at or after `at` that is not white
-// space.
 // Whether the character at `at` is white space; `at` moves past it. ASCII,
 // nearly every character of a request, is told without decoding.
 bool white_space_at(std::string_view text, std::size_t& at)
@@ -70,6 +68,8 @@ bool white_space_at(std::string_view text, std::size_t& at)
     return py::is_white_space(unicode::decode_at(text, at));
 }
 
+// Byte offset of the first character at or after `at` that is not white
+// space.
 std::size_t skip_white_space(std::string_view text, std::size_t at)
 {
     while (at < text.size()) {
@@ -128,14 +128,13 @@ std::optional<double> parse_decimal(std::string_view text)
     // the double range is read here directly, as that reader would read it
     // (an unsigned text through from_chars, then the sign); the words and
     // numbers beyond the range go to the reader itself.
-    const bool negative = !text.empty() && text.front() == '-';
-    const std::string_view unsigned_text = !text.empty() && (text.front() == '-' || text.front() == '+') ? text.substr(1) : text;
-    if (unsigned_text.empty() || !(is_digit(unsigned_text.front()) || unsigned_text.front() == '.'))
-        return coerce::parse_float(text);
+    const bool signed_text = text.front() == '-' || text.front() == '+';
+    const std::string_view digits = signed_text ? text.substr(1) : text;
+    if (!is_digit(digits.front()) && digits.front() != '.') return coerce::parse_float(text);
     double value = 0.0;
-    const auto [end, error] = std::from_chars(unsigned_text.data(), unsigned_text.data() + unsigned_text.size(), value,
-                                              std::chars_format::general);
-    if (error == std::errc() && end == unsigned_text.data() + unsigned_text.size()) return negative ? -value : value;
+    const char* const last = digits.data() + digits.size();
+    const auto [end, error] = std::from_chars(digits.data(), last, value, std::chars_format::general);
+    if (error == std::errc() && end == last) return text.front() == '-' ? -value : value;
     return coerce::parse_float(text);
 }
 
