@@ -14,12 +14,12 @@
 
 namespace procedures {
 
-// A result Dict from (key, value) pairs in order.
 // The Str of a key the body names by a literal, made once per thread and
 // shared by every result after: a Str is immutable, and a value never leaves
 // the thread that made it.
 py::Value result_key(const char* literal);
 
+// A result Dict from (key, value) pairs in order.
 inline py::Value result_dict(std::initializer_list<std::pair<const char*, py::Value>> entries) {
     std::vector<std::pair<py::Value, py::Value>> items;
     items.reserve(entries.size());

@@ -13,8 +13,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <unordered_map>
 #include <limits>
+#include <unordered_map>
 #include <utility>
 
 namespace procedures {

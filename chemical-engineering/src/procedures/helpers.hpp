@@ -9,7 +9,6 @@
 
 #include "py/value.hpp"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -97,9 +96,6 @@ double runtime_sum(const double* values, std::size_t n);
 // element is not a Float.
 std::optional<std::vector<double>> float_items(const py::Value& values);
 
-// The failure of a runtime operation past the work limit.
-inline py::PyError work_limit_error() { return py::unsupported("work limit"); }
-
 // The work steps of a native loop, taken one runtime operation at a time as
 // count_step takes them but tallied locally and added to the thread's budget
 // when the tally ends. The loop must call no counting runtime operation while
@@ -131,7 +127,7 @@ private:
         spent_ = room_ + 1;
         left_ = 0;
         budget_.exceeded = true;
-        return std::unexpected(work_limit_error());
+        return std::unexpected(py::work_limit_error());
     }
 
     py::WorkBudget& budget_;

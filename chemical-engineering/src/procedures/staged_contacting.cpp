@@ -120,7 +120,7 @@ private:
 // comparisons, the nine operations of the feed equation, the sign test).
 // Gives the final bracket; the caller takes its midpoint.
 py::Expected<std::pair<double, double>> binary_underwood_bracket(double alpha, double zF, double q, int cap) {
-    const auto work_limit = [] { return std::unexpected(py::unsupported("work limit")); };
+    const auto work_limit = [] { return std::unexpected(py::work_limit_error()); };
     double lo = 1.0;
     double hi = alpha;
     for (int i = 0; i < cap; ++i) {
@@ -173,7 +173,7 @@ Value underwood_function(Value alpha, Value z, Value q) {
 py::Expected<std::pair<double, double>> underwood_bracket(const std::vector<double>& alpha,
                                                           const std::vector<double>& z, double q, double lo,
                                                           double hi, int cap) {
-    const auto work_limit = [] { return std::unexpected(py::unsupported("work limit")); };
+    const auto work_limit = [] { return std::unexpected(py::work_limit_error()); };
     const std::size_t n = std::min(alpha.size(), z.size());
     std::vector<double> terms(n);
     for (int i = 0; i < cap; ++i) {

@@ -276,7 +276,7 @@ Status count_step() {
     ++b.steps;
     if (b.steps <= b.limit) return {};
     b.exceeded = true;
-    return std::unexpected(unsupported("work limit"));
+    return std::unexpected(work_limit_error());
 }
 
 Status count_steps(std::uint64_t n) {
@@ -291,7 +291,7 @@ Status count_steps(std::uint64_t n) {
     if (b.steps < b.limit) b.steps = b.limit;
     ++b.steps;
     b.exceeded = true;
-    return std::unexpected(unsupported("work limit"));
+    return std::unexpected(work_limit_error());
 }
 
 } // namespace py

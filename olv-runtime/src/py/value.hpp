@@ -283,6 +283,8 @@ struct WorkBudget {
     bool exceeded = false;
 };
 WorkBudget& work_budget();
+// The failure of an operation past the work limit.
+inline PyError work_limit_error() { return unsupported("work limit"); }
 Status count_step();
 // `n` steps at once, as n calls of count_step would leave the budget: when
 // the limit falls inside them, the count stops one past it and the call fails.
