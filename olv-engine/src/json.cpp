@@ -1,5 +1,6 @@
 #include "json.hpp"
 
+#include "num.hpp"
 #include "py/unicode.hpp"
 
 #include <array>
@@ -722,28 +723,15 @@ std::string write_pretty(const Value& value) {
 // stack and appended once, as every number of every answer goes through here.
 static void append_double_text(std::string& out, double x) {
     assert(std::isfinite(x));
-    // The shortest scientific form gives the digits and the exponent:
-    // "d.ddde+XX" or "de-XX".
-    std::array<char, 32> sci;
-    const char* const sci_end = std::to_chars(sci.data(), sci.data() + sci.size(), x, std::chars_format::scientific).ptr;
-    const char* p = sci.data();
     std::array<char, 48> buf;
     char* o = buf.data();
-    if (*p == '-') {
-        *o++ = '-';
-        ++p;
-    }
+    if (std::signbit(x)) *o++ = '-';
     std::array<char, 24> digits;
-    int count = 0;
-    digits[count++] = *p++;
-    if (*p == '.')
-        for (++p; *p != 'e'; ++p) digits[count++] = *p;
-    ++p; // the 'e'
-    const bool negative_exponent = *p == '-';
-    ++p; // the exponent's sign, always written
-    int magnitude = 0;
-    for (; p < sci_end; ++p) magnitude = magnitude * 10 + (*p - '0');
-    const int exponent = negative_exponent ? -magnitude : magnitude;
+    int exponent = 0;
+    int count = 1;
+    if (x == 0.0) digits[0] = '0';
+    else count = num::shortest_digits(x, digits.data(), exponent);
+    const int magnitude = exponent < 0 ? -exponent : exponent;
     auto put = [&o](const char* from, int n) {
         std::memcpy(o, from, static_cast<std::size_t>(n));
         o += n;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace num {
@@ -58,12 +61,86 @@ void append_exponent(std::string& out, int e) {
     out += std::to_string(magnitude);
 }
 
-DecimalDigits shortest_digits(double x) {
+namespace {
+
+// The powers of ten that doubles hold exactly.
+constexpr double exact_tens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Most numbers people type, and every output rounded to twelve digits, are
+// the double nearest to a decimal of at most 15 significant digits. No two
+// such decimals share a double (a double holds 15 decimal digits), so that
+// decimal, without its trailing zeros, is the shortest text that reads back:
+// the shortest one has no more digits and also reads back to this double.
+// The decimal is found with one correctly rounded scaling by an exact power
+// of ten and proved with one correctly rounded operation back. Returns 0
+// when |x| is not such a double or lies outside the exact powers' reach.
+int few_digits(double a, char* digits, int& exponent) {
+    // a lies in [2^(e2-1), 2^e2), so its decimal exponent is e10 or e10 + 1,
+    // and a * 10^k has 14 or 15 digits before the point. A subnormal a has
+    // a k far beyond the exact powers. 78913 / 2^18 is log10(2) closely
+    // enough for every binary exponent a double has.
+    const int e2 = static_cast<int>((std::bit_cast<std::uint64_t>(a) >> 52) & 0x7ff) - 1022;
+    const int e10 = ((e2 - 1) * 78913) >> 18;
+    const int k = 13 - e10;
+    if (k < -22 || k > 22) return 0;
+    const double scaled = k >= 0 ? a * exact_tens[k] : a / exact_tens[-k];
+    const double rounded = std::nearbyint(scaled);
+    if (!(rounded < 1e15) || rounded < 1.0) return 0;
+    const double back = k >= 0 ? rounded / exact_tens[k] : rounded * exact_tens[-k];
+    if (back != a) return 0;
+
+    std::uint64_t m = static_cast<std::uint64_t>(rounded);
+    int zeros = 0;
+    while (m % 10000 == 0) {
+        m /= 10000;
+        zeros += 4;
+    }
+    while (m % 10 == 0) {
+        m /= 10;
+        ++zeros;
+    }
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                                    "8081828384858687888990919293949596979899";
+    char reversed[16];
+    char* end = reversed + sizeof reversed;
+    char* p = end;
+    for (; m >= 100; m /= 100) {
+        p -= 2;
+        std::memcpy(p, pairs + 2 * (m % 100), 2);
+    }
+    if (m >= 10) {
+        p -= 2;
+        std::memcpy(p, pairs + 2 * m, 2);
+    } else {
+        *--p = static_cast<char>('0' + m);
+    }
+    const int count = static_cast<int>(end - p);
+    std::memcpy(digits, p, static_cast<std::size_t>(count));
+    exponent = count + zeros - 1 - k;
+    return count;
+}
+
+} // namespace
+
+int shortest_digits(double x, char* digits, int& exponent) {
+    const double a = std::fabs(x);
+    if (const int count = few_digits(a, digits, exponent)) return count;
     std::array<char, 40> buf;
-    DigitView d = scientific(x, -1, buf.data(), buf.size());
+    DigitView d = scientific(a, -1, buf.data(), buf.size());
     std::size_t n = d.count;
     while (n > 1 && d.digits[n - 1] == '0') --n;
-    return {std::string(d.digits, n), d.exponent};
+    std::memcpy(digits, d.digits, n);
+    exponent = d.exponent;
+    return static_cast<int>(n);
+}
+
+DecimalDigits shortest_digits(double x) {
+    std::array<char, 24> digits;
+    int exponent = 0;
+    const int n = shortest_digits(x, digits.data(), exponent);
+    return {std::string(digits.data(), static_cast<std::size_t>(n)), exponent};
 }
 
 DecimalDigits significant_digits(double x, std::size_t count) {
@@ -81,13 +158,10 @@ std::string float_repr(double x) {
     if (std::isinf(x)) return x > 0 ? "inf" : "-inf";
     if (x == 0.0) return std::signbit(x) ? "-0.0" : "0.0";
 
-    std::array<char, 40> buf;
-    DigitView d = scientific(x, -1, buf.data(), buf.size());
-    std::size_t count = d.count;
-    while (count > 1 && d.digits[count - 1] == '0') --count;
-    const std::string_view s(d.digits, count);
-    const int n = static_cast<int>(count);
-    const int e = d.exponent;
+    std::array<char, 24> digits;
+    int e = 0;
+    const int n = shortest_digits(x, digits.data(), e);
+    const std::string_view s(digits.data(), static_cast<std::size_t>(n));
     std::string out;
     out.reserve(32);
     if (x < 0) out.push_back('-');

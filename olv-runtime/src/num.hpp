@@ -18,6 +18,9 @@ struct DecimalDigits {
 
 // Fewest digits that read back to |x|, no trailing zeros (x finite, not 0).
 DecimalDigits shortest_digits(double x);
+// The same digits written to `digits` (room for 17 is enough); returns their
+// count and sets `exponent`. Every answer prints its numbers this way.
+int shortest_digits(double x, char* digits, int& exponent);
 // |x| rounded to `count` significant digits (count >= 1), ties to even on
 // the exact binary value. Counts beyond the exact expansion of a double only
 // add zeros, so any count is honoured.

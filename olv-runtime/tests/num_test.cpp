@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -122,6 +126,58 @@ TEST(FormatSignificant, MatchesCPythonFixture) {
             ADD_FAILURE() << bits << " N=" << n << ": got " << got << ", want " << expected;
     }
     EXPECT_GE(rows, 5000);
+    EXPECT_EQ(failures, 0);
+}
+
+// The shortest digits as the standard library's shortest scientific form
+// gives them, trailing zeros removed: the reference for the quicker path.
+num::DecimalDigits shortest_by_to_chars(double x) {
+    std::array<char, 40> buf;
+    const char* end = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x), std::chars_format::scientific).ptr;
+    const std::string text(static_cast<const char*>(buf.data()), end);
+    const std::size_t e = text.find('e');
+    std::string digits = text.substr(0, 1) + (e > 1 ? text.substr(2, e - 2) : "");
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    return {digits, std::stoi(text.substr(e + 1))};
+}
+
+// Typed numbers and twelve-digit outputs take a path that proves a short
+// decimal instead of searching; it must give exactly the shortest digits.
+// The cases are decimals of 1 to 17 digits across the exact powers' reach and
+// beyond, their neighbours one ulp away (which are not short decimals), the
+// borders of that reach, and random bit patterns.
+TEST(DecimalDigits, ShortDecimalsGiveTheShortestDigits) {
+    std::mt19937_64 random(20261213);
+    std::vector<double> xs = {1.0, 0.1, 0.2, 0.3, 1e-9, 1e-10, 1e-11, 1e22, 1e23, 9.999999999999999e22, 1e35, 1e36,
+                              123456789012345.0, 999999999999999.0, 9007199254740993.0, 0.30000000000000004,
+                              5e-324, 2.2250738585072014e-308, 1.7976931348623157e308};
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::uniform_int_distribution<std::uint64_t> mantissa(1, static_cast<std::uint64_t>(std::pow(10.0, digits)) - 1);
+        for (int exponent = -30; exponent <= 40; ++exponent)
+            for (int i = 0; i < 40; ++i) {
+                const std::string text = std::to_string(mantissa(random)) + "e" + std::to_string(exponent - digits);
+                const double x = std::stod(text);
+                xs.push_back(x);
+                xs.push_back(std::nextafter(x, 0.0));
+                xs.push_back(std::nextafter(x, inf));
+            }
+    }
+    for (int i = 0; i < 200000; ++i) {
+        const double x = std::bit_cast<double>(random());
+        if (std::isfinite(x) && x != 0.0) xs.push_back(x);
+    }
+    int failures = 0;
+    for (const double x : xs) {
+        for (const double signed_x : {x, -x}) {
+            const num::DecimalDigits want = shortest_by_to_chars(signed_x);
+            const num::DecimalDigits got = num::shortest_digits(signed_x);
+            if (got.digits != want.digits || got.exponent != want.exponent) {
+                if (++failures <= 5)
+                    ADD_FAILURE() << std::hexfloat << signed_x << ": " << got.digits << "e" << got.exponent << " against "
+                                  << want.digits << "e" << want.exponent;
+            }
+        }
+    }
     EXPECT_EQ(failures, 0);
 }
 
