@@ -437,6 +437,9 @@ private:
     {
         if (!consume('{')) return false;
         if (consume('}')) return true;
+        // Room for the inputs of nearly every capability, so that the list
+        // is not moved while it grows.
+        pairs.reserve(8);
         for (;;) {
             std::string_view symbol;
             if (!string(symbol) || !consume(':')) return false;
