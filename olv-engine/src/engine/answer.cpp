@@ -205,8 +205,13 @@ std::string answer_text(const Answer& answer)
     // Written member by member straight from the answer, in the order and
     // with the presence rules of answer_json, without building its tree; the
     // member names are fixed texts that need no escaping.
+    // Sized once: the fixed texts as they are, each number and name within
+    // 48 bytes; only escapes can make the text longer.
+    std::size_t size = 256 + answer.message.size() + answer.phrase.size() + answer.name.size() +
+                       answer.equation.size() + 48 * (answer.si.size() + answer.values.size());
+    for (const std::string& assumption : answer.assumptions) size += assumption.size() + 4;
     std::string out;
-    out.reserve(512);
+    out.reserve(size);
     auto optional_string = [&out](const std::optional<std::string>& text) {
         if (text) json::append_string(out, *text);
         else out += "null";
