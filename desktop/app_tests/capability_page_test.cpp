@@ -76,6 +76,33 @@ TEST(PageLayout, FormAndFigureColumnsAndFigureSizes) {
     EXPECT_FLOAT_EQ(narrow.y, 340.0f);
 }
 
+TEST(FormEditor, OptionalIsSaidOnceInAFieldLabel) {
+    struct Row {
+        const char* meaning;
+        bool required;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"gas flow", true, "gas flow"},
+        {"gas flow", false, "gas flow (optional)"},
+        // Meanings of the model that already say it, or give the default.
+        {"required NPSH of the pump (optional)", false, "required NPSH of the pump (optional)"},
+        {"volumetric flow (optional, for the power)", false, "volumetric flow (optional, for the power)"},
+        {"suction velocity (default 0)", false, "suction velocity (default 0)"},
+        {"skin factor (default 0: undamaged well)", false, "skin factor (default 0: undamaged well)"},
+        {"cp coefficient c, J/(mol K^3) (default 0)", false, "cp coefficient c, J/(mol K^3) (default 0)"},
+        {"pump efficiency (Optional) ", false, "pump efficiency (Optional) "},
+        // A closing remark that says something else, or one earlier on.
+        {"cp coefficient c, J/(mol K^3)", false, "cp coefficient c, J/(mol K^3) (optional)"},
+        {"tray spacing (defaulted trays)", false, "tray spacing (defaulted trays) (optional)"},
+        {"flow (optional) at the inlet", false, "flow (optional) at the inlet (optional)"},
+        {"heat (see (optional) notes)", false, "heat (see (optional) notes) (optional)"},
+        {"broken)", false, "broken) (optional)"},
+        {"", false, " (optional)"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(app::field_meaning(row.meaning, row.required), row.shown) << row.meaning;
+}
+
 TEST(ReadingCard, ReadInputsAndOtherReadings) {
     std::vector<search::ReadInput> inputs{{"m", "3", "kg"}, {"v", "4", ""}};
     EXPECT_EQ(app::read_inputs_line(inputs), "Read from the question: m = 3 kg, v = 4.");

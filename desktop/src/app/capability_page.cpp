@@ -15,6 +15,7 @@
 #include <imgui_stdlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -159,6 +160,33 @@ std::vector<search::CapabilityHit> other_readings(const search::AskReply& reply,
 // ---------------------------------------------------------------------------
 // Form editor
 
+std::string field_meaning(std::string_view meaning, bool required) {
+    std::string shown(meaning);
+    if (required) return shown;
+    // The remark in parentheses that closes the meaning, nested ones and all.
+    std::string_view remark;
+    std::string_view trimmed = meaning.substr(0, meaning.find_last_not_of(' ') + 1);
+    if (trimmed.ends_with(')')) {
+        int depth = 0;
+        for (std::size_t i = trimmed.size(); i-- > 0;) {
+            if (trimmed[i] == ')') ++depth;
+            if (trimmed[i] == '(' && --depth == 0) {
+                remark = trimmed.substr(i + 1, trimmed.size() - i - 2);
+                break;
+            }
+        }
+    }
+    auto starts_with_word = [&](std::string_view word) {
+        if (remark.size() < word.size()) return false;
+        for (std::size_t i = 0; i < word.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(remark[i])) != word[i]) return false;
+        const std::string_view rest = remark.substr(word.size());
+        return rest.empty() || !std::isalpha(static_cast<unsigned char>(rest.front()));
+    };
+    if (!starts_with_word("optional") && !starts_with_word("default")) shown += " (optional)";
+    return shown;
+}
+
 namespace {
 
 void field_label(const data::FormField& field, ImU32 weak_text, ImU32 accent) {
@@ -168,7 +196,7 @@ void field_label(const data::FormField& field, ImU32 weak_text, ImU32 accent) {
         row.text(field.symbol + " ", accent);
     }
     FontScope font(TextStyle::Small);
-    row.text(field.required ? field.meaning : field.meaning + " (optional)", weak_text);
+    row.text(field_meaning(field.meaning, field.required), weak_text);
 }
 
 void choice_list(const std::vector<std::string>& entries, bool required, std::string& value) {

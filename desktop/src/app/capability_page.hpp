@@ -21,6 +21,11 @@ std::string outcome_heading(std::string_view outcome);
 std::string shown_value(std::string_view text);
 // What "Copy" puts on the clipboard: every digit, then the unit.
 std::string clipboard_text(const compute::AnswerRow& value);
+// A form field's meaning as its label shows it: " (optional)" is added for
+// a field that is not required, unless the meaning already ends in a remark
+// in parentheses that says so or names the default ("(optional, with Q)",
+// "(default 0)").
+std::string field_meaning(std::string_view meaning, bool required);
 // Form columns for a width (1 to 3), figure columns (1 or 2).
 int form_columns(float width);
 int figure_columns(float width);
