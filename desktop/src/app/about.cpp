@@ -1,6 +1,7 @@
 // The About window's body.
 #include "data.hpp"
 #include "guards.hpp"
+#include "layout.hpp"
 #include "panels.hpp"
 #include "product.hpp"
 #include "style.hpp"
@@ -20,7 +21,6 @@ constexpr std::string_view NOTICE =
     "Olvane is provided as is, without warranty of any kind; check every result before you rely on it. "
     "Fonts: DejaVu (Bitstream Vera licence).";
 
-void wrapped(std::string_view text) { ImGui::TextWrapped("%.*s", static_cast<int>(text.size()), text.data()); }
 
 } // namespace
 

@@ -1,6 +1,8 @@
 #include "layout.hpp"
 
 #include <algorithm>
+#include <cfloat>
+#include <string>
 
 namespace app {
 
@@ -24,6 +26,10 @@ Region::~Region() {
 
 Card::Card(float width, const CardStyle& style)
     : style_(style), width_(width), start_(ImGui::GetCursorScreenPos()), draw_list_(ImGui::GetWindowDrawList()) {
+    // The card is one group, so that beside another item (SameLine) the line
+    // advances by the taller of the two: a lone closing item would put the
+    // next line under this card even when its neighbour reaches lower.
+    ImGui::BeginGroup();
     splitter_.Split(draw_list_, 2);
     splitter_.SetCurrentChannel(draw_list_, 1);
     const ImVec2 margin(pt(style.margin.x), pt(style.margin.y));
@@ -41,6 +47,7 @@ Card::~Card() {
     splitter_.Merge(draw_list_);
     ImGui::SetCursorScreenPos(start_);
     ImGui::Dummy(ImVec2(width_, end.y - start_.y));
+    ImGui::EndGroup();
 }
 
 CardStyle page_card(ImU32 surface, ImU32 border) { return {surface, border, 10.0f, ImVec2(16.0f, 16.0f)}; }
@@ -54,9 +61,90 @@ void wrapped(std::string_view text, ImU32 colour) {
     wrapped(text);
 }
 
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// The byte length of the UTF-8 character that starts `text` (1 for a
+// stray byte), never past its end.
+std::size_t character_length(std::string_view text) {
+    unsigned int c = 0;
+    const int length = ImTextCharFromUtf8(&c, text.data(), text.data() + text.size());
+    return std::clamp<std::size_t>(static_cast<std::size_t>(length), 1, text.size());
+}
+
+// Greedy filling of one paragraph (no newline in it).
+void wrap_paragraph(const ImFont& font, float size, std::string_view text, float width,
+                    std::vector<std::string_view>& lines) {
+    auto measure = [&](std::size_t from, std::size_t to) {
+        return font.CalcTextSizeA(size, FLT_MAX, 0.0f, text.data() + from, text.data() + to).x;
+    };
+    auto word_end = [&](std::size_t from) {
+        while (from < text.size() && !is_blank(text[from])) ++from;
+        return from;
+    };
+    auto skip_blanks = [&](std::size_t from) {
+        while (from < text.size() && is_blank(text[from])) ++from;
+        return from;
+    };
+    // The paragraph's leading blanks are its indent; a wrapped line has none.
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = word_end(skip_blanks(start));
+        float line_width = measure(start, end);
+        if (line_width > width) {
+            // The line's first word alone is too wide: as many of its
+            // characters as fit, and at least one.
+            std::size_t cut = start + character_length(text.substr(start));
+            while (cut < end) {
+                const std::size_t next = cut + character_length(text.substr(cut));
+                if (measure(start, next) > width) break;
+                cut = next;
+            }
+            end = cut;
+        } else {
+            while (end < text.size()) {
+                const std::size_t next_end = word_end(skip_blanks(end));
+                if (next_end == skip_blanks(end)) break;  // only blanks are left
+                const float with_next = line_width + measure(end, next_end);
+                if (with_next > width) break;
+                line_width = with_next;
+                end = next_end;
+            }
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = skip_blanks(end);
+        if (start >= text.size()) return;
+    }
+}
+
+} // namespace
+
+std::vector<std::string_view> wrap_lines(const ImFont& font, float size, std::string_view text, float width) {
+    std::vector<std::string_view> lines;
+    while (true) {
+        const std::size_t newline = text.find('\n');
+        wrap_paragraph(font, size, text.substr(0, newline), width, lines);
+        if (newline == std::string_view::npos) return lines;
+        text.remove_prefix(newline + 1);
+    }
+}
+
 void wrapped(std::string_view text) {
-    TextWrap wrap(0.0f);
-    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    if (window->SkipItems) return;
+    const float wrap_pos = window->DC.TextWrapPos;
+    const float width = ImGui::CalcWrapWidthForPos(window->DC.CursorPos, wrap_pos < 0.0f ? 0.0f : wrap_pos);
+    const std::vector<std::string_view> lines = wrap_lines(*ImGui::GetFont(), ImGui::GetFontSize(), text, width);
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i) shown.push_back('\n');
+        shown.append(lines[i]);
+    }
+    // The breaks are in the text now; ImGui must not wrap it again.
+    TextWrap none(-1.0f);
+    ImGui::TextUnformatted(shown.data(), shown.data() + shown.size());
 }
 
 void WrapRow::place(float width) {

@@ -10,6 +10,7 @@
 #include <imgui_internal.h>
 
 #include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -63,7 +64,15 @@ CardStyle page_card(ImU32 surface, ImU32 border);
 // Vertical space of `points` between the previous item and the next.
 void vspace(float points);
 
-// A label in a colour, wrapping at the region's edge.
+// The lines of `text` set in `font` at `size` pixels and wrapped at `width`
+// pixels, as pieces of `text`. Lines break at a newline and at blanks (space,
+// tab), which the break swallows; a word is broken between two characters
+// only when it alone is wider than the line. Dear ImGui's own word wrap also
+// breaks after '.' and ',', which cuts numbers such as "3.586" in two.
+std::vector<std::string_view> wrap_lines(const ImFont& font, float size, std::string_view text, float width);
+
+// A label in a colour, wrapping at the current wrap position (the region's
+// edge unless a TextWrap says otherwise), one item.
 void wrapped(std::string_view text, ImU32 colour);
 void wrapped(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "math_paint.hpp"
 
 #include "guards.hpp"
+#include "layout.hpp"
 #include "style.hpp"
 
 #include <algorithm>
@@ -156,7 +157,7 @@ void condition_line(ImU32 formula_colour, ImU32 bullet_colour, const MathNode* t
     }
     ImGui::SameLine();
     if (!tree) {
-        ImGui::TextWrapped("%.*s", static_cast<int>(text.size()), text.data());
+        app::wrapped(text);
         return;
     }
     const float available = ImGui::GetContentRegionAvail().x;

@@ -1,6 +1,7 @@
 // The model overview: the Home page and the Model page.
 #include "data.hpp"
 #include "guards.hpp"
+#include "layout.hpp"
 #include "panels.hpp"
 #include "style.hpp"
 
@@ -39,7 +40,7 @@ void page_card(const Palette& palette, float width, const std::function<void(flo
     ImGui::Dummy(ImVec2(width, bottom - start.y));
 }
 
-void text(std::string_view line) { ImGui::TextWrapped("%.*s", static_cast<int>(line.size()), line.data()); }
+void text(std::string_view line) { wrapped(line); }
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "fonts.hpp"
 #include "guards.hpp"
 #include "json.hpp"
+#include "layout.hpp"
 #include "math.hpp"
 
 #include <unicode/locid.h>
@@ -345,15 +346,11 @@ void bold_label(ImU32 colour, std::string_view text) {
 
 void italic_label(ImU32 colour, std::string_view text) {
     FontScope font(Family::MathItalic, text_style_size(TextStyle::Body));
-    StyleColor color(ImGuiCol_Text, colour);
-    ImGui::TextWrapped("%.*s", static_cast<int>(text.size()), text.data());
+    wrapped(text, colour);
 }
 
 bool link(std::string_view text, ImU32 accent) {
-    {
-        StyleColor color(ImGuiCol_Text, accent);
-        ImGui::TextWrapped("%.*s", static_cast<int>(text.size()), text.data());
-    }
+    wrapped(text, accent);
     if (!ImGui::IsItemHovered()) return false;
     ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
     const ImVec2 min = ImGui::GetItemRectMin();
