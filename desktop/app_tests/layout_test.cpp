@@ -6,6 +6,8 @@
 #include "palette.hpp"
 #include "style.hpp"
 
+#include <imgui_internal.h>
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -130,9 +132,14 @@ TEST(WrapLines, AWrappedLabelIsOneItemThatBreaksAtTheRegionEdge) {
         app::Region region(measure("Adiabatic outlet temperature: your X = 0.") + 0.01f);
         width = app::available_width();
         line_height = ImGui::GetTextLineHeight();
+        ImGui::LogToBuffer();
         app::wrapped(text);
     }
     const ImVec2 size = ImGui::GetItemRectSize();
+    // The window's text, as a log or a copy takes it, is the text as written.
+    const std::string logged = ImGui::GetCurrentContext()->LogBuffer.c_str();
+    ImGui::LogFinish();
+    EXPECT_NE(logged.find(text), std::string::npos) << logged;
     ImGui::End();
     ImGui::Render();
     const Lines lines = wrap(text, width);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <string>
 
 namespace app {
 
@@ -133,18 +132,28 @@ std::vector<std::string_view> wrap_lines(const ImFont& font, float size, std::st
 void wrapped(std::string_view text) {
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     if (window->SkipItems) return;
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
     const float wrap_pos = window->DC.TextWrapPos;
     const float width = ImGui::CalcWrapWidthForPos(window->DC.CursorPos, wrap_pos < 0.0f ? 0.0f : wrap_pos);
-    const std::vector<std::string_view> lines = wrap_lines(*ImGui::GetFont(), ImGui::GetFontSize(), text, width);
-    std::string shown;
-    shown.reserve(text.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i) shown.push_back('\n');
-        shown.append(lines[i]);
+    const std::vector<std::string_view> lines = wrap_lines(*g.Font, g.FontSize, text, width);
+    float widest = 0.0f;
+    for (std::string_view line : lines) {
+        const float line_width =
+            g.Font->CalcTextSizeA(g.FontSize, FLT_MAX, 0.0f, line.data(), line.data() + line.size()).x;
+        widest = std::max(widest, line_width);
     }
-    // The breaks are in the text now; ImGui must not wrap it again.
-    TextWrap none(-1.0f);
-    ImGui::TextUnformatted(shown.data(), shown.data() + shown.size());
+    // One item, laid out as the toolkit lays out a text item.
+    const ImVec2 at(window->DC.CursorPos.x, window->DC.CursorPos.y + window->DC.CurrLineTextBaseOffset);
+    const ImVec2 size(IM_FLOOR(widest + 0.95f), g.FontSize * static_cast<float>(lines.size()));
+    const ImRect box(at, ImVec2(at.x + size.x, at.y + size.y));
+    ImGui::ItemSize(size, 0.0f);
+    if (!ImGui::ItemAdd(box, 0)) return;
+    const ImU32 colour = ImGui::GetColorU32(ImGuiCol_Text);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        window->DrawList->AddText(g.Font, g.FontSize, ImVec2(at.x, at.y + g.FontSize * static_cast<float>(i)), colour,
+                                  lines[i].data(), lines[i].data() + lines[i].size());
+    // A log or a copy of the window's text gets the text as written.
+    if (g.LogEnabled) ImGui::LogRenderedText(&at, text.data(), text.data() + text.size());
 }
 
 void WrapRow::place(float width) {
