@@ -148,7 +148,7 @@ TEST(Workers, AComputationThatThrowsEndsInAnInternalError) {
     EXPECT_EQ(page.answer->message, "This computation stopped unexpectedly. Try other inputs.");
     EXPECT_FALSE(page.answer->solved);
     EXPECT_TRUE(page.figures.empty());
-    EXPECT_GT(frames.shell.repaints.load(), 0);
+    EXPECT_GT(frames.shell.repaints->load(), 0);
 }
 
 TEST(Workers, OnlyTheLatestRequestIsShownWhateverFinishesFirst) {

@@ -12,13 +12,14 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 
 namespace headless {
 
 class FakeShell final : public app::Shell {
 public:
-    void request_repaint() override { ++repaints; }
+    void request_repaint() override { ++*repaints; }
     ImTextureID create_texture(const compute::RgbaImage&) override {
         ++created;
         return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(++next_id));
@@ -26,7 +27,9 @@ public:
     void release_texture(ImTextureID) override { ++released; }
     std::optional<bool> system_dark() const override { return system; }
 
-    std::atomic<int> repaints{0};
+    // Shared with the workers' wake function: a worker may finish after the
+    // test that started it has ended and its frames are gone.
+    std::shared_ptr<std::atomic<int>> repaints = std::make_shared<std::atomic<int>>(0);
     int created = 0;
     int released = 0;
     std::uintptr_t next_id = 0;
@@ -88,7 +91,7 @@ public:
     }
 
     FakeShell shell;
-    app::Context context{shell, [this] { shell.request_repaint(); }};
+    app::Context context{shell, [repaints = shell.repaints] { ++*repaints; }};
 
 private:
     ImGuiContext* context_ = nullptr;

@@ -107,7 +107,9 @@ TEST_P(OpenWithRequest, ComputesOrPointsAtTheMissingInput) {
     for (const data::FormField& field : page->form.fields) {
         const auto given = std::find_if(c.inputs.begin(), c.inputs.end(),
                                         [&](const auto& input) { return input.symbol == field.symbol; });
-        if (given != c.inputs.end()) EXPECT_EQ(field.value, given->value) << field.symbol;
+        if (given != c.inputs.end()) {
+            EXPECT_EQ(field.value, given->value) << field.symbol;
+        }
     }
 }
 
@@ -177,7 +179,9 @@ TEST_P(Launch, TheOptionsChooseTheFirstPageAndTheTheme) {
     if (const app::CapabilityPage* open = app::capability_page(*app)) page = open->key;
     EXPECT_EQ(page, c.page);
     EXPECT_EQ(app->dark, c.dark);
-    if (const app::CapabilityPage* open = app::capability_page(*app)) EXPECT_EQ(open->computing, c.computing);
+    if (const app::CapabilityPage* open = app::capability_page(*app)) {
+        EXPECT_EQ(open->computing, c.computing);
+    }
     EXPECT_EQ(app->question, ask_text);
 }
 

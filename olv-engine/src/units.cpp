@@ -654,9 +654,11 @@ struct UnitMemory {
 // must not grow the memory without end.
 constexpr std::size_t kRememberedUnits = 4096;
 
+// Never freed: a computation on a detached thread may still read units while
+// the process exits, so the memory must outlive every static destructor.
 UnitMemory& unit_memory() {
-  static UnitMemory memory;
-  return memory;
+  static UnitMemory* const memory = new UnitMemory;
+  return *memory;
 }
 
 } // namespace
