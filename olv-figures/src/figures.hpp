@@ -234,9 +234,9 @@ std::string_view style_sheet();
 // More than n characters: the first n - 3, trailing white space removed,
 // and "...".
 std::string truncate_label(std::string_view text, std::size_t n);
-// The width, in user units, of a text set in the bold 15px face of axis
-// titles (DejaVu Sans Bold, which draws every figure).
-double title_width(std::string_view text);
+// The width, in user units, of a text set in the bold face of axis titles
+// (DejaVu Sans Bold, which draws every figure), 15px unless said otherwise.
+double title_width(std::string_view text, double font_size = 15.0);
 // The text when it is at most `room` wide in the axis-title face, else its
 // longest head, trailing white space removed, that fits with "…" after it.
 std::string fit_title(std::string_view text, double room);

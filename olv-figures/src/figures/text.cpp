@@ -49,30 +49,30 @@ constexpr std::array<short, 95> bold_widths{
     683, 821, 837, 372, 372, 775,  637, 995, 837, 850, 733, 850, 770,  720, 682, 812, 774, 1103, 771,
     724, 725, 457, 365, 457, 838,  500, 500, 675, 716, 593, 716, 678,  435, 716, 712, 343, 343, 665,
     343, 1042, 712, 687, 716, 716, 493, 595, 478, 712, 652, 924, 645,  652, 582, 712, 365, 712, 838};
-constexpr double title_font_size = 15.0;
-
+// In ems.
 double title_char_width(char32_t c) {
     // Other characters are taken as wide as the widest letters, so a title
     // that is said to fit does.
-    if (c < 0x20 || c > 0x7E) return 1.1 * title_font_size;
-    return bold_widths[c - 0x20] * title_font_size / 1000.0;
+    if (c < 0x20 || c > 0x7E) return 1.1;
+    return bold_widths[c - 0x20] / 1000.0;
 }
 
 } // namespace
 
-double title_width(std::string_view text) {
+double title_width(std::string_view text, double font_size) {
     double width = 0.0;
     for (std::size_t at = 0; at < text.size();) width += title_char_width(unicode::decode_at(text, at));
-    return width;
+    return width * font_size;
 }
 
 std::string fit_title(std::string_view text, double room) {
     if (title_width(text) <= room) return std::string(text);
     constexpr std::string_view ellipsis = "\xE2\x80\xA6";
-    double width = title_char_width(U'\u2026');
+    constexpr double font_size = 15.0;
+    double width = title_char_width(U'\u2026') * font_size;
     std::size_t end = 0;
     for (std::size_t at = 0; at < text.size();) {
-        double w = title_char_width(unicode::decode_at(text, at));
+        double w = title_char_width(unicode::decode_at(text, at)) * font_size;
         if (width + w > room) break;
         width += w;
         end = at;
