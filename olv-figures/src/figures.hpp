@@ -267,7 +267,13 @@ std::string complex_text(double re, double im);
 
 // "&", "<", ">" and the double quote as entities; nothing else changes.
 std::string xml_escape(std::string_view text);
-// Appends the chart title element; nothing for an empty title.
+// The width of one character of the heading above a chart (15px DejaVu
+// Sans Mono).
+inline constexpr double heading_char_width = 0.602 * 15;
+// The heading as it fits between x 96 and the image's right edge: whole, or
+// cut before a space and ended with " …".
+std::string fit_heading(std::string_view heading);
+// Appends the chart heading element, fitted; nothing for an empty heading.
 void title_text(std::string& body, std::string_view title);
 // More than n characters: ".." and the last n - 2.
 std::string keep_end(std::string_view text, std::size_t n);

@@ -372,6 +372,27 @@ TEST(FigureTitles, LongAxisTitlesEndInAnEllipsisAndFit) {
     EXPECT_NE(body.find(">Reaction time (s)</text>"), std::string::npos);
 }
 
+TEST(FigureTitles, HeadingsFitBeforeTheRightEdgeWithoutPartNumbers) {
+    // 46 characters of 9.03 units fit between x 96 and 518.
+    struct Row {
+        const char* heading;
+        const char* want;
+    };
+    for (Row row : {Row{"t = 40 s", "t = 40 s"},
+                    Row{"MW_mean = 0.02306 kg/mol;  z = [0.3599, 0.64]", "MW_mean = 0.02306 kg/mol;  z = [0.3599, 0.64]"},
+                    Row{"u_last = 50.72;  u = [54.2, 51.56, 50.86, 50.72]", "u_last = 50.72;  u = [54.2, 51.56, 50.86, \xE2\x80\xA6"},
+                    Row{"NA = 0.00141 mol/(m^2*s);  NB = -0.00141 mol/(m^2*s)", "NA = 0.00141 mol/(m^2*s);  NB = -0.00141 \xE2\x80\xA6"},
+                    Row{"x = [0.1234, 0.5678, 0.9123, 0.4567, ...] mol/m^3", "x = [0.1234, 0.5678, 0.9123, 0.4567, ...] \xE2\x80\xA6"},
+                    Row{"long_symbol_name_without_any_space_in_it_at_all = 1", "long_symbol_name_without_any_space_in_it_at_ \xE2\x80\xA6"}}) {
+        std::string got = figures::fit_heading(row.heading);
+        EXPECT_EQ(got, row.want) << row.heading;
+        EXPECT_LE(96 + static_cast<double>(unicode::length(got)) * figures::heading_char_width, 518.0) << got;
+    }
+    std::string body;
+    figures::title_text(body, "u_last = 50.72;  u = [54.2, 51.56, 50.86, 50.72]");
+    EXPECT_EQ(body, "<text class=\"olvp-mt\" x=\"96\" y=\"20\">u_last = 50.72;  u = [54.2, 51.56, 50.86, \xE2\x80\xA6</text>");
+}
+
 TEST(FigureChart, SeriesPathBreaksAtGapsPolesAndBadPoints) {
     using P = std::optional<std::pair<double, double>>;
     figures::ChartAxis x{0, 2, 96, 504, false};

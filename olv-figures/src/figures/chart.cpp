@@ -113,9 +113,23 @@ json::Value figure_json(const Figure& figure) {
     return object;
 }
 
+std::string fit_heading(std::string_view heading) {
+    constexpr auto room = static_cast<std::size_t>((520 - edge_margin - 96) / heading_char_width);
+    if (unicode::length(heading) <= room) return std::string(heading);
+    // Cut before a space, so that no number or unit is shown in part: the
+    // value texts hold no spaces.
+    constexpr std::string_view more = " \xE2\x80\xA6";
+    std::string_view head = heading.substr(0, unicode::byte_offset(heading, room - 2 + 1));
+    std::size_t space = head.rfind(' ');
+    head = space == std::string_view::npos ? head.substr(0, unicode::byte_offset(head, room - 2))
+                                           : py::trim_end(head.substr(0, space));
+    if (head.empty()) head = heading.substr(0, unicode::byte_offset(heading, room - 2));
+    return std::string(head) + std::string(more);
+}
+
 void title_text(std::string& body, std::string_view title) {
     if (title.empty()) return;
-    body += "<text class=\"olvp-mt\" x=\"96\" y=\"20\">" + xml_escape(title) + "</text>";
+    body += "<text class=\"olvp-mt\" x=\"96\" y=\"20\">" + xml_escape(fit_heading(title)) + "</text>";
 }
 
 double axis_position(const ChartAxis& axis, double v) {
