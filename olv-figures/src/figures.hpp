@@ -238,7 +238,8 @@ std::string truncate_label(std::string_view text, std::size_t n);
 // (DejaVu Sans Bold, which draws every figure), 15px unless said otherwise.
 double title_width(std::string_view text, double font_size = 15.0);
 // The text when it is at most `room` wide in the axis-title face, else its
-// longest head, trailing white space removed, that fits with "…" after it.
+// longest head that fits with "…" after it, trailing white space and dots
+// removed.
 std::string fit_title(std::string_view text, double room);
 std::optional<std::string> json_text(const engine::InputValue& value);
 std::optional<std::pair<double, std::string>> split_number_unit(std::string_view text);

@@ -336,6 +336,7 @@ TEST(FigureTitles, LongAxisTitlesEndInAnEllipsisAndFit) {
     for (Row row : {Row{"Reaction time (s)", 436, "Reaction time (s)"},
                     Row{"Second-order rate constant (-r_A = k C_A^2) (m^3/(mol*s))", 436, nullptr},
                     Row{"Rate constant (m^3/(mol*s))", 200, nullptr}, Row{"abc def", 5 * 8.5 + 16.5, "abc…"},
+                    Row{"rate (bbl/day are converted h... (m^3/s)", 285, "rate (bbl/day are converted h…"},
                     Row{"ÄÖÜ äöü ÄÖÜ äöü ÄÖÜ", 100, nullptr}, Row{"", 10, ""}}) {
         std::string got = figures::fit_title(row.text, row.room);
         if (row.want) {

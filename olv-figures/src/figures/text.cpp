@@ -77,7 +77,10 @@ std::string fit_title(std::string_view text, double room) {
         width += w;
         end = at;
     }
-    return std::string(py::trim_end(text.substr(0, end))) + std::string(ellipsis);
+    // Dots already closing the head (a shortening made before) add nothing.
+    std::string_view head = py::trim_end(text.substr(0, end));
+    while (head.ends_with('.')) head = py::trim_end(head.substr(0, head.size() - 1));
+    return std::string(head) + std::string(ellipsis);
 }
 
 std::string truncate_label(std::string_view text, std::size_t n) {
