@@ -234,6 +234,13 @@ std::string_view style_sheet();
 // More than n characters: the first n - 3, trailing white space removed,
 // and "...".
 std::string truncate_label(std::string_view text, std::size_t n);
+// The width, in user units, of a text set in the bold face of axis titles
+// (DejaVu Sans Bold, which draws every figure), 15px unless said otherwise.
+double title_width(std::string_view text, double font_size = 15.0);
+// The text when it is at most `room` wide in the axis-title face, else its
+// longest head that fits with "…" after it, trailing white space and dots
+// removed.
+std::string fit_title(std::string_view text, double room);
 std::optional<std::string> json_text(const engine::InputValue& value);
 std::optional<std::pair<double, std::string>> split_number_unit(std::string_view text);
 // "yes", "no", or a non-empty string of at most 48 characters.
@@ -261,7 +268,13 @@ std::string complex_text(double re, double im);
 
 // "&", "<", ">" and the double quote as entities; nothing else changes.
 std::string xml_escape(std::string_view text);
-// Appends the chart title element; nothing for an empty title.
+// The width of one character of the heading above a chart (15px DejaVu
+// Sans Mono).
+inline constexpr double heading_char_width = 0.602 * 15;
+// The heading as it fits between x 96 and the image's right edge: whole, or
+// cut before a space and ended with " …".
+std::string fit_heading(std::string_view heading);
+// Appends the chart heading element, fitted; nothing for an empty heading.
 void title_text(std::string& body, std::string_view title);
 // More than n characters: ".." and the last n - 2.
 std::string keep_end(std::string_view text, std::size_t n);
@@ -278,6 +291,25 @@ struct ChartAxis {
 double axis_position(const ChartAxis& axis, double v);
 std::vector<double> axis_ticks(const ChartAxis& axis);
 std::string tick_label(double t);
+// The width of one character of tick text (14px DejaVu Sans Mono).
+inline constexpr double tick_char_width = 0.602 * 14;
+// Tick labels are kept this far inside the image's left and right edges.
+inline constexpr double edge_margin = 2.0;
+
+// One tick label along a horizontal axis: its text and where it is placed.
+struct PlacedLabel {
+    std::size_t index = 0;  // of its tick
+    std::string text;       // not escaped
+    double x = 0.0;
+    std::string_view anchor;  // "start", "middle" or "end"
+};
+// The labels to write for tick labels centred at `centres`: every stride-th
+// one, the stride the smallest that leaves a character's width between
+// neighbours, counted so that the label of index `phase` (mod stride) is
+// kept, and no smaller than `min_stride`. A label that would run past the
+// image's edge ends at it instead.
+std::vector<PlacedLabel> place_tick_labels(const std::vector<std::pair<double, std::string>>& centres,
+                                           std::size_t min_stride = 1, long long phase = 0);
 
 void axes(std::string& body, const std::optional<ChartAxis>& x_axis, const std::optional<ChartAxis>& y_axis,
           std::string_view x_title, std::string_view y_title, std::string_view chart_title);

@@ -321,6 +321,32 @@ TEST(Vectors, OneUnitFromTheOrigin) {
     EXPECT_FALSE(figures::points_and_vectors(zero.context));
 }
 
+TEST(Vectors, LabelsStayWhollyInsideTheImage) {
+    // Tips at the right end of the frame: their coordinates would run past
+    // the image's edge on their right, so they stand on the tip's left.
+    struct Row {
+        const char* input;
+        const char* answer;
+    };
+    for (Row row : {Row{"0.4, 0.6", "[0.622, 0.378]"}, Row{"0.1, 0.1", "[1234.5678, 0.001234]"},
+                    Row{"-5, 1", "[0.5, 0.25]"}}) {
+        FigureBuilder b;
+        b.input("x", "vector", row.input).value("y", row.answer);
+        auto parts = figures::points_and_vectors(b.context);
+        ASSERT_TRUE(parts) << row.answer;
+        auto d = drawn(*parts);
+        auto labels = d.all("text", "olvp-bt");
+        ASSERT_EQ(labels.size(), 2u);
+        for (const auto* t : labels) {
+            double x = std::stod(*t->attribute("x"));
+            double width = figures::title_width(t->text, 13);
+            bool end = t->attribute("text-anchor") && *t->attribute("text-anchor") == "end";
+            EXPECT_GE(end ? x - width : x, 0.0) << t->text;
+            EXPECT_LE(end ? x : x + width, 520.0) << t->text;
+        }
+    }
+}
+
 TEST(Vectors, FirstFiveAndTheOriginInView) {
     FigureBuilder b;
     for (int i = 1; i <= 7; ++i) b.value("u" + std::to_string(i), "[0, " + std::to_string(i) + "]");

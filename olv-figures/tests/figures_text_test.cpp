@@ -4,6 +4,8 @@
 #include "figures.hpp"
 
 #include "figures_svg_check.hpp"
+#include "num.hpp"
+#include "py/unicode.hpp"
 
 #include <gtest/gtest.h>
 
@@ -197,9 +199,199 @@ TEST(FigureChart, AxesFrameTitlesAndGrid) {
         EXPECT_NE(body.find(std::string("<line class=\"olvp-g\" x1=\"") + x + "\" y1=\"44\" x2=\"" + x + "\" y2=\"278\"/>"),
                   std::string::npos)
             << x;
-    EXPECT_NE(body.find(">" + std::string(59, 'x') + "...</text>"), std::string::npos);
+    // 43 bold x's and the ellipsis fill the 436 units either side of the
+    // title's centre at 300 leave.
+    EXPECT_NE(body.find(">" + std::string(43, 'x') + "\xE2\x80\xA6</text>"), std::string::npos) << body;
     EXPECT_NE(body.find("rotate(-90)\" text-anchor=\"middle\">y &lt;1&gt;</text>"), std::string::npos);
     EXPECT_TRUE(body.ends_with("<text class=\"olvp-mt\" x=\"96\" y=\"20\">Top</text>"));
+}
+
+// --- tick labels and axis titles stay whole and readable ----------------------
+
+struct ShownText {
+    std::string text;
+    double left = 0.0;
+    double right = 0.0;
+};
+
+// The tick texts of a chart body with the extent each covers, in the order
+// written: those under the plot, or with `vertical` those beside it. The tick font is monospace, so a text's width is its length times
+// one character's.
+std::vector<ShownText> tick_texts(const std::string& body, bool vertical = false) {
+    auto parsed = svg_check::parse("<svg>" + body + "</svg>");
+    EXPECT_EQ(parsed.error, "") << body;
+    std::vector<ShownText> shown;
+    if (!parsed.root) return shown;
+    for (const svg_check::Element& e : parsed.root->children) {
+        const std::string* css = e.attribute("class");
+        if (e.name != "text" || !css || *css != "olvp-t" || (*e.attribute("y") == "298") == vertical) continue;
+        double x = std::stod(*e.attribute("x"));
+        double width = static_cast<double>(unicode::length(e.text)) * figures::tick_char_width;
+        const std::string& anchor = *e.attribute("text-anchor");
+        double left = anchor == "start" ? x : anchor == "end" ? x - width : x - width / 2;
+        shown.push_back({e.text, left, left + width});
+    }
+    return shown;
+}
+
+std::string format(double t) { return num::format_significant(t, 4); }
+
+TEST(FigureTicks, EveryLabelLiesInsideTheImageWithItsOwnText) {
+    struct Row {
+        double lo, hi;
+        bool vertical;
+        const char* edge_label;  // the label that would run past an edge when centred
+    };
+    for (Row row : {Row{0, 0.0035, false, "0.0035"}, Row{0.0002, 0.0014, false, "0.0014"},
+                    Row{1e5, 7e5, false, "7e+05"}, Row{0, 2e7, false, "2e+07"}, Row{1e6, 1.8e6, false, "1.8e+06"},
+                    Row{-1.2355e-100, -1.2345e-100, true, "-1.235e-100"}}) {
+        figures::ChartAxis axis{row.lo, row.hi, row.vertical ? 278.0 : 96.0, row.vertical ? 44.0 : 504.0, false};
+        std::string body;
+        if (row.vertical) figures::axes(body, std::nullopt, axis, "", "", "");
+        else figures::axes(body, axis, std::nullopt, "", "", "");
+        std::vector<std::string> wanted;
+        for (double t : figures::axis_ticks(axis)) wanted.push_back(format(t));
+        bool edge_label_shown = false;
+        for (const ShownText& shown : tick_texts(body, row.vertical)) {
+            EXPECT_GE(shown.left, 0.0) << shown.text;
+            EXPECT_LE(shown.right, 520.0) << shown.text;
+            EXPECT_NE(std::find(wanted.begin(), wanted.end(), shown.text), wanted.end()) << shown.text;
+            edge_label_shown |= shown.text == row.edge_label;
+        }
+        // Kept where its neighbours leave room, else left out, never cut.
+        if (row.vertical || row.hi >= 7e5) EXPECT_TRUE(edge_label_shown) << row.edge_label;
+    }
+    // A label at the right edge ends there rather than running past it.
+    std::string body;
+    figures::axes(body, figures::ChartAxis{0, 2e7, 96, 504, false}, std::nullopt, "", "", "");
+    EXPECT_NE(body.find("<text class=\"olvp-t\" x=\"518.0\" y=\"298\" text-anchor=\"end\">2e+07</text>"),
+              std::string::npos)
+        << body;
+}
+
+TEST(FigureTicks, CrowdedLabelsAreThinnedWithOneStride) {
+    struct Row {
+        double lo, hi;
+        std::vector<std::string> shown;
+    };
+    std::vector<Row> rows = {
+        // Room for every label.
+        {0, 10, {"0", "2", "4", "6", "8", "10"}},
+        // Ticks 2e-05 apart, 56 units: 0.0001 and 0.00012 would meet, so every
+        // second, the multiples of 4e-05.
+        {2.5e-5, 1.7e-4, {"4e-05", "8e-05", "0.00012", "0.00016"}},
+        // Every label fits beside its neighbour but the last, which ends at the
+        // image's edge and so reaches 0.003: every second.
+        {0, 0.0035, {"0", "0.001", "0.002", "0.003"}},
+    };
+    for (const Row& row : rows) {
+        figures::ChartAxis axis{row.lo, row.hi, 96, 504, false};
+        std::string body;
+        figures::axes(body, axis, std::nullopt, "", "", "");
+        std::vector<std::string> texts;
+        for (const ShownText& shown : tick_texts(body)) texts.push_back(shown.text);
+        EXPECT_EQ(texts, row.shown) << body;
+        // Every tick keeps its grid line.
+        std::size_t lines = 0;
+        for (std::size_t at = body.find("y1=\"44\" x2="); at != std::string::npos; at = body.find("y1=\"44\" x2=", at + 1))
+            ++lines;
+        EXPECT_EQ(lines, figures::axis_ticks(axis).size());
+    }
+
+    // Unit names under the bars of the vapour-pressure charts: 58 units per
+    // bar, nine characters a name.
+    std::vector<std::string> units = {"mmHg_degC", "kPa_degC", "bar_degC", "mmHg_K", "Pa_K", "kPa_K", "bar_K"};
+    figures::Series values{"", std::vector<std::optional<double>>(units.size(), 1.0)};
+    std::vector<ShownText> labels = tick_texts(figures::bar_chart(units, {values}, {}, "", "", ""));
+    std::vector<std::string> texts;
+    for (const ShownText& shown : labels) texts.push_back(shown.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"mmHg_degC", "bar_degC", "Pa_K", "bar_K"}));
+
+    // Whatever the labels, the ones shown never meet and keep one stride.
+    for (std::size_t n : {3u, 7u, 12u, 20u, 40u}) {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < n; ++i) names.push_back(std::to_string(i) + std::string(i % 5, 'x'));
+        figures::Series ones{"", std::vector<std::optional<double>>(n, 1.0)};
+        std::vector<ShownText> shown = tick_texts(figures::bar_chart(names, {ones}, {}, "", "", ""));
+        std::vector<std::size_t> indices;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (i > 0) EXPECT_GE(shown[i].left - shown[i - 1].right, figures::tick_char_width) << n;
+            EXPECT_GE(shown[i].left, 0.0);
+            EXPECT_LE(shown[i].right, 520.0);
+            indices.push_back(static_cast<std::size_t>(std::find(names.begin(), names.end(), shown[i].text) - names.begin()));
+        }
+        ASSERT_FALSE(indices.empty()) << n;
+        EXPECT_EQ(indices.front(), 0u) << n;
+        for (std::size_t i = 2; i < indices.size(); ++i) EXPECT_EQ(indices[i] - indices[i - 1], indices[1] - indices[0]) << n;
+    }
+}
+
+TEST(FigureTitles, LongAxisTitlesEndInAnEllipsisAndFit) {
+    const std::string ellipsis = "\xE2\x80\xA6";
+    struct Row {
+        const char* text;
+        double room;
+        const char* want;  // null: the text shortened
+    };
+    for (Row row : {Row{"Reaction time (s)", 436, "Reaction time (s)"},
+                    Row{"Second-order rate constant (-r_A = k C_A^2) (m^3/(mol*s))", 436, nullptr},
+                    Row{"Rate constant (m^3/(mol*s))", 200, nullptr}, Row{"abc def", 5 * 8.5 + 16.5, "abc…"},
+                    Row{"rate (bbl/day are converted h... (m^3/s)", 285, "rate (bbl/day are converted h…"},
+                    Row{"ÄÖÜ äöü ÄÖÜ äöü ÄÖÜ", 100, nullptr}, Row{"", 10, ""}}) {
+        std::string got = figures::fit_title(row.text, row.room);
+        if (row.want) {
+            EXPECT_EQ(got, row.want) << row.text;
+            continue;
+        }
+        EXPECT_TRUE(got.ends_with(ellipsis)) << got;
+        EXPECT_LE(figures::title_width(got), row.room) << got;
+        std::string head = got.substr(0, got.size() - ellipsis.size());
+        EXPECT_TRUE(std::string_view(row.text).starts_with(head)) << got;
+        EXPECT_FALSE(head.ends_with(" ")) << got;
+        EXPECT_GT(head.size(), 0u) << got;
+    }
+    // In a chart: the horizontal title in the 436 units around x 300, the
+    // vertical one in the 318 around y 161.
+    std::string x_title = "Second-order rate constant (-r_A = k C_A^2) (m^3/(mol*s))";
+    std::string y_title = "Volume of the plug-flow reactor needed (m^3/(mol*s))";
+    std::string body;
+    figures::axes(body, figures::ChartAxis{0, 1, 96, 504, false}, figures::ChartAxis{0, 1, 278, 44, false}, x_title,
+                  y_title, "");
+    auto parsed = svg_check::parse("<svg>" + body + "</svg>");
+    ASSERT_TRUE(parsed.root);
+    std::vector<std::string> titles;
+    for (const svg_check::Element& e : parsed.root->children)
+        if (const std::string* css = e.attribute("class"); css && *css == "olvp-l") titles.push_back(e.text);
+    ASSERT_EQ(titles.size(), 2u);
+    EXPECT_EQ(titles[0], figures::fit_title(x_title, 436));
+    EXPECT_EQ(titles[1], figures::fit_title(y_title, 318));
+    for (const std::string& title : titles) EXPECT_TRUE(title.ends_with(ellipsis)) << title;
+    // A title that fits is written whole.
+    body.clear();
+    figures::axes(body, std::nullopt, std::nullopt, "Conversion of A wanted", "Reaction time (s)", "");
+    EXPECT_NE(body.find(">Conversion of A wanted</text>"), std::string::npos);
+    EXPECT_NE(body.find(">Reaction time (s)</text>"), std::string::npos);
+}
+
+TEST(FigureTitles, HeadingsFitBeforeTheRightEdgeWithoutPartNumbers) {
+    // 46 characters of 9.03 units fit between x 96 and 518.
+    struct Row {
+        const char* heading;
+        const char* want;
+    };
+    for (Row row : {Row{"t = 40 s", "t = 40 s"},
+                    Row{"MW_mean = 0.02306 kg/mol;  z = [0.3599, 0.64]", "MW_mean = 0.02306 kg/mol;  z = [0.3599, 0.64]"},
+                    Row{"u_last = 50.72;  u = [54.2, 51.56, 50.86, 50.72]", "u_last = 50.72;  u = [54.2, 51.56, 50.86, \xE2\x80\xA6"},
+                    Row{"NA = 0.00141 mol/(m^2*s);  NB = -0.00141 mol/(m^2*s)", "NA = 0.00141 mol/(m^2*s);  NB = -0.00141 \xE2\x80\xA6"},
+                    Row{"x = [0.1234, 0.5678, 0.9123, 0.4567, ...] mol/m^3", "x = [0.1234, 0.5678, 0.9123, 0.4567, ...] \xE2\x80\xA6"},
+                    Row{"long_symbol_name_without_any_space_in_it_at_all = 1", "long_symbol_name_without_any_space_in_it_at_ \xE2\x80\xA6"}}) {
+        std::string got = figures::fit_heading(row.heading);
+        EXPECT_EQ(got, row.want) << row.heading;
+        EXPECT_LE(96 + static_cast<double>(unicode::length(got)) * figures::heading_char_width, 518.0) << got;
+    }
+    std::string body;
+    figures::title_text(body, "u_last = 50.72;  u = [54.2, 51.56, 50.86, 50.72]");
+    EXPECT_EQ(body, "<text class=\"olvp-mt\" x=\"96\" y=\"20\">u_last = 50.72;  u = [54.2, 51.56, 50.86, \xE2\x80\xA6</text>");
 }
 
 TEST(FigureChart, SeriesPathBreaksAtGapsPolesAndBadPoints) {

@@ -113,9 +113,23 @@ json::Value figure_json(const Figure& figure) {
     return object;
 }
 
+std::string fit_heading(std::string_view heading) {
+    constexpr auto room = static_cast<std::size_t>((520 - edge_margin - 96) / heading_char_width);
+    if (unicode::length(heading) <= room) return std::string(heading);
+    // Cut before a space, so that no number or unit is shown in part: the
+    // value texts hold no spaces.
+    constexpr std::string_view more = " \xE2\x80\xA6";
+    std::string_view head = heading.substr(0, unicode::byte_offset(heading, room - 2 + 1));
+    std::size_t space = head.rfind(' ');
+    head = space == std::string_view::npos ? head.substr(0, unicode::byte_offset(head, room - 2))
+                                           : py::trim_end(head.substr(0, space));
+    if (head.empty()) head = heading.substr(0, unicode::byte_offset(heading, room - 2));
+    return std::string(head) + std::string(more);
+}
+
 void title_text(std::string& body, std::string_view title) {
     if (title.empty()) return;
-    body += "<text class=\"olvp-mt\" x=\"96\" y=\"20\">" + xml_escape(title) + "</text>";
+    body += "<text class=\"olvp-mt\" x=\"96\" y=\"20\">" + xml_escape(fit_heading(title)) + "</text>";
 }
 
 double axis_position(const ChartAxis& axis, double v) {
@@ -160,28 +174,105 @@ std::vector<double> axis_ticks(const ChartAxis& axis) {
 
 std::string tick_label(double t) { return xml_escape(num::format_significant(t, 4)); }
 
+namespace {
+
+double tick_text_width(std::string_view text) { return static_cast<double>(unicode::length(text)) * tick_char_width; }
+
+// Where a label of this width, wanted centred at x, is placed so that it
+// lies wholly inside the image; a label wider than the image starts at its
+// left edge.
+PlacedLabel inside_image(std::size_t index, std::string text, double x, double width) {
+    if (x + width / 2 > 520 - edge_margin && width <= 520 - 2 * edge_margin)
+        return {index, std::move(text), 520 - edge_margin, "end"};
+    if (x - width / 2 < edge_margin) return {index, std::move(text), edge_margin, "start"};
+    return {index, std::move(text), x, "middle"};
+}
+
+double left_of(const PlacedLabel& label, double width) {
+    return label.anchor == "start" ? label.x : label.anchor == "end" ? label.x - width : label.x - width / 2;
+}
+
+std::string tick_text(std::string_view text, std::string_view x, std::string_view y, std::string_view anchor) {
+    return "<text class=\"olvp-t\" x=\"" + std::string(x) + "\" y=\"" + std::string(y) + "\" text-anchor=\"" +
+           std::string(anchor) + "\">" + xml_escape(text) + "</text>";
+}
+
+// The label placed for tick i, if any; `next` walks the placed labels,
+// which come in the order of their ticks.
+void placed_label(std::string& body, std::size_t i, const std::vector<PlacedLabel>& labels, std::size_t& next) {
+    if (next >= labels.size() || labels[next].index != i) return;
+    const PlacedLabel& label = labels[next++];
+    body += tick_text(label.text, f1(label.x), "298", label.anchor);
+}
+
+} // namespace
+
+std::vector<PlacedLabel> place_tick_labels(const std::vector<std::pair<double, std::string>>& centres,
+                                           std::size_t min_stride, long long phase) {
+    std::size_t n = centres.size();
+    std::vector<PlacedLabel> placed;
+    for (std::size_t stride = std::max<std::size_t>(min_stride, 1);; ++stride) {
+        long long k = static_cast<long long>(stride);
+        // The first index i with (phase + i) a multiple of the stride.
+        auto first = static_cast<std::size_t>(((-phase) % k + k) % k);
+        if (first >= n) first = 0;
+        placed.clear();
+        bool clear = true;
+        double right = -INFINITY;
+        for (std::size_t i = first; i < n; i += stride) {
+            const auto& [x, text] = centres[i];
+            double width = tick_text_width(text);
+            PlacedLabel label = inside_image(i, text, x, width);
+            double left = left_of(label, width);
+            if (left < right + tick_char_width) clear = false;
+            right = left + width;
+            placed.push_back(std::move(label));
+        }
+        // One label alone always stands clear.
+        if (clear || placed.size() <= 1) return placed;
+    }
+}
+
 void axes(std::string& body, const std::optional<ChartAxis>& x_axis, const std::optional<ChartAxis>& y_axis,
           std::string_view x_title, std::string_view y_title, std::string_view chart_title) {
-    if (x_axis)
-        for (double t : axis_ticks(*x_axis)) {
-            std::string x = f1(axis_position(*x_axis, t));
-            body += "<line class=\"olvp-g\" x1=\"" + x + "\" y1=\"44\" x2=\"" + x + "\" y2=\"278\"/><text class=\"olvp-t\" x=\"" +
-                    x + "\" y=\"298\" text-anchor=\"middle\">" + tick_label(t) + "</text>";
+    if (x_axis) {
+        std::vector<double> ticks = axis_ticks(*x_axis);
+        std::vector<std::pair<double, std::string>> centres;
+        for (double t : ticks) centres.emplace_back(axis_position(*x_axis, t), num::format_significant(t, 4));
+        // Counted from zero, so the labels left standing are round multiples
+        // of the wider step.
+        long long phase = 0;
+        if (!x_axis->logarithmic && ticks.size() >= 2) {
+            double index = std::round(ticks[0] / (ticks[1] - ticks[0]));
+            if (std::isfinite(index) && std::fabs(index) < 1e15) phase = static_cast<long long>(index);
         }
+        std::vector<PlacedLabel> labels = place_tick_labels(centres, 1, phase);
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < ticks.size(); ++i) {
+            std::string x = f1(centres[i].first);
+            body += "<line class=\"olvp-g\" x1=\"" + x + "\" y1=\"44\" x2=\"" + x + "\" y2=\"278\"/>";
+            placed_label(body, i, labels, next);
+        }
+    }
     if (y_axis)
         for (double t : axis_ticks(*y_axis)) {
             double y = axis_position(*y_axis, t);
-            body += "<line class=\"olvp-g\" x1=\"96\" y1=\"" + f1(y) + "\" x2=\"504\" y2=\"" + f1(y) +
-                    "\"/><text class=\"olvp-t\" x=\"90\" y=\"" + f1(y + 5) + "\" text-anchor=\"end\">" + tick_label(t) +
-                    "</text>";
+            std::string text = num::format_significant(t, 4);
+            // Right-aligned beside the plot, unless that would cut it at the
+            // image's left edge.
+            bool fits = tick_text_width(text) <= 90 - edge_margin;
+            body += "<line class=\"olvp-g\" x1=\"96\" y1=\"" + f1(y) + "\" x2=\"504\" y2=\"" + f1(y) + "\"/>" +
+                    (fits ? tick_text(text, "90", f1(y + 5), "end") : tick_text(text, f1(edge_margin), f1(y + 5), "start"));
         }
     body += "<rect class=\"olvp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>";
+    // Titles are centred where the plot is, so their room is twice the
+    // distance from that centre to the nearer edge of the image.
     if (!x_title.empty())
         body += "<text class=\"olvp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">" +
-                xml_escape(truncate_label(x_title, 62)) + "</text>";
+                xml_escape(fit_title(x_title, 2 * (520 - edge_margin - 300))) + "</text>";
     if (!y_title.empty())
         body += "<text class=\"olvp-l\" transform=\"translate(16,161.0) rotate(-90)\" text-anchor=\"middle\">" +
-                xml_escape(truncate_label(y_title, 34)) + "</text>";
+                xml_escape(fit_title(y_title, 2 * (161 - edge_margin))) + "</text>";
     title_text(body, chart_title);
 }
 
@@ -453,6 +544,11 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
     std::size_t limit = n <= 8 ? 12 : 6;
     bool value_labels = s * n <= 16;
     bool series_mode = highlights.empty() || series.size() > 1;
+    std::vector<std::pair<double, std::string>> centres;
+    for (std::size_t c = 0; c < n; ++c)
+        centres.emplace_back((static_cast<double>(c) + 0.5) * band + 96, truncate_label(categories[c], limit));
+    std::vector<PlacedLabel> labels = place_tick_labels(centres, k);
+    std::size_t next = 0;
     for (std::size_t c = 0; c < n; ++c) {
         double xc = (static_cast<double>(c) + 0.5) * band + 96;
         for (std::size_t i = 0; i < series.size(); ++i) {
@@ -476,9 +572,7 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
                         "\" text-anchor=\"middle\">" + xml_escape(num::format_significant(v, 4)) + "</text>";
             }
         }
-        if (c % k == 0)
-            body += "<text class=\"olvp-t\" x=\"" + f1(xc) + "\" y=\"298\" text-anchor=\"middle\">" +
-                    xml_escape(truncate_label(categories[c], limit)) + "</text>";
+        placed_label(body, c, labels, next);
     }
     if (series.size() > 1) {
         std::vector<LegendEntry> entries;

@@ -265,10 +265,18 @@ std::optional<FigureParts> vectors_figure(const FigureContext& context, std::vec
         std::string_view line_class = v.answer ? answer_lines[i % 3] : "olvp-c4";
         std::string_view dot_class = v.answer ? answer_dots[i % 3] : "olvp-d4";
         std::string coordinates = "(" + sig(v.x) + ", " + sig(v.y) + ")";
+        std::string label = v.name + " " + coordinates;
+        // Right of the tip, or left of it where the image's edge would cut
+        // the coordinates.
+        std::string place = "x=\"" + f1(px + 7) + "\"";
+        double width = title_width(label, 13);
+        if (px + 7 + width > 520 - edge_margin)
+            place = px - 7 - width >= edge_margin ? "x=\"" + f1(px - 7) + "\" text-anchor=\"end\""
+                                                  : "x=\"" + f1(edge_margin) + "\"";
         body += "<line class=\"" + std::string(line_class) + "\" x1=\"" + f1(ox) + "\" y1=\"" + f1(oy) + "\" x2=\"" +
                 f1(px) + "\" y2=\"" + f1(py) + "\"/><circle class=\"" + std::string(dot_class) + "\" cx=\"" + f1(px) +
-                "\" cy=\"" + f1(py) + "\" r=\"4.5\"/><text class=\"olvp-bt\" x=\"" + f1(px + 7) + "\" y=\"" +
-                f1(py - 7) + "\">" + xml_escape(v.name + " " + coordinates) + "</text>";
+                "\" cy=\"" + f1(py) + "\" r=\"4.5\"/><text class=\"olvp-bt\" " + place + " y=\"" + f1(py - 7) + "\">" +
+                xml_escape(label) + "</text>";
         listed.push_back(v.name + " = " + coordinates);
     }
     std::string caption = "Each vector drawn from the origin: ";

@@ -8,6 +8,7 @@
 
 #include <unicode/uchar.h>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -40,7 +41,47 @@ std::optional<double> finite_number(const json::Value& value) {
     return x;
 }
 
+// Advance widths of DejaVu Sans Bold for U+0020..U+007E, in thousandths of
+// an em, as olv-figures/tools/title_widths.py reads them from the font file.
+constexpr std::array<short, 95> bold_widths{
+    348, 456, 521, 838, 696, 1002, 872, 306, 457, 457, 523, 838, 380,  415, 380, 365, 696, 696, 696,
+    696, 696, 696, 696, 696, 696,  696, 400, 400, 838, 838, 838, 580,  1000, 774, 762, 734, 830, 683,
+    683, 821, 837, 372, 372, 775,  637, 995, 837, 850, 733, 850, 770,  720, 682, 812, 774, 1103, 771,
+    724, 725, 457, 365, 457, 838,  500, 500, 675, 716, 593, 716, 678,  435, 716, 712, 343, 343, 665,
+    343, 1042, 712, 687, 716, 716, 493, 595, 478, 712, 652, 924, 645,  652, 582, 712, 365, 712, 838};
+// In ems.
+double title_char_width(char32_t c) {
+    // Other characters are taken as wide as the widest letters, so a title
+    // that is said to fit does.
+    if (c < 0x20 || c > 0x7E) return 1.1;
+    return bold_widths[c - 0x20] / 1000.0;
+}
+
 } // namespace
+
+double title_width(std::string_view text, double font_size) {
+    double width = 0.0;
+    for (std::size_t at = 0; at < text.size();) width += title_char_width(unicode::decode_at(text, at));
+    return width * font_size;
+}
+
+std::string fit_title(std::string_view text, double room) {
+    if (title_width(text) <= room) return std::string(text);
+    constexpr std::string_view ellipsis = "\xE2\x80\xA6";
+    constexpr double font_size = 15.0;
+    double width = title_char_width(U'\u2026') * font_size;
+    std::size_t end = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        double w = title_char_width(unicode::decode_at(text, at)) * font_size;
+        if (width + w > room) break;
+        width += w;
+        end = at;
+    }
+    // Dots already closing the head (a shortening made before) add nothing.
+    std::string_view head = py::trim_end(text.substr(0, end));
+    while (head.ends_with('.')) head = py::trim_end(head.substr(0, head.size() - 1));
+    return std::string(head) + std::string(ellipsis);
+}
 
 std::string truncate_label(std::string_view text, std::size_t n) {
     if (unicode::length(text) <= n) return std::string(text);
