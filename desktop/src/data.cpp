@@ -377,7 +377,9 @@ const ModelDoc& model_doc(std::size_t index) {
         std::once_flag once;
         ModelDoc doc;
     };
-    static Slot slots[REGISTERED_COUNT];
+    // Never freed: computation workers are detached and may still read a
+    // document while the process exits.
+    static Slot* const slots = new Slot[REGISTERED_COUNT];
     Slot& slot = slots[index];
     std::call_once(slot.once, [&] {
         // A document that does not read leaves the empty one in place.

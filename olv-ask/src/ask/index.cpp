@@ -87,9 +87,12 @@ struct IndexCache {
     std::vector<CacheEntry> entries;  // oldest first
 };
 
+// Never freed: the program warms the index up on a detached thread, which may
+// still be searching while the process exits, so the cache must outlive
+// every static destructor.
 IndexCache& cache() {
-    static IndexCache instance;
-    return instance;
+    static IndexCache* const instance = new IndexCache;
+    return *instance;
 }
 
 SearchDoc procedure_doc(const pack::Procedure& procedure) {
