@@ -259,7 +259,9 @@ TEST(FigureTicks, EveryLabelLiesInsideTheImageWithItsOwnText) {
             edge_label_shown |= shown.text == row.edge_label;
         }
         // Kept where its neighbours leave room, else left out, never cut.
-        if (row.vertical || row.hi >= 7e5) EXPECT_TRUE(edge_label_shown) << row.edge_label;
+        if (row.vertical || row.hi >= 7e5) {
+            EXPECT_TRUE(edge_label_shown) << row.edge_label;
+        }
     }
     // A label at the right edge ends there rather than running past it.
     std::string body;
@@ -315,7 +317,9 @@ TEST(FigureTicks, CrowdedLabelsAreThinnedWithOneStride) {
         std::vector<ShownText> shown = tick_texts(figures::bar_chart(names, {ones}, {}, "", "", ""));
         std::vector<std::size_t> indices;
         for (std::size_t i = 0; i < shown.size(); ++i) {
-            if (i > 0) EXPECT_GE(shown[i].left - shown[i - 1].right, figures::tick_char_width) << n;
+            if (i > 0) {
+                EXPECT_GE(shown[i].left - shown[i - 1].right, figures::tick_char_width) << n;
+            }
             EXPECT_GE(shown[i].left, 0.0);
             EXPECT_LE(shown[i].right, 520.0);
             indices.push_back(static_cast<std::size_t>(std::find(names.begin(), names.end(), shown[i].text) - names.begin()));
