@@ -694,12 +694,9 @@ void append_compact(std::string& out, const Value& value) {
 void append_string(std::string& out, std::string_view text) {
     // Most texts need no escaping and go out in one piece.
     if (plain_run_end(text, 0) == text.size()) {
-        const std::size_t size = out.size();
-        out.resize(size + text.size() + 2);
-        char* p = out.data() + size;
-        *p++ = '"';
-        if (!text.empty()) std::memcpy(p, text.data(), text.size());
-        p[text.size()] = '"';
+        out += '"';
+        out += text;
+        out += '"';
         return;
     }
     static const WriteOptions compact;

@@ -219,6 +219,7 @@ Answer solve_procedure(const pack::Package& package, std::string_view key, const
     if (!procedure) return unknown_capability(key);
 
     Reading reading;
+    reading.si.reserve(inputs.size());
     for (const auto& [symbol, value] : inputs) {
         const pack::InputSpec* input = find_input(*procedure, symbol);
         if (!input)
