@@ -100,24 +100,7 @@ int few_digits(double a, char* digits, int& exponent) {
         m /= 10;
         ++zeros;
     }
-    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                                    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                                    "8081828384858687888990919293949596979899";
-    char reversed[16];
-    char* end = reversed + sizeof reversed;
-    char* p = end;
-    for (; m >= 100; m /= 100) {
-        p -= 2;
-        std::memcpy(p, pairs + 2 * (m % 100), 2);
-    }
-    if (m >= 10) {
-        p -= 2;
-        std::memcpy(p, pairs + 2 * m, 2);
-    } else {
-        *--p = static_cast<char>('0' + m);
-    }
-    const int count = static_cast<int>(end - p);
-    std::memcpy(digits, p, static_cast<std::size_t>(count));
+    const int count = static_cast<int>(std::to_chars(digits, digits + 16, m).ptr - digits);
     exponent = count + zeros - 1 - k;
     return count;
 }
