@@ -22,24 +22,54 @@ namespace json {
 namespace {
 
 // The end of the run from `at` of bytes that a JSON string holds as they are
-// (printable ASCII other than '"' and '\\'), eight bytes at a time: names,
+// (printable ASCII other than '"' and '\\'), many bytes at a time: names,
 // texts and keys are long runs of such bytes.
 std::size_t plain_run_end(std::string_view s, std::size_t at) {
 #if defined(__SSE2__)
     // Sixteen bytes at a time: a signed compare below 0x20 also catches every
     // byte from 0x80 on.
-    const __m128i below = _mm_set1_epi8(0x20);
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i backslash = _mm_set1_epi8('\\');
-    while (s.size() - at >= 16) {
-        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + at));
-        const __m128i bad =
+    const auto bad = [](__m128i w) {
+        const __m128i below = _mm_set1_epi8(0x20);
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i backslash = _mm_set1_epi8('\\');
+        const __m128i hit =
             _mm_or_si128(_mm_cmplt_epi8(w, below), _mm_or_si128(_mm_cmpeq_epi8(w, quote), _mm_cmpeq_epi8(w, backslash)));
-        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(bad));
+        return static_cast<unsigned>(_mm_movemask_epi8(hit));
+    };
+    const char* const p = s.data();
+    const std::size_t n = s.size();
+    while (n - at >= 16) {
+        const unsigned mask = bad(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)));
         if (mask != 0) return at + static_cast<std::size_t>(__builtin_ctz(mask));
         at += 16;
     }
-#endif
+    const std::size_t rest = n - at;
+    if (rest == 0) return n;
+    unsigned mask;
+    if (n >= 16) {
+        // The text's last sixteen bytes, of which only the last `rest` are new.
+        mask = bad(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + n - 16))) >> (16 - rest);
+    } else {
+        // A short text, gathered into one register with overlapping fixed-size
+        // copies (most names and units are a few bytes); the lanes past its
+        // end are dropped.
+        alignas(16) char lanes[16] = {};
+        const char* from = p + at;
+        if (rest >= 8) {
+            std::memcpy(lanes, from, 8);
+            std::memcpy(lanes + rest - 8, from + rest - 8, 8);
+        } else if (rest >= 4) {
+            std::memcpy(lanes, from, 4);
+            std::memcpy(lanes + rest - 4, from + rest - 4, 4);
+        } else {
+            lanes[0] = from[0];
+            lanes[rest / 2] = from[rest / 2];
+            lanes[rest - 1] = from[rest - 1];
+        }
+        mask = bad(_mm_load_si128(reinterpret_cast<const __m128i*>(lanes))) & ((1u << rest) - 1);
+    }
+    return mask != 0 ? at + static_cast<std::size_t>(__builtin_ctz(mask)) : n;
+#else
     constexpr std::uint64_t ones = 0x0101010101010101ULL;
     constexpr std::uint64_t highs = 0x8080808080808080ULL;
     // Nonzero exactly when some byte of x is below n (n <= 128).
@@ -56,6 +86,7 @@ std::size_t plain_run_end(std::string_view s, std::size_t at) {
         ++at;
     }
     return at;
+#endif
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -477,6 +508,10 @@ private:
 public:
     // Also the writer of a lone string.
     void string(std::string_view s) {
+        if (!options_.ascii_only) {
+            append_string(out_, s);
+            return;
+        }
         out_ += '"';
         std::size_t i = 0;
         while (i < s.size()) {
@@ -490,10 +525,7 @@ public:
                 char32_t code;
                 std::size_t length = unicode::valid_sequence_at(s, i, code);
                 if (length == 0) code = 0xFFFD, length = 1;
-                if (!options_.ascii_only) {
-                    if (code == 0xFFFD && length == 1) out_ += "\xEF\xBF\xBD";
-                    else out_.append(s.substr(i, length));
-                } else if (code > 0xFFFF) {
+                if (code > 0xFFFF) {
                     code -= 0x10000;
                     escaped_unit(0xD800 + static_cast<unsigned>(code >> 10));
                     escaped_unit(0xDC00 + static_cast<unsigned>(code & 0x3FF));
@@ -691,23 +723,69 @@ void append_compact(std::string& out, const Value& value) {
     Writer(compact, out).value(value, 0);
 }
 
-void append_string(std::string& out, std::string_view text) {
-    // Most texts need no escaping and go out in one piece.
-    if (plain_run_end(text, 0) == text.size()) {
-        out += '"';
-        out += text;
-        out += '"';
-        return;
-    }
-    static const WriteOptions compact;
-    Writer(compact, out).string(text);
+std::size_t string_room(std::string_view text) {
+    return plain_run_end(text, 0) == text.size() ? text.size() + 2 : 6 * text.size() + 2;
 }
 
-static void append_double_text(std::string& out, double x);
+char* put_string(char* o, std::string_view s) {
+    auto put = [&o](const char* from, std::size_t n) {
+        std::memcpy(o, from, n);
+        o += n;
+    };
+    *o++ = '"';
+    std::size_t i = 0;
+    while (true) {
+        // Runs that need no escaping go out in one piece.
+        const std::size_t run = i;
+        i = plain_run_end(s, i);
+        put(s.data() + run, i - run);
+        if (i == s.size()) break;
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x80) {
+            // Valid UTF-8 as it is; a byte that starts no valid sequence
+            // becomes U+FFFD.
+            char32_t code;
+            const std::size_t length = unicode::valid_sequence_at(s, i, code);
+            if (length == 0) put("\xEF\xBF\xBD", 3), i += 1;
+            else put(s.data() + i, length), i += length;
+            continue;
+        }
+        switch (c) {
+        case '"': put("\\\"", 2); break;
+        case '\\': put("\\\\", 2); break;
+        case '\b': put("\\b", 2); break;
+        case '\f': put("\\f", 2); break;
+        case '\n': put("\\n", 2); break;
+        case '\r': put("\\r", 2); break;
+        case '\t': put("\\t", 2); break;
+        default:
+            // Only the other control characters are left.
+            put("\\u", 2);
+            put(hex4(c).data(), 4);
+        }
+        ++i;
+    }
+    *o++ = '"';
+    return o;
+}
+
+void append_string(std::string& out, std::string_view text) {
+    const std::size_t old = out.size();
+    out.resize_and_overwrite(old + string_room(text),
+                             [&](char* p, std::size_t) { return static_cast<std::size_t>(put_string(p + old, text) - p); });
+}
+
+static char* put_double_text(char* o, double x);
+
+char* put_double(char* o, double x) {
+    if (std::isfinite(x)) return put_double_text(o, x);
+    std::memcpy(o, "null", 4);
+    return o + 4;
+}
 
 void append_double(std::string& out, double x) {
-    if (std::isfinite(x)) append_double_text(out, x);
-    else out += "null";
+    std::array<char, double_room> buf;
+    out.append(buf.data(), put_double(buf.data(), x));
 }
 
 std::string write_pretty(const Value& value) {
@@ -716,12 +794,10 @@ std::string write_pretty(const Value& value) {
     return write(value, options);
 }
 
-// The text of double_text appended in place: laid out in a buffer on the
-// stack and appended once, as every number of every answer goes through here.
-static void append_double_text(std::string& out, double x) {
+// The text of double_text, written at `o`: every number of every answer
+// goes through here.
+static char* put_double_text(char* o, double x) {
     assert(std::isfinite(x));
-    std::array<char, 48> buf;
-    char* o = buf.data();
     if (std::signbit(x)) *o++ = '-';
     std::array<char, 24> digits;
     int exponent = 0;
@@ -761,9 +837,9 @@ static void append_double_text(std::string& out, double x) {
         }
         *o++ = 'e';
         *o++ = exponent < 0 ? '-' : '+';
-        o = std::to_chars(o, buf.data() + buf.size(), magnitude).ptr;
+        o = std::to_chars(o, o + 4, magnitude).ptr;
     }
-    out.append(buf.data(), o);
+    return o;
 }
 
 std::size_t plain_text_end(std::string_view text, std::size_t at) { return plain_run_end(text, at); }
@@ -774,9 +850,8 @@ std::size_t number_text_end(std::string_view text, std::size_t at) {
 }
 
 std::string double_text(double x) {
-    std::string out;
-    append_double_text(out, x);
-    return out;
+    std::array<char, double_room> buf;
+    return std::string(buf.data(), put_double_text(buf.data(), x));
 }
 
 } // namespace json

@@ -200,6 +200,17 @@ void append_string(std::string& out, std::string_view text);
 // A double as a Value made from it is written: its `double_text`, or null
 // when it is not finite.
 void append_double(std::string& out, double x);
+
+// The same texts written into a buffer the caller has made large enough;
+// each gives the end of what it wrote. For writers that size their text
+// once and then lay it out without further checks.
+char* put_string(char* out, std::string_view text);
+char* put_double(char* out, double x);
+// The most put_string can write for `text`: its size and the quotes when no
+// byte needs an escape, otherwise six bytes per byte ("\u001f").
+std::size_t string_room(std::string_view text);
+// The most put_double can write ("-2.2250738585072014e-308").
+inline constexpr std::size_t double_room = 32;
 // The end of the run from `at` of bytes a JSON string holds as they are:
 // printable ASCII other than '"' and '\\'.
 std::size_t plain_text_end(std::string_view text, std::size_t at);

@@ -343,28 +343,57 @@ TEST(JsonWrite, EscapesStringsMinimally) {
     EXPECT_TRUE(json::parse(json::write(bad)).has_value());
 }
 
-// Long plain runs are scanned several bytes at a time: a byte that needs
-// escaping (or starts a UTF-8 sequence) must be found wherever it falls in
-// the run, both when writing and when reading back.
-TEST(JsonWrite, SpecialBytesAnywhereInALongRun) {
+// Plain runs are scanned many bytes at a time, with short texts and the tail
+// of a long one gathered into one register: a byte that needs escaping (or
+// starts a UTF-8 sequence) must be found wherever it falls, in texts of every
+// length, both when writing and when reading back. Writing into a buffer of
+// the promised room gives the same text.
+TEST(JsonWrite, SpecialBytesAnywhereInARun) {
     const struct {
         std::string byte;
         std::string escaped;
     } cases[] = {
         {"\"", "\\\""}, {"\\", "\\\\"}, {"\n", "\\n"}, {std::string("\0", 1), "\\u0000"},
-        {"\x1f", "\\u001f"}, {"\xC3\xA9", "\xC3\xA9"}, {"\x7f", "\x7f"}, {" ", " "}, {"!", "!"},
+        {"\x1f", "\\u001f"}, {"\xC3\xA9", "\xC3\xA9"}, {"\xFF", "\xEF\xBF\xBD"}, {"\x7f", "\x7f"},
+        {" ", " "}, {"!", "!"},
     };
     for (const auto& c : cases) {
-        for (std::size_t before = 0; before < 20; ++before) {
-            const std::string text = std::string(before, 'a') + c.byte + std::string(19 - before, 'z');
-            const std::string written = json::write(json::Value(text));
-            EXPECT_EQ(written, "\"" + std::string(before, 'a') + c.escaped + std::string(19 - before, 'z') + "\"")
-                << "escape of byte " << static_cast<int>(static_cast<unsigned char>(c.byte[0])) << " after "
-                << before;
-            EXPECT_EQ(parse_ok(written), json::Value(text)) << "read back after " << before;
-            // A raw control byte is refused by the reader wherever it stands.
-            if (static_cast<unsigned char>(c.byte[0]) < 0x20)
-                EXPECT_FALSE(json::parse("\"" + text + "\"").has_value()) << "raw control after " << before;
+        for (std::size_t length = 0; length < 40; ++length) {
+            for (std::size_t before = 0; before <= length; ++before) {
+                const std::string text = std::string(before, 'a') + c.byte + std::string(length - before, 'z');
+                const std::string expected =
+                    "\"" + std::string(before, 'a') + c.escaped + std::string(length - before, 'z') + "\"";
+                const std::string where = "byte " + std::to_string(static_cast<unsigned char>(c.byte[0])) +
+                                          " after " + std::to_string(before) + " of " + std::to_string(length);
+                const std::string written = json::write(json::Value(text));
+                EXPECT_EQ(written, expected) << where;
+                if (c.byte != "\xFF") {
+                    EXPECT_EQ(parse_ok(written), json::Value(text)) << where;
+                }
+                // A raw control byte is refused by the reader wherever it stands.
+                if (static_cast<unsigned char>(c.byte[0]) < 0x20) {
+                    EXPECT_FALSE(json::parse("\"" + text + "\"").has_value()) << where;
+                }
+                // After a prefix, and into a buffer of the promised room.
+                std::string appended = "[1,";
+                json::append_string(appended, text);
+                EXPECT_EQ(appended, "[1," + expected) << where;
+                std::string buffer(json::string_room(text), '#');
+                char* end = json::put_string(buffer.data(), text);
+                EXPECT_EQ(std::string(buffer.data(), end), expected) << where;
+                // Where the plain run ends, from every start: at the first byte
+                // that needs escaping or belongs to a UTF-8 sequence.
+                for (std::size_t at = 0; at <= text.size(); ++at) {
+                    std::size_t plain_end = at;
+                    while (plain_end < text.size()) {
+                        const unsigned char b = static_cast<unsigned char>(text[plain_end]);
+                        if (b < 0x20 || b >= 0x80 || b == '"' || b == '\\') break;
+                        ++plain_end;
+                    }
+                    EXPECT_EQ(json::plain_text_end(text, at), plain_end)
+                        << where << " from " << at;
+                }
+            }
         }
     }
 }

@@ -120,6 +120,46 @@ private:
 // comparisons, the nine operations of the feed equation, the sign test).
 // Gives the final bracket; the caller takes its midpoint.
 py::Expected<std::pair<double, double>> binary_underwood_bracket(double alpha, double zF, double q, int cap) {
+    // The halvings alone first, with their steps added up: when the budget
+    // holds them all they are counted at once. A division by zero, or a
+    // budget that runs out on the way, sends the work to the loop below,
+    // which counts operation by operation so that the failure falls where
+    // the runtime's would.
+    {
+        double lo = 1.0;
+        double hi = alpha;
+        std::uint64_t steps = 0;
+        bool plain = true;
+        for (int i = 0; i < cap; ++i) {
+            const double mid = 0.5 * (lo + hi);
+            if (mid <= lo) {
+                steps += 3;
+                break;
+            }
+            if (hi <= mid) {
+                steps += 4;
+                break;
+            }
+            const double light_bottom = alpha - mid;
+            const double heavy_bottom = 1.0 - mid;
+            if (light_bottom == 0.0 || heavy_bottom == 0.0) {
+                plain = false;
+                break;
+            }
+            steps += 14;
+            const double fm = ((alpha * zF) / light_bottom + (1.0 - zF) / heavy_bottom) - (1.0 - q);
+            if (0.0 < fm)
+                hi = mid;
+            else
+                lo = mid;
+        }
+        py::WorkBudget& b = py::work_budget();
+        if (plain && b.steps < b.limit && steps <= b.limit - b.steps) {
+            b.steps += steps;
+            return std::pair{lo, hi};
+        }
+    }
+
     const auto work_limit = [] { return std::unexpected(py::work_limit_error()); };
     double lo = 1.0;
     double hi = alpha;

@@ -3,6 +3,7 @@
 #include "engine.hpp"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -200,82 +201,134 @@ void serialize_answer_assumptions(std::string& out, const std::vector<std::strin
     out += ']';
 }
 
-std::string answer_text(const Answer& answer)
+namespace {
+
+// The answer's text is laid out twice by one routine: once to add up the most
+// each piece can take, once to write it into a string of that size.
+struct Measure {
+    std::size_t size = 0;
+    void raw(std::string_view text) { size += text.size(); }
+    void string(std::string_view text) { size += json::string_room(text); }
+    void number(double) { size += json::double_room; }
+    void value(const json::Value& value)
+    {
+        if (value.is_number()) {
+            size += value.number_text().size();
+        } else {
+            std::string text;
+            json::append_compact(text, value);
+            size += text.size();
+        }
+    }
+};
+
+struct Write {
+    char* at;
+    void raw(std::string_view text)
+    {
+        std::memcpy(at, text.data(), text.size());
+        at += text.size();
+    }
+    void string(std::string_view text) { at = json::put_string(at, text); }
+    void number(double x) { at = json::put_double(at, x); }
+    void value(const json::Value& value)
+    {
+        if (value.is_number()) {
+            raw(value.number_text());
+        } else {
+            std::string text;
+            json::append_compact(text, value);
+            raw(text);
+        }
+    }
+};
+
+// Member by member, in the order and with the presence rules of
+// answer_json; the member names are fixed texts that need no escaping.
+template <class Sink>
+void lay_out(Sink& out, const Answer& answer)
 {
-    // Written member by member straight from the answer, in the order and
-    // with the presence rules of answer_json, without building its tree; the
-    // member names are fixed texts that need no escaping.
-    // Sized once: the fixed texts as they are, each number and name within
-    // 48 bytes; only escapes can make the text longer.
-    std::size_t size = 256 + answer.message.size() + answer.phrase.size() + answer.name.size() +
-                       answer.equation.size() + 48 * (answer.si.size() + answer.values.size());
-    for (const std::string& assumption : answer.assumptions) size += assumption.size() + 4;
-    std::string out;
-    out.reserve(size);
     auto optional_string = [&out](const std::optional<std::string>& text) {
-        if (text) json::append_string(out, *text);
-        else out += "null";
+        if (text) out.string(*text);
+        else out.raw("null");
     };
-    out += "{\"outcome\":";
-    json::append_string(out, answer.outcome);
-    out += ",\"message\":";
-    json::append_string(out, answer.message);
-    out += ",\"value\":";
-    if (answer.value) json::append_double(out, *answer.value);
-    else out += "null";
-    out += ",\"unit\":";
+    out.raw("{\"outcome\":");
+    out.string(answer.outcome);
+    out.raw(",\"message\":");
+    out.string(answer.message);
+    out.raw(",\"value\":");
+    if (answer.value) out.number(*answer.value);
+    else out.raw("null");
+    out.raw(",\"unit\":");
     optional_string(answer.unit);
     if (answer.solved_for) {
-        out += ",\"solved_for\":";
-        json::append_string(out, *answer.solved_for);
+        out.raw(",\"solved_for\":");
+        out.string(*answer.solved_for);
     }
     if (!answer.si.empty()) {
-        out += ",\"si\":[";
+        out.raw(",\"si\":[");
         for (std::size_t i = 0; i < answer.si.size(); ++i) {
-            out += i > 0 ? ",[" : "[";
-            json::append_string(out, answer.si[i].symbol);
-            out += ',';
-            json::append_double(out, answer.si[i].value);
-            out += ']';
+            out.raw(i > 0 ? ",[" : "[");
+            out.string(answer.si[i].symbol);
+            out.raw(",");
+            out.number(answer.si[i].value);
+            out.raw("]");
         }
-        out += ']';
+        out.raw("]");
     }
     if (!answer.values.empty()) {
-        out += ",\"values\":[";
+        out.raw(",\"values\":[");
         for (std::size_t i = 0; i < answer.values.size(); ++i) {
             const ValueEntry& entry = answer.values[i];
-            out += i > 0 ? ",[" : "[";
-            json::append_string(out, entry.symbol);
-            out += ',';
-            if (entry.value.is_number()) out += entry.value.number_text();
-            else json::append_compact(out, entry.value);
-            out += ',';
-            json::append_string(out, entry.unit);
-            out += ']';
+            out.raw(i > 0 ? ",[" : "[");
+            out.string(entry.symbol);
+            out.raw(",");
+            out.value(entry.value);
+            out.raw(",");
+            out.string(entry.unit);
+            out.raw("]");
         }
-        out += ']';
+        out.raw("]");
     }
     if (answer.target) {
-        out += ",\"target\":";
-        json::append_string(out, *answer.target);
+        out.raw(",\"target\":");
+        out.string(*answer.target);
     }
     if (!answer.phrase.empty()) {
-        out += ",\"phrase\":";
-        json::append_string(out, answer.phrase);
+        out.raw(",\"phrase\":");
+        out.string(answer.phrase);
     }
     if (!answer.assumptions.empty()) {
-        out += ',';
-        serialize_answer_assumptions(out, answer.assumptions);
+        out.raw(",\"assumptions\":[");
+        for (std::size_t i = 0; i < answer.assumptions.size(); ++i) {
+            if (i > 0) out.raw(",");
+            out.string(answer.assumptions[i]);
+        }
+        out.raw("]");
     }
     if (!answer.name.empty()) {
-        out += ",\"name\":";
-        json::append_string(out, answer.name);
+        out.raw(",\"name\":");
+        out.string(answer.name);
     }
     if (!answer.equation.empty()) {
-        out += ",\"equation\":";
-        json::append_string(out, answer.equation);
+        out.raw(",\"equation\":");
+        out.string(answer.equation);
     }
-    out += '}';
+    out.raw("}");
+}
+
+} // namespace
+
+std::string answer_text(const Answer& answer)
+{
+    Measure measure;
+    lay_out(measure, answer);
+    std::string out;
+    out.resize_and_overwrite(measure.size, [&answer](char* text, std::size_t) {
+        Write write{text};
+        lay_out(write, answer);
+        return static_cast<std::size_t>(write.at - text);
+    });
     return out;
 }
 

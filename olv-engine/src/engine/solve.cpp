@@ -201,23 +201,9 @@ Answer solve_declared(const pack::Package& package, const pack::Procedure& proce
     return finish_answer(procedure, std::move(values), residual, std::move(si), reading.text_inputs, package);
 }
 
-} // namespace
-
-Answer solve(const pack::Package& package, std::string_view key, const InputPairs& inputs,
-             const std::optional<std::string>& target)
+Answer answer_procedure(const pack::Package& package, const pack::Procedure* procedure, std::string_view key,
+                        const InputPairs& inputs)
 {
-    if (pack::find(package.procedures, key)) return solve_procedure(package, key, inputs, target);
-    if (const pack::Relation* relation = pack::find(package.relations, key))
-        return solve_formula(package, *relation, inputs, target);
-    return unknown_capability(key);
-}
-
-Answer solve_procedure(const pack::Package& package, std::string_view key, const InputPairs& inputs,
-                       const std::optional<std::string>& /*target*/)
-{
-    const pack::Procedure* procedure = pack::find(package.procedures, key);
-    if (!procedure) return unknown_capability(key);
-
     Reading reading;
     reading.si.reserve(inputs.size());
     for (const auto& [symbol, value] : inputs) {
@@ -280,6 +266,26 @@ Answer solve_procedure(const pack::Package& package, std::string_view key, const
     const auto& solved = outcome.as<ProcedureOutcome::Solved>();
     return finish_answer(*procedure, output_values(solved.items, *procedure, package), solved.residual,
                          std::move(si), reading.text_inputs, package);
+}
+
+} // namespace
+
+Answer solve(const pack::Package& package, std::string_view key, const InputPairs& inputs,
+             const std::optional<std::string>& target)
+{
+    if (const pack::Procedure* procedure = pack::find(package.procedures, key))
+        return answer_procedure(package, procedure, key, inputs);
+    if (const pack::Relation* relation = pack::find(package.relations, key))
+        return solve_formula(package, *relation, inputs, target);
+    return unknown_capability(key);
+}
+
+Answer solve_procedure(const pack::Package& package, std::string_view key, const InputPairs& inputs,
+                       const std::optional<std::string>& /*target*/)
+{
+    const pack::Procedure* procedure = pack::find(package.procedures, key);
+    if (!procedure) return unknown_capability(key);
+    return answer_procedure(package, procedure, key, inputs);
 }
 
 Request read_request(const json::Value& request, std::size_t max_inputs)
