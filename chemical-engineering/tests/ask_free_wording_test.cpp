@@ -72,7 +72,9 @@ TEST(FreeWording, NoWrongAnswerAndNoLostCapability) {
         const json::Value result = ask::ask(package, q.question);
         const bool named = result["capability"] == json::Value(q.key);
         const json::Value* answer = result.find("answer");
-        if (q.reads) EXPECT_TRUE(named) << json::write(result);
+        if (q.reads) {
+            EXPECT_TRUE(named) << json::write(result);
+        }
         if (!q.inputs) {
             EXPECT_EQ(answer, nullptr) << "answered: " << json::write(result);
             if (answer) ++wrong;

@@ -180,6 +180,46 @@ TEST(NativeLoops, BinaryUnderwoodRootMatchesTheRuntimePath) {
                              "long column, alpha " + std::to_string(c.alpha) + ", q " + std::to_string(q), 30);
         }
     }
+    // Each check at and just past its bound, and inputs that are not finite:
+    // the same refusal or the same stages. R = 2 is well above R_min here.
+    const double just_above_one = std::nextafter(1.0, 2.0);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double alpha, zF, xD, xB, q, R;
+    } edges[] = {
+        {1.0, 0.5, 0.95, 0.05, 1.0, 2.0},          {just_above_one, 0.5, 0.95, 0.05, 1.0, 2.0},
+        {2.5, 0.0, 0.95, 0.05, 1.0, 2.0},          {2.5, 0.95, 0.95, 0.05, 1.0, 2.0},
+        {2.5, 0.5, 1.0, 0.05, 1.0, 2.0},           {2.5, 0.5, 0.95, 0.0, 1.0, 2.0},
+        {2.5, 0.5, 0.95, 0.5, 1.0, 2.0},           {2.5, 0.5, 0.95, 0.05, -5.0, 2.0},
+        {2.5, 0.5, 0.95, 0.05, 5.0, 2.0},          {2.5, 0.5, 0.95, 0.05, -5.000001, 2.0},
+        {2.5, 0.5, 0.95, 0.05, 5.000001, 2.0},     {2.5, 0.5, 0.95, 0.05, 1.0, 0.0},
+        {2.5, 0.5, 0.95, 0.05, 1.0, -2.0},         {2.5, 0.5, 0.95, 0.05, 1.0, inf},
+        {2.5, 0.5, 0.95, 0.05, 1.0, nan},          {nan, 0.5, 0.95, 0.05, 1.0, 2.0},
+        {2.5, 0.5, 0.95, 0.05, inf, 2.0},          {2.5, 0.5, 0.95, 0.05, 1.0 + 1e-16, 2.0},
+        {2.5, 0.5, 0.95, 0.05, 1.0 + 1e-14, 2.0},  {2.5, 0.5, 0.95, 0.05, 0.0, 2.0},
+        {2.5, 0.5, 0.95, 0.05, 1.0, 1.1 * (1 + 1e-6)}, {2.5, 0.5, 0.95, 0.05, 1.0, 1.1},
+        // A feed one ulp from saturated liquid: the q-line counts as vertical.
+        {2.5, 0.5, 0.95, 0.05, std::nextafter(1.0, 2.0), 2.0}, {2.5, 0.5, 0.95, 0.05, std::nextafter(1.0, 0.0), 2.0},
+    };
+    for (const auto& e : edges) {
+        const std::string label = "edge alpha " + std::to_string(e.alpha) + " zF " + std::to_string(e.zF) + " xD " +
+                                  std::to_string(e.xD) + " xB " + std::to_string(e.xB) + " q " +
+                                  std::to_string(e.q) + " R " + std::to_string(e.R);
+        expect_same_runs("chemeng_mccabe_thiele_stages",
+                         {py::real(e.alpha), py::real(e.zF), py::real(e.xD), py::real(e.xB), py::real(e.q),
+                          py::real(e.R)},
+                         label, 20);
+    }
+    // A minimum reflux met exactly, and one ulp either side of the margin.
+    {
+        const Value alpha = py::real(2.5), zF = py::real(0.5), xD = py::real(0.95), xB = py::real(0.05);
+        const double Rmin = procedures::binary_underwood_rmin(alpha, zF, xD, py::real(1.0)).value().as_float();
+        const double margin = Rmin * (1 + 1e-6);
+        for (const double R : {Rmin, margin, std::nextafter(margin, 0.0), std::nextafter(margin, 10.0)})
+            expect_same_runs("chemeng_mccabe_thiele_stages", {alpha, zF, xD, xB, py::real(1.0), py::real(R)},
+                             "R near the margin " + std::to_string(R), 20);
+    }
     // Multicomponent: relative volatilities in falling order, the keys
     // adjacent, fractions that sum to one.
     for (int i = 0; i < 30; ++i) {

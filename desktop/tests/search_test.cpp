@@ -180,7 +180,9 @@ TEST(Ask, WorkedExampleQuestionsAreReadAsTheirCapability) {
                              "search on the left.");
     const auto heat = search::ask("heat exchanger please");
     miss = std::get_if<search::AskMiss>(&heat);
-    if (miss) EXPECT_LE(miss->closest.size(), 6u);
+    if (miss) {
+        EXPECT_LE(miss->closest.size(), 6u);
+    }
 }
 
 TEST(Search, TheWarmUpAndTheFirstSearchMayRace) {

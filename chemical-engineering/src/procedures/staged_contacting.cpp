@@ -10,6 +10,7 @@
 #include "pymath/pymath.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -114,6 +115,48 @@ private:
     bool near_limit_ = false;
 };
 
+// The bracket of binary_underwood_bracket with the work steps its halvings
+// take added to `steps`, none of them counted yet; nothing when a halving
+// would divide by zero.
+std::optional<std::pair<double, double>> plain_underwood_bracket(double alpha, double zF, double q, int cap,
+                                                                 std::uint64_t& steps) {
+    double lo = 1.0;
+    double hi = alpha;
+    // The same values every halving computes again.
+    const double light_top = alpha * zF;
+    const double heavy_top = 1.0 - zF;
+    const double liquid = 1.0 - q;
+    for (int i = 0; i < cap; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        if (mid <= lo) {
+            steps += 3;
+            break;
+        }
+        if (hi <= mid) {
+            steps += 4;
+            break;
+        }
+        const double light_bottom = alpha - mid;
+        const double heavy_bottom = 1.0 - mid;
+        if (light_bottom == 0.0 || heavy_bottom == 0.0) return std::nullopt;
+        steps += 14;
+        const double fm = (light_top / light_bottom + heavy_top / heavy_bottom) - liquid;
+        if (0.0 < fm)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    return std::pair{lo, hi};
+}
+
+// Counts `steps` at once when the budget holds them all.
+bool charge_whole(std::uint64_t steps) {
+    py::WorkBudget& b = py::work_budget();
+    if (!(b.steps < b.limit && steps <= b.limit - b.steps)) return false;
+    b.steps += steps;
+    return true;
+}
+
 // bisect_rising(binary_underwood_function(alpha, zF, q), 1.0, alpha, cap) in
 // doubles, for Float alpha, zF and q: the same operations in the same order
 // with the same work steps (per halving: the midpoint and its two
@@ -125,40 +168,9 @@ py::Expected<std::pair<double, double>> binary_underwood_bracket(double alpha, d
     // budget that runs out on the way, sends the work to the loop below,
     // which counts operation by operation so that the failure falls where
     // the runtime's would.
-    {
-        double lo = 1.0;
-        double hi = alpha;
-        std::uint64_t steps = 0;
-        bool plain = true;
-        for (int i = 0; i < cap; ++i) {
-            const double mid = 0.5 * (lo + hi);
-            if (mid <= lo) {
-                steps += 3;
-                break;
-            }
-            if (hi <= mid) {
-                steps += 4;
-                break;
-            }
-            const double light_bottom = alpha - mid;
-            const double heavy_bottom = 1.0 - mid;
-            if (light_bottom == 0.0 || heavy_bottom == 0.0) {
-                plain = false;
-                break;
-            }
-            steps += 14;
-            const double fm = ((alpha * zF) / light_bottom + (1.0 - zF) / heavy_bottom) - (1.0 - q);
-            if (0.0 < fm)
-                hi = mid;
-            else
-                lo = mid;
-        }
-        py::WorkBudget& b = py::work_budget();
-        if (plain && b.steps < b.limit && steps <= b.limit - b.steps) {
-            b.steps += steps;
-            return std::pair{lo, hi};
-        }
-    }
+    std::uint64_t steps = 0;
+    if (const auto bracket = plain_underwood_bracket(alpha, zF, q, cap, steps); bracket && charge_whole(steps))
+        return *bracket;
 
     const auto work_limit = [] { return std::unexpected(py::work_limit_error()); };
     double lo = 1.0;
@@ -343,6 +355,89 @@ py::Expected<std::int64_t> count_stages_native(double alpha, double xB, double x
     }
 }
 
+// mccabe_thiele_stages for Float inputs that pass every check, in doubles:
+// the runtime path's operations in the same order (an Int constant such as
+// the 1 of "1 - xD" taken as the double it converts to) and its count of work
+// steps, one per arithmetic operation and per comparison, counted at once at
+// the end. Anything else gives nothing: a refusal, a division by zero, more
+// stages than allowed, or a budget that cannot hold the steps. The runtime
+// path then runs from the start, so a failure comes where and as it would.
+std::optional<PyResult> mccabe_thiele_native(double alpha, double zF, double xD, double xB, double q, double R) {
+    std::uint64_t steps = 0;
+    // check_binary_column: the finiteness tests take no step; 1 < alpha,
+    // 0 < zF < xD < 1, 0 < xB < zF and -5 <= q <= 5 take one each.
+    if (!(std::isfinite(alpha) && std::isfinite(zF) && std::isfinite(xD) && std::isfinite(q))) return std::nullopt;
+    if (!(1.0 < alpha && 0.0 < zF && zF < xD && xD < 1.0 && 0.0 < xB && xB < zF && -5.0 <= q && q <= 5.0))
+        return std::nullopt;
+    steps += 8;
+    if (!std::isfinite(R)) return std::nullopt;
+
+    // binary_underwood_rmin: the bracket, its midpoint (two steps), the light
+    // and heavy terms (three each) and their sum less one (two).
+    const auto bracket = plain_underwood_bracket(alpha, zF, q, 2000, steps);
+    if (!bracket) return std::nullopt;
+    const double theta = 0.5 * (bracket->first + bracket->second);
+    const double light_bottom = alpha - theta;
+    const double heavy_bottom = 1.0 - theta;
+    if (light_bottom == 0.0 || heavy_bottom == 0.0) return std::nullopt;
+    const double Rmin = ((alpha * xD) / light_bottom + (1.0 - xD) / heavy_bottom) - 1.0;
+    steps += 10;
+
+    // Rmin (1 + 1e-6) < R and 0 < R, then the step of the unbuilt refusal text.
+    if (!(Rmin * (1 + 1e-6) < R && 0.0 < R)) return std::nullopt;
+    steps += 4;
+
+    // operating_lines: the two slopes of R + 1 (four steps), |q - 1| and its
+    // test (two), the q-line's crossing (seven, none for a saturated liquid),
+    // yi (two), xB < xi < xD (two), equilibrium_y and its test (six), s (three).
+    const double a = R / (R + 1.0);
+    const double b = xD / (R + 1.0);
+    const double offset = std::fabs(q - 1.0);
+    steps += 6;
+    double xi = zF;
+    if (!(offset < 1e-15)) {
+        const double denominator = q / (q - 1.0) - a;
+        if (denominator == 0.0) return std::nullopt;
+        xi = (b + zF / (q - 1.0)) / denominator;
+        steps += 7;
+    }
+    const double yi = a * xi + b;
+    const double curve_bottom = 1.0 + (alpha - 1.0) * xi;
+    if (!(xB < xi && xi < xD) || curve_bottom == 0.0 || !(yi < (alpha * xi) / curve_bottom)) return std::nullopt;
+    const double s = (yi - xB) / (xi - xB);
+    steps += 2 + 2 + 6 + 3;
+
+    // The top stage's liquid, equilibrium_x of xD (four steps), then the
+    // stages as count_stages_native steps them.
+    const double top_bottom = alpha - (alpha - 1.0) * xD;
+    if (top_bottom == 0.0) return std::nullopt;
+    double x = xD / top_bottom;
+    steps += 4;
+    std::int64_t n = 1;
+    while (true) {
+        steps += 1;
+        if (!(xB < x)) break;
+        steps += 1;
+        double y;
+        if (xi < x) {
+            steps += 2;
+            y = a * x + b;
+        } else {
+            steps += 3;
+            y = xB + s * (x - xB);
+        }
+        steps += 4;
+        const double bottom = alpha - (alpha - 1.0) * y;
+        if (bottom == 0.0) return std::nullopt;
+        x = y / bottom;
+        steps += 2;
+        ++n;
+        if (!(n <= 400)) return std::nullopt;
+    }
+    if (!charge_whole(steps)) return std::nullopt;
+    return round_outputs(result_dict({{"N", py::integer(n)}, {"Rmin", py::real(Rmin)}}));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -384,6 +479,11 @@ PyResult binary_minimum_reflux(Value alpha, Value zF, Value xD, Value q) {
 }
 
 PyResult mccabe_thiele_stages(Value alpha, Value zF, Value xD, Value xB, Value q, Value R) {
+    if (native_loops() && all_floats({alpha, zF, xD, xB, q, R})) {
+        if (std::optional<PyResult> done = mccabe_thiele_native(alpha.as_float(), zF.as_float(), xD.as_float(),
+                                                                xB.as_float(), q.as_float(), R.as_float()))
+            return std::move(*done);
+    }
     TRY(check_binary_column(alpha, zF, xD, q, xB));
     TRY(require_finite({R}));
     Value Rmin = TRY(binary_underwood_rmin(alpha, zF, xD, q));
