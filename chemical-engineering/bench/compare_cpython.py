@@ -9,6 +9,11 @@ beforehand: no parsing, no units, no answer. Both run in the same
 invocation; the ratio is CPython time over engine time, so above 1 means
 the engine is faster.
 
+Each capability's two sides are timed in turns, three rounds of each, and
+each side's figure is the fastest of all its repetitions: on a shared
+machine the load changes from one second to the next, and a slow spell
+then slows one round rather than one side.
+
     python3 chemical-engineering/bench/compare_cpython.py [build dir]
 
 Capabilities whose computation has no CPython peer are listed as such.
@@ -118,33 +123,44 @@ def time_python(call):
     return min(runs)
 
 
+def time_engine(bench, name):
+    """The fastest of the engine benchmark's repetitions, in seconds."""
+    report = json.loads(subprocess.run([bench, "--benchmark_format=json", "--benchmark_repetitions=3",
+                                        "--benchmark_min_time=0.1", f"--benchmark_filter=^{name}$"],
+                                       check=True, capture_output=True, text=True).stdout)
+    times = [b["real_time"] * {"ns": 1e-9, "us": 1e-6, "ms": 1e-3}[b["time_unit"]]
+             for b in report["benchmarks"] if b.get("run_type") == "iteration"]
+    return min(times) if times else None
+
+
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "build")
     bench = os.path.join(build, "chemical-engineering", "capability_requests_bench")
     lines = subprocess.run([bench, "--print-args"], check=True, capture_output=True, text=True).stdout.splitlines()
     examples = [json.loads(line) for line in lines]
-    report = json.loads(subprocess.run([bench, "--benchmark_format=json", "--benchmark_repetitions=3",
-                                        "--benchmark_report_aggregates_only=true"],
-                                       check=True, capture_output=True, text=True).stdout)
-    engine = {}
-    for b in report["benchmarks"]:
-        if b.get("aggregate_name") != "median":
-            continue
-        scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3}[b["time_unit"]]
-        engine[b["run_name"]] = b["real_time"] * scale
 
     table = peers()
     rows, ratios = [], []
     for example in examples:
         name = example["key"][len("chemeng_"):]
-        ours = engine.get("solve_text/" + example["key"])
         fn = table.get(name)
-        if fn is None or ours is None:
-            rows.append((name, ours, None, None))
+        if fn is None:
+            rows.append((name, time_engine(bench, "solve_text/" + example["key"]), None, None))
             continue
-        theirs = time_python(call_of(fn, example["names"], example["args"]))
+        call = call_of(fn, example["names"], example["args"])
+        ours, theirs = None, None
+        for _ in range(3):
+            engine_time = time_engine(bench, "solve_text/" + example["key"])
+            python_time = time_python(call)
+            if engine_time is not None:
+                ours = engine_time if ours is None else min(ours, engine_time)
+            theirs = python_time if theirs is None else min(theirs, python_time)
+        if ours is None:
+            rows.append((name, None, None, None))
+            continue
         rows.append((name, ours, theirs, theirs / ours))
         ratios.append((theirs / ours, name))
+    load = time_engine(bench, "model_load")
 
     print(f"{'capability':40} {'engine us':>10} {'CPython us':>11} {'ratio':>7}")
     for name, ours, theirs, ratio in rows:
@@ -159,8 +175,8 @@ def main():
     heavy = [(r, n) for r, n in ratios if n in LOOP_HEAVY]
     if heavy:
         print("loop-heavy (*): " + ", ".join(f"{n} {r:.2f}" for r, n in sorted(heavy)))
-    if "model_load" in engine:
-        print(f"model load: {engine['model_load'] * 1e3:.2f} ms")
+    if load is not None:
+        print(f"model load: {load * 1e3:.2f} ms")
 
 
 if __name__ == "__main__":

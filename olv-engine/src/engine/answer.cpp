@@ -205,8 +205,11 @@ namespace {
 
 // The answer's text is laid out twice by one routine: once to add up the most
 // each piece can take, once to write it into a string of that size.
+// Output values other than numbers (lists, objects) are written out while
+// measuring, and their texts kept for the writing.
 struct Measure {
     std::size_t size = 0;
+    std::vector<std::string> compact;
     void raw(std::string_view text) { size += text.size(); }
     void string(std::string_view text) { size += json::string_room(text); }
     void number(double) { size += json::double_room; }
@@ -215,15 +218,16 @@ struct Measure {
         if (value.is_number()) {
             size += value.number_text().size();
         } else {
-            std::string text;
-            json::append_compact(text, value);
-            size += text.size();
+            json::append_compact(compact.emplace_back(), value);
+            size += compact.back().size();
         }
     }
 };
 
 struct Write {
     char* at;
+    const std::vector<std::string>& compact;
+    std::size_t next_compact = 0;
     void raw(std::string_view text)
     {
         std::memcpy(at, text.data(), text.size());
@@ -233,13 +237,8 @@ struct Write {
     void number(double x) { at = json::put_double(at, x); }
     void value(const json::Value& value)
     {
-        if (value.is_number()) {
-            raw(value.number_text());
-        } else {
-            std::string text;
-            json::append_compact(text, value);
-            raw(text);
-        }
+        if (value.is_number()) raw(value.number_text());
+        else raw(compact[next_compact++]);
     }
 };
 
@@ -324,8 +323,8 @@ std::string answer_text(const Answer& answer)
     Measure measure;
     lay_out(measure, answer);
     std::string out;
-    out.resize_and_overwrite(measure.size, [&answer](char* text, std::size_t) {
-        Write write{text};
+    out.resize_and_overwrite(measure.size, [&answer, &measure](char* text, std::size_t) {
+        Write write{text, measure.compact};
         lay_out(write, answer);
         return static_cast<std::size_t>(write.at - text);
     });
