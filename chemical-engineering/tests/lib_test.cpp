@@ -1,5 +1,6 @@
 #include "lib.hpp"
 
+#include "engine.hpp"
 #include "procedures/procedures.hpp"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,31 @@ TEST(Model, TheFirstCallReturnsThePackageWithTheModelDispatcher) {
     EXPECT_EQ(*target, &procedures::dispatch);
     // The hook is live: a key the model does not have is an internal error.
     EXPECT_TRUE(package.dispatch("chemeng_no_such_capability", {}).is<engine::ProcedureOutcome::InternalError>());
+}
+
+// The request text is answered without the list of given inputs, which its
+// answer leaves out; everything it does write must be what the whole answer
+// writes. Every stored question form with inputs, refusals included.
+TEST(Model, EveryStoredFormAnswersAlikeAsTextAndAsAnAnswer) {
+    const pack::Package& package = lib::model();
+    const json::Value model = *json::parse(lib::MODEL_DATA);
+    std::size_t requests = 0;
+    std::size_t with_given = 0;
+    std::string key;
+    for (const json::Value& form : model["forms"].items()) {
+        if (form.contains("key")) key = form["key"].as_string();
+        if (!form.contains("inputs")) continue;
+        json::Value request = json::Value::object();
+        request.append("key", json::Value(key));
+        request.append("inputs", form["inputs"]);
+        const engine::Answer answer = engine::solve(package, request);
+        EXPECT_EQ(engine::solve_text(package, json::write(request)), engine::answer_text(answer)) << json::write(request);
+        ++requests;
+        if (!answer.given.empty()) ++with_given;
+    }
+    EXPECT_GE(requests, 91u);
+    // The whole answer still lists them.
+    EXPECT_GE(with_given, 91u);
 }
 
 TEST(Model, RegistrationRecordNamesTheModelAndItsDocuments) {

@@ -170,9 +170,11 @@ std::vector<ValueEntry> output_values(const std::vector<OutputItem>& items, cons
 // self-check is at most 1e-9, otherwise INTERNAL_ERROR without values; both
 // carry the unit, name, equation, phrase, assumptions, SI list and the given
 // inputs (the number inputs of `si` in its order, then the text inputs).
+// The answer's text leaves the given inputs out, so a caller that only writes
+// the text passes `with_given` false and gets an empty list.
 Answer finish_answer(const pack::Procedure& procedure, std::vector<ValueEntry> values, double residual,
                      std::vector<SiEntry> si, const std::map<std::string, std::string, std::less<>>& text_inputs,
-                     const pack::Package& package);
+                     const pack::Package& package, bool with_given = true);
 
 // ---------------------------------------------------------------------------
 // Writing answers

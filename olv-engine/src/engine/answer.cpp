@@ -113,7 +113,7 @@ std::vector<ValueEntry> output_values(const std::vector<OutputItem>& items, cons
 
 Answer finish_answer(const pack::Procedure& procedure, std::vector<ValueEntry> values, double residual,
                      std::vector<SiEntry> si, const std::map<std::string, std::string, std::less<>>& text_inputs,
-                     const pack::Package& package)
+                     const pack::Package& package, bool with_given)
 {
     const pack::OutputSpec* primary = find_output(procedure, procedure.primary);
     const std::string primary_kind = primary ? primary->kind : std::string();
@@ -151,6 +151,10 @@ Answer finish_answer(const pack::Procedure& procedure, std::vector<ValueEntry> v
     answer.name = procedure.name;
     answer.equation = procedure.method;
 
+    if (!with_given) {
+        answer.si = std::move(si);
+        return answer;
+    }
     answer.given.reserve(si.size() + text_inputs.size());
     for (const SiEntry& entry : si) {
         const pack::InputSpec* input = find_input(procedure, entry.symbol);

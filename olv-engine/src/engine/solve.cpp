@@ -157,7 +157,7 @@ bool is_subnormal_or_zero(double x) { return x == 0.0 || std::fpclassify(x) == F
 // The outputs of a procedure without native code, from their declared
 // expressions, checked against its equations.
 Answer solve_declared(const pack::Package& package, const pack::Procedure& procedure, const Reading& reading,
-                      const VarValues& si_values, std::vector<SiEntry> si)
+                      const VarValues& si_values, std::vector<SiEntry> si, bool with_given)
 {
     std::vector<ValueEntry> values;
     VarValues extended = si_values;
@@ -198,11 +198,12 @@ Answer solve_declared(const pack::Package& package, const pack::Procedure& proce
         const double r = difference / scale;
         if (!std::isnan(r) && r > residual) residual = r;
     }
-    return finish_answer(procedure, std::move(values), residual, std::move(si), reading.text_inputs, package);
+    return finish_answer(procedure, std::move(values), residual, std::move(si), reading.text_inputs, package,
+                         with_given);
 }
 
 Answer answer_procedure(const pack::Package& package, const pack::Procedure* procedure, std::string_view key,
-                        const InputPairs& inputs)
+                        const InputPairs& inputs, bool with_given)
 {
     Reading reading;
     reading.si.reserve(inputs.size());
@@ -256,7 +257,8 @@ Answer answer_procedure(const pack::Package& package, const pack::Procedure* pro
             return invalid_input_answer(*procedure, si,
                                         "the condition " + condition.text + " does not hold for these inputs");
 
-    if (!procedure->native) return solve_declared(package, *procedure, reading, si_values, std::move(si));
+    if (!procedure->native)
+        return solve_declared(package, *procedure, reading, si_values, std::move(si), with_given);
 
     if (!package.dispatch) return internal_error_answer();
     ProcedureOutcome outcome = package.dispatch(key, reading.args);
@@ -265,7 +267,17 @@ Answer answer_procedure(const pack::Package& package, const pack::Procedure* pro
     if (!outcome.is<ProcedureOutcome::Solved>()) return internal_error_answer();
     const auto& solved = outcome.as<ProcedureOutcome::Solved>();
     return finish_answer(*procedure, output_values(solved.items, *procedure, package), solved.residual,
-                         std::move(si), reading.text_inputs, package);
+                         std::move(si), reading.text_inputs, package, with_given);
+}
+
+Answer solve_with(const pack::Package& package, std::string_view key, const InputPairs& inputs,
+                  const std::optional<std::string>& target, bool with_given)
+{
+    if (const pack::Procedure* procedure = pack::find(package.procedures, key))
+        return answer_procedure(package, procedure, key, inputs, with_given);
+    if (const pack::Relation* relation = pack::find(package.relations, key))
+        return solve_formula(package, *relation, inputs, target);
+    return unknown_capability(key);
 }
 
 } // namespace
@@ -273,11 +285,7 @@ Answer answer_procedure(const pack::Package& package, const pack::Procedure* pro
 Answer solve(const pack::Package& package, std::string_view key, const InputPairs& inputs,
              const std::optional<std::string>& target)
 {
-    if (const pack::Procedure* procedure = pack::find(package.procedures, key))
-        return answer_procedure(package, procedure, key, inputs);
-    if (const pack::Relation* relation = pack::find(package.relations, key))
-        return solve_formula(package, *relation, inputs, target);
-    return unknown_capability(key);
+    return solve_with(package, key, inputs, target, true);
 }
 
 Answer solve_procedure(const pack::Package& package, std::string_view key, const InputPairs& inputs,
@@ -285,7 +293,7 @@ Answer solve_procedure(const pack::Package& package, std::string_view key, const
 {
     const pack::Procedure* procedure = pack::find(package.procedures, key);
     if (!procedure) return unknown_capability(key);
-    return answer_procedure(package, procedure, key, inputs);
+    return answer_procedure(package, procedure, key, inputs, true);
 }
 
 Request read_request(const json::Value& request, std::size_t max_inputs)
@@ -474,7 +482,9 @@ private:
 std::string solve_text(const pack::Package& package, std::string_view request_text)
 {
     if (std::optional<Request> plain = PlainRequestReader(request_text).read())
-        return answer_text(solve(package, plain->key, plain->inputs, plain->target));
+        // Only the text is wanted: the list of given inputs, which it leaves
+        // out, is not built.
+        return answer_text(solve_with(package, plain->key, plain->inputs, plain->target, false));
     const auto request = json::parse(request_text);
     if (!request) {
         json::Value refusal = json::Value::object();
