@@ -170,11 +170,13 @@ std::vector<ValueEntry> output_values(const std::vector<OutputItem>& items, cons
 // self-check is at most 1e-9, otherwise INTERNAL_ERROR without values; both
 // carry the unit, name, equation, phrase, assumptions, SI list and the given
 // inputs (the number inputs of `si` in its order, then the text inputs).
-// The answer's text leaves the given inputs out, so a caller that only writes
-// the text passes `with_given` false and gets an empty list.
+// A caller that only writes the answer as text passes `for_text` true: the
+// answer then leaves out the given inputs, which the text does not hold, and
+// the procedure's own texts (name, equation, phrase, assumptions), which
+// `answer_text(answer, procedure)` writes straight from the procedure.
 Answer finish_answer(const pack::Procedure& procedure, std::vector<ValueEntry> values, double residual,
                      std::vector<SiEntry> si, const std::map<std::string, std::string, std::less<>>& text_inputs,
-                     const pack::Package& package, bool with_given = true);
+                     const pack::Package& package, bool for_text = false);
 
 // ---------------------------------------------------------------------------
 // Writing answers
@@ -184,6 +186,9 @@ json::Value answer_json(const Answer& answer);
 
 // The same object as compact JSON text.
 std::string answer_text(const Answer& answer);
+// The text of an answer that finish_answer made `for_text`, with the
+// procedure's texts in their places: the text of the full answer.
+std::string answer_text(const Answer& answer, const pack::Procedure& procedure);
 
 // Appends the member "assumptions" of the compact text form: the key, a
 // colon and the texts as a JSON array of strings.

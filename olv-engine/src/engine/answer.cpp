@@ -113,7 +113,7 @@ std::vector<ValueEntry> output_values(const std::vector<OutputItem>& items, cons
 
 Answer finish_answer(const pack::Procedure& procedure, std::vector<ValueEntry> values, double residual,
                      std::vector<SiEntry> si, const std::map<std::string, std::string, std::less<>>& text_inputs,
-                     const pack::Package& package, bool with_given)
+                     const pack::Package& package, bool for_text)
 {
     const pack::OutputSpec* primary = find_output(procedure, procedure.primary);
     const std::string primary_kind = primary ? primary->kind : std::string();
@@ -146,15 +146,15 @@ Answer finish_answer(const pack::Procedure& procedure, std::vector<ValueEntry> v
     answer.unit = unit_of_kind(package, primary_kind);
     answer.solved_for = procedure.primary;
     answer.target = procedure.primary;
+    if (for_text) {
+        answer.si = std::move(si);
+        return answer;
+    }
     if (!procedure.outputs.empty()) answer.phrase = procedure.outputs.front().meaning;
     answer.assumptions = procedure.assumptions;
     answer.name = procedure.name;
     answer.equation = procedure.method;
 
-    if (!with_given) {
-        answer.si = std::move(si);
-        return answer;
-    }
     answer.given.reserve(si.size() + text_inputs.size());
     for (const SiEntry& entry : si) {
         const pack::InputSpec* input = find_input(procedure, entry.symbol);
@@ -246,10 +246,18 @@ struct Write {
     }
 };
 
+// The texts an answer takes from its procedure.
+struct FixedTexts {
+    std::string_view phrase;
+    const std::vector<std::string>& assumptions;
+    std::string_view name;
+    std::string_view equation;
+};
+
 // Member by member, in the order and with the presence rules of
 // answer_json; the member names are fixed texts that need no escaping.
 template <class Sink>
-void lay_out(Sink& out, const Answer& answer)
+void lay_out(Sink& out, const Answer& answer, const FixedTexts& texts)
 {
     auto optional_string = [&out](const std::optional<std::string>& text) {
         if (text) out.string(*text);
@@ -297,42 +305,53 @@ void lay_out(Sink& out, const Answer& answer)
         out.raw(",\"target\":");
         out.string(*answer.target);
     }
-    if (!answer.phrase.empty()) {
+    if (!texts.phrase.empty()) {
         out.raw(",\"phrase\":");
-        out.string(answer.phrase);
+        out.string(texts.phrase);
     }
-    if (!answer.assumptions.empty()) {
+    if (!texts.assumptions.empty()) {
         out.raw(",\"assumptions\":[");
-        for (std::size_t i = 0; i < answer.assumptions.size(); ++i) {
+        for (std::size_t i = 0; i < texts.assumptions.size(); ++i) {
             if (i > 0) out.raw(",");
-            out.string(answer.assumptions[i]);
+            out.string(texts.assumptions[i]);
         }
         out.raw("]");
     }
-    if (!answer.name.empty()) {
+    if (!texts.name.empty()) {
         out.raw(",\"name\":");
-        out.string(answer.name);
+        out.string(texts.name);
     }
-    if (!answer.equation.empty()) {
+    if (!texts.equation.empty()) {
         out.raw(",\"equation\":");
-        out.string(answer.equation);
+        out.string(texts.equation);
     }
     out.raw("}");
+}
+
+std::string text_of(const Answer& answer, const FixedTexts& texts)
+{
+    Measure measure;
+    lay_out(measure, answer, texts);
+    std::string out;
+    out.resize_and_overwrite(measure.size, [&](char* text, std::size_t) {
+        Write write{text, measure.compact};
+        lay_out(write, answer, texts);
+        return static_cast<std::size_t>(write.at - text);
+    });
+    return out;
 }
 
 } // namespace
 
 std::string answer_text(const Answer& answer)
 {
-    Measure measure;
-    lay_out(measure, answer);
-    std::string out;
-    out.resize_and_overwrite(measure.size, [&answer, &measure](char* text, std::size_t) {
-        Write write{text, measure.compact};
-        lay_out(write, answer);
-        return static_cast<std::size_t>(write.at - text);
-    });
-    return out;
+    return text_of(answer, {answer.phrase, answer.assumptions, answer.name, answer.equation});
+}
+
+std::string answer_text(const Answer& answer, const pack::Procedure& procedure)
+{
+    const std::string_view phrase = procedure.outputs.empty() ? std::string_view() : procedure.outputs.front().meaning;
+    return text_of(answer, {phrase, procedure.assumptions, procedure.name, procedure.method});
 }
 
 } // namespace engine

@@ -155,9 +155,10 @@ bool condition_holds(std::string_view op, double d)
 bool is_subnormal_or_zero(double x) { return x == 0.0 || std::fpclassify(x) == FP_SUBNORMAL; }
 
 // The outputs of a procedure without native code, from their declared
-// expressions, checked against its equations.
+// expressions, checked against its equations. `texts_of` as for
+// answer_procedure below.
 Answer solve_declared(const pack::Package& package, const pack::Procedure& procedure, const Reading& reading,
-                      const VarValues& si_values, std::vector<SiEntry> si, bool with_given)
+                      const VarValues& si_values, std::vector<SiEntry> si, const pack::Procedure** texts_of)
 {
     std::vector<ValueEntry> values;
     VarValues extended = si_values;
@@ -198,12 +199,16 @@ Answer solve_declared(const pack::Package& package, const pack::Procedure& proce
         const double r = difference / scale;
         if (!std::isnan(r) && r > residual) residual = r;
     }
+    if (texts_of) *texts_of = &procedure;
     return finish_answer(procedure, std::move(values), residual, std::move(si), reading.text_inputs, package,
-                         with_given);
+                         texts_of != nullptr);
 }
 
+// With `texts_of` given, the answer is only wanted as text: one that
+// finish_answer makes is made for text, and `*texts_of` names the procedure
+// whose texts go into it; other answers leave it null.
 Answer answer_procedure(const pack::Package& package, const pack::Procedure* procedure, std::string_view key,
-                        const InputPairs& inputs, bool with_given)
+                        const InputPairs& inputs, const pack::Procedure** texts_of)
 {
     Reading reading;
     reading.si.reserve(inputs.size());
@@ -257,8 +262,7 @@ Answer answer_procedure(const pack::Package& package, const pack::Procedure* pro
             return invalid_input_answer(*procedure, si,
                                         "the condition " + condition.text + " does not hold for these inputs");
 
-    if (!procedure->native)
-        return solve_declared(package, *procedure, reading, si_values, std::move(si), with_given);
+    if (!procedure->native) return solve_declared(package, *procedure, reading, si_values, std::move(si), texts_of);
 
     if (!package.dispatch) return internal_error_answer();
     ProcedureOutcome outcome = package.dispatch(key, reading.args);
@@ -266,15 +270,16 @@ Answer answer_procedure(const pack::Package& package, const pack::Procedure* pro
         return invalid_input_answer(*procedure, si, outcome.as<ProcedureOutcome::InvalidInput>().message);
     if (!outcome.is<ProcedureOutcome::Solved>()) return internal_error_answer();
     const auto& solved = outcome.as<ProcedureOutcome::Solved>();
+    if (texts_of) *texts_of = procedure;
     return finish_answer(*procedure, output_values(solved.items, *procedure, package), solved.residual,
-                         std::move(si), reading.text_inputs, package, with_given);
+                         std::move(si), reading.text_inputs, package, texts_of != nullptr);
 }
 
 Answer solve_with(const pack::Package& package, std::string_view key, const InputPairs& inputs,
-                  const std::optional<std::string>& target, bool with_given)
+                  const std::optional<std::string>& target, const pack::Procedure** texts_of)
 {
     if (const pack::Procedure* procedure = pack::find(package.procedures, key))
-        return answer_procedure(package, procedure, key, inputs, with_given);
+        return answer_procedure(package, procedure, key, inputs, texts_of);
     if (const pack::Relation* relation = pack::find(package.relations, key))
         return solve_formula(package, *relation, inputs, target);
     return unknown_capability(key);
@@ -285,7 +290,7 @@ Answer solve_with(const pack::Package& package, std::string_view key, const Inpu
 Answer solve(const pack::Package& package, std::string_view key, const InputPairs& inputs,
              const std::optional<std::string>& target)
 {
-    return solve_with(package, key, inputs, target, true);
+    return solve_with(package, key, inputs, target, nullptr);
 }
 
 Answer solve_procedure(const pack::Package& package, std::string_view key, const InputPairs& inputs,
@@ -293,7 +298,7 @@ Answer solve_procedure(const pack::Package& package, std::string_view key, const
 {
     const pack::Procedure* procedure = pack::find(package.procedures, key);
     if (!procedure) return unknown_capability(key);
-    return answer_procedure(package, procedure, key, inputs, true);
+    return answer_procedure(package, procedure, key, inputs, nullptr);
 }
 
 Request read_request(const json::Value& request, std::size_t max_inputs)
@@ -481,10 +486,14 @@ private:
 
 std::string solve_text(const pack::Package& package, std::string_view request_text)
 {
-    if (std::optional<Request> plain = PlainRequestReader(request_text).read())
-        // Only the text is wanted: the list of given inputs, which it leaves
-        // out, is not built.
-        return answer_text(solve_with(package, plain->key, plain->inputs, plain->target, false));
+    if (std::optional<Request> plain = PlainRequestReader(request_text).read()) {
+        // Only the text is wanted: the answer leaves out the list of given
+        // inputs, which the text does not hold, and the text takes the
+        // procedure's own texts from the procedure instead of from copies.
+        const pack::Procedure* texts_of = nullptr;
+        const Answer answer = solve_with(package, plain->key, plain->inputs, plain->target, &texts_of);
+        return texts_of ? answer_text(answer, *texts_of) : answer_text(answer);
+    }
     const auto request = json::parse(request_text);
     if (!request) {
         json::Value refusal = json::Value::object();
