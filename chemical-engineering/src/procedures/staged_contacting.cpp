@@ -88,6 +88,14 @@ Value binary_underwood_function(Value alpha, Value zF, Value q) {
     return py::new_function(std::move(feed));
 }
 
+// Counts `steps` at once when the budget holds them all.
+bool charge_whole(std::uint64_t steps) {
+    py::WorkBudget& b = py::work_budget();
+    if (!(b.steps < b.limit && steps <= b.limit - b.steps)) return false;
+    b.steps += steps;
+    return true;
+}
+
 // One halving of the binary Underwood bisection as the runtime counts its
 // steps. Far from the work limit the whole halving is counted at once; near
 // it every operation is counted as the runtime evaluates it, both operands of
@@ -97,11 +105,7 @@ class HalvingSteps {
 public:
     // `steps` for a whole halving, or 0 for one that ends early: that one is
     // counted operation by operation.
-    explicit HalvingSteps(std::uint64_t steps) {
-        py::WorkBudget& b = py::work_budget();
-        near_limit_ = steps == 0 || !(b.steps < b.limit && steps <= b.limit - b.steps);
-        if (!near_limit_) b.steps += steps;
-    }
+    explicit HalvingSteps(std::uint64_t steps) : near_limit_(steps == 0 || !charge_whole(steps)) {}
     // One operation; false once the budget is spent.
     bool one() { return !near_limit_ || py::count_step().has_value(); }
     // Both operands of an operation, each counted even when the other failed.
@@ -147,14 +151,6 @@ std::optional<std::pair<double, double>> plain_underwood_bracket(double alpha, d
             lo = mid;
     }
     return std::pair{lo, hi};
-}
-
-// Counts `steps` at once when the budget holds them all.
-bool charge_whole(std::uint64_t steps) {
-    py::WorkBudget& b = py::work_budget();
-    if (!(b.steps < b.limit && steps <= b.limit - b.steps)) return false;
-    b.steps += steps;
-    return true;
 }
 
 // bisect_rising(binary_underwood_function(alpha, zF, q), 1.0, alpha, cap) in
