@@ -474,4 +474,74 @@ TEST(NativeLoops, UltimateGainMatchesTheRuntimePath) {
                      "integers");
 }
 
+// The self-check's residual of two Floats, and its running maximum over the
+// outputs, in doubles: every pair of a table of edge values, under every
+// work limit that falls inside it.
+TEST(NativeLoops, FloatResidualsMatchTheRuntimePath) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const std::vector<double> edges = {0.0,   -0.0,  1.0,     -1.0,       std::nextafter(1.0, 2.0),
+                                       1e-15, 9e-16, -9e-16,  1.1e-15,    std::nextafter(1e-15, 0.0),
+                                       tiny,  -tiny, 1e308,   -1e308,     inf,
+                                       -inf,  nan,   3.0e-10, 117187.5,   0.9523809523809523};
+    for (double a : edges)
+        for (double b : edges) {
+            const Call call = [a, b] { return procedures::residual(py::real(a), py::real(b)); };
+            const std::string label = py::repr_text(py::real(a)) + " vs " + py::repr_text(py::real(b));
+            const ::Run generic = run_call(call, false, std::numeric_limits<std::uint64_t>::max());
+            const ::Run native = run_call(call, true, std::numeric_limits<std::uint64_t>::max());
+            EXPECT_EQ(native.result, generic.result) << label;
+            EXPECT_EQ(native.steps, generic.steps) << label;
+            for (std::uint64_t limit = 0; limit < generic.steps; ++limit) {
+                const ::Run g = run_call(call, false, limit);
+                const ::Run n = run_call(call, true, limit);
+                EXPECT_EQ(n.result, g.result) << label << " limit " << limit;
+                EXPECT_EQ(n.steps, g.steps) << label << " limit " << limit;
+            }
+        }
+
+    // The running maximum: a body whose second run moves its outputs by
+    // turns, NaN and infinite ones among them.
+    static thread_local int run_number = 0;
+    static thread_local std::vector<std::pair<double, double>> outputs;
+    const procedures::Body body = [](std::vector<Value>) -> PyResult {
+        ++run_number;
+        std::vector<std::pair<Value, Value>> items;
+        for (std::size_t i = 0; i < outputs.size(); ++i)
+            items.emplace_back(py::str("o" + std::to_string(i)),
+                               py::real(run_number == 1 ? outputs[i].first : outputs[i].second));
+        return py::new_dict(std::move(items));
+    };
+    const std::vector<std::vector<std::pair<double, double>>> cases = {
+        {{1.0, 1.0}, {2.0, 2.0 + 1e-12}, {3.0, 3.1}},
+        {{1.0, 1.5}, {nan, nan}, {0.0, 1e-16}},
+        {{inf, inf}, {5.0, 5.0}, {-1.0, 1.0}},
+        {{0.0, nan}, {2.0, 2.5}},
+        {{7.0, 7.0}},
+    };
+    engine::ProcedureArgs args;
+    args.insert_or_assign("k", coerce::Arg(coerce::Arg::Number{1.0}));
+    args.insert_or_assign("t", coerce::Arg(coerce::Arg::Number{1.0}));
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        outputs = cases[c];
+        std::string results[2];
+        std::uint64_t steps[2] = {};
+        for (int native = 0; native < 2; ++native) {
+            procedures::set_native_loops(native == 1);
+            run_number = 0;
+            const std::uint64_t before = py::work_budget().steps;
+            const engine::ProcedureOutcome outcome =
+                procedures::dispatch_with("chemeng_batch_conversion_first_order", args, body);
+            steps[native] = py::work_budget().steps - before;
+            const auto* solved = std::get_if<engine::ProcedureOutcome::Solved>(&outcome.value);
+            ASSERT_NE(solved, nullptr) << "case " << c;
+            results[native] = py::repr_text(py::real(solved->residual));
+        }
+        procedures::set_native_loops(true);
+        EXPECT_EQ(results[1], results[0]) << "case " << c;
+        EXPECT_EQ(steps[1], steps[0]) << "case " << c;
+    }
+}
+
 } // namespace

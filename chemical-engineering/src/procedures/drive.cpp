@@ -85,6 +85,12 @@ PyResult self_check(const ProcedureEntry& entry, const Value& first, const engin
             Value r = TRY(residual(*before, value));
             // max keeps the running value unless r is strictly greater, so a
             // NaN residual (an output NaN or infinite in both runs) is passed over.
+            if (native_loops() && running.is(py::Kind::Float) && r.is(py::Kind::Float)) {
+                // max's one comparison, taken in place.
+                TRY(py::count_step());
+                if (running.as_float() < r.as_float()) running = r;
+                continue;
+            }
             const Value candidates[] = {running, r};
             running = TRY(py::builtin_min_max(candidates, true));
         }

@@ -242,6 +242,28 @@ PyResult round_value(const Value& v) {
     return py::op_add(read_back, py::real(0.0));
 }
 
+// residual() of two Floats, each runtime operation below taken in doubles
+// with its work step: the difference, the two comparisons with the floor (the
+// second only when the first holds), max's one comparison and the division.
+// A zero divisor is left to the runtime's division, which words the error.
+static PyResult float_residual(double a, double b) {
+    TRY(py::count_step());
+    const double d = std::fabs(a - b);
+    if (d == 0.0) return py::real(0.0);
+    const double abs_a = std::fabs(a);
+    const double abs_b = std::fabs(b);
+    TRY(py::count_step());
+    if (abs_a < 1e-15) {
+        TRY(py::count_step());
+        if (abs_b < 1e-15) return py::real(0.0);
+    }
+    TRY(py::count_step());
+    const double largest = abs_a < abs_b ? abs_b : abs_a;
+    if (largest == 0.0) return py::op_truediv(py::real(d), py::real(largest));
+    TRY(py::count_step());
+    return py::real(d / largest);
+}
+
 PyResult residual(const Value& first, const Value& second) {
     if (is_sequence(first) || is_sequence(second)) {
         if (!is_sequence(first) || !is_sequence(second)) return py::real(infinity);
@@ -261,6 +283,8 @@ PyResult residual(const Value& first, const Value& second) {
     }
     if (first.is(Kind::Str) || first.is(Kind::Bool) || second.is(Kind::Str) || second.is(Kind::Bool))
         return py::real(py::op_eq(first, second) ? 0.0 : infinity);
+    if (native_loops() && first.is(Kind::Float) && second.is(Kind::Float))
+        return float_residual(first.as_float(), second.as_float());
 
     PyResult a = py::builtin_float(first);
     if (!a) return is_incomparable(a.error()) ? PyResult(py::real(infinity)) : a;
@@ -366,7 +390,7 @@ PyResult require_finite(std::initializer_list<Value> values) {
 }
 
 PyResult require_fraction(const Value& label, const Value& value, const Value& strict_low, const Value& strict_high) {
-    TRY(require_finite(py::tuple({value})));
+    TRY(require_finite({value}));
     const Value zero = py::integer(0);
     const Value one = py::integer(1);
     bool holds = py::truthy(strict_low) ? TRY(py::op_lt(zero, value)) : TRY(py::op_le(zero, value));
@@ -375,8 +399,16 @@ PyResult require_fraction(const Value& label, const Value& value, const Value& s
     return require(holds, message);
 }
 
+// The same checks and steps as above, with the refusal worded only when it
+// is given: the label is already text, so wording it cannot fail.
 PyResult require_fraction(std::string_view label, const Value& value, bool strict_low, bool strict_high) {
-    return require_fraction(py::str(label), value, py::boolean(strict_low), py::boolean(strict_high));
+    TRY(require_finite({value}));
+    const Value zero = py::integer(0);
+    const Value one = py::integer(1);
+    bool holds = strict_low ? TRY(py::op_lt(zero, value)) : TRY(py::op_le(zero, value));
+    if (holds) holds = strict_high ? TRY(py::op_lt(value, one)) : TRY(py::op_le(value, one));
+    if (holds) return py::none();
+    return require(false, std::string(label) + " must be a fraction between 0 and 1");
 }
 
 // check_fractions in doubles for a List or Tuple of Floats and a Float

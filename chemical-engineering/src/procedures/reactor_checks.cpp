@@ -17,11 +17,11 @@ using py::Value;
 
 PyResult require_conversion(Value X) {
     // Open at 1: every caller divides by 1 - X or takes its logarithm.
-    return require_fraction(py::str("the conversion X"), X, py::boolean(false), py::boolean(true));
+    return require_fraction("the conversion X", X, false, true);
 }
 
 PyResult check_gas_pfr(Value eps, Value X) {
-    TRY(require_finite(py::tuple({eps})));
+    TRY(require_finite({eps}));
     // -1 < eps and eps <= 10 and 0 < 1 + eps X, stopping at the first false
     // part; all three share one message.
     bool holds = TRY(py::op_lt(TRY(py::op_neg(py::integer(1))), eps));

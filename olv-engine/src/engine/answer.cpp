@@ -3,6 +3,7 @@
 #include "engine.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -211,11 +212,21 @@ namespace {
 // each piece can take, once to write it into a string of that size.
 // Output values other than numbers (lists, objects) are written out while
 // measuring, and their texts kept for the writing.
+// The measuring also notes which of the first 64 strings need no escape, so
+// that writing copies those without scanning them again.
 struct Measure {
     std::size_t size = 0;
     std::vector<std::string> compact;
+    std::uint64_t plain = 0;
+    unsigned strings = 0;
     void raw(std::string_view text) { size += text.size(); }
-    void string(std::string_view text) { size += json::string_room(text); }
+    void string(std::string_view text)
+    {
+        const std::size_t room = json::string_room(text);
+        if (room == text.size() + 2 && strings < 64) plain |= std::uint64_t{1} << strings;
+        ++strings;
+        size += room;
+    }
     void number(double) { size += json::double_room; }
     void value(const json::Value& value)
     {
@@ -231,13 +242,25 @@ struct Measure {
 struct Write {
     char* at;
     const std::vector<std::string>& compact;
+    std::uint64_t plain;
     std::size_t next_compact = 0;
+    unsigned strings = 0;
     void raw(std::string_view text)
     {
         std::memcpy(at, text.data(), text.size());
         at += text.size();
     }
-    void string(std::string_view text) { at = json::put_string(at, text); }
+    void string(std::string_view text)
+    {
+        if (strings < 64 && (plain >> strings & 1)) {
+            *at++ = '"';
+            raw(text);
+            *at++ = '"';
+        } else {
+            at = json::put_string(at, text);
+        }
+        ++strings;
+    }
     void number(double x) { at = json::put_double(at, x); }
     void value(const json::Value& value)
     {
@@ -334,7 +357,7 @@ std::string text_of(const Answer& answer, const FixedTexts& texts)
     lay_out(measure, answer, texts);
     std::string out;
     out.resize_and_overwrite(measure.size, [&](char* text, std::size_t) {
-        Write write{text, measure.compact};
+        Write write{text, measure.compact, measure.plain};
         lay_out(write, answer, texts);
         return static_cast<std::size_t>(write.at - text);
     });
