@@ -298,11 +298,11 @@ PyResult fraction_power(const Value& base, const Value& exponent) {
 
 } // namespace
 
-PyResult op_add(const Value& a, const Value& b) { return binary_arith(a, b, Arith::Add); }
-PyResult op_sub(const Value& a, const Value& b) { return binary_arith(a, b, Arith::Sub); }
-PyResult op_mul(const Value& a, const Value& b) { return binary_arith(a, b, Arith::Mul); }
+PyResult detail::add_other(const Value& a, const Value& b) { return binary_arith(a, b, Arith::Add); }
+PyResult detail::sub_other(const Value& a, const Value& b) { return binary_arith(a, b, Arith::Sub); }
+PyResult detail::mul_other(const Value& a, const Value& b) { return binary_arith(a, b, Arith::Mul); }
 
-PyResult op_truediv(const Value& a, const Value& b) {
+PyResult detail::truediv_other(const Value& a, const Value& b) {
     TRY(count_step());
     // A Float with a Float or a machine integer: no hook and no other rule
     // applies, so the real-number rule at the end is taken directly.

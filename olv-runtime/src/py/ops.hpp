@@ -15,10 +15,45 @@
 
 namespace py {
 
-PyResult op_add(const Value& a, const Value& b);
-PyResult op_sub(const Value& a, const Value& b);
-PyResult op_mul(const Value& a, const Value& b);
-PyResult op_truediv(const Value& a, const Value& b);
+namespace detail {
+// The operators for every pair of operands but two Floats (and, for /, a
+// Float divided by a nonzero Float).
+PyResult add_other(const Value& a, const Value& b);
+PyResult sub_other(const Value& a, const Value& b);
+PyResult mul_other(const Value& a, const Value& b);
+PyResult truediv_other(const Value& a, const Value& b);
+} // namespace detail
+
+// Two Floats, what procedure bodies nearly always combine, are taken in
+// place: the step, then the double operation.
+inline PyResult op_add(const Value& a, const Value& b) {
+    if (a.is(Kind::Float) && b.is(Kind::Float)) {
+        TRY(count_step());
+        return Value::real(a.as_float() + b.as_float());
+    }
+    return detail::add_other(a, b);
+}
+inline PyResult op_sub(const Value& a, const Value& b) {
+    if (a.is(Kind::Float) && b.is(Kind::Float)) {
+        TRY(count_step());
+        return Value::real(a.as_float() - b.as_float());
+    }
+    return detail::sub_other(a, b);
+}
+inline PyResult op_mul(const Value& a, const Value& b) {
+    if (a.is(Kind::Float) && b.is(Kind::Float)) {
+        TRY(count_step());
+        return Value::real(a.as_float() * b.as_float());
+    }
+    return detail::mul_other(a, b);
+}
+inline PyResult op_truediv(const Value& a, const Value& b) {
+    if (a.is(Kind::Float) && b.is(Kind::Float) && b.as_float() != 0.0) {
+        TRY(count_step());
+        return Value::real(a.as_float() / b.as_float());
+    }
+    return detail::truediv_other(a, b);
+}
 PyResult op_pow(const Value& a, const Value& b);
 PyResult op_neg(const Value& a);
 // a += b: a List extended in place by a List or Tuple gives a itself (every
@@ -56,12 +91,13 @@ concept Operand = std::same_as<std::remove_cvref_t<T>, Value> || std::same_as<st
                   (std::integral<std::remove_cvref_t<T>> && !std::same_as<std::remove_cvref_t<T>, bool>) ||
                   std::floating_point<std::remove_cvref_t<T>>;
 
-inline PyResult lift(const Value& v) { return v; }
-inline const PyResult& lift(const PyResult& r) { return r; }
+// An operand as the Value it stands for, without a copy where it is one.
+inline const Value& operand(const Value& v) { return v; }
+inline const Value& operand(const PyResult& r) { return *r; }
 template <std::integral I>
-PyResult lift(I n) { return Value::integer(static_cast<std::int64_t>(n)); }
+Value operand(I n) { return Value::integer(static_cast<std::int64_t>(n)); }
 template <std::floating_point F>
-PyResult lift(F x) { return Value::real(static_cast<double>(x)); }
+Value operand(F x) { return Value::real(static_cast<double>(x)); }
 
 template <class A, class B>
 concept MixedOperands = Operand<A> && Operand<B> &&
@@ -70,26 +106,34 @@ concept MixedOperands = Operand<A> && Operand<B> &&
 
 template <class A, class B, class Op>
 PyResult apply(const A& a, const B& b, Op op) {
-    const PyResult& x = lift(a);
-    if (!x) return x;
-    const PyResult& y = lift(b);
-    if (!y) return y;
-    return op(*x, *y);
+    if constexpr (std::same_as<A, PyResult>)
+        if (!a) return a;
+    if constexpr (std::same_as<B, PyResult>)
+        if (!b) return b;
+    return op(operand(a), operand(b));
 }
 } // namespace detail
 
 template <class A, class B>
     requires detail::MixedOperands<A, B>
-PyResult operator+(const A& a, const B& b) { return detail::apply(a, b, op_add); }
+PyResult operator+(const A& a, const B& b) {
+    return detail::apply(a, b, [](const Value& x, const Value& y) { return op_add(x, y); });
+}
 template <class A, class B>
     requires detail::MixedOperands<A, B>
-PyResult operator-(const A& a, const B& b) { return detail::apply(a, b, op_sub); }
+PyResult operator-(const A& a, const B& b) {
+    return detail::apply(a, b, [](const Value& x, const Value& y) { return op_sub(x, y); });
+}
 template <class A, class B>
     requires detail::MixedOperands<A, B>
-PyResult operator*(const A& a, const B& b) { return detail::apply(a, b, op_mul); }
+PyResult operator*(const A& a, const B& b) {
+    return detail::apply(a, b, [](const Value& x, const Value& y) { return op_mul(x, y); });
+}
 template <class A, class B>
     requires detail::MixedOperands<A, B>
-PyResult operator/(const A& a, const B& b) { return detail::apply(a, b, op_truediv); }
+PyResult operator/(const A& a, const B& b) {
+    return detail::apply(a, b, [](const Value& x, const Value& y) { return op_truediv(x, y); });
+}
 inline PyResult operator-(const Value& a) { return op_neg(a); }
 inline PyResult operator-(const PyResult& a) { return a ? op_neg(*a) : a; }
 

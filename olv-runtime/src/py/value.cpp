@@ -35,35 +35,6 @@ std::string PyError::debug_text() const {
     }
 }
 
-Value Value::boolean(bool b) noexcept {
-    Value v;
-    v.kind_ = Kind::Bool;
-    v.u_.b = b;
-    return v;
-}
-
-Value Value::integer(std::int64_t i) noexcept {
-    Value v;
-    v.kind_ = Kind::Int;
-    v.u_.i = i;
-    return v;
-}
-
-Value Value::real(double d) noexcept {
-    Value v;
-    v.kind_ = Kind::Float;
-    v.u_.d = d;
-    return v;
-}
-
-Value Value::complex(double re, double im) noexcept {
-    Value v;
-    v.kind_ = Kind::Complex;
-    v.u_.c.re = re;
-    v.u_.c.im = im;
-    return v;
-}
-
 Value Value::shared(Kind kind, Object* payload) noexcept {
     Value v;
     v.kind_ = kind;
@@ -271,11 +242,8 @@ WorkBudget& work_budget() {
     return budget;
 }
 
-Status count_step() {
-    WorkBudget& b = work_budget();
-    ++b.steps;
-    if (b.steps <= b.limit) return {};
-    b.exceeded = true;
+Status step_past_limit() {
+    work_budget().exceeded = true;
     return std::unexpected(work_limit_error());
 }
 

@@ -205,6 +205,33 @@ private:
     } u_;
 };
 
+// The inline kinds are built in place, so that arithmetic on them costs no call.
+inline Value Value::boolean(bool b) noexcept {
+    Value v;
+    v.kind_ = Kind::Bool;
+    v.u_.b = b;
+    return v;
+}
+inline Value Value::integer(std::int64_t i) noexcept {
+    Value v;
+    v.kind_ = Kind::Int;
+    v.u_.i = i;
+    return v;
+}
+inline Value Value::real(double d) noexcept {
+    Value v;
+    v.kind_ = Kind::Float;
+    v.u_.d = d;
+    return v;
+}
+inline Value Value::complex(double re, double im) noexcept {
+    Value v;
+    v.kind_ = Kind::Complex;
+    v.u_.c.re = re;
+    v.u_.c.im = im;
+    return v;
+}
+
 // Shared payloads.
 struct BigIntObject final : Object {
     mpz_class value;
@@ -285,7 +312,14 @@ struct WorkBudget {
 WorkBudget& work_budget();
 // The failure of an operation past the work limit.
 inline PyError work_limit_error() { return unsupported("work limit"); }
-Status count_step();
+// The failure of the step that passed the limit; count_step's slow side.
+Status step_past_limit();
+inline Status count_step() {
+    WorkBudget& b = work_budget();
+    if (++b.steps <= b.limit) [[likely]]
+        return {};
+    return step_past_limit();
+}
 // `n` steps at once, as n calls of count_step would leave the budget: when
 // the limit falls inside them, the count stops one past it and the call fails.
 // For native loops that stand in for a known number of runtime operations.
