@@ -613,6 +613,7 @@ const std::string& Value::number_text() const {
 
 double Value::as_double() const {
     const std::string& text = number_text();
+    if (const std::optional<double> short_value = num::short_decimal(text)) return *short_value;
     double x = 0.0;
     auto r = std::from_chars(text.data(), text.data() + text.size(), x);
     if (r.ec == std::errc::result_out_of_range) {

@@ -217,4 +217,48 @@ std::string format_significant(double x, std::size_t count) {
     return out;
 }
 
+std::optional<double> short_decimal(std::string_view text) {
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const auto digit = [](char c) { return static_cast<unsigned>(c - '0') < 10; };
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    // Up to 19 digits cannot overflow 64 bits; the bound is checked once.
+    std::uint64_t mantissa = 0;
+    const char* const whole = p;
+    for (; p < end && digit(*p); ++p) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+    std::ptrdiff_t digits = p - whole;
+    std::ptrdiff_t after_point = 0;
+    if (p < end && *p == '.') {
+        const char* const fraction = ++p;
+        for (; p < end && digit(*p); ++p) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+        after_point = p - fraction;
+        digits += after_point;
+    }
+    if (digits == 0 || digits > 19 || mantissa > (std::uint64_t{1} << 53)) return std::nullopt;
+    long exponent = 0;
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        const bool exponent_negative = p < end && *p == '-';
+        if (p < end && (*p == '-' || *p == '+')) ++p;
+        const char* const first = p;
+        for (; p < end && digit(*p); ++p) {
+            if (p - first >= 4) return std::nullopt;
+            exponent = exponent * 10 + (*p - '0');
+        }
+        if (p == first) return std::nullopt;
+        if (exponent_negative) exponent = -exponent;
+    }
+    if (p != end) return std::nullopt;
+    const long scale = exponent - after_point;
+    double value = static_cast<double>(mantissa);
+    if (mantissa != 0) {
+        if (scale > 22 || scale < -22) return std::nullopt;
+        value = scale >= 0 ? value * powers[scale] : value / powers[-scale];
+    }
+    return negative ? -value : value;
+}
+
 } // namespace num

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace num {
 
@@ -37,5 +39,14 @@ std::string float_repr(double x);
 // trailing zeros removed, exponent form when the exponent is below -4 or at
 // least the count.
 std::string format_significant(double x, std::size_t count);
+
+// The double nearest a short decimal text, taken without the general reader:
+// an optional "-", digits with at most one point among them (at least one
+// digit), and an optional exponent. Only when the digits, point dropped, form
+// an integer of at most 2^53 and the power of ten it is scaled by is exact in
+// a double (10^-22 to 10^22): one multiplication or division then rounds
+// correctly, so the value is what std::from_chars gives. Nothing for any
+// other text, which the caller reads with from_chars.
+std::optional<double> short_decimal(std::string_view text);
 
 } // namespace num

@@ -194,3 +194,56 @@ TEST(DecimalDigits, SignificantDigitsPadBeyondTheExactExpansion) {
 }
 
 } // namespace
+
+// The short path of decimal reading gives from_chars's double, bit for bit,
+// or nothing: texts at each of its limits, then random ones around them.
+TEST(ShortDecimal, EqualsTheGeneralReaderOrDeclines) {
+    auto general = [](std::string_view text) -> std::optional<double> {
+        double x = 0.0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), x);
+        if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+        return x;
+    };
+    auto same_bits = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
+    auto check = [&](std::string_view text) {
+        const std::optional<double> quick = num::short_decimal(text);
+        if (!quick) return false;
+        const std::optional<double> full = general(text);
+        EXPECT_TRUE(full.has_value()) << text;
+        if (full) {
+            EXPECT_TRUE(same_bits(*quick, *full)) << text << ": " << *quick << " vs " << *full;
+        }
+        return true;
+    };
+    struct Case {
+        const char* text;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"0", true},           {"-0", true},          {"0.0", true},          {"-0.0e5", true},
+        {"20.0", true},        {"0.001", true},       {"1.", true},           {".5", true},
+        {"-.5", true},         {"1e22", true},        {"1e23", false},        {"1e-22", true},
+        {"1e-23", false},      {"1.5E+3", true},      {"9007199254740992", true}, {"9007199254740993", false},
+        {"0.1", true},         {"0.3", true},         {"123456789012345.6", true}, {"4.35", true},
+        {"1e", false},         {"1e+", false},        {".", false},           {"", false},
+        {"-", false},          {"+1", false},         {"1.2.3", false},       {"1 ", false},
+        {"inf", false},        {"nan", false},        {"0x10", false},        {"1e00001", false},
+        {"0e9999", true},      {"0000000000000000001", true}, {"00000000000000000000001", false},
+        {"1.50000000000000000000", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(check(c.text), c.taken) << c.text;
+
+    std::mt19937_64 rng(20261213);
+    std::uniform_int_distribution<std::uint64_t> mantissa(0, (std::uint64_t{1} << 54));
+    std::uniform_int_distribution<int> digits(1, 17), point(0, 18), exponent(-30, 30), coin(0, 3);
+    int taken = 0;
+    for (int i = 0; i < 200000; ++i) {
+        std::string text = std::to_string(mantissa(rng) % static_cast<std::uint64_t>(std::pow(10.0, digits(rng))));
+        if (const int at = point(rng); at <= static_cast<int>(text.size()) && coin(rng) != 0)
+            text.insert(static_cast<std::size_t>(at), ".");
+        if (coin(rng) == 0) text = "-" + text;
+        if (coin(rng) == 0) text += "e" + std::to_string(exponent(rng));
+        taken += check(text) ? 1 : 0;
+    }
+    EXPECT_GT(taken, 100000);
+}

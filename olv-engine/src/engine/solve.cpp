@@ -6,6 +6,7 @@
 #include "engine.hpp"
 
 #include "coerce.hpp"
+#include "num.hpp"
 #include "units.hpp"
 
 #include <algorithm>
@@ -441,6 +442,10 @@ private:
                 out.emplace(InputValue::Int{n});
                 return true;
             }
+        }
+        if (const std::optional<double> short_value = num::short_decimal(token)) {
+            out.emplace(InputValue::Float{*short_value});
+            return true;
         }
         double x = 0.0;
         if (const auto read = std::from_chars(first, last, x); read.ec == std::errc() && read.ptr == last) {

@@ -4,6 +4,7 @@
 
 #include "engine.hpp"
 
+#include "num.hpp"
 #include "py/parse_number.hpp"
 #include "py/str_methods.hpp"
 #include "py/unicode.hpp"
@@ -131,6 +132,8 @@ std::optional<double> parse_decimal(std::string_view text)
     const bool signed_text = text.front() == '-' || text.front() == '+';
     const std::string_view digits = signed_text ? text.substr(1) : text;
     if (!is_digit(digits.front()) && digits.front() != '.') return coerce::parse_float(text);
+    if (const std::optional<double> short_value = num::short_decimal(digits))
+        return text.front() == '-' ? -*short_value : *short_value;
     double value = 0.0;
     const char* const last = digits.data() + digits.size();
     const auto [end, error] = std::from_chars(digits.data(), last, value, std::chars_format::general);
