@@ -424,6 +424,11 @@ std::vector<InputValue> split_entries(std::string_view text) {
     std::string_view t = trim_white_space(text);
     if (unicode::length(t) >= 2 && t.front() == '[' && t.back() == ']') t = t.substr(1, t.size() - 2);
     Items out;
+    // Room for one entry more than there are ASCII separators: nearly every
+    // list is written with them, so the entries are not moved while it grows.
+    std::size_t separators = 0;
+    for (const char c : t) separators += c == ',' || c == ';' || c == ' ' ? 1 : 0;
+    out.reserve(separators + 1);
     std::size_t piece_start = 0;
     for (std::size_t at = 0; at < t.size();) {
         const std::size_t start = at;

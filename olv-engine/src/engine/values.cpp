@@ -64,7 +64,7 @@ bool white_space_at(std::string_view text, std::size_t& at)
     const unsigned char c = static_cast<unsigned char>(text[at]);
     if (c < 0x80) {
         ++at;
-        return py::is_white_space(c);
+        return c == 0x20 || (c >= 0x09 && c <= 0x0D);
     }
     return py::is_white_space(unicode::decode_at(text, at));
 }
