@@ -6,6 +6,7 @@
 #include "py/value.hpp"
 #include "pymath/pymath.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -43,16 +44,15 @@ inline py::PyResult at(const py::Value& container, std::int64_t i) {
 }
 inline py::PyResult at(const py::Value& container, const py::Value& key) { return py::get_item(container, key); }
 
-// The pairs (a[i], b[i]) of zip(a, b), each unpacked.
+// The pairs (a[i], b[i]) of zip(a, b), each unpacked. zip reads a, then b,
+// and stops at the shorter; its tuples are unpacked at once, so none is made.
 inline py::Expected<std::vector<std::pair<py::Value, py::Value>>> zipped(const py::Value& a, const py::Value& b) {
-    const py::Value both[] = {a, b};
-    std::vector<py::Value> pairs = TRY(py::iter_values(TRY(py::builtin_zip(both))));
+    std::vector<py::Value> first = TRY(py::iter_values(a));
+    std::vector<py::Value> second = TRY(py::iter_values(b));
+    const std::size_t n = std::min(first.size(), second.size());
     std::vector<std::pair<py::Value, py::Value>> out;
-    out.reserve(pairs.size());
-    for (const py::Value& pair : pairs) {
-        std::vector<py::Value> ab = TRY(py::iter_values(pair));
-        out.emplace_back(std::move(ab[0]), std::move(ab[1]));
-    }
+    out.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) out.emplace_back(std::move(first[i]), std::move(second[i]));
     return out;
 }
 

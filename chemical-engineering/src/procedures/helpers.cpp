@@ -1,4 +1,5 @@
 #include "procedures/helpers.hpp"
+#include "procedures/body.hpp"
 
 #include "py/builtins.hpp"
 #include "py/compare.hpp"
@@ -270,14 +271,10 @@ PyResult residual(const Value& first, const Value& second) {
         Value n_first = TRY(py::builtin_len(first));
         Value n_second = TRY(py::builtin_len(second));
         if (!py::op_eq(n_first, n_second)) return py::real(infinity);
-        const Value pairs_of[] = {first, second};
-        std::vector<Value> pairs = TRY(py::iter_values(TRY(py::builtin_zip(pairs_of))));
+        const auto pairs = TRY(zipped(first, second));
         std::vector<Value> residuals;
         residuals.reserve(pairs.size() + 1);
-        for (const Value& pair : pairs) {
-            std::vector<Value> ab = TRY(py::iter_values(pair));
-            residuals.push_back(TRY(residual(ab[0], ab[1])));
-        }
+        for (const auto& [a, b] : pairs) residuals.push_back(TRY(residual(a, b)));
         residuals.push_back(py::real(0.0));
         return max_of({py::new_list(std::move(residuals))});
     }

@@ -105,7 +105,7 @@ PyResult call1(const Value& f, const Value& arg) {
     return held.function()(Args(&arg, 1));
 }
 
-PyResult get_item(const Value& container, const Value& key) {
+PyResult get_item_other(const Value& container, const Value& key) {
     switch (container.kind()) {
     case Kind::Str: return char_at(container, TRY(element_index(key, container.str_length())));
     case Kind::List:

@@ -47,7 +47,17 @@ inline std::optional<Value> iter_next(ValueIter& it) { return it.next(); }
 PyResult call1(const Value& f, const Value& arg);
 
 // x[k].
-PyResult get_item(const Value& container, const Value& key);
+PyResult get_item_other(const Value& container, const Value& key);
+// A List or Tuple at an Int within its length, what loops nearly always ask
+// for, is read in place.
+inline PyResult get_item(const Value& container, const Value& key) {
+    if ((container.is(Kind::List) || container.is(Kind::Tuple)) && key.is(Kind::Int)) {
+        const std::vector<Value>& items = container.items();
+        const std::int64_t i = key.as_int();
+        if (i >= 0 && static_cast<std::uint64_t>(i) < items.size()) return items[static_cast<std::size_t>(i)];
+    }
+    return get_item_other(container, key);
+}
 // x[k] = v. A failed assignment leaves the container unchanged.
 Status set_item(const Value& container, const Value& key, Value value);
 // x[start:stop:step]: a Str for a Str, a Tuple for a Tuple, a List otherwise.

@@ -83,16 +83,6 @@ bool Value::str_is_ascii() const {
     return payload<StrObject>().ascii;
 }
 
-std::vector<Value>& Value::items() const {
-    assert(kind_ == Kind::List || kind_ == Kind::Tuple);
-    return payload<SequenceObject>().items;
-}
-
-std::vector<std::pair<Value, Value>>& Value::entries() const {
-    assert(kind_ == Kind::Dict);
-    return payload<DictObject>().entries;
-}
-
 std::vector<Value>& Value::members() const {
     assert(kind_ == Kind::Set);
     return payload<SetObject>().members;

@@ -7,6 +7,7 @@
 
 #include <gmpxx.h>
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <expected>
@@ -259,6 +260,16 @@ struct SetObject final : Object {
     std::vector<Value> members;
     explicit SetObject(std::vector<Value> m) : members(std::move(m)) {}
 };
+
+// The element lists, read in place by every loop of a body.
+inline std::vector<Value>& Value::items() const {
+    assert(kind_ == Kind::List || kind_ == Kind::Tuple);
+    return payload<SequenceObject>().items;
+}
+inline std::vector<std::pair<Value, Value>>& Value::entries() const {
+    assert(kind_ == Kind::Dict);
+    return payload<DictObject>().entries;
+}
 struct FunctionObject final : Object {
     NativeFn fn;
     explicit FunctionObject(NativeFn f) : fn(std::move(f)) {}
