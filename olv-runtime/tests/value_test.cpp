@@ -1,8 +1,10 @@
 // Runtime values: sharing and aliasing, integer normalisation, truth values,
 // the work budget and Dict assignment by runtime equality.
 
+#include "py/compare.hpp"
 #include "py/ops.hpp"
 #include "py/sequence.hpp"
+#include "py/text.hpp"
 #include "py/value.hpp"
 #include "pympf.hpp"
 #include "sym.hpp"
@@ -250,6 +252,29 @@ TEST(DictAssignment, KeyOnePointZeroReplacesTheValueOfKeyOne) {
     EXPECT_EQ(d.entries()[0].second.as_str(), "float");
     EXPECT_EQ(py::dict_find(d, Value::boolean(true)), 0);
     EXPECT_EQ(py::dict_find(d, S("1")), -1);
+}
+
+// A Str key is found by its text only: against keys of every kind, the
+// lookup agrees with runtime equality, entry by entry.
+TEST(DictAssignment, StrKeysMatchOnlyStrKeysOfTheSameText) {
+    const Value shared = S("k");
+    const std::vector<Value> keys = {
+        Value(), Value::boolean(true), I(0), I(1), py::value_from_bigint(pow2(80)), F(1.0), F(kNan),
+        Value::complex(1.0, 0.0), py::new_fraction(mpq_class(1, 2)), S(""), S("k"), S("K"), S("k "), shared,
+        S("\u00e9"), py::list({S("k")}), py::tuple({S("k")}), py::dict({{S("k"), I(1)}}),
+        *pympf::mpf_from_value(F(1.0))};
+    for (std::size_t leave_out = 0; leave_out <= keys.size(); ++leave_out) {
+        std::vector<std::pair<Value, Value>> entries;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (i != leave_out) entries.emplace_back(keys[i], I(static_cast<std::int64_t>(i)));
+        const Value d = py::new_dict(entries);
+        for (const Value& key : {S("k"), shared, S(""), S("K"), S("k "), S("\u00e9"), S("absent")}) {
+            std::ptrdiff_t expected = -1;
+            for (std::size_t i = 0; i < entries.size() && expected < 0; ++i)
+                if (py::op_eq(entries[i].first, key)) expected = static_cast<std::ptrdiff_t>(i);
+            EXPECT_EQ(py::dict_find(d, key), expected) << py::repr_text(key) << " without key " << leave_out;
+        }
+    }
 }
 
 TEST(ErrorText, DiagnosticForms) {

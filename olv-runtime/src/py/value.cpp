@@ -214,6 +214,16 @@ Expected<std::int64_t> to_i64(const Value& v) {
 
 std::ptrdiff_t dict_find(const Value& dict, const Value& key) {
     const auto& entries = dict.entries();
+    if (key.is(Kind::Str)) {
+        // A Str equals only a Str of the same text, so the other keys are
+        // passed over without the general comparison.
+        const std::string& text = key.as_str();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const Value& k = entries[i].first;
+            if (k.is(Kind::Str) && (k.same_object(key) || k.as_str() == text)) return static_cast<std::ptrdiff_t>(i);
+        }
+        return -1;
+    }
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (op_eq(entries[i].first, key)) return static_cast<std::ptrdiff_t>(i);
     return -1;
