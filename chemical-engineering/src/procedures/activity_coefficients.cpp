@@ -25,7 +25,7 @@ namespace {
 using py::PyResult;
 using py::Value;
 
-PyResult sum_of(std::vector<Value> terms) { return py::builtin_sum(py::new_list(std::move(terms))); }
+PyResult sum_of(std::vector<Value> terms) { return py::sum_values(terms); }
 
 bool all_true(const std::vector<bool>& flags) {
     for (bool flag : flags)
@@ -81,16 +81,20 @@ PyResult parameter_matrix(const Value& name, const Value& M, const Value& n, con
         for (const Value& row : TRY(py::iter_values(M))) rows_fit.push_back(py::op_eq(TRY(py::builtin_len(row)), n));
         square = all_true(rows_fit);
     }
-    TRY(require(square, py::str_text(name) + " must be an n x n matrix for n = " +
-                            py::str_text(TRY(pyfmt::format_value(n, ""))) + " components"));
+    // The refusals are worded only when given: formatting an Int or a Float
+    // cannot fail, so nothing else changes.
+    if (!square)
+        return require(false, py::str_text(name) + " must be an n x n matrix for n = " +
+                                  py::str_text(TRY(pyfmt::format_value(n, ""))) + " components");
     if (diag.is_none()) return py::none();
     std::vector<bool> on_diagonal;
     for (const Value& i : int_range(0, TRY(py::to_i64(n)), 1)) {
         const Value d = TRY(entry(M, i, i));
         on_diagonal.push_back(TRY(py::op_le(TRY(py::builtin_abs(TRY(d - diag))), py::real(1e-12))));
     }
-    TRY(require(all_true(on_diagonal), "the diagonal of " + py::str_text(name) + " must be " +
-                                           py::str_text(TRY(pyfmt::format_value(diag, "g")))));
+    if (!all_true(on_diagonal))
+        return require(false, "the diagonal of " + py::str_text(name) + " must be " +
+                                  py::str_text(TRY(pyfmt::format_value(diag, "g"))));
     return py::none();
 }
 

@@ -45,7 +45,7 @@ PyResult integral_term(const Value& k, std::int64_t power, const Value& T1, cons
 }
 
 // The sum of a list of terms, Python's sum() without a start value.
-PyResult sum_of(std::vector<Value> terms) { return py::builtin_sum(py::new_list(std::move(terms))); }
+PyResult sum_of(std::vector<Value> terms) { return py::sum_values(terms); }
 
 // lo <= x <= hi as a chained comparison: the second test only when the
 // first holds.

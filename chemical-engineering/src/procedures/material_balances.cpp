@@ -226,7 +226,7 @@ PyResult solve_linear_system(const Value& A, const Value& b) {
         const std::int64_t after = TRY(py::to_i64(TRY(i + 1)));
         std::vector<Value> products;
         for (const Value& j : int_range(after, rows, 1)) products.push_back(TRY(TRY(at(row_i, j)) * TRY(at(x, j))));
-        Value s = TRY(py::builtin_sum(py::new_list(std::move(products))));
+        Value s = TRY(py::sum_values(products));
         Value xi = TRY((TRY(at(row_i, n)) - s) / TRY(at(row_i, i)));
         TRY(py::set_item(x, i, std::move(xi)));
     }
@@ -310,7 +310,7 @@ PyResult mass_to_mole_fractions(Value w, Value MW) {
 
     std::vector<Value> moles;
     for (const auto& [w_i, M_i] : TRY(zipped(w, MW))) moles.push_back(TRY(w_i / M_i));
-    const Value total = TRY(py::builtin_sum(py::new_list(std::move(moles))));
+    const Value total = TRY(py::sum_values(moles));
 
     std::vector<Value> fractions;
     for (const auto& [w_i, M_i] : TRY(zipped(w, MW))) fractions.push_back(TRY((w_i / M_i) / total));
@@ -319,7 +319,7 @@ PyResult mass_to_mole_fractions(Value w, Value MW) {
     std::vector<Value> weighted;
     for (const auto& [z_i, M_i] : TRY(zipped(z, MW))) weighted.push_back(TRY(z_i * M_i));
     // The molar masses are in g/mol; the output is in kg/mol.
-    const Value MW_mean = TRY(0.001 * py::builtin_sum(py::new_list(std::move(weighted))));
+    const Value MW_mean = TRY(0.001 * py::sum_values(weighted));
     return round_outputs(result_dict({{"z", z}, {"MW_mean", MW_mean}}));
 }
 
@@ -412,7 +412,7 @@ PyResult combustion_flue_gas(Value fuel_arg, Value excess_air) {
         std::vector<Value> kv = TRY(py::iter_values(pair));
         element_mass.push_back(TRY(TRY(at(masses, kv[0])) * kv[1]));
     }
-    const Value M_fuel = TRY(py::builtin_sum(py::new_list(std::move(element_mass))));
+    const Value M_fuel = TRY(py::sum_values(element_mass));
     const Value air = TRY(O2_supplied / 0.21);
     const Value M_air = TRY(air_molar_mass());
     const Value y_CO2_dry = TRY(n_CO2 / dry);

@@ -34,7 +34,7 @@ py::Expected<std::vector<Value>> unpack(const Value& v, std::size_t count) {
 }
 
 // sum(terms), compensated for Floats.
-PyResult sum_of(std::vector<Value> terms) { return py::builtin_sum(py::new_list(std::move(terms))); }
+PyResult sum_of(std::vector<Value> terms) { return py::sum_values(terms); }
 
 bool all_true(const std::vector<Value>& flags) {
     for (const Value& flag : flags)

@@ -30,7 +30,7 @@ using py::Value;
 
 constexpr double pi = 3.141592653589793;
 
-PyResult sum_of(std::vector<Value> terms) { return py::builtin_sum(py::new_list(std::move(terms))); }
+PyResult sum_of(std::vector<Value> terms) { return py::sum_values(terms); }
 
 PyResult min_of(std::vector<Value> values) {
     const Value list[] = {py::new_list(std::move(values))};
@@ -81,7 +81,7 @@ Value crossover_phase_fn(Value taus) {
         const Value w = first_arg(args);
         std::vector<Value> angles;
         for (const Value& tau : TRY(py::iter_values(taus))) angles.push_back(TRY(math(pymath::MathFn::atan, w * tau)));
-        return py::builtin_sum(py::new_list(std::move(angles)), py::integer(0)) - pi;
+        return py::sum_values(angles, py::integer(0)) - pi;
     });
 }
 

@@ -49,7 +49,7 @@ PyResult rtd_integral(const Value& x, py::Args args) {
         terms.push_back(TRY((dx * sy) / 2.0));
     }
     // Compensated summation of the Float terms; no intervals gives the Int 0.
-    return py::builtin_sum(py::new_list(std::move(terms)));
+    return py::sum_values(terms);
 }
 
 Value make_rtd_integral(Value x) {

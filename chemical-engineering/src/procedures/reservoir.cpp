@@ -65,7 +65,7 @@ PyResult rate_units_init() { return unit_dict(rate_table); }
 // ---------------------------------------------------------------------------
 // Small steps the data fits share
 
-PyResult sum_of(std::vector<Value> terms) { return py::builtin_sum(py::new_list(std::move(terms))); }
+PyResult sum_of(std::vector<Value> terms) { return py::sum_values(terms); }
 
 // Each entry of `list` times the factor of `unit` in the table that `table`
 // returns; the table and the factor are looked up again for every entry, the

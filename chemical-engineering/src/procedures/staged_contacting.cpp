@@ -209,7 +209,7 @@ Value underwood_function(Value alpha, Value z, Value q) {
         const Value theta = args.empty() ? py::none() : args[0];
         std::vector<Value> terms;
         for (auto& [a, zi] : TRY(zipped(alpha, z))) terms.push_back(TRY((a * zi) / (a - theta)));
-        Value sum = TRY(py::builtin_sum(py::new_list(std::move(terms))));
+        Value sum = TRY(py::sum_values(terms));
         return sum - (1 - q);
     });
 }
@@ -571,7 +571,7 @@ PyResult multicomponent_underwood(Value alpha, Value z, Value xD, Value q, Value
     Value theta = TRY(underwood_root(alpha, z, q, alpha_HK, alpha_LK));
     std::vector<Value> terms;
     for (auto& [a, x] : TRY(zipped(alpha, xD))) terms.push_back(TRY((a * x) / (a - theta)));
-    Value Rmin = TRY(TRY(py::builtin_sum(py::new_list(std::move(terms)))) - 1.0);
+    Value Rmin = TRY(TRY(py::sum_values(terms)) - 1.0);
     TRY(require(TRY(py::op_lt(py::integer(0), Rmin)), "no positive minimum reflux for this distillate"));
     return round_outputs(result_dict({{"theta", theta}, {"Rmin", Rmin}}));
 }

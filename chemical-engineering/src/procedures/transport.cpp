@@ -430,7 +430,7 @@ PyResult filtration_constants_fit(Value t, Value V, Value t_unit, Value v_unit, 
 
     std::vector<Value> squares;
     for (const Value& V_i : TRY(py::iter_values(Vs))) squares.push_back(TRY(py::pow(TRY(V_i - xbar), py::integer(2))));
-    const Value Sxx = TRY(py::builtin_sum(py::new_list(std::move(squares))));
+    const Value Sxx = TRY(py::sum_values(squares));
     TRY(require(TRY(py::op_lt(py::integer(0), Sxx)), "the volumes must not all be equal"));
 
     std::vector<Value> products;
@@ -439,7 +439,7 @@ PyResult filtration_constants_fit(Value t, Value V, Value t_unit, Value v_unit, 
         const Value dy = TRY(y_i - ybar);
         products.push_back(TRY(dx * dy));
     }
-    const Value Sxy = TRY(py::builtin_sum(py::new_list(std::move(products))));
+    const Value Sxy = TRY(py::sum_values(products));
 
     const Value slope = TRY(Sxy / Sxx);
     const Value intercept = TRY(ybar - TRY(slope * xbar));

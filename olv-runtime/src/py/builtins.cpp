@@ -190,7 +190,10 @@ PyResult builtin_float(const Value& v) {
 
 PyResult builtin_sum(const Value& iterable, const Value* start) {
     std::vector<Value> owned;
-    const std::span<const Value> elements = TRY(elements_view(iterable, owned));
+    return sum_values(TRY(elements_view(iterable, owned)), start);
+}
+
+PyResult sum_values(std::span<const Value> elements, const Value* start) {
     Value total = start ? *start : Value::integer(0);
     std::size_t i = 0;
 

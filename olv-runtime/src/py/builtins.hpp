@@ -17,6 +17,10 @@ PyResult builtin_float(const Value& v);
 // takes part, repeated + for everything else.
 PyResult builtin_sum(const Value& iterable, const Value* start = nullptr);
 inline PyResult builtin_sum(const Value& iterable, const Value& start) { return builtin_sum(iterable, &start); }
+// sum() of values a body has gathered, without the List it would build
+// around them: the same result and errors as builtin_sum of that List.
+PyResult sum_values(std::span<const Value> elements, const Value* start = nullptr);
+inline PyResult sum_values(std::span<const Value> elements, const Value& start) { return sum_values(elements, &start); }
 // math.prod: the product from the Int 1 by repeated *.
 PyResult prod(const Value& iterable);
 // math.fsum: the correctly rounded sum of the elements as doubles.
