@@ -237,10 +237,7 @@ void dict_set(const Value& dict, Value key, Value value) {
         dict.entries().emplace_back(std::move(key), std::move(value));
 }
 
-WorkBudget& work_budget() {
-    thread_local WorkBudget budget;
-    return budget;
-}
+thread_local constinit WorkBudget detail::thread_budget;
 
 Status step_past_limit() {
     work_budget().exceeded = true;

@@ -320,7 +320,11 @@ struct WorkBudget {
     std::uint64_t limit = std::numeric_limits<std::uint64_t>::max();
     bool exceeded = false;
 };
-WorkBudget& work_budget();
+namespace detail {
+// Constant-initialised, so every use reads the thread's slot directly.
+extern thread_local constinit WorkBudget thread_budget;
+} // namespace detail
+inline WorkBudget& work_budget() { return detail::thread_budget; }
 // The failure of an operation past the work limit.
 inline PyError work_limit_error() { return unsupported("work limit"); }
 // The failure of the step that passed the limit; count_step's slow side.
