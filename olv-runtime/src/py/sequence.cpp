@@ -144,6 +144,20 @@ PyResult get_slice(const Value& v, std::optional<std::int64_t> start, std::optio
         if (by == 0) return std::unexpected(value_error("slice step cannot be zero"));
         return slice_str(v, slice_positions(v.str_length(), start, stop, by));
     }
+    if ((v.is(Kind::List) || v.is(Kind::Tuple)) && by == 1) {
+        // A run of a List or Tuple, the common slice, is copied in one step:
+        // the positions slice_positions gives for step 1 are [from, to).
+        const std::vector<Value>& items = v.items();
+        const std::int64_t n = static_cast<std::int64_t>(items.size());
+        if (start && *start < 0) *start += n;
+        if (stop && *stop < 0) *stop += n;
+        const std::int64_t from = start ? std::clamp<std::int64_t>(*start, 0, n) : 0;
+        const std::int64_t to = stop ? std::clamp<std::int64_t>(*stop, 0, n) : n;
+        std::vector<Value> taken;
+        if (from < to) taken.assign(items.begin() + from, items.begin() + to);
+        if (v.is(Kind::Tuple)) return new_tuple(std::move(taken));
+        return new_list(std::move(taken));
+    }
     auto elements = TRY(iter_values(v));
     if (by == 0) return std::unexpected(value_error("slice step cannot be zero"));
     std::vector<Value> taken;
