@@ -484,6 +484,33 @@ TEST(HeatCapacity, ValuesAndIntegrals) {
     py::PyResult overflow = procedures::cp_integral(row, py::real(300.0), py::real(1.2e77));
     ASSERT_FALSE(overflow.has_value());
     EXPECT_EQ(overflow.error().kind, py::ErrorKind::Overflow);
+
+    // A row is padded as (list(row) + [0.0] * 3)[:4]: one work step for the
+    // concatenation, whatever its length, and the six of the polynomial; extra
+    // coefficients are left out. An empty row fails after the concatenation.
+    const std::vector<std::pair<std::vector<double>, double>> padded = {
+        {{2.0}, 2.0}, {{2.0, 0.5}, 4.5}, {{2.0, 0.5, 0.25}, 10.75}, {{2.0, 0.5, 0.25, 1.0}, 135.75},
+        {{2.0, 0.5, 0.25, 1.0, 99.0}, 135.75}, {{}, 0.0}};
+    const auto list_of = [](const std::vector<double>& values) {
+        std::vector<py::Value> items;
+        for (double v : values) items.push_back(py::real(v));
+        return py::new_list(std::move(items));
+    };
+    for (const auto& [coefficients, value] : padded) {
+        const py::WorkBudget saved = py::work_budget();
+        py::work_budget() = py::WorkBudget{};
+        const py::PyResult cp = procedures::cp_value(list_of(coefficients), py::real(5.0));
+        const std::uint64_t steps = py::work_budget().steps;
+        py::work_budget() = saved;
+        SCOPED_TRACE(coefficients.size());
+        if (coefficients.empty()) {
+            EXPECT_FALSE(cp.has_value());
+            EXPECT_EQ(steps, 1u);
+        } else {
+            EXPECT_EQ(as_double(cp), value);
+            EXPECT_EQ(steps, 7u);
+        }
+    }
 }
 
 TEST(NasaPolynomials, EnthalpiesOnTheScaleOfTheData) {

@@ -28,11 +28,12 @@ struct Coefficients {
 };
 
 py::Expected<Coefficients> coefficients(const Value& row) {
-    const Value padded = TRY(py::new_list(TRY(py::iter_values(row))) +
-                             py::list({py::real(0.0), py::real(0.0), py::real(0.0)}));
-    const Value first_four = TRY(py::get_slice(padded, std::nullopt, 4));
-    std::vector<Value> items = TRY(py::iter_values(first_four));
-    if (items.size() != 4) return std::unexpected(py::value_error("unpack"));
+    // (list(row) + [0.0, 0.0, 0.0])[:4] without building the two lists: the
+    // concatenation's one work step, then the first four of the padded row.
+    std::vector<Value> items = TRY(py::iter_values(row));
+    TRY(py::count_step());
+    for (int zeros = 0; zeros < 3 && items.size() < 4; ++zeros) items.push_back(py::real(0.0));
+    if (items.size() < 4) return std::unexpected(py::value_error("unpack"));
     return Coefficients{std::move(items[0]), std::move(items[1]), std::move(items[2]), std::move(items[3])};
 }
 
