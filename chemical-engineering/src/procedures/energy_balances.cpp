@@ -79,13 +79,23 @@ Value flame_residual(Value products, Value H_react) {
     return py::new_function(
         [products = std::move(products), H_react = std::move(H_react)](py::Args args) -> PyResult {
             const Value T = args.empty() ? py::none() : args[0];
+            // products.items(): a Dict's entries are read in place, in the
+            // order items() lists them.
+            std::vector<std::pair<Value, Value>> items;
+            if (products.is(py::Kind::Dict)) {
+                items = products.entries();
+            } else {
+                for (const Value& pair : TRY(py::iter_values(TRY(py::call_method(products, "items", {}))))) {
+                    std::vector<Value> item = TRY(py::iter_values(pair));
+                    items.emplace_back(std::move(item[0]), std::move(item[1]));
+                }
+            }
             std::vector<Value> terms;
-            for (const Value& pair : TRY(py::iter_values(TRY(py::call_method(products, "items", {}))))) {
-                std::vector<Value> item = TRY(py::iter_values(pair));
+            for (const auto& [species, amount] : items) {
                 // A species absent from the products (no CO2 from hydrogen,
                 // no O2 without excess air) adds nothing.
-                if (!py::truthy(item[1])) continue;
-                terms.push_back(TRY(item[1] * TRY(nasa_enthalpy(item[0], T))));
+                if (!py::truthy(amount)) continue;
+                terms.push_back(TRY(amount * TRY(nasa_enthalpy(species, T))));
             }
             const Value s = TRY(sum_of(std::move(terms)));
             return s - H_react;
