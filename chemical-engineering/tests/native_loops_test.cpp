@@ -117,6 +117,21 @@ TEST(NativeLoops, PiLoopMarginsMatchTheRuntimePath) {
                      "integers");
     expect_same_runs("chemeng_pi_loop_margins",
                      {py::real(1.0), py::real(5.0), py::real(2.0), floats({1.0, 1.0}), py::str("min")}, "two lags");
+
+    // Work limits through the checks and the frequency grid, where the
+    // grid's steps are counted at once.
+    const procedures::ProcedureEntry* entry = procedures::find_procedure("chemeng_pi_loop_margins");
+    ASSERT_NE(entry, nullptr);
+    const std::vector<Value> args = {py::real(1.0), py::real(5.0), py::real(2.0), floats({1.0, 1.0, 1.0}),
+                                     py::str("s")};
+    const Call call = [entry, &args] { return entry->body.run(args); };
+    for (std::uint64_t limit = 0; limit < 12100; limit += limit < 40 ? 1 : 397) {
+        const ::Run g = run_call(call, false, limit);
+        const ::Run n = run_call(call, true, limit);
+        EXPECT_EQ(n.result, g.result) << "limit " << limit;
+        EXPECT_EQ(n.steps, g.steps) << "limit " << limit;
+        EXPECT_EQ(n.exceeded, g.exceeded) << "limit " << limit;
+    }
 }
 
 TEST(NativeLoops, StepFitMatchesTheRuntimePath) {

@@ -249,6 +249,27 @@ py::Status scan_steps(std::uint64_t intervals, std::uint64_t per_evaluation) {
 // when tauI, the lags and every grid point are Floats. Each grid point is
 // evaluated once, but the steps of evaluating both ends of every interval
 // are taken. False when the runtime path must run instead.
+// The frequency grid lo * (hi / lo) ** (i / divisor), i = 0 .. intervals, in
+// doubles when lo and hi are Floats with a positive finite ratio. Each point
+// takes the runtime's three steps (the ratio, the exponent, the product; **
+// takes none), all counted at once: a limit inside them fails as the runtime
+// path would, and nothing else happens in between. False when the runtime
+// path must run instead.
+py::Expected<bool> log_grid_native(const Value& lo, const Value& hi, std::int64_t intervals, double divisor,
+                                   std::vector<Value>& ws) {
+    if (!native_loops() || !lo.is(py::Kind::Float) || !hi.is(py::Kind::Float)) return false;
+    const double low = lo.as_float();
+    const double span = hi.as_float() / low;
+    if (low == 0.0 || !std::isfinite(span) || !(span > 0.0)) return false;
+    TRY(py::count_steps(3 * static_cast<std::uint64_t>(intervals + 1)));
+    for (std::int64_t i = 0; i <= intervals; ++i) {
+        // float() of the Int, then the division; x ** 0.0 is 1.0 without pow.
+        const double fraction = static_cast<double>(i) / divisor;
+        ws.push_back(py::real(low * (fraction == 0.0 ? 1.0 : pymath::pow_f64(span, fraction))));
+    }
+    return true;
+}
+
 py::Expected<bool> phase_crossings_native(const Value& tauI, const Value& taus, const std::vector<Value>& ws,
                                           std::vector<std::int64_t>& crossings) {
     if (!native_loops() || !tauI.is(py::Kind::Float)) return false;
@@ -444,10 +465,12 @@ PyResult pi_loop_margins(Value Kc, Value tauI, Value K, Value taus, Value t_unit
     constexpr std::int64_t intervals = 4000;
     std::vector<Value> ws;
     ws.reserve(intervals + 1);
-    for (const Value& i : int_range(0, intervals + 1, 1)) {
-        const Value span = TRY(hi / lo);
-        const Value fraction = TRY(i / 4000.0);
-        ws.push_back(TRY(lo * py::pow(span, fraction)));
+    if (!TRY(log_grid_native(lo, hi, intervals, 4000.0, ws))) {
+        for (const Value& i : int_range(0, intervals + 1, 1)) {
+            const Value span = TRY(hi / lo);
+            const Value fraction = TRY(i / 4000.0);
+            ws.push_back(TRY(lo * py::pow(span, fraction)));
+        }
     }
 
     // Both ends of every interval are evaluated anew; a grid point exactly
