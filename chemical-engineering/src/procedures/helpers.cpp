@@ -225,7 +225,8 @@ PyResult round_value(const Value& v) {
     if (is_sequence(v)) {
         std::vector<Value> items;
         items.reserve(v.items().size());
-        for (const Value& item : TRY(py::iter_values(v))) items.push_back(TRY(round_value(item)));
+        // Read in place: rounding an element never changes the sequence.
+        for (const Value& item : v.items()) items.push_back(TRY(round_value(item)));
         return py::new_list(std::move(items));
     }
     if (v.is(Kind::Float)) {
