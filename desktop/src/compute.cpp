@@ -11,6 +11,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -667,6 +668,28 @@ bool rasteriser_available() { return true; }
 
 void init_rasteriser() { std::call_once(figure_fonts_once, install_figure_fonts); }
 
+namespace {
+
+// A premultiplied channel c at alpha a (0 < a < 255) as a straight one, at
+// [256 * a + c].
+const std::array<std::uint8_t, 256 * 256>& straight_channels() {
+    static const std::array<std::uint8_t, 256 * 256> table = [] {
+        std::array<std::uint8_t, 256 * 256> t{};
+        for (int a = 1; a < 255; ++a) {
+            const float factor = static_cast<float>(a) / 255.0f;
+            for (int c = 0; c < 256; ++c) {
+                const float v = static_cast<float>(c) / factor + 0.5f;
+                t[256 * static_cast<std::size_t>(a) + static_cast<std::size_t>(c)] =
+                    static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f));
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
 std::optional<RgbaImage> render_svg(std::string_view svg, bool dark, float scale) {
     if (svg.empty()) return std::nullopt;
     const std::string text = prepare_svg(svg, dark);
@@ -732,6 +755,9 @@ std::optional<RgbaImage> render_svg(std::string_view svg, bool dark, float scale
 
     // Cairo keeps each pixel as one native-endian 32-bit word of premultiplied
     // alpha, red, green and blue; rewritten in place as straight RGBA bytes.
+    // The partly transparent channels are looked up in a table of the
+    // division, made once with the same float arithmetic.
+    const std::array<std::uint8_t, 256 * 256>& straight = straight_channels();
     std::uint8_t* out = image.pixels.data();
     const std::size_t count = static_cast<std::size_t>(image.width) * image.height;
     for (std::size_t i = 0; i < count; ++i, out += 4) {
@@ -746,12 +772,8 @@ std::optional<RgbaImage> render_svg(std::string_view svg, bool dark, float scale
         } else if (a == 0) {
             out[0] = out[1] = out[2] = out[3] = 0;
         } else {
-            const float factor = static_cast<float>(a) / 255.0f;
-            auto straight = [factor](std::uint8_t c) {
-                const float v = static_cast<float>(c) / factor + 0.5f;
-                return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 255.0f));
-            };
-            out[0] = straight(r), out[1] = straight(g), out[2] = straight(b), out[3] = a;
+            const std::uint8_t* row = straight.data() + 256 * a;
+            out[0] = row[r], out[1] = row[g], out[2] = row[b], out[3] = a;
         }
     }
     return image;
