@@ -6,6 +6,7 @@
 #include "procedures/phase_equilibrium.hpp"
 #include "procedures/procedures.hpp"
 #include "procedures/process_control.hpp"
+#include "procedures/property_estimation.hpp"
 #include "procedures/staged_contacting.hpp"
 
 #include "py/text.hpp"
@@ -556,6 +557,36 @@ TEST(NativeLoops, FloatResidualsMatchTheRuntimePath) {
         procedures::set_native_loops(true);
         EXPECT_EQ(results[1], results[0]) << "case " << c;
         EXPECT_EQ(steps[1], steps[0]) << "case " << c;
+    }
+}
+
+// The cubic solver of the equations of state: one real root or three, roots
+// at zero, near-double roots (refused), and the two bodies on random states.
+TEST(NativeLoops, CubicRootsMatchTheRuntimePath) {
+    std::mt19937_64 rng(303);
+    std::uniform_real_distribution<double> coefficient(-3.0, 3.0);
+    const auto cubic = [](double a, double b, double c) {
+        return [a, b, c] { return procedures::cubic_roots(py::real(a), py::real(b), py::real(c)); };
+    };
+    for (int i = 0; i < 400; ++i) {
+        const double a = coefficient(rng), b = coefficient(rng), c = coefficient(rng);
+        expect_same(cubic(a, b, c), "random " + std::to_string(i), i < 3 ? 30 : 0);
+    }
+    // Three distinct roots (Z - r1)(Z - r2)(Z - r3), a triple root, a double
+    // root, zero coefficients and a root at zero.
+    const double cases[][3] = {{-6.0, 11.0, -6.0}, {-3.0, 3.0, -1.0}, {-5.0, 8.0, -4.0}, {0.0, 0.0, 0.0},
+                               {0.0, -1.0, 0.0},   {-1.0, 0.0, 0.0},  {0.0, 0.0, -8.0},  {-1.0, 0.2, -0.01},
+                               {1e-300, 0.0, 0.0}, {-0.9, 0.12, -0.004}};
+    for (const auto& [a, b, c] : cases)
+        expect_same(cubic(a, b, c), "case " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c));
+
+    std::uniform_real_distribution<double> reduced_T(0.5, 2.5), reduced_P(0.01, 5.0), omega(-0.2, 0.8);
+    for (int i = 0; i < 40; ++i) {
+        const double Tc = 150.0 + 400.0 * reduced_T(rng), Pc = 2e6 + 3e6 * reduced_T(rng) / 2.5;
+        const std::vector<Value> args = {py::real(Tc), py::real(Pc), py::real(omega(rng)),
+                                         py::real(Tc * reduced_T(rng)), py::real(Pc * reduced_P(rng))};
+        expect_same_runs("chemeng_srk", args, "case " + std::to_string(i), i < 2 ? 30 : 0);
+        expect_same_runs("chemeng_peng_robinson", args, "case " + std::to_string(i), i < 2 ? 30 : 0);
     }
 }
 

@@ -468,6 +468,13 @@ thread_local bool native_loops_on = true;
 } // namespace
 
 bool native_loops() { return native_loops_on; }
+
+bool charge_whole(std::uint64_t steps) {
+    py::WorkBudget& b = py::work_budget();
+    if (!(b.steps < b.limit && steps <= b.limit - b.steps)) return false;
+    b.steps += steps;
+    return true;
+}
 void set_native_loops(bool on) { native_loops_on = on; }
 
 double runtime_sum(const double* values, std::size_t n) {

@@ -86,6 +86,10 @@ py::PyResult check_fractions(std::string_view label, const py::Value& values, do
 // switch them off to compare against the runtime path.
 bool native_loops();
 void set_native_loops(bool on);
+// Counts `steps` at once when the budget holds them all; false, and nothing
+// counted, when it does not (the runtime path then runs and fails where the
+// runtime would).
+bool charge_whole(std::uint64_t steps);
 
 // sum() of Floats as the runtime computes it from the integer start 0:
 // Neumaier's compensation, the compensation added only when it is finite and

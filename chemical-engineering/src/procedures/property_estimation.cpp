@@ -10,6 +10,8 @@
 #include "py/ops.hpp"
 #include "py/sequence.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -92,7 +94,119 @@ PyResult srk_omega_b() { return thread_constant<srk_omega_b_init>(); }
 // ---------------------------------------------------------------------------
 // Cubic root solver
 
+namespace {
+
+// cubic_roots below for three Floats, in doubles: the same operations in the
+// same order, each + - * / and comparison one work step, counted at once at
+// the end; ** and the math functions go through the runtime's own kernels.
+// Nothing (and no step counted) for a refusal, an error, a NaN root or a
+// budget that cannot hold the steps: the runtime path then runs from the
+// start and fails where it would.
+class NativeCubic {
+public:
+    std::optional<Value> roots(double a, double b, double c) {
+        const double p = sub(b, div(mul(a, a), 3.0));
+        const auto a_cubed = power(a, 3.0);
+        if (!a_cubed) return std::nullopt;
+        const double q = add(sub(div(mul(2.0, *a_cubed), 27.0), div(mul(a, b), 3.0)), c);
+        const auto q_squared = power(div(q, 2.0), 2.0);
+        if (!q_squared) return std::nullopt;
+        const auto p_cubed = power(div(p, 3.0), 3.0);
+        if (!p_cubed) return std::nullopt;
+        const double D = add(*q_squared, *p_cubed);
+
+        const auto q_term = power(std::fabs(div(q, 2.0)), 2.0);
+        if (!q_term) return std::nullopt;
+        const auto p_term = power(std::fabs(div(p, 3.0)), 3.0);
+        if (!p_term) return std::nullopt;
+        double scale = *q_term;
+        if (less(scale, *p_term)) scale = *p_term;
+        if (less(scale, 1e-300)) scale = 1e-300;
+        if (!less(mul(1e-08, scale), std::fabs(D))) return std::nullopt;  // the refusal
+
+        std::vector<double> found;
+        if (less(0.0, D)) {
+            const auto s = math(pymath::MathFn::sqrt, D);
+            if (!s) return std::nullopt;
+            const double half_q = div(-q, 2.0);
+            const double w = less_equal(q, 0.0) ? add(half_q, *s) : sub(half_q, *s);
+            const auto magnitude = power(std::fabs(w), div(1.0, 3.0));
+            if (!magnitude) return std::nullopt;
+            const double u = std::copysign(*magnitude, w);
+            const double t = u == 0.0 ? 0.0 : sub(u, div(p, mul(3.0, u)));
+            found.push_back(sub(t, div(a, 3.0)));
+        } else {
+            const auto root = math(pymath::MathFn::sqrt, div(-p, 3.0));
+            if (!root) return std::nullopt;
+            const double m = mul(2.0, *root);
+            const double ratio = div(mul(3.0, q), mul(p, m));
+            const double inner = less(ratio, 1.0) ? ratio : 1.0;
+            const double x = less(-1.0, inner) ? inner : -1.0;
+            const auto arc = math(pymath::MathFn::acos, x);
+            if (!arc) return std::nullopt;
+            const double theta = div(*arc, 3.0);
+            const double pi = 3.141592653589793;
+            for (int k = 0; k < 3; ++k) {
+                const double angle = sub(theta, div(mul(mul(2.0, pi), static_cast<double>(k)), 3.0));
+                const auto cosine = math(pymath::MathFn::cos, angle);
+                if (!cosine) return std::nullopt;
+                found.push_back(sub(mul(m, *cosine), div(a, 3.0)));
+            }
+        }
+
+        std::vector<Value> polished;
+        for (double z : found) {
+            for (int step = 0; step < 4; ++step) {
+                const double f = add(mul(add(mul(add(z, a), z), b), z), c);
+                const double slope = add(mul(add(mul(3.0, z), mul(2.0, a)), z), b);
+                if (slope == 0.0) break;
+                z = sub(z, div(f, slope));
+            }
+            if (std::isnan(z)) return std::nullopt;
+            polished.push_back(py::real(z));
+        }
+        if (failed_) return std::nullopt;
+        // sorted(): ascending, equal roots in their order.
+        std::stable_sort(polished.begin(), polished.end(),
+                         [](const Value& x, const Value& y) { return x.as_float() < y.as_float(); });
+        if (!charge_whole(steps_)) return std::nullopt;
+        return py::new_list(std::move(polished));
+    }
+
+private:
+    std::uint64_t steps_ = 0;
+    bool failed_ = false;
+
+    double add(double x, double y) { return ++steps_, x + y; }
+    double sub(double x, double y) { return ++steps_, x - y; }
+    double mul(double x, double y) { return ++steps_, x * y; }
+    double div(double x, double y) {
+        ++steps_;
+        if (y == 0.0) failed_ = true;  // ZeroDivisionError on the runtime path
+        return x / y;
+    }
+    bool less(double x, double y) { return ++steps_, x < y; }
+    bool less_equal(double x, double y) { return ++steps_, x <= y; }
+    // x ** y and math.f(x) exactly as the runtime takes them; nothing for an
+    // error or a result that is not a Float.
+    static std::optional<double> power(double x, double y) {
+        const PyResult r = py::float_pow(x, y);
+        if (!r || !r->is(py::Kind::Float)) return std::nullopt;
+        return r->as_float();
+    }
+    static std::optional<double> math(pymath::MathFn fn, double x) {
+        const PyResult r = pymath::call_math(fn, py::real(x));
+        if (!r || !r->is(py::Kind::Float)) return std::nullopt;
+        return r->as_float();
+    }
+};
+
+} // namespace
+
 PyResult cubic_roots(Value a, Value b, Value c) {
+    if (native_loops() && a.is(py::Kind::Float) && b.is(py::Kind::Float) && c.is(py::Kind::Float))
+        if (std::optional<Value> roots = NativeCubic().roots(a.as_float(), b.as_float(), c.as_float()))
+            return std::move(*roots);
     // The depressed cubic t^3 + p t + q = 0 with Z = t - a/3.
     Value p = TRY(b - (a * a) / 3.0);
     Value a_cubed = TRY(py::pow(a, py::integer(3)));

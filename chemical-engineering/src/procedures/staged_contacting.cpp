@@ -88,14 +88,6 @@ Value binary_underwood_function(Value alpha, Value zF, Value q) {
     return py::new_function(std::move(feed));
 }
 
-// Counts `steps` at once when the budget holds them all.
-bool charge_whole(std::uint64_t steps) {
-    py::WorkBudget& b = py::work_budget();
-    if (!(b.steps < b.limit && steps <= b.limit - b.steps)) return false;
-    b.steps += steps;
-    return true;
-}
-
 // One halving of the binary Underwood bisection as the runtime counts its
 // steps. Far from the work limit the whole halving is counted at once; near
 // it every operation is counted as the runtime evaluates it, both operands of
