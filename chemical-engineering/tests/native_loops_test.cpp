@@ -7,6 +7,7 @@
 #include "procedures/procedures.hpp"
 #include "procedures/process_control.hpp"
 #include "procedures/property_estimation.hpp"
+#include "procedures/reactor_checks.hpp"
 #include "procedures/staged_contacting.hpp"
 
 #include "py/text.hpp"
@@ -588,6 +589,38 @@ TEST(NativeLoops, CubicRootsMatchTheRuntimePath) {
         expect_same_runs("chemeng_srk", args, "case " + std::to_string(i), i < 2 ? 30 : 0);
         expect_same_runs("chemeng_peng_robinson", args, "case " + std::to_string(i), i < 2 ? 30 : 0);
     }
+}
+
+// The trapezoid rule of the residence-time moments: random grids, too few
+// ordinates, one point, integers, and the body itself.
+TEST(NativeLoops, RtdTrapezoidMatchesTheRuntimePath) {
+    std::mt19937_64 rng(2718);
+    std::uniform_real_distribution<double> step(0.1, 5.0), level(0.0, 10.0);
+    for (int i = 0; i < 60; ++i) {
+        std::vector<double> t = {0.0}, C;
+        const int points = 2 + i % 25;
+        for (int k = 1; k < points; ++k) t.push_back(t.back() + step(rng));
+        for (int k = 0; k < points + (i % 3 == 0 ? 2 : 0); ++k) C.push_back(level(rng));
+        const Value ts = floats(t), Cs = floats(C);
+        expect_same([ts, Cs] {
+            const Value args[] = {Cs};
+            return procedures::rtd_integral(ts, args);
+        }, "grid " + std::to_string(i), i < 3 ? 40 : 0);
+        if (i < 20)
+            expect_same_runs("chemeng_rtd_moments", {ts, floats(std::vector<double>(C.begin(), C.begin() + points)),
+                                                     py::str("min")},
+                             "body " + std::to_string(i));
+    }
+    const auto integral = [](Value x, Value y) {
+        return [x, y] {
+            const Value args[] = {y};
+            return procedures::rtd_integral(x, args);
+        };
+    };
+    expect_same(integral(floats({0.0, 1.0, 2.0}), floats({1.0, 2.0})), "too few ordinates");
+    expect_same(integral(floats({0.0}), floats({1.0})), "one point");
+    expect_same(integral(floats({}), floats({})), "no point");
+    expect_same(integral(py::list({py::integer(0), py::integer(2)}), floats({1.0, 3.0})), "integer abscissae");
 }
 
 } // namespace

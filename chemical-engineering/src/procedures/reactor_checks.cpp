@@ -7,6 +7,7 @@
 #include "py/sequence.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,8 +34,35 @@ PyResult check_gas_pfr(Value eps, Value X) {
     return require(py::boolean(holds), py::str("the volume-change factor eps must exceed -1"));
 }
 
+namespace {
+
+// The trapezoid sum below for Lists or Tuples of Floats, in doubles: the step
+// of len(x) - 1 and each interval's six (i + 1 twice, the difference, the
+// sum, the product and the halving) counted at once, and the runtime's
+// compensated sum. Nothing
+// when the runtime path must run: other kinds, too few ordinates, no interval
+// (whose sum is the Int 0) or a budget that cannot hold the steps.
+std::optional<Value> rtd_integral_native(const Value& x, const Value& y) {
+    if (!native_loops()) return std::nullopt;
+    const auto xs = float_items(x);
+    const auto ys = float_items(y);
+    if (!xs || !ys || xs->size() < 2 || ys->size() < xs->size()) return std::nullopt;
+    const std::size_t intervals = xs->size() - 1;
+    std::vector<double> terms(intervals);
+    for (std::size_t k = 0; k < intervals; ++k) {
+        const double dx = (*xs)[k + 1] - (*xs)[k];
+        const double sy = (*ys)[k] + (*ys)[k + 1];
+        terms[k] = (dx * sy) / 2.0;
+    }
+    if (!charge_whole(1 + 6 * static_cast<std::uint64_t>(intervals))) return std::nullopt;
+    return py::real(runtime_sum(terms.data(), terms.size()));
+}
+
+} // namespace
+
 PyResult rtd_integral(const Value& x, py::Args args) {
     const Value y = args.empty() ? py::none() : args[0];
+    if (std::optional<Value> native = rtd_integral_native(x, y)) return std::move(*native);
     const Value n = TRY(TRY(py::builtin_len(x)) - 1);
     const std::int64_t intervals = TRY(py::to_i64(n));
     std::vector<Value> terms;
