@@ -218,8 +218,6 @@ std::string format_significant(double x, std::size_t count) {
 }
 
 std::optional<double> short_decimal(std::string_view text) {
-    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const auto digit = [](char c) { return static_cast<unsigned>(c - '0') < 10; };
     const char* p = text.data();
     const char* const end = p + text.size();
@@ -256,7 +254,7 @@ std::optional<double> short_decimal(std::string_view text) {
     double value = static_cast<double>(mantissa);
     if (mantissa != 0) {
         if (scale > 22 || scale < -22) return std::nullopt;
-        value = scale >= 0 ? value * powers[scale] : value / powers[-scale];
+        value = scale >= 0 ? value * exact_tens[scale] : value / exact_tens[-scale];
     }
     return negative ? -value : value;
 }

@@ -387,12 +387,18 @@ PyResult require_finite(std::initializer_list<Value> values) {
     return require_each_listed({}, "every input must be a finite number", values, holds_finite);
 }
 
-PyResult require_fraction(const Value& label, const Value& value, const Value& strict_low, const Value& strict_high) {
+// 0 < value or 0 <= value, then value < 1 or value <= 1 when the first holds.
+static py::Expected<bool> fraction_holds(const Value& value, bool strict_low, bool strict_high) {
     TRY(require_finite({value}));
     const Value zero = py::integer(0);
     const Value one = py::integer(1);
-    bool holds = py::truthy(strict_low) ? TRY(py::op_lt(zero, value)) : TRY(py::op_le(zero, value));
-    if (holds) holds = py::truthy(strict_high) ? TRY(py::op_lt(value, one)) : TRY(py::op_le(value, one));
+    bool holds = strict_low ? TRY(py::op_lt(zero, value)) : TRY(py::op_le(zero, value));
+    if (holds) holds = strict_high ? TRY(py::op_lt(value, one)) : TRY(py::op_le(value, one));
+    return holds;
+}
+
+PyResult require_fraction(const Value& label, const Value& value, const Value& strict_low, const Value& strict_high) {
+    const bool holds = TRY(fraction_holds(value, py::truthy(strict_low), py::truthy(strict_high)));
     std::string message = TRY(label_text(label)) + " must be a fraction between 0 and 1";
     return require(holds, message);
 }
@@ -400,12 +406,7 @@ PyResult require_fraction(const Value& label, const Value& value, const Value& s
 // The same checks and steps as above, with the refusal worded only when it
 // is given: the label is already text, so wording it cannot fail.
 PyResult require_fraction(std::string_view label, const Value& value, bool strict_low, bool strict_high) {
-    TRY(require_finite({value}));
-    const Value zero = py::integer(0);
-    const Value one = py::integer(1);
-    bool holds = strict_low ? TRY(py::op_lt(zero, value)) : TRY(py::op_le(zero, value));
-    if (holds) holds = strict_high ? TRY(py::op_lt(value, one)) : TRY(py::op_le(value, one));
-    if (holds) return py::none();
+    if (TRY(fraction_holds(value, strict_low, strict_high))) return py::none();
     return require(false, std::string(label) + " must be a fraction between 0 and 1");
 }
 
@@ -468,6 +469,7 @@ thread_local bool native_loops_on = true;
 } // namespace
 
 bool native_loops() { return native_loops_on; }
+void set_native_loops(bool on) { native_loops_on = on; }
 
 bool charge_whole(std::uint64_t steps) {
     py::WorkBudget& b = py::work_budget();
@@ -475,7 +477,6 @@ bool charge_whole(std::uint64_t steps) {
     b.steps += steps;
     return true;
 }
-void set_native_loops(bool on) { native_loops_on = on; }
 
 double runtime_sum(const double* values, std::size_t n) {
     double f = 0.0;

@@ -245,10 +245,6 @@ py::Status scan_steps(std::uint64_t intervals, std::uint64_t per_evaluation) {
     return py::count_step();
 }
 
-// The crossing scan of the PI-loop margins over the grid `ws` in doubles,
-// when tauI, the lags and every grid point are Floats. Each grid point is
-// evaluated once, but the steps of evaluating both ends of every interval
-// are taken. False when the runtime path must run instead.
 // The frequency grid lo * (hi / lo) ** (i / divisor), i = 0 .. intervals, in
 // doubles when lo and hi are Floats with a positive finite ratio. Each point
 // takes the runtime's three steps (the ratio, the exponent, the product; **
@@ -270,6 +266,10 @@ py::Expected<bool> log_grid_native(const Value& lo, const Value& hi, std::int64_
     return true;
 }
 
+// The crossing scan of the PI-loop margins over the grid `ws` in doubles,
+// when tauI, the lags and every grid point are Floats. Each grid point is
+// evaluated once, but the steps of evaluating both ends of every interval
+// are taken. False when the runtime path must run instead.
 py::Expected<bool> phase_crossings_native(const Value& tauI, const Value& taus, const std::vector<Value>& ws,
                                           std::vector<std::int64_t>& crossings) {
     if (!native_loops() || !tauI.is(py::Kind::Float)) return false;

@@ -39,9 +39,9 @@ namespace {
 // The trapezoid sum below for Lists or Tuples of Floats, in doubles: the step
 // of len(x) - 1 and each interval's six (i + 1 twice, the difference, the
 // sum, the product and the halving) counted at once, and the runtime's
-// compensated sum. Nothing
-// when the runtime path must run: other kinds, too few ordinates, no interval
-// (whose sum is the Int 0) or a budget that cannot hold the steps.
+// compensated sum. Nothing when the runtime path must run: other kinds, too
+// few ordinates, no interval (whose sum is the Int 0) or a budget that cannot
+// hold the steps.
 std::optional<Value> rtd_integral_native(const Value& x, const Value& y) {
     if (!native_loops()) return std::nullopt;
     const auto xs = float_items(x);

@@ -211,9 +211,9 @@ namespace {
 // The answer's text is laid out twice by one routine: once to add up the most
 // each piece can take, once to write it into a string of that size.
 // Output values other than numbers (lists, objects) are written out while
-// measuring, and their texts kept for the writing.
-// The measuring also notes which of the first 64 strings need no escape, so
-// that writing copies those without scanning them again.
+// measuring, and their texts kept for the writing. The measuring also notes
+// which of the first 64 strings need no escape, so that writing copies those
+// without scanning them again.
 struct Measure {
     std::size_t size = 0;
     std::vector<std::string> compact;

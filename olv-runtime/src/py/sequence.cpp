@@ -28,22 +28,30 @@ Value char_at(const Value& s, std::size_t i) {
     return new_str(text.substr(at, unicode::sequence_length(static_cast<unsigned char>(text[at]))));
 }
 
+// The first position and the bound x[start:stop:step] runs between over n
+// elements for a positive step.
+std::pair<std::int64_t, std::int64_t> forward_bounds(std::int64_t n, std::optional<std::int64_t> start,
+                                                     std::optional<std::int64_t> stop) {
+    if (start && *start < 0) *start += n;
+    if (stop && *stop < 0) *stop += n;
+    return {start ? std::clamp<std::int64_t>(*start, 0, n) : 0, stop ? std::clamp<std::int64_t>(*stop, 0, n) : n};
+}
+
 // The positions x[start:stop:step] takes from n elements, in order.
 std::vector<std::size_t> slice_positions(std::size_t count, std::optional<std::int64_t> start,
                                          std::optional<std::int64_t> stop, std::int64_t step) {
     const std::int64_t n = static_cast<std::int64_t>(count);
-    if (start && *start < 0) *start += n;
-    if (stop && *stop < 0) *stop += n;
     std::vector<std::size_t> out;
     if (step > 0) {
-        std::int64_t i = start ? std::clamp<std::int64_t>(*start, 0, n) : 0;
-        std::int64_t limit = stop ? std::clamp<std::int64_t>(*stop, 0, n) : n;
+        auto [i, limit] = forward_bounds(n, start, stop);
         while (i < limit) {
             out.push_back(static_cast<std::size_t>(i));
             if (step >= limit - i) break;  // the next position is past the end; no overflow
             i += step;
         }
     } else {
+        if (start && *start < 0) *start += n;
+        if (stop && *stop < 0) *stop += n;
         std::int64_t i = start ? std::min<std::int64_t>(std::max<std::int64_t>(*start, -1), n - 1) : n - 1;
         std::int64_t limit = stop ? std::min<std::int64_t>(std::max<std::int64_t>(*stop, -1), n - 1) : -1;
         while (i > limit) {
@@ -148,11 +156,7 @@ PyResult get_slice(const Value& v, std::optional<std::int64_t> start, std::optio
         // A run of a List or Tuple, the common slice, is copied in one step:
         // the positions slice_positions gives for step 1 are [from, to).
         const std::vector<Value>& items = v.items();
-        const std::int64_t n = static_cast<std::int64_t>(items.size());
-        if (start && *start < 0) *start += n;
-        if (stop && *stop < 0) *stop += n;
-        const std::int64_t from = start ? std::clamp<std::int64_t>(*start, 0, n) : 0;
-        const std::int64_t to = stop ? std::clamp<std::int64_t>(*stop, 0, n) : n;
+        const auto [from, to] = forward_bounds(static_cast<std::int64_t>(items.size()), start, stop);
         std::vector<Value> taken;
         if (from < to) taken.assign(items.begin() + from, items.begin() + to);
         if (v.is(Kind::Tuple)) return new_tuple(std::move(taken));
