@@ -577,24 +577,44 @@ void install_figure_fonts() {
 
 std::once_flag figure_fonts_once;
 
-// Held for every call into librsvg, pango, cairo and fontconfig.
-std::mutex rasteriser_mutex;
+// Pango font maps are not safe to use from two threads at once; everything
+// else librsvg draws with (cairo's image surfaces, fontconfig, harfbuzz, a
+// handle per drawing) is. So every drawing borrows a map no other drawing
+// holds, and drawings run side by side. Pango would otherwise build a map per
+// thread on its first text (several milliseconds of font loading) and drop it
+// when the thread ends; the desktop starts a thread per computation, so the
+// maps are kept here instead, built at most once per drawing at a time and
+// never released, their fonts loaded once.
+std::mutex font_maps_mutex;
+std::vector<PangoFontMap*> free_font_maps;  // guarded by font_maps_mutex
 
-// The font map librsvg lays text out with. Pango keeps one default map per
-// thread, built on the thread's first text (several milliseconds of font
-// loading under the lock) and released when the thread ends, outside the
-// lock. Every drawing thread is given this one map instead: it is built
-// once, its fonts are loaded once, and it is never released.
-PangoFontMap* shared_font_map = nullptr;  // guarded by rasteriser_mutex
-thread_local bool thread_uses_shared_font_map = false;
+// The calling thread's default font map for the time of one drawing.
+class BorrowedFontMap {
+public:
+    BorrowedFontMap() {
+        {
+            std::lock_guard lock(font_maps_mutex);
+            if (!free_font_maps.empty()) {
+                map_ = free_font_maps.back();
+                free_font_maps.pop_back();
+            }
+        }
+        if (!map_) map_ = pango_cairo_font_map_new();
+        pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(map_));
+    }
+    ~BorrowedFontMap() {
+        // The thread lets go of its reference before another drawing may
+        // take the map; the list keeps its own.
+        pango_cairo_font_map_set_default(nullptr);
+        std::lock_guard lock(font_maps_mutex);
+        free_font_maps.push_back(map_);
+    }
+    BorrowedFontMap(const BorrowedFontMap&) = delete;
+    BorrowedFontMap& operator=(const BorrowedFontMap&) = delete;
 
-// Makes the shared font map the calling thread's default; with the lock held.
-void use_shared_font_map() {
-    if (thread_uses_shared_font_map) return;
-    if (!shared_font_map) shared_font_map = pango_cairo_font_map_new();
-    pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(shared_font_map));
-    thread_uses_shared_font_map = true;
-}
+private:
+    PangoFontMap* map_ = nullptr;
+};
 
 // The image side for a document side at a scale: rounded up, saturating,
 // at most 4096 and at least 1.
@@ -666,8 +686,6 @@ std::string prepare_svg(std::string_view svg, bool dark) {
 
 bool rasteriser_available() { return true; }
 
-void init_rasteriser() { std::call_once(figure_fonts_once, install_figure_fonts); }
-
 namespace {
 
 // A premultiplied channel c at alpha a (0 < a < 255) as a straight one, at
@@ -688,7 +706,69 @@ const std::array<std::uint8_t, 256 * 256>& straight_channels() {
     return table;
 }
 
+// Draws the prepared document at `scale` into `image`, cleared to
+// transparent first; false when it cannot be read or drawn.
+bool draw_document(const std::string& text, float scale, RgbaImage& image) {
+    const BorrowedFontMap font_map;
+    GError* error = nullptr;
+    std::unique_ptr<RsvgHandle, HandleDeleter> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
+    if (error) g_error_free(error);
+    if (!handle) return false;
+    rsvg_handle_set_dpi(handle.get(), 96.0);
+
+    double doc_width = 0.0, doc_height = 0.0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &doc_width, &doc_height)) {
+        // Sizes in percent mean the viewBox's size; without one, 100 x 100.
+        gboolean has_width = FALSE, has_height = FALSE, has_viewbox = FALSE;
+        RsvgLength width{}, height{};
+        RsvgRectangle viewbox{};
+        rsvg_handle_get_intrinsic_dimensions(handle.get(), &has_width, &width, &has_height, &height, &has_viewbox,
+                                             &viewbox);
+        doc_width = has_viewbox ? viewbox.width : 100.0;
+        doc_height = has_viewbox ? viewbox.height : 100.0;
+    }
+
+    image.width = image_side(doc_width, scale);
+    image.height = image_side(doc_height, scale);
+    // Cairo draws straight into the image's own pixels, cleared to
+    // transparent: ARGB32 rows of exactly 4 bytes a pixel.
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, static_cast<int>(image.width));
+    if (stride != static_cast<int>(image.width) * 4) return false;
+    image.pixels.assign(static_cast<std::size_t>(image.width) * image.height * 4, 0);
+
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
+        cairo_image_surface_create_for_data(image.pixels.data(), CAIRO_FORMAT_ARGB32, static_cast<int>(image.width),
+                                            static_cast<int>(image.height), stride));
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
+    {
+        std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surface.get()));
+        cairo_scale(cr.get(), scale, scale);
+        const RsvgRectangle viewport{0.0, 0.0, doc_width, doc_height};
+        const bool drawn = rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &error);
+        if (error) g_error_free(error);
+        if (!drawn) return false;
+    }
+    cairo_surface_flush(surface.get());
+    // The surface is finished with here: the pixels are the image's alone.
+    cairo_surface_finish(surface.get());
+    return true;
+}
+
+// The fonts, then one drawing with text, so that the libraries' own one-time
+// set-up (the XML parser's, pango's and cairo's) is done by one thread before
+// drawings run side by side; its font map is the first one kept.
+void set_up_rasteriser() {
+    install_figure_fonts();
+    RgbaImage image;
+    draw_document("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
+                  "<text x=\"0\" y=\"8\" font-family=\"sans-serif\" font-size=\"8\">a</text></svg>",
+                  1.0f, image);
+}
+
 } // namespace
+
+void init_rasteriser() { std::call_once(figure_fonts_once, set_up_rasteriser); }
 
 std::optional<RgbaImage> render_svg(std::string_view svg, bool dark, float scale) {
     if (svg.empty()) return std::nullopt;
@@ -696,62 +776,7 @@ std::optional<RgbaImage> render_svg(std::string_view svg, bool dark, float scale
 
     init_rasteriser();
     RgbaImage image;
-    {
-        std::unique_lock lock(rasteriser_mutex);
-        use_shared_font_map();
-
-        GError* error = nullptr;
-        std::unique_ptr<RsvgHandle, HandleDeleter> handle(
-            rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
-        if (error) g_error_free(error);
-        if (!handle) return std::nullopt;
-        rsvg_handle_set_dpi(handle.get(), 96.0);
-
-        double doc_width = 0.0, doc_height = 0.0;
-        if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &doc_width, &doc_height)) {
-            // Sizes in percent mean the viewBox's size; without one, 100 x 100.
-            gboolean has_width = FALSE, has_height = FALSE, has_viewbox = FALSE;
-            RsvgLength width{}, height{};
-            RsvgRectangle viewbox{};
-            rsvg_handle_get_intrinsic_dimensions(handle.get(), &has_width, &width, &has_height, &height,
-                                                 &has_viewbox, &viewbox);
-            doc_width = has_viewbox ? viewbox.width : 100.0;
-            doc_height = has_viewbox ? viewbox.height : 100.0;
-        }
-
-        image.width = image_side(doc_width, scale);
-        image.height = image_side(doc_height, scale);
-        // Cairo draws straight into the image's own pixels, cleared to
-        // transparent: ARGB32 rows of exactly 4 bytes a pixel. The clearing
-        // and the first touch of the fresh pages happen without the lock.
-        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, static_cast<int>(image.width));
-        if (stride != static_cast<int>(image.width) * 4) return std::nullopt;
-        lock.unlock();
-        try {
-            image.pixels.assign(static_cast<std::size_t>(image.width) * image.height * 4, 0);
-        } catch (...) {
-            lock.lock();  // the handle goes under the lock
-            throw;
-        }
-        lock.lock();
-
-        std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_image_surface_create_for_data(
-            image.pixels.data(), CAIRO_FORMAT_ARGB32, static_cast<int>(image.width),
-            static_cast<int>(image.height), stride));
-        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return std::nullopt;
-        {
-            std::unique_ptr<cairo_t, CairoDeleter> cr(cairo_create(surface.get()));
-            cairo_scale(cr.get(), scale, scale);
-            const RsvgRectangle viewport{0.0, 0.0, doc_width, doc_height};
-            const bool drawn = rsvg_handle_render_document(handle.get(), cr.get(), &viewport, &error);
-            if (error) g_error_free(error);
-            if (!drawn) return std::nullopt;
-        }
-        cairo_surface_flush(surface.get());
-        // The surface is finished with before the lock goes: the pixels are
-        // the image's alone from here on.
-        cairo_surface_finish(surface.get());
-    }
+    if (!draw_document(text, scale, image)) return std::nullopt;
 
     // Cairo keeps each pixel as one native-endian 32-bit word of premultiplied
     // alpha, red, green and blue; rewritten in place as straight RGBA bytes.

@@ -112,9 +112,10 @@ std::vector<RenderedFigure> planned_figures(const pack::Package& (*model)(), std
 // Whether this build can draw SVG into images.
 bool rasteriser_available();
 
-// Makes the figures' private font configuration the process's current one,
-// once for the process; later calls, on any thread, do nothing and never
-// return before it is done. `render_svg` calls it before it draws, so a
+// Makes the figures' private font configuration the process's current one
+// and draws a small figure with text, once for the process, so that the
+// libraries' one-time set-up is done before drawings run side by side; later
+// calls, on any thread, do nothing and never return before it is done. `render_svg` calls it before it draws, so a
 // program may set the fonts up ahead, on the main thread or beside workers
 // that already compute, or leave it to whichever thread draws first.
 void init_rasteriser();
@@ -125,9 +126,10 @@ void init_rasteriser();
 // around it), the dark theme recolours the figure's three greys, and the
 // document is drawn at `scale` into an image of at most 4096 pixels a side.
 //
-// Any thread may call it. librsvg, pango, cairo and fontconfig cannot be
-// checked for data races here, so the drawing itself is serialised by one
-// process-wide lock; preparing the text runs in parallel.
+// Any thread may call it, and drawings run side by side: each lays its text
+// out with a pango font map that no other drawing holds at the time (the one
+// part of the rasteriser that must not be shared), taken from a list of maps
+// kept for the life of the process.
 std::optional<RgbaImage> render_svg(std::string_view svg, bool dark, float scale);
 
 // The SVG text as `render_svg` hands it to the rasteriser: every value of a

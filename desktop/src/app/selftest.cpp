@@ -20,7 +20,6 @@
 #include <charconv>
 #include <chrono>
 #include <cstdlib>
-#include <deque>
 #include <exception>
 #include <functional>
 #include <iterator>
@@ -83,20 +82,11 @@ struct JobResult {
     double ms = 0.0;  // computing and planning
 };
 
-// One planned figure waiting to be drawn.
-struct Drawing {
-    std::size_t job = 0;
-    std::size_t figure = 0;
-};
-
 // What the workers share.
 struct Shared {
     std::vector<Job> jobs;
     std::vector<JobResult> results;  // one per job, each written by one thread
     std::atomic<std::size_t> next_job{0};
-    std::mutex queue_mutex;
-    std::deque<Drawing> queue;       // figures planned, not drawn yet
-    std::atomic<bool> drawing{false};  // a worker draws from the queue
     bool verbose = false;
     std::mutex log_mutex;
 };
@@ -132,7 +122,7 @@ void run_capability(const lib::ModelRegistration& registration, const std::strin
     out.figures = std::move(figures);
 }
 
-// Computes and plans one job; its figures join the queue.
+// Computes and plans one job.
 void plan(Shared& shared, std::size_t index) {
     const Job& job = shared.jobs[index];
     JobResult& out = shared.results[index];
@@ -149,62 +139,34 @@ void plan(Shared& shared, std::size_t index) {
         out.figures.clear();
     }
     out.ms = ms_since(start);
-    std::lock_guard lock(shared.queue_mutex);
-    for (std::size_t f = 0; f < out.figures.size(); ++f) shared.queue.push_back({index, f});
 }
 
-std::optional<Drawing> next_drawing(Shared& shared) {
-    std::lock_guard lock(shared.queue_mutex);
-    if (shared.queue.empty()) return std::nullopt;
-    const Drawing drawing = shared.queue.front();
-    shared.queue.pop_front();
-    return drawing;
-}
-
-void draw(Shared& shared, const Drawing& drawing) {
-    JobResult& out = shared.results[drawing.job];
-    const compute::RenderedFigure& figure = out.figures[drawing.figure];
+// Draws one planned figure of a job.
+void draw(Shared& shared, std::size_t job, std::size_t index) {
+    JobResult& out = shared.results[job];
+    const compute::RenderedFigure& figure = out.figures[index];
     const auto start = Clock::now();
     try {
         // The image itself is not kept: the check is that there is one.
-        out.drawn[drawing.figure] = compute::render_svg(figure.svg, false, FIGURE_SCALE).has_value();
+        out.drawn[index] = compute::render_svg(figure.svg, false, FIGURE_SCALE).has_value();
     } catch (const std::exception& fault) {
-        log_fault(shared, shared.jobs[drawing.job].label + "#" + figure.slug, fault.what());
-        out.draw_crashed[drawing.figure] = 1;
+        log_fault(shared, shared.jobs[job].label + "#" + figure.slug, fault.what());
+        out.draw_crashed[index] = 1;
     } catch (...) {
-        log_fault(shared, shared.jobs[drawing.job].label + "#" + figure.slug, "unknown fault");
-        out.draw_crashed[drawing.figure] = 1;
+        log_fault(shared, shared.jobs[job].label + "#" + figure.slug, "unknown fault");
+        out.draw_crashed[index] = 1;
     }
-    out.draw_ms[drawing.figure] = ms_since(start);
+    out.draw_ms[index] = ms_since(start);
 }
 
-// Figures are drawn one at a time under the rasteriser's lock. So that no
-// worker waits for it while there is computing to do, one worker at a time
-// draws the planned figures while the others compute and plan; once nothing
-// is left to compute, every worker draws what is still queued.
+// Each worker takes the next capability, computes and plans it, then draws
+// its figures; drawings run side by side, so no worker waits for another.
 void worker(Shared& shared) {
     for (;;) {
-        bool expected = false;
-        if (shared.drawing.compare_exchange_strong(expected, true)) {
-            std::optional<Drawing> drawing;
-            try {
-                drawing = next_drawing(shared);
-                if (drawing) draw(shared, *drawing);
-            } catch (...) {
-                shared.drawing.store(false);
-                throw;
-            }
-            shared.drawing.store(false);
-            if (drawing) continue;
-        }
         const std::size_t index = shared.next_job.fetch_add(1);
-        if (index < shared.jobs.size()) {
-            plan(shared, index);
-            continue;
-        }
-        const std::optional<Drawing> drawing = next_drawing(shared);
-        if (!drawing) return;
-        draw(shared, *drawing);
+        if (index >= shared.jobs.size()) return;
+        plan(shared, index);
+        for (std::size_t f = 0; f < shared.results[index].figures.size(); ++f) draw(shared, index, f);
     }
 }
 
@@ -434,10 +396,9 @@ int run(std::ostream& out, const Options& options) {
     shared.results.resize(shared.jobs.size());
 
     // The computations run on the workers; meanwhile this thread sets the
-    // rasteriser's fonts up (a worker that reaches its first figure sooner
-    // waits for them), then reads the questions and typesets the formulas,
-    // which need none of the workers' results and fill the time they spend
-    // waiting for the rasteriser.
+    // rasteriser up (a worker that reaches its first figure sooner waits for
+    // it), then reads the questions and typesets the formulas, which need
+    // none of the workers' results.
     const unsigned workers = worker_count(options.processors ? *options.processors : usable_processors());
     AskCounts asked;
     MathCounts typeset;
