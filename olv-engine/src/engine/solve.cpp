@@ -62,10 +62,12 @@ struct Reading {
 
     void record_number(const std::string& symbol, double value)
     {
-        auto same = std::find_if(si.begin(), si.end(), [&](const SiEntry& entry) { return entry.symbol == symbol; });
+        // A symbol new to the arguments is new to the numbers too.
+        const bool first = args.insert_or_assign(symbol, coerce::Arg(coerce::Arg::Number{value})).second;
+        auto same = first ? si.end()
+                          : std::find_if(si.begin(), si.end(), [&](const SiEntry& entry) { return entry.symbol == symbol; });
         if (same != si.end()) same->value = value;
         else si.push_back({symbol, value});
-        args.insert_or_assign(symbol, coerce::Arg(coerce::Arg::Number{value}));
     }
 
     const double* number(std::string_view symbol) const
