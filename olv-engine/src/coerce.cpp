@@ -67,7 +67,7 @@ std::string folded(std::string_view text) {
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
-bool is_entry_separator(char32_t c) { return c == U',' || c == U';' || py::is_white_space(c); }
+inline bool is_entry_separator(char32_t c) { return c == U',' || c == U';' || py::is_white_space(c); }
 
 std::string join(const std::vector<std::string>& parts, std::string_view separator) {
     std::string out;
@@ -422,7 +422,8 @@ std::expected<double, std::string> number_entry(std::string_view name, const Inp
 
 std::vector<InputValue> split_entries(std::string_view text) {
     std::string_view t = trim_white_space(text);
-    if (unicode::length(t) >= 2 && t.front() == '[' && t.back() == ']') t = t.substr(1, t.size() - 2);
+    // Two ASCII brackets at either end are two characters of their own.
+    if (t.size() >= 2 && t.front() == '[' && t.back() == ']') t = t.substr(1, t.size() - 2);
     Items out;
     // Room for one entry more than there are ASCII separators: nearly every
     // list is written with them, so the entries are not moved while it grows.
@@ -432,7 +433,9 @@ std::vector<InputValue> split_entries(std::string_view text) {
     std::size_t piece_start = 0;
     for (std::size_t at = 0; at < t.size();) {
         const std::size_t start = at;
-        const char32_t c = unicode::decode_at(t, at);
+        // An ASCII byte is its own character: nearly every list is ASCII.
+        const auto byte = static_cast<unsigned char>(t[at]);
+        const char32_t c = byte < 0x80 ? (++at, byte) : unicode::decode_at(t, at);
         if (!is_entry_separator(c)) continue;
         if (start > piece_start) out.push_back(InputValue::Str{std::string(t.substr(piece_start, start - piece_start))});
         piece_start = at;
