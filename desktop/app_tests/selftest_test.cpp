@@ -48,7 +48,12 @@ TEST(SelfTest, RealModelReport) {
     }
     bool ask = false, math = false;
     for (const auto& line : lines) {
-        if (line.rfind("ASK example_questions=91 ", 0) == 0) ask = true;
+        if (line.rfind("ASK example_questions=91 ", 0) == 0) {
+            ask = true;
+            // The workers read the questions, one with each capability; the
+            // counts add up over all of them.
+            EXPECT_EQ(line, "ASK example_questions=91 read_as_own_capability=91 (100.0%) own_in_top6=91 (100.0%)");
+        }
         if (line.rfind("MATH formulas=91 ", 0) == 0) {
             math = true;
             // Every equation and condition tree typesets with the window's fonts.

@@ -60,6 +60,22 @@ std::string pad_right(std::string text, std::size_t width) {
     return text;
 }
 
+constexpr std::string_view QUESTION_MODEL = "chemical_engineering";
+
+// The example questions read by the question reader, and how many of them
+// it read as their own capability, first or among the top six.
+struct AskCounts {
+    std::uint64_t asked = 0;
+    std::uint64_t read_as_own = 0;
+    std::uint64_t own_in_top6 = 0;
+
+    void add(const AskCounts& other) {
+        asked += other.asked;
+        read_as_own += other.read_as_own;
+        own_in_top6 += other.own_in_top6;
+    }
+};
+
 // One capability's worked example, the unit of work a thread takes: a slow
 // capability no longer holds back the rest of its model, and one model still
 // spreads over every thread.
@@ -80,6 +96,7 @@ struct JobResult {
     std::vector<double> draw_ms;
     std::vector<char> draw_crashed;
     double ms = 0.0;  // computing and planning
+    AskCounts asked;  // its example question, for the question model
 };
 
 // What the workers share.
@@ -122,6 +139,27 @@ void run_capability(const lib::ModelRegistration& registration, const std::strin
     out.figures = std::move(figures);
 }
 
+// The capability's example question read by the question reader: whether
+// it is read as this capability, first or among the alternatives.
+AskCounts ask_own_question(std::size_t model, const std::string& key) {
+    AskCounts counts;
+    const data::ModelDoc& doc = data::model_doc(model);
+    const auto cap = doc.caps.find(key);
+    if (cap == doc.caps.end() || cap->second.question.empty()) return counts;
+    ++counts.asked;
+    const search::AskOutcome outcome = search::ask(cap->second.question);
+    const auto* reply = std::get_if<search::AskReply>(&outcome);
+    if (!reply) return counts;
+    auto is_own = [&](const search::CapabilityHit& hit) { return hit.model_id == QUESTION_MODEL && hit.key == key; };
+    if (is_own(reply->hit)) {
+        ++counts.read_as_own;
+        ++counts.own_in_top6;
+    } else if (std::any_of(reply->alternatives.begin(), reply->alternatives.end(), is_own)) {
+        ++counts.own_in_top6;
+    }
+    return counts;
+}
+
 // Computes and plans one job.
 void plan(Shared& shared, std::size_t index) {
     const Job& job = shared.jobs[index];
@@ -159,14 +197,33 @@ void draw(Shared& shared, std::size_t job, std::size_t index) {
     out.draw_ms[index] = ms_since(start);
 }
 
-// Each worker takes the next capability, computes and plans it, then draws
-// its figures; drawings run side by side, so no worker waits for another.
+// Reads the job's example question when its model is the question model; a
+// fault there is the capability's crash. Not part of the capability's time.
+void read_question(Shared& shared, std::size_t index) {
+    const Job& job = shared.jobs[index];
+    if (data::registrations()[job.model]->id != QUESTION_MODEL) return;
+    JobResult& out = shared.results[index];
+    try {
+        out.asked = ask_own_question(job.model, job.key);
+    } catch (const std::exception& fault) {
+        log_fault(shared, job.label + " (question)", fault.what());
+        out.found.crashed.push_back(job.label + " (question)");
+    } catch (...) {
+        log_fault(shared, job.label + " (question)", "unknown fault");
+        out.found.crashed.push_back(job.label + " (question)");
+    }
+}
+
+// Each worker takes the next capability, computes and plans it, draws its
+// figures and reads its example question; drawings run side by side, so no
+// worker waits for another.
 void worker(Shared& shared) {
     for (;;) {
         const std::size_t index = shared.next_job.fetch_add(1);
         if (index >= shared.jobs.size()) return;
         plan(shared, index);
         for (std::size_t f = 0; f < shared.results[index].figures.size(); ++f) draw(shared, index, f);
+        read_question(shared, index);
     }
 }
 
@@ -296,37 +353,6 @@ std::string percent(std::uint64_t count, std::uint64_t of, int decimals) {
     return fixed(static_cast<double>(count) * 100.0 / divisor, decimals);
 }
 
-constexpr std::string_view QUESTION_MODEL = "chemical_engineering";
-
-struct AskCounts {
-    std::uint64_t asked = 0;
-    std::uint64_t read_as_own = 0;
-    std::uint64_t own_in_top6 = 0;
-};
-
-// Every example question of the one model read by the question reader.
-AskCounts ask_questions() {
-    AskCounts counts;
-    const data::IndexModel* entry = data::catalogue_entry(QUESTION_MODEL);
-    const auto index = data::registration_index(QUESTION_MODEL);
-    if (!entry || !index) return counts;
-    for (const auto& [key, cap] : data::model_doc(*index).caps) {
-        if (cap.question.empty()) continue;
-        ++counts.asked;
-        const search::AskOutcome outcome = search::ask(cap.question);
-        const auto* reply = std::get_if<search::AskReply>(&outcome);
-        if (!reply) continue;
-        auto is_own = [&](const search::CapabilityHit& hit) { return hit.model_id == entry->id && hit.key == key; };
-        if (is_own(reply->hit)) {
-            ++counts.read_as_own;
-            ++counts.own_in_top6;
-            continue;
-        }
-        if (std::any_of(reply->alternatives.begin(), reply->alternatives.end(), is_own)) ++counts.own_in_top6;
-    }
-    return counts;
-}
-
 struct MathCounts {
     std::uint64_t formulas = 0;
     std::uint64_t typeset = 0;
@@ -395,21 +421,21 @@ int run(std::ostream& out, const Options& options) {
     shared.jobs = all_jobs(results);
     shared.results.resize(shared.jobs.size());
 
-    // The computations run on the workers; meanwhile this thread sets the
+    // The capabilities run on the workers; meanwhile this thread sets the
     // rasteriser up (a worker that reaches its first figure sooner waits for
-    // it), then reads the questions and typesets the formulas, which need
-    // none of the workers' results.
+    // it), then typesets the formulas, which need none of the workers'
+    // results.
     const unsigned workers = worker_count(options.processors ? *options.processors : usable_processors());
-    AskCounts asked;
     MathCounts typeset;
     {
         ScopedThreads threads;
         for (unsigned i = 0; i < workers; ++i) threads.spawn([&shared] { worker(shared); });
         compute::init_rasteriser();
-        asked = ask_questions();
         typeset = typeset_formulas();
         if (threads.join()) throw lib::FatalError("a scoped thread panicked");
     }
+    AskCounts asked;
+    for (const JobResult& done : shared.results) asked.add(done.asked);
     // A model's time is the time its capabilities took, whichever threads
     // ran them.
     for (std::size_t j = 0; j < shared.jobs.size(); ++j) {
