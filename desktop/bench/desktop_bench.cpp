@@ -87,8 +87,9 @@ void BM_AskWorkedExample(benchmark::State& state) {
 BENCHMARK(BM_AskWorkedExample)->Unit(benchmark::kMicrosecond);
 
 // The first figure of the absorber's worked example, drawn at a scale in
-// percent: 200 as the window draws, 25 as the self-test does. Nearly all of
-// it runs under the rasteriser's process-wide lock.
+// percent: 200 as the window draws, 100 as the self-test does. On several
+// threads at once each drawing has a font map of its own, so the drawings
+// per second grow with the threads.
 void BM_DrawFigure(benchmark::State& state) {
     const float scale = static_cast<float>(state.range(0)) / 100.0f;
     const lib::ModelRegistration& registration = *data::registrations().front();
@@ -102,21 +103,22 @@ void BM_DrawFigure(benchmark::State& state) {
     const std::string svg = figures.front().svg;
     for (auto _ : state) benchmark::DoNotOptimize(compute::render_svg(svg, false, scale));
 }
-BENCHMARK(BM_DrawFigure)->Arg(200)->Arg(25)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawFigure)->Arg(200)->Arg(100)->ThreadRange(1, 4)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-// The self-test after one run that loads what a fresh process loads once
-// (the model, the question index, the rasteriser's fonts).
-void BM_SelfTestTwoWorkers(benchmark::State& state) {
+// The self-test on 2 and on 8 workers, after one run that loads what a fresh
+// process loads once (the model, the question index, the rasteriser's fonts).
+void BM_SelfTest(benchmark::State& state) {
+    const unsigned processors = static_cast<unsigned>(state.range(0));
     std::ostringstream first;
-    if (selftest::run(first, {.processors = 2, .verbose = false}) != 0) {
+    if (selftest::run(first, {.processors = processors, .verbose = false}) != 0) {
         state.SkipWithError("the self-test fails");
         return;
     }
     for (auto _ : state) {
         std::ostringstream out;
-        benchmark::DoNotOptimize(selftest::run(out, {.processors = 2, .verbose = false}));
+        benchmark::DoNotOptimize(selftest::run(out, {.processors = processors, .verbose = false}));
     }
 }
-BENCHMARK(BM_SelfTestTwoWorkers)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_SelfTest)->Arg(2)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
