@@ -1,4 +1,5 @@
 // Fonts, looks and the overview's small rules, in a headless GUI context.
+#include "fonts.hpp"
 #include "guards.hpp"
 #include "headless.hpp"
 #include "panels.hpp"
@@ -52,6 +53,26 @@ TEST(Fonts, EachFamilyTakesItsGlyphsFromItsFacesInOrder) {
     }
     // The measured reference: a serif "x" at 21 pixels.
     EXPECT_NEAR(advance(Family::Math, "x", 21.0f), 11.843f, 0.001f);
+}
+
+TEST(Fonts, TheAtlasReadsTheStoredFacesInPlaceAndOwnsNone) {
+    // Every font of the atlas reads one of the stored faces where it lies and
+    // is not the atlas's to free, after a second install on the same atlas
+    // (which clears the first) as after the first; the fonts still work.
+    headless::Frames frames;
+    app::install_fonts(frames.context);
+    const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    ASSERT_GT(atlas.ConfigData.Size, 0);
+    for (const ImFontConfig& config : atlas.ConfigData) {
+        bool stored = false;
+        for (const fonts::Face face : fonts::ALL_FACES) {
+            const auto data = fonts::bytes(face);
+            stored = stored || (config.FontData == data.data() && config.FontDataSize == static_cast<int>(data.size()));
+        }
+        EXPECT_TRUE(stored) << config.Name;
+        EXPECT_FALSE(config.FontDataOwnedByAtlas) << config.Name;
+    }
+    EXPECT_GT(advance(Family::Proportional, "x", 14.5f), 0.0f);
 }
 
 TEST(Fonts, EveryFamilyHasAGlyphForEveryCharacterOfTheTextsItShows) {
