@@ -583,8 +583,8 @@ std::once_flag figure_fonts_once;
 // holds, and drawings run side by side. Pango would otherwise build a map per
 // thread on its first text (several milliseconds of font loading) and drop it
 // when the thread ends; the desktop starts a thread per computation, so the
-// maps are kept here instead, built at most once per drawing at a time and
-// never released, their fonts loaded once.
+// maps are kept here instead: never released, at most as many as drawings
+// that ever ran at once, each loading its fonts once.
 std::mutex font_maps_mutex;
 std::vector<PangoFontMap*> free_font_maps;  // guarded by font_maps_mutex
 

@@ -115,9 +115,10 @@ bool rasteriser_available();
 // Makes the figures' private font configuration the process's current one
 // and draws a small figure with text, once for the process, so that the
 // libraries' one-time set-up is done before drawings run side by side; later
-// calls, on any thread, do nothing and never return before it is done. `render_svg` calls it before it draws, so a
-// program may set the fonts up ahead, on the main thread or beside workers
-// that already compute, or leave it to whichever thread draws first.
+// calls, on any thread, do nothing and never return before it is done.
+// `render_svg` calls it before it draws, so a program may set the rasteriser
+// up ahead, on the main thread or beside workers that already compute, or
+// leave it to whichever thread draws first.
 void init_rasteriser();
 
 // The figure drawn into an image, or none (empty or unreadable SVG). The

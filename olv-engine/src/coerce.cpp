@@ -67,7 +67,7 @@ std::string folded(std::string_view text) {
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
-inline bool is_entry_separator(char32_t c) { return c == U',' || c == U';' || py::is_white_space(c); }
+bool is_entry_separator(char32_t c) { return c == U',' || c == U';' || py::is_white_space(c); }
 
 std::string join(const std::vector<std::string>& parts, std::string_view separator) {
     std::string out;
