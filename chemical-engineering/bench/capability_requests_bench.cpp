@@ -6,8 +6,10 @@
 //
 // `--print-args` prints, one JSON line per capability, the arguments the
 // dispatcher hands the compute body, in its parameter order (absent optional
-// inputs as their fallback): bench/compare_cpython.py feeds those to the
-// CPython peer of the same computation and prints the speed ratio.
+// inputs as their fallback), and the outputs the body gives for them:
+// bench/compare_cpython.py feeds the arguments to the CPython peer of the same
+// computation, checks that the peer gives the same outputs, and prints the
+// speed ratio.
 #include "engine.hpp"
 #include "lib.hpp"
 #include "procedures/procedures.hpp"
@@ -96,7 +98,13 @@ int print_args(const std::vector<Example>& examples) {
             }
             line.append("names", std::move(names));
             line.append("args", std::move(positional));
-            return procedures::dispatch(key, args);
+            engine::ProcedureOutcome outcome = procedures::dispatch(key, args);
+            json::Value outputs = json::Value::object();
+            if (outcome.is<engine::ProcedureOutcome::Solved>())
+                for (const engine::OutputItem& item : outcome.as<engine::ProcedureOutcome::Solved>().items)
+                    outputs.append(item.name, item.value);
+            line.append("outputs", std::move(outputs));
+            return outcome;
         };
         const auto request = json::parse(example.request);
         if (request) engine::solve(package, *request);

@@ -2,12 +2,17 @@
 
 The engine side is capability_requests_bench (Google Benchmark): one whole
 request through engine::solve_text, JSON text in and answer text out. The
-CPython side is the plain function of the same computation that generated
-the capability's test cases (chemical-engineering/tests/data/gen_*), called
-with the body's own arguments (SI floats, lists, choice words) prepared
-beforehand: no parsing, no units, no answer. Both run in the same
-invocation; the ratio is CPython time over engine time, so above 1 means
-the engine is faster.
+CPython side is the plain function of the same computation: the one that
+generated the capability's test cases (chemical-engineering/tests/data/gen_*),
+or for the energy and material balances, whose tests were written by hand,
+the one in bench/*_peers.py. It is called with the body's own arguments (SI
+floats, lists, choice words) prepared beforehand: no parsing, no units, no
+answer. Both run in the same invocation; the ratio is CPython time over
+engine time, so above 1 means the engine is faster.
+
+Before it is timed, each peer's result is compared with the outputs the body
+gave for the same arguments; a peer that computes something else is listed
+as differing and left out of the figures.
 
 Each capability's two sides are timed in turns, three rounds of each, and
 each side's figure is the fastest of all its repetitions: on a shared
@@ -27,6 +32,9 @@ import subprocess
 import sys
 import timeit
 
+import energy_balances_peers
+import material_balances_peers
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 DATA = os.path.join(HERE, "..", "tests", "data")
 
@@ -34,6 +42,15 @@ DATA = os.path.join(HERE, "..", "tests", "data")
 LOOP_HEAVY = {
     "pi_loop_margins", "first_order_step_fit", "ziegler_nichols_tuning", "raoult_bubble_temperature",
     "raoult_dew_temperature", "rachford_rice_flash", "mccabe_thiele_stages", "multicomponent_underwood",
+}
+
+
+# The balance capabilities, whose peers live beside this script.
+BALANCES = {
+    "sensible_heat_cp_polynomial", "reaction_enthalpy_at_temperature", "adiabatic_reactor_temperature",
+    "batch_heating_time", "batch_heating_temperature", "batch_coil_cooling", "adiabatic_flame_temperature",
+    "unsteady_mixing_tank", "variable_volume_tank", "recycle_purge", "binary_separator_balance", "blending_flows",
+    "mass_to_mole_fractions", "combustion_flue_gas",
 }
 
 
@@ -88,6 +105,10 @@ def peers():
                  "kremser_absorber", "kremser_stripper", "absorber_transfer_units", "crosscurrent_extraction",
                  "countercurrent_extraction"):
         table[name] = sc[name]
+    for module in (energy_balances_peers, material_balances_peers):
+        for name, fn in vars(module).items():
+            if callable(fn) and name in BALANCES:
+                table[name] = fn
     for module in (r1, r2):
         for name, fn in module.items():
             if callable(fn) and name not in table and ("pfr" in name or "cstr" in name or "batch" in name or name in (
@@ -109,6 +130,31 @@ def call_of(fn, names, args):
         kwargs = {p: named[p] for p in params if p in named}
         return lambda: fn(**kwargs)
     return lambda: fn(*args)
+
+
+def agrees(peer, body):
+    """Whether a peer's value is the body's output: numbers to a relative
+    1e-9, lists entry by entry, a complex as the body's {"re", "im"}."""
+    if isinstance(body, bool) or isinstance(peer, bool) or isinstance(body, str) or body is None:
+        return peer == body
+    if isinstance(body, (int, float)) and isinstance(peer, (int, float)):
+        return peer == body or abs(peer - body) <= 1e-9 * max(abs(peer), abs(body))
+    if isinstance(body, list) and isinstance(peer, (list, tuple)):
+        return len(peer) == len(body) and all(agrees(p, b) for p, b in zip(peer, body))
+    if isinstance(body, dict) and isinstance(peer, complex):
+        return agrees(peer.real, body.get("re")) and agrees(peer.imag, body.get("im"))
+    return False
+
+
+def differing_outputs(call, outputs):
+    """The body's outputs that the peer gives otherwise, or does not give."""
+    try:
+        result = call()
+    except Exception as error:  # a peer that refuses the worked example differs in every output
+        return [f"{name} ({type(error).__name__})" for name in outputs] or ["(refused)"]
+    if not isinstance(result, dict):
+        return list(outputs) or ["(no result)"]
+    return [name for name, value in outputs.items() if name not in result or not agrees(result[name], value)]
 
 
 def time_python(call):
@@ -148,6 +194,11 @@ def main():
             rows.append((name, time_engine(bench, "solve_text/" + example["key"]), None, None))
             continue
         call = call_of(fn, example["names"], example["args"])
+        differing = differing_outputs(call, example["outputs"])
+        if differing:
+            rows.append((name, time_engine(bench, "solve_text/" + example["key"]), "differs: " + ", ".join(differing),
+                         None))
+            continue
         ours, theirs = None, None
         for _ in range(3):
             engine_time = time_engine(bench, "solve_text/" + example["key"])
@@ -166,12 +217,17 @@ def main():
     for name, ours, theirs, ratio in rows:
         mark = " *" if name in LOOP_HEAVY else ""
         if ratio is None:
-            print(f"{name:40} {ours * 1e6 if ours else float('nan'):10.1f} {'no peer':>11}")
+            note = theirs if isinstance(theirs, str) else "no peer"
+            print(f"{name:40} {ours * 1e6 if ours else float('nan'):10.1f} {note:>11}")
         else:
             print(f"{name:40} {ours * 1e6:10.1f} {theirs * 1e6:11.1f} {ratio:7.2f}{mark}")
     values = [r for r, _ in ratios]
-    print(f"\n{len(values)} capabilities with a peer; ratio CPython/engine: median {statistics.median(values):.2f}, "
-          f"slowest {min(ratios)[0]:.2f} ({min(ratios)[1]})")
+    print(f"\n{len(values)} capabilities with a peer that agrees; ratio CPython/engine: "
+          f"median {statistics.median(values):.2f}, slowest {min(ratios)[0]:.2f} ({min(ratios)[1]}), "
+          f"{sum(1 for r in values if r >= 1.0)} at 1 or above")
+    untimed = [name for name, _, _, ratio in rows if ratio is None]
+    if untimed:
+        print(f"not compared ({len(untimed)}): " + ", ".join(untimed))
     heavy = [(r, n) for r, n in ratios if n in LOOP_HEAVY]
     if heavy:
         print("loop-heavy (*): " + ", ".join(f"{n} {r:.2f}" for r, n in sorted(heavy)))
