@@ -623,4 +623,27 @@ TEST(NativeLoops, RtdTrapezoidMatchesTheRuntimePath) {
     expect_same(integral(py::list({py::integer(0), py::integer(2)}), floats({1.0, 3.0})), "integer abscissae");
 }
 
+// The flame temperature's bisection on the NASA polynomials: every fuel,
+// with and without excess air (no O2 among the products without it), inlet
+// temperatures on both sides of the polynomials' break, and the refusal of a
+// flame beyond the data.
+TEST(NativeLoops, FlameTemperatureMatchesTheRuntimePath) {
+    const char* fuels[] = {"CH4", "C2H6", "C3H8", "H2", "CO", "C2H4", "C2H2", "CH3OH"};
+    std::mt19937_64 rng(3500);
+    std::uniform_real_distribution<double> excess(0.0, 4.0), inlet(300.0, 1000.0);
+    for (int i = 0; i < 48; ++i) {
+        const double e = i % 4 == 0 ? 0.0 : excess(rng);
+        expect_same_runs("chemeng_adiabatic_flame_temperature",
+                         {py::str(fuels[i % 8]), py::real(e), py::real(inlet(rng))}, "case " + std::to_string(i),
+                         i < 3 ? 60 : 0);
+    }
+    const auto flame = [](const char* fuel, Value e, Value T_in, const std::string& label) {
+        expect_same_runs("chemeng_adiabatic_flame_temperature", {py::str(fuel), e, T_in}, label);
+    };
+    flame("CH4", py::real(0.0), py::real(1000.0), "inlet at the break");
+    flame("C2H2", py::real(0.0), py::real(1000.0), "hottest flame within the data");
+    flame("H2", py::real(4.0), py::real(300.0), "most excess air");
+    flame("CH4", py::integer(1), py::integer(300), "integers");
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "py/sequence.hpp"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -100,6 +101,67 @@ Value flame_residual(Value products, Value H_react) {
             const Value s = TRY(sum_of(std::move(terms)));
             return s - H_react;
         });
+}
+
+// The flame residual's operands in doubles: the products of nonzero amount
+// with their NASA coefficients, in the order the residual takes them.
+struct FlameData {
+    std::vector<std::pair<const double*, double>> products;
+    double H_react;
+    double R;
+};
+
+// Nothing when the runtime path must run: the native loops are off, or an
+// amount, H_react or the gas constant is not a Float, or a species is not
+// in the table (the runtime path then fails as it must).
+py::Expected<std::optional<FlameData>> flame_data(const Value& products, const Value& H_react) {
+    if (!native_loops() || !products.is(py::Kind::Dict) || !H_react.is(py::Kind::Float)) return std::nullopt;
+    const Value R = TRY(gas_constant());
+    if (!R.is(py::Kind::Float)) return std::nullopt;
+    FlameData data{{}, H_react.as_float(), R.as_float()};
+    for (const auto& [species, amount] : products.entries()) {
+        if (!amount.is(py::Kind::Float) || !species.is(py::Kind::Str)) return std::nullopt;
+        // The truth test of a Float: only a zero is false, NaN is true.
+        if (amount.as_float() == 0.0) continue;
+        const double* coefficients = nasa_coefficients(species.as_str());
+        if (!coefficients) return std::nullopt;
+        data.products.emplace_back(coefficients, amount.as_float());
+    }
+    return data;
+}
+
+// flame_residual's function at T in doubles, with the steps of its runtime
+// operations: per product the enthalpy's seventeen (the range test, then
+// R T, the three divided coefficients, T a5 / 5, the nested sum, a6 / T
+// added, times R T) and one for the amount; the sum takes none, the
+// difference with H_react one.
+py::Expected<double> flame_residual_native(const FlameData& data, double T, StepTally& steps,
+                                           std::vector<double>& terms) {
+    terms.clear();
+    for (const auto& [c, amount] : data.products) {
+        // At the break temperature itself the low range applies.
+        TRY(steps.one());
+        const double* a = c[0] < T ? c + 1 : c + 8;
+        TRY(steps.take(6));
+        const double p = data.R * T;
+        const double d2 = a[1] / 2.0;
+        const double d3 = a[2] / 3.0;
+        const double d4 = a[3] / 4.0;
+        const double q = (T * a[4]) / 5.0;
+        TRY(steps.take(7));
+        double s = T * (d4 + q);
+        s = T * (d3 + s);
+        s = T * (d2 + s);
+        s = a[0] + s;
+        TRY(steps.one());
+        if (T == 0.0) return std::unexpected(py::zero_division());
+        const double last = a[5] / T;
+        TRY(steps.take(3));
+        s = s + last;
+        terms.push_back(amount * (p * s));
+    }
+    TRY(steps.one());
+    return runtime_sum(terms.data(), terms.size()) - data.H_react;
 }
 
 } // namespace
@@ -369,6 +431,24 @@ PyResult adiabatic_flame_temperature(Value fuel, Value excess_air, Value T_in) {
         terms.push_back(TRY(item[1] * TRY(nasa_enthalpy(item[0], T_in))));
     }
     const Value H_react = TRY(sum_of(std::move(terms)));
+
+    if (const std::optional<FlameData> data = TRY(flame_data(products, H_react)); data && T_in.is(py::Kind::Float)) {
+        std::vector<double> work;
+        const auto residual = [&](double T, StepTally& steps) {
+            return flame_residual_native(*data, T, steps, work);
+        };
+        bool below_limit = false;
+        {
+            StepTally steps;
+            const double r3500 = TRY(residual(3500.0, steps));
+            TRY(steps.one());
+            below_limit = 0.0 < r3500;
+        }
+        TRY(require(below_limit, "the flame temperature would exceed 3500 K, the range of the data"));
+        const double T_ad = TRY(bisect_native(residual, T_in.as_float(), 3500.0, 500));
+        return round_outputs(result_dict({{"T_ad", py::real(T_ad)}}));
+    }
+
     const Value f = flame_residual(products, H_react);
 
     // The polynomials hold up to 3500 K; the products must be able to take

@@ -11,6 +11,8 @@
 
 #include "py/value.hpp"
 
+#include <string_view>
+
 namespace procedures {
 
 // --- Heat-capacity polynomials cp(T) = a + bT + cT^2 + dT^3 ---------------
@@ -61,6 +63,10 @@ py::PyResult fuels();
 // scale of the data (formation enthalpies included). A species outside the
 // table fails with a Key error.
 py::PyResult nasa_enthalpy(const py::Value& species, const py::Value& T);
+// The NASA polynomial of a species of that table as doubles: the break
+// temperature, a1..a7 above it, a1..a7 at and below it. Null for a species
+// outside the table.
+const double* nasa_coefficients(std::string_view species);
 // (reactants, products) of burning one mole of `fuel` with the fraction
 // `excess_air` of excess air: two Dicts of species -> mol per mol of fuel.
 py::PyResult combustion_products(const py::Value& fuel, const py::Value& excess_air);

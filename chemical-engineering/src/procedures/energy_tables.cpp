@@ -12,6 +12,7 @@
 #include "py/sequence.hpp"
 
 #include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -98,6 +99,12 @@ PyResult nasa_coefficients_init() {
 } // namespace
 
 PyResult fuels() { return thread_constant<fuels_init>(); }
+
+const double* nasa_coefficients(std::string_view species) {
+    for (const NasaPolynomial& row : nasa_table)
+        if (species == row.species) return row.coefficients;
+    return nullptr;
+}
 
 PyResult nasa_enthalpy(const Value& species, const Value& T) {
     const Value table = TRY(thread_constant<nasa_coefficients_init>());
