@@ -646,4 +646,59 @@ TEST(NativeLoops, FlameTemperatureMatchesTheRuntimePath) {
     flame("CH4", py::integer(1), py::integer(300), "integers");
 }
 
+Value rows_of(const std::vector<std::vector<double>>& rows) {
+    std::vector<Value> items;
+    for (const auto& row : rows) items.push_back(floats(row));
+    return py::new_list(std::move(items));
+}
+
+// The adiabatic reactor's grid test and bisection on random reactions: two
+// to four species, rows of one to four heat-capacity coefficients, heats of
+// reaction of both signs, among them outlets outside 200 to 3200 K and heat
+// capacities that turn negative on the grid.
+TEST(NativeLoops, AdiabaticReactorMatchesTheRuntimePath) {
+    std::mt19937_64 rng(1932);
+    std::uniform_int_distribution<int> count(2, 4), length(1, 4), coefficient(-2, 2);
+    std::uniform_real_distribution<double> a(10.0, 60.0), b(-0.01, 0.03), c(-2e-5, 2e-5), d(-4e-9, 4e-9),
+        heat(-250000.0, 80000.0), inlet(250.0, 900.0), unit(0.0, 1.0);
+    for (int i = 0; i < 60; ++i) {
+        const int n = count(rng);
+        std::vector<double> n0, nu;
+        for (int k = 0; k < n; ++k) {
+            const int v = k == 0 ? -1 : coefficient(rng);
+            nu.push_back(v == 0 ? 1.0 : v);
+            n0.push_back(v < 0 || unit(rng) < 0.3 ? 0.5 + 2.0 * unit(rng) : 0.0);
+        }
+        const int columns = length(rng);
+        std::vector<std::vector<double>> cp;
+        for (int k = 0; k < n; ++k) {
+            const double all[] = {a(rng), b(rng), c(rng), d(rng)};
+            cp.emplace_back(all, all + columns);
+        }
+        expect_same_runs("chemeng_adiabatic_reactor_temperature",
+                         {floats(n0), floats(nu), rows_of(cp), py::real(heat(rng)), py::real(298.15),
+                          py::real(inlet(rng)), py::integer(1), py::real(unit(rng))},
+                         "case " + std::to_string(i), i < 3 ? 60 : 0);
+    }
+    const auto reactor = [](Value cp, Value dH, const std::string& label) {
+        expect_same_runs("chemeng_adiabatic_reactor_temperature",
+                         {floats({1.0, 2.0, 0.0}), floats({-1.0, -1.0, 1.0}), cp, dH, py::real(298.15),
+                          py::real(400.0), py::integer(1), py::real(0.8)},
+                         label);
+    };
+    reactor(rows_of({{30.0, 0.01}, {29.0, 0.004}, {45.0, 0.02}}), py::real(-60000.0), "worked example");
+    reactor(rows_of({{30.0, 0.01}, {29.0, 0.004}, {45.0, -0.05}}), py::real(-60000.0), "heat capacity below zero");
+    reactor(rows_of({{30.0}, {29.0}, {45.0}}), py::real(-5e6), "outlet above 3200 K");
+    reactor(rows_of({{30.0, 0.01, 0.0, 0.0, 7.0}, {29.0, 0.004, 0.0, 0.0, 7.0}, {45.0, 0.02, 0.0, 0.0, 7.0}}),
+            py::real(-60000.0), "rows longer than four");
+    expect_same_runs("chemeng_adiabatic_reactor_temperature",
+                     {floats({1.0, 2.0, 0.0}), floats({-1.0, -1.0, 1.0}),
+                      rows_of({{30.0, 0.01}, {29.0, 0.004}, {45.0, 0.02}}), py::real(-60000.0), py::real(1e80),
+                      py::real(400.0), py::integer(1), py::real(0.8)},
+                     "T_ref whose fourth power overflows");
+    reactor(py::list({py::list({py::integer(30), py::integer(0)}), py::list({py::integer(29), py::integer(0)}),
+                      py::list({py::integer(45), py::integer(0)})}),
+            py::integer(-60000), "integers");
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "py/ops.hpp"
 #include "py/sequence.hpp"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -70,6 +71,98 @@ Value reactor_energy_residual(Value base, Value n, Value nout, Value rows, Value
         const Value S = TRY(sum_of(std::move(terms)));
         return base + S;
     });
+}
+
+// The reactor's operands in doubles: a, b, c, d of every padded row, the
+// outlet amounts, the residual's constant and T_ref.
+struct ReactorData {
+    std::vector<std::array<double, 4>> rows;
+    std::vector<double> nout;
+    double base;
+    double T_ref;
+    // T_ref ** 2, 3 and 4, or the error the power gives.
+    std::array<py::Expected<double>, 3> T_ref_powers;
+};
+
+// T ** power as the runtime's power of a Float by an Int gives it, errors
+// included; it takes no step.
+py::Expected<double> float_power(double T, int power) {
+    return TRY(py::float_pow(T, static_cast<double>(power))).as_float();
+}
+
+// Nothing when the runtime path must run: the native loops are off, or a
+// value is not a Float, or a row is shorter than four.
+std::optional<ReactorData> reactor_data(const Value& rows, const Value& nout, const Value& base, const Value& T_ref) {
+    if (!native_loops() || !base.is(py::Kind::Float) || !T_ref.is(py::Kind::Float) || !rows.is(py::Kind::List))
+        return std::nullopt;
+    std::optional<std::vector<double>> amounts = float_items(nout);
+    if (!amounts || amounts->size() != rows.items().size()) return std::nullopt;
+    const double T0 = T_ref.as_float();
+    ReactorData data{{}, std::move(*amounts), base.as_float(), T0,
+                     {float_power(T0, 2), float_power(T0, 3), float_power(T0, 4)}};
+    for (const Value& row : rows.items()) {
+        const std::optional<std::vector<double>> r = float_items(row);
+        if (!r || r->size() < 4) return std::nullopt;
+        data.rows.push_back({(*r)[0], (*r)[1], (*r)[2], (*r)[3]});
+    }
+    return data;
+}
+
+// reactor_energy_residual's function at T in doubles, with the steps of its
+// runtime operations: per species one for the row's padding, two for
+// a (T - T_ref), per higher term one for the coefficient's division (the
+// powers take none) and three for the difference, the product and the
+// running sum, one for the amount; the sum takes none, adding the constant
+// one. The powers, the same for every species and free of steps, are taken
+// once; an error of one comes out where the runtime meets it first.
+py::Expected<double> reactor_residual_native(const ReactorData& data, double T, StepTally& steps,
+                                             std::vector<double>& terms) {
+    const py::Expected<double> T_powers[] = {float_power(T, 2), float_power(T, 3), float_power(T, 4)};
+    terms.clear();
+    for (std::size_t i = 0; i < data.rows.size(); ++i) {
+        const auto& [a, b, c, d] = data.rows[i];
+        TRY(steps.take(3));
+        double s = a * (T - data.T_ref);
+        const double ks[] = {b, c, d};
+        for (int power = 2; power <= 4; ++power) {
+            TRY(steps.one());
+            const double factor = ks[power - 2] / power;
+            const double upper = TRY(T_powers[power - 2]);
+            const double lower = TRY(data.T_ref_powers[power - 2]);
+            TRY(steps.take(3));
+            s = s + factor * (upper - lower);
+        }
+        TRY(steps.one());
+        terms.push_back(data.nout[i] * s);
+    }
+    TRY(steps.one());
+    return data.base + runtime_sum(terms.data(), terms.size());
+}
+
+// The outlet heat capacity on the grid 200, 250, ..., 3200 K in doubles,
+// whether it stays positive: per point two steps for the temperature, per
+// species eight (the row's padding, Horner's six, the amount), the sum none
+// and the test one.
+py::Expected<bool> outlet_heat_capacity_positive(const ReactorData& data, std::vector<double>& terms) {
+    StepTally steps;
+    for (int p = 0; p < 61; ++p) {
+        TRY(steps.take(2));
+        const double T = 200.0 + static_cast<double>(p) * 50.0;
+        terms.clear();
+        for (std::size_t j = 0; j < data.rows.size(); ++j) {
+            const auto& [a, b, c, d] = data.rows[j];
+            TRY(steps.take(8));
+            double h = T * d;
+            h = c + h;
+            h = T * h;
+            h = b + h;
+            h = T * h;
+            terms.push_back(data.nout[j] * (a + h));
+        }
+        TRY(steps.one());
+        if (!(0.0 < runtime_sum(terms.data(), terms.size()))) return false;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -292,6 +385,31 @@ PyResult adiabatic_reactor_temperature(Value n0, Value nu, Value cp, Value dH, V
         feed_terms.push_back(TRY(TRY(at(n0, i)) * TRY(cp_integral(TRY(at(rows, i)), T_in, T_ref))));
     const Value H_in = TRY(sum_of(std::move(feed_terms)));
     const Value base = TRY(H_in + xi * dH);
+
+    if (const std::optional<ReactorData> data = reactor_data(rows, nout, base, T_ref)) {
+        std::vector<double> work;
+        TRY(require(TRY(outlet_heat_capacity_positive(*data, work)),
+                    "the product heat capacity must stay positive from 200 to 3200 K"));
+        const auto residual = [&](double T, StepTally& steps) {
+            return reactor_residual_native(*data, T, steps, work);
+        };
+        bool bracketed = false;
+        {
+            StepTally steps;
+            const double low = TRY(residual(200.0, steps));
+            TRY(steps.one());
+            bracketed = low < 0.0;
+            if (bracketed) {
+                const double high = TRY(residual(3200.0, steps));
+                TRY(steps.one());
+                bracketed = 0.0 < high;
+            }
+        }
+        TRY(require(bracketed, "the adiabatic outlet temperature lies outside 200 to 3200 K"));
+        const double T_out = TRY(bisect_native(residual, 200.0, 3200.0, 500));
+        return round_outputs(result_dict({{"T_out", py::real(T_out)}}));
+    }
+
     const Value f = reactor_energy_residual(base, n, nout, rows, T_ref);
 
     // With the outlet heat capacity positive everywhere in the range, f
