@@ -4,6 +4,9 @@
 // worked examples are the first form of each capability source under
 // chemical-engineering/data/capabilities.
 //
+// `dispatch/<key>` times the dispatcher alone on the same example's
+// arguments, caught beforehand.
+//
 // `--print-args` prints, one JSON line per capability, the arguments the
 // dispatcher hands the compute body, in its parameter order (absent optional
 // inputs as their fallback), and the outputs the body gives for them:
@@ -23,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -78,36 +82,66 @@ void model_load(benchmark::State& state) {
     }
 }
 
-// The body's arguments for each worked example, caught at the dispatch hook.
-int print_args(const std::vector<Example>& examples) {
+// The arguments the engine hands the dispatcher for each worked example,
+// caught at the dispatch hook; none for a request that never reaches it.
+std::vector<std::optional<engine::ProcedureArgs>> dispatched_args(const std::vector<Example>& examples) {
     pack::Package package = lib::build_model(lib::MODEL_DATA);
+    std::vector<std::optional<engine::ProcedureArgs>> out;
+    out.reserve(examples.size());
     for (const Example& example : examples) {
+        std::optional<engine::ProcedureArgs>& caught = out.emplace_back();
+        package.dispatch = [&caught](std::string_view key, const engine::ProcedureArgs& args) {
+            caught = args;
+            return procedures::dispatch(key, args);
+        };
+        if (const auto request = json::parse(example.request)) engine::solve(package, *request);
+    }
+    return out;
+}
+
+// The dispatch alone: both runs of the body and the self-check, on
+// arguments read beforehand; no request text, no units, no answer. It is
+// the least a request can cost, whatever the engine around it does.
+void dispatch_only(benchmark::State& state, const std::string& key, const engine::ProcedureArgs& args) {
+    for (auto _ : state) {
+        engine::ProcedureOutcome outcome = procedures::dispatch(key, args);
+        benchmark::DoNotOptimize(outcome);
+        if (!outcome.is<engine::ProcedureOutcome::Solved>()) {
+            state.SkipWithError("the worked example is not solved");
+            break;
+        }
+    }
+}
+
+// The body's arguments for each worked example in its parameter order, and
+// the outputs it gives for them, one JSON line per capability.
+int print_args(const std::vector<Example>& examples) {
+    const std::vector<std::optional<engine::ProcedureArgs>> caught = dispatched_args(examples);
+    for (std::size_t i = 0; i < examples.size(); ++i) {
+        const Example& example = examples[i];
         json::Value line = json::Value::object();
         line.append("key", json::Value(example.key));
-        package.dispatch = [&line](std::string_view key, const engine::ProcedureArgs& args) {
-            json::Value positional = json::Value::array();
-            json::Value names = json::Value::array();
-            if (const procedures::ProcedureEntry* entry = procedures::find_procedure(key)) {
-                for (const procedures::Parameter& parameter : entry->parameters()) {
-                    names.push_back(json::Value(parameter.symbol));
-                    const auto arg = args.find(parameter.symbol);
-                    if (arg != args.end()) positional.push_back(py::to_json(py::from_arg(arg->second)));
-                    else if (parameter.fallback == procedures::Fallback::Zero) positional.push_back(json::Value(0.0));
-                    else positional.push_back(json::Value());
-                }
+        json::Value positional = json::Value::array();
+        json::Value names = json::Value::array();
+        json::Value outputs = json::Value::object();
+        const std::optional<engine::ProcedureArgs>& args = caught[i];
+        const procedures::ProcedureEntry* entry = procedures::find_procedure(example.key);
+        if (args && entry) {
+            for (const procedures::Parameter& parameter : entry->parameters()) {
+                names.push_back(json::Value(parameter.symbol));
+                const auto arg = args->find(parameter.symbol);
+                if (arg != args->end()) positional.push_back(py::to_json(py::from_arg(arg->second)));
+                else if (parameter.fallback == procedures::Fallback::Zero) positional.push_back(json::Value(0.0));
+                else positional.push_back(json::Value());
             }
-            line.append("names", std::move(names));
-            line.append("args", std::move(positional));
-            engine::ProcedureOutcome outcome = procedures::dispatch(key, args);
-            json::Value outputs = json::Value::object();
+            const engine::ProcedureOutcome outcome = procedures::dispatch(example.key, *args);
             if (outcome.is<engine::ProcedureOutcome::Solved>())
                 for (const engine::OutputItem& item : outcome.as<engine::ProcedureOutcome::Solved>().items)
                     outputs.append(item.name, item.value);
-            line.append("outputs", std::move(outputs));
-            return outcome;
-        };
-        const auto request = json::parse(example.request);
-        if (request) engine::solve(package, *request);
+        }
+        line.append("names", std::move(names));
+        line.append("args", std::move(positional));
+        line.append("outputs", std::move(outputs));
         std::cout << json::write(line) << "\n";
     }
     return 0;
@@ -123,6 +157,14 @@ int main(int argc, char** argv) {
     for (const Example& example : examples)
         benchmark::RegisterBenchmark(("solve_text/" + example.key).c_str(),
                                      [&example](benchmark::State& state) { solve_request(state, example); });
+    const std::vector<std::optional<engine::ProcedureArgs>> caught = dispatched_args(examples);
+    for (std::size_t i = 0; i < examples.size(); ++i) {
+        if (!caught[i]) continue;
+        const std::string& key = examples[i].key;
+        const engine::ProcedureArgs& args = *caught[i];
+        benchmark::RegisterBenchmark(("dispatch/" + key).c_str(),
+                                     [&key, &args](benchmark::State& state) { dispatch_only(state, key, args); });
+    }
     benchmark::RegisterBenchmark("model_load", model_load)->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);

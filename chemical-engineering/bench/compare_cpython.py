@@ -14,6 +14,11 @@ Before it is timed, each peer's result is compared with the outputs the body
 gave for the same arguments; a peer that computes something else is listed
 as differing and left out of the figures.
 
+The benchmark also times the dispatcher alone on the same arguments (both
+runs of the body and the self-check, with no request text, units or
+answer), and the script prints that ratio too: it is how far ahead of
+CPython a request could come if everything around the dispatch cost nothing.
+
 Each capability's two sides are timed in turns, three rounds of each, and
 each side's figure is the fastest of all its repetitions: on a shared
 machine the load changes from one second to the next, and a slow spell
@@ -169,14 +174,25 @@ def time_python(call):
     return min(runs)
 
 
-def time_engine(bench, name):
-    """The fastest of the engine benchmark's repetitions, in seconds."""
+def time_engine(bench, *names):
+    """The fastest of each engine benchmark's repetitions, in seconds (None
+    for one that did not run), all from one run of the benchmark."""
+    pattern = "|".join(names)
     report = json.loads(subprocess.run([bench, "--benchmark_format=json", "--benchmark_repetitions=3",
-                                        "--benchmark_min_time=0.1", f"--benchmark_filter=^{name}$"],
+                                        "--benchmark_min_time=0.1", f"--benchmark_filter=^({pattern})$"],
                                        check=True, capture_output=True, text=True).stdout)
-    times = [b["real_time"] * {"ns": 1e-9, "us": 1e-6, "ms": 1e-3}[b["time_unit"]]
-             for b in report["benchmarks"] if b.get("run_type") == "iteration"]
-    return min(times) if times else None
+    fastest = {}
+    for b in report["benchmarks"]:
+        if b.get("run_type") != "iteration" or b.get("error_occurred"):
+            continue
+        t = b["real_time"] * {"ns": 1e-9, "us": 1e-6, "ms": 1e-3}[b["time_unit"]]
+        fastest[b["run_name"]] = min(t, fastest.get(b["run_name"], t))
+    times = tuple(fastest.get(name) for name in names)
+    return times if len(times) > 1 else times[0]
+
+
+def fastest(a, b):
+    return b if a is None else a if b is None else min(a, b)
 
 
 def main():
@@ -186,7 +202,7 @@ def main():
     examples = [json.loads(line) for line in lines]
 
     table = peers()
-    rows, ratios = [], []
+    rows, ratios, dispatch_ratios = [], [], []
     for example in examples:
         name = example["key"][len("chemeng_"):]
         fn = table.get(name)
@@ -199,33 +215,42 @@ def main():
             rows.append((name, time_engine(bench, "solve_text/" + example["key"]), "differs: " + ", ".join(differing),
                          None))
             continue
-        ours, theirs = None, None
+        ours, dispatch, theirs = None, None, None
         for _ in range(3):
-            engine_time = time_engine(bench, "solve_text/" + example["key"])
-            python_time = time_python(call)
-            if engine_time is not None:
-                ours = engine_time if ours is None else min(ours, engine_time)
-            theirs = python_time if theirs is None else min(theirs, python_time)
+            engine_time, dispatch_time = time_engine(bench, "solve_text/" + example["key"],
+                                                     "dispatch/" + example["key"])
+            theirs = fastest(theirs, time_python(call))
+            ours, dispatch = fastest(ours, engine_time), fastest(dispatch, dispatch_time)
         if ours is None:
             rows.append((name, None, None, None))
             continue
-        rows.append((name, ours, theirs, theirs / ours))
+        rows.append((name, ours, theirs, theirs / ours, dispatch))
         ratios.append((theirs / ours, name))
+        if dispatch is not None:
+            dispatch_ratios.append((theirs / dispatch, name))
     load = time_engine(bench, "model_load")
 
-    print(f"{'capability':40} {'engine us':>10} {'CPython us':>11} {'ratio':>7}")
-    for name, ours, theirs, ratio in rows:
-        mark = " *" if name in LOOP_HEAVY else ""
+    print(f"{'capability':40} {'engine us':>10} {'CPython us':>11} {'ratio':>7} {'dispatch us':>12} {'ratio':>7}")
+    for name, ours, theirs, ratio, *dispatch in rows:
+        mark = " *" if name in LOOP_HEAVY else "  "
         if ratio is None:
             note = theirs if isinstance(theirs, str) else "no peer"
             print(f"{name:40} {ours * 1e6 if ours else float('nan'):10.1f} {note:>11}")
-        else:
+        elif dispatch[0] is None:
             print(f"{name:40} {ours * 1e6:10.1f} {theirs * 1e6:11.1f} {ratio:7.2f}{mark}")
+        else:
+            print(f"{name:40} {ours * 1e6:10.1f} {theirs * 1e6:11.1f} {ratio:7.2f}{mark}"
+                  f"{dispatch[0] * 1e6:10.1f} {theirs / dispatch[0]:7.2f}")
     values = [r for r, _ in ratios]
     print(f"\n{len(values)} capabilities with a peer that agrees; ratio CPython/engine: "
           f"median {statistics.median(values):.2f}, slowest {min(ratios)[0]:.2f} ({min(ratios)[1]}), "
           f"{sum(1 for r in values if r >= 1.0)} at 1 or above")
-    untimed = [name for name, _, _, ratio in rows if ratio is None]
+    if dispatch_ratios:
+        values = [r for r, _ in dispatch_ratios]
+        print(f"the dispatch alone (both runs and the self-check), CPython/dispatch: "
+              f"median {statistics.median(values):.2f}, slowest {min(dispatch_ratios)[0]:.2f} "
+              f"({min(dispatch_ratios)[1]}), {sum(1 for r in values if r >= 1.0)} at 1 or above")
+    untimed = [name for name, _, _, ratio, *_ in rows if ratio is None]
     if untimed:
         print(f"not compared ({len(untimed)}): " + ", ".join(untimed))
     heavy = [(r, n) for r, n in ratios if n in LOOP_HEAVY]
