@@ -174,25 +174,34 @@ def time_python(call):
     return min(runs)
 
 
+def fastest(a, b):
+    """The smaller of two times, either of which may be missing."""
+    return b if a is None else a if b is None else min(a, b)
+
+
 def time_engine(bench, *names):
-    """The fastest of each engine benchmark's repetitions, in seconds (None
-    for one that did not run), all from one run of the benchmark."""
+    """The fastest of each named engine benchmark's repetitions, in seconds,
+    in the order named (None for one that did not run), all from one run of
+    the benchmark."""
     pattern = "|".join(names)
     report = json.loads(subprocess.run([bench, "--benchmark_format=json", "--benchmark_repetitions=3",
                                         "--benchmark_min_time=0.1", f"--benchmark_filter=^({pattern})$"],
                                        check=True, capture_output=True, text=True).stdout)
-    fastest = {}
+    best = {}
     for b in report["benchmarks"]:
         if b.get("run_type") != "iteration" or b.get("error_occurred"):
             continue
         t = b["real_time"] * {"ns": 1e-9, "us": 1e-6, "ms": 1e-3}[b["time_unit"]]
-        fastest[b["run_name"]] = min(t, fastest.get(b["run_name"], t))
-    times = tuple(fastest.get(name) for name in names)
-    return times if len(times) > 1 else times[0]
+        best[b["run_name"]] = fastest(best.get(b["run_name"]), t)
+    return tuple(best.get(name) for name in names)
 
 
-def fastest(a, b):
-    return b if a is None else a if b is None else min(a, b)
+def summary(ratios):
+    """Median, slowest and count at 1 or above of (ratio, capability) pairs."""
+    values = [r for r, _ in ratios]
+    slowest = min(ratios)
+    return (f"median {statistics.median(values):.2f}, slowest {slowest[0]:.2f} ({slowest[1]}), "
+            f"{sum(1 for r in values if r >= 1.0)} at 1 or above")
 
 
 def main():
@@ -207,13 +216,13 @@ def main():
         name = example["key"][len("chemeng_"):]
         fn = table.get(name)
         if fn is None:
-            rows.append((name, time_engine(bench, "solve_text/" + example["key"]), None, None))
+            rows.append((name, *time_engine(bench, "solve_text/" + example["key"]), None, None, None))
             continue
         call = call_of(fn, example["names"], example["args"])
         differing = differing_outputs(call, example["outputs"])
         if differing:
-            rows.append((name, time_engine(bench, "solve_text/" + example["key"]), "differs: " + ", ".join(differing),
-                         None))
+            rows.append((name, *time_engine(bench, "solve_text/" + example["key"]),
+                         "differs: " + ", ".join(differing), None, None))
             continue
         ours, dispatch, theirs = None, None, None
         for _ in range(3):
@@ -222,35 +231,29 @@ def main():
             theirs = fastest(theirs, time_python(call))
             ours, dispatch = fastest(ours, engine_time), fastest(dispatch, dispatch_time)
         if ours is None:
-            rows.append((name, None, None, None))
+            rows.append((name, None, None, None, None))
             continue
         rows.append((name, ours, theirs, theirs / ours, dispatch))
         ratios.append((theirs / ours, name))
         if dispatch is not None:
             dispatch_ratios.append((theirs / dispatch, name))
-    load = time_engine(bench, "model_load")
+    (load,) = time_engine(bench, "model_load")
 
     print(f"{'capability':40} {'engine us':>10} {'CPython us':>11} {'ratio':>7} {'dispatch us':>12} {'ratio':>7}")
-    for name, ours, theirs, ratio, *dispatch in rows:
+    for name, ours, theirs, ratio, dispatch in rows:
         mark = " *" if name in LOOP_HEAVY else "  "
         if ratio is None:
             note = theirs if isinstance(theirs, str) else "no peer"
             print(f"{name:40} {ours * 1e6 if ours else float('nan'):10.1f} {note:>11}")
-        elif dispatch[0] is None:
+        elif dispatch is None:
             print(f"{name:40} {ours * 1e6:10.1f} {theirs * 1e6:11.1f} {ratio:7.2f}{mark}")
         else:
             print(f"{name:40} {ours * 1e6:10.1f} {theirs * 1e6:11.1f} {ratio:7.2f}{mark}"
-                  f"{dispatch[0] * 1e6:10.1f} {theirs / dispatch[0]:7.2f}")
-    values = [r for r, _ in ratios]
-    print(f"\n{len(values)} capabilities with a peer that agrees; ratio CPython/engine: "
-          f"median {statistics.median(values):.2f}, slowest {min(ratios)[0]:.2f} ({min(ratios)[1]}), "
-          f"{sum(1 for r in values if r >= 1.0)} at 1 or above")
+                  f"{dispatch * 1e6:10.1f} {theirs / dispatch:7.2f}")
+    print(f"\n{len(ratios)} capabilities with a peer that agrees; ratio CPython/engine: {summary(ratios)}")
     if dispatch_ratios:
-        values = [r for r, _ in dispatch_ratios]
-        print(f"the dispatch alone (both runs and the self-check), CPython/dispatch: "
-              f"median {statistics.median(values):.2f}, slowest {min(dispatch_ratios)[0]:.2f} "
-              f"({min(dispatch_ratios)[1]}), {sum(1 for r in values if r >= 1.0)} at 1 or above")
-    untimed = [name for name, _, _, ratio, *_ in rows if ratio is None]
+        print(f"the dispatch alone (both runs and the self-check), CPython/dispatch: {summary(dispatch_ratios)}")
+    untimed = [name for name, _, _, ratio, _ in rows if ratio is None]
     if untimed:
         print(f"not compared ({len(untimed)}): " + ", ".join(untimed))
     heavy = [(r, n) for r, n in ratios if n in LOOP_HEAVY]
