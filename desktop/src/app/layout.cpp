@@ -178,7 +178,7 @@ void WrapRow::text(std::string_view text, ImU32 colour) {
     }
 }
 
-bool WrapRow::link(std::string_view text, ImU32 colour, const void* id) {
+bool WrapRow::link(std::string_view text, ImU32 colour, std::string_view id) {
     const ImVec2 size = ImGui::CalcTextSize(text.data(), text.data() + text.size());
     place(size.x);
     Id scope(id);
