@@ -162,6 +162,18 @@ inline std::optional<Found> find_in(const std::vector<Run>& all, std::string_vie
 
 inline std::optional<Found> find(std::string_view text) { return find_in(frame_runs(), text); }
 
+// The runs a window drew itself (not its child windows or popups).
+inline std::vector<Run> window_runs(std::string_view window) {
+    std::vector<Run> all;
+    for (Run& run : frame_runs())
+        if (run.list->_OwnerName && window == run.list->_OwnerName) all.push_back(std::move(run));
+    return all;
+}
+
+inline std::optional<Found> find_in_window(std::string_view window, std::string_view text) {
+    return find_in(window_runs(window), text);
+}
+
 // The contrast of two colours as the web's accessibility guidelines define
 // it: (L1 + 0.05) / (L2 + 0.05) of their relative luminances, 1 to 21.
 inline double luminance(ImU32 colour) {
