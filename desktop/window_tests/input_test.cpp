@@ -4,6 +4,7 @@
 #include "../app_tests/drawn_text.hpp"
 #include "data.hpp"
 #include "palette.hpp"
+#include "panels.hpp"
 #include "search.hpp"
 #include "window.hpp"
 
@@ -91,6 +92,7 @@ public:
     void run(std::function<void(Driver&)> script, app::LaunchOptions options, shell::Hooks hooks = {}) {
         std::thread driver;
         hooks.on_open = [&](void* window) {
+            window_ = window;
             driver = std::thread([this, window, script] {
                 script(*this);
                 glfwSetWindowShouldClose(static_cast<GLFWwindow*>(window), 1);
@@ -115,10 +117,14 @@ public:
         ASSERT_TRUE(ran) << ran.error();
     }
 
+    // The native window (for the UI thread's calls in `on_ui`).
+    GLFWwindow* window() const { return static_cast<GLFWwindow*>(window_); }
+
     std::atomic<int> frames{0};
     std::atomic<std::chrono::steady_clock::duration> last_frame{};
 
 private:
+    void* window_ = nullptr;
     std::mutex mutex_;
     std::deque<std::function<void(app::App&)>> tasks_;
 };
@@ -394,5 +400,59 @@ void about_after_switch(const std::string& start) {
 TEST(About, EveryLineIsLegibleAfterSwitchingToLight) { about_after_switch("dark"); }
 
 TEST(About, EveryLineIsLegibleAfterSwitchingToDark) { about_after_switch("light"); }
+
+TEST(SmallestWindow, TheComputeCardKeepsItsFooterInside) {
+    // The window at its smallest, 760 x 520: the Compute card's buttons and
+    // note stay inside the card, wherever the page is scrolled.
+    Driver driver;
+    bool resized = false, footer_seen = false;
+    float worst_overrun = 0.0f;
+    std::string overrun_text;
+    driver.run(
+        [&](Driver& d) {
+            d.on_ui([&](app::App&) {
+                glfwSetWindowSize(d.window(), 760, 520);
+                return true;
+            });
+            resized = d.wait_for([](app::App& app) {
+                const ImVec2 size = ImGui::GetIO().DisplaySize;
+                const app::CapabilityPage* page = app::capability_page(app);
+                return size.x == 760.0f && size.y == 520.0f && page && page->answer && !page->computing;
+            });
+            for (float y = 0.0f; y < 4000.0f; y += 150.0f) {
+                const bool end = d.on_ui([y](app::App&) {
+                    ImGuiWindow* central = ImGui::FindWindowByName("##central-panel");
+                    ImGui::SetScrollY(central, y);
+                    return central->Scroll.y >= central->ScrollMax.y && y > 0.0f;
+                });
+                d.on_ui([&](app::App&) {
+                    const ImGuiWindow* central = ImGui::FindWindowByName("##central-panel");
+                    const float width = central->WorkRect.Max.x - central->WorkRect.Min.x;
+                    const app::Column column = app::column_geometry(width);
+                    const float right = central->WorkRect.Min.x + column.margin + column.width;
+                    for (const drawn::Run& run : drawn::runs(*central->DrawList))
+                        for (const drawn::Glyph& glyph : run.glyphs)
+                            if (glyph.shown() && glyph.shown_right() - right > worst_overrun) {
+                                worst_overrun = glyph.shown_right() - right;
+                                overrun_text = run.text;
+                            }
+                    if (!footer_seen && drawn::find_in_window("##central-panel", "Runs on this computer")) {
+                        footer_seen = true;
+                        shell::write_png(screenshot_path("compute-card-760x520"), shell::read_back_buffer());
+                    }
+                    return true;
+                });
+                if (end) break;
+            }
+        },
+        [] {
+            app::LaunchOptions options = dark_home();
+            options.open = "chemical_engineering/chemeng_absorber_transfer_units";
+            return options;
+        }());
+    EXPECT_TRUE(resized);
+    EXPECT_TRUE(footer_seen);
+    EXPECT_LE(worst_overrun, 0.5f) << overrun_text;
+}
 
 } // namespace
