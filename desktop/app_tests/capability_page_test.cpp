@@ -2,6 +2,7 @@
 // trip (a computation that throws, one overtaken by a newer one, a real
 // one) and the Copy button.
 #include "capability_page.hpp"
+#include "drawn_text.hpp"
 #include "headless.hpp"
 #include "panels.hpp"
 
@@ -254,6 +255,88 @@ TEST(CopyButton, PutsEveryDigitAndTheUnitOnTheClipboard) {
     frames.mouse(found->x, found->y, false);
     frame();
     EXPECT_EQ(g_clipboard, "3.586370614359173 m");
+}
+
+TEST(ReadingCard, AClickOnAnOtherReadingOpensIt) {
+    // "reactor volume" is read as the first-order CSTR, with other readings.
+    Frames frames;
+    auto app = headless::quiet_app();
+    app->question = "reactor volume";
+    app::ask(*app, frames.context);
+    ASSERT_TRUE(app->ask_reply);
+    ASSERT_FALSE(app->ask_reply->alternatives.empty());
+    const search::CapabilityHit other = app->ask_reply->alternatives.front();
+    frames.frames(*app, 2);
+    ASSERT_TRUE(drawn::find_in_window("##central-panel", "Or read as:"));
+    const auto link = drawn::find_in_window("##central-panel", other.name);
+    ASSERT_TRUE(link);
+    frames.click(*app, link->centre());
+    frames.frames(*app, 2);
+    const app::CapabilityPage* page = app::capability_page(*app);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->key, other.key);
+    EXPECT_EQ(app->asked_capability, (app::CapabilityRef{MODEL, other.key}));
+    // Its card says it is the user's choice and offers the question's own
+    // reading back.
+    EXPECT_TRUE(drawn::find_in_window("##central-panel", "(your choice)"));
+    EXPECT_TRUE(drawn::find_in_window("##central-panel", app->ask_reply->hit.name));
+}
+
+// The right edge of the page's cards in the central panel.
+float card_right(const ImGuiWindow& central) {
+    const float available = central.WorkRect.Max.x - central.WorkRect.Min.x;
+    const app::Column column = app::column_geometry(available);
+    return central.WorkRect.Min.x + std::round(column.margin * 32.0f) / 32.0f + column.width;
+}
+
+TEST(PageLayout, NothingRunsPastItsCardInTheSmallestWindow) {
+    // The smallest window the program allows, 760 x 520, with the side panel
+    // at its width: every capability's page with its worked example's answer,
+    // a reading card, a miss card and Home, each scrolled from top to
+    // bottom, and no text shows past the cards' edge.
+    Frames frames(760.0f, 520.0f);
+    auto app = std::make_unique<app::App>();
+    std::size_t pages = 0;
+    std::vector<std::string> overruns;
+    auto scroll_through = [&](const std::string& name) {
+        frames.frames(*app, 2);
+        ImGuiWindow* central = ImGui::FindWindowByName("##central-panel");
+        ASSERT_NE(central, nullptr);
+        ++pages;
+        for (float y = 0.0f;; y += 300.0f) {
+            ImGui::SetScrollY(central, y);
+            frames.frame(*app);
+            const float right = card_right(*central);
+            for (const drawn::Run& run : drawn::runs(*central->DrawList))
+                for (const drawn::Glyph& glyph : run.glyphs)
+                    if (glyph.shown() && glyph.shown_right() > right + 0.5f) {
+                        overruns.push_back(name + ": " + run.text);
+                        break;
+                    }
+            if (central->Scroll.y >= central->ScrollMax.y) break;
+        }
+    };
+    for (const auto& [key, cap] : data::model_doc(0).caps) {
+        app::open_capability(*app, frames.context, MODEL, key, false);
+        app::CapabilityPage* page = app::capability_page(*app);
+        ASSERT_NE(page, nullptr) << key;
+        app::Computed computed;
+        computed.request = app->request;
+        computed.result = app->backend.compute(*page->registration, page->form);
+        app->sender.send(std::move(computed));
+        scroll_through(key);
+    }
+    app->question = "reactor volume";
+    app::ask(*app, frames.context);
+    scroll_through("reading card");
+    app->question = "xyzzy plugh";
+    app::ask(*app, frames.context);
+    app->page = app::HomePage{};
+    scroll_through("miss card and Home");
+    EXPECT_EQ(pages, 93u);
+    std::sort(overruns.begin(), overruns.end());
+    overruns.erase(std::unique(overruns.begin(), overruns.end()), overruns.end());
+    for (const std::string& overrun : overruns) ADD_FAILURE() << overrun;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The per-frame update, driven headless: the worker channel's drain, the
 // keyboard shortcuts and the side panel's drag.
+#include "drawn_text.hpp"
 #include "headless.hpp"
 #include "panels.hpp"
 
@@ -227,8 +228,13 @@ TEST(PageColumn, IsAtMost1180WideAndCentred) {
 TEST(About, OpensFromTheTopBarAndItsCloseButtonClosesIt) {
     Frames frames;
     auto app = quiet_app();
-    app->about_open = true;
-    frames.frames(*app, 3);
+    frames.frames(*app, 2);
+    EXPECT_FALSE(ImGui::FindWindowByName("About Olvane Chemical Engineering###about"));
+    const auto about = drawn::find_in_window("##top-panel", "About");
+    ASSERT_TRUE(about);
+    frames.click(*app, about->centre());
+    EXPECT_TRUE(app->about_open);
+    frames.frames(*app, 2);
     ImGuiWindow* window = ImGui::FindWindowByName("About Olvane Chemical Engineering###about");
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->Active);
@@ -243,6 +249,98 @@ TEST(About, OpensFromTheTopBarAndItsCloseButtonClosesIt) {
     frames.mouse(close.x, close.y, false);
     frames.frame(*app);
     EXPECT_FALSE(app->about_open);
+}
+
+// Every line of the About window against the window's fill, as drawn.
+double worst_about_contrast(std::size_t& lines) {
+    const ImGuiWindow* window = ImGui::FindWindowByName("About Olvane Chemical Engineering###about");
+    if (!window || window->DrawList->VtxBuffer.Size == 0) return 0.0;
+    // The first thing a window draws is its fill, below the title bar.
+    const ImU32 fill = window->DrawList->VtxBuffer[0].col;
+    const float body_top = window->Pos.y + window->TitleBarHeight();
+    double worst = 100.0;
+    lines = 0;
+    for (const drawn::Run& run : drawn::runs(*window->DrawList)) {
+        if (run.min.y < body_top) continue;
+        ++lines;
+        worst = std::min(worst, drawn::contrast(run.colour, fill));
+    }
+    return worst;
+}
+
+TEST(About, EveryLineIsLegibleInEitherLookReachedEitherWay) {
+    // Started in a look, or switched to it with the theme button (whose
+    // panel restores the colours it pushed when it ends).
+    for (const bool start_dark : {true, false}) {
+        for (const bool switch_look : {false, true}) {
+            Frames frames;
+            app::apply_theme(frames.context, start_dark);
+            auto app = quiet_app();
+            app->dark = start_dark;
+            frames.frames(*app, 2);
+            if (switch_look) {
+                const auto button = drawn::find_in_window("##top-panel", start_dark ? "Light" : "Dark");
+                ASSERT_TRUE(button);
+                frames.click(*app, button->centre());
+                ASSERT_NE(app->dark, start_dark);
+            }
+            const auto about = drawn::find_in_window("##top-panel", "About");
+            ASSERT_TRUE(about);
+            frames.click(*app, about->centre());
+            frames.frames(*app, 2);
+            std::size_t lines = 0;
+            const double worst = worst_about_contrast(lines);
+            EXPECT_GE(lines, 8u);
+            EXPECT_GE(worst, 3.0) << "started " << (start_dark ? "dark" : "light") << (switch_look ? ", switched" : "");
+        }
+    }
+}
+
+TEST(CentralPanel, ALongPageShowsItsScrollBarAndAShortOneNone) {
+    Frames frames;
+    auto app = quiet_app();
+    frames.frames(*app, 3);
+    const ImGuiWindow* central = ImGui::FindWindowByName("##central-panel");
+    ASSERT_NE(central, nullptr);
+    EXPECT_GT(central->ScrollMax.y, 0.0f);  // Home is longer than the window
+    EXPECT_TRUE(central->ScrollbarY);
+    // Its grab is drawn in the toolkit's scroll bar colour at the right edge.
+    const ImU32 grab = ImGui::GetColorU32(ImGuiCol_ScrollbarGrab);
+    bool grab_drawn = false;
+    for (const ImDrawVert& vertex : central->DrawList->VtxBuffer)
+        grab_drawn |= vertex.col == grab && vertex.pos.x > central->Pos.x + central->Size.x - ImGui::GetStyle().ScrollbarSize;
+    EXPECT_TRUE(grab_drawn);
+    Frames tall(1320.0f, 8000.0f);
+    auto other = quiet_app();
+    tall.frames(*other, 3);
+    EXPECT_FALSE(ImGui::FindWindowByName("##central-panel")->ScrollbarY);
+}
+
+TEST(SidePanel, TheWheelNeverMovesThePanelOnlyItsList) {
+    Frames frames;
+    auto app = quiet_app();
+    app::open_capability(*app, frames.context, MODEL, "chemeng_cstr_volume_second_order", false);
+    frames.frames(*app, 3);
+    const ImGuiWindow* panel = ImGui::FindWindowByName("##side-panel");
+    ASSERT_NE(panel, nullptr);
+    const auto box = drawn::find_in_window("##side-panel", "Search this model");
+    ASSERT_TRUE(box);
+    ImGuiIO& io = ImGui::GetIO();
+    for (const ImVec2 at : {box->centre(), ImVec2(150.0f, 500.0f)}) {
+        for (const float wheel : {-1.0f, 1.0f}) {
+            frames.mouse(at.x, at.y, false);
+            for (int notch = 0; notch < 60; ++notch) {
+                io.MouseWheel = wheel;
+                io.MouseWheelH = wheel;
+                frames.frame(*app);
+            }
+        }
+    }
+    EXPECT_EQ(panel->Scroll.x, 0.0f);
+    EXPECT_EQ(panel->Scroll.y, 0.0f);
+    const auto after = drawn::find_in_window("##side-panel", "Search this model");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->min.y, box->min.y);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -80,6 +81,36 @@ public:
         key(code, false);
         frame(app);
     }
+    // A click: the pointer moves there, goes down for a frame, and up.
+    void click(app::App& app, ImVec2 at) {
+        mouse(at.x, at.y, false);
+        frame(app);
+        mouse(at.x, at.y, true);
+        frame(app);
+        mouse(at.x, at.y, false);
+        frame(app);
+    }
+
+    // Keys and characters as the window hands them over: they wait in the
+    // window's queue, and each frame gets what the queue lets through,
+    // applied as the window's back end applies them.
+    void send(const app::InputEvent& event) { queue_.push(event); }
+    void send_key(int key, int action) { send(app::KeyEvent{key, 0, action, 0}); }
+    // One frame with the queue's events for it; their number.
+    std::size_t queued_frame(app::App& app) {
+        const std::vector<app::InputEvent> events = queue_.take_frame();
+        for (const app::InputEvent& event : events) apply(event);
+        if (buttons_sent_) {
+            // As the back end does: a button pressed since the last frame is
+            // down in this one, even when it is up again already.
+            for (int b = 0; b < 3; ++b) ImGui::GetIO().MouseDown[b] = just_pressed_[b] || button_down_[b];
+            std::fill(std::begin(just_pressed_), std::end(just_pressed_), false);
+        }
+        frame(app);
+        return events.size();
+    }
+    bool queue_empty() const { return queue_.empty(); }
+
     // Ctrl+K, then the frames the focus request needs.
     void ctrl_k(app::App& app) {
         ctrl(true);
@@ -94,7 +125,31 @@ public:
     app::Context context{shell, [repaints = shell.repaints] { ++*repaints; }};
 
 private:
+    void apply(const app::InputEvent& event) {
+        ImGuiIO& io = ImGui::GetIO();
+        if (const auto* button = std::get_if<app::ButtonEvent>(&event)) {
+            buttons_sent_ = true;
+            if (button->button < 0 || button->button >= 3) return;
+            if (button->action == app::KEY_PRESS) just_pressed_[button->button] = true;
+            button_down_[button->button] = button->action == app::KEY_PRESS;
+        } else if (const auto* key = std::get_if<app::KeyEvent>(&event)) {
+            if (key->action == app::KEY_PRESS) io.KeysDown[key->key] = true;
+            if (key->action == app::KEY_RELEASE) io.KeysDown[key->key] = false;
+            // The back end works the modifiers out from their keys.
+            io.KeyCtrl = io.KeysDown[app::KEY_LEFT_CONTROL] || io.KeysDown[app::KEY_RIGHT_CONTROL];
+            io.KeyShift = io.KeysDown[app::KEY_LEFT_SHIFT] || io.KeysDown[app::KEY_RIGHT_SHIFT];
+            io.KeyAlt = io.KeysDown[app::KEY_LEFT_ALT] || io.KeysDown[app::KEY_RIGHT_ALT];
+            io.KeySuper = io.KeysDown[app::KEY_LEFT_SUPER] || io.KeysDown[app::KEY_RIGHT_SUPER];
+        } else {
+            io.AddInputCharacter(std::get<app::CharEvent>(event).code);
+        }
+    }
+
     ImGuiContext* context_ = nullptr;
+    app::KeyQueue queue_;
+    bool buttons_sent_ = false;
+    bool just_pressed_[3] = {};
+    bool button_down_[3] = {};
 };
 
 // An App whose computations finish at once with an empty answer and no

@@ -1,5 +1,6 @@
 // Formulas with the window's own fonts: text runs measured from the DejaVu
 // faces, and every stored equation and condition fitted and painted.
+#include "drawn_text.hpp"
 #include "headless.hpp"
 #include "math_paint.hpp"
 #include "guards.hpp"
@@ -69,29 +70,50 @@ TEST(PaintFormula, EveryStoredEquationFitsOrShrinksToItsFloor) {
     EXPECT_GT(shrunk, 0u);
 }
 
+// The glyphs the current window has drawn since `from` (a vertex index of
+// its draw list).
+std::size_t glyphs_since(int from) {
+    const ImDrawList& list = *ImGui::GetWindowDrawList();
+    ImDrawList tail(list._Data);
+    tail.VtxBuffer.resize(list.VtxBuffer.Size - from);
+    for (int i = from; i < list.VtxBuffer.Size; ++i) tail.VtxBuffer[i - from] = list.VtxBuffer[i];
+    return drawn::glyphs(tail).size();
+}
+
 TEST(PaintFormula, PaintsEveryEquationAndConditionInAFrame) {
+    // Each capability in a frame of its own, at three widths: its equation
+    // and every one of its conditions put glyphs on the screen (a condition
+    // more than its bullet).
     headless::Frames frames;
     const app::Palette palette = app::Palette::of(true);
+    std::size_t painted = 0, conditions = 0;
     for (const float width : {900.0f, 300.0f, 60.0f}) {
-        ImGui::NewFrame();
-        ImGui::SetNextWindowPos(ImVec2(0, 0));
-        ImGui::SetNextWindowSize(ImVec2(width, 800.0f));
-        {
-            app::Window window("formulas");
-            for (const auto& [key, cap] : data::model_doc(0).caps) {
-                app::Id id(key.c_str());
+        for (const auto& [key, cap] : data::model_doc(0).caps) {
+            ImGui::NewFrame();
+            ImGui::SetNextWindowPos(ImVec2(0, 0));
+            ImGui::SetNextWindowSize(ImVec2(width, 4000.0f));
+            {
+                app::Window window("formulas");
+                int from = ImGui::GetWindowDrawList()->VtxBuffer.Size;
                 math::paint_formula(cap, palette);
+                const std::size_t equation = glyphs_since(from);
+                EXPECT_GT(equation, 0u) << key << " at " << width;
+                painted += equation > 0;
                 for (std::size_t i = 0; i < cap.conditions.size(); ++i) {
                     const math::MathNode* tree = nullptr;
                     if (i < cap.cond_math.size() && cap.cond_math[i] && math::check_node(*cap.cond_math[i]))
                         tree = &*cap.cond_math[i];
+                    from = ImGui::GetWindowDrawList()->VtxBuffer.Size;
                     math::condition_line(palette.text, palette.accent, tree, cap.conditions[i]);
+                    EXPECT_GT(glyphs_since(from), 1u) << key << " condition " << i << " at " << width;
+                    ++conditions;
                 }
             }
+            ImGui::Render();
         }
-        ImGui::Render();
-        EXPECT_GT(ImGui::GetDrawData()->TotalVtxCount, 100) << width;
     }
+    EXPECT_EQ(painted, 3u * 91u);
+    EXPECT_GT(conditions, 3u * 91u);
 }
 
 TEST(PaintFormula, WithoutATreeTheStoredTextIsShown) {
@@ -102,15 +124,35 @@ TEST(PaintFormula, WithoutATreeTheStoredTextIsShown) {
     ImGui::SetNextWindowPos(ImVec2(0, 0));
     ImGui::SetNextWindowSize(ImVec2(400.0f, 300.0f));
     float height = 0.0f;
+    std::vector<drawn::Glyph> glyphs;
     {
         app::Window window("plain");
         const float top = ImGui::GetCursorPosY();
+        const int from = ImGui::GetWindowDrawList()->VtxBuffer.Size;
         math::paint_formula(cap, app::Palette::of(false));
         height = ImGui::GetCursorPosY() - top - ImGui::GetStyle().ItemSpacing.y;
+        ImDrawList tail(ImGui::GetWindowDrawList()->_Data);
+        const ImVector<ImDrawVert>& all = ImGui::GetWindowDrawList()->VtxBuffer;
+        for (int i = from; i < all.Size; ++i) tail.VtxBuffer.push_back(all[i]);
+        glyphs = drawn::glyphs(tail);
     }
     ImGui::Render();
     // One line at the 20-point size (the cursor moves in whole pixels).
     EXPECT_NEAR(height, 20.0f * 2384.0f / 2048.0f, 1.0f);
+    // The text as stored, in order: E = m c, the exponent 2 and the index i.
+    std::string text;
+    for (const drawn::Glyph& glyph : glyphs) text += static_cast<char>(glyph.code);
+    ASSERT_EQ(text, "E=mc2i");
+    const drawn::Glyph& c = glyphs[3];
+    const drawn::Glyph& two = glyphs[4];
+    const drawn::Glyph& i = glyphs[5];
+    // The exponent sits higher than the base line and the index lower, both
+    // smaller, and after the "c".
+    EXPECT_LT(two.max.y, c.max.y - 2.0f);
+    EXPECT_GT(i.max.y, c.max.y + 0.5f);
+    EXPECT_LT(two.max.y - two.min.y, glyphs[0].max.y - glyphs[0].min.y);
+    EXPECT_GT(two.min.x, c.max.x - 0.5f);
+    EXPECT_GT(i.min.x, two.max.x - 0.5f);
 }
 
 } // namespace

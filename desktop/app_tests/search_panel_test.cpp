@@ -79,6 +79,7 @@ struct RequestCase {
     std::vector<std::string> needs;
     bool computes;
     std::optional<std::string> focus;
+    bool keeps_example = false;  // no input matched: the worked example stays
 };
 
 class OpenWithRequest : public ::testing::TestWithParam<RequestCase> {};
@@ -104,13 +105,21 @@ TEST_P(OpenWithRequest, ComputesOrPointsAtTheMissingInput) {
     EXPECT_GT(app->request, before);
     // Inputs the question did not give are emptied, unless nothing matched
     // on another capability's page (its worked example is computed as is).
+    std::size_t given_count = 0;
     for (const data::FormField& field : page->form.fields) {
+        if (page->form.target && *page->form.target == field.symbol) continue;
         const auto given = std::find_if(c.inputs.begin(), c.inputs.end(),
                                         [&](const auto& input) { return input.symbol == field.symbol; });
         if (given != c.inputs.end()) {
             EXPECT_EQ(field.value, given->value) << field.symbol;
+            ++given_count;
+        } else if (c.keeps_example) {
+            EXPECT_EQ(field.value, field.example_value) << field.symbol;
+        } else {
+            EXPECT_EQ(field.value, "") << field.symbol;
         }
     }
+    EXPECT_EQ(given_count == 0, c.keeps_example);
 }
 
 const std::vector<search::ReadInput> ALL_ABSORBER{{"y1", "0.02", ""}, {"y2", "0.001", ""}, {"x2", "0", ""},
@@ -124,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false, "x2"},
         RequestCase{"TheReadersNeedsComeFirst", ABSORBER, false, {{"y1", "0.02", ""}}, {"A"}, false, "A"},
         RequestCase{"AlternativeWithNoInputsComputesItsExample", "chemeng_cstr_volume_first_order", false,
-                    ALL_ABSORBER, {}, true, std::nullopt},
+                    ALL_ABSORBER, {}, true, std::nullopt, true},
         RequestCase{"AlternativePartlyFilledWaits", "chemeng_cstr_volume_first_order", false,
                     {{"k", "0.5", "1/s"}}, {}, false, "v0"}),
     [](const ::testing::TestParamInfo<RequestCase>& info) { return std::string(info.param.name); });

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(Forms, AbsorberFieldsInDeclarationOrder) {
@@ -27,33 +29,42 @@ TEST(Forms, AbsorberFieldsInDeclarationOrder) {
     EXPECT_EQ(form->key, "chemeng_absorber_transfer_units");
 }
 
+// The field with a symbol; a test that names a field that is not there
+// fails instead of asserting nothing.
+const data::FormField& field_of(const data::Form& form, std::string_view symbol) {
+    static const data::FormField missing;
+    const auto found = std::find_if(form.fields.begin(), form.fields.end(),
+                                    [&](const data::FormField& field) { return field.symbol == symbol; });
+    if (found == form.fields.end()) {
+        ADD_FAILURE() << "no field " << symbol << " in " << form.key;
+        return missing;
+    }
+    return *found;
+}
+
 TEST(Forms, ChoiceAndUnits) {
     auto form = data::form_for("chemeng_adiabatic_flame_temperature");
     ASSERT_TRUE(form);
-    for (const auto& field : form->fields) {
-        if (field.symbol == "fuel") {
-            EXPECT_EQ(field.type, "choice");
-            EXPECT_EQ(field.choices.size(), 8u);
-            EXPECT_EQ(field.value, "CH4");
-        }
-        if (field.symbol == "T_in") {
-            EXPECT_EQ(field.value, "300");
-            EXPECT_EQ(field.unit, "K");
-        }
-    }
+    const data::FormField& fuel = field_of(*form, "fuel");
+    EXPECT_EQ(fuel.type, "choice");
+    EXPECT_EQ(fuel.choices.size(), 8u);
+    EXPECT_EQ(fuel.value, "CH4");
+    const data::FormField& t_in = field_of(*form, "T_in");
+    EXPECT_EQ(t_in.value, "300");
+    EXPECT_EQ(t_in.unit, "K");
 }
 
 TEST(Forms, OptionalInputsWithoutExample) {
     auto form = data::form_for("chemeng_pump_head");
     ASSERT_TRUE(form);
-    std::size_t optional_empty = 0;
+    std::vector<std::string> optional;
     for (const auto& field : form->fields)
         if (!field.required) {
             EXPECT_EQ(field.value, "") << field.symbol;
             EXPECT_EQ(field.unit, field.si_unit) << field.symbol;
-            ++optional_empty;
+            optional.push_back(field.symbol);
         }
-    EXPECT_GE(optional_empty, 5u);
+    EXPECT_GE(optional.size(), 5u);
 }
 
 TEST(Forms, UnknownKeyGivesNone) {

@@ -178,11 +178,22 @@ TEST(Ask, WorkedExampleQuestionsAreReadAsTheirCapability) {
     ASSERT_NE(miss, nullptr);
     EXPECT_EQ(miss->message, "No model reads this question. Try other words, use a worked example's wording, or "
                              "search on the left.");
+    EXPECT_LE(miss->closest.size(), 6u);
+    // A question that names no capability well is read as the closest one,
+    // not answered, and says what it lacks.
     const auto heat = search::ask("heat exchanger please");
-    miss = std::get_if<search::AskMiss>(&heat);
-    if (miss) {
-        EXPECT_LE(miss->closest.size(), 6u);
-    }
+    const auto* vague = std::get_if<search::AskReply>(&heat);
+    ASSERT_NE(vague, nullptr);
+    EXPECT_FALSE(vague->answered);
+    EXPECT_FALSE(vague->message.empty());
+    EXPECT_NE(vague->message.find("exchanger"), std::string::npos) << vague->message;
+    // Words the reader does not know at all are a miss with the closest
+    // capabilities of the search, at most six.
+    const auto unknown = search::ask("xyzzy plugh");
+    miss = std::get_if<search::AskMiss>(&unknown);
+    ASSERT_NE(miss, nullptr);
+    EXPECT_FALSE(miss->closest.empty());
+    EXPECT_LE(miss->closest.size(), 6u);
 }
 
 TEST(Search, TheWarmUpAndTheFirstSearchMayRace) {

@@ -108,10 +108,12 @@ TEST(Window, OpensDrawsAndIsWrittenToAScreenshot) {
     ASSERT_EQ(shot.height, 860u);
     const app::Palette palette = app::Palette::of(true);
     // The top bar, the side panel and the page area (right of the cards) in
-    // their colours.
+    // their colours; at the right edge the page's scroll bar, whose track is
+    // not the page's fill.
     EXPECT_EQ(pixel(shot, 1300, 5), colour(palette.panel));
     EXPECT_EQ(pixel(shot, 100, 845), colour(palette.panel));
-    EXPECT_EQ(pixel(shot, 1312, 840), colour(palette.background));
+    EXPECT_EQ(pixel(shot, 1295, 840), colour(palette.background));
+    EXPECT_NE(pixel(shot, 1313, 840), colour(palette.background));
     EXPECT_TRUE(about_seen);
 }
 
@@ -136,7 +138,8 @@ TEST(Window, TheLightThemeIsDrawnLight) {
     const auto ran = shell::run_window(options, &hooks);
     ASSERT_TRUE(ran) << ran.error();
     const app::Palette palette = app::Palette::of(false);
-    EXPECT_EQ(pixel(shot, 1312, 840), colour(palette.background));
+    EXPECT_EQ(pixel(shot, 1295, 840), colour(palette.background));
+    EXPECT_NE(pixel(shot, 1313, 840), colour(palette.background));
     EXPECT_EQ(pixel(shot, 100, 845), colour(palette.panel));
 }
 

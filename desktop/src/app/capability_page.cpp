@@ -67,6 +67,13 @@ void spinner() {
     draw->PathStroke(ImGui::GetColorU32(ImGuiCol_Text), 0, std::max(1.5f, size * 0.08f));
 }
 
+// The next item of a row beside the previous one when it fits there, else
+// at the start of the next line, so that a narrow card keeps it inside.
+void beside(float width) {
+    ImGui::SameLine();
+    if (ImGui::GetContentRegionAvail().x < width) ImGui::NewLine();
+}
+
 bool text_field(const char* id, std::string& value, const char* hint, float width, bool focus) {
     StyleVar padding(ImGuiStyleVar_FramePadding, ImVec2(pt(6.0f), pt(4.0f)));
     ItemWidth item(width);
@@ -275,19 +282,20 @@ void compute_bar(bool computing, Actions& actions, ImU32 weak_text) {
         if (ImGui::Button("Compute", ImVec2(width, pt(30.0f)))) actions.compute = true;
     }
     if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) ImGui::SetTooltip("Enter");
-    ImGui::SameLine();
     const float width = std::max(pt(80.0f), ImGui::CalcTextSize("Reset").x + 2 * ImGui::GetStyle().FramePadding.x);
+    beside(width);
     if (ImGui::Button("Reset", ImVec2(width, pt(30.0f)))) actions.reset = true;
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("Back to the worked example");
     if (computing) {
-        ImGui::SameLine();
+        beside(ImGui::GetFrameHeight());
         spinner();
     }
-    ImGui::SameLine();
     FontScope font(TextStyle::Small);
     StyleColor colour(ImGuiCol_Text, weak_text);
+    constexpr std::string_view NOTE = "Runs on this computer, offline.";
+    beside(ImGui::CalcTextSize(NOTE.data(), NOTE.data() + NOTE.size()).x);
     ImGui::AlignTextToFramePadding();
-    ImGui::TextUnformatted("Runs on this computer, offline.");
+    wrapped(NOTE);
 }
 
 } // namespace
@@ -520,7 +528,8 @@ void reading_card(const CapabilityPage& page, std::string_view model_id, const P
             const search::CapabilityHit& hit = others[i];
             std::string text = hit.model_id == model_id ? hit.name : hit.name + " (" + hit.model_display + ")";
             if (i + 1 < others.size()) text += "  ";
-            if (row.link(text, palette.accent, &hit)) chosen = CapabilityRef{std::string(hit.model_id), hit.key};
+            if (row.link(text, palette.accent, std::string(hit.model_id) + "/" + hit.key))
+                chosen = CapabilityRef{std::string(hit.model_id), hit.key};
         }
     }
 }
@@ -537,7 +546,8 @@ void miss_card(const search::AskMiss& miss, const std::string& question, const P
             const search::CapabilityHit& hit = miss.closest[i];
             std::string text = hit.name + " (" + hit.model_display + ")";
             if (i + 1 < miss.closest.size()) text += "  ";
-            if (row.link(text, palette.accent, &hit)) chosen = CapabilityRef{std::string(hit.model_id), hit.key};
+            if (row.link(text, palette.accent, std::string(hit.model_id) + "/" + hit.key))
+                chosen = CapabilityRef{std::string(hit.model_id), hit.key};
         }
     }
 }

@@ -88,10 +88,16 @@ void side_drag_handle(App& app, float width, float window_width) {
     const ImVec2 size = ImGui::GetWindowSize();
     const float grip = pt(4.0f);
     ClipRect clip(pos, ImVec2(pos.x + size.x, pos.y + size.y), false);
-    ImGui::SetCursorScreenPos(ImVec2(pos.x + width - grip, pos.y));
-    ImGui::InvisibleButton("##side-edge", ImVec2(grip, size.y));
-    if (ImGui::IsItemHovered() || ImGui::IsItemActive()) ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeEW);
-    app.side_dragging = ImGui::IsItemActive();
+    // An item that takes no room in the layout: a full-height button here
+    // would reach past the panel's margins and make the panel scrollable.
+    const ImRect edge(ImVec2(pos.x + width - grip, pos.y), ImVec2(pos.x + width, pos.y + size.y));
+    const ImGuiID id = ImGui::GetID("##side-edge");
+    app.side_dragging = false;
+    if (!ImGui::ItemAdd(edge, id)) return;
+    bool hovered = false, held = false;
+    ImGui::ButtonBehavior(edge, id, &hovered, &held);
+    if (hovered || held) ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeEW);
+    app.side_dragging = held;
     if (app.side_dragging) {
         const float dragged = ImGui::GetIO().MousePos.x - pos.x;
         app.side_width = std::clamp(std::min(dragged, window_width), std::min(pt(SIDE_MIN), window_width),
@@ -106,6 +112,7 @@ void App::update(Context& context) {
     // 1. Worker results.
     drain(*this, context);
     // 2. The palette.
+    const bool palette_dark = dark;
     const Palette palette = Palette::of(dark);
     // 3. Shortcuts, before any widget sees the keys.
     bool compute = false;
@@ -131,7 +138,9 @@ void App::update(Context& context) {
         ImGui::SetNextWindowPos(ImVec2(0, top));
         ImGui::SetNextWindowSize(ImVec2(side, std::max(0.0f, display.y - top)));
         PanelFrame frame(palette.panel, palette.border, 1.0f, ImVec2(pt(12.0f), pt(12.0f)));
-        Window window("##side-panel", nullptr, PANEL_FLAGS);
+        // The panel itself never scrolls: the search box and the list stay
+        // where they are, and only the list scrolls inside its own area.
+        Window window("##side-panel", nullptr, PANEL_FLAGS | ImGuiWindowFlags_NoScrollWithMouse);
         search_panel(*this, context, palette);
         side_drag_handle(*this, side, display.x);
     }
@@ -144,7 +153,10 @@ void App::update(Context& context) {
             scroll_to_top = false;
         }
         PanelFrame frame(palette.background, palette.border, 0.0f, ImVec2(pt(20.0f), pt(14.0f)));
-        Window window("##central-panel", nullptr, PANEL_FLAGS & ~ImGuiWindowFlags_NoScrollWithMouse);
+        // A vertical scroll area as the toolkit makes one by default: the
+        // wheel scrolls it and its bar shows where the page is.
+        Window window("##central-panel", nullptr,
+                      PANEL_FLAGS & ~(ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoScrollbar));
         central_panel(*this, palette, context);
     }
     // 7. The About window.
@@ -163,6 +175,11 @@ void App::update(Context& context) {
         if (window) about_text(palette.weak_text, palette.accent);
     }
     about_open = open;
+    // A theme switch in this frame restyles the window from the next frame
+    // on. The style changes here, outside every panel: a panel pops the
+    // colours it pushed back to their values at the push, which would bring
+    // the old look's window fill back under the new look's text.
+    if (dark != palette_dark) apply_theme(context, dark);
     if (pending_frames > 0) --pending_frames;
 }
 

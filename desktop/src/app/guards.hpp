@@ -6,6 +6,8 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include <string_view>
+
 namespace app {
 
 // Begin/End of a top-level window. `End` is due whatever `Begin` returned.
@@ -68,6 +70,7 @@ public:
     explicit Id(const char* id) { ImGui::PushID(id); }
     explicit Id(int id) { ImGui::PushID(id); }
     explicit Id(const void* id) { ImGui::PushID(id); }
+    explicit Id(std::string_view id) { ImGui::PushID(id.data(), id.data() + id.size()); }
     ~Id() { ImGui::PopID(); }
     Id(const Id&) = delete;
     Id& operator=(const Id&) = delete;

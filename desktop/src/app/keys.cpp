@@ -1,22 +1,103 @@
 #include "keys.hpp"
 
-#include <algorithm>
-#include <set>
+#include <utility>
 
 namespace app {
 
-std::vector<KeyEvent> KeyQueue::take_frame() {
-    std::vector<KeyEvent> frame;
-    std::set<int> changed;
-    for (auto it = queue_.begin(); it != queue_.end();) {
-        const bool state_change = it->action != 2;
-        if (changed.contains(it->key)) {
-            ++it;
-            continue;
+namespace {
+
+constexpr int MOD_SHIFT = 1;
+constexpr int MOD_CONTROL = 2;
+constexpr int MOD_ALT = 4;
+constexpr int MOD_SUPER = 8;
+constexpr int MOD_ALL = MOD_SHIFT | MOD_CONTROL | MOD_ALT | MOD_SUPER;
+// The modifiers a text field reads with a character: with Ctrl down (and
+// Alt up) it drops the character. Shift is in the character itself.
+constexpr int CHARACTER_MODS = MOD_CONTROL | MOD_ALT | MOD_SUPER;
+// The modifiers that make a character key a shortcut (Alt alone, or AltGr,
+// types characters).
+constexpr int SHORTCUT_MODS = MOD_CONTROL | MOD_SUPER;
+
+// The modifier a key sets, or 0.
+int modifier_of(int key) {
+    switch (key) {
+    case KEY_LEFT_SHIFT:
+    case KEY_RIGHT_SHIFT: return MOD_SHIFT;
+    case KEY_LEFT_CONTROL:
+    case KEY_RIGHT_CONTROL: return MOD_CONTROL;
+    case KEY_LEFT_ALT:
+    case KEY_RIGHT_ALT: return MOD_ALT;
+    case KEY_LEFT_SUPER:
+    case KEY_RIGHT_SUPER: return MOD_SUPER;
+    default: return 0;
+    }
+}
+
+// The modifiers down, as the window back end works them out: from the
+// modifier keys it has been told are down.
+int modifiers(const std::set<int>& down) {
+    int mods = 0;
+    for (const int key : down) mods |= modifier_of(key);
+    return mods;
+}
+
+} // namespace
+
+bool KeyQueue::admit(const KeyEvent& event, bool first) {
+    // A repeat changes no state (the toolkit makes its own repeats).
+    if (event.action == KEY_REPEAT) return true;
+    const bool press = event.action == KEY_PRESS;
+    if (modifier_of(event.key) != 0) {
+        std::set<int> after = down_;
+        if (press)
+            after.insert(event.key);
+        else
+            after.erase(event.key);
+        if (((modifiers(after) ^ modifiers(down_)) & pinned_) != 0) return false;
+        down_ = std::move(after);
+        return true;
+    }
+    if (press) {
+        const int mods = modifiers(down_);
+        if (event.key >= 256 || (mods & SHORTCUT_MODS) != 0) {
+            // A key still down when the frame began shows no press in it; a
+            // first event passes anyway, so that the queue always moves.
+            if (acted_key_ >= 0 || after_press_ || (!first && down_at_start_.contains(event.key))) return false;
+            acted_key_ = event.key;
+            pinned_ = MOD_ALL;
         }
-        frame.push_back(*it);
-        if (state_change) changed.insert(it->key);
-        it = queue_.erase(it);
+        down_.insert(event.key);
+        return true;
+    }
+    if (event.key == acted_key_) return false;
+    down_.erase(event.key);
+    return true;
+}
+
+std::vector<InputEvent> KeyQueue::take_frame() {
+    after_press_ = acted_key_ >= 0;
+    down_at_start_ = down_;
+    acted_key_ = -1;
+    pinned_ = 0;
+    std::vector<InputEvent> frame;
+    while (!queue_.empty()) {
+        const InputEvent& event = queue_.front();
+        bool last = false;
+        if (const auto* key = std::get_if<KeyEvent>(&event)) {
+            if (!admit(*key, frame.empty())) break;
+        } else if (const auto* button = std::get_if<ButtonEvent>(&event)) {
+            // A click begins a frame of its own and ends it.
+            if (button->action == KEY_PRESS) {
+                if (!frame.empty()) break;
+                last = true;
+            }
+        } else {
+            if (acted_key_ >= 0 || after_press_) break;
+            pinned_ |= CHARACTER_MODS;
+        }
+        frame.push_back(event);
+        queue_.pop_front();
+        if (last) break;
     }
     return frame;
 }

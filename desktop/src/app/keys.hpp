@@ -1,12 +1,32 @@
-// Keyboard input for the toolkit, which keeps no queue of its own: a key
-// pressed and released between two frames would never be seen, so the
-// window queues key events and hands the toolkit one state change per key
-// per frame. Also the keys the App reads and how it consumes a shortcut.
+// Keyboard input for the toolkit, and the keys the App reads.
+//
+// Dear ImGui 1.86 keeps no queue of its own: once a frame it looks at which
+// keys are down and which characters came, and a text field takes the
+// frame's characters first and then acts on at most one key. So the window
+// queues key changes and typed characters in the order they came, and each
+// frame hands the toolkit as many of them as it can see as they happened:
+// - A key the toolkit or the App acts on (one that types no character, or
+//   any key pressed with Ctrl or Super) counts as pressed when it is up
+//   at the end of one frame and down at the end of the next: its release
+//   and any second press wait for a later frame. One such press per frame,
+//   and characters typed after it wait too.
+// - Such a press, and every character, is seen with the modifiers that were
+//   down when it came: a later change of those modifiers waits.
+// - A field given the keyboard focus in a frame ignores that frame's keys,
+//   and its characters too when the program gave the focus. A click gives
+//   the focus in its own frame, so it ends its frame; a press can move the
+//   focus in the next one (Ctrl+K, or Enter that opens a page and focuses a
+//   field), so the frame after a press takes no press and no character.
+// - Everything else (the keys of typed characters going down and up, Shift
+//   between them) passes in the frame it arrives, so fast typing leaves no
+//   backlog.
 #pragma once
 
 #include <imgui.h>
 
 #include <deque>
+#include <set>
+#include <variant>
 #include <vector>
 
 namespace app {
@@ -23,25 +43,64 @@ inline constexpr int KEY_LEFT = 263;
 inline constexpr int KEY_DOWN = 264;
 inline constexpr int KEY_UP = 265;
 inline constexpr int KEY_KP_ENTER = 335;
+inline constexpr int KEY_LEFT_SHIFT = 340;
+inline constexpr int KEY_LEFT_CONTROL = 341;
+inline constexpr int KEY_LEFT_ALT = 342;
+inline constexpr int KEY_LEFT_SUPER = 343;
+inline constexpr int KEY_RIGHT_SHIFT = 344;
+inline constexpr int KEY_RIGHT_CONTROL = 345;
+inline constexpr int KEY_RIGHT_ALT = 346;
+inline constexpr int KEY_RIGHT_SUPER = 347;
+
+// Key actions as the window toolkit numbers them.
+inline constexpr int KEY_RELEASE = 0;
+inline constexpr int KEY_PRESS = 1;
+inline constexpr int KEY_REPEAT = 2;
 
 struct KeyEvent {
     int key = 0;
     int scancode = 0;
-    int action = 0;  // 0 release, 1 press, 2 repeat
+    int action = KEY_RELEASE;
     int mods = 0;
 };
 
+// A typed character (a Unicode code point).
+struct CharEvent {
+    unsigned int code = 0;
+};
+
+// A mouse button going down or up (the toolkit's numbers as for keys).
+struct ButtonEvent {
+    int button = 0;
+    int action = KEY_RELEASE;
+    int mods = 0;
+};
+
+using InputEvent = std::variant<KeyEvent, CharEvent, ButtonEvent>;
+
 class KeyQueue {
 public:
-    void push(const KeyEvent& event) { queue_.push_back(event); }
+    void push(const InputEvent& event) { queue_.push_back(event); }
     bool empty() const { return queue_.empty(); }
-    // The events for the next frame, in order: at most one press or release
-    // per key (a repeat does not change the state and passes with it); the
-    // rest waits for later frames.
-    std::vector<KeyEvent> take_frame();
+    // The events for the next frame, in the order they came: every event up
+    // to the first one that must wait (see above); the rest waits, in order,
+    // for later frames.
+    std::vector<InputEvent> take_frame();
 
 private:
-    std::deque<KeyEvent> queue_;
+    bool admit(const KeyEvent& event, bool first);
+
+    std::deque<InputEvent> queue_;
+    // Keys down as the toolkit has been told so far.
+    std::set<int> down_;
+    // Per frame: the keys down when it began, the key whose press it must
+    // show, the modifiers (bits of Ctrl, Alt, Super, Shift) that its press
+    // and characters were made with, and whether it follows a frame with a
+    // press.
+    std::set<int> down_at_start_;
+    int acted_key_ = -1;
+    int pinned_ = 0;
+    bool after_press_ = false;
 };
 
 // Fills the toolkit's key map with the key codes above (the window back end

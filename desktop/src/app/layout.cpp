@@ -178,18 +178,42 @@ void WrapRow::text(std::string_view text, ImU32 colour) {
     }
 }
 
-bool WrapRow::link(std::string_view text, ImU32 colour, const void* id) {
-    const ImVec2 size = ImGui::CalcTextSize(text.data(), text.data() + text.size());
-    place(size.x);
+bool WrapRow::link(std::string_view text, ImU32 colour, std::string_view id) {
+    // Word by word like running text, so that a link longer than the line
+    // wraps instead of running past the row's edge; any of its words
+    // answers a click, and all of them are underlined while one is hovered.
     Id scope(id);
-    const ImVec2 at = ImGui::GetCursorScreenPos();
-    const bool clicked = ImGui::InvisibleButton("##link", ImVec2(std::max(size.x, 1.0f), size.y));
-    const bool hovered = ImGui::IsItemHovered();
+    struct Word {
+        std::string_view text;
+        ImVec2 at, size;
+    };
+    std::vector<Word> words;
+    bool clicked = false, hovered = false;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        const std::string_view word = text.substr(start, end - start);
+        start = end;
+        const ImVec2 size = ImGui::CalcTextSize(word.data(), word.data() + word.size());
+        place(size.x);
+        Id word_scope(static_cast<int>(words.size()));
+        const ImVec2 at = ImGui::GetCursorScreenPos();
+        clicked |= ImGui::InvisibleButton("##link", ImVec2(std::max(size.x, 1.0f), size.y));
+        hovered |= ImGui::IsItemHovered();
+        words.push_back({word, at, size});
+    }
     ImDrawList* draw = ImGui::GetWindowDrawList();
-    draw->AddText(at, colour, text.data(), text.data() + text.size());
-    if (hovered) {
-        ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
-        draw->AddLine(ImVec2(at.x, at.y + size.y), ImVec2(at.x + size.x, at.y + size.y), colour, 1.0f);
+    if (hovered) ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+    for (const Word& word : words) {
+        draw->AddText(word.at, colour, word.text.data(), word.text.data() + word.text.size());
+        if (hovered) {
+            // Under the word without its trailing blank.
+            const std::size_t ink = word.text.find_last_not_of(' ') + 1;
+            const float width = ImGui::CalcTextSize(word.text.data(), word.text.data() + ink).x;
+            draw->AddLine(ImVec2(word.at.x, word.at.y + word.size.y), ImVec2(word.at.x + width, word.at.y + word.size.y),
+                          colour, 1.0f);
+        }
     }
     return clicked;
 }

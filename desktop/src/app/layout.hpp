@@ -81,8 +81,10 @@ class WrapRow {
 public:
     // Places the next piece of text (split at spaces when it does not fit).
     void text(std::string_view text, ImU32 colour);
-    // A clickable piece; true when clicked.
-    bool link(std::string_view text, ImU32 colour, const void* id);
+    // A clickable piece; true when clicked. `id` names it among the row's
+    // links from frame to frame (a click spans two frames), so it must not
+    // depend on where the frame keeps its copy of the link.
+    bool link(std::string_view text, ImU32 colour, std::string_view id);
 
 private:
     bool first_ = true;

@@ -44,7 +44,7 @@ void overview(std::size_t count, const data::IndexModel& entry, const lib::Model
     const std::string model(registration.id);
     {
         WrapRow row;
-        if (row.link("Overview \xC2\xB7 " + std::to_string(count) + " capabilities", accent, &entry))
+        if (row.link("Overview \xC2\xB7 " + std::to_string(count) + " capabilities", accent, entry.id))
             state.overview_model = model;
     }
     for (const data::IndexTopic& topic : entry.topics) {

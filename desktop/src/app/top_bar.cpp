@@ -72,8 +72,9 @@ void theme_button(App& app, Context& context) {
     const float right = ImGui::GetCursorPosX() + ImGui::GetContentRegionAvail().x;
     ImGui::SetCursorPosX(std::max(ImGui::GetCursorPosX(), right - needed));
     if (ImGui::Button(theme_label)) {
+        // The look itself changes at the end of the frame (App::update), as
+        // this panel's pushed colours would restore the old look's.
         app.dark = !app.dark;
-        apply_theme(context, app.dark);
         start_rerender(app, context);
     }
     if (ImGui::IsItemHovered()) ImGui::SetTooltip("Switch theme");

@@ -37,12 +37,20 @@ std::string take_error(std::string_view fallback) {
     return text;
 }
 
-// Key events wait here until the frame that takes them.
+// Key events, typed characters and mouse buttons wait here, in the order
+// they came, until the frame that takes them. (The loop polls while any
+// wait.)
 app::KeyQueue g_keys;
 
 void on_key(GLFWwindow*, int key, int scancode, int action, int mods) {
     g_keys.push(app::KeyEvent{key, scancode, action, mods});
-    glfwPostEmptyEvent();
+}
+
+void on_char(GLFWwindow*, unsigned int code) { g_keys.push(app::CharEvent{code}); }
+
+// Mouse buttons too, so that keys typed after a click come after it.
+void on_mouse_button(GLFWwindow*, int button, int action, int mods) {
+    g_keys.push(app::ButtonEvent{button, action, mods});
 }
 
 class GlfwShell final : public app::Shell {
@@ -78,10 +86,16 @@ float content_scale() {
     return x > 0.0f ? x : 1.0f;
 }
 
-// Hands the toolkit at most one state change per key for this frame.
+// Hands the toolkit this frame's keys, characters and mouse buttons.
 void feed_keys(GLFWwindow* window) {
-    for (const app::KeyEvent& event : g_keys.take_frame())
-        ImGui_ImplGlfw_KeyCallback(window, event.key, event.scancode, event.action, event.mods);
+    for (const app::InputEvent& event : g_keys.take_frame()) {
+        if (const auto* key = std::get_if<app::KeyEvent>(&event))
+            ImGui_ImplGlfw_KeyCallback(window, key->key, key->scancode, key->action, key->mods);
+        else if (const auto* button = std::get_if<app::ButtonEvent>(&event))
+            ImGui_ImplGlfw_MouseButtonCallback(window, button->button, button->action, button->mods);
+        else
+            ImGui_ImplGlfw_CharCallback(window, std::get<app::CharEvent>(event).code);
+    }
 }
 
 } // namespace
@@ -151,8 +165,11 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
     ImGui_ImplGlfw_InitForOpenGL(window, true);
-    // Keys go through the queue; the back end's callback is called from it.
+    // Keys, characters and mouse buttons go through the queue; the back
+    // end's callbacks are called from it.
     glfwSetKeyCallback(window, on_key);
+    glfwSetCharCallback(window, on_char);
+    glfwSetMouseButtonCallback(window, on_mouse_button);
     if (!ImGui_ImplOpenGL3_Init("#version 130")) {
         ImGui_ImplGlfw_Shutdown();
         ImGui::DestroyContext();

@@ -1,0 +1,245 @@
+// The key queue: which keys and characters a frame gets, however the events
+// fall between frames, and what that means for a person typing, pressing a
+// quick shortcut or asking a question while frames are slow.
+#include "headless.hpp"
+#include "drawn_text.hpp"
+#include "panels.hpp"
+
+#include <gtest/gtest.h>
+#include <imgui_internal.h>
+
+#include <map>
+#include <sstream>
+
+namespace {
+
+using headless::Frames;
+
+// Events written as "+Ctrl" (press), "-Ctrl" (release), "*BS" (repeat),
+// "'a" (the character a) and "^Click", "vClick" (the left mouse button down,
+// up); frames separated by " | ".
+const std::map<std::string, int>& key_names() {
+    static const std::map<std::string, int> names = {
+        {"Ctrl", app::KEY_LEFT_CONTROL}, {"RCtrl", app::KEY_RIGHT_CONTROL}, {"Shift", app::KEY_LEFT_SHIFT},
+        {"Alt", app::KEY_LEFT_ALT},      {"AltGr", app::KEY_RIGHT_ALT},     {"Enter", app::KEY_ENTER},
+        {"BS", app::KEY_BACKSPACE},      {"Left", app::KEY_LEFT},           {"Down", app::KEY_DOWN},
+        {"Esc", app::KEY_ESCAPE}};
+    return names;
+}
+
+app::InputEvent event_of(const std::string& token) {
+    if (token[0] == '\'') return app::CharEvent{static_cast<unsigned char>(token[1])};
+    if (token == "^Click") return app::ButtonEvent{0, app::KEY_PRESS, 0};
+    if (token == "vClick") return app::ButtonEvent{0, app::KEY_RELEASE, 0};
+    const std::string name = token.substr(1);
+    const auto named = key_names().find(name);
+    const int key = named != key_names().end() ? named->second : name[0];
+    const int action = token[0] == '+' ? app::KEY_PRESS : token[0] == '-' ? app::KEY_RELEASE : app::KEY_REPEAT;
+    return app::KeyEvent{key, 0, action, 0};
+}
+
+std::string token_of(const app::InputEvent& event) {
+    if (const auto* character = std::get_if<app::CharEvent>(&event))
+        return "'" + std::string(1, static_cast<char>(character->code));
+    if (const auto* button = std::get_if<app::ButtonEvent>(&event))
+        return button->action == app::KEY_PRESS ? "^Click" : "vClick";
+    const auto& key = std::get<app::KeyEvent>(event);
+    const char action = key.action == app::KEY_PRESS ? '+' : key.action == app::KEY_RELEASE ? '-' : '*';
+    for (const auto& [name, code] : key_names())
+        if (code == key.key) return action + name;
+    return action + std::string(1, static_cast<char>(key.key));
+}
+
+// Every event queued at once, then frame after frame until the queue is
+// empty.
+std::string frames_of(const std::string& events) {
+    app::KeyQueue queue;
+    std::istringstream in(events);
+    for (std::string token; in >> token;) queue.push(event_of(token));
+    std::string out;
+    for (int frame = 0; !queue.empty() && frame < 100; ++frame) {
+        if (frame) out += " | ";
+        std::string tokens;
+        for (const app::InputEvent& event : queue.take_frame()) tokens += (tokens.empty() ? "" : " ") + token_of(event);
+        out += tokens;
+    }
+    return out;
+}
+
+struct QueueCase {
+    const char* name;
+    const char* events;
+    const char* frames;
+};
+
+class Queue : public ::testing::TestWithParam<QueueCase> {};
+
+TEST_P(Queue, HandsEachFrameWhatTheToolkitCanSeeAsItHappened) {
+    EXPECT_EQ(frames_of(GetParam().events), GetParam().frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Queue,
+    ::testing::Values(
+        // Typing: keys of characters and Shift between them never wait.
+        QueueCase{"TypedWordsInOneFrame", "+H 'h -H +E 'e -E +L 'l -L +L 'l -L +O 'o -O",
+                  "+H 'h -H +E 'e -E +L 'l -L +L 'l -L +O 'o -O"},
+        QueueCase{"ShiftedLettersInOneFrame", "+Shift +H 'H -H -Shift +I 'i -I +Shift +Y 'Y -Shift -Y",
+                  "+Shift +H 'H -H -Shift +I 'i -I +Shift +Y 'Y -Shift -Y"},
+        // A shortcut's key is seen with the modifiers down at its press.
+        QueueCase{"QuickChordKeepsItsModifier", "+Ctrl +K -Ctrl -K", "+Ctrl +K | -Ctrl -K"},
+        QueueCase{"HeldChord", "+Ctrl +K -K -Ctrl", "+Ctrl +K | -K -Ctrl"},
+        QueueCase{"ChordTwice", "+Ctrl +K -K +K -K -Ctrl", "+Ctrl +K | -K | +K | -K -Ctrl"},
+        QueueCase{"RightCtrl", "+RCtrl +A -RCtrl -A +B 'b -B", "+RCtrl +A | -RCtrl -A +B | 'b -B"},
+        // A character is seen with the Ctrl it was typed with (a field drops
+        // characters typed with Ctrl), and AltGr's characters with Alt.
+        QueueCase{"CtrlAfterACharacterWaits", "+A 'a -A +Ctrl +C", "+A 'a -A | +Ctrl +C"},
+        QueueCase{"AltGrCharacter", "+AltGr +Q '@ -Q -AltGr +X 'x -X", "+AltGr +Q '@ -Q | -AltGr +X 'x -X"},
+        // A field takes characters before keys, and one key a frame.
+        QueueCase{"CharactersThenEnter", "+A 'a -A +Enter -Enter", "+A 'a -A +Enter | -Enter"},
+        QueueCase{"CharactersAfterBackspaceWait", "+A 'a -A +BS -BS +B 'b -B", "+A 'a -A +BS | -BS +B | 'b -B"},
+        QueueCase{"TwoEditingKeys", "+Left +BS -Left -BS", "+Left |  | +BS -Left | -BS"},
+        // A press can move the focus in the next frame, and a field the
+        // program focuses in a frame ignores its keys and characters.
+        QueueCase{"NothingTypedInTheFrameAfterAPress", "+Ctrl +K -K -Ctrl +A 'a -A +Enter -Enter",
+                  "+Ctrl +K | -K -Ctrl +A | 'a -A +Enter | -Enter"},
+        // A click gives the focus in its own frame, which it ends.
+        QueueCase{"AClickIsAFrameOfItsOwn", "'a ^Click vClick 'b +Enter -Enter",
+                  "'a | ^Click | vClick 'b +Enter | -Enter"},
+        QueueCase{"EnterTwice", "+Enter -Enter +Enter -Enter", "+Enter | -Enter | +Enter | -Enter"},
+        QueueCase{"CharacterAfterEnter", "+Enter 'x", "+Enter |  | 'x"},
+        // Repeats change no state and pass with their key.
+        QueueCase{"Repeats", "+BS *BS *BS -BS", "+BS *BS *BS | -BS"},
+        QueueCase{"AloneARepeatPasses", "*Down", "*Down"}),
+    [](const ::testing::TestParamInfo<QueueCase>& info) { return std::string(info.param.name); });
+
+TEST(Queue, AKeyStillDownWhenAFrameBeginsShowsItsNextPressInALaterFrame) {
+    app::KeyQueue queue;
+    queue.push(app::KeyEvent{app::KEY_ENTER, 0, app::KEY_PRESS, 0});
+    EXPECT_EQ(queue.take_frame().size(), 1u);
+    for (const int action : {app::KEY_RELEASE, app::KEY_PRESS}) queue.push(app::KeyEvent{app::KEY_ENTER, 0, action, 0});
+    EXPECT_EQ(queue.take_frame().size(), 1u);  // the release; the press would not show
+    EXPECT_EQ(queue.take_frame().size(), 1u);
+    EXPECT_TRUE(queue.empty());
+}
+
+// The search box holds the keyboard focus.
+bool search_focused() {
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    return ImGui::GetIO().WantTextInput && g.ActiveIdWindow && std::string_view(g.ActiveIdWindow->Name) == "##side-panel";
+}
+
+TEST(Keys, AQuickCtrlKFocusesTheSearchHoweverItsEventsFallBetweenFrames) {
+    // Ctrl down, K down, Ctrl up, K up: every way of cutting the four
+    // events into frames, as a fast chord meets the frames it meets.
+    const app::KeyEvent chord[] = {{app::KEY_LEFT_CONTROL, 0, app::KEY_PRESS, 0},
+                                   {app::KEY_K, 0, app::KEY_PRESS, 0},
+                                   {app::KEY_LEFT_CONTROL, 0, app::KEY_RELEASE, 0},
+                                   {app::KEY_K, 0, app::KEY_RELEASE, 0}};
+    for (int cuts = 0; cuts < 8; ++cuts) {
+        Frames frames;
+        auto app = headless::quiet_app();
+        frames.frames(*app, 2);
+        ASSERT_FALSE(search_focused());
+        for (int i = 0; i < 4; ++i) {
+            frames.send(chord[i]);
+            if (i < 3 && (cuts >> i & 1)) frames.queued_frame(*app);
+        }
+        for (int i = 0; i < 6; ++i) frames.queued_frame(*app);
+        EXPECT_TRUE(search_focused()) << "cuts " << cuts;
+        EXPECT_TRUE(frames.queue_empty());
+    }
+}
+
+// The events of typing `text` on a US keyboard, as fast as they come.
+// (A character beyond ASCII comes from a key of its own.)
+void type(Frames& frames, std::string_view text) {
+    while (!text.empty()) {
+        unsigned int c = 0;
+        text.remove_prefix(static_cast<std::size_t>(ImTextCharFromUtf8(&c, text.data(), text.data() + text.size())));
+        const bool shifted = (c >= 'A' && c <= 'Z') || (c < 128 && std::string_view("?:\"()").contains(char(c)));
+        const int key = c >= 128 ? 161 : c == '?' ? '/' : c == ':' ? ';' : std::toupper(static_cast<int>(c));
+        if (shifted) frames.send_key(app::KEY_LEFT_SHIFT, app::KEY_PRESS);
+        frames.send_key(key, app::KEY_PRESS);
+        frames.send(app::CharEvent{c});
+        frames.send_key(key, app::KEY_RELEASE);
+        if (shifted) frames.send_key(app::KEY_LEFT_SHIFT, app::KEY_RELEASE);
+    }
+}
+
+// Clicks into the top bar's question field, where its hint is drawn.
+void click_question_field(Frames& frames, app::App& app) {
+    frames.frames(app, 2);
+    const auto hint = drawn::find("Ask in words");
+    ASSERT_TRUE(hint);
+    frames.click(app, hint->centre());
+    ASSERT_TRUE(ImGui::GetIO().WantTextInput);
+}
+
+TEST(Keys, SixHundredTypedCharactersReachTheFieldInTheFrameTheyArrive) {
+    Frames frames;
+    auto app = headless::quiet_app();
+    click_question_field(frames, *app);
+    std::string text;
+    const std::string_view words[] = {"Packed", "absorber", "with", "y1", "0.02", "and", "HOG", "0.6", "m:",
+                                      "what", "is", "its", "height?", "Tall", "reactors", "feel", "all", "sizes"};
+    for (std::size_t i = 0; text.size() < 600; ++i) text += std::string(words[i % std::size(words)]) + " ";
+    text.resize(600);
+    type(frames, text);
+    frames.queued_frame(*app);
+    EXPECT_EQ(app->question, text);
+    EXPECT_TRUE(frames.queue_empty());
+}
+
+// Runs queued frames until the queue is empty; their number.
+int drain(Frames& frames, app::App& app) {
+    int taken = 0;
+    for (; !frames.queue_empty() && taken < 50; ++taken) frames.queued_frame(app);
+    return taken;
+}
+
+TEST(Keys, EnterAsksTheTypedQuestionHoweverSlowTheFrames) {
+    // Slow frames: the click into the question field, the whole question, a
+    // correction and Enter all arrive before the first frame that sees any
+    // of them. (A field ignores the keys of the frame it gets the focus in.)
+    const std::string question = data::model_doc(0).caps.at("chemeng_absorber_transfer_units").question;
+    Frames frames;
+    auto app = headless::quiet_app();
+    frames.frames(*app, 2);
+    const auto hint = drawn::find("Ask in words");
+    ASSERT_TRUE(hint);
+    ImGui::GetIO().MousePos = hint->centre();
+    frames.send(app::ButtonEvent{0, app::KEY_PRESS, 0});
+    frames.send(app::ButtonEvent{0, app::KEY_RELEASE, 0});
+    type(frames, question + "x");
+    frames.send_key(app::KEY_BACKSPACE, app::KEY_PRESS);
+    frames.send_key(app::KEY_BACKSPACE, app::KEY_RELEASE);
+    frames.send_key(app::KEY_ENTER, app::KEY_PRESS);
+    frames.send_key(app::KEY_ENTER, app::KEY_RELEASE);
+    EXPECT_LE(drain(frames, *app), 5);
+    EXPECT_EQ(app->question, question);
+    const app::CapabilityPage* page = app::capability_page(*app);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->key, "chemeng_absorber_transfer_units");
+    EXPECT_EQ(app->asked_capability, (app::CapabilityRef{"chemical_engineering", page->key}));
+}
+
+TEST(Keys, CtrlKASearchAndEnterInOneBurstOpenTheFirstRow) {
+    Frames frames;
+    auto app = headless::quiet_app();
+    frames.frames(*app, 2);
+    frames.send_key(app::KEY_LEFT_CONTROL, app::KEY_PRESS);
+    frames.send_key(app::KEY_K, app::KEY_PRESS);
+    frames.send_key(app::KEY_LEFT_CONTROL, app::KEY_RELEASE);
+    frames.send_key(app::KEY_K, app::KEY_RELEASE);
+    type(frames, "absorber");
+    frames.send_key(app::KEY_ENTER, app::KEY_PRESS);
+    frames.send_key(app::KEY_ENTER, app::KEY_RELEASE);
+    drain(frames, *app);
+    EXPECT_EQ(app->search_query, "absorber");
+    const app::CapabilityPage* page = app::capability_page(*app);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->key, search::search("absorber", 60).front().key);
+}
+
+} // namespace
