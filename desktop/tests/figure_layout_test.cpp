@@ -5,6 +5,8 @@
 // axis title kept.
 #include "compute.hpp"
 #include "data.hpp"
+#include "engine.hpp"
+#include "json.hpp"
 #include "figures.hpp"
 #include "lib.hpp"
 #include "pack.hpp"
@@ -31,10 +33,14 @@ using svg_check::Element;
 const std::string ELLIPSIS = "\xE2\x80\xA6";
 
 struct Drawn {
-    std::string label;  // model/key#n
-    compute::RenderedFigure figure;
+    std::string label;  // key#slug
+    figures::Figure figure;
     Element root;
 };
+
+// The clock stands still, so the planner's time allowance never runs out
+// and every run draws the same figures, however busy the machine.
+figures::Clock::time_point frozen_now() { return figures::Clock::time_point{}; }
 
 // Every figure of every capability's worked example, read back.
 const std::vector<Drawn>& all_figures() {
@@ -48,7 +54,11 @@ const std::vector<Drawn>& all_figures() {
                 if (!form) continue;
                 const compute::ComputeResult result = compute::compute(lib::REGISTRATION, *form);
                 if (!result.solved) continue;
-                for (compute::RenderedFigure& figure : compute::planned_figures(&lib::model, result.request)) {
+                const auto request = json::parse(result.request);
+                if (!request) continue;
+                const engine::Request read = engine::read_request(*request);
+                for (figures::Figure& figure : figures::figures(lib::model(), read.key, read.inputs, read.target,
+                                                                std::nullopt, std::nullopt, std::nullopt, &frozen_now)) {
                     auto parsed = svg_check::parse(figure.svg);
                     if (!parsed.root) continue;
                     out.push_back({cap[0] + "#" + figure.slug, std::move(figure), std::move(*parsed.root)});
