@@ -4,9 +4,9 @@
 set -euo pipefail
 packages=(
   g++ cmake make pkg-config ccache
-  libmimalloc-dev libgmp-dev libmpfr-dev libpcre2-dev libicu-dev librsvg2-dev libpango1.0-dev fonts-dejavu-core fonts-dejavu-extra
+  libmimalloc-dev libgmp-dev libmpfr-dev libpcre2-dev libicu-dev librsvg2-dev libpango1.0-dev libglib2.0-dev fonts-dejavu-core fonts-dejavu-extra
   libgtest-dev libgmock-dev libbenchmark-dev
-  libimgui-dev libglfw3-dev libgl-dev libstb-dev libgl1-mesa-dri xvfb xauth xdotool
+  libimgui-dev libglfw3-dev libgl-dev libstb-dev libgl1-mesa-dri xvfb xauth xdotool dbus-daemon
 )
 missing=()
 for p in "${packages[@]}"; do

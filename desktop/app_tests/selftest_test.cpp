@@ -1,9 +1,11 @@
-#include "compute.hpp"
+#include "search.hpp"
 #include "selftest.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
+#include <stdexcept>
 
 namespace {
 
@@ -64,15 +66,54 @@ TEST(SelfTest, RealModelReport) {
     EXPECT_TRUE(ask);
     EXPECT_TRUE(math);
 
-    // Until figures can be rasterised every figure is listed as not drawn (at
-    // most 40 lines), which fails the run; that is the only reason it fails.
-    std::size_t not_drawn = 0;
-    for (const auto& line : lines) not_drawn += line.rfind("  figure not drawn: ", 0) == 0;
-    if (!compute::rasteriser_available()) {
-        EXPECT_EQ(not_drawn, 40u);
-        EXPECT_EQ(code, 1);
-        EXPECT_TRUE(summary.ends_with("=> FAIL"));
+    // The worked examples all compute, every figure is drawn, every formula
+    // typesets: the run passes, and nothing is listed.
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(summary.ends_with("=> PASS")) << summary;
+    EXPECT_NE(summary.find(" figures_not_drawn=0 "), std::string::npos) << summary;
+    for (const auto& line : lines) EXPECT_EQ(line.rfind("  figure not drawn: ", 0), std::string::npos) << line;
+
+    // The model's "ms" is its wall time, so it cannot exceed the whole run's
+    // (the capabilities' times, summed over eight threads, would).
+    double model_ms = 0.0, total_s = 0.0;
+    ASSERT_EQ(std::sscanf(lines[2].c_str(), "chemical_engineering %*u %*u %*u %*u %lf", &model_ms), 1) << lines[2];
+    const auto total_at = summary.find(" total=");
+    ASSERT_NE(total_at, std::string::npos);
+    ASSERT_EQ(std::sscanf(summary.c_str() + total_at, " total=%lfs", &total_s), 1) << summary;
+    EXPECT_LE(model_ms, total_s * 1000.0 + 50.0) << lines[2] << "\n" << summary;  // total= is rounded to 0.1 s
+}
+
+TEST(SelfTest, VerboseSaysWhenEachModelStarts) {
+    std::ostringstream out;
+    testing::internal::CaptureStderr();
+    const int code = selftest::run(out, {.processors = 4, .verbose = true});
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 0) << out.str();
+    // No fault is caught in a passing run, so the one line is the start.
+    EXPECT_EQ(err, "start chemical_engineering\n");
+
+    std::ostringstream quiet_out;
+    testing::internal::CaptureStderr();
+    selftest::run(quiet_out, {.processors = 4, .verbose = false});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// The example questions have no guard: a fault of the reader stops the whole
+// self-test with that fault once the workers have ended, and nothing after
+// the heading is written.
+TEST(SelfTest, AFaultWhileReadingAQuestionStopsTheRun) {
+    std::ostringstream out;
+    auto faulty = [](std::string_view question) -> search::AskOutcome {
+        if (question.find("Antoine") != std::string_view::npos) throw std::runtime_error("reader fault");
+        return search::ask(question);
+    };
+    try {
+        selftest::run(out, {.processors = 4, .verbose = false, .ask = faulty});
+        ADD_FAILURE() << "the run went on:\n" << out.str();
+    } catch (const std::runtime_error& fault) {
+        EXPECT_STREQ(fault.what(), "reader fault");
     }
+    EXPECT_EQ(out.str(), "Olvane Chemical Engineering 1.2.0 self-test: 1 models\n");
 }
 
 TEST(SelfTest, TypesetsValidTreesAndReportsInvalidOnes) {

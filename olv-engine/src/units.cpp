@@ -5,6 +5,7 @@
 
 #include <unicode/uchar.h>
 
+#include <cctype>
 #include <cmath>
 #include <mutex>
 #include <shared_mutex>
@@ -175,8 +176,12 @@ constexpr UnitEntry kUnits[] = {
     {"cP", {1, -1, -1, 0, 0, 0, 0, 0}, 0.001, false},
 };
 
-// Symbols outside the table: they never take a prefix, and degrees Celsius
-// is the only offset unit.
+// Symbols outside the table: they never take a prefix. Degrees Celsius and
+// Fahrenheit are the offset units; Rankine is an absolute scale like kelvin.
+// The Fahrenheit and Rankine degree is exactly 5/9 K. The Fahrenheit offset,
+// 459.67 * 5/9 K, is taken as 273.15 - 32 * (5/9) (one unit in the last
+// place below the nearest double), so that the freezing and boiling points of
+// water, 32 and 212 degF, read as exactly 273.15 and 373.15 K.
 struct SpecialEntry {
   std::string_view symbol;
   Exponents dim;
@@ -190,7 +195,32 @@ constexpr SpecialEntry kSpecials[] = {
     {"rev", kAngle, 6.283185307179586, 0.0}, // 2π
     {"\u00B0C", kTemperature, 1.0, 273.15},
     {"degC", kTemperature, 1.0, 273.15},
+    {"\u00B0F", kTemperature, 5.0 / 9.0, 273.15 - 32.0 * (5.0 / 9.0)},
+    {"degF", kTemperature, 5.0 / 9.0, 273.15 - 32.0 * (5.0 / 9.0)},
+    {"\u00B0R", kTemperature, 5.0 / 9.0, 0.0},
+    {"degR", kTemperature, 5.0 / 9.0, 0.0},
 };
+
+// Appended to a refusal of what was meant as a temperature, so that the user
+// sees which forms are read.
+constexpr std::string_view kTemperatureForms =
+    " (temperatures are read as K, degC or \u00B0C, degF or \u00B0F, degR or \u00B0R)";
+constexpr std::string_view kOffsetForms = " (in a product or a power write a temperature as K or degR)";
+
+// A symbol that can only have been meant as a temperature: a degree sign or
+// "deg" followed by a letter ("°K", "degK", "k°C"), or "R" alone.
+bool looks_like_temperature(std::string_view symbol) {
+  if (symbol == "R")
+    return true;
+  for (std::string_view mark : {std::string_view("\u00B0"), std::string_view("deg")}) {
+    for (std::size_t at = symbol.find(mark); at != symbol.npos; at = symbol.find(mark, at + 1)) {
+      const std::size_t next = at + mark.size();
+      if (next < symbol.size() && std::isalpha(static_cast<unsigned char>(symbol[next])))
+        return true;
+    }
+  }
+  return false;
+}
 
 struct Prefix {
   char32_t symbol;
@@ -546,8 +576,13 @@ UnitResult parse_factor(Parser& p) {
   }
   case TokenKind::symbol: {
     auto found = lookup_symbol(tok->text);
-    if (!found)
-      return std::unexpected("unknown unit: " + unicode::encode(tok->text));
+    if (!found) {
+      std::string symbol = unicode::encode(tok->text);
+      std::string message = "unknown unit: " + symbol;
+      if (looks_like_temperature(symbol))
+        message += kTemperatureForms;
+      return std::unexpected(std::move(message));
+    }
     ++p.pos;
     unit = *found;
     break;
@@ -564,7 +599,7 @@ UnitResult parse_factor(Parser& p) {
   if (!power)
     return p.not_a_unit();
   if (unit.is_offset_unit())
-    return std::unexpected(std::string("an offset unit cannot be raised to a power"));
+    return std::unexpected("an offset unit cannot be raised to a power" + std::string(kOffsetForms));
   auto dim = scale_dim(unit.dim, *power);
   if (!dim) // exponents beyond the 64-bit range
     return p.not_a_unit();
@@ -589,7 +624,7 @@ UnitResult parse_product(Parser& p) {
     if (!right)
       return right;
     if (unit.is_offset_unit() || right->is_offset_unit())
-      return std::unexpected(std::string("an offset unit cannot be combined with another unit"));
+      return std::unexpected("an offset unit cannot be combined with another unit" + std::string(kOffsetForms));
     auto dim = combine_dims(unit.dim, right->dim, divide);
     if (!dim) // exponents beyond the 64-bit range
       return p.not_a_unit();

@@ -60,7 +60,8 @@ struct Dim {
 
 // The reading of one unit text: a value v in this unit is v * factor + offset
 // in SI; for a quantity that is a difference (a temperature difference) the
-// offset is left out. Only degrees Celsius has a nonzero offset.
+// offset is left out. Only degrees Celsius and Fahrenheit have a nonzero
+// offset.
 struct Unit {
   Dim dim;
   double factor = 1.0;
@@ -75,7 +76,9 @@ namespace units {
 // "empty or oversized unit", "not a unit: <text>", "unknown unit: <symbol>",
 // "unbalanced parenthesis", "an offset unit cannot be combined with another
 // unit", "an offset unit cannot be raised to a power" or "unit out of range:
-// <text>" (a factor that overflows, underflows or becomes subnormal).
+// <text>" (a factor that overflows, underflows or becomes subnormal). A
+// refusal of what can only be a temperature ("°K", "degK", "R", "1/°F")
+// goes on to name the temperature forms that are read.
 std::expected<Unit, std::string> parse_unit(std::string_view text);
 
 // As parse_unit, remembered for the whole process: every request reads the

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -265,6 +266,15 @@ INSTANTIATE_TEST_SUITE_P(Special, UnitAccepted, testing::Values(
     Accepted{"degC", kK, 1.0, 273.15},
     Accepted{"(°C)", kK, 1.0, 273.15},
     Accepted{" ((degC)) ", kK, 1.0, 273.15},
+    Accepted{"°F", kK, 5.0 / 9.0, 273.15 - 32.0 * (5.0 / 9.0)},
+    Accepted{"degF", kK, 5.0 / 9.0, 273.15 - 32.0 * (5.0 / 9.0)},
+    Accepted{"(degF)", kK, 5.0 / 9.0, 273.15 - 32.0 * (5.0 / 9.0)},
+    Accepted{"°R", kK, 5.0 / 9.0},
+    Accepted{"degR", kK, 5.0 / 9.0},
+    // Rankine is absolute, so it combines like kelvin.
+    Accepted{"1/degR", {0, 0, 0, 0, -1, 0, 0, 0}, 1.0 / (5.0 / 9.0)},
+    Accepted{"J/(kg*°R)", {0, 2, -2, 0, -1, 0, 0, 0}, 1.0 / (5.0 / 9.0)},
+    Accepted{"degR^2", {0, 0, 0, 0, 2, 0, 0, 0}, (5.0 / 9.0) * (5.0 / 9.0), 0.0, kOnes, true},
     Accepted{"°/s", {0, 0, -1, 0, 0, 0, 0, 1}, 0.017453292519943295}),
     param_names::spelled_as<&Accepted::text>);
 
@@ -491,8 +501,12 @@ INSTANTIATE_TEST_SUITE_P(NotAUnit, UnitRefused, testing::Values(
 
 INSTANTIATE_TEST_SUITE_P(UnknownUnit, UnitRefused, testing::Values(
     Refused{"mdeg", "unknown unit: mdeg"},
-    Refused{"k°C", "unknown unit: k°C"},
-    Refused{"°K", "unknown unit: °K"},
+    Refused{"k°C", "unknown unit: k°C (temperatures are read as K, degC or °C, degF or °F, degR or °R)"},
+    Refused{"°K", "unknown unit: °K (temperatures are read as K, degC or °C, degF or °F, degR or °R)"},
+    Refused{"degK", "unknown unit: degK (temperatures are read as K, degC or °C, degF or °F, degR or °R)"},
+    Refused{"degf", "unknown unit: degf (temperatures are read as K, degC or °C, degF or °F, degR or °R)"},
+    Refused{"°Ra", "unknown unit: °Ra (temperatures are read as K, degC or °C, degF or °F, degR or °R)"},
+    Refused{"kdegF", "unknown unit: kdegF (temperatures are read as K, degC or °C, degF or °F, degR or °R)"},
     Refused{"kkg", "unknown unit: kkg"},
     Refused{"mft", "unknown unit: mft"},
     Refused{"kCal", "unknown unit: kCal"},
@@ -505,8 +519,7 @@ INSTANTIATE_TEST_SUITE_P(UnknownUnit, UnitRefused, testing::Values(
     Refused{"mmd", "unknown unit: mmd"},
     Refused{"mcP", "unknown unit: mcP"},
     Refused{"lb", "unknown unit: lb"},
-    Refused{"°F", "unknown unit: °F"},
-    Refused{"R", "unknown unit: R"},
+    Refused{"R", "unknown unit: R (temperatures are read as K, degC or °C, degF or °F, degR or °R)"}, // the gas constant as often as Rankine
     Refused{"gal", "unknown unit: gal"},
     Refused{"d", "unknown unit: d"},
     Refused{"Tm", "unknown unit: Tm"}, // no tera, hecto, deca, deci or atto
@@ -534,16 +547,19 @@ INSTANTIATE_TEST_SUITE_P(UnbalancedParenthesis, UnitRefused, testing::Values(
     param_names::spelled_as<&Refused::text>);
 
 INSTANTIATE_TEST_SUITE_P(OffsetUnit, UnitRefused, testing::Values(
-    Refused{"1/°C", "an offset unit cannot be combined with another unit"},
-    Refused{"J/(kg*°C)", "an offset unit cannot be combined with another unit"},
-    Refused{"°C*m", "an offset unit cannot be combined with another unit"},
-    Refused{"(°C)/s", "an offset unit cannot be combined with another unit"},
-    Refused{"degC*1", "an offset unit cannot be combined with another unit"},
-    Refused{"°C^2", "an offset unit cannot be raised to a power"},
-    Refused{"(°C)^1", "an offset unit cannot be raised to a power"},
-    Refused{"degC^(1/2)", "an offset unit cannot be raised to a power"},
-    Refused{"°C²", "an offset unit cannot be raised to a power"},
-    Refused{"m/°C^2", "an offset unit cannot be raised to a power"}),
+    Refused{"1/°C", "an offset unit cannot be combined with another unit (in a product or a power write a temperature as K or degR)"},
+    Refused{"J/(kg*°C)", "an offset unit cannot be combined with another unit (in a product or a power write a temperature as K or degR)"},
+    Refused{"°C*m", "an offset unit cannot be combined with another unit (in a product or a power write a temperature as K or degR)"},
+    Refused{"(°C)/s", "an offset unit cannot be combined with another unit (in a product or a power write a temperature as K or degR)"},
+    Refused{"degC*1", "an offset unit cannot be combined with another unit (in a product or a power write a temperature as K or degR)"},
+    Refused{"°C^2", "an offset unit cannot be raised to a power (in a product or a power write a temperature as K or degR)"},
+    Refused{"(°C)^1", "an offset unit cannot be raised to a power (in a product or a power write a temperature as K or degR)"},
+    Refused{"degC^(1/2)", "an offset unit cannot be raised to a power (in a product or a power write a temperature as K or degR)"},
+    Refused{"°C²", "an offset unit cannot be raised to a power (in a product or a power write a temperature as K or degR)"},
+    Refused{"m/°C^2", "an offset unit cannot be raised to a power (in a product or a power write a temperature as K or degR)"},
+    Refused{"J/(kg*degF)", "an offset unit cannot be combined with another unit (in a product or a power write a temperature as K or degR)"},
+    Refused{"°F*s", "an offset unit cannot be combined with another unit (in a product or a power write a temperature as K or degR)"},
+    Refused{"degF^2", "an offset unit cannot be raised to a power (in a product or a power write a temperature as K or degR)"}),
     param_names::spelled_as<&Refused::text>);
 
 // The first failure met wins: the right-hand factor's own errors come before
@@ -553,7 +569,7 @@ INSTANTIATE_TEST_SUITE_P(Precedence, UnitRefused, testing::Values(
     Refused{"°C*(m", "unbalanced parenthesis"},
     Refused{"°C*", "not a unit: °C*"},
     Refused{"°C^(1/0)", "not a unit: °C^(1/0)"},
-    Refused{"°C^2*m", "an offset unit cannot be raised to a power"},
+    Refused{"°C^2*m", "an offset unit cannot be raised to a power (in a product or a power write a temperature as K or degR)"},
     Refused{"xyz*(m", "unknown unit: xyz"},
     Refused{"(°C m", "unbalanced parenthesis"},
     Refused{"°C m", "not a unit: °C m"},
@@ -601,6 +617,58 @@ TEST(ParseUnit, ConvertsAValueToSi) {
   ASSERT_TRUE(kelvin);
   EXPECT_FALSE(kelvin->is_offset_unit());
   EXPECT_EQ(celsius->dim, kelvin->dim);
+}
+
+// Fahrenheit and Rankine read as temperatures and as temperature differences,
+// by the rule v * factor + offset (the offset left out for a difference). The
+// wanted kelvins are the exact values (v + 459.67) * 5/9 and v * 5/9 rounded
+// once, from Python's fractions. Where a value is marked exact the reading
+// must give it to the bit; elsewhere the two roundings of the rule may leave
+// one unit in the last place of the larger of the result and the offset.
+TEST(ParseUnit, ReadsFahrenheitAndRankine) {
+  struct Case {
+    double value;
+    const char* unit;
+    bool difference;
+    double kelvin;
+    bool exact;
+  };
+  const Case cases[] = {
+      {32.0, "degF", false, 273.15, true}, // water freezes
+      {212.0, "°F", false, 373.15, true},  // and boils
+      {176.0, "degF", false, 353.15, true},
+      {176.0, "°F", false, 353.15, true},
+      {98.6, "degF", false, 310.15, true},
+      {-40.0, "degF", false, 233.15, false},
+      {0.0, "degF", false, 255.37222222222223, false},
+      {-459.67, "degF", false, 0.0, false},
+      {672.0, "degR", false, 373.3333333333333, false},
+      {491.67, "°R", false, 273.15, false},
+      {0.0, "degR", false, 0.0, true},
+      {18.0, "degF", true, 10.0, true}, // a difference of 18 degF is 10 K
+      {180.0, "°F", true, 100.0, true},
+      {9.0, "degR", true, 5.0, true},
+      {25.0, "degC", true, 25.0, true},
+      {25.0, "degC", false, 298.15, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.value << " " << c.unit << (c.difference ? " (difference)" : ""));
+    const auto unit = units::parse_unit(c.unit);
+    ASSERT_TRUE(unit) << unit.error();
+    EXPECT_EQ(unit->dim, make_dim(kK));
+    const double kelvin = c.value * unit->factor + (c.difference ? 0.0 : unit->offset);
+    if (c.exact) {
+      EXPECT_EQ(kelvin, c.kelvin);
+    } else {
+      const double scale = std::max(std::abs(c.kelvin), unit->offset);
+      EXPECT_NEAR(kelvin, c.kelvin, std::nextafter(scale, INFINITY) - scale);
+    }
+  }
+  // "F" alone stays the farad, and Fahrenheit is an offset unit where
+  // Rankine is not.
+  EXPECT_EQ(units::parse_unit("F")->dim, make_dim({-1, -2, 4, 2, 0, 0, 0, 0}));
+  EXPECT_TRUE(units::parse_unit("degF")->is_offset_unit());
+  EXPECT_FALSE(units::parse_unit("degR")->is_offset_unit());
 }
 
 // ---------------------------------------------------------------------------

@@ -237,10 +237,23 @@ std::string truncate_label(std::string_view text, std::size_t n);
 // The width, in user units, of a text set in the bold face of axis titles
 // (DejaVu Sans Bold, which draws every figure), 15px unless said otherwise.
 double title_width(std::string_view text, double font_size = 15.0);
-// The text when it is at most `room` wide in the axis-title face, else its
-// longest head that fits with "…" after it, trailing white space and dots
-// removed.
+// The width, in user units, of a text set in the regular face of legend
+// labels (DejaVu Sans), 13px unless said otherwise.
+double label_width(std::string_view text, double font_size = 13.0);
+// The text when it is at most `room` wide as `width_of` measures it at
+// `font_size`, else its longest head that fits with "…" after it: cut
+// before a word rather than inside it (unless that loses more than half),
+// trailing white space and dots removed.
+std::string fit_width(std::string_view text, double room, double (*width_of)(std::string_view, double),
+                      double font_size);
+// An axis title as it fits in `room` in the axis-title face: whole, or
+// shortened by `fit_width`; a closing group in parentheses (the unit) is
+// kept whole and the words before it shortened.
 std::string fit_title(std::string_view text, double room);
+// A text of more than n characters cut to at most n: before the word that
+// would be cut in two (unless that loses more than half), with "…" after
+// it. For titles, which must not end inside a word.
+std::string shorten_words(std::string_view text, std::size_t n);
 std::optional<std::string> json_text(const engine::InputValue& value);
 std::optional<std::pair<double, std::string>> split_number_unit(std::string_view text);
 // "yes", "no", or a non-empty string of at most 48 characters.
@@ -258,7 +271,7 @@ std::string output_label(const std::vector<AnswerValue>& values, std::string_vie
 // "symbol" or "symbol[i]" with i counted from 1.
 std::string tracked_name(const TrackedValue& tracked);
 // "{}, as computed" for a label that starts with "the ", else "The computed
-// {}"; the label cut to 70 characters.
+// {}"; the label cut to 70 characters, before a word.
 std::string result_phrase(std::string_view label);
 std::optional<std::pair<double, double>> complex_value(const json::Value& value);
 std::string complex_text(double re, double im);
@@ -359,6 +372,10 @@ std::optional<std::vector<std::vector<double>>> matrix_value(const json::Value& 
 std::pair<double, double> sweep_range(const SweepTarget& target);
 std::vector<double> sweep_values(const SweepTarget& target, std::size_t count);
 std::vector<std::size_t> bisection_order(std::size_t n);
+// The varied input as titles name it: its label, without a remark in
+// parentheses at its end (a hint meant for the form), except for a number
+// inside a text, whose parentheses quote the text.
+std::string target_phrase(const SweepTarget& target);
 std::string target_axis_title(const SweepTarget& target);
 std::string target_name(const SweepTarget& target);
 // Every n-th of a list keeping the first and last (count >= 2).

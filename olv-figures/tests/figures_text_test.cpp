@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -199,9 +200,11 @@ TEST(FigureChart, AxesFrameTitlesAndGrid) {
         EXPECT_NE(body.find(std::string("<line class=\"olvp-g\" x1=\"") + x + "\" y1=\"44\" x2=\"" + x + "\" y2=\"278\"/>"),
                   std::string::npos)
             << x;
-    // 43 bold x's and the ellipsis fill the 436 units either side of the
-    // title's centre at 300 leave.
-    EXPECT_NE(body.find(">" + std::string(43, 'x') + "\xE2\x80\xA6</text>"), std::string::npos) << body;
+    // 51 bold x's (9.675 units each) and the ellipsis fit the 516 units of
+    // the image's width; the title moves left to end at its right margin.
+    EXPECT_NE(body.find("x=\"263.0\" y=\"326\" text-anchor=\"middle\">" + std::string(51, 'x') + "\xE2\x80\xA6</text>"),
+              std::string::npos)
+        << body;
     EXPECT_NE(body.find("rotate(-90)\" text-anchor=\"middle\">y &lt;1&gt;</text>"), std::string::npos);
     EXPECT_TRUE(body.ends_with("<text class=\"olvp-mt\" x=\"96\" y=\"20\">Top</text>"));
 }
@@ -337,26 +340,44 @@ TEST(FigureTitles, LongAxisTitlesEndInAnEllipsisAndFit) {
         double room;
         const char* want;  // null: the text shortened
     };
+    // A closing group in parentheses is the unit: it is kept whole and the
+    // words before it give way, cut before a word.
     for (Row row : {Row{"Reaction time (s)", 436, "Reaction time (s)"},
                     Row{"Second-order rate constant (-r_A = k C_A^2) (m^3/(mol*s))", 436, nullptr},
                     Row{"Rate constant (m^3/(mol*s))", 200, nullptr}, Row{"abc def", 5 * 8.5 + 16.5, "abc…"},
-                    Row{"rate (bbl/day are converted h... (m^3/s)", 285, "rate (bbl/day are converted h…"},
-                    Row{"ÄÖÜ äöü ÄÖÜ äöü ÄÖÜ", 100, nullptr}, Row{"", 10, ""}}) {
+                    Row{"Absolute pressure on the suction liquid surface (Pa)", 318, "Absolute pressure on the… (Pa)"},
+                    Row{"rate (bbl/day are converted h... (m^3/s)", 285, nullptr},
+                    Row{"ÄÖÜ äöü ÄÖÜ äöü ÄÖÜ", 100, nullptr}, Row{"", 10, ""},
+                    // A unit that would leave the words less than two thirds
+                    // of the room is shortened with them.
+                    Row{"Rate (a very long unit text in parentheses)", 200, nullptr}}) {
         std::string got = figures::fit_title(row.text, row.room);
         if (row.want) {
             EXPECT_EQ(got, row.want) << row.text;
             continue;
         }
-        EXPECT_TRUE(got.ends_with(ellipsis)) << got;
         EXPECT_LE(figures::title_width(got), row.room) << got;
-        std::string head = got.substr(0, got.size() - ellipsis.size());
-        EXPECT_TRUE(std::string_view(row.text).starts_with(head)) << got;
+        std::string_view text = row.text;
+        std::string_view shown = got;
+        const std::size_t unit_at = text.rfind(" (");
+        if (text.ends_with(")") && unit_at != std::string_view::npos && shown.ends_with(text.substr(unit_at))) {
+            text = text.substr(0, unit_at);
+            shown = shown.substr(0, shown.size() - (std::string_view(row.text).size() - unit_at));
+        }
+        EXPECT_TRUE(shown.ends_with(ellipsis)) << got;
+        std::string head(shown.substr(0, shown.size() - ellipsis.size()));
+        EXPECT_TRUE(text.starts_with(head)) << got;
         EXPECT_FALSE(head.ends_with(" ")) << got;
         EXPECT_GT(head.size(), 0u) << got;
+        // The head ends where a word of the text ends.
+        EXPECT_TRUE(text.size() == head.size() || text[head.size()] == ' ' || head.size() * 2 < text.size()) << got;
     }
-    // In a chart: the horizontal title in the 436 units around x 300, the
-    // vertical one in the 318 around y 161.
-    std::string x_title = "Second-order rate constant (-r_A = k C_A^2) (m^3/(mol*s))";
+    EXPECT_TRUE(figures::fit_title("Second-order rate constant (-r_A = k C_A^2) (m^3/(mol*s))", 436)
+                    .ends_with("\xE2\x80\xA6 (m^3/(mol*s))"));
+    // In a chart: the horizontal title centred at x 300 when it fits in
+    // the 436 units around it, else moved left as far as it must, up to the
+    // image's 516 units; the vertical one likewise around y 161, up to 336.
+    std::string x_title = "Second-order rate constant of the reaction in the plug-flow reactor (m^3/(mol*s))";
     std::string y_title = "Volume of the plug-flow reactor needed (m^3/(mol*s))";
     std::string body;
     figures::axes(body, figures::ChartAxis{0, 1, 96, 504, false}, figures::ChartAxis{0, 1, 278, 44, false}, x_title,
@@ -367,14 +388,53 @@ TEST(FigureTitles, LongAxisTitlesEndInAnEllipsisAndFit) {
     for (const svg_check::Element& e : parsed.root->children)
         if (const std::string* css = e.attribute("class"); css && *css == "olvp-l") titles.push_back(e.text);
     ASSERT_EQ(titles.size(), 2u);
-    EXPECT_EQ(titles[0], figures::fit_title(x_title, 436));
-    EXPECT_EQ(titles[1], figures::fit_title(y_title, 318));
-    for (const std::string& title : titles) EXPECT_TRUE(title.ends_with(ellipsis)) << title;
+    EXPECT_EQ(titles[0], figures::fit_title(x_title, 516));
+    EXPECT_EQ(titles[1], figures::fit_title(y_title, 336));
+    for (const std::string& title : titles) EXPECT_TRUE(title.ends_with(ellipsis + " (m^3/(mol*s))")) << title;
+    // A title a little too long for the room around x 300 is written whole,
+    // its centre moved left so that it ends inside the image.
+    const std::string suction = "Absolute pressure on the suction liquid surface (Pa)";
+    const double width = figures::title_width(suction);
+    ASSERT_GT(width, 436.0);
+    ASSERT_LT(width, 516.0);
+    body.clear();
+    figures::axes(body, std::nullopt, std::nullopt, suction, "", "");
+    char centre[64];
+    std::snprintf(centre, sizeof centre, "x=\"%.1f\" y=\"326\" text-anchor=\"middle\">", 518.0 - width / 2);
+    EXPECT_NE(body.find(std::string(centre) + suction + "</text>"), std::string::npos) << body;
     // A title that fits is written whole.
     body.clear();
     figures::axes(body, std::nullopt, std::nullopt, "Conversion of A wanted", "Reaction time (s)", "");
     EXPECT_NE(body.find(">Conversion of A wanted</text>"), std::string::npos);
     EXPECT_NE(body.find(">Reaction time (s)</text>"), std::string::npos);
+}
+
+// Titles are shortened before a word, never inside one, and a remark in
+// parentheses is left out whole rather than opened and cut.
+TEST(FigureTitles, ShortenedTitlesEndOnAWholeWord) {
+    struct Row {
+        const char* text;
+        std::size_t n;
+        const char* want;
+    };
+    for (Row row : {
+             Row{"Reaction time", 13, "Reaction time"},
+             Row{"Excess air as a fraction of theoretical (0 = stoichiometric)", 50,
+                 "Excess air as a fraction of theoretical\xE2\x80\xA6"},
+             Row{"initial rate (bbl/day and STB/day are converted here)", 30, "initial rate\xE2\x80\xA6"},
+             Row{"Largest real part of the closed-loop poles, 1/s here", 44,
+                 "Largest real part of the closed-loop poles\xE2\x80\xA6"},
+             Row{"The computed flow of every feed stream, in kg/s, in the order", 60,
+                 "The computed flow of every feed stream, in kg/s, in the\xE2\x80\xA6"},
+             // No space in the first half: the word itself is cut.
+             Row{"qqqqqqqqqqqqqqqqqqqqqqqqqqqqqq", 22, "qqqqqqqqqqqqqqqqqqqqq\xE2\x80\xA6"},
+             Row{"ab cdefghijklmnopqrstuvwxyz", 10, "ab cdefgh\xE2\x80\xA6"},
+             Row{"äöü äöü äöü äöü", 10, "äöü äöü\xE2\x80\xA6"},
+         }) {
+        const std::string got = figures::shorten_words(row.text, row.n);
+        EXPECT_EQ(got, row.want) << row.text;
+        EXPECT_LE(unicode::length(got), row.n) << row.text;
+    }
 }
 
 TEST(FigureTitles, HeadingsFitBeforeTheRightEdgeWithoutPartNumbers) {
@@ -420,13 +480,61 @@ TEST(FigureChart, LegendShowsTheLastFourEntriesRightAligned) {
     std::size_t b = body.find(">B<"), c = body.find(">C<"), d = body.find(">D<"), e = body.find(">E<");
     ASSERT_NE(b, std::string::npos);
     EXPECT_TRUE(b < c && c < d && d < e);
-    // E is 29 wide and ends at 504: its swatch at 475.
-    EXPECT_NE(body.find("<rect class=\"olvp-b2\" x=\"475.0\" y=\"28\" width=\"12\" height=\"10\"/><text class=\"olvp-lt\" "
-                        "x=\"491.0\" y=\"37\">E</text>"),
+    // E is 8.2 wide in the label face (0.632 em at 13px) and ends at 504:
+    // its swatch 16 before it, at 479.8.
+    EXPECT_NE(body.find("<rect class=\"olvp-b2\" x=\"479.8\" y=\"28\" width=\"12\" height=\"10\"/><text class=\"olvp-lt\" "
+                        "x=\"495.8\" y=\"37\">E</text>"),
               std::string::npos);
     body.clear();
     figures::legend(body, {{std::string(30, 'q'), "olvp-b"}});
-    EXPECT_NE(body.find("x=\"328.0\""), std::string::npos);  // 504 - 176
+    // 21 q and "…" (0.635 and 1 em): 186.4 wide, the swatch at 301.6.
+    EXPECT_NE(body.find("x=\"301.6\""), std::string::npos);
+    EXPECT_NE(body.find(">" + std::string(21, 'q') + "\xE2\x80\xA6<"), std::string::npos);
+}
+
+// Legend rows of real series names, short and long: measured in the label
+// face, no label runs into the next swatch, the row ends at the plot's
+// right edge and starts right of the y-axis title; names too long for the
+// row give way, the longest first, cut before a word.
+TEST(FigureChart, LegendEntriesNeverOverlap) {
+    const std::vector<std::vector<std::string>> rows = {
+        {"NPSHa", "pressure_head"},
+        {"R", "P", "reactor_feed"},
+        {"WWWWWWWWWW", "MMMMMMMMMM", "mmmmmmmmmm", "%%%%%%%%%%"},
+        {"Outlet temperature of gas", "Outlet temperature of liquid", "Heat duty of the exchanger", "Area"},
+        {"αβγ δεζ ηθι", "Δp across the bed", "x"},
+    };
+    for (const auto& names : rows) {
+        std::vector<figures::LegendEntry> entries;
+        for (std::size_t i = 0; i < names.size(); ++i) entries.push_back({names[i], "olvp-b" + std::to_string(i + 1)});
+        std::string body;
+        figures::legend(body, entries);
+        auto parsed = svg_check::parse("<svg>" + body + "</svg>");
+        ASSERT_TRUE(parsed.root) << body;
+        const auto& children = parsed.root->children;
+        ASSERT_EQ(children.size(), 2 * names.size()) << body;
+        double right = 0.0;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const svg_check::Element& swatch = children[2 * i];
+            const svg_check::Element& label = children[2 * i + 1];
+            const double x = std::stod(*swatch.attribute("x"));
+            const double text_x = std::stod(*label.attribute("x"));
+            EXPECT_GE(x, i == 0 ? 26.0 : right + 4.0) << label.text;
+            EXPECT_NEAR(text_x, x + 16.0, 0.11) << label.text;
+            right = text_x + figures::label_width(label.text);
+            // Whole, or a head of the name (of at most 22 characters) that
+            // ends before a word or with too little of its name left to cut
+            // there, and "…".
+            const std::string& name = names[i];
+            if (label.text != name) {
+                ASSERT_TRUE(label.text.ends_with("\xE2\x80\xA6")) << label.text;
+                const std::string head = label.text.substr(0, label.text.size() - 3);
+                EXPECT_TRUE(name.starts_with(head)) << label.text;
+            }
+        }
+        EXPECT_LE(right, 504.1) << body;
+        EXPECT_GE(right, 503.9) << body;
+    }
 }
 
 // --- the line chart ----------------------------------------------------------
@@ -474,9 +582,22 @@ TEST(FigureChart, LineChartMarkerLabelPlacement) {
     figures::LineSeries s{"y", {std::pair{0.0, 0.0}, std::pair{10.0, 10.0}}};
     std::string right = figures::line_chart({s}, {}, 0, 10, "", "", std::pair{10.0, 5.0}, "0123456789", "", false, false);
     EXPECT_NE(right.find("text-anchor=\"end\">0123456789</text>"), std::string::npos);
+    // Neither side has room for 40 characters: centred at 300, just above
+    // the point, the label would lie across the line, so it takes the first
+    // free place, along the plot's top left.
     std::string wide =
         figures::line_chart({s}, {}, 0, 10, "", "", std::pair{5.0, 5.0}, std::string(40, 'w'), "", false, false);
-    EXPECT_NE(wide.find("x=\"300.0\" y=\"151.0\" text-anchor=\"middle\">"), std::string::npos) << wide;
+    EXPECT_NE(wide.find("x=\"100.0\" y=\"60.0\" text-anchor=\"start\">"), std::string::npos) << wide;
+    // Without a line there it stays centred above the point.
+    figures::LineSeries low{"y", {std::pair{0.0, 5.0}, std::pair{10.0, 5.0}}};
+    std::string centred =
+        figures::line_chart({low}, {}, 0, 10, "", "", std::pair{5.0, 5.0}, std::string(40, 'w'), "", false, false);
+    EXPECT_NE(centred.find("x=\"300.0\" y=\"151.0\" text-anchor=\"middle\">"), std::string::npos) << centred;
+    // A point on a steep line: beside it to the right, above, the label
+    // would cross the line, so it goes to the left.
+    figures::LineSeries steep{"y", {std::pair{0.0, 0.0}, std::pair{10.0, 100.0}}};
+    std::string beside = figures::line_chart({steep}, {}, 0, 10, "", "", std::pair{5.0, 50.0}, "q = 5", "", false, false);
+    EXPECT_NE(beside.find("text-anchor=\"end\">q = 5</text>"), std::string::npos) << beside;
     std::string top = figures::line_chart({s}, {}, 0, 10, "", "", std::pair{0.0, 10.0}, "top", "", false, false);
     EXPECT_NE(top.find("text-anchor=\"start\">top</text>"), std::string::npos);
     // The highest point stands at y 56.5 (< 74): its label goes below it.

@@ -44,11 +44,13 @@ constexpr double CONDITION_SIZE = 15.5;
 // what a user would get at the plain scale.
 constexpr float FIGURE_SCALE = 1.0f;
 
-double ms_since(Clock::time_point start) {
-    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start).count();
+double ms_between(Clock::time_point start, Clock::time_point end) {
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count();
     const double seconds = static_cast<double>(ns / 1'000'000'000) + static_cast<double>(ns % 1'000'000'000) / 1e9;
     return seconds * 1000.0;
 }
+
+double ms_since(Clock::time_point start) { return ms_between(start, Clock::now()); }
 
 std::string pad_left(std::string text, std::size_t width) {
     if (text.size() < width) text.append(width - text.size(), ' ');
@@ -83,6 +85,7 @@ struct Job {
     std::size_t model = 0;
     std::string key;
     std::string label;
+    bool first_of_model = false;  // the worker that takes it says the model starts
 };
 
 // What one job found; folded into its model's result in job order, so the
@@ -96,6 +99,10 @@ struct JobResult {
     std::vector<double> draw_ms;
     std::vector<char> draw_crashed;
     double ms = 0.0;  // computing and planning
+    // When the job was taken and when its last figure was drawn: a model's
+    // time is the wall time from its first job's start to its last job's end.
+    Clock::time_point started{};
+    Clock::time_point ended{};
     AskCounts asked;  // its example question, for the question model
 };
 
@@ -106,6 +113,12 @@ struct Shared {
     std::atomic<std::size_t> next_job{0};
     bool verbose = false;
     std::mutex log_mutex;
+    const std::function<search::AskOutcome(std::string_view)>* ask = nullptr;
+    // The first fault met while reading a question. The questions have no
+    // guard of their own: such a fault stops the whole self-test once the
+    // workers have ended, as a fault of the calling thread would.
+    std::mutex question_fault_mutex;
+    std::exception_ptr question_fault;
 };
 
 void log_fault(Shared& shared, const std::string& label, const char* what) {
@@ -141,13 +154,14 @@ void run_capability(const lib::ModelRegistration& registration, const std::strin
 
 // The capability's example question read by the question reader: whether
 // it is read as this capability, first or among the alternatives.
-AskCounts ask_own_question(std::size_t model, const std::string& key) {
+AskCounts ask_own_question(const std::function<search::AskOutcome(std::string_view)>& ask, std::size_t model,
+                           const std::string& key) {
     AskCounts counts;
     const data::ModelDoc& doc = data::model_doc(model);
     const auto cap = doc.caps.find(key);
     if (cap == doc.caps.end() || cap->second.question.empty()) return counts;
     ++counts.asked;
-    const search::AskOutcome outcome = search::ask(cap->second.question);
+    const search::AskOutcome outcome = ask(cap->second.question);
     const auto* reply = std::get_if<search::AskReply>(&outcome);
     if (!reply) return counts;
     auto is_own = [&](const search::CapabilityHit& hit) { return hit.model_id == QUESTION_MODEL && hit.key == key; };
@@ -165,6 +179,7 @@ void plan(Shared& shared, std::size_t index) {
     const Job& job = shared.jobs[index];
     JobResult& out = shared.results[index];
     const auto start = Clock::now();
+    out.started = start;
     try {
         run_capability(*data::registrations()[job.model], job.key, job.label, out);
     } catch (const std::exception& fault) {
@@ -197,20 +212,17 @@ void draw(Shared& shared, std::size_t job, std::size_t index) {
     out.draw_ms[index] = ms_since(start);
 }
 
-// Reads the job's example question when its model is the question model; a
-// fault there is the capability's crash. Not part of the capability's time.
+// Reads the job's example question when its model is the question model.
+// Not part of the capability's time. A fault here is kept for the calling
+// thread, which stops the self-test with it.
 void read_question(Shared& shared, std::size_t index) {
     const Job& job = shared.jobs[index];
     if (data::registrations()[job.model]->id != QUESTION_MODEL) return;
-    JobResult& out = shared.results[index];
     try {
-        out.asked = ask_own_question(job.model, job.key);
-    } catch (const std::exception& fault) {
-        log_fault(shared, job.label + " (question)", fault.what());
-        out.found.crashed.push_back(job.label + " (question)");
+        shared.results[index].asked = ask_own_question(*shared.ask, job.model, job.key);
     } catch (...) {
-        log_fault(shared, job.label + " (question)", "unknown fault");
-        out.found.crashed.push_back(job.label + " (question)");
+        std::lock_guard lock(shared.question_fault_mutex);
+        if (!shared.question_fault) shared.question_fault = std::current_exception();
     }
 }
 
@@ -221,8 +233,14 @@ void worker(Shared& shared) {
     for (;;) {
         const std::size_t index = shared.next_job.fetch_add(1);
         if (index >= shared.jobs.size()) return;
+        const Job& job = shared.jobs[index];
+        if (job.first_of_model && shared.verbose) {
+            std::lock_guard lock(shared.log_mutex);
+            std::cerr << "start " << data::registrations()[job.model]->id << "\n";
+        }
         plan(shared, index);
         for (std::size_t f = 0; f < shared.results[index].figures.size(); ++f) draw(shared, index, f);
+        shared.results[index].ended = Clock::now();
         read_question(shared, index);
     }
 }
@@ -239,20 +257,23 @@ unsigned usable_processors() {
     return std::thread::hardware_concurrency();
 }
 
-// Every capability of every registered model, in catalogue order.
+// Every capability of every registered model, in catalogue order. Every
+// model has a record, an empty one when the catalogue has no entry for it.
 std::vector<Job> all_jobs(std::vector<ModelResult>& per_model) {
     const auto models = data::registrations();
     std::vector<Job> jobs;
     for (std::size_t m = 0; m < models.size(); ++m) {
         const lib::ModelRegistration& registration = *models[m];
-        const data::IndexModel* entry = data::catalogue_entry(registration.id);
-        if (!entry) continue;
         ModelResult result;
         result.model = m;
         per_model.push_back(std::move(result));
+        const data::IndexModel* entry = data::catalogue_entry(registration.id);
+        if (!entry) continue;
+        const std::size_t first = jobs.size();
         for (const data::IndexTopic& topic : entry->topics)
             for (const auto& triple : topic.caps)
                 jobs.push_back({m, triple[0], std::string(registration.id) + "/" + triple[0]});
+        if (first < jobs.size()) jobs[first].first_of_model = true;
     }
     return jobs;
 }
@@ -420,6 +441,9 @@ int run(std::ostream& out, const Options& options) {
     std::vector<ModelResult> results;
     shared.jobs = all_jobs(results);
     shared.results.resize(shared.jobs.size());
+    const std::function<search::AskOutcome(std::string_view)> ask =
+        options.ask ? options.ask : [](std::string_view question) { return search::ask(question); };
+    shared.ask = &ask;
 
     // The capabilities run on the workers; meanwhile this thread sets the
     // rasteriser up (a worker that reaches its first figure sooner waits for
@@ -434,10 +458,12 @@ int run(std::ostream& out, const Options& options) {
         typeset = typeset_formulas();
         if (threads.join()) throw lib::FatalError("a scoped thread panicked");
     }
+    if (shared.question_fault) std::rethrow_exception(shared.question_fault);
     AskCounts asked;
     for (const JobResult& done : shared.results) asked.add(done.asked);
-    // A model's time is the time its capabilities took, whichever threads
-    // ran them.
+    // A model's time is its wall time: from the start of its first job to
+    // the end of its last, whichever threads ran them.
+    std::vector<std::pair<Clock::time_point, Clock::time_point>> model_span(models.size());
     for (std::size_t j = 0; j < shared.jobs.size(); ++j) {
         const Job& job = shared.jobs[j];
         JobResult& done = shared.results[j];
@@ -464,7 +490,10 @@ int run(std::ostream& out, const Options& options) {
         append(model->not_answered, found.not_answered);
         append(model->crashed, found.crashed);
         append(model->figures_not_drawn, found.figures_not_drawn);
-        model->ms += ms;
+        auto& [first_start, last_end] = model_span[job.model];
+        if (first_start == Clock::time_point{} || done.started < first_start) first_start = done.started;
+        if (done.ended > last_end) last_end = done.ended;
+        model->ms = ms_between(first_start, last_end);
         if (ms > model->slowest_ms) {
             model->slowest_ms = ms;
             model->slowest = job.label;
@@ -497,8 +526,6 @@ int run(std::ostream& out, const Options& options) {
     for (const std::string& label : total.crashed) out << "  crashed: " << label << "\n";
     for (std::size_t i = 0; i < total.figures_not_drawn.size() && i < LISTED_NOT_DRAWN; ++i)
         out << "  figure not drawn: " << total.figures_not_drawn[i] << "\n";
-    if (!total.figures_not_drawn.empty() && !compute::rasteriser_available())
-        out << "  figures are not drawn: this build has no SVG rasteriser\n";
 
     out << "ASK example_questions=" << asked.asked << " read_as_own_capability=" << asked.read_as_own << " ("
         << percent(asked.read_as_own, asked.asked, 1) << "%) own_in_top6=" << asked.own_in_top6 << " ("

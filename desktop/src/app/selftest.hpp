@@ -8,12 +8,15 @@
 
 #include "json.hpp"
 #include "math.hpp"
+#include "search.hpp"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace selftest {
@@ -55,9 +58,16 @@ std::string fixed(double value, int decimals);
 struct Options {
     std::optional<unsigned> processors;  // the system's count when absent
     std::optional<bool> verbose;         // OLVANE_SELFTEST_VERBOSE when absent
+    // The question reader; the desktop's own when empty.
+    std::function<search::AskOutcome(std::string_view)> ask;
 };
 
 // Runs the self-test, writes the report to `out`, returns 0 (PASS) or 1.
+// Verbose, it writes "start <model id>" on standard error as each model
+// starts, and every caught fault. A fault while reading an example question
+// is not caught: it leaves this function once the workers have ended, with
+// only the heading line written, and ends the program as any uncaught fault
+// does.
 int run(std::ostream& out, const Options& options = {});
 
 // The self-test on standard output.

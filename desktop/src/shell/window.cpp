@@ -1,5 +1,6 @@
 #include "window.hpp"
 
+#include "appearance.hpp"
 #include "keys.hpp"
 #include "palette.hpp"
 #include "product.hpp"
@@ -76,8 +77,9 @@ public:
         glDeleteTextures(1, &texture);
     }
 
-    // X11 tells no light or dark preference; the toolkit's fallback is dark.
-    std::optional<bool> system_dark() const override { return std::nullopt; }
+    // X11 tells no light or dark preference, so the desktop's settings portal
+    // is asked; without one the toolkit's fallback (dark) holds.
+    std::optional<bool> system_dark() const override { return desktop_prefers_dark(); }
 };
 
 float content_scale() {

@@ -104,7 +104,7 @@ std::optional<FigureParts> grid(FigureBudget& budget, const FigureContext& conte
     legend(body, entries);
 
     std::string name = capitalize(output_label(context.values, a.text_output.value_or("")));
-    std::string title = truncate_label(name, 50) + " over " + target_name(a) + " and " + target_name(b);
+    std::string title = shorten_words(name, 50) + " over " + target_name(a) + " and " + target_name(b);
     std::string caption = name + " for " + std::to_string(cells.size()) + " " + std::to_string(columns.size()) + " x " +
                           std::to_string(rows.size()) + " combinations of " + target_name(a) + " and " + target_name(b) +
                           " around your inputs (the other inputs as entered); the ring marks your inputs, which give " +

@@ -265,14 +265,24 @@ void axes(std::string& body, const std::optional<ChartAxis>& x_axis, const std::
                     (fits ? tick_text(text, "90", f1(y + 5), "end") : tick_text(text, f1(edge_margin), f1(y + 5), "start"));
         }
     body += "<rect class=\"olvp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>";
-    // Titles are centred where the plot is, so their room is twice the
-    // distance from that centre to the nearer edge of the image.
-    if (!x_title.empty())
-        body += "<text class=\"olvp-l\" x=\"300.0\" y=\"326\" text-anchor=\"middle\">" +
-                xml_escape(fit_title(x_title, 2 * (520 - edge_margin - 300))) + "</text>";
-    if (!y_title.empty())
-        body += "<text class=\"olvp-l\" transform=\"translate(16,161.0) rotate(-90)\" text-anchor=\"middle\">" +
-                xml_escape(fit_title(y_title, 2 * (161 - edge_margin))) + "</text>";
+    // Titles are centred where the plot is. A title too long for the room
+    // around that centre moves towards the image's middle, as far as it
+    // must and the image allows, and only a title longer than the image's
+    // side is shortened.
+    auto centre_for = [](std::string_view title, double centre, double length) {
+        const double half = title_width(title) / 2;
+        return std::clamp(centre, std::min(edge_margin + half, length / 2), std::max(length - edge_margin - half, length / 2));
+    };
+    if (!x_title.empty()) {
+        const std::string fitted = fit_title(x_title, 520 - 2 * edge_margin);
+        body += "<text class=\"olvp-l\" x=\"" + f1(centre_for(fitted, 300, 520)) + "\" y=\"326\" text-anchor=\"middle\">" +
+                xml_escape(fitted) + "</text>";
+    }
+    if (!y_title.empty()) {
+        const std::string fitted = fit_title(y_title, 340 - 2 * edge_margin);
+        body += "<text class=\"olvp-l\" transform=\"translate(16," + f1(centre_for(fitted, 161, 340)) +
+                ") rotate(-90)\" text-anchor=\"middle\">" + xml_escape(fitted) + "</text>";
+    }
     title_text(body, chart_title);
 }
 
@@ -310,20 +320,118 @@ std::string series_path(const std::vector<std::optional<std::pair<double, double
     return std::string(py::trim_end(d));
 }
 
-void legend(std::string& body, const std::vector<LegendEntry>& entries) {
-    std::vector<std::string> pieces;
-    double x = 504;
-    for (auto it = entries.rbegin(); it != entries.rend() && pieces.size() < 4; ++it) {
-        if (it->label.empty()) continue;
-        std::string label = truncate_label(it->label, 22);
-        double w = static_cast<double>(unicode::length(label)) * 7 + 22;
-        x -= w;
-        pieces.push_back("<rect class=\"" + it->css_class + "\" x=\"" + f1(x) +
-                         "\" y=\"28\" width=\"12\" height=\"10\"/><text class=\"olvp-lt\" x=\"" + f1(x + 16) +
-                         "\" y=\"37\">" + xml_escape(label) + "</text>");
+namespace {
+
+// A label's box, to keep it off the curves and markers.
+struct LabelBox {
+    double x0, y0, x1, y1;
+
+    bool crosses_circle(double cx, double cy, double r) const {
+        const double nx = std::clamp(cx, x0, x1), ny = std::clamp(cy, y0, y1);
+        return (nx - cx) * (nx - cx) + (ny - cy) * (ny - cy) <= r * r;
     }
-    // Written in the entries' own order, so the first drawn one stands left.
-    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) body += *it;
+    // Whether the segment passes through the box: clipped to it by its
+    // parameter range on each axis (Liang-Barsky).
+    bool crosses_segment(std::pair<double, double> a, std::pair<double, double> b) const {
+        double t0 = 0.0, t1 = 1.0;
+        const double dx = b.first - a.first, dy = b.second - a.second;
+        auto clip = [&](double p, double q) {
+            if (p == 0.0) return q >= 0.0;
+            const double t = q / p;
+            if (p < 0.0) {
+                if (t > t1) return false;
+                t0 = std::max(t0, t);
+            } else {
+                if (t < t0) return false;
+                t1 = std::min(t1, t);
+            }
+            return true;
+        };
+        return clip(-dx, a.first - x0) && clip(dx, x1 - a.first) && clip(-dy, a.second - y0) &&
+               clip(dy, y1 - a.second) && t0 <= t1;
+    }
+};
+
+// The pieces of a series' path as `series_path` draws them: a gap, an
+// undrawable point or a jump across a pole starts a new piece.
+std::vector<std::vector<std::pair<double, double>>> drawn_pieces(
+    const std::vector<std::optional<std::pair<double, double>>>& points, const ChartAxis& x_axis,
+    const ChartAxis& y_axis) {
+    std::vector<std::vector<std::pair<double, double>>> pieces;
+    bool broken = true;
+    double last_y = 0.0, last_py = 0.0;
+    for (const auto& point : points) {
+        if (!point) {
+            broken = true;
+            continue;
+        }
+        auto [x, y] = *point;
+        if ((x_axis.logarithmic && x <= 0) || (y_axis.logarithmic && y <= 0)) {
+            broken = true;
+            continue;
+        }
+        const double px = axis_position(x_axis, x), py = axis_position(y_axis, y);
+        if (!std::isfinite(px) || !std::isfinite(py)) {
+            broken = true;
+            continue;
+        }
+        if (broken || pieces.empty() || (last_y * y < 0 && std::fabs(py - last_py) > 140.4)) pieces.emplace_back();
+        pieces.back().emplace_back(px, py);
+        broken = false;
+        last_y = y;
+        last_py = py;
+    }
+    return pieces;
+}
+
+} // namespace
+
+void legend(std::string& body, const std::vector<LegendEntry>& entries) {
+    // The last four entries with a label, measured in the label face: each
+    // is a swatch, a gap and its label, with a clear space before the next
+    // swatch. The row ends at the plot's right edge and may start as far
+    // left as the y-axis title allows; labels too long for that give way,
+    // the longest first, so that no label runs into the next swatch.
+    constexpr double swatch = 16.0;  // the 12-unit swatch and the gap after it
+    constexpr double spacing = 12.0;
+    constexpr double right_edge = 504.0;
+    constexpr double left_edge = 26.0;
+    struct Shown {
+        const LegendEntry* entry;
+        std::string label;
+        double width;
+    };
+    std::vector<Shown> shown;
+    for (auto it = entries.rbegin(); it != entries.rend() && shown.size() < 4; ++it) {
+        if (it->label.empty()) continue;
+        std::string label = shorten_words(it->label, 22);
+        shown.push_back({&*it, label, label_width(label)});
+    }
+    std::reverse(shown.begin(), shown.end());
+    auto total = [&] {
+        double sum = shown.empty() ? 0.0 : spacing * static_cast<double>(shown.size() - 1);
+        for (const Shown& s : shown) sum += swatch + s.width;
+        return sum;
+    };
+    for (double excess = total() - (right_edge - left_edge); excess > 0.0; excess = total() - (right_edge - left_edge)) {
+        auto longest = std::max_element(shown.begin(), shown.end(),
+                                        [](const Shown& a, const Shown& b) { return a.width < b.width; });
+        const double room = std::max(longest->width - excess, 0.0);
+        std::string cut = fit_width(longest->label, room, &label_width, 13.0);
+        const double width = label_width(cut);
+        // A label down to its ellipsis cannot give more; the row then starts
+        // where it must.
+        if (width >= longest->width) break;
+        longest->label = std::move(cut);
+        longest->width = width;
+    }
+    double x = right_edge - total();
+    for (const Shown& s : shown) {
+        body += "<rect class=\"" + s.entry->css_class + "\" x=\"" + f1(x) +
+                "\" y=\"28\" width=\"12\" height=\"10\"/><text class=\"olvp-lt\" x=\"" + f1(x + swatch) +
+                "\" y=\"37\">" + xml_escape(s.label) + "</text>";
+        x += swatch + s.width + spacing;
+    }
 }
 
 std::string line_chart(const std::vector<LineSeries>& series, const std::vector<BandSample>& bands, double x_lo,
@@ -488,6 +596,55 @@ std::string line_chart(const std::vector<LineSeries>& series, const std::vector<
             tx = std::clamp(300.0, 96 + w / 2, std::max(96 + w / 2, 504 - w / 2));
         }
         double ty = my < 74 ? my + 22 : my - 10;
+        // That place may put the label across a curve or a marker. Then the
+        // first of the places around the point (and, failing those, along
+        // the plot's top and bottom) where it crosses nothing and lies
+        // inside the plot is taken; with none free, the first place stays.
+        std::vector<std::vector<std::pair<double, double>>> lines;
+        std::vector<std::pair<double, double>> dots;
+        for (const LineSeries& s : series) {
+            std::size_t present = 0;
+            for (const auto& p : s.points) present += p.has_value();
+            for (auto& piece : drawn_pieces(s.points, x_axis, *y_axis)) {
+                if (discrete || present <= 12) dots.insert(dots.end(), piece.begin(), piece.end());
+                lines.push_back(std::move(piece));
+            }
+        }
+        auto box_of = [&](double x, std::string_view a, double y) {
+            const double left = a == "start" ? x : a == "end" ? x - w : x - w / 2;
+            return LabelBox{left, y - 12.0, left + w, y + 3.0};
+        };
+        auto clear = [&](const LabelBox& box) {
+            if (box.x0 < 96 || box.x1 > 504 || box.y0 < 44 || box.y1 > 278) return false;
+            if (box.crosses_circle(mx, my, 6)) return false;
+            for (const auto& [dx, dy] : dots)
+                if (box.crosses_circle(dx, dy, 3)) return false;
+            for (const auto& line : lines)
+                for (std::size_t i = 0; i + 1 < line.size(); ++i)
+                    if (box.crosses_segment(line[i], line[i + 1])) return false;
+            return true;
+        };
+        if (!clear(box_of(tx, anchor, ty))) {
+            struct Place {
+                double x;
+                std::string_view anchor;
+                double y;
+            };
+            const Place places[] = {
+                {mx + 10, "start", my - 10}, {mx - 10, "end", my - 10},   {mx + 10, "start", my + 22},
+                {mx - 10, "end", my + 22},   {mx, "middle", my - 14},     {mx, "middle", my + 26},
+                {mx + 10, "start", my - 30}, {mx - 10, "end", my - 30},   {mx + 10, "start", my + 42},
+                {mx - 10, "end", my + 42},   {500, "end", 60},            {100, "start", 60},
+                {500, "end", 272},           {100, "start", 272},
+            };
+            for (const Place& place : places)
+                if (clear(box_of(place.x, place.anchor, place.y))) {
+                    tx = place.x;
+                    anchor = std::string(place.anchor);
+                    ty = place.y;
+                    break;
+                }
+        }
         body += "<circle class=\"olvp-m\" cx=\"" + f1(mx) + "\" cy=\"" + f1(my) +
                 "\" r=\"6\"/><text class=\"olvp-mt\" x=\"" + f1(tx) + "\" y=\"" + f1(ty) + "\" text-anchor=\"" +
                 anchor + "\">" + xml_escape(label) + "</text>";
@@ -548,6 +705,7 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
     for (std::size_t c = 0; c < n; ++c)
         centres.emplace_back((static_cast<double>(c) + 0.5) * band + 96, truncate_label(categories[c], limit));
     std::vector<PlacedLabel> labels = place_tick_labels(centres, k);
+    std::vector<LabelBox> value_boxes;
     std::size_t next = 0;
     for (std::size_t c = 0; c < n; ++c) {
         double xc = (static_cast<double>(c) + 0.5) * band + 96;
@@ -568,8 +726,22 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
             if (value_labels) {
                 double ly = v >= 0 || logarithmic ? y - 4 : y + h + 13;
                 ly = std::max(ly, 55.0);
+                const std::string text = num::format_significant(v, 4);
+                // Neighbouring bars of different heights put their labels
+                // side by side; one that would run into a label already
+                // placed steps up, row by row, above it.
+                const double half = title_width(text, 13.0) / 2;
+                auto overlaps = [&](double at) {
+                    for (const LabelBox& b : value_boxes)
+                        if (x + w / 2 - half < b.x1 + 2 && x + w / 2 + half > b.x0 - 2 && at - 11 < b.y1 && at + 3 > b.y0)
+                            return true;
+                    return false;
+                };
+                for (int step = 0; step < 6 && overlaps(ly); ++step) ly -= 14;
+                if (overlaps(ly) || ly < 55.0) continue;
+                value_boxes.push_back({x + w / 2 - half, ly - 11, x + w / 2 + half, ly + 3});
                 body += "<text class=\"olvp-bt\" x=\"" + f1(x + w / 2) + "\" y=\"" + f1(ly) +
-                        "\" text-anchor=\"middle\">" + xml_escape(num::format_significant(v, 4)) + "</text>";
+                        "\" text-anchor=\"middle\">" + xml_escape(text) + "</text>";
             }
         }
         placed_label(body, c, labels, next);

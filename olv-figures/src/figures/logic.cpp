@@ -181,7 +181,7 @@ std::optional<FigureParts> assignment_table(FigureBudget& budget, const FigureCo
     std::string body = drawing(names, {column}, entered, context.heading);
     std::string label = output_label(context.values, symbol);
     std::string listed = join(names, ", ");
-    std::string title = "Truth table: " + symbol + " for every value of " + truncate_label(listed, 40);
+    std::string title = "Truth table: " + symbol + " for every value of " + shorten_words(listed, 40);
     std::string r_text = std::to_string(rows);
     std::string caption = capitalize(strip_paren_suffix(label)) + " for each of the " + r_text +
                           " assignments of 0 and 1 to " + listed + (n >= 5 ? " (cells ordered as a Karnaugh map)" : "") +
@@ -320,8 +320,8 @@ std::optional<FigureParts> formula_table(FigureBudget& budget, const FigureConte
     for (const FormulaInput* f : relevant) column_names.push_back(f->name);
     std::string listed = join(variables, ", ");
     std::string r_text = std::to_string(rows);
-    std::string title = "Truth table of " + truncate_label(join(formula_names, " and "), 30) + " over " +
-                        truncate_label(listed, 30);
+    std::string title = "Truth table of " + shorten_words(join(formula_names, " and "), 30) + " over " +
+                        shorten_words(listed, 30);
     std::string caption = "Every assignment of true (1) and false (0) to " + listed + " (" + r_text + " " +
                           (n <= 4 ? "rows" : "cells, ordered as a Karnaugh map") +
                           "), each computed with the variables of " + join(formula_names, " and ") +

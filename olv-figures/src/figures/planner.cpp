@@ -541,11 +541,12 @@ std::optional<FigureParts> choice_bars(FigureBudget& budget, const FigureContext
             if (v) present.push_back(*v);
         if (present.size() < 2 || !spread(present)) continue;
         std::string label = tracked_label(context.values, focus);
-        std::string meaning = truncate_label(info->meaning, 50);
+        std::string meaning = shorten_words(info->meaning, 50);
         std::string body = bar_chart_marked(choices, Series{"", values}, highlight, capitalize(meaning), label,
                                             context.heading);
         if (body.empty()) continue;
-        std::string title = truncate_label(strip_paren_suffix(label), 60) + " for each choice of " + decapitalize(meaning);
+        std::string title = shorten_words(strip_paren_suffix(label), 60) + " for each choice of " +
+                            decapitalize(shorten_words(strip_paren_suffix(info->meaning), 50));
         std::string listed;
         for (const std::string& item : choice_value_labels(choices, values)) listed += (listed.empty() ? "" : "; ") + item;
         std::string caption = capitalize(strip_paren_suffix(label)) + " for every choice of " + name +
@@ -565,7 +566,7 @@ std::optional<FigureParts> matrix_cells(const FigureContext& context) {
         for (std::size_t j = 1; j <= matrix->front().size(); ++j) columns.push_back(std::to_string(j));
         std::string body = heat_map(*matrix, rows, columns, context.heading);
         if (body.empty()) return std::nullopt;
-        std::string name = truncate_label(v.meaning.empty() ? v.symbol : v.meaning, 60);
+        std::string name = shorten_words(v.meaning.empty() ? v.symbol : v.meaning, 60);
         std::string title = result_phrase(name) + " (" + std::to_string(rows.size()) + " x " +
                             std::to_string(columns.size()) + ")";
         std::string caption =
@@ -654,7 +655,7 @@ std::optional<FigureParts> text_prefixes(FigureBudget& budget, const FigureConte
         if (finite <= 3) return std::nullopt;
         std::string body = heat_map(cells, prefix_labels(rows, a), prefix_labels(columns, b), context.heading);
         if (body.empty()) return std::nullopt;
-        std::string title = truncate_label(strip_paren_suffix(label), 50) + " for the prefixes of " + a_name + " and " + b_name;
+        std::string title = shorten_words(strip_paren_suffix(label), 50) + " for the prefixes of " + a_name + " and " + b_name;
         std::string caption = "Each cell: " + decapitalize(strip_paren_suffix(label)) + " for the first letters of " +
                               a_name + " (row, its last letters shown) and of " + b_name +
                               " (column); the bottom-right cell is your full input.";
@@ -682,7 +683,7 @@ std::optional<FigureParts> text_prefixes(FigureBudget& budget, const FigureConte
     std::string body = line_chart({series}, {}, 1, static_cast<double>(chars.size()), "Length of the prefix of " + name,
                                   label, std::pair{static_cast<double>(chars.size()), *base}, "your full input",
                                   context.heading, true, false);
-    std::string title = truncate_label(strip_paren_suffix(label), 50) + " for growing prefixes of " + name;
+    std::string title = shorten_words(strip_paren_suffix(label), 50) + " for growing prefixes of " + name;
     std::string caption = capitalize(strip_paren_suffix(label)) + " for the first 1, 2, ... letters of " + name +
                           "; the last point is your full input (" + tracked_name(focus) + " = " +
                           num::format_significant(*base, 4) + ").";

@@ -238,8 +238,10 @@ std::optional<FigureParts> sweep(FigureBudget& budget, const FigureContext& cont
     std::string unit_part =
         !target.display_unit.empty() && target.display_unit != "1" ? " " + target.display_unit : std::string();
 
-    std::string title = capitalize(truncate_label(strip_paren_suffix(m), 60)) + " as " +
-                        decapitalize(truncate_label(target.label, 50)) + " varies";
+    // A title is not cut inside a word, and a remark in parentheses after
+    // an input's meaning (a hint for the form) stays out of it.
+    std::string title = capitalize(shorten_words(strip_paren_suffix(m), 60)) + " as " +
+                        decapitalize(shorten_words(target_phrase(target), 50)) + " varies";
     std::string caption = capitalize(strip_paren_suffix(m)) + " as " + short_name + " runs from " + g4(xlo) + " to " +
                           g4(xhi) + unit_part + ", every other input as you entered it (" +
                           std::to_string(valid.size()) + " solutions).";

@@ -8,6 +8,7 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -57,6 +58,36 @@ double title_char_width(char32_t c) {
     return bold_widths[c - 0x20] / 1000.0;
 }
 
+// Advance widths of DejaVu Sans (the regular face of legend and band
+// labels) for U+0020..U+007E, read from the font file the same way.
+constexpr std::array<short, 95> regular_widths{
+    318, 401, 460, 838, 636, 950, 780, 275, 390, 390, 500, 838, 318, 361, 318, 337, 636, 636, 636,
+    636, 636, 636, 636, 636, 636, 636, 337, 337, 838, 838, 838, 531, 1000, 684, 686, 698, 770, 632,
+    575, 775, 752, 295, 295, 656, 557, 863, 748, 787, 603, 787, 695, 635, 611, 732, 684, 989, 685,
+    611, 685, 390, 337, 390, 838, 500, 500, 613, 635, 550, 635, 615, 352, 635, 634, 278, 278, 579,
+    278, 974, 634, 612, 635, 635, 411, 521, 392, 634, 592, 818, 592, 592, 525, 636, 337, 636, 838};
+// In ems; other characters as wide as the widest.
+double label_char_width(char32_t c) {
+    if (c < 0x20 || c > 0x7E) return 1.0;
+    return regular_widths[c - 0x20] / 1000.0;
+}
+
+// The last " (" of a text that ends with ")": where a unit or a remark in
+// parentheses begins; npos when there is none.
+std::size_t paren_suffix_at(std::string_view text) {
+    if (text.empty() || text.back() != ')') return std::string_view::npos;
+    return text.rfind(" (");
+}
+
+// A head of a text cut inside a remark in parentheses: the remark is left
+// out whole rather than opened and cut, unless that loses two thirds.
+std::string_view leave_out_open_remark(std::string_view head) {
+    const auto opened = std::count(head.begin(), head.end(), '(') - std::count(head.begin(), head.end(), ')');
+    if (opened <= 0) return head;
+    const std::size_t paren = head.rfind(" (");
+    return paren != std::string_view::npos && paren * 3 >= head.size() ? head.substr(0, paren) : head;
+}
+
 } // namespace
 
 double title_width(std::string_view text, double font_size) {
@@ -65,22 +96,69 @@ double title_width(std::string_view text, double font_size) {
     return width * font_size;
 }
 
-std::string fit_title(std::string_view text, double room) {
-    if (title_width(text) <= room) return std::string(text);
+double label_width(std::string_view text, double font_size) {
+    double width = 0.0;
+    for (std::size_t at = 0; at < text.size();) width += label_char_width(unicode::decode_at(text, at));
+    return width * font_size;
+}
+
+std::string fit_width(std::string_view text, double room, double (*width_of)(std::string_view, double),
+                      double font_size) {
+    if (width_of(text, font_size) <= room) return std::string(text);
     constexpr std::string_view ellipsis = "\xE2\x80\xA6";
-    constexpr double font_size = 15.0;
-    double width = title_char_width(U'\u2026') * font_size;
+    double width = width_of(ellipsis, font_size);
     std::size_t end = 0;
     for (std::size_t at = 0; at < text.size();) {
-        double w = title_char_width(unicode::decode_at(text, at)) * font_size;
+        std::size_t before = at;
+        double w = width_of(text.substr(before, unicode::byte_offset(text.substr(before), 1)), font_size);
+        unicode::decode_at(text, at);
         if (width + w > room) break;
         width += w;
         end = at;
     }
-    // Dots already closing the head (a shortening made before) add nothing.
-    std::string_view head = py::trim_end(text.substr(0, end));
-    while (head.ends_with('.')) head = py::trim_end(head.substr(0, head.size() - 1));
+    std::string_view head = text.substr(0, end);
+    // A cut inside a word goes back to the word's start, unless that would
+    // leave less than half of what fits.
+    if (end < text.size() && !py::is_white_space(static_cast<unsigned char>(text[end]))) {
+        std::size_t space = head.rfind(' ');
+        if (space != std::string_view::npos && space * 2 >= end) head = head.substr(0, space);
+    }
+    head = leave_out_open_remark(head);
+    // Dots already closing the head (a shortening made before) add nothing,
+    // nor does punctuation that led to the words left out.
+    head = py::trim_end(head);
+    while (head.ends_with('.') || head.ends_with(',') || head.ends_with(';') || head.ends_with(':'))
+        head = py::trim_end(head.substr(0, head.size() - 1));
     return std::string(head) + std::string(ellipsis);
+}
+
+std::string fit_title(std::string_view text, double room) {
+    if (title_width(text) <= room) return std::string(text);
+    // An axis title ends in its unit: the words before it give way, so the
+    // unit is always read whole ("Absolute pressure on the… (Pa)").
+    if (std::size_t at = paren_suffix_at(text); at != std::string_view::npos && at > 0) {
+        std::string_view unit = text.substr(at);
+        const double unit_room = room - title_width(unit);
+        if (unit_room >= room / 3) return fit_width(text.substr(0, at), unit_room, &title_width, 15.0) + std::string(unit);
+    }
+    return fit_width(text, room, &title_width, 15.0);
+}
+
+std::string shorten_words(std::string_view text, std::size_t n) {
+    if (unicode::length(text) <= n) return std::string(text);
+    std::size_t keep = n >= 1 ? n - 1 : 0;
+    std::string_view head = text.substr(0, unicode::byte_offset(text, keep));
+    // Back to the start of a word cut in two, unless that leaves less than
+    // half of the head.
+    if (!py::is_white_space(static_cast<unsigned char>(text[head.size()]))) {
+        std::size_t space = head.rfind(' ');
+        if (space != std::string_view::npos && space * 2 >= head.size()) head = head.substr(0, space);
+    }
+    head = leave_out_open_remark(head);
+    head = py::trim_end(head);
+    while (head.ends_with('.') || head.ends_with(',') || head.ends_with(';') || head.ends_with(':'))
+        head = py::trim_end(head.substr(0, head.size() - 1));
+    return std::string(head) + "\xE2\x80\xA6";
 }
 
 std::string truncate_label(std::string_view text, std::size_t n) {
@@ -191,7 +269,7 @@ std::string tracked_label(const std::vector<AnswerValue>& values, const TrackedV
             break;
         }
     std::string name = found && !found->meaning.empty() ? found->meaning : tracked.symbol;
-    std::string text = truncate_label(capitalize(name), 48);
+    std::string text = shorten_words(capitalize(name), 48);
     if (tracked.entry) text += ", entry " + std::to_string(*tracked.entry + 1);
     if (found && !found->unit.empty() && found->unit != "1") text += " (" + found->unit + ")";
     return text;
@@ -250,7 +328,7 @@ std::string tracked_name(const TrackedValue& tracked) {
 }
 
 std::string result_phrase(std::string_view label) {
-    std::string t = truncate_label(label, 70);
+    std::string t = shorten_words(label, 70);
     std::string lower = py::lower_text(t);
     if (lower.starts_with("the ")) return capitalize(t) + ", as computed";
     return "The computed " + decapitalize(t);

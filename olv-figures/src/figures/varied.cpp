@@ -100,8 +100,13 @@ std::vector<std::size_t> bisection_order(std::size_t n) {
     return order;
 }
 
+std::string target_phrase(const SweepTarget& target) {
+    return target.in_text ? target.label : strip_paren_suffix(target.label);
+}
+
 std::string target_axis_title(const SweepTarget& target) {
-    std::string title = truncate_label(capitalize(target.label), 52);
+    // The axis title shortens itself to its room, keeping the unit.
+    std::string title = capitalize(target_phrase(target));
     if (!target.display_unit.empty() && target.display_unit != "1") title += " (" + target.display_unit + ")";
     return title;
 }
