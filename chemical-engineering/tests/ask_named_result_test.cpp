@@ -69,10 +69,19 @@ TEST(NamedResult, AskedByTheResultsOwnSymbol) {
          "chemeng_wilson_activity_coefficients", "gamma1", R"({"x":[0.3,0.7],"Lam":[[1,0.5],[1.5,1]]})"},
     };
     for (const Answered& q : answered) expect_answered(q);
-    // A bare one-letter symbol, with no word of the result beside it.
-    expect_refused({"Find D for a feed flow of 100 mol/s with zF = 0.35, xD = 0.94 and xB = 0.04.",
-                    "chemeng_binary_separator_balance", "the asked quantity is written as the symbol 'd'",
-                    R"({"zF":0.35,"xD":0.94,"xB":0.04})"});
+    const NearMiss refused[] = {
+        // A bare one-letter symbol, with no word of the result beside it.
+        {"Find D for a feed flow of 100 mol/s with zF = 0.35, xD = 0.94 and xB = 0.04.",
+         "chemeng_binary_separator_balance", "the asked quantity is written as the symbol 'd'",
+         R"({"zF":0.35,"xD":0.94,"xB":0.04})"},
+        // "product" is declared as a symbol but is a word: here it asks for
+        // arithmetic, and the result it names, a production rate, is not said.
+        {"What is the product of the conversion and the fresh feed for F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1 "
+         "in a reactor with recycle and purge?",
+         "chemeng_recycle_purge", "the result is the 'production' one, which the question does not say",
+         R"({"F0":"150 mol/s","zA":0.9,"X":0.25,"f":0.1})"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
 }
 
 TEST(NamedResult, ResultsThatShareTheAskedWords) {

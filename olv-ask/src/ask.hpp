@@ -558,6 +558,12 @@ struct TargetReading {
 TargetReading read_target_reading(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
                                   std::size_t length);
 
+// Whether a declared symbol is written as a symbol rather than as a word:
+// shorter than three characters, with "_", a digit or an upper-case letter,
+// or a Greek letter's name ("D", "y_out", "gamma1", "Nmin", "omega"); the
+// model declares symbols such as "product" and "recovery" as plain words.
+bool written_as_symbol(std::string_view symbol);
+
 // The head words of an output's meaning: its asked phrase's head words, ended
 // before a later word of one or two characters ("vapour fraction V/F") and
 // before "including" or "excluding" ("stages including the reboiler").

@@ -267,6 +267,9 @@ TEST(ReadTarget, ChoosesTheAskedOutput) {
     EXPECT_EQ(ask::meaning_head_words("theoretical stages including the partial reboiler"),
               (Words{"theoretical", "stages"}));
     EXPECT_EQ(ask::meaning_head_words("pH of the solution"), (Words{"ph"}));  // a short first word stays
+    for (const char* symbol : {"D", "y_out", "gamma1", "Nmin", "omega", "GE_RT"})
+        EXPECT_TRUE(ask::written_as_symbol(symbol)) << symbol;
+    for (const char* word : {"product", "recovery", "offset"}) EXPECT_FALSE(ask::written_as_symbol(word)) << word;
     EXPECT_EQ(ask::target_words(Words{"heat-transfer", "value", "x"}), (Words{"heat-transfer", "heat", "transfer", "x"}));
 }
 

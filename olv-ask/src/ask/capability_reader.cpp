@@ -138,9 +138,10 @@ public:
         threshold_ = std::log(documents / 15.0f + 1.0f);
         question_list_ = word_pieces(tokens);
         for (const std::string& word : question_list_) question_set_.insert(normalize_word(word));
-        for (const pack::InputSpec& input : procedure.inputs) own_symbols_.insert(normalize_word(py::lower_text(input.symbol)));
+        for (const pack::InputSpec& input : procedure.inputs)
+            if (written_as_symbol(input.symbol)) own_symbols_.insert(normalize_word(py::lower_text(input.symbol)));
         for (const pack::OutputSpec& output : procedure.outputs)
-            own_symbols_.insert(normalize_word(py::lower_text(output.symbol)));
+            if (written_as_symbol(output.symbol)) own_symbols_.insert(normalize_word(py::lower_text(output.symbol)));
         for (std::size_t d = 0; d < index.docs.size(); ++d)
             if (index.docs[d].key == procedure.key) {
                 doc_ = d;
@@ -662,6 +663,7 @@ private:
 
     // Whether an asked head word is the target output's own symbol.
     bool asked_by_symbol(const pack::OutputSpec& output) const {
+        if (!written_as_symbol(output.symbol)) return false;
         const std::string symbol = normalize_word(py::lower_text(output.symbol));
         const std::vector<std::string> asked = asked_words(asked_tokens_, asked_tokens_.size());
         return std::any_of(asked.begin(), asked.end(),
@@ -828,10 +830,14 @@ private:
             if (unit_text_[i]) continue;
             if (token.kind == TokenKind::Word) {
                 const bool acronym = is_acronym(token.text);
-                if (own_symbols_.contains(normalize_word(without_apostrophes(token.lower)))) continue;
+                // An own symbol is no foreign word, unless it is also a word
+                // of arithmetic ("product").
+                const std::string whole = normalize_word(without_apostrophes(token.lower));
+                if (own_symbols_.contains(whole) && !is_operation_word(whole)) continue;
                 for (std::string_view piece : split(token.lower, '-')) {
                     const std::string w = normalize_word(without_apostrophes(piece));
-                    if (is_stop_word(w) || unicode::length(w) < 2 || own_symbols_.contains(w)) continue;
+                    if (is_stop_word(w) || unicode::length(w) < 2) continue;
+                    if (own_symbols_.contains(w) && !is_operation_word(w)) continue;
                     if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);
                     if (distinctive(w) && !in_doc(w)) return found(w);
                 }
@@ -889,8 +895,9 @@ private:
     std::vector<std::string> question_list_;
     WordSet question_set_;
     std::optional<std::size_t> doc_;
-    // The capability's own input and output symbols, lower-cased and
-    // normalised: a question may write any of them without them being foreign.
+    // The capability's own input and output symbols that are written as
+    // symbols, lower-cased and normalised: a question may write any of them
+    // without them being foreign.
     WordSet own_symbols_;
     TargetReading target_reading_;
     // For each input that took a list: the list token or the last number of

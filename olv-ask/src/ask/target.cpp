@@ -181,6 +181,22 @@ std::vector<std::string> target_words(std::span<const std::string> asked) {
     return words;
 }
 
+bool written_as_symbol(std::string_view symbol) {
+    static constexpr std::array<std::string_view, 24> GREEK = {
+        "alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta", "theta", "iota", "kappa", "lambda", "mu",
+        "nu",    "xi",   "omicron", "pi", "rho",     "sigma", "tau", "upsilon", "phi", "chi", "psi", "omega"};
+    const std::u32string chars = unicode::decode(symbol);
+    if (chars.size() < 3) return true;
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        const char32_t c = chars[i];
+        if (c == U'_' || (c >= U'0' && c <= U'9')) return true;
+        const std::string one = unicode::to_utf8(c);
+        if (py::lower_text(one) != one) return true;
+    }
+    const std::string lower = py::lower_text(symbol);
+    return std::find(GREEK.begin(), GREEK.end(), lower) != GREEK.end();
+}
+
 std::vector<std::string> meaning_head_words(std::string_view meaning) {
     const Tokens tokens = tokenize(meaning);
     std::vector<std::string> head = asked_phrase(tokens, tokens.size(), 0, tokens.size()).head;
@@ -250,7 +266,7 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
         const pack::OutputSpec* named = nullptr;
         std::size_t count = 0;
         for (const pack::OutputSpec& output : procedure.outputs)
-            if (normalize_word(py::lower_text(output.symbol)) == *chosen) {
+            if (written_as_symbol(output.symbol) && normalize_word(py::lower_text(output.symbol)) == *chosen) {
                 named = &output;
                 ++count;
             }
