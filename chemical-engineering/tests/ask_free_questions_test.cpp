@@ -64,8 +64,10 @@ const FreeQuestion QUESTIONS[] = {
     {"What is the batch time of a second-order reaction with k = 5e-6 m^3/(mol*s), CA0 = 1000 mol/m^3 and X = 0.8?",
      "chemeng_batch_time_second_order", "SOLVED", R"j({"k":"5e-6 m^3/(mol*s)","CA0":"1000 mol/m^3","X":0.8})j", "t"},
     // "P" and "p" are two inputs: each symbol goes to the input spelt so.
+    // "feed flow" names both outputs alike and nothing else tells them apart:
+    // no target, and the answer gives both.
     {"What is the blending feed flow for W = [[0.9, 0.1], [0.2, 0.8]], p = [0.5, 0.5] and P = 100 kg/s?",
-     "chemeng_blending_flows", "NEEDS_INPUT", R"({"W":[[0.9,0.1],[0.2,0.8]],"p":[0.5,0.5],"P":"100 kg/s"})", ""},
+     "chemeng_blending_flows", "SOLVED", R"({"W":[[0.9,0.1],[0.2,0.8]],"p":[0.5,0.5],"P":"100 kg/s"})", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Model, FreeQuestions, testing::ValuesIn(QUESTIONS),

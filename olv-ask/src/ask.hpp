@@ -235,7 +235,8 @@ struct UnitReading {
 std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens, std::size_t position);
 
 // Which tokens are the unit of a stated value: those that `read_unit_text`
-// takes after each number that is not itself an exponent or a unit's "1".
+// takes after each number that is not itself an exponent or a unit's "1",
+// and after each written list ("n0 = [2, 1, 0] mol/s").
 // Such tokens are never values, asked words, foreign words or arithmetic.
 std::vector<bool> unit_text_marks(std::span<const QuestionToken> tokens);
 
@@ -413,8 +414,13 @@ extern const std::array<std::string_view, 14> QUESTION_WORDS;
 bool is_list_word(std::string_view word);
 bool is_question_word(std::string_view word);
 
-// The clause [start, end) that asks the question: from the last question
-// word (token 0 when there is none) to the first ".", "?", "!" or ";" after it.
+// The clause [start, end) that asks the question, within the sentence that
+// asks it (sentences end at ".", "?", "!" or ";"): the last sentence that a
+// question word opens (at its start, after "please" or "can you", or after a
+// comma or colon), else the last one ending in "?", else the last one with a
+// question word inside, else the first. The clause starts at that question
+// word (the sentence's first token when it has none) and ends with the
+// sentence.
 std::pair<std::size_t, std::size_t> question_span(std::span<const QuestionToken> tokens);
 
 // The lower texts of the Word tokens split at "-" (empty pieces dropped),
@@ -535,6 +541,33 @@ std::vector<std::pair<std::size_t, std::string>> candidate_overlap(std::span<con
 // The output of the procedure that the question asks for, or none.
 std::optional<std::string> read_target(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
                                        std::size_t length);
+
+// How the target was read: by an output's own symbol, by the words of the
+// outputs, by the head noun of the capability's name (which names the
+// primary output), or from the words of the question clause.
+enum class TargetWay : std::uint8_t { None, Symbol, Words, Name, Clause };
+
+struct TargetReading {
+    std::optional<std::string> symbol;
+    TargetWay way = TargetWay::None;
+    // With no symbol: the outputs that the asked words name equally well.
+    std::vector<std::string> tied;
+};
+
+// `read_target` with the way it chose and the outputs that tie.
+TargetReading read_target_reading(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
+                                  std::size_t length);
+
+// Whether a declared symbol is written as a symbol rather than as a word:
+// shorter than three characters, with "_", a digit or an upper-case letter,
+// or a Greek letter's name ("D", "y_out", "gamma1", "Nmin", "omega"); the
+// model declares symbols such as "product" and "recovery" as plain words.
+bool written_as_symbol(std::string_view symbol);
+
+// The head words of an output's meaning: its asked phrase's head words, ended
+// before a later word of one or two characters ("vapour fraction V/F") and
+// before "including" or "excluding" ("stages including the reboiler").
+std::vector<std::string> meaning_head_words(std::string_view meaning);
 
 // ---------------------------------------------------------------- readings
 

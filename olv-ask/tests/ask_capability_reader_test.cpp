@@ -173,12 +173,14 @@ const Case CASES[] = {
     // Both numbers' words point at the same input only: neither is placed.
     {"close_call", "chemeng_pipe", "The pipe 10 m, the pipe 20 m, eff = 0.7. What is the frictional pressure drop?",
      R"({"eff":0.7})", "L | D", 2, ""},
-    // A number whose words describe a result is still placed, with a doubt.
+    // A number whose words describe a result keeps its doubt and stays off
+    // the input, which is then mentioned but not read.
     {"result_words", "chemeng_pipe",
      "Pipe length 10 m, pipe diameter 0.1 m, eff = 0.7, and the wall roughness frictional drop 0.002. What is the "
      "frictional pressure drop?",
-     R"({"L":"10 m","D":"0.1 m","eff":0.7,"rough":0.002})", "", 0,
-     "the words before 0.002 describe a result, not rough"},
+     R"({"L":"10 m","D":"0.1 m","eff":0.7})", "", 0,
+     "the words before 0.002 describe a result, not rough | the question mentions 'wall' of the optional input "
+     "rough, which is not read"},
     // Lists.
     {"one_list", "chemeng_mix", "Feed [0.2, 0.8]. What is the mixture rate?", R"({"x":[0.2,0.8]})", "", 0, ""},
     {"two_lists_in_order", "chemeng_mix", "[0.2, 0.8] and [3, 4]. What is the mixture rate?",
@@ -211,10 +213,10 @@ const Case CASES[] = {
      R"({"arrangement":"cross"})", "n", 1, ""},
     {"percent_word_in_meaning", "chemeng_stage", "Cross, 5, recovery 95 %. What is the number of theoretical stages?",
      R"({"arrangement":"cross","n":5,"pct":95.0})", "", 0, ""},
+    // "column" is a word of the capability's name, not only of the optional
+    // input's meaning.
     {"text_expression", "chemeng_stage", "name = tall column, cross, 5. What is the number of theoretical stages?",
-     R"({"arrangement":"cross","n":5})", "", 0,
-     "name is written as an expression this reader does not read | the question mentions 'column' of the optional "
-     "input name, which is not read"},
+     R"({"arrangement":"cross","n":5})", "", 0, "name is written as an expression this reader does not read"},
     {"text_word", "chemeng_stage", "name = C101, cross, 5. What is the number of theoretical stages?",
      R"({"arrangement":"cross","n":5,"name":"C101"})", "", 0, ""},
 };

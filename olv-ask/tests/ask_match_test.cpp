@@ -122,12 +122,12 @@ TEST(ReadUnitText, ReadsTheLongestUnitWrittenAfterAValue) {
 }
 
 TEST(UnitTextMarks, MarkTheUnitOfEveryStatedValue) {
-    const ask::Tokens tokens = ask::tokenize("k = 0.002 s^-1 and v0 = 0.005 m^3/s, 3 stages");
+    const ask::Tokens tokens = ask::tokenize("k = 0.002 s^-1 and v0 = 0.005 m^3/s, 3 stages, n0 = [2, 1] mol/s");
     const std::vector<bool> marks = ask::unit_text_marks(tokens);
     std::string marked;
     for (std::size_t i = 0; i < tokens.size(); ++i)
         if (marks[i]) marked += tokens[i].text + " ";
-    EXPECT_EQ(marked, "s ^ - 1 m ^ 3 / s ");
+    EXPECT_EQ(marked, "s ^ - 1 m ^ 3 / s mol / s ");
 }
 
 TEST(ValueJson, WritesEveryInputKind) {

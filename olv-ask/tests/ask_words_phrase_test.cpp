@@ -27,6 +27,15 @@ TEST(WordTables, QuestionSpan) {
         {"What is the flow rate? Find the pressure drop.", 6, 10},  // the last question word wins
         {"what is the duty", 0, 4},                                  // runs to the end
         {"Given x = 3; how hot is it", 5, 9},
+        // No question word: the sentence that ends in "?" asks.
+        {"F0 = 150 mol/s. Purge flow?", 7, 9},
+        // A question word inside a sentence is a verb or a relative word.
+        {"How many stages does the method give for q = 1?", 0, 11},
+        {"Find the flow of a stream which is hot", 0, 9},
+        // After a comma, and after a request, a question word still opens.
+        {"For F = 100 mol/s, find the flow", 8, 11},
+        {"Please compute the duty", 1, 4},
+        {"We need to determine the duty", 3, 6},
     };
     for (const Case& c : cases) {
         const ask::Tokens tokens = ask::tokenize(c.text);
@@ -223,6 +232,44 @@ TEST(ReadTarget, ChoosesTheAskedOutput) {
         const ask::Tokens tokens = ask::tokenize(c.question);
         EXPECT_EQ(ask::read_target(*c.procedure, tokens, tokens.size()), c.target) << c.question;
     }
+
+    // How the target was chosen, and the outputs that stay tied.
+    pack::Procedure flash;
+    flash.name = "Isothermal flash";
+    flash.primary = "VF";
+    flash.outputs = {output("VF", "vapour fraction V/F"), output("x", "liquid mole fractions"),
+                     output("y", "vapour mole fractions"), output("y_out", "mole fraction in the leaving gas")};
+    struct WayCase {
+        const pack::Procedure* procedure;
+        const char* question;
+        std::optional<std::string> target;
+        ask::TargetWay way;
+        Words tied;
+    };
+    const WayCase ways[] = {
+        {&flash, "y_out?", "y_out", ask::TargetWay::Symbol, {}},
+        // "vapour fraction" fits VF and y alike; y's "mole" is not said.
+        {&flash, "What is the vapour fraction?", "VF", ask::TargetWay::Words, {}},
+        {&flash, "What is the mole fraction of the vapour?", "y", ask::TargetWay::Words, {}},
+        {&heater, "What is the heater?", "T_out", ask::TargetWay::Name, {}},
+        {&single, "What is the value of it for the shaft?", "W", ask::TargetWay::Clause, {}},
+        {&tied, "What is the temperature?", std::nullopt, ask::TargetWay::None, {"T_a", "T_b"}},
+        {&tied, "What is the temperature of stream b?", "T_b", ask::TargetWay::Words, {}},
+    };
+    for (const WayCase& c : ways) {
+        const ask::Tokens tokens = ask::tokenize(c.question);
+        const ask::TargetReading r = ask::read_target_reading(*c.procedure, tokens, tokens.size());
+        EXPECT_EQ(r.symbol, c.target) << c.question;
+        EXPECT_EQ(r.way, c.way) << c.question;
+        EXPECT_EQ(r.tied, c.tied) << c.question;
+    }
+    EXPECT_EQ(ask::meaning_head_words("vapour fraction V/F"), (Words{"vapour", "fraction"}));
+    EXPECT_EQ(ask::meaning_head_words("theoretical stages including the partial reboiler"),
+              (Words{"theoretical", "stages"}));
+    EXPECT_EQ(ask::meaning_head_words("pH of the solution"), (Words{"ph"}));  // a short first word stays
+    for (const char* symbol : {"D", "y_out", "gamma1", "Nmin", "omega", "GE_RT"})
+        EXPECT_TRUE(ask::written_as_symbol(symbol)) << symbol;
+    for (const char* word : {"product", "recovery", "offset"}) EXPECT_FALSE(ask::written_as_symbol(word)) << word;
     EXPECT_EQ(ask::target_words(Words{"heat-transfer", "value", "x"}), (Words{"heat-transfer", "heat", "transfer", "x"}));
 }
 

@@ -106,8 +106,10 @@ std::vector<std::string> asked_words(std::span<const QuestionToken> tokens, std:
     const QuestionToken& first = tokens[start];
     if (first.kind == TokenKind::Word && is_question_word(first.lower))
         return asked_phrase(tokens, length, start + 1, end).head;
-    if (tokens[0].kind == TokenKind::Word && !in_table(OPENING_WORDS, tokens[0].lower))
-        return asked_phrase(tokens, length, 0, end).head;
+    // No question word opens the clause: the clause is a sentence of its own
+    // ("Purge flow?") and names what it asks for from its first word on.
+    if (first.kind == TokenKind::Word && !in_table(OPENING_WORDS, first.lower))
+        return asked_phrase(tokens, length, start, end).head;
     return {};
 }
 

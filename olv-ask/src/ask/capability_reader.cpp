@@ -9,6 +9,7 @@
 #include "py/str_methods.hpp"
 #include "py/unicode.hpp"
 
+#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -116,6 +117,7 @@ std::int64_t truncate_saturating(double x) {
 struct ListCandidate {
     std::size_t position = 0;
     json::Value value;
+    std::size_t last = 0;  // the list token, or the last number of a run
 };
 
 // One call's working state.
@@ -124,7 +126,8 @@ public:
     CapabilityReader(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
                      std::span<const QuestionToken> tokens)
         : package_(package), index_(index), procedure_(procedure), tokens_(tokens), used_(tokens.size(), false),
-          unit_text_(unit_text_marks(tokens)), asked_tokens_(tokens.begin(), tokens.end()) {
+          unit_text_(unit_text_marks(tokens)), asked_tokens_(tokens.begin(), tokens.end()),
+          quantity_unit_(tokens.size(), false) {
         // The asked phrase and the target are read with each unit standing
         // with its value, as a number does, so that no unit is taken for a
         // word of what the question asks.
@@ -135,6 +138,10 @@ public:
         threshold_ = std::log(documents / 15.0f + 1.0f);
         question_list_ = word_pieces(tokens);
         for (const std::string& word : question_list_) question_set_.insert(normalize_word(word));
+        for (const pack::InputSpec& input : procedure.inputs)
+            if (written_as_symbol(input.symbol)) own_symbols_.insert(normalize_word(py::lower_text(input.symbol)));
+        for (const pack::OutputSpec& output : procedure.outputs)
+            if (written_as_symbol(output.symbol)) own_symbols_.insert(normalize_word(py::lower_text(output.symbol)));
         for (std::size_t d = 0; d < index.docs.size(); ++d)
             if (index.docs[d].key == procedure.key) {
                 doc_ = d;
@@ -148,6 +155,7 @@ public:
         place_lists(std::move(candidates));
         place_numbers();
         read_choices();
+        check_list_units();
         close_inputs();
         read_asked_target();
         foreign_words();
@@ -165,6 +173,13 @@ private:
         auto it = package_.kinds.find(input.kind);
         if (it == package_.kinds.end() || is_dimensionless(it->second.dim)) return std::nullopt;
         return it->second.dim;
+    }
+
+    // The dimension of an output's quantity kind; all zero for a kind that
+    // is dimensionless or not declared.
+    Dim output_dim(const pack::OutputSpec& output) const {
+        auto it = package_.kinds.find(output.kind);
+        return it == package_.kinds.end() ? Dim{} : it->second.dim;
     }
 
     bool distinctive(std::string_view word) const {
@@ -201,6 +216,10 @@ private:
             std::optional<engine::InputValue> value = assigned_value(*input, i + 2);
             if (!value) continue;
             if (values_.contains(input->symbol)) doubt(input->symbol + " is given twice");
+            if (std::holds_alternative<engine::InputValue::Json>(value->value))
+                list_end_.insert_or_assign(input->symbol, i + 2);
+            else
+                list_end_.erase(input->symbol);
             values_.insert_or_assign(input->symbol, std::move(*value));
             used_[i] = used_[i + 1] = used_[i + 2] = true;
         }
@@ -230,7 +249,8 @@ private:
             const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
             if (const std::optional<Dim> dim = kind_dim(input)) {
                 if (unit && dims_equal(unit->unit.dim, *dim)) {
-                    for (std::size_t k = at + 1; k < at + 1 + unit->count && k < tokens_.size(); ++k) used_[k] = true;
+                    for (std::size_t k = at + 1; k < at + 1 + unit->count && k < tokens_.size(); ++k)
+                        used_[k] = quantity_unit_[k] = true;
                     return engine::InputValue{engine::InputValue::Str{token.text + " " + unit->text}};
                 }
                 doubt(input.symbol + " needs a unit of its kind");
@@ -260,7 +280,8 @@ private:
                               [&] {
                                   const QuestionToken& next = tokens_[at + 1];
                                   return next.text == "?" || next.text == ";" || next.text == "." ||
-                                         next.text == "," || next.text == "!" || next.lower == "and";
+                                         next.text == "," || next.text == "!" || next.text == ")" ||
+                                         next.text == "]" || next.lower == "and";
                               }();
             if (ends) return engine::InputValue{engine::InputValue::Str{token.text}};
             doubt(input.symbol + " is written as an expression this reader does not read");
@@ -288,7 +309,7 @@ private:
                 if (token.text.starts_with('(') && pairs >= 2)
                     doubt("points written as pairs are read only by a documented form");
                 if (std::optional<json::Value> list = read_list_text(token.text))
-                    out.push_back({i, std::move(*list)});
+                    out.push_back({i, std::move(*list), i});
                 else
                     doubt("a list that is not a list of numbers");
                 used_[i] = true;
@@ -301,7 +322,7 @@ private:
                     array.push_back(std::isfinite(x) ? json::Value(x) : json::Value(nullptr));
                     used_[k] = true;
                 }
-                out.push_back({i, std::move(array)});
+                out.push_back({i, std::move(array), run.back()});
                 i = run.back();
             }
         }
@@ -360,9 +381,11 @@ private:
             }
             const PairAssignment assignment = assign_pairs(scores, LIST_MARGIN);
             if (assignment.open_rows.empty()) {
-                for (const auto& [r, c] : assignment.pairs)
+                for (const auto& [r, c] : assignment.pairs) {
                     values_.insert_or_assign(inputs[c]->symbol,
                                              engine::InputValue{engine::InputValue::Json{candidates[r].value}});
+                    list_end_.insert_or_assign(inputs[c]->symbol, candidates[r].last);
+                }
                 return;
             }
             if (any) doubt("which list is which is not clear from the words before them");
@@ -382,6 +405,7 @@ private:
             if (found) {
                 values_.insert_or_assign(inputs[k]->symbol,
                                          engine::InputValue{engine::InputValue::Json{std::move(candidate.value)}});
+                list_end_.insert_or_assign(inputs[k]->symbol, candidate.last);
                 cursor = k + 1;
             } else {
                 ++reading_.unread;
@@ -437,22 +461,38 @@ private:
         PairAssignment assignment = assign_pairs(scores, NUMBER_MARGIN);
         sole_leftover(numbers, inputs, scores, assignment);
 
-        for (const auto& [r, c] : assignment.pairs) {
+        // A number whose own words describe a result rather than its input
+        // keeps its doubt and stays off the input: a form filled with it
+        // would compute with a value the question gave for something else.
+        std::vector<bool> describes_result(assignment.pairs.size(), false);
+        for (std::size_t p = 0; p < assignment.pairs.size(); ++p) {
+            const auto [r, c] = assignment.pairs[p];
             const FreeNumber& number = numbers[r];
             const pack::InputSpec& input = *inputs[c];
             const QuestionToken& token = tokens_[number.position];
             const float own = match_score(number.context, labels[c], index_.term_weights);
+            const Dim dim = number.unit && !number.percent ? number.unit->unit.dim : Dim{};
             for (const pack::OutputSpec& output : procedure_.outputs) {
+                // Only a result of the number's own dimension can be what
+                // it states: "after 5 yr" is no cumulative volume.
+                if (!dims_equal(output_dim(output), dim)) continue;
                 if (match_score(number.context, output_label_words(output), index_.term_weights) > own) {
                     doubt("the words before " + token.text + " describe a result, not " + input.symbol);
+                    describes_result[p] = true;
                     break;
                 }
             }
         }
-        for (const auto& [r, c] : assignment.pairs) {
+        for (std::size_t p = 0; p < assignment.pairs.size(); ++p) {
+            if (describes_result[p]) continue;
+            const auto [r, c] = assignment.pairs[p];
             const FreeNumber& number = numbers[r];
             const pack::InputSpec& input = *inputs[c];
             values_.insert_or_assign(input.symbol, number_value(number, input));
+            if (kind_dim(input) && number.unit)
+                for (std::size_t k = number.position + 1;
+                     k <= number.position + number.unit->count && k < tokens_.size(); ++k)
+                    quantity_unit_[k] = true;
         }
         reading_.unread += assignment.open_rows.size();
     }
@@ -499,23 +539,44 @@ private:
 
     // ---- choices and the closing pass
 
-    bool choice_written(std::string_view choice) const {
+    bool choice_written(std::string_view choice, std::span<const std::string> words_written) const {
+        // A choice written whole, as declared ("mmHg_degC").
+        const std::string whole = py::lower_text(choice);
+        for (std::size_t i = 0; i < tokens_.size(); ++i)
+            if (tokens_[i].kind == TokenKind::Word && !quantity_unit_[i] && tokens_[i].lower == whole) return true;
         const std::vector<std::string> words = name_words(choice);
-        if (words.empty() || words.size() > question_list_.size()) return false;
-        for (std::size_t start = 0; start + words.size() <= question_list_.size(); ++start)
-            if (std::equal(words.begin(), words.end(), question_list_.begin() + static_cast<std::ptrdiff_t>(start)))
+        if (words.empty() || words.size() > words_written.size()) return false;
+        for (std::size_t start = 0; start + words.size() <= words_written.size(); ++start)
+            if (std::equal(words.begin(), words.end(), words_written.begin() + static_cast<std::ptrdiff_t>(start)))
                 return true;
         return false;
     }
 
+    // The question's word pieces, with an empty word in place of each piece
+    // of a unit that a placed quantity took, so that "P = 1.5 MPa" does not
+    // choose MPa as the unit of other values.
+    std::vector<std::string> choice_words() const {
+        std::vector<std::string> words;
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            const std::vector<std::string> pieces = word_pieces(tokens_.subspan(i, 1));
+            if (!quantity_unit_[i]) {
+                words.insert(words.end(), pieces.begin(), pieces.end());
+                continue;
+            }
+            words.insert(words.end(), pieces.size(), std::string());
+        }
+        return words;
+    }
+
     void read_choices() {
+        const std::vector<std::string> words_written = choice_words();
         std::vector<const pack::InputSpec*> inputs;
         std::span<const pack::InputSpec> rest = procedure_.inputs;
         while (const pack::InputSpec* input = next_choice_input(rest, values_)) inputs.push_back(input);
         for (const pack::InputSpec* input : inputs) {
             std::vector<const std::string*> written;
             for (const std::string& choice : input->choices)
-                if (choice_written(choice)) written.push_back(&choice);
+                if (choice_written(choice, words_written)) written.push_back(&choice);
             if (written.size() == 1)
                 values_.insert_or_assign(input->symbol, engine::InputValue{engine::InputValue::Str{*written.front()}});
             else if (written.size() > 1)
@@ -523,7 +584,53 @@ private:
         }
     }
 
+    // A unit written after a list is read by no input: the list's numbers are
+    // taken as they stand. That is right only when the unit is the one the
+    // capability reads them in: the choice of unit it read ("Psat = [90, 30]
+    // kPa" with p_unit kPa), or the unit its input's meaning names ("feed
+    // amounts, mol (or mol/s)"). Any other unit would scale the numbers, so it
+    // leaves the reading in doubt.
+    void check_list_units() {
+        for (const auto& [symbol, last] : list_end_) {
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, last);
+            if (!unit) continue;
+            const pack::InputSpec* input = nullptr;
+            for (const pack::InputSpec& spec : procedure_.inputs)
+                if (spec.symbol == symbol) input = &spec;
+            if (!input || unit_named(input->meaning, unit->text)) continue;
+            const std::string lower_unit = py::lower_text(unit->text);
+            bool chosen = false;
+            for (const pack::InputSpec& spec : procedure_.inputs) {
+                if (spec.type != "choice") continue;
+                auto it = values_.find(spec.symbol);
+                if (it == values_.end()) continue;
+                const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value);
+                if (text && py::lower_text(text->value) == lower_unit) chosen = true;
+            }
+            if (!chosen) doubt("the unit written after the list of " + symbol + " is not the one it is read in");
+        }
+    }
+
+    // Whether a text names the unit as a word of its own ("g/mol", "K").
+    static bool unit_named(std::string_view text, std::string_view unit) {
+        const auto word_char = [](char ch) {
+            return std::isalnum(static_cast<unsigned char>(ch)) != 0 || ch == '_' || (ch & 0x80) != 0;
+        };
+        for (std::size_t at = text.find(unit); at != std::string_view::npos; at = text.find(unit, at + 1)) {
+            const bool before = at == 0 || !word_char(text[at - 1]);
+            const std::size_t after = at + unit.size();
+            if (before && (after == text.size() || !word_char(text[after]))) return true;
+        }
+        return false;
+    }
+
     void close_inputs() {
+        // Words of the capability's name or of a required input say what the
+        // capability is about, not that an optional input was stated.
+        WordSet own_words;
+        insert_words(own_words, procedure_.name);
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (input.required) insert_words(own_words, input.meaning);
         for (const pack::InputSpec& input : procedure_.inputs) {
             if (auto it = values_.find(input.symbol); it != values_.end()) {
                 reading_.inputs.emplace_back(input.symbol, it->second);
@@ -535,7 +642,7 @@ private:
             }
             if (input.type == "choice") continue;
             for (const std::string& word : word_set(input.meaning)) {
-                if (is_list_word(word)) continue;
+                if (is_list_word(word) || own_words.contains(word)) continue;
                 if (question_set_.contains(word) && distinctive(word)) {
                     doubt("the question mentions '" + word + "' of the optional input " + input.symbol +
                           ", which is not read");
@@ -554,16 +661,30 @@ private:
         return nullptr;
     }
 
+    // Whether an asked head word is the target output's own symbol.
+    bool asked_by_symbol(const pack::OutputSpec& output) const {
+        if (!written_as_symbol(output.symbol)) return false;
+        const std::string symbol = normalize_word(py::lower_text(output.symbol));
+        const std::vector<std::string> asked = asked_words(asked_tokens_, asked_tokens_.size());
+        return std::any_of(asked.begin(), asked.end(),
+                           [&](const std::string& word) { return normalize_word(word) == symbol; });
+    }
+
     void read_asked_target() {
-        reading_.target = read_target(procedure_, asked_tokens_, asked_tokens_.size());
+        target_reading_ = read_target_reading(procedure_, asked_tokens_, asked_tokens_.size());
+        reading_.target = target_reading_.symbol;
         if (!reading_.target) {
-            doubt("the question does not name a result this capability gives");
+            // Outputs that the asked words name equally well are all in the
+            // answer: the question does name a result.
+            if (target_reading_.tied.empty()) doubt("the question does not name a result this capability gives");
             return;
         }
         const pack::OutputSpec* output = target_output();
         if (!output) return;
-        const Tokens meaning = tokenize(output->meaning);
-        std::vector<std::string> head = asked_phrase(meaning, meaning.size(), 0, meaning.size()).head;
+        // A target named by the capability's own name, or asked for by its
+        // own symbol, has no qualifier the question must repeat.
+        if (target_reading_.way == TargetWay::Name || asked_by_symbol(*output)) return;
+        std::vector<std::string> head = meaning_head_words(output->meaning);
         if (head.empty()) return;
         head.pop_back();
         std::vector<std::string> pieces;
@@ -586,15 +707,27 @@ private:
         WordSet asked;
         for (const std::string& word : phrase.head) add_label_word(asked, word);
         for (const std::string& word : phrase.of) add_label_word(asked, word);
-        if (!reading_.target) return phrase;
+        if (!reading_.target && target_reading_.tied.empty()) return phrase;
         WordSet target_words;
-        if (const pack::OutputSpec* output = target_output()) {
-            insert_words(target_words, output->meaning);
-            target_words.insert(normalize_word(py::lower_text(output->symbol)));
-        }
+        const auto add_output_words = [&](const pack::OutputSpec& output) {
+            insert_words(target_words, output.meaning);
+            target_words.insert(normalize_word(py::lower_text(output.symbol)));
+        };
+        if (const pack::OutputSpec* output = target_output()) add_output_words(*output);
+        for (const pack::OutputSpec& output : procedure_.outputs)
+            if (std::find(target_reading_.tied.begin(), target_reading_.tied.end(), output.symbol) !=
+                target_reading_.tied.end())
+                add_output_words(output);
         const std::size_t shared = shared_word_count(asked, target_words);
-        reading_.fit = static_cast<float>(shared);
-        if (*reading_.target == procedure_.primary) reading_.fit += 1.5f;
+        // Tied outputs are checked against the inputs below but add no fit:
+        // the question names none of them alone.
+        if (reading_.target) {
+            reading_.fit = static_cast<float>(shared);
+            if (*reading_.target == procedure_.primary) reading_.fit += 1.5f;
+        }
+        // The capability's name named the target: words of the name that an
+        // input's meaning shares do not make the question ask for that input.
+        if (target_reading_.way == TargetWay::Name) return phrase;
         for (const pack::InputSpec& input : procedure_.inputs) {
             if (shared_word_count(input_label_words(input), asked) > shared) {
                 doubt("the asked quantity is the input " + input.symbol);
@@ -609,14 +742,33 @@ private:
         insert_words(vocabulary, procedure_.name);
         insert_words(vocabulary, procedure_.topic);
         for (const std::string& keyword : procedure_.keywords) insert_words(vocabulary, keyword);
-        if (const pack::OutputSpec* output = target_output()) {
-            insert_words(vocabulary, output->meaning);
-            insert_symbol_pieces(vocabulary, output->symbol);
-            vocabulary.insert(normalize_word(py::lower_text(output->symbol)));
+        for (const pack::OutputSpec& output : procedure_.outputs) {
+            const bool tied = std::find(target_reading_.tied.begin(), target_reading_.tied.end(), output.symbol) !=
+                              target_reading_.tied.end();
+            if (&output != target_output() && !tied) continue;
+            insert_words(vocabulary, output.meaning);
+            insert_symbol_pieces(vocabulary, output.symbol);
+            vocabulary.insert(normalize_word(py::lower_text(output.symbol)));
+        }
+        // "the distillate flow D": the target's symbol beside words of its
+        // meaning names the same result twice.
+        const pack::OutputSpec* target = target_output();
+        const std::string target_symbol = target ? normalize_word(py::lower_text(target->symbol)) : std::string();
+        bool named_in_words = false;
+        if (target) {
+            WordSet meaning;
+            insert_words(meaning, target->meaning);
+            for (const std::string& head : phrase.head) {
+                const std::string w = normalize_word(head);
+                if (w != target_symbol && unicode::length(w) > 2 && !is_stop_word(w) && !is_list_word(w) &&
+                    meaning.contains(w))
+                    named_in_words = true;
+            }
         }
         for (const std::string& head : phrase.head) {
             const std::string w = normalize_word(head);
             if (is_stop_word(w) || is_list_word(w)) continue;
+            if (named_in_words && w == target_symbol) continue;
             if (unicode::length(w) < 3) {
                 doubt("the asked quantity is written as the symbol '" + w + "'");
                 return;
@@ -648,7 +800,8 @@ private:
         for (const std::string& word : phrase.of) {
             for (const std::string& piece : hyphen_pieces(word)) {
                 // An empty piece ("a--b") names nothing.
-                if (piece.empty() || is_stop_word(piece) || is_list_word(piece) || vocabulary.contains(piece))
+                if (piece.empty() || is_stop_word(piece) || is_list_word(piece) || vocabulary.contains(piece) ||
+                    own_symbols_.contains(piece))
                     continue;
                 doubt("the question asks about a result of '" + piece + "', which this capability does not name");
                 return;
@@ -668,6 +821,7 @@ private:
             if (unit_text_[i]) continue;
             if (token.kind != TokenKind::Word || !is_acronym(token.text) || !has_letter(token.text)) continue;
             const std::string w = normalize_word(token.lower);
+            if (own_symbols_.contains(w)) continue;
             if (index_.term_weights.contains(w) && !in_doc(w)) return found(w);
         }
         const auto [start, end] = question_span(tokens_);
@@ -676,9 +830,14 @@ private:
             if (unit_text_[i]) continue;
             if (token.kind == TokenKind::Word) {
                 const bool acronym = is_acronym(token.text);
+                // An own symbol is no foreign word, unless it is also a word
+                // of arithmetic ("product").
+                const std::string whole = normalize_word(without_apostrophes(token.lower));
+                if (own_symbols_.contains(whole) && !is_operation_word(whole)) continue;
                 for (std::string_view piece : split(token.lower, '-')) {
                     const std::string w = normalize_word(without_apostrophes(piece));
                     if (is_stop_word(w) || unicode::length(w) < 2) continue;
+                    if (own_symbols_.contains(w) && !is_operation_word(w)) continue;
                     if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);
                     if (distinctive(w) && !in_doc(w)) return found(w);
                 }
@@ -736,6 +895,17 @@ private:
     std::vector<std::string> question_list_;
     WordSet question_set_;
     std::optional<std::size_t> doc_;
+    // The capability's own input and output symbols that are written as
+    // symbols, lower-cased and normalised: a question may write any of them
+    // without them being foreign.
+    WordSet own_symbols_;
+    TargetReading target_reading_;
+    // For each input that took a list: the list token or the last number of
+    // the run, after which its unit would stand.
+    std::map<std::string, std::size_t> list_end_;
+    // Tokens of a unit that a number placed on a dimensional input took: the
+    // unit of that quantity, not a written choice.
+    std::vector<bool> quantity_unit_;
 };
 
 } // namespace

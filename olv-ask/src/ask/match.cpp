@@ -360,7 +360,9 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
 std::vector<bool> unit_text_marks(std::span<const QuestionToken> tokens) {
     std::vector<bool> marks(tokens.size(), false);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
-        if (marks[i] || tokens[i].kind != TokenKind::Number || (i > 0 && tokens[i - 1].text == "^")) continue;
+        if (marks[i] || (tokens[i].kind != TokenKind::Number && tokens[i].kind != TokenKind::List) ||
+            (i > 0 && tokens[i - 1].text == "^"))
+            continue;
         if (const auto unit = read_unit_text(tokens, i))
             for (std::size_t k = i + 1; k <= i + unit->count && k < tokens.size(); ++k) marks[k] = true;
     }

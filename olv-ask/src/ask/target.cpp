@@ -50,10 +50,14 @@ std::optional<std::string> head_noun(std::string_view text) {
     return normalize_word(phrase.head.back());
 }
 
-// The output that the question's clause shares the most words with, when
-// one stands out.
-std::optional<std::string> target_from_clause(const pack::Procedure& procedure, std::span<const QuestionToken> tokens) {
-    if (procedure.outputs.empty()) return std::nullopt;
+std::optional<std::string> meaning_head_noun(std::string_view meaning) {
+    const std::vector<std::string> head = meaning_head_words(meaning);
+    if (head.empty()) return std::nullopt;
+    return normalize_word(head.back());
+}
+
+// The words of the question clause, normalised, without stop and list words.
+WordSet clause_words(std::span<const QuestionToken> tokens) {
     const auto [start, end] = question_span(tokens);
     WordSet clause;
     for (std::size_t i = start; i < end; ++i) {
@@ -61,6 +65,88 @@ std::optional<std::string> target_from_clause(const pack::Procedure& procedure, 
         std::string word = normalize_word(without_apostrophes(tokens[i].lower));
         if (is_plain_word(word)) clause.insert(std::move(word));
     }
+    return clause;
+}
+
+// Whether the question says every qualifier of the output's meaning (the
+// head words before its head noun).
+bool qualifiers_said(const pack::OutputSpec& output, std::span<const QuestionToken> tokens) {
+    std::vector<std::string> head = meaning_head_words(output.meaning);
+    if (head.empty()) return true;
+    head.pop_back();
+    WordSet question;
+    for (const std::string& word : word_pieces(tokens)) question.insert(normalize_word(word));
+    std::vector<std::string> pieces;
+    for (const std::string& word : head)
+        for (std::string& piece : hyphen_pieces(word)) pieces.push_back(std::move(piece));
+    std::span<const std::string> rest = pieces;
+    return !next_new_word(rest, question);
+}
+
+// Among outputs that the asked words name equally well: the one that the
+// words after the asked phrase (its of-words), then the other words of the
+// clause, then the qualifiers the question says, set apart; none when they
+// do not.
+std::optional<std::string> break_tie(const pack::Procedure& procedure, std::span<const std::size_t> tied,
+                                     std::span<const WordSet> sets, std::span<const QuestionToken> tokens) {
+    // The symbols that values are assigned to ("for W = ...") state data,
+    // not what is asked.
+    const auto [start, end] = question_span(tokens);
+    const auto assigned = [&](std::size_t i) {
+        return i + 1 < tokens.size() && (tokens[i + 1].text == "=" || tokens[i + 1].text == ":");
+    };
+    WordSet symbols;
+    WordSet clause;
+    for (std::size_t i = start; i < end; ++i) {
+        if (tokens[i].kind != TokenKind::Word) continue;
+        std::string word = normalize_word(without_apostrophes(tokens[i].lower));
+        if (!is_plain_word(word)) continue;
+        if (assigned(i))
+            symbols.insert(std::move(word));
+        else
+            clause.insert(std::move(word));
+    }
+    std::vector<std::string> of_words;
+    if (!asked_words(tokens, tokens.size()).empty()) {
+        const bool opens = tokens[start].kind == TokenKind::Word && is_question_word(tokens[start].lower);
+        for (const std::string& word : asked_phrase(tokens, tokens.size(), opens ? start + 1 : start, end).of) {
+            std::string normal = normalize_word(word);
+            if (is_plain_word(normal) && !symbols.contains(normal)) of_words.push_back(std::move(normal));
+        }
+    }
+    const auto unique_best = [&](auto&& count) -> std::optional<std::size_t> {
+        std::size_t best = 0;
+        std::optional<std::size_t> only;
+        for (std::size_t index : tied) {
+            const std::size_t n = count(index);
+            if (n > best) {
+                best = n;
+                only = index;
+            } else if (n == best) {
+                only.reset();
+            }
+        }
+        return best > 0 ? only : std::nullopt;
+    };
+    if (auto index = unique_best([&](std::size_t i) {
+            return static_cast<std::size_t>(std::count_if(
+                of_words.begin(), of_words.end(), [&](const std::string& w) { return sets[i].contains(w); }));
+        }))
+        return procedure.outputs[*index].symbol;
+    if (auto index = unique_best([&](std::size_t i) { return shared_word_count(clause, sets[i]); }))
+        return procedure.outputs[*index].symbol;
+    if (auto index = unique_best([&](std::size_t i) {
+            return static_cast<std::size_t>(qualifiers_said(procedure.outputs[i], tokens));
+        }))
+        return procedure.outputs[*index].symbol;
+    return std::nullopt;
+}
+
+// The output that the question's clause shares the most words with, when
+// one stands out.
+std::optional<std::string> target_from_clause(const pack::Procedure& procedure, std::span<const QuestionToken> tokens) {
+    if (procedure.outputs.empty()) return std::nullopt;
+    const WordSet clause = clause_words(tokens);
     std::vector<std::pair<std::size_t, const std::string*>> scored;
     for (const pack::OutputSpec& output : procedure.outputs) {
         WordSet words;
@@ -95,8 +181,36 @@ std::vector<std::string> target_words(std::span<const std::string> asked) {
     return words;
 }
 
+bool written_as_symbol(std::string_view symbol) {
+    static constexpr std::array<std::string_view, 24> GREEK = {
+        "alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta", "theta", "iota", "kappa", "lambda", "mu",
+        "nu",    "xi",   "omicron", "pi", "rho",     "sigma", "tau", "upsilon", "phi", "chi", "psi", "omega"};
+    const std::u32string chars = unicode::decode(symbol);
+    if (chars.size() < 3) return true;
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        const char32_t c = chars[i];
+        if (c == U'_' || (c >= U'0' && c <= U'9')) return true;
+        const std::string one = unicode::to_utf8(c);
+        if (py::lower_text(one) != one) return true;
+    }
+    const std::string lower = py::lower_text(symbol);
+    return std::find(GREEK.begin(), GREEK.end(), lower) != GREEK.end();
+}
+
+std::vector<std::string> meaning_head_words(std::string_view meaning) {
+    const Tokens tokens = tokenize(meaning);
+    std::vector<std::string> head = asked_phrase(tokens, tokens.size(), 0, tokens.size()).head;
+    for (std::size_t i = 1; i < head.size(); ++i) {
+        if (unicode::length(head[i]) <= 2 || head[i] == "including" || head[i] == "excluding") {
+            head.resize(i);
+            break;
+        }
+    }
+    return head;
+}
+
 bool output_matches_word(const pack::OutputSpec& output, std::string_view word) {
-    if (const std::optional<std::string> head = head_noun(output.meaning); head && *head == word) return true;
+    if (const std::optional<std::string> head = meaning_head_noun(output.meaning); head && *head == word) return true;
     const std::string symbol = py::lower_text(output.symbol);
     for (std::string_view piece : split(symbol, '_'))
         if (normalize_word(piece) == word) return true;
@@ -121,6 +235,11 @@ std::vector<std::pair<std::size_t, std::string>> candidate_overlap(std::span<con
 
 std::optional<std::string> read_target(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
                                        std::size_t length) {
+    return read_target_reading(procedure, tokens, length).symbol;
+}
+
+TargetReading read_target_reading(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
+                                  std::size_t length) {
     tokens = tokens.first(std::min(length, tokens.size()));
     const std::vector<std::string> asked = asked_words(tokens, tokens.size());
     const std::vector<std::string> words = target_words(asked);
@@ -135,7 +254,24 @@ std::optional<std::string> read_target(const pack::Procedure& procedure, std::sp
                 break;
             }
     }
-    if (!chosen) return target_from_clause(procedure, tokens);
+    if (!chosen) {
+        std::optional<std::string> symbol = target_from_clause(procedure, tokens);
+        const TargetWay way = symbol ? TargetWay::Clause : TargetWay::None;
+        return {std::move(symbol), way, {}};
+    }
+
+    // An output asked for by its own symbol ("y_out", "gamma1"), when only
+    // one output is written so.
+    {
+        const pack::OutputSpec* named = nullptr;
+        std::size_t count = 0;
+        for (const pack::OutputSpec& output : procedure.outputs)
+            if (written_as_symbol(output.symbol) && normalize_word(py::lower_text(output.symbol)) == *chosen) {
+                named = &output;
+                ++count;
+            }
+        if (count == 1) return {named->symbol, TargetWay::Symbol, {}};
+    }
 
     std::vector<WordSet> sets;
     sets.reserve(procedure.outputs.size());
@@ -151,23 +287,31 @@ std::optional<std::string> read_target(const pack::Procedure& procedure, std::sp
     if (!kept.empty()) {
         std::size_t best = 0;
         for (const auto& [count, symbol] : kept) best = std::max(best, count);
-        const std::pair<std::size_t, std::string>* only = nullptr;
-        for (const auto& entry : kept) {
-            if (entry.first != best) continue;
-            if (only) return std::nullopt;  // a tie decides nothing
-            only = &entry;
+        std::vector<std::size_t> tied;
+        for (const auto& [count, symbol] : kept) {
+            if (count != best) continue;
+            for (std::size_t i = 0; i < procedure.outputs.size(); ++i)
+                if (procedure.outputs[i].symbol == symbol) {
+                    tied.push_back(i);
+                    break;
+                }
         }
-        return only->second;
+        if (tied.size() == 1) return {procedure.outputs[tied.front()].symbol, TargetWay::Words, {}};
+        if (std::optional<std::string> symbol = break_tie(procedure, tied, sets, tokens))
+            return {std::move(symbol), TargetWay::Words, {}};
+        TargetReading reading;
+        for (std::size_t i : tied) reading.tied.push_back(procedure.outputs[i].symbol);
+        return reading;
     }
 
     // No output's words hold the chosen word: it may be the head noun of the
     // capability's own name, which names the primary output.
     const std::optional<std::string> name_head = head_noun(procedure.name);
-    if (!name_head || *name_head != *chosen || procedure.outputs.empty()) return std::nullopt;
+    if (!name_head || *name_head != *chosen || procedure.outputs.empty()) return {};
     for (const pack::OutputSpec& output : procedure.outputs)
-        if (output.symbol == procedure.primary) return procedure.primary;
-    if (procedure.outputs.size() == 1) return procedure.outputs[0].symbol;
-    return std::nullopt;
+        if (output.symbol == procedure.primary) return {procedure.primary, TargetWay::Name, {}};
+    if (procedure.outputs.size() == 1) return {procedure.outputs[0].symbol, TargetWay::Name, {}};
+    return {};
 }
 
 } // namespace ask

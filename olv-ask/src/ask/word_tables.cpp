@@ -44,23 +44,96 @@ bool is_clause_end(const QuestionToken& token) {
 bool is_list_word(std::string_view word) { return in_table(LIST_WORDS, word); }
 bool is_question_word(std::string_view word) { return in_table(QUESTION_WORDS, word); }
 
+namespace {
+
+bool is_word(const QuestionToken& token, std::string_view lower) {
+    return token.kind == TokenKind::Word && token.lower == lower;
+}
+
+// The first token of a sentence after a request such as "please" or "can
+// you", where a question word still opens the sentence.
+std::size_t after_request(std::span<const QuestionToken> tokens, std::size_t start, std::size_t end) {
+    if (start < end && is_word(tokens[start], "please")) ++start;
+    if (start + 1 < end && (is_word(tokens[start], "can") || is_word(tokens[start], "could")) &&
+        is_word(tokens[start + 1], "you"))
+        start += 2;
+    return start;
+}
+
+struct Sentence {
+    std::size_t start = 0;
+    std::size_t end = 0;     // the closing ".", "?", "!" or ";", or the number of tokens
+    std::size_t opener = 0;  // the question word that opens it; `start` when none does
+    bool opens = false;      // a question word stands at its start (or after a comma or colon)
+    bool asks = false;       // it has a question word somewhere
+};
+
+// Where a question word opens the sentence: at its start; else after a comma
+// or a colon (the last such, "which" excepted, which there starts a relative
+// clause); else the first question word anywhere in it, since a later one is
+// a verb or a relative word inside the sentence ("How many stages does the
+// method give").
+Sentence read_sentence(std::span<const QuestionToken> tokens, std::size_t start, std::size_t end) {
+    Sentence sentence{start, end, start, false, false};
+    const auto question_word = [&](std::size_t i) {
+        return tokens[i].kind == TokenKind::Word && is_question_word(tokens[i].lower);
+    };
+    const std::size_t first = after_request(tokens, start, end);
+    if (first < end && question_word(first)) {
+        sentence.opener = first;
+        sentence.opens = sentence.asks = true;
+        return sentence;
+    }
+    std::optional<std::size_t> after_comma;
+    std::optional<std::size_t> anywhere;
+    for (std::size_t i = start; i < end; ++i) {
+        if (!question_word(i)) continue;
+        if (!anywhere) anywhere = i;
+        if (i > start && tokens[i - 1].kind == TokenKind::Punct &&
+            (tokens[i - 1].text == "," || tokens[i - 1].text == ":") && tokens[i].lower != "which")
+            after_comma = i;
+    }
+    if (after_comma) {
+        sentence.opener = *after_comma;
+        sentence.opens = sentence.asks = true;
+    } else if (anywhere) {
+        sentence.opener = *anywhere;
+        sentence.asks = true;
+    }
+    return sentence;
+}
+
+} // namespace
+
 std::pair<std::size_t, std::size_t> question_span(std::span<const QuestionToken> tokens) {
     if (tokens.empty()) return {0, 0};
+    std::vector<Sentence> sentences;
     std::size_t start = 0;
-    for (std::size_t i = tokens.size(); i-- > 0;) {
-        if (tokens[i].kind == TokenKind::Word && is_question_word(tokens[i].lower)) {
-            start = i;
-            break;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        // The first token of a sentence is not tested: a sentence holds at
+        // least one token.
+        if (i > start && is_clause_end(tokens[i])) {
+            sentences.push_back(read_sentence(tokens, start, i));
+            start = i + 1;
         }
     }
-    std::size_t end = tokens.size();
-    for (std::size_t i = start + 1; i < tokens.size(); ++i) {
-        if (is_clause_end(tokens[i])) {
-            end = i;
-            break;
-        }
-    }
-    return {start, end};
+    if (start < tokens.size()) sentences.push_back(read_sentence(tokens, start, tokens.size()));
+    if (sentences.empty()) return {0, tokens.size()};
+
+    // The question is the last sentence that a question word opens; else the
+    // last one that ends in "?"; else the last one with a question word
+    // inside; else the first sentence.
+    const auto last = [&](auto&& pred) -> const Sentence* {
+        for (std::size_t k = sentences.size(); k-- > 0;)
+            if (pred(sentences[k])) return &sentences[k];
+        return nullptr;
+    };
+    const Sentence* chosen = last([](const Sentence& s) { return s.opens; });
+    if (!chosen)
+        chosen = last([&](const Sentence& s) { return s.end < tokens.size() && tokens[s.end].text == "?"; });
+    if (!chosen) chosen = last([](const Sentence& s) { return s.asks; });
+    if (!chosen) chosen = &sentences.front();
+    return {chosen->opener, chosen->end};
 }
 
 std::vector<std::string> word_pieces(std::span<const QuestionToken> tokens) {

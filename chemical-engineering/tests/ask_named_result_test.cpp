@@ -1,0 +1,246 @@
+// Questions that ask exactly for a result the capability gives, in the
+// wording a new user tries first: by the result's own symbol, by words two
+// results share, in a closing "Purge flow?", with the capability's own name
+// as the asked word, with a choice written as declared, a unit after a list.
+// Each is read completely, into its capability, target and inputs. Beside
+// each, a near miss that its rule is there for: the reading stays
+// incomplete, for that reason, and shows only the values it could place.
+#include "ask.hpp"
+#include "lib.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Answered {
+    const char* question;
+    const char* capability;
+    const char* target;  // "" for none: the answer gives every output alike
+    const char* inputs;  // the read inputs as compact JSON
+};
+
+struct NearMiss {
+    const char* question;
+    const char* capability;
+    const char* reason;  // a text of the message that says why
+    const char* inputs;
+};
+
+json::Value asked(const char* question) { return ask::ask(lib::model(), question); }
+
+void expect_answered(const Answered& q) {
+    const json::Value result = asked(q.question);
+    const std::string shown = json::write(result);
+    SCOPED_TRACE(q.question);
+    EXPECT_EQ(result["outcome"], json::Value("SOLVED")) << shown;
+    EXPECT_EQ(result["reading"], json::Value("reader")) << shown;
+    EXPECT_EQ(result["capability"], json::Value(q.capability)) << shown;
+    if (*q.target == '\0')
+        EXPECT_TRUE(result["target"].is_null()) << shown;
+    else
+        EXPECT_EQ(result["target"], json::Value(q.target)) << shown;
+    EXPECT_EQ(json::write(result["inputs"]), q.inputs) << shown;
+    ASSERT_TRUE(result.contains("answer")) << shown;
+    EXPECT_EQ(result["answer"]["outcome"], json::Value("SOLVED")) << shown;
+}
+
+void expect_refused(const NearMiss& q) {
+    const json::Value result = asked(q.question);
+    const std::string shown = json::write(result);
+    SCOPED_TRACE(q.question);
+    EXPECT_NE(result["outcome"], json::Value("SOLVED")) << shown;
+    EXPECT_FALSE(result.contains("answer")) << shown;
+    EXPECT_EQ(result["capability"], json::Value(q.capability)) << shown;
+    ASSERT_TRUE(result["message"].is_string()) << shown;
+    EXPECT_NE(result["message"].as_string().find(q.reason), std::string::npos) << shown;
+    EXPECT_EQ(json::write(result["inputs"]), q.inputs) << shown;
+}
+
+TEST(NamedResult, AskedByTheResultsOwnSymbol) {
+    const Answered answered[] = {
+        {"y_out for an absorber with N = 4 ideal stages, A = 1.4, m = 1.8, y_in = 0.03 and x_in = 0?",
+         "chemeng_kremser_absorber", "y_out", R"({"N":4.0,"A":1.4,"m":1.8,"y_in":0.03,"x_in":0.0})"},
+        {"A distillation column has a feed flow of 100 mol/s with zF = 0.35; xD = 0.94 and xB = 0.04. Find the "
+         "distillate flow D.",
+         "chemeng_binary_separator_balance", "D", R"({"F":"100 mol/s","zF":0.35,"xD":0.94,"xB":0.04})"},
+        {"What is gamma1 from the Wilson equation for x = [0.3, 0.7] and Lam = [[1, 0.5], [1.5, 1]]?",
+         "chemeng_wilson_activity_coefficients", "gamma1", R"({"x":[0.3,0.7],"Lam":[[1,0.5],[1.5,1]]})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        // A bare one-letter symbol, with no word of the result beside it.
+        {"Find D for a feed flow of 100 mol/s with zF = 0.35, xD = 0.94 and xB = 0.04.",
+         "chemeng_binary_separator_balance", "the asked quantity is written as the symbol 'd'",
+         R"({"zF":0.35,"xD":0.94,"xB":0.04})"},
+        // "product" is declared as a symbol but is a word: here it asks for
+        // arithmetic, and the result it names, a production rate, is not said.
+        {"What is the product of the conversion and the fresh feed for F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1 "
+         "in a reactor with recycle and purge?",
+         "chemeng_recycle_purge", "the result is the 'production' one, which the question does not say",
+         R"({"F0":"150 mol/s","zA":0.9,"X":0.25,"f":0.1})"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
+TEST(NamedResult, ResultsThatShareTheAskedWords) {
+    const Answered answered[] = {
+        // "stages" after the asked phrase tells the stages from the trays.
+        {"Minimum number of stages by Fenske for alpha = 3, xD = 0.95 and xB = 0.05", "chemeng_fenske_minimum_stages",
+         "Nmin", R"({"alpha":3.0,"xD":0.95,"xB":0.05})"},
+        {"Minimum number of trays by Fenske for alpha = 3, xD = 0.95 and xB = 0.05", "chemeng_fenske_minimum_stages",
+         "Nmin_trays", R"({"alpha":3.0,"xD":0.95,"xB":0.05})"},
+        // Nothing tells gamma1 from gamma: both are answered.
+        {"Activity coefficients from NRTL for x = [0.3, 0.7], tau = [[0, 0.8], [1.2, 0]] and alpha = [[0, 0.3], "
+         "[0.3, 0]]?",
+         "chemeng_nrtl_activity_coefficients", "",
+         R"({"x":[0.3,0.7],"tau":[[0,0.8],[1.2,0]],"alpha":[[0,0.3],[0.3,0]]})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    expect_refused({"Minimum number of stages by Fenske for alpha = 3, xD = 0.95 and xB = 0.05: what is the reboiler "
+                    "duty?",
+                    "chemeng_fenske_minimum_stages", "the question does not name a result this capability gives",
+                    R"({"alpha":3.0,"xD":0.95,"xB":0.05})"});
+}
+
+TEST(NamedResult, TheSentenceThatAsks) {
+    const Answered answered[] = {
+        {"Reactor with recycle and purge: F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1. Purge flow?",
+         "chemeng_recycle_purge", "P", R"({"F0":"150 mol/s","zA":0.9,"X":0.25,"f":0.1})"},
+        // "give" inside the sentence opens no clause of its own.
+        {"How many theoretical stages does McCabe-Thiele give for alpha = 2.4, zF = 0.5, xD = 0.9, xB = 0.1, q = 1 "
+         "and R = 2?",
+         "chemeng_mccabe_thiele_stages", "N", R"({"alpha":2.4,"zF":0.5,"xD":0.9,"q":1.0,"xB":0.1,"R":2.0})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    expect_refused({"Reactor with recycle and purge: F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1. Is the purge large?",
+                    "chemeng_recycle_purge", "the question does not say which quantity it asks for",
+                    R"({"F0":"150 mol/s","zA":0.9,"X":0.25,"f":0.1})"});
+}
+
+TEST(NamedResult, TheHeadNounOfAResultsMeaning) {
+    // "vapour fraction V/F" ends at "fraction", not at "V".
+    expect_answered({"Flash of z = [0.3, 0.7] with K = [3, 0.5] by Rachford-Rice: what is the vapour fraction?",
+                     "chemeng_rachford_rice_flash", "VF", R"({"z":[0.3,0.7],"K":[3,0.5]})"});
+    expect_refused({"Flash of z = [0.3, 0.7] with K = [3, 0.5] by Rachford-Rice: what is the liquid fraction?",
+                    "chemeng_rachford_rice_flash", "the result is the 'mole' one, which the question does not say",
+                    R"({"z":[0.3,0.7],"K":[3,0.5]})"});
+}
+
+TEST(NamedResult, TheCapabilitysOwnNameAsTheAskedWord) {
+    // "Diffusion" names the capability and so its primary result; the input L
+    // shares the word in "diffusion path length" without being asked for.
+    expect_answered({"Diffusion of A through stagnant B with D = 2e-5 m^2/s, P = 101.3 kPa, T = 300 K, L = 5 mm, yA1 "
+                     "= 0.3, yA2 = 0.05",
+                     "chemeng_stefan_diffusion_flux", "NA",
+                     R"({"D":"2e-5 m^2/s","P":"101.3 kPa","T":"300 K","L":"5 mm","yA1":0.3,"yA2":0.05})"});
+    expect_refused({"Diffusion of A through stagnant B with D = 2e-5 m^2/s, P = 101.3 kPa, T = 300 K, L = 5 mm, yA1 = "
+                    "0.3, yA2 = 0.05. What is the film thickness?",
+                    "chemeng_stefan_diffusion_flux", "the question does not name a result this capability gives",
+                    R"({"D":"2e-5 m^2/s","P":"101.3 kPa","T":"300 K","L":"5 mm","yA1":0.3,"yA2":0.05})"});
+}
+
+TEST(NamedResult, WordsOfTheNameDoNotMarkAnOptionalInput) {
+    const char* inputs = R"({"k":"5e-14 m^2","h":"12 m","mu":"3 mPa*s","pe":"20 MPa","pw":"15 MPa","re":"250 m","rw":"0.1 m"})";
+    expect_answered({"Flow of oil to a well: k = 5e-14 m^2, h = 12 m, mu = 3 mPa*s, pe = 20 MPa, pw = 15 MPa, re = 250 "
+                     "m, rw = 0.1 m. What is the flow rate?",
+                     "chemeng_radial_darcy_flow", "q", inputs});
+    expect_refused({"Flow of oil to a well with skin: k = 5e-14 m^2, h = 12 m, mu = 3 mPa*s, pe = 20 MPa, pw = 15 MPa, "
+                    "re = 250 m, rw = 0.1 m. What is the flow rate?",
+                    "chemeng_radial_darcy_flow", "the question mentions 'skin' of the optional input S", inputs});
+}
+
+TEST(NamedResult, ChoicesWrittenAsDeclaredAndUnitsOfOtherQuantities) {
+    const Answered answered[] = {
+        {"Vapour pressure at T = 90 °C from Antoine A = 7.0, B = 1200, C = 220 with units mmHg_degC and base log10",
+         "chemeng_antoine_vapour_pressure", "Psat",
+         R"({"A":7.0,"B":1200.0,"C":220.0,"units":"mmHg_degC","base":"log10","T":"90 °C"})"},
+        // "bar" after the list of Pc is its unit; "MPa" belongs to P alone.
+        {"Flash with Wilson K-values of z = [0.3, 0.4, 0.3] with Tc = [190.564, 369.83, 507.6] K, Pc = [45.99, "
+         "42.48, 30.25] bar, omega = [0.011, 0.152, 0.3], T = 300 K and P = 2 MPa: what is the vapour fraction?",
+         "chemeng_wilson_k_flash", "VF",
+         R"({"z":[0.3,0.4,0.3],"Tc":[190.564,369.83,507.6],"Pc":[45.99,42.48,30.25],"omega":[0.011,0.152,0.3],)"
+         R"("p_unit":"bar","T":"300 K","P":"2 MPa"})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Vapour pressure at T = 90 °C from Antoine A = 7.0, B = 1200, C = 220 with units mmHg_degC or kPa_degC and "
+         "base log10",
+         "chemeng_antoine_vapour_pressure", "several values of units are written",
+         R"({"A":7.0,"B":1200.0,"C":220.0,"base":"log10","T":"90 °C"})"},
+        // The critical pressures have no unit of their own: P's unit is not
+        // theirs.
+        {"Flash with Wilson K-values of z = [0.3, 0.4, 0.3] with Tc = [190.564, 369.83, 507.6] K, Pc = [45.99, "
+         "42.48, 30.25], omega = [0.011, 0.152, 0.3], T = 300 K and P = 2 MPa: what is the vapour fraction?",
+         "chemeng_wilson_k_flash", "it needs: p_unit",
+         R"({"z":[0.3,0.4,0.3],"Tc":[190.564,369.83,507.6],"Pc":[45.99,42.48,30.25],"omega":[0.011,0.152,0.3],)"
+         R"("T":"300 K","P":"2 MPa"})"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
+TEST(NamedResult, AWordValueInBrackets) {
+    expect_answered({"Bubble pressure by modified Raoult: x = [0.4, 0.6], gamma = [1.8, 1.2], Psat = [90, 30] (p_unit = "
+                     "kPa)",
+                     "chemeng_modified_raoult_bubble_pressure", "P",
+                     R"({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[90,30],"p_unit":"kPa"})"});
+    expect_refused({"Bubble pressure by modified Raoult: x = [0.4, 0.6], gamma = [1.8, 1.2], Psat = [90, 30] (p_unit = "
+                    "kPa bar)",
+                    "chemeng_modified_raoult_bubble_pressure", "p_unit is written as an expression this reader does not read",
+                    R"({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[90,30]})"});
+}
+
+TEST(NamedResult, ANumbersWordsAgainstResultsOfItsOwnDimension) {
+    const Answered answered[] = {
+        {"Cumulative production after 5 yr of exponential decline from qi = 80 m^3/day with Di = 0.2 1/yr",
+         "chemeng_exponential_decline", "Np", R"({"qi":"80 m^3/day","Di":"0.2 1/yr","t":"5 yr"})"},
+        {"Bubble point temperature at a pressure of 2 atm of x = [0.5, 0.5], ant = [[6.90565, 1211.033, 220.79], "
+         "[6.95464, 1344.8, 219.482]] with units mmHg_degC and base log10",
+         "chemeng_raoult_bubble_temperature", "T",
+         R"({"x":[0.5,0.5],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC",)"
+         R"("base":"log10","P":"2 atm"})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    // A rate said to be the rate at time t is the result, not the initial
+    // rate: it stays off qi.
+    expect_refused({"Exponential decline with Di = 0.2 1/yr and t = 5 yr, where the rate at time t is 80 m^3/day. "
+                    "Cumulative production?",
+                    "chemeng_exponential_decline", "the words before 80 describe a result, not qi",
+                    R"({"Di":"0.2 1/yr","t":"5 yr"})"});
+}
+
+TEST(NamedResult, AUnitAfterAList) {
+    const char* data = "nu = [-1, -1, 1], cp = [[30, 0.01], [29, 0.004], [45, 0.02]], dH = -60 kJ/mol, T_ref = 298.15 "
+                       "K, T_in = 400 K, key = 1 and X = 0.8?";
+    const char* read = R"({"n0":[1,2,0],"nu":[-1,-1,1],"cp":[[30,0.01],[29,0.004],[45,0.02]],"dH":"-60 kJ/mol",)"
+                       R"("T_ref":"298.15 K","T_in":"400 K","key":1.0,"X":0.8})";
+    // The input's meaning names mol/s; kmol/h would scale the amounts.
+    expect_answered({(std::string("Adiabatic reactor outlet temperature for feed n0 = [1, 2, 0] mol/s, ") + data).c_str(),
+                     "chemeng_adiabatic_reactor_temperature", "T_out", read});
+    expect_refused({(std::string("Adiabatic reactor outlet temperature for feed n0 = [1, 2, 0] kmol/h, ") + data).c_str(),
+                    "chemeng_adiabatic_reactor_temperature",
+                    "the unit written after the list of n0 is not the one it is read in", read});
+    // The critical temperatures are read in K: °C after them is refused.
+    expect_refused({"Flash with Wilson K-values of z = [0.3, 0.4, 0.3] with Tc = [-82.6, 96.7, 234.5] °C, Pc = [45.99, "
+                    "42.48, 30.25] bar, omega = [0.011, 0.152, 0.3], T = 300 K and P = 2 MPa: what is the vapour "
+                    "fraction?",
+                    "chemeng_wilson_k_flash", "the unit written after the list of Tc is not the one it is read in",
+                    R"({"z":[0.3,0.4,0.3],"Tc":[-82.6,96.7,234.5],"Pc":[45.99,42.48,30.25],"omega":[0.011,0.152,0.3],)"
+                    R"("p_unit":"bar","T":"300 K","P":"2 MPa"})"});
+}
+
+TEST(NamedResult, AValueWhoseWordsDescribeAResultStaysOffTheForm) {
+    // The ultimate gain is a result of this capability, not its process gain
+    // K: the doubt is kept and K is left for the user to fill.
+    const NearMiss q = {"Ziegler-Nichols PI tuning: ultimate gain 4.2 and ultimate period 12 min",
+                        "chemeng_ziegler_nichols_tuning", "the words before 4.2 describe a result, not K",
+                        R"({"t_unit":"min","controller":"PI"})"};
+    expect_refused(q);
+    const json::Value result = asked(q.question);
+    ASSERT_TRUE(result["needs"].is_array());
+    EXPECT_EQ(result["needs"].at(0), json::Value("K")) << json::write(result);
+    EXPECT_FALSE(result["request"]["inputs"].contains("K")) << json::write(result);
+}
+
+} // namespace
