@@ -5,7 +5,8 @@
 //   - when the screen first shows it drawn (the strips across it are no
 //     longer black: a drawn frame of either program fills its window with
 //     its colours),
-//   - how many looks at the mapped window found it still black,
+//   - how many looks at the mapped window found it still black (the time
+//     from the map to the first drawn look is also the probe's own delay),
 //   - its resident memory once it rests (its processor time has stopped
 //     growing), read from /proc.
 // The programs take turns, run after run, so that a busy machine weighs on
@@ -228,15 +229,16 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("\n%-10s %26s %8s %22s %20s %10s\n", "program", "first drawn frame, ms", "x bare",
-                "black after map, ms", "idle RSS, MiB", "- bare");
+    std::printf("\n%-10s %26s %8s %18s %26s %10s\n", "program", "first drawn frame, ms", "x bare",
+                "black looks, max", "idle RSS, MiB", "- bare");
     double bare_drawn = 0, bare_rss = 0;
     for (std::size_t p = 0; p < programs.size(); ++p) {
-        std::vector<double> drawn, black, rss;
+        std::vector<double> drawn, rss;
+        int black = 0;
         for (const Run& run : results[p]) {
             if (!run.ok) continue;
             drawn.push_back(run.drawn_ms);
-            black.push_back(run.black_ms);
+            black = std::max(black, run.black_looks);
             rss.push_back(run.idle_rss_mib);
         }
         if (drawn.empty()) {
@@ -244,12 +246,11 @@ int main(int argc, char** argv) {
             continue;
         }
         const auto [dmin, dmax] = std::minmax_element(drawn.begin(), drawn.end());
-        const auto [bmin, bmax] = std::minmax_element(black.begin(), black.end());
         const auto [rmin, rmax] = std::minmax_element(rss.begin(), rss.end());
         if (p == 0) bare_drawn = median(drawn), bare_rss = median(rss);
-        std::printf("%-10s %8.0f (%6.0f-%6.0f) %8.2f %6.0f (%5.0f-%5.0f) %8.1f (%5.1f-%5.1f) %+10.1f\n",
-                    programs[p].name.c_str(), median(drawn), *dmin, *dmax, median(drawn) / bare_drawn, median(black),
-                    *bmin, *bmax, median(rss), *rmin, *rmax, median(rss) - bare_rss);
+        std::printf("%-10s %12.0f (%5.0f-%5.0f) %8.2f %18d %12.1f (%5.1f-%5.1f) %+10.1f\n", programs[p].name.c_str(),
+                    median(drawn), *dmin, *dmax, median(drawn) / bare_drawn, black, median(rss), *rmin, *rmax,
+                    median(rss) - bare_rss);
     }
     XCloseDisplay(display);
     return 0;
