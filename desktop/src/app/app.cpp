@@ -8,6 +8,8 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 
 namespace app {
@@ -23,7 +25,27 @@ CapabilityPage* capability_page(App& app) {
     return page ? page->get() : nullptr;
 }
 
+namespace {
+
+std::mutex g_shown_mutex;
+std::condition_variable g_shown_changed;
+bool g_shown = false;
+
+} // namespace
+
+void first_frame_shown() {
+    {
+        const std::lock_guard lock(g_shown_mutex);
+        g_shown = true;
+    }
+    g_shown_changed.notify_all();
+}
+
 void warm_up() {
+    {
+        std::unique_lock lock(g_shown_mutex);
+        g_shown_changed.wait_for(lock, std::chrono::seconds(2), [] { return g_shown; });
+    }
     (void)lib::model();
     (void)ask::search(lib::model(), "energy", 1);
 }

@@ -282,6 +282,7 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
             glfwShowWindow(window);
         }
         glfwSwapBuffers(window);
+        if (frame == 0) app::first_frame_shown();
         ++frame;
     }
 
