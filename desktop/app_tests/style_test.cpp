@@ -1,4 +1,5 @@
 // Fonts, looks and the overview's small rules, in a headless GUI context.
+#include "font_atlas.hpp"
 #include "fonts.hpp"
 #include "guards.hpp"
 #include "headless.hpp"
@@ -7,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
+#include <cstring>
 #include <limits>
 
 inline bool operator==(const ImVec2& a, const ImVec2& b) { return a.x == b.x && a.y == b.y; }
@@ -90,6 +93,130 @@ TEST(Fonts, EveryFamilyHasAGlyphForEveryCharacterOfTheTextsItShows) {
             EXPECT_NE(sized.font->FindGlyphNoFallback(c), nullptr)
                 << "family " << static_cast<int>(family) << " lacks U+" << std::hex << c;
     }
+}
+
+TEST(Fonts, TheSizesThatDrawTypedTextHoldWhatEngineersType) {
+    headless::Frames frames;
+    // Greek, degree and micro signs, super- and subscript digits, letterlike
+    // symbols, arrows and operators, as typed or pasted into a field.
+    const std::u32string_view typed = U"αβγμερτωΔΩ°µ²³⁴₂₀℃Å→⇌↔∞≈∂∑√∫≠±";
+    struct Row {
+        Family family;
+        float points;
+    };
+    // The fields and messages (proportional, at every baked size), the
+    // monospace text, and the italic "Your question" line at Body size.
+    for (const Row& row : {Row{Family::Proportional, 10.0f}, Row{Family::Proportional, 12.0f},
+                           Row{Family::Proportional, 13.5f}, Row{Family::Proportional, 14.5f},
+                           Row{Family::Proportional, 20.0f}, Row{Family::Monospace, 14.0f},
+                           Row{Family::MathItalic, 14.5f}}) {
+        const app::SizedFont sized = app::sized_font(row.family, row.points);
+        ASSERT_NE(sized.font, nullptr);
+        for (const char32_t c : typed)
+            EXPECT_NE(sized.font->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr)
+                << "family " << static_cast<int>(row.family) << " at " << row.points << " lacks U+" << std::hex
+                << static_cast<unsigned>(c);
+    }
+    // Only what DejaVu Sans draws is listed: no unassigned Greek code point.
+    const auto& points = app::typed_code_points();
+    EXPECT_FALSE(std::binary_search(points.begin(), points.end(), static_cast<ImWchar>(0x0378)));
+    EXPECT_TRUE(std::is_sorted(points.begin(), points.end()));
+    EXPECT_TRUE(std::includes(points.begin(), points.end(), app::glyph_code_points().begin(),
+                              app::glyph_code_points().end()));
+}
+
+// Everything of two atlases that drawing reads: texture size and
+// coordinates, rectangles, and each font's metrics, glyphs and lookups.
+void expect_same_atlas(const ImFontAtlas& a, const ImFontAtlas& b) {
+    EXPECT_EQ(a.TexWidth, b.TexWidth);
+    EXPECT_EQ(a.TexHeight, b.TexHeight);
+    EXPECT_EQ(a.TexUvScale, b.TexUvScale);
+    EXPECT_EQ(a.TexUvWhitePixel, b.TexUvWhitePixel);
+    EXPECT_EQ(0, std::memcmp(a.TexUvLines, b.TexUvLines, sizeof a.TexUvLines));
+    EXPECT_EQ(a.PackIdMouseCursors, b.PackIdMouseCursors);
+    EXPECT_EQ(a.PackIdLines, b.PackIdLines);
+    ASSERT_EQ(a.CustomRects.Size, b.CustomRects.Size);
+    for (int i = 0; i < a.CustomRects.Size; ++i) {
+        EXPECT_EQ(a.CustomRects[i].X, b.CustomRects[i].X);
+        EXPECT_EQ(a.CustomRects[i].Y, b.CustomRects[i].Y);
+        EXPECT_EQ(a.CustomRects[i].Width, b.CustomRects[i].Width);
+        EXPECT_EQ(a.CustomRects[i].Height, b.CustomRects[i].Height);
+    }
+    ASSERT_EQ(a.Fonts.Size, b.Fonts.Size);
+    for (int f = 0; f < a.Fonts.Size; ++f) {
+        const ImFont& x = *a.Fonts[f];
+        const ImFont& y = *b.Fonts[f];
+        EXPECT_EQ(x.FontSize, y.FontSize) << f;
+        EXPECT_EQ(x.Ascent, y.Ascent) << f;
+        EXPECT_EQ(x.Descent, y.Descent) << f;
+        EXPECT_EQ(x.FallbackChar, y.FallbackChar) << f;
+        EXPECT_EQ(x.EllipsisChar, y.EllipsisChar) << f;
+        EXPECT_EQ(x.DotChar, y.DotChar) << f;
+        EXPECT_EQ(x.FallbackAdvanceX, y.FallbackAdvanceX) << f;
+        EXPECT_EQ(x.ConfigDataCount, y.ConfigDataCount) << f;
+        EXPECT_EQ(x.MetricsTotalSurface, y.MetricsTotalSurface) << f;
+        EXPECT_EQ(std::string(x.GetDebugName()), std::string(y.GetDebugName())) << f;
+        EXPECT_EQ(0, std::memcmp(x.Used4kPagesMap, y.Used4kPagesMap, sizeof x.Used4kPagesMap)) << f;
+        ASSERT_EQ(x.Glyphs.Size, y.Glyphs.Size) << f;
+        for (int g = 0; g < x.Glyphs.Size; ++g) {
+            const ImFontGlyph& p = x.Glyphs[g];
+            const ImFontGlyph& q = y.Glyphs[g];
+            ASSERT_TRUE(p.Codepoint == q.Codepoint && p.Visible == q.Visible && p.Colored == q.Colored &&
+                        p.AdvanceX == q.AdvanceX && p.X0 == q.X0 && p.Y0 == q.Y0 && p.X1 == q.X1 && p.Y1 == q.Y1 &&
+                        p.U0 == q.U0 && p.V0 == q.V0 && p.U1 == q.U1 && p.V1 == q.V1)
+                << "font " << f << " glyph " << g;
+        }
+        ASSERT_EQ(x.IndexLookup.Size, y.IndexLookup.Size) << f;
+        EXPECT_EQ(0, std::memcmp(x.IndexLookup.Data, y.IndexLookup.Data, sizeof(ImWchar) * x.IndexLookup.size())) << f;
+        ASSERT_EQ(x.IndexAdvanceX.Size, y.IndexAdvanceX.Size) << f;
+        EXPECT_EQ(0, std::memcmp(x.IndexAdvanceX.Data, y.IndexAdvanceX.Data, sizeof(float) * x.IndexAdvanceX.size()))
+            << f;
+    }
+}
+
+TEST(Fonts, ASavedAtlasReadsBackAsTheBuiltOne) {
+    // Built as the window builds it without a baked atlas, then saved.
+    headless::Frames built;
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    const std::vector<std::uint8_t> bytes = app::save_atlas(atlas, 1.0f, app::glyph_ranges());
+    const app::AtlasPixels pixels = app::font_atlas_pixels();
+    ASSERT_EQ(pixels.alpha.size(), static_cast<std::size_t>(atlas.TexWidth) * static_cast<std::size_t>(atlas.TexHeight));
+    EXPECT_EQ(pixels.alpha.data(), atlas.TexPixelsAlpha8);  // the atlas's own pixels
+    ImGuiContext* const built_context = ImGui::GetCurrentContext();
+
+    app::use_baked_fonts(bytes);
+    {
+        headless::Frames read;
+        const ImFontAtlas& loaded = *ImGui::GetIO().Fonts;
+        // Read, not built: the atlas holds no pixels; they stay in the bytes.
+        EXPECT_EQ(loaded.TexPixelsAlpha8, nullptr);
+        const app::AtlasPixels saved = app::font_atlas_pixels();
+        EXPECT_TRUE(std::equal(saved.alpha.begin(), saved.alpha.end(), pixels.alpha.begin(), pixels.alpha.end()));
+        EXPECT_GE(saved.alpha.data(), bytes.data());
+        EXPECT_LE(saved.alpha.data() + saved.alpha.size(), bytes.data() + bytes.size());
+        expect_same_atlas(atlas, loaded);
+        // The fonts draw: frames run, and text is measured as before.
+        ImGui::NewFrame();
+        EXPECT_NEAR(advance(Family::Math, "x", 21.0f), 11.843f, 0.001f);
+        ImGui::EndFrame();
+
+        // At another scale the saved atlas does not fit: the fonts are built.
+        app::set_ui_scale(1.5f);
+        app::install_fonts(read.context);
+        EXPECT_NE(ImGui::GetIO().Fonts->TexPixelsAlpha8, nullptr);
+        EXPECT_NEAR(ImGui::GetIO().FontDefault->FontSize, 1.5f * 14.5f * 2384.0f / 2048.0f, 0.01f);
+        app::set_ui_scale(1.0f);
+    }
+    // Bytes that are not a whole saved atlas are not read: the fonts are built.
+    for (const std::size_t size : {std::size_t{0}, std::size_t{8}, bytes.size() / 2, bytes.size() - 1}) {
+        const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(size));
+        app::use_baked_fonts(cut);
+        headless::Frames frames;
+        EXPECT_NE(ImGui::GetIO().Fonts->TexPixelsAlpha8, nullptr) << size;
+        expect_same_atlas(atlas, *ImGui::GetIO().Fonts);
+    }
+    app::use_baked_fonts({});
+    ImGui::SetCurrentContext(built_context);
 }
 
 TEST(Fonts, TextStylesAreSetAtTheirEmSize) {

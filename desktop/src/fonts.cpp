@@ -170,6 +170,48 @@ std::optional<VerticalMetrics> vertical_metrics(std::span<const std::uint8_t> fo
     return metrics;
 }
 
+bool has_glyph(std::span<const std::uint8_t> font, char32_t c) {
+    if (c > 0xFFFF) return false;
+    const auto cmap = table(font, "cmap", 4);
+    if (!cmap) return false;
+    const auto in_font = [&](std::size_t at, std::size_t size) { return at <= font.size() && font.size() - at >= size; };
+    // The BMP map in format 4: Windows Unicode (3, 1), else a Unicode one (0, *).
+    std::optional<std::size_t> map;
+    const std::size_t count = read_u16(font, *cmap + 2);
+    for (std::size_t i = 0; i < count && in_font(*cmap + 4 + 8 * i, 8); ++i) {
+        const std::size_t record = *cmap + 4 + 8 * i;
+        const std::uint16_t platform = read_u16(font, record);
+        const std::uint16_t encoding = read_u16(font, record + 2);
+        const std::size_t at = *cmap + read_u32(font, record + 4);
+        if (!in_font(at, 14) || read_u16(font, at) != 4) continue;
+        if (platform == 3 && encoding == 1) {
+            map = at;
+            break;
+        }
+        if (platform == 0 && !map) map = at;
+    }
+    if (!map) return false;
+    const std::size_t segments = read_u16(font, *map + 6) / 2;
+    const std::size_t ends = *map + 14;
+    const std::size_t starts = ends + 2 * segments + 2;
+    const std::size_t deltas = starts + 2 * segments;
+    const std::size_t range_offsets = deltas + 2 * segments;
+    if (!in_font(ends, 8 * segments + 2)) return false;
+    for (std::size_t i = 0; i < segments; ++i) {
+        if (read_u16(font, ends + 2 * i) < c) continue;
+        const std::uint16_t start = read_u16(font, starts + 2 * i);
+        if (start > c) return false;
+        const std::uint16_t delta = read_u16(font, deltas + 2 * i);
+        const std::uint16_t range_offset = read_u16(font, range_offsets + 2 * i);
+        if (range_offset == 0) return static_cast<std::uint16_t>(c + delta) != 0;
+        const std::size_t at = range_offsets + 2 * i + range_offset + 2 * (c - start);
+        if (!in_font(at, 2)) return false;
+        const std::uint16_t glyph = read_u16(font, at);
+        return glyph != 0 && static_cast<std::uint16_t>(glyph + delta) != 0;
+    }
+    return false;
+}
+
 float line_height_per_em(Face face) {
     const auto metrics = vertical_metrics(bytes(face));
     if (!metrics || metrics->ascent <= metrics->descent) return 1.0f;

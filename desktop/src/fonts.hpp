@@ -37,6 +37,10 @@ struct VerticalMetrics {
 };
 std::optional<VerticalMetrics> vertical_metrics(std::span<const std::uint8_t> font);
 
+// Whether the font maps the code point (of the Basic Multilingual Plane) to a
+// glyph, by its Unicode character map; false for a font without one.
+bool has_glyph(std::span<const std::uint8_t> font, char32_t c);
+
 // (ascent - descent) / units per em: the toolkits that size a font by its
 // line height take the em times this (2384/2048 for most DejaVu faces).
 float line_height_per_em(Face face);

@@ -37,6 +37,31 @@ TEST(StoredFaces, AreTrueTypeFontsWithTheirOwnLineHeight) {
     EXPECT_FALSE(fonts::vertical_metrics({}).has_value());
 }
 
+TEST(StoredFaces, MapCharactersToGlyphsByTheirCharacterMaps) {
+    struct Row {
+        fonts::Face face;
+        char32_t c;
+        bool has;
+    };
+    // The Serif faces lack ℓ ∖ ∮ ∯ ☾ and Mono lacks ℓ; U+0378 is no
+    // character at all.
+    const Row rows[] = {
+        {fonts::Face::Sans, U'a', true},          {fonts::Face::Sans, U'\u03B1', true},
+        {fonts::Face::Sans, U'\u2113', true},     {fonts::Face::Sans, U'\u22C5', true},
+        {fonts::Face::Sans, U'\u0378', false},    {fonts::Face::Sans, U'\uE000', false},
+        {fonts::Face::Sans, U'\U0001F600', false}, {fonts::Face::Serif, U'\u2113', false},
+        {fonts::Face::Serif, U'\u2211', true},    {fonts::Face::SerifItalic, U'\u222F', false},
+        {fonts::Face::Mono, U'\u2113', false},    {fonts::Face::Mono, U'x', true},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(fonts::has_glyph(fonts::bytes(row.face), row.c), row.has)
+            << fonts::data_name(row.face) << " U+" << std::hex << static_cast<unsigned>(row.c);
+    // No character map, no glyph.
+    EXPECT_FALSE(fonts::has_glyph({}, U'a'));
+    const auto sans = fonts::bytes(fonts::Face::Sans);
+    EXPECT_FALSE(fonts::has_glyph(sans.first(64), U'a'));
+}
+
 TEST(FigureFonts, AreTheStoredSansFacesInAFolderOfOurOwn) {
     const auto& files = fonts::figure_font_files();
     ASSERT_EQ(files.size(), 3u);

@@ -12,6 +12,10 @@
 #include <gtest/gtest.h>
 #include <imgui_internal.h>
 
+#define GLFW_INCLUDE_NONE
+#include <GL/gl.h>
+#include <GLFW/glfw3.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -115,6 +119,47 @@ TEST(Window, OpensDrawsAndIsWrittenToAScreenshot) {
     EXPECT_EQ(pixel(shot, 1295, 840), colour(palette.background));
     EXPECT_NE(pixel(shot, 1313, 840), colour(palette.background));
     EXPECT_TRUE(about_seen);
+}
+
+TEST(Window, IsShownOnlyWithItsFirstFrameDrawnAndItsFontsInOneChannel) {
+    // Whether the window is mapped when it opens and after each frame is
+    // rendered (before it is put on the window).
+    GLFWwindow* window = nullptr;
+    std::vector<int> visible;
+    GLint format = 0, width = 0, height = 0;
+    const unsigned char* atlas_pixels = reinterpret_cast<const unsigned char*>(1);
+    shell::Hooks hooks;
+    hooks.continuous = true;
+    hooks.on_open = [&](void* native) {
+        window = static_cast<GLFWwindow*>(native);
+        visible.push_back(glfwGetWindowAttrib(window, GLFW_VISIBLE));
+    };
+    hooks.after_render = [&](app::App&, int frame) {
+        visible.push_back(glfwGetWindowAttrib(window, GLFW_VISIBLE));
+        if (frame == 0) {
+            const ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+            atlas_pixels = atlas.TexPixelsAlpha8;
+            GLint bound = 0;
+            glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(atlas.TexID)));
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+            EXPECT_EQ(width, atlas.TexWidth);
+            EXPECT_EQ(height, atlas.TexHeight);
+        }
+        return frame == 2;
+    };
+    app::LaunchOptions options;
+    options.theme = "dark";
+    const auto ran = shell::run_window(options, &hooks);
+    ASSERT_TRUE(ran) << ran.error();
+    EXPECT_EQ(visible, (std::vector<int>{0, 0, 1, 1}));
+    // The texture holds the coverage alone, and the atlas keeps no copy.
+    EXPECT_EQ(format, GL_R8);
+    EXPECT_GT(width, 0);
+    EXPECT_EQ(atlas_pixels, nullptr);
 }
 
 TEST(Window, TheLightThemeIsDrawnLight) {

@@ -8,6 +8,9 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace app {
 
@@ -22,15 +25,35 @@ CapabilityPage* capability_page(App& app) {
     return page ? page->get() : nullptr;
 }
 
+namespace {
+
+std::mutex g_shown_mutex;
+std::condition_variable g_shown_changed;
+bool g_shown = false;
+
+} // namespace
+
+void first_frame_shown() {
+    {
+        const std::lock_guard lock(g_shown_mutex);
+        g_shown = true;
+    }
+    g_shown_changed.notify_all();
+}
+
 void warm_up() {
+    {
+        std::unique_lock lock(g_shown_mutex);
+        g_shown_changed.wait_for(lock, std::chrono::seconds(2), [] { return g_shown; });
+    }
     (void)lib::model();
     (void)ask::search(lib::model(), "energy", 1);
 }
 
 std::unique_ptr<App> create_app(LaunchOptions options, Context& context) {
-    // 1. Fonts; the figure rasteriser's too, before any worker draws.
+    // 1. Fonts. (The figure rasteriser is set up when the first capability
+    // opens.)
     install_fonts(context);
-    compute::init_rasteriser();
     // 2. The theme: the option when it names one, else the system's.
     bool dark = true;
     if (options.theme == "dark")
@@ -73,6 +96,12 @@ void open_capability(App& app, Context& context, std::string_view model, std::st
     if (!form) return;
     const std::optional<std::size_t> index = data::registration_index(model);
     if (!index) return;
+    // The figure rasteriser's fonts and libraries (some 12 MiB, and tens of
+    // milliseconds) are set up beside the first capability page, so that
+    // they are ready when its figures are drawn; a window that shows no
+    // capability never needs them.
+    static std::once_flag rasteriser;
+    std::call_once(rasteriser, [] { spawn_detached(compute::init_rasteriser); });
     const data::ModelDoc& doc = data::model_doc(*index);
     auto page = std::make_unique<CapabilityPage>();
     page->key = std::string(key);

@@ -196,6 +196,10 @@ std::unique_ptr<App> create_app(LaunchOptions options, Context& context);
 
 // The warm-up thread's body: loads the model and builds the search index.
 void warm_up();
+// Called by the shell once the window's first frame is on the screen. The
+// warm-up thread waits for it (at most two seconds) before it starts its
+// work, so that it does not take the processor from that frame.
+void first_frame_shown();
 
 // Starts a detached thread with a 64 MiB stack; false when it could not be
 // started (the work is then not done).

@@ -1,6 +1,7 @@
 #include "style.hpp"
 
 #include "data.hpp"
+#include "font_atlas.hpp"
 #include "fonts.hpp"
 #include "guards.hpp"
 #include "json.hpp"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <deque>
 #include <string>
 
 namespace app {
@@ -26,21 +28,42 @@ float g_ui_scale = 1.0f;
 // new one goes here.
 constexpr std::string_view UI_CHARACTERS = "☀☾↑↓—–•…·′″‴⟨⟩−×≤≥→←";
 
+// The blocks engineers type or paste into the question, search and form
+// fields beyond Latin-1 (which holds the degree and micro signs and ¹ ² ³):
+// Greek letters, super- and subscript digits, letterlike symbols (℃ Ω Å ℓ),
+// arrows and mathematical operators. Each character that DejaVu Sans, the
+// last face of every family, draws is baked.
+struct Block {
+    char32_t first, last;
+};
+constexpr Block TYPED_BLOCKS[] = {
+    {0x0370, 0x03FF},  // Greek and Coptic
+    {0x2070, 0x209F},  // Superscripts and Subscripts
+    {0x2100, 0x214F},  // Letterlike Symbols
+    {0x2190, 0x21FF},  // Arrows
+    {0x2200, 0x22FF},  // Mathematical Operators
+};
+
 // The sizes (em, in points) at which each family is baked. Text at another
 // size is drawn from the nearest larger one, scaled down, so that small
-// scripts of formulas stay sharp.
+// scripts of formulas stay sharp. The `typed` sizes also hold the blocks
+// people type (each adds some 560 glyphs): those that draw the fields and
+// what repeats their text (the proportional family, in which fields,
+// messages and the values read from a question are set, and the italic
+// "Your question: …" line at Body size, drawn from the 15.5-point size).
 struct Bake {
     Family family;
     std::vector<float> sizes;
+    std::vector<float> typed;
 };
 const std::vector<Bake>& bakes() {
     static const std::vector<Bake> list = {
-        {Family::Proportional, {10.0f, 12.0f, 14.5f, 20.0f}},
-        {Family::Monospace, {14.0f}},
-        {Family::Bold, {11.5f, 15.0f, 17.0f, 19.0f, 22.0f, 26.0f}},
-        {Family::Math, {8.0f, 11.0f, 13.0f, 15.5f, 21.0f}},
-        {Family::MathItalic, {8.0f, 11.0f, 13.0f, 15.5f, 21.0f}},
-        {Family::MathBold, {8.0f, 11.0f, 13.0f, 15.5f, 21.0f}},
+        {Family::Proportional, {10.0f, 12.0f, 14.5f, 20.0f}, {10.0f, 12.0f, 14.5f, 20.0f}},
+        {Family::Monospace, {14.0f}, {14.0f}},
+        {Family::Bold, {11.5f, 15.0f, 17.0f, 19.0f, 22.0f, 26.0f}, {}},
+        {Family::Math, {8.0f, 11.0f, 13.0f, 15.5f, 21.0f}, {}},
+        {Family::MathItalic, {8.0f, 11.0f, 13.0f, 15.5f, 21.0f}, {15.5f}},
+        {Family::MathBold, {8.0f, 11.0f, 13.0f, 15.5f, 21.0f}, {}},
     };
     return list;
 }
@@ -79,6 +102,8 @@ struct BakedFont {
 struct Installed {
     ImFontAtlas* atlas = nullptr;
     std::vector<BakedFont> fonts;
+    // The texture's pixels, when the atlas was read from the baked one.
+    std::span<const std::uint8_t> baked_pixels;
 };
 std::vector<Installed> g_installed;
 
@@ -176,29 +201,37 @@ const std::vector<ImWchar>& glyph_code_points() {
     return points;
 }
 
-void install_fonts(Context&) {
-    // ImGui reads the ranges when the atlas is built; they live as long as
-    // the program.
-    static const std::vector<ImWchar> ranges = [] {
-        std::vector<ImWchar> pairs;
-        for (const ImWchar c : glyph_code_points()) {
-            if (!pairs.empty() && pairs.back() + 1 == c)
-                pairs.back() = c;
-            else
-                pairs.insert(pairs.end(), {c, c});
-        }
-        pairs.push_back(0);
-        return pairs;
-    }();
+namespace {
 
-    ImGuiIO& io = ImGui::GetIO();
-    ImFontAtlas* atlas = io.Fonts;
-    atlas->Clear();
+// The atlas baked when the program was built, and what its header says; the
+// headers are kept for good, since an atlas reads its glyph ranges whenever
+// it builds.
+std::span<const std::uint8_t> g_baked;
+std::deque<SavedAtlasHeader> g_baked_headers;
+
+// Pairs of first and last code point, closed by 0.
+std::vector<ImWchar> ranges_of(const std::vector<ImWchar>& points) {
+    std::vector<ImWchar> pairs;
+    for (const ImWchar c : points) {
+        if (!pairs.empty() && pairs.back() + 1 == c)
+            pairs.back() = c;
+        else
+            pairs.insert(pairs.end(), {c, c});
+    }
+    pairs.push_back(0);
+    return pairs;
+}
+
+// Adds every baked size of every family to the atlas, its faces merged in
+// family order, each with its glyph ranges: ranges[1] for the typed sizes,
+// ranges[0] for the others.
+Installed add_fonts(ImFontAtlas* atlas, const std::vector<std::vector<ImWchar>>& ranges) {
     Installed installed;
     installed.atlas = atlas;
     for (const Bake& bake : bakes()) {
         for (const float size : bake.sizes) {
             const float em_px = pt(size);
+            const bool typed = std::find(bake.typed.begin(), bake.typed.end(), size) != bake.typed.end();
             ImFont* font = nullptr;
             bool merge = false;
             for (const fonts::Face face : faces_of(bake.family)) {
@@ -215,7 +248,7 @@ void install_fonts(Context&) {
                 config.FontDataSize = static_cast<int>(data.size());
                 config.FontDataOwnedByAtlas = true;
                 config.SizePixels = em_px * fonts::line_height_per_em(face);
-                config.GlyphRanges = ranges.data();
+                config.GlyphRanges = ranges[typed ? 1 : 0].data();
                 config.MergeMode = merge;
                 std::snprintf(config.Name, sizeof config.Name, "%s %g (%s)", family_label(bake.family), size,
                               std::string(fonts::data_name(face)).c_str());
@@ -227,10 +260,72 @@ void install_fonts(Context&) {
             installed.fonts.push_back({bake.family, em_px, font});
         }
     }
-    atlas->Build();
+    return installed;
+}
+
+} // namespace
+
+const std::vector<ImWchar>& typed_code_points() {
+    static const std::vector<ImWchar> points = [] {
+        std::vector<ImWchar> out = glyph_code_points();
+        const auto sans = fonts::bytes(fonts::Face::Sans);
+        for (const Block& block : TYPED_BLOCKS)
+            for (char32_t c = block.first; c <= block.last; ++c)
+                if (fonts::has_glyph(sans, c)) out.push_back(static_cast<ImWchar>(c));
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        return out;
+    }();
+    return points;
+}
+
+const std::vector<std::vector<ImWchar>>& glyph_ranges() {
+    static const std::vector<std::vector<ImWchar>> lists = {ranges_of(glyph_code_points()),
+                                                            ranges_of(typed_code_points())};
+    return lists;
+}
+
+void use_baked_fonts(std::span<const std::uint8_t> atlas) {
+    std::optional<SavedAtlasHeader> header = read_atlas_header(atlas);
+    g_baked = header ? atlas : std::span<const std::uint8_t>{};
+    if (header) g_baked_headers.push_back(std::move(*header));
+}
+
+void install_fonts(Context&) {
+    ImGuiIO& io = ImGui::GetIO();
+    ImFontAtlas* atlas = io.Fonts;
+    Installed installed;
+    // The baked atlas when it was made at this scale: its fonts are added
+    // as usual, and read back instead of built.
+    if (!g_baked.empty() && g_baked_headers.back().scale == ui_scale() && g_baked_headers.back().ranges.size() == 2) {
+        atlas->Clear();
+        installed = add_fonts(atlas, g_baked_headers.back().ranges);
+        if (load_atlas(*atlas, g_baked)) installed.baked_pixels = saved_atlas_pixels(g_baked);
+    }
+    if (installed.baked_pixels.empty()) {
+        atlas->Clear();
+        installed = add_fonts(atlas, glyph_ranges());
+        atlas->Build();
+    }
     std::erase_if(g_installed, [atlas](const Installed& other) { return other.atlas == atlas; });
     g_installed.push_back(std::move(installed));
     io.FontDefault = sized_font(Family::Proportional, pt(text_style_size(TextStyle::Body))).font;
+}
+
+AtlasPixels font_atlas_pixels() {
+    AtlasPixels pixels;
+    if (!ImGui::GetCurrentContext()) return pixels;
+    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    if (const Installed* installed = current_fonts(); installed && !installed->baked_pixels.empty()) {
+        pixels.alpha = installed->baked_pixels;
+        pixels.width = atlas->TexWidth;
+        pixels.height = atlas->TexHeight;
+        return pixels;
+    }
+    unsigned char* alpha = nullptr;
+    atlas->GetTexDataAsAlpha8(&alpha, &pixels.width, &pixels.height);
+    if (alpha) pixels.alpha = {alpha, static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height)};
+    return pixels;
 }
 
 SizedFont sized_font(Family family, float em_px) {

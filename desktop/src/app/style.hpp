@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,16 +52,42 @@ std::optional<Family> family_named(std::string_view name);
 float text_style_size(TextStyle style);
 Family text_style_family(TextStyle style);
 
-// The code points the fonts hold: printable ASCII and Latin-1, every
+// The code points every family holds: printable ASCII and Latin-1, every
 // character of the stored documents (catalogue index and capability
 // documents) and of the window's own texts. Sorted, without duplicates.
-// Anything else draws as "?".
 const std::vector<ImWchar>& glyph_code_points();
+// The code points of the sizes that draw what people type into the fields
+// and what repeats it (the proportional and monospace families, and the
+// italic Body line): the above and the blocks people type or paste (Greek,
+// super- and subscripts, letterlike symbols, arrows, mathematical
+// operators) as far as DejaVu Sans draws them. Sorted, without duplicates.
+// Anything else draws as "?".
+const std::vector<ImWchar>& typed_code_points();
+// Both as the toolkit's glyph ranges (pairs of first and last code point,
+// closed by 0): [0] the glyph code points, [1] the typed ones.
+const std::vector<std::vector<ImWchar>>& glyph_ranges();
 
 // Registers the six faces with the GUI context's font atlas as the families
-// above, at the current scale, and builds the atlas. Called once per
-// context, before the first frame.
+// above, at the current scale. The atlas is read from the baked one (see
+// `use_baked_fonts`) when that was made at this scale, and built otherwise.
+// Called once per context, before the first frame.
 void install_fonts(Context& context);
+
+// The atlas that the program's build baked with `save_atlas` (at scale 1),
+// for `install_fonts` to read instead of building; the bytes must outlive
+// every context. Bytes that are no saved atlas are ignored.
+void use_baked_fonts(std::span<const std::uint8_t> atlas);
+
+// The current context's atlas as single-channel pixels (coverage), rows
+// from the top, for the renderer to upload: the baked pixels when the atlas
+// was read from them, else the atlas's own, built on demand (the renderer
+// may free those with `ClearTexData` once uploaded). Empty without fonts.
+struct AtlasPixels {
+    std::span<const std::uint8_t> alpha;
+    int width = 0;
+    int height = 0;
+};
+AtlasPixels font_atlas_pixels();
 
 // A family's font for a size in pixels: the baked font to draw with and the
 // size to hand ImGui (its line height units) so that the em is `em_px`.

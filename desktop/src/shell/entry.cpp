@@ -2,6 +2,7 @@
 
 #include "product.hpp"
 #include "selftest.hpp"
+#include "style.hpp"
 #include "window.hpp"
 
 #include <algorithm>
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
         std::cout << usage_line() << '\n' << std::flush;
         return 0;
     case Request::SelfTest:
+        // The self-test typesets with the window's fonts: the baked ones.
+        app::use_baked_fonts(shell::baked_font_atlas());
         return selftest::run();
     case Request::Window: break;
     }

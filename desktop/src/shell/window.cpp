@@ -14,13 +14,20 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <span>
+#include <vector>
 
 extern "C" const unsigned char olv_icon_png[];
 extern "C" const unsigned char olv_icon_png_end[];
+extern "C" const std::uint8_t olv_font_atlas[];
+extern "C" const std::uint8_t olv_font_atlas_end[];
 
 namespace shell {
 
@@ -82,10 +89,71 @@ public:
     std::optional<bool> system_dark() const override { return desktop_prefers_dark(); }
 };
 
+// Lets the kernel take back the whole pages of read-only program data; a
+// later read brings them back from the file.
+void release_pages(std::span<const std::uint8_t> data) {
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data.data()) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<std::uintptr_t>(data.data()) + data.size()) / page * page;
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+}
+
 float content_scale() {
     float x = 1.0f, y = 1.0f;
     if (GLFWmonitor* monitor = glfwGetPrimaryMonitor()) glfwGetMonitorContentScale(monitor, &x, &y);
     return x > 0.0f ? x : 1.0f;
+}
+
+// The renderer's shaders and buffers, and the font atlas as a texture of
+// one channel. The back end would upload the atlas as RGBA converted from
+// the atlas's single channel: four bytes a texel where one does (32 MiB for
+// a 2048 x 4096 atlas, twice over while the copy lives) and a quarter of a
+// second before the first frame. So its objects are made while the atlas
+// shows it a single white texel, and the atlas is uploaded here as coverage,
+// which the texture's swizzle reads as white of that alpha: the colours the
+// back end's shader would get from its RGBA texture.
+void create_device_objects(GLFWwindow* window) {
+    ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
+    const app::AtlasPixels pixels = app::font_atlas_pixels();
+    static unsigned int white = 0xffffffffu;
+    atlas.TexPixelsRGBA32 = &white;
+    atlas.TexWidth = atlas.TexHeight = 1;
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    atlas.TexPixelsRGBA32 = nullptr;
+    atlas.TexWidth = pixels.width;
+    atlas.TexHeight = pixels.height;
+
+    GLint last_texture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &last_texture);
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    // Texture swizzles are OpenGL 3.3's; an older context gets RGBA.
+    const int major = glfwGetWindowAttrib(window, GLFW_CONTEXT_VERSION_MAJOR);
+    const int minor = glfwGetWindowAttrib(window, GLFW_CONTEXT_VERSION_MINOR);
+    if (major > 3 || (major == 3 && minor >= 3)) {
+        const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, pixels.width, pixels.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     pixels.alpha.data());
+    } else {
+        std::vector<std::uint32_t> rgba(pixels.alpha.size());
+        for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = IM_COL32(255, 255, 255, pixels.alpha[i]);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     rgba.data());
+    }
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(last_texture));
+    atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture)));
+    // The texture holds the pixels now: the atlas's own copy, when it built
+    // one, goes, and so do the pages of the baked one, read again from the
+    // program's file should they be needed.
+    atlas.ClearTexData();
+    release_pages(baked_font_atlas());
 }
 
 // Hands the toolkit this frame's keys, characters and mouse buttons.
@@ -101,6 +169,10 @@ void feed_keys(GLFWwindow* window) {
 }
 
 } // namespace
+
+std::span<const std::uint8_t> baked_font_atlas() {
+    return {olv_font_atlas, static_cast<std::size_t>(olv_font_atlas_end - olv_font_atlas)};
+}
 
 std::optional<compute::RgbaImage> icon_image() {
     int width = 0, height = 0, channels = 0;
@@ -145,6 +217,8 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
     const std::string id = program::program_id();
     glfwWindowHintString(GLFW_X11_CLASS_NAME, id.c_str());
     glfwWindowHintString(GLFW_X11_INSTANCE_NAME, id.c_str());
+    // Hidden until its first frame is drawn, so that it never shows black.
+    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
     GLFWwindow* window = glfwCreateWindow(static_cast<int>(WINDOW_WIDTH * scale), static_cast<int>(WINDOW_HEIGHT * scale),
                                           title.c_str(), nullptr, nullptr);
     if (!window) {
@@ -180,10 +254,12 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
         return std::unexpected("the OpenGL renderer could not be started");
     }
     app::set_ui_scale(scale);
+    app::use_baked_fonts(baked_font_atlas());
 
     GlfwShell native;
     app::Context context{native, [] { glfwPostEmptyEvent(); }};
     std::unique_ptr<app::App> app = app::create_app(std::move(options), context);
+    create_device_objects(window);
     if (hooks && hooks->on_open) hooks->on_open(window);
 
     // After any input the toolkit may need a few frames to settle (hover,
@@ -217,7 +293,15 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
         glClear(GL_COLOR_BUFFER_BIT);
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
         if (hooks && hooks->after_render && hooks->after_render(*app, frame)) glfwSetWindowShouldClose(window, 1);
+        // The first frame is drawn to the end (the driver may draw only when
+        // the frame is put on the window) before the window is shown, and
+        // put on it as soon as it is there.
+        if (frame == 0) {
+            glFinish();
+            glfwShowWindow(window);
+        }
         glfwSwapBuffers(window);
+        if (frame == 0) app::first_frame_shown();
         ++frame;
     }
 

@@ -7,6 +7,7 @@
 
 #include <expected>
 #include <functional>
+#include <span>
 #include <string>
 
 namespace shell {
@@ -39,6 +40,9 @@ compute::RgbaImage read_back_buffer();
 
 // Writes an image as PNG; false on failure.
 bool write_png(const std::string& path, const compute::RgbaImage& image);
+
+// The window's font atlas as the build baked it (see app::save_atlas).
+std::span<const std::uint8_t> baked_font_atlas();
 
 // The embedded icon decoded to RGBA, or none.
 std::optional<compute::RgbaImage> icon_image();

@@ -1,0 +1,44 @@
+// The font atlas the build baked into the program is the one the window
+// would build at start-up, byte for byte, and the window reads it.
+#include "font_atlas.hpp"
+#include "style.hpp"
+#include "window.hpp"
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+namespace {
+
+class NoShell final : public app::Shell {
+public:
+    void request_repaint() override {}
+    ImTextureID create_texture(const compute::RgbaImage&) override { return nullptr; }
+    void release_texture(ImTextureID) override {}
+    std::optional<bool> system_dark() const override { return std::nullopt; }
+};
+
+TEST(BakedFontAtlas, IsTheAtlasTheWindowWouldBuild) {
+    NoShell shell;
+    app::Context context{shell, [] {}};
+    app::set_ui_scale(1.0f);
+    ImGuiContext* gui = ImGui::CreateContext();
+    app::use_baked_fonts({});
+    app::install_fonts(context);
+    const std::vector<std::uint8_t> built = app::save_atlas(*ImGui::GetIO().Fonts, 1.0f, app::glyph_ranges());
+    const std::span<const std::uint8_t> baked = shell::baked_font_atlas();
+    ASSERT_EQ(baked.size(), built.size());
+    EXPECT_TRUE(std::equal(baked.begin(), baked.end(), built.begin()));
+
+    // Installed from the baked bytes, the atlas builds nothing and hands the
+    // renderer the stored pixels.
+    app::use_baked_fonts(baked);
+    app::install_fonts(context);
+    EXPECT_EQ(ImGui::GetIO().Fonts->TexPixelsAlpha8, nullptr);
+    const app::AtlasPixels pixels = app::font_atlas_pixels();
+    EXPECT_EQ(pixels.alpha.data(), app::saved_atlas_pixels(baked).data());
+    EXPECT_EQ(pixels.alpha.size(), static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height));
+    app::use_baked_fonts({});
+    ImGui::DestroyContext(gui);
+}
+
+} // namespace
