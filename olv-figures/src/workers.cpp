@@ -1,0 +1,138 @@
+#include "workers.hpp"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <memory>
+#include <thread>
+#include <utility>
+
+namespace workers {
+
+Pool::Pool(std::size_t max_threads) : max_threads_(max_threads) {}
+
+Pool::~Pool() { stop(); }
+
+bool Pool::submit(std::function<void()> job) {
+    std::unique_lock lock(mutex_);
+    if (stopping_) return false;
+    queue_.push_back(std::move(job));
+    if (queue_.size() > idle_ && threads_.size() < max_threads_) {
+        pthread_attr_t attributes;
+        if (pthread_attr_init(&attributes) == 0) {
+            pthread_attr_setstacksize(&attributes, STACK_BYTES);
+            pthread_t thread;
+            if (pthread_create(&thread, &attributes, &Pool::thread_main, this) == 0) threads_.push_back(thread);
+            pthread_attr_destroy(&attributes);
+        }
+    }
+    if (threads_.empty()) {
+        std::function<void()> dropped = std::move(queue_.back());
+        queue_.pop_back();
+        lock.unlock();
+        return false;
+    }
+    lock.unlock();
+    wake_.notify_one();
+    return true;
+}
+
+void Pool::stop() {
+    std::vector<pthread_t> threads;
+    std::deque<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        dropped.swap(queue_);
+        threads.swap(threads_);
+    }
+    wake_.notify_all();
+    for (pthread_t thread : threads) pthread_join(thread, nullptr);
+}
+
+void* Pool::thread_main(void* pool) {
+    static_cast<Pool*>(pool)->serve();
+    return nullptr;
+}
+
+void Pool::serve() {
+    std::unique_lock lock(mutex_);
+    while (true) {
+        ++idle_;
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        --idle_;
+        if (stopping_) return;
+        std::function<void()> job = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        try {
+            job();
+        } catch (...) {
+            // A job reports its own failures; the thread serves on.
+        }
+        job = nullptr;  // what the job holds goes before the next one starts
+        lock.lock();
+    }
+}
+
+unsigned usable_processors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) {
+        const int count = CPU_COUNT(&set);
+        if (count > 0) return static_cast<unsigned>(count);
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+Pool& helpers() {
+    static Pool* const pool = new Pool(std::min(usable_processors() - 1, 7u));
+    return *pool;
+}
+
+namespace {
+
+// One call of `run_side_by_side`: the parts not started yet, the parts still
+// running, and the caller waiting for them. Helpers hold it by a shared
+// pointer, so a helper that reaches its job after every part is done finds
+// it still there, and nothing to do.
+struct SideBySide {
+    explicit SideBySide(std::size_t count, const std::function<void(std::size_t)>& part)
+        : count(count), part(part) {}
+
+    // Runs parts until none is left to start; the caller's `part` is only
+    // called while the caller waits in `run_side_by_side`.
+    void take_parts() {
+        std::unique_lock lock(mutex);
+        while (next < count) {
+            const std::size_t index = next++;
+            lock.unlock();
+            part(index);
+            lock.lock();
+            if (++finished == count) done.notify_all();
+        }
+    }
+
+    const std::size_t count;
+    const std::function<void(std::size_t)>& part;
+    std::mutex mutex;
+    std::condition_variable done;
+    std::size_t next = 0;      // guarded by mutex
+    std::size_t finished = 0;  // guarded by mutex
+};
+
+} // namespace
+
+void run_side_by_side(std::size_t count, const std::function<void(std::size_t)>& part) {
+    if (count == 0) return;
+    Pool& pool = helpers();
+    auto shared = std::make_shared<SideBySide>(count, part);
+    const std::size_t asked = std::min(count - 1, pool.max_threads());
+    for (std::size_t i = 0; i < asked; ++i)
+        if (!pool.submit([shared] { shared->take_parts(); })) break;
+    shared->take_parts();
+    std::unique_lock lock(shared->mutex);
+    shared->done.wait(lock, [&] { return shared->finished == count; });
+}
+
+} // namespace workers
