@@ -16,8 +16,14 @@ Pool::~Pool() { stop(); }
 bool Pool::submit(std::function<void()> job) {
     std::unique_lock lock(mutex_);
     if (stopping_) return false;
-    queue_.push_back(std::move(job));
-    if (queue_.size() > idle_ && threads_.size() < max_threads_) {
+    if (!idle_.empty()) {
+        Idle* idle = idle_.back();
+        idle_.pop_back();
+        idle->job = std::move(job);
+        idle->wake.notify_one();
+        return true;
+    }
+    if (threads_.size() < max_threads_) {
         pthread_attr_t attributes;
         if (pthread_attr_init(&attributes) == 0) {
             pthread_attr_setstacksize(&attributes, STACK_BYTES);
@@ -27,13 +33,10 @@ bool Pool::submit(std::function<void()> job) {
         }
     }
     if (threads_.empty()) {
-        std::function<void()> dropped = std::move(queue_.back());
-        queue_.pop_back();
         lock.unlock();
-        return false;
+        return false;  // the job goes with this frame
     }
-    lock.unlock();
-    wake_.notify_one();
+    queue_.push_back(std::move(job));
     return true;
 }
 
@@ -45,8 +48,9 @@ void Pool::stop() {
         stopping_ = true;
         dropped.swap(queue_);
         threads.swap(threads_);
+        for (Idle* idle : idle_) idle->wake.notify_one();
+        idle_.clear();
     }
-    wake_.notify_all();
     for (pthread_t thread : threads) pthread_join(thread, nullptr);
 }
 
@@ -56,14 +60,20 @@ void* Pool::thread_main(void* pool) {
 }
 
 void Pool::serve() {
+    Idle idle;
     std::unique_lock lock(mutex_);
-    while (true) {
-        ++idle_;
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        --idle_;
-        if (stopping_) return;
-        std::function<void()> job = std::move(queue_.front());
-        queue_.pop_front();
+    while (!stopping_) {
+        std::function<void()> job;
+        if (!queue_.empty()) {
+            job = std::move(queue_.front());
+            queue_.pop_front();
+        } else {
+            idle_.push_back(&idle);
+            idle.wake.wait(lock, [&] { return idle.job || stopping_; });
+            if (!idle.job) return;  // stopped; `stop` took it off the idle list
+            job = std::move(idle.job);
+            idle.job = nullptr;
+        }
         lock.unlock();
         try {
             job();

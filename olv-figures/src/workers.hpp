@@ -28,10 +28,12 @@ namespace workers {
 inline constexpr std::size_t STACK_BYTES = 64u * 1024u * 1024u;
 
 // Threads started as jobs need them, at most `max_threads`, that then wait
-// for the next job; jobs run in the order submitted. A job that throws ends
-// quietly (jobs report their own failures). `stop` (also the destructor)
-// drops the jobs not started, lets the running ones finish and joins every
-// thread.
+// for the next job; jobs start in the order submitted. The thread that went
+// idle last takes the next job, so that a steady stream of jobs keeps one
+// thread (its stack, its heap, its caches) hot rather than taking turns on
+// all of them. A job that throws ends quietly (jobs report their own
+// failures). `stop` (also the destructor) drops the jobs not started, lets
+// the running ones finish and joins every thread.
 class Pool {
 public:
     explicit Pool(std::size_t max_threads);
@@ -39,8 +41,9 @@ public:
     Pool(const Pool&) = delete;
     Pool& operator=(const Pool&) = delete;
 
-    // Queues the job; false (the job dropped) once stopped, or when no
-    // thread exists and none can be started.
+    // Hands the job to an idle thread, or queues it (starting a thread when
+    // none is idle and fewer than `max_threads` exist); false (the job
+    // dropped) once stopped, or when no thread exists and none can start.
     bool submit(std::function<void()> job);
 
     void stop();
@@ -48,15 +51,20 @@ public:
     std::size_t max_threads() const { return max_threads_; }
 
 private:
+    // An idle thread's place: the job handed to it, and its own wake-up.
+    struct Idle {
+        std::condition_variable wake;
+        std::function<void()> job;
+    };
+
     static void* thread_main(void* pool);
     void serve();
 
     const std::size_t max_threads_;
     std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::function<void()>> queue_;  // guarded by mutex_
+    std::deque<std::function<void()>> queue_;  // jobs no thread has taken; guarded by mutex_
+    std::vector<Idle*> idle_;                  // the last to go idle at the back; guarded by mutex_
     std::vector<pthread_t> threads_;           // guarded by mutex_
-    std::size_t idle_ = 0;                     // threads waiting for a job; guarded by mutex_
     bool stopping_ = false;                    // guarded by mutex_
 };
 
