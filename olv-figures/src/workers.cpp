@@ -102,6 +102,17 @@ Pool& helpers() {
 
 namespace {
 
+thread_local int without_helpers = 0;
+
+} // namespace
+
+WithoutHelpers::WithoutHelpers() { ++without_helpers; }
+WithoutHelpers::~WithoutHelpers() { --without_helpers; }
+
+bool helpers_allowed() { return without_helpers == 0; }
+
+namespace {
+
 // One call of `run_side_by_side`: the parts not started yet, the parts still
 // running, and the caller waiting for them. Helpers hold it by a shared
 // pointer, so a helper that reaches its job after every part is done finds
@@ -137,7 +148,7 @@ void run_side_by_side(std::size_t count, const std::function<void(std::size_t)>&
     if (count == 0) return;
     Pool& pool = helpers();
     auto shared = std::make_shared<SideBySide>(count, part);
-    const std::size_t asked = std::min(count - 1, pool.max_threads());
+    const std::size_t asked = helpers_allowed() ? std::min(count - 1, pool.max_threads()) : 0;
     for (std::size_t i = 0; i < asked; ++i)
         if (!pool.submit([shared] { shared->take_parts(); })) break;
     shared->take_parts();

@@ -78,6 +78,21 @@ unsigned usable_processors();
 // on once its caller has returned.
 Pool& helpers();
 
+// While one lives, the work its thread splits side by side runs on that
+// thread alone: `run_side_by_side` hands nothing to the helpers and the
+// figures evaluate nothing ahead. For a caller whose package may not be
+// solved from other threads, or that watches the order of the evaluations.
+class WithoutHelpers {
+public:
+    WithoutHelpers();
+    ~WithoutHelpers();
+    WithoutHelpers(const WithoutHelpers&) = delete;
+    WithoutHelpers& operator=(const WithoutHelpers&) = delete;
+};
+
+// False while a `WithoutHelpers` lives on the calling thread.
+bool helpers_allowed();
+
 // Runs part(0) ... part(count - 1) on the calling thread and the helpers side
 // by side, and returns when every part has run. Parts are started in order;
 // the calling thread takes every part that no helper has started, so it

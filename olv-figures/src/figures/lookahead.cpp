@@ -104,7 +104,7 @@ Lookahead::Lookahead(const FigureBudget& budget, std::vector<engine::InputPairs>
         s.entries.emplace_back();
         s.entries.back().inputs = std::move(inputs);
     }
-    may_start_ = budget.measured.has_value() && s.entries.size() >= 2;
+    may_start_ = budget.measured.has_value() && s.entries.size() >= 2 && workers::helpers_allowed();
 }
 
 void Lookahead::start_helpers() {
