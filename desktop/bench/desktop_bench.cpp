@@ -1,6 +1,7 @@
 // Frame and request times of the window, headless: a steady frame of the
 // Home page, the frame that changes to it, a capability page showing an
-// answer and four figures, the time from Compute to the drawn answer, a
+// answer and four figures, the time from Compute to the drawn answer (for
+// ordinary capabilities, the three loop-heavy ones, and every light one), a
 // side-panel search per keystroke and a question read by the bridge. Also
 // one figure drawn at the window's and at the self-test's scale, and the
 // whole self-test on two workers (under `taskset -c 0,1` for two cores).
@@ -11,7 +12,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <iterator>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -58,18 +65,75 @@ void BM_CapabilityPageWithAnswerAndFourFigures(benchmark::State& state) {
 }
 BENCHMARK(BM_CapabilityPageWithAnswerAndFourFigures);
 
+// The capabilities the time from Compute to the drawn answer is measured
+// on: ordinary ones (the absorber, and the two whose figures took longest to
+// draw), then the three whose figures evaluate loops many times over.
+constexpr const char* COMPUTED[] = {ABSORBER,
+                                    "chemeng_adiabatic_flame_temperature",
+                                    "chemeng_raoult_bubble_pressure",
+                                    "chemeng_pi_loop_margins",
+                                    "chemeng_closed_loop_stability",
+                                    "chemeng_first_order_step_fit"};
+constexpr std::size_t LOOP_HEAVY_FROM = 3;
+
+bool loop_heavy(std::string_view key) {
+    return std::find(std::begin(COMPUTED) + LOOP_HEAVY_FROM, std::end(COMPUTED), key) != std::end(COMPUTED);
+}
+
+// Ctrl+Enter to the frame that shows the answer with all its figures, in wall
+// time: the worker computes, plans and draws, the page uploads the figures.
+void compute_until_drawn(app::App& app, headless::Frames& frames) {
+    app::spawn_compute(app, frames.context);
+    do frames.frame(app);
+    while (app::capability_page(app)->computing);
+}
+
 void BM_ComputeToDrawnAnswer(benchmark::State& state) {
+    const char* key = COMPUTED[state.range(0)];
     headless::Frames frames;
     app::App app;
-    app::open_capability(app, frames.context, MODEL, ABSORBER, false);
+    app::open_capability(app, frames.context, MODEL, key, false);
     frames.frames(app, 2);
-    for (auto _ : state) {
-        app::spawn_compute(app, frames.context);
-        do frames.frame(app);
-        while (app::capability_page(app)->computing);
-    }
+    // A window computes many times in its life; the first few Computes of a
+    // new App also warm its threads, which the time of one is not about.
+    for (int i = 0; i < 3; ++i) compute_until_drawn(app, frames);
+    for (auto _ : state) compute_until_drawn(app, frames);
+    state.SetLabel(key);
+    state.counters["figures"] = static_cast<double>(app::capability_page(app)->figures.size());
 }
-BENCHMARK(BM_ComputeToDrawnAnswer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeToDrawnAnswer)
+    ->DenseRange(0, std::size(COMPUTED) - 1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The same for every capability whose figures plan lightly (all but the
+// three loop-heavy ones), opened one after another in one App: the slowest
+// and the median of each capability's best of three.
+void BM_ComputeToDrawnAnswerEveryLightCapability(benchmark::State& state) {
+    std::vector<std::string> keys;
+    for (const auto& [key, cap] : data::model_doc(0).caps)
+        if (!loop_heavy(key)) keys.push_back(key);
+    std::sort(keys.begin(), keys.end());
+    headless::Frames frames;
+    app::App app;
+    std::vector<double> best(keys.size(), INFINITY);
+    for (auto _ : state)
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            app::open_capability(app, frames.context, MODEL, keys[i], false);
+            frames.frames(app, 2);
+            const auto start = std::chrono::steady_clock::now();
+            compute_until_drawn(app, frames);
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            best[i] = std::min(best[i], took.count());
+        }
+    std::vector<double> sorted = best;
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t slowest = static_cast<std::size_t>(std::max_element(best.begin(), best.end()) - best.begin());
+    state.counters["slowest_ms"] = sorted.back();
+    state.counters["median_ms"] = sorted[sorted.size() / 2];
+    state.SetLabel("slowest: " + keys[slowest]);
+}
+BENCHMARK(BM_ComputeToDrawnAnswerEveryLightCapability)->Iterations(3)->UseRealTime()->Unit(benchmark::kSecond);
 
 void BM_SearchPerKeystroke(benchmark::State& state) {
     (void)search::search("energy", 1);  // warm-up: the index is built

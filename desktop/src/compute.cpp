@@ -4,6 +4,7 @@
 #include "figures.hpp"
 #include "fonts.hpp"
 #include "py/value.hpp"
+#include "workers.hpp"
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <mutex>
 
@@ -582,21 +584,30 @@ std::once_flag figure_fonts_once;
 // handle per drawing) is. So every drawing borrows a map no other drawing
 // holds, and drawings run side by side. Pango would otherwise build a map per
 // thread on its first text (several milliseconds of font loading) and drop it
-// when the thread ends; the desktop starts a thread per computation, so the
-// maps are kept here instead: never released, at most as many as drawings
-// that ever ran at once, each loading its fonts once.
-std::mutex font_maps_mutex;
-std::vector<PangoFontMap*> free_font_maps;  // guarded by font_maps_mutex
+// when the thread ends, and threads that draw come and go (the self-test's,
+// a test's own), so the maps are kept here instead: never released, at most
+// as many as drawings that ever ran at once, each loading its fonts once. The list is never
+// destroyed, like the maps, so a drawing that ends while the process exits
+// still finds it.
+struct FontMaps {
+    std::mutex mutex;
+    std::vector<PangoFontMap*> free;  // guarded by mutex
+};
+FontMaps& font_maps() {
+    static FontMaps* const maps = new FontMaps;
+    return *maps;
+}
 
 // The calling thread's default font map for the time of one drawing.
 class BorrowedFontMap {
 public:
     BorrowedFontMap() {
         {
-            std::lock_guard lock(font_maps_mutex);
-            if (!free_font_maps.empty()) {
-                map_ = free_font_maps.back();
-                free_font_maps.pop_back();
+            FontMaps& maps = font_maps();
+            std::lock_guard lock(maps.mutex);
+            if (!maps.free.empty()) {
+                map_ = maps.free.back();
+                maps.free.pop_back();
             }
         }
         if (!map_) map_ = pango_cairo_font_map_new();
@@ -606,8 +617,9 @@ public:
         // The thread lets go of its reference before another drawing may
         // take the map; the list keeps its own.
         pango_cairo_font_map_set_default(nullptr);
-        std::lock_guard lock(font_maps_mutex);
-        free_font_maps.push_back(map_);
+        FontMaps& maps = font_maps();
+        std::lock_guard lock(maps.mutex);
+        maps.free.push_back(map_);
     }
     BorrowedFontMap(const BorrowedFontMap&) = delete;
     BorrowedFontMap& operator=(const BorrowedFontMap&) = delete;
@@ -856,10 +868,24 @@ std::vector<RenderedFigure> planned_figures(const pack::Package& (*model)(), std
 std::vector<RenderedFigure> figures(const pack::Package& (*model)(), std::string_view request_text, bool dark,
                                     float scale) {
     std::vector<RenderedFigure> out = planned_figures(model, request_text);
-    for (RenderedFigure& figure : out)
-        if (auto image = render_svg(figure.svg, dark, scale))
-            figure.image = std::make_shared<const RgbaImage>(std::move(*image));
+    draw_figures(out, dark, scale);
     return out;
+}
+
+void draw_figures(std::vector<RenderedFigure>& figures, bool dark, float scale) {
+    std::vector<std::exception_ptr> faults(figures.size());
+    workers::run_side_by_side(figures.size(), [&](std::size_t i) {
+        try {
+            std::optional<RgbaImage> image = render_svg(figures[i].svg, dark, scale);
+            figures[i].image = image ? std::make_shared<const RgbaImage>(std::move(*image)) : nullptr;
+        } catch (...) {
+            figures[i].image = nullptr;
+            faults[i] = std::current_exception();
+        }
+    });
+    // A drawing that failed fails the whole, as when they are drawn in turn.
+    for (const std::exception_ptr& fault : faults)
+        if (fault) std::rethrow_exception(fault);
 }
 
 } // namespace compute

@@ -99,11 +99,18 @@ struct RenderedFigure {
 };
 
 // The figures of a solved request text (the `request` of a `ComputeResult`),
-// in the planner's order, each drawn at `scale` in the light or dark theme.
+// in the planner's order, each drawn at `scale` in the light or dark theme,
+// side by side (`draw_figures`).
 // A request that cannot be read gives none. Reuses the thread's cached answer
 // when it belongs to this request.
 std::vector<RenderedFigure> figures(const pack::Package& (*model)(), std::string_view request, bool dark,
                                     float scale);
+
+// Draws every figure (again) with `render_svg`, side by side on the calling
+// thread and the helper threads; a figure that cannot be drawn is left
+// without an image. When a drawing throws, its figure too is left without an
+// image, and the first such fault is rethrown once every drawing has ended.
+void draw_figures(std::vector<RenderedFigure>& figures, bool dark, float scale);
 
 // The same figures not drawn yet (no image): `figures` is these, each then
 // drawn by `render_svg`. Lets a caller draw them later or elsewhere.

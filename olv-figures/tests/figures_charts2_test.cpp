@@ -3,6 +3,7 @@
 // geometry the figures promise, what makes a figure apply or not, and that
 // every document they make is well formed.
 #include "figures.hpp"
+#include "workers.hpp"
 
 #include "figures_svg_check.hpp"
 
@@ -502,6 +503,9 @@ protected:
 
     pack::Package package;
     int calls = 0;
+    // The scripted dispatcher records every call, on this thread: nothing is
+    // evaluated ahead on other threads.
+    workers::WithoutHelpers alone;
 };
 
 TEST_F(RootsSweep, TracesEachRootOverTheSweep) {

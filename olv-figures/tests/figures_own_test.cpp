@@ -5,6 +5,7 @@
 // test, so the tests see what decides whether a figure applies, which
 // evaluations it spends and the texts it writes.
 #include "figures.hpp"
+#include "workers.hpp"
 
 #include "figures_svg_check.hpp"
 
@@ -107,6 +108,9 @@ protected:
 
     pack::Package package;
     std::vector<std::pair<std::string, std::string>> seen;  // (w, v) of every evaluation
+    // The scripted dispatcher records every call, on this thread: nothing is
+    // evaluated ahead on other threads.
+    workers::WithoutHelpers alone;
 };
 
 // --- a matrix result as shaded cells -------------------------------------------

@@ -3,6 +3,7 @@
 // varied and how, what a sweep leaves out and says so, how the point, step
 // and time allowances bound the work, and that every document is well formed.
 #include "figures.hpp"
+#include "workers.hpp"
 
 #include "py/value.hpp"
 
@@ -123,6 +124,9 @@ protected:
     pack::Package package;
     std::uint64_t steps_per_call = 10;
     int calls = 0;
+    // The scripted dispatcher records every call, on this thread: nothing is
+    // evaluated ahead on other threads.
+    workers::WithoutHelpers alone;
 };
 
 // --- the budget -----------------------------------------------------------

@@ -67,9 +67,9 @@ std::unique_ptr<App> create_app(LaunchOptions options, Context& context) {
     // 4. The App and its channel.
     auto app = std::make_unique<App>();
     app->dark = dark;
-    // 5. The warm-up thread; when it cannot start, the model and index are
-    // built on first use.
-    spawn_detached(warm_up);
+    // 5. The warm-up, on one of the App's workers; when none can start, the
+    // model and index are built on first use.
+    app->workers.submit(warm_up);
     // 6./7. "--ask" wins over "--open".
     if (options.ask) {
         app->question = *options.ask;

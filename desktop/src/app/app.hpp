@@ -12,6 +12,7 @@
 #include "data.hpp"
 #include "lib.hpp"
 #include "search.hpp"
+#include "workers.hpp"
 
 #include <imgui.h>
 
@@ -183,6 +184,14 @@ public:
 
     ComputeBackend backend;
 
+    // The threads that compute and re-render for this App, kept between
+    // computations so that their memory stays warm; a burst of requests
+    // beyond their number waits its turn. The first member to go: running
+    // work ends and is joined, queued work is dropped, before the rest of
+    // the App goes.
+    static constexpr std::size_t WORKER_THREADS = 4;
+    workers::Pool workers{WORKER_THREADS};
+
 private:
     App(std::pair<WorkerChannel::Sender, WorkerChannel::Receiver> ends);
 };
@@ -194,15 +203,11 @@ CapabilityPage* capability_page(App& app);
 // warm-up thread, then "--ask" or "--open". Always succeeds.
 std::unique_ptr<App> create_app(LaunchOptions options, Context& context);
 
-// The warm-up thread's body: loads the model and builds the search index.
+// The warm-up's body: loads the model and builds the search index.
 void warm_up();
 // Called by the shell once the window's first frame is on the screen. The
 // warm-up thread waits for it (at most two seconds) before it starts its
 // work, so that it does not take the processor from that frame.
 void first_frame_shown();
-
-// Starts a detached thread with a 64 MiB stack; false when it could not be
-// started (the work is then not done).
-bool spawn_detached(std::function<void()> body);
 
 } // namespace app

@@ -1,9 +1,7 @@
-// Computations and figure re-rendering on short-lived worker threads; their
+// Computations and figure re-rendering on the App's worker threads; their
 // results come back over the App's channel, stamped with the request number.
 #include "app.hpp"
 #include "panels.hpp"
-
-#include <pthread.h>
 
 #include <exception>
 #include <memory>
@@ -12,19 +10,8 @@ namespace app {
 
 namespace {
 
-constexpr std::size_t WORKER_STACK_BYTES = 64u * 1024u * 1024u;
 constexpr float FIGURE_SCALE = 2.0f;
 constexpr const char* STOPPED_MESSAGE = "This computation stopped unexpectedly. Try other inputs.";
-
-void* run_body(void* raw) {
-    std::unique_ptr<std::function<void()>> body(static_cast<std::function<void()>*>(raw));
-    try {
-        (*body)();
-    } catch (...) {
-        // A worker reports its own failures; anything left ends the thread quietly.
-    }
-    return nullptr;
-}
 
 struct ComputeParcel {
     WorkerChannel::Sender sender;
@@ -66,39 +53,16 @@ struct RerenderParcel {
 };
 
 void rerender_worker(RerenderParcel parcel) {
-    for (compute::RenderedFigure& figure : parcel.figures) {
-        std::optional<compute::RgbaImage> image;
-        try {
-            image = compute::render_svg(figure.svg, parcel.dark, FIGURE_SCALE);
-        } catch (...) {
-            image.reset();
-        }
-        figure.image = image ? std::make_shared<const compute::RgbaImage>(std::move(*image)) : nullptr;
+    try {
+        compute::draw_figures(parcel.figures, parcel.dark, FIGURE_SCALE);
+    } catch (...) {
+        // Each figure whose drawing failed is left without an image.
     }
     parcel.sender.send(Rerendered{parcel.request, std::move(parcel.figures), parcel.dark});
     if (parcel.wake) parcel.wake();
 }
 
 } // namespace
-
-bool spawn_detached(std::function<void()> body) {
-    auto* owned = new std::function<void()>(std::move(body));
-    pthread_attr_t attributes;
-    if (pthread_attr_init(&attributes) != 0) {
-        delete owned;
-        return false;
-    }
-    pthread_attr_setstacksize(&attributes, WORKER_STACK_BYTES);
-    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
-    pthread_t thread;
-    const int started = pthread_create(&thread, &attributes, run_body, owned);
-    pthread_attr_destroy(&attributes);
-    if (started != 0) {
-        delete owned;
-        return false;
-    }
-    return true;
-}
 
 void spawn_compute(App& app, Context& context) {
     CapabilityPage* page = capability_page(app);
@@ -107,7 +71,7 @@ void spawn_compute(App& app, Context& context) {
     page->computing = true;
     auto parcel = std::make_shared<ComputeParcel>(ComputeParcel{app.sender, page->form, page->registration,
                                                                 context.wake, app.request, app.dark, app.backend});
-    spawn_detached([parcel] { compute_worker(std::move(*parcel)); });
+    app.workers.submit([parcel] { compute_worker(std::move(*parcel)); });
 }
 
 void start_rerender(App& app, Context& context) {
@@ -116,7 +80,7 @@ void start_rerender(App& app, Context& context) {
     RerenderParcel parcel{app.sender, {}, context.wake, app.request, app.dark};
     for (const ShownFigure& shown : page->figures) parcel.figures.push_back(shown.figure);
     auto shared = std::make_shared<RerenderParcel>(std::move(parcel));
-    spawn_detached([shared] { rerender_worker(std::move(*shared)); });
+    app.workers.submit([shared] { rerender_worker(std::move(*shared)); });
 }
 
 std::vector<ShownFigure> upload_figure_texture(Context& context, std::vector<compute::RenderedFigure> figures) {

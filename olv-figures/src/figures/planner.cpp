@@ -5,6 +5,7 @@
 // every choice of an input, a matrix result as cells, the letter shift of a
 // text result, and the result for growing prefixes of a text input.
 #include "figures.hpp"
+#include "lookahead.hpp"
 
 #include "coerce.hpp"
 #include "num.hpp"
@@ -402,15 +403,40 @@ std::optional<std::string> text_of(const std::vector<AnswerValue>& values, const
     return std::nullopt;
 }
 
+// The input sets that probing evaluates for a set, in order, as far as they
+// are known before any answer is in: a probe value of an integer target
+// outside its range or equal to its value is passed over; the integer-steps
+// set stops at 8 answers, so at most its first 8 values in bounds.
+std::vector<engine::InputPairs> probe_inputs(const FigureContext& context, const SweepTarget& target,
+                                             const ProbeSet& set) {
+    auto [range_lo, range_hi] = sweep_range(target);
+    bool steps = set.category == SweepCategory::IntegerSteps;
+    std::vector<engine::InputPairs> sets;
+    for (double x : set.values) {
+        if (steps) {
+            if (sets.size() >= 8) break;
+            if ((target.min && x < *target.min) || (target.max && x > *target.max)) continue;
+        } else if (target.integer && (x < range_lo || x > range_hi || x == target.value)) {
+            continue;
+        }
+        sets.push_back(with_target_value(context.inputs, target, x));
+    }
+    return sets;
+}
+
 // Probes one target; a score above 1e-9 keeps it, filled in for sweeping.
+// `first` holds its first probe set's evaluations, started ahead.
 std::optional<ScoredTarget> score_target(FigureBudget& budget, const FigureContext& context,
-                                         const Comparison& comparison, SweepTarget target) {
+                                         const Comparison& comparison, SweepTarget target, Lookahead& first) {
     auto [range_lo, range_hi] = sweep_range(target);
     std::size_t tried = 0;
     for (const ProbeSet& set : probe_sets(target)) {
         bool steps = set.category == SweepCategory::IntegerSteps;
         if (points_budget(budget) <= 2) break;
         if (!steps && tried >= 14) break;
+        std::optional<Lookahead> later;
+        if (tried > 0) later.emplace(budget, probe_inputs(context, target, set));
+        Lookahead& ahead = later ? *later : first;
         ++tried;
         std::vector<double> change(comparison.values.size(), 0.0);
         std::vector<bool> text_changed(comparison.text_symbols.size(), false);
@@ -422,7 +448,7 @@ std::optional<ScoredTarget> score_target(FigureBudget& budget, const FigureConte
             } else if (target.integer && (x < range_lo || x > range_hi || x == target.value)) {
                 continue;
             }
-            auto answer = evaluate(budget, with_target_value(context.inputs, target, x));
+            auto answer = ahead.evaluate(budget, with_target_value(context.inputs, target, x));
             if (!answer) continue;
             ++answers;
             auto values = answer_values(*budget.package, budget.key, *answer);
@@ -496,9 +522,20 @@ std::vector<ScoredTarget> rank_targets(FigureBudget& budget, const FigureContext
         return scored;
     }
     Comparison comparison = find_comparison(context);
+    // Nearly every target's first probe set is evaluated: all of them start
+    // at once.
+    std::vector<engine::InputPairs> first_probes;
+    for (const SweepTarget& target : targets) {
+        std::vector<ProbeSet> sets = probe_sets(target);
+        if (sets.empty()) continue;
+        for (engine::InputPairs& inputs : probe_inputs(context, target, sets.front()))
+            first_probes.push_back(std::move(inputs));
+    }
+    Lookahead first(budget, std::move(first_probes));
     for (SweepTarget& target : targets) {
         if (points_budget(budget) < 3) break;
-        if (auto s = score_target(budget, context, comparison, std::move(target))) scored.push_back(std::move(*s));
+        if (auto s = score_target(budget, context, comparison, std::move(target), first))
+            scored.push_back(std::move(*s));
     }
     std::stable_sort(scored.begin(), scored.end(),
                      [](const ScoredTarget& a, const ScoredTarget& b) { return a.score > b.score; });

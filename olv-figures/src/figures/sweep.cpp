@@ -3,6 +3,7 @@
 // marked and, when a text output changes along the way, the input axis
 // shaded by it.
 #include "figures.hpp"
+#include "lookahead.hpp"
 
 #include "num.hpp"
 #include "py/unicode.hpp"
@@ -47,7 +48,8 @@ public:
     }
 
     void take(double x) {
-        auto answer = evaluate(budget_, with_target_value(context_.inputs, target_, x));
+        const engine::InputPairs inputs = with_target_value(context_.inputs, target_, x);
+        auto answer = lookahead_ ? lookahead_->evaluate(budget_, inputs) : evaluate(budget_, inputs);
         if (answer) {
             samples.push_back(from_values(x, answer_values(*budget_.package, budget_.key, *answer)));
         } else if (budget_.exceeded) {
@@ -65,21 +67,40 @@ public:
         samples.push_back(from_values(x0, context_.values));
         std::size_t made = 0;
         std::size_t cap = 4 * std::max<std::size_t>(n, 24);
-        for (int k = 1; k <= 400; ++k) {
-            for (double x : {x0 - k, x0 + k}) {
-                if (target_.min && x < *target_.min) continue;
-                if (target_.max && x > *target_.max) continue;
-                std::size_t valid = std::count_if(samples.begin(), samples.end(), [](const auto& s) { return s.has_value(); });
-                if (valid > 15 || budget_spent(budget_) || made >= cap) return;
-                take(x);
-                ++made;
+        // The walk stops once 16 values are in, so it looks that far ahead.
+        constexpr std::size_t AHEAD = 16;
+        std::vector<double> order;
+        for (int k = 1; k <= 400 && order.size() < cap; ++k)
+            for (double x : {x0 - k, x0 + k})
+                if (!(target_.min && x < *target_.min) && !(target_.max && x > *target_.max)) order.push_back(x);
+        std::optional<Lookahead> ahead;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            std::size_t valid = std::count_if(samples.begin(), samples.end(), [](const auto& s) { return s.has_value(); });
+            if (valid > 15 || budget_spent(budget_) || made >= cap) break;
+            if (i % AHEAD == 0) {
+                ahead.reset();
+                const std::size_t end = std::min(order.size(), i + AHEAD);
+                ahead.emplace(budget_, planned(std::vector<double>(order.begin() + i, order.begin() + end)));
+                lookahead_ = &*ahead;
             }
+            take(order[i]);
+            ++made;
         }
+        lookahead_ = nullptr;
     }
 
     void round(const std::vector<double>& candidates) {
         double x0 = target_.value;
         double eps = std::max(std::fabs(x0), 1e-300) * 1e-12;
+        std::vector<double> coming;
+        for (std::size_t index : bisection_order(candidates.size())) {
+            double x = candidates[index];
+            if (std::fabs(x - x0) <= eps || std::find(coming.begin(), coming.end(), x) != coming.end()) continue;
+            if (std::any_of(samples.begin(), samples.end(), [&](const auto& s) { return s.x == x; })) continue;
+            if (std::find(too_long.begin(), too_long.end(), x) == too_long.end()) coming.push_back(x);
+        }
+        Lookahead ahead(budget_, planned(coming));
+        lookahead_ = &ahead;
         for (std::size_t index : bisection_order(candidates.size())) {
             double x = candidates[index];
             if (std::any_of(samples.begin(), samples.end(), [&](const auto& s) { return s.x == x; })) continue;
@@ -91,6 +112,7 @@ public:
             if (budget_spent(budget_)) continue;
             take(x);
         }
+        lookahead_ = nullptr;
     }
 
     void sort() {
@@ -101,9 +123,18 @@ public:
     std::vector<double> too_long;
 
 private:
+    // The input sets of these values of the target, for a look ahead.
+    std::vector<engine::InputPairs> planned(const std::vector<double>& xs) const {
+        std::vector<engine::InputPairs> sets;
+        sets.reserve(xs.size());
+        for (double x : xs) sets.push_back(with_target_value(context_.inputs, target_, x));
+        return sets;
+    }
+
     FigureBudget& budget_;
     const FigureContext& context_;
     const SweepTarget& target_;
+    Lookahead* lookahead_ = nullptr;  // the evaluations started ahead, if any
 };
 
 } // namespace
