@@ -619,7 +619,15 @@ TEST_F(EngineTest, RequestTextAnswersAsItsJsonTree)
         "{\"key\": \"test_heater\", \"inputs\": {\"T\": \"300 K\x01\"}}",
         "\xef\xbb\xbf{\"key\": \"test_heater\"}",
     };
-    for (const char* text : requests) {
+    // Past a few members the direct reader finds a repeated name by its
+    // place, kept from the first time: T keeps its first place, takes its
+    // last value and is refused before the unknown names that follow it.
+    std::string many = R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "10 K")";
+    for (int i = 0; i < 40; ++i) many += ", \"x" + std::to_string(i) + "\": 1";
+    many += R"(, "x3": "2 K", "T": "hot"}})";
+    std::vector<std::string> texts(std::begin(requests), std::end(requests));
+    texts.push_back(many);
+    for (const std::string& text : texts) {
         const auto tree = json::parse(text);
         const std::string expected =
             tree ? engine::answer_text(engine::solve(package, *tree)) : std::string("(unreadable)");
@@ -627,6 +635,22 @@ TEST_F(EngineTest, RequestTextAnswersAsItsJsonTree)
         if (tree) EXPECT_EQ(got, expected) << text;
         else EXPECT_EQ(got.rfind(R"({"outcome":"UNRECOGNIZED_FORMAT","message":"not a JSON request: )", 0), 0u) << text;
     }
+}
+
+// Reading a request is linear in its size: a million names, each to be
+// checked against the names read before it, are read and refused at the
+// first that the capability does not take (a scan per name would not end in
+// hours).
+TEST_F(EngineTest, RequestTextWithAMillionNamesIsRefusedAtTheFirstUnknownName)
+{
+    std::string text = R"({"key": "test_heater", "inputs": {"T": "300 K")";
+    for (int i = 0; i < 1'000'000; ++i) text += ", \"x" + std::to_string(i) + "\": 1";
+    text += R"(, "x0": 2}})";
+    const std::string answer = engine::solve_text(package, text);
+    EXPECT_EQ(answer.rfind(R"({"outcome":"INVALID_INPUT","message":"'x0' is not an input of test_heater. It takes: )", 0),
+              0u)
+        << answer.substr(0, 200);
+    EXPECT_LT(answer.size(), 1000u);
 }
 
 TEST(ReadRequest, InputsAsObjectOrList)

@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace engine {
 
@@ -480,12 +481,40 @@ private:
             }
             // A repeated member keeps its first place and takes the later
             // value, as the JSON reader does.
-            auto same = std::find_if(pairs.begin(), pairs.end(), [&](const auto& pair) { return pair.first == symbol; });
-            if (same != pairs.end()) same->second = std::move(*value);
-            else pairs.emplace_back(std::string(symbol), std::move(*value));
+            if (InputValue* same = given(pairs, symbol)) {
+                *same = std::move(*value);
+            } else {
+                pairs.emplace_back(std::string(symbol), std::move(*value));
+                if (!places_.empty()) places_.emplace(pairs.back().first, pairs.size() - 1);
+            }
             if (consume(',')) continue;
             return consume('}');
         }
+    }
+
+    // The places of the names read, by name, once there are more than a
+    // request usually has: a scan of every name read for each new one would
+    // make reading a request with many names quadratic in its size. Up to
+    // then a scan is quicker than hashing.
+    static constexpr std::size_t scanned_names = 16;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> places_;
+
+    // The value already read for this name, if any.
+    InputValue* given(InputPairs& pairs, std::string_view symbol)
+    {
+        if (pairs.size() < scanned_names) {
+            const auto same =
+                std::find_if(pairs.begin(), pairs.end(), [&](const auto& pair) { return pair.first == symbol; });
+            return same != pairs.end() ? &same->second : nullptr;
+        }
+        if (places_.empty())
+            for (std::size_t i = 0; i < pairs.size(); ++i) places_.emplace(pairs[i].first, i);
+        const auto place = places_.find(symbol);
+        return place != places_.end() ? &pairs[place->second].second : nullptr;
     }
 };
 
