@@ -420,13 +420,16 @@ TEST_F(EngineTest, PrimaryValuesThatAreNotNumbers)
     }
     // A null primary output (a NaN or an infinity on the procedure's side) is
     // no answer, even with a residual of 0: it must not read as "SOLVED".
+    // From finite inputs only their size makes a float infinite, so the input
+    // furthest from 1 in size is refused.
     {
         script = ProcedureOutcome::Solved{{{"A", json::Value(1.0)}, {"Q", json::Value()}}, 0.0};
-        const Answer answer = ask(R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "10 K"}})");
-        EXPECT_EQ(answer.outcome, "INTERNAL_ERROR");
-        EXPECT_EQ(answer.message, "I computed a value but it did not pass the checks, so I am not showing it.");
-        EXPECT_FALSE(answer.value.has_value());
-        EXPECT_TRUE(answer.values.empty());
+        const Answer sized = ask(R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "3e300 K"}})");
+        EXPECT_EQ(sized.outcome, "INVALID_INPUT");
+        EXPECT_EQ(sized.message, "Heater duty: dT='3e300 K' is too large: with it, a result lies beyond the numbers "
+                                 "this program can represent (about 1e-308 to 1e308 in size).");
+        EXPECT_FALSE(sized.value.has_value());
+        EXPECT_TRUE(sized.values.empty());
     }
     // An output the procedure does not declare has no unit.
     script = ProcedureOutcome::Solved{{{"extra", json::Value(1.0)}, {"Q", json::Value(2.0)}}, 0.0};
@@ -526,7 +529,12 @@ TEST_F(EngineTest, DeclaredOutputFailures)
     const std::vector<Row> rows = {
         {"no expression", std::nullopt, "1", "INTERNAL_ERROR", internal_error_text},
         {"unknown symbol", ExprTree::symbol("b"), "1", "INTERNAL_ERROR", internal_error_text},
+        // An ordinary input that overflows an output is no reason to blame it;
+        // one far beyond any physical quantity is.
         {"overflow", ExprTree::func(ExprFunc::Exp, {a}), "1000", "INTERNAL_ERROR", internal_error_text},
+        {"overflow from a huge input", ExprTree::pow(a, ExprTree::num(4.0)), "1e100", "INVALID_INPUT",
+         "Declared outputs: a=1e+100 is too large: with it, a result lies beyond the numbers this program can "
+         "represent (about 1e-308 to 1e308 in size)."},
         {"complex", ExprTree::pow(a, ExprTree::num(0.5)), "-4", "INVALID_INPUT",
          "Declared outputs: y has no real value for these inputs."},
         {"underflow", ExprTree::func(ExprFunc::Exp, {a}), "-1000", "INVALID_INPUT",
