@@ -357,13 +357,17 @@ TEST(Refusal, UnknownFuelIsRefusedByTheChoiceBeforeTheBody) {
 }
 
 // ---------------------------------------------------------------------------
-// Internal errors: runtime failures that are not refusals
+// Runtime overflows: the size of an input, refused naming it
 
-TEST(InternalError, FourthPowerBeyondTheDoubleRange) {
+TEST(Refusal, FourthPowerBeyondTheDoubleRangeNamesTheInput) {
     // (1.2e77)^4 overflows even with d = 0; (1.1e77)^4 does not.
-    EXPECT_EQ(solve(sensible, with(sensible_example, {{"T2", "1.2e77 K"}})).outcome, "INTERNAL_ERROR");
+    const engine::Answer sensible_huge = solve(sensible, with(sensible_example, {{"T2", "1.2e77 K"}}));
+    EXPECT_EQ(sensible_huge.outcome, "INVALID_INPUT") << sensible_huge.message;
+    EXPECT_NE(sensible_huge.message.find(": T2='1.2e77 K' is too large: "), std::string::npos) << sensible_huge.message;
     EXPECT_EQ(solve(sensible, with(sensible_example, {{"T2", "1.1e77 K"}})).outcome, "SOLVED");
-    EXPECT_EQ(solve(kirchhoff, with(kirchhoff_example, {{"T", "1.2e77 K"}})).outcome, "INTERNAL_ERROR");
+    const engine::Answer kirchhoff_huge = solve(kirchhoff, with(kirchhoff_example, {{"T", "1.2e77 K"}}));
+    EXPECT_EQ(kirchhoff_huge.outcome, "INVALID_INPUT") << kirchhoff_huge.message;
+    EXPECT_NE(kirchhoff_huge.message.find(": T='1.2e77 K' is too large: "), std::string::npos) << kirchhoff_huge.message;
 }
 
 class WorkLimit : public testing::Test {

@@ -6,7 +6,9 @@
 // polynomial and the closed-loop root finder called directly.
 #include "procedures/process_control.hpp"
 
+#include "ask.hpp"
 #include "capability_request.hpp"
+#include "lib.hpp"
 #include "procedures/procedures.hpp"
 #include "py/sequence.hpp"
 #include "py/text.hpp"
@@ -175,7 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
         // the axis: den (s - 1)(s + 2), Kc 0.
         Documented{"ClosedLoopCountsRightHalfPlane", closed_loop,
                    {{"num", "[0.0]"}, {"den", "[1.0, 1.0, -2.0]"}, {"Kc", 0.0}},
-                   {{"max_real", 1.0}, {"n_rhp", 1.0}}}),
+                   {{"max_real", 1.0}, {"n_rhp", 1.0}}},
+        // A zero gain leaves the poles of den: (s + 1)(s + 2)(s + 3).
+        Documented{"ClosedLoopZeroGainKeepsThePolesOfDen", closed_loop,
+                   {{"num", "[1.0]"}, {"den", "[1.0, 6.0, 11.0, 6.0]"}, {"Kc", 0.0}},
+                   {{"max_real", -1.0}, {"n_rhp", 0.0}}}),
     param_names::label<&Documented::name>);
 
 TEST(ProcessControl, PidOutputsAtEverySample) {
@@ -399,6 +405,31 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"LoopNearlyRepeatedPoles", closed_loop,
                 {{"num", "[0.0]"}, {"den", "[1.0, 2.0005, 1.0005]"}, {"Kc", 0.0}},
                 "closed-loop poles nearly repeated: refused"},
+        // Exactly repeated poles, which the root finder cannot converge on:
+        // a zero gain or a zero numerator leaves den's own triple or higher
+        // root, and a gain too small to change a coefficient does too.
+        Refusal{"LoopZeroNumeratorTripleRoot", closed_loop, with(loop_example, {"num", "[0.0]"}),
+                "closed-loop poles nearly repeated: refused"},
+        Refusal{"LoopZeroGainTripleRoot", closed_loop, with(loop_example, {"Kc", 0.0}),
+                "closed-loop poles nearly repeated: refused"},
+        Refusal{"LoopTinyGainTripleRoot", closed_loop, with(loop_example, {"Kc", 1e-300}),
+                "closed-loop poles nearly repeated: refused"},
+        Refusal{"LoopFourfoldRoot", closed_loop, {{"num", "[0.0]"}, {"den", "[1.0, 4.0, 6.0, 4.0, 1.0]"}, {"Kc", 10.0}},
+                "closed-loop poles nearly repeated: refused"},
+        Refusal{"LoopEightfoldRoot", closed_loop,
+                {{"num", "[0.0]"}, {"den", "[1.0, 8.0, 28.0, 56.0, 70.0, 56.0, 28.0, 8.0, 1.0]"}, {"Kc", 0.0}},
+                "closed-loop poles nearly repeated: refused"},
+        // (s + 0.1)^3 in the decimals the coefficients are written in.
+        Refusal{"LoopDecimalTripleRoot", closed_loop, {{"num", "[0.0]"}, {"den", "[1.0, 0.3, 0.03, 0.001]"}, {"Kc", 0.0}},
+                "closed-loop poles nearly repeated: refused"},
+        // (s + 1)^2 (s^2 + 1): a double root beside two simple ones.
+        Refusal{"LoopDoubleRootBesideOthers", closed_loop,
+                {{"num", "[0.0]"}, {"den", "[1.0, 2.0, 2.0, 2.0, 1.0]"}, {"Kc", 0.0}},
+                "closed-loop poles nearly repeated: refused"},
+        // Poles near -1 and -1e30: the root finder's absolute tolerance is out
+        // of reach of 30 digits at the larger one, and no pole is repeated.
+        Refusal{"LoopPolesTooFarApartInSize", closed_loop, {{"num", "[0.0]"}, {"den", "[1e-30, 1.0, 1.0]"}, {"Kc", 0.0}},
+                "the closed-loop poles cannot be found to 30 digits for these coefficients"},
         Refusal{"LoopPolesOnTheAxis", closed_loop, {{"num", "[0.0]"}, {"den", "[1.0, 0.0, 1.0]"}, {"Kc", 0.0}},
                 "a closed-loop pole lies on the imaginary axis (marginal stability)"},
         Refusal{"LoopPoleAtZero", closed_loop, {{"num", "[0.0]"}, {"den", "[1.0, 0.0]"}, {"Kc", 0.0}},
@@ -640,6 +671,17 @@ TEST(ProcessControl, EverySolvedFormAndCheckSolves) {
         }
         EXPECT_GE(solved, 2u);
     }
+}
+
+// A zero numerator read from a question reaches the repeated poles of den
+// (s + 1)^3 as a request does, and is refused the same way.
+TEST(ProcessControl, ZeroNumeratorQuestionIsRefused) {
+    const json::Value result =
+        ask::ask(lib::model(), "Closed-loop stability: num = [0.0], den = [1.0, 3.0, 3.0, 1.0], Kc = 10.0");
+    EXPECT_EQ(result["capability"], json::Value(closed_loop)) << json::write(result);
+    EXPECT_EQ(result["answer"]["outcome"], json::Value("INVALID_INPUT")) << json::write(result);
+    EXPECT_TRUE(result["answer"]["message"].as_string().ends_with("closed-loop poles nearly repeated: refused."))
+        << json::write(result);
 }
 
 } // namespace

@@ -170,6 +170,23 @@ TEST(StagedContactingInternalError, DegenerateRootsAndOverflowsAreNotRefusals) {
          {{"N", i(200)}, {"A", f(50)}, {"m", f(2)}, {"y_in", f(0.05)}, {"x_in", f(0)}}},
         {"stripper power beyond the double range", "chemeng_kremser_stripper",
          {{"N", i(200)}, {"S", f(50)}, {"m", f(2)}, {"x_in", f(0.05)}, {"y_in", f(0)}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Answer answer = solve(c.key, c.inputs);
+        EXPECT_EQ(answer.outcome, "INTERNAL_ERROR") << answer.message;
+    }
+}
+
+// A power that overflows because an input lies far beyond any physical
+// size is that input's fault, and the refusal names it.
+TEST(StagedContactingRefusal, PowersOfAHugeInputNameIt) {
+    struct Case {
+        const char* name;
+        const char* key;
+        std::vector<std::pair<const char*, InputValue>> inputs;
+    };
+    const Case cases[] = {
         {"crosscurrent power beyond the double range", "chemeng_crosscurrent_extraction",
          {{"F", s("1 kg/s")}, {"S", s("1 kg/s")}, {"K", f(1e200)}, {"N", i(2)}, {"XF", f(0.1)}}},
         {"countercurrent power beyond the double range", "chemeng_countercurrent_extraction",
@@ -178,7 +195,8 @@ TEST(StagedContactingInternalError, DegenerateRootsAndOverflowsAreNotRefusals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Answer answer = solve(c.key, c.inputs);
-        EXPECT_EQ(answer.outcome, "INTERNAL_ERROR") << answer.message;
+        EXPECT_EQ(answer.outcome, "INVALID_INPUT") << answer.message;
+        EXPECT_NE(answer.message.find(": K=1e+200 is too large: "), std::string::npos) << answer.message;
     }
 }
 

@@ -429,3 +429,39 @@ TEST(OutOfRangeInputs, AreRefusedNamingTheInput) {
         solve(pump, {{"p1", "100000 Pa"}, {"p2", "1.7976931348623157e308 Pa"}, {"rho", "1000 kg/m^3"}});
     EXPECT_NE(largest.outcome, "INTERNAL_ERROR") << largest.message;
 }
+
+// A refusal shows the value as it was sent: a raw JSON number beyond the
+// double range with its own digits and sign, and a long value cut after 60
+// characters, whether the request is read directly from its text or from
+// its JSON tree.
+TEST(OutOfRangeInputs, ShowTheValueAsSent) {
+    const std::string million_ones(1'000'000, '1');
+    const std::string sixty_ones(60, '1');
+    const std::string finite = ": give a number whose value in SI units is finite.";
+    struct Case {
+        std::string p2;  // as it stands in the request's JSON
+        std::string message;
+    };
+    const Case cases[] = {
+        {"1e999", "p2=1e999 is too large" + finite},
+        {"-1e999", "p2=-1e999 is too large in magnitude" + finite},
+        {"10e9223372036854775807", "p2=10e9223372036854775807 is too large" + finite},
+        {"\"-1e999 Pa\"", "p2='-1e999 Pa' is too large in magnitude" + finite},
+        {"\"" + million_ones + " Pa\"", "p2='" + sixty_ones + "\u2026' is too large" + finite},
+        {million_ones, "p2=" + sixty_ones + "\u2026 is too large" + finite},
+    };
+    for (const Case& c : cases) {
+        const std::string request =
+            R"({"key": "chemeng_pump_head", "inputs": {"p1": "100000 Pa", "p2": )" + c.p2 + R"(, "rho": "1000 kg/m^3"}})";
+        const std::string shown = c.p2.substr(0, 40);
+        const auto direct = json::parse(engine::solve_text(lib::model(), request));
+        ASSERT_TRUE(direct.has_value()) << shown;
+        EXPECT_EQ((*direct)["outcome"], json::Value("INVALID_INPUT")) << shown;
+        EXPECT_EQ((*direct)["message"], json::Value(c.message)) << shown;
+        const auto tree = json::parse(request);
+        ASSERT_TRUE(tree.has_value()) << shown;
+        const engine::Answer answer = engine::solve(lib::model(), *tree);
+        EXPECT_EQ(answer.outcome, "INVALID_INPUT") << shown;
+        EXPECT_EQ(answer.message, c.message) << shown;
+    }
+}

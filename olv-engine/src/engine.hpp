@@ -148,11 +148,13 @@ Answer invalid_input_answer(const pack::Procedure& procedure, const std::vector<
 // (e.g. '3 {unit}').".
 Answer unreadable_input_answer(std::string_view symbol, const InputValue& value, const pack::QuantityKind& kind);
 
-// INVALID_INPUT for a quantity input whose value in SI units is not a finite
-// double (a huge exponent, or a huge value in a large unit): "{symbol}={value}
-// is too large: give a number whose value in SI units is finite.". Plain
-// numbers without a kind pass infinities on to the procedure.
-Answer out_of_range_input_answer(std::string_view symbol, const InputValue& value);
+// INVALID_INPUT for a quantity input whose value in SI units `si` is not a
+// finite double (a huge exponent, a huge value in a large unit, a number sent
+// beyond the range of doubles): "{symbol}={value} is too large: give a number
+// whose value in SI units is finite.", "too large in magnitude" for a
+// negative one. Plain numbers without a kind pass infinities on to the
+// procedure.
+Answer out_of_range_input_answer(std::string_view symbol, const InputValue& value, double si);
 
 // INTERNAL_ERROR with the standard text that asks for a report.
 Answer internal_error_answer();

@@ -10,8 +10,26 @@
 
 namespace engine {
 
+namespace {
+
+// The text cut after `shown_characters` code points, with "…" for the rest.
+std::string shown(std::string text) {
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // Counts the first byte of each UTF-8 sequence.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (characters++ == shown_characters) {
+            text.resize(i);
+            return text + "\u2026";
+        }
+    }
+    return text;
+}
+
+} // namespace
+
 bool InputValue::Float::operator==(const Float& other) const {
-    return std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(other.value);
+    return std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(other.value) && sent == other.sent;
 }
 
 InputValue input_value_from_json(const json::Value& value) {
@@ -19,7 +37,8 @@ InputValue input_value_from_json(const json::Value& value) {
     case json::Kind::Number: {
         if (auto n = value.as_int64()) return InputValue::Int{*n};
         const double x = value.as_double();
-        return InputValue::Float{std::isfinite(x) ? x : std::numeric_limits<double>::quiet_NaN()};
+        if (std::isfinite(x)) return InputValue::Float{x};
+        return InputValue::Float{std::numeric_limits<double>::quiet_NaN(), value.number_text()};
     }
     case json::Kind::String:
         return InputValue::Str{value.as_string()};
@@ -33,15 +52,19 @@ std::string input_value_text(const InputValue& value) {
         [](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::same_as<T, InputValue::Json>)
-                return coerce::json_literal(v.value);
+                return shown(coerce::json_literal(v.value));
             else if constexpr (std::same_as<T, InputValue::Str>)
-                return py::repr_str(v.value);
+                return py::repr_str(shown(v.value));
             else if constexpr (std::same_as<T, InputValue::Int>)
                 return std::to_string(v.value);
             else
-                return num::float_repr(v.value);
+                return v.sent.empty() ? num::float_repr(v.value) : shown(v.sent);
         },
         value.value);
+}
+
+bool sent_negative(const InputValue& value) {
+    return value.is<InputValue::Float>() && value.as<InputValue::Float>().sent.starts_with('-');
 }
 
 } // namespace engine

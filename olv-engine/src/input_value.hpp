@@ -36,6 +36,10 @@ struct InputValue {
     // Possibly not finite.
     struct Float {
         double value;
+        // The number's text as sent when it is beyond the range of doubles
+        // (1e999, whose value is NaN), so that a message can show it; empty
+        // otherwise.
+        std::string sent = {};
         // Compares bit for bit, so that a NaN equals itself and 0.0 differs
         // from -0.0: two values are equal when they show the same.
         bool operator==(const Float& other) const;
@@ -58,13 +62,21 @@ struct InputValue {
 
 // The value a request's JSON gives: a number whose text is a signed 64-bit
 // integer (optional "-", digits only) is an Int; any other number a Float,
-// NaN when its text does not read as a finite double (1e400); a string a Str;
-// null, booleans, arrays and objects stay JSON.
+// NaN with its text kept when its text does not read as a finite double
+// (1e400); a string a Str; null, booleans, arrays and objects stay JSON.
 InputValue input_value_from_json(const json::Value& value);
 
 // The value as messages show it: a Str quoted as Python's repr ('0.6 m'), an
-// Int as its digits, a Float as Python's repr (2.5, nan, inf), a JSON value as
-// a Python literal (None, True, [1, 2], {'a': 1}).
+// Int as its digits, a Float as Python's repr (2.5, nan, inf) or, beyond the
+// range of doubles, as sent (1e999), a JSON value as a Python literal (None,
+// True, [1, 2], {'a': 1}). A long value is cut after its first
+// `shown_characters` characters and ends in "…", so that a message stays
+// readable whatever was sent.
+inline constexpr std::size_t shown_characters = 60;
 std::string input_value_text(const InputValue& value);
+
+// Whether the value is a Float sent beyond the range of doubles with a minus
+// sign (-1e999).
+bool sent_negative(const InputValue& value);
 
 } // namespace engine

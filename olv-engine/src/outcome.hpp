@@ -60,9 +60,14 @@ struct ProcedureOutcome {
         bool operator==(const InvalidInput&) const = default;
     };
     // Anything else went wrong: an unknown key, a missing argument, a failure
-    // of the model's own code. Carries nothing; the engine shows its standard
-    // internal-error text.
+    // of the model's own code. The engine shows its standard internal-error
+    // text, unless the failure was a number beyond the range of doubles that
+    // the size of an input explains (see `Cause`).
     struct InternalError {
+        // A float overflow, or a division by zero (which a product that
+        // underflowed to zero also ends in); anything else is `other`.
+        enum class Cause { other, overflow, division_by_zero };
+        Cause cause = Cause::other;
         bool operator==(const InternalError&) const = default;
     };
     using Variant = std::variant<Solved, InvalidInput, InternalError>;

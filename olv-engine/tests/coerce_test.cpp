@@ -61,6 +61,8 @@ using engine::InputValue;
 InputValue S(std::string text) { return InputValue::Str{std::move(text)}; }
 InputValue I(std::int64_t n) { return InputValue::Int{n}; }
 InputValue F(double x) { return InputValue::Float{x}; }
+// A number sent beyond the range of doubles: NaN, with its text kept.
+InputValue F_sent(std::string text) { return InputValue::Float{std::numeric_limits<double>::quiet_NaN(), std::move(text)}; }
 InputValue J(std::string_view text) {
   auto value = json::parse(text);
   EXPECT_TRUE(value.has_value()) << text;
@@ -182,8 +184,8 @@ TEST(InputValue, FromJsonKeepsIntegersExactAndRefusesOutOfRangeDoubles) {
       {"3.0", F(3.0)},
       {"3e0", F(3.0)},
       {"-0.0", F(-0.0)},
-      {"1e400", F(kNaN)},
-      {"-1e400", F(kNaN)},
+      {"1e400", F_sent("1e400")},
+      {"-1e400", F_sent("-1e400")},
       {"1e-400", F(0.0)},
       {R"("3")", S("3")},
       {"true", J("true")},
@@ -231,7 +233,7 @@ TEST(CoerceHelpers, ValueTextIsThePlainTextOfEachKind) {
 TEST(CoerceHelpers, ListItemsOfArraysAndObjectsOnly) {
   using Items = std::vector<InputValue>;
   EXPECT_EQ(coerce::list_items(J(R"([1, "2.5", 2.5, 1e400, null, [1]])")),
-            (Items{I(1), S("2.5"), F(2.5), F(kNaN), J("null"), J("[1]")}));
+            (Items{I(1), S("2.5"), F(2.5), F_sent("1e400"), J("null"), J("[1]")}));
   EXPECT_EQ(coerce::list_items(J(R"({"b": 1, "a": 2})")), (Items{S("b"), S("a")}));
   EXPECT_EQ(coerce::list_items(J("[]")), Items{});
   for (const InputValue& raw : {S("1 2"), I(1), F(1.0), J("null"), J("true"), J("false")}) {
@@ -553,7 +555,7 @@ TEST(CoerceInput, VectorReadsTextsAndJsonLists) {
       {x, S("1, a, b"), "x: 'a' is not a number"},  // the first bad entry
       {x, J("[null]"), "x: None is not a number"},
       {x, J("[[1, 2]]"), "x: [1, 2] is not a number"},
-      {x, J("[1e400]"), "x: nan is not a finite number"},
+      {x, J("[1e400]"), "x: 1e400 is not a finite number"},
       {Spec("vector").lengths(2, 10), S("5"), "x: needs at least 2 entries, got 1"},
       {Spec("vector").lengths(2, 10), S(""), "x: needs at least 2 entries, got 0"},
       {Spec("vector").lengths(2, 10), J("[1,2,3,4,5,6,7,8,9,10,11]"), "x: allows at most 10 entries, got 11"},

@@ -420,13 +420,16 @@ TEST_F(EngineTest, PrimaryValuesThatAreNotNumbers)
     }
     // A null primary output (a NaN or an infinity on the procedure's side) is
     // no answer, even with a residual of 0: it must not read as "SOLVED".
+    // From finite inputs only their size makes a float infinite, so the input
+    // furthest from 1 in size is refused.
     {
         script = ProcedureOutcome::Solved{{{"A", json::Value(1.0)}, {"Q", json::Value()}}, 0.0};
-        const Answer answer = ask(R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "10 K"}})");
-        EXPECT_EQ(answer.outcome, "INTERNAL_ERROR");
-        EXPECT_EQ(answer.message, "I computed a value but it did not pass the checks, so I am not showing it.");
-        EXPECT_FALSE(answer.value.has_value());
-        EXPECT_TRUE(answer.values.empty());
+        const Answer sized = ask(R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "3e300 K"}})");
+        EXPECT_EQ(sized.outcome, "INVALID_INPUT");
+        EXPECT_EQ(sized.message, "Heater duty: dT='3e300 K' is too large: with it, a result lies beyond the numbers "
+                                 "this program can represent (about 1e-308 to 1e308 in size).");
+        EXPECT_FALSE(sized.value.has_value());
+        EXPECT_TRUE(sized.values.empty());
     }
     // An output the procedure does not declare has no unit.
     script = ProcedureOutcome::Solved{{{"extra", json::Value(1.0)}, {"Q", json::Value(2.0)}}, 0.0};
@@ -526,7 +529,12 @@ TEST_F(EngineTest, DeclaredOutputFailures)
     const std::vector<Row> rows = {
         {"no expression", std::nullopt, "1", "INTERNAL_ERROR", internal_error_text},
         {"unknown symbol", ExprTree::symbol("b"), "1", "INTERNAL_ERROR", internal_error_text},
+        // An ordinary input that overflows an output is no reason to blame it;
+        // one far beyond any physical quantity is.
         {"overflow", ExprTree::func(ExprFunc::Exp, {a}), "1000", "INTERNAL_ERROR", internal_error_text},
+        {"overflow from a huge input", ExprTree::pow(a, ExprTree::num(4.0)), "1e100", "INVALID_INPUT",
+         "Declared outputs: a=1e+100 is too large: with it, a result lies beyond the numbers this program can "
+         "represent (about 1e-308 to 1e308 in size)."},
         {"complex", ExprTree::pow(a, ExprTree::num(0.5)), "-4", "INVALID_INPUT",
          "Declared outputs: y has no real value for these inputs."},
         {"underflow", ExprTree::func(ExprFunc::Exp, {a}), "-1000", "INVALID_INPUT",
@@ -619,7 +627,15 @@ TEST_F(EngineTest, RequestTextAnswersAsItsJsonTree)
         "{\"key\": \"test_heater\", \"inputs\": {\"T\": \"300 K\x01\"}}",
         "\xef\xbb\xbf{\"key\": \"test_heater\"}",
     };
-    for (const char* text : requests) {
+    // Past a few members the direct reader finds a repeated name by its
+    // place, kept from the first time: T keeps its first place, takes its
+    // last value and is refused before the unknown names that follow it.
+    std::string many = R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "10 K")";
+    for (int i = 0; i < 40; ++i) many += ", \"x" + std::to_string(i) + "\": 1";
+    many += R"(, "x3": "2 K", "T": "hot"}})";
+    std::vector<std::string> texts(std::begin(requests), std::end(requests));
+    texts.push_back(many);
+    for (const std::string& text : texts) {
         const auto tree = json::parse(text);
         const std::string expected =
             tree ? engine::answer_text(engine::solve(package, *tree)) : std::string("(unreadable)");
@@ -627,6 +643,22 @@ TEST_F(EngineTest, RequestTextAnswersAsItsJsonTree)
         if (tree) EXPECT_EQ(got, expected) << text;
         else EXPECT_EQ(got.rfind(R"({"outcome":"UNRECOGNIZED_FORMAT","message":"not a JSON request: )", 0), 0u) << text;
     }
+}
+
+// Reading a request is linear in its size: a million names, each to be
+// checked against the names read before it, are read and refused at the
+// first that the capability does not take (a scan per name would not end in
+// hours).
+TEST_F(EngineTest, RequestTextWithAMillionNamesIsRefusedAtTheFirstUnknownName)
+{
+    std::string text = R"({"key": "test_heater", "inputs": {"T": "300 K")";
+    for (int i = 0; i < 1'000'000; ++i) text += ", \"x" + std::to_string(i) + "\": 1";
+    text += R"(, "x0": 2}})";
+    const std::string answer = engine::solve_text(package, text);
+    EXPECT_EQ(answer.rfind(R"({"outcome":"INVALID_INPUT","message":"'x0' is not an input of test_heater. It takes: )", 0),
+              0u)
+        << answer.substr(0, 200);
+    EXPECT_LT(answer.size(), 1000u);
 }
 
 TEST(ReadRequest, InputsAsObjectOrList)

@@ -112,10 +112,10 @@ TEST_F(GenotypeFigureTest, BarsOnTheLastInputGridOverBoth) {
     for (std::string label : {"AA", "Aa", "aa", "BB", "Bb", "bb"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), label), texts.end()) << label;
     // Four bars changed p2; the grid changed both parents 8 times.
+    ASSERT_EQ(seen.size(), 12u);
     std::size_t bar_runs = 0;
     for (std::size_t i = 0; i < 4; ++i) bar_runs += seen[i].first == "AaBb";
     EXPECT_EQ(bar_runs, 4u);
-    EXPECT_EQ(seen.size(), 12u);
     EXPECT_EQ(seen[4], (std::pair<std::string, std::string>{"AABb", "AAbb"}));
     if (parts.size() == 2) {
         EXPECT_EQ(parts[1].title, "Share of dominant offspring for every genotype of the first gene of p1 and p2");

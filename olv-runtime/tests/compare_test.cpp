@@ -638,22 +638,37 @@ TEST(StableSort, SortsInPlaceAndLeavesVectorWholeOnFailure) {
 // none, ordering fails when the first difference lies on an endless path,
 // and a container always equals itself.
 TEST(SelfContaining, ComparisonsEnd) {
-    auto self_list = [](std::vector<Value> tail) {
+    // The lists and dicts that close a cycle, emptied when the test ends
+    // (however it ends), so that the cycles are broken and their storage is
+    // released.
+    struct CycleBreaker {
+        std::vector<Value> closing;
+        ~CycleBreaker() {
+            for (Value& c : closing) {
+                if (c.is(Kind::Dict)) c.entries().clear();
+                else c.items().clear();
+            }
+        }
+    } cycles;
+    auto self_list = [&](std::vector<Value> tail) {
         Value l = py::new_list({});
         l.items().push_back(l);
         for (Value& v : tail) l.items().push_back(std::move(v));
+        cycles.closing.push_back(l);
         return l;
     };
-    auto self_dict = [](Value extra) {
+    auto self_dict = [&](Value extra) {
         Value d = py::dict({{py::str("x"), extra}});
         EXPECT_TRUE(py::set_item(d, py::str("self"), d));
+        cycles.closing.push_back(d);
         return d;
     };
     // A tuple holds itself through the list inside it.
-    auto self_tuple = [](Value extra) {
+    auto self_tuple = [&](Value extra) {
         Value inner = py::new_list({});
         Value t = py::tuple({inner, extra});
         inner.items().push_back(t);
+        cycles.closing.push_back(inner);
         return t;
     };
     const Value a = self_list({});

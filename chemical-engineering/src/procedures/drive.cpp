@@ -117,7 +117,11 @@ engine::ProcedureOutcome drive(const ProcedureEntry& entry, PyResult first, cons
         if (first.error().kind == py::ErrorKind::Value)
             return engine::ProcedureOutcome::InvalidInput{std::move(first.error().message)};
         debug_line("internal error: " + fmt_error_debug(first.error()));
-        return engine::ProcedureOutcome::InternalError{};
+        using Cause = engine::ProcedureOutcome::InternalError::Cause;
+        const py::ErrorKind kind = first.error().kind;
+        return engine::ProcedureOutcome::InternalError{kind == py::ErrorKind::Overflow       ? Cause::overflow
+                                                       : kind == py::ErrorKind::ZeroDivision ? Cause::division_by_zero
+                                                                                             : Cause::other};
     }
     if (!first->is(py::Kind::Dict)) return engine::ProcedureOutcome::InternalError{};
 

@@ -11,6 +11,7 @@
 #include "py/text.hpp"
 #include "pymath/kernels.hpp"
 #include "pymath/pymath.hpp"
+#include "pyfrac.hpp"
 #include "pympf.hpp"
 
 #include <algorithm>
@@ -699,6 +700,55 @@ PyResult first_order_step_fit(Value t, Value y, Value t_unit, Value M, Value the
 // ---------------------------------------------------------------------------
 // Closed-loop stability
 
+namespace {
+
+// A polynomial with exact coefficients, highest power first; empty for zero.
+using ExactPolynomial = std::vector<mpq_class>;
+
+void drop_leading_zeros(ExactPolynomial& p) {
+    const auto first = std::find_if(p.begin(), p.end(), [](const mpq_class& c) { return c != 0; });
+    p.erase(p.begin(), first);
+}
+
+// The remainder of a divided by b (b not zero).
+ExactPolynomial remainder(ExactPolynomial a, const ExactPolynomial& b) {
+    drop_leading_zeros(a);
+    while (a.size() >= b.size()) {
+        const mpq_class q = a[0] / b[0];
+        for (std::size_t i = 0; i < b.size(); ++i) a[i] -= q * b[i];
+        drop_leading_zeros(a);
+    }
+    return a;
+}
+
+// Whether the polynomial, read with the decimal values its coefficients print
+// as (as the root finder reads them), has a repeated root: a common factor
+// with its derivative, found exactly by Euclid's algorithm.
+py::Expected<bool> has_repeated_root(const Value& coeffs) {
+    ExactPolynomial p;
+    for (const Value& c : TRY(py::iter_values(coeffs))) {
+        const std::optional<mpq_class> exact = pyfrac::fraction_from_float(TRY(py::to_float(c)));
+        if (!exact) return false;
+        p.push_back(*exact);
+    }
+    drop_leading_zeros(p);
+    if (p.size() < 3) return false;
+    ExactPolynomial a = p, b;
+    const std::size_t degree = p.size() - 1;
+    for (std::size_t k = 0; k < degree; ++k) b.push_back(p[k] * static_cast<unsigned long>(degree - k));
+    while (!b.empty()) {
+        // Monic remainders keep the fractions from growing.
+        const mpq_class lead = b[0];
+        for (mpq_class& c : b) c /= lead;
+        ExactPolynomial r = remainder(a, b);
+        a = std::move(b);
+        b = std::move(r);
+    }
+    return a.size() > 1;
+}
+
+} // namespace
+
 PyResult polynomial_roots(const Value& coeffs) {
     std::vector<Value> found;
     {
@@ -759,7 +809,17 @@ PyResult closed_loop_stability(Value num, Value den, Value Kc) {
     TRY(require(!py::op_eq(TRY(at(cl, 0)), py::integer(0)),
                 "the closed-loop characteristic polynomial loses its leading term"));
 
-    const std::vector<Value> roots = TRY(py::iter_values(TRY(polynomial_roots(cl))));
+    // The 30-digit root finder cannot meet its tolerance near a repeated
+    // root: its approximations of a k-fold root stall about eps^(1/k) apart.
+    // Such poles are what the pair test below refuses. Without a repeated
+    // root, a finder that does not converge meets poles it cannot separate
+    // or size at 30 digits: a refusal too, not a fault of the program.
+    PyResult poles = polynomial_roots(cl);
+    if (!poles && poles.error() == py::other_error("NoConvergence")) {
+        TRY(require(!TRY(has_repeated_root(cl)), "closed-loop poles nearly repeated: refused"));
+        return std::unexpected(py::value_error("the closed-loop poles cannot be found to 30 digits for these coefficients"));
+    }
+    const std::vector<Value> roots = TRY(py::iter_values(TRY(std::move(poles))));
     std::vector<Value> re, im, moduli;
     for (const Value& r : roots) {
         re.push_back(TRY(py::attr_real(r)));

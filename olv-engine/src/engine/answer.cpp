@@ -80,10 +80,11 @@ Answer unreadable_input_answer(std::string_view symbol, const InputValue& value,
                           kind.unit + "').");
 }
 
-Answer out_of_range_input_answer(std::string_view symbol, const InputValue& value)
+Answer out_of_range_input_answer(std::string_view symbol, const InputValue& value, double si)
 {
-    return new_answer(OutcomeCode::invalid_input, std::string(symbol) + "=" + input_value_text(value) +
-                                                      " is too large: give a number whose value in SI units is finite.");
+    const char* const size = si < 0.0 || sent_negative(value) ? " is too large in magnitude" : " is too large";
+    return new_answer(OutcomeCode::invalid_input, std::string(symbol) + "=" + input_value_text(value) + size +
+                                                      ": give a number whose value in SI units is finite.");
 }
 
 Answer internal_error_answer()

@@ -134,7 +134,7 @@ std::optional<Answer> read_input(const pack::Package& package, const pack::Relat
     // A temperature difference of 25 °C is 25 K, not 298.15 K.
     double si = number * unit->factor;
     if (!quantity.difference) si += unit->offset;
-    if (!std::isfinite(si)) return out_of_range_input_answer(name, value);
+    if (!std::isfinite(si)) return out_of_range_input_answer(name, value, si);
     knowns.set(symbol.name, si,
                std::string(coerce::trim_white_space(num::format_significant(number, 6) + " " + unit_text)));
     return std::nullopt;

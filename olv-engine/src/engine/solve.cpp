@@ -13,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace engine {
 
@@ -115,7 +116,7 @@ std::optional<Answer> read_number(const pack::Package& package, const pack::Inpu
     if (!quantity.difference) si += unit->offset;
     // Procedures are written for finite inputs; an infinite one is the
     // user's number, not a fault of the procedure.
-    if (!std::isfinite(si)) return out_of_range_input_answer(input.symbol, value);
+    if (!std::isfinite(si)) return out_of_range_input_answer(input.symbol, value, si);
     reading.record_number(input.symbol, si);
     return std::nullopt;
 }
@@ -157,18 +158,73 @@ bool condition_holds(std::string_view op, double d)
 
 bool is_subnormal_or_zero(double x) { return x == 0.0 || std::fpclassify(x) == FP_SUBNORMAL; }
 
+// Decades from 1 beyond which a number in SI units is no physical quantity
+// (Avogadro's number has 24, a molecule's mass in kg 26): an input that far
+// out explains an overflow by its size alone.
+constexpr double extreme_decades = 50.0;
+
+// With finite inputs, a float beyond the range of doubles (an infinity, a
+// NaN made from one, an overflow) or a division by a product that underflowed
+// to zero comes from the size of the numbers given. When one of them lies
+// beyond 10^±`least_decades` in SI units, so far from any physical quantity
+// that its size alone explains the failure, it is the user's input, not a
+// fault of the procedure: the refusal names the number input furthest from
+// 1 in size, as it was given. Nothing otherwise.
+std::optional<Answer> beyond_range_refusal(const pack::Procedure& procedure, const std::vector<SiEntry>& si,
+                                           const InputPairs& inputs, double least_decades)
+{
+    const SiEntry* furthest = nullptr;
+    double decades = least_decades;
+    for (const SiEntry& entry : si) {
+        if (entry.value == 0.0) continue;
+        const double d = std::fabs(std::log10(std::fabs(entry.value)));
+        if (d > decades) decades = d, furthest = &entry;
+    }
+    if (!furthest) return std::nullopt;
+    // The value as given: the last one given for the symbol.
+    const auto given = std::find_if(inputs.rbegin(), inputs.rend(),
+                                    [&](const auto& pair) { return pair.first == furthest->symbol; });
+    if (given == inputs.rend()) return std::nullopt;
+    const char* const size = std::fabs(furthest->value) < 1.0 ? " is too small"
+                             : furthest->value < 0.0          ? " is too large in magnitude"
+                                                              : " is too large";
+    return invalid_input_answer(procedure, si,
+                                furthest->symbol + "=" + input_value_text(given->second) + size +
+                                    ": with it, a result lies beyond the numbers this program can represent "
+                                    "(about 1e-308 to 1e308 in size)");
+}
+
+// Whether a JSON value holds a null anywhere: an output the procedure
+// computed as an infinity or a NaN, which JSON cannot hold.
+bool holds_null(const json::Value& value)
+{
+    if (value.is_null()) return true;
+    if (value.is_array())
+        return std::any_of(value.items().begin(), value.items().end(),
+                           [](const json::Value& v) { return holds_null(v); });
+    if (value.is_object())
+        return std::any_of(value.members().begin(), value.members().end(),
+                           [](const json::Member& m) { return holds_null(m.value); });
+    return false;
+}
+
 // The outputs of a procedure without native code, from their declared
 // expressions, checked against its equations. `texts_of` as for
 // answer_procedure below.
 Answer solve_declared(const pack::Package& package, const pack::Procedure& procedure, const Reading& reading,
-                      const VarValues& si_values, std::vector<SiEntry> si, const pack::Procedure** texts_of)
+                      const InputPairs& inputs, const VarValues& si_values, std::vector<SiEntry> si,
+                      const pack::Procedure** texts_of)
 {
     std::vector<ValueEntry> values;
     VarValues extended = si_values;
     for (const pack::OutputSpec& output : procedure.outputs) {
         if (!output.expr) return internal_error_answer();
         const auto result = expr::eval(*output.expr, si_values);
-        if (!result || !std::isfinite(result->re) || !std::isfinite(result->im)) return internal_error_answer();
+        if (!result) return internal_error_answer();
+        if (!std::isfinite(result->re) || !std::isfinite(result->im)) {
+            if (auto refusal = beyond_range_refusal(procedure, si, inputs, extreme_decades)) return std::move(*refusal);
+            return internal_error_answer();
+        }
         if (std::fabs(result->im) > std::fmax(std::fabs(result->re), 1.0) * 1e-12)
             return invalid_input_answer(procedure, si, output.symbol + " has no real value for these inputs");
         if (is_subnormal_or_zero(result->re)) {
@@ -265,17 +321,36 @@ Answer answer_procedure(const pack::Package& package, const pack::Procedure* pro
             return invalid_input_answer(*procedure, si,
                                         "the condition " + condition.text + " does not hold for these inputs");
 
-    if (!procedure->native) return solve_declared(package, *procedure, reading, si_values, std::move(si), texts_of);
+    if (!procedure->native)
+        return solve_declared(package, *procedure, reading, inputs, si_values, std::move(si), texts_of);
 
     if (!package.dispatch) return internal_error_answer();
     ProcedureOutcome outcome = package.dispatch(key, reading.args);
     if (outcome.is<ProcedureOutcome::InvalidInput>())
         return invalid_input_answer(*procedure, si, outcome.as<ProcedureOutcome::InvalidInput>().message);
-    if (!outcome.is<ProcedureOutcome::Solved>()) return internal_error_answer();
+    if (outcome.is<ProcedureOutcome::InternalError>()) {
+        using Cause = ProcedureOutcome::InternalError::Cause;
+        const Cause cause = outcome.as<ProcedureOutcome::InternalError>().cause;
+        // A division by zero is also what ordinary inputs meet where a
+        // procedure lacks a check; only an input whose square underflows
+        // to zero (or overflows) explains it by its size.
+        std::optional<Answer> refusal;
+        if (cause == Cause::overflow) refusal = beyond_range_refusal(*procedure, si, inputs, extreme_decades);
+        if (cause == Cause::division_by_zero) refusal = beyond_range_refusal(*procedure, si, inputs, 154.0);
+        return refusal ? std::move(*refusal) : internal_error_answer();
+    }
     const auto& solved = outcome.as<ProcedureOutcome::Solved>();
+    // Outputs that fail the checks because one of them is not finite are
+    // refused for the size of an input.
+    std::optional<Answer> refusal;
+    const auto not_finite = [](const OutputItem& item) { return holds_null(item.value); };
+    if (std::any_of(solved.items.begin(), solved.items.end(), not_finite))
+        refusal = beyond_range_refusal(*procedure, si, inputs, extreme_decades);
+    Answer answer = finish_answer(*procedure, output_values(solved.items, *procedure, package), solved.residual,
+                                  std::move(si), reading.text_inputs, package, texts_of != nullptr);
+    if (refusal && answer.outcome == OutcomeCode::internal_error) return std::move(*refusal);
     if (texts_of) *texts_of = procedure;
-    return finish_answer(*procedure, output_values(solved.items, *procedure, package), solved.residual,
-                         std::move(si), reading.text_inputs, package, texts_of != nullptr);
+    return answer;
 }
 
 Answer solve_with(const pack::Package& package, std::string_view key, const InputPairs& inputs,
@@ -480,12 +555,40 @@ private:
             }
             // A repeated member keeps its first place and takes the later
             // value, as the JSON reader does.
-            auto same = std::find_if(pairs.begin(), pairs.end(), [&](const auto& pair) { return pair.first == symbol; });
-            if (same != pairs.end()) same->second = std::move(*value);
-            else pairs.emplace_back(std::string(symbol), std::move(*value));
+            if (InputValue* same = given(pairs, symbol)) {
+                *same = std::move(*value);
+            } else {
+                pairs.emplace_back(std::string(symbol), std::move(*value));
+                if (!places_.empty()) places_.emplace(pairs.back().first, pairs.size() - 1);
+            }
             if (consume(',')) continue;
             return consume('}');
         }
+    }
+
+    // The places of the names read, by name, once there are more than a
+    // request usually has: a scan of every name read for each new one would
+    // make reading a request with many names quadratic in its size. Up to
+    // then a scan is quicker than hashing.
+    static constexpr std::size_t scanned_names = 16;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> places_;
+
+    // The value already read for this name, if any.
+    InputValue* given(InputPairs& pairs, std::string_view symbol)
+    {
+        if (pairs.size() < scanned_names) {
+            const auto same =
+                std::find_if(pairs.begin(), pairs.end(), [&](const auto& pair) { return pair.first == symbol; });
+            return same != pairs.end() ? &same->second : nullptr;
+        }
+        if (places_.empty())
+            for (std::size_t i = 0; i < pairs.size(); ++i) places_.emplace(pairs[i].first, i);
+        const auto place = places_.find(symbol);
+        return place != places_.end() ? &pairs[place->second].second : nullptr;
     }
 };
 

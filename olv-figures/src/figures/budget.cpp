@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string_view>
 
 namespace figures {
 
@@ -44,6 +46,24 @@ struct LimitGuard {
     ~LimitGuard() { work.limit = max_u64; }
 };
 
+// A clock that never advances: the 250 ms allowance never runs out, and only
+// the point and step limits, which do not depend on the machine's speed,
+// end the figures.
+Clock::time_point stopped_clock() { return Clock::time_point{}; }
+
+// Whether the real clock is to stand still and measured times to be left
+// out: the environment variable OLV_FIGURE_TIME_ALLOWANCE set to "off". The
+// test suite sets it, so that what a test draws does not depend on how fast
+// the machine (or the build) is; the program itself always keeps the
+// allowance.
+bool time_allowance_off() {
+    static const bool off = [] {
+        const char* value = std::getenv("OLV_FIGURE_TIME_ALLOWANCE");
+        return value != nullptr && std::string_view(value) == "off";
+    }();
+    return off;
+}
+
 } // namespace
 
 FigureBudget make_budget(const pack::Package& package, std::string_view key, std::optional<std::string> target,
@@ -55,7 +75,12 @@ FigureBudget make_budget(const pack::Package& package, std::string_view key, std
     b.target = std::move(target);
     b.ms = ms;
     b.now = now;
-    b.start = now();
+    if (now == &Clock::now && time_allowance_off()) {
+        // The caller's time for its own solve is wall time too.
+        b.ms = std::nullopt;
+        b.now = &stopped_clock;
+    }
+    b.start = b.now();
     b.limit = budget ? std::clamp<std::uint64_t>(*budget, 1, 400) : 400;
     return b;
 }
