@@ -94,6 +94,11 @@ public:
         hooks.on_open = [&](void* window) {
             window_ = window;
             driver = std::thread([this, window, script] {
+                // The window is shown once its first frame is drawn: a click
+                // sent before that would find no window to land on.
+                ASSERT_TRUE(wait_for([window](app::App&) {
+                    return glfwGetWindowAttrib(static_cast<GLFWwindow*>(window), GLFW_VISIBLE) != 0;
+                }));
                 script(*this);
                 glfwSetWindowShouldClose(static_cast<GLFWwindow*>(window), 1);
                 glfwPostEmptyEvent();
