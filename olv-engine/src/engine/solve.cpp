@@ -13,7 +13,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -559,7 +560,7 @@ private:
                 *same = std::move(*value);
             } else {
                 pairs.emplace_back(std::string(symbol), std::move(*value));
-                if (!places_.empty()) places_.emplace(pairs.back().first, pairs.size() - 1);
+                if (!slots_.empty()) index(pairs, pairs.size() - 1);
             }
             if (consume(',')) continue;
             return consume('}');
@@ -569,13 +570,51 @@ private:
     // The places of the names read, by name, once there are more than a
     // request usually has: a scan of every name read for each new one would
     // make reading a request with many names quadratic in its size. Up to
-    // then a scan is quicker than hashing.
+    // then a scan is quicker than hashing. The index is an open-addressed
+    // table of one word a name (its hash's upper half and its place), so
+    // that a look-up touches one slot and, only when the hashes agree, the
+    // name itself: with a million names a table of nodes spends most of
+    // the reading waiting on memory.
     static constexpr std::size_t scanned_names = 16;
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
-    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> places_;
+    std::vector<std::uint64_t> slots_; // hash << 32 | (place + 1); 0 is an empty slot
+    std::size_t indexed_ = 0;
+
+    static std::uint32_t hash_of(std::string_view name)
+    {
+        return static_cast<std::uint32_t>(std::hash<std::string_view>{}(name) >> 32);
+    }
+
+    // The slot that holds this name, or the empty slot where it goes.
+    std::uint64_t& slot_for(const InputPairs& pairs, std::string_view symbol, std::uint32_t hash)
+    {
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            std::uint64_t& slot = slots_[i];
+            if (slot == 0) return slot;
+            if (static_cast<std::uint32_t>(slot >> 32) == hash &&
+                pairs[static_cast<std::uint32_t>(slot) - 1].first == symbol)
+                return slot;
+        }
+    }
+
+    void index(const InputPairs& pairs, std::size_t place)
+    {
+        // At most half full, so that a look-up ends within a few slots.
+        if ((indexed_ + 1) * 2 > slots_.size()) {
+            std::vector<std::uint64_t> old = std::move(slots_);
+            slots_.assign(std::max<std::size_t>(64, old.size() * 2), 0);
+            const std::size_t mask = slots_.size() - 1;
+            for (const std::uint64_t slot : old) {
+                if (slot == 0) continue;
+                std::size_t i = static_cast<std::uint32_t>(slot >> 32) & mask;
+                while (slots_[i] != 0) i = (i + 1) & mask;
+                slots_[i] = slot;
+            }
+        }
+        const std::uint32_t hash = hash_of(pairs[place].first);
+        slot_for(pairs, pairs[place].first, hash) = std::uint64_t{hash} << 32 | (place + 1);
+        ++indexed_;
+    }
 
     // The value already read for this name, if any.
     InputValue* given(InputPairs& pairs, std::string_view symbol)
@@ -585,10 +624,10 @@ private:
                 std::find_if(pairs.begin(), pairs.end(), [&](const auto& pair) { return pair.first == symbol; });
             return same != pairs.end() ? &same->second : nullptr;
         }
-        if (places_.empty())
-            for (std::size_t i = 0; i < pairs.size(); ++i) places_.emplace(pairs[i].first, i);
-        const auto place = places_.find(symbol);
-        return place != places_.end() ? &pairs[place->second].second : nullptr;
+        if (slots_.empty())
+            for (std::size_t i = 0; i < pairs.size(); ++i) index(pairs, i);
+        const std::uint64_t slot = slot_for(pairs, symbol, hash_of(symbol));
+        return slot != 0 ? &pairs[static_cast<std::uint32_t>(slot) - 1].second : nullptr;
     }
 };
 
