@@ -9,16 +9,8 @@
 
 namespace {
 
-class NoShell final : public app::Shell {
-public:
-    void request_repaint() override {}
-    ImTextureID create_texture(const compute::RgbaImage&) override { return nullptr; }
-    void release_texture(ImTextureID) override {}
-    std::optional<bool> system_dark() const override { return std::nullopt; }
-};
-
 TEST(BakedFontAtlas, IsTheAtlasTheWindowWouldBuild) {
-    NoShell shell;
+    app::NoShell shell;
     app::Context context{shell, [] {}};
     app::set_ui_scale(1.0f);
     ImGuiContext* gui = ImGui::CreateContext();

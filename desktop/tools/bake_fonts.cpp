@@ -15,17 +15,6 @@
 #include <cstdio>
 #include <fstream>
 
-namespace {
-
-class NoShell final : public app::Shell {
-public:
-    void request_repaint() override {}
-    ImTextureID create_texture(const compute::RgbaImage&) override { return nullptr; }
-    void release_texture(ImTextureID) override {}
-    std::optional<bool> system_dark() const override { return std::nullopt; }
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -34,7 +23,7 @@ int main(int argc, char** argv) {
     }
     ImGui::CreateContext();
     app::set_ui_scale(1.0f);
-    NoShell shell;
+    app::NoShell shell;
     app::Context context{shell, [] {}};
     const auto start = std::chrono::steady_clock::now();
     app::install_fonts(context);

@@ -50,6 +50,16 @@ public:
     virtual std::optional<bool> system_dark() const = 0;
 };
 
+// A shell without a window (the self-test, the font bake): nothing to
+// repaint, no textures, no system theme.
+class NoShell final : public Shell {
+public:
+    void request_repaint() override {}
+    ImTextureID create_texture(const compute::RgbaImage&) override { return nullptr; }
+    void release_texture(ImTextureID) override {}
+    std::optional<bool> system_dark() const override { return std::nullopt; }
+};
+
 // The GUI context handed to pages and workers. `wake` is a thread-safe copy
 // of the shell's repaint request that workers keep.
 struct Context {

@@ -355,15 +355,7 @@ public:
     GuiFrame& operator=(const GuiFrame&) = delete;
 
 private:
-    // No window: nothing to repaint, no textures, no system theme.
-    class NoShell final : public app::Shell {
-    public:
-        void request_repaint() override {}
-        ImTextureID create_texture(const compute::RgbaImage&) override { return nullptr; }
-        void release_texture(ImTextureID) override {}
-        std::optional<bool> system_dark() const override { return std::nullopt; }
-    };
-    NoShell shell_;
+    app::NoShell shell_;
     app::Context gui_{shell_, [] {}};
     ImGuiContext* previous_ = nullptr;
     ImGuiContext* context_ = nullptr;
