@@ -13,7 +13,6 @@
 
 #include <imgui.h>
 #include <pthread.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -245,18 +244,6 @@ void worker(Shared& shared) {
     }
 }
 
-// The processors this process may run on (a CPU affinity mask, as taskset
-// sets it, narrows them): more threads than that only take turns.
-unsigned usable_processors() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0) {
-        const int count = CPU_COUNT(&set);
-        if (count > 0) return static_cast<unsigned>(count);
-    }
-    return std::thread::hardware_concurrency();
-}
-
 // Every capability of every registered model, in catalogue order. Every
 // model has a record, an empty one when the catalogue has no entry for it.
 std::vector<Job> all_jobs(std::vector<ModelResult>& per_model) {
@@ -441,7 +428,8 @@ int run(std::ostream& out, const Options& options) {
     // rasteriser up (a worker that reaches its first figure sooner waits for
     // it), then typesets the formulas, which need none of the workers'
     // results.
-    const unsigned workers = worker_count(options.processors ? *options.processors : usable_processors());
+    const unsigned processors = options.processors ? *options.processors : ::workers::usable_processors();
+    const unsigned workers = worker_count(processors);
     MathCounts typeset;
     {
         ScopedThreads threads;
