@@ -28,8 +28,8 @@ public:
     void release_texture(ImTextureID) override { ++released; }
     std::optional<bool> system_dark() const override { return system; }
 
-    // Shared with the workers' wake function: a worker may finish after the
-    // test that started it has ended and its frames are gone.
+    // Shared with the workers' wake function: an App's workers are joined
+    // only when the App goes, which may be after the test's frames.
     std::shared_ptr<std::atomic<int>> repaints = std::make_shared<std::atomic<int>>(0);
     int created = 0;
     int released = 0;
