@@ -40,7 +40,10 @@ public:
 class Frames {
 public:
     explicit Frames(float width = 1320.0f, float height = 860.0f) {
+        // CreateContext keeps an earlier context current; these frames (and
+        // the fonts installed below) are the new one's.
         context_ = ImGui::CreateContext();
+        ImGui::SetCurrentContext(context_);
         ImGuiIO& io = ImGui::GetIO();
         io.IniFilename = nullptr;
         io.LogFilename = nullptr;
