@@ -286,13 +286,16 @@ void axes(std::string& body, const std::optional<ChartAxis>& x_axis, const std::
     title_text(body, chart_title);
 }
 
-std::string series_path(const std::vector<std::optional<std::pair<double, double>>>& points, const ChartAxis& x_axis,
-                        const ChartAxis& y_axis) {
-    std::string d;
+namespace {
+
+// The pieces of a series' path: a gap, an undrawable point or a jump across
+// a pole starts a new piece.
+std::vector<std::vector<std::pair<double, double>>> drawn_pieces(
+    const std::vector<std::optional<std::pair<double, double>>>& points, const ChartAxis& x_axis,
+    const ChartAxis& y_axis) {
+    std::vector<std::vector<std::pair<double, double>>> pieces;
     bool broken = true;
-    bool drawn = false;
-    double last_y = 0.0;
-    double last_py = 0.0;
+    double last_y = 0.0, last_py = 0.0;
     for (const auto& point : points) {
         if (!point) {
             broken = true;
@@ -303,20 +306,28 @@ std::string series_path(const std::vector<std::optional<std::pair<double, double
             broken = true;
             continue;
         }
-        double px = axis_position(x_axis, x);
-        double py = axis_position(y_axis, y);
+        const double px = axis_position(x_axis, x), py = axis_position(y_axis, y);
         if (!std::isfinite(px) || !std::isfinite(py)) {
             broken = true;
             continue;
         }
-        bool move = broken || (drawn && last_y * y < 0 && std::fabs(py - last_py) > 140.4);
-        d += move ? "M" : "L";
-        d += f1(px) + "," + f1(py) + " ";
+        if (broken || pieces.empty() || (last_y * y < 0 && std::fabs(py - last_py) > 140.4)) pieces.emplace_back();
+        pieces.back().emplace_back(px, py);
         broken = false;
-        drawn = true;
         last_y = y;
         last_py = py;
     }
+    return pieces;
+}
+
+} // namespace
+
+std::string series_path(const std::vector<std::optional<std::pair<double, double>>>& points, const ChartAxis& x_axis,
+                        const ChartAxis& y_axis) {
+    std::string d;
+    for (const auto& piece : drawn_pieces(points, x_axis, y_axis))
+        for (std::size_t i = 0; i < piece.size(); ++i)
+            d += (i == 0 ? "M" : "L") + f1(piece[i].first) + "," + f1(piece[i].second) + " ";
     return std::string(py::trim_end(d));
 }
 
@@ -351,38 +362,6 @@ struct LabelBox {
                clip(dy, y1 - a.second) && t0 <= t1;
     }
 };
-
-// The pieces of a series' path as `series_path` draws them: a gap, an
-// undrawable point or a jump across a pole starts a new piece.
-std::vector<std::vector<std::pair<double, double>>> drawn_pieces(
-    const std::vector<std::optional<std::pair<double, double>>>& points, const ChartAxis& x_axis,
-    const ChartAxis& y_axis) {
-    std::vector<std::vector<std::pair<double, double>>> pieces;
-    bool broken = true;
-    double last_y = 0.0, last_py = 0.0;
-    for (const auto& point : points) {
-        if (!point) {
-            broken = true;
-            continue;
-        }
-        auto [x, y] = *point;
-        if ((x_axis.logarithmic && x <= 0) || (y_axis.logarithmic && y <= 0)) {
-            broken = true;
-            continue;
-        }
-        const double px = axis_position(x_axis, x), py = axis_position(y_axis, y);
-        if (!std::isfinite(px) || !std::isfinite(py)) {
-            broken = true;
-            continue;
-        }
-        if (broken || pieces.empty() || (last_y * y < 0 && std::fabs(py - last_py) > 140.4)) pieces.emplace_back();
-        pieces.back().emplace_back(px, py);
-        broken = false;
-        last_y = y;
-        last_py = py;
-    }
-    return pieces;
-}
 
 } // namespace
 
