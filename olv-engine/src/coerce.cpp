@@ -9,6 +9,7 @@
 #include "py/text.hpp"
 #include "py/unicode.hpp"
 #include "pyre/pyre.hpp"
+#include "strings.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -67,7 +68,7 @@ std::string folded(std::string_view text) {
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
-bool is_entry_separator(char32_t c) { return c == U',' || c == U';' || py::is_white_space(c); }
+bool is_entry_separator(char32_t c) { return c == U',' || c == U';' || strings::is_white_space(c); }
 
 std::string join(const std::vector<std::string>& parts, std::string_view separator) {
     std::string out;
@@ -96,7 +97,7 @@ Items characters_of(std::string_view text) {
     Items out;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t start = at;
-        unicode::decode_at(text, at);
+        strings::decode_at(text, at);
         out.push_back(InputValue::Str{std::string(text.substr(start, at - start))});
     }
     return out;
@@ -435,7 +436,7 @@ std::vector<InputValue> split_entries(std::string_view text) {
         const std::size_t start = at;
         // An ASCII byte is its own character: nearly every list is ASCII.
         const auto byte = static_cast<unsigned char>(t[at]);
-        const char32_t c = byte < 0x80 ? (++at, byte) : unicode::decode_at(t, at);
+        const char32_t c = byte < 0x80 ? (++at, byte) : strings::decode_at(t, at);
         if (!is_entry_separator(c)) continue;
         if (start > piece_start) out.push_back(InputValue::Str{std::string(t.substr(piece_start, start - piece_start))});
         piece_start = at;
@@ -461,7 +462,7 @@ std::vector<std::string> matrix_rows(std::string_view text) {
     const auto skip_white_space = [&](std::size_t at) {
         while (at < text.size()) {
             std::size_t next = at;
-            if (!py::is_white_space(unicode::decode_at(text, next))) break;
+            if (!strings::is_white_space(strings::decode_at(text, next))) break;
             at = next;
         }
         return at;

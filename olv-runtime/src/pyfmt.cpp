@@ -4,6 +4,7 @@
 #include "py/compare.hpp"
 #include "py/text.hpp"
 #include "py/unicode.hpp"
+#include "strings.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -135,10 +136,10 @@ std::optional<FormatSpec> parse_spec(std::string_view s) {
     std::size_t at = 0;
     if (!s.empty()) {
         std::size_t second = 0;
-        char32_t first = unicode::decode_at(s, second);
+        char32_t first = strings::decode_at(s, second);
         std::size_t after = second;
         if (second < s.size()) {
-            char32_t c1 = unicode::decode_at(s, after);
+            char32_t c1 = strings::decode_at(s, after);
             if (is_align(c1)) {
                 spec.fill = first;
                 spec.align = static_cast<char>(c1);

@@ -1,6 +1,7 @@
 #include "py/str_methods.hpp"
 
 #include "method_test_support.hpp"
+#include "strings.hpp"
 
 #include <gtest/gtest.h>
 
@@ -291,7 +292,7 @@ TEST(StrMethods, TrimEndIsAViewWithoutTrailingWhiteSpace) {
         {"–\u2003", "–"},
     };
     for (const Case& c : cases) {
-        std::string_view trimmed = py::trim_end(c.text);
+        std::string_view trimmed = strings::trim_end(c.text);
         EXPECT_EQ(trimmed, c.expected);
         EXPECT_EQ(trimmed.data(), c.text.data());
     }

@@ -9,6 +9,7 @@
 #include "py/text.hpp"
 #include "py/unicode.hpp"
 #include "pyfmt.hpp"
+#include "strings.hpp"
 
 #include <unicode/uchar.h>
 
@@ -84,7 +85,7 @@ void append_quoted(std::string& out, std::string_view text) {
     out += '"';
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t from = at;
-        const char32_t c = unicode::decode_at(text, at);
+        const char32_t c = strings::decode_at(text, at);
         switch (c) {
         case U'"': out += "\\\""; continue;
         case U'\\': out += "\\\\"; continue;

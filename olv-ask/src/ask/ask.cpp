@@ -4,6 +4,7 @@
 #include "ask.hpp"
 
 #include "py/unicode.hpp"
+#include "strings.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -171,7 +172,7 @@ void append_quoted(std::string& out, std::string_view text) {
     out += '"';
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t from = at;
-        const char32_t c = unicode::decode_at(text, at);
+        const char32_t c = strings::decode_at(text, at);
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;

@@ -4,6 +4,7 @@
 
 #include "py/parse_number.hpp"
 #include "py/unicode.hpp"
+#include "strings.hpp"
 
 #include <cmath>
 
@@ -69,7 +70,7 @@ private:
     void skip_space() {
         while (at_ < s_.size()) {
             std::size_t next = at_;
-            if (!is_white_space(unicode::decode_at(s_, next))) return;
+            if (!is_white_space(strings::decode_at(s_, next))) return;
             at_ = next;
         }
     }

@@ -3,6 +3,7 @@
 #include "ask.hpp"
 
 #include "py/unicode.hpp"
+#include "strings.hpp"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ float term_weight(const ReaderIndex& index, std::string_view term) {
 
 std::u32string leading_chars(std::string_view text, std::size_t count) {
     std::u32string out;
-    for (std::size_t at = 0; at < text.size() && out.size() < count;) out.push_back(unicode::decode_at(text, at));
+    for (std::size_t at = 0; at < text.size() && out.size() < count;) out.push_back(strings::decode_at(text, at));
     return out;
 }
 

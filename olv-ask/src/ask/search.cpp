@@ -5,6 +5,7 @@
 #include "py/parse_number.hpp"
 #include "py/str_methods.hpp"
 #include "py/unicode.hpp"
+#include "strings.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,7 @@ bool ends_in_white_space(std::string_view text) {
     if (text.empty()) return false;
     std::size_t at = text.size() - 1;
     while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
-    return is_white_space(unicode::decode_at(text, at));
+    return is_white_space(strings::decode_at(text, at));
 }
 
 // The candidate lists of a search text, one per query word and one per

@@ -2,6 +2,7 @@
 #include "ask.hpp"
 
 #include "py/unicode.hpp"
+#include "strings.hpp"
 
 #include <unicode/uchar.h>
 
@@ -128,7 +129,7 @@ std::string without_white_space(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t from = at;
-        const char32_t c = unicode::decode_at(text, at);
+        const char32_t c = strings::decode_at(text, at);
         if (!is_white_space(c)) out.append(text.substr(from, at - from));
     }
     return out;

@@ -8,6 +8,7 @@
 #include "py/parse_number.hpp"
 #include "py/str_methods.hpp"
 #include "py/unicode.hpp"
+#include "strings.hpp"
 
 #include <unicode/uchar.h>
 
@@ -66,7 +67,7 @@ bool white_space_at(std::string_view text, std::size_t& at)
         ++at;
         return c == 0x20 || (c >= 0x09 && c <= 0x0D);
     }
-    return py::is_white_space(unicode::decode_at(text, at));
+    return strings::is_white_space(strings::decode_at(text, at));
 }
 
 // Byte offset of the first character at or after `at` that is not white
@@ -97,7 +98,7 @@ std::string without_white_space(std::string_view text)
     std::string out;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t start = at;
-        if (!py::is_white_space(unicode::decode_at(text, at))) out.append(text.substr(start, at - start));
+        if (!strings::is_white_space(strings::decode_at(text, at))) out.append(text.substr(start, at - start));
     }
     return out;
 }
@@ -113,7 +114,7 @@ bool is_letter(char32_t c)
 bool has_letter_other_than_e(std::string_view text)
 {
     for (std::size_t at = 0; at < text.size();) {
-        const char32_t c = unicode::decode_at(text, at);
+        const char32_t c = strings::decode_at(text, at);
         if (c != 'e' && c != 'E' && is_letter(c)) return true;
     }
     return false;

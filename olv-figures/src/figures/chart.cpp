@@ -7,6 +7,7 @@
 #include "num.hpp"
 #include "py/str_methods.hpp"
 #include "py/unicode.hpp"
+#include "strings.hpp"
 
 #include <algorithm>
 #include <array>
@@ -122,7 +123,7 @@ std::string fit_heading(std::string_view heading) {
     std::string_view head = heading.substr(0, unicode::byte_offset(heading, room - 2 + 1));
     std::size_t space = head.rfind(' ');
     head = space == std::string_view::npos ? head.substr(0, unicode::byte_offset(head, room - 2))
-                                           : py::trim_end(head.substr(0, space));
+                                           : strings::trim_end(head.substr(0, space));
     if (head.empty()) head = heading.substr(0, unicode::byte_offset(heading, room - 2));
     return std::string(head) + std::string(more);
 }
@@ -328,7 +329,7 @@ std::string series_path(const std::vector<std::optional<std::pair<double, double
     for (const auto& piece : drawn_pieces(points, x_axis, y_axis))
         for (std::size_t i = 0; i < piece.size(); ++i)
             d += (i == 0 ? "M" : "L") + f1(piece[i].first) + "," + f1(piece[i].second) + " ";
-    return std::string(py::trim_end(d));
+    return std::string(strings::trim_end(d));
 }
 
 namespace {

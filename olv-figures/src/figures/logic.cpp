@@ -7,6 +7,7 @@
 #include "num.hpp"
 #include "py/str_methods.hpp"
 #include "py/unicode.hpp"
+#include "strings.hpp"
 
 #include <algorithm>
 #include <array>
@@ -400,8 +401,8 @@ std::optional<LogicScan> parse_logic(std::string_view text) {
     std::size_t i = 0, n = text.size();
     while (i < n) {
         std::size_t next = i;
-        char32_t c = unicode::decode_at(text, next);
-        if (py::is_white_space(c) || c == U'(' || c == U')') {
+        char32_t c = strings::decode_at(text, next);
+        if (strings::is_white_space(c) || c == U'(' || c == U')') {
             i = next;
             continue;
         }

@@ -8,6 +8,7 @@
 #include "num.hpp"
 #include "py/str_methods.hpp"
 #include "py/unicode.hpp"
+#include "strings.hpp"
 
 #include <algorithm>
 #include <array>
@@ -34,10 +35,10 @@ std::string trim(std::string_view text) {
     std::size_t begin = 0;
     while (begin < text.size()) {
         std::size_t at = begin;
-        if (!py::is_white_space(unicode::decode_at(text, at))) break;
+        if (!strings::is_white_space(strings::decode_at(text, at))) break;
         begin = at;
     }
-    return std::string(py::trim_end(text.substr(begin)));
+    return std::string(strings::trim_end(text.substr(begin)));
 }
 
 std::string join(const std::vector<std::string>& parts, std::string_view between) {

@@ -27,11 +27,11 @@ std::string trim(std::string_view text) {
     std::size_t begin = 0;
     while (begin < text.size()) {
         std::size_t at = begin;
-        char32_t c = unicode::decode_at(text, at);
-        if (!py::is_white_space(c)) break;
+        char32_t c = strings::decode_at(text, at);
+        if (!strings::is_white_space(c)) break;
         begin = at;
     }
-    return std::string(py::trim_end(text.substr(begin)));
+    return std::string(strings::trim_end(text.substr(begin)));
 }
 
 // A JSON number's value when its text reads as a finite double.
@@ -92,13 +92,13 @@ std::string_view leave_out_open_remark(std::string_view head) {
 
 double title_width(std::string_view text, double font_size) {
     double width = 0.0;
-    for (std::size_t at = 0; at < text.size();) width += title_char_width(unicode::decode_at(text, at));
+    for (std::size_t at = 0; at < text.size();) width += title_char_width(strings::decode_at(text, at));
     return width * font_size;
 }
 
 double label_width(std::string_view text, double font_size) {
     double width = 0.0;
-    for (std::size_t at = 0; at < text.size();) width += label_char_width(unicode::decode_at(text, at));
+    for (std::size_t at = 0; at < text.size();) width += label_char_width(strings::decode_at(text, at));
     return width * font_size;
 }
 
@@ -111,7 +111,7 @@ std::string fit_width(std::string_view text, double room, double (*width_of)(std
     for (std::size_t at = 0; at < text.size();) {
         std::size_t before = at;
         double w = width_of(text.substr(before, unicode::byte_offset(text.substr(before), 1)), font_size);
-        unicode::decode_at(text, at);
+        strings::decode_at(text, at);
         if (width + w > room) break;
         width += w;
         end = at;
@@ -119,16 +119,16 @@ std::string fit_width(std::string_view text, double room, double (*width_of)(std
     std::string_view head = text.substr(0, end);
     // A cut inside a word goes back to the word's start, unless that would
     // leave less than half of what fits.
-    if (end < text.size() && !py::is_white_space(static_cast<unsigned char>(text[end]))) {
+    if (end < text.size() && !strings::is_white_space(static_cast<unsigned char>(text[end]))) {
         std::size_t space = head.rfind(' ');
         if (space != std::string_view::npos && space * 2 >= end) head = head.substr(0, space);
     }
     head = leave_out_open_remark(head);
     // Dots already closing the head (a shortening made before) add nothing,
     // nor does punctuation that led to the words left out.
-    head = py::trim_end(head);
+    head = strings::trim_end(head);
     while (head.ends_with('.') || head.ends_with(',') || head.ends_with(';') || head.ends_with(':'))
-        head = py::trim_end(head.substr(0, head.size() - 1));
+        head = strings::trim_end(head.substr(0, head.size() - 1));
     return std::string(head) + std::string(ellipsis);
 }
 
@@ -150,14 +150,14 @@ std::string shorten_words(std::string_view text, std::size_t n) {
     std::string_view head = text.substr(0, unicode::byte_offset(text, keep));
     // Back to the start of a word cut in two, unless that leaves less than
     // half of the head.
-    if (!py::is_white_space(static_cast<unsigned char>(text[head.size()]))) {
+    if (!strings::is_white_space(static_cast<unsigned char>(text[head.size()]))) {
         std::size_t space = head.rfind(' ');
         if (space != std::string_view::npos && space * 2 >= head.size()) head = head.substr(0, space);
     }
     head = leave_out_open_remark(head);
-    head = py::trim_end(head);
+    head = strings::trim_end(head);
     while (head.ends_with('.') || head.ends_with(',') || head.ends_with(';') || head.ends_with(':'))
-        head = py::trim_end(head.substr(0, head.size() - 1));
+        head = strings::trim_end(head.substr(0, head.size() - 1));
     return std::string(head) + "\xE2\x80\xA6";
 }
 
@@ -165,7 +165,7 @@ std::string truncate_label(std::string_view text, std::size_t n) {
     if (unicode::length(text) <= n) return std::string(text);
     std::size_t keep = n >= 3 ? n - 3 : 0;
     std::string_view head = text.substr(0, unicode::byte_offset(text, keep));
-    return std::string(py::trim_end(head)) + "...";
+    return std::string(strings::trim_end(head)) + "...";
 }
 
 std::optional<std::string> json_text(const engine::InputValue& value) {
@@ -278,7 +278,7 @@ std::string tracked_label(const std::vector<AnswerValue>& values, const TrackedV
 std::string capitalize(std::string_view text) {
     if (text.empty()) return {};
     std::size_t at = 0;
-    char32_t first = unicode::decode_at(text, at);
+    char32_t first = strings::decode_at(text, at);
     py::CaseMapping upper = py::upper_mapping(first);
     return py::string_from_chars(upper.chars, 0, upper.count) + std::string(text.substr(at));
 }
@@ -286,14 +286,14 @@ std::string capitalize(std::string_view text) {
 std::string decapitalize(std::string_view text) {
     if (text.empty()) return std::string(text);
     std::size_t at = 0;
-    char32_t first = unicode::decode_at(text, at);
+    char32_t first = strings::decode_at(text, at);
     if (!u_isupper(static_cast<UChar32>(first))) return std::string(text);
     std::size_t count = 1;
     std::size_t pos = at;
     while (pos < text.size()) {
         std::size_t next = pos;
-        char32_t c = unicode::decode_at(text, next);
-        if (py::is_white_space(c)) break;
+        char32_t c = strings::decode_at(text, next);
+        if (strings::is_white_space(c)) break;
         if (!u_islower(static_cast<UChar32>(c))) return std::string(text);
         ++count;
         pos = next;

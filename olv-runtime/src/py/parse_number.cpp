@@ -2,6 +2,7 @@
 
 #include "py/str_methods.hpp"
 #include "py/unicode.hpp"
+#include "strings.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -74,7 +75,7 @@ std::string_view trim_white_space(std::string_view text) {
     std::size_t begin = 0;
     while (begin < text.size()) {
         std::size_t at = begin;
-        if (!py::is_white_space(unicode::decode_at(text, at))) break;
+        if (!strings::is_white_space(strings::decode_at(text, at))) break;
         begin = at;
     }
     std::size_t end = text.size();
@@ -82,7 +83,7 @@ std::string_view trim_white_space(std::string_view text) {
         std::size_t start = end - 1;
         while (start > begin && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
         std::size_t at = start;
-        if (!py::is_white_space(unicode::decode_at(text, at))) break;
+        if (!strings::is_white_space(strings::decode_at(text, at))) break;
         end = start;
     }
     return text.substr(begin, end - begin);

@@ -1,6 +1,7 @@
 #include "py/str_methods.hpp"
 
 #include "py/unicode.hpp"
+#include "strings.hpp"
 
 #include <unicode/ucasemap.h>
 #include <unicode/utypes.h>
@@ -12,14 +13,6 @@
 namespace py {
 
 namespace {
-
-// The White_Space property of the Unicode character database, as a table so
-// that trimming and splitting never depend on the platform's idea of space.
-constexpr char32_t white_space_table[] = {
-    0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x0020, 0x0085, 0x00A0, 0x1680,
-    0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006, 0x2007, 0x2008,
-    0x2009, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000,
-};
 
 // A padded result longer than this is refused rather than allocated: no
 // procedure lays out a column of a billion characters, and an allocation
@@ -130,7 +123,7 @@ struct StripSet {
     bool white = true;
     std::u32string chars;
     bool contains(char32_t c) const {
-        return white ? is_white_space(c) : chars.find(c) != std::u32string::npos;
+        return white ? strings::is_white_space(c) : chars.find(c) != std::u32string::npos;
     }
 };
 
@@ -144,7 +137,7 @@ std::string_view strip_start(std::string_view s, const StripSet& set) {
     std::size_t at = 0;
     while (at < s.size()) {
         std::size_t next = at;
-        if (!set.contains(unicode::decode_at(s, next))) break;
+        if (!set.contains(strings::decode_at(s, next))) break;
         at = next;
     }
     return s.substr(at);
@@ -153,7 +146,7 @@ std::string_view strip_start(std::string_view s, const StripSet& set) {
 std::string_view strip_end(std::string_view s, const StripSet& set) {
     std::size_t keep = 0;  // byte end of the last character that stays
     for (std::size_t at = 0; at < s.size();) {
-        if (!set.contains(unicode::decode_at(s, at))) keep = at;
+        if (!set.contains(strings::decode_at(s, at))) keep = at;
     }
     return s.substr(0, keep);
 }
@@ -166,7 +159,7 @@ PyResult split_white(std::string_view s) {
     bool in_piece = false;
     for (std::size_t at = 0; at < s.size();) {
         std::size_t here = at;
-        bool white = is_white_space(unicode::decode_at(s, at));
+        bool white = strings::is_white_space(strings::decode_at(s, at));
         if (white && in_piece) {
             pieces.push_back(new_str(std::string(s.substr(piece_start, here - piece_start))));
             in_piece = false;
@@ -286,14 +279,6 @@ constexpr StrMethodName str_methods[] = {
 
 } // namespace
 
-bool is_white_space(char32_t c) {
-    // ASCII, the common case, without the table.
-    if (c < 0x80) return c == 0x20 || (c >= 0x09 && c <= 0x0D);
-    if (c > 0x3000) return false;
-    return std::find(std::begin(white_space_table), std::end(white_space_table), c) != std::end(white_space_table);
-}
-
-std::string_view trim_end(std::string_view text) { return strip_end(text, StripSet{}); }
 
 std::string string_from_chars(const std::array<char32_t, 3>& buffer, std::size_t start, std::size_t end) {
     assert(start <= end && end <= buffer.size());
@@ -335,7 +320,7 @@ std::string title_text(std::string_view text) {
         std::string_view piece = text.substr(from, space == std::string_view::npos ? std::string_view::npos : space - from);
         if (!piece.empty()) {
             std::size_t after_first = 0;
-            CaseMapping first = upper_mapping(unicode::decode_at(piece, after_first));
+            CaseMapping first = upper_mapping(strings::decode_at(piece, after_first));
             out += string_from_chars(first.chars, 0, first.count);
             // The rest is lowered together with the first character so that a
             // final sigma sees the letter before it ("ΑΣ" gives "Ας"); the

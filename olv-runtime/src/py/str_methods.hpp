@@ -18,12 +18,6 @@ namespace py {
 // s.name(args...) for a Str receiver; called by call_method.
 PyResult call_str_method(const Value& receiver, std::string_view name, Args args);
 
-// One of the 25 code points with the White_Space property.
-bool is_white_space(char32_t c);
-
-// The text without its trailing white space: a view into the argument.
-std::string_view trim_end(std::string_view text);
-
 // The UTF-8 text of buffer[start, end).
 std::string string_from_chars(const std::array<char32_t, 3>& buffer, std::size_t start, std::size_t end);
 

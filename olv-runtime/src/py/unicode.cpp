@@ -1,22 +1,7 @@
 #include "py/unicode.hpp"
+#include "strings.hpp"
 
 namespace unicode {
-
-char32_t decode_at(std::string_view s, std::size_t& at) {
-    unsigned char lead = static_cast<unsigned char>(s[at]);
-    std::size_t n = sequence_length(lead);
-    if (at + n > s.size()) n = 1;
-    char32_t c;
-    switch (n) {
-    case 1: c = lead; break;
-    case 2: c = lead & 0x1F; break;
-    case 3: c = lead & 0x0F; break;
-    default: c = lead & 0x07; break;
-    }
-    for (std::size_t k = 1; k < n; ++k) c = (c << 6) | (static_cast<unsigned char>(s[at + k]) & 0x3F);
-    at += n;
-    return c;
-}
 
 void append_utf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -45,7 +30,7 @@ std::string to_utf8(char32_t c) {
 std::u32string decode(std::string_view s) {
     std::u32string out;
     out.reserve(s.size());
-    for (std::size_t at = 0; at < s.size();) out.push_back(decode_at(s, at));
+    for (std::size_t at = 0; at < s.size();) out.push_back(strings::decode_at(s, at));
     return out;
 }
 

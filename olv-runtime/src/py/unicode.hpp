@@ -2,6 +2,8 @@
 // values for positions and lengths; texts compare by their bytes.
 #pragma once
 
+#include "strings.hpp"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -19,8 +21,6 @@ inline std::size_t sequence_length(unsigned char lead) {
     return 1;
 }
 
-// Decodes the scalar value at byte offset `at` and advances `at` past it.
-char32_t decode_at(std::string_view s, std::size_t& at);
 // The length of the well-formed sequence at byte offset `at` (no overlong
 // forms, no surrogates, nothing above U+10FFFF), or 0 when none starts
 // there; `code` receives its scalar value. Needs at < s.size().

@@ -5,6 +5,8 @@
 // Values never cross threads, so reference counts are plain counters.
 #pragma once
 
+#include "try.hpp"
+
 #include <gmpxx.h>
 
 #include <cassert>
@@ -341,14 +343,3 @@ inline Status count_step() {
 Status count_steps(std::uint64_t n);
 
 } // namespace py
-
-// Propagates a failure of an expression of type std::expected<T, PyError>;
-// the statement expression yields the success value (nothing for
-// std::expected<void, PyError>). Bodies read as lists of steps:
-// `auto x = TRY(py::op_add(a, b));`, `TRY(py::count_step());`.
-#define TRY(...)                                                              \
-    ({                                                                        \
-        auto try_result_ = (__VA_ARGS__);                                     \
-        if (!try_result_) return std::unexpected(std::move(try_result_).error()); \
-        std::move(try_result_).value();                                       \
-    })

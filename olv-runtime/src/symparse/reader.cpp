@@ -5,6 +5,7 @@
 #include "py/text.hpp"
 #include "py/unicode.hpp"
 #include "pyre/pyre.hpp"
+#include "strings.hpp"
 
 #include <unicode/uchar.h>
 
@@ -56,7 +57,7 @@ std::string_view trim(std::string_view s) {
     std::size_t start = 0;
     while (start < s.size()) {
         std::size_t at = start;
-        if (!is_white(unicode::decode_at(s, at))) break;
+        if (!is_white(strings::decode_at(s, at))) break;
         start = at;
     }
     std::size_t end = s.size();
@@ -64,7 +65,7 @@ std::string_view trim(std::string_view s) {
         std::size_t lead = end - 1;
         while (lead > start && (static_cast<unsigned char>(s[lead]) & 0xC0) == 0x80) --lead;
         std::size_t at = lead;
-        if (!is_white(unicode::decode_at(s, at))) break;
+        if (!is_white(strings::decode_at(s, at))) break;
         end = lead;
     }
     return s.substr(start, end - start);
@@ -301,12 +302,12 @@ std::optional<std::vector<ExprToken>> tokenize(std::string_view s) {
             continue;
         }
         std::size_t next = i;
-        const char32_t code = unicode::decode_at(s, next);
+        const char32_t code = strings::decode_at(s, next);
         if (starts_name(code)) {
             std::size_t j = next;
             while (j < s.size()) {
                 std::size_t after = j;
-                if (!continues_name(unicode::decode_at(s, after))) break;
+                if (!continues_name(strings::decode_at(s, after))) break;
                 j = after;
             }
             const std::string_view name = s.substr(i, j - i);
