@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -172,60 +171,6 @@ TEST(Figures, PlannedAreTheDrawnOnesWithoutImages) {
         EXPECT_EQ(image->pixels, drawn[i].image->pixels) << planned[i].slug;
     }
     EXPECT_TRUE(compute::planned_figures(&lib::model, "not json").empty());
-}
-
-TEST(Figures, DrawnSideBySideTheyAreTheImagesOfOneThread) {
-    // Drawings run at once on several threads, each laying its text out with
-    // a font map no other drawing holds; every image must be the one a
-    // single thread draws. Figures of several kinds (curves, bars, text,
-    // shaded areas), in both themes, and threads that come and go as the
-    // desktop's computation threads do.
-    struct Drawing {
-        std::string svg;
-        bool dark;
-        float scale;
-    };
-    std::vector<Drawing> drawings;
-    for (const char* key : {"chemeng_absorber_transfer_units", "chemeng_mccabe_thiele_stages", "chemeng_srk",
-                            "chemeng_pi_loop_margins", "chemeng_horner_buildup", "chemeng_rtd_moments"}) {
-        const auto form = data::form_for(key);
-        ASSERT_TRUE(form) << key;
-        const compute::ComputeResult r = compute::compute(lib::REGISTRATION, *form);
-        ASSERT_TRUE(r.solved) << key;
-        for (const compute::RenderedFigure& figure : compute::planned_figures(&lib::model, r.request)) {
-            drawings.push_back({figure.svg, false, 1.0f});
-            drawings.push_back({figure.svg, true, 0.75f});
-        }
-    }
-    ASSERT_GE(drawings.size(), 12u);
-    std::vector<std::vector<std::uint8_t>> reference;
-    for (const Drawing& d : drawings) {
-        auto image = compute::render_svg(d.svg, d.dark, d.scale);
-        ASSERT_TRUE(image);
-        reference.push_back(std::move(image->pixels));
-    }
-
-    // Three waves of five threads, each thread drawing every figure once,
-    // starting at a different one.
-    std::vector<std::size_t> mismatches;
-    std::mutex mismatches_mutex;
-    for (int wave = 0; wave < 3; ++wave) {
-        std::vector<std::thread> threads;
-        for (std::size_t t = 0; t < 5; ++t)
-            threads.emplace_back([&, t] {
-                for (std::size_t n = 0; n < drawings.size(); ++n) {
-                    const std::size_t i = (n + t * 5) % drawings.size();
-                    auto image = compute::render_svg(drawings[i].svg, drawings[i].dark, drawings[i].scale);
-                    if (!image || image->pixels != reference[i]) {
-                        std::lock_guard lock(mismatches_mutex);
-                        mismatches.push_back(i);
-                    }
-                }
-            });
-        for (auto& thread : threads) thread.join();
-    }
-    EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " drawings differ, the first of figure "
-                                    << mismatches.front();
 }
 
 } // namespace

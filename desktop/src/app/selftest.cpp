@@ -7,6 +7,7 @@
 #include "math_paint.hpp"
 #include "style.hpp"
 #include "product.hpp"
+#include "rasterise.hpp"
 #include "search.hpp"
 
 #include <algorithm>
