@@ -3,6 +3,7 @@
 #include "explain.hpp"
 #include "figures.hpp"
 #include "py/value.hpp"
+#include "strings.hpp"
 #include "workers.hpp"
 
 #include <algorithm>
@@ -17,52 +18,10 @@ namespace {
 
 thread_local std::optional<CachedAnswer> last_answer;
 
-// Decodes one UTF-8 code point at `at`; malformed bytes read as themselves
-// and never count as white space.
-char32_t decode(std::string_view text, std::size_t at, std::size_t& length) {
-    const auto b0 = static_cast<unsigned char>(text[at]);
-    auto cont = [&](std::size_t i) {
-        return at + i < text.size() && (static_cast<unsigned char>(text[at + i]) & 0xC0) == 0x80;
-    };
-    auto bits = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(text[at + i]) & 0x3F); };
-    if (b0 < 0x80) { length = 1; return b0; }
-    if ((b0 & 0xE0) == 0xC0 && cont(1)) { length = 2; return (char32_t(b0 & 0x1F) << 6) | bits(1); }
-    if ((b0 & 0xF0) == 0xE0 && cont(1) && cont(2)) {
-        length = 3;
-        return (char32_t(b0 & 0x0F) << 12) | (bits(1) << 6) | bits(2);
-    }
-    if ((b0 & 0xF8) == 0xF0 && cont(1) && cont(2) && cont(3)) {
-        length = 4;
-        return (char32_t(b0 & 0x07) << 18) | (bits(1) << 12) | (bits(2) << 6) | bits(3);
-    }
-    length = 1;
-    return 0xFFFD;
-}
-
-// Unicode's White_Space property.
-bool is_white_space(char32_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
-}
-
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
-
-bool equals_ignoring_ascii_case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 // The unit sent with a field: none for inputs without a unit of their own.
 std::string sent_unit(const data::FormField& field) {
     if (field.si_unit.empty() || field.si_unit == "1") return {};
-    return trim(field.unit);
+    return std::string(strings::trim(field.unit));
 }
 
 // The request object and the explanation inputs of a form.
@@ -71,7 +30,7 @@ std::pair<json::Value, json::Value> build_request(const data::Form& form) {
     json::Value explained = json::Value::object();
     for (const data::FormField& field : form.fields) {
         if (form.target && field.symbol == *form.target) continue;
-        std::string value = trim(field.value);
+        std::string value(strings::trim(field.value));
         if (value.empty()) continue;
         std::string unit = sent_unit(field);
         inputs.set(field.symbol, json::Value(unit.empty() ? value : value + " " + unit));
@@ -138,52 +97,24 @@ const json::Value& string_or_null(const json::Value& value) {
 
 } // namespace
 
-std::string trim_start(std::string_view text) {
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        std::size_t length = 0;
-        if (!is_white_space(decode(text, begin, length))) break;
-        begin += length;
-    }
-    return std::string(text.substr(begin));
-}
-
-std::string trim(std::string_view text) {
-    std::size_t begin = 0, end = text.size();
-    while (begin < end) {
-        std::size_t length = 0;
-        if (!is_white_space(decode(text, begin, length))) break;
-        begin += length;
-    }
-    while (end > begin) {
-        std::size_t start = end - 1;
-        while (start > begin && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-        std::size_t length = 0;
-        const char32_t c = decode(text, start, length);
-        if (start + length != end || !is_white_space(c)) break;
-        end = start;
-    }
-    return std::string(text.substr(begin, end - begin));
-}
-
 json::Value explanation_value(std::string_view type, std::string_view v) {
     if (type == "boolean") {
-        if (equals_ignoring_ascii_case(v, "true")) return json::Value(true);
-        if (equals_ignoring_ascii_case(v, "false")) return json::Value(false);
+        if (strings::equals_ignoring_ascii_case(v, "true")) return json::Value(true);
+        if (strings::equals_ignoring_ascii_case(v, "false")) return json::Value(false);
     }
     const bool negative = !v.empty() && v.front() == '-';
     std::string_view s = v;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
-    if (!s.empty() && std::all_of(s.begin(), s.end(), is_ascii_digit)) {
+    if (!s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return strings::is_ascii_digit(c); })) {
         std::size_t first = s.find_first_not_of('0');
         std::string digits = first == std::string_view::npos ? "0" : std::string(s.substr(first));
         if (negative) digits = std::string("-") + digits;
         if (auto number = json::Value::number(digits)) return *number;
     }
     const bool decimal_chars = std::all_of(s.begin(), s.end(), [](char c) {
-        return is_ascii_digit(c) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+        return strings::is_ascii_digit(c) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
     });
-    if (!s.empty() && decimal_chars && (is_ascii_digit(s.front()) || s.front() == '.')) {
+    if (!s.empty() && decimal_chars && (strings::is_ascii_digit(s.front()) || s.front() == '.')) {
         if (auto x = engine::parse_decimal(v); x && std::isfinite(*x)) return json::Value(*x);
     }
     return json::Value(std::string(v));

@@ -60,11 +60,6 @@ std::string request_text(const data::Form& form);
 // decimal as its shortest text, else the text itself.
 json::Value explanation_value(std::string_view type, std::string_view text);
 
-// The text with leading and trailing Unicode White_Space removed.
-std::string trim(std::string_view text);
-// The text with leading Unicode White_Space removed.
-std::string trim_start(std::string_view text);
-
 // ---------------------------------------------------------------------------
 // The per-thread last-answer cache
 

@@ -1,10 +1,10 @@
 #include "search.hpp"
 
 #include "ask.hpp"
-#include "compute.hpp"
 #include "data.hpp"
 #include "json.hpp"
 #include "lib.hpp"
+#include "strings.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -50,9 +50,6 @@ std::optional<json::Value> parse_array(std::string_view text) {
 }
 
 bool same(const CapabilityHit& a, const CapabilityHit& b) { return a.model_id == b.model_id && a.key == b.key; }
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 ReadInput read_input(const std::string& symbol, const json::Value& value) {
     ReadInput input{symbol, {}, {}};
@@ -153,7 +150,7 @@ CapabilityHit make_hit(std::string_view model_id, std::string_view key, std::str
 }
 
 std::vector<CapabilityHit> search(std::string_view raw_query, std::size_t limit) {
-    const std::string query = compute::trim_start(raw_query);
+    const std::string query(strings::trim_start(raw_query));
     if (query.empty()) return {};
     SearchCache& cache = search_cache();
     {
@@ -180,32 +177,34 @@ std::vector<CapabilityHit> search(std::string_view raw_query, std::size_t limit)
 }
 
 std::pair<std::string, std::string> split_value_unit(std::string_view raw) {
-    const std::string text = compute::trim(raw);
+    const std::string text(strings::trim(raw));
     if (text.empty()) return {};
     const std::size_t sign = (text[0] == '+' || text[0] == '-') ? 1 : 0;
     std::size_t j = sign;
-    while (j < text.size() && (is_digit(text[j]) || text[j] == '.')) ++j;
+    while (j < text.size() && (strings::is_ascii_digit(text[j]) || text[j] == '.')) ++j;
     std::size_t end = j;
     if (j > sign && j < text.size() && (text[j] == 'e' || text[j] == 'E')) {
         std::size_t k = j + 1;
         if (k < text.size() && (text[k] == '+' || text[k] == '-')) ++k;
-        if (k < text.size() && is_digit(text[k])) {
-            while (k < text.size() && is_digit(text[k])) ++k;
+        if (k < text.size() && strings::is_ascii_digit(text[k])) {
+            while (k < text.size() && strings::is_ascii_digit(text[k])) ++k;
             end = k;
         }
     }
     const std::string_view number = std::string_view(text).substr(sign, end - sign);
-    if (number.empty() || std::none_of(number.begin(), number.end(), is_digit)) return {text, ""};
+    auto digit = [](char c) { return strings::is_ascii_digit(c); };
+    if (number.empty() || std::none_of(number.begin(), number.end(), digit)) return {text, ""};
     if (end == text.size()) return {text, ""};
-    if (!is_space(text[end]) && static_cast<unsigned char>(text[end]) < 0x80) return {text, ""};
-    const std::string rest = compute::trim(std::string_view(text).substr(end));
+    const auto next = static_cast<unsigned char>(text[end]);
+    if (next < 0x80 && !strings::is_white_space(next)) return {text, ""};
+    const std::string rest(strings::trim(std::string_view(text).substr(end)));
     // White space beyond ASCII counts too: the trimmed rest must start later.
     if (rest.empty() || text.compare(end, rest.size(), rest) == 0) return {text, ""};
     return {text.substr(0, end), rest};
 }
 
 AskOutcome ask(std::string_view raw_question) {
-    const std::string question = compute::trim(raw_question);
+    const std::string question(strings::trim(raw_question));
     if (question.empty()) return AskMiss{"Type a question, e.g. one of the worked examples.", {}};
     return read_result(ask::ask(lib::model(), question), question);
 }

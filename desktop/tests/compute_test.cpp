@@ -40,9 +40,13 @@ TEST(Request, FieldsThatTakePart) {
 }
 
 TEST(Request, TrimsUnicodeWhiteSpace) {
-    EXPECT_EQ(compute::trim("\u00a0\u3000 0.5\u2003\n"), "0.5");
-    EXPECT_EQ(compute::trim("\u2003"), "");
-    EXPECT_EQ(compute::trim("a b"), "a b");
+    // Values and units lose Unicode White_Space at both ends, not inside; a
+    // value of white space alone is left out.
+    data::Form form;
+    form.key = "k";
+    form.fields = {field("a", "\u00a0\u3000 0.5\u2003\n", "\u2003cm\u00a0", "m"), field("b", "\u2003", "m", "m"),
+                   field("c", "a b", "", "1")};
+    EXPECT_EQ(compute::request_text(form), R"({"key":"k","inputs":{"a":"0.5 cm","c":"a b"},"target":null})");
 }
 
 struct ValueCase {

@@ -1,13 +1,14 @@
 // Questions from the top bar: a reading opens its capability with the read
 // values in the form; a miss is shown above every page.
 #include "panels.hpp"
+#include "strings.hpp"
 
 #include <algorithm>
 
 namespace app {
 
 void ask(App& app, Context& context) {
-    const std::string question = compute::trim(app.question);
+    const std::string question(strings::trim(app.question));
     if (question.empty()) return;
     search::AskOutcome outcome = search::ask(question);
     if (auto* miss = std::get_if<search::AskMiss>(&outcome)) {
@@ -60,7 +61,7 @@ void open_with_request(App& app, Context& context, std::string_view model, std::
         } else {
             field.value.clear();
         }
-        if (field.required && compute::trim(field.value).empty() && !missing) missing = field.symbol;
+        if (field.required && strings::trim(field.value).empty() && !missing) missing = field.symbol;
     }
     const bool complete = !missing;
     if ((same && reply.answered) || (!same && complete)) {

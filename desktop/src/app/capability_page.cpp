@@ -10,6 +10,7 @@
 #include "keys.hpp"
 #include "layout.hpp"
 #include "panels.hpp"
+#include "strings.hpp"
 #include "style.hpp"
 
 #include <imgui_stdlib.h>
@@ -516,7 +517,7 @@ void reading_card(const CapabilityPage& page, std::string_view model_id, const P
             row.text(" (your choice)", palette.weak_text);
         }
     }
-    italic_text("Your question: " + compute::trim(question), palette.weak_text);
+    italic_text("Your question: " + std::string(strings::trim(question)), palette.weak_text);
     if (own && !reply.answered && !reply.message.empty()) wrapped(reply.message, palette.error);
     if (own && !reply.inputs.empty()) small(read_inputs_line(reply.inputs), palette.weak_text);
     const std::vector<search::CapabilityHit> others = other_readings(reply, model_id, page.key);
@@ -537,7 +538,7 @@ void reading_card(const CapabilityPage& page, std::string_view model_id, const P
 void miss_card(const search::AskMiss& miss, const std::string& question, const Palette& palette,
                std::optional<CapabilityRef>& chosen) {
     heading("Not read", text_style_size(TextStyle::Body));
-    italic_text("Your question: " + compute::trim(question), palette.weak_text);
+    italic_text("Your question: " + std::string(strings::trim(question)), palette.weak_text);
     wrapped(miss.message, palette.error);
     if (!miss.closest.empty()) {
         WrapRow row;

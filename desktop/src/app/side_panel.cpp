@@ -4,6 +4,7 @@
 #include "keys.hpp"
 #include "layout.hpp"
 #include "panels.hpp"
+#include "strings.hpp"
 #include "style.hpp"
 
 #include <imgui_stdlib.h>
@@ -84,7 +85,7 @@ void topic_overview(std::string_view field, OverviewState& state, ImU32 accent) 
 
 void search_results(App& app, Context& context, const Palette& palette,
                     const std::vector<search::CapabilityHit>& rows) {
-    if (compute::trim(app.search_query).empty()) {
+    if (strings::trim(app.search_query).empty()) {
         OverviewState state{std::exchange(app.opened_capability, std::nullopt), std::nullopt, palette.weak_text, {}, {}};
         if (const CapabilityPage* page = capability_page(app))
             state.current = CapabilityRef{std::string(page->registration ? page->registration->id : ""), page->key};
@@ -160,7 +161,7 @@ void search_panel(App& app, Context& context, const Palette& palette) {
     {
         Child list("##search-results");
         search_results(app, context, palette,
-                       compute::trim(app.search_query).empty() ? std::vector<search::CapabilityHit>{} : rows);
+                       strings::trim(app.search_query).empty() ? std::vector<search::CapabilityHit>{} : rows);
     }
     if (open) open_capability(app, context, open->model_id, open->key, true);
 }

@@ -4,6 +4,7 @@
 #include "guards.hpp"
 #include "keys.hpp"
 #include "panels.hpp"
+#include "strings.hpp"
 #include "style.hpp"
 
 #include <algorithm>
@@ -13,7 +14,7 @@ namespace app {
 
 namespace {
 
-bool blank(std::string_view text) { return compute::trim(text).empty(); }
+bool blank(std::string_view text) { return strings::trim(text).empty(); }
 
 float button_width(const char* label) {
     return ImGui::CalcTextSize(label, nullptr, true).x + 2.0f * ImGui::GetStyle().FramePadding.x;
