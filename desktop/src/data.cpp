@@ -1,5 +1,7 @@
 #include "data.hpp"
 
+#include "try.hpp"
+
 #include <algorithm>
 #include <functional>
 #include <mutex>
@@ -41,9 +43,7 @@ Read<std::string> read_text(const json::Value& v) {
 
 Read<std::optional<std::string>> read_optional_text(const json::Value& v) {
     if (v.is_null()) return std::optional<std::string>{};
-    auto text = read_text(v);
-    if (!text) return std::unexpected(text.error());
-    return std::optional<std::string>(std::move(*text));
+    return std::optional<std::string>(TRY(read_text(v)));
 }
 
 Read<const std::vector<json::Value>*> read_list(const json::Value& v) {
@@ -57,14 +57,9 @@ Read<const std::vector<json::Member>*> read_map(const json::Value& v) {
 }
 
 Read<std::vector<std::string>> read_texts(const json::Value& v) {
-    auto list = read_list(v);
-    if (!list) return std::unexpected(list.error());
+    const auto* list = TRY(read_list(v));
     std::vector<std::string> out;
-    for (const auto& item : **list) {
-        auto text = read_text(item);
-        if (!text) return std::unexpected(text.error());
-        out.push_back(std::move(*text));
-    }
+    for (const auto& item : *list) out.push_back(TRY(read_text(item)));
     return out;
 }
 
@@ -76,24 +71,19 @@ Read<std::array<std::string, N>> read_text_tuple(const json::Value& v) {
     if (v.size() != N)
         return std::unexpected("invalid length " + std::to_string(v.size()) + ", expected " + expected);
     std::array<std::string, N> out;
-    for (std::size_t i = 0; i < N; ++i) {
-        auto text = read_text(v.at(i));
-        if (!text) return std::unexpected(text.error());
-        out[i] = std::move(*text);
-    }
+    for (std::size_t i = 0; i < N; ++i) out[i] = TRY(read_text(v.at(i)));
     return out;
 }
 
 // One field's reader: given the field's position and value, stores it or
 // gives the error.
-using FieldReader = std::function<std::optional<Error>(std::size_t, const json::Value&)>;
+using FieldReader = std::function<Read<void>(std::size_t, const json::Value&)>;
 
 // Reads a record from an object (fields by name, unknown names skipped) or
 // from an array (fields by position). The first `required` fields must be
 // present; the others keep the defaults the caller set up.
-std::optional<Error> read_record(const json::Value& v, std::string_view record,
-                                 std::span<const std::string_view> names, std::size_t required,
-                                 const FieldReader& field) {
+Read<void> read_record(const json::Value& v, std::string_view record, std::span<const std::string_view> names,
+                       std::size_t required, const FieldReader& field) {
     const std::string with_count =
         std::string(record) + " with " + std::to_string(names.size()) + " elements";
     if (v.is_object()) {
@@ -102,30 +92,31 @@ std::optional<Error> read_record(const json::Value& v, std::string_view record,
             auto at = std::find(names.begin(), names.end(), key);
             if (at == names.end()) continue;
             const auto i = static_cast<std::size_t>(at - names.begin());
-            if (seen[i]) return "duplicate field `" + key + "`";
+            if (seen[i]) return std::unexpected("duplicate field `" + key + "`");
             seen[i] = true;
-            if (auto error = field(i, value)) return error;
+            TRY(field(i, value));
         }
         for (std::size_t i = 0; i < required; ++i)
-            if (!seen[i]) return "missing field `" + std::string(names[i]) + "`";
-        return std::nullopt;
+            if (!seen[i]) return std::unexpected("missing field `" + std::string(names[i]) + "`");
+        return {};
     }
     if (v.is_array()) {
         if (v.size() < required || v.size() > names.size())
-            return "invalid length " + std::to_string(v.size()) + ", expected " + with_count;
-        for (std::size_t i = 0; i < v.size(); ++i)
-            if (auto error = field(i, v.at(i))) return error;
-        return std::nullopt;
+            return std::unexpected("invalid length " + std::to_string(v.size()) + ", expected " + with_count);
+        for (std::size_t i = 0; i < v.size(); ++i) TRY(field(i, v.at(i)));
+        return {};
     }
-    return invalid_type(v, record);
+    return std::unexpected(invalid_type(v, record));
 }
 
-// Stores a read value into `slot`, or hands the error back.
+// Stores a read value into `slot`, or hands the error back. (Written out
+// rather than with TRY, whose copy of the result g++ 12 takes for one that
+// may be uninitialised.)
 template <class T, class U>
-std::optional<Error> store(Read<U> read, T& slot) {
-    if (!read) return read.error();
+Read<void> store(Read<U> read, T& slot) {
+    if (!read) return std::unexpected(std::move(read).error());
     slot = std::move(*read);
-    return std::nullopt;
+    return {};
 }
 
 Read<std::uint8_t> read_style(const json::Value& v) {
@@ -136,16 +127,15 @@ Read<std::uint8_t> read_style(const json::Value& v) {
 }
 
 Read<std::vector<EqRun>> read_eq(const json::Value& v) {
-    auto list = read_list(v);
-    if (!list) return std::unexpected(list.error());
+    const auto* list = TRY(read_list(v));
     std::vector<EqRun> runs;
-    for (const auto& item : **list) {
+    for (const auto& item : *list) {
         if (!item.is_array()) return std::unexpected(invalid_type(item, "a tuple of size 2"));
         if (item.size() != 2)
             return std::unexpected("invalid length " + std::to_string(item.size()) + ", expected a tuple of size 2");
         EqRun run;
-        if (auto error = store(read_text(item.at(0)), run.text)) return std::unexpected(*error);
-        if (auto error = store(read_style(item.at(1)), run.style)) return std::unexpected(*error);
+        run.text = TRY(read_text(item.at(0)));
+        run.style = TRY(read_style(item.at(1)));
         runs.push_back(std::move(run));
     }
     return runs;
@@ -157,13 +147,11 @@ std::optional<json::Value> formula_tree(const json::Value& v) {
 }
 
 Read<std::unordered_map<std::string, std::pair<std::string, std::string>>> read_example(const json::Value& v) {
-    auto map = read_map(v);
-    if (!map) return std::unexpected(map.error());
+    const auto* map = TRY(read_map(v));
     std::unordered_map<std::string, std::pair<std::string, std::string>> out;
-    for (const auto& [key, value] : **map) {
-        auto pair = read_text_tuple<2>(value);
-        if (!pair) return std::unexpected(pair.error());
-        out[key] = {std::move((*pair)[0]), std::move((*pair)[1])};
+    for (const auto& [key, value] : *map) {
+        auto pair = TRY(read_text_tuple<2>(value));
+        out[key] = {std::move(pair[0]), std::move(pair[1])};
     }
     return out;
 }
@@ -171,47 +159,37 @@ Read<std::unordered_map<std::string, std::pair<std::string, std::string>>> read_
 Read<Output> read_one_output(const json::Value& v) {
     static constexpr std::string_view names[] = {"symbol", "meaning", "unit"};
     Output out;
-    auto error = read_record(v, "struct Output", names, 0, [&](std::size_t i, const json::Value& f) {
+    TRY(read_record(v, "struct Output", names, 0, [&](std::size_t i, const json::Value& f) {
         std::string& slot = i == 0 ? out.symbol : i == 1 ? out.meaning : out.unit;
         return store(read_text(f), slot);
-    });
-    if (error) return std::unexpected(*error);
+    }));
     return out;
 }
 
 Read<Explain> read_explain(const json::Value& v) {
     static constexpr std::string_view names[] = {"standard", "short"};
     Explain out;
-    auto error = read_record(v, "struct Explain", names, 0, [&](std::size_t i, const json::Value& f) {
+    TRY(read_record(v, "struct Explain", names, 0, [&](std::size_t i, const json::Value& f) {
         return store(read_optional_text(f), i == 0 ? out.standard : out.short_);
-    });
-    if (error) return std::unexpected(*error);
+    }));
     return out;
 }
 
 Read<IndexModel> read_index_model(const json::Value& v) {
     static constexpr std::string_view names[] = {"id", "display", "field", "summary", "version", "topics"};
     IndexModel out;
-    auto error = read_record(v, "struct IndexModel", names, 6, [&](std::size_t i, const json::Value& f) -> std::optional<Error> {
+    TRY(read_record(v, "struct IndexModel", names, 6, [&](std::size_t i, const json::Value& f) -> Read<void> {
         switch (i) {
         case 0: return store(read_text(f), out.id);
         case 1: return store(read_text(f), out.display);
         case 2: return store(read_text(f), out.field);
         case 3: return store(read_text(f), out.summary);
         case 4: return store(read_text(f), out.version);
-        default: {
-            auto list = read_list(f);
-            if (!list) return list.error();
-            for (const auto& item : **list) {
-                auto topic = read_index_topic(item);
-                if (!topic) return topic.error();
-                out.topics.push_back(std::move(*topic));
-            }
-            return std::nullopt;
+        default:
+            for (const auto& item : *TRY(read_list(f))) out.topics.push_back(TRY(read_index_topic(item)));
+            return {};
         }
-        }
-    });
-    if (error) return std::unexpected(*error);
+    }));
     return out;
 }
 
@@ -231,30 +209,17 @@ constexpr std::size_t REGISTERED_COUNT = std::size(REGISTERED);
 std::expected<IndexTopic, std::string> read_index_topic(const json::Value& v) {
     static constexpr std::string_view names[] = {"name", "caps"};
     IndexTopic out;
-    auto error = read_record(v, "struct IndexTopic", names, 2, [&](std::size_t i, const json::Value& f) -> std::optional<Error> {
+    TRY(read_record(v, "struct IndexTopic", names, 2, [&](std::size_t i, const json::Value& f) -> Read<void> {
         if (i == 0) return store(read_text(f), out.name);
-        auto list = read_list(f);
-        if (!list) return list.error();
-        for (const auto& item : **list) {
-            auto triple = read_text_tuple<3>(item);
-            if (!triple) return triple.error();
-            out.caps.push_back(std::move(*triple));
-        }
-        return std::nullopt;
-    });
-    if (error) return std::unexpected(*error);
+        for (const auto& item : *TRY(read_list(f))) out.caps.push_back(TRY(read_text_tuple<3>(item)));
+        return {};
+    }));
     return out;
 }
 
 std::expected<std::vector<Output>, std::string> read_output(const json::Value& v) {
-    auto list = read_list(v);
-    if (!list) return std::unexpected(list.error());
     std::vector<Output> out;
-    for (const auto& item : **list) {
-        auto output = read_one_output(item);
-        if (!output) return std::unexpected(output.error());
-        out.push_back(std::move(*output));
-    }
+    for (const auto& item : *TRY(read_list(v))) out.push_back(TRY(read_one_output(item)));
     return out;
 }
 
@@ -262,84 +227,60 @@ std::expected<CapData, std::string> read_cap_data(const json::Value& v) {
     static constexpr std::string_view names[] = {"name",    "kind",     "purpose",  "eq",     "math",   "conditions",
                                                  "cond_math", "outputs", "question", "target", "example"};
     CapData out;
-    auto error = read_record(v, "struct CapData", names, 1, [&](std::size_t i, const json::Value& f) -> std::optional<Error> {
+    TRY(read_record(v, "struct CapData", names, 1, [&](std::size_t i, const json::Value& f) -> Read<void> {
         switch (i) {
         case 0: return store(read_text(f), out.name);
         case 1: return store(read_text(f), out.kind);
         case 2: return store(read_text(f), out.purpose);
         case 3: return store(read_eq(f), out.eq);
-        case 4: out.math = formula_tree(f); return std::nullopt;
+        case 4: out.math = formula_tree(f); return {};
         case 5: return store(read_texts(f), out.conditions);
-        case 6: {
-            auto list = read_list(f);
-            if (!list) return list.error();
-            for (const auto& item : **list) out.cond_math.push_back(formula_tree(item));
-            return std::nullopt;
-        }
+        case 6:
+            for (const auto& item : *TRY(read_list(f))) out.cond_math.push_back(formula_tree(item));
+            return {};
         case 7: return store(read_output(f), out.outputs);
         case 8: return store(read_text(f), out.question);
         case 9: return store(read_optional_text(f), out.target);
         default: return store(read_example(f), out.example);
         }
-    });
-    if (error) return std::unexpected(*error);
+    }));
     return out;
 }
 
 std::expected<std::vector<IndexModel>, std::string> read_index(std::string_view text) {
-    auto doc = parse_document(text);
-    if (!doc) return std::unexpected(doc.error());
-    if (!doc->is_array()) return std::unexpected(invalid_type(*doc, "a sequence"));
+    const json::Value doc = TRY(parse_document(text));
+    if (!doc.is_array()) return std::unexpected(invalid_type(doc, "a sequence"));
     std::vector<IndexModel> models;
-    for (const auto& item : doc->items()) {
-        auto model = read_index_model(item);
-        if (!model) return std::unexpected(model.error());
-        models.push_back(std::move(*model));
-    }
+    for (const auto& item : doc.items()) models.push_back(TRY(read_index_model(item)));
     return models;
 }
 
 std::expected<ModelDoc, std::string> read_model_doc(std::string_view text) {
-    auto doc = parse_document(text);
-    if (!doc) return std::unexpected(doc.error());
-    if (!doc->is_object()) return std::unexpected(invalid_type(*doc, "struct ModelDoc"));
+    const json::Value doc = TRY(parse_document(text));
+    if (!doc.is_object()) return std::unexpected(invalid_type(doc, "struct ModelDoc"));
     static constexpr std::string_view names[] = {"id", "dist", "display", "version", "caps", "explain"};
     ModelDoc out;
     std::vector<bool> seen(std::size(names), false);
-    for (const auto& [key, value] : doc->members()) {
+    for (const auto& [key, value] : doc.members()) {
         auto at = std::find(std::begin(names), std::end(names), key);
         if (at == std::end(names)) continue;
         const auto i = static_cast<std::size_t>(at - std::begin(names));
         if (seen[i]) return std::unexpected("duplicate field `" + key + "`");
         seen[i] = true;
-        std::optional<Error> error;
         switch (i) {
-        case 0: error = store(read_text(value), out.id); break;
-        case 1: error = store(read_text(value), out.dist); break;
-        case 2: error = store(read_text(value), out.display); break;
-        case 3: error = store(read_text(value), out.version); break;
-        case 4: {
-            auto map = read_map(value);
-            if (!map) return std::unexpected(map.error());
-            for (const auto& [cap_key, cap_value] : **map) {
-                auto cap = read_cap_data(cap_value);
-                if (!cap) return std::unexpected(cap.error());
-                out.caps.insert_or_assign(cap_key, std::move(*cap));
-            }
+        case 0: out.id = TRY(read_text(value)); break;
+        case 1: out.dist = TRY(read_text(value)); break;
+        case 2: out.display = TRY(read_text(value)); break;
+        case 3: out.version = TRY(read_text(value)); break;
+        case 4:
+            for (const auto& [cap_key, cap_value] : *TRY(read_map(value)))
+                out.caps.insert_or_assign(cap_key, TRY(read_cap_data(cap_value)));
+            break;
+        default:
+            for (const auto& [cap_key, explain_value] : *TRY(read_map(value)))
+                out.explain.insert_or_assign(cap_key, TRY(read_explain(explain_value)));
             break;
         }
-        default: {
-            auto map = read_map(value);
-            if (!map) return std::unexpected(map.error());
-            for (const auto& [cap_key, explain_value] : **map) {
-                auto explain = read_explain(explain_value);
-                if (!explain) return std::unexpected(explain.error());
-                out.explain.insert_or_assign(cap_key, std::move(*explain));
-            }
-            break;
-        }
-        }
-        if (error) return std::unexpected(*error);
     }
     for (std::size_t i : {std::size_t{0}, std::size_t{2}, std::size_t{4}})
         if (!seen[i]) return std::unexpected("missing field `" + std::string(names[i]) + "`");
