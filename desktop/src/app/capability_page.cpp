@@ -185,9 +185,8 @@ std::string field_meaning(std::string_view meaning, bool required) {
         }
     }
     auto starts_with_word = [&](std::string_view word) {
-        if (remark.size() < word.size()) return false;
-        for (std::size_t i = 0; i < word.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(remark[i])) != word[i]) return false;
+        if (remark.size() < word.size() || !strings::equals_ignoring_ascii_case(remark.substr(0, word.size()), word))
+            return false;
         const std::string_view rest = remark.substr(word.size());
         return rest.empty() || !std::isalpha(static_cast<unsigned char>(rest.front()));
     };
