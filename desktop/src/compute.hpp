@@ -1,6 +1,7 @@
 // The compute bridge: one filled-in capability form becomes an engine
 // request, the engine's answer becomes a `ComputeResult` for display with
-// its explanation, and a solved request's figures are drawn.
+// its explanation, and a solved request's figures are planned and handed to
+// the rasteriser (rasterise.hpp) to be drawn.
 //
 // `compute` and `figures` of one computation run on the same thread, one
 // after the other: the solved answer passes from the first to the second
