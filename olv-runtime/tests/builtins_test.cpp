@@ -3,7 +3,7 @@
 #include "numeric_fixture.hpp"
 #include "py/parse_number.hpp"
 #include "pympf.hpp"
-#include "sym.hpp"
+#include "pysym.hpp"
 
 #include <gtest/gtest.h>
 

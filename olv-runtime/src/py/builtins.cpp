@@ -3,9 +3,8 @@
 #include "py/compare.hpp"
 #include "py/ops.hpp"
 #include "py/parse_number.hpp"
+#include "py/hooks.hpp"
 #include "py/text.hpp"
-#include "pympf.hpp"
-#include "sym.hpp"
 
 #include <cmath>
 #include <limits>
@@ -147,12 +146,7 @@ PyResult builtin_abs(const Value& v) {
         return Value::real(r);
     }
     case Kind::Fraction: return new_fraction(abs(v.as_fraction()));
-    case Kind::Mpf: {
-        const auto& m = v.payload<pympf::Mpf>();
-        auto r = make_rc<pympf::Mpf>(mpfr_get_prec(m.v));
-        mpfr_abs(r->v, m.v, MPFR_RNDN);
-        return pympf::mpf_value(std::move(r));
-    }
+    case Kind::Mpf: return mpf_hooks().abs(v);
     default: return unsupported_operand("abs");
     }
 }
@@ -170,8 +164,7 @@ PyResult builtin_int(const Value& v) {
     }
     case Kind::Str: return int_from_text(v);
     case Kind::Sym: {
-        const sym::Expr& e = sym::expr_of(v);
-        if (e->kind == sym::ExprKind::Num) return value_from_bigint(sym::trunc_rational(e->num).get_num());
+        if (auto t = sym_hooks().exact_trunc(v)) return value_from_bigint(*t);
         return int_of_float(TRY(to_float(v)));
     }
     case Kind::Mpf: return int_of_float(TRY(to_float(v)));

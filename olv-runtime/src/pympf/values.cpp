@@ -2,7 +2,9 @@
 // operands and mpf(x).
 #include "pympf.hpp"
 
+#include "num.hpp"
 #include "py/compare.hpp"
+#include "py/hooks.hpp"
 #include "py/parse_number.hpp"
 #include "py/str_methods.hpp"
 #include "py/text.hpp"
@@ -114,11 +116,7 @@ MpfRef new_mpf(std::uint64_t bits) {
     return py::make_rc<Mpf>(precision);
 }
 
-mpz_class bigint_mul_i64(const mpz_class& a, std::int64_t b) {
-    mpz_class r;
-    mpz_mul_si(r.get_mpz_t(), a.get_mpz_t(), b);
-    return r;
-}
+Mpf::~Mpf() { mpfr_clear(v); }
 
 bool is_zero(const Mpf& m) { return mpfr_zero_p(m.v) != 0; }
 
@@ -243,5 +241,48 @@ std::optional<PyResult> binary_op(const Value& a, const Value& b, std::string_vi
     }
     return PyResult(mpf_value(std::move(r)));
 }
+
+// ------------------------------------------------------------ the value layer's hooks
+
+namespace {
+
+py::Ordering compare_values(const Value& a, const Value& b) {
+    auto x = to_mpf(a);
+    auto y = to_mpf(b);
+    if (!x || !y) return py::Ordering::Unordered;
+    if (mpfr_nan_p((*x)->v) || mpfr_nan_p((*y)->v)) return py::Ordering::Unordered;
+    const int c = mpfr_cmp((*x)->v, (*y)->v);
+    return c < 0 ? py::Ordering::Less : c > 0 ? py::Ordering::Greater : py::Ordering::Equal;
+}
+
+// The operand's value at its own precision, passed through `apply` (which
+// rounds to nearest), as mpf_value hands it back.
+Value unary(const Value& v, int (*apply)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t)) {
+    const auto& m = v.payload<Mpf>();
+    auto r = py::make_rc<Mpf>(mpfr_get_prec(m.v));
+    apply(r->v, m.v, MPFR_RNDN);
+    return mpf_value(std::move(r));
+}
+
+constexpr py::MpfHooks hooks{
+    .binary_op = binary_op,
+    .compare = compare_values,
+    .to_f64 = [](const Value& v) { return mpf_to_f64(v.payload<Mpf>()); },
+    .is_zero = [](const Value& v) { return is_zero(v.payload<Mpf>()); },
+    .negate = [](const Value& v) { return unary(v, mpfr_neg); },
+    .abs = [](const Value& v) { return unary(v, mpfr_abs); },
+    .append_repr =
+        [](std::string& out, const Value& v) {
+            out += "mpf('";
+            out += num::float_repr(mpf_to_f64(v.payload<Mpf>()));
+            out += "')";
+        },
+};
+
+// Registered while the program starts. Mpf's vtable lives in this file, so
+// every program that can hold an Mpf links it, and with it this line.
+[[maybe_unused]] const bool registered = (py::register_mpf_hooks(hooks), true);
+
+} // namespace
 
 } // namespace pympf
