@@ -72,7 +72,7 @@ double scaled_norm(std::span<const double> xs, double lift, double max, bool any
 }
 
 PyResult int_from_text(const Value& v) {
-    auto parsed = coerce::parse_int_text(v.as_str());
+    auto parsed = py::parse_int_text(v.as_str());
     if (!parsed)
         return std::unexpected(value_error("invalid literal for int() with base 10: " + repr_str(v.as_str())));
     if (parsed->digits.size() > max_str_digits)
@@ -174,7 +174,7 @@ PyResult builtin_int(const Value& v) {
 
 PyResult builtin_float(const Value& v) {
     if (v.is(Kind::Str)) {
-        auto x = coerce::parse_float(v.as_str());
+        auto x = py::parse_float(v.as_str());
         if (!x) return std::unexpected(value_error("could not convert string to float: " + repr_str(v.as_str())));
         return Value::real(*x);
     }

@@ -5,10 +5,10 @@
 #include "num.hpp"
 #include "py/compare.hpp"
 #include "py/hooks.hpp"
-#include "py/parse_number.hpp"
 #include "py/str_methods.hpp"
 #include "py/text.hpp"
 #include "py/unicode.hpp"
+#include "strings.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -28,37 +28,25 @@ std::size_t limb_count(const Mpf& m) {
     return static_cast<std::size_t>((mpfr_get_prec(m.v) + mp_bits_per_limb - 1) / mp_bits_per_limb);
 }
 
-bool ascii_equal_nocase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char c = a[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != b[i]) return false;
-    }
-    return true;
-}
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // The reader's grammar: [sign] (inf | nan | digits [. digits] [e [sign] digits]),
 // at least one digit in the mantissa.
 bool is_decimal_text(std::string_view s) {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     std::string_view rest = s.substr(i);
-    if (ascii_equal_nocase(rest, "inf") || ascii_equal_nocase(rest, "nan")) return true;
+    if (strings::equals_ignoring_ascii_case(rest, "inf") || strings::equals_ignoring_ascii_case(rest, "nan")) return true;
     std::size_t digits = 0;
-    while (i < s.size() && is_digit(s[i])) ++i, ++digits;
+    while (i < s.size() && strings::is_ascii_digit(s[i])) ++i, ++digits;
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && is_digit(s[i])) ++i, ++digits;
+        while (i < s.size() && strings::is_ascii_digit(s[i])) ++i, ++digits;
     }
     if (digits == 0) return false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
         std::size_t exponent_digits = 0;
-        while (i < s.size() && is_digit(s[i])) ++i, ++exponent_digits;
+        while (i < s.size() && strings::is_ascii_digit(s[i])) ++i, ++exponent_digits;
         if (exponent_digits == 0) return false;
     }
     return i == s.size();
@@ -209,7 +197,7 @@ PyResult mpf_from_value(const Value& x) {
     std::uint64_t p = precision_bits();
     if (p <= 53) return Value::real(TRY(py::to_float(x)));
     if (x.is(Kind::Str)) {
-        MpfRef m = parse_mpf(coerce::trim_white_space(x.as_str()), p);
+        MpfRef m = parse_mpf(strings::trim(x.as_str()), p);
         if (mpfr_nan_p(m->v)) return std::unexpected(py::value_error("cannot create mpf from " + py::repr_text(x)));
         return mpf_value(std::move(m));
     }
