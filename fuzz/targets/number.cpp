@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = fuzz::text_of(data, size);
     const auto want = reference(text);
 
-    const auto read = coerce::parse_float(text);
+    const auto read = py::parse_float(text);
     if (want) {
         fuzz::check(read.has_value(), "float() reads a plain decimal");
         fuzz::check(same_double(*read, *want), "float() gives the correctly rounded value");
@@ -71,6 +71,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         "a bare decimal reads whole, with the default unit");
     }
     (void)engine::plain_number(value);
-    (void)coerce::parse_int_text(text);
+    (void)py::parse_int_text(text);
     return 0;
 }

@@ -63,21 +63,12 @@ std::string without_chars(std::string_view text, std::string_view drop) {
 
 // Trimmed and lower-cased by the full Unicode mappings, for comparing words.
 std::string folded(std::string_view text) {
-    return py::lower_text(trim_white_space(text));
+    return py::lower_text(strings::trim(text));
 }
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 bool is_entry_separator(char32_t c) { return c == U',' || c == U';' || strings::is_white_space(c); }
-
-std::string join(const std::vector<std::string>& parts, std::string_view separator) {
-    std::string out;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0) out += separator;
-        out += parts[i];
-    }
-    return out;
-}
 
 // The length bounds of "text", "vector" and "edges", checked on a count of
 // characters, entries or edges.
@@ -153,7 +144,7 @@ Result coerce_choice(const pack::InputSpec& spec, const InputValue& raw) {
     const std::string wanted = folded(value_text(raw));
     for (const std::string& choice : spec.choices)
         if (py::lower_text(choice) == wanted) return Arg::Text{choice};
-    return refuse(spec.symbol + ": one of " + join(spec.choices, ", ") + "; got " + engine::input_value_text(raw));
+    return refuse(spec.symbol + ": one of " + strings::join(spec.choices, ", ") + "; got " + engine::input_value_text(raw));
 }
 
 Result coerce_boolean(const pack::InputSpec& spec, const InputValue& raw) {
@@ -181,7 +172,7 @@ Result coerce_integer(const pack::InputSpec& spec, const InputValue& raw) {
     };
     if (raw.is<InputValue::Str>() && is_integer_text(raw.as<InputValue::Str>().value)) {
         const std::string digits =
-            without_chars(replace_minus_signs(trim_white_space(raw.as<InputValue::Str>().value)), ",_");
+            without_chars(replace_minus_signs(strings::trim(raw.as<InputValue::Str>().value)), ",_");
         auto n = read_int64(digits);
         if (!n) return inexact();
         return check_integer_bounds(spec, *n);
@@ -214,7 +205,7 @@ Result coerce_vector(const pack::InputSpec& spec, const InputValue& raw) {
 
 // The rows of a matrix given as a text, each as its entries.
 std::vector<Items> matrix_text_rows(std::string_view text) {
-    const std::string_view t = trim_white_space(text);
+    const std::string_view t = strings::trim(text);
     std::vector<std::string> rows;
     if (t.starts_with("[[")) {
         const std::size_t first = t.find_first_not_of("[]");
@@ -230,7 +221,7 @@ std::vector<Items> matrix_text_rows(std::string_view text) {
             std::size_t end = t.find(';', start);
             if (end == std::string_view::npos) end = t.size();
             const std::string_view row = t.substr(start, end - start);
-            if (!trim_white_space(row).empty()) rows.emplace_back(row);
+            if (!strings::trim(row).empty()) rows.emplace_back(row);
             start = end + 1;
         }
     }
@@ -285,11 +276,11 @@ std::expected<std::vector<Items>, CoerceError> edge_text_items(const pack::Input
     auto space_form = pyre::compile(edge_space_form);
     if (!separator || !dash_form || !space_form) return shapeless();
 
-    auto pieces = pyre::split(separator->payload<pyre::PyRegex>(), trim_white_space(text), 0);
+    auto pieces = pyre::split(separator->payload<pyre::PyRegex>(), strings::trim(text), 0);
     if (!pieces) return shapeless();
     std::vector<Items> out;
     for (const py::Value& piece : pieces->items()) {
-        if (!piece.is(py::Kind::Str) || trim_white_space(piece.as_str()).empty()) continue;
+        if (!piece.is(py::Kind::Str) || strings::trim(piece.as_str()).empty()) continue;
         auto match = pyre::run_match(dash_form->payload<pyre::PyRegex>(), "fullmatch", piece, 0);
         if (match && match->is_none())
             match = pyre::run_match(space_form->payload<pyre::PyRegex>(), "fullmatch", piece, 0);
@@ -318,8 +309,8 @@ Result coerce_edges(const pack::InputSpec& spec, const InputValue& raw) {
     for (const Items& item : *items) {
         if (item.size() != 2 && item.size() != 3)
             return refuse(spec.symbol + ": each edge is (u, v) or (u, v, weight); got " + show_items(item));
-        Edge edge{std::string(trim_white_space(value_text(item[0]))),
-                  std::string(trim_white_space(value_text(item[1]))), std::nullopt};
+        Edge edge{std::string(strings::trim(value_text(item[0]))),
+                  std::string(strings::trim(value_text(item[1]))), std::nullopt};
         if (edge.u.empty() || edge.v.empty())
             return refuse(spec.symbol + ": an edge needs two node names; got " + show_items(item));
         if (item.size() == 3) {
@@ -408,7 +399,7 @@ std::expected<double, std::string> number_entry(std::string_view name, const Inp
         // A plain decimal, the usual entry, has no minus sign or comma to
         // take out and reads the same straight away.
         std::optional<double> read = engine::parse_decimal(text);
-        if (!read) read = parse_float(without_chars(replace_minus_signs(text), ","));
+        if (!read) read = py::parse_float(without_chars(replace_minus_signs(text), ","));
         if (!read) return std::unexpected(std::string(name) + ": " + py::repr_str(text) + " is not a number");
         x = *read;
     } else if (auto b = json_boolean(raw)) {
@@ -422,7 +413,7 @@ std::expected<double, std::string> number_entry(std::string_view name, const Inp
 }
 
 std::vector<InputValue> split_entries(std::string_view text) {
-    std::string_view t = trim_white_space(text);
+    std::string_view t = strings::trim(text);
     // Two ASCII brackets at either end are two characters of their own.
     if (t.size() >= 2 && t.front() == '[' && t.back() == ']') t = t.substr(1, t.size() - 2);
     Items out;
@@ -446,7 +437,7 @@ std::vector<InputValue> split_entries(std::string_view text) {
 }
 
 bool is_integer_text(std::string_view text) {
-    std::string_view t = trim_white_space(text);
+    std::string_view t = strings::trim(text);
     if (t.starts_with(minus_sign))
         t.remove_prefix(minus_sign.size());
     else if (!t.empty() && (t.front() == '+' || t.front() == '-'))
@@ -469,7 +460,7 @@ std::vector<std::string> matrix_rows(std::string_view text) {
     };
     std::vector<std::string> rows;
     const auto add_row = [&](std::string_view row) {
-        if (!trim_white_space(row).empty()) rows.emplace_back(row);
+        if (!strings::trim(row).empty()) rows.emplace_back(row);
     };
     std::size_t row_start = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {

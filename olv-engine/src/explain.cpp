@@ -201,7 +201,7 @@ std::optional<std::string> value_text(const json::Value& value) {
 
 std::optional<double> number_of(const json::Value& value) {
     if (!value.is_number()) return std::nullopt;
-    return coerce::parse_float(value.number_text()).value_or(std::numeric_limits<double>::quiet_NaN());
+    return py::parse_float(value.number_text()).value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 const json::Value& imaginary_part(const json::Value& complex) { return complex["im"]; }

@@ -2,6 +2,7 @@
 
 #include "num.hpp"
 #include "py/unicode.hpp"
+#include "strings.hpp"
 
 #include <array>
 #include <cassert>
@@ -89,8 +90,6 @@ std::size_t plain_run_end(std::string_view s, std::size_t at) {
 #endif
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 int hex_value(char c) {
@@ -115,7 +114,7 @@ struct NumberScan {
 };
 
 NumberScan scan_number(std::string_view s, std::size_t at) {
-    auto digit_at = [&](std::size_t i) { return i < s.size() && is_digit(s[i]); };
+    auto digit_at = [&](std::size_t i) { return i < s.size() && strings::is_ascii_digit(s[i]); };
     std::size_t i = at;
     if (i < s.size() && s[i] == '-') ++i;
     if (!digit_at(i)) return {i, "expected a digit"};
@@ -148,12 +147,12 @@ bool exponent_not_negative(std::string_view text) {
     // digits before the point count up from 0, zeros after it count down.
     long long position = -1;
     bool found = false;
-    for (; i < text.size() && is_digit(text[i]); ++i) {
+    for (; i < text.size() && strings::is_ascii_digit(text[i]); ++i) {
         if (found) ++position;
         else if (text[i] != '0') found = true, position = 0;
     }
     if (i < text.size() && text[i] == '.') {
-        for (++i; i < text.size() && is_digit(text[i]); ++i) {
+        for (++i; i < text.size() && strings::is_ascii_digit(text[i]); ++i) {
             if (found) continue;
             if (text[i] != '0') found = true;
             else --position;
@@ -238,7 +237,7 @@ private:
         default: break;
         }
         char c = text_[pos_];
-        if (c == '-' || is_digit(c)) {
+        if (c == '-' || strings::is_ascii_digit(c)) {
             NumberScan scan = scan_number(text_, pos_);
             if (scan.reason) return fail(scan.reason, scan.end);
             out = *Value::number(text_.substr(pos_, scan.end - pos_));
@@ -627,7 +626,7 @@ std::optional<std::int64_t> Value::as_int64() const {
     if (!is_number()) return std::nullopt;
     const std::string& text = number_text();
     for (std::size_t i = text[0] == '-' ? 1 : 0; i < text.size(); ++i)
-        if (!is_digit(text[i])) return std::nullopt;
+        if (!strings::is_ascii_digit(text[i])) return std::nullopt;
     std::int64_t n = 0;
     auto r = std::from_chars(text.data(), text.data() + text.size(), n);
     if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "num.hpp"
 #include "py/parse_number.hpp"
+#include "strings.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -89,12 +90,12 @@ std::expected<double, std::string> read_default_value(const json::Value& record,
     const json::Value* value = record.find("value");
     if (value != nullptr && value->is_number()) return value->as_double();
     if (value == nullptr || !value->is_string()) return Failure(relation_key + ": bad default");
-    std::string_view text = coerce::trim_white_space(value->as_string());
+    std::string_view text = strings::trim(value->as_string());
     if (text.empty()) return Failure("cannot parse float from empty string");
     // The reader takes plain decimal text only; digit separators are not part
     // of it, although the runtime's float() accepts them.
     if (text.find('_') == std::string_view::npos)
-        if (auto number = coerce::parse_float(text)) return *number;
+        if (auto number = py::parse_float(text)) return *number;
     return Failure("invalid float literal");
 }
 

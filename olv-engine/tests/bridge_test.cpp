@@ -4,7 +4,7 @@
 #include "py/compare.hpp"
 #include "py/text.hpp"
 #include "pympf.hpp"
-#include "sym.hpp"
+#include "pysym.hpp"
 
 #include <gtest/gtest.h>
 

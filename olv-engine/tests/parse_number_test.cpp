@@ -49,7 +49,7 @@ const ExponentCase exponent_cases[] = {
 
 TEST(ParseNumber, HugeDecimalExponentsSaturate) {
     for (const ExponentCase& c : exponent_cases) {
-        const auto got = coerce::parse_float(c.text);
+        const auto got = py::parse_float(c.text);
         ASSERT_TRUE(got) << c.text;
         EXPECT_TRUE(numeric_fixture::same_double(*got, c.want)) << c.text << " gave " << *got;
 

@@ -14,7 +14,6 @@ namespace pyfmt {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_align(char32_t c) { return c == U'<' || c == U'>' || c == U'=' || c == U'^'; }
 
@@ -22,7 +21,7 @@ bool is_align(char32_t c) { return c == U'<' || c == U'>' || c == U'=' || c == U
 // bits.
 std::optional<std::uint64_t> read_number(std::string_view s, std::size_t& at) {
     std::uint64_t value = 0;
-    for (; at < s.size() && is_digit(s[at]); ++at) {
+    for (; at < s.size() && strings::is_ascii_digit(s[at]); ++at) {
         std::uint64_t digit = static_cast<std::uint64_t>(s[at] - '0');
         if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
         value = value * 10 + digit;
@@ -39,7 +38,7 @@ std::optional<std::uint64_t> loose_precision(std::string_view s) {
     if (at == s.size()) return std::nullopt;
     std::uint64_t value = 0;
     for (; at < s.size(); ++at) {
-        if (!is_digit(s[at])) return std::nullopt;
+        if (!strings::is_ascii_digit(s[at])) return std::nullopt;
         std::uint64_t digit = static_cast<std::uint64_t>(s[at] - '0');
         value = value > (UINT64_MAX - digit) / 10 ? UINT64_MAX : value * 10 + digit;
     }
@@ -167,7 +166,7 @@ std::optional<FormatSpec> parse_spec(std::string_view s) {
     if (at < s.size() && (s[at] == ',' || s[at] == '_')) spec.grouping = s[at++];
     if (at < s.size() && s[at] == '.') {
         ++at;
-        if (at == s.size() || !is_digit(s[at])) return std::nullopt;
+        if (at == s.size() || !strings::is_ascii_digit(s[at])) return std::nullopt;
         auto precision = read_number(s, at);
         if (!precision) return std::nullopt;
         spec.precision = *precision;
@@ -237,7 +236,7 @@ std::string group_thousands(std::string_view number) {
         at = 1;
     }
     std::size_t end = at;
-    while (end < number.size() && is_digit(number[end])) ++end;
+    while (end < number.size() && strings::is_ascii_digit(number[end])) ++end;
     out += group_digits(std::string(number.substr(at, end - at)), 3, ',');
     out += number.substr(end);
     return out;
@@ -327,7 +326,7 @@ std::optional<std::string> format_fraction_fixed(const mpq_class& q, std::string
     if (!inner.empty() && inner.front() == '+') inner.remove_prefix(1);
     // The whole digit run is the precision; beyond the largest precision the
     // double formatter takes over, as for any other format spec.
-    if (inner.empty() || !std::all_of(inner.begin(), inner.end(), is_digit)) return std::nullopt;
+    if (inner.empty() || !std::all_of(inner.begin(), inner.end(), [](char c) { return strings::is_ascii_digit(c); })) return std::nullopt;
     std::size_t at = 0;
     auto precision = read_number(inner, at);
     if (!precision || *precision > max_precision) return std::nullopt;

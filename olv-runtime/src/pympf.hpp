@@ -29,11 +29,15 @@
 
 namespace pympf {
 
-// A multi-precision float; immutable once it is held by a value.
+// A multi-precision float; immutable once it is held by a value. The
+// destructor stands in values.cpp on purpose: as the class's first virtual
+// function defined out of line it places the class's vtable there, so every
+// program that makes an Mpf links that file and the operations it registers
+// for the value layer.
 struct Mpf final : py::Object {
     mpfr_t v;
     explicit Mpf(mpfr_prec_t precision) { mpfr_init2(v, precision); }
-    ~Mpf() override { mpfr_clear(v); }
+    ~Mpf() override;
 };
 using MpfRef = py::Rc<Mpf>;
 
@@ -114,7 +118,6 @@ std::uint64_t fixed_constants_computed();
 
 // ---- Values, conversions and operators ----------------------------------------
 
-mpz_class bigint_mul_i64(const mpz_class& a, std::int64_t b);
 bool is_zero(const Mpf& m);
 // The nearest double: the top mantissa word rounded half to even (the lower
 // words as a sticky bit), then scaled; below the normal range the scaling

@@ -1,6 +1,7 @@
 #include "pysym.hpp"
 
 #include "py/compare.hpp"
+#include "py/hooks.hpp"
 #include "py/ops.hpp"
 #include "pymath/kernels.hpp"
 #include "symparse.hpp"
@@ -102,7 +103,7 @@ PyResult call_poly(py::Args args) {
 
 PyResult call_sign(py::Args args) {
     Value x = TRY(first_arg(args, "sign"));
-    auto e = py::to_fraction(x);
+    auto e = to_fraction(x);
     if (!e) return fail(type_error("sign() of this value"));
     int s = 0;
     if ((*e)->kind == ExprKind::Num) {
@@ -166,15 +167,31 @@ Value sym_value(Expr e) { return Value::shared(Kind::Sym, new sym::SymObject(std
 Value poly_value(sym::Poly p) { return Value::shared(Kind::Poly, new sym::Poly(std::move(p))); }
 py::PyError type_error(std::string message) { return py::type_error(std::move(message)); }
 
+std::optional<Expr> to_fraction(const Value& v) {
+    switch (v.kind()) {
+    case Kind::Bool:
+    case Kind::Int:
+    case Kind::BigInt:
+    case Kind::Fraction: return sym::make_num(*py::to_rational(v));
+    case Kind::Float: {
+        auto q = pyfrac::float_ratio(v.as_float());
+        if (!q) return std::nullopt;
+        return sym::make_num(std::move(*q));
+    }
+    case Kind::Sym: return sym::expr_of(v);
+    default: return std::nullopt;
+    }
+}
+
 py::Expected<Expr> to_expr(const Value& v) {
     if (v.is(Kind::Poly)) return sym::poly_to_expr(v.payload<sym::Poly>());
-    if (auto e = py::to_fraction(v)) return std::move(*e);
+    if (auto e = to_fraction(v)) return std::move(*e);
     return std::unexpected(type_error(std::string("cannot use ") + type_name(v.kind()) + " as an expression"));
 }
 
 std::optional<sym::Poly> to_poly(const std::string& gen, const Value& v) {
     if (v.is(Kind::Poly)) return sym::Poly(v.payload<sym::Poly>());
-    auto e = py::to_fraction(v);
+    auto e = to_fraction(v);
     if (!e) return std::nullopt;
     auto p = expr_to_poly(*e, gen);
     if (!p) return std::nullopt;
@@ -193,7 +210,7 @@ std::optional<PyResult> binary_op(const Value& a, const Value& b, std::string_vi
                 return poly_value(poly_mul(*l, r->coeffs));
             }
         } else if (op == "**" && a.is(Kind::Poly)) {
-            auto e = py::to_fraction(b);
+            auto e = to_fraction(b);
             if (e && is_nonneg_int_at_most(*e, 512))
                 return poly_value(poly_pow(a.payload<sym::Poly>(), static_cast<std::uint32_t>((*e)->num.get_num().get_ui())));
         }
@@ -204,8 +221,8 @@ std::optional<PyResult> binary_op(const Value& a, const Value& b, std::string_vi
         return sym_value(sym_binary(*l, *r, op));
     }
     if (a.is(Kind::Sym) || b.is(Kind::Sym)) {
-        auto l = py::to_fraction(a);
-        auto r = py::to_fraction(b);
+        auto l = to_fraction(a);
+        auto r = to_fraction(b);
         if (!l || !r) return fail(type_error("unsupported operand for " + std::string(op)));
         return sym_value(sym_binary(*l, *r, op));
     }
@@ -507,7 +524,7 @@ PyResult call_poly_method(const Value& receiver, std::string_view name, py::Args
         if (args.empty()) return fail(eval_needs_point());
         const Value& x = args[0];
         if (!x.is(Kind::Float)) {
-            auto e = py::to_fraction(x);
+            auto e = to_fraction(x);
             if (e && (*e)->kind == ExprKind::Num) return sym_value(poly_eval_rational(p.coeffs, (*e)->num));
         }
         double d = TRY(py::to_float(x));
@@ -516,4 +533,89 @@ PyResult call_poly_method(const Value& receiver, std::string_view name, py::Args
     return fail(py::unsupported("polynomial method ." + std::string(name)));
 }
 
+// ------------------------------------------------------------ the value layer's hooks
+
+namespace {
+
+bool polys_equal(const sym::Poly& a, const sym::Poly& b) {
+    if (a.generator != b.generator || a.coeffs != b.coeffs) return false;
+    if (a.symbolic_coeffs.has_value() != b.symbolic_coeffs.has_value()) return false;
+    if (!a.symbolic_coeffs) return true;
+    const auto& x = *a.symbolic_coeffs;
+    const auto& y = *b.symbolic_coeffs;
+    if (&x == &y) return true;
+    if (x.size() != y.size()) return false;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        if (!sym::expr_eq(x[i], y[i])) return false;
+    return true;
+}
+
+// A Poly equals only a Poly of the same generator and coefficients; a Sym
+// equals what has the same exact form.
+bool values_equal(const Value& a, const Value& b) {
+    if (a.is(Kind::Poly) || b.is(Kind::Poly)) {
+        if (a.kind() != b.kind()) return false;
+        return polys_equal(a.payload<sym::Poly>(), b.payload<sym::Poly>());
+    }
+    auto x = to_fraction(a);
+    auto y = to_fraction(b);
+    return x && y && sym::expr_eq(*x, *y);
+}
+
+void append_repr(std::string& out, const Value& v) {
+    if (v.is(Kind::Sym)) {
+        out += sym::to_text(sym::expr_of(v));
+        return;
+    }
+    const auto& p = v.payload<sym::Poly>();
+    out += "Poly(";
+    out += sym::to_text(sym::poly_to_expr(p));
+    out += ", ";
+    out += p.generator;
+    out += ", domain='QQ')";
+}
+
+constexpr py::SymHooks hooks{
+    .binary_op = binary_op,
+    .equal = values_equal,
+    .to_f64 =
+        [](const Value& v) {
+            return sym::eval_f64(sym::expr_of(v), [](const std::string&) { return std::optional<double>(); });
+        },
+    .exact_trunc =
+        [](const Value& v) -> std::optional<mpz_class> {
+            const Expr& e = sym::expr_of(v);
+            if (e->kind != ExprKind::Num) return std::nullopt;
+            return sym::trunc_rational(e->num).get_num();
+        },
+    .is_true =
+        [](const Value& v) {
+            if (v.is(Kind::Sym)) return !sym::is_exact_zero(sym::expr_of(v));
+            return !v.payload<sym::Poly>().coeffs.empty();
+        },
+    .negate =
+        [](const Value& v) {
+            if (v.is(Kind::Sym)) return sym_value(sym::neg(sym::expr_of(v)));
+            return poly_value(poly_neg(v.payload<sym::Poly>()));
+        },
+    .append_repr = append_repr,
+    .call_method =
+        [](const Value& receiver, std::string_view name, py::Args args) {
+            if (receiver.is(Kind::Sym)) return call_sym_method(receiver, name, args);
+            return call_poly_method(receiver, name, args);
+        },
+};
+
+// Registered while the program starts. The vtables of the Sym and Poly
+// payloads live in this file, so every program that can hold one links it,
+// and with it this line.
+[[maybe_unused]] const bool registered = (py::register_sym_hooks(hooks), true);
+
+} // namespace
+
 } // namespace pysym
+
+// The payloads' vtables, and so this file and its registration, go with every
+// program that makes a Sym or Poly value.
+sym::SymObject::~SymObject() = default;
+sym::Poly::~Poly() = default;

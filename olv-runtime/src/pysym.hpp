@@ -19,6 +19,9 @@ py::Value sym_value(sym::Expr e);
 py::Value poly_value(sym::Poly p);
 py::PyError type_error(std::string message);
 
+// The exact symbolic form of a Bool, Int, BigInt, Fraction, finite Float or
+// Sym; nothing for other kinds and non-finite Floats.
+std::optional<sym::Expr> to_fraction(const py::Value& v);
 // The expression of a value: numbers exactly, a Sym its own, a Poly its sum.
 py::Expected<sym::Expr> to_expr(const py::Value& v);
 // The polynomial of a value in gen; nothing when it is not one.

@@ -53,13 +53,19 @@ bool is_num(const Expr& e);
 bool is_one(const Expr& e);
 // The payload of a Sym value.
 const Expr& expr_of(const py::Value& v);
+// The payloads of Sym and Poly values. Their destructors stand in pysym.cpp on
+// purpose: as each class's first virtual function defined out of line they
+// place its vtable there, so every program that makes one links that file and
+// the operations it registers for the value layer.
 struct SymObject final : py::Object {
     Expr expr;
     explicit SymObject(Expr e) : expr(std::move(e)) {}
+    ~SymObject() override;
 };
 
 struct Poly final : py::Object {
     Poly() = default;
+    ~Poly() override;
     // A copy is a new, unshared payload.
     Poly(const Poly& o)
         : py::Object(), generator(o.generator), coeffs(o.coeffs), symbolic_coeffs(o.symbolic_coeffs) {}
@@ -130,7 +136,3 @@ Expr expand(const Expr& x);
 Expr expand_mul(const Expr& a, const Expr& b);
 
 } // namespace sym
-
-// The runtime side (values, operators, functions, methods) is declared with
-// the expressions so that code holding a Sym or Poly value needs one include.
-#include "pysym.hpp"

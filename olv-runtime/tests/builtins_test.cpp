@@ -3,7 +3,7 @@
 #include "numeric_fixture.hpp"
 #include "py/parse_number.hpp"
 #include "pympf.hpp"
-#include "sym.hpp"
+#include "pysym.hpp"
 
 #include <gtest/gtest.h>
 
@@ -163,7 +163,7 @@ TEST(Builtins, Float) {
         {"1e99999999999999999999", inf}, {"1e-99999999999999999999", 0.0}, {"", std::nullopt},
     };
     for (const auto& t : texts) {
-        auto got = coerce::parse_float(t.text);
+        auto got = py::parse_float(t.text);
         ASSERT_EQ(got.has_value(), t.want.has_value()) << t.text;
         if (got) {
             EXPECT_TRUE(numeric_fixture::same_double(*got, *t.want)) << t.text << " gave " << *got;

@@ -4,7 +4,7 @@
 #include "py/compare.hpp"
 #include "py/sequence.hpp"
 #include "pympf.hpp"
-#include "sym.hpp"
+#include "pysym.hpp"
 
 #include <gtest/gtest.h>
 
@@ -251,12 +251,12 @@ TEST(ToComplexRationalFraction, AbsentWhereNoConversion) {
     EXPECT_EQ(py::to_rational(Frac(-3, 4)), std::make_optional(mpq_class(-3, 4)));
     EXPECT_FALSE(py::to_rational(F(0.5)));  // a Float is not taken exactly here
 
-    auto half = py::to_fraction(F(0.5));
+    auto half = pysym::to_fraction(F(0.5));
     ASSERT_TRUE(half);
     EXPECT_TRUE(sym::expr_eq(*half, sym::make_num(mpq_class(1, 2))));
-    EXPECT_FALSE(py::to_fraction(F(kNan)));
-    EXPECT_FALSE(py::to_fraction(F(kInf)));
-    EXPECT_FALSE(py::to_fraction(S("x")));
+    EXPECT_FALSE(pysym::to_fraction(F(kNan)));
+    EXPECT_FALSE(pysym::to_fraction(F(kInf)));
+    EXPECT_FALSE(pysym::to_fraction(S("x")));
 }
 
 // ------------------------------------------------------------ equality

@@ -3,7 +3,7 @@
 
 #include "method_test_support.hpp"
 #include "pyre/pyre.hpp"
-#include "sym.hpp"
+#include "pysym.hpp"
 
 #include <gtest/gtest.h>
 

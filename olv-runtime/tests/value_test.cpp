@@ -7,7 +7,7 @@
 #include "py/text.hpp"
 #include "py/value.hpp"
 #include "pympf.hpp"
-#include "sym.hpp"
+#include "pysym.hpp"
 
 #include <gtest/gtest.h>
 

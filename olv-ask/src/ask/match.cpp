@@ -27,7 +27,7 @@ std::optional<double> finite_number(const json::Value& value) {
     return x;
 }
 
-std::string_view trim_view(std::string_view text) { return coerce::trim_white_space(text); }
+std::string_view trim_view(std::string_view text) { return strings::trim(text); }
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -122,7 +122,7 @@ private:
             ++at_;
         const std::string_view run = s_.substr(from, at_ - from);
         if (run.empty() || !is_decimal(run)) return std::nullopt;
-        const auto value = coerce::parse_float(run);
+        const auto value = py::parse_float(run);
         if (!value || !std::isfinite(*value)) return std::nullopt;
         return json::Value(*value);
     }

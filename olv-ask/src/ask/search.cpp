@@ -2,7 +2,6 @@
 // the reader index and written as the JSON array the desktop lists.
 #include "ask.hpp"
 
-#include "py/parse_number.hpp"
 #include "py/str_methods.hpp"
 #include "py/unicode.hpp"
 #include "strings.hpp"
@@ -90,7 +89,7 @@ std::string search(const pack::Package& package, std::string_view text, std::siz
     const ReaderIndex& idx = *shared;
     const std::string q = clip_query(text, QUERY_CHARS);
     const std::vector<CandidateList> query = read_query(idx, q);
-    const std::string trimmed = py::lower_text(coerce::trim_white_space(q));
+    const std::string trimmed = py::lower_text(strings::trim(q));
 
     std::vector<ScoredDoc> ranked = rank_capabilities(idx, query);
     if (ranked.empty() || limit == 0) return "[]";

@@ -3,7 +3,7 @@
 // question with one input changed) read the changed value back.
 #include "ask.hpp"
 
-#include "py/parse_number.hpp"
+#include "strings.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -138,9 +138,9 @@ bool token_candidate(const Tokens& tokens, std::size_t i, const std::string& nam
             const Tokens written = tokenize(v.as_string());
             if (written.empty() || written[0].kind != TokenKind::Number || !close(written[0].number, n, 1e-9))
                 return false;
-            std::string_view rest = coerce::trim_white_space(v.as_string());
+            std::string_view rest = strings::trim(v.as_string());
             if (!rest.starts_with(written[0].text)) return false;
-            rest = coerce::trim_white_space(rest.substr(written[0].text.size()));
+            rest = strings::trim(rest.substr(written[0].text.size()));
             if (rest.empty()) return false;
             const auto unit = read_unit_text(tokens, i);
             if (!unit || unit->text != rest) return false;
@@ -153,7 +153,7 @@ bool token_candidate(const Tokens& tokens, std::size_t i, const std::string& nam
     const auto list = read_list_text(token.text);
     if (!list) return false;
     if (v.is_string()) {
-        const std::string_view trimmed = coerce::trim_white_space(v.as_string());
+        const std::string_view trimmed = strings::trim(v.as_string());
         const bool bracketed = trimmed.starts_with('[');
         const auto documented = read_list_text(bracketed ? std::string(trimmed) : "[" + std::string(trimmed) + "]");
         if (documented && json_approx_eq(*list, *documented)) {

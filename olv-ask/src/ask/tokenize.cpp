@@ -103,7 +103,7 @@ std::u32string_view trim(std::u32string_view s) {
 // The value of a number text that the number rule accepted (ASCII only):
 // the nearest double, an infinity beyond the range.
 double number_value(std::string_view text) {
-    if (auto value = coerce::parse_float(text)) return *value;
+    if (auto value = py::parse_float(text)) return *value;
     return std::numeric_limits<double>::quiet_NaN();
 }
 

@@ -12,10 +12,10 @@
 #include "engine.hpp"
 
 #include "num.hpp"
-#include "py/parse_number.hpp"
 #include "py/str_methods.hpp"
 #include "py/text.hpp"
 #include "pymath/kernels.hpp"
+#include "strings.hpp"
 #include "units.hpp"
 
 #include <algorithm>
@@ -136,7 +136,7 @@ std::optional<Answer> read_input(const pack::Package& package, const pack::Relat
     if (!quantity.difference) si += unit->offset;
     if (!std::isfinite(si)) return out_of_range_input_answer(name, value, si);
     knowns.set(symbol.name, si,
-               std::string(coerce::trim_white_space(num::format_significant(number, 6) + " " + unit_text)));
+               std::string(strings::trim(num::format_significant(number, 6) + " " + unit_text)));
     return std::nullopt;
 }
 
@@ -199,7 +199,7 @@ std::optional<std::string> resolve_symbol(std::span<const pack::SymbolSpec> symb
 {
     if (find_symbol(symbols, text)) return std::string(text);
 
-    const std::string lowered = py::lower_text(coerce::trim_white_space(text));
+    const std::string lowered = py::lower_text(strings::trim(text));
     const std::string spaced = underscores_as_blanks(lowered);
 
     // "kind/role", compared exactly as written.

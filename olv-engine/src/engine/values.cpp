@@ -18,18 +18,7 @@ namespace engine {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-bool equals_ignoring_ascii_case(std::string_view text, std::string_view lower_word)
-{
-    if (text.size() != lower_word.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != lower_word[i]) return false;
-    }
-    return true;
-}
+using strings::equals_ignoring_ascii_case;
 
 // Whether the text is exactly a decimal number of the strict form.
 bool is_decimal_text(std::string_view text)
@@ -42,17 +31,17 @@ bool is_decimal_text(std::string_view text)
         return true;
 
     std::size_t digits = 0;
-    while (at < text.size() && is_digit(text[at])) ++at, ++digits;
+    while (at < text.size() && strings::is_ascii_digit(text[at])) ++at, ++digits;
     if (at < text.size() && text[at] == '.') {
         ++at;
-        while (at < text.size() && is_digit(text[at])) ++at, ++digits;
+        while (at < text.size() && strings::is_ascii_digit(text[at])) ++at, ++digits;
     }
     if (digits == 0) return false;
     if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
         ++at;
         if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
         std::size_t exponent_digits = 0;
-        while (at < text.size() && is_digit(text[at])) ++at, ++exponent_digits;
+        while (at < text.size() && strings::is_ascii_digit(text[at])) ++at, ++exponent_digits;
         if (exponent_digits == 0) return false;
     }
     return at == text.size();
@@ -80,17 +69,6 @@ std::size_t skip_white_space(std::string_view text, std::size_t at)
         at = next;
     }
     return at;
-}
-
-// The text without Unicode white space at either end.
-std::string_view trim(std::string_view text)
-{
-    const std::size_t begin = skip_white_space(text, 0);
-    std::size_t end = begin;
-    for (std::size_t at = begin; at < text.size();) {
-        if (!white_space_at(text, at)) end = at;
-    }
-    return text.substr(begin, end - begin);
 }
 
 std::string without_white_space(std::string_view text)
@@ -132,14 +110,14 @@ std::optional<double> parse_decimal(std::string_view text)
     // numbers beyond the range go to the reader itself.
     const bool signed_text = text.front() == '-' || text.front() == '+';
     const std::string_view digits = signed_text ? text.substr(1) : text;
-    if (!is_digit(digits.front()) && digits.front() != '.') return coerce::parse_float(text);
+    if (!strings::is_ascii_digit(digits.front()) && digits.front() != '.') return py::parse_float(text);
     if (const std::optional<double> short_value = num::short_decimal(digits))
         return text.front() == '-' ? -*short_value : *short_value;
     double value = 0.0;
     const char* const last = digits.data() + digits.size();
     const auto [end, error] = std::from_chars(digits.data(), last, value, std::chars_format::general);
     if (error == std::errc() && end == last) return text.front() == '-' ? -value : value;
-    return coerce::parse_float(text);
+    return py::parse_float(text);
 }
 
 std::optional<std::pair<double, std::string>> split_value_unit(const InputValue& value,
@@ -157,15 +135,15 @@ std::optional<std::pair<double, std::string>> split_value_unit(const InputValue&
 
     // The mantissa: digits with an optional point and more digits, or a point
     // that a digit follows.
-    if (at < text.size() && is_digit(text[at])) {
-        while (at < text.size() && is_digit(text[at])) ++at;
+    if (at < text.size() && strings::is_ascii_digit(text[at])) {
+        while (at < text.size() && strings::is_ascii_digit(text[at])) ++at;
         if (at < text.size() && text[at] == '.') {
             ++at;
-            while (at < text.size() && is_digit(text[at])) ++at;
+            while (at < text.size() && strings::is_ascii_digit(text[at])) ++at;
         }
-    } else if (at + 1 < text.size() && text[at] == '.' && is_digit(text[at + 1])) {
+    } else if (at + 1 < text.size() && text[at] == '.' && strings::is_ascii_digit(text[at + 1])) {
         ++at;
-        while (at < text.size() && is_digit(text[at])) ++at;
+        while (at < text.size() && strings::is_ascii_digit(text[at])) ++at;
     } else {
         return std::nullopt;
     }
@@ -175,15 +153,15 @@ std::optional<std::pair<double, std::string>> split_value_unit(const InputValue&
     if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
         std::size_t exponent = at + 1;
         if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
-        if (exponent < text.size() && is_digit(text[exponent])) {
-            while (exponent < text.size() && is_digit(text[exponent])) ++exponent;
+        if (exponent < text.size() && strings::is_ascii_digit(text[exponent])) {
+            while (exponent < text.size() && strings::is_ascii_digit(text[exponent])) ++exponent;
             at = exponent;
         }
     }
 
     const std::optional<double> number = parse_decimal(text.substr(start, at - start));
     if (!number) return std::nullopt;
-    const std::string_view unit = trim(text.substr(at));
+    const std::string_view unit = strings::trim(text.substr(at));
     return std::pair{*number, std::string(unit.empty() ? default_unit : unit)};
 }
 

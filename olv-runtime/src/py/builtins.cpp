@@ -3,9 +3,8 @@
 #include "py/compare.hpp"
 #include "py/ops.hpp"
 #include "py/parse_number.hpp"
+#include "py/hooks.hpp"
 #include "py/text.hpp"
-#include "pympf.hpp"
-#include "sym.hpp"
 
 #include <cmath>
 #include <limits>
@@ -73,7 +72,7 @@ double scaled_norm(std::span<const double> xs, double lift, double max, bool any
 }
 
 PyResult int_from_text(const Value& v) {
-    auto parsed = coerce::parse_int_text(v.as_str());
+    auto parsed = py::parse_int_text(v.as_str());
     if (!parsed)
         return std::unexpected(value_error("invalid literal for int() with base 10: " + repr_str(v.as_str())));
     if (parsed->digits.size() > max_str_digits)
@@ -147,12 +146,7 @@ PyResult builtin_abs(const Value& v) {
         return Value::real(r);
     }
     case Kind::Fraction: return new_fraction(abs(v.as_fraction()));
-    case Kind::Mpf: {
-        const auto& m = v.payload<pympf::Mpf>();
-        auto r = make_rc<pympf::Mpf>(mpfr_get_prec(m.v));
-        mpfr_abs(r->v, m.v, MPFR_RNDN);
-        return pympf::mpf_value(std::move(r));
-    }
+    case Kind::Mpf: return mpf_hooks().abs(v);
     default: return unsupported_operand("abs");
     }
 }
@@ -170,8 +164,7 @@ PyResult builtin_int(const Value& v) {
     }
     case Kind::Str: return int_from_text(v);
     case Kind::Sym: {
-        const sym::Expr& e = sym::expr_of(v);
-        if (e->kind == sym::ExprKind::Num) return value_from_bigint(sym::trunc_rational(e->num).get_num());
+        if (auto t = sym_hooks().exact_trunc(v)) return value_from_bigint(*t);
         return int_of_float(TRY(to_float(v)));
     }
     case Kind::Mpf: return int_of_float(TRY(to_float(v)));
@@ -181,7 +174,7 @@ PyResult builtin_int(const Value& v) {
 
 PyResult builtin_float(const Value& v) {
     if (v.is(Kind::Str)) {
-        auto x = coerce::parse_float(v.as_str());
+        auto x = py::parse_float(v.as_str());
         if (!x) return std::unexpected(value_error("could not convert string to float: " + repr_str(v.as_str())));
         return Value::real(*x);
     }

@@ -1,7 +1,6 @@
 #include "py/compare.hpp"
 
-#include "pympf.hpp"
-#include "sym.hpp"
+#include "py/hooks.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -88,19 +87,6 @@ bool contains_equal(const std::vector<Value>& items, const Value& x) {
     for (const Value& item : items)
         if (op_eq(item, x)) return true;
     return false;
-}
-
-bool polys_equal(const sym::Poly& a, const sym::Poly& b) {
-    if (a.generator != b.generator || a.coeffs != b.coeffs) return false;
-    if (a.symbolic_coeffs.has_value() != b.symbolic_coeffs.has_value()) return false;
-    if (!a.symbolic_coeffs) return true;
-    const auto& x = *a.symbolic_coeffs;
-    const auto& y = *b.symbolic_coeffs;
-    if (&x == &y) return true;
-    if (x.size() != y.size()) return false;
-    for (std::size_t i = 0; i < x.size(); ++i)
-        if (!sym::expr_eq(x[i], y[i])) return false;
-    return true;
 }
 
 bool dicts_equal(const Value& a, const Value& b) {
@@ -299,11 +285,11 @@ Expected<double> to_float(const Value& v) {
     case Kind::Float: return v.as_float();
     case Kind::Fraction: return ratio_to_f64(v.as_fraction());
     case Kind::Sym: {
-        auto value = sym::eval_f64(sym::expr_of(v), [](const std::string&) { return std::optional<double>(); });
+        auto value = sym_hooks().to_f64(v);
         if (!value) return std::unexpected(type_error("Cannot convert expression to float"));
         return *value;
     }
-    case Kind::Mpf: return pympf::mpf_to_f64(v.payload<pympf::Mpf>());
+    case Kind::Mpf: return mpf_hooks().to_f64(v);
     default: return std::unexpected(type_error("a number is required"));
     }
 }
@@ -330,22 +316,6 @@ std::optional<mpq_class> to_rational(const Value& v) {
     }
 }
 
-std::optional<sym::Expr> to_fraction(const Value& v) {
-    switch (v.kind()) {
-    case Kind::Bool:
-    case Kind::Int:
-    case Kind::BigInt:
-    case Kind::Fraction: return sym::make_num(*to_rational(v));
-    case Kind::Float: {
-        auto q = pyfrac::float_ratio(v.as_float());
-        if (!q) return std::nullopt;
-        return sym::make_num(std::move(*q));
-    }
-    case Kind::Sym: return sym::expr_of(v);
-    default: return std::nullopt;
-    }
-}
-
 Expected<Ordering> compare_exact(const Value& a, const Value& b) {
     if (b.is(Kind::Float) && std::isinf(b.as_float())) return b.as_float() > 0 ? Ordering::Less : Ordering::Greater;
     if (a.is(Kind::Float) && std::isinf(a.as_float())) return a.as_float() > 0 ? Ordering::Greater : Ordering::Less;
@@ -365,13 +335,7 @@ Expected<Ordering> compare_exact(const Value& a, const Value& b) {
     return order_of(cmp(exact[0], exact[1]));
 }
 
-Ordering compare_mpf(const Value& a, const Value& b) {
-    auto x = pympf::to_mpf(a);
-    auto y = pympf::to_mpf(b);
-    if (!x || !y) return Ordering::Unordered;
-    if (mpfr_nan_p((*x)->v) || mpfr_nan_p((*y)->v)) return Ordering::Unordered;
-    return order_of(mpfr_cmp((*x)->v, (*y)->v));
-}
+Ordering compare_mpf(const Value& a, const Value& b) { return mpf_hooks().compare(a, b); }
 
 Expected<Ordering> sort_order(const Value& a, const Value& b) {
     if (is_int_like(a) && is_int_like(b)) return order_of_values(int_like_value(a), int_like_value(b));
@@ -410,16 +374,10 @@ bool op_eq(const Value& a, const Value& b) {
         if (active.repeated()) return true;
         return containers_equal(a, b);
     }
-    if (ka == Kind::Poly || kb == Kind::Poly) {
-        if (ka != kb) return false;
-        return polys_equal(a.payload<sym::Poly>(), b.payload<sym::Poly>());
-    }
+    // A Poly equals only a Poly; an Mpf operand decides before a Sym does.
+    if (ka == Kind::Poly || kb == Kind::Poly) return sym_hooks().equal(a, b);
     if (ka == Kind::Mpf || kb == Kind::Mpf) return compare_mpf(a, b) == Ordering::Equal;
-    if (ka == Kind::Sym || kb == Kind::Sym) {
-        auto x = to_fraction(a);
-        auto y = to_fraction(b);
-        return x && y && sym::expr_eq(*x, *y);
-    }
+    if (ka == Kind::Sym || kb == Kind::Sym) return sym_hooks().equal(a, b);
     if (ka == Kind::Complex || kb == Kind::Complex) {
         auto x = to_complex(a);
         auto y = to_complex(b);

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "py/value.hpp"
-#include "sym.hpp"
+
+#include <gmpxx.h>
 
 #include <optional>
 #include <utility>
@@ -16,8 +17,6 @@ Expected<double> to_float(const Value& v);
 std::optional<std::pair<double, double>> to_complex(const Value& v);
 // Absent for every kind but Bool, Int, BigInt and Fraction.
 std::optional<mpq_class> to_rational(const Value& v);
-// The exact symbolic form; absent for other kinds and non-finite Floats.
-std::optional<sym::Expr> to_fraction(const Value& v);
 // The nearest double, ties to even, subnormals included; ±inf beyond range.
 double ratio_to_f64(const mpq_class& q);
 double bigint_to_f64(const mpz_class& z);  // correctly rounded, ±inf beyond range

@@ -1,11 +1,11 @@
 #include "py/methods.hpp"
 
 #include "py/compare.hpp"
+#include "py/hooks.hpp"
 #include "py/set_methods.hpp"
 #include "py/str_methods.hpp"
 #include "py/text.hpp"
 #include "pyre/pyre.hpp"
-#include "sym.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -233,8 +233,8 @@ PyResult call_method(const Value& receiver, std::string_view name, Args args) {
     case Kind::Set: return call_set_method(receiver, name, args);
     case Kind::Regex: return pyre::call_regex_method(receiver.payload<pyre::PyRegex>(), name, args);
     case Kind::Match: return pyre::call_match_method(receiver.payload<pyre::PyMatch>(), name, args);
-    case Kind::Sym: return pysym::call_sym_method(receiver, name, args);
-    case Kind::Poly: return pysym::call_poly_method(receiver, name, args);
+    case Kind::Sym:
+    case Kind::Poly: return sym_hooks().call_method(receiver, name, args);
     case Kind::None:
     case Kind::Bool:
     case Kind::Int:

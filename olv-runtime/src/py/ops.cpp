@@ -1,9 +1,8 @@
 #include "py/ops.hpp"
 
 #include "py/compare.hpp"
+#include "py/hooks.hpp"
 #include "pymath/kernels.hpp"
-#include "pympf.hpp"
-#include "sym.hpp"
 
 #include <cmath>
 #include <cstdint>
@@ -46,12 +45,22 @@ mpz_class to_mpz(const Value& v) {
     return z;
 }
 
-// The hooks of the multi-precision and symbolic modules, in that order; they
-// answer nothing when no operand of theirs takes part.
+// The hooks of the multi-precision and symbolic modules, in that order, each
+// asked only when an operand of its kinds takes part (they would answer
+// nothing otherwise).
 std::optional<PyResult> delegated(const Value& a, const Value& b, std::string_view op) {
-    if (auto r = pympf::binary_op(a, b, op)) return r;
-    if (auto r = pysym::binary_op(a, b, op)) return r;
+    if (a.is(Kind::Mpf) || b.is(Kind::Mpf))
+        if (auto r = mpf_hooks().binary_op(a, b, op)) return r;
+    auto symbolic = [](const Value& v) { return v.is(Kind::Sym) || v.is(Kind::Poly); };
+    if (symbolic(a) || symbolic(b))
+        if (auto r = sym_hooks().binary_op(a, b, op)) return r;
     return std::nullopt;
+}
+
+mpz_class bigint_mul_i64(const mpz_class& a, std::int64_t b) {
+    mpz_class r;
+    mpz_mul_si(r.get_mpz_t(), a.get_mpz_t(), b);
+    return r;
 }
 
 // Elements of a that equal no element of b, without repeats: a Set.
@@ -147,7 +156,7 @@ PyResult binary_arith(const Value& a, const Value& b, Arith op) {
         case Arith::Mul: overflow = __builtin_mul_overflow(x, y, &r); break;
         }
         if (!overflow) return Value::integer(r);
-        if (op == Arith::Mul) return value_from_bigint(pympf::bigint_mul_i64(to_mpz(a), y));
+        if (op == Arith::Mul) return value_from_bigint(bigint_mul_i64(to_mpz(a), y));
         mpz_class exact = op == Arith::Add ? mpz_class(to_mpz(a) + to_mpz(b)) : mpz_class(to_mpz(a) - to_mpz(b));
         return value_from_bigint(exact);
     }
@@ -379,14 +388,9 @@ PyResult op_neg(const Value& a) {
     case Kind::Float: return Value::real(-a.as_float());
     case Kind::Complex: return Value::complex(-a.re(), -a.im());
     case Kind::Fraction: return new_fraction(-a.as_fraction());
-    case Kind::Sym: return pysym::sym_value(sym::neg(sym::expr_of(a)));
-    case Kind::Poly: return pysym::poly_value(pysym::poly_neg(a.payload<sym::Poly>()));
-    case Kind::Mpf: {
-        const auto& m = a.payload<pympf::Mpf>();
-        auto r = make_rc<pympf::Mpf>(mpfr_get_prec(m.v));
-        mpfr_neg(r->v, m.v, MPFR_RNDN);
-        return pympf::mpf_value(std::move(r));
-    }
+    case Kind::Sym:
+    case Kind::Poly: return sym_hooks().negate(a);
+    case Kind::Mpf: return mpf_hooks().negate(a);
     default: return unsupported_operand("unary -");
     }
 }

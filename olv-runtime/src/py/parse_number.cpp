@@ -8,20 +8,12 @@
 #include <cmath>
 #include <limits>
 
-namespace coerce {
+namespace py {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-char lower_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool equals_ignoring_ascii_case(std::string_view text, std::string_view lower) {
-    if (text.size() != lower.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (lower_ascii(text[i]) != lower[i]) return false;
-    return true;
-}
+using strings::equals_ignoring_ascii_case;
+using strings::is_ascii_digit;
 
 // Removes the underscores that stand between two digits; nothing when any
 // other underscore is present.
@@ -33,7 +25,7 @@ std::optional<std::string> strip_digit_underscores(std::string_view text) {
             out.push_back(text[i]);
             continue;
         }
-        if (i == 0 || i + 1 == text.size() || !is_digit(text[i - 1]) || !is_digit(text[i + 1])) return std::nullopt;
+        if (i == 0 || i + 1 == text.size() || !is_ascii_digit(text[i - 1]) || !is_ascii_digit(text[i + 1])) return std::nullopt;
     }
     return out;
 }
@@ -71,26 +63,8 @@ bool is_above_range(std::string_view text) {
 
 } // namespace
 
-std::string_view trim_white_space(std::string_view text) {
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        std::size_t at = begin;
-        if (!strings::is_white_space(strings::decode_at(text, at))) break;
-        begin = at;
-    }
-    std::size_t end = text.size();
-    while (end > begin) {
-        std::size_t start = end - 1;
-        while (start > begin && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
-        std::size_t at = start;
-        if (!strings::is_white_space(strings::decode_at(text, at))) break;
-        end = start;
-    }
-    return text.substr(begin, end - begin);
-}
-
 std::optional<double> parse_float(std::string_view text) {
-    std::string_view t = trim_white_space(text);
+    std::string_view t = strings::trim(text);
     if (t.empty()) return std::nullopt;
     bool negative = false;
     if (t.front() == '+' || t.front() == '-') {
@@ -106,7 +80,7 @@ std::optional<double> parse_float(std::string_view text) {
     if (!plain || plain->empty()) return std::nullopt;
     bool has_digit = false;
     for (char c : *plain) {
-        if (is_digit(c)) {
+        if (is_ascii_digit(c)) {
             has_digit = true;
             continue;
         }
@@ -128,7 +102,7 @@ std::optional<double> parse_float(std::string_view text) {
 }
 
 std::optional<IntText> parse_int_text(std::string_view text) {
-    std::string_view t = trim_white_space(text);
+    std::string_view t = strings::trim(text);
     IntText out;
     if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
         out.negative = t.front() == '-';
@@ -136,11 +110,11 @@ std::optional<IntText> parse_int_text(std::string_view text) {
     }
     if (t.empty()) return std::nullopt;
     for (char c : t)
-        if (!is_digit(c) && c != '_') return std::nullopt;
+        if (!is_ascii_digit(c) && c != '_') return std::nullopt;
     auto digits = strip_digit_underscores(t);
     if (!digits) return std::nullopt;
     out.digits = std::move(*digits);
     return out;
 }
 
-} // namespace coerce
+} // namespace py

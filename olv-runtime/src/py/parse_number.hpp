@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace coerce {
+namespace py {
 
 // float(text): white space trimmed, an optional ASCII sign, then "inf",
 // "infinity" or "nan" in any case, or a decimal number with optional point
@@ -25,7 +25,4 @@ struct IntText {
 };
 std::optional<IntText> parse_int_text(std::string_view text);
 
-// `text` without the Unicode White_Space characters at both ends.
-std::string_view trim_white_space(std::string_view text);
-
-} // namespace coerce
+} // namespace py

@@ -1,10 +1,9 @@
 #include "py/text.hpp"
 
 #include "num.hpp"
+#include "py/hooks.hpp"
 #include "py/unicode.hpp"
-#include "pympf.hpp"
 #include "pyre/pyre.hpp"
-#include "sym.hpp"
 
 #include <algorithm>
 #include <charconv>
@@ -98,21 +97,9 @@ void append_repr(std::string& out, const Value& v, ReprStack& active) {
                           subject.substr(whole.start, whole.end - whole.start));
         return;
     }
-    case Kind::Sym: out += sym::to_text(sym::expr_of(v)); return;
-    case Kind::Poly: {
-        const auto& p = v.payload<sym::Poly>();
-        out += "Poly(";
-        out += sym::to_text(sym::poly_to_expr(p));
-        out += ", ";
-        out += p.generator;
-        out += ", domain='QQ')";
-        return;
-    }
-    case Kind::Mpf:
-        out += "mpf('";
-        out += num::float_repr(pympf::mpf_to_f64(v.payload<pympf::Mpf>()));
-        out += "')";
-        return;
+    case Kind::Sym:
+    case Kind::Poly: sym_hooks().append_repr(out, v); return;
+    case Kind::Mpf: mpf_hooks().append_repr(out, v); return;
     }
 
     const Object* self = v.object();

@@ -1,9 +1,8 @@
 #include "py/value.hpp"
 
 #include "py/compare.hpp"
+#include "py/hooks.hpp"
 #include "py/unicode.hpp"
-#include "pympf.hpp"
-#include "sym.hpp"
 
 #include <cassert>
 
@@ -170,9 +169,9 @@ bool truthy(const Value& v) {
     case Kind::Function:
     case Kind::Regex:
     case Kind::Match: return true;
-    case Kind::Sym: return !sym::is_exact_zero(sym::expr_of(v));
-    case Kind::Poly: return !v.payload<sym::Poly>().coeffs.empty();
-    case Kind::Mpf: return !pympf::is_zero(v.payload<pympf::Mpf>());
+    case Kind::Sym:
+    case Kind::Poly: return sym_hooks().is_true(v);
+    case Kind::Mpf: return !mpf_hooks().is_zero(v);
     }
     return true;
 }

@@ -2,11 +2,13 @@
 // operands and mpf(x).
 #include "pympf.hpp"
 
+#include "num.hpp"
 #include "py/compare.hpp"
-#include "py/parse_number.hpp"
+#include "py/hooks.hpp"
 #include "py/str_methods.hpp"
 #include "py/text.hpp"
 #include "py/unicode.hpp"
+#include "strings.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -26,37 +28,25 @@ std::size_t limb_count(const Mpf& m) {
     return static_cast<std::size_t>((mpfr_get_prec(m.v) + mp_bits_per_limb - 1) / mp_bits_per_limb);
 }
 
-bool ascii_equal_nocase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char c = a[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != b[i]) return false;
-    }
-    return true;
-}
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // The reader's grammar: [sign] (inf | nan | digits [. digits] [e [sign] digits]),
 // at least one digit in the mantissa.
 bool is_decimal_text(std::string_view s) {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     std::string_view rest = s.substr(i);
-    if (ascii_equal_nocase(rest, "inf") || ascii_equal_nocase(rest, "nan")) return true;
+    if (strings::equals_ignoring_ascii_case(rest, "inf") || strings::equals_ignoring_ascii_case(rest, "nan")) return true;
     std::size_t digits = 0;
-    while (i < s.size() && is_digit(s[i])) ++i, ++digits;
+    while (i < s.size() && strings::is_ascii_digit(s[i])) ++i, ++digits;
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && is_digit(s[i])) ++i, ++digits;
+        while (i < s.size() && strings::is_ascii_digit(s[i])) ++i, ++digits;
     }
     if (digits == 0) return false;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
         std::size_t exponent_digits = 0;
-        while (i < s.size() && is_digit(s[i])) ++i, ++exponent_digits;
+        while (i < s.size() && strings::is_ascii_digit(s[i])) ++i, ++exponent_digits;
         if (exponent_digits == 0) return false;
     }
     return i == s.size();
@@ -114,11 +104,7 @@ MpfRef new_mpf(std::uint64_t bits) {
     return py::make_rc<Mpf>(precision);
 }
 
-mpz_class bigint_mul_i64(const mpz_class& a, std::int64_t b) {
-    mpz_class r;
-    mpz_mul_si(r.get_mpz_t(), a.get_mpz_t(), b);
-    return r;
-}
+Mpf::~Mpf() { mpfr_clear(v); }
 
 bool is_zero(const Mpf& m) { return mpfr_zero_p(m.v) != 0; }
 
@@ -211,7 +197,7 @@ PyResult mpf_from_value(const Value& x) {
     std::uint64_t p = precision_bits();
     if (p <= 53) return Value::real(TRY(py::to_float(x)));
     if (x.is(Kind::Str)) {
-        MpfRef m = parse_mpf(coerce::trim_white_space(x.as_str()), p);
+        MpfRef m = parse_mpf(strings::trim(x.as_str()), p);
         if (mpfr_nan_p(m->v)) return std::unexpected(py::value_error("cannot create mpf from " + py::repr_text(x)));
         return mpf_value(std::move(m));
     }
@@ -243,5 +229,48 @@ std::optional<PyResult> binary_op(const Value& a, const Value& b, std::string_vi
     }
     return PyResult(mpf_value(std::move(r)));
 }
+
+// ------------------------------------------------------------ the value layer's hooks
+
+namespace {
+
+py::Ordering compare_values(const Value& a, const Value& b) {
+    auto x = to_mpf(a);
+    auto y = to_mpf(b);
+    if (!x || !y) return py::Ordering::Unordered;
+    if (mpfr_nan_p((*x)->v) || mpfr_nan_p((*y)->v)) return py::Ordering::Unordered;
+    const int c = mpfr_cmp((*x)->v, (*y)->v);
+    return c < 0 ? py::Ordering::Less : c > 0 ? py::Ordering::Greater : py::Ordering::Equal;
+}
+
+// The operand's value at its own precision, passed through `apply` (which
+// rounds to nearest), as mpf_value hands it back.
+Value unary(const Value& v, int (*apply)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t)) {
+    const auto& m = v.payload<Mpf>();
+    auto r = py::make_rc<Mpf>(mpfr_get_prec(m.v));
+    apply(r->v, m.v, MPFR_RNDN);
+    return mpf_value(std::move(r));
+}
+
+constexpr py::MpfHooks hooks{
+    .binary_op = binary_op,
+    .compare = compare_values,
+    .to_f64 = [](const Value& v) { return mpf_to_f64(v.payload<Mpf>()); },
+    .is_zero = [](const Value& v) { return is_zero(v.payload<Mpf>()); },
+    .negate = [](const Value& v) { return unary(v, mpfr_neg); },
+    .abs = [](const Value& v) { return unary(v, mpfr_abs); },
+    .append_repr =
+        [](std::string& out, const Value& v) {
+            out += "mpf('";
+            out += num::float_repr(mpf_to_f64(v.payload<Mpf>()));
+            out += "')";
+        },
+};
+
+// Registered while the program starts. Mpf's vtable lives in this file, so
+// every program that can hold an Mpf links it, and with it this line.
+[[maybe_unused]] const bool registered = (py::register_mpf_hooks(hooks), true);
+
+} // namespace
 
 } // namespace pympf

@@ -17,6 +17,7 @@
 #include "pyre/pyre.hpp"
 
 #include "py/unicode.hpp"
+#include "strings.hpp"
 
 #include <unicode/uchar.h>
 
@@ -38,10 +39,9 @@ constexpr std::string_view end_of_text = "(?:\\z|(?=\\n\\z))";
 
 py::PyError re_error(std::string_view what) { return py::other_error("re.error: " + std::string(what)); }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_octal(char c) { return c >= '0' && c <= '7'; }
 bool is_hex(char c) {
-    return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+    return strings::is_ascii_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -66,7 +66,7 @@ bool is_repetition_body(std::string_view body) {
     auto digits = [](std::string_view s) {
         if (s.empty()) return false;
         for (char c : s)
-            if (!is_digit(c)) return false;
+            if (!strings::is_ascii_digit(c)) return false;
         return true;
     };
     if (comma == std::string_view::npos) return digits(body);
@@ -155,7 +155,7 @@ py::Expected<std::size_t> translate_escape(std::string_view p, std::size_t i, bo
     default: break;
     }
 
-    if (is_digit(c)) {
+    if (strings::is_ascii_digit(c)) {
         if (in_class) {
             if (!is_octal(c)) return std::unexpected(re_error("bad escape \\" + std::string(1, c)));
             return octal(i + 1, 3);
@@ -163,7 +163,7 @@ py::Expected<std::size_t> translate_escape(std::string_view p, std::size_t i, bo
         if (c == '0') return octal(i + 2, 3);
         // Three octal digits make a character; otherwise one or two digits
         // name a group.
-        if (next < p.size() && is_digit(p[next])) {
+        if (next < p.size() && strings::is_ascii_digit(p[next])) {
             if (is_octal(c) && is_octal(p[next]) && next + 1 < p.size() && is_octal(p[next + 1]))
                 return octal(i + 1, 3);
             out += "\\g{";

@@ -1,6 +1,8 @@
 // The printed form of an expression, as str() and repr() show a Sym.
 #include "sym.hpp"
 
+#include "strings.hpp"
+
 #include <algorithm>
 
 namespace sym {
@@ -12,15 +14,6 @@ std::string int_text(const mpz_class& z) { return z.get_str(10); }
 std::string num_text(const mpq_class& q) {
     if (q.get_den() == 1) return int_text(q.get_num());
     return int_text(q.get_num()) + "/" + int_text(q.get_den());
-}
-
-std::string join(const std::vector<std::string>& parts, std::string_view sep) {
-    std::string out;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i) out += sep;
-        out += parts[i];
-    }
-    return out;
 }
 
 std::string sum_text(const Expr& e) {
@@ -62,10 +55,10 @@ std::string product_text(const Expr& e) {
     if (c.get_den() != 1) dparts.push_back(int_text(c.get_den()));
     for (std::string& s : factor_texts(denom)) dparts.push_back(std::move(s));
     std::string sign = sgn(c) < 0 ? "-" : "";
-    std::string num = join(nparts, "*");
+    std::string num = strings::join(nparts, "*");
     if (dparts.empty()) return sign + num;
     if (dparts.size() == 1) return sign + num + "/" + dparts[0];
-    return sign + num + "/(" + join(dparts, "*") + ")";
+    return sign + num + "/(" + strings::join(dparts, "*") + ")";
 }
 
 std::string power_text(const Expr& e) {

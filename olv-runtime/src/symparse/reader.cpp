@@ -51,26 +51,6 @@ constexpr std::array<std::string_view, 19> function_words{
     "cosh", "tanh", "asin", "acos", "atan", "sqrt", "arcsin", "arccos", "arctan",
 };
 
-bool is_white(char32_t c) { return u_isUWhiteSpace(static_cast<UChar32>(c)) != 0; }
-
-std::string_view trim(std::string_view s) {
-    std::size_t start = 0;
-    while (start < s.size()) {
-        std::size_t at = start;
-        if (!is_white(strings::decode_at(s, at))) break;
-        start = at;
-    }
-    std::size_t end = s.size();
-    while (end > start) {
-        std::size_t lead = end - 1;
-        while (lead > start && (static_cast<unsigned char>(s[lead]) & 0xC0) == 0x80) --lead;
-        std::size_t at = lead;
-        if (!is_white(strings::decode_at(s, at))) break;
-        end = lead;
-    }
-    return s.substr(start, end - start);
-}
-
 void replace_all(std::string& s, std::string_view from, std::string_view to) {
     std::string out;
     std::size_t pos = 0;
@@ -159,7 +139,6 @@ std::string rewrite_letter_runs(const std::string& text) {
 // ---- tokenizer ----
 
 bool is_ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_digit(char32_t c) { return c >= '0' && c <= '9'; }
 bool is_alphabetic(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC) != 0; }
 bool is_numeric(char32_t c) {
     const auto type = u_charType(static_cast<UChar32>(c));
@@ -167,7 +146,7 @@ bool is_numeric(char32_t c) {
 }
 bool starts_name(char32_t c) { return is_ascii_letter(c) || c == '_' || (c > 0xA9 && is_alphabetic(c)); }
 bool continues_name(char32_t c) {
-    return is_ascii_letter(c) || is_digit(c) || c == '_' || is_alphabetic(c) || is_numeric(c);
+    return is_ascii_letter(c) || strings::is_ascii_digit(c) || c == '_' || is_alphabetic(c) || is_numeric(c);
 }
 
 constexpr std::array<std::string_view, 5> ops3{"**=", "//=", ">>=", "<<=", "..."};
@@ -183,7 +162,7 @@ bool only_comments_from(std::string_view rest) {
         if (lf == std::string_view::npos) lf = rest.size();
         std::string_view line = rest.substr(pos, lf - pos);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        line = trim(line);
+        line = strings::trim(line);
         if (!line.empty() && line.front() != '#') return false;
         pos = lf + 1;
     }
@@ -272,12 +251,12 @@ std::optional<std::vector<ExprToken>> tokenize(std::string_view s) {
             }
             return std::nullopt;
         }
-        if (is_digit(static_cast<unsigned char>(c)) ||
-            (c == '.' && i + 1 < s.size() && is_digit(static_cast<unsigned char>(s[i + 1])))) {
+        if (strings::is_ascii_digit(c) ||
+            (c == '.' && i + 1 < s.size() && strings::is_ascii_digit(s[i + 1]))) {
             std::size_t j = i;
             while (j < s.size()) {
                 const unsigned char d = static_cast<unsigned char>(s[j]);
-                if (is_ascii_letter(d) || is_digit(d) || d == '.' || d == '_') {
+                if (is_ascii_letter(d) || strings::is_ascii_digit(static_cast<char32_t>(d)) || d == '.' || d == '_') {
                     ++j;
                     continue;
                 }
@@ -349,7 +328,7 @@ bool contains_undefined(const sym::Expr& e) {
 }
 
 std::expected<sym::Expr, std::string> parse_expr(std::string_view text) {
-    const std::string_view trimmed = trim(text);
+    const std::string_view trimmed = strings::trim(text);
     if (trimmed.empty() || unicode::length(text) > max_chars)
         return std::unexpected("the expression is missing or too long");
     const std::string rewritten = rewrite_text(trimmed);
