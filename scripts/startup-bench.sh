@@ -2,9 +2,9 @@
 # Start-up and memory at rest as a person meets them: under Xvfb, starts a
 # bare GLFW window that only clears its frame and the program in turn, each
 # several times, and prints when each first shows a drawn frame (watched on
-# the screen), how long its mapped window stayed black, and its resident
-# memory at rest, with the ratio and the difference to the bare window of
-# the same run.
+# the screen), how often its mapped window was seen black or filled with one
+# colour before that, and its resident memory at rest, with the ratio and the
+# difference to the bare window of the same run.
 #
 #   scripts/startup-bench.sh [runs] [name=program ...]
 #

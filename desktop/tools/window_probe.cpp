@@ -2,11 +2,15 @@
 // the current X display and watches the screen, not the program's own
 // clocks. For each run it records
 //   - when the program's window is mapped,
-//   - when the screen first shows it drawn (the strips across it are no
-//     longer black: a drawn frame of either program fills its window with
-//     its colours),
-//   - how many looks at the mapped window found it still black (the time
-//     from the map to the first drawn look is also the probe's own delay),
+//   - when the screen first shows it drawn: the strips across it show more
+//     than one colour; a program whose frame is of one colour (the bare
+//     window's) is drawn at its first look that is not black, once no look
+//     with more colours follows for a few seconds. (A window that the X
+//     server fills with a background colour when it maps it shows one
+//     colour, too, before its first frame.)
+//   - how many looks at the mapped window found it black, and how many found
+//     it filled with one colour before it was drawn (the time from the map
+//     to the first drawn look is also the probe's own delay),
 //   - its resident memory once it rests (its processor time has stopped
 //     growing), read from /proc.
 // The programs take turns, run after run, so that a busy machine weighs on
@@ -52,6 +56,7 @@ struct Run {
     double mapped_ms = 0;
     double drawn_ms = 0;
     int black_looks = 0;
+    int plain_looks = 0;  // of one colour, not black, before the first drawn look
     double black_ms = 0;  // from the map to the first drawn look
     double idle_rss_mib = 0;
     bool ok = false;
@@ -99,22 +104,40 @@ std::optional<pid_t> window_pid(Display* display, Window window) {
     return pid;
 }
 
-// Whether three strips across the window (a quarter, half and three
-// quarters down) are mostly not black.
-bool looks_drawn(Display* display, Window window, int width, int height) {
+// What three strips across the window (a quarter, half and three quarters
+// down) show: mostly black, nearly all one colour, or more than that.
+enum class Look { Failed, Black, Plain, Drawn };
+
+Look look_at(Display* display, Window window, int width, int height) {
     int coloured = 0, total = 0;
+    std::vector<unsigned long> pixels;
     for (const int y : {height / 4, height / 2, 3 * height / 4}) {
         XImage* image = XGetImage(display, window, 0, y, static_cast<unsigned>(width), 2, AllPlanes, ZPixmap);
-        if (!image) return false;
+        if (!image) return Look::Failed;
         for (int row = 0; row < 2; ++row)
             for (int x = 0; x < width; ++x) {
-                coloured += (XGetPixel(image, x, row) & 0xffffff) != 0;
+                const unsigned long pixel = XGetPixel(image, x, row) & 0xffffff;
+                coloured += pixel != 0;
+                pixels.push_back(pixel);
                 ++total;
             }
         XDestroyImage(image);
     }
-    return total > 0 && coloured * 2 > total;
+    if (total == 0 || coloured * 2 <= total) return Look::Black;
+    // The most frequent colour (by a majority vote, then a count).
+    unsigned long candidate = 0;
+    int votes = 0;
+    for (const unsigned long pixel : pixels) {
+        if (votes == 0) candidate = pixel;
+        votes += pixel == candidate ? 1 : -1;
+    }
+    const auto most = std::count(pixels.begin(), pixels.end(), candidate);
+    return most * 50 >= static_cast<long>(total) * 49 ? Look::Plain : Look::Drawn;
 }
+
+// How long a window of one colour is watched for a frame with more colours
+// before its first look that is not black counts as its first frame.
+constexpr double PLAIN_FRAME_MS = 3000;
 
 int ignore_errors(Display*, XErrorEvent*) { return 0; }
 
@@ -153,15 +176,29 @@ Run probe(Display* display, const Program& program) {
 
     XWindowAttributes attributes{};
     XGetWindowAttributes(display, window, &attributes);
+    double first_plain_ms = -1;
     while (ms_since(start) < 30000) {
-        if (looks_drawn(display, window, attributes.width, attributes.height)) {
-            run.drawn_ms = ms_since(start);
-            run.black_ms = run.drawn_ms - run.mapped_ms;
+        const Look look = look_at(display, window, attributes.width, attributes.height);
+        const double now = ms_since(start);
+        if (look == Look::Drawn) {
+            run.drawn_ms = now;
             run.ok = true;
             break;
         }
-        ++run.black_looks;
+        if (look == Look::Black) ++run.black_looks;
+        if (look == Look::Plain) {
+            if (first_plain_ms < 0) first_plain_ms = now;
+            ++run.plain_looks;
+        }
+        if (first_plain_ms >= 0 && now - first_plain_ms > PLAIN_FRAME_MS) {
+            // A frame of one colour: drawn when it first showed.
+            run.drawn_ms = first_plain_ms;
+            run.plain_looks = 0;
+            run.ok = true;
+            break;
+        }
     }
+    run.black_ms = run.drawn_ms - run.mapped_ms;
 
     // At rest: at least two seconds after the first frame, then until a
     // second passes with no processor time spent (at most 30 s).
@@ -222,23 +259,25 @@ int main(int argc, char** argv) {
         for (std::size_t p = 0; p < programs.size(); ++p) {
             const Run run = probe(display, programs[p]);
             results[p].push_back(run);
-            std::printf("run %d %-10s mapped %7.1f ms  drawn %7.1f ms  black looks %4d (%6.1f ms)  idle RSS %6.1f MiB%s\n",
-                        round + 1, programs[p].name.c_str(), run.mapped_ms, run.drawn_ms, run.black_looks,
-                        run.black_ms, run.idle_rss_mib, run.ok ? "" : "  FAILED");
+            std::printf("run %d %-10s mapped %7.1f ms  drawn %7.1f ms (%6.1f ms after the map)  looks black %4d, "
+                        "of one colour %4d  idle RSS %6.1f MiB%s\n",
+                        round + 1, programs[p].name.c_str(), run.mapped_ms, run.drawn_ms, run.black_ms,
+                        run.black_looks, run.plain_looks, run.idle_rss_mib, run.ok ? "" : "  FAILED");
             std::fflush(stdout);
         }
     }
 
-    std::printf("\n%-10s %26s %8s %18s %26s %10s\n", "program", "first drawn frame, ms", "x bare",
-                "black looks, max", "idle RSS, MiB", "- bare");
+    std::printf("\n%-10s %26s %8s %18s %18s %26s %10s\n", "program", "first drawn frame, ms", "x bare",
+                "black looks, max", "one colour, max", "idle RSS, MiB", "- bare");
     double bare_drawn = 0, bare_rss = 0;
     for (std::size_t p = 0; p < programs.size(); ++p) {
         std::vector<double> drawn, rss;
-        int black = 0;
+        int black = 0, plain = 0;
         for (const Run& run : results[p]) {
             if (!run.ok) continue;
             drawn.push_back(run.drawn_ms);
             black = std::max(black, run.black_looks);
+            plain = std::max(plain, run.plain_looks);
             rss.push_back(run.idle_rss_mib);
         }
         if (drawn.empty()) {
@@ -248,9 +287,20 @@ int main(int argc, char** argv) {
         const auto [dmin, dmax] = std::minmax_element(drawn.begin(), drawn.end());
         const auto [rmin, rmax] = std::minmax_element(rss.begin(), rss.end());
         if (p == 0) bare_drawn = median(drawn), bare_rss = median(rss);
-        std::printf("%-10s %12.0f (%5.0f-%5.0f) %8.2f %18d %12.1f (%5.1f-%5.1f) %+10.1f\n", programs[p].name.c_str(),
-                    median(drawn), *dmin, *dmax, median(drawn) / bare_drawn, black, median(rss), *rmin, *rmax,
-                    median(rss) - bare_rss);
+        std::printf("%-10s %12.0f (%5.0f-%5.0f) %8.2f %18d %18d %12.1f (%5.1f-%5.1f) %+10.1f\n",
+                    programs[p].name.c_str(), median(drawn), *dmin, *dmax, median(drawn) / bare_drawn, black, plain,
+                    median(rss), *rmin, *rmax, median(rss) - bare_rss);
+        // The same against the bare window of each turn, whose machine was
+        // the most alike.
+        std::vector<double> ratios;
+        for (std::size_t round = 0; p > 0 && round < results[p].size(); ++round)
+            if (results[p][round].ok && results[0][round].ok)
+                ratios.push_back(results[p][round].drawn_ms / results[0][round].drawn_ms);
+        if (!ratios.empty()) {
+            const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
+            std::printf("%-10s first drawn frame against the bare window of the same turn: x %.2f (%.2f-%.2f)\n", "",
+                        median(ratios), *low, *high);
+        }
     }
     XCloseDisplay(display);
     return 0;

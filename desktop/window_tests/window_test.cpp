@@ -18,6 +18,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +31,10 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+
+// GLFW's native access (glfw3native.h would also want the RandR headers).
+extern "C" Display* glfwGetX11Display();
+extern "C" Window glfwGetX11Window(GLFWwindow* window);
 
 namespace {
 
@@ -160,6 +165,56 @@ TEST(Window, IsShownOnlyWithItsFirstFrameDrawnAndItsFontsInOneChannel) {
     EXPECT_EQ(format, GL_R8);
     EXPECT_GT(width, 0);
     EXPECT_EQ(atlas_pixels, nullptr);
+}
+
+// The colour the X server shows at a point of the window, as red, green and
+// blue.
+std::array<std::uint8_t, 3> screen_pixel(Display* display, Window window, int x, int y) {
+    XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return {0, 0, 0};
+    const unsigned long value = XGetPixel(image, 0, 0);
+    const auto channel = [value](unsigned long mask) {
+        if (mask == 0) return std::uint8_t{0};
+        int shift = 0;
+        while (!((mask >> shift) & 1ul)) ++shift;
+        return static_cast<std::uint8_t>(((value & mask) >> shift) * 255 / (mask >> shift));
+    };
+    const std::array<std::uint8_t, 3> rgb{channel(image->red_mask), channel(image->green_mask),
+                                          channel(image->blue_mask)};
+    XDestroyImage(image);
+    return rgb;
+}
+
+// Whatever the X server shows of the window before a frame is put on it (at
+// the map, or where it is exposed) is its background: the page's colour in
+// either theme, never black. Cleared to its background, the shown window
+// shows which it is.
+TEST(Window, ItsBackgroundBeforeAnyFrameIsThePageColour) {
+    for (const bool dark : {true, false}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        GLFWwindow* window = nullptr;
+        std::array<std::uint8_t, 3> drawn{}, cleared{};
+        shell::Hooks hooks;
+        hooks.continuous = true;
+        hooks.on_open = [&](void* native) { window = static_cast<GLFWwindow*>(native); };
+        hooks.after_render = [&](app::App&, int frame) {
+            if (frame < 2) return false;
+            // The first frames are on the window; the top bar shows there.
+            Display* display = glfwGetX11Display();
+            const Window native = glfwGetX11Window(window);
+            drawn = screen_pixel(display, native, 1300, 5);
+            XClearWindow(display, native);
+            cleared = screen_pixel(display, native, 1300, 5);
+            return true;
+        };
+        app::LaunchOptions options;
+        options.theme = dark ? "dark" : "light";
+        const auto ran = shell::run_window(options, &hooks);
+        ASSERT_TRUE(ran) << ran.error();
+        const app::Palette palette = app::Palette::of(dark);
+        EXPECT_EQ(drawn, colour(palette.panel));
+        EXPECT_EQ(cleared, colour(palette.background));
+    }
 }
 
 TEST(Window, TheLightThemeIsDrawnLight) {

@@ -9,6 +9,7 @@
 #define GLFW_INCLUDE_NONE
 #include <GL/gl.h>
 #include <GLFW/glfw3.h>
+#include <X11/Xlib.h>
 #include <imgui_impl_glfw.h>
 #include <imgui_impl_opengl3.h>
 #include <stb_image.h>
@@ -23,6 +24,11 @@
 #include <memory>
 #include <span>
 #include <vector>
+
+// GLFW's native access to its X display and windows, as glfw3native.h
+// declares it (which would also want the RandR headers).
+extern "C" Display* glfwGetX11Display();
+extern "C" Window glfwGetX11Window(GLFWwindow* window);
 
 extern "C" const unsigned char olv_icon_png[];
 extern "C" const unsigned char olv_icon_png_end[];
@@ -154,6 +160,29 @@ void create_device_objects(GLFWwindow* window) {
     // program's file should they be needed.
     atlas.ClearTexData();
     release_pages(baked_font_atlas());
+}
+
+// Gives the X window the page's colour as its background, which the X
+// server paints when it maps the window and whenever part of it is exposed
+// before the next frame is put on it: without a compositor that holds the
+// window's last frame, a window without a background shows black there.
+void paint_background_as_page(GLFWwindow* window, ImU32 page) {
+    Display* display = glfwGetX11Display();
+    const Window native = glfwGetX11Window(window);
+    if (!display || !native) return;
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, native, &attributes) || !attributes.visual) return;
+    const auto channel = [](unsigned long mask, unsigned value) {
+        if (mask == 0) return 0ul;
+        int shift = 0;
+        while (!((mask >> shift) & 1ul)) ++shift;
+        const unsigned long top = mask >> shift;
+        return ((static_cast<unsigned long>(value) * top + 127) / 255) << shift;
+    };
+    const Visual& visual = *attributes.visual;
+    const unsigned long pixel = channel(visual.red_mask, page & 0xff) | channel(visual.green_mask, (page >> 8) & 0xff) |
+                                channel(visual.blue_mask, (page >> 16) & 0xff);
+    XSetWindowBackground(display, native, pixel);
 }
 
 // Hands the toolkit this frame's keys, characters and mouse buttons.
@@ -295,9 +324,11 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
         if (hooks && hooks->after_render && hooks->after_render(*app, frame)) glfwSetWindowShouldClose(window, 1);
         // The first frame is drawn to the end (the driver may draw only when
         // the frame is put on the window) before the window is shown, and
-        // put on it as soon as it is there.
+        // put on it as soon as it is there; until then the window shows the
+        // page's colour.
         if (frame == 0) {
             glFinish();
+            paint_background_as_page(window, app::Palette::of(app->dark).background);
             glfwShowWindow(window);
         }
         glfwSwapBuffers(window);
