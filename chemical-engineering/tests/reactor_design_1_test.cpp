@@ -27,18 +27,20 @@
 
 namespace {
 
+using capability_test::expect_outputs;
+using capability_test::expect_primary;
+using capability_test::expect_refused;
+using capability_test::floats;
+using capability_test::hex_double;
 using capability_test::In;
-using capability_test::find_value;
+using capability_test::procedure_of;
+using capability_test::RefusalCase;
 using capability_test::solve;
+using capability_test::SolvedCase;
 using coerce::Arg;
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-
-struct Out {
-    const char* symbol;
-    double value;
-};
 
 const char* const pfr1 = "chemeng_pfr_volume_first_order";
 const char* const pfr2 = "chemeng_pfr_volume_second_order";
@@ -69,13 +71,6 @@ const std::vector<In> reversible_example = {
 
 // ---------------------------------------------------------------------------
 // Solved requests with the documented values
-
-struct SolvedCase {
-    const char* name;
-    const char* key;
-    std::vector<In> inputs;
-    std::vector<Out> outputs;
-};
 
 const SolvedCase solved_cases[] = {
     // Liquid-phase plug flow
@@ -160,15 +155,7 @@ class SolvedRequest : public testing::TestWithParam<SolvedCase> {};
 
 TEST_P(SolvedRequest, AnswersWithTheDocumentedValues) {
     const SolvedCase& c = GetParam();
-    engine::Answer answer = solve(c.key, c.inputs);
-    ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
-    for (const Out& out : c.outputs) {
-        SCOPED_TRACE(out.symbol);
-        const engine::ValueEntry* entry = find_value(answer, out.symbol);
-        ASSERT_NE(entry, nullptr);
-        ASSERT_TRUE(entry->value.is_number());
-        EXPECT_EQ(entry->value.as_double(), out.value);
-    }
+    expect_outputs(solve(c.key, c.inputs), c.outputs);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReactorDesign, SolvedRequest, testing::ValuesIn(solved_cases),
@@ -195,12 +182,7 @@ TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        engine::Answer answer = solve(c.key, c.inputs);
-        ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
-        EXPECT_EQ(answer.solved_for, c.primary);
-        ASSERT_TRUE(answer.value.has_value());
-        EXPECT_EQ(*answer.value, c.value);
-        EXPECT_EQ(answer.unit.value_or("?"), c.unit);
+        expect_primary(solve(c.key, c.inputs), c.primary, c.value, c.unit);
     }
 }
 
@@ -236,8 +218,6 @@ struct FixtureCase {
     engine::ProcedureArgs args;
     std::vector<std::pair<std::string, double>> outputs;
 };
-
-double hex_double(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
 std::vector<FixtureCase> read_fixture() {
     std::ifstream in(std::string(OLV_TEST_DATA) + "/reactor_design_1_cases.txt");
@@ -303,13 +283,7 @@ TEST(IndependentCases, AgreeToTheLastBitWithResidualZero) {
 // ---------------------------------------------------------------------------
 // Refusals through the engine, in the order the checks run
 
-struct RefusalCase {
-    const char* name;
-    const char* key;
-    std::vector<In> inputs;
-    const char* message;  // the whole answer message
-};
-
+// The message of each case is the whole answer message.
 #define PFR1 "PFR volume for a conversion (first order, liquid): "
 #define PFR2 "PFR volume for a conversion (second order, liquid): "
 #define PFRX2 "PFR conversion for a volume (second order, liquid): "
@@ -408,9 +382,7 @@ class Refusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusal, IsAnInvalidInputWithTheDocumentedMessage) {
     const RefusalCase& c = GetParam();
-    engine::Answer answer = solve(c.key, c.inputs);
-    EXPECT_EQ(answer.outcome, "INVALID_INPUT");
-    EXPECT_EQ(answer.message, c.message);
+    expect_refused(solve(c.key, c.inputs), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReactorDesign, Refusal, testing::ValuesIn(refusal_cases),
@@ -419,15 +391,7 @@ INSTANTIATE_TEST_SUITE_P(ReactorDesign, Refusal, testing::ValuesIn(refusal_cases
 // ---------------------------------------------------------------------------
 // Internal errors: the runtime's work budget running out
 
-class WorkLimit : public testing::Test {
-protected:
-    void SetUp() override { saved_ = py::work_budget(); }
-    void TearDown() override { py::work_budget() = saved_; }
-    static void limit_to(std::uint64_t steps) { py::work_budget() = py::WorkBudget{0, steps, false}; }
-
-private:
-    py::WorkBudget saved_;
-};
+using WorkLimit = capability_test::WorkLimit;
 
 TEST_F(WorkLimit, ExhaustedInEitherRunIsAnInternalError) {
     struct Case {
@@ -441,19 +405,8 @@ TEST_F(WorkLimit, ExhaustedInEitherRunIsAnInternalError) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        limit_to(std::numeric_limits<std::uint64_t>::max());
-        ASSERT_EQ(solve(c.key, c.inputs).outcome, "SOLVED");
-        const std::uint64_t both_runs = py::work_budget().steps;
-        ASSERT_GT(both_runs, 2u);
-
-        limit_to(1);
-        EXPECT_EQ(solve(c.key, c.inputs).outcome, "INTERNAL_ERROR");
-        limit_to(both_runs - 1);
-        engine::Answer second = solve(c.key, c.inputs);
-        EXPECT_EQ(second.outcome, "INTERNAL_ERROR");
-        EXPECT_TRUE(second.values.empty());
-        limit_to(both_runs);
-        EXPECT_EQ(solve(c.key, c.inputs).outcome, "SOLVED");
+        // The answer whose self-check ran out carries no values.
+        EXPECT_TRUE(expect_either_run_can_run_out([&] { return solve(c.key, c.inputs); }).values.empty());
     }
 }
 
@@ -567,12 +520,6 @@ TEST(ExtremeArguments, LogarithmOfAnUnderflowedRatioIsARefusal) {
 // ---------------------------------------------------------------------------
 // Bodies called directly, with values no engine request produces
 
-py::Value floats(std::initializer_list<double> values) {
-    std::vector<py::Value> items;
-    for (double v : values) items.push_back(py::real(v));
-    return py::new_list(std::move(items));
-}
-
 double number(const py::PyResult& result, const char* key) {
     EXPECT_TRUE(result.has_value());
     if (!result) return nan;
@@ -676,9 +623,7 @@ TEST(Documents, HoldTheNineCapabilitiesWithSolvableForms) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        const pack::Procedure* procedure = nullptr;
-        for (const pack::Procedure& p : package.procedures)
-            if (p.key == c.key) procedure = &p;
+        const pack::Procedure* procedure = procedure_of(c.key);
         ASSERT_NE(procedure, nullptr);
         EXPECT_EQ(procedure->name, c.name);
         EXPECT_EQ(procedure->questions.size(), c.questions);
@@ -694,10 +639,8 @@ TEST(Documents, HoldTheNineCapabilitiesWithSolvableForms) {
             for (const json::Value& check : form["checks"].items())
                 if (check["q"].as_string().find(" 2/") == std::string::npos) variants.push_back(&check);
             for (const json::Value* variant : variants) {
-                engine::InputPairs pairs;
-                for (const auto& [symbol, value] : (*variant)["inputs"].members())
-                    pairs.emplace_back(symbol, engine::input_value_from_json(value));
-                engine::Answer answer = engine::solve(package, c.key, pairs, std::nullopt);
+                engine::Answer answer =
+                    engine::solve(package, c.key, capability_test::form_inputs((*variant)["inputs"]), std::nullopt);
                 EXPECT_EQ(answer.outcome, "SOLVED") << (*variant)["q"].as_string() << ": " << answer.message;
             }
         }
