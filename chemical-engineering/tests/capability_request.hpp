@@ -106,6 +106,13 @@ inline const engine::ValueEntry* find_value(const engine::Answer& answer, std::s
     return nullptr;
 }
 
+// The symbols of the answer's values, in the order it gives them.
+inline std::vector<std::string> value_symbols(const engine::Answer& answer) {
+    std::vector<std::string> symbols;
+    for (const engine::ValueEntry& entry : answer.values) symbols.push_back(entry.symbol);
+    return symbols;
+}
+
 // An expected output: a number or a list of numbers, compared exactly with
 // the rounded value the capability reports.
 struct Out {
@@ -202,9 +209,13 @@ struct Dispatched {
     engine::ProcedureArgs args;
 };
 
+inline engine::ProcedureOutcome dispatch(std::string_view key, const engine::ProcedureArgs& args) {
+    return lib::model().dispatch(key, args);
+}
+
 // Both runs of the body (the answer and the self-check) agree exactly.
 inline void expect_residual_zero(std::string_view key, const engine::ProcedureArgs& args) {
-    engine::ProcedureOutcome outcome = lib::model().dispatch(key, args);
+    engine::ProcedureOutcome outcome = dispatch(key, args);
     ASSERT_TRUE(outcome.is<engine::ProcedureOutcome::Solved>());
     EXPECT_EQ(outcome.as<engine::ProcedureOutcome::Solved>().residual, 0.0);
 }

@@ -26,7 +26,10 @@
 namespace {
 
 using capability_test::find_value;
+using capability_test::refusal_answer;
+using capability_test::refusal_of;
 using capability_test::solve;
+using capability_test::split;
 using engine::InputValue;
 
 // ---------------------------------------------------------------------------
@@ -40,18 +43,6 @@ struct Case {
     std::string outcome;                                       // SOLVED, INVALID_INPUT, INTERNAL_ERROR, ROOTS
     std::string rest;                                          // outputs, message or roots
 };
-
-std::vector<std::string> split(std::string_view text, std::string_view separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t at = text.find(separator, start);
-        parts.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) break;
-        start = at + separator.size();
-    }
-    return parts;
-}
 
 std::vector<Case> load_cases() {
     std::ifstream file(std::string(OLV_TEST_DATA) + "/property_estimation_cases.txt");
@@ -107,12 +98,6 @@ engine::InputPairs request_inputs(const std::vector<std::pair<std::string, std::
     return pairs;
 }
 
-std::string procedure_name(std::string_view key) {
-    for (const auto& procedure : lib::model().procedures)
-        if (procedure.key == key) return procedure.name;
-    return "(no procedure " + std::string(key) + ")";
-}
-
 TEST(PropertyEstimation, FixtureTableIsReadable) {
     std::set<std::string> keys;
     for (const Case& c : all_cases()) keys.insert(c.key);
@@ -129,7 +114,7 @@ TEST_P(RequestCase, AnswersAsTheReference) {
     ASSERT_EQ(answer.outcome, c.outcome) << answer.message;
     if (c.outcome == "INVALID_INPUT") {
         // The engine introduces the body's refusal with the capability's name.
-        EXPECT_EQ(answer.message, procedure_name(c.key) + ": " + c.rest + ".");
+        EXPECT_EQ(answer.message, refusal_answer(c.key, c.rest));
         return;
     }
     if (c.outcome != "SOLVED") return;
@@ -252,12 +237,6 @@ TEST(PropertyEstimation, OtherUnitsGiveTheSameAnswer) {
 // Bodies called directly
 
 py::Value F(double x) { return py::real(x); }
-
-std::string refusal_of(const py::PyResult& result) {
-    if (result) return "(solved)";
-    if (result.error().kind != py::ErrorKind::Value) return "(not a refusal)";
-    return result.error().message;
-}
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
 const double inf = std::numeric_limits<double>::infinity();

@@ -203,9 +203,7 @@ TEST(SolvedRequest, OutputsComeInTheDocumentedOrder) {
         SCOPED_TRACE(c.key);
         engine::Answer answer = solve(c.key, c.inputs);
         ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
-        std::vector<std::string> symbols;
-        for (const engine::ValueEntry& entry : answer.values) symbols.push_back(entry.symbol);
-        EXPECT_EQ(symbols, c.symbols);
+        EXPECT_EQ(capability_test::value_symbols(answer), c.symbols);
     }
 }
 
@@ -421,7 +419,7 @@ Args numbers(std::initializer_list<std::pair<const char*, double>> entries) {
     return args;
 }
 
-engine::ProcedureOutcome dispatch(const char* key, const Args& args) { return lib::model().dispatch(key, args); }
+using capability_test::dispatch;
 
 TEST(ExtremeArguments, NonFiniteInputsAreRefusedByTheirCheck) {
     struct Case {

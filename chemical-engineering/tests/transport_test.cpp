@@ -26,16 +26,15 @@
 
 namespace {
 
-using capability_test::In;
+using capability_test::dispatch;
+using capability_test::expect_solved_for;
 using capability_test::find_value;
+using capability_test::floats;
+using capability_test::In;
+using capability_test::refusal_of;
 using capability_test::solve;
+using capability_test::value_symbols;
 using engine::InputValue;
-
-std::vector<std::string> value_symbols(const engine::Answer& answer) {
-    std::vector<std::string> symbols;
-    for (const engine::ValueEntry& entry : answer.values) symbols.push_back(entry.symbol);
-    return symbols;
-}
 
 const char* const ergun = "chemeng_ergun_pressure_drop";
 const char* const carman = "chemeng_carman_pressure_drop";
@@ -171,10 +170,7 @@ TEST(WorkedExamples, PrimaryOutputAndUnitFollowTheDeclaration) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        const engine::Answer answer = solve(c.key, c.inputs);
-        ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
-        EXPECT_EQ(answer.solved_for, c.primary);
-        EXPECT_EQ(answer.unit.value_or("?"), c.unit);
+        expect_solved_for(solve(c.key, c.inputs), c.primary, c.unit);
     }
 }
 
@@ -240,10 +236,6 @@ TEST(DocumentedForms, SolvedFormsAndTheirChecksSolve) {
 // The dispatcher: defaults of the optional inputs and the self-check
 
 using coerce::Arg;
-
-engine::ProcedureOutcome dispatch(const char* key, const engine::ProcedureArgs& args) {
-    return lib::model().dispatch(key, args);
-}
 
 std::vector<std::string> item_names(const engine::ProcedureOutcome& outcome) {
     std::vector<std::string> names;
@@ -322,23 +314,17 @@ TEST(Dispatch, OverflowingReynoldsNumberGivesNoNumber) {
 // ---------------------------------------------------------------------------
 // The bodies called directly, with arguments no request can carry
 
-std::string refusal(const py::PyResult& result) {
-    if (result) return "(no refusal)";
-    if (result.error().kind != py::ErrorKind::Value) return "(error of another kind)";
-    return result.error().message;
-}
-
 TEST(Bodies, GeometryIsMatchedExactly) {
     for (const char* geometry : {"Sphere", "sphere ", "PIPE", "cylinder"}) {
         SCOPED_TRACE(geometry);
         const py::PyResult result = procedures::mass_transfer_coefficient(
             py::str(geometry), py::real(0.1), py::real(0.001), py::real(5e-9), py::real(1000), py::real(0.001));
-        EXPECT_EQ(refusal(result), "geometry must be sphere, flat_plate or pipe");
+        EXPECT_EQ(refusal_of(result), "geometry must be sphere, flat_plate or pipe");
     }
     // Positivity is tested first.
     const py::PyResult zero_speed = procedures::mass_transfer_coefficient(
         py::str("cylinder"), py::real(0.0), py::real(0.001), py::real(5e-9), py::real(1000), py::real(0.001));
-    EXPECT_EQ(refusal(zero_speed), "u, L, D, rho and mu must be a positive number");
+    EXPECT_EQ(refusal_of(zero_speed), "u, L, D, rho and mu must be a positive number");
 }
 
 TEST(Bodies, SherwoodTableHoldsTheThreeGeometriesInOrder) {
@@ -351,22 +337,16 @@ TEST(Bodies, SherwoodTableHoldsTheThreeGeometriesInOrder) {
     EXPECT_EQ(py::str_text(keys[2]), "pipe");
 }
 
-py::Value floats(std::initializer_list<double> values) {
-    std::vector<py::Value> items;
-    for (double v : values) items.push_back(py::real(v));
-    return py::new_list(std::move(items));
-}
-
 TEST(Bodies, FiltrationFitRefusesTooFewPointsAndFailsOnUnknownUnits) {
     auto call = [](py::Value t, py::Value V, const char* t_unit, const char* v_unit, double A) {
         return procedures::filtration_constants_fit(std::move(t), std::move(V), py::str(t_unit), py::str(v_unit),
                                                     py::real(A), py::real(338000), py::real(0.000895),
                                                     py::real(23.47));
     };
-    EXPECT_EQ(refusal(call(floats({17.3, 41.3}), floats({0.5, 1.0}), "s", "L", 0.0439)),
+    EXPECT_EQ(refusal_of(call(floats({17.3, 41.3}), floats({0.5, 1.0}), "s", "L", 0.0439)),
               "t and V need the same number of points (at least 3)");
     // The count comes before the positivity of A.
-    EXPECT_EQ(refusal(call(floats({17.3, 41.3}), floats({0.5, 1.0}), "s", "L", 0.0)),
+    EXPECT_EQ(refusal_of(call(floats({17.3, 41.3}), floats({0.5, 1.0}), "s", "L", 0.0)),
               "t and V need the same number of points (at least 3)");
     const py::PyResult unknown = call(floats({17.3, 41.3, 72.0}), floats({0.5, 1.0, 1.5}), "s", "gal", 0.0439);
     ASSERT_FALSE(unknown);
