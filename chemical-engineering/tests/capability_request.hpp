@@ -21,6 +21,7 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -78,6 +79,12 @@ inline engine::Answer solve(std::string_view key, const std::vector<In>& inputs)
     return solve(key, request_inputs(inputs));
 }
 
+// A capability's key and the inputs of a request of it.
+struct Request {
+    const char* key;
+    std::vector<In> inputs;
+};
+
 // The inputs of a documented question form (or of one of its checks) as the
 // model data records them: texts stay texts, whole numbers are integers.
 inline engine::InputPairs form_inputs(const json::Value& inputs) {
@@ -91,6 +98,22 @@ inline const pack::Procedure* procedure_of(std::string_view key) {
     for (const pack::Procedure& procedure : lib::model().procedures)
         if (procedure.key == key) return &procedure;
     return nullptr;
+}
+
+// A capability as the stored documents name it, with the number of its
+// question templates.
+struct DocumentedCapability {
+    const char* key;
+    const char* name;
+    std::size_t questions;
+};
+
+inline void expect_documented(const DocumentedCapability& c) {
+    SCOPED_TRACE(c.key);
+    const pack::Procedure* procedure = procedure_of(c.key);
+    ASSERT_NE(procedure, nullptr);
+    EXPECT_EQ(procedure->name, c.name);
+    EXPECT_EQ(procedure->questions.size(), c.questions);
 }
 
 // ---------------------------------------------------------------------------
@@ -169,6 +192,21 @@ inline void expect_primary(const engine::Answer& answer, std::string_view primar
     EXPECT_EQ(*answer.value, value);
 }
 
+// A request and the primary output its answer declares, with its value and
+// unit.
+struct PrimaryCase {
+    const char* key;
+    std::vector<In> inputs;
+    const char* primary;
+    double value;
+    const char* unit;
+};
+
+inline void expect_primary(const PrimaryCase& c) {
+    SCOPED_TRACE(c.key);
+    expect_primary(solve(c.key, c.inputs), c.primary, c.value, c.unit);
+}
+
 // A request of a table of refusals. The message is the whole answer message
 // or, where the table says so, the procedure's refusal alone.
 struct RefusalCase {
@@ -218,6 +256,70 @@ inline void expect_residual_zero(std::string_view key, const engine::ProcedureAr
     engine::ProcedureOutcome outcome = dispatch(key, args);
     ASSERT_TRUE(outcome.is<engine::ProcedureOutcome::Solved>());
     EXPECT_EQ(outcome.as<engine::ProcedureOutcome::Solved>().residual, 0.0);
+}
+
+// A number written in C99 hexadecimal ("0x1.8p+1"), exact to the bit, or in
+// decimal.
+inline double hex_double(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+// One line of a table of cases computed in CPython with the same operations
+// in the same order: "<key> <name>=<value> ... -> <output>=<value> ...".
+// Numbers are hexadecimal, a value with commas is a list of them, any other
+// value a text; the outputs come in the order the body gives them.
+struct ExactCase {
+    std::string line;
+    std::string key;
+    engine::ProcedureArgs args;
+    std::vector<std::pair<std::string, double>> outputs;
+};
+
+inline ExactCase read_exact_case(const std::string& line) {
+    using coerce::Arg;
+    ExactCase c;
+    c.line = line;
+    std::istringstream words(line);
+    words >> c.key;
+    std::string word;
+    bool outputs = false;
+    while (words >> word) {
+        if (word == "->") {
+            outputs = true;
+            continue;
+        }
+        const std::size_t eq = word.find('=');
+        const std::string name = word.substr(0, eq);
+        const std::string value = word.substr(eq + 1);
+        if (outputs) {
+            c.outputs.emplace_back(name, hex_double(value));
+        } else if (value.find(',') != std::string::npos) {
+            std::vector<double> entries;
+            std::istringstream parts(value);
+            std::string part;
+            while (std::getline(parts, part, ',')) entries.push_back(hex_double(part));
+            c.args.emplace(name, Arg(Arg::Vector{entries}));
+        } else if (value.starts_with("0x") || value.starts_with("-0x")) {
+            c.args.emplace(name, Arg(Arg::Number{hex_double(value)}));
+        } else {
+            c.args.emplace(name, Arg(Arg::Text{value}));
+        }
+    }
+    return c;
+}
+
+// The body, dispatched with the case's arguments, solves with residual zero
+// and gives exactly the case's outputs, in its order.
+inline void expect_exact_outputs(const ExactCase& c) {
+    SCOPED_TRACE(c.line);
+    engine::ProcedureOutcome outcome = dispatch(c.key, c.args);
+    ASSERT_TRUE(outcome.is<engine::ProcedureOutcome::Solved>());
+    const auto& solved = outcome.as<engine::ProcedureOutcome::Solved>();
+    EXPECT_EQ(solved.residual, 0.0);
+    ASSERT_EQ(solved.items.size(), c.outputs.size());
+    for (std::size_t i = 0; i < c.outputs.size(); ++i) {
+        EXPECT_EQ(solved.items[i].name, c.outputs[i].first);
+        ASSERT_TRUE(solved.items[i].value.is_number());
+        EXPECT_EQ(solved.items[i].value.as_double(), c.outputs[i].second) << c.outputs[i].first;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -288,10 +390,6 @@ inline std::string refusal_of(const py::PyResult& result) {
 
 // ---------------------------------------------------------------------------
 // Reference tables
-
-// A number written in C99 hexadecimal ("0x1.8p+1"), exact to the bit, or in
-// decimal.
-inline double hex_double(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
 // The pieces of the text between the separators (one piece more than there
 // are separators).

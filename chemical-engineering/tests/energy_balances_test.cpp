@@ -23,15 +23,18 @@
 namespace {
 
 using capability_test::Dispatched;
+using capability_test::DocumentedCapability;
+using capability_test::expect_documented;
 using capability_test::expect_outputs;
 using capability_test::expect_primary;
 using capability_test::expect_refused;
 using capability_test::expect_residual_zero;
 using capability_test::floats;
 using capability_test::In;
-using capability_test::procedure_of;
+using capability_test::PrimaryCase;
 using capability_test::refusal_of;
 using capability_test::RefusalCase;
+using capability_test::Request;
 using capability_test::rows;
 using capability_test::solve;
 using capability_test::SolvedCase;
@@ -162,14 +165,7 @@ INSTANTIATE_TEST_SUITE_P(EnergyBalances, SolvedRequest, testing::ValuesIn(solved
                          param_names::label<&SolvedCase::name>);
 
 TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
-    struct Case {
-        const char* key;
-        std::vector<In> inputs;
-        const char* primary;
-        double value;
-        const char* unit;
-    };
-    const Case cases[] = {
+    const PrimaryCase cases[] = {
         {flame, fire("CH4", 0.0, "300 K"), "T_ad", 2326.32176453, "K"},
         {reactor, reactor_example, "T_out", 932.348285267, "K"},
         {coil, coil_example, "T", 312.732212458, "K"},
@@ -178,10 +174,7 @@ TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
         {kirchhoff, kirchhoff_example, "dH", -105497.164754, "J/mol"},
         {sensible, sensible_example, "Q", 59600.0, "J"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        expect_primary(solve(c.key, c.inputs), c.primary, c.value, c.unit);
-    }
+    for (const PrimaryCase& c : cases) expect_primary(c);
 }
 
 // The two runs of every worked example agree to the last bit.
@@ -334,16 +327,12 @@ TEST(Refusal, FourthPowerBeyondTheDoubleRangeNamesTheInput) {
 using WorkLimit = capability_test::WorkLimit;
 
 TEST_F(WorkLimit, ExhaustedInEitherRunIsAnInternalError) {
-    struct Case {
-        const char* key;
-        std::vector<In> inputs;
-    };
-    const Case cases[] = {
+    const Request cases[] = {
         {flame, fire("CH4", 0.0, "300 K")}, {reactor, reactor_example},    {coil, coil_example},
         {heating_T, temperature_example},  {heating_t, time_example},     {kirchhoff, kirchhoff_example},
         {sensible, sensible_example},
     };
-    for (const Case& c : cases) {
+    for (const Request& c : cases) {
         SCOPED_TRACE(c.key);
         expect_either_run_can_run_out([&] { return solve(c.key, c.inputs); });
     }
@@ -590,12 +579,7 @@ TEST(DirectCall, LimitsOfTheAcceptedRanges) {
 // The stored documents
 
 TEST(Documents, HoldTheSevenCapabilitiesWithTheirForms) {
-    struct Case {
-        const char* key;
-        const char* name;
-        std::size_t questions;
-    };
-    const Case cases[] = {
+    const DocumentedCapability cases[] = {
         {flame, "Adiabatic flame temperature (complete combustion, NASA polynomials)", 6},
         {reactor, "Adiabatic reactor outlet temperature", 4},
         {coil, "Batch cooling (or heating) with a non-isothermal coolant in a coil", 4},
@@ -604,13 +588,7 @@ TEST(Documents, HoldTheSevenCapabilitiesWithTheirForms) {
         {kirchhoff, "Heat of reaction at another temperature (Kirchhoff)", 4},
         {sensible, "Sensible heat with a polynomial heat capacity", 5},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        const pack::Procedure* procedure = procedure_of(c.key);
-        ASSERT_NE(procedure, nullptr);
-        EXPECT_EQ(procedure->name, c.name);
-        EXPECT_EQ(procedure->questions.size(), c.questions);
-    }
+    for (const DocumentedCapability& c : cases) expect_documented(c);
 }
 
 // Every solved form and every variant of it is answered, except the variant

@@ -33,8 +33,10 @@ using capability_test::In;
 using capability_test::list;
 using capability_test::num;
 using capability_test::Out;
+using capability_test::PrimaryCase;
 using capability_test::refusal_of;
 using capability_test::RefusalCase;
+using capability_test::Request;
 using capability_test::request_inputs;
 using capability_test::rows;
 using capability_test::solve;
@@ -189,14 +191,7 @@ INSTANTIATE_TEST_SUITE_P(MaterialBalances, SolvedRequest, testing::ValuesIn(solv
                          param_names::label<&SolvedCase::name>);
 
 TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
-    struct Case {
-        const char* key;
-        std::vector<In> inputs;
-        const char* primary;
-        double value;
-        const char* unit;
-    };
-    const Case cases[] = {
+    const PrimaryCase cases[] = {
         {mixing, mixing_example, "C", 316.060279414, "mol/m^3"},
         {variable, variable_example, "C", 750.0, "mol/m^3"},
         {recycle, recycle_example, "R", 221.538461538, "mol/s"},
@@ -205,10 +200,7 @@ TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
         {mole, mole_example, "MW_mean", 0.0230631731826, "kg/mol"},
         {combustion, combustion_example, "y_CO2_dry", 0.0958904109589, ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        expect_primary(solve(c.key, c.inputs), c.primary, c.value, c.unit);
-    }
+    for (const PrimaryCase& c : cases) expect_primary(c);
 }
 
 // The two runs of every worked example agree exactly.
@@ -391,16 +383,12 @@ INSTANTIATE_TEST_SUITE_P(MaterialBalances, Refusal, testing::ValuesIn(refusal_ca
 using WorkLimit = capability_test::WorkLimit;
 
 TEST_F(WorkLimit, ExhaustedInEitherRunIsAnInternalError) {
-    struct Case {
-        const char* key;
-        std::vector<In> inputs;
-    };
-    const Case cases[] = {
+    const Request cases[] = {
         {mixing, mixing_example},       {variable, variable_example}, {recycle, recycle_example},
         {separator, separator_example}, {blending, blending_example}, {mole, mole_example},
         {combustion, combustion_example},
     };
-    for (const Case& c : cases) {
+    for (const Request& c : cases) {
         SCOPED_TRACE(c.key);
         // The answer whose self-check ran out carries no values.
         EXPECT_TRUE(expect_either_run_can_run_out([&] { return solve(c.key, c.inputs); }).values.empty());

@@ -27,14 +27,19 @@
 
 namespace {
 
+using capability_test::DocumentedCapability;
+using capability_test::ExactCase;
+using capability_test::expect_documented;
+using capability_test::expect_exact_outputs;
 using capability_test::expect_outputs;
 using capability_test::expect_primary;
 using capability_test::expect_refused;
 using capability_test::floats;
-using capability_test::hex_double;
 using capability_test::In;
-using capability_test::procedure_of;
+using capability_test::PrimaryCase;
+using capability_test::read_exact_case;
 using capability_test::RefusalCase;
+using capability_test::Request;
 using capability_test::solve;
 using capability_test::SolvedCase;
 using coerce::Arg;
@@ -162,14 +167,7 @@ INSTANTIATE_TEST_SUITE_P(ReactorDesign, SolvedRequest, testing::ValuesIn(solved_
                          param_names::label<&SolvedCase::name>);
 
 TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
-    struct Case {
-        const char* key;
-        std::vector<In> inputs;
-        const char* primary;
-        double value;
-        const char* unit;
-    };
-    const Case cases[] = {
+    const PrimaryCase cases[] = {
         {pfr1, pfr1_example, "V", 23.0258509299, "m^3"},
         {pfr2, pfr2_example, "V", 4.0, "m^3"},
         {pfr_x2, pfr_x2_example, "X", 0.666666666667, ""},
@@ -180,10 +178,7 @@ TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
         {recycle, recycle_example, "X", 0.739800310274, ""},
         {reversible, reversible_example, "X", 0.39562022684, ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        expect_primary(solve(c.key, c.inputs), c.primary, c.value, c.unit);
-    }
+    for (const PrimaryCase& c : cases) expect_primary(c);
 }
 
 // The result Dicts keep their documented key order.
@@ -210,70 +205,23 @@ TEST(SolvedRequest, OutputsComeInTheDocumentedOrder) {
 // ---------------------------------------------------------------------------
 // Cases computed in CPython with the same operations in the same order
 
-struct FixtureCase {
-    std::string line;
-    std::string key;
-    engine::ProcedureArgs args;
-    std::vector<std::pair<std::string, double>> outputs;
-};
-
-std::vector<FixtureCase> read_fixture() {
+std::vector<ExactCase> read_fixture() {
     std::ifstream in(std::string(OLV_TEST_DATA) + "/reactor_design_1_cases.txt");
-    std::vector<FixtureCase> cases;
+    std::vector<ExactCase> cases;
     std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty()) continue;
-        FixtureCase c;
-        c.line = line;
-        std::istringstream words(line);
-        words >> c.key;
-        std::string word;
-        bool outputs = false;
-        while (words >> word) {
-            if (word == "->") {
-                outputs = true;
-                continue;
-            }
-            const std::size_t eq = word.find('=');
-            const std::string name = word.substr(0, eq);
-            const std::string value = word.substr(eq + 1);
-            if (outputs) {
-                c.outputs.emplace_back(name, hex_double(value));
-            } else if (value.find(',') != std::string::npos) {
-                std::vector<double> entries;
-                std::istringstream parts(value);
-                std::string part;
-                while (std::getline(parts, part, ',')) entries.push_back(hex_double(part));
-                c.args.emplace(name, Arg(Arg::Vector{entries}));
-            } else if (value.starts_with("0x") || value.starts_with("-0x")) {
-                c.args.emplace(name, Arg(Arg::Number{hex_double(value)}));
-            } else {
-                c.args.emplace(name, Arg(Arg::Text{value}));
-            }
-        }
-        cases.push_back(std::move(c));
-    }
+    while (std::getline(in, line))
+        if (!line.empty()) cases.push_back(read_exact_case(line));
     return cases;
 }
 
 TEST(IndependentCases, AgreeToTheLastBitWithResidualZero) {
-    const std::vector<FixtureCase> cases = read_fixture();
+    const std::vector<ExactCase> cases = read_fixture();
     ASSERT_GE(cases.size(), 200u);
     std::size_t keys_seen = 0;
     std::string last_key;
-    for (const FixtureCase& c : cases) {
-        SCOPED_TRACE(c.line);
+    for (const ExactCase& c : cases) {
         if (c.key != last_key) ++keys_seen, last_key = c.key;
-        engine::ProcedureOutcome outcome = lib::model().dispatch(c.key, c.args);
-        ASSERT_TRUE(outcome.is<engine::ProcedureOutcome::Solved>());
-        const auto& solved = outcome.as<engine::ProcedureOutcome::Solved>();
-        EXPECT_EQ(solved.residual, 0.0);
-        ASSERT_EQ(solved.items.size(), c.outputs.size());
-        for (std::size_t i = 0; i < c.outputs.size(); ++i) {
-            EXPECT_EQ(solved.items[i].name, c.outputs[i].first);
-            ASSERT_TRUE(solved.items[i].value.is_number());
-            EXPECT_EQ(solved.items[i].value.as_double(), c.outputs[i].second) << c.outputs[i].first;
-        }
+        expect_exact_outputs(c);
     }
     EXPECT_GT(keys_seen, 9u);
 }
@@ -392,16 +340,12 @@ INSTANTIATE_TEST_SUITE_P(ReactorDesign, Refusal, testing::ValuesIn(refusal_cases
 using WorkLimit = capability_test::WorkLimit;
 
 TEST_F(WorkLimit, ExhaustedInEitherRunIsAnInternalError) {
-    struct Case {
-        const char* key;
-        std::vector<In> inputs;
-    };
-    const Case cases[] = {
+    const Request cases[] = {
         {pfr1, pfr1_example},     {pfr2, pfr2_example},       {pfr_x2, pfr_x2_example},
         {gas1, gas1_example},     {gas2, gas2_example},       {series, series_example},
         {rtd, rtd_example},       {recycle, recycle_example}, {reversible, reversible_example},
     };
-    for (const Case& c : cases) {
+    for (const Request& c : cases) {
         SCOPED_TRACE(c.key);
         // The answer whose self-check ran out carries no values.
         EXPECT_TRUE(expect_either_run_can_run_out([&] { return solve(c.key, c.inputs); }).values.empty());
@@ -603,12 +547,7 @@ TEST(DirectCall, RtdHoursScaleTheMoments) {
 
 TEST(Documents, HoldTheNineCapabilitiesWithSolvableForms) {
     const pack::Package& package = lib::model();
-    struct Case {
-        const char* key;
-        const char* name;
-        std::size_t questions;
-    };
-    const Case cases[] = {
+    const DocumentedCapability cases[] = {
         {pfr1, "PFR volume for a conversion (first order, liquid)", 5},
         {pfr2, "PFR volume for a conversion (second order, liquid)", 4},
         {pfr_x2, "PFR conversion for a volume (second order, liquid)", 4},
@@ -619,12 +558,9 @@ TEST(Documents, HoldTheNineCapabilitiesWithSolvableForms) {
         {recycle, "Plug-flow reactor with recycle: conversion (first order)", 4},
         {reversible, "Reversible first-order reaction A <-> B in a batch reactor", 4},
     };
-    for (const Case& c : cases) {
+    for (const DocumentedCapability& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(expect_documented(c));
         SCOPED_TRACE(c.key);
-        const pack::Procedure* procedure = procedure_of(c.key);
-        ASSERT_NE(procedure, nullptr);
-        EXPECT_EQ(procedure->name, c.name);
-        EXPECT_EQ(procedure->questions.size(), c.questions);
         // Every solved form, and every variant of it, solves.
         std::size_t solved_forms = 0;
         for (const json::Value& form : package.forms) {

@@ -33,7 +33,9 @@ using capability_test::expect_residual_zero;
 using capability_test::find_value;
 using capability_test::floats;
 using capability_test::In;
+using capability_test::PrimaryCase;
 using capability_test::procedure_of;
+using capability_test::Request;
 using capability_test::solve;
 using capability_test::split;
 using engine::InputValue;
@@ -143,14 +145,7 @@ TEST(SolvedRequest, OtherUnitsGiveTheSameAnswer) {
 }
 
 TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
-    struct Case {
-        const char* key;
-        std::vector<In> inputs;
-        const char* primary;
-        double value;
-        const char* unit;
-    };
-    const Case cases[] = {
+    const PrimaryCase cases[] = {
         {"chemeng_batch_time_first_order", {{"k", "0.001 1/s"}, {"X", 0.9}}, "t", 2302.58509299, "s"},
         {"chemeng_batch_conversion_second_order",
          {{"k", "0.0001 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"t", "40 s"}}, "X", 0.8, ""},
@@ -162,10 +157,7 @@ TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
           {"N", "3"}},
          "X", 0.674358784586, ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        expect_primary(solve(c.key, c.inputs), c.primary, c.value, c.unit);
-    }
+    for (const PrimaryCase& c : cases) expect_primary(c);
 }
 
 // The two runs of every worked example agree exactly.
@@ -296,11 +288,7 @@ TEST(Refusal, TankCountsOutsideTheDeclarationNeverReachTheBody) {
 using WorkLimit = capability_test::WorkLimit;
 
 TEST_F(WorkLimit, ExhaustedInEitherRunIsAnInternalError) {
-    struct Case {
-        const char* key;
-        std::vector<In> inputs;
-    };
-    const Case cases[] = {
+    const Request cases[] = {
         {"chemeng_batch_time_second_order",
          {{"k", "0.0001 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"X", 0.8}}},
         {"chemeng_cstrs_in_series_second_order",
@@ -308,7 +296,7 @@ TEST_F(WorkLimit, ExhaustedInEitherRunIsAnInternalError) {
           {"N", "3"}}},
         {"chemeng_pfr_conversion_first_order", {{"v0", "0.01 m^3/s"}, {"V", "20 m^3"}, {"k", "0.001 1/s"}}},
     };
-    for (const Case& c : cases) {
+    for (const Request& c : cases) {
         SCOPED_TRACE(c.key);
         expect_either_run_can_run_out([&] { return solve(c.key, c.inputs); });
     }

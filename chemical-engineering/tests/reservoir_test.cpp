@@ -27,10 +27,13 @@
 
 namespace {
 
+using capability_test::ExactCase;
+using capability_test::expect_exact_outputs;
 using capability_test::expect_refused;
 using capability_test::floats;
 using capability_test::hex_double;
 using capability_test::In;
+using capability_test::read_exact_case;
 using capability_test::refusal_answer;
 using capability_test::refusal_of;
 using capability_test::RefusalCase;
@@ -181,27 +184,8 @@ TEST(WorkedExample, PhysicalRangesOfTheWellTests) {
 // ---------------------------------------------------------------------------
 // Exact values: CPython cases dispatched with the same doubles
 
-struct DataCase {
-    std::string key;
-    engine::ProcedureArgs args;
-    std::vector<std::pair<std::string, double>> outputs;
-    std::string text;
-};
-
-std::vector<double> hex_list(const std::string& text) {
-    std::vector<double> out;
-    std::stringstream stream(text);
-    std::string item;
-    while (std::getline(stream, item, ',')) out.push_back(hex_double(item));
-    return out;
-}
-
-bool is_word(const std::string& text) {
-    return !text.empty() && std::isalpha(static_cast<unsigned char>(text[0]));
-}
-
 struct CaseFile {
-    std::vector<DataCase> cases;
+    std::vector<ExactCase> cases;
     std::vector<std::pair<double, double>> e1;  // x, E1(x)
 };
 
@@ -214,31 +198,13 @@ const CaseFile& case_file() {
             std::stringstream words(line);
             std::string head;
             words >> head;
-            std::string word;
             if (head == "e1") {
                 std::string x, arrow, value;
                 words >> x >> arrow >> value;
                 out.e1.emplace_back(hex_double(x), hex_double(value));
                 continue;
             }
-            DataCase c;
-            c.key = head;
-            c.text = line;
-            bool outputs = false;
-            while (words >> word) {
-                if (word == "->") {
-                    outputs = true;
-                    continue;
-                }
-                const std::size_t eq = word.find('=');
-                const std::string name = word.substr(0, eq);
-                const std::string value = word.substr(eq + 1);
-                if (outputs) c.outputs.emplace_back(name, hex_double(value));
-                else if (is_word(value)) c.args.emplace(name, coerce::Arg::Text{value});
-                else if (value.find(',') != std::string::npos) c.args.emplace(name, coerce::Arg::Vector{hex_list(value)});
-                else c.args.emplace(name, coerce::Arg::Number{hex_double(value)});
-            }
-            out.cases.push_back(std::move(c));
+            out.cases.push_back(read_exact_case(line));
         }
         return out;
     }();
@@ -249,18 +215,8 @@ TEST(ExactCases, DispatchedCasesMatchCPythonAndCheckThemselves) {
     const CaseFile& file = case_file();
     ASSERT_GE(file.cases.size(), 250u);
     std::map<std::string, int> per_key;
-    for (const DataCase& c : file.cases) {
-        SCOPED_TRACE(c.text);
-        engine::ProcedureOutcome outcome = lib::model().dispatch(c.key, c.args);
-        ASSERT_TRUE(outcome.is<engine::ProcedureOutcome::Solved>());
-        const auto& solved = outcome.as<engine::ProcedureOutcome::Solved>();
-        EXPECT_EQ(solved.residual, 0.0);
-        ASSERT_EQ(solved.items.size(), c.outputs.size());
-        for (std::size_t i = 0; i < c.outputs.size(); ++i) {
-            EXPECT_EQ(solved.items[i].name, c.outputs[i].first);
-            ASSERT_TRUE(solved.items[i].value.is_number());
-            EXPECT_EQ(solved.items[i].value.as_double(), c.outputs[i].second) << c.outputs[i].first;
-        }
+    for (const ExactCase& c : file.cases) {
+        expect_exact_outputs(c);
         ++per_key[c.key];
     }
     EXPECT_EQ(per_key.size(), 10u);
