@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine.hpp"
+#include "json.hpp"
 #include "lib.hpp"
 
 #include "param_names.hpp"
@@ -17,6 +18,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -90,6 +92,19 @@ struct Request {
 inline engine::InputPairs form_inputs(const json::Value& inputs) {
     engine::InputPairs pairs;
     for (const auto& [symbol, value] : inputs.members()) pairs.emplace_back(symbol, engine::input_value_from_json(value));
+    return pairs;
+}
+
+// Inputs written as JSON (a reference table's row, a question form): texts
+// stay texts, every number, whole or not, is a Float.
+inline engine::InputPairs float_inputs(const json::Value& inputs) {
+    engine::InputPairs pairs;
+    for (const auto& [symbol, value] : inputs.members()) {
+        if (value.is_string())
+            pairs.emplace_back(symbol, InputValue(InputValue::Str{value.as_string()}));
+        else
+            pairs.emplace_back(symbol, InputValue(InputValue::Float{value.as_double()}));
+    }
     return pairs;
 }
 
@@ -390,6 +405,24 @@ inline std::string refusal_of(const py::PyResult& result) {
 
 // ---------------------------------------------------------------------------
 // Reference tables
+
+// The JSON values of the lines of a file of the test data (empty lines
+// skipped); a line that is not JSON is a failure of the test that reads it.
+inline std::vector<json::Value> json_lines(const std::string& name) {
+    std::ifstream file(std::string(OLV_TEST_DATA) + "/" + name);
+    std::vector<json::Value> lines;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty()) continue;
+        auto value = json::parse(line);
+        if (!value) {
+            ADD_FAILURE() << "not JSON: " << line;
+            continue;
+        }
+        lines.push_back(std::move(*value));
+    }
+    return lines;
+}
 
 // The pieces of the text between the separators (one piece more than there
 // are separators).

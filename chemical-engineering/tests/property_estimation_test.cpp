@@ -26,6 +26,7 @@
 namespace {
 
 using capability_test::find_value;
+using capability_test::float_inputs;
 using capability_test::refusal_answer;
 using capability_test::refusal_of;
 using capability_test::solve;
@@ -149,17 +150,6 @@ const char* const topic_keys[] = {
     "chemeng_lee_kesler_vapour_pressure",
 };
 
-engine::InputPairs form_inputs(const json::Value& inputs) {
-    engine::InputPairs pairs;
-    for (const auto& [symbol, value] : inputs.members()) {
-        if (value.is_number())
-            pairs.emplace_back(symbol, InputValue(InputValue::Float{value.as_double()}));
-        else
-            pairs.emplace_back(symbol, InputValue(InputValue::Str{value.as_string()}));
-    }
-    return pairs;
-}
-
 // Every solved form of the topic, and every variant of it, is answered: the
 // documented examples and their checks stay inside the correlations' ranges.
 TEST(PropertyEstimation, EverySolvedFormAndCheckIsSolved) {
@@ -170,11 +160,11 @@ TEST(PropertyEstimation, EverySolvedFormAndCheckIsSolved) {
         const std::string key = form["key"].as_string();
         seen.insert(key);
         SCOPED_TRACE(form["q"].as_string());
-        engine::Answer answer = solve(key, form_inputs(form["inputs"]));
+        engine::Answer answer = solve(key, float_inputs(form["inputs"]));
         EXPECT_EQ(answer.outcome, "SOLVED") << answer.message;
         for (const json::Value& check : form["checks"].items()) {
             SCOPED_TRACE(check["q"].as_string());
-            engine::Answer varied = solve(key, form_inputs(check["inputs"]));
+            engine::Answer varied = solve(key, float_inputs(check["inputs"]));
             EXPECT_EQ(varied.outcome, "SOLVED") << varied.message;
         }
     }

@@ -61,25 +61,11 @@ struct TableCase {
 
 std::vector<TableCase> load_table() {
     std::vector<TableCase> cases;
-    std::ifstream file(std::string(OLV_TEST_DATA) + "/transport_cases.jsonl");
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.empty()) continue;
-        auto parsed = json::parse(line);
-        if (!parsed) {
-            ADD_FAILURE() << "unreadable line: " << line;
-            continue;
-        }
-        const json::Value& row = *parsed;
+    for (const json::Value& row : capability_test::json_lines("transport_cases.jsonl")) {
         TableCase c;
         c.name = row["name"].as_string();
         c.key = row["key"].as_string();
-        for (const auto& [symbol, value] : row["inputs"].members()) {
-            if (value.is_string())
-                c.inputs.emplace_back(symbol, InputValue(InputValue::Str{value.as_string()}));
-            else
-                c.inputs.emplace_back(symbol, InputValue(InputValue::Float{value.as_double()}));
-        }
+        c.inputs = capability_test::float_inputs(row["inputs"]);
         c.outcome = row["outcome"].as_string();
         if (const json::Value* message = row.find("message")) c.message = message->as_string();
         if (const json::Value* values = row.find("values")) c.values = *values;
@@ -201,16 +187,6 @@ TEST(WorkedExamples, ChoicesAreReadWithoutRegardToCase) {
 // them into pascal seconds before the engine sees them.
 TEST(DocumentedForms, SolvedFormsAndTheirChecksSolve) {
     const std::vector<std::string> keys = {ergun, carman, stefan, equimolar, sherwood, pump, npsh, cake, fit};
-    auto request = [](const json::Value& inputs) {
-        engine::InputPairs pairs;
-        for (const auto& [symbol, value] : inputs.members()) {
-            if (value.is_string())
-                pairs.emplace_back(symbol, InputValue(InputValue::Str{value.as_string()}));
-            else
-                pairs.emplace_back(symbol, InputValue(InputValue::Float{value.as_double()}));
-        }
-        return pairs;
-    };
     auto in_centipoise = [](const json::Value& inputs) {
         const json::Value* mu = inputs.find("mu");
         return mu != nullptr && mu->is_string() && mu->as_string().ends_with(" cP");
@@ -224,7 +200,7 @@ TEST(DocumentedForms, SolvedFormsAndTheirChecksSolve) {
         for (const json::Value* inputs : variants) {
             if (in_centipoise(*inputs)) continue;
             SCOPED_TRACE(key->as_string() + " " + json::write(*inputs));
-            const engine::Answer answer = engine::solve(lib::model(), key->as_string(), request(*inputs), std::nullopt);
+            const engine::Answer answer = solve(key->as_string(), capability_test::float_inputs(*inputs));
             EXPECT_EQ(answer.outcome, "SOLVED") << answer.message;
             ++solved;
         }
