@@ -406,14 +406,22 @@ inline std::string refusal_of(const py::PyResult& result) {
 // ---------------------------------------------------------------------------
 // Reference tables
 
-// The JSON values of the lines of a file of the test data (empty lines
-// skipped); a line that is not JSON is a failure of the test that reads it.
-inline std::vector<json::Value> json_lines(const std::string& name) {
+// The lines of a file of the test data, without the empty ones; none when
+// the file is missing.
+inline std::vector<std::string> data_lines(const std::string& name) {
     std::ifstream file(std::string(OLV_TEST_DATA) + "/" + name);
-    std::vector<json::Value> lines;
+    std::vector<std::string> lines;
     std::string line;
-    while (std::getline(file, line)) {
-        if (line.empty()) continue;
+    while (std::getline(file, line))
+        if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+// The JSON values of the lines of a file of the test data; a line that is
+// not JSON is a failure of the test that reads it.
+inline std::vector<json::Value> json_lines(const std::string& name) {
+    std::vector<json::Value> lines;
+    for (const std::string& line : data_lines(name)) {
         auto value = json::parse(line);
         if (!value) {
             ADD_FAILURE() << "not JSON: " << line;

@@ -201,11 +201,8 @@ std::optional<double> whole_number(const std::string& text) {
 }
 
 std::vector<CpythonCase> read_cases() {
-    std::ifstream in(std::string(OLV_TEST_DATA) + "/process_control_cases.txt");
     std::vector<CpythonCase> cases;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty()) continue;
+    for (const std::string& line : capability_test::data_lines("process_control_cases.txt")) {
         CpythonCase c;
         c.line = line;
         std::istringstream fields(line);

@@ -46,11 +46,8 @@ struct Case {
 };
 
 std::vector<Case> load_cases() {
-    std::ifstream file(std::string(OLV_TEST_DATA) + "/property_estimation_cases.txt");
     std::vector<Case> cases;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.empty()) continue;
+    for (const std::string& line : capability_test::data_lines("property_estimation_cases.txt")) {
         std::vector<std::string> fields = split(line, " | ");
         if (fields.size() != 4) continue;
         Case c{fields[0], fields[1], {}, {}, {}};

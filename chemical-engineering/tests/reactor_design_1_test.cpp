@@ -206,11 +206,9 @@ TEST(SolvedRequest, OutputsComeInTheDocumentedOrder) {
 // Cases computed in CPython with the same operations in the same order
 
 std::vector<ExactCase> read_fixture() {
-    std::ifstream in(std::string(OLV_TEST_DATA) + "/reactor_design_1_cases.txt");
     std::vector<ExactCase> cases;
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty()) cases.push_back(read_exact_case(line));
+    for (const std::string& line : capability_test::data_lines("reactor_design_1_cases.txt"))
+        cases.push_back(read_exact_case(line));
     return cases;
 }
 

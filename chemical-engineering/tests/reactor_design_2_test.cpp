@@ -67,10 +67,8 @@ struct TableCase {
 
 std::vector<TableCase> read_table() {
     std::vector<TableCase> cases;
-    std::ifstream in(std::string(OLV_TEST_DATA) + "/reactor_design_2_cases.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
+    for (const std::string& line : capability_test::data_lines("reactor_design_2_cases.txt")) {
+        if (line[0] == '#') continue;
         std::vector<std::string> fields = split(line, "|");
         if (fields.size() != 4) {
             ADD_FAILURE() << "bad line: " << line;

@@ -191,9 +191,7 @@ struct CaseFile {
 const CaseFile& case_file() {
     static const CaseFile file = [] {
         CaseFile out;
-        std::ifstream in(std::string(OLV_TEST_DATA) + "/reservoir_cases.txt");
-        std::string line;
-        while (std::getline(in, line)) {
+        for (const std::string& line : capability_test::data_lines("reservoir_cases.txt")) {
             std::stringstream words(line);
             std::string head;
             words >> head;
