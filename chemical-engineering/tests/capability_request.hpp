@@ -2,8 +2,9 @@
 // and plain numbers, solved on the model's stored package, and the answer's
 // values looked up by symbol; the checks every topic makes of its answers
 // (the documented values, the primary output, the refusal, the self-check,
-// the work limit in either run); and the runtime values the tests hand to
-// the bodies they call directly.
+// the work limit in either run); the runtime values the tests hand to the
+// bodies they call directly; and the test data's files, with the tables of
+// cases computed in CPython.
 #pragma once
 
 #include "engine.hpp"
@@ -273,70 +274,6 @@ inline void expect_residual_zero(std::string_view key, const engine::ProcedureAr
     EXPECT_EQ(outcome.as<engine::ProcedureOutcome::Solved>().residual, 0.0);
 }
 
-// A number written in C99 hexadecimal ("0x1.8p+1"), exact to the bit, or in
-// decimal.
-inline double hex_double(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
-
-// One line of a table of cases computed in CPython with the same operations
-// in the same order: "<key> <name>=<value> ... -> <output>=<value> ...".
-// Numbers are hexadecimal, a value with commas is a list of them, any other
-// value a text; the outputs come in the order the body gives them.
-struct ExactCase {
-    std::string line;
-    std::string key;
-    engine::ProcedureArgs args;
-    std::vector<std::pair<std::string, double>> outputs;
-};
-
-inline ExactCase read_exact_case(const std::string& line) {
-    using coerce::Arg;
-    ExactCase c;
-    c.line = line;
-    std::istringstream words(line);
-    words >> c.key;
-    std::string word;
-    bool outputs = false;
-    while (words >> word) {
-        if (word == "->") {
-            outputs = true;
-            continue;
-        }
-        const std::size_t eq = word.find('=');
-        const std::string name = word.substr(0, eq);
-        const std::string value = word.substr(eq + 1);
-        if (outputs) {
-            c.outputs.emplace_back(name, hex_double(value));
-        } else if (value.find(',') != std::string::npos) {
-            std::vector<double> entries;
-            std::istringstream parts(value);
-            std::string part;
-            while (std::getline(parts, part, ',')) entries.push_back(hex_double(part));
-            c.args.emplace(name, Arg(Arg::Vector{entries}));
-        } else if (value.starts_with("0x") || value.starts_with("-0x")) {
-            c.args.emplace(name, Arg(Arg::Number{hex_double(value)}));
-        } else {
-            c.args.emplace(name, Arg(Arg::Text{value}));
-        }
-    }
-    return c;
-}
-
-// The body, dispatched with the case's arguments, solves with residual zero
-// and gives exactly the case's outputs, in its order.
-inline void expect_exact_outputs(const ExactCase& c) {
-    SCOPED_TRACE(c.line);
-    engine::ProcedureOutcome outcome = dispatch(c.key, c.args);
-    ASSERT_TRUE(outcome.is<engine::ProcedureOutcome::Solved>());
-    const auto& solved = outcome.as<engine::ProcedureOutcome::Solved>();
-    EXPECT_EQ(solved.residual, 0.0);
-    ASSERT_EQ(solved.items.size(), c.outputs.size());
-    for (std::size_t i = 0; i < c.outputs.size(); ++i) {
-        EXPECT_EQ(solved.items[i].name, c.outputs[i].first);
-        ASSERT_TRUE(solved.items[i].value.is_number());
-        EXPECT_EQ(solved.items[i].value.as_double(), c.outputs[i].second) << c.outputs[i].first;
-    }
-}
-
 // ---------------------------------------------------------------------------
 // The runtime's work budget
 
@@ -404,7 +341,7 @@ inline std::string refusal_of(const py::PyResult& result) {
 }
 
 // ---------------------------------------------------------------------------
-// Reference tables
+// The test data's files
 
 // The lines of a file of the test data, without the empty ones; none when
 // the file is missing.
@@ -444,6 +381,70 @@ inline std::vector<std::string> split(std::string_view text, std::string_view se
         start = at + separator.size();
     }
     return parts;
+}
+
+// A number written in C99 hexadecimal ("0x1.8p+1"), exact to the bit, or in
+// decimal.
+inline double hex_double(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
+
+// One line of a table of cases computed in CPython with the same operations
+// in the same order: "<key> <name>=<value> ... -> <output>=<value> ...".
+// Numbers are hexadecimal, a value with commas is a list of them, any other
+// value a text; the outputs come in the order the body gives them.
+struct ExactCase {
+    std::string line;
+    std::string key;
+    engine::ProcedureArgs args;
+    std::vector<std::pair<std::string, double>> outputs;
+};
+
+inline ExactCase read_exact_case(const std::string& line) {
+    using coerce::Arg;
+    ExactCase c;
+    c.line = line;
+    std::istringstream words(line);
+    words >> c.key;
+    std::string word;
+    bool outputs = false;
+    while (words >> word) {
+        if (word == "->") {
+            outputs = true;
+            continue;
+        }
+        const std::size_t eq = word.find('=');
+        const std::string name = word.substr(0, eq);
+        const std::string value = word.substr(eq + 1);
+        if (outputs) {
+            c.outputs.emplace_back(name, hex_double(value));
+        } else if (value.find(',') != std::string::npos) {
+            std::vector<double> entries;
+            std::istringstream parts(value);
+            std::string part;
+            while (std::getline(parts, part, ',')) entries.push_back(hex_double(part));
+            c.args.emplace(name, Arg(Arg::Vector{entries}));
+        } else if (value.starts_with("0x") || value.starts_with("-0x")) {
+            c.args.emplace(name, Arg(Arg::Number{hex_double(value)}));
+        } else {
+            c.args.emplace(name, Arg(Arg::Text{value}));
+        }
+    }
+    return c;
+}
+
+// The body, dispatched with the case's arguments, solves with residual zero
+// and gives exactly the case's outputs, in its order.
+inline void expect_exact_outputs(const ExactCase& c) {
+    SCOPED_TRACE(c.line);
+    engine::ProcedureOutcome outcome = dispatch(c.key, c.args);
+    ASSERT_TRUE(outcome.is<engine::ProcedureOutcome::Solved>());
+    const auto& solved = outcome.as<engine::ProcedureOutcome::Solved>();
+    EXPECT_EQ(solved.residual, 0.0);
+    ASSERT_EQ(solved.items.size(), c.outputs.size());
+    for (std::size_t i = 0; i < c.outputs.size(); ++i) {
+        EXPECT_EQ(solved.items[i].name, c.outputs[i].first);
+        ASSERT_TRUE(solved.items[i].value.is_number());
+        EXPECT_EQ(solved.items[i].value.as_double(), c.outputs[i].second) << c.outputs[i].first;
+    }
 }
 
 } // namespace capability_test
