@@ -37,7 +37,6 @@ using capability_test::PrimaryCase;
 using capability_test::refusal_of;
 using capability_test::RefusalCase;
 using capability_test::Request;
-using capability_test::request_inputs;
 using capability_test::rows;
 using capability_test::solve;
 using capability_test::SolvedCase;

@@ -32,7 +32,6 @@ using capability_test::find_value;
 using capability_test::floats;
 using capability_test::In;
 using capability_test::RefusalCase;
-using capability_test::request_inputs;
 using capability_test::rows;
 using capability_test::solve;
 using engine::InputValue;

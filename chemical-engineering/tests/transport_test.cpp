@@ -34,7 +34,6 @@ using capability_test::In;
 using capability_test::refusal_of;
 using capability_test::solve;
 using capability_test::value_symbols;
-using engine::InputValue;
 
 const char* const ergun = "chemeng_ergun_pressure_drop";
 const char* const carman = "chemeng_carman_pressure_drop";
