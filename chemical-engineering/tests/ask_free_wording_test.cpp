@@ -10,6 +10,7 @@
 // doing so. A few questions ask for something the capability does not give
 // or use a word the reader does not read; they must not be answered.
 #include "ask.hpp"
+#include "capability_request.hpp"
 #include "engine.hpp"
 #include "lib.hpp"
 
@@ -31,21 +32,7 @@ struct FreeQuestion {
     bool reads = false;
 };
 
-std::vector<json::Value> fixture_lines() {
-    std::ifstream file(std::string(OLV_TEST_DATA) + "/ask_free_wording.jsonl");
-    std::vector<json::Value> lines;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.empty()) continue;
-        auto value = json::parse(line);
-        if (!value) {
-            ADD_FAILURE() << "not JSON: " << line;
-            continue;
-        }
-        lines.push_back(std::move(*value));
-    }
-    return lines;
-}
+std::vector<json::Value> fixture_lines() { return capability_test::json_lines("ask_free_wording.jsonl"); }
 
 bool same_value(const json::Value& a, const json::Value& b) {
     if (a.is_null() || b.is_null()) return a.is_null() && b.is_null();

@@ -22,26 +22,24 @@
 
 namespace {
 
-using capability_test::find_value;
+using capability_test::Dispatched;
+using capability_test::DocumentedCapability;
+using capability_test::expect_documented;
+using capability_test::expect_outputs;
+using capability_test::expect_primary;
+using capability_test::expect_refused;
+using capability_test::expect_residual_zero;
+using capability_test::floats;
 using capability_test::In;
+using capability_test::PrimaryCase;
+using capability_test::refusal_of;
+using capability_test::RefusalCase;
+using capability_test::Request;
+using capability_test::rows;
 using capability_test::solve;
-
-struct Out {
-    const char* symbol;
-    double value;
-};
-
-// Copies of a worked example with some inputs replaced or left out.
-std::vector<In> with(std::vector<In> inputs, const std::vector<In>& changes) {
-    for (const In& change : changes)
-        for (In& in : inputs)
-            if (std::string_view(in.symbol) == change.symbol) in.value = change.value;
-    return inputs;
-}
-std::vector<In> without(std::vector<In> inputs, std::string_view symbol) {
-    std::erase_if(inputs, [&](const In& in) { return symbol == in.symbol; });
-    return inputs;
-}
+using capability_test::SolvedCase;
+using capability_test::with;
+using capability_test::without;
 
 const char* const flame = "chemeng_adiabatic_flame_temperature";
 const char* const reactor = "chemeng_adiabatic_reactor_temperature";
@@ -93,13 +91,6 @@ std::vector<In> fire(const char* fuel, double excess_air, const char* T_in) {
 
 // ---------------------------------------------------------------------------
 // Solved requests
-
-struct SolvedCase {
-    const char* name;
-    const char* key;
-    std::vector<In> inputs;
-    std::vector<Out> outputs;
-};
 
 const SolvedCase solved_cases[] = {
     // Sensible heat
@@ -167,29 +158,14 @@ class SolvedRequest : public testing::TestWithParam<SolvedCase> {};
 
 TEST_P(SolvedRequest, AnswersWithTheDocumentedValues) {
     const SolvedCase& c = GetParam();
-    engine::Answer answer = solve(c.key, c.inputs);
-    ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
-    for (const Out& out : c.outputs) {
-        SCOPED_TRACE(out.symbol);
-        const engine::ValueEntry* entry = find_value(answer, out.symbol);
-        ASSERT_NE(entry, nullptr);
-        ASSERT_TRUE(entry->value.is_number());
-        EXPECT_EQ(entry->value.as_double(), out.value);
-    }
+    expect_outputs(solve(c.key, c.inputs), c.outputs);
 }
 
 INSTANTIATE_TEST_SUITE_P(EnergyBalances, SolvedRequest, testing::ValuesIn(solved_cases),
                          param_names::label<&SolvedCase::name>);
 
 TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
-    struct Case {
-        const char* key;
-        std::vector<In> inputs;
-        const char* primary;
-        double value;
-        const char* unit;
-    };
-    const Case cases[] = {
+    const PrimaryCase cases[] = {
         {flame, fire("CH4", 0.0, "300 K"), "T_ad", 2326.32176453, "K"},
         {reactor, reactor_example, "T_out", 932.348285267, "K"},
         {coil, coil_example, "T", 312.732212458, "K"},
@@ -198,25 +174,13 @@ TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
         {kirchhoff, kirchhoff_example, "dH", -105497.164754, "J/mol"},
         {sensible, sensible_example, "Q", 59600.0, "J"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        engine::Answer answer = solve(c.key, c.inputs);
-        ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
-        EXPECT_EQ(answer.solved_for, c.primary);
-        ASSERT_TRUE(answer.value.has_value());
-        EXPECT_EQ(*answer.value, c.value);
-        EXPECT_EQ(answer.unit.value_or("?"), c.unit);
-    }
+    for (const PrimaryCase& c : cases) expect_primary(c);
 }
 
 // The two runs of every worked example agree to the last bit.
 TEST(SelfCheck, WorkedExamplesHaveResidualZero) {
     using coerce::Arg;
-    struct Case {
-        const char* key;
-        engine::ProcedureArgs args;
-    };
-    const Case cases[] = {
+    const Dispatched cases[] = {
         {flame, {{"fuel", Arg::Text{"CH4"}}, {"excess_air", Arg::Number{0}}, {"T_in", Arg::Number{300}}}},
         {reactor, {{"n0", Arg::Vector{{1, 2, 0}}}, {"nu", Arg::Vector{{-1, -1, 1}}},
                    {"cp", Arg::Matrix{{{30, 0.01}, {29, 0.004}, {45, 0.02}}}}, {"dH", Arg::Number{-60000}},
@@ -237,24 +201,16 @@ TEST(SelfCheck, WorkedExamplesHaveResidualZero) {
         {sensible, {{"n", Arg::Number{10}}, {"a", Arg::Number{29}}, {"b", Arg::Number{0.002}},
                     {"T1", Arg::Number{300}}, {"T2", Arg::Number{500}}}},
     };
-    for (const Case& c : cases) {
+    for (const Dispatched& c : cases) {
         SCOPED_TRACE(c.key);
-        engine::ProcedureOutcome outcome = lib::model().dispatch(c.key, c.args);
-        ASSERT_TRUE(outcome.is<engine::ProcedureOutcome::Solved>());
-        EXPECT_EQ(outcome.as<engine::ProcedureOutcome::Solved>().residual, 0.0);
+        expect_residual_zero(c.key, c.args);
     }
 }
 
 // ---------------------------------------------------------------------------
 // Refusals, in the order the checks are made
 
-struct RefusalCase {
-    const char* name;
-    const char* key;
-    std::vector<In> inputs;
-    const char* message;  // the whole answer message
-};
-
+// The message of each case is the whole answer message.
 #define SENSIBLE "Sensible heat with a polynomial heat capacity: "
 #define KIRCHHOFF "Heat of reaction at another temperature (Kirchhoff): "
 #define REACTOR "Adiabatic reactor outlet temperature: "
@@ -343,9 +299,7 @@ class Refusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusal, IsAnInvalidInputWithTheDocumentedMessage) {
     const RefusalCase& c = GetParam();
-    engine::Answer answer = solve(c.key, c.inputs);
-    EXPECT_EQ(answer.outcome, "INVALID_INPUT") << answer.message;
-    EXPECT_EQ(answer.message, c.message);
+    expect_refused(solve(c.key, c.inputs), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(EnergyBalances, Refusal, testing::ValuesIn(refusal_cases),
@@ -370,63 +324,22 @@ TEST(Refusal, FourthPowerBeyondTheDoubleRangeNamesTheInput) {
     EXPECT_NE(kirchhoff_huge.message.find(": T='1.2e77 K' is too large: "), std::string::npos) << kirchhoff_huge.message;
 }
 
-class WorkLimit : public testing::Test {
-protected:
-    void SetUp() override { saved_ = py::work_budget(); }
-    void TearDown() override { py::work_budget() = saved_; }
-    static void limit_to(std::uint64_t steps) { py::work_budget() = py::WorkBudget{0, steps, false}; }
-
-private:
-    py::WorkBudget saved_;
-};
+using WorkLimit = capability_test::WorkLimit;
 
 TEST_F(WorkLimit, ExhaustedInEitherRunIsAnInternalError) {
-    struct Case {
-        const char* key;
-        std::vector<In> inputs;
-    };
-    const Case cases[] = {
+    const Request cases[] = {
         {flame, fire("CH4", 0.0, "300 K")}, {reactor, reactor_example},    {coil, coil_example},
         {heating_T, temperature_example},  {heating_t, time_example},     {kirchhoff, kirchhoff_example},
         {sensible, sensible_example},
     };
-    for (const Case& c : cases) {
+    for (const Request& c : cases) {
         SCOPED_TRACE(c.key);
-        limit_to(std::numeric_limits<std::uint64_t>::max());
-        ASSERT_EQ(solve(c.key, c.inputs).outcome, "SOLVED");
-        const std::uint64_t both_runs = py::work_budget().steps;
-        ASSERT_GT(both_runs, 2u);
-
-        limit_to(1);
-        EXPECT_EQ(solve(c.key, c.inputs).outcome, "INTERNAL_ERROR");
-        limit_to(both_runs - 1);
-        engine::Answer second = solve(c.key, c.inputs);
-        EXPECT_EQ(second.outcome, "INTERNAL_ERROR") << second.message;
-        limit_to(both_runs);
-        EXPECT_EQ(solve(c.key, c.inputs).outcome, "SOLVED");
+        expect_either_run_can_run_out([&] { return solve(c.key, c.inputs); });
     }
 }
 
 // ---------------------------------------------------------------------------
 // Helpers and bodies called directly
-
-py::Value floats(std::initializer_list<double> values) {
-    std::vector<py::Value> items;
-    for (double v : values) items.push_back(py::real(v));
-    return py::new_list(std::move(items));
-}
-
-py::Value rows(std::initializer_list<std::initializer_list<double>> values) {
-    std::vector<py::Value> items;
-    for (auto row : values) items.push_back(floats(row));
-    return py::new_list(std::move(items));
-}
-
-std::string refusal_of(const py::PyResult& result) {
-    if (result) return "no refusal: " + py::repr_text(*result);
-    if (result.error().kind != py::ErrorKind::Value) return "not a refusal: " + result.error().debug_text();
-    return result.error().message;
-}
 
 double as_double(const py::PyResult& result) {
     EXPECT_TRUE(result.has_value()) << refusal_of(result);
@@ -666,13 +579,7 @@ TEST(DirectCall, LimitsOfTheAcceptedRanges) {
 // The stored documents
 
 TEST(Documents, HoldTheSevenCapabilitiesWithTheirForms) {
-    const pack::Package& package = lib::model();
-    struct Case {
-        const char* key;
-        const char* name;
-        std::size_t questions;
-    };
-    const Case cases[] = {
+    const DocumentedCapability cases[] = {
         {flame, "Adiabatic flame temperature (complete combustion, NASA polynomials)", 6},
         {reactor, "Adiabatic reactor outlet temperature", 4},
         {coil, "Batch cooling (or heating) with a non-isothermal coolant in a coil", 4},
@@ -681,15 +588,7 @@ TEST(Documents, HoldTheSevenCapabilitiesWithTheirForms) {
         {kirchhoff, "Heat of reaction at another temperature (Kirchhoff)", 4},
         {sensible, "Sensible heat with a polynomial heat capacity", 5},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        const pack::Procedure* procedure = nullptr;
-        for (const pack::Procedure& p : package.procedures)
-            if (p.key == c.key) procedure = &p;
-        ASSERT_NE(procedure, nullptr);
-        EXPECT_EQ(procedure->name, c.name);
-        EXPECT_EQ(procedure->questions.size(), c.questions);
-    }
+    for (const DocumentedCapability& c : cases) expect_documented(c);
 }
 
 // Every solved form and every variant of it is answered, except the variant
@@ -703,10 +602,7 @@ TEST(Documents, SolvedFormsAndTheirChecksAreAnswered) {
         if (key == nullptr || std::find(keys.begin(), keys.end(), key->as_string()) == keys.end()) continue;
         ++forms;
         auto answer_of = [&](const json::Value& inputs) {
-            engine::InputPairs pairs;
-            for (const auto& [symbol, value] : inputs.members())
-                pairs.emplace_back(symbol, engine::input_value_from_json(value));
-            return engine::solve(package, key->as_string(), pairs, std::nullopt);
+            return engine::solve(package, key->as_string(), capability_test::form_inputs(inputs), std::nullopt);
         };
         engine::Answer answer = answer_of(form["inputs"]);
         EXPECT_EQ(answer.outcome, "SOLVED") << form["q"].as_string() << ": " << answer.message;

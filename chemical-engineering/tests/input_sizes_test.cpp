@@ -39,12 +39,10 @@ TEST_P(InputSizes, AreRefusedNamingTheInput) {
     const Sized& c = GetParam();
     const engine::InputPairs inputs = example_with(c.key, c.symbol, c.value);
     ASSERT_FALSE(inputs.empty()) << "no solved worked example of " << c.key;
-    const engine::Answer answer = capability_test::solve(c.key, inputs);
-    EXPECT_EQ(answer.outcome, "INVALID_INPUT") << answer.message;
-    EXPECT_TRUE(answer.message.ends_with(std::string(": ") + c.message +
-                                         ": with it, a result lies beyond the numbers this program can represent "
-                                         "(about 1e-308 to 1e308 in size)."))
-        << answer.message;
+    capability_test::expect_refused_ending(capability_test::solve(c.key, inputs),
+                                           std::string(c.message) +
+                                               ": with it, a result lies beyond the numbers this program can "
+                                               "represent (about 1e-308 to 1e308 in size)");
 }
 
 INSTANTIATE_TEST_SUITE_P(

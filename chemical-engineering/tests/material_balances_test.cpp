@@ -22,50 +22,28 @@
 
 namespace {
 
-using capability_test::In;
 using capability_test::describe;
-using capability_test::find_value;
-using capability_test::request_inputs;
+using capability_test::Dispatched;
+using capability_test::expect_outputs;
+using capability_test::expect_primary;
+using capability_test::expect_refused;
+using capability_test::expect_residual_zero;
+using capability_test::floats;
+using capability_test::In;
+using capability_test::list;
+using capability_test::num;
+using capability_test::Out;
+using capability_test::PrimaryCase;
+using capability_test::refusal_of;
+using capability_test::RefusalCase;
+using capability_test::Request;
+using capability_test::rows;
 using capability_test::solve;
+using capability_test::SolvedCase;
 using engine::InputValue;
-
-// An expected output: a number or a list of numbers, compared exactly with
-// the rounded value the capability reports.
-struct Out {
-    const char* symbol;
-    std::vector<double> values;  // one element for a number
-    bool is_list = false;
-};
-
-Out num(const char* symbol, double v) { return {symbol, {v}, false}; }
-Out list(const char* symbol, std::vector<double> v) { return {symbol, std::move(v), true}; }
-
-void expect_outputs(const engine::Answer& answer, const std::vector<Out>& expected) {
-    ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
-    for (const Out& out : expected) {
-        SCOPED_TRACE(out.symbol);
-        const engine::ValueEntry* entry = find_value(answer, out.symbol);
-        ASSERT_NE(entry, nullptr);
-        if (!out.is_list) {
-            ASSERT_TRUE(entry->value.is_number());
-            EXPECT_EQ(entry->value.as_double(), out.values[0]);
-            continue;
-        }
-        ASSERT_TRUE(entry->value.is_array());
-        ASSERT_EQ(entry->value.size(), out.values.size());
-        for (std::size_t i = 0; i < out.values.size(); ++i) EXPECT_EQ(entry->value.at(i).as_double(), out.values[i]);
-    }
-}
 
 // ---------------------------------------------------------------------------
 // Solved requests
-
-struct SolvedCase {
-    const char* name;
-    const char* key;
-    std::vector<In> inputs;
-    std::vector<Out> outputs;
-};
 
 const char* const mixing = "chemeng_unsteady_mixing_tank";
 const char* const variable = "chemeng_variable_volume_tank";
@@ -205,22 +183,14 @@ class SolvedRequest : public testing::TestWithParam<SolvedCase> {};
 
 TEST_P(SolvedRequest, AnswersWithTheDocumentedValues) {
     const SolvedCase& c = GetParam();
-    engine::Answer answer = solve(c.key, c.inputs);
-    expect_outputs(answer, c.outputs);
+    expect_outputs(solve(c.key, c.inputs), c.outputs);
 }
 
 INSTANTIATE_TEST_SUITE_P(MaterialBalances, SolvedRequest, testing::ValuesIn(solved_cases),
                          param_names::label<&SolvedCase::name>);
 
 TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
-    struct Case {
-        const char* key;
-        std::vector<In> inputs;
-        const char* primary;
-        double value;
-        const char* unit;
-    };
-    const Case cases[] = {
+    const PrimaryCase cases[] = {
         {mixing, mixing_example, "C", 316.060279414, "mol/m^3"},
         {variable, variable_example, "C", 750.0, "mol/m^3"},
         {recycle, recycle_example, "R", 221.538461538, "mol/s"},
@@ -229,25 +199,13 @@ TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
         {mole, mole_example, "MW_mean", 0.0230631731826, "kg/mol"},
         {combustion, combustion_example, "y_CO2_dry", 0.0958904109589, ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        engine::Answer answer = solve(c.key, c.inputs);
-        ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
-        EXPECT_EQ(answer.solved_for, c.primary);
-        ASSERT_TRUE(answer.value.has_value());
-        EXPECT_EQ(*answer.value, c.value);
-        EXPECT_EQ(answer.unit.value_or("?"), c.unit);
-    }
+    for (const PrimaryCase& c : cases) expect_primary(c);
 }
 
 // The two runs of every worked example agree exactly.
 TEST(SelfCheck, WorkedExamplesHaveResidualZero) {
-    struct Case {
-        const char* key;
-        engine::ProcedureArgs args;
-    };
     using coerce::Arg;
-    const Case cases[] = {
+    const Dispatched cases[] = {
         {mixing, {{"V", Arg::Number{10}}, {"q", Arg::Number{0.01}}, {"C_in", Arg::Number{500}}, {"C0", Arg::Number{0}},
                   {"t", Arg::Number{1000}}}},
         {variable, {{"V0", Arg::Number{1}}, {"q_in", Arg::Number{0.002}}, {"q_out", Arg::Number{0.001}},
@@ -258,24 +216,16 @@ TEST(SelfCheck, WorkedExamplesHaveResidualZero) {
         {mole, {{"w", Arg::Vector{{0.5, 0.5}}}, {"MW", Arg::Vector{{32.042, 18.015}}}}},
         {combustion, {{"fuel", Arg::Text{"CH4"}}, {"excess_air", Arg::Number{0.2}}}},
     };
-    for (const Case& c : cases) {
+    for (const Dispatched& c : cases) {
         SCOPED_TRACE(c.key);
-        engine::ProcedureOutcome outcome = lib::model().dispatch(c.key, c.args);
-        ASSERT_TRUE(outcome.is<engine::ProcedureOutcome::Solved>());
-        EXPECT_EQ(outcome.as<engine::ProcedureOutcome::Solved>().residual, 0.0);
+        expect_residual_zero(c.key, c.args);
     }
 }
 
 // ---------------------------------------------------------------------------
 // Refusals
 
-struct RefusalCase {
-    const char* name;
-    const char* key;
-    std::vector<In> inputs;
-    const char* message;  // the whole answer message
-};
-
+// The message of each case is the whole answer message.
 const RefusalCase refusal_cases[] = {
     // Unsteady tanks
     {"mixing tank without flow", mixing,
@@ -420,9 +370,7 @@ class Refusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusal, IsAnInvalidInputWithTheDocumentedMessage) {
     const RefusalCase& c = GetParam();
-    engine::Answer answer = solve(c.key, c.inputs);
-    EXPECT_EQ(answer.outcome, "INVALID_INPUT") << describe(answer);
-    EXPECT_EQ(answer.message, c.message);
+    expect_refused(solve(c.key, c.inputs), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(MaterialBalances, Refusal, testing::ValuesIn(refusal_cases),
@@ -431,69 +379,23 @@ INSTANTIATE_TEST_SUITE_P(MaterialBalances, Refusal, testing::ValuesIn(refusal_ca
 // ---------------------------------------------------------------------------
 // Internal errors: the runtime's work budget running out
 
-class WorkLimit : public testing::Test {
-protected:
-    void SetUp() override { saved_ = py::work_budget(); }
-    void TearDown() override { py::work_budget() = saved_; }
-    static void limit_to(std::uint64_t steps) { py::work_budget() = py::WorkBudget{0, steps, false}; }
-
-private:
-    py::WorkBudget saved_;
-};
+using WorkLimit = capability_test::WorkLimit;
 
 TEST_F(WorkLimit, ExhaustedInEitherRunIsAnInternalError) {
-    struct Case {
-        const char* key;
-        std::vector<In> inputs;
-    };
-    const Case cases[] = {
+    const Request cases[] = {
         {mixing, mixing_example},       {variable, variable_example}, {recycle, recycle_example},
         {separator, separator_example}, {blending, blending_example}, {mole, mole_example},
         {combustion, combustion_example},
     };
-    for (const Case& c : cases) {
+    for (const Request& c : cases) {
         SCOPED_TRACE(c.key);
-        limit_to(std::numeric_limits<std::uint64_t>::max());
-        ASSERT_EQ(solve(c.key, c.inputs).outcome, "SOLVED");
-        const std::uint64_t both_runs = py::work_budget().steps;
-        ASSERT_GT(both_runs, 2u);
-
-        // The first run fails: the body's error reaches the driver.
-        limit_to(1);
-        engine::Answer first = solve(c.key, c.inputs);
-        EXPECT_EQ(first.outcome, "INTERNAL_ERROR") << first.message;
-
-        // The first run passes and the self-check fails.
-        limit_to(both_runs - 1);
-        engine::Answer second = solve(c.key, c.inputs);
-        EXPECT_EQ(second.outcome, "INTERNAL_ERROR") << second.message;
-        EXPECT_TRUE(second.values.empty());
-
-        limit_to(both_runs);
-        EXPECT_EQ(solve(c.key, c.inputs).outcome, "SOLVED");
+        // The answer whose self-check ran out carries no values.
+        EXPECT_TRUE(expect_either_run_can_run_out([&] { return solve(c.key, c.inputs); }).values.empty());
     }
 }
 
 // ---------------------------------------------------------------------------
 // Bodies called directly, with values no engine request produces
-
-py::Value floats(std::initializer_list<double> values) {
-    std::vector<py::Value> items;
-    for (double v : values) items.push_back(py::real(v));
-    return py::new_list(std::move(items));
-}
-
-py::Value rows(std::initializer_list<std::initializer_list<double>> values) {
-    std::vector<py::Value> items;
-    for (auto row : values) items.push_back(floats(row));
-    return py::new_list(std::move(items));
-}
-
-std::string refusal_of(const py::PyResult& result) {
-    if (result) return "no refusal: " + py::repr_text(*result);
-    if (result.error().kind != py::ErrorKind::Value) return "not a refusal: " + result.error().debug_text();
-    return result.error().message;
-}
 
 TEST(LinearSolver, SolvesWithPartialPivoting) {
     struct Case {

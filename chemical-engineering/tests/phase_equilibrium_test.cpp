@@ -25,9 +25,14 @@
 
 namespace {
 
-using capability_test::In;
+using capability_test::Dispatched;
+using capability_test::expect_refused_ending;
+using capability_test::expect_residual_zero;
 using capability_test::find_value;
-using capability_test::request_inputs;
+using capability_test::floats;
+using capability_test::In;
+using capability_test::RefusalCase;
+using capability_test::rows;
 using capability_test::solve;
 using engine::InputValue;
 
@@ -192,11 +197,7 @@ TEST(Consistency, ExcessGibbsEnergyIsTheMeanLogActivity) {
 TEST(SelfCheck, WorkedExamplesHaveResidualZero) {
     using coerce::Arg;
     const Arg::Matrix ant{{{6.90565, 1211.033, 220.79}, {6.95464, 1344.8, 219.482}}};
-    struct Case {
-        const char* key;
-        engine::ProcedureArgs args;
-    };
-    const Case cases[] = {
+    const Dispatched cases[] = {
         {"chemeng_raoult_bubble_temperature",
          {{"x", Arg::Vector{{0.4, 0.6}}}, {"ant", ant}, {"units", Arg::Text{"mmHg_degC"}},
           {"base", Arg::Text{"log10"}}, {"P", Arg::Number{101325}}}},
@@ -211,23 +212,17 @@ TEST(SelfCheck, WorkedExamplesHaveResidualZero) {
          {{"x", Arg::Vector{{0.3, 0.7}}}, {"r", Arg::Vector{{2.1055, 0.92}}}, {"q", Arg::Vector{{1.972, 1.4}}},
           {"tau", Arg::Matrix{{{1.0, 0.9}, {1.1, 1.0}}}}}},
     };
-    for (const Case& c : cases) {
+    for (const Dispatched& c : cases) {
         SCOPED_TRACE(c.key);
-        engine::ProcedureOutcome outcome = lib::model().dispatch(c.key, c.args);
-        ASSERT_TRUE(outcome.is<engine::ProcedureOutcome::Solved>());
-        EXPECT_EQ(outcome.as<engine::ProcedureOutcome::Solved>().residual, 0.0);
+        expect_residual_zero(c.key, c.args);
     }
 }
 
 // ---------------------------------------------------------------------------
 // Refusals through requests, first failing check first
 
-struct RefusalCase {
-    const char* name;
-    const char* key;
-    std::vector<In> inputs;
-    const char* message;  // the procedure's refusal, without the capability name
-};
+// The message of each case is the procedure's refusal, without the
+// capability's name the engine puts before it.
 
 std::vector<In> antoine(double A, double B, double C, const char* units, const char* base, In last) {
     return {{"A", A}, {"B", B}, {"C", C}, {"units", units}, {"base", base}, last};
@@ -386,13 +381,7 @@ class Refusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusal, IsAnInvalidInputWithTheDocumentedMessage) {
     const RefusalCase& c = GetParam();
-    const engine::Answer answer = solve(c.key, c.inputs);
-    EXPECT_EQ(answer.outcome, "INVALID_INPUT") << answer.message;
-    // The engine shows "<capability name>: <refusal>."
-    const std::string expected = std::string(": ") + c.message + ".";
-    EXPECT_TRUE(answer.message.size() >= expected.size() &&
-                answer.message.compare(answer.message.size() - expected.size(), expected.size(), expected) == 0)
-        << answer.message;
+    expect_refused_ending(solve(c.key, c.inputs), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(PhaseEquilibrium, Refusal, testing::ValuesIn(refusal_cases),
@@ -426,18 +415,6 @@ TEST(InternalError, WorkLimitInEitherRun) {
 
 // ---------------------------------------------------------------------------
 // Helpers called directly
-
-py::Value floats(std::initializer_list<double> values) {
-    std::vector<py::Value> items;
-    for (double v : values) items.push_back(py::real(v));
-    return py::new_list(std::move(items));
-}
-
-py::Value rows(std::initializer_list<std::initializer_list<double>> values) {
-    std::vector<py::Value> items;
-    for (auto row : values) items.push_back(floats(row));
-    return py::new_list(std::move(items));
-}
 
 std::string refusal_of(const py::PyResult& result) {
     if (result) return "accepted";

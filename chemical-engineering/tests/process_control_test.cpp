@@ -28,9 +28,14 @@
 
 namespace {
 
+using capability_test::expect_outputs;
+using capability_test::expect_refused_ending;
 using capability_test::find_value;
+using capability_test::floats;
 using capability_test::In;
+using capability_test::refusal_of;
 using capability_test::solve;
+using capability_test::with;
 using engine::InputValue;
 using py::Value;
 
@@ -60,43 +65,17 @@ double round12(double x) {
     return y + 0.0;
 }
 
-std::vector<Value> floats(std::initializer_list<double> xs) {
-    std::vector<Value> out;
-    for (double x : xs) out.push_back(py::real(x));
-    return out;
-}
-Value list(std::initializer_list<double> xs) { return py::new_list(floats(xs)); }
-
-// The message of a refusal (kind Value), or a description of anything else.
-std::string refusal(const py::PyResult& result) {
-    if (result) return "no refusal: " + py::repr_text(*result);
-    if (result.error().kind != py::ErrorKind::Value)
-        return std::string("not a refusal: ") + py::error_kind_name(result.error().kind);
-    return result.error().message;
-}
 
 // ---------------------------------------------------------------------------
 // The worked examples and documented values
 
-struct Documented {
-    const char* name;
-    const char* key;
-    std::vector<In> inputs;
-    std::vector<std::pair<const char*, double>> outputs;
-};
+using Documented = capability_test::SolvedCase;
 
 class DocumentedValues : public testing::TestWithParam<Documented> {};
 
 TEST_P(DocumentedValues, SolveToTheStatedNumbers) {
     const Documented& c = GetParam();
-    engine::Answer answer = solve(c.key, c.inputs);
-    ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
-    for (const auto& [symbol, expected] : c.outputs) {
-        SCOPED_TRACE(symbol);
-        const json::Value* v = value_of(answer, symbol);
-        ASSERT_NE(v, nullptr);
-        EXPECT_EQ(v->as_double(), expected);
-    }
+    expect_outputs(solve(c.key, c.inputs), c.outputs);
 }
 
 const double pu_unit_lags = 2.0 * 3.141592653589793 / (std::sqrt(3.0) / 60.0);
@@ -222,11 +201,8 @@ std::optional<double> whole_number(const std::string& text) {
 }
 
 std::vector<CpythonCase> read_cases() {
-    std::ifstream in(std::string(OLV_TEST_DATA) + "/process_control_cases.txt");
     std::vector<CpythonCase> cases;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty()) continue;
+    for (const std::string& line : capability_test::data_lines("process_control_cases.txt")) {
         CpythonCase c;
         c.line = line;
         std::istringstream fields(line);
@@ -291,30 +267,18 @@ TEST(ProcessControl, CasesComputedInCpython) {
 // ---------------------------------------------------------------------------
 // Refusals through the engine
 
-struct Refusal {
-    const char* name;
-    const char* key;
-    std::vector<In> inputs;
-    const char* message;
-};
+// The message of each case is the procedure's refusal, without the
+// capability's name the engine puts before it.
+using Refusal = capability_test::RefusalCase;
 
 class Refusals : public testing::TestWithParam<Refusal> {};
 
 TEST_P(Refusals, AreInvalidInputWithTheMessage) {
     const Refusal& c = GetParam();
-    engine::Answer answer = solve(c.key, c.inputs);
-    // The engine puts the capability's name before the procedure's refusal.
-    EXPECT_EQ(answer.outcome, "INVALID_INPUT") << answer.message;
-    EXPECT_TRUE(answer.message.ends_with(std::string(": ") + c.message + ".")) << answer.message;
+    expect_refused_ending(solve(c.key, c.inputs), c.message);
 }
 
 const std::vector<In> zn_example = {{"K", 2.0}, {"taus", "[1.0, 1.0, 1.0]"}, {"t_unit", "min"}, {"controller", "PID"}};
-
-std::vector<In> with(std::vector<In> inputs, const In& changed) {
-    for (In& in : inputs)
-        if (std::string_view(in.symbol) == changed.symbol) in.value = changed.value;
-    return inputs;
-}
 
 const std::vector<In> lag_example = {{"K", 2.0}, {"taus", "[10.0]"}, {"t_unit", "s"}, {"w", "0.1 rad/s"}};
 const std::vector<In> fopdt_example = {{"K", 2.0}, {"tau", "300 s"}, {"theta", "60 s"}, {"M", 5.0}, {"t", "360 s"}};
@@ -338,35 +302,35 @@ const char* const no_interior = "the data do not determine a time constant (no i
 INSTANTIATE_TEST_SUITE_P(
     ProcessControl, Refusals,
     testing::Values(
-        Refusal{"ZnZeroGain", zn, with(zn_example, {"K", 0.0}), "the process gain must be positive"},
-        Refusal{"ZnNegativeGain", zn, with(zn_example, {"K", -2.0}), "the process gain must be positive"},
-        Refusal{"ZnZeroLag", zn, with(zn_example, {"taus", "[1.0, 0.0, 1.0]"}),
+        Refusal{"ZnZeroGain", zn, with(zn_example, {{"K", 0.0}}), "the process gain must be positive"},
+        Refusal{"ZnNegativeGain", zn, with(zn_example, {{"K", -2.0}}), "the process gain must be positive"},
+        Refusal{"ZnZeroLag", zn, with(zn_example, {{"taus", "[1.0, 0.0, 1.0]"}}),
                 "the time constants must be a positive number"},
-        Refusal{"LagZeroGain", lag, with(lag_example, {"K", 0.0}), "the process gain must be positive"},
-        Refusal{"LagNegativeLag", lag, with(lag_example, {"taus", "[-10.0]"}),
+        Refusal{"LagZeroGain", lag, with(lag_example, {{"K", 0.0}}), "the process gain must be positive"},
+        Refusal{"LagNegativeLag", lag, with(lag_example, {{"taus", "[-10.0]"}}),
                 "the time constants and the frequency must be a positive number"},
-        Refusal{"LagZeroFrequency", lag, with(lag_example, {"w", "0 rad/s"}),
+        Refusal{"LagZeroFrequency", lag, with(lag_example, {{"w", "0 rad/s"}}),
                 "the time constants and the frequency must be a positive number"},
-        Refusal{"FopdtZeroTau", fopdt, with(fopdt_example, {"tau", "0 s"}), "tau must be a positive number"},
-        Refusal{"FopdtNegativeTheta", fopdt, with(fopdt_example, {"theta", "-1 s"}),
+        Refusal{"FopdtZeroTau", fopdt, with(fopdt_example, {{"tau", "0 s"}}), "tau must be a positive number"},
+        Refusal{"FopdtNegativeTheta", fopdt, with(fopdt_example, {{"theta", "-1 s"}}),
                 "theta and t must be zero or positive"},
-        Refusal{"FopdtNegativeTime", fopdt, with(fopdt_example, {"t", "-1 s"}), "theta and t must be zero or positive"},
-        Refusal{"PiOppositeGains", pi_margins, with(pi_example, {"Kc", -1.0}), "the loop gain must be positive"},
-        Refusal{"PiZeroGain", pi_margins, with(pi_example, {"Kc", 0.0}), "the loop gain must be positive"},
-        Refusal{"PiZeroIntegralTime", pi_margins, with(pi_example, {"tauI", "0 s"}),
+        Refusal{"FopdtNegativeTime", fopdt, with(fopdt_example, {{"t", "-1 s"}}), "theta and t must be zero or positive"},
+        Refusal{"PiOppositeGains", pi_margins, with(pi_example, {{"Kc", -1.0}}), "the loop gain must be positive"},
+        Refusal{"PiZeroGain", pi_margins, with(pi_example, {{"Kc", 0.0}}), "the loop gain must be positive"},
+        Refusal{"PiZeroIntegralTime", pi_margins, with(pi_example, {{"tauI", "0 s"}}),
                 "tauI and the time constants must be a positive number"},
-        Refusal{"PiNegativeLag", pi_margins, with(pi_example, {"taus", "[1.0, -1.0, 1.0]"}),
+        Refusal{"PiNegativeLag", pi_margins, with(pi_example, {{"taus", "[1.0, -1.0, 1.0]"}}),
                 "tauI and the time constants must be a positive number"},
-        Refusal{"PiGainBelowOneEverywhere", pi_margins, with(with(pi_example, {"Kc", 1e-7}), {"K", 1.0}),
+        Refusal{"PiGainBelowOneEverywhere", pi_margins, with(with(pi_example, {{"Kc", 1e-7}}), {{"K", 1.0}}),
                 "no root in the interval"},
-        Refusal{"PidZeroIntegralTime", pid, with(pid_example, {"tauI", "0 s"}), "tauI and dt must be a positive number"},
-        Refusal{"PidZeroInterval", pid, with(with(pid_example, {"dt", "0 s"}), {"tauD", "-1 s"}),
+        Refusal{"PidZeroIntegralTime", pid, with(pid_example, {{"tauI", "0 s"}}), "tauI and dt must be a positive number"},
+        Refusal{"PidZeroInterval", pid, with(with(pid_example, {{"dt", "0 s"}}), {{"tauD", "-1 s"}}),
                 "tauI and dt must be a positive number"},
-        Refusal{"PidNegativeDerivativeTime", pid, with(pid_example, {"tauD", "-1 s"}),
+        Refusal{"PidNegativeDerivativeTime", pid, with(pid_example, {{"tauD", "-1 s"}}),
                 "tauD must be zero or positive"},
-        Refusal{"OffsetZeroGain", p_offset, with(offset_example, {"Kc", 0.0}),
+        Refusal{"OffsetZeroGain", p_offset, with(offset_example, {{"Kc", 0.0}}),
                 "the loop gain Kc K must be positive (negative feedback)"},
-        Refusal{"OffsetZeroLag", p_offset, with(offset_example, {"taus", "[5.0, 0.0]"}),
+        Refusal{"OffsetZeroLag", p_offset, with(offset_example, {{"taus", "[5.0, 0.0]"}}),
                 "the time constants must be a positive number"},
         Refusal{"OffsetUnstable", p_offset, {{"Kc", 20.0}, {"K", 2.0}, {"taus", "[10, 10, 10]"}, {"t_unit", "s"}},
                 unstable},
@@ -376,25 +340,25 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"Kc", 4.0}, {"K", 2.0}, {"taus", "[10, 10, 10]"}, {"t_unit", "min"}}, marginal},
         Refusal{"OffsetMarginalHours", p_offset, {{"Kc", 4.0}, {"K", 2.0}, {"taus", "[10, 10, 10]"}, {"t_unit", "h"}},
                 marginal},
-        Refusal{"OffsetOverflowingGain", p_offset, with(with(offset_example, {"Kc", 1e200}), {"K", 1e200}), marginal},
-        Refusal{"FitUnequalLengths", step_fit, with(fit_example, {"t", "[0, 1, 2, 3, 4, 5, 6, 8, 10, 12, 15]"}),
+        Refusal{"OffsetOverflowingGain", p_offset, with(with(offset_example, {{"Kc", 1e200}}), {{"K", 1e200}}), marginal},
+        Refusal{"FitUnequalLengths", step_fit, with(fit_example, {{"t", "[0, 1, 2, 3, 4, 5, 6, 8, 10, 12, 15]"}}),
                 "t and y need the same number of points (at least 4)"},
-        Refusal{"FitZeroStep", step_fit, with(fit_example, {"M", 0.0}), "the step size M must not be zero"},
-        Refusal{"FitNegativeZeroStep", step_fit, with(fit_example, {"M", -0.0}), "the step size M must not be zero"},
-        Refusal{"FitNegativeDeadTime", step_fit, with(fit_example, {"theta", "-1 s"}),
+        Refusal{"FitZeroStep", step_fit, with(fit_example, {{"M", 0.0}}), "the step size M must not be zero"},
+        Refusal{"FitNegativeZeroStep", step_fit, with(fit_example, {{"M", -0.0}}), "the step size M must not be zero"},
+        Refusal{"FitNegativeDeadTime", step_fit, with(fit_example, {{"theta", "-1 s"}}),
                 "theta must be zero or positive"},
-        Refusal{"FitRepeatedTime", step_fit, with(fit_example, {"t", "[0, 1, 2, 3, 4, 5, 6, 8, 10, 10, 15, 20]"}),
+        Refusal{"FitRepeatedTime", step_fit, with(fit_example, {{"t", "[0, 1, 2, 3, 4, 5, 6, 8, 10, 10, 15, 20]"}}),
                 "times must increase"},
-        Refusal{"FitDecreasingTime", step_fit, with(fit_example, {"t", "[0, 1, 2, 3, 4, 5, 6, 8, 10, 9, 15, 20]"}),
+        Refusal{"FitDecreasingTime", step_fit, with(fit_example, {{"t", "[0, 1, 2, 3, 4, 5, 6, 8, 10, 9, 15, 20]"}}),
                 "times must increase"},
         Refusal{"FitTooFewAfterDeadTime", step_fit,
                 {{"t", "[0, 1, 2, 3]"}, {"y", "[0, 0, 1, 2]"}, {"t_unit", "s"}, {"M", 1.0}, {"theta", "1.5 s"}},
                 "need at least three points after the dead time"},
-        Refusal{"FitAllZero", step_fit, with(fit_example, {"y", "[0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]"}), no_interior},
+        Refusal{"FitAllZero", step_fit, with(fit_example, {{"y", "[0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]"}}), no_interior},
         Refusal{"FitAlreadySettled", step_fit,
                 {{"t", "[0, 1, 2, 3]"}, {"y", "[0, 1, 1, 1]"}, {"t_unit", "s"}, {"M", 1.0}, {"theta", "0 s"}},
                 no_interior},
-        Refusal{"LoopDenominatorAllZero", closed_loop, with(loop_example, {"den", "[0.0, 0.0, 5.0]"}),
+        Refusal{"LoopDenominatorAllZero", closed_loop, with(loop_example, {{"den", "[0.0, 0.0, 5.0]"}}),
                 "the denominator must have degree 1 to 8"},
         Refusal{"LoopImproper", closed_loop, {{"num", "[1.0, 0.0, 1.0]"}, {"den", "[1.0, 1.0]"}, {"Kc", 1.0}},
                 "the process must be proper (numerator degree <= denominator degree)"},
@@ -408,11 +372,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Exactly repeated poles, which the root finder cannot converge on:
         // a zero gain or a zero numerator leaves den's own triple or higher
         // root, and a gain too small to change a coefficient does too.
-        Refusal{"LoopZeroNumeratorTripleRoot", closed_loop, with(loop_example, {"num", "[0.0]"}),
+        Refusal{"LoopZeroNumeratorTripleRoot", closed_loop, with(loop_example, {{"num", "[0.0]"}}),
                 "closed-loop poles nearly repeated: refused"},
-        Refusal{"LoopZeroGainTripleRoot", closed_loop, with(loop_example, {"Kc", 0.0}),
+        Refusal{"LoopZeroGainTripleRoot", closed_loop, with(loop_example, {{"Kc", 0.0}}),
                 "closed-loop poles nearly repeated: refused"},
-        Refusal{"LoopTinyGainTripleRoot", closed_loop, with(loop_example, {"Kc", 1e-300}),
+        Refusal{"LoopTinyGainTripleRoot", closed_loop, with(loop_example, {{"Kc", 1e-300}}),
                 "closed-loop poles nearly repeated: refused"},
         Refusal{"LoopFourfoldRoot", closed_loop, {{"num", "[0.0]"}, {"den", "[1.0, 4.0, 6.0, 4.0, 1.0]"}, {"Kc", 10.0}},
                 "closed-loop poles nearly repeated: refused"},
@@ -447,7 +411,7 @@ struct DirectRefusal {
 
 class DirectRefusals : public testing::TestWithParam<DirectRefusal> {};
 
-TEST_P(DirectRefusals, RefuseWithTheMessage) { EXPECT_EQ(refusal(GetParam().call()), GetParam().message); }
+TEST_P(DirectRefusals, RefuseWithTheMessage) { EXPECT_EQ(refusal_of(GetParam().call()), GetParam().message); }
 
 const char* const finite = "every input must be a finite number";
 
@@ -455,48 +419,48 @@ INSTANTIATE_TEST_SUITE_P(
     ProcessControl, DirectRefusals,
     testing::Values(
         DirectRefusal{"ZnInfiniteGainBeforeSign",
-                      [] { return procedures::ziegler_nichols_tuning(py::real(-inf), list({1, 1}), py::str("s"), py::str("P")); },
+                      [] { return procedures::ziegler_nichols_tuning(py::real(-inf), floats({1, 1}), py::str("s"), py::str("P")); },
                       finite},
         DirectRefusal{"ZnTwoLags",
-                      [] { return procedures::ziegler_nichols_tuning(py::real(2), list({1, 1}), py::str("min"), py::str("PID")); },
+                      [] { return procedures::ziegler_nichols_tuning(py::real(2), floats({1, 1}), py::str("min"), py::str("PID")); },
                       "give 3 to 6 time constants"},
         DirectRefusal{"ZnSevenLags",
-                      [] { return procedures::ziegler_nichols_tuning(py::real(2), list({1, 1, 1, 1, 1, 1, 1}), py::str("s"), py::str("P")); },
+                      [] { return procedures::ziegler_nichols_tuning(py::real(2), floats({1, 1, 1, 1, 1, 1, 1}), py::str("s"), py::str("P")); },
                       "give 3 to 6 time constants"},
-        DirectRefusal{"UltimateGainOfTwoLags", [] { return procedures::ultimate_gain(py::real(1), list({1, 1})); },
+        DirectRefusal{"UltimateGainOfTwoLags", [] { return procedures::ultimate_gain(py::real(1), floats({1, 1})); },
                       "at least three lags are needed for a finite ultimate gain"},
         DirectRefusal{"LagNanGain",
-                      [] { return procedures::lag_frequency_response(py::real(nan), list({1}), py::str("s"), py::real(1)); },
+                      [] { return procedures::lag_frequency_response(py::real(nan), floats({1}), py::str("s"), py::real(1)); },
                       finite},
         DirectRefusal{"LagNegativeZeroGain",
-                      [] { return procedures::lag_frequency_response(py::real(-0.0), list({1}), py::str("s"), py::real(1)); },
+                      [] { return procedures::lag_frequency_response(py::real(-0.0), floats({1}), py::str("s"), py::real(1)); },
                       "the process gain must be positive"},
         DirectRefusal{"LagNoTimeConstants",
-                      [] { return procedures::lag_frequency_response(py::real(1), list({}), py::str("s"), py::real(1)); },
+                      [] { return procedures::lag_frequency_response(py::real(1), floats({}), py::str("s"), py::real(1)); },
                       "give 1 to 3 time constants"},
         DirectRefusal{"LagFourTimeConstants",
-                      [] { return procedures::lag_frequency_response(py::real(1), list({1, 1, 1, 1}), py::str("s"), py::real(1)); },
+                      [] { return procedures::lag_frequency_response(py::real(1), floats({1, 1, 1, 1}), py::str("s"), py::real(1)); },
                       "give 1 to 3 time constants"},
         DirectRefusal{"LagInfiniteFrequency",
-                      [] { return procedures::lag_frequency_response(py::real(1), list({1}), py::str("s"), py::real(inf)); },
+                      [] { return procedures::lag_frequency_response(py::real(1), floats({1}), py::str("s"), py::real(inf)); },
                       "the time constants and the frequency must be a positive number"},
         DirectRefusal{"FopdtInfiniteStepBeforeTau",
                       [] { return procedures::fopdt_step_response(py::real(1), py::real(0), py::real(0), py::real(inf), py::real(1)); },
                       finite},
         DirectRefusal{"PiNanGain",
-                      [] { return procedures::pi_loop_margins(py::real(nan), py::real(5), py::real(2), list({1, 1, 1}), py::str("s")); },
+                      [] { return procedures::pi_loop_margins(py::real(nan), py::real(5), py::real(2), floats({1, 1, 1}), py::str("s")); },
                       finite},
         DirectRefusal{"PiTwoLagsBeforeTheirSign",
-                      [] { return procedures::pi_loop_margins(py::real(1), py::real(5), py::real(2), list({1, -1}), py::str("s")); },
+                      [] { return procedures::pi_loop_margins(py::real(1), py::real(5), py::real(2), floats({1, -1}), py::str("s")); },
                       "give 3 to 5 time constants"},
         DirectRefusal{"PiSixLags",
-                      [] { return procedures::pi_loop_margins(py::real(1), py::real(5), py::real(2), list({1, 1, 1, 1, 1, 1}), py::str("s")); },
+                      [] { return procedures::pi_loop_margins(py::real(1), py::real(5), py::real(2), floats({1, 1, 1, 1, 1, 1}), py::str("s")); },
                       "give 3 to 5 time constants"},
         DirectRefusal{"PidNanBias",
-                      [] { return procedures::pid_controller_output(py::real(1), py::real(0), py::real(-1), py::real(0), list({1}), py::real(nan)); },
+                      [] { return procedures::pid_controller_output(py::real(1), py::real(0), py::real(-1), py::real(0), floats({1}), py::real(nan)); },
                       finite},
         DirectRefusal{"PidNoSamples",
-                      [] { return procedures::pid_controller_output(py::real(1), py::real(1), py::real(0), py::real(1), list({}), py::real(0)); },
+                      [] { return procedures::pid_controller_output(py::real(1), py::real(1), py::real(0), py::real(1), floats({}), py::real(0)); },
                       "give 1 to 500 error samples"},
         DirectRefusal{"PidTooManySamples",
                       [] {
@@ -505,56 +469,56 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       "give 1 to 500 error samples"},
         DirectRefusal{"OffsetNoTimeConstants",
-                      [] { return procedures::p_control_offset(py::real(1), py::real(1), list({}), py::str("s")); },
+                      [] { return procedures::p_control_offset(py::real(1), py::real(1), floats({}), py::str("s")); },
                       "give 1 to 6 time constants"},
         DirectRefusal{"OffsetSevenTimeConstants",
-                      [] { return procedures::p_control_offset(py::real(1), py::real(1), list({1, 1, 1, 1, 1, 1, 1}), py::str("s")); },
+                      [] { return procedures::p_control_offset(py::real(1), py::real(1), floats({1, 1, 1, 1, 1, 1, 1}), py::str("s")); },
                       "give 1 to 6 time constants"},
         DirectRefusal{"FitThreePoints",
-                      [] { return procedures::first_order_step_fit(list({0, 1, 2}), list({0, 1, 2}), py::str("s"), py::real(1), py::real(0)); },
+                      [] { return procedures::first_order_step_fit(floats({0, 1, 2}), floats({0, 1, 2}), py::str("s"), py::real(1), py::real(0)); },
                       "t and y need the same number of points (at least 4)"},
         DirectRefusal{"FitNanOutput",
-                      [] { return procedures::first_order_step_fit(list({0, 1, 2, 3}), list({0, 1, nan, 2}), py::str("s"), py::real(0), py::real(0)); },
+                      [] { return procedures::first_order_step_fit(floats({0, 1, 2, 3}), floats({0, 1, nan, 2}), py::str("s"), py::real(0), py::real(0)); },
                       finite},
         DirectRefusal{"FitNanTime",
-                      [] { return procedures::first_order_step_fit(list({0, 1, nan, 3}), list({0, 1, 1.5, 2}), py::str("s"), py::real(1), py::real(0)); },
+                      [] { return procedures::first_order_step_fit(floats({0, 1, nan, 3}), floats({0, 1, 1.5, 2}), py::str("s"), py::real(1), py::real(0)); },
                       "times must increase"},
         DirectRefusal{"LoopInfiniteCoefficient",
-                      [] { return procedures::closed_loop_stability(list({1}), list({1, inf}), py::real(1)); },
+                      [] { return procedures::closed_loop_stability(floats({1}), floats({1, inf}), py::real(1)); },
                       finite},
         DirectRefusal{"LoopDenominatorTooLong",
-                      [] { return procedures::closed_loop_stability(list({1}), list({1, 1, 1, 1, 1, 1, 1, 1, 1, 1}), py::real(1)); },
+                      [] { return procedures::closed_loop_stability(floats({1}), floats({1, 1, 1, 1, 1, 1, 1, 1, 1, 1}), py::real(1)); },
                       "the denominator must have degree 1 to 8"}),
     param_names::label<&DirectRefusal::name>);
 
 TEST(ProcessControl, VectorLengthsOutsideTheDeclarationAreInvalidInput) {
     // The engine checks the declared lengths before the body runs.
     for (const auto& [key, inputs] : std::vector<std::pair<const char*, std::vector<In>>>{
-             {zn, with(zn_example, {"taus", "[1, 1]"})},
-             {zn, with(zn_example, {"taus", "[1, 1, 1, 1, 1, 1, 1]"})},
-             {pi_margins, with(pi_example, {"taus", "[1, 1, 1, 1, 1, 1]"})},
-             {lag, with(lag_example, {"taus", "[1, 1, 1, 1]"})},
-             {p_offset, with(offset_example, {"taus", "[1, 1, 1, 1, 1, 1, 1]"})}}) {
+             {zn, with(zn_example, {{"taus", "[1, 1]"}})},
+             {zn, with(zn_example, {{"taus", "[1, 1, 1, 1, 1, 1, 1]"}})},
+             {pi_margins, with(pi_example, {{"taus", "[1, 1, 1, 1, 1, 1]"}})},
+             {lag, with(lag_example, {{"taus", "[1, 1, 1, 1]"}})},
+             {p_offset, with(offset_example, {{"taus", "[1, 1, 1, 1, 1, 1, 1]"}})}}) {
         engine::Answer answer = solve(key, inputs);
         EXPECT_EQ(answer.outcome, "INVALID_INPUT") << key << ": " << answer.message;
     }
 }
 
 TEST(ProcessControl, UnitOutsideTheTableIsNotARefusal) {
-    auto zn_result = procedures::ziegler_nichols_tuning(py::real(2), list({1, 1, 1}), py::str("day"), py::str("PID"));
+    auto zn_result = procedures::ziegler_nichols_tuning(py::real(2), floats({1, 1, 1}), py::str("day"), py::str("PID"));
     ASSERT_FALSE(zn_result);
     EXPECT_EQ(zn_result.error().kind, py::ErrorKind::Key);
-    auto lag_result = procedures::lag_frequency_response(py::real(2), list({1}), py::str("min "), py::real(1));
+    auto lag_result = procedures::lag_frequency_response(py::real(2), floats({1}), py::str("min "), py::real(1));
     ASSERT_FALSE(lag_result);
     EXPECT_EQ(lag_result.error().kind, py::ErrorKind::Key);
 }
 
 TEST(ProcessControl, ZieglerNicholsRulesOtherTextsGetPid) {
     // Only the engine folds the case of a choice; the rules compare exactly.
-    auto lower = procedures::ziegler_nichols_tuning(py::real(2), list({1, 1, 1}), py::str("min"), py::str("pi"));
-    auto upper = procedures::ziegler_nichols_tuning(py::real(2), list({1, 1, 1}), py::str("min"), py::str("PID"));
-    ASSERT_TRUE(lower) << refusal(lower);
-    ASSERT_TRUE(upper) << refusal(upper);
+    auto lower = procedures::ziegler_nichols_tuning(py::real(2), floats({1, 1, 1}), py::str("min"), py::str("pi"));
+    auto upper = procedures::ziegler_nichols_tuning(py::real(2), floats({1, 1, 1}), py::str("min"), py::str("PID"));
+    ASSERT_TRUE(lower) << refusal_of(lower);
+    ASSERT_TRUE(upper) << refusal_of(upper);
     EXPECT_EQ(py::repr_text(*lower), py::repr_text(*upper));
     EXPECT_EQ(py::repr_text(*py::builtin_len(*lower)), "5");
 }
@@ -577,7 +541,7 @@ TEST_P(RouthArray, DecidesOrRefuses) {
     auto result = procedures::routh_array(coeffs);
     std::string got = !result ? (result.error().kind == py::ErrorKind::Value && result.error().message == marginal
                                      ? "marginal"
-                                     : refusal(result))
+                                     : refusal_of(result))
                               : (py::truthy(*result) ? "true" : "false");
     EXPECT_EQ(got, GetParam().expected);
     EXPECT_EQ(py::repr_text(coeffs), before) << "the caller's list is left as it was";
@@ -600,17 +564,17 @@ INSTANTIATE_TEST_SUITE_P(ProcessControl, RouthArray,
                          });
 
 TEST(ProcessControl, RouthEmptyListIsAnIndexError) {
-    auto result = procedures::routh_array(list({}));
+    auto result = procedures::routh_array(floats({}));
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error().kind, py::ErrorKind::Index);
 }
 
 TEST(ProcessControl, LagPolynomialMultipliesTheFactors) {
-    auto p = procedures::lag_polynomial(list({2.0, 3.0, 5.0}));
+    auto p = procedures::lag_polynomial(floats({2.0, 3.0, 5.0}));
     ASSERT_TRUE(p);
     // (2s + 1)(3s + 1)(5s + 1) = 30 s^3 + 31 s^2 + 10 s + 1
     EXPECT_EQ(py::repr_text(*p), "[30.0, 31.0, 10.0, 1.0]");
-    EXPECT_EQ(py::repr_text(*procedures::lag_polynomial(list({}))), "[1.0]");
+    EXPECT_EQ(py::repr_text(*procedures::lag_polynomial(floats({}))), "[1.0]");
 }
 
 // ---------------------------------------------------------------------------
@@ -618,7 +582,7 @@ TEST(ProcessControl, LagPolynomialMultipliesTheFactors) {
 
 TEST(ProcessControl, PolynomialRootsKeepTheWorkingPrecision) {
     pympf::set_precision(53);
-    auto roots = procedures::polynomial_roots(list({1.0, 3.0, 3.0, 11.0}));
+    auto roots = procedures::polynomial_roots(floats({1.0, 3.0, 3.0, 11.0}));
     ASSERT_TRUE(roots) << py::error_kind_name(roots.error().kind) << " " << roots.error().message;
     EXPECT_EQ(pympf::working_precision().bits, 53);
     ASSERT_EQ(py::repr_text(*py::builtin_len(*roots)), "3");
@@ -627,10 +591,10 @@ TEST(ProcessControl, PolynomialRootsKeepTheWorkingPrecision) {
 
     // Another precision in force, and a call that fails: still put back.
     pympf::set_precision(80);
-    auto refused = procedures::closed_loop_stability(list({0.0}), list({1.0, 0.0, 1.0}), py::real(0.0));
-    EXPECT_EQ(refusal(refused), "a closed-loop pole lies on the imaginary axis (marginal stability)");
+    auto refused = procedures::closed_loop_stability(floats({0.0}), floats({1.0, 0.0, 1.0}), py::real(0.0));
+    EXPECT_EQ(refusal_of(refused), "a closed-loop pole lies on the imaginary axis (marginal stability)");
     EXPECT_EQ(pympf::working_precision().bits, 80);
-    auto no_roots = procedures::polynomial_roots(list({0.0}));
+    auto no_roots = procedures::polynomial_roots(floats({0.0}));
     EXPECT_FALSE(no_roots);
     EXPECT_EQ(pympf::working_precision().bits, 80);
     pympf::set_precision(53);
@@ -638,12 +602,12 @@ TEST(ProcessControl, PolynomialRootsKeepTheWorkingPrecision) {
 
 TEST(ProcessControl, ClosedLoopStripsLeadingZeros) {
     // den [0, 1, 1] is s + 1; num [0, 0, 2] is 2: the pole is -1 - 2 Kc.
-    auto result = procedures::closed_loop_stability(list({0.0, 0.0, 2.0}), list({0.0, 1.0, 1.0}), py::real(0.5));
-    ASSERT_TRUE(result) << refusal(result);
+    auto result = procedures::closed_loop_stability(floats({0.0, 0.0, 2.0}), floats({0.0, 1.0, 1.0}), py::real(0.5));
+    ASSERT_TRUE(result) << refusal_of(result);
     EXPECT_EQ(py::repr_text(*result), "{'max_real': -2.0, 'n_rhp': 0, 'stable': 'stable'}");
     // num [0.0] stays a zero polynomial: the poles of den itself.
-    auto open = procedures::closed_loop_stability(list({0.0}), list({2.0, 1.0}), py::real(100.0));
-    ASSERT_TRUE(open) << refusal(open);
+    auto open = procedures::closed_loop_stability(floats({0.0}), floats({2.0, 1.0}), py::real(100.0));
+    ASSERT_TRUE(open) << refusal_of(open);
     EXPECT_EQ(py::repr_text(*open), "{'max_real': -0.5, 'n_rhp': 0, 'stable': 'stable'}");
 }
 

@@ -26,7 +26,11 @@
 namespace {
 
 using capability_test::find_value;
+using capability_test::float_inputs;
+using capability_test::refusal_answer;
+using capability_test::refusal_of;
 using capability_test::solve;
+using capability_test::split;
 using engine::InputValue;
 
 // ---------------------------------------------------------------------------
@@ -41,24 +45,9 @@ struct Case {
     std::string rest;                                          // outputs, message or roots
 };
 
-std::vector<std::string> split(std::string_view text, std::string_view separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t at = text.find(separator, start);
-        parts.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) break;
-        start = at + separator.size();
-    }
-    return parts;
-}
-
 std::vector<Case> load_cases() {
-    std::ifstream file(std::string(OLV_TEST_DATA) + "/property_estimation_cases.txt");
     std::vector<Case> cases;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.empty()) continue;
+    for (const std::string& line : capability_test::data_lines("property_estimation_cases.txt")) {
         std::vector<std::string> fields = split(line, " | ");
         if (fields.size() != 4) continue;
         Case c{fields[0], fields[1], {}, {}, {}};
@@ -107,12 +96,6 @@ engine::InputPairs request_inputs(const std::vector<std::pair<std::string, std::
     return pairs;
 }
 
-std::string procedure_name(std::string_view key) {
-    for (const auto& procedure : lib::model().procedures)
-        if (procedure.key == key) return procedure.name;
-    return "(no procedure " + std::string(key) + ")";
-}
-
 TEST(PropertyEstimation, FixtureTableIsReadable) {
     std::set<std::string> keys;
     for (const Case& c : all_cases()) keys.insert(c.key);
@@ -129,7 +112,7 @@ TEST_P(RequestCase, AnswersAsTheReference) {
     ASSERT_EQ(answer.outcome, c.outcome) << answer.message;
     if (c.outcome == "INVALID_INPUT") {
         // The engine introduces the body's refusal with the capability's name.
-        EXPECT_EQ(answer.message, procedure_name(c.key) + ": " + c.rest + ".");
+        EXPECT_EQ(answer.message, refusal_answer(c.key, c.rest));
         return;
     }
     if (c.outcome != "SOLVED") return;
@@ -164,17 +147,6 @@ const char* const topic_keys[] = {
     "chemeng_lee_kesler_vapour_pressure",
 };
 
-engine::InputPairs form_inputs(const json::Value& inputs) {
-    engine::InputPairs pairs;
-    for (const auto& [symbol, value] : inputs.members()) {
-        if (value.is_number())
-            pairs.emplace_back(symbol, InputValue(InputValue::Float{value.as_double()}));
-        else
-            pairs.emplace_back(symbol, InputValue(InputValue::Str{value.as_string()}));
-    }
-    return pairs;
-}
-
 // Every solved form of the topic, and every variant of it, is answered: the
 // documented examples and their checks stay inside the correlations' ranges.
 TEST(PropertyEstimation, EverySolvedFormAndCheckIsSolved) {
@@ -185,11 +157,11 @@ TEST(PropertyEstimation, EverySolvedFormAndCheckIsSolved) {
         const std::string key = form["key"].as_string();
         seen.insert(key);
         SCOPED_TRACE(form["q"].as_string());
-        engine::Answer answer = solve(key, form_inputs(form["inputs"]));
+        engine::Answer answer = solve(key, float_inputs(form["inputs"]));
         EXPECT_EQ(answer.outcome, "SOLVED") << answer.message;
         for (const json::Value& check : form["checks"].items()) {
             SCOPED_TRACE(check["q"].as_string());
-            engine::Answer varied = solve(key, form_inputs(check["inputs"]));
+            engine::Answer varied = solve(key, float_inputs(check["inputs"]));
             EXPECT_EQ(varied.outcome, "SOLVED") << varied.message;
         }
     }
@@ -252,12 +224,6 @@ TEST(PropertyEstimation, OtherUnitsGiveTheSameAnswer) {
 // Bodies called directly
 
 py::Value F(double x) { return py::real(x); }
-
-std::string refusal_of(const py::PyResult& result) {
-    if (result) return "(solved)";
-    if (result.error().kind != py::ErrorKind::Value) return "(not a refusal)";
-    return result.error().message;
-}
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
 const double inf = std::numeric_limits<double>::infinity();

@@ -27,18 +27,25 @@
 
 namespace {
 
+using capability_test::DocumentedCapability;
+using capability_test::ExactCase;
+using capability_test::expect_documented;
+using capability_test::expect_exact_outputs;
+using capability_test::expect_outputs;
+using capability_test::expect_primary;
+using capability_test::expect_refused;
+using capability_test::floats;
 using capability_test::In;
-using capability_test::find_value;
+using capability_test::PrimaryCase;
+using capability_test::read_exact_case;
+using capability_test::RefusalCase;
+using capability_test::Request;
 using capability_test::solve;
+using capability_test::SolvedCase;
 using coerce::Arg;
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-
-struct Out {
-    const char* symbol;
-    double value;
-};
 
 const char* const pfr1 = "chemeng_pfr_volume_first_order";
 const char* const pfr2 = "chemeng_pfr_volume_second_order";
@@ -69,13 +76,6 @@ const std::vector<In> reversible_example = {
 
 // ---------------------------------------------------------------------------
 // Solved requests with the documented values
-
-struct SolvedCase {
-    const char* name;
-    const char* key;
-    std::vector<In> inputs;
-    std::vector<Out> outputs;
-};
 
 const SolvedCase solved_cases[] = {
     // Liquid-phase plug flow
@@ -160,29 +160,14 @@ class SolvedRequest : public testing::TestWithParam<SolvedCase> {};
 
 TEST_P(SolvedRequest, AnswersWithTheDocumentedValues) {
     const SolvedCase& c = GetParam();
-    engine::Answer answer = solve(c.key, c.inputs);
-    ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
-    for (const Out& out : c.outputs) {
-        SCOPED_TRACE(out.symbol);
-        const engine::ValueEntry* entry = find_value(answer, out.symbol);
-        ASSERT_NE(entry, nullptr);
-        ASSERT_TRUE(entry->value.is_number());
-        EXPECT_EQ(entry->value.as_double(), out.value);
-    }
+    expect_outputs(solve(c.key, c.inputs), c.outputs);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReactorDesign, SolvedRequest, testing::ValuesIn(solved_cases),
                          param_names::label<&SolvedCase::name>);
 
 TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
-    struct Case {
-        const char* key;
-        std::vector<In> inputs;
-        const char* primary;
-        double value;
-        const char* unit;
-    };
-    const Case cases[] = {
+    const PrimaryCase cases[] = {
         {pfr1, pfr1_example, "V", 23.0258509299, "m^3"},
         {pfr2, pfr2_example, "V", 4.0, "m^3"},
         {pfr_x2, pfr_x2_example, "X", 0.666666666667, ""},
@@ -193,15 +178,7 @@ TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
         {recycle, recycle_example, "X", 0.739800310274, ""},
         {reversible, reversible_example, "X", 0.39562022684, ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        engine::Answer answer = solve(c.key, c.inputs);
-        ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
-        EXPECT_EQ(answer.solved_for, c.primary);
-        ASSERT_TRUE(answer.value.has_value());
-        EXPECT_EQ(*answer.value, c.value);
-        EXPECT_EQ(answer.unit.value_or("?"), c.unit);
-    }
+    for (const PrimaryCase& c : cases) expect_primary(c);
 }
 
 // The result Dicts keep their documented key order.
@@ -221,81 +198,28 @@ TEST(SolvedRequest, OutputsComeInTheDocumentedOrder) {
         SCOPED_TRACE(c.key);
         engine::Answer answer = solve(c.key, c.inputs);
         ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
-        std::vector<std::string> symbols;
-        for (const engine::ValueEntry& entry : answer.values) symbols.push_back(entry.symbol);
-        EXPECT_EQ(symbols, c.symbols);
+        EXPECT_EQ(capability_test::value_symbols(answer), c.symbols);
     }
 }
 
 // ---------------------------------------------------------------------------
 // Cases computed in CPython with the same operations in the same order
 
-struct FixtureCase {
-    std::string line;
-    std::string key;
-    engine::ProcedureArgs args;
-    std::vector<std::pair<std::string, double>> outputs;
-};
-
-double hex_double(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
-
-std::vector<FixtureCase> read_fixture() {
-    std::ifstream in(std::string(OLV_TEST_DATA) + "/reactor_design_1_cases.txt");
-    std::vector<FixtureCase> cases;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty()) continue;
-        FixtureCase c;
-        c.line = line;
-        std::istringstream words(line);
-        words >> c.key;
-        std::string word;
-        bool outputs = false;
-        while (words >> word) {
-            if (word == "->") {
-                outputs = true;
-                continue;
-            }
-            const std::size_t eq = word.find('=');
-            const std::string name = word.substr(0, eq);
-            const std::string value = word.substr(eq + 1);
-            if (outputs) {
-                c.outputs.emplace_back(name, hex_double(value));
-            } else if (value.find(',') != std::string::npos) {
-                std::vector<double> entries;
-                std::istringstream parts(value);
-                std::string part;
-                while (std::getline(parts, part, ',')) entries.push_back(hex_double(part));
-                c.args.emplace(name, Arg(Arg::Vector{entries}));
-            } else if (value.starts_with("0x") || value.starts_with("-0x")) {
-                c.args.emplace(name, Arg(Arg::Number{hex_double(value)}));
-            } else {
-                c.args.emplace(name, Arg(Arg::Text{value}));
-            }
-        }
-        cases.push_back(std::move(c));
-    }
+std::vector<ExactCase> read_fixture() {
+    std::vector<ExactCase> cases;
+    for (const std::string& line : capability_test::data_lines("reactor_design_1_cases.txt"))
+        cases.push_back(read_exact_case(line));
     return cases;
 }
 
 TEST(IndependentCases, AgreeToTheLastBitWithResidualZero) {
-    const std::vector<FixtureCase> cases = read_fixture();
+    const std::vector<ExactCase> cases = read_fixture();
     ASSERT_GE(cases.size(), 200u);
     std::size_t keys_seen = 0;
     std::string last_key;
-    for (const FixtureCase& c : cases) {
-        SCOPED_TRACE(c.line);
+    for (const ExactCase& c : cases) {
         if (c.key != last_key) ++keys_seen, last_key = c.key;
-        engine::ProcedureOutcome outcome = lib::model().dispatch(c.key, c.args);
-        ASSERT_TRUE(outcome.is<engine::ProcedureOutcome::Solved>());
-        const auto& solved = outcome.as<engine::ProcedureOutcome::Solved>();
-        EXPECT_EQ(solved.residual, 0.0);
-        ASSERT_EQ(solved.items.size(), c.outputs.size());
-        for (std::size_t i = 0; i < c.outputs.size(); ++i) {
-            EXPECT_EQ(solved.items[i].name, c.outputs[i].first);
-            ASSERT_TRUE(solved.items[i].value.is_number());
-            EXPECT_EQ(solved.items[i].value.as_double(), c.outputs[i].second) << c.outputs[i].first;
-        }
+        expect_exact_outputs(c);
     }
     EXPECT_GT(keys_seen, 9u);
 }
@@ -303,13 +227,7 @@ TEST(IndependentCases, AgreeToTheLastBitWithResidualZero) {
 // ---------------------------------------------------------------------------
 // Refusals through the engine, in the order the checks run
 
-struct RefusalCase {
-    const char* name;
-    const char* key;
-    std::vector<In> inputs;
-    const char* message;  // the whole answer message
-};
-
+// The message of each case is the whole answer message.
 #define PFR1 "PFR volume for a conversion (first order, liquid): "
 #define PFR2 "PFR volume for a conversion (second order, liquid): "
 #define PFRX2 "PFR conversion for a volume (second order, liquid): "
@@ -408,9 +326,7 @@ class Refusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusal, IsAnInvalidInputWithTheDocumentedMessage) {
     const RefusalCase& c = GetParam();
-    engine::Answer answer = solve(c.key, c.inputs);
-    EXPECT_EQ(answer.outcome, "INVALID_INPUT");
-    EXPECT_EQ(answer.message, c.message);
+    expect_refused(solve(c.key, c.inputs), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReactorDesign, Refusal, testing::ValuesIn(refusal_cases),
@@ -419,41 +335,18 @@ INSTANTIATE_TEST_SUITE_P(ReactorDesign, Refusal, testing::ValuesIn(refusal_cases
 // ---------------------------------------------------------------------------
 // Internal errors: the runtime's work budget running out
 
-class WorkLimit : public testing::Test {
-protected:
-    void SetUp() override { saved_ = py::work_budget(); }
-    void TearDown() override { py::work_budget() = saved_; }
-    static void limit_to(std::uint64_t steps) { py::work_budget() = py::WorkBudget{0, steps, false}; }
-
-private:
-    py::WorkBudget saved_;
-};
+using WorkLimit = capability_test::WorkLimit;
 
 TEST_F(WorkLimit, ExhaustedInEitherRunIsAnInternalError) {
-    struct Case {
-        const char* key;
-        std::vector<In> inputs;
-    };
-    const Case cases[] = {
+    const Request cases[] = {
         {pfr1, pfr1_example},     {pfr2, pfr2_example},       {pfr_x2, pfr_x2_example},
         {gas1, gas1_example},     {gas2, gas2_example},       {series, series_example},
         {rtd, rtd_example},       {recycle, recycle_example}, {reversible, reversible_example},
     };
-    for (const Case& c : cases) {
+    for (const Request& c : cases) {
         SCOPED_TRACE(c.key);
-        limit_to(std::numeric_limits<std::uint64_t>::max());
-        ASSERT_EQ(solve(c.key, c.inputs).outcome, "SOLVED");
-        const std::uint64_t both_runs = py::work_budget().steps;
-        ASSERT_GT(both_runs, 2u);
-
-        limit_to(1);
-        EXPECT_EQ(solve(c.key, c.inputs).outcome, "INTERNAL_ERROR");
-        limit_to(both_runs - 1);
-        engine::Answer second = solve(c.key, c.inputs);
-        EXPECT_EQ(second.outcome, "INTERNAL_ERROR");
-        EXPECT_TRUE(second.values.empty());
-        limit_to(both_runs);
-        EXPECT_EQ(solve(c.key, c.inputs).outcome, "SOLVED");
+        // The answer whose self-check ran out carries no values.
+        EXPECT_TRUE(expect_either_run_can_run_out([&] { return solve(c.key, c.inputs); }).values.empty());
     }
 }
 
@@ -468,7 +361,7 @@ Args numbers(std::initializer_list<std::pair<const char*, double>> entries) {
     return args;
 }
 
-engine::ProcedureOutcome dispatch(const char* key, const Args& args) { return lib::model().dispatch(key, args); }
+using capability_test::dispatch;
 
 TEST(ExtremeArguments, NonFiniteInputsAreRefusedByTheirCheck) {
     struct Case {
@@ -567,12 +460,6 @@ TEST(ExtremeArguments, LogarithmOfAnUnderflowedRatioIsARefusal) {
 // ---------------------------------------------------------------------------
 // Bodies called directly, with values no engine request produces
 
-py::Value floats(std::initializer_list<double> values) {
-    std::vector<py::Value> items;
-    for (double v : values) items.push_back(py::real(v));
-    return py::new_list(std::move(items));
-}
-
 double number(const py::PyResult& result, const char* key) {
     EXPECT_TRUE(result.has_value());
     if (!result) return nan;
@@ -658,12 +545,7 @@ TEST(DirectCall, RtdHoursScaleTheMoments) {
 
 TEST(Documents, HoldTheNineCapabilitiesWithSolvableForms) {
     const pack::Package& package = lib::model();
-    struct Case {
-        const char* key;
-        const char* name;
-        std::size_t questions;
-    };
-    const Case cases[] = {
+    const DocumentedCapability cases[] = {
         {pfr1, "PFR volume for a conversion (first order, liquid)", 5},
         {pfr2, "PFR volume for a conversion (second order, liquid)", 4},
         {pfr_x2, "PFR conversion for a volume (second order, liquid)", 4},
@@ -674,14 +556,9 @@ TEST(Documents, HoldTheNineCapabilitiesWithSolvableForms) {
         {recycle, "Plug-flow reactor with recycle: conversion (first order)", 4},
         {reversible, "Reversible first-order reaction A <-> B in a batch reactor", 4},
     };
-    for (const Case& c : cases) {
+    for (const DocumentedCapability& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(expect_documented(c));
         SCOPED_TRACE(c.key);
-        const pack::Procedure* procedure = nullptr;
-        for (const pack::Procedure& p : package.procedures)
-            if (p.key == c.key) procedure = &p;
-        ASSERT_NE(procedure, nullptr);
-        EXPECT_EQ(procedure->name, c.name);
-        EXPECT_EQ(procedure->questions.size(), c.questions);
         // Every solved form, and every variant of it, solves.
         std::size_t solved_forms = 0;
         for (const json::Value& form : package.forms) {
@@ -694,10 +571,8 @@ TEST(Documents, HoldTheNineCapabilitiesWithSolvableForms) {
             for (const json::Value& check : form["checks"].items())
                 if (check["q"].as_string().find(" 2/") == std::string::npos) variants.push_back(&check);
             for (const json::Value* variant : variants) {
-                engine::InputPairs pairs;
-                for (const auto& [symbol, value] : (*variant)["inputs"].members())
-                    pairs.emplace_back(symbol, engine::input_value_from_json(value));
-                engine::Answer answer = engine::solve(package, c.key, pairs, std::nullopt);
+                engine::Answer answer =
+                    engine::solve(package, c.key, capability_test::form_inputs((*variant)["inputs"]), std::nullopt);
                 EXPECT_EQ(answer.outcome, "SOLVED") << (*variant)["q"].as_string() << ": " << answer.message;
             }
         }

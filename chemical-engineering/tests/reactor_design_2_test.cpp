@@ -26,7 +26,18 @@
 
 namespace {
 
+using capability_test::Dispatched;
+using capability_test::expect_primary;
+using capability_test::expect_refused;
+using capability_test::expect_residual_zero;
 using capability_test::find_value;
+using capability_test::floats;
+using capability_test::In;
+using capability_test::PrimaryCase;
+using capability_test::procedure_of;
+using capability_test::Request;
+using capability_test::solve;
+using capability_test::split;
 using engine::InputValue;
 using py::ErrorKind;
 using py::PyResult;
@@ -38,28 +49,6 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 // ---------------------------------------------------------------------------
 // Requests
 
-// One request input: a text with its unit ("0.01 m^3/s", "3") or a plain
-// number.
-struct In {
-    std::string symbol;
-    std::optional<std::string> text;
-    double number = 0.0;
-};
-
-engine::Answer solve(std::string_view key, const std::vector<In>& inputs) {
-    engine::InputPairs pairs;
-    for (const In& in : inputs) {
-        if (in.text)
-            pairs.emplace_back(in.symbol, InputValue(InputValue::Str{*in.text}));
-        else
-            pairs.emplace_back(in.symbol, InputValue(InputValue::Float{in.number}));
-    }
-    return engine::solve(lib::model(), std::string(key), pairs, std::nullopt);
-}
-
-In text(const char* symbol, const char* value) { return {symbol, std::string(value), 0.0}; }
-In number(const char* symbol, double value) { return {symbol, std::nullopt, value}; }
-
 double parse_double(std::string_view s) {
     double v = 0.0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -67,49 +56,35 @@ double parse_double(std::string_view s) {
     return v;
 }
 
-std::vector<std::string> split(std::string_view s, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        std::size_t at = s.find(separator, start);
-        parts.emplace_back(s.substr(start, at - start));
-        if (at == std::string_view::npos) break;
-        start = at + 1;
-    }
-    return parts;
-}
-
 // One line of reactor_design_2_cases.txt: the request and the rounded
 // outputs in the order the capability reports them.
 struct TableCase {
     std::string name;
     std::string key;
-    std::vector<In> inputs;
+    engine::InputPairs inputs;  // a value "#x" is the number x, any other a text
     std::vector<std::pair<std::string, double>> outputs;
 };
 
 std::vector<TableCase> read_table() {
     std::vector<TableCase> cases;
-    std::ifstream in(std::string(OLV_TEST_DATA) + "/reactor_design_2_cases.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> fields = split(line, '|');
+    for (const std::string& line : capability_test::data_lines("reactor_design_2_cases.txt")) {
+        if (line[0] == '#') continue;
+        std::vector<std::string> fields = split(line, "|");
         if (fields.size() != 4) {
             ADD_FAILURE() << "bad line: " << line;
             continue;
         }
         TableCase c{fields[0], fields[1], {}, {}};
-        for (const std::string& item : split(fields[2], ';')) {
+        for (const std::string& item : split(fields[2], ";")) {
             std::size_t eq = item.find('=');
             std::string symbol = item.substr(0, eq);
             std::string value = item.substr(eq + 1);
             if (value.starts_with('#'))
-                c.inputs.push_back({symbol, std::nullopt, parse_double(std::string_view(value).substr(1))});
+                c.inputs.emplace_back(symbol, InputValue(InputValue::Float{parse_double(std::string_view(value).substr(1))}));
             else
-                c.inputs.push_back({symbol, value, 0.0});
+                c.inputs.emplace_back(symbol, InputValue(InputValue::Str{value}));
         }
-        for (const std::string& item : split(fields[3], ';')) {
+        for (const std::string& item : split(fields[3], ";")) {
             std::size_t eq = item.find('=');
             c.outputs.emplace_back(item.substr(0, eq), parse_double(std::string_view(item).substr(eq + 1)));
         }
@@ -145,17 +120,17 @@ TEST(SolvedRequest, OtherUnitsGiveTheSameAnswer) {
         double value;
     };
     const Case cases[] = {
-        {"chemeng_batch_time_first_order", {text("k", "0.06 1/min"), number("X", 0.9)}, "t", 2302.58509299},
+        {"chemeng_batch_time_first_order", {{"k", "0.06 1/min"}, {"X", 0.9}}, "t", 2302.58509299},
         {"chemeng_batch_time_second_order",
-         {text("k", "0.1 L/(mol*s)"), text("CA0", "1 mol/L"), number("X", 0.8)}, "t", 40.0},
-        {"chemeng_batch_conversion_first_order", {text("k", "0.06 1/min"), text("t", "1000 s")}, "X",
+         {{"k", "0.1 L/(mol*s)"}, {"CA0", "1 mol/L"}, {"X", 0.8}}, "t", 40.0},
+        {"chemeng_batch_conversion_first_order", {{"k", "0.06 1/min"}, {"t", "1000 s"}}, "X",
          0.632120558829},
         {"chemeng_cstr_volume_first_order",
-         {text("v0", "36 m^3/h"), text("k", "0.06 1/min"), number("X", 0.9)}, "V", 90.0},
+         {{"v0", "36 m^3/h"}, {"k", "0.06 1/min"}, {"X", 0.9}}, "V", 90.0},
         {"chemeng_cstr_volume_first_order",
-         {text("v0", "36 m^3/h"), text("k", "0.06 1/min"), number("X", 0.9)}, "tau", 9000.0},
+         {{"v0", "36 m^3/h"}, {"k", "0.06 1/min"}, {"X", 0.9}}, "tau", 9000.0},
         {"chemeng_pfr_conversion_first_order",
-         {text("v0", "36 m^3/h"), text("V", "20000 L"), text("k", "0.06 1/min")}, "X", 0.864664716763},
+         {{"v0", "36 m^3/h"}, {"V", "20000 L"}, {"k", "0.06 1/min"}}, "X", 0.864664716763},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.output);
@@ -168,44 +143,25 @@ TEST(SolvedRequest, OtherUnitsGiveTheSameAnswer) {
 }
 
 TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
-    struct Case {
-        const char* key;
-        std::vector<In> inputs;
-        const char* primary;
-        double value;
-        const char* unit;
-    };
-    const Case cases[] = {
-        {"chemeng_batch_time_first_order", {text("k", "0.001 1/s"), number("X", 0.9)}, "t", 2302.58509299, "s"},
+    const PrimaryCase cases[] = {
+        {"chemeng_batch_time_first_order", {{"k", "0.001 1/s"}, {"X", 0.9}}, "t", 2302.58509299, "s"},
         {"chemeng_batch_conversion_second_order",
-         {text("k", "0.0001 m^3/(mol*s)"), text("CA0", "1000 mol/m^3"), text("t", "40 s")}, "X", 0.8, ""},
+         {{"k", "0.0001 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"t", "40 s"}}, "X", 0.8, ""},
         {"chemeng_cstr_volume_second_order",
-         {text("v0", "0.01 m^3/s"), text("k", "1e-05 m^3/(mol*s)"), text("CA0", "1000 mol/m^3"), number("X", 0.8)},
+         {{"v0", "0.01 m^3/s"}, {"k", "1e-05 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"X", 0.8}},
          "V", 20.0, "m^3"},
         {"chemeng_cstrs_in_series_second_order",
-         {text("v0", "0.01 m^3/s"), text("V", "1 m^3"), text("k", "1e-05 m^3/(mol*s)"), text("CA0", "1000 mol/m^3"),
-          text("N", "3")},
+         {{"v0", "0.01 m^3/s"}, {"V", "1 m^3"}, {"k", "1e-05 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"},
+          {"N", "3"}},
          "X", 0.674358784586, ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        engine::Answer answer = solve(c.key, c.inputs);
-        ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
-        EXPECT_EQ(answer.solved_for, c.primary);
-        ASSERT_TRUE(answer.value.has_value());
-        EXPECT_EQ(*answer.value, c.value);
-        EXPECT_EQ(answer.unit.value_or("?"), c.unit);
-    }
+    for (const PrimaryCase& c : cases) expect_primary(c);
 }
 
 // The two runs of every worked example agree exactly.
 TEST(SelfCheck, WorkedExamplesHaveResidualZero) {
     using coerce::Arg;
-    struct Case {
-        const char* key;
-        engine::ProcedureArgs args;
-    };
-    const Case cases[] = {
+    const Dispatched cases[] = {
         {"chemeng_batch_time_first_order", {{"k", Arg::Number{0.001}}, {"X", Arg::Number{0.9}}}},
         {"chemeng_batch_time_second_order",
          {{"k", Arg::Number{0.0001}}, {"CA0", Arg::Number{1000}}, {"X", Arg::Number{0.8}}}},
@@ -228,11 +184,9 @@ TEST(SelfCheck, WorkedExamplesHaveResidualZero) {
         {"chemeng_pfr_conversion_first_order",
          {{"v0", Arg::Number{0.01}}, {"V", Arg::Number{20}}, {"k", Arg::Number{0.001}}}},
     };
-    for (const Case& c : cases) {
+    for (const Dispatched& c : cases) {
         SCOPED_TRACE(c.key);
-        engine::ProcedureOutcome outcome = lib::model().dispatch(c.key, c.args);
-        ASSERT_TRUE(outcome.is<engine::ProcedureOutcome::Solved>());
-        EXPECT_EQ(outcome.as<engine::ProcedureOutcome::Solved>().residual, 0.0);
+        expect_residual_zero(c.key, c.args);
     }
 }
 
@@ -258,61 +212,59 @@ TEST(Refusal, IsAnInvalidInputWithTheDocumentedMessage) {
         std::string message;
     };
     const Case cases[] = {
-        {"chemeng_batch_time_first_order", {text("k", "0 1/s"), number("X", 0.9)},
+        {"chemeng_batch_time_first_order", {{"k", "0 1/s"}, {"X", 0.9}},
          std::string(batch1) + "k must be a positive number."},
-        {"chemeng_batch_time_first_order", {text("k", "0.001 1/s"), number("X", 1.0)}, batch1 + conversion},
-        {"chemeng_batch_time_first_order", {text("k", "0.001 1/s"), number("X", -1e-300)}, batch1 + conversion},
+        {"chemeng_batch_time_first_order", {{"k", "0.001 1/s"}, {"X", 1.0}}, batch1 + conversion},
+        {"chemeng_batch_time_first_order", {{"k", "0.001 1/s"}, {"X", -1e-300}}, batch1 + conversion},
         // The positive check runs before the conversion check.
-        {"chemeng_batch_time_first_order", {text("k", "-1 1/s"), number("X", 2.0)},
+        {"chemeng_batch_time_first_order", {{"k", "-1 1/s"}, {"X", 2.0}},
          std::string(batch1) + "k must be a positive number."},
         {"chemeng_batch_time_second_order",
-         {text("k", "0.0001 m^3/(mol*s)"), text("CA0", "0 mol/m^3"), number("X", 0.8)},
+         {{"k", "0.0001 m^3/(mol*s)"}, {"CA0", "0 mol/m^3"}, {"X", 0.8}},
          std::string(batch2) + "k and CA0 must be a positive number."},
         {"chemeng_batch_time_second_order",
-         {text("k", "0.0001 m^3/(mol*s)"), text("CA0", "1000 mol/m^3"), number("X", 1.0)}, batch2 + conversion},
-        {"chemeng_batch_conversion_first_order", {text("k", "0 1/s"), text("t", "-1 s")},
+         {{"k", "0.0001 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"X", 1.0}}, batch2 + conversion},
+        {"chemeng_batch_conversion_first_order", {{"k", "0 1/s"}, {"t", "-1 s"}},
          std::string(conv1) + "k must be a positive number."},
-        {"chemeng_batch_conversion_first_order", {text("k", "0.001 1/s"), text("t", "-1 s")},
+        {"chemeng_batch_conversion_first_order", {{"k", "0.001 1/s"}, {"t", "-1 s"}},
          std::string(conv1) + "t must be zero or positive."},
         {"chemeng_batch_conversion_second_order",
-         {text("k", "-0.0001 m^3/(mol*s)"), text("CA0", "1000 mol/m^3"), text("t", "40 s")},
+         {{"k", "-0.0001 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"t", "40 s"}},
          std::string(conv2) + "k and CA0 must be a positive number."},
         {"chemeng_batch_conversion_second_order",
-         {text("k", "0.0001 m^3/(mol*s)"), text("CA0", "1000 mol/m^3"), text("t", "-40 s")},
+         {{"k", "0.0001 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"t", "-40 s"}},
          std::string(conv2) + "t must be zero or positive."},
-        {"chemeng_cstr_conversion_first_order", {text("v0", "0.01 m^3/s"), text("V", "0 m^3"), text("k", "0.001 1/s")},
+        {"chemeng_cstr_conversion_first_order", {{"v0", "0.01 m^3/s"}, {"V", "0 m^3"}, {"k", "0.001 1/s"}},
          std::string(cstr1) + "v0, V and k must be a positive number."},
         {"chemeng_cstr_conversion_second_order",
-         {text("v0", "0.01 m^3/s"), text("V", "2 m^3"), text("k", "1e-05 m^3/(mol*s)"), text("CA0", "0 mol/m^3")},
+         {{"v0", "0.01 m^3/s"}, {"V", "2 m^3"}, {"k", "1e-05 m^3/(mol*s)"}, {"CA0", "0 mol/m^3"}},
          std::string(cstr2) + "v0, V, k and CA0 must be a positive number."},
         // A wrong v0 is reported before a wrong X.
-        {"chemeng_cstr_volume_first_order", {text("v0", "0 m^3/s"), text("k", "0.001 1/s"), number("X", 1.5)},
+        {"chemeng_cstr_volume_first_order", {{"v0", "0 m^3/s"}, {"k", "0.001 1/s"}, {"X", 1.5}},
          std::string(vol1) + "v0 and k must be a positive number."},
-        {"chemeng_cstr_volume_first_order", {text("v0", "0.01 m^3/s"), text("k", "0.001 1/s"), number("X", 1.0)},
+        {"chemeng_cstr_volume_first_order", {{"v0", "0.01 m^3/s"}, {"k", "0.001 1/s"}, {"X", 1.0}},
          vol1 + conversion},
         {"chemeng_cstr_volume_second_order",
-         {text("v0", "0.01 m^3/s"), text("k", "1e-05 m^3/(mol*s)"), text("CA0", "-5 mol/m^3"), number("X", 0.8)},
+         {{"v0", "0.01 m^3/s"}, {"k", "1e-05 m^3/(mol*s)"}, {"CA0", "-5 mol/m^3"}, {"X", 0.8}},
          std::string(vol2) + "v0, k and CA0 must be a positive number."},
         {"chemeng_cstr_volume_second_order",
-         {text("v0", "0.01 m^3/s"), text("k", "1e-05 m^3/(mol*s)"), text("CA0", "1000 mol/m^3"), number("X", 1.0)},
+         {{"v0", "0.01 m^3/s"}, {"k", "1e-05 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"X", 1.0}},
          vol2 + conversion},
         {"chemeng_cstrs_in_series_first_order",
-         {text("v0", "0 m^3/s"), text("V", "5 m^3"), text("k", "0.001 1/s"), text("N", "3")},
+         {{"v0", "0 m^3/s"}, {"V", "5 m^3"}, {"k", "0.001 1/s"}, {"N", "3"}},
          std::string(series1) + "v0, V and k must be a positive number."},
         {"chemeng_cstrs_in_series_second_order",
-         {text("v0", "0.01 m^3/s"), text("V", "1 m^3"), text("k", "0 m^3/(mol*s)"), text("CA0", "1000 mol/m^3"),
-          text("N", "3")},
+         {{"v0", "0.01 m^3/s"}, {"V", "1 m^3"}, {"k", "0 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"},
+          {"N", "3"}},
          std::string(series2) + "v0, V, k and CA0 must be a positive number."},
-        {"chemeng_pfr_conversion_first_order", {text("v0", "0 m^3/s"), text("V", "20 m^3"), text("k", "0.001 1/s")},
+        {"chemeng_pfr_conversion_first_order", {{"v0", "0 m^3/s"}, {"V", "20 m^3"}, {"k", "0.001 1/s"}},
          std::string(pfr) + "v0, V and k must be a positive number."},
-        {"chemeng_pfr_conversion_first_order", {text("v0", "0.01 m^3/s"), text("V", "0 m^3"), text("k", "0.001 1/s")},
+        {"chemeng_pfr_conversion_first_order", {{"v0", "0.01 m^3/s"}, {"V", "0 m^3"}, {"k", "0.001 1/s"}},
          std::string(pfr) + "v0, V and k must be a positive number."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        engine::Answer answer = solve(c.key, c.inputs);
-        EXPECT_EQ(answer.outcome, "INVALID_INPUT");
-        EXPECT_EQ(answer.message, c.message);
+        expect_refused(solve(c.key, c.inputs), c.message);
     }
 }
 
@@ -322,7 +274,7 @@ TEST(Refusal, TankCountsOutsideTheDeclarationNeverReachTheBody) {
     for (const char* N : {"2.5", "0", "51"}) {
         SCOPED_TRACE(N);
         engine::Answer answer = solve("chemeng_cstrs_in_series_first_order",
-                                      {text("v0", "0.01 m^3/s"), text("V", "5 m^3"), text("k", "0.001 1/s"), text("N", N)});
+                                      {{"v0", "0.01 m^3/s"}, {"V", "5 m^3"}, {"k", "0.001 1/s"}, {"N", N}});
         EXPECT_EQ(answer.outcome, "INVALID_INPUT");
         EXPECT_EQ(answer.message.find("whole number of tanks"), std::string::npos) << answer.message;
     }
@@ -331,42 +283,20 @@ TEST(Refusal, TankCountsOutsideTheDeclarationNeverReachTheBody) {
 // ---------------------------------------------------------------------------
 // Internal errors
 
-class WorkLimit : public testing::Test {
-protected:
-    void SetUp() override { saved_ = py::work_budget(); }
-    void TearDown() override { py::work_budget() = saved_; }
-    static void limit_to(std::uint64_t steps) { py::work_budget() = py::WorkBudget{0, steps, false}; }
-
-private:
-    py::WorkBudget saved_;
-};
+using WorkLimit = capability_test::WorkLimit;
 
 TEST_F(WorkLimit, ExhaustedInEitherRunIsAnInternalError) {
-    struct Case {
-        const char* key;
-        std::vector<In> inputs;
-    };
-    const Case cases[] = {
+    const Request cases[] = {
         {"chemeng_batch_time_second_order",
-         {text("k", "0.0001 m^3/(mol*s)"), text("CA0", "1000 mol/m^3"), number("X", 0.8)}},
+         {{"k", "0.0001 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"X", 0.8}}},
         {"chemeng_cstrs_in_series_second_order",
-         {text("v0", "0.01 m^3/s"), text("V", "1 m^3"), text("k", "1e-05 m^3/(mol*s)"), text("CA0", "1000 mol/m^3"),
-          text("N", "3")}},
-        {"chemeng_pfr_conversion_first_order", {text("v0", "0.01 m^3/s"), text("V", "20 m^3"), text("k", "0.001 1/s")}},
+         {{"v0", "0.01 m^3/s"}, {"V", "1 m^3"}, {"k", "1e-05 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"},
+          {"N", "3"}}},
+        {"chemeng_pfr_conversion_first_order", {{"v0", "0.01 m^3/s"}, {"V", "20 m^3"}, {"k", "0.001 1/s"}}},
     };
-    for (const Case& c : cases) {
+    for (const Request& c : cases) {
         SCOPED_TRACE(c.key);
-        limit_to(std::numeric_limits<std::uint64_t>::max());
-        ASSERT_EQ(solve(c.key, c.inputs).outcome, "SOLVED");
-        const std::uint64_t both_runs = py::work_budget().steps;
-        ASSERT_GT(both_runs, 2u);
-
-        limit_to(1);
-        EXPECT_EQ(solve(c.key, c.inputs).outcome, "INTERNAL_ERROR");
-        limit_to(both_runs - 1);
-        EXPECT_EQ(solve(c.key, c.inputs).outcome, "INTERNAL_ERROR");
-        limit_to(both_runs);
-        EXPECT_EQ(solve(c.key, c.inputs).outcome, "SOLVED");
+        expect_either_run_can_run_out([&] { return solve(c.key, c.inputs); });
     }
 }
 
@@ -538,7 +468,7 @@ TEST(DirectCall, DamkohlerNumbersBeyondTheDoubleRangeConvertEverything) {
 
     // Through a request the answer carries its value.
     engine::Answer answer = solve("chemeng_cstr_conversion_first_order",
-                                  {text("v0", "1 m^3/s"), text("V", "1e200 m^3"), text("k", "1e200 1/s")});
+                                  {{"v0", "1 m^3/s"}, {"V", "1e200 m^3"}, {"k", "1e200 1/s"}});
     ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
     ASSERT_TRUE(answer.value.has_value());
     EXPECT_EQ(*answer.value, 1.0);
@@ -579,12 +509,6 @@ TEST(DirectCall, OutputsComeInTheDocumentedOrder) {
 
 // ---------------------------------------------------------------------------
 // The tracer-curve integral
-
-Value floats(std::initializer_list<double> values) {
-    std::vector<Value> items;
-    for (double v : values) items.push_back(py::real(v));
-    return py::new_list(std::move(items));
-}
 
 PyResult integrate(const Value& x, const Value& y) {
     const Value args[] = {y};
@@ -689,9 +613,7 @@ TEST(Documents, DocumentedFormsAndTheirChecksSolve) {
     };
     for (const char* key : keys) {
         SCOPED_TRACE(key);
-        const pack::Procedure* procedure = nullptr;
-        for (const pack::Procedure& p : package.procedures)
-            if (p.key == key) procedure = &p;
+        const pack::Procedure* procedure = procedure_of(key);
         ASSERT_NE(procedure, nullptr);
         EXPECT_TRUE(procedure->native);
         std::size_t solved = 0;
@@ -702,10 +624,8 @@ TEST(Documents, DocumentedFormsAndTheirChecksSolve) {
             std::vector<const json::Value*> variants = {&form};
             for (std::size_t i = 0; i < form["checks"].size(); ++i) variants.push_back(&form["checks"].at(i));
             for (const json::Value* variant : variants) {
-                engine::InputPairs pairs;
-                for (const auto& [symbol, value] : (*variant)["inputs"].members())
-                    pairs.emplace_back(symbol, engine::input_value_from_json(value));
-                engine::Answer answer = engine::solve(package, key, pairs, std::nullopt);
+                engine::Answer answer =
+                    engine::solve(package, key, capability_test::form_inputs((*variant)["inputs"]), std::nullopt);
                 EXPECT_EQ(answer.outcome, "SOLVED") << (*variant)["q"].as_string() << ": " << answer.message;
             }
         }

@@ -13,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -27,9 +26,18 @@
 
 namespace {
 
+using capability_test::ExactCase;
+using capability_test::expect_exact_outputs;
+using capability_test::expect_refused;
+using capability_test::floats;
+using capability_test::hex_double;
 using capability_test::In;
-using capability_test::describe;
+using capability_test::read_exact_case;
+using capability_test::refusal_answer;
+using capability_test::refusal_of;
+using capability_test::RefusalCase;
 using capability_test::solve;
+using capability_test::with;
 
 const char* const exponential = "chemeng_exponential_decline";
 const char* const harmonic = "chemeng_harmonic_decline";
@@ -175,66 +183,25 @@ TEST(WorkedExample, PhysicalRangesOfTheWellTests) {
 // ---------------------------------------------------------------------------
 // Exact values: CPython cases dispatched with the same doubles
 
-struct DataCase {
-    std::string key;
-    engine::ProcedureArgs args;
-    std::vector<std::pair<std::string, double>> outputs;
-    std::string text;
-};
-
-double hex_double(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
-
-std::vector<double> hex_list(const std::string& text) {
-    std::vector<double> out;
-    std::stringstream stream(text);
-    std::string item;
-    while (std::getline(stream, item, ',')) out.push_back(hex_double(item));
-    return out;
-}
-
-bool is_word(const std::string& text) {
-    return !text.empty() && std::isalpha(static_cast<unsigned char>(text[0]));
-}
-
 struct CaseFile {
-    std::vector<DataCase> cases;
+    std::vector<ExactCase> cases;
     std::vector<std::pair<double, double>> e1;  // x, E1(x)
 };
 
 const CaseFile& case_file() {
     static const CaseFile file = [] {
         CaseFile out;
-        std::ifstream in(std::string(OLV_TEST_DATA) + "/reservoir_cases.txt");
-        std::string line;
-        while (std::getline(in, line)) {
+        for (const std::string& line : capability_test::data_lines("reservoir_cases.txt")) {
             std::stringstream words(line);
             std::string head;
             words >> head;
-            std::string word;
             if (head == "e1") {
                 std::string x, arrow, value;
                 words >> x >> arrow >> value;
                 out.e1.emplace_back(hex_double(x), hex_double(value));
                 continue;
             }
-            DataCase c;
-            c.key = head;
-            c.text = line;
-            bool outputs = false;
-            while (words >> word) {
-                if (word == "->") {
-                    outputs = true;
-                    continue;
-                }
-                const std::size_t eq = word.find('=');
-                const std::string name = word.substr(0, eq);
-                const std::string value = word.substr(eq + 1);
-                if (outputs) c.outputs.emplace_back(name, hex_double(value));
-                else if (is_word(value)) c.args.emplace(name, coerce::Arg::Text{value});
-                else if (value.find(',') != std::string::npos) c.args.emplace(name, coerce::Arg::Vector{hex_list(value)});
-                else c.args.emplace(name, coerce::Arg::Number{hex_double(value)});
-            }
-            out.cases.push_back(std::move(c));
+            out.cases.push_back(read_exact_case(line));
         }
         return out;
     }();
@@ -245,18 +212,8 @@ TEST(ExactCases, DispatchedCasesMatchCPythonAndCheckThemselves) {
     const CaseFile& file = case_file();
     ASSERT_GE(file.cases.size(), 250u);
     std::map<std::string, int> per_key;
-    for (const DataCase& c : file.cases) {
-        SCOPED_TRACE(c.text);
-        engine::ProcedureOutcome outcome = lib::model().dispatch(c.key, c.args);
-        ASSERT_TRUE(outcome.is<engine::ProcedureOutcome::Solved>());
-        const auto& solved = outcome.as<engine::ProcedureOutcome::Solved>();
-        EXPECT_EQ(solved.residual, 0.0);
-        ASSERT_EQ(solved.items.size(), c.outputs.size());
-        for (std::size_t i = 0; i < c.outputs.size(); ++i) {
-            EXPECT_EQ(solved.items[i].name, c.outputs[i].first);
-            ASSERT_TRUE(solved.items[i].value.is_number());
-            EXPECT_EQ(solved.items[i].value.as_double(), c.outputs[i].second) << c.outputs[i].first;
-        }
+    for (const ExactCase& c : file.cases) {
+        expect_exact_outputs(c);
         ++per_key[c.key];
     }
     EXPECT_EQ(per_key.size(), 10u);
@@ -352,87 +309,73 @@ TEST(Units, BarrelFactorScalesOilInPlaceButNotTheGasCapRatio) {
 // ---------------------------------------------------------------------------
 // Refusals, each in its documented order
 
-struct RefusalCase {
-    const char* name;
-    const char* key;
-    std::vector<In> inputs;
-    const char* message;
-};
+// The message of each case is the procedure's refusal, without the
+// capability's name the engine puts before it.
 
 const char* const lengths = "the lists must have the same length (at least 2 points)";
 const char* const finite = "every input must be a finite number";
 
-std::vector<In> with(std::vector<In> inputs, const char* symbol, std::variant<const char*, double> value) {
-    for (In& in : inputs)
-        if (std::string_view(in.symbol) == symbol) {
-            in.value = value;
-            return inputs;
-        }
-    inputs.push_back({symbol, value});
-    return inputs;
-}
-
 const RefusalCase refusal_cases[] = {
     // Decline curves
-    {"zero qi", exponential, with(exponential_example, "qi", "0 m^3/s"), "qi and Di must be a positive number"},
-    {"zero Di", harmonic, with(harmonic_example, "Di", "0 1/s"), "qi and Di must be a positive number"},
-    {"negative t", exponential, with(exponential_example, "t", "-1 s"), "t must be zero or positive"},
-    {"qi before t", hyperbolic, with(with(hyperbolic_example, "qi", "-1 m^3/s"), "t", "-1 s"),
+    {"zero qi", exponential, with(exponential_example, {{"qi", "0 m^3/s"}}), "qi and Di must be a positive number"},
+    {"zero Di", harmonic, with(harmonic_example, {{"Di", "0 1/s"}}), "qi and Di must be a positive number"},
+    {"negative t", exponential, with(exponential_example, {{"t", "-1 s"}}), "t must be zero or positive"},
+    {"qi before t", hyperbolic, with(hyperbolic_example, {{"qi", "-1 m^3/s"}, {"t", "-1 s"}}),
      "qi and Di must be a positive number"},
-    {"b = 0", hyperbolic, with(hyperbolic_example, "b", 0.0),
+    {"b = 0", hyperbolic, with(hyperbolic_example, {{"b", 0.0}}),
      "the hyperbolic exponent b must lie strictly between 0 and 1 (b = 0 exponential, b = 1 harmonic)"},
-    {"b = 1", hyperbolic, with(hyperbolic_example, "b", 1.0),
+    {"b = 1", hyperbolic, with(hyperbolic_example, {{"b", 1.0}}),
      "the hyperbolic exponent b must lie strictly between 0 and 1 (b = 0 exponential, b = 1 harmonic)"},
-    {"b negative after a negative t", hyperbolic, with(with(hyperbolic_example, "b", -0.5), "t", "-1 s"),
+    {"b negative after a negative t", hyperbolic, with(hyperbolic_example, {{"b", -0.5}, {"t", "-1 s"}}),
      "t must be zero or positive"},
     // Radial Darcy flow
-    {"pe below pw", radial, with(radial_example, "pe", "10000000 Pa"),
+    {"pe below pw", radial, with(radial_example, {{"pe", "10000000 Pa"}}),
      "the boundary pressure must exceed the flowing well pressure"},
-    {"pe equal to pw", radial, with(radial_example, "pe", "17236893.232920904 Pa"),
+    {"pe equal to pw", radial, with(radial_example, {{"pe", "17236893.232920904 Pa"}}),
      "the boundary pressure must exceed the flowing well pressure"},
-    {"re equal to rw", radial, with(radial_example, "re", "0.09144000000000001 m"),
+    {"re equal to rw", radial, with(radial_example, {{"re", "0.09144000000000001 m"}}),
      "the drainage radius re must exceed the well radius rw"},
-    {"zero k before bad pressures", radial, with(with(radial_example, "k", "0 m^2"), "pw", "-1 Pa"),
+    {"zero k before bad pressures", radial, with(radial_example, {{"k", "0 m^2"}, {"pw", "-1 Pa"}}),
      "k, h, mu, re and rw must be a positive number"},
-    {"negative pw", radial, with(radial_example, "pw", "-1 Pa"), "the pressures must be a positive number"},
+    {"negative pw", radial, with(radial_example, {{"pw", "-1 Pa"}}), "the pressures must be a positive number"},
     {"skin cancels ln(re/rw)", radial,
      {{"k", "1e-13 m^2"}, {"h", "10 m"}, {"mu", "0.001 Pa*s"}, {"pe", "2e7 Pa"}, {"pw", "1e7 Pa"}, {"re", "100 m"},
       {"rw", "0.1 m"}, {"S", -std::log(1000.0)}},
      "the skin is so negative that the flow resistance vanishes"},
-    {"skin beyond ln(re/rw)", radial, with(radial_example, "S", -20.0),
+    {"skin beyond ln(re/rw)", radial, with(radial_example, {{"S", -20.0}}),
      "the skin is so negative that the flow resistance vanishes"},
     // Line-source drawdown
-    {"zero porosity", line_source, with(line_source_example, "phi", 0.0),
+    {"zero porosity", line_source, with(line_source_example, {{"phi", 0.0}}),
      "the porosity phi must be a fraction between 0 and 1"},
-    {"porosity of one", line_source, with(line_source_example, "phi", 1.0),
+    {"porosity of one", line_source, with(line_source_example, {{"phi", 1.0}}),
      "the porosity phi must be a fraction between 0 and 1"},
-    {"negative time before porosity", line_source, with(with(line_source_example, "t", "-5 s"), "phi", 2.0),
+    {"negative time before porosity", line_source, with(line_source_example, {{"t", "-5 s"}, {"phi", 2.0}}),
      "q, mu, k, h, ct, r, t and pi must be a positive number"},
-    {"far from the well", line_source, with(line_source_example, "r", "1000 m"),
+    {"far from the well", line_source, with(line_source_example, {{"r", "1000 m"}}),
      "the pressure disturbance has not reached this radius yet (Ei argument above 50)"},
-    {"drawdown above the initial pressure", line_source, with(line_source_example, "pi", "100000 Pa"),
+    {"drawdown above the initial pressure", line_source, with(line_source_example, {{"pi", "100000 Pa"}}),
      "the drawdown exceeds the initial pressure"},
     // Horner build-up
     {"unequal lists before anything else", horner,
-     with(with(horner_example, "dt", "[2, 4, 8]"), "tp", "0 s"), lengths},
-    {"zero producing time", horner, with(horner_example, "tp", "0 s"), "tp, q, mu and h must be a positive number"},
+     with(horner_example, {{"dt", "[2, 4, 8]"}, {"tp", "0 s"}}), lengths},
+    {"zero producing time", horner, with(horner_example, {{"tp", "0 s"}}), "tp, q, mu and h must be a positive number"},
     {"zero shut-in time", horner,
-     with(with(horner_example, "dt", "[0, 4, 8, 16, 24]"), "pws", "[2960, 3015, 3069, 3122, 3150]"),
+     with(horner_example, {{"dt", "[0, 4, 8, 16, 24]"}, {"pws", "[2960, 3015, 3069, 3122, 3150]"}}),
      "the shut-in times must be a positive number"},
     {"equal shut-in times", horner,
-     with(with(horner_example, "dt", "[5, 5, 5, 5]"), "pws", "[2960, 3015, 3069, 3122]"),
+     with(horner_example, {{"dt", "[5, 5, 5, 5]"}, {"pws", "[2960, 3015, 3069, 3122]"}}),
      "the shut-in times must differ"},
-    {"level pressures", horner, with(horner_example, "pws", "[3000, 3000, 3000, 3000, 3000]"),
+    {"level pressures", horner, with(horner_example, {{"pws", "[3000, 3000, 3000, 3000, 3000]"}}),
      "the build-up pressure must rise with shut-in time"},
-    {"falling pressures", horner, with(horner_example, "pws", "[3150, 3122, 3069, 3015, 2960]"),
+    {"falling pressures", horner, with(horner_example, {{"pws", "[3150, 3122, 3069, 3015, 2960]"}}),
      "the build-up pressure must rise with shut-in time"},
     // Havlena-Odeh
-    {"zero expansion", oil_in_place, with(oil_example, "Et", "[0, 0.0278, 0.0485, 0.0712]"),
+    {"zero expansion", oil_in_place, with(oil_example, {{"Et", "[0, 0.0278, 0.0485, 0.0712]"}}),
      "F and Et must be positive"},
-    {"zero withdrawal", oil_in_place, with(oil_example, "F", "[0, 1600000, 2800000, 4100000]"),
+    {"zero withdrawal", oil_in_place, with(oil_example, {{"F", "[0, 1600000, 2800000, 4100000]"}}),
      "F and Et must be positive"},
-    {"oil lists of unequal length", oil_in_place, with(oil_example, "F", "[1, 2, 3]"), lengths},
-    {"zero Eo", gas_cap, with(gas_cap_example, "Eo", "[0.01, 0, 0.027, 0.036]"),
+    {"oil lists of unequal length", oil_in_place, with(oil_example, {{"F", "[1, 2, 3]"}}), lengths},
+    {"zero Eo", gas_cap, with(gas_cap_example, {{"Eo", "[0.01, 0, 0.027, 0.036]"}}),
      "Eo must be positive and at least three surveys are needed"},
     {"equal ratios", gas_cap,
      {{"F", "[1, 2, 3]"}, {"Eo", "[0.01, 0.02, 0.03]"}, {"Eg", "[0.02, 0.04, 0.06]"}, {"v_unit", "m3"}},
@@ -440,44 +383,34 @@ const RefusalCase refusal_cases[] = {
     {"zero intercept", gas_cap, {{"F", "[1, 2, 3]"}, {"Eo", "[1, 1, 1]"}, {"Eg", "[1, 2, 3]"}, {"v_unit", "m3"}},
      "the fitted oil in place is not positive"},
     // Back-pressure test
-    {"rates of unequal length", backpressure, with(backpressure_example, "q", "[1, 2, 3]"), lengths},
+    {"rates of unequal length", backpressure, with(backpressure_example, {{"q", "[1, 2, 3]"}}), lengths},
     {"zero pr before a zero rate", backpressure,
-     with(with(backpressure_example, "pr", "0 Pa"), "q", "[0, 9265, 15552, 20177]"), "pr must be a positive number"},
-    {"zero rate", backpressure, with(backpressure_example, "q", "[0, 9265, 15552, 20177]"),
+     with(backpressure_example, {{"pr", "0 Pa"}, {"q", "[0, 9265, 15552, 20177]"}}), "pr must be a positive number"},
+    {"zero rate", backpressure, with(backpressure_example, {{"q", "[0, 9265, 15552, 20177]"}}),
      "the rates must be a positive number"},
     {"flowing pressure equal to pr", backpressure,
-     with(with(backpressure_example, "p_unit", "Pa"), "pwf", "[2814439.927071325, 2000000, 1500000, 1000000]"),
+     with(backpressure_example, {{"p_unit", "Pa"}, {"pwf", "[2814439.927071325, 2000000, 1500000, 1000000]"}}),
      "flowing pressures must lie between 0 and the reservoir pressure"},
-    {"negative flowing pressure", backpressure, with(backpressure_example, "pwf", "[403.1, 394, 378.5, -1]"),
+    {"negative flowing pressure", backpressure, with(backpressure_example, {{"pwf", "[403.1, 394, 378.5, -1]"}}),
      "flowing pressures must lie between 0 and the reservoir pressure"},
     {"equal flowing pressures", backpressure,
-     with(with(backpressure_example, "q", "[4288, 9265]"), "pwf", "[394, 394]"), "the flowing pressures must differ"},
+     with(backpressure_example, {{"q", "[4288, 9265]"}, {"pwf", "[394, 394]"}}), "the flowing pressures must differ"},
     {"exponent out of range", backpressure,
-     with(backpressure_example, "q", "[4288, 4289, 4290, 4291]"),
+     with(backpressure_example, {{"q", "[4288, 4289, 4290, 4291]"}}),
      "the back-pressure exponent n falls outside 0.3 to 1.5: the data do not fit the back-pressure equation"},
     // p/z material balance
-    {"p/z lists of unequal length", gas_pz, with(pz_example, "Gp", "[0, 15, 35]"), lengths},
-    {"zero z factor", gas_pz, with(pz_example, "z", "[0.85, 0, 0.83, 0.82]"),
+    {"p/z lists of unequal length", gas_pz, with(pz_example, {{"Gp", "[0, 15, 35]"}}), lengths},
+    {"zero z factor", gas_pz, with(pz_example, {{"z", "[0.85, 0, 0.83, 0.82]"}}),
      "pressures and z must be a positive number"},
-    {"equal productions", gas_pz, with(pz_example, "Gp", "[10, 10, 10, 10]"), "the cumulative productions must differ"},
-    {"rising p/z", gas_pz, with(pz_example, "p", "[2125, 2525, 2925, 3200]"), "p/z must fall as gas is produced"},
+    {"equal productions", gas_pz, with(pz_example, {{"Gp", "[10, 10, 10, 10]"}}), "the cumulative productions must differ"},
+    {"rising p/z", gas_pz, with(pz_example, {{"p", "[2125, 2525, 2925, 3200]"}}), "p/z must fall as gas is produced"},
 };
 
 class Refusal : public testing::TestWithParam<RefusalCase> {};
 
-// The engine's answer to a refusal: the capability's name, the refusal and a
-// full stop.
-std::string refusal_answer(std::string_view key, std::string_view message) {
-    for (const pack::Procedure& procedure : lib::model().procedures)
-        if (procedure.key == key) return procedure.name + ": " + std::string(message) + ".";
-    return "no such capability";
-}
-
 TEST_P(Refusal, IsRefusedWithTheDocumentedMessage) {
     const RefusalCase& c = GetParam();
-    engine::Answer answer = solve(c.key, c.inputs);
-    EXPECT_EQ(answer.outcome, "INVALID_INPUT") << describe(answer);
-    EXPECT_EQ(answer.message, refusal_answer(c.key, c.message));
+    expect_refused(solve(c.key, c.inputs), refusal_answer(c.key, c.message));
 }
 
 INSTANTIATE_TEST_SUITE_P(Reservoir, Refusal, testing::ValuesIn(refusal_cases),
@@ -521,7 +454,7 @@ TEST(Boundaries, AcceptedEdgesOfTheChecks) {
     EXPECT_EQ(*value_of(falling, "N"), 4.0);
     EXPECT_EQ(*value_of(falling, "m"), -0.25);
     // A negative skin is fine while the resistance stays positive.
-    engine::Answer skin = solve(radial, with(radial_example, "S", -3.0));
+    engine::Answer skin = solve(radial, with(radial_example, {{"S", -3.0}}));
     EXPECT_EQ(skin.outcome, "SOLVED") << skin.message;
 }
 
@@ -540,18 +473,6 @@ TEST(Boundaries, LineSourceReachesFiftyExactly) {
 
 // ---------------------------------------------------------------------------
 // Bodies and the list check called directly
-
-py::Value floats(std::initializer_list<double> values) {
-    std::vector<py::Value> items;
-    for (double v : values) items.push_back(py::real(v));
-    return py::new_list(std::move(items));
-}
-
-std::string refusal_of(const py::PyResult& result) {
-    if (result) return "no refusal: " + py::repr_text(*result);
-    if (result.error().kind != py::ErrorKind::Value) return "not a refusal: " + result.error().debug_text();
-    return result.error().message;
-}
 
 TEST(PairedLists, LengthBeforeFiniteness) {
     const double nan = std::numeric_limits<double>::quiet_NaN();

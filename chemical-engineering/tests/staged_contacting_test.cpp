@@ -27,6 +27,8 @@
 namespace {
 
 using capability_test::find_value;
+using capability_test::refusal_of;
+using capability_test::solve;
 using engine::InputValue;
 
 // ---------------------------------------------------------------------------
@@ -64,6 +66,8 @@ const Fixture& loaded() {
 
 const std::vector<FixtureCase>& fixture() { return loaded().cases; }
 
+// A request made of the key and the inputs of a fixture line or a form, as
+// their JSON records them.
 engine::Answer solve_line(const json::Value& line) {
     json::Value request = json::Value::object();
     request.append("key", line["key"]);
@@ -125,11 +129,7 @@ TEST(StagedContactingForms, SolvedFormsSolveWithTheirRecordedInputs) {
         const std::string& key = form["key"].as_string();
         if (std::find(std::begin(keys), std::end(keys), key) == std::end(keys)) continue;
         SCOPED_TRACE(form["q"].as_string());
-        json::Value request = json::Value::object();
-        request.append("key", form["key"]);
-        request.append("inputs", form["inputs"]);
-        request.append("target", json::Value(nullptr));
-        engine::Answer answer = engine::solve(lib::model(), request);
+        engine::Answer answer = solve_line(form);
         EXPECT_EQ(answer.outcome, "SOLVED") << answer.message;
         ++solved;
     }
@@ -140,12 +140,6 @@ TEST(StagedContactingForms, SolvedFormsSolveWithTheirRecordedInputs) {
 // ---------------------------------------------------------------------------
 // Internal errors that valid-looking inputs reach
 
-engine::Answer solve(const char* key, std::vector<std::pair<const char*, InputValue>> inputs) {
-    engine::InputPairs pairs;
-    for (auto& [symbol, value] : inputs) pairs.emplace_back(symbol, std::move(value));
-    return engine::solve(lib::model(), key, pairs, std::nullopt);
-}
-
 InputValue f(double x) { return InputValue(InputValue::Float{x}); }
 InputValue i(std::int64_t n) { return InputValue(InputValue::Int{n}); }
 InputValue s(const char* text) { return InputValue(InputValue::Str{text}); }
@@ -154,7 +148,7 @@ TEST(StagedContactingInternalError, DegenerateRootsAndOverflowsAreNotRefusals) {
     struct Case {
         const char* name;
         const char* key;
-        std::vector<std::pair<const char*, InputValue>> inputs;
+        engine::InputPairs inputs;
     };
     const Case cases[] = {
         // The bisection closes on alpha itself, and R_min divides by zero.
@@ -184,7 +178,7 @@ TEST(StagedContactingRefusal, PowersOfAHugeInputNameIt) {
     struct Case {
         const char* name;
         const char* key;
-        std::vector<std::pair<const char*, InputValue>> inputs;
+        engine::InputPairs inputs;
     };
     const Case cases[] = {
         {"crosscurrent power beyond the double range", "chemeng_crosscurrent_extraction",
@@ -218,12 +212,6 @@ const double inf = std::numeric_limits<double>::infinity();
 
 py::Value r(double x) { return py::real(x); }
 py::Value n(std::int64_t v) { return py::integer(v); }
-
-std::string refusal_of(const py::PyResult& result) {
-    if (result) return "no refusal: " + py::repr_text(*result);
-    if (result.error().kind != py::ErrorKind::Value) return "not a refusal: " + result.error().debug_text();
-    return result.error().message;
-}
 
 const char* const finite = "every input must be a finite number";
 const char* const stage_count = "N must be a whole number of stages from 1 to 200";
@@ -359,35 +347,14 @@ TEST(StagedContactingDirect, RefluxMarginIsStrict) {
 // ---------------------------------------------------------------------------
 // The self-check and the work budget
 
-class StagedContactingBudget : public testing::Test {
-protected:
-    void SetUp() override { saved_ = py::work_budget(); }
-    void TearDown() override { py::work_budget() = saved_; }
-    static void limit_to(std::uint64_t steps) { py::work_budget() = py::WorkBudget{0, steps, false}; }
-
-private:
-    py::WorkBudget saved_;
-};
+using StagedContactingBudget = capability_test::WorkLimit;
 
 TEST_F(StagedContactingBudget, ExhaustedInEitherRunIsAnInternalError) {
     for (const FixtureCase& c : fixture()) {
         if (c.name.find("worked example") == std::string::npos) continue;
         SCOPED_TRACE(c.name);
-        limit_to(std::numeric_limits<std::uint64_t>::max());
-        ASSERT_EQ(solve_line(c.line).outcome, "SOLVED");
-        const std::uint64_t both_runs = py::work_budget().steps;
-        ASSERT_GT(both_runs, 2u);
-
-        limit_to(1);
-        EXPECT_EQ(solve_line(c.line).outcome, "INTERNAL_ERROR");
-        // The first run passes and the self-check runs out.
-        limit_to(both_runs - 1);
-        engine::Answer second = solve_line(c.line);
-        EXPECT_EQ(second.outcome, "INTERNAL_ERROR");
-        EXPECT_TRUE(second.values.empty());
-
-        limit_to(both_runs);
-        EXPECT_EQ(solve_line(c.line).outcome, "SOLVED");
+        // The answer whose self-check ran out carries no values.
+        EXPECT_TRUE(expect_either_run_can_run_out([&] { return solve_line(c.line); }).values.empty());
     }
 }
 

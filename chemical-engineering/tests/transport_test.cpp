@@ -26,16 +26,14 @@
 
 namespace {
 
-using capability_test::In;
+using capability_test::dispatch;
+using capability_test::expect_solved_for;
 using capability_test::find_value;
+using capability_test::floats;
+using capability_test::In;
+using capability_test::refusal_of;
 using capability_test::solve;
-using engine::InputValue;
-
-std::vector<std::string> value_symbols(const engine::Answer& answer) {
-    std::vector<std::string> symbols;
-    for (const engine::ValueEntry& entry : answer.values) symbols.push_back(entry.symbol);
-    return symbols;
-}
+using capability_test::value_symbols;
 
 const char* const ergun = "chemeng_ergun_pressure_drop";
 const char* const carman = "chemeng_carman_pressure_drop";
@@ -62,25 +60,11 @@ struct TableCase {
 
 std::vector<TableCase> load_table() {
     std::vector<TableCase> cases;
-    std::ifstream file(std::string(OLV_TEST_DATA) + "/transport_cases.jsonl");
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.empty()) continue;
-        auto parsed = json::parse(line);
-        if (!parsed) {
-            ADD_FAILURE() << "unreadable line: " << line;
-            continue;
-        }
-        const json::Value& row = *parsed;
+    for (const json::Value& row : capability_test::json_lines("transport_cases.jsonl")) {
         TableCase c;
         c.name = row["name"].as_string();
         c.key = row["key"].as_string();
-        for (const auto& [symbol, value] : row["inputs"].members()) {
-            if (value.is_string())
-                c.inputs.emplace_back(symbol, InputValue(InputValue::Str{value.as_string()}));
-            else
-                c.inputs.emplace_back(symbol, InputValue(InputValue::Float{value.as_double()}));
-        }
+        c.inputs = capability_test::float_inputs(row["inputs"]);
         c.outcome = row["outcome"].as_string();
         if (const json::Value* message = row.find("message")) c.message = message->as_string();
         if (const json::Value* values = row.find("values")) c.values = *values;
@@ -171,10 +155,7 @@ TEST(WorkedExamples, PrimaryOutputAndUnitFollowTheDeclaration) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        const engine::Answer answer = solve(c.key, c.inputs);
-        ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
-        EXPECT_EQ(answer.solved_for, c.primary);
-        EXPECT_EQ(answer.unit.value_or("?"), c.unit);
+        expect_solved_for(solve(c.key, c.inputs), c.primary, c.unit);
     }
 }
 
@@ -205,16 +186,6 @@ TEST(WorkedExamples, ChoicesAreReadWithoutRegardToCase) {
 // them into pascal seconds before the engine sees them.
 TEST(DocumentedForms, SolvedFormsAndTheirChecksSolve) {
     const std::vector<std::string> keys = {ergun, carman, stefan, equimolar, sherwood, pump, npsh, cake, fit};
-    auto request = [](const json::Value& inputs) {
-        engine::InputPairs pairs;
-        for (const auto& [symbol, value] : inputs.members()) {
-            if (value.is_string())
-                pairs.emplace_back(symbol, InputValue(InputValue::Str{value.as_string()}));
-            else
-                pairs.emplace_back(symbol, InputValue(InputValue::Float{value.as_double()}));
-        }
-        return pairs;
-    };
     auto in_centipoise = [](const json::Value& inputs) {
         const json::Value* mu = inputs.find("mu");
         return mu != nullptr && mu->is_string() && mu->as_string().ends_with(" cP");
@@ -228,7 +199,7 @@ TEST(DocumentedForms, SolvedFormsAndTheirChecksSolve) {
         for (const json::Value* inputs : variants) {
             if (in_centipoise(*inputs)) continue;
             SCOPED_TRACE(key->as_string() + " " + json::write(*inputs));
-            const engine::Answer answer = engine::solve(lib::model(), key->as_string(), request(*inputs), std::nullopt);
+            const engine::Answer answer = solve(key->as_string(), capability_test::float_inputs(*inputs));
             EXPECT_EQ(answer.outcome, "SOLVED") << answer.message;
             ++solved;
         }
@@ -240,10 +211,6 @@ TEST(DocumentedForms, SolvedFormsAndTheirChecksSolve) {
 // The dispatcher: defaults of the optional inputs and the self-check
 
 using coerce::Arg;
-
-engine::ProcedureOutcome dispatch(const char* key, const engine::ProcedureArgs& args) {
-    return lib::model().dispatch(key, args);
-}
 
 std::vector<std::string> item_names(const engine::ProcedureOutcome& outcome) {
     std::vector<std::string> names;
@@ -322,23 +289,17 @@ TEST(Dispatch, OverflowingReynoldsNumberGivesNoNumber) {
 // ---------------------------------------------------------------------------
 // The bodies called directly, with arguments no request can carry
 
-std::string refusal(const py::PyResult& result) {
-    if (result) return "(no refusal)";
-    if (result.error().kind != py::ErrorKind::Value) return "(error of another kind)";
-    return result.error().message;
-}
-
 TEST(Bodies, GeometryIsMatchedExactly) {
     for (const char* geometry : {"Sphere", "sphere ", "PIPE", "cylinder"}) {
         SCOPED_TRACE(geometry);
         const py::PyResult result = procedures::mass_transfer_coefficient(
             py::str(geometry), py::real(0.1), py::real(0.001), py::real(5e-9), py::real(1000), py::real(0.001));
-        EXPECT_EQ(refusal(result), "geometry must be sphere, flat_plate or pipe");
+        EXPECT_EQ(refusal_of(result), "geometry must be sphere, flat_plate or pipe");
     }
     // Positivity is tested first.
     const py::PyResult zero_speed = procedures::mass_transfer_coefficient(
         py::str("cylinder"), py::real(0.0), py::real(0.001), py::real(5e-9), py::real(1000), py::real(0.001));
-    EXPECT_EQ(refusal(zero_speed), "u, L, D, rho and mu must be a positive number");
+    EXPECT_EQ(refusal_of(zero_speed), "u, L, D, rho and mu must be a positive number");
 }
 
 TEST(Bodies, SherwoodTableHoldsTheThreeGeometriesInOrder) {
@@ -351,22 +312,16 @@ TEST(Bodies, SherwoodTableHoldsTheThreeGeometriesInOrder) {
     EXPECT_EQ(py::str_text(keys[2]), "pipe");
 }
 
-py::Value floats(std::initializer_list<double> values) {
-    std::vector<py::Value> items;
-    for (double v : values) items.push_back(py::real(v));
-    return py::new_list(std::move(items));
-}
-
 TEST(Bodies, FiltrationFitRefusesTooFewPointsAndFailsOnUnknownUnits) {
     auto call = [](py::Value t, py::Value V, const char* t_unit, const char* v_unit, double A) {
         return procedures::filtration_constants_fit(std::move(t), std::move(V), py::str(t_unit), py::str(v_unit),
                                                     py::real(A), py::real(338000), py::real(0.000895),
                                                     py::real(23.47));
     };
-    EXPECT_EQ(refusal(call(floats({17.3, 41.3}), floats({0.5, 1.0}), "s", "L", 0.0439)),
+    EXPECT_EQ(refusal_of(call(floats({17.3, 41.3}), floats({0.5, 1.0}), "s", "L", 0.0439)),
               "t and V need the same number of points (at least 3)");
     // The count comes before the positivity of A.
-    EXPECT_EQ(refusal(call(floats({17.3, 41.3}), floats({0.5, 1.0}), "s", "L", 0.0)),
+    EXPECT_EQ(refusal_of(call(floats({17.3, 41.3}), floats({0.5, 1.0}), "s", "L", 0.0)),
               "t and V need the same number of points (at least 3)");
     const py::PyResult unknown = call(floats({17.3, 41.3, 72.0}), floats({0.5, 1.0, 1.5}), "s", "gal", 0.0439);
     ASSERT_FALSE(unknown);
