@@ -1,7 +1,7 @@
 // Reading a question: documented question forms decide first; otherwise the
 // question's words rank the capabilities, the general readers read the best
 // candidates, and the readings are chosen among.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "py/unicode.hpp"
 #include "strings.hpp"

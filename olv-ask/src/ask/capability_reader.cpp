@@ -4,7 +4,7 @@
 // words, choices), then the asked quantity and the words of the question are
 // checked against what the capability declares. Every problem it sees
 // becomes a need, an unread value or a doubt text, never a failure.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "py/str_methods.hpp"
 #include "py/unicode.hpp"

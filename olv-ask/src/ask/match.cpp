@@ -1,6 +1,6 @@
 // Reading a question at a template's slots, and the value readers and
 // comparisons that building and matching templates share.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "py/parse_number.hpp"
 #include "py/unicode.hpp"

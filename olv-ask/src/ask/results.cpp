@@ -1,6 +1,6 @@
 // The question result as JSON: what was read, the engine request it makes,
 // and the engine's answer when the reading is complete.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "engine.hpp"
 

@@ -1,6 +1,6 @@
 // The capability search: a search text as a user types it, ranked against
 // the reader index and written as the JSON array the desktop lists.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "py/parse_number.hpp"
 #include "py/str_methods.hpp"

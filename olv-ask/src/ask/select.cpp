@@ -1,6 +1,6 @@
 // Which input a value may go to, the words that describe an input, and the
 // words that surround a value in a question.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "py/str_methods.hpp"
 

@@ -1,5 +1,5 @@
 // Which declared output of a capability a question asks for.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "py/str_methods.hpp"
 #include "py/unicode.hpp"

@@ -1,5 +1,5 @@
 // The question tokeniser: words, numbers, written lists and punctuation.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "py/parse_number.hpp"
 #include "py/str_methods.hpp"

@@ -1,5 +1,5 @@
 // The word tables every reader shares and the small word operations on them.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "py/str_methods.hpp"
 #include "py/unicode.hpp"

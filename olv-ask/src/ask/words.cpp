@@ -1,5 +1,5 @@
 // Word normalisation, stop words, request phrases and token comparisons.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "py/unicode.hpp"
 #include "strings.hpp"
