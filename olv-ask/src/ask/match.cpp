@@ -29,7 +29,8 @@ std::optional<double> finite_number(const json::Value& value) {
 
 std::string_view trim_view(std::string_view text) { return coerce::trim_white_space(text); }
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+using strings::is_ascii_digit;
+using strings::is_white_space;
 
 // The standard decimal syntax of the lenient lists: optional sign, digits
 // with an optional fraction or a fraction alone, optional exponent.

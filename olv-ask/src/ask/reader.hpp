@@ -32,11 +32,6 @@
 
 namespace ask {
 
-// ---------------------------------------------------------------- tokens
-
-// Unicode White_Space, the class the tokeniser and the readers skip.
-bool is_white_space(char32_t c);
-
 // ---------------------------------------------------------------- words
 
 // The 110 stop words, compared byte for byte.
@@ -65,6 +60,9 @@ std::vector<std::string> word_set(std::string_view text);
 // stop word and is shorter than three characters or has an upper-case letter
 // after its first character. Such words are compared as written.
 bool is_symbol_token(const QuestionToken& token);
+
+// The pieces of a text split at `separator`, empty pieces kept.
+std::vector<std::string_view> split(std::string_view text, char separator);
 
 // The text without its White_Space characters.
 std::string without_white_space(std::string_view text);
@@ -257,6 +255,10 @@ const pack::InputSpec* next_list_input(std::span<const pack::InputSpec>& rest, c
 // The words that describe an input: its meaning's words and the normalised
 // pieces of its lower-case symbol split at "_".
 WordSet input_label_words(const pack::InputSpec& input);
+
+// Inserts the normalised pieces of the lower-cased symbol split at "_",
+// empty pieces left out.
+void add_symbol_pieces(WordSet& set, std::string_view symbol);
 
 // Whether any term bag of the document at `doc` holds the word.
 bool in_word_sets(std::span<const SearchDoc> docs, std::size_t doc, std::string_view word);
