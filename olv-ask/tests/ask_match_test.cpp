@@ -1,5 +1,5 @@
 // Documented questions: value readers, comparisons, templates and matching.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Question reading on a small synthetic package: limits, documented forms,
 // the decision among readings, and the result as JSON.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 #include "engine.hpp"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The question tokeniser: kinds, texts, values and the white-space flag.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "param_names.hpp"
 

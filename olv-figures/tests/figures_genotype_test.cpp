@@ -4,6 +4,7 @@
 #include "figures/genotype.hpp"
 
 #include "figures_svg_check.hpp"
+#include "figures_test_package.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,14 +44,7 @@ TEST(Genotype, GenotypesOfAGeneAndReplacing) {
 }
 
 const pack::Package& loaded_package() {
-    static const pack::Package package = [] {
-        std::ifstream file(std::string(OLV_TEST_DATA) + "/figures_pieces_model.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        auto loaded = pack::load(text.str());
-        if (!loaded) throw std::runtime_error("figures_pieces_model.json: " + loaded.error());
-        return std::move(*loaded);
-    }();
+    static const pack::Package package = figures_test::load_package("figures_pieces_model.json");
     return package;
 }
 

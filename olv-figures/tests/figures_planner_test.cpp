@@ -8,6 +8,7 @@
 #include "py/value.hpp"
 
 #include "figures_svg_check.hpp"
+#include "figures_test_package.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,14 +31,7 @@ figures::Clock::time_point fake_time{};
 figures::Clock::time_point fake_now() { return fake_time; }
 
 const pack::Package& loaded_package() {
-    static const pack::Package package = [] {
-        std::ifstream file(std::string(OLV_TEST_DATA) + "/figures_model.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        auto loaded = pack::load(text.str());
-        if (!loaded) throw std::runtime_error("figures_model.json: " + loaded.error());
-        return std::move(*loaded);
-    }();
+    static const pack::Package package = figures_test::load_package("figures_model.json");
     return package;
 }
 

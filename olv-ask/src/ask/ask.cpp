@@ -1,7 +1,7 @@
 // Reading a question: documented question forms decide first; otherwise the
 // question's words rank the capabilities, the general readers read the best
 // candidates, and the readings are chosen among.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "py/unicode.hpp"
 #include "strings.hpp"
@@ -123,14 +123,6 @@ json::Value read_documented(const pack::Package& package, std::vector<FormMatch>
     return write_answer(package, reading, "form", {});
 }
 
-std::string without_apostrophes(std::string_view word) {
-    std::string out;
-    out.reserve(word.size());
-    for (char ch : word)
-        if (ch != '\'') out.push_back(ch);
-    return out;
-}
-
 // The query words of the kept tokens: each new normalised word that is not a
 // stop word, as a term of weight 1, at most 60.
 class QueryWords {
@@ -144,7 +136,7 @@ public:
             const QuestionToken& token = rest_.front();
             rest_ = rest_.subspan(1);
             if (token.kind != TokenKind::Word) continue;
-            std::string word = normalize_word(without_apostrophes(token.lower));
+            std::string word = normalize_word(strings::without(token.lower, '\''));
             if (is_stop_word(word) || !given_.insert(word).second) continue;
             return word;
         }
@@ -156,15 +148,6 @@ private:
     WordSet given_;
     std::size_t allowed_ = MAX_QUERY_WORDS;
 };
-
-std::string join(std::span<const std::string> texts, std::string_view separator) {
-    std::string out;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i > 0) out += separator;
-        out += texts[i];
-    }
-    return out;
-}
 
 // A text quoted as a debug list shows it: quotes, backslashes and control
 // characters escaped.
@@ -265,7 +248,7 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
     }
 
     if (readings.empty()) {
-        const std::string noted = notes.empty() ? std::string() : " (" + join(notes, "; ") + ")";
+        const std::string noted = notes.empty() ? std::string() : " (" + strings::join(notes, "; ") + ")";
         json::Value result = write_non_answer("OUT_OF_SCOPE", "No capability of this model reads this question" + noted +
                                                                   ". Search the capabilities, or use a documented example.");
         result.set("alternatives", json::Value::array(alternatives(package, closest_capabilities(ranked, index))));
@@ -296,7 +279,7 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
         result.set("outcome", json::Value("AMBIGUOUS"));
         remove_answer(result);
         result.set("message",
-                   json::Value("This question can be read by several capabilities (" + join(keys, ", ") + "): choose one."));
+                   json::Value("This question can be read by several capabilities (" + strings::join(keys, ", ") + "): choose one."));
         return result;
     }
     const Reading& top = readings.front();

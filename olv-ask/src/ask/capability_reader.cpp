@@ -4,10 +4,11 @@
 // words, choices), then the asked quantity and the words of the question are
 // checked against what the capability declares. Every problem it sees
 // becomes a need, an unread value or a doubt text, never a failure.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "py/str_methods.hpp"
 #include "py/unicode.hpp"
+#include "strings.hpp"
 
 #include <cctype>
 #include <cmath>
@@ -36,40 +37,14 @@ bool is_operation_word(std::string_view word) {
 
 bool is_number_type(std::string_view type) { return type.empty() || type == "number" || type == "integer"; }
 
-std::string without_apostrophes(std::string_view word) {
-    std::string out;
-    out.reserve(word.size());
-    for (char ch : word)
-        if (ch != '\'') out.push_back(ch);
-    return out;
-}
-
-std::vector<std::string_view> split(std::string_view text, char sep) {
-    std::vector<std::string_view> pieces;
-    for (;;) {
-        const std::size_t cut = text.find(sep);
-        pieces.push_back(text.substr(0, cut));
-        if (cut == std::string_view::npos) break;
-        text.remove_prefix(cut + 1);
-    }
-    return pieces;
-}
-
 void insert_words(WordSet& set, std::string_view text) {
     for (std::string& word : word_set(text)) set.insert(std::move(word));
-}
-
-// The normalised pieces of a lower-cased symbol split at "_".
-void insert_symbol_pieces(WordSet& set, std::string_view symbol) {
-    const std::string lower = py::lower_text(symbol);
-    for (std::string_view piece : split(lower, '_'))
-        if (!piece.empty()) set.insert(normalize_word(piece));
 }
 
 WordSet output_label_words(const pack::OutputSpec& output) {
     WordSet set;
     insert_words(set, output.meaning);
-    insert_symbol_pieces(set, output.symbol);
+    add_symbol_pieces(set, output.symbol);
     return set;
 }
 
@@ -747,7 +722,7 @@ private:
                               target_reading_.tied.end();
             if (&output != target_output() && !tied) continue;
             insert_words(vocabulary, output.meaning);
-            insert_symbol_pieces(vocabulary, output.symbol);
+            add_symbol_pieces(vocabulary, output.symbol);
             vocabulary.insert(normalize_word(py::lower_text(output.symbol)));
         }
         // "the distillate flow D": the target's symbol beside words of its
@@ -832,10 +807,10 @@ private:
                 const bool acronym = is_acronym(token.text);
                 // An own symbol is no foreign word, unless it is also a word
                 // of arithmetic ("product").
-                const std::string whole = normalize_word(without_apostrophes(token.lower));
+                const std::string whole = normalize_word(strings::without(token.lower, '\''));
                 if (own_symbols_.contains(whole) && !is_operation_word(whole)) continue;
                 for (std::string_view piece : split(token.lower, '-')) {
-                    const std::string w = normalize_word(without_apostrophes(piece));
+                    const std::string w = normalize_word(strings::without(piece, '\''));
                     if (is_stop_word(w) || unicode::length(w) < 2) continue;
                     if (own_symbols_.contains(w) && !is_operation_word(w)) continue;
                     if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);

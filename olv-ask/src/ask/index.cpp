@@ -1,5 +1,5 @@
 // The reader index of a package and its process-wide cache.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "py/str_methods.hpp"
 

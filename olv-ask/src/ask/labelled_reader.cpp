@@ -4,7 +4,7 @@
 // each ranked relation then gets at most one reading: the asked symbol as its
 // target, the stated values placed by dimension and nearby words, the values
 // a phrase implies, and the symbols still needed.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "num.hpp"
 

@@ -1,6 +1,6 @@
 // Reading a question at a template's slots, and the value readers and
 // comparisons that building and matching templates share.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "py/parse_number.hpp"
 #include "py/unicode.hpp"
@@ -29,7 +29,8 @@ std::optional<double> finite_number(const json::Value& value) {
 
 std::string_view trim_view(std::string_view text) { return strings::trim(text); }
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+using strings::is_ascii_digit;
+using strings::is_white_space;
 
 // The standard decimal syntax of the lenient lists: optional sign, digits
 // with an optional fraction or a fraction alone, optional exponent.

@@ -1,6 +1,6 @@
 // Query words expanded into index terms, and capabilities ranked by them.
 // Every score here is single precision, evaluated in the written order.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "py/unicode.hpp"
 #include "strings.hpp"

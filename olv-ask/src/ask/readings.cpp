@@ -1,5 +1,5 @@
 // Choosing among readings: completeness, rivals and the closest capabilities.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 namespace ask {
 

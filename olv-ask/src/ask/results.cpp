@@ -1,23 +1,11 @@
 // The question result as JSON: what was read, the engine request it makes,
 // and the engine's answer when the reading is complete.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "engine.hpp"
+#include "strings.hpp"
 
 namespace ask {
-
-namespace {
-
-std::string join(std::span<const std::string> texts, std::string_view separator) {
-    std::string out;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i > 0) out += separator;
-        out += texts[i];
-    }
-    return out;
-}
-
-} // namespace
 
 std::pair<std::string, std::string> capability_kind(const pack::Package& package, std::string_view key) {
     if (const pack::Relation* relation = pack::find(package.relations, key)) return {relation->name, "formula"};
@@ -72,7 +60,7 @@ json::Value write_answer(const pack::Package& package, const Reading& reading, s
 
     if (!is_complete(reading)) {
         std::vector<std::string> details;
-        if (!reading.needs.empty()) details.push_back("it needs: " + join(reading.needs, ", "));
+        if (!reading.needs.empty()) details.push_back("it needs: " + strings::join(reading.needs, ", "));
         if (reading.unread > 0) details.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
         details.insert(details.end(), reading.doubt.begin(), reading.doubt.end());
         json::Value needs = json::Value::array();
@@ -81,7 +69,7 @@ json::Value write_answer(const pack::Package& package, const Reading& reading, s
         result.append("needs", std::move(needs));
         result.append("message", json::Value("This looks like " + name +
                                              ", but the question could not be read completely (" +
-                                             join(details, "; ") +
+                                             strings::join(details, "; ") +
                                              "). Check the inputs and solve it from the form."));
         return result;
     }

@@ -1,6 +1,6 @@
 // The capability search: a search text as a user types it, ranked against
 // the reader index and written as the JSON array the desktop lists.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "py/str_methods.hpp"
 #include "py/unicode.hpp"
@@ -17,18 +17,11 @@ constexpr std::size_t QUERY_CHARS = 200;
 constexpr std::size_t QUERY_WORDS = 12;
 constexpr std::size_t SNIPPET_CHARS = 160;
 
-std::string without_apostrophes(std::string_view word) {
-    std::string out;
-    for (char ch : word)
-        if (ch != '\'') out.push_back(ch);
-    return out;
-}
-
 bool ends_in_white_space(std::string_view text) {
     if (text.empty()) return false;
     std::size_t at = text.size() - 1;
     while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
-    return is_white_space(strings::decode_at(text, at));
+    return strings::is_white_space(strings::decode_at(text, at));
 }
 
 // The candidate lists of a search text, one per query word and one per
@@ -38,7 +31,7 @@ std::vector<CandidateList> read_query(const ReaderIndex& index, std::string_view
     std::vector<std::string> words;
     for (const QuestionToken& token : tokenize(q)) {
         if (token.kind != TokenKind::Word) continue;
-        words.push_back(without_apostrophes(token.lower));
+        words.push_back(strings::without(token.lower, '\''));
         if (words.size() == QUERY_WORDS) break;
     }
     std::vector<CandidateList> query;

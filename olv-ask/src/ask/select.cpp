@@ -1,8 +1,9 @@
 // Which input a value may go to, the words that describe an input, and the
 // words that surround a value in a question.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "py/str_methods.hpp"
+#include "strings.hpp"
 
 #include <cmath>
 
@@ -18,14 +19,6 @@ const pack::InputSpec* next_input(std::span<const pack::InputSpec>& rest, const 
         if (qualifies(input.type) && !values.contains(input.symbol)) return &input;
     }
     return nullptr;
-}
-
-std::string without_apostrophes(std::string_view word) {
-    std::string out;
-    out.reserve(word.size());
-    for (char ch : word)
-        if (ch != '\'') out.push_back(ch);
-    return out;
 }
 
 bool ends_value_scan(const QuestionToken& token) {
@@ -47,7 +40,7 @@ void append_pieces(std::vector<ContextWord>& out, const QuestionToken& token, fl
     std::string_view rest = token.lower;
     for (;;) {
         const std::size_t dash = rest.find('-');
-        std::string word = normalize_word(without_apostrophes(rest.substr(0, dash)));
+        std::string word = normalize_word(strings::without(rest.substr(0, dash), '\''));
         if (!is_stop_word(word)) out.push_back({std::move(word), weight});
         if (dash == std::string_view::npos) break;
         rest.remove_prefix(dash + 1);
@@ -71,16 +64,14 @@ const pack::InputSpec* next_list_input(std::span<const pack::InputSpec>& rest, c
 WordSet input_label_words(const pack::InputSpec& input) {
     WordSet set;
     for (std::string& word : word_set(input.meaning)) set.insert(std::move(word));
-    const std::string symbol = py::lower_text(input.symbol);
-    std::string_view rest = symbol;
-    for (;;) {
-        const std::size_t cut = rest.find('_');
-        const std::string_view piece = rest.substr(0, cut);
-        if (!piece.empty()) set.insert(normalize_word(piece));
-        if (cut == std::string_view::npos) break;
-        rest.remove_prefix(cut + 1);
-    }
+    add_symbol_pieces(set, input.symbol);
     return set;
+}
+
+void add_symbol_pieces(WordSet& set, std::string_view symbol) {
+    const std::string lower = py::lower_text(symbol);
+    for (std::string_view piece : split(lower, '_'))
+        if (!piece.empty()) set.insert(normalize_word(piece));
 }
 
 bool in_word_sets(std::span<const SearchDoc> docs, std::size_t doc, std::string_view word) {

@@ -1,8 +1,9 @@
 // Which declared output of a capability a question asks for.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "py/str_methods.hpp"
 #include "py/unicode.hpp"
+#include "strings.hpp"
 
 #include <algorithm>
 
@@ -10,35 +11,13 @@ namespace ask {
 
 namespace {
 
-std::string without_apostrophes(std::string_view word) {
-    std::string out;
-    out.reserve(word.size());
-    for (char ch : word)
-        if (ch != '\'') out.push_back(ch);
-    return out;
-}
-
 bool is_plain_word(std::string_view word) { return !is_stop_word(word) && !is_list_word(word); }
-
-// The pieces of a text split at `sep`, empty pieces kept.
-std::vector<std::string_view> split(std::string_view text, char sep) {
-    std::vector<std::string_view> pieces;
-    for (;;) {
-        const std::size_t cut = text.find(sep);
-        pieces.push_back(text.substr(0, cut));
-        if (cut == std::string_view::npos) break;
-        text.remove_prefix(cut + 1);
-    }
-    return pieces;
-}
 
 WordSet output_word_set(const pack::OutputSpec& output) {
     WordSet set;
     for (std::string& word : word_set(output.meaning)) set.insert(std::move(word));
-    const std::string symbol = py::lower_text(output.symbol);
-    for (std::string_view piece : split(symbol, '_'))
-        if (!piece.empty()) set.insert(normalize_word(piece));
-    set.insert(normalize_word(symbol));
+    add_symbol_pieces(set, output.symbol);
+    set.insert(normalize_word(py::lower_text(output.symbol)));
     return set;
 }
 
@@ -62,7 +41,7 @@ WordSet clause_words(std::span<const QuestionToken> tokens) {
     WordSet clause;
     for (std::size_t i = start; i < end; ++i) {
         if (tokens[i].kind != TokenKind::Word) continue;
-        std::string word = normalize_word(without_apostrophes(tokens[i].lower));
+        std::string word = normalize_word(strings::without(tokens[i].lower, '\''));
         if (is_plain_word(word)) clause.insert(std::move(word));
     }
     return clause;
@@ -99,7 +78,7 @@ std::optional<std::string> break_tie(const pack::Procedure& procedure, std::span
     WordSet clause;
     for (std::size_t i = start; i < end; ++i) {
         if (tokens[i].kind != TokenKind::Word) continue;
-        std::string word = normalize_word(without_apostrophes(tokens[i].lower));
+        std::string word = normalize_word(strings::without(tokens[i].lower, '\''));
         if (!is_plain_word(word)) continue;
         if (assigned(i))
             symbols.insert(std::move(word));

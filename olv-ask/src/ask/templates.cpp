@@ -1,7 +1,7 @@
 // Documented question forms become templates: each input is located at the
 // token that states it, and kept there only when the form's checks (the same
 // question with one input changed) read the changed value back.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "strings.hpp"
 

@@ -1,9 +1,10 @@
 // The question tokeniser: words, numbers, written lists and punctuation.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "py/parse_number.hpp"
 #include "py/str_methods.hpp"
 #include "py/unicode.hpp"
+#include "strings.hpp"
 
 #include <unicode/uchar.h>
 
@@ -12,19 +13,10 @@
 
 namespace ask {
 
-bool is_white_space(char32_t c) {
-    switch (c) {
-    case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20:
-    case 0x85: case 0xA0: case 0x1680: case 0x2028: case 0x2029: case 0x202F: case 0x205F: case 0x3000:
-        return true;
-    default:
-        return c >= 0x2000 && c <= 0x200A;
-    }
-}
-
 namespace {
 
-bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+using strings::is_ascii_digit;
+using strings::is_white_space;
 
 bool is_alphabetic(char32_t c) {
     if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z')) return true;
@@ -33,7 +25,7 @@ bool is_alphabetic(char32_t c) {
 }
 
 bool is_numeric(char32_t c) {
-    if (is_digit(c)) return true;
+    if (is_ascii_digit(c)) return true;
     if (c < 0x80) return false;
     const int8_t type = u_charType(static_cast<UChar32>(c));
     return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
@@ -77,18 +69,18 @@ bool is_decimal_text(std::u32string_view s) {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == U'+' || s[i] == U'-')) ++i;
     std::size_t int_digits = 0;
-    while (i < s.size() && is_digit(s[i])) ++i, ++int_digits;
+    while (i < s.size() && is_ascii_digit(s[i])) ++i, ++int_digits;
     std::size_t frac_digits = 0;
     if (i < s.size() && s[i] == U'.') {
         ++i;
-        while (i < s.size() && is_digit(s[i])) ++i, ++frac_digits;
+        while (i < s.size() && is_ascii_digit(s[i])) ++i, ++frac_digits;
     }
     if (int_digits + frac_digits == 0) return false;
     if (i < s.size() && (s[i] == U'e' || s[i] == U'E')) {
         ++i;
         if (i < s.size() && (s[i] == U'+' || s[i] == U'-')) ++i;
         std::size_t exp_digits = 0;
-        while (i < s.size() && is_digit(s[i])) ++i, ++exp_digits;
+        while (i < s.size() && is_ascii_digit(s[i])) ++i, ++exp_digits;
         if (exp_digits == 0) return false;
     }
     return i == s.size();
@@ -163,7 +155,7 @@ private:
         for (std::u32string_view piece : pieces) {
             bool has_digit = false;
             for (char32_t ch : piece) {
-                if (is_digit(ch)) has_digit = true;
+                if (is_ascii_digit(ch)) has_digit = true;
                 else if (ch != U'+' && ch != U'-' && ch != U'.' && ch != U'e' && ch != U'E') return false;
             }
             if (!has_digit || !is_decimal_text(piece)) return false;
@@ -207,7 +199,7 @@ private:
         const char32_t c = c_[k_];
         if (c != U'+' && c != U'-') return false;
         if (!exists(k_ + 1)) return false;
-        const bool digit_follows = is_digit(c_[k_ + 1]) || (c_[k_ + 1] == U'.' && exists(k_ + 2) && is_digit(c_[k_ + 2]));
+        const bool digit_follows = is_ascii_digit(c_[k_ + 1]) || (c_[k_ + 1] == U'.' && exists(k_ + 2) && is_ascii_digit(c_[k_ + 2]));
         if (!digit_follows) return false;
         if (k_ == 0) return true;
         const char32_t before = c_[k_ - 1];
@@ -217,18 +209,18 @@ private:
     void general() {
         const char32_t c = c_[k_];
         const bool sign = is_sign();
-        if (sign || is_digit(c) || (c == U'.' && is_digit(at(k_ + 1)) && exists(k_ + 1))) {
+        if (sign || is_ascii_digit(c) || (c == U'.' && is_ascii_digit(at(k_ + 1)) && exists(k_ + 1))) {
             std::size_t p = sign ? k_ + 1 : k_;
-            while (exists(p) && is_digit(c_[p])) ++p;
-            if (exists(p + 1) && c_[p] == U'.' && is_digit(c_[p + 1])) {
+            while (exists(p) && is_ascii_digit(c_[p])) ++p;
+            if (exists(p + 1) && c_[p] == U'.' && is_ascii_digit(c_[p + 1])) {
                 ++p;
-                while (exists(p) && is_digit(c_[p])) ++p;
+                while (exists(p) && is_ascii_digit(c_[p])) ++p;
             }
             if (exists(p) && (c_[p] == U'e' || c_[p] == U'E')) {
                 std::size_t q = p + 1;
                 if (exists(q) && (c_[q] == U'+' || c_[q] == U'-')) ++q;
-                if (exists(q) && is_digit(c_[q])) {
-                    while (exists(q) && is_digit(c_[q])) ++q;
+                if (exists(q) && is_ascii_digit(c_[q])) {
+                    while (exists(q) && is_ascii_digit(c_[q])) ++q;
                     if (!(exists(q) && is_alphabetic(c_[q]))) p = q;
                 }
             }

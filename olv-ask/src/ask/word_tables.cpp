@@ -1,8 +1,9 @@
 // The word tables every reader shares and the small word operations on them.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "py/str_methods.hpp"
 #include "py/unicode.hpp"
+#include "strings.hpp"
 
 #include <algorithm>
 
@@ -24,14 +25,6 @@ namespace {
 template <std::size_t N>
 bool in_table(const std::array<std::string_view, N>& table, std::string_view word) {
     return std::find(table.begin(), table.end(), word) != table.end();
-}
-
-std::string without_apostrophes(std::string_view word) {
-    std::string out;
-    out.reserve(word.size());
-    for (char ch : word)
-        if (ch != '\'') out.push_back(ch);
-    return out;
 }
 
 bool is_clause_end(const QuestionToken& token) {
@@ -144,7 +137,7 @@ std::vector<std::string> word_pieces(std::span<const QuestionToken> tokens) {
         for (;;) {
             const std::size_t dash = rest.find('-');
             const std::string_view piece = rest.substr(0, dash);
-            if (!piece.empty()) words.push_back(without_apostrophes(piece));
+            if (!piece.empty()) words.push_back(strings::without(piece, '\''));
             if (dash == std::string_view::npos) break;
             rest.remove_prefix(dash + 1);
         }

@@ -1,5 +1,5 @@
 // Word normalisation, stop words, request phrases and token comparisons.
-#include "ask.hpp"
+#include "ask/reader.hpp"
 
 #include "py/unicode.hpp"
 #include "strings.hpp"
@@ -43,14 +43,6 @@ constexpr std::array<GreekName, 12> GREEK_NAMES = {{
     {"\u0394", "delta"}, {"\u03C0", "pi"},
 }};
 
-std::string without_apostrophes(std::string_view word) {
-    std::string out;
-    out.reserve(word.size());
-    for (char ch : word)
-        if (ch != '\'') out.push_back(ch);
-    return out;
-}
-
 } // namespace
 
 bool is_stop_word(std::string_view word) {
@@ -73,7 +65,7 @@ std::vector<std::string> word_set(std::string_view text) {
     std::vector<std::string> words;
     for (const QuestionToken& token : tokenize(text)) {
         if (token.kind != TokenKind::Word) continue;
-        const std::string w = without_apostrophes(token.lower);
+        const std::string w = strings::without(token.lower, '\'');
         std::string n = normalize_word(w);
         if (!is_stop_word(w) && !is_stop_word(n)) words.push_back(std::move(n));
         if (w.find('-') == std::string::npos) continue;
@@ -124,13 +116,24 @@ bool is_symbol_token(const QuestionToken& token) {
     return false;
 }
 
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (;;) {
+        const std::size_t cut = text.find(separator);
+        pieces.push_back(text.substr(0, cut));
+        if (cut == std::string_view::npos) break;
+        text.remove_prefix(cut + 1);
+    }
+    return pieces;
+}
+
 std::string without_white_space(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t from = at;
         const char32_t c = strings::decode_at(text, at);
-        if (!is_white_space(c)) out.append(text.substr(from, at - from));
+        if (!strings::is_white_space(c)) out.append(text.substr(from, at - from));
     }
     return out;
 }

@@ -18,16 +18,6 @@ char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + '
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 bool letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-std::string trim(std::string_view text) {
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        std::size_t at = begin;
-        if (!strings::is_white_space(strings::decode_at(text, at))) break;
-        begin = at;
-    }
-    return std::string(strings::trim_end(text.substr(begin)));
-}
-
 const InputInfo* info_for(const std::vector<InputInfo>& infos, std::string_view symbol) {
     for (const InputInfo& info : infos)
         if (info.symbol == symbol) return &info;
@@ -43,7 +33,7 @@ std::optional<double> changed_value(FigureBudget& budget, const engine::InputPai
 } // namespace
 
 std::optional<GenotypeInput> read_genotype(std::string_view name, std::string_view raw) {
-    std::string text = trim(raw);
+    std::string text(strings::trim(raw));
     if (text.size() < 2 || text.size() > 16 || text.size() % 2 != 0) return std::nullopt;
     GenotypeInput input{std::string(name), text, {}};
     for (std::size_t i = 0; i < text.size(); i += 2) {

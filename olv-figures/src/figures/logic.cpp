@@ -22,9 +22,8 @@ constexpr std::size_t max_text_bytes = 400;
 constexpr std::size_t max_variables = 6;
 
 bool ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool ascii_digit(char c) { return c >= '0' && c <= '9'; }
 bool word_start(char c) { return ascii_letter(c) || c == '_'; }
-bool word_char(char c) { return ascii_letter(c) || ascii_digit(c) || c == '_'; }
+bool word_char(char c) { return ascii_letter(c) || strings::is_ascii_digit(c) || c == '_'; }
 bool blank(char c) { return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' '; }
 bool separator(char c) { return blank(c) || c == ',' || c == ';'; }
 
@@ -55,15 +54,6 @@ std::string plain(double x) {
     std::array<char, 64> buffer{};
     auto [ptr, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), x);
     return ec == std::errc() ? std::string(buffer.data(), ptr) : std::string("0");
-}
-
-std::string join(const std::vector<std::string>& parts, std::string_view between) {
-    std::string out;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i) out += between;
-        out += parts[i];
-    }
-    return out;
 }
 
 // The value of S in an answer: a Boolean as 1 or 0, a finite number as
@@ -181,7 +171,7 @@ std::optional<FigureParts> assignment_table(FigureBudget& budget, const FigureCo
     for (const Assignment& entry : entries) names.push_back(entry.name);
     std::string body = drawing(names, {column}, entered, context.heading);
     std::string label = output_label(context.values, symbol);
-    std::string listed = join(names, ", ");
+    std::string listed = strings::join(names, ", ");
     std::string title = "Truth table: " + symbol + " for every value of " + shorten_words(listed, 40);
     std::string r_text = std::to_string(rows);
     std::string caption = capitalize(strip_paren_suffix(label)) + " for each of the " + r_text +
@@ -319,25 +309,25 @@ std::optional<FigureParts> formula_table(FigureBudget& budget, const FigureConte
     std::vector<std::string> formula_names, column_names;
     for (const FormulaInput& f : formulas) formula_names.push_back(f.name);
     for (const FormulaInput* f : relevant) column_names.push_back(f->name);
-    std::string listed = join(variables, ", ");
+    std::string listed = strings::join(variables, ", ");
     std::string r_text = std::to_string(rows);
-    std::string title = "Truth table of " + shorten_words(join(formula_names, " and "), 30) + " over " +
+    std::string title = "Truth table of " + shorten_words(strings::join(formula_names, " and "), 30) + " over " +
                         shorten_words(listed, 30);
     std::string caption = "Every assignment of true (1) and false (0) to " + listed + " (" + r_text + " " +
                           (n <= 4 ? "rows" : "cells, ordered as a Karnaugh map") +
-                          "), each computed with the variables of " + join(formula_names, " and ") +
+                          "), each computed with the variables of " + strings::join(formula_names, " and ") +
                           " replaced by those values. ";
     if (!answer_column) {
         caption += "Column " + column_names.front() + ": the formula's value in that row; " + std::to_string(k) + " of " +
                    r_text + " rows make it true.";
     } else {
         if (n <= 4 && !column_names.empty())
-            caption += "Columns " + join(column_names, ", ") + ": each formula's value in that row; ";
+            caption += "Columns " + strings::join(column_names, ", ") + ": each formula's value in that row; ";
         caption += "column " + s + " (" + decapitalize(label) + "): the answer for that row's values alone; " +
                    std::to_string(k) + " of " + r_text + " rows give true.";
     }
     if (ring)
-        caption += " Ringed: " + ring->first + " (" + join(bit_assignments(variables, row_bits(n, ring->second)), ", ") + ").";
+        caption += " Ringed: " + ring->first + " (" + strings::join(bit_assignments(variables, row_bits(n, ring->second)), ", ") + ").";
     return FigureParts{std::move(title), std::move(body), std::move(caption)};
 }
 
@@ -375,7 +365,7 @@ std::optional<std::vector<Assignment>> parse_assignments(std::string_view text) 
         ++i;
         while (i < n && blank(text[i])) ++i;
         std::size_t value_start = i;
-        while (i < n && (ascii_letter(text[i]) || ascii_digit(text[i]))) ++i;
+        while (i < n && (ascii_letter(text[i]) || strings::is_ascii_digit(text[i]))) ++i;
         if (i == value_start) return std::nullopt;
         std::string value = ascii_lower(text.substr(value_start, i - value_start));
         if (value != "true" && value != "false" && value != "1" && value != "0" && value != "t" && value != "f")
@@ -425,7 +415,7 @@ std::optional<LogicScan> parse_logic(std::string_view text) {
             continue;
         }
         if (c == U'0' || c == U'1') {
-            if (i + 1 < n && (text[i + 1] == '.' || ascii_letter(text[i + 1]) || ascii_digit(text[i + 1])))
+            if (i + 1 < n && (text[i + 1] == '.' || ascii_letter(text[i + 1]) || strings::is_ascii_digit(text[i + 1])))
                 return std::nullopt;
             i += 1;
             continue;
@@ -555,9 +545,9 @@ std::string karnaugh_body(const std::vector<std::string>& variables, const std::
     std::vector<std::string> column_names(variables.begin() + static_cast<std::ptrdiff_t>(rv),
                                           variables.begin() + static_cast<std::ptrdiff_t>(m));
     body += "<text class=\"olvp-l\" x=\"" + f1(left + static_cast<double>(grid_columns) * s / 2) +
-            "\" y=\"48\" text-anchor=\"middle\">" + xml_escape(join(column_names, " ")) +
+            "\" y=\"48\" text-anchor=\"middle\">" + xml_escape(strings::join(column_names, " ")) +
             "</text><text class=\"olvp-l\" x=\"" + f1(left - 40) + "\" y=\"" + f1(68) + "\" text-anchor=\"end\">" +
-            xml_escape(join(row_names, " ")) + "</text>";
+            xml_escape(strings::join(row_names, " ")) + "</text>";
     for (std::size_t i = 0; i < grid_columns; ++i)
         body += "<text class=\"olvp-lt\" x=\"" + f1((static_cast<double>(i) + 0.5) * s + left) + "\" y=\"" + f1(68) +
                 "\" text-anchor=\"middle\">" + bit_text(gray(i), cv) + "</text>";

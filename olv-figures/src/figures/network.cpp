@@ -31,25 +31,6 @@ std::string f1(double x) {
     return ec == std::errc() ? std::string(buffer.data(), ptr) : std::string("nan");
 }
 
-std::string trim(std::string_view text) {
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        std::size_t at = begin;
-        if (!strings::is_white_space(strings::decode_at(text, at))) break;
-        begin = at;
-    }
-    return std::string(strings::trim_end(text.substr(begin)));
-}
-
-std::string join(const std::vector<std::string>& parts, std::string_view between) {
-    std::string out;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (i) out += between;
-        out += parts[i];
-    }
-    return out;
-}
-
 const InputInfo* info_for(const std::vector<InputInfo>& infos, std::string_view symbol) {
     for (const InputInfo& info : infos)
         if (info.symbol == symbol) return &info;
@@ -125,7 +106,7 @@ std::vector<std::string> split_names(std::string_view text, std::string_view sep
     std::size_t begin = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         if (i < text.size() && separators.find(text[i]) == std::string_view::npos) continue;
-        std::string piece = trim(text.substr(begin, i - begin));
+        std::string piece(strings::trim(text.substr(begin, i - begin)));
         if (!piece.empty()) pieces.push_back(std::move(piece));
         begin = i + 1;
     }
@@ -248,7 +229,7 @@ std::optional<FigureParts> network(const FigureContext& context) {
         if (info->type == "text" || info->type == "integer" || info->type == "vector")
             pieces = split_names(text, ",; ");
         else if (info->type == "number")
-            pieces = {trim(text)};
+            pieces = {std::string(strings::trim(text))};
         else
             continue;
         if (pieces.size() >= n || !std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return contains(nodes, p); }))
@@ -295,8 +276,8 @@ std::optional<FigureParts> network(const FigureContext& context) {
     std::string caption = "The " + std::to_string(edges.size()) + " edges as given" +
                           (weighted ? " (weights written on them)" : "") + ", drawn " +
                           (given ? "at the given coordinates" : "with the nodes on a circle") + ".";
-    if (!filled.empty()) caption += " Filled: nodes named by the answer (" + join(filled, ", ") + ").";
-    if (!ringed.empty()) caption += " Ringed: nodes named in the inputs (" + join(ringed, ", ") + ").";
+    if (!filled.empty()) caption += " Filled: nodes named by the answer (" + strings::join(filled, ", ") + ").";
+    if (!ringed.empty()) caption += " Ringed: nodes named in the inputs (" + strings::join(ringed, ", ") + ").";
     if (per_node) caption += " Under each node: its " + per_node->first + ".";
     return FigureParts{std::move(title), std::move(body), std::move(caption)};
 }

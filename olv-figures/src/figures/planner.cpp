@@ -30,16 +30,6 @@ std::optional<double> finite_number(const json::Value& value) {
 
 bool ends_with(std::string_view text, std::string_view tail) { return text.ends_with(tail); }
 
-std::string trim(std::string_view text) {
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        std::size_t at = begin;
-        if (!strings::is_white_space(strings::decode_at(text, at))) break;
-        begin = at;
-    }
-    return std::string(strings::trim_end(text.substr(begin)));
-}
-
 // Relative change of a against b.
 double relative_change(double a, double b) { return std::fabs(a - b) / (std::fabs(a) + std::fabs(b) + 1e-300); }
 
@@ -561,7 +551,7 @@ std::optional<FigureParts> choice_bars(FigureBudget& budget, const FigureContext
         const auto& choices = info->choices;
         if (choices.size() < 2 || choices.size() > 12) continue;
         if (points_budget(budget) < choices.size() - 1) continue;
-        std::string entered = py::lower_text(trim(json_text(value).value_or("")));
+        std::string entered = py::lower_text(strings::trim(json_text(value).value_or("")));
         std::vector<std::optional<double>> values;
         std::optional<std::size_t> highlight;
         for (std::size_t i = 0; i < choices.size(); ++i) {

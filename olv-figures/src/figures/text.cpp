@@ -23,17 +23,6 @@ std::string unit_suffix(std::string_view unit) {
     return " " + std::string(unit);
 }
 
-std::string trim(std::string_view text) {
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        std::size_t at = begin;
-        char32_t c = strings::decode_at(text, at);
-        if (!strings::is_white_space(c)) break;
-        begin = at;
-    }
-    return std::string(strings::trim_end(text.substr(begin)));
-}
-
 // A JSON number's value when its text reads as a finite double.
 std::optional<double> finite_number(const json::Value& value) {
     if (!value.is_number()) return std::nullopt;
@@ -180,7 +169,7 @@ std::optional<std::string> json_text(const engine::InputValue& value) {
 }
 
 std::optional<std::pair<double, std::string>> split_number_unit(std::string_view raw) {
-    std::string text = trim(raw);
+    std::string text(strings::trim(raw));
     // U+2212 MINUS SIGN reads as "-".
     for (std::size_t at = text.find("\xE2\x88\x92"); at != std::string::npos; at = text.find("\xE2\x88\x92", at))
         text.replace(at, 3, "-");
@@ -205,7 +194,7 @@ std::optional<std::pair<double, std::string>> split_number_unit(std::string_view
     if (ec != std::errc() || ptr != number.data() + number.size()) return std::nullopt;
     if (negative) x = -x;
     if (!std::isfinite(x)) return std::nullopt;
-    std::string unit = trim(std::string_view(text).substr(end));
+    std::string unit(strings::trim(std::string_view(text).substr(end)));
     if (!unit.empty() && std::string_view("(*+-/^").find(unit[0]) != std::string_view::npos) return std::nullopt;
     return std::pair{x, unit};
 }

@@ -1,0 +1,461 @@
+// The question reader's internals, for its own sources and tests; users of
+// the reader include "ask.hpp".
+//
+// Every reader of text here works on tokens (`tokenize`), compares words in
+// their normal form (`normalize_word`, `word_set`) and looks capabilities up
+// in a `ReaderIndex` prepared once per package (`index`). On top of these:
+// - documented questions of the model data become `QuestionTemplate`s
+//   (`build_templates`), and a question written like a documented one is
+//   read exactly at the template's slots (`match_template`);
+// - query words expand into index terms (`expand_query_word`), capabilities
+//   are ranked against them (`rank_capabilities`), and `search` writes the
+//   ranked capabilities as the JSON array the desktop shows.
+//
+// Nothing here fails or reports errors: a text that cannot be read is simply
+// no match, no list, no unit or no hit.
+#pragma once
+
+#include "ask.hpp"
+#include "units.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace ask {
+
+// ---------------------------------------------------------------- words
+
+// The 110 stop words, compared byte for byte.
+extern const std::array<std::string_view, 110> STOP_WORDS;
+bool is_stop_word(std::string_view word);
+
+// A request phrase of one or two words ("can" "you"; the second empty for a
+// phrase of one word).
+struct LeadingPhrase {
+    std::string_view first;
+    std::string_view second;
+};
+extern const std::array<LeadingPhrase, 19> LEADING_PHRASES;
+
+// A word's normal form: a Greek letter written as a character becomes its
+// name, a plural ending is taken off ("pressures" -> "pressure",
+// "densities" -> "density"). Callers pass lower-case words.
+std::string normalize_word(std::string_view word);
+
+// The normalised words of a text in text order, repeats kept, stop words
+// left out; a hyphenated word also gives its pieces ("vapour-liquid",
+// "vapour", "liquid"). The one way any text enters the reader index.
+std::vector<std::string> word_set(std::string_view text);
+
+// A word that may stand for a symbol (T, dH, Cp, NaOH): a Word that is not a
+// stop word and is shorter than three characters or has an upper-case letter
+// after its first character. Such words are compared as written.
+bool is_symbol_token(const QuestionToken& token);
+
+// The pieces of a text split at `separator`, empty pieces kept.
+std::vector<std::string_view> split(std::string_view text, char separator);
+
+// The text without its White_Space characters.
+std::string without_white_space(std::string_view text);
+
+// Whether two token lists of equal length differ at some position: numbers
+// compare within a relative 1e-9 (never when not finite), everything else by
+// its written text, byte for byte.
+bool tokens_differ(std::span<const QuestionToken> a, std::span<const QuestionToken> b);
+
+// Two finite doubles within a relative tolerance: |a - b| <= max(|a|, |b|,
+// 1e-300) * t. A value that is not finite is close to nothing.
+bool close(double a, double b, double t);
+
+// ---------------------------------------------------------------- templates
+
+// A unit written right after the value token at `position`: its text as
+// written, the parsed unit and the number of tokens it spans. The longest
+// run of tokens that the unit parser accepts is taken; a unit may open with
+// the "1" of a reciprocal ("0.3 1/yr").
+struct UnitReading {
+    std::string text;
+    Unit unit;
+    std::size_t count = 0;
+};
+std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens, std::size_t position);
+
+// Which tokens are the unit of a stated value: those that `read_unit_text`
+// takes after each number that is not itself an exponent or a unit's "1",
+// and after each written list ("n0 = [2, 1, 0] mol/s").
+// Such tokens are never values, asked words, foreign words or arithmetic.
+std::vector<bool> unit_text_marks(std::span<const QuestionToken> tokens);
+
+// A written list of numbers ("[1, 2]", "(1, 2)", "[1, 2,]", nested up to three
+// levels, at most 2000 items a level) as a JSON array, or none.
+std::optional<json::Value> read_list_text(std::string_view text);
+
+// The lenient list syntax alone: "[" items "]" with numbers and nested lists,
+// a trailing comma allowed; the whole text must be the list.
+std::optional<json::Value> parse_list_syntax(std::string_view text);
+
+// A JSON number, or an array of number trees, at most three levels of arrays
+// and 2000 items each.
+bool is_number_tree(const json::Value& value);
+
+// Arrays element by element, numbers within a relative 1e-9; anything else
+// (two equal strings too) is unequal.
+bool json_approx_eq(const json::Value& a, const json::Value& b);
+
+// The template of one documented question form of the package (an element
+// of `Package::forms`), or none for a malformed form.
+std::optional<QuestionTemplate> build_templates(const pack::Package& package, const json::Value& form);
+
+bool dims_equal(const Dim& a, const Dim& b);
+bool is_dimensionless(const Dim& dim);
+
+// ---------------------------------------------------------------- index
+
+// Appends one field of `weight` holding the words of `texts` to a term bag.
+void add_terms(std::vector<WeightedTerms>& term_bag, float weight, std::span<const std::string> texts);
+
+// The signature of the inputs (only the required ones when asked); an empty
+// type counts as "number".
+InputSignature capability_inputs(std::span<const pack::InputSpec> inputs, bool required_only);
+
+// The 64-bit fingerprint under which `index` caches a package.
+std::uint64_t package_fingerprint(const pack::Package& package);
+
+// How many entries the index cache holds now (at most 64).
+std::size_t index_cache_size();
+
+// ---------------------------------------------------------------- ranking
+
+// One index term that a query word stands for, and how well it matches:
+// 1.0 exact, 0.85 prefix of the word being typed, 0.7 other prefix, 0.65
+// fuzzy at distance 0 or 1, 0.5 fuzzy at distance 2.
+struct TermCandidate {
+    std::string term;
+    float factor = 0.0f;
+};
+using CandidateList = std::vector<TermCandidate>;
+
+struct ScoredDoc {
+    std::size_t doc = 0;  // position in `ReaderIndex::docs`
+    float score = 0.0f;
+};
+
+// The terms (of an ascending vocabulary) that a normalised query word stands
+// for, best first, at most 40.
+CandidateList expand_query_word(std::span<const std::string> terms, std::string_view word, bool prefix);
+
+// Levenshtein distance over characters when it is at most `bound`.
+std::optional<std::size_t> edit_distance(std::u32string_view a, std::u32string_view b, std::size_t bound);
+
+// The documents that match the query (one candidate list per query word),
+// best first, with a bonus for documents whose name the query names exactly.
+std::vector<ScoredDoc> rank_capabilities(const ReaderIndex& index, std::span<const CandidateList> query);
+
+// ---------------------------------------------------------------- search
+
+// A hit's score as written: widened to double, rounded to three decimals
+// (halves away from zero), shortest text (0.0625 -> 0.063, 3 -> 3.0).
+json::Value hit_score(float score);
+
+// The first `count` characters of a text.
+std::string clip_query(std::string_view text, std::size_t count);
+
+// ---------------------------------------------------------------- orders
+
+// One reading of a question against one capability.
+struct Reading {
+    std::string capability;
+    InputList inputs;
+    std::vector<std::string> needs;  // required inputs the question does not give
+    std::vector<std::string> doubt;  // reasons the reading may be wrong
+    std::optional<std::string> target;
+    std::size_t unread = 0;  // stated values that no input received
+    float score = 0.0f;
+    float fit = 0.0f;
+};
+
+// Best first: higher score, then the smaller capability key; equal readings
+// keep their order. A score that is not a number sorts after every number.
+void order_readings(std::vector<Reading>& readings);
+
+// Largest count first; equal counts keep their order.
+template <class T>
+void order_by_count(std::vector<std::pair<std::size_t, T>>& candidates) {
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+}
+
+// ---------------------------------------------------------------- word tables
+
+// A hash set of words; no result depends on its iteration order.
+using WordSet = TermSet;
+
+// The 26 words that name or point at a list of data, and the 14 words that
+// open a question clause, compared byte for byte.
+extern const std::array<std::string_view, 26> LIST_WORDS;
+extern const std::array<std::string_view, 14> QUESTION_WORDS;
+bool is_list_word(std::string_view word);
+bool is_question_word(std::string_view word);
+
+// The clause [start, end) that asks the question, within the sentence that
+// asks it (sentences end at ".", "?", "!" or ";"): the last sentence that a
+// question word opens (at its start, after "please" or "can you", or after a
+// comma or colon), else the last one ending in "?", else the last one with a
+// question word inside, else the first. The clause starts at that question
+// word (the sentence's first token when it has none) and ends with the
+// sentence.
+std::pair<std::size_t, std::size_t> question_span(std::span<const QuestionToken> tokens);
+
+// The lower texts of the Word tokens split at "-" (empty pieces dropped),
+// apostrophes removed; not normalised.
+std::vector<std::string> word_pieces(std::span<const QuestionToken> tokens);
+
+// The word pieces of a name, with "-" and "_" read as blanks: "T_in" gives
+// "t", "in".
+std::vector<std::string> name_words(std::string_view text);
+
+// The normalised pieces of a word split at "-", empty pieces kept.
+std::vector<std::string> hyphen_pieces(std::string_view word);
+
+// The words of `word_set` that carry content: longer than two characters,
+// without "-", not list words.
+WordSet content_word_set(std::string_view text);
+
+// Inserts the normalised word unless it is a stop word or a list word.
+void add_label_word(WordSet& set, std::string_view word);
+
+// Consumes `words` up to and including the next word that is longer than
+// two characters, neither a stop word nor a list word, and not in `seen`.
+std::optional<std::string> next_new_word(std::span<const std::string>& words, const WordSet& seen);
+
+// How many words of `a` are in `b` (pass the smaller set first).
+std::size_t shared_word_count(const WordSet& a, const WordSet& b);
+
+// ---------------------------------------------------------------- inputs and context
+
+// The input symbols a reader has given values so far.
+using ValueMap = std::map<std::string, engine::InputValue, std::less<>>;
+
+// The next input of `rest` (advanced past it) of the number family ("number",
+// "integer" or no type), of type "choice", or of the list family ("vector",
+// "matrix", "edges") whose symbol has no value yet; none when `rest` runs out.
+const pack::InputSpec* next_number_input(std::span<const pack::InputSpec>& rest, const ValueMap& values);
+const pack::InputSpec* next_choice_input(std::span<const pack::InputSpec>& rest, const ValueMap& values);
+const pack::InputSpec* next_list_input(std::span<const pack::InputSpec>& rest, const ValueMap& values);
+
+// The words that describe an input: its meaning's words and the normalised
+// pieces of its lower-case symbol split at "_".
+WordSet input_label_words(const pack::InputSpec& input);
+
+// Inserts the normalised pieces of the lower-cased symbol split at "_",
+// empty pieces left out.
+void add_symbol_pieces(WordSet& set, std::string_view symbol);
+
+// Whether any term bag of the document at `doc` holds the word.
+bool in_word_sets(std::span<const SearchDoc> docs, std::size_t doc, std::string_view word);
+
+// A word near a value and how much it says about the value.
+struct ContextWord {
+    std::string word;
+    float weight = 0.0f;
+};
+
+// The words around the value that spans tokens [start, start + extra]: up to
+// six back (1.0, 1.0, then 0.8) and three forward (1.5, then 0.5), stopping
+// at another value, at ".", "?", "!", ";", "," and at "and"; stop words are
+// dropped but count. Backward words first, each side nearest first.
+std::vector<ContextWord> context_words(std::span<const QuestionToken> tokens, std::size_t length, std::size_t start,
+                                       std::size_t extra);
+
+// ---------------------------------------------------------------- match score and pairs
+
+// The weight of the context words that are label words, each word counted
+// once, scaled by its weight in `weights` (at least 0.5) when it has one.
+float match_score(std::span<const ContextWord> context, const WordSet& labels, const pack::TextMap<float>& weights);
+
+struct PairAssignment {
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;  // (row, column), in the order assigned
+    std::vector<std::size_t> open_rows;                      // ascending
+    std::vector<std::size_t> open_columns;                   // ascending
+};
+
+// Pairs rows (values) with columns (inputs) best score first, refusing a pair
+// whose row or column has a rival within `margin` of it.
+PairAssignment assign_pairs(const std::vector<std::vector<float>>& scores, float margin);
+
+// ---------------------------------------------------------------- asked phrase
+
+// The 55 words that end an asked phrase, the 29 fillers skipped before its
+// first word, the 5 words that open its of-words, the 10 fillers skipped
+// among them, and the 50 words that open a question without an asked
+// quantity.
+extern const std::array<std::string_view, 55> CONNECTIVE_WORDS;
+extern const std::array<std::string_view, 29> LEADING_FILLERS;
+extern const std::array<std::string_view, 5> OF_OPENERS;
+extern const std::array<std::string_view, 10> OF_FILLERS;
+extern const std::array<std::string_view, 50> OPENING_WORDS;
+
+struct AskedPhrase {
+    std::vector<std::string> head;  // at most 8: "heat", "duty"
+    std::vector<std::string> of;    // at most 6: "condenser"
+};
+
+// The noun phrase read from tokens [start, min(end, length)).
+AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t length, std::size_t start,
+                         std::size_t end);
+
+// The head words of the question's asked phrase; empty when it asks none.
+std::vector<std::string> asked_words(std::span<const QuestionToken> tokens, std::size_t length);
+
+// ---------------------------------------------------------------- target
+
+// The normalised asked words and their hyphen pieces, without stop words and
+// list words, repeats kept.
+std::vector<std::string> target_words(std::span<const std::string> asked);
+
+// Whether the output's meaning ends in the word or a piece of its symbol is it.
+bool output_matches_word(const pack::OutputSpec& output, std::string_view word);
+
+// For each candidate output (ascending indices into `outputs` and their word
+// sets) whose word set holds `chosen`: how many target words its set holds,
+// and its symbol.
+std::vector<std::pair<std::size_t, std::string>> candidate_overlap(std::span<const pack::OutputSpec> outputs,
+                                                                   std::span<const std::size_t> candidates,
+                                                                   std::span<const WordSet> output_sets,
+                                                                   std::string_view chosen,
+                                                                   std::span<const std::string> words);
+
+// The output of the procedure that the question asks for, or none.
+std::optional<std::string> read_target(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
+                                       std::size_t length);
+
+// How the target was read: by an output's own symbol, by the words of the
+// outputs, by the head noun of the capability's name (which names the
+// primary output), or from the words of the question clause.
+enum class TargetWay : std::uint8_t { None, Symbol, Words, Name, Clause };
+
+struct TargetReading {
+    std::optional<std::string> symbol;
+    TargetWay way = TargetWay::None;
+    // With no symbol: the outputs that the asked words name equally well.
+    std::vector<std::string> tied;
+};
+
+// `read_target` with the way it chose and the outputs that tie.
+TargetReading read_target_reading(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
+                                  std::size_t length);
+
+// Whether a declared symbol is written as a symbol rather than as a word:
+// shorter than three characters, with "_", a digit or an upper-case letter,
+// or a Greek letter's name ("D", "y_out", "gamma1", "Nmin", "omega"); the
+// model declares symbols such as "product" and "recovery" as plain words.
+bool written_as_symbol(std::string_view symbol);
+
+// The head words of an output's meaning: its asked phrase's head words, ended
+// before a later word of one or two characters ("vapour fraction V/F") and
+// before "including" or "excluding" ("stages including the reboiler").
+std::vector<std::string> meaning_head_words(std::string_view meaning);
+
+// ---------------------------------------------------------------- readings
+
+// No needs, nothing unread and no doubt.
+bool is_complete(const Reading& reading);
+
+// Keeps, in order, the readings whose capability is the key of one of `records`.
+template <class Record>
+void retain_capabilities(std::vector<Reading>& readings, const std::vector<Record>& records) {
+    std::erase_if(readings, [&](const Reading& r) { return pack::find(records, r.capability) == nullptr; });
+}
+
+// The normalised head words of the meaning of the output a reading targets.
+std::optional<std::vector<std::string>> target_meaning_words(const pack::Package& package, const Reading& reading);
+
+// The later complete readings that rival the first complete one: within a
+// factor 1.2 of its score, or within 2 when both compute the same quantity.
+// Meaning words are looked at only for readings the score alone leaves open.
+class RivalReadings {
+public:
+    RivalReadings(const Reading& first, std::span<const Reading> later, const pack::Package& package)
+        : first_(first), later_(later), package_(package) {}
+    const Reading* next();
+
+private:
+    const Reading& first_;
+    std::span<const Reading> later_;
+    const pack::Package& package_;
+    std::size_t at_ = 0;
+};
+
+// The keys of the first four ranked documents.
+std::vector<std::string> closest_capabilities(std::span<const ScoredDoc> ranked, const ReaderIndex& index);
+
+// ---------------------------------------------------------------- results
+
+// [{"capability", "name"}, ...], one per key, in order.
+std::vector<json::Value> alternatives(const pack::Package& package, std::span<const std::string> keys);
+
+// {"outcome", "capability": null, "inputs": {}, "target": null, "message"}.
+json::Value write_non_answer(std::string outcome, std::string message);
+
+// The result of a reading; a complete one is solved by the engine.
+json::Value write_answer(const pack::Package& package, const Reading& reading, std::string_view reader,
+                         std::vector<json::Value> alternatives);
+
+void remove_answer(json::Value& result);
+
+InputList clone_inputs(const InputList& inputs);
+
+// ---------------------------------------------------------------- question reading
+
+// The capability readers' notes that come with their readings.
+struct LabelledReadings {
+    std::vector<Reading> readings;
+    std::vector<std::string> notes;
+};
+
+// The capability reader: one question read against one procedure (tokens
+// not empty). It places the stated values on the declared inputs, lists the
+// required inputs left open, counts the values no input took, reads the
+// asked output and doubts the reading where the words point elsewhere; its
+// `fit` is how well the asked words name the target. `score` stays 0.
+Reading read_for_capability(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
+                            std::span<const QuestionToken> tokens);
+
+// The labelled-quantity reader: the question read against each of the first
+// 40 ranked candidates that is a relation of the package. A reading targets
+// the symbol of the asked label phrase's kind and role, takes the stated
+// values placed by dimension and nearby words plus the values phrases imply,
+// and needs every other symbol without a default that applies. The notes
+// name the wording it does not read; each of them is also a doubt of every
+// reading. `score` is the candidate's search score, `fit` 0.
+LabelledReadings read_labelled_quantities(const pack::Package& package, const ReaderIndex& index,
+                                          std::span<const QuestionToken> tokens, std::span<const ScoredDoc> ranked);
+
+// The next word of a set, from `at` on (advanced past it), that is neither in
+// `matched` nor "how"; none when the set runs out.
+std::optional<std::string> next_unmatched_word(WordSet::const_iterator& at, WordSet::const_iterator end,
+                                               const WordSet& matched);
+
+// Inserts the normalised pieces of the text split at `separator`, empty
+// pieces included.
+void add_split_words(WordSet& words, std::string_view text, char separator);
+
+// One trace line of a reading (ends with "\n"), as OLV_ASK_DEBUG=1 writes it.
+std::string trace_line(const Reading& reading);
+
+// The decision among readings of the reader road: orders them, notes a
+// negation, prefers formula capabilities, traces, and writes the result.
+json::Value choose_reading(const pack::Package& package, std::vector<Reading> readings,
+                           std::span<const std::string> notes, std::span<const QuestionToken> tokens,
+                           std::span<const ScoredDoc> ranked, const ReaderIndex& index);
+
+} // namespace ask
