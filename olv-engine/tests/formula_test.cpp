@@ -5,6 +5,7 @@
 // solver itself on relations written for one behaviour each.
 
 #include "engine.hpp"
+#include "formula_solver.hpp"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 // refused rather than shown as if it were exact.
 
 #include "engine.hpp"
+#include "formula_solver.hpp"
 
 #include "num.hpp"
 #include "py/parse_number.hpp"
@@ -187,12 +188,6 @@ std::optional<Answer> too_few_digits(const pack::Package& package, const pack::R
 }
 
 } // namespace
-
-std::string kind_unit(const pack::Package& package, std::string_view kind)
-{
-    const auto found = package.kinds.find(kind);
-    return found == package.kinds.end() ? std::string() : found->second.unit;
-}
 
 std::optional<std::string> resolve_symbol(std::span<const pack::SymbolSpec> symbols, const pack::Package& package,
                                           std::string_view text)
