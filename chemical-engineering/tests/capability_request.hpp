@@ -45,7 +45,7 @@ inline engine::Answer solve(std::string_view key, const std::vector<In>& inputs)
 }
 
 // The outcome and the message, for failure messages.
-inline std::string describe(const engine::Answer& answer) { return answer.outcome + " " + answer.message; }
+inline std::string describe(const engine::Answer& answer) { return std::string(engine::outcome_code(answer.outcome)) + " " + answer.message; }
 
 // The answer's value of this symbol, or nullptr.
 inline const engine::ValueEntry* find_value(const engine::Answer& answer, std::string_view symbol) {

@@ -168,7 +168,7 @@ class SolvedRequest : public testing::TestWithParam<SolvedCase> {};
 TEST_P(SolvedRequest, AnswersWithTheDocumentedValues) {
     const SolvedCase& c = GetParam();
     engine::Answer answer = solve(c.key, c.inputs);
-    ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+    ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
     for (const Out& out : c.outputs) {
         SCOPED_TRACE(out.symbol);
         const engine::ValueEntry* entry = find_value(answer, out.symbol);
@@ -201,7 +201,7 @@ TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         engine::Answer answer = solve(c.key, c.inputs);
-        ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+        ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
         EXPECT_EQ(answer.solved_for, c.primary);
         ASSERT_TRUE(answer.value.has_value());
         EXPECT_EQ(*answer.value, c.value);
@@ -344,7 +344,7 @@ class Refusal : public testing::TestWithParam<RefusalCase> {};
 TEST_P(Refusal, IsAnInvalidInputWithTheDocumentedMessage) {
     const RefusalCase& c = GetParam();
     engine::Answer answer = solve(c.key, c.inputs);
-    EXPECT_EQ(answer.outcome, "INVALID_INPUT") << answer.message;
+    EXPECT_EQ(answer.outcome, engine::Outcome::invalid_input) << answer.message;
     EXPECT_EQ(answer.message, c.message);
 }
 
@@ -353,7 +353,7 @@ INSTANTIATE_TEST_SUITE_P(EnergyBalances, Refusal, testing::ValuesIn(refusal_case
 
 TEST(Refusal, UnknownFuelIsRefusedByTheChoiceBeforeTheBody) {
     engine::Answer answer = solve(flame, fire("C8H18", 0.2, "300 K"));
-    EXPECT_EQ(answer.outcome, "INVALID_INPUT") << answer.message;
+    EXPECT_EQ(answer.outcome, engine::Outcome::invalid_input) << answer.message;
 }
 
 // ---------------------------------------------------------------------------
@@ -362,11 +362,11 @@ TEST(Refusal, UnknownFuelIsRefusedByTheChoiceBeforeTheBody) {
 TEST(Refusal, FourthPowerBeyondTheDoubleRangeNamesTheInput) {
     // (1.2e77)^4 overflows even with d = 0; (1.1e77)^4 does not.
     const engine::Answer sensible_huge = solve(sensible, with(sensible_example, {{"T2", "1.2e77 K"}}));
-    EXPECT_EQ(sensible_huge.outcome, "INVALID_INPUT") << sensible_huge.message;
+    EXPECT_EQ(sensible_huge.outcome, engine::Outcome::invalid_input) << sensible_huge.message;
     EXPECT_NE(sensible_huge.message.find(": T2='1.2e77 K' is too large: "), std::string::npos) << sensible_huge.message;
-    EXPECT_EQ(solve(sensible, with(sensible_example, {{"T2", "1.1e77 K"}})).outcome, "SOLVED");
+    EXPECT_EQ(solve(sensible, with(sensible_example, {{"T2", "1.1e77 K"}})).outcome, engine::Outcome::solved);
     const engine::Answer kirchhoff_huge = solve(kirchhoff, with(kirchhoff_example, {{"T", "1.2e77 K"}}));
-    EXPECT_EQ(kirchhoff_huge.outcome, "INVALID_INPUT") << kirchhoff_huge.message;
+    EXPECT_EQ(kirchhoff_huge.outcome, engine::Outcome::invalid_input) << kirchhoff_huge.message;
     EXPECT_NE(kirchhoff_huge.message.find(": T='1.2e77 K' is too large: "), std::string::npos) << kirchhoff_huge.message;
 }
 
@@ -393,17 +393,17 @@ TEST_F(WorkLimit, ExhaustedInEitherRunIsAnInternalError) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         limit_to(std::numeric_limits<std::uint64_t>::max());
-        ASSERT_EQ(solve(c.key, c.inputs).outcome, "SOLVED");
+        ASSERT_EQ(solve(c.key, c.inputs).outcome, engine::Outcome::solved);
         const std::uint64_t both_runs = py::work_budget().steps;
         ASSERT_GT(both_runs, 2u);
 
         limit_to(1);
-        EXPECT_EQ(solve(c.key, c.inputs).outcome, "INTERNAL_ERROR");
+        EXPECT_EQ(solve(c.key, c.inputs).outcome, engine::Outcome::internal_error);
         limit_to(both_runs - 1);
         engine::Answer second = solve(c.key, c.inputs);
-        EXPECT_EQ(second.outcome, "INTERNAL_ERROR") << second.message;
+        EXPECT_EQ(second.outcome, engine::Outcome::internal_error) << second.message;
         limit_to(both_runs);
-        EXPECT_EQ(solve(c.key, c.inputs).outcome, "SOLVED");
+        EXPECT_EQ(solve(c.key, c.inputs).outcome, engine::Outcome::solved);
     }
 }
 
@@ -709,12 +709,12 @@ TEST(Documents, SolvedFormsAndTheirChecksAreAnswered) {
             return engine::solve(package, key->as_string(), pairs, std::nullopt);
         };
         engine::Answer answer = answer_of(form["inputs"]);
-        EXPECT_EQ(answer.outcome, "SOLVED") << form["q"].as_string() << ": " << answer.message;
+        EXPECT_EQ(answer.outcome, engine::Outcome::solved) << form["q"].as_string() << ": " << answer.message;
         for (const json::Value& check : form["checks"].items()) {
             const std::string& q = check["q"].as_string();
             engine::Answer variant = answer_of(check["inputs"]);
             const bool product_key = q.find("n0 = [2.0, 0.0]") != std::string::npos && q.find("key = 2") != std::string::npos;
-            EXPECT_EQ(variant.outcome, product_key ? "INVALID_INPUT" : "SOLVED") << q << ": " << variant.message;
+            EXPECT_EQ(variant.outcome, product_key ? engine::Outcome::invalid_input : engine::Outcome::solved) << q << ": " << variant.message;
         }
     }
     EXPECT_EQ(forms, 17u);

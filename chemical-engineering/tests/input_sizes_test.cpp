@@ -40,7 +40,7 @@ TEST_P(InputSizes, AreRefusedNamingTheInput) {
     const engine::InputPairs inputs = example_with(c.key, c.symbol, c.value);
     ASSERT_FALSE(inputs.empty()) << "no solved worked example of " << c.key;
     const engine::Answer answer = capability_test::solve(c.key, inputs);
-    EXPECT_EQ(answer.outcome, "INVALID_INPUT") << answer.message;
+    EXPECT_EQ(answer.outcome, engine::Outcome::invalid_input) << answer.message;
     EXPECT_TRUE(answer.message.ends_with(std::string(": ") + c.message +
                                          ": with it, a result lies beyond the numbers this program can represent "
                                          "(about 1e-308 to 1e308 in size)."))

@@ -41,7 +41,7 @@ Out num(const char* symbol, double v) { return {symbol, {v}, false}; }
 Out list(const char* symbol, std::vector<double> v) { return {symbol, std::move(v), true}; }
 
 void expect_outputs(const engine::Answer& answer, const std::vector<Out>& expected) {
-    ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+    ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
     for (const Out& out : expected) {
         SCOPED_TRACE(out.symbol);
         const engine::ValueEntry* entry = find_value(answer, out.symbol);
@@ -232,7 +232,7 @@ TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         engine::Answer answer = solve(c.key, c.inputs);
-        ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+        ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
         EXPECT_EQ(answer.solved_for, c.primary);
         ASSERT_TRUE(answer.value.has_value());
         EXPECT_EQ(*answer.value, c.value);
@@ -421,7 +421,7 @@ class Refusal : public testing::TestWithParam<RefusalCase> {};
 TEST_P(Refusal, IsAnInvalidInputWithTheDocumentedMessage) {
     const RefusalCase& c = GetParam();
     engine::Answer answer = solve(c.key, c.inputs);
-    EXPECT_EQ(answer.outcome, "INVALID_INPUT") << describe(answer);
+    EXPECT_EQ(answer.outcome, engine::Outcome::invalid_input) << describe(answer);
     EXPECT_EQ(answer.message, c.message);
 }
 
@@ -454,23 +454,23 @@ TEST_F(WorkLimit, ExhaustedInEitherRunIsAnInternalError) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         limit_to(std::numeric_limits<std::uint64_t>::max());
-        ASSERT_EQ(solve(c.key, c.inputs).outcome, "SOLVED");
+        ASSERT_EQ(solve(c.key, c.inputs).outcome, engine::Outcome::solved);
         const std::uint64_t both_runs = py::work_budget().steps;
         ASSERT_GT(both_runs, 2u);
 
         // The first run fails: the body's error reaches the driver.
         limit_to(1);
         engine::Answer first = solve(c.key, c.inputs);
-        EXPECT_EQ(first.outcome, "INTERNAL_ERROR") << first.message;
+        EXPECT_EQ(first.outcome, engine::Outcome::internal_error) << first.message;
 
         // The first run passes and the self-check fails.
         limit_to(both_runs - 1);
         engine::Answer second = solve(c.key, c.inputs);
-        EXPECT_EQ(second.outcome, "INTERNAL_ERROR") << second.message;
+        EXPECT_EQ(second.outcome, engine::Outcome::internal_error) << second.message;
         EXPECT_TRUE(second.values.empty());
 
         limit_to(both_runs);
-        EXPECT_EQ(solve(c.key, c.inputs).outcome, "SOLVED");
+        EXPECT_EQ(solve(c.key, c.inputs).outcome, engine::Outcome::solved);
     }
 }
 
@@ -684,7 +684,7 @@ TEST(Documents, HoldTheSevenCapabilitiesWithTheirForms) {
             for (const auto& [symbol, value] : form["inputs"].members())
                 pairs.emplace_back(symbol, engine::input_value_from_json(value));
             engine::Answer answer = engine::solve(package, c.key, pairs, std::nullopt);
-            EXPECT_EQ(answer.outcome, "SOLVED") << form["q"].as_string() << ": " << answer.message;
+            EXPECT_EQ(answer.outcome, engine::Outcome::solved) << form["q"].as_string() << ": " << answer.message;
         }
         EXPECT_GE(forms, 2u);
     }
@@ -725,10 +725,10 @@ TEST(CombustionLimits, LongFormulasAndHugeCountsAreRefused) {
         inputs.emplace_back("excess_air", InputValue(InputValue::Float{0.2}));
         const engine::Answer answer = engine::solve(lib::model(), combustion, inputs, std::nullopt);
         if (c.message) {
-            EXPECT_EQ(answer.outcome, "INVALID_INPUT") << describe(answer);
+            EXPECT_EQ(answer.outcome, engine::Outcome::invalid_input) << describe(answer);
             EXPECT_EQ(answer.message, *c.message);
         } else {
-            EXPECT_EQ(answer.outcome, "SOLVED") << describe(answer);
+            EXPECT_EQ(answer.outcome, engine::Outcome::solved) << describe(answer);
         }
     }
 }

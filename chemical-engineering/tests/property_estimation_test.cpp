@@ -126,7 +126,7 @@ TEST_P(RequestCase, AnswersAsTheReference) {
     const Case& c = request_cases()[GetParam()];
     SCOPED_TRACE(c.key + ": " + c.name);
     engine::Answer answer = solve(c.key, request_inputs(c.inputs));
-    ASSERT_EQ(answer.outcome, c.outcome) << answer.message;
+    ASSERT_EQ(engine::outcome_code(answer.outcome), c.outcome) << answer.message;
     if (c.outcome == "INVALID_INPUT") {
         // The engine introduces the body's refusal with the capability's name.
         EXPECT_EQ(answer.message, procedure_name(c.key) + ": " + c.rest + ".");
@@ -186,11 +186,11 @@ TEST(PropertyEstimation, EverySolvedFormAndCheckIsSolved) {
         seen.insert(key);
         SCOPED_TRACE(form["q"].as_string());
         engine::Answer answer = solve(key, form_inputs(form["inputs"]));
-        EXPECT_EQ(answer.outcome, "SOLVED") << answer.message;
+        EXPECT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
         for (const json::Value& check : form["checks"].items()) {
             SCOPED_TRACE(check["q"].as_string());
             engine::Answer varied = solve(key, form_inputs(check["inputs"]));
-            EXPECT_EQ(varied.outcome, "SOLVED") << varied.message;
+            EXPECT_EQ(varied.outcome, engine::Outcome::solved) << varied.message;
         }
     }
     EXPECT_EQ(seen.size(), keys.size());
@@ -236,8 +236,8 @@ TEST(PropertyEstimation, OtherUnitsGiveTheSameAnswer) {
         SCOPED_TRACE(c.key);
         engine::Answer si = solve(c.key, text_inputs(c.si));
         engine::Answer other = solve(c.key, text_inputs(c.other));
-        ASSERT_EQ(si.outcome, "SOLVED") << si.message;
-        ASSERT_EQ(other.outcome, "SOLVED") << other.message;
+        ASSERT_EQ(si.outcome, engine::Outcome::solved) << si.message;
+        ASSERT_EQ(other.outcome, engine::Outcome::solved) << other.message;
         ASSERT_EQ(si.values.size(), other.values.size());
         for (std::size_t i = 0; i < si.values.size(); ++i) {
             SCOPED_TRACE(si.values[i].symbol);

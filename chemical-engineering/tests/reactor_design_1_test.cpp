@@ -161,7 +161,7 @@ class SolvedRequest : public testing::TestWithParam<SolvedCase> {};
 TEST_P(SolvedRequest, AnswersWithTheDocumentedValues) {
     const SolvedCase& c = GetParam();
     engine::Answer answer = solve(c.key, c.inputs);
-    ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+    ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
     for (const Out& out : c.outputs) {
         SCOPED_TRACE(out.symbol);
         const engine::ValueEntry* entry = find_value(answer, out.symbol);
@@ -196,7 +196,7 @@ TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         engine::Answer answer = solve(c.key, c.inputs);
-        ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+        ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
         EXPECT_EQ(answer.solved_for, c.primary);
         ASSERT_TRUE(answer.value.has_value());
         EXPECT_EQ(*answer.value, c.value);
@@ -220,7 +220,7 @@ TEST(SolvedRequest, OutputsComeInTheDocumentedOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         engine::Answer answer = solve(c.key, c.inputs);
-        ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+        ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
         std::vector<std::string> symbols;
         for (const engine::ValueEntry& entry : answer.values) symbols.push_back(entry.symbol);
         EXPECT_EQ(symbols, c.symbols);
@@ -409,7 +409,7 @@ class Refusal : public testing::TestWithParam<RefusalCase> {};
 TEST_P(Refusal, IsAnInvalidInputWithTheDocumentedMessage) {
     const RefusalCase& c = GetParam();
     engine::Answer answer = solve(c.key, c.inputs);
-    EXPECT_EQ(answer.outcome, "INVALID_INPUT");
+    EXPECT_EQ(answer.outcome, engine::Outcome::invalid_input);
     EXPECT_EQ(answer.message, c.message);
 }
 
@@ -442,18 +442,18 @@ TEST_F(WorkLimit, ExhaustedInEitherRunIsAnInternalError) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         limit_to(std::numeric_limits<std::uint64_t>::max());
-        ASSERT_EQ(solve(c.key, c.inputs).outcome, "SOLVED");
+        ASSERT_EQ(solve(c.key, c.inputs).outcome, engine::Outcome::solved);
         const std::uint64_t both_runs = py::work_budget().steps;
         ASSERT_GT(both_runs, 2u);
 
         limit_to(1);
-        EXPECT_EQ(solve(c.key, c.inputs).outcome, "INTERNAL_ERROR");
+        EXPECT_EQ(solve(c.key, c.inputs).outcome, engine::Outcome::internal_error);
         limit_to(both_runs - 1);
         engine::Answer second = solve(c.key, c.inputs);
-        EXPECT_EQ(second.outcome, "INTERNAL_ERROR");
+        EXPECT_EQ(second.outcome, engine::Outcome::internal_error);
         EXPECT_TRUE(second.values.empty());
         limit_to(both_runs);
-        EXPECT_EQ(solve(c.key, c.inputs).outcome, "SOLVED");
+        EXPECT_EQ(solve(c.key, c.inputs).outcome, engine::Outcome::solved);
     }
 }
 
@@ -698,7 +698,7 @@ TEST(Documents, HoldTheNineCapabilitiesWithSolvableForms) {
                 for (const auto& [symbol, value] : (*variant)["inputs"].members())
                     pairs.emplace_back(symbol, engine::input_value_from_json(value));
                 engine::Answer answer = engine::solve(package, c.key, pairs, std::nullopt);
-                EXPECT_EQ(answer.outcome, "SOLVED") << (*variant)["q"].as_string() << ": " << answer.message;
+                EXPECT_EQ(answer.outcome, engine::Outcome::solved) << (*variant)["q"].as_string() << ": " << answer.message;
             }
         }
         EXPECT_GE(solved_forms, 2u);

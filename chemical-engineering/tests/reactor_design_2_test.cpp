@@ -124,7 +124,7 @@ TEST(SolvedRequest, AnswersMatchTheGeneratedTable) {
     for (const TableCase& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Answer answer = solve(c.key, c.inputs);
-        ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+        ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
         // Every output, in the documented order, with its rounded value.
         ASSERT_EQ(answer.values.size(), c.outputs.size());
         for (std::size_t i = 0; i < c.outputs.size(); ++i) {
@@ -160,7 +160,7 @@ TEST(SolvedRequest, OtherUnitsGiveTheSameAnswer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.output);
         engine::Answer answer = solve(c.key, c.inputs);
-        ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+        ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
         const engine::ValueEntry* entry = find_value(answer, c.output);
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->value.as_double(), c.value);
@@ -190,7 +190,7 @@ TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         engine::Answer answer = solve(c.key, c.inputs);
-        ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+        ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
         EXPECT_EQ(answer.solved_for, c.primary);
         ASSERT_TRUE(answer.value.has_value());
         EXPECT_EQ(*answer.value, c.value);
@@ -311,7 +311,7 @@ TEST(Refusal, IsAnInvalidInputWithTheDocumentedMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         engine::Answer answer = solve(c.key, c.inputs);
-        EXPECT_EQ(answer.outcome, "INVALID_INPUT");
+        EXPECT_EQ(answer.outcome, engine::Outcome::invalid_input);
         EXPECT_EQ(answer.message, c.message);
     }
 }
@@ -323,7 +323,7 @@ TEST(Refusal, TankCountsOutsideTheDeclarationNeverReachTheBody) {
         SCOPED_TRACE(N);
         engine::Answer answer = solve("chemeng_cstrs_in_series_first_order",
                                       {text("v0", "0.01 m^3/s"), text("V", "5 m^3"), text("k", "0.001 1/s"), text("N", N)});
-        EXPECT_EQ(answer.outcome, "INVALID_INPUT");
+        EXPECT_EQ(answer.outcome, engine::Outcome::invalid_input);
         EXPECT_EQ(answer.message.find("whole number of tanks"), std::string::npos) << answer.message;
     }
 }
@@ -357,16 +357,16 @@ TEST_F(WorkLimit, ExhaustedInEitherRunIsAnInternalError) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         limit_to(std::numeric_limits<std::uint64_t>::max());
-        ASSERT_EQ(solve(c.key, c.inputs).outcome, "SOLVED");
+        ASSERT_EQ(solve(c.key, c.inputs).outcome, engine::Outcome::solved);
         const std::uint64_t both_runs = py::work_budget().steps;
         ASSERT_GT(both_runs, 2u);
 
         limit_to(1);
-        EXPECT_EQ(solve(c.key, c.inputs).outcome, "INTERNAL_ERROR");
+        EXPECT_EQ(solve(c.key, c.inputs).outcome, engine::Outcome::internal_error);
         limit_to(both_runs - 1);
-        EXPECT_EQ(solve(c.key, c.inputs).outcome, "INTERNAL_ERROR");
+        EXPECT_EQ(solve(c.key, c.inputs).outcome, engine::Outcome::internal_error);
         limit_to(both_runs);
-        EXPECT_EQ(solve(c.key, c.inputs).outcome, "SOLVED");
+        EXPECT_EQ(solve(c.key, c.inputs).outcome, engine::Outcome::solved);
     }
 }
 
@@ -539,7 +539,7 @@ TEST(DirectCall, DamkohlerNumbersBeyondTheDoubleRangeConvertEverything) {
     // Through a request the answer carries its value.
     engine::Answer answer = solve("chemeng_cstr_conversion_first_order",
                                   {text("v0", "1 m^3/s"), text("V", "1e200 m^3"), text("k", "1e200 1/s")});
-    ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+    ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
     ASSERT_TRUE(answer.value.has_value());
     EXPECT_EQ(*answer.value, 1.0);
 }
@@ -706,7 +706,7 @@ TEST(Documents, DocumentedFormsAndTheirChecksSolve) {
                 for (const auto& [symbol, value] : (*variant)["inputs"].members())
                     pairs.emplace_back(symbol, engine::input_value_from_json(value));
                 engine::Answer answer = engine::solve(package, key, pairs, std::nullopt);
-                EXPECT_EQ(answer.outcome, "SOLVED") << (*variant)["q"].as_string() << ": " << answer.message;
+                EXPECT_EQ(answer.outcome, engine::Outcome::solved) << (*variant)["q"].as_string() << ": " << answer.message;
             }
         }
         EXPECT_GE(solved, 2u);

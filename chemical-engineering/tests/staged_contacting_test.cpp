@@ -83,7 +83,7 @@ TEST_P(FixtureRequest, AnswersAsThePythonReference) {
     const json::Value& line = GetParam().line;
     engine::Answer answer = solve_line(line);
     const std::string& outcome = line["outcome"].as_string();
-    ASSERT_EQ(answer.outcome, outcome) << answer.message;
+    ASSERT_EQ(engine::outcome_code(answer.outcome), outcome) << answer.message;
     if (outcome != "SOLVED") {
         EXPECT_EQ(answer.message, line["message"].as_string());
         return;
@@ -130,7 +130,7 @@ TEST(StagedContactingForms, SolvedFormsSolveWithTheirRecordedInputs) {
         request.append("inputs", form["inputs"]);
         request.append("target", json::Value(nullptr));
         engine::Answer answer = engine::solve(lib::model(), request);
-        EXPECT_EQ(answer.outcome, "SOLVED") << answer.message;
+        EXPECT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
         ++solved;
     }
     // Two templates each, and the absorber's height in centimetres.
@@ -174,7 +174,7 @@ TEST(StagedContactingInternalError, DegenerateRootsAndOverflowsAreNotRefusals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Answer answer = solve(c.key, c.inputs);
-        EXPECT_EQ(answer.outcome, "INTERNAL_ERROR") << answer.message;
+        EXPECT_EQ(answer.outcome, engine::Outcome::internal_error) << answer.message;
     }
 }
 
@@ -195,7 +195,7 @@ TEST(StagedContactingRefusal, PowersOfAHugeInputNameIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Answer answer = solve(c.key, c.inputs);
-        EXPECT_EQ(answer.outcome, "INVALID_INPUT") << answer.message;
+        EXPECT_EQ(answer.outcome, engine::Outcome::invalid_input) << answer.message;
         EXPECT_NE(answer.message.find(": K=1e+200 is too large: "), std::string::npos) << answer.message;
     }
 }
@@ -374,20 +374,20 @@ TEST_F(StagedContactingBudget, ExhaustedInEitherRunIsAnInternalError) {
         if (c.name.find("worked example") == std::string::npos) continue;
         SCOPED_TRACE(c.name);
         limit_to(std::numeric_limits<std::uint64_t>::max());
-        ASSERT_EQ(solve_line(c.line).outcome, "SOLVED");
+        ASSERT_EQ(solve_line(c.line).outcome, engine::Outcome::solved);
         const std::uint64_t both_runs = py::work_budget().steps;
         ASSERT_GT(both_runs, 2u);
 
         limit_to(1);
-        EXPECT_EQ(solve_line(c.line).outcome, "INTERNAL_ERROR");
+        EXPECT_EQ(solve_line(c.line).outcome, engine::Outcome::internal_error);
         // The first run passes and the self-check runs out.
         limit_to(both_runs - 1);
         engine::Answer second = solve_line(c.line);
-        EXPECT_EQ(second.outcome, "INTERNAL_ERROR");
+        EXPECT_EQ(second.outcome, engine::Outcome::internal_error);
         EXPECT_TRUE(second.values.empty());
 
         limit_to(both_runs);
-        EXPECT_EQ(solve_line(c.line).outcome, "SOLVED");
+        EXPECT_EQ(solve_line(c.line).outcome, engine::Outcome::solved);
     }
 }
 

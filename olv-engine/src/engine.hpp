@@ -34,23 +34,6 @@
 
 namespace engine {
 
-// The outcome codes an answer carries.
-struct OutcomeCode {
-    // The result is computed and passed its checks.
-    static constexpr std::string_view solved = "SOLVED";
-    // Required inputs are missing.
-    static constexpr std::string_view needs_input = "NEEDS_INPUT";
-    // An input cannot be used, the capability is unknown, or the procedure
-    // refused its inputs.
-    static constexpr std::string_view invalid_input = "INVALID_INPUT";
-    // The formula cannot give a reliable value for these inputs.
-    static constexpr std::string_view out_of_scope = "OUT_OF_SCOPE";
-    // The formula admits several values and nothing chooses one.
-    static constexpr std::string_view ambiguous = "AMBIGUOUS";
-    // The engine or the model failed, or the result failed its self-check.
-    static constexpr std::string_view internal_error = "INTERNAL_ERROR";
-};
-
 // A number input of the request converted to SI units.
 struct SiEntry {
     std::string symbol;
@@ -80,7 +63,7 @@ struct GivenInput {
 // this order: "outcome", "message", "value" and "unit" always (null when
 // absent), the others only when present or not empty; `given` never.
 struct Answer {
-    std::string outcome;                   // an outcome code
+    Outcome outcome = Outcome::internal_error;
     std::string message;                   // for the user; empty when solved
     std::optional<double> value;           // the primary result
     std::optional<std::string> unit;       // SI unit text of `value`
@@ -134,7 +117,7 @@ std::optional<double> plain_number(const InputValue& value);
 // Building answers
 
 // An answer with this outcome and message and nothing else.
-Answer new_answer(std::string_view code, std::string message);
+Answer new_answer(Outcome outcome, std::string message);
 
 // INVALID_INPUT for a refusal that comes after the inputs were read:
 // "{name}: {message}.", naming the primary output and carrying the SI list.

@@ -31,7 +31,7 @@ std::string blanks_for_underscores(std::string_view text)
     return out;
 }
 
-Answer plain_refusal(std::string message) { return new_answer(OutcomeCode::invalid_input, std::move(message)); }
+Answer plain_refusal(std::string message) { return new_answer(Outcome::invalid_input, std::move(message)); }
 
 Answer unknown_capability(std::string_view key)
 {
@@ -300,7 +300,7 @@ Answer answer_procedure(const pack::Package& package, const pack::Procedure* pro
             symbols += input->symbol;
             meanings += input->meaning;
         }
-        return new_answer(OutcomeCode::needs_input, std::string(key) + " needs " + symbols + " (" + meanings +
+        return new_answer(Outcome::needs_input, std::string(key) + " needs " + symbols + " (" + meanings +
                                                         "). Example: " + procedure->structured_example + ".");
     }
 
@@ -350,7 +350,7 @@ Answer answer_procedure(const pack::Package& package, const pack::Procedure* pro
         refusal = beyond_range_refusal(*procedure, si, inputs, extreme_decades);
     Answer answer = finish_answer(*procedure, output_values(solved.items, *procedure, package), solved.residual,
                                   std::move(si), reading.text_inputs, package, texts_of != nullptr);
-    if (refusal && answer.outcome == OutcomeCode::internal_error) return std::move(*refusal);
+    if (refusal && answer.outcome == Outcome::internal_error) return std::move(*refusal);
     if (texts_of) *texts_of = procedure;
     return answer;
 }
@@ -695,7 +695,7 @@ std::string solve_text(const pack::Package& package, std::string_view request_te
     const auto request = json::parse(request_text);
     if (!request) {
         json::Value refusal = json::Value::object();
-        refusal.append("outcome", json::Value("UNRECOGNIZED_FORMAT"));
+        refusal.append("outcome", json::Value(outcome_code(Outcome::unrecognized_format)));
         refusal.append("message", json::Value("not a JSON request: " + request.error().message));
         return json::write(refusal);
     }
