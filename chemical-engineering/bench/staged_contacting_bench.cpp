@@ -40,7 +40,7 @@ void solve_example(benchmark::State& state, const char* key, const engine::Input
     const pack::Package& package = lib::model();
     for (auto _ : state) {
         engine::Answer answer = engine::solve(package, key, inputs, std::nullopt);
-        if (answer.outcome != "SOLVED") {
+        if (answer.outcome != engine::Outcome::solved) {
             state.SkipWithError(answer.message.c_str());
             break;
         }

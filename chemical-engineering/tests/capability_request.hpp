@@ -136,7 +136,7 @@ inline void expect_documented(const DocumentedCapability& c) {
 // Answers
 
 // The outcome and the message, for failure messages.
-inline std::string describe(const engine::Answer& answer) { return answer.outcome + " " + answer.message; }
+inline std::string describe(const engine::Answer& answer) { return std::string(engine::outcome_code(answer.outcome)) + " " + answer.message; }
 
 // The answer's value of this symbol, or nullptr.
 inline const engine::ValueEntry* find_value(const engine::Answer& answer, std::string_view symbol) {
@@ -169,7 +169,7 @@ inline Out list(const char* symbol, std::vector<double> v) { return {symbol, std
 
 // The answer is solved and has each of these outputs with exactly its value.
 inline void expect_outputs(const engine::Answer& answer, const std::vector<Out>& expected) {
-    ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+    ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
     for (const Out& out : expected) {
         SCOPED_TRACE(out.symbol);
         const engine::ValueEntry* entry = find_value(answer, out.symbol);
@@ -195,7 +195,7 @@ struct SolvedCase {
 
 // The answer is solved for the declared primary output, in its unit.
 inline void expect_solved_for(const engine::Answer& answer, std::string_view primary, std::string_view unit) {
-    ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+    ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
     EXPECT_EQ(answer.solved_for, primary);
     EXPECT_EQ(answer.unit.value_or("?"), unit);
 }
@@ -242,14 +242,14 @@ inline std::string refusal_answer(std::string_view key, std::string_view refusal
 
 // The answer is a refusal with exactly this message.
 inline void expect_refused(const engine::Answer& answer, std::string_view message) {
-    EXPECT_EQ(answer.outcome, "INVALID_INPUT") << describe(answer);
+    EXPECT_EQ(answer.outcome, engine::Outcome::invalid_input) << describe(answer);
     EXPECT_EQ(answer.message, message);
 }
 
 // The answer is a refusal whose message ends in ": <refusal>.", whatever
 // the capability's name before it.
 inline void expect_refused_ending(const engine::Answer& answer, std::string_view refusal) {
-    EXPECT_EQ(answer.outcome, "INVALID_INPUT") << answer.message;
+    EXPECT_EQ(answer.outcome, engine::Outcome::invalid_input) << answer.message;
     EXPECT_TRUE(answer.message.ends_with(": " + std::string(refusal) + ".")) << answer.message;
 }
 
@@ -297,20 +297,20 @@ protected:
 private:
     static void run_out_in_either_run(const std::function<engine::Answer()>& request, engine::Answer& self_check) {
         limit_to(std::numeric_limits<std::uint64_t>::max());
-        ASSERT_EQ(request().outcome, "SOLVED");
+        ASSERT_EQ(request().outcome, engine::Outcome::solved);
         const std::uint64_t both_runs = py::work_budget().steps;
         ASSERT_GT(both_runs, 2u);
 
         limit_to(1);
         engine::Answer first = request();
-        EXPECT_EQ(first.outcome, "INTERNAL_ERROR") << first.message;
+        EXPECT_EQ(first.outcome, engine::Outcome::internal_error) << first.message;
 
         limit_to(both_runs - 1);
         self_check = request();
-        EXPECT_EQ(self_check.outcome, "INTERNAL_ERROR") << self_check.message;
+        EXPECT_EQ(self_check.outcome, engine::Outcome::internal_error) << self_check.message;
 
         limit_to(both_runs);
-        EXPECT_EQ(request().outcome, "SOLVED");
+        EXPECT_EQ(request().outcome, engine::Outcome::solved);
     }
 
     py::WorkBudget saved_;

@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(EnergyBalances, Refusal, testing::ValuesIn(refusal_case
 
 TEST(Refusal, UnknownFuelIsRefusedByTheChoiceBeforeTheBody) {
     engine::Answer answer = solve(flame, fire("C8H18", 0.2, "300 K"));
-    EXPECT_EQ(answer.outcome, "INVALID_INPUT") << answer.message;
+    EXPECT_EQ(answer.outcome, engine::Outcome::invalid_input) << answer.message;
 }
 
 // ---------------------------------------------------------------------------
@@ -316,11 +316,11 @@ TEST(Refusal, UnknownFuelIsRefusedByTheChoiceBeforeTheBody) {
 TEST(Refusal, FourthPowerBeyondTheDoubleRangeNamesTheInput) {
     // (1.2e77)^4 overflows even with d = 0; (1.1e77)^4 does not.
     const engine::Answer sensible_huge = solve(sensible, with(sensible_example, {{"T2", "1.2e77 K"}}));
-    EXPECT_EQ(sensible_huge.outcome, "INVALID_INPUT") << sensible_huge.message;
+    EXPECT_EQ(sensible_huge.outcome, engine::Outcome::invalid_input) << sensible_huge.message;
     EXPECT_NE(sensible_huge.message.find(": T2='1.2e77 K' is too large: "), std::string::npos) << sensible_huge.message;
-    EXPECT_EQ(solve(sensible, with(sensible_example, {{"T2", "1.1e77 K"}})).outcome, "SOLVED");
+    EXPECT_EQ(solve(sensible, with(sensible_example, {{"T2", "1.1e77 K"}})).outcome, engine::Outcome::solved);
     const engine::Answer kirchhoff_huge = solve(kirchhoff, with(kirchhoff_example, {{"T", "1.2e77 K"}}));
-    EXPECT_EQ(kirchhoff_huge.outcome, "INVALID_INPUT") << kirchhoff_huge.message;
+    EXPECT_EQ(kirchhoff_huge.outcome, engine::Outcome::invalid_input) << kirchhoff_huge.message;
     EXPECT_NE(kirchhoff_huge.message.find(": T='1.2e77 K' is too large: "), std::string::npos) << kirchhoff_huge.message;
 }
 
@@ -605,12 +605,12 @@ TEST(Documents, SolvedFormsAndTheirChecksAreAnswered) {
             return engine::solve(package, key->as_string(), capability_test::form_inputs(inputs), std::nullopt);
         };
         engine::Answer answer = answer_of(form["inputs"]);
-        EXPECT_EQ(answer.outcome, "SOLVED") << form["q"].as_string() << ": " << answer.message;
+        EXPECT_EQ(answer.outcome, engine::Outcome::solved) << form["q"].as_string() << ": " << answer.message;
         for (const json::Value& check : form["checks"].items()) {
             const std::string& q = check["q"].as_string();
             engine::Answer variant = answer_of(check["inputs"]);
             const bool product_key = q.find("n0 = [2.0, 0.0]") != std::string::npos && q.find("key = 2") != std::string::npos;
-            EXPECT_EQ(variant.outcome, product_key ? "INVALID_INPUT" : "SOLVED") << q << ": " << variant.message;
+            EXPECT_EQ(variant.outcome, product_key ? engine::Outcome::invalid_input : engine::Outcome::solved) << q << ": " << variant.message;
         }
     }
     EXPECT_EQ(forms, 17u);

@@ -74,7 +74,7 @@ class RealModelFigures : public testing::TestWithParam<Example> {};
 
 TEST_P(RealModelFigures, WorkedExampleGivesWellFormedFigures) {
     const Example& example = GetParam();
-    ASSERT_EQ(engine::solve(lib::model(), example.key, request_inputs(example), std::nullopt).outcome, "SOLVED");
+    ASSERT_EQ(engine::solve(lib::model(), example.key, request_inputs(example), std::nullopt).outcome, engine::Outcome::solved);
     auto list = draw(example, 60);
     ASSERT_FALSE(list.empty()) << example.key;
     ASSERT_LE(list.size(), 4u);

@@ -586,7 +586,7 @@ TEST(Documents, HoldTheSevenCapabilitiesWithTheirForms) {
             for (const auto& [symbol, value] : form["inputs"].members())
                 pairs.emplace_back(symbol, engine::input_value_from_json(value));
             engine::Answer answer = engine::solve(package, c.key, pairs, std::nullopt);
-            EXPECT_EQ(answer.outcome, "SOLVED") << form["q"].as_string() << ": " << answer.message;
+            EXPECT_EQ(answer.outcome, engine::Outcome::solved) << form["q"].as_string() << ": " << answer.message;
         }
         EXPECT_GE(forms, 2u);
     }
@@ -627,10 +627,10 @@ TEST(CombustionLimits, LongFormulasAndHugeCountsAreRefused) {
         inputs.emplace_back("excess_air", InputValue(InputValue::Float{0.2}));
         const engine::Answer answer = engine::solve(lib::model(), combustion, inputs, std::nullopt);
         if (c.message) {
-            EXPECT_EQ(answer.outcome, "INVALID_INPUT") << describe(answer);
+            EXPECT_EQ(answer.outcome, engine::Outcome::invalid_input) << describe(answer);
             EXPECT_EQ(answer.message, *c.message);
         } else {
-            EXPECT_EQ(answer.outcome, "SOLVED") << describe(answer);
+            EXPECT_EQ(answer.outcome, engine::Outcome::solved) << describe(answer);
         }
     }
 }

@@ -85,7 +85,7 @@ class Reference : public testing::TestWithParam<ReferenceCase> {};
 TEST_P(Reference, AnswersWithTheReferenceValues) {
     const ReferenceCase& c = GetParam();
     const engine::Answer answer = solve(c.key, c.inputs);
-    ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+    ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
     std::vector<std::string> order;
     for (const auto& [symbol, expected] : c.outputs.members()) {
         SCOPED_TRACE(symbol);
@@ -140,13 +140,13 @@ TEST(Consistency, BubbleAndDewPointsBracketTheFlash) {
     const engine::Answer bubble_T = solve("chemeng_raoult_bubble_temperature",
                                           {{"x", "0.4, 0.6"}, {"ant", ant_text}, {"units", "mmHg_degC"},
                                            {"base", "log10"}, {"P", "101325 Pa"}});
-    ASSERT_EQ(bubble_T.outcome, "SOLVED") << bubble_T.message;
+    ASSERT_EQ(bubble_T.outcome, engine::Outcome::solved) << bubble_T.message;
     const double T = number_of(bubble_T, "T");
     const std::string T_text = procedures::plain_decimal(T) + " K";
     const engine::Answer bubble_P = solve("chemeng_raoult_bubble_pressure",
                                           {{"x", "0.4, 0.6"}, {"ant", ant_text}, {"units", "mmHg_degC"},
                                            {"base", "log10"}, {"T", T_text.c_str()}});
-    ASSERT_EQ(bubble_P.outcome, "SOLVED") << bubble_P.message;
+    ASSERT_EQ(bubble_P.outcome, engine::Outcome::solved) << bubble_P.message;
     EXPECT_NEAR(number_of(bubble_P, "P"), 101325.0, 1e-6);
     const std::vector<double> y = list_of(bubble_T, "y");
     ASSERT_EQ(y.size(), 2u);
@@ -156,7 +156,7 @@ TEST(Consistency, BubbleAndDewPointsBracketTheFlash) {
     const engine::Answer dew_P = solve("chemeng_raoult_dew_pressure",
                                        {{"y", "0.4, 0.6"}, {"ant", ant_text}, {"units", "mmHg_degC"},
                                         {"base", "log10"}, {"T", T_text.c_str()}});
-    ASSERT_EQ(dew_P.outcome, "SOLVED");
+    ASSERT_EQ(dew_P.outcome, engine::Outcome::solved);
     EXPECT_LT(number_of(dew_P, "P"), 101325.0);
 
     // Between the dew and the bubble pressure the feed splits in two phases.
@@ -165,7 +165,7 @@ TEST(Consistency, BubbleAndDewPointsBracketTheFlash) {
     const engine::Answer flash = solve("chemeng_raoult_isothermal_flash",
                                        {{"z", "0.4, 0.6"}, {"ant", ant_text}, {"units", "mmHg_degC"},
                                         {"base", "log10"}, {"T", T_text.c_str()}, {"P", P_text.c_str()}});
-    ASSERT_EQ(flash.outcome, "SOLVED") << flash.message;
+    ASSERT_EQ(flash.outcome, engine::Outcome::solved) << flash.message;
     EXPECT_GT(number_of(flash, "VF"), 0.0);
     EXPECT_LT(number_of(flash, "VF"), 1.0);
 }
@@ -184,7 +184,7 @@ TEST(Consistency, ExcessGibbsEnergyIsTheMeanLogActivity) {
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         SCOPED_TRACE(cases[k].key);
         const engine::Answer answer = solve(cases[k].key, cases[k].inputs);
-        ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+        ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
         const std::vector<double> gamma = list_of(answer, "gamma");
         ASSERT_EQ(gamma.size(), 3u);
         EXPECT_EQ(number_of(answer, "gamma1"), gamma[0]);
@@ -393,7 +393,7 @@ TEST(InternalError, OverflowIsNoRefusal) {
     // exp(800) in G of NRTL, and a power of 10 beyond the double range.
     EXPECT_EQ(solve(nrtl, {{"x", "0.3, 0.7"}, {"tau", "0 -800; 0 0"}, {"alpha", "0 1; 1 0"}}).outcome,
               "INTERNAL_ERROR");
-    EXPECT_EQ(solve(vp, antoine(400.0, 1.0, 0.0, "Pa_K", "log10", {"T", "300 K"})).outcome, "INTERNAL_ERROR");
+    EXPECT_EQ(solve(vp, antoine(400.0, 1.0, 0.0, "Pa_K", "log10", {"T", "300 K"})).outcome, engine::Outcome::internal_error);
 }
 
 // The step budget that figures set stops the bisections like any other
@@ -402,14 +402,14 @@ TEST(InternalError, WorkLimitInEitherRun) {
     const py::WorkBudget saved = py::work_budget();
     const std::vector<In> inputs = {{"z", "0.5, 0.3, 0.2"}, {"K", "1.685, 0.742, 0.532"}};
     py::work_budget() = py::WorkBudget{0, std::numeric_limits<std::uint64_t>::max(), false};
-    ASSERT_EQ(solve(rr, inputs).outcome, "SOLVED");
+    ASSERT_EQ(solve(rr, inputs).outcome, engine::Outcome::solved);
     const std::uint64_t both_runs = py::work_budget().steps;
     for (std::uint64_t limit : {std::uint64_t{10}, both_runs / 2 + 10, both_runs - 1}) {
         py::work_budget() = py::WorkBudget{0, limit, false};
-        EXPECT_EQ(solve(rr, inputs).outcome, "INTERNAL_ERROR") << limit;
+        EXPECT_EQ(solve(rr, inputs).outcome, engine::Outcome::internal_error) << limit;
     }
     py::work_budget() = py::WorkBudget{0, both_runs, false};
-    EXPECT_EQ(solve(rr, inputs).outcome, "SOLVED");
+    EXPECT_EQ(solve(rr, inputs).outcome, engine::Outcome::solved);
     py::work_budget() = saved;
 }
 

@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ProcessControl, PidOutputsAtEverySample) {
     engine::Answer answer = solve(pid, {{"Kc", 2.0}, {"tauI", "10 s"}, {"tauD", "1 s"}, {"dt", "1 s"},
                                         {"e", "[1.0, 0.8, 0.5, 0.3]"}, {"bias", 50.0}});
-    ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+    ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
     const json::Value* u = value_of(answer, "u");
     ASSERT_NE(u, nullptr);
     ASSERT_EQ(u->size(), 4u);
@@ -177,8 +177,8 @@ TEST(ProcessControl, PidOutputsAtEverySample) {
 TEST(ProcessControl, ClosedLoopVerdictIsText) {
     engine::Answer unstable = solve(closed_loop, {{"num", "[1.0]"}, {"den", "[1.0, 3.0, 3.0, 1.0]"}, {"Kc", 10.0}});
     engine::Answer stable = solve(closed_loop, {{"num", "[2.0]"}, {"den", "[1.0, 3.0, 3.0, 1.0]"}, {"Kc", 2.0}});
-    ASSERT_EQ(unstable.outcome, "SOLVED") << unstable.message;
-    ASSERT_EQ(stable.outcome, "SOLVED") << stable.message;
+    ASSERT_EQ(unstable.outcome, engine::Outcome::solved) << unstable.message;
+    ASSERT_EQ(stable.outcome, engine::Outcome::solved) << stable.message;
     EXPECT_EQ(value_of(unstable, "stable")->as_string(), "unstable");
     EXPECT_EQ(value_of(stable, "stable")->as_string(), "stable");
 }
@@ -245,7 +245,7 @@ TEST(ProcessControl, CasesComputedInCpython) {
             else pairs.emplace_back(symbol, InputValue(InputValue::Str{text}));
         }
         engine::Answer answer = engine::solve(lib::model(), c.key, pairs, std::nullopt);
-        ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+        ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
         ASSERT_EQ(answer.values.size(), c.outputs.size());
         for (const auto& [symbol, text] : c.outputs) {
             SCOPED_TRACE(symbol);
@@ -500,7 +500,7 @@ TEST(ProcessControl, VectorLengthsOutsideTheDeclarationAreInvalidInput) {
              {lag, with(lag_example, {{"taus", "[1, 1, 1, 1]"}})},
              {p_offset, with(offset_example, {{"taus", "[1, 1, 1, 1, 1, 1, 1]"}})}}) {
         engine::Answer answer = solve(key, inputs);
-        EXPECT_EQ(answer.outcome, "INVALID_INPUT") << key << ": " << answer.message;
+        EXPECT_EQ(answer.outcome, engine::Outcome::invalid_input) << key << ": " << answer.message;
     }
 }
 
@@ -629,7 +629,7 @@ TEST(ProcessControl, EverySolvedFormAndCheckSolves) {
                 for (const auto& [symbol, value] : given->members())
                     pairs.emplace_back(symbol, engine::input_value_from_json(value));
                 engine::Answer answer = engine::solve(package, key, pairs, std::nullopt);
-                EXPECT_EQ(answer.outcome, "SOLVED") << form["q"].as_string() << ": " << answer.message;
+                EXPECT_EQ(answer.outcome, engine::Outcome::solved) << form["q"].as_string() << ": " << answer.message;
                 ++solved;
             }
         }

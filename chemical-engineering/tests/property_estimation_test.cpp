@@ -110,12 +110,12 @@ TEST_P(RequestCase, AnswersAsTheReference) {
     SCOPED_TRACE(c.key + ": " + c.name);
     engine::Answer answer = solve(c.key, request_inputs(c.inputs));
     ASSERT_EQ(answer.outcome, c.outcome) << answer.message;
-    if (c.outcome == "INVALID_INPUT") {
+    if (c.outcome == engine::Outcome::invalid_input) {
         // The engine introduces the body's refusal with the capability's name.
         EXPECT_EQ(answer.message, refusal_answer(c.key, c.rest));
         return;
     }
-    if (c.outcome != "SOLVED") return;
+    if (c.outcome != engine::Outcome::solved) return;
     for (const std::string& item : split(c.rest, ", ")) {
         std::size_t eq = item.find('=');
         const std::string symbol = item.substr(0, eq);
@@ -158,11 +158,11 @@ TEST(PropertyEstimation, EverySolvedFormAndCheckIsSolved) {
         seen.insert(key);
         SCOPED_TRACE(form["q"].as_string());
         engine::Answer answer = solve(key, float_inputs(form["inputs"]));
-        EXPECT_EQ(answer.outcome, "SOLVED") << answer.message;
+        EXPECT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
         for (const json::Value& check : form["checks"].items()) {
             SCOPED_TRACE(check["q"].as_string());
             engine::Answer varied = solve(key, float_inputs(check["inputs"]));
-            EXPECT_EQ(varied.outcome, "SOLVED") << varied.message;
+            EXPECT_EQ(varied.outcome, engine::Outcome::solved) << varied.message;
         }
     }
     EXPECT_EQ(seen.size(), keys.size());
@@ -208,8 +208,8 @@ TEST(PropertyEstimation, OtherUnitsGiveTheSameAnswer) {
         SCOPED_TRACE(c.key);
         engine::Answer si = solve(c.key, text_inputs(c.si));
         engine::Answer other = solve(c.key, text_inputs(c.other));
-        ASSERT_EQ(si.outcome, "SOLVED") << si.message;
-        ASSERT_EQ(other.outcome, "SOLVED") << other.message;
+        ASSERT_EQ(si.outcome, engine::Outcome::solved) << si.message;
+        ASSERT_EQ(other.outcome, engine::Outcome::solved) << other.message;
         ASSERT_EQ(si.values.size(), other.values.size());
         for (std::size_t i = 0; i < si.values.size(); ++i) {
             SCOPED_TRACE(si.values[i].symbol);
@@ -293,7 +293,7 @@ TEST(CubicRoots, MatchesTheReference) {
         py::PyResult roots = procedures::cubic_roots(F(read_double(c.inputs[0].second)),
                                                      F(read_double(c.inputs[1].second)),
                                                      F(read_double(c.inputs[2].second)));
-        if (c.outcome == "INVALID_INPUT") {
+        if (c.outcome == engine::Outcome::invalid_input) {
             EXPECT_EQ(refusal_of(roots), c.rest);
             continue;
         }

@@ -197,7 +197,7 @@ TEST(SolvedRequest, OutputsComeInTheDocumentedOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         engine::Answer answer = solve(c.key, c.inputs);
-        ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+        ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
         EXPECT_EQ(capability_test::value_symbols(answer), c.symbols);
     }
 }
@@ -573,7 +573,7 @@ TEST(Documents, HoldTheNineCapabilitiesWithSolvableForms) {
             for (const json::Value* variant : variants) {
                 engine::Answer answer =
                     engine::solve(package, c.key, capability_test::form_inputs((*variant)["inputs"]), std::nullopt);
-                EXPECT_EQ(answer.outcome, "SOLVED") << (*variant)["q"].as_string() << ": " << answer.message;
+                EXPECT_EQ(answer.outcome, engine::Outcome::solved) << (*variant)["q"].as_string() << ": " << answer.message;
             }
         }
         EXPECT_GE(solved_forms, 2u);

@@ -99,7 +99,7 @@ TEST(SolvedRequest, AnswersMatchTheGeneratedTable) {
     for (const TableCase& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Answer answer = solve(c.key, c.inputs);
-        ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+        ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
         // Every output, in the documented order, with its rounded value.
         ASSERT_EQ(answer.values.size(), c.outputs.size());
         for (std::size_t i = 0; i < c.outputs.size(); ++i) {
@@ -135,7 +135,7 @@ TEST(SolvedRequest, OtherUnitsGiveTheSameAnswer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.output);
         engine::Answer answer = solve(c.key, c.inputs);
-        ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+        ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
         const engine::ValueEntry* entry = find_value(answer, c.output);
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->value.as_double(), c.value);
@@ -275,7 +275,7 @@ TEST(Refusal, TankCountsOutsideTheDeclarationNeverReachTheBody) {
         SCOPED_TRACE(N);
         engine::Answer answer = solve("chemeng_cstrs_in_series_first_order",
                                       {{"v0", "0.01 m^3/s"}, {"V", "5 m^3"}, {"k", "0.001 1/s"}, {"N", N}});
-        EXPECT_EQ(answer.outcome, "INVALID_INPUT");
+        EXPECT_EQ(answer.outcome, engine::Outcome::invalid_input);
         EXPECT_EQ(answer.message.find("whole number of tanks"), std::string::npos) << answer.message;
     }
 }
@@ -469,7 +469,7 @@ TEST(DirectCall, DamkohlerNumbersBeyondTheDoubleRangeConvertEverything) {
     // Through a request the answer carries its value.
     engine::Answer answer = solve("chemeng_cstr_conversion_first_order",
                                   {{"v0", "1 m^3/s"}, {"V", "1e200 m^3"}, {"k", "1e200 1/s"}});
-    ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+    ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
     ASSERT_TRUE(answer.value.has_value());
     EXPECT_EQ(*answer.value, 1.0);
 }
@@ -626,7 +626,7 @@ TEST(Documents, DocumentedFormsAndTheirChecksSolve) {
             for (const json::Value* variant : variants) {
                 engine::Answer answer =
                     engine::solve(package, key, capability_test::form_inputs((*variant)["inputs"]), std::nullopt);
-                EXPECT_EQ(answer.outcome, "SOLVED") << (*variant)["q"].as_string() << ": " << answer.message;
+                EXPECT_EQ(answer.outcome, engine::Outcome::solved) << (*variant)["q"].as_string() << ": " << answer.message;
             }
         }
         EXPECT_GE(solved, 2u);

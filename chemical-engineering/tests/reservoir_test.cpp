@@ -115,7 +115,7 @@ TEST(WorkedExample, DeclineCurvesFollowTheirClosedForms) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         engine::Answer answer = solve(c.key, *c.inputs);
-        ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+        ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
         EXPECT_EQ(answer.solved_for, "q");
         EXPECT_EQ(answer.unit.value_or("?"), "m^3/s");
         EXPECT_NEAR(*value_of(answer, "q"), c.q, 1e-11 * c.q);
@@ -148,7 +148,7 @@ TEST(WorkedExample, EveryCapabilitySolvesItsExampleWithItsPrimaryOutput) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         engine::Answer answer = solve(c.key, *c.inputs);
-        ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+        ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
         EXPECT_EQ(answer.solved_for, c.primary);
         EXPECT_EQ(answer.unit.value_or("?"), c.unit);
         ASSERT_TRUE(answer.value.has_value());
@@ -159,24 +159,24 @@ TEST(WorkedExample, EveryCapabilitySolvesItsExampleWithItsPrimaryOutput) {
 
 TEST(WorkedExample, PhysicalRangesOfTheWellTests) {
     engine::Answer horner_answer = solve(horner, horner_example);
-    ASSERT_EQ(horner_answer.outcome, "SOLVED") << horner_answer.message;
+    ASSERT_EQ(horner_answer.outcome, engine::Outcome::solved) << horner_answer.message;
     // m of the order of a megapascal per cycle; p* above the last pressure.
     EXPECT_GT(*value_of(horner_answer, "m"), 1e5);
     EXPECT_LT(*value_of(horner_answer, "m"), 1e7);
     EXPECT_GT(*value_of(horner_answer, "p_star"), 3150.0 * 6894.757293168361);
 
     engine::Answer bp = solve(backpressure, backpressure_example);
-    ASSERT_EQ(bp.outcome, "SOLVED") << bp.message;
+    ASSERT_EQ(bp.outcome, engine::Outcome::solved) << bp.message;
     EXPECT_GT(*value_of(bp, "n"), 0.7);
     EXPECT_LT(*value_of(bp, "n"), 0.75);
 
     engine::Answer cap = solve(gas_cap, gas_cap_example);
-    ASSERT_EQ(cap.outcome, "SOLVED") << cap.message;
+    ASSERT_EQ(cap.outcome, engine::Outcome::solved) << cap.message;
     EXPECT_GT(*value_of(cap, "m"), 0.0);
     EXPECT_LT(*value_of(cap, "m"), 1.0);
 
     engine::Answer drawdown = solve(line_source, line_source_example);
-    ASSERT_EQ(drawdown.outcome, "SOLVED") << drawdown.message;
+    ASSERT_EQ(drawdown.outcome, engine::Outcome::solved) << drawdown.message;
     EXPECT_NEAR(*value_of(drawdown, "p"), 3e7 - *value_of(drawdown, "dp"), 1e-4);
 }
 
@@ -282,8 +282,8 @@ TEST(Units, DataListsConvertedByTheirUnitChoice) {
         SCOPED_TRACE(p.name);
         engine::Answer a = solve(p.key, p.a);
         engine::Answer b = solve(p.key, p.b);
-        ASSERT_EQ(a.outcome, "SOLVED") << a.message;
-        ASSERT_EQ(b.outcome, "SOLVED") << b.message;
+        ASSERT_EQ(a.outcome, engine::Outcome::solved) << a.message;
+        ASSERT_EQ(b.outcome, engine::Outcome::solved) << b.message;
         ASSERT_EQ(a.values.size(), b.values.size());
         for (std::size_t i = 0; i < a.values.size(); ++i) {
             const double x = a.values[i].value.as_double();
@@ -300,8 +300,8 @@ TEST(Units, BarrelFactorScalesOilInPlaceButNotTheGasCapRatio) {
                                     {"v_unit", "m3"}};
     engine::Answer bbl = solve(gas_cap, gas_cap_example);
     engine::Answer m3 = solve(gas_cap, cap_m3);
-    ASSERT_EQ(bbl.outcome, "SOLVED");
-    ASSERT_EQ(m3.outcome, "SOLVED");
+    ASSERT_EQ(bbl.outcome, engine::Outcome::solved);
+    ASSERT_EQ(m3.outcome, engine::Outcome::solved);
     EXPECT_EQ(*value_of(bbl, "m"), *value_of(m3, "m"));
     EXPECT_NEAR(*value_of(bbl, "N"), *value_of(m3, "N") * 0.158987294928, 1e-11 * *value_of(bbl, "N"));
 }
@@ -426,7 +426,7 @@ TEST(Boundaries, AcceptedEdgesOfTheChecks) {
         std::vector<In> inputs = {{"qi", "0.01 m^3/s"}, {"Di", "1e-8 1/s"}, {"t", "0 s"}};
         if (key == hyperbolic) inputs.push_back({"b", 0.5});
         engine::Answer answer = solve(key, inputs);
-        ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+        ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
         EXPECT_EQ(*value_of(answer, "q"), 0.01);
         EXPECT_EQ(*value_of(answer, "Np"), 0.0);
     }
@@ -435,27 +435,27 @@ TEST(Boundaries, AcceptedEdgesOfTheChecks) {
     // and the open flow is the rate at zero.
     engine::Answer zero_pwf = solve(backpressure, {{"q", "[1000, 3775.6968642177367]"}, {"pwf", "[9, 0]"},
                                                    {"q_unit", "m3_per_day"}, {"p_unit", "MPa"}, {"pr", "10 MPa"}});
-    ASSERT_EQ(zero_pwf.outcome, "SOLVED") << zero_pwf.message;
+    ASSERT_EQ(zero_pwf.outcome, engine::Outcome::solved) << zero_pwf.message;
     EXPECT_NEAR(*value_of(zero_pwf, "n"), 0.8, 1e-12);
     EXPECT_NEAR(*value_of(zero_pwf, "AOF"), 3775.6968642177367 / 86400.0, 1e-12);
     // Two points: the line passes through both, and G is where it reaches 0.
     engine::Answer two = solve(gas_pz, {{"p", "[20, 10]"}, {"z", "[1, 1]"}, {"Gp", "[0, 100]"}, {"p_unit", "MPa"},
                                         {"gp_unit", "m3"}});
-    ASSERT_EQ(two.outcome, "SOLVED") << two.message;
+    ASSERT_EQ(two.outcome, engine::Outcome::solved) << two.message;
     EXPECT_EQ(*value_of(two, "G"), 200.0);
     EXPECT_EQ(*value_of(two, "pz_initial"), 2e7);
     // Two surveys suffice through the origin.
     engine::Answer origin = solve(oil_in_place, {{"F", "[2, 4]"}, {"Et", "[1, 2]"}, {"v_unit", "m3"}});
-    ASSERT_EQ(origin.outcome, "SOLVED") << origin.message;
+    ASSERT_EQ(origin.outcome, engine::Outcome::solved) << origin.message;
     EXPECT_EQ(*value_of(origin, "N"), 2.0);
     // A falling gas-cap line gives a negative m without a refusal.
     engine::Answer falling = solve(gas_cap, {{"F", "[3, 2, 1]"}, {"Eo", "[1, 1, 1]"}, {"Eg", "[1, 2, 3]"}, {"v_unit", "m3"}});
-    ASSERT_EQ(falling.outcome, "SOLVED") << falling.message;
+    ASSERT_EQ(falling.outcome, engine::Outcome::solved) << falling.message;
     EXPECT_EQ(*value_of(falling, "N"), 4.0);
     EXPECT_EQ(*value_of(falling, "m"), -0.25);
     // A negative skin is fine while the resistance stays positive.
     engine::Answer skin = solve(radial, with(radial_example, {{"S", -3.0}}));
-    EXPECT_EQ(skin.outcome, "SOLVED") << skin.message;
+    EXPECT_EQ(skin.outcome, engine::Outcome::solved) << skin.message;
 }
 
 TEST(Boundaries, LineSourceReachesFiftyExactly) {
@@ -621,7 +621,7 @@ TEST(ModelData, DocumentedSolvedFormsSolveWhenTheirUnitsAreKnown) {
                 }
                 if (unknown_unit) continue;
                 engine::Answer answer = engine::solve(package, key, pairs, std::nullopt);
-                EXPECT_EQ(answer.outcome, "SOLVED") << form["q"].as_string() << ": " << answer.message;
+                EXPECT_EQ(answer.outcome, engine::Outcome::solved) << form["q"].as_string() << ": " << answer.message;
                 ++solved;
             }
         }

@@ -130,7 +130,7 @@ TEST(StagedContactingForms, SolvedFormsSolveWithTheirRecordedInputs) {
         if (std::find(std::begin(keys), std::end(keys), key) == std::end(keys)) continue;
         SCOPED_TRACE(form["q"].as_string());
         engine::Answer answer = solve_line(form);
-        EXPECT_EQ(answer.outcome, "SOLVED") << answer.message;
+        EXPECT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
         ++solved;
     }
     // Two templates each, and the absorber's height in centimetres.
@@ -168,7 +168,7 @@ TEST(StagedContactingInternalError, DegenerateRootsAndOverflowsAreNotRefusals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Answer answer = solve(c.key, c.inputs);
-        EXPECT_EQ(answer.outcome, "INTERNAL_ERROR") << answer.message;
+        EXPECT_EQ(answer.outcome, engine::Outcome::internal_error) << answer.message;
     }
 }
 
@@ -189,7 +189,7 @@ TEST(StagedContactingRefusal, PowersOfAHugeInputNameIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Answer answer = solve(c.key, c.inputs);
-        EXPECT_EQ(answer.outcome, "INVALID_INPUT") << answer.message;
+        EXPECT_EQ(answer.outcome, engine::Outcome::invalid_input) << answer.message;
         EXPECT_NE(answer.message.find(": K=1e+200 is too large: "), std::string::npos) << answer.message;
     }
 }

@@ -80,10 +80,10 @@ TEST(ReferenceTable, EveryRequestAnswersAsTheReferenceModel) {
         SCOPED_TRACE(c.key + ": " + c.name);
         const engine::Answer answer = engine::solve(lib::model(), c.key, c.inputs, std::nullopt);
         ASSERT_EQ(answer.outcome, c.outcome) << answer.message;
-        if (c.outcome == "INVALID_INPUT") {
+        if (c.outcome == engine::Outcome::invalid_input) {
             EXPECT_EQ(answer.message, c.message);
         }
-        if (c.outcome != "SOLVED") continue;
+        if (c.outcome != engine::Outcome::solved) continue;
         std::vector<std::string> expected_symbols;
         for (const auto& [symbol, expected] : c.values.members()) {
             expected_symbols.push_back(symbol);
@@ -126,7 +126,7 @@ TEST(WorkedExamples, OtherUnitsGiveTheSameAnswer) {
     for (const UnitCase& c : unit_cases) {
         SCOPED_TRACE(c.name);
         const engine::Answer answer = solve(c.key, c.inputs);
-        ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+        ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
         const engine::ValueEntry* entry = find_value(answer, c.symbol);
         ASSERT_NE(entry, nullptr);
         EXPECT_NEAR(entry->value.as_double(), c.value, 1e-9 * std::abs(c.value));
@@ -171,12 +171,12 @@ TEST(WorkedExamples, ChoicesAreReadWithoutRegardToCase) {
                               {"mu", "0.000895 Pa*s"},
                               {"c", "23.47 kg/m^3"}};
     const engine::Answer answer = solve(fit, inputs);
-    ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+    ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
     EXPECT_EQ(find_value(answer, "alpha")->value.as_double(), 807822147431.0);
 
     const engine::Answer plate = solve(sherwood, {{"geometry", "Flat_Plate"}, {"u", "1 m/s"}, {"L", "0.1 m"},
                                                   {"D", "1e-09 m^2/s"}, {"rho", "1000 kg/m^3"}, {"mu", "0.001 Pa*s"}});
-    ASSERT_EQ(plate.outcome, "SOLVED") << plate.message;
+    ASSERT_EQ(plate.outcome, engine::Outcome::solved) << plate.message;
     EXPECT_EQ(find_value(plate, "Re")->value.as_double(), 100000.0);
 }
 
@@ -200,7 +200,7 @@ TEST(DocumentedForms, SolvedFormsAndTheirChecksSolve) {
             if (in_centipoise(*inputs)) continue;
             SCOPED_TRACE(key->as_string() + " " + json::write(*inputs));
             const engine::Answer answer = solve(key->as_string(), capability_test::float_inputs(*inputs));
-            EXPECT_EQ(answer.outcome, "SOLVED") << answer.message;
+            EXPECT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
             ++solved;
         }
     }
@@ -345,8 +345,8 @@ TEST(Threads, EveryThreadGivesTheSameAnswers) {
         const engine::Answer a = solve(sherwood, {{"geometry", "sphere"}, {"u", "0.1 m/s"}, {"L", "0.001 m"},
                                                   {"D", "5e-09 m^2/s"}, {"rho", "1000 kg/m^3"}, {"mu", "0.001 Pa*s"}});
         const engine::Answer b = solve(pump, {{"p1", "100000 Pa"}, {"p2", "400000 Pa"}, {"rho", "1000 kg/m^3"}});
-        return a.outcome == "SOLVED" && find_value(a, "kc")->value.as_double() == 0.000185441064293 &&
-               b.outcome == "SOLVED" && find_value(b, "H")->value.as_double() == 30.5914863893;
+        return a.outcome == engine::Outcome::solved && find_value(a, "kc")->value.as_double() == 0.000185441064293 &&
+               b.outcome == engine::Outcome::solved && find_value(b, "H")->value.as_double() == 30.5914863893;
     };
     std::vector<int> ok(4, 0);
     std::vector<std::thread> threads;
@@ -376,13 +376,13 @@ TEST(OutOfRangeInputs, AreRefusedNamingTheInput) {
     };
     for (const Case& c : cases) {
         const engine::Answer answer = solve(pump, {{"p1", "100000 Pa"}, {"p2", c.p2}, {"rho", "1000 kg/m^3"}});
-        EXPECT_EQ(answer.outcome, "INVALID_INPUT") << c.p2;
+        EXPECT_EQ(answer.outcome, engine::Outcome::invalid_input) << c.p2;
         EXPECT_EQ(answer.message, c.message) << c.p2;
     }
     // The largest pressure that still reads is the body's to judge.
     const engine::Answer largest =
         solve(pump, {{"p1", "100000 Pa"}, {"p2", "1.7976931348623157e308 Pa"}, {"rho", "1000 kg/m^3"}});
-    EXPECT_NE(largest.outcome, "INTERNAL_ERROR") << largest.message;
+    EXPECT_NE(largest.outcome, engine::Outcome::internal_error) << largest.message;
 }
 
 // A refusal shows the value as it was sent: a raw JSON number beyond the
@@ -416,7 +416,7 @@ TEST(OutOfRangeInputs, ShowTheValueAsSent) {
         const auto tree = json::parse(request);
         ASSERT_TRUE(tree.has_value()) << shown;
         const engine::Answer answer = engine::solve(lib::model(), *tree);
-        EXPECT_EQ(answer.outcome, "INVALID_INPUT") << shown;
+        EXPECT_EQ(answer.outcome, engine::Outcome::invalid_input) << shown;
         EXPECT_EQ(answer.message, c.message) << shown;
     }
 }

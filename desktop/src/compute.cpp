@@ -61,7 +61,7 @@ std::string run_engine(const pack::Package& package, std::string_view request_te
     auto request = json::parse(request_text);
     if (!request) {
         json::Value answer = json::Value::object();
-        answer.append("outcome", "UNRECOGNIZED_FORMAT");
+        answer.append("outcome", engine::outcome_code(engine::Outcome::unrecognized_format));
         answer.append("message", "not a JSON request: " + request.error().message);
         return json::write(answer);
     }
@@ -70,7 +70,7 @@ std::string run_engine(const pack::Package& package, std::string_view request_te
     engine::Answer answer = engine::solve(package, read.key, read.inputs, read.target);
     const std::uint64_t steps_after = py::work_budget().steps;
     std::string key = figures::request_key(*request);
-    if (answer.outcome == engine::OutcomeCode::solved)
+    if (answer.outcome == engine::Outcome::solved)
         remember_answer(CachedAnswer{answer, std::move(key), steps_after - steps_before});
     else
         remember_answer(std::nullopt);
@@ -143,8 +143,8 @@ ComputeResult compute(const lib::ModelRegistration& registration, const data::Fo
     json::Value answer;
     if (auto read = json::parse(answer_text)) answer = std::move(*read);
     const json::Value& outcome = answer["outcome"];
-    result.outcome = outcome.is_string() ? outcome.as_string() : std::string(engine::OutcomeCode::internal_error);
-    result.solved = result.outcome == engine::OutcomeCode::solved;
+    result.outcome = outcome.is_string() ? outcome.as_string() : std::string(engine::outcome_code(engine::Outcome::internal_error));
+    result.solved = result.outcome == engine::outcome_code(engine::Outcome::solved);
     if (const json::Value& message = answer["message"]; message.is_string()) result.message = message.as_string();
     if (!result.solved) return result;
 

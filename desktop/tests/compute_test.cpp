@@ -95,7 +95,7 @@ TEST(Compute, SolvedWorkedExample) {
     const std::string key = figures::request_key(*json::parse(r.request));
     auto cached = compute::recall_answer(key);
     ASSERT_TRUE(cached);
-    EXPECT_EQ(cached->first.outcome, "SOLVED");
+    EXPECT_EQ(cached->first.outcome, engine::Outcome::solved);
     EXPECT_GT(cached->second, 0u);
     EXPECT_TRUE(compute::recall_answer(key));  // recalling leaves it in place
     EXPECT_FALSE(compute::recall_answer(key + " "));

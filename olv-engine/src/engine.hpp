@@ -24,34 +24,15 @@
 #include "pack.hpp"
 
 #include <cstddef>
-#include <expected>
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 #include <vector>
 
 namespace engine {
-
-// The outcome codes an answer carries.
-struct OutcomeCode {
-    // The result is computed and passed its checks.
-    static constexpr std::string_view solved = "SOLVED";
-    // Required inputs are missing.
-    static constexpr std::string_view needs_input = "NEEDS_INPUT";
-    // An input cannot be used, the capability is unknown, or the procedure
-    // refused its inputs.
-    static constexpr std::string_view invalid_input = "INVALID_INPUT";
-    // The formula cannot give a reliable value for these inputs.
-    static constexpr std::string_view out_of_scope = "OUT_OF_SCOPE";
-    // The formula admits several values and nothing chooses one.
-    static constexpr std::string_view ambiguous = "AMBIGUOUS";
-    // The engine or the model failed, or the result failed its self-check.
-    static constexpr std::string_view internal_error = "INTERNAL_ERROR";
-};
 
 // A number input of the request converted to SI units.
 struct SiEntry {
@@ -82,7 +63,7 @@ struct GivenInput {
 // this order: "outcome", "message", "value" and "unit" always (null when
 // absent), the others only when present or not empty; `given` never.
 struct Answer {
-    std::string outcome;                   // an outcome code
+    Outcome outcome = Outcome::internal_error;
     std::string message;                   // for the user; empty when solved
     std::optional<double> value;           // the primary result
     std::optional<std::string> unit;       // SI unit text of `value`
@@ -136,7 +117,7 @@ std::optional<double> plain_number(const InputValue& value);
 // Building answers
 
 // An answer with this outcome and message and nothing else.
-Answer new_answer(std::string_view code, std::string message);
+Answer new_answer(Outcome outcome, std::string message);
 
 // INVALID_INPUT for a refusal that comes after the inputs were read:
 // "{name}: {message}.", naming the primary output and carrying the SI list.
@@ -221,7 +202,7 @@ Answer solve_formula(const pack::Package& package, const pack::Relation& relatio
 // A formula capability (`pack::Relation`) is one equation among named
 // quantities; the package states closed forms for each quantity that can be
 // computed, and the engine evaluates them itself, with error bounds, instead
-// of calling the model's dispatcher. The answer may then also be
+// of calling the model's dispatcher (the formula solver, formula_solver.hpp). The answer may then also be
 // OUT_OF_SCOPE (no reliable digit, or beyond the range of doubles) or
 // AMBIGUOUS (several values satisfy the equation).
 
@@ -239,97 +220,6 @@ Answer solve_relation(const pack::Package& package, const pack::Relation& relati
 std::optional<std::string> resolve_symbol(std::span<const pack::SymbolSpec> symbols, const pack::Package& package,
                                           std::string_view text);
 
-// How the value of each known symbol was given, for messages: "3 m",
-// "default: {assumption}", or empty.
-using GivenTexts = std::map<std::string, std::string, std::less<>>;
-
-// Why the formula solver reports no value. Every variant names the symbol
-// concerned (the target, or the input that is out of its domain).
-struct FormulaFailure {
-    // A known value violates its symbol's sign.
-    struct InputOutOfDomain {
-        std::string symbol;
-        double value = 0.0;
-    };
-    // Every real value found violates the target's sign.
-    struct ImpossibleValue {
-        std::string symbol;
-        std::vector<double> values;
-    };
-    // No form gives an admissible real value.
-    struct NoRealValue {
-        std::string symbol;
-    };
-    // Two or more distinct admissible values, in the order found.
-    struct Ambiguous {
-        std::string symbol;
-        std::vector<double> values;
-    };
-    // The value lies beyond the range of doubles; `magnitude` is the decimal
-    // logarithm of its magnitude (negative for an underflow).
-    struct OutOfRange {
-        std::string symbol;
-        double magnitude = 0.0;
-    };
-    // Cancellation leaves no reliable digit.
-    struct Cancellation {
-        std::string symbol;
-    };
-    // An overflowing value whose sign (-1 or +1) the target does not allow.
-    struct ImpossibleMagnitude {
-        std::string symbol;
-        double sign = 1.0;
-        double magnitude = 0.0;
-    };
-    using Variant = std::variant<InputOutOfDomain, ImpossibleValue, NoRealValue, Ambiguous, OutOfRange, Cancellation,
-                                 ImpossibleMagnitude>;
-
-    Variant value;
-
-    template <class T>
-    bool is() const { return std::holds_alternative<T>(value); }
-    template <class T>
-    const T& as() const { return std::get<T>(value); }
-    const std::string& symbol() const
-    {
-        return std::visit([](const auto& failure) -> const std::string& { return failure.symbol; }, value);
-    }
-};
-
-// A solved target in SI with its absolute error bound (possibly infinite).
-struct FormulaValue {
-    double value = 0.0;
-    double bound = 0.0;
-};
-
-// Computes `target` from the SI values of the other symbols with the
-// relation's closed forms: input signs checked, for each form the expression
-// that loses the fewest digits, the value polished against the residual,
-// distinct admissible values kept.
-std::expected<FormulaValue, FormulaFailure> solve_formula(const pack::Relation& relation, std::string_view target,
-                                                          const VarValues& values);
-
-// The relation's residual at values that include the target, relative to the
-// size of its terms, with the relative error bound of that residual; none
-// when a term cannot be evaluated there or is not finite.
-struct RelationResidual {
-    double relative = 0.0;
-    double bound = 0.0;
-};
-std::optional<RelationResidual> relation_residual(const pack::Relation& relation, const VarValues& values);
-
-// The text for the user of a solver failure, starting with a lower-case
-// letter (the caller puts the relation's name before it); empty when the
-// failure names no symbol of `symbols`.
-std::string failure_message(std::span<const pack::SymbolSpec> symbols, const pack::Package& package,
-                            const FormulaFailure& failure, const GivenTexts& given);
-
-// 4 significant digits, then a blank and the unit when there is one.
-std::string value_with_unit(double value, std::string_view unit);
-
-// The SI unit text of a kind of the package, empty for any other name.
-std::string kind_unit(const pack::Package& package, std::string_view kind);
-
 // The named symbols as "name (desc or kind, unit)", joined with ", ".
 std::string describe_missing(std::span<const pack::SymbolSpec> symbols, const pack::Package& package,
                              std::span<const std::string> names);
@@ -344,7 +234,7 @@ std::vector<SiEntry> si_values_in_order(std::span<const std::string> order, cons
 // The known values as `GivenInput`s, in order, with their units and texts.
 std::vector<GivenInput> inputs_used(std::span<const pack::SymbolSpec> symbols, const pack::Package& package,
                                     std::span<const std::string> order, const VarValues& values,
-                                    const GivenTexts& given);
+                                    const std::map<std::string, std::string, std::less<>>& given);
 
 // Reads a request object {"key", "inputs", "target"}: "key" and "target"
 // when they are strings; "inputs" as an object (each member a pair, in

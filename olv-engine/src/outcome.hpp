@@ -1,5 +1,5 @@
-// What passes between the engine and a model's procedures when a procedure
-// capability runs: the arguments the engine hands over (`ProcedureArgs`) and
+// The outcome of an engine answer (`Outcome`), and what passes between the
+// engine and a model's procedures when a procedure capability runs: the arguments the engine hands over (`ProcedureArgs`) and
 // the outcome the model gives back (`ProcedureOutcome`, with its named
 // outputs `OutputItem`).
 //
@@ -15,6 +15,7 @@
 #include <concepts>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -23,6 +24,51 @@
 #include <vector>
 
 namespace engine {
+
+// The outcome an answer carries. Programs compare these; only the JSON form
+// of an answer spells them, as the codes of `outcome_code`.
+enum class Outcome {
+    // The result is computed and passed its checks.
+    solved,
+    // Required inputs are missing.
+    needs_input,
+    // An input cannot be used, the capability is unknown, or the procedure
+    // refused its inputs.
+    invalid_input,
+    // The formula cannot give a reliable value for these inputs.
+    out_of_scope,
+    // The formula admits several values and nothing chooses one.
+    ambiguous,
+    // The engine or the model failed, or the result failed its self-check.
+    internal_error,
+    // The request or question could not be read at all.
+    unrecognized_format,
+};
+
+// The code of an outcome in JSON: "SOLVED", "NEEDS_INPUT", "INVALID_INPUT",
+// "OUT_OF_SCOPE", "AMBIGUOUS", "INTERNAL_ERROR", "UNRECOGNIZED_FORMAT".
+constexpr std::string_view outcome_code(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::solved: return "SOLVED";
+    case Outcome::needs_input: return "NEEDS_INPUT";
+    case Outcome::invalid_input: return "INVALID_INPUT";
+    case Outcome::out_of_scope: return "OUT_OF_SCOPE";
+    case Outcome::ambiguous: return "AMBIGUOUS";
+    case Outcome::internal_error: return "INTERNAL_ERROR";
+    case Outcome::unrecognized_format: return "UNRECOGNIZED_FORMAT";
+    }
+    return "INTERNAL_ERROR";
+}
+
+// The outcome whose code a JSON text holds; nothing for any other text.
+constexpr std::optional<Outcome> outcome_from_code(std::string_view code)
+{
+    for (const Outcome outcome : {Outcome::solved, Outcome::needs_input, Outcome::invalid_input, Outcome::out_of_scope,
+                                  Outcome::ambiguous, Outcome::internal_error, Outcome::unrecognized_format})
+        if (outcome_code(outcome) == code) return outcome;
+    return std::nullopt;
+}
 
 // One coerced argument per declared input that the request supplied, keyed by
 // the input's symbol (exact, case-sensitive text). Numbers read with a unit

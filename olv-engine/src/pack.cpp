@@ -3,17 +3,11 @@
 #include "num.hpp"
 #include "py/parse_number.hpp"
 #include "strings.hpp"
+#include "try.hpp"
 
 #include <charconv>
 #include <cmath>
 #include <utility>
-
-// Lets the readers below stop at the first failure: TRY_READ(x, reader(...))
-// declares x from a successful result or returns the failure message.
-#define TRY_READ(name, expression)                                              \
-    auto name##_read = (expression);                                            \
-    if (!name##_read) return std::unexpected(std::move(name##_read.error()));   \
-    auto name = std::move(*name##_read)
 
 namespace pack {
 
@@ -106,7 +100,7 @@ std::expected<SymbolSpec, std::string> read_symbol(std::string name, const json:
     const json::Value* given_default = record.find("default");
     if (given_default != nullptr && given_default->is_object()) {
         SymbolDefault fallback;
-        TRY_READ(value, read_default_value(*given_default, relation_key));
+        auto value = TRY(read_default_value(*given_default, relation_key));
         fallback.value = value;
         fallback.unit = read_text(*given_default, "unit");
         if (const json::Value* assumption = given_default->find("assumption");
@@ -125,17 +119,17 @@ std::expected<SymbolSpec, std::string> read_symbol(std::string name, const json:
 std::expected<RelationForm, std::string> read_form(const json::Value& record) {
     std::optional<ExprTree> alt;
     if (const json::Value* given = record.find("alt"); given != nullptr && given->is_object()) {
-        TRY_READ(tree, expr::parse_tree(*given));
+        auto tree = TRY(expr::parse_tree(*given));
         alt = std::move(tree);
     }
     std::vector<ExprTree> variants;
     if (const json::Value* given = record.find("variants"); given != nullptr && given->is_array()) {
-        TRY_READ(trees, expr::parse_nodes(given->items()));
+        auto trees = TRY(expr::parse_nodes(given->items()));
         variants = std::move(trees);
     }
-    TRY_READ(form, read_tree(record, "form"));
-    TRY_READ(terms, read_tree_list(record, "terms"));
-    TRY_READ(bounded_terms, read_tree_list(record, "bounded_terms"));
+    auto form = TRY(read_tree(record, "form"));
+    auto terms = TRY(read_tree_list(record, "terms"));
+    auto bounded_terms = TRY(read_tree_list(record, "bounded_terms"));
     return RelationForm{std::move(form), std::move(alt), std::move(variants), std::move(terms),
                         std::move(bounded_terms)};
 }
@@ -150,7 +144,7 @@ std::expected<Relation, std::string> read_relation(const json::Value& record) {
     for (std::string& name : read_text_list(record, "order")) {
         const json::Value* spec = symbols->find(name);
         if (spec == nullptr) return Failure(relation.key + ": unknown symbol " + name);
-        TRY_READ(symbol, read_symbol(std::move(name), *spec, relation.key));
+        auto symbol = TRY(read_symbol(std::move(name), *spec, relation.key));
         relation.symbols.push_back(std::move(symbol));
     }
 
@@ -160,7 +154,7 @@ std::expected<Relation, std::string> read_relation(const json::Value& record) {
         if (!list.is_array()) return Failure("bad forms");
         std::vector<RelationForm> symbol_forms;
         for (const json::Value& element : list.items()) {
-            TRY_READ(form, read_form(element));
+            auto form = TRY(read_form(element));
             symbol_forms.push_back(std::move(form));
         }
         relation.forms.insert_or_assign(name, std::move(symbol_forms));
@@ -173,9 +167,9 @@ std::expected<Relation, std::string> read_relation(const json::Value& record) {
     relation.requires_ = read_text_list(record, "requires");
     relation.excludes = read_text_list(record, "excludes");
     relation.dimensions_consistent = read_bool(record, "dimensions_consistent", false);
-    TRY_READ(residual_terms, read_tree_list(record, "residual_terms"));
+    auto residual_terms = TRY(read_tree_list(record, "residual_terms"));
     relation.residual_terms = std::move(residual_terms);
-    TRY_READ(residual_bounded, read_tree_list(record, "residual_bounded"));
+    auto residual_bounded = TRY(read_tree_list(record, "residual_bounded"));
     relation.residual_bounded = std::move(residual_bounded);
     relation.family = read_text(record, "family");
     relation.examples = read_text_list(record, "examples");
@@ -200,7 +194,7 @@ InputSpec read_input(const json::Value& record) {
 std::expected<OutputSpec, std::string> read_output(const json::Value& record) {
     OutputSpec output;
     if (const json::Value* given = record.find("expr"); given != nullptr && !given->is_null()) {
-        TRY_READ(tree, expr::parse_tree(*given));
+        auto tree = TRY(expr::parse_tree(*given));
         output.expr = std::move(tree);
     }
     output.symbol = read_text(record, "symbol");
@@ -211,13 +205,13 @@ std::expected<OutputSpec, std::string> read_output(const json::Value& record) {
 
 std::expected<Condition, std::string> read_condition(const json::Value& record) {
     std::string text = read_text(record, "text");
-    TRY_READ(diff, read_tree(record, "diff"));
+    auto diff = TRY(read_tree(record, "diff"));
     return Condition{std::move(text), std::move(diff), read_text(record, "op")};
 }
 
 std::expected<Equation, std::string> read_equation(const json::Value& record) {
-    TRY_READ(lhs, read_tree(record, "lhs"));
-    TRY_READ(rhs, read_tree(record, "rhs"));
+    auto lhs = TRY(read_tree(record, "lhs"));
+    auto rhs = TRY(read_tree(record, "rhs"));
     return Equation{std::move(lhs), std::move(rhs)};
 }
 
@@ -225,15 +219,15 @@ std::expected<Procedure, std::string> read_procedure(const json::Value& record) 
     Procedure procedure;
     for (const json::Value& element : record_list(record, "inputs")) procedure.inputs.push_back(read_input(element));
     for (const json::Value& element : record_list(record, "outputs")) {
-        TRY_READ(output, read_output(element));
+        auto output = TRY(read_output(element));
         procedure.outputs.push_back(std::move(output));
     }
     for (const json::Value& element : record_list(record, "conditions")) {
-        TRY_READ(condition, read_condition(element));
+        auto condition = TRY(read_condition(element));
         procedure.conditions.push_back(std::move(condition));
     }
     for (const json::Value& element : record_list(record, "equations")) {
-        TRY_READ(equation, read_equation(element));
+        auto equation = TRY(read_equation(element));
         procedure.equations.push_back(std::move(equation));
     }
     procedure.key = read_text(record, "key");
@@ -281,19 +275,19 @@ std::expected<Package, std::string> load(std::string_view document) {
     const json::Value* kinds = root.find("kinds");
     if (kinds == nullptr || !kinds->is_object()) return Failure("no kinds");
     for (const auto& [name, record] : kinds->members()) {
-        TRY_READ(kind, read_kind(name, record));
+        auto kind = TRY(read_kind(name, record));
         package.kinds.insert_or_assign(name, std::move(kind));
     }
 
     const json::Value* relations = root.find("relations");
     if (relations == nullptr || !relations->is_array()) return Failure("no relations");
     for (const json::Value& record : relations->items()) {
-        TRY_READ(relation, read_relation(record));
+        auto relation = TRY(read_relation(record));
         package.relations.push_back(std::move(relation));
     }
 
     for (const json::Value& record : record_list(root, "procedures")) {
-        TRY_READ(procedure, read_procedure(record));
+        auto procedure = TRY(read_procedure(record));
         package.procedures.push_back(std::move(procedure));
     }
 
@@ -314,7 +308,5 @@ std::expected<Package, std::string> load(std::string_view document) {
         package.forms = std::move(forms->items());
     return package;
 }
-
-#undef TRY_READ
 
 } // namespace pack

@@ -173,7 +173,7 @@ TEST(AnswerBuilders, Messages)
     pack::QuantityKind kind{"temperature_difference", "K", Dim{}, true};
     EXPECT_EQ(engine::unreadable_input_answer("dT", from_json_text("[1, 2]"), kind).message,
               "cannot read dT=[1, 2]: give a number and a unit of temperature difference (e.g. '3 K').");
-    EXPECT_EQ(engine::unreadable_input_answer("dT", InputValue::Str{"warm"}, kind).outcome, "INVALID_INPUT");
+    EXPECT_EQ(engine::unreadable_input_answer("dT", InputValue::Str{"warm"}, kind).outcome, engine::Outcome::invalid_input);
 
     pack::Procedure procedure;
     procedure.name = "Pump power";
@@ -186,7 +186,7 @@ TEST(AnswerBuilders, Messages)
     EXPECT_EQ(engine::answer_text(engine::internal_error_answer()),
               R"({"outcome":"INTERNAL_ERROR","message":"Internal error: this is a defect in the engine, not a )"
               R"(property of your question. Please report it with the question.","value":null,"unit":null})");
-    EXPECT_EQ(engine::answer_text(engine::new_answer("NEEDS_INPUT", "x")),
+    EXPECT_EQ(engine::answer_text(engine::new_answer(engine::Outcome::needs_input, "x")),
               R"({"outcome":"NEEDS_INPUT","message":"x","value":null,"unit":null})");
 }
 
@@ -238,7 +238,7 @@ TEST(AnswerBuilders, FinishAnswer)
 TEST(AnswerText, MembersInOrderOnlyWhenPresent)
 {
     Answer answer;
-    answer.outcome = "SOLVED";
+    answer.outcome = engine::Outcome::solved;
     answer.value = 1e16;
     answer.unit = "";
     answer.target = "t";
@@ -266,7 +266,7 @@ TEST(AnswerText, MembersInOrderOnlyWhenPresent)
 
 TEST(AnswerText, TextAndValueFormsAgree)
 {
-    Answer answer = engine::new_answer("SOLVED", "");
+    Answer answer = engine::new_answer(engine::Outcome::solved, "");
     EXPECT_EQ(engine::answer_text(answer), json::write(engine::answer_json(answer)));
     answer.assumptions = {"a"};
     answer.si = {{"x", 0.1}};

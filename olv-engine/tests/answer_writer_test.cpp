@@ -13,7 +13,7 @@ namespace {
 
 engine::Answer full_answer() {
     engine::Answer a;
-    a.outcome = "SOLVED";
+    a.outcome = engine::Outcome::solved;
     a.message = "quote \" backslash \\ tab \t newline \n bell \x07 é ∆ \xF0\x9F\x98\x80 bad \xFF";
     a.value = -0.0;
     a.unit = "m³/s";
@@ -36,15 +36,15 @@ engine::Answer full_answer() {
 TEST(AnswerWriter, AgreesWithTheTreeFormForEveryShapeOfAnswer) {
     std::vector<engine::Answer> answers;
     answers.push_back(full_answer());
-    answers.push_back(engine::new_answer("INVALID_INPUT", "x=\"1\" is not a number."));
+    answers.push_back(engine::new_answer(engine::Outcome::invalid_input, "x=\"1\" is not a number."));
     answers.push_back(engine::internal_error_answer());
     engine::Answer partial;
-    partial.outcome = "SOLVED";
+    partial.outcome = engine::Outcome::solved;
     partial.value = std::numeric_limits<double>::infinity();
     partial.assumptions = {""};
     answers.push_back(partial);
     for (const engine::Answer& answer : answers)
-        EXPECT_EQ(engine::answer_text(answer), json::write(engine::answer_json(answer))) << answer.outcome;
+        EXPECT_EQ(engine::answer_text(answer), json::write(engine::answer_json(answer))) << engine::outcome_code(answer.outcome);
 }
 
 } // namespace

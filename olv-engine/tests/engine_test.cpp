@@ -152,7 +152,7 @@ TEST_F(EngineTest, EveryFailureGivesItsOutcomeAndMessage)
         script = row.script.value_or(solved(1500.0));
         package.dispatch = row.without_dispatcher ? engine::DispatchFn() : recording;
         const Answer answer = ask(row.request);
-        EXPECT_EQ(answer.outcome, row.outcome);
+        EXPECT_EQ(engine::outcome_code(answer.outcome), row.outcome);
         EXPECT_EQ(answer.message, row.message);
     }
 }
@@ -207,9 +207,9 @@ TEST_F(EngineTest, TheFirstProblemInTheDocumentedOrderIsReported)
 
 TEST_F(EngineTest, FixingTheUnknownSymbolRevealsBothMissingInputs)
 {
-    EXPECT_EQ(ask(R"({"key": "test_heater", "inputs": {"q": "1 m"}})").outcome, "INVALID_INPUT");
+    EXPECT_EQ(ask(R"({"key": "test_heater", "inputs": {"q": "1 m"}})").outcome, engine::Outcome::invalid_input);
     const Answer fixed = ask(R"({"key": "test_heater", "inputs": {"L": "1 m"}})");
-    EXPECT_EQ(fixed.outcome, "NEEDS_INPUT");
+    EXPECT_EQ(fixed.outcome, engine::Outcome::needs_input);
     EXPECT_NE(fixed.message.find("needs T, dT "), std::string::npos) << fixed.message;
 }
 
@@ -220,7 +220,7 @@ TEST_F(EngineTest, ArgumentsArriveInSiAndCoerced)
     const Answer answer = ask(R"({"key": "test_heater", "target": "A", "inputs": {
         "T": "25 °C", "dT": "25 °C", "L": "2 km", "f": "1/4", "N": 3, "mode": " counter ",
         "x": "1, 2; 3", "n": "3.0", "fluid": "  water "}})");
-    ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+    ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
     ASSERT_EQ(calls, 1);
     EXPECT_EQ(last_key, "test_heater");
 
@@ -354,7 +354,7 @@ TEST_F(EngineTest, AnInputGivenTwiceKeepsItsFirstPlaceAndItsLastValue)
 {
     const Answer answer =
         ask(R"({"key": "test_heater", "inputs": [["T", "300 K"], ["dT", "1 K"], ["T", "400 K"], ["mode", "co"], ["mode", "counter"]]})");
-    ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+    ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
     ASSERT_EQ(answer.si.size(), 2u);
     EXPECT_EQ(answer.si[0].symbol, "T");
     EXPECT_EQ(answer.si[0].value, 400.0);
@@ -380,7 +380,7 @@ TEST_F(EngineTest, ResidualThreshold)
         SCOPED_TRACE(row.residual);
         script = solved(1500.0, row.residual);
         const Answer answer = ask(R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "10 K"}})");
-        EXPECT_EQ(answer.outcome, row.accepted ? "SOLVED" : "INTERNAL_ERROR");
+        EXPECT_EQ(answer.outcome, row.accepted ? engine::Outcome::solved : engine::Outcome::internal_error);
         EXPECT_EQ(answer.value.has_value(), row.accepted);
         EXPECT_EQ(answer.values.empty(), !row.accepted);
         // Everything but the value is filled either way.
@@ -412,7 +412,7 @@ TEST_F(EngineTest, PrimaryValuesThatAreNotNumbers)
         SCOPED_TRACE(json::write(value));
         script = ProcedureOutcome::Solved{{{"A", json::Value(1.0)}, {"Q", value}}, 0.0};
         const Answer answer = ask(R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "10 K"}})");
-        EXPECT_EQ(answer.outcome, "SOLVED");
+        EXPECT_EQ(answer.outcome, engine::Outcome::solved);
         EXPECT_FALSE(answer.value.has_value());
         ASSERT_EQ(answer.values.size(), 2u);
         EXPECT_EQ(answer.values[1].value, value);
@@ -425,7 +425,7 @@ TEST_F(EngineTest, PrimaryValuesThatAreNotNumbers)
     {
         script = ProcedureOutcome::Solved{{{"A", json::Value(1.0)}, {"Q", json::Value()}}, 0.0};
         const Answer sized = ask(R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "3e300 K"}})");
-        EXPECT_EQ(sized.outcome, "INVALID_INPUT");
+        EXPECT_EQ(sized.outcome, engine::Outcome::invalid_input);
         EXPECT_EQ(sized.message, "Heater duty: dT='3e300 K' is too large: with it, a result lies beyond the numbers "
                                  "this program can represent (about 1e-308 to 1e308 in size).");
         EXPECT_FALSE(sized.value.has_value());
@@ -457,19 +457,19 @@ TEST_F(EngineTest, ConditionOperators)
         heater.conditions[0].op = row.op;
         const Answer answer = ask(std::string(R"({"key": "test_heater", "inputs": {"dT": "1 K", "T": )") +
                                   std::to_string(row.T) + "}}");
-        EXPECT_EQ(answer.outcome, row.holds ? "SOLVED" : "INVALID_INPUT") << answer.message;
+        EXPECT_EQ(answer.outcome, row.holds ? engine::Outcome::solved : engine::Outcome::invalid_input) << answer.message;
     }
 
     // A condition that cannot be evaluated, or whose value is not real, holds
     // for no operator.
     heater.conditions[0].op = "!=";
     heater.conditions[0].diff = ExprTree::symbol("unknown_symbol");
-    EXPECT_EQ(ask(R"({"key": "test_heater", "inputs": {"dT": "1 K", "T": 300}})").outcome, "INVALID_INPUT");
+    EXPECT_EQ(ask(R"({"key": "test_heater", "inputs": {"dT": "1 K", "T": 300}})").outcome, engine::Outcome::invalid_input);
     heater.conditions[0].diff = ExprTree::complex(1.0, 1.0);
-    EXPECT_EQ(ask(R"({"key": "test_heater", "inputs": {"dT": "1 K", "T": 300}})").outcome, "INVALID_INPUT");
+    EXPECT_EQ(ask(R"({"key": "test_heater", "inputs": {"dT": "1 K", "T": 300}})").outcome, engine::Outcome::invalid_input);
     // A negligible imaginary part is rounding, not a complex value.
     heater.conditions[0].diff = ExprTree::complex(1.0, 1e-13);
-    EXPECT_EQ(ask(R"({"key": "test_heater", "inputs": {"dT": "1 K", "T": 300}})").outcome, "SOLVED");
+    EXPECT_EQ(ask(R"({"key": "test_heater", "inputs": {"dT": "1 K", "T": 300}})").outcome, engine::Outcome::solved);
 }
 
 TEST_F(EngineTest, WholeNumberCheck)
@@ -484,7 +484,7 @@ TEST_F(EngineTest, WholeNumberCheck)
         SCOPED_TRACE(row.N);
         const Answer answer =
             ask(std::string(R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "1 K", "N": )") + row.N + "}}");
-        EXPECT_EQ(answer.outcome, row.whole ? "SOLVED" : "INVALID_INPUT") << answer.message;
+        EXPECT_EQ(answer.outcome, row.whole ? engine::Outcome::solved : engine::Outcome::invalid_input) << answer.message;
     }
 }
 
@@ -509,7 +509,7 @@ TEST_F(EngineTest, DeclaredOutputsAreEvaluatedAndChecked)
     // An equation that does not hold fails the self-check.
     package.procedures[1].equations[0].rhs = ExprTree::add({ExprTree::symbol("a"), ExprTree::symbol("b")});
     const Answer failed = ask(R"({"key": "test_rectangle", "inputs": {"a": 2, "b": 3}})");
-    EXPECT_EQ(failed.outcome, "INTERNAL_ERROR");
+    EXPECT_EQ(failed.outcome, engine::Outcome::internal_error);
     EXPECT_EQ(failed.message, not_checked_text);
     // An equation that cannot be evaluated makes the residual infinite.
     package.procedures[1].equations[0].rhs = ExprTree::symbol("nowhere");
@@ -547,7 +547,7 @@ TEST_F(EngineTest, DeclaredOutputFailures)
         SCOPED_TRACE(row.what);
         package.procedures[2].outputs[0].expr = row.expr;
         const Answer answer = ask(std::string(R"({"key": "test_declared_checks", "inputs": {"a": )") + row.a + "}}");
-        EXPECT_EQ(answer.outcome, row.outcome);
+        EXPECT_EQ(engine::outcome_code(answer.outcome), row.outcome);
         EXPECT_EQ(answer.message, row.message);
     }
 }
@@ -560,7 +560,7 @@ TEST_F(EngineTest, DeclaredOutputFailures)
 TEST_F(EngineTest, FormulaCapabilitiesNeverCallTheDispatcher)
 {
     const Answer answer = ask(R"({"key": "test_ohm", "inputs": {"R": 2, "I": 3}, "target": "U"})");
-    EXPECT_EQ(answer.outcome, "INTERNAL_ERROR");
+    EXPECT_EQ(answer.outcome, engine::Outcome::internal_error);
     EXPECT_EQ(answer.message, engine::internal_error_answer().message);
     EXPECT_EQ(calls, 0);
 }

@@ -5,6 +5,7 @@
 // solver itself on relations written for one behaviour each.
 
 #include "engine.hpp"
+#include "formula_solver.hpp"
 
 #include <gtest/gtest.h>
 
@@ -214,7 +215,7 @@ TEST_F(FormulaTest, RefusalsWordForWord)
     };
     for (const RefusalRow& row : rows) {
         const Answer answer = ask(row.request);
-        EXPECT_EQ(answer.outcome, row.outcome) << row.request;
+        EXPECT_EQ(engine::outcome_code(answer.outcome), row.outcome) << row.request;
         EXPECT_EQ(answer.message, row.message) << row.request;
         EXPECT_FALSE(answer.value) << row.request;
         // Refusals before solving carry nothing but the outcome and message.
@@ -227,7 +228,7 @@ TEST_F(FormulaTest, RefusalsWordForWord)
 TEST_F(FormulaTest, SolvedAnswerCarriesEverything)
 {
     const Answer answer = ask(R"({"key": "test_kinetic_energy", "inputs": {"moving mass": "3000 g", "speed": "4"}})");
-    ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+    ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
     EXPECT_EQ(answer.message, "");
     EXPECT_EQ(answer.value, 24.0);
     EXPECT_EQ(answer.unit, "J");
@@ -279,7 +280,7 @@ TEST_F(FormulaTest, EachSymbolFromTheOthers)
     };
     for (const SolvedRow& row : rows) {
         const Answer answer = ask(row.request);
-        EXPECT_EQ(answer.outcome, "SOLVED") << row.request << ": " << answer.message;
+        EXPECT_EQ(answer.outcome, engine::Outcome::solved) << row.request << ": " << answer.message;
         EXPECT_EQ(answer.solved_for, row.solved_for) << row.request;
         ASSERT_TRUE(answer.value) << row.request;
         EXPECT_NEAR(*answer.value, row.value, 1e-12 * std::fmax(1.0, std::fabs(row.value))) << row.request;
@@ -290,7 +291,7 @@ TEST_F(FormulaTest, RepeatedInputKeepsItsFirstPlace)
 {
     const Answer answer =
         ask(R"({"key": "test_kinetic_energy", "inputs": [["v", "1 m/s"], ["m", "3 kg"], ["speed", "4 m/s"]]})");
-    ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+    ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
     EXPECT_EQ(answer.value, 24.0);
     ASSERT_EQ(answer.si.size(), 2u);
     EXPECT_EQ(answer.si[0].symbol, "v");
@@ -301,7 +302,7 @@ TEST_F(FormulaTest, RepeatedInputKeepsItsFirstPlace)
 TEST_F(FormulaTest, DefaultsFillTheGapsWithTheirAssumptions)
 {
     const Answer answer = ask(R"({"key": "test_hydrostatic", "inputs": {"rho": "1000 kg/m^3", "depth": "10 m"}})");
-    ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+    ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
     EXPECT_DOUBLE_EQ(*answer.value, 101325 + 1000 * 9.80665 * 10);
     // Inputs in request order, then defaults in symbol order; a default
     // without an assumption is named.
@@ -319,18 +320,18 @@ TEST_F(FormulaTest, DefaultsFillTheGapsWithTheirAssumptions)
 
     // A given value replaces the default, and so does asking for it.
     const Answer given = ask(R"({"key": "test_hydrostatic", "inputs": {"rho": 1000, "h": 10, "P0": "0 Pa"}})");
-    ASSERT_EQ(given.outcome, "SOLVED") << given.message;
+    ASSERT_EQ(given.outcome, engine::Outcome::solved) << given.message;
     EXPECT_DOUBLE_EQ(*given.value, 98066.5);
     EXPECT_EQ(given.assumptions,
               (std::vector<std::string>{"standard gravity", "the situation is: incompressible fluid, fluid at rest"}));
     const Answer asked =
         ask(R"({"key": "test_hydrostatic", "inputs": {"P": "199391.5 Pa", "rho": 1000, "h": 10}, "target": "g"})");
-    ASSERT_EQ(asked.outcome, "SOLVED") << asked.message;
+    ASSERT_EQ(asked.outcome, engine::Outcome::solved) << asked.message;
     EXPECT_NEAR(*asked.value, 9.80665, 1e-12);
 
     // A default whose unit text is empty never applies.
     const Answer heating = ask(R"({"key": "test_heating", "inputs": {"T1": 300}})");
-    EXPECT_EQ(heating.outcome, "NEEDS_INPUT");
+    EXPECT_EQ(heating.outcome, engine::Outcome::needs_input);
     EXPECT_EQ(heating.message,
               "test_heating needs dT (temperature rise, K). Example: solve('test_heating', T1='... K', dT='... K').");
 }
@@ -341,7 +342,7 @@ TEST_F(FormulaTest, DefaultWithAnOffsetUnitAddsItsOffset)
     auto& dT = symbol_of(relation_of(package, "test_heating"), "dT");
     dT.default_->unit = "degC";
     const Answer answer = ask(R"({"key": "test_heating", "inputs": {"T1": 300}})");
-    ASSERT_EQ(answer.outcome, "SOLVED") << answer.message;
+    ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
     EXPECT_DOUBLE_EQ(*answer.value, 300 + 283.15);
     EXPECT_EQ(answer.assumptions, std::vector<std::string>{"default dT"});
 }
@@ -368,7 +369,7 @@ TEST_F(FormulaTest, TooFewCertainDigitsIsOutOfScope)
     };
     for (const RefusalRow& row : rows) {
         const Answer answer = ask(row.request);
-        EXPECT_EQ(answer.outcome, row.outcome) << row.request;
+        EXPECT_EQ(engine::outcome_code(answer.outcome), row.outcome) << row.request;
         EXPECT_EQ(answer.message, row.message) << row.request;
         EXPECT_FALSE(answer.value);
         EXPECT_EQ(answer.solved_for, "dT");
@@ -378,7 +379,7 @@ TEST_F(FormulaTest, TooFewCertainDigitsIsOutOfScope)
 
     // Six certain digits are enough.
     const Answer enough = ask(R"({"key": "test_heating", "inputs": {"T1": 300, "T2": "300.0001 K"}})");
-    EXPECT_EQ(enough.outcome, "SOLVED") << enough.message;
+    EXPECT_EQ(enough.outcome, engine::Outcome::solved) << enough.message;
 
     // A unit of "1" is not written after the value.
     pack::Relation& heating = relation_of(package, "test_heating");
@@ -392,14 +393,14 @@ TEST_F(FormulaTest, CancellationBelowTheErrorBoundGivesZero)
     // T2 - T1 is smaller than its own error bound: the value is 0 with that
     // bound, and 0 is never refused for its precision.
     const Answer answer = ask(R"({"key": "test_heating", "inputs": {"T1": 300, "T2": "300.0000000000001"}})");
-    EXPECT_EQ(answer.outcome, "SOLVED") << answer.message;
+    EXPECT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
     EXPECT_EQ(answer.value, 0.0);
 }
 
 TEST_F(FormulaTest, InconsistentDimensionsAreNeverSolved)
 {
     const Answer answer = ask(R"({"key": "test_empirical", "inputs": {"x": 2, "k": "1 1"}})");
-    EXPECT_EQ(answer.outcome, "INTERNAL_ERROR");
+    EXPECT_EQ(answer.outcome, engine::Outcome::internal_error);
     EXPECT_EQ(answer.message, "");
     EXPECT_FALSE(answer.value);
     EXPECT_EQ(answer.unit, "1");
@@ -412,12 +413,12 @@ TEST_F(FormulaTest, InconsistentDimensionsAreNeverSolved)
 
     // The solver's refusals keep their outcomes, and precision is not judged.
     const Answer refused = ask(R"({"key": "test_empirical", "inputs": {"x": -2, "k": "1 1"}})");
-    EXPECT_EQ(refused.outcome, "INVALID_INPUT");
+    EXPECT_EQ(refused.outcome, engine::Outcome::invalid_input);
     EXPECT_EQ(refused.message, "Empirical correlation: dimensionless (x) must be greater than zero, but it was given "
                                "as -2 1. Check this input.");
     relation_of(package, "test_heating").dimensions_consistent = false;
     const Answer imprecise = ask(R"({"key": "test_heating", "inputs": {"T1": 300, "T2": "300.0000000001 K"}})");
-    EXPECT_EQ(imprecise.outcome, "INTERNAL_ERROR");
+    EXPECT_EQ(imprecise.outcome, engine::Outcome::internal_error);
     EXPECT_EQ(imprecise.message, "");
     EXPECT_EQ(imprecise.name, "Heating");
 }
@@ -459,7 +460,7 @@ TEST_F(FormulaTest, SolverFailuresWordForWord)
     };
     for (const RefusalRow& row : rows) {
         const Answer answer = ask(row.request);
-        EXPECT_EQ(answer.outcome, row.outcome) << row.request;
+        EXPECT_EQ(engine::outcome_code(answer.outcome), row.outcome) << row.request;
         EXPECT_EQ(answer.message, row.message) << row.request;
         EXPECT_FALSE(answer.value) << row.request;
         EXPECT_TRUE(answer.solved_for) << row.request;
@@ -475,12 +476,12 @@ TEST_F(FormulaTest, TargetSignDecidesBetweenRoots)
 
     // One positive and one negative root: the positive one alone.
     const Answer one = ask(R"({"key": "test_quadratic", "inputs": {"a": 1, "b": 1, "c": -6}})");
-    ASSERT_EQ(one.outcome, "SOLVED") << one.message;
+    ASSERT_EQ(one.outcome, engine::Outcome::solved) << one.message;
     EXPECT_NEAR(*one.value, 2.0, 1e-15);
 
     // Both negative: the first root found is named.
     const Answer none = ask(R"({"key": "test_quadratic", "inputs": {"a": 1, "b": 5, "c": 6}})");
-    EXPECT_EQ(none.outcome, "INVALID_INPUT");
+    EXPECT_EQ(none.outcome, engine::Outcome::invalid_input);
     EXPECT_EQ(none.message, "Quadratic equation: with these inputs, root (x) would come out as -2, which is "
                             "impossible: it must be greater than zero. These inputs cannot all hold at once: check "
                             "each value and its unit.");
@@ -488,7 +489,7 @@ TEST_F(FormulaTest, TargetSignDecidesBetweenRoots)
     // An overflowing value of a sign the target cannot have.
     symbol_of(quadratic, "c").sign = "positive";
     const Answer huge = ask(R"({"key": "test_quadratic", "inputs": {"a": 1e300, "b": 1, "x": 1e10}})");
-    EXPECT_EQ(huge.outcome, "INVALID_INPUT");
+    EXPECT_EQ(huge.outcome, engine::Outcome::invalid_input);
     EXPECT_EQ(huge.message, "Quadratic equation: with these inputs, constant term (c) would come out at about -1e320, "
                             "which is impossible: it must be greater than zero. These inputs cannot all hold at once: "
                             "check each value and its unit.");
@@ -496,7 +497,7 @@ TEST_F(FormulaTest, TargetSignDecidesBetweenRoots)
     // An exact 0 of a positive target that underflowed is out of range.
     symbol_of(relation_of(package, "test_kinetic_energy"), "E").sign = "positive";
     const Answer tiny = ask(R"({"key": "test_kinetic_energy", "inputs": {"m": "1e-300 kg", "v": "1e-100 m/s"}})");
-    EXPECT_EQ(tiny.outcome, "OUT_OF_SCOPE");
+    EXPECT_EQ(tiny.outcome, engine::Outcome::out_of_scope);
     EXPECT_EQ(tiny.message, "Kinetic energy: with these inputs, kinetic energy (E) comes out at about 1e-501 J, "
                             "smaller than the smallest number this program can represent (about 1e-308): it is "
                             "effectively zero.");

@@ -485,7 +485,7 @@ protected:
         figures::FigureContext c;
         c.inputs = {{"a", InputValue(InputValue::Str{"2 m"})}};
         auto answer = engine::solve(package, "fig_line", c.inputs, std::nullopt);
-        EXPECT_EQ(answer.outcome, "SOLVED");
+        EXPECT_EQ(answer.outcome, engine::Outcome::solved);
         c.values = figures::answer_values(package, "fig_line", answer);
         c.heading = "Roots";
         return c;

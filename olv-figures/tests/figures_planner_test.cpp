@@ -96,7 +96,7 @@ protected:
     figures::FigureContext context_for(const engine::InputPairs& in) {
         figures::FigureContext context;
         auto answer = engine::solve(package, "fig_line", in, std::nullopt);
-        EXPECT_EQ(answer.outcome, "SOLVED");
+        EXPECT_EQ(answer.outcome, engine::Outcome::solved);
         context.values = figures::answer_values(package, "fig_line", answer);
         context.tracked = {{"y", std::nullopt}};
         context.heading = "y = 2 W";
@@ -521,7 +521,7 @@ TEST_F(FiguresTest, TinyBudgetGivesTheIntegerTargetExplicitValues) {
     };
     auto in = inputs({{"n", "40"}, {"a", "1 m"}});
     auto answer = engine::solve(package, "fig_line", in, std::nullopt);
-    ASSERT_EQ(answer.outcome, "SOLVED");
+    ASSERT_EQ(answer.outcome, engine::Outcome::solved);
     seen.clear();
     auto list = figures::figures(package, "fig_line", in, std::nullopt, 2, std::nullopt,
                                  std::pair{answer, std::uint64_t{10}}, &fake_now);
@@ -538,7 +538,7 @@ TEST_F(FiguresTest, TinyBudgetGivesTheIntegerTargetExplicitValues) {
 TEST_F(FiguresTest, UnsolvedBaseAnswerIsIgnored) {
     auto in = inputs({{"a", "2 m"}});
     engine::Answer bad;
-    bad.outcome = "INVALID_INPUT";
+    bad.outcome = engine::Outcome::invalid_input;
     auto list = figures::figures(package, "fig_line", in, std::nullopt, 5, std::nullopt, std::pair{bad, std::uint64_t{1}},
                                  &fake_now);
     EXPECT_FALSE(list.empty());

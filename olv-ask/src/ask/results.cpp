@@ -65,7 +65,7 @@ json::Value write_answer(const pack::Package& package, const Reading& reading, s
         details.insert(details.end(), reading.doubt.begin(), reading.doubt.end());
         json::Value needs = json::Value::array();
         for (const std::string& need : reading.needs) needs.push_back(json::Value(need));
-        result.append("outcome", json::Value(engine::OutcomeCode::needs_input));
+        result.append("outcome", json::Value(engine::outcome_code(engine::Outcome::needs_input)));
         result.append("needs", std::move(needs));
         result.append("message", json::Value("This looks like " + name +
                                              ", but the question could not be read completely (" +
@@ -76,8 +76,8 @@ json::Value write_answer(const pack::Package& package, const Reading& reading, s
 
     const std::optional<std::string> engine_target = formula ? reading.target : std::nullopt;
     const engine::Answer answer = engine::solve(package, reading.capability, reading.inputs, engine_target);
-    result.append("outcome", json::Value(answer.outcome));
-    result.append("message", json::Value(answer.outcome == engine::OutcomeCode::solved ? name + "." : answer.message));
+    result.append("outcome", json::Value(engine::outcome_code(answer.outcome)));
+    result.append("message", json::Value(answer.outcome == engine::Outcome::solved ? name + "." : answer.message));
     result.append("answer", engine::answer_json(answer));
     return result;
 }

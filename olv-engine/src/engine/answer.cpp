@@ -55,10 +55,10 @@ json::Value text_list(const std::vector<std::string>& texts)
 
 } // namespace
 
-Answer new_answer(std::string_view code, std::string message)
+Answer new_answer(Outcome outcome, std::string message)
 {
     Answer answer;
-    answer.outcome = std::string(code);
+    answer.outcome = outcome;
     answer.message = std::move(message);
     return answer;
 }
@@ -66,7 +66,7 @@ Answer new_answer(std::string_view code, std::string message)
 Answer invalid_input_answer(const pack::Procedure& procedure, const std::vector<SiEntry>& si,
                             std::string_view message)
 {
-    Answer answer = new_answer(OutcomeCode::invalid_input, procedure.name + ": " + std::string(message) + ".");
+    Answer answer = new_answer(Outcome::invalid_input, procedure.name + ": " + std::string(message) + ".");
     answer.solved_for = procedure.primary;
     answer.si = si;
     return answer;
@@ -74,7 +74,7 @@ Answer invalid_input_answer(const pack::Procedure& procedure, const std::vector<
 
 Answer unreadable_input_answer(std::string_view symbol, const InputValue& value, const pack::QuantityKind& kind)
 {
-    return new_answer(OutcomeCode::invalid_input,
+    return new_answer(Outcome::invalid_input,
                       "cannot read " + std::string(symbol) + "=" + input_value_text(value) +
                           ": give a number and a unit of " + blanks_for_underscores(kind.name) + " (e.g. '3 " +
                           kind.unit + "').");
@@ -83,13 +83,13 @@ Answer unreadable_input_answer(std::string_view symbol, const InputValue& value,
 Answer out_of_range_input_answer(std::string_view symbol, const InputValue& value, double si)
 {
     const char* const size = si < 0.0 || sent_negative(value) ? " is too large in magnitude" : " is too large";
-    return new_answer(OutcomeCode::invalid_input, std::string(symbol) + "=" + input_value_text(value) + size +
+    return new_answer(Outcome::invalid_input, std::string(symbol) + "=" + input_value_text(value) + size +
                                                       ": give a number whose value in SI units is finite.");
 }
 
 Answer internal_error_answer()
 {
-    return new_answer(OutcomeCode::internal_error,
+    return new_answer(Outcome::internal_error,
                       "Internal error: this is a defect in the engine, not a property of your question. "
                       "Please report it with the question.");
 }
@@ -130,7 +130,7 @@ Answer finish_answer(const pack::Procedure& procedure, std::vector<ValueEntry> v
     Answer answer;
     // Written so that NaN falls to the refusal.
     if (residual <= accepted_residual && !primary_missing) {
-        answer.outcome = std::string(OutcomeCode::solved);
+        answer.outcome = Outcome::solved;
         for (const ValueEntry& entry : values) {
             if (entry.symbol != procedure.primary) continue;
             if (entry.value.is_number()) {
@@ -141,7 +141,7 @@ Answer finish_answer(const pack::Procedure& procedure, std::vector<ValueEntry> v
         }
         answer.values = std::move(values);
     } else {
-        answer.outcome = std::string(OutcomeCode::internal_error);
+        answer.outcome = Outcome::internal_error;
         answer.message = "I computed a value but it did not pass the checks, so I am not showing it.";
     }
 
@@ -172,7 +172,7 @@ Answer finish_answer(const pack::Procedure& procedure, std::vector<ValueEntry> v
 json::Value answer_json(const Answer& answer)
 {
     json::Value out = json::Value::object();
-    out.append("outcome", json::Value(answer.outcome));
+    out.append("outcome", json::Value(outcome_code(answer.outcome)));
     out.append("message", json::Value(answer.message));
     out.append("value", answer.value ? number(*answer.value) : json::Value());
     out.append("unit", optional_text(answer.unit));
@@ -288,7 +288,7 @@ void lay_out(Sink& out, const Answer& answer, const FixedTexts& texts)
         else out.raw("null");
     };
     out.raw("{\"outcome\":");
-    out.string(answer.outcome);
+    out.string(outcome_code(answer.outcome));
     out.raw(",\"message\":");
     out.string(answer.message);
     out.raw(",\"value\":");

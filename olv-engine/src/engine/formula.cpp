@@ -10,6 +10,7 @@
 // refused rather than shown as if it were exact.
 
 #include "engine.hpp"
+#include "formula_solver.hpp"
 
 #include "num.hpp"
 #include "py/str_methods.hpp"
@@ -82,14 +83,14 @@ std::string symbol_list(std::span<const pack::SymbolSpec> symbols, const pack::P
     return out;
 }
 
-Answer refusal(std::string message) { return new_answer(OutcomeCode::invalid_input, std::move(message)); }
+Answer refusal(std::string message) { return new_answer(Outcome::invalid_input, std::move(message)); }
 
-std::string_view outcome_of(const FormulaFailure& failure)
+Outcome outcome_of(const FormulaFailure& failure)
 {
-    if (failure.is<FormulaFailure::Ambiguous>()) return OutcomeCode::ambiguous;
+    if (failure.is<FormulaFailure::Ambiguous>()) return Outcome::ambiguous;
     if (failure.is<FormulaFailure::OutOfRange>() || failure.is<FormulaFailure::Cancellation>())
-        return OutcomeCode::out_of_scope;
-    return OutcomeCode::invalid_input;
+        return Outcome::out_of_scope;
+    return Outcome::invalid_input;
 }
 
 // The known values of one request, in the order they became known.
@@ -183,16 +184,10 @@ std::optional<Answer> too_few_digits(const pack::Package& package, const pack::R
                   ". Give the inputs with more significant digits, or check that they are not almost equal by "
                   "mistake.";
     }
-    return new_answer(OutcomeCode::out_of_scope, std::move(message));
+    return new_answer(Outcome::out_of_scope, std::move(message));
 }
 
 } // namespace
-
-std::string kind_unit(const pack::Package& package, std::string_view kind)
-{
-    const auto found = package.kinds.find(kind);
-    return found == package.kinds.end() ? std::string() : found->second.unit;
-}
 
 std::optional<std::string> resolve_symbol(std::span<const pack::SymbolSpec> symbols, const pack::Package& package,
                                           std::string_view text)
@@ -318,7 +313,7 @@ Answer solve_relation(const pack::Package& package, const pack::Relation& relati
     for (const std::string& name : unknowns)
         if (name != target) others.push_back(name);
     if (!target || !others.empty())
-        return new_answer(OutcomeCode::needs_input,
+        return new_answer(Outcome::needs_input,
                           std::string(key) + " needs " + describe_missing(relation.symbols, package, others) +
                               ". Example: solve(" + py::repr_str(key) + ", " +
                               example_arguments(relation.symbols, package, target ? *target : relation.lhs) + ").");
@@ -365,7 +360,7 @@ Answer solve_relation(const pack::Package& package, const pack::Relation& relati
     // A relation whose dimensions were not shown to agree is never reported
     // as solved: its value could be off by any unit factor.
     const bool solved_ok = passes && relation.dimensions_consistent;
-    Answer answer = new_answer(solved_ok ? OutcomeCode::solved : OutcomeCode::internal_error, std::string());
+    Answer answer = new_answer(solved_ok ? Outcome::solved : Outcome::internal_error, std::string());
     if (solved_ok) answer.value = value;
     answer.unit = kind_unit(package, target_symbol.kind);
     answer.solved_for = *target;

@@ -9,7 +9,7 @@
 // is classified (complex, overflowing, underflowing, cancelled, of the wrong
 // sign) so that the user is told why, not just that it failed.
 
-#include "engine.hpp"
+#include "formula_solver.hpp"
 
 #include "num.hpp"
 #include "pymath/kernels.hpp"
@@ -391,6 +391,12 @@ std::optional<RelationResidual> relation_residual(const pack::Relation& relation
     const double scale = std::isnan(bounded_magnitudes) ? magnitudes : std::fmax(magnitudes, bounded_magnitudes);
     if (scale > 0) return RelationResidual{expr::abs(sum) / scale, bounds / scale};
     return RelationResidual{0.0, 0.0};
+}
+
+std::string kind_unit(const pack::Package& package, std::string_view kind)
+{
+    const auto found = package.kinds.find(kind);
+    return found == package.kinds.end() ? std::string() : found->second.unit;
 }
 
 std::string value_with_unit(double value, std::string_view unit)

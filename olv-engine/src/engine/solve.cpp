@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -30,7 +31,7 @@ std::string blanks_for_underscores(std::string_view text)
     return out;
 }
 
-Answer plain_refusal(std::string message) { return new_answer(OutcomeCode::invalid_input, std::move(message)); }
+Answer plain_refusal(std::string message) { return new_answer(Outcome::invalid_input, std::move(message)); }
 
 Answer unknown_capability(std::string_view key)
 {
@@ -299,7 +300,7 @@ Answer answer_procedure(const pack::Package& package, const pack::Procedure* pro
             symbols += input->symbol;
             meanings += input->meaning;
         }
-        return new_answer(OutcomeCode::needs_input, std::string(key) + " needs " + symbols + " (" + meanings +
+        return new_answer(Outcome::needs_input, std::string(key) + " needs " + symbols + " (" + meanings +
                                                         "). Example: " + procedure->structured_example + ".");
     }
 
@@ -349,7 +350,7 @@ Answer answer_procedure(const pack::Package& package, const pack::Procedure* pro
         refusal = beyond_range_refusal(*procedure, si, inputs, extreme_decades);
     Answer answer = finish_answer(*procedure, output_values(solved.items, *procedure, package), solved.residual,
                                   std::move(si), reading.text_inputs, package, texts_of != nullptr);
-    if (refusal && answer.outcome == OutcomeCode::internal_error) return std::move(*refusal);
+    if (refusal && answer.outcome == Outcome::internal_error) return std::move(*refusal);
     if (texts_of) *texts_of = procedure;
     return answer;
 }
@@ -422,6 +423,9 @@ namespace {
 // Anything else gives nothing and is left to the full JSON reader, which
 // also words the errors; what this reads is exactly what `read_request`
 // makes of the same text's tree.
+//
+// `read` reads the whole text and gives the key and the target; `inputs`
+// then makes the input pairs, up to the one that `is_last` names.
 class PlainRequestReader {
 public:
     explicit PlainRequestReader(std::string_view text) : text_(text) {}
@@ -442,7 +446,7 @@ public:
                 out.key = key;
             } else if (name == "inputs" && !seen_inputs) {
                 seen_inputs = true;
-                if (!inputs(out.inputs)) return std::nullopt;
+                if (!read_inputs()) return std::nullopt;
             } else if (name == "target" && !seen_target) {
                 seen_target = true;
                 if (!literal("null")) {
@@ -460,6 +464,29 @@ public:
         skip_space();
         if (at_ != text_.size()) return std::nullopt;
         return out;
+    }
+
+    // The inputs in request order, repeated names merged, each member after
+    // the first whose name `is_last` holds for left out. False when a number
+    // cannot be read (which the reading of the text already rules out).
+    template <class IsLast>
+    bool inputs(InputPairs& pairs, IsLast is_last) const
+    {
+        const auto last = std::find_if(members_.begin(), members_.end(),
+                                       [&](const Member& member) { return is_last(name_of(member)); });
+        const std::size_t count = last == members_.end() ? members_.size() : last - members_.begin() + 1;
+        pairs.reserve(count);
+        for (const Member& member : std::span(members_).first(count)) {
+            const std::string_view value = text_.substr(member.value_at, member.value_size);
+            if (member.text) {
+                pairs.emplace_back(std::string(name_of(member)), InputValue::Str{std::string(value)});
+            } else {
+                std::optional<InputValue> number = number_value(value);
+                if (!number) return false;
+                pairs.emplace_back(std::string(name_of(member)), std::move(*number));
+            }
+        }
+        return true;
     }
 
 private:
@@ -505,62 +532,76 @@ private:
     // A number token as the JSON reader's value of it becomes an input: an
     // integer that fits 64 bits as Int, any other number as the nearest
     // double. Numbers beyond the double range go through that value itself.
-    bool number(std::optional<InputValue>& out)
+    static std::optional<InputValue> number_value(std::string_view token)
     {
-        skip_space();
-        const std::size_t end = json::number_text_end(text_, at_);
-        if (end == std::string_view::npos) return false;
-        const std::string_view token = text_.substr(at_, end - at_);
-        at_ = end;
         const char* const first = token.data();
         const char* const last = first + token.size();
         if (token.find_first_of(".eE") == std::string_view::npos) {
             std::int64_t n = 0;
-            if (const auto read = std::from_chars(first, last, n); read.ec == std::errc() && read.ptr == last) {
-                out.emplace(InputValue::Int{n});
-                return true;
-            }
+            if (const auto read = std::from_chars(first, last, n); read.ec == std::errc() && read.ptr == last)
+                return InputValue(InputValue::Int{n});
         }
-        if (const std::optional<double> short_value = num::short_decimal(token)) {
-            out.emplace(InputValue::Float{*short_value});
-            return true;
-        }
+        if (const std::optional<double> short_value = num::short_decimal(token))
+            return InputValue(InputValue::Float{*short_value});
         double x = 0.0;
-        if (const auto read = std::from_chars(first, last, x); read.ec == std::errc() && read.ptr == last) {
-            out.emplace(InputValue::Float{x});
-            return true;
-        }
+        if (const auto read = std::from_chars(first, last, x); read.ec == std::errc() && read.ptr == last)
+            return InputValue(InputValue::Float{x});
         const std::optional<json::Value> value = json::Value::number(token);
-        if (!value) return false;
-        out.emplace(input_value_from_json(*value));
-        return true;
+        if (!value) return std::nullopt;
+        return input_value_from_json(*value);
     }
 
-    bool inputs(InputPairs& pairs)
+    // One member of "inputs" as places in the text: four words, so that a
+    // request of a million names is read into a list that is cheap to grow,
+    // and each name and value becomes a string only once, at its final
+    // place, after repeated names have been merged.
+    struct Member {
+        std::uint32_t name_at, name_size;
+        std::uint32_t value_at, value_size; // the text without its quotes, or the number token
+        bool text;
+    };
+
+    std::vector<Member> members_;
+
+    std::string_view name_of(const Member& member) const { return text_.substr(member.name_at, member.name_size); }
+
+    bool read_inputs()
     {
         if (!consume('{')) return false;
         if (consume('}')) return true;
+        // Places in the text are kept in 32 bits; a longer text is left to
+        // the full reader.
+        if (text_.size() > UINT32_MAX) return false;
+        std::vector<Member>& members = members_;
         // Room for the inputs of nearly every capability, so that the list
         // is not moved while it grows.
-        pairs.reserve(8);
+        members.reserve(8);
         for (;;) {
             std::string_view symbol;
             if (!string(symbol) || !consume(':')) return false;
-            std::optional<InputValue> value;
-            if (peek() == '"') {
-                std::string_view text;
-                if (!string(text)) return false;
-                value.emplace(InputValue::Str{std::string(text)});
-            } else if (!number(value)) {
-                return false;
+            std::string_view value;
+            bool text = peek() == '"';
+            if (text) {
+                if (!string(value)) return false;
+            } else {
+                skip_space();
+                const std::size_t end = json::number_text_end(text_, at_);
+                if (end == std::string_view::npos) return false;
+                value = text_.substr(at_, end - at_);
+                at_ = end;
             }
+            const auto at = [&](std::string_view part) { return static_cast<std::uint32_t>(part.data() - text_.data()); };
+            const Member member{at(symbol), static_cast<std::uint32_t>(symbol.size()), at(value),
+                                static_cast<std::uint32_t>(value.size()), text};
             // A repeated member keeps its first place and takes the later
             // value, as the JSON reader does.
-            if (InputValue* same = given(pairs, symbol)) {
-                *same = std::move(*value);
+            if (Member* same = given(members, symbol)) {
+                same->value_at = member.value_at;
+                same->value_size = member.value_size;
+                same->text = member.text;
             } else {
-                pairs.emplace_back(std::string(symbol), std::move(*value));
-                if (!slots_.empty()) index(pairs, pairs.size() - 1);
+                members.push_back(member);
+                if (!slots_.empty()) index(members, members.size() - 1);
             }
             if (consume(',')) continue;
             return consume('}');
@@ -585,19 +626,19 @@ private:
     }
 
     // The slot that holds this name, or the empty slot where it goes.
-    std::uint64_t& slot_for(const InputPairs& pairs, std::string_view symbol, std::uint32_t hash)
+    std::uint64_t& slot_for(const std::vector<Member>& members, std::string_view symbol, std::uint32_t hash)
     {
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
             std::uint64_t& slot = slots_[i];
             if (slot == 0) return slot;
             if (static_cast<std::uint32_t>(slot >> 32) == hash &&
-                pairs[static_cast<std::uint32_t>(slot) - 1].first == symbol)
+                name_of(members[static_cast<std::uint32_t>(slot) - 1]) == symbol)
                 return slot;
         }
     }
 
-    void index(const InputPairs& pairs, std::size_t place)
+    void index(const std::vector<Member>& members, std::size_t place)
     {
         // At most half full, so that a look-up ends within a few slots.
         if ((indexed_ + 1) * 2 > slots_.size()) {
@@ -611,23 +652,24 @@ private:
                 slots_[i] = slot;
             }
         }
-        const std::uint32_t hash = hash_of(pairs[place].first);
-        slot_for(pairs, pairs[place].first, hash) = std::uint64_t{hash} << 32 | (place + 1);
+        const std::string_view name = name_of(members[place]);
+        const std::uint32_t hash = hash_of(name);
+        slot_for(members, name, hash) = std::uint64_t{hash} << 32 | (place + 1);
         ++indexed_;
     }
 
-    // The value already read for this name, if any.
-    InputValue* given(InputPairs& pairs, std::string_view symbol)
+    // The member already read under this name, if any.
+    Member* given(std::vector<Member>& members, std::string_view symbol)
     {
-        if (pairs.size() < scanned_names) {
+        if (members.size() < scanned_names) {
             const auto same =
-                std::find_if(pairs.begin(), pairs.end(), [&](const auto& pair) { return pair.first == symbol; });
-            return same != pairs.end() ? &same->second : nullptr;
+                std::find_if(members.begin(), members.end(), [&](const Member& member) { return name_of(member) == symbol; });
+            return same != members.end() ? &*same : nullptr;
         }
         if (slots_.empty())
-            for (std::size_t i = 0; i < pairs.size(); ++i) index(pairs, i);
-        const std::uint64_t slot = slot_for(pairs, symbol, hash_of(symbol));
-        return slot != 0 ? &pairs[static_cast<std::uint32_t>(slot) - 1].second : nullptr;
+            for (std::size_t i = 0; i < members.size(); ++i) index(members, i);
+        const std::uint64_t slot = slot_for(members, symbol, hash_of(symbol));
+        return slot != 0 ? &members[static_cast<std::uint32_t>(slot) - 1] : nullptr;
     }
 };
 
@@ -635,7 +677,14 @@ private:
 
 std::string solve_text(const pack::Package& package, std::string_view request_text)
 {
-    if (std::optional<Request> plain = PlainRequestReader(request_text).read()) {
+    PlainRequestReader reader(request_text);
+    std::optional<Request> plain = reader.read();
+    // A procedure refuses the first input it does not take and looks at none
+    // after it, so the pairs after that one are not made: a request with a
+    // million names it does not take costs the reading of its text.
+    const pack::Procedure* procedure = plain ? pack::find(package.procedures, plain->key) : nullptr;
+    const auto not_taken = [&](std::string_view symbol) { return procedure && !find_input(*procedure, symbol); };
+    if (plain && reader.inputs(plain->inputs, not_taken)) {
         // Only the text is wanted: the answer leaves out the list of given
         // inputs, which the text does not hold, and the text takes the
         // procedure's own texts from the procedure instead of from copies.
@@ -646,7 +695,7 @@ std::string solve_text(const pack::Package& package, std::string_view request_te
     const auto request = json::parse(request_text);
     if (!request) {
         json::Value refusal = json::Value::object();
-        refusal.append("outcome", json::Value("UNRECOGNIZED_FORMAT"));
+        refusal.append("outcome", json::Value(outcome_code(Outcome::unrecognized_format)));
         refusal.append("message", json::Value("not a JSON request: " + request.error().message));
         return json::write(refusal);
     }

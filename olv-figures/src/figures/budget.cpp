@@ -157,7 +157,7 @@ std::optional<engine::Answer> evaluate(FigureBudget& b, const engine::InputPairs
         b.measured = d;
         b.work_used = d;
     }
-    if (answer.outcome != engine::OutcomeCode::solved) return std::nullopt;
+    if (answer.outcome != engine::Outcome::solved) return std::nullopt;
     return answer;
 }
 

@@ -158,7 +158,7 @@ std::optional<engine::Answer> Lookahead::evaluate(FigureBudget& budget, const en
     budget.work_used = sat_add(budget.work_used, entry.steps);
     budget.work_total = sat_add(budget.work_total, entry.steps);
     budget.work_count = sat_add(budget.work_count, 1);
-    if (entry.answer.outcome != engine::OutcomeCode::solved) return std::nullopt;
+    if (entry.answer.outcome != engine::Outcome::solved) return std::nullopt;
     return std::move(entry.answer);
 }
 

@@ -733,7 +733,7 @@ std::vector<Figure> figures(const pack::Package& package, std::string_view key, 
     FigureBudget budget = make_budget(package, key, target, budget_points, ms, now);
 
     engine::Answer answer;
-    if (base && base->first.outcome == engine::OutcomeCode::solved) {
+    if (base && base->first.outcome == engine::Outcome::solved) {
         answer = base->first;
         budget.measured = std::max<std::uint64_t>(base->second, 2000);
     } else {
