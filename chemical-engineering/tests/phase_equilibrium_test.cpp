@@ -392,7 +392,7 @@ INSTANTIATE_TEST_SUITE_P(PhaseEquilibrium, Refusal, testing::ValuesIn(refusal_ca
 TEST(InternalError, OverflowIsNoRefusal) {
     // exp(800) in G of NRTL, and a power of 10 beyond the double range.
     EXPECT_EQ(solve(nrtl, {{"x", "0.3, 0.7"}, {"tau", "0 -800; 0 0"}, {"alpha", "0 1; 1 0"}}).outcome,
-              "INTERNAL_ERROR");
+              engine::Outcome::internal_error);
     EXPECT_EQ(solve(vp, antoine(400.0, 1.0, 0.0, "Pa_K", "log10", {"T", "300 K"})).outcome, engine::Outcome::internal_error);
 }
 

@@ -109,13 +109,13 @@ TEST_P(RequestCase, AnswersAsTheReference) {
     const Case& c = request_cases()[GetParam()];
     SCOPED_TRACE(c.key + ": " + c.name);
     engine::Answer answer = solve(c.key, request_inputs(c.inputs));
-    ASSERT_EQ(answer.outcome, c.outcome) << answer.message;
-    if (c.outcome == engine::Outcome::invalid_input) {
+    ASSERT_EQ(engine::outcome_code(answer.outcome), c.outcome) << answer.message;
+    if (c.outcome == "INVALID_INPUT") {
         // The engine introduces the body's refusal with the capability's name.
         EXPECT_EQ(answer.message, refusal_answer(c.key, c.rest));
         return;
     }
-    if (c.outcome != engine::Outcome::solved) return;
+    if (c.outcome != "SOLVED") return;
     for (const std::string& item : split(c.rest, ", ")) {
         std::size_t eq = item.find('=');
         const std::string symbol = item.substr(0, eq);
@@ -293,7 +293,7 @@ TEST(CubicRoots, MatchesTheReference) {
         py::PyResult roots = procedures::cubic_roots(F(read_double(c.inputs[0].second)),
                                                      F(read_double(c.inputs[1].second)),
                                                      F(read_double(c.inputs[2].second)));
-        if (c.outcome == engine::Outcome::invalid_input) {
+        if (c.outcome == "INVALID_INPUT") {
             EXPECT_EQ(refusal_of(roots), c.rest);
             continue;
         }

@@ -87,7 +87,7 @@ TEST_P(FixtureRequest, AnswersAsThePythonReference) {
     const json::Value& line = GetParam().line;
     engine::Answer answer = solve_line(line);
     const std::string& outcome = line["outcome"].as_string();
-    ASSERT_EQ(answer.outcome, outcome) << answer.message;
+    ASSERT_EQ(engine::outcome_code(answer.outcome), outcome) << answer.message;
     if (outcome != "SOLVED") {
         EXPECT_EQ(answer.message, line["message"].as_string());
         return;

@@ -79,11 +79,11 @@ TEST(ReferenceTable, EveryRequestAnswersAsTheReferenceModel) {
     for (const TableCase& c : cases) {
         SCOPED_TRACE(c.key + ": " + c.name);
         const engine::Answer answer = engine::solve(lib::model(), c.key, c.inputs, std::nullopt);
-        ASSERT_EQ(answer.outcome, c.outcome) << answer.message;
-        if (c.outcome == engine::Outcome::invalid_input) {
+        ASSERT_EQ(engine::outcome_code(answer.outcome), c.outcome) << answer.message;
+        if (c.outcome == "INVALID_INPUT") {
             EXPECT_EQ(answer.message, c.message);
         }
-        if (c.outcome != engine::Outcome::solved) continue;
+        if (c.outcome != "SOLVED") continue;
         std::vector<std::string> expected_symbols;
         for (const auto& [symbol, expected] : c.values.members()) {
             expected_symbols.push_back(symbol);
