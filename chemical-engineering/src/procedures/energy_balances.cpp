@@ -406,7 +406,7 @@ PyResult adiabatic_reactor_temperature(Value n0, Value nu, Value cp, Value dH, V
             }
         }
         TRY(require(bracketed, "the adiabatic outlet temperature lies outside 200 to 3200 K"));
-        const double T_out = TRY(bisect_native(residual, 200.0, 3200.0, 500));
+        const double T_out = TRY(bisect_with(tallied(residual), py::Counted(200.0), py::Counted(3200.0), 500)).value();
         return round_outputs(result_dict({{"T_out", py::real(T_out)}}));
     }
 
@@ -563,7 +563,7 @@ PyResult adiabatic_flame_temperature(Value fuel, Value excess_air, Value T_in) {
             below_limit = 0.0 < r3500;
         }
         TRY(require(below_limit, "the flame temperature would exceed 3500 K, the range of the data"));
-        const double T_ad = TRY(bisect_native(residual, T_in.as_float(), 3500.0, 500));
+        const double T_ad = TRY(bisect_with(tallied(residual), py::Counted(T_in.as_float()), py::Counted(3500.0), 500)).value();
         return round_outputs(result_dict({{"T_ad", py::real(T_ad)}}));
     }
 
