@@ -473,11 +473,16 @@ bool charge_whole(std::uint64_t steps) {
     return true;
 }
 
-double runtime_sum(const double* values, std::size_t n) {
+namespace {
+double plain(double x) { return x; }
+double plain(py::Counted x) { return x.value(); }
+
+template <class T>
+double compensated_sum(const T* values, std::size_t n) {
     double f = 0.0;
     double c = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
-        const double h = values[i];
+        const double h = plain(values[i]);
         const double l = f + h;
         if (std::fabs(h) <= std::fabs(f))
             c += (f - l) + h;
@@ -486,6 +491,13 @@ double runtime_sum(const double* values, std::size_t n) {
         f = l;
     }
     return c != 0.0 && std::isfinite(c) ? f + c : f;
+}
+} // namespace
+
+double runtime_sum(const double* values, std::size_t n) { return compensated_sum(values, n); }
+
+py::CountedResult sum_terms(std::span<const py::Counted> terms) {
+    return py::Counted(compensated_sum(terms.data(), terms.size()));
 }
 
 std::optional<std::vector<double>> float_items(const Value& values) {

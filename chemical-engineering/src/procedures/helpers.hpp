@@ -7,6 +7,7 @@
 // its helpers fail and count alike.
 #pragma once
 
+#include "py/builtins.hpp"
 #include "py/compare.hpp"
 #include "py/counted.hpp"
 #include "py/ops.hpp"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,6 +102,10 @@ bool charge_whole(std::uint64_t steps);
 // not zero.
 double runtime_sum(const double* values, std::size_t n);
 
+// sum() of runtime values or of Counted doubles, which takes no step.
+inline py::PyResult sum_terms(std::span<const py::Value> terms) { return py::sum_values(terms); }
+py::CountedResult sum_terms(std::span<const py::Counted> terms);
+
 // The doubles of a List or Tuple of Floats; nothing when it is not one or an
 // element is not a Float.
 std::optional<std::vector<double>> float_items(const py::Value& values);
@@ -157,14 +163,26 @@ auto tallied(Eval& eval) {
 // --- Roots and ranges ----------------------------------------------------
 
 // The number type of a formula written once for runtime values and for
-// Counted doubles: `number<N>(i)` is the Int i among Values and its double
-// otherwise, which every operation and comparison with a Float treats alike.
-template <class N>
-N number(std::int64_t i) {
-    if constexpr (std::same_as<N, py::Value>)
-        return py::integer(i);
+// Counted doubles: `number<N>(x)` is the Int or Float x among Values and its
+// double otherwise, which every operation and comparison with a Float treats
+// alike.
+template <class N, class T>
+    requires std::integral<T> || std::floating_point<T>
+N number(T x) {
+    if constexpr (!std::same_as<N, py::Value>)
+        return N(static_cast<double>(x));
+    else if constexpr (std::integral<T>)
+        return py::integer(static_cast<std::int64_t>(x));
     else
-        return N(static_cast<double>(i));
+        return py::real(static_cast<double>(x));
+}
+// A result of either number type as a runtime value.
+inline const py::Value& to_value(const py::Value& v) { return v; }
+inline py::Value to_value(py::Counted c) { return py::real(c.value()); }
+// x ** n for a small Int n: the runtime's power, which takes no step.
+inline py::PyResult power_of(const py::Value& x, std::int64_t n) { return py::op_pow(x, py::integer(n)); }
+inline py::CountedResult power_of(py::Counted x, std::int64_t n) {
+    return py::op_pow(x, py::Counted(static_cast<double>(n)));
 }
 
 // A count given as a runtime value or as a C++ integer.

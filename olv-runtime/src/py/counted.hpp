@@ -24,6 +24,9 @@
 
 namespace py {
 
+// The operators are forced inline: out of line, each would return its
+// result through memory and cost the loops they serve several times their
+// arithmetic.
 class Counted {
 public:
     constexpr Counted() = default;
@@ -56,7 +59,7 @@ double counted_value(N n) { return static_cast<double>(n); }
 
 // The operands' first error, or nothing when both hold a number.
 template <class A, class B>
-const CountedResult* counted_failure(const A& a, const B& b) {
+[[gnu::always_inline]] inline const CountedResult* counted_failure(const A& a, const B& b) {
     if constexpr (std::same_as<A, CountedResult>)
         if (!a) return &a;
     if constexpr (std::same_as<B, CountedResult>)
@@ -67,28 +70,28 @@ const CountedResult* counted_failure(const A& a, const B& b) {
 
 template <class A, class B>
     requires detail::CountedOperands<A, B>
-CountedResult operator+(const A& a, const B& b) {
+[[gnu::always_inline]] inline CountedResult operator+(const A& a, const B& b) {
     if (const CountedResult* failed = detail::counted_failure(a, b)) return *failed;
     TRY(count_step());
     return Counted(detail::counted_value(a) + detail::counted_value(b));
 }
 template <class A, class B>
     requires detail::CountedOperands<A, B>
-CountedResult operator-(const A& a, const B& b) {
+[[gnu::always_inline]] inline CountedResult operator-(const A& a, const B& b) {
     if (const CountedResult* failed = detail::counted_failure(a, b)) return *failed;
     TRY(count_step());
     return Counted(detail::counted_value(a) - detail::counted_value(b));
 }
 template <class A, class B>
     requires detail::CountedOperands<A, B>
-CountedResult operator*(const A& a, const B& b) {
+[[gnu::always_inline]] inline CountedResult operator*(const A& a, const B& b) {
     if (const CountedResult* failed = detail::counted_failure(a, b)) return *failed;
     TRY(count_step());
     return Counted(detail::counted_value(a) * detail::counted_value(b));
 }
 template <class A, class B>
     requires detail::CountedOperands<A, B>
-CountedResult operator/(const A& a, const B& b) {
+[[gnu::always_inline]] inline CountedResult operator/(const A& a, const B& b) {
     if (const CountedResult* failed = detail::counted_failure(a, b)) return *failed;
     TRY(count_step());
     const double divisor = detail::counted_value(b);
@@ -101,14 +104,14 @@ inline CountedResult operator-(const CountedResult& a) { return a ? CountedResul
 // a < b and a <= b, one step each, as op_lt and op_le take them.
 template <class A, class B>
     requires detail::CountedOperands<A, B>
-Expected<bool> op_lt(const A& a, const B& b) {
+[[gnu::always_inline]] inline Expected<bool> op_lt(const A& a, const B& b) {
     if (const CountedResult* failed = detail::counted_failure(a, b)) return std::unexpected(failed->error());
     TRY(count_step());
     return detail::counted_value(a) < detail::counted_value(b);
 }
 template <class A, class B>
     requires detail::CountedOperands<A, B>
-Expected<bool> op_le(const A& a, const B& b) {
+[[gnu::always_inline]] inline Expected<bool> op_le(const A& a, const B& b) {
     if (const CountedResult* failed = detail::counted_failure(a, b)) return std::unexpected(failed->error());
     TRY(count_step());
     return detail::counted_value(a) <= detail::counted_value(b);
