@@ -1,7 +1,7 @@
 // Counted against the runtime's Float arithmetic: one formula, written once
 // over its number type, run on Values and on Counted gives the same double
-// bit for bit, the same error, and the same count of work steps; under every
-// work limit inside it, the same failure at the same step.
+// bit for bit (any NaN alike), the same error, and the same count of work
+// steps; under every work limit inside it, the same failure at the same step.
 #include "py/compare.hpp"
 #include "py/counted.hpp"
 #include "py/ops.hpp"
@@ -36,7 +36,7 @@ double number_value(const Counted& c) { return c.value(); }
 // the path, a division that may meet zero, a power and a logarithm that may
 // fail, and errors that pass through later operations unevaluated.
 template <class N>
-py::Expected<N> formula(const N& x, const N& y) {
+py::Result<N> formula(const N& x, const N& y) {
     using py::op_le;
     using py::op_lt;
     const N a = TRY(x * y + 1.5);
@@ -64,9 +64,11 @@ Outcome run(double x, double y, std::uint64_t limit) {
     const py::WorkBudget saved = budget;
     budget = py::WorkBudget{};
     budget.limit = limit;
-    const py::Expected<N> r = formula(number<N>(x), number<N>(y));
+    const py::Result<N> r = formula(number<N>(x), number<N>(y));
     Outcome out;
-    out.text = r ? std::to_string(std::bit_cast<std::uint64_t>(number_value(*r)))
+    // A NaN's sign and payload depend on which operand the compiler put
+    // first; nothing the runtime shows tells them apart.
+    out.text = r ? (std::isnan(number_value(*r)) ? "nan" : std::to_string(std::bit_cast<std::uint64_t>(number_value(*r))))
                  : std::to_string(static_cast<int>(r.error().kind)) + " " + r.error().message;
     out.steps = budget.steps;
     out.exceeded = budget.exceeded;

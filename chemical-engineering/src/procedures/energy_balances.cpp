@@ -42,20 +42,42 @@ py::Expected<Coefficients<Value>> coefficients(const Value& row) {
 // doubles (the native loops, taken when every operand is a Float): the same
 // operations in the same order, so the same result, error and work steps.
 
+// A temperature with its powers 2, 3 and 4, each the runtime's power (which
+// takes no step) or its error, met where the integral first uses it. The
+// powers are pure, so taking them once for every row changes nothing.
+template <class N>
+struct Powered {
+    N T;
+    std::array<py::Expected<N>, 3> powers;
+    // T ** n for n = 2, 3, 4, read without copying a failure's text.
+    py::Result<N> power(std::int64_t n) const {
+        const py::Expected<N>& p = powers[static_cast<std::size_t>(n - 2)];
+        if (!p) [[unlikely]]
+            return std::unexpected(p.error());
+        return *p;
+    }
+};
+
+template <class N>
+Powered<N> powered(const N& T) {
+    const auto expected = [](py::Result<N> r) -> py::Expected<N> { return TRY(r); };
+    return {T, {expected(power_of(T, 2)), expected(power_of(T, 3)), expected(power_of(T, 4))}};
+}
+
 // (k / power) * (T2 ** power - T1 ** power): one term of the integral.
 template <class N>
-py::Expected<N> integral_term(const N& k, std::int64_t power, const N& T1, const N& T2) {
+py::Result<N> integral_term(const N& k, std::int64_t power, const Powered<N>& T1, const Powered<N>& T2) {
     const N factor = TRY(k / power);
-    const N upper = TRY(power_of(T2, power));
-    const N lower = TRY(power_of(T1, power));
+    const N upper = TRY(T2.power(power));
+    const N lower = TRY(T1.power(power));
     return TRY(factor * TRY(upper - lower));
 }
 
 // The integral of cp from T1 to T2 for a padded row.
 template <class N>
-py::Expected<N> integral_of(const Coefficients<N>& row, const N& T1, const N& T2) {
+py::Result<N> integral_of(const Coefficients<N>& row, const Powered<N>& T1, const Powered<N>& T2) {
     const auto& [a, b, c, d] = row;
-    N s = TRY(a * TRY(T2 - T1));
+    N s = TRY(a * TRY(T2.T - T1.T));
     s = TRY(s + TRY(integral_term(b, 2, T1, T2)));
     s = TRY(s + TRY(integral_term(c, 3, T1, T2)));
     return TRY(s + TRY(integral_term(d, 4, T1, T2)));
@@ -63,7 +85,7 @@ py::Expected<N> integral_of(const Coefficients<N>& row, const N& T1, const N& T2
 
 // cp at T for a padded row, by Horner's rule.
 template <class N>
-py::Expected<N> value_of(const Coefficients<N>& row, const N& T) {
+py::Result<N> value_of(const Coefficients<N>& row, const N& T) {
     const auto& [a, b, c, d] = row;
     N p = TRY(T * d);
     p = TRY(c + p);
@@ -100,7 +122,7 @@ struct CountedOutlet {
     std::vector<Coefficients<py::Counted>> rows;
     std::int64_t n;
     py::CountedResult amount(std::int64_t i) const { return nout[static_cast<std::size_t>(i)]; }
-    py::Expected<Coefficients<py::Counted>> row(std::int64_t i) const {
+    py::Checked<Coefficients<py::Counted>> row(std::int64_t i) const {
         TRY(py::count_step());
         return rows[static_cast<std::size_t>(i)];
     }
@@ -123,11 +145,13 @@ std::optional<CountedOutlet> counted_outlet(const Value& rows, const Value& nout
 
 // f(T), the sum's terms kept in `terms` between calls.
 template <class N, class Outlet>
-py::Expected<N> reactor_residual(const Outlet& out, const N& base, const N& T_ref, const N& T, std::vector<N>& terms) {
+py::Result<N> reactor_residual(const Outlet& out, const N& base, const Powered<N>& T_ref, const N& T,
+                               std::vector<N>& terms) {
+    const Powered<N> T_powered = powered(T);
     terms.clear();
     for (std::int64_t i = 0; i < out.n; ++i) {
         const N amount = TRY(out.amount(i));
-        terms.push_back(TRY(amount * TRY(integral_of(TRY(out.row(i)), T_ref, T))));
+        terms.push_back(TRY(amount * TRY(integral_of(TRY(out.row(i)), T_ref, T_powered))));
     }
     const N S = TRY(sum_terms(terms));
     return TRY(base + S);
@@ -158,7 +182,8 @@ PyResult reactor_outlet_temperature(const Outlet& out, const N& base, const N& T
     // rises with T and has at most one root there.
     const bool rising = TRY(heat_capacity_positive(out, terms));
     TRY(require(rising, "the product heat capacity must stay positive from 200 to 3200 K"));
-    const auto f = [&](const N& T) { return reactor_residual(out, base, T_ref, T, terms); };
+    const Powered<N> T_ref_powered = powered(T_ref);
+    const auto f = [&](const N& T) { return reactor_residual(out, base, T_ref_powered, T, terms); };
     bool bracketed = TRY(py::op_lt(TRY(f(number<N>(200.0))), number<N>(0)));
     if (bracketed) bracketed = TRY(py::op_lt(number<N>(0), TRY(f(number<N>(3200.0)))));
     TRY(require(bracketed, "the adiabatic outlet temperature lies outside 200 to 3200 K"));
@@ -234,7 +259,7 @@ py::Expected<std::optional<CountedProducts>> counted_products(const Value& produ
 
 // The products' enthalpy at T less H_react.
 template <class N, class Products>
-py::Expected<N> flame_residual(const Products& products, const N& H_react, const N& T, std::vector<N>& terms) {
+py::Result<N> flame_residual(const Products& products, const N& H_react, const N& T, std::vector<N>& terms) {
     terms.clear();
     for (std::size_t k = 0; k < products.size(); ++k) {
         const N amount = TRY(products.amount(k));
@@ -283,7 +308,7 @@ PyResult cp_rows(const Value& cp, const Value& n) {
 PyResult cp_value(const Value& row, const Value& T) { return value_of(TRY(coefficients(row)), T); }
 
 PyResult cp_integral(const Value& row, const Value& T1, const Value& T2) {
-    return integral_of(TRY(coefficients(row)), T1, T2);
+    return integral_of(TRY(coefficients(row)), powered(T1), powered(T2));
 }
 
 // ---------------------------------------------------------------------------

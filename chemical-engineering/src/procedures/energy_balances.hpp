@@ -70,7 +70,7 @@ py::PyResult nasa_enthalpy(const py::Value& species, const py::Value& T);
 // runtime values or Counted doubles: R T (a1 + a2 T/2 + a3 T^2/3 + a4 T^3/4 +
 // a5 T^4/5 + a6/T), nested, one step per operation.
 template <class N>
-py::Expected<N> nasa_enthalpy_of(const std::array<N, 6>& a, const N& R, const N& T) {
+py::Result<N> nasa_enthalpy_of(const std::array<N, 6>& a, const N& R, const N& T) {
     const auto& [a1, a2, a3, a4, a5, a6] = a;
     const N p = TRY(R * T);
     const N d2 = TRY(a2 / 2);

@@ -193,7 +193,7 @@ inline py::Expected<std::int64_t> count_of(std::int64_t n) { return n; }
 // steps of the search itself: two for each midpoint 0.5 * (lo + hi), one for
 // each sign test 0 < f; the equality tests take none.
 template <class N, class Eval, class Count>
-py::Expected<N> bisect_with(Eval&& eval, N lo, N hi, const Count& n) {
+py::Result<N> bisect_with(Eval&& eval, N lo, N hi, const Count& n) {
     const N zero = number<N>(0);
     N fa = TRY(eval(lo));
     const N fb = TRY(eval(hi));

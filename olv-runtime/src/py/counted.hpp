@@ -11,6 +11,11 @@
 // through TRY as for Values, runs on runtime values or on Counted and gives
 // the same result, the same error and the same count of steps, and under a
 // work limit fails at the same step.
+//
+// A CountedResult is a double and a flag, small enough to travel in
+// registers: the error of a failure, rare and never on the loop's way, waits
+// in a per-thread slot until TRY takes it and hands it on. That keeps the
+// arithmetic of the native loops at the speed of plain doubles.
 #pragma once
 
 #include "pymath/pymath.hpp"
@@ -18,15 +23,13 @@
 #include "py/value.hpp"
 
 #include <cassert>
+#include <expected>
 #include <concepts>
 #include <cstdint>
 #include <type_traits>
 
 namespace py {
 
-// The operators are forced inline: out of line, each would return its
-// result through memory and cost the loops they serve several times their
-// arithmetic.
 class Counted {
 public:
     constexpr Counted() = default;
@@ -38,7 +41,49 @@ private:
     double value_ = 0.0;
 };
 
-using CountedResult = Expected<Counted>;
+namespace detail {
+// The slot of the failure a Checked holds: set when it fails, read when its
+// error is asked for.
+void park_error(PyError error);
+PyError parked();
+} // namespace detail
+
+// A value of a Counted operation or its failure, usable with TRY like an
+// Expected: `if (!r)`, `r.value()`, `r.error()`. The error is the thread's
+// last failure: ask for it (TRY does) before the next one.
+template <class T>
+class Checked {
+public:
+    constexpr Checked(T value) : value_(value), ok_(true) {}
+    template <class U = T>
+        requires(!std::same_as<U, T> && std::convertible_to<U, T>)
+    constexpr Checked(U value) : value_(static_cast<T>(value)), ok_(true) {}
+    [[gnu::cold]] Checked(std::unexpected<PyError>&& failure) : value_{}, ok_(false) {
+        detail::park_error(std::move(failure).error());
+    }
+    // A failure whose error is already parked: an operand's, passed on.
+    static Checked still_failed() { return Checked(FailedTag{}); }
+
+    constexpr explicit operator bool() const { return ok_; }
+    constexpr bool has_value() const { return ok_; }
+    constexpr T value() const { return value_; }
+    constexpr T operator*() const { return value_; }
+    constexpr const T* operator->() const { return &value_; }
+    [[gnu::cold]] PyError error() const { return detail::parked(); }
+
+private:
+    struct FailedTag {};
+    explicit Checked(FailedTag) : value_{}, ok_(false) {}
+    T value_;
+    bool ok_;
+};
+
+using CountedResult = Checked<Counted>;
+
+// What a formula over the number type N gives: PyResult for runtime values,
+// CountedResult for Counted.
+template <class N>
+using Result = std::conditional_t<std::same_as<N, Counted>, CountedResult, Expected<N>>;
 
 namespace detail {
 template <class T>
@@ -52,50 +97,56 @@ template <class A, class B>
 concept CountedOperands =
     (CountedSide<A> || PlainNumber<A>) && (CountedSide<B> || PlainNumber<B>) && (CountedSide<A> || CountedSide<B>);
 
-inline double counted_value(const Counted& c) { return c.value(); }
-inline double counted_value(const CountedResult& r) { return r->value(); }
+[[gnu::always_inline]] inline double counted_value(const Counted& c) { return c.value(); }
+[[gnu::always_inline]] inline double counted_value(const CountedResult& r) { return r->value(); }
 template <PlainNumber N>
-double counted_value(N n) { return static_cast<double>(n); }
+[[gnu::always_inline]] inline double counted_value(N n) { return static_cast<double>(n); }
 
-// The operands' first error, or nothing when both hold a number.
-template <class A, class B>
-[[gnu::always_inline]] inline const CountedResult* counted_failure(const A& a, const B& b) {
+// Whether an operand failed (its error is then the one parked).
+template <class A>
+[[gnu::always_inline]] inline bool counted_failed(const A& a) {
     if constexpr (std::same_as<A, CountedResult>)
-        if (!a) return &a;
-    if constexpr (std::same_as<B, CountedResult>)
-        if (!b) return &b;
-    return nullptr;
+        return !a;
+    else
+        return false;
 }
+
+// The work step of an operation, count_step's: false once past the limit.
+[[gnu::always_inline]] inline bool counted_step() {
+    WorkBudget& b = work_budget();
+    return ++b.steps <= b.limit;
+}
+// The failures, out of the loops' way.
+[[gnu::cold, gnu::noinline]] CountedResult past_limit();
+[[gnu::cold, gnu::noinline]] CountedResult divided_by_zero();
+[[gnu::cold, gnu::noinline]] Checked<bool> comparison_past_limit();
 } // namespace detail
 
-template <class A, class B>
-    requires detail::CountedOperands<A, B>
-[[gnu::always_inline]] inline CountedResult operator+(const A& a, const B& b) {
-    if (const CountedResult* failed = detail::counted_failure(a, b)) return *failed;
-    TRY(count_step());
-    return Counted(detail::counted_value(a) + detail::counted_value(b));
-}
-template <class A, class B>
-    requires detail::CountedOperands<A, B>
-[[gnu::always_inline]] inline CountedResult operator-(const A& a, const B& b) {
-    if (const CountedResult* failed = detail::counted_failure(a, b)) return *failed;
-    TRY(count_step());
-    return Counted(detail::counted_value(a) - detail::counted_value(b));
-}
-template <class A, class B>
-    requires detail::CountedOperands<A, B>
-[[gnu::always_inline]] inline CountedResult operator*(const A& a, const B& b) {
-    if (const CountedResult* failed = detail::counted_failure(a, b)) return *failed;
-    TRY(count_step());
-    return Counted(detail::counted_value(a) * detail::counted_value(b));
-}
+#define OLV_COUNTED_ARITHMETIC(op)                                                             \
+    template <class A, class B>                                                                \
+        requires detail::CountedOperands<A, B>                                                 \
+    [[gnu::always_inline]] inline CountedResult operator op(const A& a, const B& b) {          \
+        if (detail::counted_failed(a) || detail::counted_failed(b)) [[unlikely]]               \
+            return CountedResult::still_failed();                       \
+        if (!detail::counted_step()) [[unlikely]]                                              \
+            return detail::past_limit();                                                       \
+        return Counted(detail::counted_value(a) op detail::counted_value(b));                  \
+    }
+OLV_COUNTED_ARITHMETIC(+)
+OLV_COUNTED_ARITHMETIC(-)
+OLV_COUNTED_ARITHMETIC(*)
+#undef OLV_COUNTED_ARITHMETIC
+
 template <class A, class B>
     requires detail::CountedOperands<A, B>
 [[gnu::always_inline]] inline CountedResult operator/(const A& a, const B& b) {
-    if (const CountedResult* failed = detail::counted_failure(a, b)) return *failed;
-    TRY(count_step());
+    if (detail::counted_failed(a) || detail::counted_failed(b)) [[unlikely]]
+        return CountedResult::still_failed();
+    if (!detail::counted_step()) [[unlikely]]
+        return detail::past_limit();
     const double divisor = detail::counted_value(b);
-    if (divisor == 0.0) return std::unexpected(zero_division());
+    if (divisor == 0.0) [[unlikely]]
+        return detail::divided_by_zero();
     return Counted(detail::counted_value(a) / divisor);
 }
 inline CountedResult operator-(const Counted& a) { return Counted(-a.value()); }
@@ -104,16 +155,20 @@ inline CountedResult operator-(const CountedResult& a) { return a ? CountedResul
 // a < b and a <= b, one step each, as op_lt and op_le take them.
 template <class A, class B>
     requires detail::CountedOperands<A, B>
-[[gnu::always_inline]] inline Expected<bool> op_lt(const A& a, const B& b) {
-    if (const CountedResult* failed = detail::counted_failure(a, b)) return std::unexpected(failed->error());
-    TRY(count_step());
+[[gnu::always_inline]] inline Checked<bool> op_lt(const A& a, const B& b) {
+    if (detail::counted_failed(a) || detail::counted_failed(b)) [[unlikely]]
+        return Checked<bool>::still_failed();
+    if (!detail::counted_step()) [[unlikely]]
+        return detail::comparison_past_limit();
     return detail::counted_value(a) < detail::counted_value(b);
 }
 template <class A, class B>
     requires detail::CountedOperands<A, B>
-[[gnu::always_inline]] inline Expected<bool> op_le(const A& a, const B& b) {
-    if (const CountedResult* failed = detail::counted_failure(a, b)) return std::unexpected(failed->error());
-    TRY(count_step());
+[[gnu::always_inline]] inline Checked<bool> op_le(const A& a, const B& b) {
+    if (detail::counted_failed(a) || detail::counted_failed(b)) [[unlikely]]
+        return Checked<bool>::still_failed();
+    if (!detail::counted_step()) [[unlikely]]
+        return detail::comparison_past_limit();
     return detail::counted_value(a) <= detail::counted_value(b);
 }
 // a == b takes no step.
@@ -122,22 +177,14 @@ inline bool op_eq(const Counted& a, const Counted& b) { return a.value() == b.va
 // x ** y as the runtime's power of two Floats gives it, errors included; it
 // takes no step. For a real result only: a negative base with a fractional
 // exponent, whose runtime power is a Complex, is the caller's to rule out.
-inline CountedResult op_pow(const Counted& x, const Counted& y) {
-    const Value r = TRY(float_pow(x.value(), y.value()));
-    assert(r.is(Kind::Float));
-    return Counted(r.as_float());
-}
+CountedResult op_pow(const Counted& x, const Counted& y);
 inline CountedResult op_pow(const CountedResult& x, const Counted& y) { return x ? op_pow(*x, y) : x; }
 
 // A function of the math module on a Float, errors included; no step. For
 // the functions whose result is a Float (not floor, ceil, trunc or the
 // tests).
-inline CountedResult math(pymath::MathFn fn, const CountedResult& x) {
-    if (!x) return x;
-    const Value r = TRY(pymath::call_math(fn, Value::real(x->value())));
-    assert(r.is(Kind::Float));
-    return Counted(r.as_float());
-}
+CountedResult math(pymath::MathFn fn, const Counted& x);
+inline CountedResult math(pymath::MathFn fn, const CountedResult& x) { return x ? math(fn, *x) : x; }
 inline CountedResult exp(const CountedResult& x) { return math(pymath::MathFn::exp, x); }
 inline CountedResult log(const CountedResult& x) { return math(pymath::MathFn::log, x); }
 inline CountedResult sqrt(const CountedResult& x) { return math(pymath::MathFn::sqrt, x); }
