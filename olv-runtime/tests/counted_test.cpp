@@ -40,16 +40,18 @@ py::Result<N> formula(const N& x, const N& y) {
     using py::op_le;
     using py::op_lt;
     const N a = TRY(x * y + 1.5);
-    const N b = TRY(2 * a - y / x);
+    const N b = TRY(TRY(2 * a) - TRY(y / x));
     N c = TRY(-b);
     if (TRY(op_lt(c, number<N>(0.0)))) c = TRY(c * c - 3);
     const N p = TRY(py::op_pow(x, number<N>(3.0)));
     const N q = TRY(TRY(p / (y - 2.0)) + c);
     if (TRY(op_le(number<N>(1e300), q))) return std::unexpected(py::value_error("too large"));
+    // The result leaves settled: the limit looked at for the steps since the
+    // last comparison.
     if constexpr (std::same_as<N, Value>)
-        return TRY(q * TRY(pymath::call_math(pymath::MathFn::log, x)));
+        return q * TRY(pymath::call_math(pymath::MathFn::log, x));
     else
-        return TRY(q * TRY(py::log(x)));
+        return py::settled(q * TRY(py::log(x)));
 }
 
 struct Outcome {

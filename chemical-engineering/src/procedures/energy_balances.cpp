@@ -123,7 +123,7 @@ struct CountedOutlet {
     std::int64_t n;
     py::CountedResult amount(std::int64_t i) const { return nout[static_cast<std::size_t>(i)]; }
     py::Checked<Coefficients<py::Counted>> row(std::int64_t i) const {
-        TRY(py::count_step());
+        py::counted_step();
         return rows[static_cast<std::size_t>(i)];
     }
 };

@@ -155,6 +155,8 @@ private:
 template <class Eval>
 auto tallied(Eval& eval) {
     return [&eval](py::Counted x) -> py::CountedResult {
+        // The tally starts from the budget as the runtime would leave it.
+        TRY(py::settled(py::CountedResult(x)));
         StepTally steps;
         return TRY(eval(x.value(), steps));
     };
@@ -191,14 +193,15 @@ inline py::Expected<std::int64_t> count_of(std::int64_t n) { return n; }
 
 // bisect() below for any number type: `eval(x)` gives f(x) or its error. The
 // steps of the search itself: two for each midpoint 0.5 * (lo + hi), one for
-// each sign test 0 < f; the equality tests take none.
+// each sign test 0 < f; the equality tests take none. Its results are
+// settled: for Counted, the limit is looked at as they leave.
 template <class N, class Eval, class Count>
 py::Result<N> bisect_with(Eval&& eval, N lo, N hi, const Count& n) {
     const N zero = number<N>(0);
     N fa = TRY(eval(lo));
     const N fb = TRY(eval(hi));
-    if (py::op_eq(fa, zero)) return lo;
-    if (py::op_eq(fb, zero)) return hi;
+    if (py::op_eq(fa, zero)) return py::settled(py::Result<N>(lo));
+    if (py::op_eq(fb, zero)) return py::settled(py::Result<N>(hi));
     const bool sign_a = TRY(py::op_lt(zero, fa));
     const bool sign_b = TRY(py::op_lt(zero, fb));
     if (sign_a == sign_b) return std::unexpected(py::value_error("no root in the interval"));
@@ -208,7 +211,7 @@ py::Result<N> bisect_with(Eval&& eval, N lo, N hi, const Count& n) {
         // The bracket is two adjacent doubles: it cannot shrink further.
         if (py::op_eq(mid, lo) || py::op_eq(mid, hi)) break;
         N fm = TRY(eval(mid));
-        if (py::op_eq(fm, zero)) return mid;
+        if (py::op_eq(fm, zero)) return py::settled(py::Result<N>(mid));
         const bool sign_m = TRY(py::op_lt(zero, fm));
         if (sign_m == TRY(py::op_lt(zero, fa))) {
             lo = std::move(mid);
@@ -217,7 +220,7 @@ py::Result<N> bisect_with(Eval&& eval, N lo, N hi, const Count& n) {
             hi = std::move(mid);
         }
     }
-    return TRY(0.5 * TRY(lo + hi));
+    return py::settled(0.5 * TRY(lo + hi));
 }
 
 // A root of the Function `f` between `lo` and `hi` (either order) by at most

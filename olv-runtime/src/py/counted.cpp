@@ -12,12 +12,20 @@ PyError& parked_error() {
 }
 } // namespace
 
-void detail::park_error(PyError error) { parked_error() = std::move(error); }
+void detail::park_error(PyError error) {
+    WorkBudget& b = work_budget();
+    if (b.steps > b.limit) {
+        b.steps = b.limit + 1;
+        b.exceeded = true;
+        error = work_limit_error();
+    }
+    parked_error() = std::move(error);
+}
 PyError detail::parked() { return parked_error(); }
 
-// count_step's slow side: the budget marked exceeded.
-CountedResult detail::past_limit() { return std::unexpected(step_past_limit().error()); }
-Checked<bool> detail::comparison_past_limit() { return std::unexpected(step_past_limit().error()); }
+// park_error settles the count and marks the budget.
+CountedResult detail::past_limit() { return std::unexpected(work_limit_error()); }
+Checked<bool> detail::comparison_past_limit() { return std::unexpected(work_limit_error()); }
 CountedResult detail::divided_by_zero() { return std::unexpected(zero_division()); }
 
 CountedResult op_pow(const Counted& x, const Counted& y) {

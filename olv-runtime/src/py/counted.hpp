@@ -1,6 +1,6 @@
 // A Float kept as a plain double whose operations take the work steps the
-// runtime's operations on Floats take, on the same per-thread budget and at
-// the same moment: +, -, * and / one step each before anything else (a
+// runtime's operations on Floats take, on the same per-thread budget and in
+// the same order: +, -, * and / one step each before anything else (a
 // division by zero fails after its step), < and <= one step, == none, unary
 // minus, ** and the math functions none.
 //
@@ -16,6 +16,17 @@
 // registers: the error of a failure, rare and never on the loop's way, waits
 // in a per-thread slot until TRY takes it and hands it on. That keeps the
 // arithmetic of the native loops at the speed of plain doubles.
+//
+// For the same reason +, - and * only count their step: the limit is looked
+// at where it can change what happens next, at every comparison, every
+// failure and every result that leaves the formula (`settled`). Doubles
+// computed past the limit have no effect, and at that look the failure is
+// the work limit's, the count set to the step that passed it, as if the
+// formula had stopped there. That holds for a formula in which every
+// operation's operands are at hand or already through TRY: the runtime still
+// counts the step of an operation beside a failed one in the same expression
+// (in `a * b - c / d` both products come before the difference), which a
+// look afterwards cannot tell.
 #pragma once
 
 #include "pymath/pymath.hpp"
@@ -42,8 +53,9 @@ private:
 };
 
 namespace detail {
-// The slot of the failure a Checked holds: set when it fails, read when its
-// error is asked for.
+// The slot of the failure a Checked holds: set when it fails (to the work
+// limit's failure when the budget is past its limit), read when its error is
+// asked for.
 void park_error(PyError error);
 PyError parked();
 } // namespace detail
@@ -58,6 +70,8 @@ public:
     template <class U = T>
         requires(!std::same_as<U, T> && std::convertible_to<U, T>)
     constexpr Checked(U value) : value_(static_cast<T>(value)), ok_(true) {}
+    // A failure: the work limit's instead when a step before it passed the
+    // limit.
     [[gnu::cold]] Checked(std::unexpected<PyError>&& failure) : value_{}, ok_(false) {
         detail::park_error(std::move(failure).error());
     }
@@ -97,6 +111,13 @@ template <class A, class B>
 concept CountedOperands =
     (CountedSide<A> || PlainNumber<A>) && (CountedSide<B> || PlainNumber<B>) && (CountedSide<A> || CountedSide<B>);
 
+}  // namespace detail
+
+// The work step of an operation, counted; the limit is looked at later. Also
+// for a runtime step that stands among Counted operations.
+[[gnu::always_inline]] inline void counted_step() { ++work_budget().steps; }
+
+namespace detail {
 [[gnu::always_inline]] inline double counted_value(const Counted& c) { return c.value(); }
 [[gnu::always_inline]] inline double counted_value(const CountedResult& r) { return r->value(); }
 template <PlainNumber N>
@@ -111,12 +132,12 @@ template <class A>
         return false;
 }
 
-// The work step of an operation, count_step's: false once past the limit.
-[[gnu::always_inline]] inline bool counted_step() {
-    WorkBudget& b = work_budget();
-    return ++b.steps <= b.limit;
+[[gnu::always_inline]] inline bool within_limit() {
+    const WorkBudget& b = work_budget();
+    return b.steps <= b.limit;
 }
-// The failures, out of the loops' way.
+// The failures, out of the loops' way. Past the limit: the budget marked
+// exceeded, its count that of the step that passed the limit.
 [[gnu::cold, gnu::noinline]] CountedResult past_limit();
 [[gnu::cold, gnu::noinline]] CountedResult divided_by_zero();
 [[gnu::cold, gnu::noinline]] Checked<bool> comparison_past_limit();
@@ -128,8 +149,7 @@ template <class A>
     [[gnu::always_inline]] inline CountedResult operator op(const A& a, const B& b) {          \
         if (detail::counted_failed(a) || detail::counted_failed(b)) [[unlikely]]               \
             return CountedResult::still_failed();                       \
-        if (!detail::counted_step()) [[unlikely]]                                              \
-            return detail::past_limit();                                                       \
+        counted_step();                                                                \
         return Counted(detail::counted_value(a) op detail::counted_value(b));                  \
     }
 OLV_COUNTED_ARITHMETIC(+)
@@ -142,8 +162,7 @@ template <class A, class B>
 [[gnu::always_inline]] inline CountedResult operator/(const A& a, const B& b) {
     if (detail::counted_failed(a) || detail::counted_failed(b)) [[unlikely]]
         return CountedResult::still_failed();
-    if (!detail::counted_step()) [[unlikely]]
-        return detail::past_limit();
+    counted_step();
     const double divisor = detail::counted_value(b);
     if (divisor == 0.0) [[unlikely]]
         return detail::divided_by_zero();
@@ -158,7 +177,8 @@ template <class A, class B>
 [[gnu::always_inline]] inline Checked<bool> op_lt(const A& a, const B& b) {
     if (detail::counted_failed(a) || detail::counted_failed(b)) [[unlikely]]
         return Checked<bool>::still_failed();
-    if (!detail::counted_step()) [[unlikely]]
+    counted_step();
+    if (!detail::within_limit()) [[unlikely]]
         return detail::comparison_past_limit();
     return detail::counted_value(a) < detail::counted_value(b);
 }
@@ -167,12 +187,25 @@ template <class A, class B>
 [[gnu::always_inline]] inline Checked<bool> op_le(const A& a, const B& b) {
     if (detail::counted_failed(a) || detail::counted_failed(b)) [[unlikely]]
         return Checked<bool>::still_failed();
-    if (!detail::counted_step()) [[unlikely]]
+    counted_step();
+    if (!detail::within_limit()) [[unlikely]]
         return detail::comparison_past_limit();
     return detail::counted_value(a) <= detail::counted_value(b);
 }
-// a == b takes no step.
+// a == b takes no step; the limit is looked at when the result leaves.
 inline bool op_eq(const Counted& a, const Counted& b) { return a.value() == b.value(); }
+
+// A result as it leaves the formula for code that does not count as Counted
+// does: the work limit's failure when a step passed the limit meanwhile.
+inline CountedResult settled(const CountedResult& x) {
+    if (x && !detail::within_limit()) [[unlikely]]
+        return detail::past_limit();
+    return x;
+}
+template <class T>
+Expected<T> settled(Expected<T> x) {
+    return x;
+}
 
 // x ** y as the runtime's power of two Floats gives it, errors included; it
 // takes no step. For a real result only: a negative base with a fractional
