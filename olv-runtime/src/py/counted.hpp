@@ -148,8 +148,8 @@ template <class A>
         requires detail::CountedOperands<A, B>                                                 \
     [[gnu::always_inline]] inline CountedResult operator op(const A& a, const B& b) {          \
         if (detail::counted_failed(a) || detail::counted_failed(b)) [[unlikely]]               \
-            return CountedResult::still_failed();                       \
-        counted_step();                                                                \
+            return CountedResult::still_failed();                                              \
+        counted_step();                                                                        \
         return Counted(detail::counted_value(a) op detail::counted_value(b));                  \
     }
 OLV_COUNTED_ARITHMETIC(+)
@@ -172,26 +172,21 @@ inline CountedResult operator-(const Counted& a) { return Counted(-a.value()); }
 inline CountedResult operator-(const CountedResult& a) { return a ? CountedResult(Counted(-a->value())) : a; }
 
 // a < b and a <= b, one step each, as op_lt and op_le take them.
-template <class A, class B>
-    requires detail::CountedOperands<A, B>
-[[gnu::always_inline]] inline Checked<bool> op_lt(const A& a, const B& b) {
-    if (detail::counted_failed(a) || detail::counted_failed(b)) [[unlikely]]
-        return Checked<bool>::still_failed();
-    counted_step();
-    if (!detail::within_limit()) [[unlikely]]
-        return detail::comparison_past_limit();
-    return detail::counted_value(a) < detail::counted_value(b);
-}
-template <class A, class B>
-    requires detail::CountedOperands<A, B>
-[[gnu::always_inline]] inline Checked<bool> op_le(const A& a, const B& b) {
-    if (detail::counted_failed(a) || detail::counted_failed(b)) [[unlikely]]
-        return Checked<bool>::still_failed();
-    counted_step();
-    if (!detail::within_limit()) [[unlikely]]
-        return detail::comparison_past_limit();
-    return detail::counted_value(a) <= detail::counted_value(b);
-}
+#define OLV_COUNTED_COMPARISON(name, op)                                                    \
+    template <class A, class B>                                                             \
+        requires detail::CountedOperands<A, B>                                              \
+    [[gnu::always_inline]] inline Checked<bool> name(const A& a, const B& b) {              \
+        if (detail::counted_failed(a) || detail::counted_failed(b)) [[unlikely]]            \
+            return Checked<bool>::still_failed();                                           \
+        counted_step();                                                                     \
+        if (!detail::within_limit()) [[unlikely]]                                           \
+            return detail::comparison_past_limit();                                         \
+        return detail::counted_value(a) op detail::counted_value(b);                        \
+    }
+OLV_COUNTED_COMPARISON(op_lt, <)
+OLV_COUNTED_COMPARISON(op_le, <=)
+#undef OLV_COUNTED_COMPARISON
+
 // a == b takes no step; the limit is looked at when the result leaves.
 inline bool op_eq(const Counted& a, const Counted& b) { return a.value() == b.value(); }
 
