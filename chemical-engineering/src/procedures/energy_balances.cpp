@@ -24,31 +24,76 @@ using py::Value;
 const char* const cp_rows_message = "give one row of 1 to 4 cp coefficients (a, b, c, d) per species";
 
 // a, b, c, d of a row: its elements followed by zeros, the first four taken.
-// Only a row without any element falls short of four.
-struct Coefficients {
-    Value a, b, c, d;
-};
+template <class N>
+using Coefficients = std::array<N, 4>;
 
-py::Expected<Coefficients> coefficients(const Value& row) {
+py::Expected<Coefficients<Value>> coefficients(const Value& row) {
     // (list(row) + [0.0, 0.0, 0.0])[:4] without building the two lists: the
     // concatenation's one work step, then the first four of the padded row.
+    // Only a row without any element falls short of four.
     std::vector<Value> items = TRY(py::iter_values(row));
     TRY(py::count_step());
     for (int zeros = 0; zeros < 3 && items.size() < 4; ++zeros) items.push_back(py::real(0.0));
     if (items.size() < 4) return std::unexpected(py::value_error("unpack"));
-    return Coefficients{std::move(items[0]), std::move(items[1]), std::move(items[2]), std::move(items[3])};
+    return Coefficients<Value>{std::move(items[0]), std::move(items[1]), std::move(items[2]), std::move(items[3])};
+}
+
+// The formulas below are written once for runtime values and for Counted
+// doubles (the native loops, taken when every operand is a Float): the same
+// operations in the same order, so the same result, error and work steps.
+
+// A temperature with its powers 2, 3 and 4, each the runtime's power (which
+// takes no step) or its error, met where the integral first uses it. The
+// powers are pure, so taking them once for every row changes nothing.
+template <class N>
+struct Powered {
+    N T;
+    std::array<py::Expected<N>, 3> powers;
+    // T ** n for n = 2, 3, 4, read without copying a failure's text.
+    py::Result<N> power(std::int64_t n) const {
+        const py::Expected<N>& p = powers[static_cast<std::size_t>(n - 2)];
+        if (!p) [[unlikely]]
+            return std::unexpected(p.error());
+        return *p;
+    }
+};
+
+template <class N>
+Powered<N> powered(const N& T) {
+    const auto expected = [](py::Result<N> r) -> py::Expected<N> { return TRY(r); };
+    return {T, {expected(power_of(T, 2)), expected(power_of(T, 3)), expected(power_of(T, 4))}};
 }
 
 // (k / power) * (T2 ** power - T1 ** power): one term of the integral.
-PyResult integral_term(const Value& k, std::int64_t power, const Value& T1, const Value& T2) {
-    const Value factor = TRY(k / power);
-    const Value upper = TRY(py::op_pow(T2, py::integer(power)));
-    const Value lower = TRY(py::op_pow(T1, py::integer(power)));
-    return factor * (upper - lower);
+template <class N>
+py::Result<N> integral_term(const N& k, std::int64_t power, const Powered<N>& T1, const Powered<N>& T2) {
+    const N factor = TRY(k / power);
+    const N upper = TRY(T2.power(power));
+    const N lower = TRY(T1.power(power));
+    return TRY(factor * TRY(upper - lower));
 }
 
-// The sum of a list of terms, Python's sum() without a start value.
-PyResult sum_of(std::vector<Value> terms) { return py::sum_values(terms); }
+// The integral of cp from T1 to T2 for a padded row.
+template <class N>
+py::Result<N> integral_of(const Coefficients<N>& row, const Powered<N>& T1, const Powered<N>& T2) {
+    const auto& [a, b, c, d] = row;
+    N s = TRY(a * TRY(T2.T - T1.T));
+    s = TRY(s + TRY(integral_term(b, 2, T1, T2)));
+    s = TRY(s + TRY(integral_term(c, 3, T1, T2)));
+    return TRY(s + TRY(integral_term(d, 4, T1, T2)));
+}
+
+// cp at T for a padded row, by Horner's rule.
+template <class N>
+py::Result<N> value_of(const Coefficients<N>& row, const N& T) {
+    const auto& [a, b, c, d] = row;
+    N p = TRY(T * d);
+    p = TRY(c + p);
+    p = TRY(T * p);
+    p = TRY(b + p);
+    p = TRY(T * p);
+    return TRY(a + p);
+}
 
 // lo <= x <= hi as a chained comparison: the second test only when the
 // first holds.
@@ -61,200 +106,181 @@ py::Expected<bool> within(const Value& lo, const Value& x, const Value& hi) {
 // Adiabatic reactor: f(T) = base + sum_i nout_i * integral from T_ref to T of
 // cp_i, increasing in T while the outlet heat capacity is positive.
 
-Value reactor_energy_residual(Value base, Value n, Value nout, Value rows, Value T_ref) {
-    return py::new_function([base = std::move(base), n = std::move(n), nout = std::move(nout),
-                             rows = std::move(rows), T_ref = std::move(T_ref)](py::Args args) -> PyResult {
-        const Value T = args.empty() ? py::none() : args[0];
-        std::vector<Value> terms;
-        for (const Value& i : int_range(0, TRY(py::to_i64(n)), 1))
-            terms.push_back(TRY(TRY(at(nout, i)) * TRY(cp_integral(TRY(at(rows, i)), T_ref, T))));
-        const Value S = TRY(sum_of(std::move(terms)));
-        return base + S;
-    });
-}
-
-// The reactor's operands in doubles: a, b, c, d of every padded row, the
-// outlet amounts, the residual's constant and T_ref.
-struct ReactorData {
-    std::vector<std::array<double, 4>> rows;
-    std::vector<double> nout;
-    double base;
-    double T_ref;
-    // T_ref ** 2, 3 and 4, or the error the power gives.
-    std::array<py::Expected<double>, 3> T_ref_powers;
+// The outlet's species as runtime values: amount(i), and row(i) padded
+// afresh, taking the padding's step, each time it is read.
+struct RuntimeOutlet {
+    Value nout, rows;
+    std::int64_t n;
+    py::PyResult amount(std::int64_t i) const { return at(nout, i); }
+    py::Expected<Coefficients<Value>> row(std::int64_t i) const { return coefficients(TRY(at(rows, i))); }
 };
 
-// T ** power as the runtime's power of a Float by an Int gives it, errors
-// included; it takes no step.
-py::Expected<double> float_power(double T, int power) {
-    return TRY(py::float_pow(T, static_cast<double>(power))).as_float();
-}
+// The same in doubles, the rows padded beforehand: row(i) takes only the
+// padding's step.
+struct CountedOutlet {
+    std::vector<py::Counted> nout;
+    std::vector<Coefficients<py::Counted>> rows;
+    std::int64_t n;
+    py::CountedResult amount(std::int64_t i) const { return nout[static_cast<std::size_t>(i)]; }
+    py::Checked<Coefficients<py::Counted>> row(std::int64_t i) const {
+        py::counted_step();
+        return rows[static_cast<std::size_t>(i)];
+    }
+};
 
-// Nothing when the runtime path must run: the native loops are off, or a
-// value is not a Float, or a row is shorter than four.
-std::optional<ReactorData> reactor_data(const Value& rows, const Value& nout, const Value& base, const Value& T_ref) {
-    if (!native_loops() || !base.is(py::Kind::Float) || !T_ref.is(py::Kind::Float) || !rows.is(py::Kind::List))
-        return std::nullopt;
-    std::optional<std::vector<double>> amounts = float_items(nout);
+// The outlet in doubles, or nothing when the runtime path must run: the
+// native loops are off, or an amount or coefficient is not a Float.
+std::optional<CountedOutlet> counted_outlet(const Value& rows, const Value& nout) {
+    if (!native_loops() || !rows.is(py::Kind::List)) return std::nullopt;
+    const std::optional<std::vector<double>> amounts = float_items(nout);
     if (!amounts || amounts->size() != rows.items().size()) return std::nullopt;
-    const double T0 = T_ref.as_float();
-    ReactorData data{{}, std::move(*amounts), base.as_float(), T0,
-                     {float_power(T0, 2), float_power(T0, 3), float_power(T0, 4)}};
+    CountedOutlet out{{amounts->begin(), amounts->end()}, {}, static_cast<std::int64_t>(amounts->size())};
     for (const Value& row : rows.items()) {
         const std::optional<std::vector<double>> r = float_items(row);
         if (!r || r->size() < 4) return std::nullopt;
-        data.rows.push_back({(*r)[0], (*r)[1], (*r)[2], (*r)[3]});
+        out.rows.push_back({(*r)[0], (*r)[1], (*r)[2], (*r)[3]});
     }
-    return data;
+    return out;
 }
 
-// reactor_energy_residual's function at T in doubles, with the steps of its
-// runtime operations: per species one for the row's padding, two for
-// a (T - T_ref), per higher term one for the coefficient's division (the
-// powers take none) and three for the difference, the product and the
-// running sum, one for the amount; the sum takes none, adding the constant
-// one. The powers, the same for every species and free of steps, are taken
-// once; an error of one comes out where the runtime meets it first.
-py::Expected<double> reactor_residual_native(const ReactorData& data, double T, StepTally& steps,
-                                             std::vector<double>& terms) {
-    const py::Expected<double> T_powers[] = {float_power(T, 2), float_power(T, 3), float_power(T, 4)};
+// f(T), the sum's terms kept in `terms` between calls.
+template <class N, class Outlet>
+py::Result<N> reactor_residual(const Outlet& out, const N& base, const Powered<N>& T_ref, const N& T,
+                               std::vector<N>& terms) {
+    const Powered<N> T_powered = powered(T);
     terms.clear();
-    for (std::size_t i = 0; i < data.rows.size(); ++i) {
-        const auto& [a, b, c, d] = data.rows[i];
-        TRY(steps.take(3));
-        double s = a * (T - data.T_ref);
-        const double ks[] = {b, c, d};
-        for (int power = 2; power <= 4; ++power) {
-            TRY(steps.one());
-            const double factor = ks[power - 2] / power;
-            const double upper = TRY(T_powers[power - 2]);
-            const double lower = TRY(data.T_ref_powers[power - 2]);
-            TRY(steps.take(3));
-            s = s + factor * (upper - lower);
-        }
-        TRY(steps.one());
-        terms.push_back(data.nout[i] * s);
+    for (std::int64_t i = 0; i < out.n; ++i) {
+        const N amount = TRY(out.amount(i));
+        terms.push_back(TRY(amount * TRY(integral_of(TRY(out.row(i)), T_ref, T_powered))));
     }
-    TRY(steps.one());
-    return data.base + runtime_sum(terms.data(), terms.size());
+    const N S = TRY(sum_terms(terms));
+    return TRY(base + S);
 }
 
-// The outlet heat capacity on the grid 200, 250, ..., 3200 K in doubles,
-// whether it stays positive: per point two steps for the temperature, per
-// species eight (the row's padding, Horner's six, the amount), the sum none
-// and the test one.
-py::Expected<bool> outlet_heat_capacity_positive(const ReactorData& data, std::vector<double>& terms) {
-    StepTally steps;
-    for (int p = 0; p < 61; ++p) {
-        TRY(steps.take(2));
-        const double T = 200.0 + static_cast<double>(p) * 50.0;
+// Whether the outlet heat capacity stays positive on the grid 200, 250, ...,
+// 3200 K.
+template <class N, class Outlet>
+py::Expected<bool> heat_capacity_positive(const Outlet& out, std::vector<N>& terms) {
+    for (std::int64_t p = 0; p < 61; ++p) {
+        const N T = TRY(200.0 + TRY(number<N>(p) * 50.0));
         terms.clear();
-        for (std::size_t j = 0; j < data.rows.size(); ++j) {
-            const auto& [a, b, c, d] = data.rows[j];
-            TRY(steps.take(8));
-            double h = T * d;
-            h = c + h;
-            h = T * h;
-            h = b + h;
-            h = T * h;
-            terms.push_back(data.nout[j] * (a + h));
+        for (std::int64_t j = 0; j < out.n; ++j) {
+            const N amount = TRY(out.amount(j));
+            terms.push_back(TRY(amount * TRY(value_of(TRY(out.row(j)), T))));
         }
-        TRY(steps.one());
-        if (!(0.0 < runtime_sum(terms.data(), terms.size()))) return false;
+        const N C = TRY(sum_terms(terms));
+        if (!TRY(py::op_lt(number<N>(0), C))) return false;
     }
     return true;
+}
+
+// The outlet temperature: f's root between 200 and 3200 K.
+template <class N, class Outlet>
+PyResult reactor_outlet_temperature(const Outlet& out, const N& base, const N& T_ref) {
+    std::vector<N> terms;
+    // With the outlet heat capacity positive everywhere in the range, f
+    // rises with T and has at most one root there.
+    const bool rising = TRY(heat_capacity_positive(out, terms));
+    TRY(require(rising, "the product heat capacity must stay positive from 200 to 3200 K"));
+    const Powered<N> T_ref_powered = powered(T_ref);
+    const auto f = [&](const N& T) { return reactor_residual(out, base, T_ref_powered, T, terms); };
+    bool bracketed = TRY(py::op_lt(TRY(f(number<N>(200.0))), number<N>(0)));
+    if (bracketed) bracketed = TRY(py::op_lt(number<N>(0), TRY(f(number<N>(3200.0)))));
+    TRY(require(bracketed, "the adiabatic outlet temperature lies outside 200 to 3200 K"));
+    const N T_out = TRY(bisect_with(f, number<N>(200.0), number<N>(3200.0), 500));
+    return round_outputs(result_dict({{"T_out", to_value(T_out)}}));
 }
 
 // ---------------------------------------------------------------------------
 // Flame temperature: products' enthalpy at T less the reactants' at T_in, in
 // J per mol of fuel.
 
-Value flame_residual(Value products, Value H_react) {
-    return py::new_function(
-        [products = std::move(products), H_react = std::move(H_react)](py::Args args) -> PyResult {
-            const Value T = args.empty() ? py::none() : args[0];
-            // products.items(): a Dict's entries are read in place, in the
-            // order items() lists them.
-            std::vector<std::pair<Value, Value>> items;
-            if (products.is(py::Kind::Dict)) {
-                items = products.entries();
-            } else {
-                for (const Value& pair : TRY(py::iter_values(TRY(py::call_method(products, "items", {}))))) {
-                    std::vector<Value> item = TRY(py::iter_values(pair));
-                    items.emplace_back(std::move(item[0]), std::move(item[1]));
-                }
-            }
-            std::vector<Value> terms;
-            for (const auto& [species, amount] : items) {
-                // A species absent from the products (no CO2 from hydrogen,
-                // no O2 without excess air) adds nothing.
-                if (!py::truthy(amount)) continue;
-                terms.push_back(TRY(amount * TRY(nasa_enthalpy(species, T))));
-            }
-            const Value s = TRY(sum_of(std::move(terms)));
-            return s - H_react;
-        });
+// The products of nonzero amount as runtime values: amount(k) and their
+// enthalpy(k, T), table lookup included.
+struct RuntimeProducts {
+    std::vector<std::pair<Value, Value>> items;
+    std::size_t size() const { return items.size(); }
+    py::PyResult amount(std::size_t k) const { return items[k].second; }
+    py::PyResult enthalpy(std::size_t k, const Value& T) const { return nasa_enthalpy(items[k].first, T); }
+};
+
+py::Expected<RuntimeProducts> runtime_products(const Value& products) {
+    // products.items(): a Dict's entries are read in place, in the order
+    // items() lists them.
+    std::vector<std::pair<Value, Value>> items;
+    if (products.is(py::Kind::Dict)) {
+        items = products.entries();
+    } else {
+        for (const Value& pair : TRY(py::iter_values(TRY(py::call_method(products, "items", {}))))) {
+            std::vector<Value> item = TRY(py::iter_values(pair));
+            items.emplace_back(std::move(item[0]), std::move(item[1]));
+        }
+    }
+    // A species absent from the products (no CO2 from hydrogen, no O2
+    // without excess air) adds nothing.
+    RuntimeProducts out;
+    for (auto& item : items)
+        if (py::truthy(item.second)) out.items.push_back(std::move(item));
+    return out;
 }
 
-// The flame residual's operands in doubles: the products of nonzero amount
-// with their NASA coefficients, in the order the residual takes them.
-struct FlameData {
-    std::vector<std::pair<const double*, double>> products;
-    double H_react;
-    double R;
+// The same in doubles, each with its NASA coefficients.
+struct CountedProducts {
+    std::vector<std::pair<const double*, py::Counted>> items;
+    py::Counted R;
+    std::size_t size() const { return items.size(); }
+    py::CountedResult amount(std::size_t k) const { return items[k].second; }
+    py::CountedResult enthalpy(std::size_t k, py::Counted T) const {
+        const double* c = items[k].first;
+        // At the break temperature itself the low range applies.
+        const double* a = TRY(py::op_lt(c[0], T)) ? c + 1 : c + 8;
+        return nasa_enthalpy_of<py::Counted>({a[0], a[1], a[2], a[3], a[4], a[5]}, R, T);
+    }
 };
 
 // Nothing when the runtime path must run: the native loops are off, or an
-// amount, H_react or the gas constant is not a Float, or a species is not
-// in the table (the runtime path then fails as it must).
-py::Expected<std::optional<FlameData>> flame_data(const Value& products, const Value& H_react) {
-    if (!native_loops() || !products.is(py::Kind::Dict) || !H_react.is(py::Kind::Float)) return std::nullopt;
+// amount or the gas constant is not a Float, or a species is not in the
+// table (the runtime path then fails as it must).
+py::Expected<std::optional<CountedProducts>> counted_products(const Value& products) {
+    if (!native_loops() || !products.is(py::Kind::Dict)) return std::nullopt;
     const Value R = TRY(gas_constant());
     if (!R.is(py::Kind::Float)) return std::nullopt;
-    FlameData data{{}, H_react.as_float(), R.as_float()};
+    CountedProducts out{{}, R.as_float()};
     for (const auto& [species, amount] : products.entries()) {
         if (!amount.is(py::Kind::Float) || !species.is(py::Kind::Str)) return std::nullopt;
         // The truth test of a Float: only a zero is false, NaN is true.
         if (amount.as_float() == 0.0) continue;
         const double* coefficients = nasa_coefficients(species.as_str());
         if (!coefficients) return std::nullopt;
-        data.products.emplace_back(coefficients, amount.as_float());
+        out.items.emplace_back(coefficients, amount.as_float());
     }
-    return data;
+    return out;
 }
 
-// flame_residual's function at T in doubles, with the steps of its runtime
-// operations: per product the enthalpy's seventeen (the range test, then
-// R T, the three divided coefficients, T a5 / 5, the nested sum, a6 / T
-// added, times R T) and one for the amount; the sum takes none, the
-// difference with H_react one.
-py::Expected<double> flame_residual_native(const FlameData& data, double T, StepTally& steps,
-                                           std::vector<double>& terms) {
+// The products' enthalpy at T less H_react.
+template <class N, class Products>
+py::Result<N> flame_residual(const Products& products, const N& H_react, const N& T, std::vector<N>& terms) {
     terms.clear();
-    for (const auto& [c, amount] : data.products) {
-        // At the break temperature itself the low range applies.
-        TRY(steps.one());
-        const double* a = c[0] < T ? c + 1 : c + 8;
-        TRY(steps.take(6));
-        const double p = data.R * T;
-        const double d2 = a[1] / 2.0;
-        const double d3 = a[2] / 3.0;
-        const double d4 = a[3] / 4.0;
-        const double q = (T * a[4]) / 5.0;
-        TRY(steps.take(7));
-        double s = T * (d4 + q);
-        s = T * (d3 + s);
-        s = T * (d2 + s);
-        s = a[0] + s;
-        TRY(steps.one());
-        if (T == 0.0) return std::unexpected(py::zero_division());
-        const double last = a[5] / T;
-        TRY(steps.take(3));
-        s = s + last;
-        terms.push_back(amount * (p * s));
+    for (std::size_t k = 0; k < products.size(); ++k) {
+        const N amount = TRY(products.amount(k));
+        terms.push_back(TRY(amount * TRY(products.enthalpy(k, T))));
     }
-    TRY(steps.one());
-    return runtime_sum(terms.data(), terms.size()) - data.H_react;
+    const N s = TRY(sum_terms(terms));
+    return TRY(s - H_react);
+}
+
+// The flame temperature: the residual's root between T_in and 3500 K.
+template <class N, class Products>
+PyResult flame_temperature(const Products& products, const N& H_react, const N& T_in) {
+    std::vector<N> terms;
+    const auto f = [&](const N& T) { return flame_residual(products, H_react, T, terms); };
+    // The polynomials hold up to 3500 K; the products must be able to take
+    // up the released heat below it.
+    const N r3500 = TRY(f(number<N>(3500.0)));
+    const bool below_limit = TRY(py::op_lt(number<N>(0), r3500));
+    TRY(require(below_limit, "the flame temperature would exceed 3500 K, the range of the data"));
+    const N T_ad = TRY(bisect_with(f, T_in, number<N>(3500.0), 500));
+    return round_outputs(result_dict({{"T_ad", to_value(T_ad)}}));
 }
 
 } // namespace
@@ -279,22 +305,10 @@ PyResult cp_rows(const Value& cp, const Value& n) {
     return py::new_list(std::move(padded));
 }
 
-PyResult cp_value(const Value& row, const Value& T) {
-    const auto [a, b, c, d] = TRY(coefficients(row));
-    Value p = TRY(T * d);
-    p = TRY(c + p);
-    p = TRY(T * p);
-    p = TRY(b + p);
-    p = TRY(T * p);
-    return a + p;
-}
+PyResult cp_value(const Value& row, const Value& T) { return value_of(TRY(coefficients(row)), T); }
 
 PyResult cp_integral(const Value& row, const Value& T1, const Value& T2) {
-    const auto [a, b, c, d] = TRY(coefficients(row));
-    Value s = TRY(a * TRY(T2 - T1));
-    s = TRY(s + TRY(integral_term(b, 2, T1, T2)));
-    s = TRY(s + TRY(integral_term(c, 3, T1, T2)));
-    return s + TRY(integral_term(d, 4, T1, T2));
+    return integral_of(TRY(coefficients(row)), powered(T1), powered(T2));
 }
 
 // ---------------------------------------------------------------------------
@@ -330,7 +344,7 @@ PyResult reaction_enthalpy_at_temperature(Value nu, Value cp, Value dH0, Value T
     for (const Value& j : int_range(0, 4, 1)) {
         std::vector<Value> terms;
         for (const Value& i : species) terms.push_back(TRY(TRY(at(nu, i)) * TRY(at(TRY(at(rows, i)), j))));
-        delta.push_back(TRY(sum_of(std::move(terms))));
+        delta.push_back(TRY(sum_terms(terms)));
     }
     const Value dH = TRY(dH0 + TRY(cp_integral(py::new_list(std::move(delta)), T0, T)));
     return round_outputs(result_dict({{"dH", dH}}));
@@ -383,52 +397,13 @@ PyResult adiabatic_reactor_temperature(Value n0, Value nu, Value cp, Value dH, V
     std::vector<Value> feed_terms;
     for (const Value& i : species)
         feed_terms.push_back(TRY(TRY(at(n0, i)) * TRY(cp_integral(TRY(at(rows, i)), T_in, T_ref))));
-    const Value H_in = TRY(sum_of(std::move(feed_terms)));
+    const Value H_in = TRY(sum_terms(feed_terms));
     const Value base = TRY(H_in + xi * dH);
 
-    if (const std::optional<ReactorData> data = reactor_data(rows, nout, base, T_ref)) {
-        std::vector<double> work;
-        TRY(require(TRY(outlet_heat_capacity_positive(*data, work)),
-                    "the product heat capacity must stay positive from 200 to 3200 K"));
-        const auto residual = [&](double T, StepTally& steps) {
-            return reactor_residual_native(*data, T, steps, work);
-        };
-        bool bracketed = false;
-        {
-            StepTally steps;
-            const double low = TRY(residual(200.0, steps));
-            TRY(steps.one());
-            bracketed = low < 0.0;
-            if (bracketed) {
-                const double high = TRY(residual(3200.0, steps));
-                TRY(steps.one());
-                bracketed = 0.0 < high;
-            }
-        }
-        TRY(require(bracketed, "the adiabatic outlet temperature lies outside 200 to 3200 K"));
-        const double T_out = TRY(bisect_native(residual, 200.0, 3200.0, 500));
-        return round_outputs(result_dict({{"T_out", py::real(T_out)}}));
-    }
-
-    const Value f = reactor_energy_residual(base, n, nout, rows, T_ref);
-
-    // With the outlet heat capacity positive everywhere in the range, f
-    // rises with T and has at most one root there.
-    for (const Value& p : int_range(0, 61, 1)) {
-        const Value Tg = TRY(200.0 + p * 50.0);
-        std::vector<Value> terms;
-        for (const Value& j : species) terms.push_back(TRY(TRY(at(nout, j)) * TRY(cp_value(TRY(at(rows, j)), Tg))));
-        const Value C = TRY(sum_of(std::move(terms)));
-        TRY(require(TRY(py::op_lt(py::integer(0), C)),
-                    "the product heat capacity must stay positive from 200 to 3200 K"));
-    }
-    {
-        bool bracketed = TRY(py::op_lt(TRY(py::call1(f, py::real(200.0))), py::integer(0)));
-        if (bracketed) bracketed = TRY(py::op_lt(py::integer(0), TRY(py::call1(f, py::real(3200.0)))));
-        TRY(require(bracketed, "the adiabatic outlet temperature lies outside 200 to 3200 K"));
-    }
-    const Value T_out = TRY(bisect(f, py::real(200.0), py::real(3200.0), py::integer(500)));
-    return round_outputs(result_dict({{"T_out", T_out}}));
+    if (base.is(py::Kind::Float) && T_ref.is(py::Kind::Float))
+        if (const std::optional<CountedOutlet> out = counted_outlet(rows, nout))
+            return reactor_outlet_temperature(*out, py::Counted(base.as_float()), py::Counted(T_ref.as_float()));
+    return reactor_outlet_temperature(RuntimeOutlet{nout, rows, TRY(py::to_i64(n))}, base, T_ref);
 }
 
 // ---------------------------------------------------------------------------
@@ -548,33 +523,12 @@ PyResult adiabatic_flame_temperature(Value fuel, Value excess_air, Value T_in) {
         std::vector<Value> item = TRY(py::iter_values(pair));
         terms.push_back(TRY(item[1] * TRY(nasa_enthalpy(item[0], T_in))));
     }
-    const Value H_react = TRY(sum_of(std::move(terms)));
+    const Value H_react = TRY(sum_terms(terms));
 
-    if (const std::optional<FlameData> data = TRY(flame_data(products, H_react)); data && T_in.is(py::Kind::Float)) {
-        std::vector<double> work;
-        const auto residual = [&](double T, StepTally& steps) {
-            return flame_residual_native(*data, T, steps, work);
-        };
-        bool below_limit = false;
-        {
-            StepTally steps;
-            const double r3500 = TRY(residual(3500.0, steps));
-            TRY(steps.one());
-            below_limit = 0.0 < r3500;
-        }
-        TRY(require(below_limit, "the flame temperature would exceed 3500 K, the range of the data"));
-        const double T_ad = TRY(bisect_native(residual, T_in.as_float(), 3500.0, 500));
-        return round_outputs(result_dict({{"T_ad", py::real(T_ad)}}));
-    }
-
-    const Value f = flame_residual(products, H_react);
-
-    // The polynomials hold up to 3500 K; the products must be able to take
-    // up the released heat below it.
-    const Value r3500 = TRY(py::call1(f, py::real(3500.0)));
-    TRY(require(TRY(py::op_lt(py::integer(0), r3500)), "the flame temperature would exceed 3500 K, the range of the data"));
-    const Value T_ad = TRY(bisect(f, T_in, py::real(3500.0), py::integer(500)));
-    return round_outputs(result_dict({{"T_ad", T_ad}}));
+    if (H_react.is(py::Kind::Float) && T_in.is(py::Kind::Float))
+        if (const std::optional<CountedProducts> counted = TRY(counted_products(products)))
+            return flame_temperature(*counted, py::Counted(H_react.as_float()), py::Counted(T_in.as_float()));
+    return flame_temperature(TRY(runtime_products(products)), H_react, T_in);
 }
 
 } // namespace procedures

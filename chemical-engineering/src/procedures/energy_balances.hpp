@@ -9,8 +9,11 @@
 // 12 significant digits.
 #pragma once
 
+#include "py/counted.hpp"
+#include "py/ops.hpp"
 #include "py/value.hpp"
 
+#include <array>
 #include <string_view>
 
 namespace procedures {
@@ -63,6 +66,24 @@ py::PyResult fuels();
 // scale of the data (formation enthalpies included). A species outside the
 // table fails with a Key error.
 py::PyResult nasa_enthalpy(const py::Value& species, const py::Value& T);
+// The same from a1..a6 of the range that holds T and the gas constant R, for
+// runtime values or Counted doubles: R T (a1 + a2 T/2 + a3 T^2/3 + a4 T^3/4 +
+// a5 T^4/5 + a6/T), nested, one step per operation.
+template <class N>
+py::Result<N> nasa_enthalpy_of(const std::array<N, 6>& a, const N& R, const N& T) {
+    const auto& [a1, a2, a3, a4, a5, a6] = a;
+    const N p = TRY(R * T);
+    const N d2 = TRY(a2 / 2);
+    const N d3 = TRY(a3 / 3);
+    const N d4 = TRY(a4 / 4);
+    const N q = TRY(TRY(T * a5) / 5);
+    N s = TRY(T * TRY(d4 + q));
+    s = TRY(T * TRY(d3 + s));
+    s = TRY(T * TRY(d2 + s));
+    s = TRY(a1 + s);
+    s = TRY(s + TRY(a6 / T));
+    return TRY(p * s);
+}
 // The NASA polynomial of a species of that table as doubles: the break
 // temperature, a1..a7 above it, a1..a7 at and below it. Null for a species
 // outside the table.

@@ -11,6 +11,7 @@
 #include "py/ops.hpp"
 #include "py/sequence.hpp"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -112,25 +113,9 @@ PyResult nasa_enthalpy(const Value& species, const Value& T) {
     // At the break temperature itself the low range applies.
     const bool high = TRY(py::op_lt(TRY(at(c, 0)), T));
     const Value a = high ? TRY(py::get_slice(c, 1, 8)) : TRY(py::get_slice(c, 8, 15));
-    const Value a1 = TRY(at(a, 0));
-    const Value a2 = TRY(at(a, 1));
-    const Value a3 = TRY(at(a, 2));
-    const Value a4 = TRY(at(a, 3));
-    const Value a5 = TRY(at(a, 4));
-    const Value a6 = TRY(at(a, 5));
-    const Value R = TRY(gas_constant());
-    const Value p = TRY(R * T);
-    const Value d2 = TRY(a2 / 2);
-    const Value d3 = TRY(a3 / 3);
-    const Value d4 = TRY(a4 / 4);
-    const Value q = TRY(TRY(T * a5) / 5);
-    // h/RT = a1 + a2 T/2 + a3 T^2/3 + a4 T^3/4 + a5 T^4/5 + a6/T, nested.
-    Value s = TRY(T * TRY(d4 + q));
-    s = TRY(T * TRY(d3 + s));
-    s = TRY(T * TRY(d2 + s));
-    s = TRY(a1 + s);
-    s = TRY(s + TRY(a6 / T));
-    return p * s;
+    std::array<Value, 6> a1_a6;
+    for (std::size_t k = 0; k < a1_a6.size(); ++k) a1_a6[k] = TRY(at(a, static_cast<std::int64_t>(k)));
+    return nasa_enthalpy_of(a1_a6, TRY(gas_constant()), T);
 }
 
 } // namespace procedures

@@ -122,12 +122,6 @@ PyResult max_of(std::initializer_list<Value> values) {
     return py::builtin_min_max(std::span<const Value>(values.begin(), values.size()), true);
 }
 
-// 0.5 * (lo + hi), the midpoint as procedure code computes it.
-PyResult midpoint(const Value& lo, const Value& hi) {
-    Value sum = TRY(py::op_add(lo, hi));
-    return py::op_mul(py::real(0.5), sum);
-}
-
 // 0 < x
 py::Expected<bool> is_positive(const Value& x) { return py::op_lt(py::integer(0), x); }
 
@@ -479,11 +473,16 @@ bool charge_whole(std::uint64_t steps) {
     return true;
 }
 
-double runtime_sum(const double* values, std::size_t n) {
+namespace {
+double plain(double x) { return x; }
+double plain(py::Counted x) { return x.value(); }
+
+template <class T>
+double compensated_sum(const T* values, std::size_t n) {
     double f = 0.0;
     double c = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
-        const double h = values[i];
+        const double h = plain(values[i]);
         const double l = f + h;
         if (std::fabs(h) <= std::fabs(f))
             c += (f - l) + h;
@@ -492,6 +491,13 @@ double runtime_sum(const double* values, std::size_t n) {
         f = l;
     }
     return c != 0.0 && std::isfinite(c) ? f + c : f;
+}
+} // namespace
+
+double runtime_sum(const double* values, std::size_t n) { return compensated_sum(values, n); }
+
+py::CountedResult sum_terms(std::span<const py::Counted> terms) {
+    return py::Counted(compensated_sum(terms.data(), terms.size()));
 }
 
 std::optional<std::vector<double>> float_items(const Value& values) {
@@ -507,33 +513,8 @@ std::optional<std::vector<double>> float_items(const Value& values) {
 
 // --- Roots and ranges ------------------------------------------------------
 
-PyResult bisect(const Value& f, const Value& lo_in, const Value& hi_in, const Value& n) {
-    Value lo = lo_in;
-    Value hi = hi_in;
-    Value fa = TRY(py::call1(f, lo));
-    Value fb = TRY(py::call1(f, hi));
-    const Value zero = py::integer(0);
-    if (py::op_eq(fa, zero)) return lo;
-    if (py::op_eq(fb, zero)) return hi;
-    const bool sign_a = TRY(is_positive(fa));
-    const bool sign_b = TRY(is_positive(fb));
-    TRY(require(sign_a != sign_b, "no root in the interval"));
-    const std::int64_t halvings = TRY(py::to_i64(n));
-    for (std::int64_t i = 0; i < halvings; ++i) {
-        Value mid = TRY(midpoint(lo, hi));
-        // The bracket is two adjacent doubles: it cannot shrink further.
-        if (py::op_eq(mid, lo) || py::op_eq(mid, hi)) break;
-        Value fm = TRY(py::call1(f, mid));
-        if (py::op_eq(fm, zero)) return mid;
-        const bool sign_m = TRY(is_positive(fm));
-        if (sign_m == TRY(is_positive(fa))) {
-            lo = std::move(mid);
-            fa = std::move(fm);
-        } else {
-            hi = std::move(mid);
-        }
-    }
-    return midpoint(lo, hi);
+PyResult bisect(const Value& f, const Value& lo, const Value& hi, const Value& n) {
+    return bisect_with([&f](const Value& x) { return py::call1(f, x); }, lo, hi, n);
 }
 
 std::vector<Value> int_range(std::int64_t start, std::int64_t stop, std::int64_t step) {

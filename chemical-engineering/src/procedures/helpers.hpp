@@ -7,12 +7,18 @@
 // its helpers fail and count alike.
 #pragma once
 
+#include "py/builtins.hpp"
+#include "py/compare.hpp"
+#include "py/counted.hpp"
+#include "py/ops.hpp"
 #include "py/value.hpp"
 
 #include <cstddef>
+#include <concepts>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +102,10 @@ bool charge_whole(std::uint64_t steps);
 // not zero.
 double runtime_sum(const double* values, std::size_t n);
 
+// sum() of runtime values or of Counted doubles, which takes no step.
+inline py::PyResult sum_terms(std::span<const py::Value> terms) { return py::sum_values(terms); }
+py::CountedResult sum_terms(std::span<const py::Counted> terms);
+
 // The doubles of a List or Tuple of Floats; nothing when it is not one or an
 // element is not a Float.
 std::optional<std::vector<double>> float_items(const py::Value& values);
@@ -140,38 +150,78 @@ private:
     std::uint64_t spent_ = 0;  // once the limit is passed: all the steps taken
 };
 
-// bisect(f, lo, hi, n) for a function of Floats computed in doubles:
-// `eval(x, tally)` gives f(x) or the error the runtime function would give,
-// taking its steps on the tally. The steps of the search itself are the
-// runtime's: two for each midpoint, one for each sign test.
+// A function of doubles that takes its steps on a tally of its own, as one
+// of Counted.
 template <class Eval>
-py::Expected<double> bisect_native(Eval&& eval, double lo, double hi, std::int64_t n) {
-    StepTally steps;
-    double fa = TRY(eval(lo, steps));
-    const double fb = TRY(eval(hi, steps));
-    if (fa == 0.0) return lo;
-    if (fb == 0.0) return hi;
-    TRY(steps.take(2));
-    if ((0.0 < fa) == (0.0 < fb)) return std::unexpected(py::value_error("no root in the interval"));
-    for (std::int64_t i = 0; i < n; ++i) {
-        TRY(steps.take(2));
-        const double mid = 0.5 * (lo + hi);
-        if (mid == lo || mid == hi) break;
-        const double fm = TRY(eval(mid, steps));
-        if (fm == 0.0) return mid;
-        TRY(steps.take(2));
-        if ((0.0 < fm) == (0.0 < fa)) {
-            lo = mid;
-            fa = fm;
-        } else {
-            hi = mid;
-        }
-    }
-    TRY(steps.take(2));
-    return 0.5 * (lo + hi);
+auto tallied(Eval& eval) {
+    return [&eval](py::Counted x) -> py::CountedResult {
+        // The tally starts from the budget as the runtime would leave it.
+        TRY(py::settled(py::CountedResult(x)));
+        StepTally steps;
+        return TRY(eval(x.value(), steps));
+    };
 }
 
 // --- Roots and ranges ----------------------------------------------------
+
+// The number type of a formula written once for runtime values and for
+// Counted doubles: `number<N>(x)` is the Int or Float x among Values and its
+// double otherwise, which every operation and comparison with a Float treats
+// alike.
+template <class N, class T>
+    requires std::integral<T> || std::floating_point<T>
+N number(T x) {
+    if constexpr (!std::same_as<N, py::Value>)
+        return N(static_cast<double>(x));
+    else if constexpr (std::integral<T>)
+        return py::integer(static_cast<std::int64_t>(x));
+    else
+        return py::real(static_cast<double>(x));
+}
+// A result of either number type as a runtime value.
+inline const py::Value& to_value(const py::Value& v) { return v; }
+inline py::Value to_value(py::Counted c) { return py::real(c.value()); }
+// x ** n for a small Int n: the runtime's power, which takes no step.
+inline py::PyResult power_of(const py::Value& x, std::int64_t n) { return py::op_pow(x, py::integer(n)); }
+inline py::CountedResult power_of(py::Counted x, std::int64_t n) {
+    return py::op_pow(x, py::Counted(static_cast<double>(n)));
+}
+
+// A count given as a runtime value or as a C++ integer.
+inline py::Expected<std::int64_t> count_of(const py::Value& n) { return py::to_i64(n); }
+inline py::Expected<std::int64_t> count_of(std::int64_t n) { return n; }
+
+// bisect() below for any number type: `eval(x)` gives f(x) or its error. The
+// steps of the search itself: two for each midpoint 0.5 * (lo + hi), one for
+// each sign test 0 < f; the equality tests take none. Its results are
+// settled: for Counted, the limit is looked at as they leave.
+template <class N, class Eval, class Count>
+py::Result<N> bisect_with(Eval&& eval, N lo, N hi, const Count& n) {
+    const N zero = number<N>(0);
+    N fa = TRY(eval(lo));
+    const N fb = TRY(eval(hi));
+    if (py::op_eq(fa, zero)) return py::settled(py::Result<N>(lo));
+    if (py::op_eq(fb, zero)) return py::settled(py::Result<N>(hi));
+    const bool sign_a = TRY(py::op_lt(zero, fa));
+    const bool sign_b = TRY(py::op_lt(zero, fb));
+    if (sign_a == sign_b) return std::unexpected(py::value_error("no root in the interval"));
+    const std::int64_t halvings = TRY(count_of(n));
+    for (std::int64_t i = 0; i < halvings; ++i) {
+        N mid = TRY(0.5 * TRY(lo + hi));
+        // The bracket is two adjacent doubles: it cannot shrink further.
+        if (py::op_eq(mid, lo) || py::op_eq(mid, hi)) break;
+        N fm = TRY(eval(mid));
+        if (py::op_eq(fm, zero)) return py::settled(py::Result<N>(mid));
+        const bool sign_m = TRY(py::op_lt(zero, fm));
+        if (sign_m == TRY(py::op_lt(zero, fa))) {
+            lo = std::move(mid);
+            fa = std::move(fm);
+        } else {
+            hi = std::move(mid);
+        }
+    }
+    return py::settled(0.5 * TRY(lo + hi));
+}
 
 // A root of the Function `f` between `lo` and `hi` (either order) by at most
 // `n` halvings; an end where f is exactly 0 is returned as given. Refuses

@@ -371,7 +371,7 @@ PyResult rachford_rice_doubles(const std::vector<double>& z, const std::vector<d
     }
 
     const auto residual = [&](double V, StepTally& steps) { return rachford_rice_native(z, K, V, steps, terms); };
-    const double VF = TRY(bisect_native(residual, lo, hi, 500));
+    const double VF = TRY(bisect_with(tallied(residual), py::Counted(lo), py::Counted(hi), 500)).value();
 
     // x_i = z_i / (1.0 + VF (K_i - 1.0)), then y_i = K_i x_i.
     StepTally steps;
@@ -452,7 +452,7 @@ PyResult saturation_temperature(SaturationPoint point, const std::optional<Satur
             return point == SaturationPoint::bubble ? bubble_residual_native(*data, T, steps, terms)
                                                     : dew_residual_native(*data, T, steps, terms);
         };
-        return py::real(TRY(bisect_native(residual, lo, hi, 500)));
+        return py::real(TRY(bisect_with(tallied(residual), py::Counted(lo), py::Counted(hi), 500)).value());
     }
     const std::vector<Value> ends = TRY(unpack(TRY(bubble_dew_bracket(ant, units, base, P)), 2));
     const Value& lo = ends[0];

@@ -348,7 +348,7 @@ py::Expected<double> ultimate_frequency_native(const std::vector<double>& taus, 
             hi = hi * 2.0;
         }
     }
-    return bisect_native(phase, 0.0, hi, 500);
+    return TRY(bisect_with(tallied(phase), py::Counted(0.0), py::Counted(hi), 500)).value();
 }
 
 } // namespace
