@@ -4,7 +4,7 @@
 #pragma once
 
 #include "fuzz.hpp"
-#include "json.hpp"
+#include "olv/engine/json.hpp"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 // The capability search as the side panel calls it on every keystroke, and
 // the one-time build of the reader index that the warm-up search pays for.
-#include "ask.hpp"
-#include "lib.hpp"
+#include "olv/ask/ask.hpp"
+#include "olv/model/lib.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -13,10 +13,10 @@
 // bench/compare_cpython.py feeds the arguments to the CPython peer of the same
 // computation, checks that the peer gives the same outputs, and prints the
 // speed ratio.
-#include "engine.hpp"
-#include "lib.hpp"
-#include "procedures/procedures.hpp"
-#include "py/bridge.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/model/lib.hpp"
+#include "olv/model/procedures/procedures.hpp"
+#include "olv/engine/py/bridge.hpp"
 
 #include <benchmark/benchmark.h>
 

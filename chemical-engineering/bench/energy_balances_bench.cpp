@@ -2,8 +2,8 @@
 // package: input reading and unit conversion, the dispatcher, both runs of
 // the body and the answer. The adiabatic reactor and the flame temperature
 // solve by bisection, so they dominate.
-#include "engine.hpp"
-#include "lib.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/model/lib.hpp"
 #include "solve_example.hpp"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // One engine request per material-balance capability, on the model's stored
 // package: input reading and unit conversion, the dispatcher, both runs of
 // the body and the answer.
-#include "engine.hpp"
-#include "lib.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/model/lib.hpp"
 #include "solve_example.hpp"
 
 #include <benchmark/benchmark.h>

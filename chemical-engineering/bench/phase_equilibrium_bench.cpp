@@ -2,8 +2,8 @@
 // package: input reading and unit conversion, the dispatcher, both runs of
 // the body and the answer. The bubble and dew temperatures and the flashes
 // include their bisections (about fifty residual evaluations per run).
-#include "engine.hpp"
-#include "lib.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/model/lib.hpp"
 #include "solve_example.hpp"
 
 #include <benchmark/benchmark.h>

@@ -3,8 +3,8 @@
 // dispatcher, both runs of the body and the answer. The margins of a PI loop
 // (8000 phase evaluations on the grid per run) and the step fit (401
 // residual sums per run) are the heavy ones.
-#include "engine.hpp"
-#include "lib.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/model/lib.hpp"
 #include "solve_example.hpp"
 
 #include <benchmark/benchmark.h>

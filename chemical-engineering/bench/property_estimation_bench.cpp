@@ -2,8 +2,8 @@
 // stored package: input reading and unit conversion, the dispatcher, both
 // runs of the body and the answer. The two equation-of-state examples cover
 // both branches of the cubic root solver (three real roots and one).
-#include "engine.hpp"
-#include "lib.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/model/lib.hpp"
 #include "solve_example.hpp"
 
 #include <benchmark/benchmark.h>

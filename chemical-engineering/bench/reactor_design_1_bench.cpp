@@ -2,8 +2,8 @@
 // reversible, series-reaction and residence-time capabilities, on the
 // model's stored package: input reading and unit conversion, the dispatcher,
 // both runs of the body and the answer.
-#include "engine.hpp"
-#include "lib.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/model/lib.hpp"
 #include "solve_example.hpp"
 
 #include <benchmark/benchmark.h>

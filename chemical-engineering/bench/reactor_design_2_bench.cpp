@@ -1,11 +1,11 @@
 // One engine request per closed-form reactor capability (batch reactors,
 // stirred tanks, tanks in series, first-order plug flow) on the model's
 // stored package, and the tracer-curve integral over a long sample.
-#include "engine.hpp"
-#include "lib.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/model/lib.hpp"
 #include "solve_example.hpp"
-#include "procedures/reactor_checks.hpp"
-#include "py/sequence.hpp"
+#include "olv/model/procedures/reactor_checks.hpp"
+#include "olv/runtime/py/sequence.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -7,8 +7,8 @@
 //
 // `BM_PumpHeadWithExtraNames/N` times the reading and the refusal;
 // `BM_PumpHeadExtraNamesText/N` the making of the text alone.
-#include "engine.hpp"
-#include "lib.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/model/lib.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 // example on the model's stored package: input reading and unit conversion,
 // the dispatcher, both runs of the body and the answer; and the exponential
 // integral on both of its branches.
-#include "engine.hpp"
-#include "lib.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/model/lib.hpp"
 #include "solve_example.hpp"
-#include "procedures/reservoir.hpp"
+#include "olv/model/procedures/reservoir.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // value texts and plain numbers, solved on the model's stored package.
 #pragma once
 
-#include "engine.hpp"
-#include "lib.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/model/lib.hpp"
 
 #include <benchmark/benchmark.h>
 

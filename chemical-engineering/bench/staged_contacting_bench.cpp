@@ -2,8 +2,8 @@
 // package: input reading and unit conversion, the dispatcher, both runs of
 // the body and the answer. The root finders and the stage stepping dominate
 // the distillation capabilities.
-#include "engine.hpp"
-#include "lib.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/model/lib.hpp"
 
 #include <benchmark/benchmark.h>
 

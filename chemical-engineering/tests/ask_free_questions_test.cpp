@@ -1,7 +1,7 @@
 // Questions in free words, not written like any documented question, read
 // by the capability reader against this model and solved when complete.
-#include "ask.hpp"
-#include "lib.hpp"
+#include "olv/ask/ask.hpp"
+#include "olv/model/lib.hpp"
 
 #include "param_names.hpp"
 

@@ -9,10 +9,10 @@
 // gives. Questions marked "reads" name their capability today and must keep
 // doing so. A few questions ask for something the capability does not give
 // or use a word the reader does not read; they must not be answered.
-#include "ask.hpp"
+#include "olv/ask/ask.hpp"
 #include "capability_request.hpp"
-#include "engine.hpp"
-#include "lib.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/model/lib.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 // Each is read completely, into its capability, target and inputs. Beside
 // each, a near miss that its rule is there for: the reading stays
 // incomplete, for that reason, and shows only the values it could place.
-#include "ask.hpp"
-#include "lib.hpp"
+#include "olv/ask/ask.hpp"
+#include "olv/model/lib.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Every documented question of the model, asked in its own words and in the
 // words of its checks, is read into its capability and inputs and solved.
-#include "ask.hpp"
-#include "lib.hpp"
+#include "olv/ask/ask.hpp"
+#include "olv/model/lib.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The question reader's index, templates and capability search on the
 // model's own package.
-#include "ask.hpp"
-#include "lib.hpp"
+#include "olv/ask/ask.hpp"
+#include "olv/model/lib.hpp"
 
 #include <gtest/gtest.h>
 

@@ -7,13 +7,13 @@
 // cases computed in CPython.
 #pragma once
 
-#include "engine.hpp"
-#include "json.hpp"
-#include "lib.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/engine/json.hpp"
+#include "olv/model/lib.hpp"
 
 #include "param_names.hpp"
-#include "py/text.hpp"
-#include "py/value.hpp"
+#include "olv/runtime/py/text.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "procedures/procedures.hpp"
+#include "olv/model/procedures/procedures.hpp"
 
-#include "py/compare.hpp"
+#include "olv/runtime/py/compare.hpp"
 
 #include <gtest/gtest.h>
 

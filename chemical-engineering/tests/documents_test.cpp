@@ -1,5 +1,5 @@
 #include "documents.hpp"
-#include "lib.hpp"
+#include "olv/model/lib.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "procedures/procedures.hpp"
+#include "olv/model/procedures/procedures.hpp"
 
-#include "py/bridge.hpp"
-#include "py/ops.hpp"
-#include "py/sequence.hpp"
+#include "olv/engine/py/bridge.hpp"
+#include "olv/runtime/py/ops.hpp"
+#include "olv/runtime/py/sequence.hpp"
 
 #include <gtest/gtest.h>
 

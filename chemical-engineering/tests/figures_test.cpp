@@ -2,11 +2,11 @@
 // different kinds of input (numbers, a choice, an integer, a vector and a
 // matrix, a text) get well-formed figure documents with the expected ids and
 // texts, the same text on every run, and stay within their point budget.
-#include "figures.hpp"
+#include "olv/figures/figures.hpp"
 
-#include "engine.hpp"
-#include "lib.hpp"
-#include "py/value.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/model/lib.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include "../../olv-figures/tests/figures_svg_check.hpp"
 

@@ -1,9 +1,9 @@
-#include "procedures/constants.hpp"
-#include "procedures/helpers.hpp"
+#include "olv/model/procedures/constants.hpp"
+#include "olv/model/procedures/helpers.hpp"
 
-#include "py/compare.hpp"
-#include "py/ops.hpp"
-#include "py/sequence.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/ops.hpp"
+#include "olv/runtime/py/sequence.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "lib.hpp"
+#include "olv/model/lib.hpp"
 
-#include "engine.hpp"
-#include "procedures/procedures.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/model/procedures/procedures.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 // model's stored package (unit conversion, input checks, the dispatcher, both
 // runs of the body) and, for what no request can reach, the bodies and the
 // linear solver called directly.
-#include "procedures/material_balances.hpp"
+#include "olv/model/procedures/material_balances.hpp"
 
 #include "capability_request.hpp"
-#include "procedures/procedures.hpp"
-#include "py/bridge.hpp"
-#include "py/compare.hpp"
-#include "py/sequence.hpp"
-#include "py/text.hpp"
+#include "olv/model/procedures/procedures.hpp"
+#include "olv/engine/py/bridge.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/sequence.hpp"
+#include "olv/runtime/py/text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,16 +2,16 @@
 // they stand in for: on random inputs the same result or the same refusal,
 // bit for bit, and the same count of work steps; under a work limit that
 // falls inside the loop, the same failure at the same count.
-#include "procedures/helpers.hpp"
-#include "procedures/phase_equilibrium.hpp"
-#include "procedures/procedures.hpp"
-#include "procedures/process_control.hpp"
-#include "procedures/property_estimation.hpp"
-#include "procedures/reactor_checks.hpp"
-#include "procedures/staged_contacting.hpp"
+#include "olv/model/procedures/helpers.hpp"
+#include "olv/model/procedures/phase_equilibrium.hpp"
+#include "olv/model/procedures/procedures.hpp"
+#include "olv/model/procedures/process_control.hpp"
+#include "olv/model/procedures/property_estimation.hpp"
+#include "olv/model/procedures/reactor_checks.hpp"
+#include "olv/model/procedures/staged_contacting.hpp"
 
-#include "py/text.hpp"
-#include "py/value.hpp"
+#include "olv/runtime/py/text.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,14 +4,14 @@
 // CPython (tests/data/phase_equilibrium_gen.py); then the refusals in their
 // documented order, and the shared helpers called directly with values that
 // no request produces.
-#include "procedures/phase_equilibrium.hpp"
+#include "olv/model/procedures/phase_equilibrium.hpp"
 
 #include "capability_request.hpp"
-#include "json.hpp"
-#include "procedures/procedures.hpp"
-#include "py/compare.hpp"
-#include "py/sequence.hpp"
-#include "py/text.hpp"
+#include "olv/engine/json.hpp"
+#include "olv/model/procedures/procedures.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/sequence.hpp"
+#include "olv/runtime/py/text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,15 +4,15 @@
 // every refusal in its documented order, the documented question forms, and,
 // for what no request can reach, the bodies, the Routh test, the lag
 // polynomial and the closed-loop root finder called directly.
-#include "procedures/process_control.hpp"
+#include "olv/model/procedures/process_control.hpp"
 
-#include "ask.hpp"
+#include "olv/ask/ask.hpp"
 #include "capability_request.hpp"
-#include "lib.hpp"
-#include "procedures/procedures.hpp"
-#include "py/sequence.hpp"
-#include "py/text.hpp"
-#include "pympf.hpp"
+#include "olv/model/lib.hpp"
+#include "olv/model/procedures/procedures.hpp"
+#include "olv/runtime/py/sequence.hpp"
+#include "olv/runtime/py/text.hpp"
+#include "olv/runtime/pympf.hpp"
 
 #include <gtest/gtest.h>
 

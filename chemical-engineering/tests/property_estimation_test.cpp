@@ -4,11 +4,11 @@
 // question form of the topic, unit variants, and, for what no request can
 // reach (non-finite values, Bools, the root solver alone, runtime errors),
 // the bodies called directly.
-#include "procedures/property_estimation.hpp"
+#include "olv/model/procedures/property_estimation.hpp"
 
 #include "capability_request.hpp"
-#include "json.hpp"
-#include "py/value.hpp"
+#include "olv/engine/json.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <gtest/gtest.h>
 

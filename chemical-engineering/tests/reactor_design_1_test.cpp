@@ -3,14 +3,14 @@
 // (unit conversion, the dispatcher, both runs of the body), a table of cases
 // computed independently in CPython and compared to the last bit, and, for
 // what no request can reach, the bodies called directly.
-#include "procedures/reactor_design_1.hpp"
+#include "olv/model/procedures/reactor_design_1.hpp"
 
 #include "capability_request.hpp"
-#include "procedures/procedures.hpp"
-#include "py/bridge.hpp"
-#include "py/compare.hpp"
-#include "py/sequence.hpp"
-#include "py/text.hpp"
+#include "olv/model/procedures/procedures.hpp"
+#include "olv/engine/py/bridge.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/sequence.hpp"
+#include "olv/runtime/py/text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,13 @@
 // requests on the model's stored package, checked against a table made with
 // CPython; and, for what no request can reach, the bodies, the shared
 // reactor checks and the tracer-curve integral called directly.
-#include "procedures/reactor_checks.hpp"
-#include "procedures/reactor_design_2.hpp"
+#include "olv/model/procedures/reactor_checks.hpp"
+#include "olv/model/procedures/reactor_design_2.hpp"
 
 #include "capability_request.hpp"
-#include "py/methods.hpp"
-#include "py/sequence.hpp"
-#include "py/text.hpp"
+#include "olv/runtime/py/methods.hpp"
+#include "olv/runtime/py/sequence.hpp"
+#include "olv/runtime/py/text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 // exact inputs, every refusal in its documented order, and, for what no
 // request can reach, the bodies, the list check and the exponential integral
 // called directly.
-#include "procedures/reservoir.hpp"
+#include "olv/model/procedures/reservoir.hpp"
 
 #include "capability_request.hpp"
-#include "procedures/procedures.hpp"
-#include "py/bridge.hpp"
-#include "py/text.hpp"
+#include "olv/model/procedures/procedures.hpp"
+#include "olv/engine/py/bridge.hpp"
+#include "olv/runtime/py/text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 // model's stored package against answers computed independently in Python
 // (tests/data/gen_staged_contacting_cases.py), and, for what no request can
 // reach, the bodies and their shared helpers called directly.
-#include "procedures/staged_contacting.hpp"
+#include "olv/model/procedures/staged_contacting.hpp"
 
 #include "capability_request.hpp"
-#include "json.hpp"
-#include "procedures/procedures.hpp"
-#include "py/bridge.hpp"
-#include "py/sequence.hpp"
-#include "py/text.hpp"
+#include "olv/engine/json.hpp"
+#include "olv/model/procedures/procedures.hpp"
+#include "olv/engine/py/bridge.hpp"
+#include "olv/runtime/py/sequence.hpp"
+#include "olv/runtime/py/text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,14 @@
 // table in data/transport_cases.jsonl, made by gen_transport_cases.py), the
 // worked examples in the units people write, and, for what no request can
 // reach, the dispatcher and the bodies called directly.
-#include "procedures/transport.hpp"
+#include "olv/model/procedures/transport.hpp"
 
 #include "capability_request.hpp"
-#include "json.hpp"
-#include "procedures/procedures.hpp"
-#include "py/compare.hpp"
-#include "py/sequence.hpp"
-#include "py/text.hpp"
+#include "olv/engine/json.hpp"
+#include "olv/model/procedures/procedures.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/sequence.hpp"
+#include "olv/runtime/py/text.hpp"
 
 #include <gtest/gtest.h>
 

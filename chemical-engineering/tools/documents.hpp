@@ -43,7 +43,7 @@
 // "conditions" (the assumptions), "outputs" and "question" (the first form's).
 #pragma once
 
-#include "json.hpp"
+#include "olv/engine/json.hpp"
 
 #include <cstddef>
 #include <expected>

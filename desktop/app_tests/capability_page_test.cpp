@@ -1,10 +1,10 @@
 // The capability page: its text rules, its layout rules, the worker round
 // trip (a computation that throws, one overtaken by a newer one, a real
 // one) and the Copy button.
-#include "capability_page.hpp"
+#include "olv/desktop/app/capability_page.hpp"
 #include "drawn_text.hpp"
 #include "headless.hpp"
-#include "panels.hpp"
+#include "olv/desktop/app/panels.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui_internal.h>

@@ -2,7 +2,7 @@
 // keyboard shortcuts and the side panel's drag.
 #include "drawn_text.hpp"
 #include "headless.hpp"
-#include "panels.hpp"
+#include "olv/desktop/app/panels.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui_internal.h>

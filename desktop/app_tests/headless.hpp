@@ -3,9 +3,9 @@
 // repaint requests. No window, no OpenGL.
 #pragma once
 
-#include "app.hpp"
-#include "keys.hpp"
-#include "style.hpp"
+#include "olv/desktop/app/app.hpp"
+#include "olv/desktop/app/keys.hpp"
+#include "olv/desktop/app/style.hpp"
 
 #include <imgui.h>
 

@@ -3,7 +3,7 @@
 // quick shortcut or asking a question while frames are slow.
 #include "headless.hpp"
 #include "drawn_text.hpp"
-#include "panels.hpp"
+#include "olv/desktop/app/panels.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui_internal.h>

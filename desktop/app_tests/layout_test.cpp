@@ -1,10 +1,10 @@
 // Wrapped labels and cards side by side, with the window's own fonts in a
 // headless GUI context.
-#include "capability_page.hpp"
+#include "olv/desktop/app/capability_page.hpp"
 #include "headless.hpp"
-#include "layout.hpp"
-#include "palette.hpp"
-#include "style.hpp"
+#include "olv/desktop/app/layout.hpp"
+#include "olv/desktop/app/palette.hpp"
+#include "olv/desktop/app/style.hpp"
 
 #include <imgui_internal.h>
 

@@ -2,8 +2,8 @@
 // faces, and every stored equation and condition fitted and painted.
 #include "drawn_text.hpp"
 #include "headless.hpp"
-#include "math_paint.hpp"
-#include "guards.hpp"
+#include "olv/desktop/app/math_paint.hpp"
+#include "olv/desktop/app/guards.hpp"
 
 #include <gtest/gtest.h>
 

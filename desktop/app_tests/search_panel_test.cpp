@@ -1,8 +1,8 @@
 // The side panel's keys, driven headless, and how a question's reading
 // opens its capability.
-#include "capability_page.hpp"
+#include "olv/desktop/app/capability_page.hpp"
 #include "headless.hpp"
-#include "panels.hpp"
+#include "olv/desktop/app/panels.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "search.hpp"
-#include "selftest.hpp"
+#include "olv/desktop/search.hpp"
+#include "olv/desktop/app/selftest.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // Fonts, looks and the overview's small rules, in a headless GUI context.
-#include "font_atlas.hpp"
-#include "fonts.hpp"
-#include "guards.hpp"
+#include "olv/desktop/app/font_atlas.hpp"
+#include "olv/desktop/fonts.hpp"
+#include "olv/desktop/app/guards.hpp"
 #include "headless.hpp"
-#include "panels.hpp"
-#include "style.hpp"
+#include "olv/desktop/app/panels.hpp"
+#include "olv/desktop/app/style.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 // one figure drawn at the window's and at the self-test's scale, and the
 // whole self-test on two workers (under `taskset -c 0,1` for two cores).
 #include "../app_tests/headless.hpp"
-#include "panels.hpp"
-#include "search.hpp"
-#include "selftest.hpp"
+#include "olv/desktop/app/panels.hpp"
+#include "olv/desktop/search.hpp"
+#include "olv/desktop/app/selftest.hpp"
 
 #include <benchmark/benchmark.h>
 

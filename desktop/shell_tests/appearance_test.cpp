@@ -2,7 +2,7 @@
 // look, and the value read over a private session bus from a fake settings
 // portal that answers as a real one would, answers the older way, answers
 // nonsense, or does not answer at all.
-#include "appearance.hpp"
+#include "olv/desktop/shell/appearance.hpp"
 
 #include <gio/gio.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The command line: which request it makes and which launch options it
 // hands to the window.
-#include "entry.hpp"
-#include "window.hpp"
+#include "olv/desktop/shell/entry.hpp"
+#include "olv/desktop/shell/window.hpp"
 
 #include <gtest/gtest.h>
 

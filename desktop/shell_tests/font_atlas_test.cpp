@@ -1,8 +1,8 @@
 // The font atlas the build baked into the program is the one the window
 // would build at start-up, byte for byte, and the window reads it.
-#include "font_atlas.hpp"
-#include "style.hpp"
-#include "window.hpp"
+#include "olv/desktop/app/font_atlas.hpp"
+#include "olv/desktop/app/style.hpp"
+#include "olv/desktop/shell/window.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui.h>

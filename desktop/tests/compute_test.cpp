@@ -1,5 +1,5 @@
-#include "compute.hpp"
-#include "figures.hpp"
+#include "olv/desktop/compute.hpp"
+#include "olv/figures/figures.hpp"
 
 #include "param_names.hpp"
 

@@ -1,4 +1,4 @@
-#include "data.hpp"
+#include "olv/desktop/data.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,14 +3,14 @@
 // point crosses no curve, every title lies inside the image, and a title or
 // label that had to be shortened ends on a whole word, with the unit of an
 // axis title kept.
-#include "compute.hpp"
-#include "data.hpp"
-#include "engine.hpp"
-#include "json.hpp"
-#include "figures.hpp"
-#include "lib.hpp"
-#include "pack.hpp"
-#include "py/unicode.hpp"
+#include "olv/desktop/compute.hpp"
+#include "olv/desktop/data.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/engine/json.hpp"
+#include "olv/figures/figures.hpp"
+#include "olv/model/lib.hpp"
+#include "olv/engine/pack.hpp"
+#include "olv/runtime/py/unicode.hpp"
 
 #include "../../olv-figures/tests/figures_svg_check.hpp"
 

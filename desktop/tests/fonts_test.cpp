@@ -1,7 +1,7 @@
 // The stored DejaVu faces, the figure fonts written from them, and the
 // families the figures' text gets.
-#include "fonts.hpp"
-#include "rasterise.hpp"
+#include "olv/desktop/fonts.hpp"
+#include "olv/desktop/rasterise.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Every formula stored in the registered models' capability documents must
 // pass the check and lay out to a box with a finite, non-empty extent.
-#include "data.hpp"
-#include "math.hpp"
+#include "olv/desktop/data.hpp"
+#include "olv/desktop/math.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Fitting formulas to their width, with fixed metrics: every character is
 // half an em wide, so the widths below follow from the rules alone.
-#include "math.hpp"
+#include "olv/desktop/math.hpp"
 
 #include <gtest/gtest.h>
 

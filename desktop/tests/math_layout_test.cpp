@@ -1,7 +1,7 @@
 // Layout geometry with a fixed-metric font set: every character advances
 // half an em and the first baseline lies 0.8 em below a block's top, so
 // positions can be checked to the pixel.
-#include "math.hpp"
+#include "olv/desktop/math.hpp"
 
 #include <gtest/gtest.h>
 

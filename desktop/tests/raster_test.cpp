@@ -1,8 +1,8 @@
 // Preparing figure SVG for drawing (number limits, path clipping, dark
 // greys) and drawing it into straight-alpha RGBA images.
-#include "rasterise.hpp"
+#include "olv/desktop/rasterise.hpp"
 
-#include "compute.hpp"
+#include "olv/desktop/compute.hpp"
 
 #include "param_names.hpp"
 

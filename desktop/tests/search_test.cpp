@@ -1,10 +1,10 @@
 // The desktop's search and question bridge: the one-entry cache, the order
 // of rows, the value and unit split, and what a reader result becomes.
-#include "search.hpp"
+#include "olv/desktop/search.hpp"
 
-#include "ask.hpp"
-#include "data.hpp"
-#include "lib.hpp"
+#include "olv/ask/ask.hpp"
+#include "olv/desktop/data.hpp"
+#include "olv/model/lib.hpp"
 
 #include <gtest/gtest.h>
 

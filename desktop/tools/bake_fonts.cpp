@@ -5,8 +5,8 @@
 // and the time the building took.
 //
 //   bake_fonts <output file>
-#include "font_atlas.hpp"
-#include "style.hpp"
+#include "olv/desktop/app/font_atlas.hpp"
+#include "olv/desktop/app/style.hpp"
 
 #include <imgui.h>
 

@@ -1,7 +1,7 @@
 // The desktop program. Worker threads may still be running when the window
 // closes, so the process ends without running static destructors under
 // them. A failure that escapes on the UI thread ends the process with 101.
-#include "entry.hpp"
+#include "olv/desktop/shell/entry.hpp"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,11 +2,11 @@
 // and wheel turns from another client (xdotool), while the test reads the
 // App between frames. Screenshots go to build/screenshots/.
 #include "../app_tests/drawn_text.hpp"
-#include "data.hpp"
-#include "palette.hpp"
-#include "panels.hpp"
-#include "search.hpp"
-#include "window.hpp"
+#include "olv/desktop/data.hpp"
+#include "olv/desktop/app/palette.hpp"
+#include "olv/desktop/app/panels.hpp"
+#include "olv/desktop/search.hpp"
+#include "olv/desktop/shell/window.hpp"
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>

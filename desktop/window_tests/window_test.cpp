@@ -1,13 +1,13 @@
 // The real window under Xvfb: it opens, draws frames and is written to a
 // screenshot; the program's one-shot requests open no window; without a
 // display or without OpenGL it says so and exits 1.
-#include "data.hpp"
-#include "entry.hpp"
-#include "guards.hpp"
-#include "math_paint.hpp"
-#include "palette.hpp"
-#include "style.hpp"
-#include "window.hpp"
+#include "olv/desktop/data.hpp"
+#include "olv/desktop/shell/entry.hpp"
+#include "olv/desktop/app/guards.hpp"
+#include "olv/desktop/app/math_paint.hpp"
+#include "olv/desktop/app/palette.hpp"
+#include "olv/desktop/app/style.hpp"
+#include "olv/desktop/shell/window.hpp"
 
 #include <gtest/gtest.h>
 #include <imgui_internal.h>

@@ -1,9 +1,9 @@
 // The question reader and the search: any text gives a result, and a
 // question that the reader solves is never an internal error.
-#include "ask.hpp"
-#include "lib.hpp"
+#include "olv/ask/ask.hpp"
+#include "olv/model/lib.hpp"
 #include "model_checks.hpp"
-#include "py/unicode.hpp"
+#include "olv/runtime/py/unicode.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzz::text_of(data, size);

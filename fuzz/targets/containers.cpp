@@ -4,10 +4,10 @@
 // entries. Containers may come to hold themselves, directly or through
 // others: every comparison and every repr must still end.
 #include "fuzz.hpp"
-#include "py/compare.hpp"
-#include "py/sequence.hpp"
-#include "py/text.hpp"
-#include "py/value.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/sequence.hpp"
+#include "olv/runtime/py/text.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 // The figure planner on a request text, and each figure's SVG through the
 // desktop's preparation for the rasteriser (limits on the geometry numbers,
 // the dark theme's recolouring).
-#include "compute.hpp"
-#include "figures.hpp"
-#include "lib.hpp"
+#include "olv/desktop/compute.hpp"
+#include "olv/figures/figures.hpp"
+#include "olv/model/lib.hpp"
 #include "fuzz.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,7 +1,7 @@
 // The JSON reader: any text is read or refused, and what it reads writes
 // back to a text that reads to the same value.
 #include "fuzz.hpp"
-#include "json.hpp"
+#include "olv/engine/json.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto value = json::parse(fuzz::text_of(data, size));

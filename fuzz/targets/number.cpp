@@ -2,9 +2,9 @@
 // with a unit. Every decimal text that reads must give the correctly rounded
 // value, saturated to an infinity or a zero, which the C library's reader
 // gives for the same digits.
-#include "engine.hpp"
+#include "olv/engine/engine.hpp"
 #include "fuzz.hpp"
-#include "py/parse_number.hpp"
+#include "olv/runtime/py/parse_number.hpp"
 
 #include <cmath>
 #include <cstdlib>

@@ -3,9 +3,9 @@
 // or an error, never a crash. Texts that are not UTF-8 are skipped: no
 // runtime text can be one.
 #include "fuzz.hpp"
-#include "pyre/pyre.hpp"
-#include "py/unicode.hpp"
-#include "py/value.hpp"
+#include "olv/runtime/pyre/pyre.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/py/value.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzz::text_of(data, size);

@@ -3,10 +3,10 @@
 // without a solved worked example picks one by its hash, so that mutated
 // keys still reach the capabilities; a name that is not among the example's
 // inputs adds it.
-#include "engine.hpp"
-#include "lib.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/model/lib.hpp"
 #include "model_checks.hpp"
-#include "py/unicode.hpp"
+#include "olv/runtime/py/unicode.hpp"
 
 #include <functional>
 #include <string>

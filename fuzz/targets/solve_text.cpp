@@ -1,6 +1,6 @@
 // engine::solve_text on raw request text.
-#include "engine.hpp"
-#include "lib.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/model/lib.hpp"
 #include "model_checks.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,7 +1,7 @@
 // The desktop's preparation of SVG text for the rasteriser on any text: the
 // geometry attributes' numbers limited, long straight paths clipped, the
 // dark theme's greys recoloured.
-#include "compute.hpp"
+#include "olv/desktop/compute.hpp"
 #include "fuzz.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

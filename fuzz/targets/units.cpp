@@ -1,7 +1,7 @@
 // The unit reader: a unit it accepts has a factor that is a normal double
 // and an offset only on its own.
 #include "fuzz.hpp"
-#include "units.hpp"
+#include "olv/engine/units.hpp"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The capability reader on a small synthetic package: how values are placed
 // on declared inputs (assignments, lists, numbers with units, choices), what
 // is left open or unread, and the doubts about the asked quantity and words.
-#include "ask/reader.hpp"
+#include "olv/ask/ask/reader.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The reader index of a package and its process-wide cache.
-#include "ask/reader.hpp"
+#include "olv/ask/ask/reader.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // which symbol a question asks for, where its stated values go, which values
 // phrases imply, what stays needed, and which wording makes a reading
 // doubtful.
-#include "ask/reader.hpp"
+#include "olv/ask/ask/reader.hpp"
 
 #include "param_names.hpp"
 

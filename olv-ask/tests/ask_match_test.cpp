@@ -1,5 +1,5 @@
 // Documented questions: value readers, comparisons, templates and matching.
-#include "ask/reader.hpp"
+#include "olv/ask/ask/reader.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Query expansion, capability ranking, the capability search and the
 // orders of readings.
-#include "ask/reader.hpp"
+#include "olv/ask/ask/reader.hpp"
 
 #include <gtest/gtest.h>
 

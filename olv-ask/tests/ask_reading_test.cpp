@@ -1,7 +1,7 @@
 // Question reading on a small synthetic package: limits, documented forms,
 // the decision among readings, and the result as JSON.
-#include "ask/reader.hpp"
-#include "engine.hpp"
+#include "olv/ask/ask/reader.hpp"
+#include "olv/engine/engine.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The question tokeniser: kinds, texts, values and the white-space flag.
-#include "ask/reader.hpp"
+#include "olv/ask/ask/reader.hpp"
 
 #include "param_names.hpp"
 

@@ -1,6 +1,6 @@
 // The readers' shared word operations: question clause, word pieces, asked
 // phrase, context words, match scores, pair assignment and target reading.
-#include "ask/reader.hpp"
+#include "olv/ask/ask/reader.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Word normalisation, word sets, request phrases and token comparisons.
-#include "ask/reader.hpp"
+#include "olv/ask/ask/reader.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // figure planner reads. Edge texts go through three regular expressions,
 // which must come from the thread's pattern cache after the first call; the
 // other shapes are plain scanning.
-#include "coerce.hpp"
-#include "explain.hpp"
-#include "pack.hpp"
+#include "olv/engine/coerce.hpp"
+#include "olv/engine/explain.hpp"
+#include "olv/engine/pack.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // Expression trees are evaluated many times over in root searches and
 // figure sweeps: the plain and the bounded evaluation of a typical formula,
 // and one trial value of a residual sum.
-#include "expr.hpp"
+#include "olv/engine/expr.hpp"
 
-#include "json.hpp"
+#include "olv/engine/json.hpp"
 
 #include <benchmark/benchmark.h>
 

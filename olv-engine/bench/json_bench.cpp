@@ -1,6 +1,6 @@
 // Reading and writing a document the size of the stored model data (about
 // 650 KB of objects, arrays, texts and numbers).
-#include "json.hpp"
+#include "olv/engine/json.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // text into number and unit, the strict decimal reader, the answer builders
 // and the answer's JSON forms.
 
-#include "engine.hpp"
+#include "olv/engine/engine.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The answer text is written straight from the answer; it must be exactly
 // the compact text of the answer's JSON tree, member for member.
-#include "engine.hpp"
-#include "json.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/engine/json.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "py/bridge.hpp"
+#include "olv/engine/py/bridge.hpp"
 
-#include "json.hpp"
-#include "py/compare.hpp"
-#include "py/text.hpp"
-#include "pympf.hpp"
-#include "pysym.hpp"
+#include "olv/engine/json.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/text.hpp"
+#include "olv/runtime/pympf.hpp"
+#include "olv/runtime/pysym.hpp"
 
 #include <gtest/gtest.h>
 

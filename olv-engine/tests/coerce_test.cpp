@@ -1,8 +1,8 @@
-#include "coerce.hpp"
+#include "olv/engine/coerce.hpp"
 
-#include "input_value.hpp"
-#include "json.hpp"
-#include "pack.hpp"
+#include "olv/engine/input_value.hpp"
+#include "olv/engine/json.hpp"
+#include "olv/engine/pack.hpp"
 
 #include <gtest/gtest.h>
 

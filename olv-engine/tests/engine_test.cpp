@@ -3,7 +3,7 @@
 // receives (SI values and coerced inputs), the self-check threshold, the
 // outputs of procedures without native code, and the answer's fields.
 
-#include "engine.hpp"
+#include "olv/engine/engine.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "explain.hpp"
+#include "olv/engine/explain.hpp"
 
-#include "json.hpp"
+#include "olv/engine/json.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // bound against exact values (tests/data/gen_expr_bounds.py, mpmath), the
 // tight and trustworthy tests, magnitudes and signs found from structure,
 // and the sum at a trial value.
-#include "expr.hpp"
+#include "olv/engine/expr.hpp"
 
-#include "json.hpp"
+#include "olv/engine/json.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // cancels, a relation whose dimensions are not consistent), and the formula
 // solver itself on relations written for one behaviour each.
 
-#include "engine.hpp"
-#include "formula_solver.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/engine/formula_solver.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "json.hpp"
+#include "olv/engine/json.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "pack.hpp"
+#include "olv/engine/pack.hpp"
 
-#include "expr.hpp"
-#include "json.hpp"
+#include "olv/engine/expr.hpp"
+#include "olv/engine/json.hpp"
 
 #include <gtest/gtest.h>
 

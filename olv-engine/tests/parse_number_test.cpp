@@ -1,6 +1,6 @@
-#include "py/parse_number.hpp"
+#include "olv/runtime/py/parse_number.hpp"
 
-#include "engine.hpp"
+#include "olv/engine/engine.hpp"
 #include "../../olv-runtime/tests/numeric_fixture.hpp"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "units.hpp"
+#include "olv/engine/units.hpp"
 
-#include "json.hpp"
+#include "olv/engine/json.hpp"
 
 #include "param_names.hpp"
 

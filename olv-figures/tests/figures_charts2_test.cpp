@@ -2,8 +2,8 @@
 // complex plane, the bar chart's scales and the word-input helpers: the
 // geometry the figures promise, what makes a figure apply or not, and that
 // every document they make is well formed.
-#include "figures.hpp"
-#include "workers.hpp"
+#include "olv/figures/figures.hpp"
+#include "olv/figures/workers.hpp"
 
 #include "figures_svg_check.hpp"
 

@@ -1,7 +1,7 @@
 // The genotype figures: which texts are genotypes, the three genotypes of a
 // gene, and the bars and grid on a package whose dispatcher counts the
 // dominant letters of two parents.
-#include "figures/genotype.hpp"
+#include "olv/figures/figures/genotype.hpp"
 
 #include "figures_svg_check.hpp"
 #include "figures_test_package.hpp"

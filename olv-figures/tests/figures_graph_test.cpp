@@ -1,7 +1,7 @@
 // The network figure and the points and vectors figure, built from
 // hand-made contexts: neither evaluates anything, so no package is needed.
-#include "figures/network.hpp"
-#include "figures/points.hpp"
+#include "olv/figures/figures/network.hpp"
+#include "olv/figures/figures/points.hpp"
 
 #include "figures_svg_check.hpp"
 

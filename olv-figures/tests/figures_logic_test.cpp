@@ -1,9 +1,9 @@
 // The truth-table figure: the readers of assignment lists and formulas, the
 // rewriting of a text for one row, the table and Karnaugh drawings, and the
 // figure itself on a small package whose dispatcher evaluates the formulas.
-#include "figures/logic.hpp"
+#include "olv/figures/figures/logic.hpp"
 
-#include "py/value.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include "figures_svg_check.hpp"
 #include "figures_test_package.hpp"

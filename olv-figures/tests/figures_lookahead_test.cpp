@@ -4,10 +4,10 @@
 // which evaluations run out of steps, the step allowance runs out, the
 // point cap is reached, and the figure code asks for input sets that were
 // not planned, in another order, or twice.
-#include "figures.hpp"
-#include "figures/lookahead.hpp"
+#include "olv/figures/figures.hpp"
+#include "olv/figures/figures/lookahead.hpp"
 
-#include "py/value.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <gtest/gtest.h>
 

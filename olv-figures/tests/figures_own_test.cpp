@@ -4,8 +4,8 @@
 // through the planner on a small package whose dispatcher is scripted by the
 // test, so the tests see what decides whether a figure applies, which
 // evaluations it spends and the texts it writes.
-#include "figures.hpp"
-#include "workers.hpp"
+#include "olv/figures/figures.hpp"
+#include "olv/figures/workers.hpp"
 
 #include "figures_svg_check.hpp"
 #include "figures_test_package.hpp"

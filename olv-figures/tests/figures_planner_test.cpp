@@ -2,10 +2,10 @@
 // small package whose dispatcher is scripted by each test: which inputs are
 // varied and how, what a sweep leaves out and says so, how the point, step
 // and time allowances bound the work, and that every document is well formed.
-#include "figures.hpp"
-#include "workers.hpp"
+#include "olv/figures/figures.hpp"
+#include "olv/figures/workers.hpp"
 
-#include "py/value.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include "figures_svg_check.hpp"
 #include "figures_test_package.hpp"

@@ -2,7 +2,7 @@
 // folder.
 #pragma once
 
-#include "pack.hpp"
+#include "olv/engine/pack.hpp"
 
 #include <fstream>
 #include <sstream>

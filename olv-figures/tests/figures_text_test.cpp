@@ -1,11 +1,11 @@
 // The texts and SVG pieces of figures: label shortening and capitalising,
 // value and number texts, the document wrapper, ticks, axes, paths,
 // legends, the line and bar charts, and the sweep's ranges and values.
-#include "figures.hpp"
+#include "olv/figures/figures.hpp"
 
 #include "figures_svg_check.hpp"
-#include "num.hpp"
-#include "py/unicode.hpp"
+#include "olv/runtime/num.hpp"
+#include "olv/runtime/py/unicode.hpp"
 
 #include <gtest/gtest.h>
 

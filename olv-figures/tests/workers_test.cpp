@@ -2,7 +2,7 @@
 // beyond it, stopping joins the running jobs and drops the queued ones, a
 // job that throws costs no thread; `run_side_by_side` runs every part once,
 // also alone.
-#include "workers.hpp"
+#include "olv/figures/workers.hpp"
 
 #include <gtest/gtest.h>
 

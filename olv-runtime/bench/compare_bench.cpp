@@ -2,8 +2,8 @@
 // paths must stay a step count and one machine comparison; the exact paths
 // and the sort are measured for scale.
 
-#include "py/compare.hpp"
-#include "py/sequence.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/sequence.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Each double kernel against the C library's function of the same name, on
 // the same pre-generated arguments; compare the per-call times pairwise.
-#include "pymath/kernels.hpp"
-#include "pymath/special.hpp"
+#include "olv/runtime/pymath/kernels.hpp"
+#include "olv/runtime/pymath/special.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // precision, on both sides of the four-word limit (203 bits for exp, 187 for
 // sin), and the closed-loop pole search as the process-control procedures
 // run it.
-#include "pympf.hpp"
+#include "olv/runtime/pympf.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Number texts are made for every value the engine, the figures and the
 // explanations print, so their cost per call matters.
-#include "num.hpp"
-#include "pyfmt.hpp"
+#include "olv/runtime/num.hpp"
+#include "olv/runtime/pyfmt.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Arithmetic on small numbers is the inner loop of every procedure: Int and
 // Float operations must stay in machine arithmetic plus one step count.
-#include "py/builtins.hpp"
-#include "py/ops.hpp"
+#include "olv/runtime/py/builtins.hpp"
+#include "olv/runtime/py/ops.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // request, so a cached compile must cost a lookup, not four PCRE2 compiles,
 // and one read of a short text should stay in the microseconds.
 
-#include "pyre/pyre.hpp"
+#include "olv/runtime/pyre/pyre.hpp"
 
 #include <benchmark/benchmark.h>
 

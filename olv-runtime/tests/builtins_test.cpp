@@ -1,9 +1,9 @@
-#include "py/builtins.hpp"
+#include "olv/runtime/py/builtins.hpp"
 
 #include "numeric_fixture.hpp"
-#include "py/parse_number.hpp"
-#include "pympf.hpp"
-#include "pysym.hpp"
+#include "olv/runtime/py/parse_number.hpp"
+#include "olv/runtime/pympf.hpp"
+#include "olv/runtime/pysym.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The complex kernels against CPython's cmath (committed table) on finite
 // arguments: the same values and the same failure kinds.
-#include "pymath/cmath_kernels.hpp"
+#include "olv/runtime/pymath/cmath_kernels.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // cmath.NAME(z) over runtime values: CPython's values and error kinds on
 // finite arguments, the refusal of infinite and NaN parts, the order of the
 // checks, and the arguments of real kinds.
-#include "pymath/pymath.hpp"
+#include "olv/runtime/pymath/pymath.hpp"
 
-#include "py/value.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <gtest/gtest.h>
 

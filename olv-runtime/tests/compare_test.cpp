@@ -1,10 +1,10 @@
 // Numeric conversions and the runtime's comparisons: ==, <, <=, is, in, the
 // sorting order and the stable sort.
 
-#include "py/compare.hpp"
-#include "py/sequence.hpp"
-#include "pympf.hpp"
-#include "pysym.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/sequence.hpp"
+#include "olv/runtime/pympf.hpp"
+#include "olv/runtime/pysym.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // over its number type, run on Values and on Counted gives the same double
 // bit for bit (any NaN alike), the same error, and the same count of work
 // steps; under every work limit inside it, the same failure at the same step.
-#include "py/compare.hpp"
-#include "py/counted.hpp"
-#include "py/ops.hpp"
-#include "py/value.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/counted.hpp"
+#include "olv/runtime/py/ops.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <gtest/gtest.h>
 

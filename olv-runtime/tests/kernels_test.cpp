@@ -23,7 +23,7 @@
 // up to about one more ulp in their combining formulas (glibc documents the
 // same 2 ulp bounds). Their results are kept as the algorithms give them, so
 // that every machine prints the same digits, and are tested to two ulps.
-#include "pymath/kernels.hpp"
+#include "olv/runtime/pymath/kernels.hpp"
 
 #include <gtest/gtest.h>
 #include <mpfr.h>

@@ -1,9 +1,9 @@
 // math.NAME(x) and math.hypot(x, y) over runtime values: CPython's results,
 // result kinds and errors, for Float, Int, big Int, Fraction and Bool
 // arguments.
-#include "pymath/pymath.hpp"
+#include "olv/runtime/pymath/pymath.hpp"
 
-#include "py/value.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // texts are shown in single quotes without escapes.
 #pragma once
 
-#include "py/methods.hpp"
-#include "py/value.hpp"
+#include "olv/runtime/py/methods.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <charconv>
 #include <string>

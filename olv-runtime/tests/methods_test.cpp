@@ -1,9 +1,9 @@
-#include "py/methods.hpp"
-#include "py/text.hpp"
+#include "olv/runtime/py/methods.hpp"
+#include "olv/runtime/py/text.hpp"
 
 #include "method_test_support.hpp"
-#include "pyre/pyre.hpp"
-#include "pysym.hpp"
+#include "olv/runtime/pyre/pyre.hpp"
+#include "olv/runtime/pysym.hpp"
 
 #include <gtest/gtest.h>
 

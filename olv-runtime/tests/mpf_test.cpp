@@ -1,8 +1,8 @@
 // Mpf values: conversions, rounding, the operators, mpf(), the per-thread
 // precision and constants caches, and the fixed-point exp, sin and cos.
-#include "pympf.hpp"
+#include "olv/runtime/pympf.hpp"
 
-#include "py/text.hpp"
+#include "olv/runtime/py/text.hpp"
 
 #include <gtest/gtest.h>
 

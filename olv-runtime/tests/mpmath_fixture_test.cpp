@@ -1,9 +1,9 @@
 // The multi-precision floats and the mpmath functions against reference values
 // that python3's mpmath computed (tests/gen/mpmath_cases.py writes the table).
-#include "pympf.hpp"
+#include "olv/runtime/pympf.hpp"
 
-#include "py/builtins.hpp"
-#include "py/text.hpp"
+#include "olv/runtime/py/builtins.hpp"
+#include "olv/runtime/py/text.hpp"
 
 #include <gtest/gtest.h>
 

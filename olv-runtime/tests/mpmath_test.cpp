@@ -1,11 +1,11 @@
 // The mpmath functions by name: which road each call takes, and the fixed
 // answers and errors of the names that have no real implementation here.
-#include "pympf.hpp"
+#include "olv/runtime/pympf.hpp"
 
-#include "py/builtins.hpp"
-#include "py/text.hpp"
-#include "pymath/pymath.hpp"
-#include "pymath/special.hpp"
+#include "olv/runtime/py/builtins.hpp"
+#include "olv/runtime/py/text.hpp"
+#include "olv/runtime/pymath/pymath.hpp"
+#include "olv/runtime/pymath/special.hpp"
 
 #include "param_names.hpp"
 

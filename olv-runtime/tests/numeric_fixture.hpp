@@ -2,8 +2,8 @@
 // tokens, rows, and an exact comparison of results.
 #pragma once
 
-#include "py/compare.hpp"
-#include "py/value.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <gtest/gtest.h>
 

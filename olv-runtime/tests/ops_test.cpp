@@ -1,8 +1,8 @@
-#include "py/ops.hpp"
+#include "olv/runtime/py/ops.hpp"
 
 #include "numeric_fixture.hpp"
-#include "py/compare.hpp"
-#include "pyfrac.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/pyfrac.hpp"
 
 #include <gtest/gtest.h>
 

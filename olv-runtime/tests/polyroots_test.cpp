@@ -1,9 +1,9 @@
 // mpmath.polyroots: the choice between the multi-precision and the double
 // computation, their limits and failures, cleanup and order of the roots.
-#include "pympf.hpp"
+#include "olv/runtime/pympf.hpp"
 
-#include "py/builtins.hpp"
-#include "py/text.hpp"
+#include "olv/runtime/py/builtins.hpp"
+#include "olv/runtime/py/text.hpp"
 
 #include "param_names.hpp"
 

@@ -1,6 +1,6 @@
-#include "pyfmt.hpp"
+#include "olv/runtime/pyfmt.hpp"
 
-#include "py/text.hpp"
+#include "olv/runtime/py/text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "pysym.hpp"
+#include "olv/runtime/pysym.hpp"
 
-#include "py/methods.hpp"
-#include "py/ops.hpp"
-#include "py/text.hpp"
+#include "olv/runtime/py/methods.hpp"
+#include "olv/runtime/py/ops.hpp"
+#include "olv/runtime/py/text.hpp"
 
 #include <gtest/gtest.h>
 

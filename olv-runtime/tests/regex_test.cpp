@@ -1,4 +1,4 @@
-#include "pyre/pyre.hpp"
+#include "olv/runtime/pyre/pyre.hpp"
 
 #include "param_names.hpp"
 

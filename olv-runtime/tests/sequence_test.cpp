@@ -1,9 +1,9 @@
 // Subscripts, slices, for-loop iteration, calls of function values and the
 // sequence builtins.
 
-#include "py/compare.hpp"
-#include "py/sequence.hpp"
-#include "pyre/pyre.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/sequence.hpp"
+#include "olv/runtime/pyre/pyre.hpp"
 
 #include <gtest/gtest.h>
 

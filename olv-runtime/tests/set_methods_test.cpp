@@ -1,4 +1,4 @@
-#include "py/set_methods.hpp"
+#include "olv/runtime/py/set_methods.hpp"
 
 #include "method_test_support.hpp"
 

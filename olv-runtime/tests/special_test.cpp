@@ -1,6 +1,6 @@
 // gamma and lgamma against CPython's math module (committed table), the
 // shared norm against MPFR, and sinpi at its exact points.
-#include "pymath/special.hpp"
+#include "olv/runtime/pymath/special.hpp"
 
 #include <gtest/gtest.h>
 #include <mpfr.h>

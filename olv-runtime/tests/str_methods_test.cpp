@@ -1,7 +1,7 @@
-#include "py/str_methods.hpp"
+#include "olv/runtime/py/str_methods.hpp"
 
 #include "method_test_support.hpp"
-#include "strings.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <gtest/gtest.h>
 

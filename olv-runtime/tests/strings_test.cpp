@@ -1,4 +1,4 @@
-#include "strings.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <gtest/gtest.h>
 

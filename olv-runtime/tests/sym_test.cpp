@@ -1,4 +1,4 @@
-#include "sym.hpp"
+#include "olv/runtime/sym.hpp"
 
 #include <gtest/gtest.h>
 

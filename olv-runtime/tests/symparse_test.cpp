@@ -1,6 +1,6 @@
-#include "symparse.hpp"
+#include "olv/runtime/symparse.hpp"
 
-#include "py/text.hpp"
+#include "olv/runtime/py/text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Runtime values: sharing and aliasing, integer normalisation, truth values,
 // the work budget and Dict assignment by runtime equality.
 
-#include "py/compare.hpp"
-#include "py/ops.hpp"
-#include "py/sequence.hpp"
-#include "py/text.hpp"
-#include "py/value.hpp"
-#include "pympf.hpp"
-#include "pysym.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/ops.hpp"
+#include "olv/runtime/py/sequence.hpp"
+#include "olv/runtime/py/text.hpp"
+#include "olv/runtime/py/value.hpp"
+#include "olv/runtime/pympf.hpp"
+#include "olv/runtime/pysym.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "lib.hpp"
+#include "olv/model/lib.hpp"
 
-#include "procedures/procedures.hpp"
+#include "olv/model/procedures/procedures.hpp"
 
 namespace lib {
 

@@ -8,7 +8,7 @@
 // defines MODEL_DATA, CATALOGUE and REGISTRATION as constant data.
 #pragma once
 
-#include "pack.hpp"
+#include "olv/engine/pack.hpp"
 
 #include <atomic>
 #include <cstddef>

@@ -1,10 +1,10 @@
-#include "compute.hpp"
+#include "olv/desktop/compute.hpp"
 
-#include "explain.hpp"
-#include "figures.hpp"
-#include "py/value.hpp"
-#include "strings.hpp"
-#include "workers.hpp"
+#include "olv/engine/explain.hpp"
+#include "olv/figures/figures.hpp"
+#include "olv/runtime/py/value.hpp"
+#include "olv/runtime/strings.hpp"
+#include "olv/figures/workers.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -9,12 +9,12 @@
 // evaluation and tells it what one evaluation costs.
 #pragma once
 
-#include "data.hpp"
-#include "engine.hpp"
-#include "json.hpp"
-#include "lib.hpp"
-#include "pack.hpp"
-#include "rasterise.hpp"
+#include "olv/desktop/data.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/engine/json.hpp"
+#include "olv/model/lib.hpp"
+#include "olv/engine/pack.hpp"
+#include "olv/desktop/rasterise.hpp"
 
 #include <cstdint>
 #include <memory>

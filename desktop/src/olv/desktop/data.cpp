@@ -1,6 +1,6 @@
-#include "data.hpp"
+#include "olv/desktop/data.hpp"
 
-#include "try.hpp"
+#include "olv/runtime/try.hpp"
 
 #include <algorithm>
 #include <functional>

@@ -9,9 +9,9 @@
 // names made from keys.
 #pragma once
 
-#include "json.hpp"
-#include "lib.hpp"
-#include "pack.hpp"
+#include "olv/engine/json.hpp"
+#include "olv/model/lib.hpp"
+#include "olv/engine/pack.hpp"
 
 #include <array>
 #include <cstddef>

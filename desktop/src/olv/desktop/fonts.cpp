@@ -1,4 +1,4 @@
-#include "fonts.hpp"
+#include "olv/desktop/fonts.hpp"
 
 #include <sys/stat.h>
 #include <unistd.h>

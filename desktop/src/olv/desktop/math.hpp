@@ -9,7 +9,7 @@
 // are two fixed character classes.
 #pragma once
 
-#include "json.hpp"
+#include "olv/engine/json.hpp"
 
 #include <cstdint>
 #include <expected>

@@ -1,6 +1,6 @@
-#include "product.hpp"
+#include "olv/desktop/product.hpp"
 
-#include "data.hpp"
+#include "olv/desktop/data.hpp"
 
 
 namespace program {

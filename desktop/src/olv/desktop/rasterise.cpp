@@ -2,9 +2,9 @@
 // limited, far-reaching paths clipped, the dark theme's greys) and drawn by
 // librsvg on cairo, with fonts from a private fontconfig configuration and
 // pango font maps that drawings on several threads never share.
-#include "rasterise.hpp"
+#include "olv/desktop/rasterise.hpp"
 
-#include "fonts.hpp"
+#include "olv/desktop/fonts.hpp"
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>

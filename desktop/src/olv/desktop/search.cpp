@@ -1,10 +1,10 @@
-#include "search.hpp"
+#include "olv/desktop/search.hpp"
 
-#include "ask.hpp"
-#include "data.hpp"
-#include "json.hpp"
-#include "lib.hpp"
-#include "strings.hpp"
+#include "olv/ask/ask.hpp"
+#include "olv/desktop/data.hpp"
+#include "olv/engine/json.hpp"
+#include "olv/model/lib.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <algorithm>
 #include <cmath>

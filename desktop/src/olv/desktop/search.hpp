@@ -5,7 +5,7 @@
 // on the calling thread; the window calls them on the UI thread.
 #pragma once
 
-#include "json.hpp"
+#include "olv/engine/json.hpp"
 
 #include <cstddef>
 #include <optional>

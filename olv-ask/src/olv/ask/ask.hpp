@@ -13,9 +13,9 @@
 // so a ranking is the same on every platform.
 #pragma once
 
-#include "input_value.hpp"
-#include "json.hpp"
-#include "pack.hpp"
+#include "olv/engine/input_value.hpp"
+#include "olv/engine/json.hpp"
+#include "olv/engine/pack.hpp"
 
 #include <cstddef>
 #include <cstdint>

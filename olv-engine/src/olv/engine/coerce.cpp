@@ -1,15 +1,15 @@
-#include "coerce.hpp"
+#include "olv/engine/coerce.hpp"
 
-#include "engine.hpp"
+#include "olv/engine/engine.hpp"
 
-#include "num.hpp"
-#include "pack.hpp"
-#include "py/parse_number.hpp"
-#include "py/str_methods.hpp"
-#include "py/text.hpp"
-#include "py/unicode.hpp"
-#include "pyre/pyre.hpp"
-#include "strings.hpp"
+#include "olv/runtime/num.hpp"
+#include "olv/engine/pack.hpp"
+#include "olv/runtime/py/parse_number.hpp"
+#include "olv/runtime/py/str_methods.hpp"
+#include "olv/runtime/py/text.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/pyre/pyre.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <charconv>
 #include <cmath>

@@ -9,8 +9,8 @@
 // function of its arguments.
 #pragma once
 
-#include "input_value.hpp"
-#include "json.hpp"
+#include "olv/engine/input_value.hpp"
+#include "olv/engine/json.hpp"
 
 #include <concepts>
 #include <cstdint>

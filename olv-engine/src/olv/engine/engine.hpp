@@ -18,10 +18,10 @@
 // package; several threads may solve at once.
 #pragma once
 
-#include "input_value.hpp"
-#include "json.hpp"
-#include "outcome.hpp"
-#include "pack.hpp"
+#include "olv/engine/input_value.hpp"
+#include "olv/engine/json.hpp"
+#include "olv/engine/outcome.hpp"
+#include "olv/engine/pack.hpp"
 
 #include <cstddef>
 #include <map>

@@ -1,7 +1,7 @@
-#include "explain.hpp"
+#include "olv/engine/explain.hpp"
 
-#include "num.hpp"
-#include "py/parse_number.hpp"
+#include "olv/runtime/num.hpp"
+#include "olv/runtime/py/parse_number.hpp"
 
 #include <cmath>
 #include <limits>

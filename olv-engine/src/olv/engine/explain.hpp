@@ -7,7 +7,7 @@
 // all: the caller then tries another template or shows no explanation.
 #pragma once
 
-#include "json.hpp"
+#include "olv/engine/json.hpp"
 
 #include <cstddef>
 #include <optional>

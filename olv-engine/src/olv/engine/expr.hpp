@@ -11,7 +11,7 @@
 // not-a-numbers in the value, which callers test.
 #pragma once
 
-#include "json.hpp"
+#include "olv/engine/json.hpp"
 
 #include <cstdint>
 #include <expected>

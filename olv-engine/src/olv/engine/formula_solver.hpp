@@ -9,8 +9,8 @@
 // answer.
 #pragma once
 
-#include "expr.hpp"
-#include "pack.hpp"
+#include "olv/engine/expr.hpp"
+#include "olv/engine/pack.hpp"
 
 #include <expected>
 #include <functional>

@@ -1,8 +1,8 @@
-#include "input_value.hpp"
+#include "olv/engine/input_value.hpp"
 
-#include "coerce.hpp"
-#include "num.hpp"
-#include "py/text.hpp"
+#include "olv/engine/coerce.hpp"
+#include "olv/runtime/num.hpp"
+#include "olv/runtime/py/text.hpp"
 
 #include <bit>
 #include <cmath>

@@ -6,7 +6,7 @@
 // read them without depending on the engine.
 #pragma once
 
-#include "json.hpp"
+#include "olv/engine/json.hpp"
 
 #include <concepts>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "json.hpp"
+#include "olv/engine/json.hpp"
 
-#include "num.hpp"
-#include "py/unicode.hpp"
-#include "strings.hpp"
+#include "olv/runtime/num.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <array>
 #include <cassert>

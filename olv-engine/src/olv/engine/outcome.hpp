@@ -9,8 +9,8 @@
 // sides include this header and nothing else of each other.
 #pragma once
 
-#include "coerce.hpp"
-#include "json.hpp"
+#include "olv/engine/coerce.hpp"
+#include "olv/engine/json.hpp"
 
 #include <concepts>
 #include <functional>

@@ -1,9 +1,9 @@
-#include "pack.hpp"
+#include "olv/engine/pack.hpp"
 
-#include "num.hpp"
-#include "py/parse_number.hpp"
-#include "strings.hpp"
-#include "try.hpp"
+#include "olv/runtime/num.hpp"
+#include "olv/runtime/py/parse_number.hpp"
+#include "olv/runtime/strings.hpp"
+#include "olv/runtime/try.hpp"
 
 #include <charconv>
 #include <cmath>

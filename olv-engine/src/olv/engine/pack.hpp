@@ -15,10 +15,10 @@
 // load means.
 #pragma once
 
-#include "expr.hpp"
-#include "json.hpp"
-#include "outcome.hpp"
-#include "units.hpp"
+#include "olv/engine/expr.hpp"
+#include "olv/engine/json.hpp"
+#include "olv/engine/outcome.hpp"
+#include "olv/engine/units.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "units.hpp"
+#include "olv/engine/units.hpp"
 
-#include "py/unicode.hpp"
-#include "pymath/kernels.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/pymath/kernels.hpp"
 
 #include <unicode/uchar.h>
 

@@ -19,9 +19,9 @@
 // SVG body text with the style sheet's "olvp-" class names, never colours.
 #pragma once
 
-#include "engine.hpp"
-#include "json.hpp"
-#include "pack.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/engine/json.hpp"
+#include "olv/engine/pack.hpp"
 
 #include <chrono>
 #include <cstddef>

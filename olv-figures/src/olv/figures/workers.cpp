@@ -1,4 +1,4 @@
-#include "workers.hpp"
+#include "olv/figures/workers.hpp"
 
 #include <sched.h>
 

@@ -1,4 +1,4 @@
-#include "num.hpp"
+#include "olv/runtime/num.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
-#include "pyfmt.hpp"
+#include "olv/runtime/pyfmt.hpp"
 
-#include "num.hpp"
-#include "py/compare.hpp"
-#include "py/text.hpp"
-#include "py/unicode.hpp"
-#include "strings.hpp"
+#include "olv/runtime/num.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/text.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -5,7 +5,7 @@
 // falls back to the repr of the double.
 #pragma once
 
-#include "py/value.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <cstddef>
 #include <cstdint>

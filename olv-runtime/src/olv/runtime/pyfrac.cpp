@@ -1,4 +1,4 @@
-#include "pyfrac.hpp"
+#include "olv/runtime/pyfrac.hpp"
 
 #include <charconv>
 #include <cmath>

@@ -12,7 +12,7 @@
 // mpmath.cpp (the functions by name).
 #pragma once
 
-#include "py/value.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <gmpxx.h>
 #include <mpfr.h>

@@ -1,10 +1,10 @@
-#include "pysym.hpp"
+#include "olv/runtime/pysym.hpp"
 
-#include "py/compare.hpp"
-#include "py/hooks.hpp"
-#include "py/ops.hpp"
-#include "pymath/kernels.hpp"
-#include "symparse.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/hooks.hpp"
+#include "olv/runtime/py/ops.hpp"
+#include "olv/runtime/pymath/kernels.hpp"
+#include "olv/runtime/symparse.hpp"
 
 #include <cmath>
 #include <limits>

@@ -3,7 +3,7 @@
 // by name and the methods of Sym and Poly receivers.
 #pragma once
 
-#include "sym.hpp"
+#include "olv/runtime/sym.hpp"
 
 #include <expected>
 #include <optional>

@@ -6,7 +6,7 @@
 // fail: an undefined result is the value Zoo (complex infinity) or Nan.
 #pragma once
 
-#include "py/value.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <functional>
 #include <optional>

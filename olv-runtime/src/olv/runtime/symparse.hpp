@@ -10,7 +10,7 @@
 // form parses into an opaque node that keeps only its size.
 #pragma once
 
-#include "sym.hpp"
+#include "olv/runtime/sym.hpp"
 
 #include <gmpxx.h>
 

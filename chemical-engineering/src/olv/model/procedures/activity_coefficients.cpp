@@ -1,18 +1,18 @@
 // Activity coefficients of liquid mixtures (Wilson, NRTL, UNIQUAC), the
 // checks of their inputs, and the modified Raoult bubble pressure that uses
 // stated activity coefficients. Declared in phase_equilibrium.hpp.
-#include "procedures/body.hpp"
-#include "procedures/constants.hpp"
-#include "procedures/helpers.hpp"
-#include "procedures/phase_equilibrium.hpp"
-#include "py/builtins.hpp"
-#include "py/compare.hpp"
-#include "py/methods.hpp"
-#include "py/ops.hpp"
-#include "py/sequence.hpp"
-#include "py/text.hpp"
-#include "pyfmt.hpp"
-#include "pymath/pymath.hpp"
+#include "olv/model/procedures/body.hpp"
+#include "olv/model/procedures/constants.hpp"
+#include "olv/model/procedures/helpers.hpp"
+#include "olv/model/procedures/phase_equilibrium.hpp"
+#include "olv/runtime/py/builtins.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/methods.hpp"
+#include "olv/runtime/py/ops.hpp"
+#include "olv/runtime/py/sequence.hpp"
+#include "olv/runtime/py/text.hpp"
+#include "olv/runtime/pyfmt.hpp"
+#include "olv/runtime/pymath/pymath.hpp"
 
 #include <cstdint>
 #include <string>

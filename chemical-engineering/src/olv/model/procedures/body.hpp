@@ -2,9 +2,9 @@
 // follows. Every operation still goes through the runtime.
 #pragma once
 
-#include "py/sequence.hpp"
-#include "py/value.hpp"
-#include "pymath/pymath.hpp"
+#include "olv/runtime/py/sequence.hpp"
+#include "olv/runtime/py/value.hpp"
+#include "olv/runtime/pymath/pymath.hpp"
 
 #include <algorithm>
 #include <cstdint>

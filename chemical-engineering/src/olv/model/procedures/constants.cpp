@@ -1,4 +1,4 @@
-#include "procedures/constants.hpp"
+#include "olv/model/procedures/constants.hpp"
 
 #include <string_view>
 #include <utility>

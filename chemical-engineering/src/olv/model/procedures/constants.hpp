@@ -4,7 +4,7 @@
 // storage, so the tables are built once per thread, not once per run).
 #pragma once
 
-#include "py/value.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <optional>
 

@@ -1,20 +1,20 @@
 // The procedure table and the dispatcher: a capability key and the engine's
 // coerced arguments become one run of the capability's compute body, whose
 // result the driver turns into the outcome.
-#include "procedures/procedures.hpp"
+#include "olv/model/procedures/procedures.hpp"
 
-#include "procedures/energy_balances.hpp"
-#include "procedures/material_balances.hpp"
-#include "procedures/phase_equilibrium.hpp"
-#include "procedures/process_control.hpp"
-#include "procedures/reservoir.hpp"
-#include "procedures/staged_contacting.hpp"
-#include "procedures/transport.hpp"
-#include "procedures/property_estimation.hpp"
-#include "procedures/reactor_design_1.hpp"
-#include "procedures/reactor_design_2.hpp"
+#include "olv/model/procedures/energy_balances.hpp"
+#include "olv/model/procedures/material_balances.hpp"
+#include "olv/model/procedures/phase_equilibrium.hpp"
+#include "olv/model/procedures/process_control.hpp"
+#include "olv/model/procedures/reservoir.hpp"
+#include "olv/model/procedures/staged_contacting.hpp"
+#include "olv/model/procedures/transport.hpp"
+#include "olv/model/procedures/property_estimation.hpp"
+#include "olv/model/procedures/reactor_design_1.hpp"
+#include "olv/model/procedures/reactor_design_2.hpp"
 
-#include "py/bridge.hpp"
+#include "olv/engine/py/bridge.hpp"
 
 #include <array>
 #include <string>

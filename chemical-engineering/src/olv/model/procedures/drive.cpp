@@ -1,15 +1,15 @@
 // The procedure driver: the outcome of a compute body's first run, and the
 // self-check that runs the body again on arguments rebuilt from the engine's
 // map and measures how far the two results lie apart.
-#include "procedures/helpers.hpp"
-#include "procedures/procedures.hpp"
+#include "olv/model/procedures/helpers.hpp"
+#include "olv/model/procedures/procedures.hpp"
 
-#include "num.hpp"
-#include "py/bridge.hpp"
-#include "py/compare.hpp"
-#include "py/methods.hpp"
-#include "py/sequence.hpp"
-#include "py/text.hpp"
+#include "olv/runtime/num.hpp"
+#include "olv/engine/py/bridge.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/methods.hpp"
+#include "olv/runtime/py/sequence.hpp"
+#include "olv/runtime/py/text.hpp"
 
 #include <cmath>
 #include <cstdio>

@@ -9,9 +9,9 @@
 // 12 significant digits.
 #pragma once
 
-#include "py/counted.hpp"
-#include "py/ops.hpp"
-#include "py/value.hpp"
+#include "olv/runtime/py/counted.hpp"
+#include "olv/runtime/py/ops.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <array>
 #include <string_view>

@@ -2,14 +2,14 @@
 // the flame temperature knows, the 7-coefficient NASA polynomials (GRI-Mech
 // 3.0) of those fuels and of O2, N2, CO2 and H2O, and the molar enthalpy
 // evaluated from them. Each table becomes a runtime Dict once per thread.
-#include "procedures/energy_balances.hpp"
+#include "olv/model/procedures/energy_balances.hpp"
 
-#include "procedures/body.hpp"
-#include "procedures/constants.hpp"
-#include "procedures/helpers.hpp"
-#include "py/compare.hpp"
-#include "py/ops.hpp"
-#include "py/sequence.hpp"
+#include "olv/model/procedures/body.hpp"
+#include "olv/model/procedures/constants.hpp"
+#include "olv/model/procedures/helpers.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/ops.hpp"
+#include "olv/runtime/py/sequence.hpp"
 
 #include <array>
 #include <cstdint>

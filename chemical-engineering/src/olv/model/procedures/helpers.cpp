@@ -1,15 +1,15 @@
-#include "procedures/helpers.hpp"
-#include "procedures/body.hpp"
+#include "olv/model/procedures/helpers.hpp"
+#include "olv/model/procedures/body.hpp"
 
-#include "py/builtins.hpp"
-#include "py/compare.hpp"
-#include "py/methods.hpp"
-#include "py/ops.hpp"
-#include "py/sequence.hpp"
-#include "py/text.hpp"
-#include "py/unicode.hpp"
-#include "pyfmt.hpp"
-#include "strings.hpp"
+#include "olv/runtime/py/builtins.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/methods.hpp"
+#include "olv/runtime/py/ops.hpp"
+#include "olv/runtime/py/sequence.hpp"
+#include "olv/runtime/py/text.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/pyfmt.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <unicode/uchar.h>
 

@@ -7,11 +7,11 @@
 // its helpers fail and count alike.
 #pragma once
 
-#include "py/builtins.hpp"
-#include "py/compare.hpp"
-#include "py/counted.hpp"
-#include "py/ops.hpp"
-#include "py/value.hpp"
+#include "olv/runtime/py/builtins.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/counted.hpp"
+#include "olv/runtime/py/ops.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <cstddef>
 #include <concepts>

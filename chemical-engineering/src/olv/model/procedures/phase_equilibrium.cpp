@@ -1,16 +1,16 @@
-#include "procedures/phase_equilibrium.hpp"
+#include "olv/model/procedures/phase_equilibrium.hpp"
 
-#include "procedures/body.hpp"
-#include "procedures/constants.hpp"
-#include "procedures/helpers.hpp"
-#include "py/builtins.hpp"
-#include "py/compare.hpp"
-#include "py/ops.hpp"
-#include "py/sequence.hpp"
-#include "py/text.hpp"
-#include "pyfmt.hpp"
-#include "pymath/kernels.hpp"
-#include "pymath/pymath.hpp"
+#include "olv/model/procedures/body.hpp"
+#include "olv/model/procedures/constants.hpp"
+#include "olv/model/procedures/helpers.hpp"
+#include "olv/runtime/py/builtins.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/ops.hpp"
+#include "olv/runtime/py/sequence.hpp"
+#include "olv/runtime/py/text.hpp"
+#include "olv/runtime/pyfmt.hpp"
+#include "olv/runtime/pymath/kernels.hpp"
+#include "olv/runtime/pymath/pymath.hpp"
 
 #include <algorithm>
 #include <cmath>

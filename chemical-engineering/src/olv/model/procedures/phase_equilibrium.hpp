@@ -12,7 +12,7 @@
 // its tolerance is computed with exactly as given.
 #pragma once
 
-#include "py/value.hpp"
+#include "olv/runtime/py/value.hpp"
 
 namespace procedures {
 

@@ -23,8 +23,8 @@
 // check holds the body's parameter count to the entry's.
 #pragma once
 
-#include "outcome.hpp"
-#include "py/value.hpp"
+#include "olv/engine/outcome.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <cassert>
 #include <concepts>

@@ -1,14 +1,14 @@
-#include "procedures/property_estimation.hpp"
+#include "olv/model/procedures/property_estimation.hpp"
 
-#include "procedures/body.hpp"
-#include "procedures/constants.hpp"
-#include "procedures/helpers.hpp"
-#include "py/bridge.hpp"
-#include "py/builtins.hpp"
-#include "py/compare.hpp"
-#include "py/methods.hpp"
-#include "py/ops.hpp"
-#include "py/sequence.hpp"
+#include "olv/model/procedures/body.hpp"
+#include "olv/model/procedures/constants.hpp"
+#include "olv/model/procedures/helpers.hpp"
+#include "olv/engine/py/bridge.hpp"
+#include "olv/runtime/py/builtins.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/methods.hpp"
+#include "olv/runtime/py/ops.hpp"
+#include "olv/runtime/py/sequence.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -10,7 +10,7 @@
 // digits.
 #pragma once
 
-#include "py/value.hpp"
+#include "olv/runtime/py/value.hpp"
 
 namespace procedures {
 

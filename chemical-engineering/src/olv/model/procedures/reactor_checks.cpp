@@ -1,10 +1,10 @@
-#include "procedures/reactor_checks.hpp"
+#include "olv/model/procedures/reactor_checks.hpp"
 
-#include "procedures/helpers.hpp"
-#include "py/builtins.hpp"
-#include "py/compare.hpp"
-#include "py/ops.hpp"
-#include "py/sequence.hpp"
+#include "olv/model/procedures/helpers.hpp"
+#include "olv/runtime/py/builtins.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/ops.hpp"
+#include "olv/runtime/py/sequence.hpp"
 
 #include <cstdint>
 #include <optional>

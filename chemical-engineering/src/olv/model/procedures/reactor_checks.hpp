@@ -6,7 +6,7 @@
 // Value error otherwise, which the calling body returns unchanged.
 #pragma once
 
-#include "py/value.hpp"
+#include "olv/runtime/py/value.hpp"
 
 namespace procedures {
 

@@ -1,12 +1,12 @@
-#include "procedures/reactor_design_1.hpp"
+#include "olv/model/procedures/reactor_design_1.hpp"
 
-#include "procedures/body.hpp"
-#include "procedures/helpers.hpp"
-#include "procedures/reactor_checks.hpp"
-#include "py/builtins.hpp"
-#include "py/compare.hpp"
-#include "py/ops.hpp"
-#include "py/sequence.hpp"
+#include "olv/model/procedures/body.hpp"
+#include "olv/model/procedures/helpers.hpp"
+#include "olv/model/procedures/reactor_checks.hpp"
+#include "olv/runtime/py/builtins.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/ops.hpp"
+#include "olv/runtime/py/sequence.hpp"
 
 #include <utility>
 #include <vector>

@@ -10,7 +10,7 @@
 // run reproduces the first to the last bit.
 #pragma once
 
-#include "py/value.hpp"
+#include "olv/runtime/py/value.hpp"
 
 namespace procedures {
 

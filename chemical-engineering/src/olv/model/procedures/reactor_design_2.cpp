@@ -1,10 +1,10 @@
-#include "procedures/reactor_design_2.hpp"
+#include "olv/model/procedures/reactor_design_2.hpp"
 
-#include "procedures/body.hpp"
-#include "procedures/helpers.hpp"
-#include "procedures/reactor_checks.hpp"
-#include "py/compare.hpp"
-#include "py/ops.hpp"
+#include "olv/model/procedures/body.hpp"
+#include "olv/model/procedures/helpers.hpp"
+#include "olv/model/procedures/reactor_checks.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/ops.hpp"
 
 #include <cstdint>
 

@@ -1,13 +1,13 @@
-#include "procedures/staged_contacting.hpp"
+#include "olv/model/procedures/staged_contacting.hpp"
 
-#include "procedures/body.hpp"
-#include "procedures/helpers.hpp"
-#include "py/builtins.hpp"
-#include "py/compare.hpp"
-#include "py/ops.hpp"
-#include "py/sequence.hpp"
-#include "pyfmt.hpp"
-#include "pymath/pymath.hpp"
+#include "olv/model/procedures/body.hpp"
+#include "olv/model/procedures/helpers.hpp"
+#include "olv/runtime/py/builtins.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/ops.hpp"
+#include "olv/runtime/py/sequence.hpp"
+#include "olv/runtime/pyfmt.hpp"
+#include "olv/runtime/pymath/pymath.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "procedures/transport.hpp"
+#include "olv/model/procedures/transport.hpp"
 
-#include "procedures/body.hpp"
-#include "procedures/constants.hpp"
-#include "procedures/helpers.hpp"
-#include "py/builtins.hpp"
-#include "py/compare.hpp"
-#include "py/ops.hpp"
-#include "py/sequence.hpp"
+#include "olv/model/procedures/body.hpp"
+#include "olv/model/procedures/constants.hpp"
+#include "olv/model/procedures/helpers.hpp"
+#include "olv/runtime/py/builtins.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/ops.hpp"
+#include "olv/runtime/py/sequence.hpp"
 
 #include <cstddef>
 #include <string_view>

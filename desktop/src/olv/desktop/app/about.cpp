@@ -1,10 +1,10 @@
 // The About window's body.
-#include "data.hpp"
-#include "guards.hpp"
-#include "layout.hpp"
-#include "panels.hpp"
-#include "product.hpp"
-#include "style.hpp"
+#include "olv/desktop/data.hpp"
+#include "olv/desktop/app/guards.hpp"
+#include "olv/desktop/app/layout.hpp"
+#include "olv/desktop/app/panels.hpp"
+#include "olv/desktop/product.hpp"
+#include "olv/desktop/app/style.hpp"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // Creating the App, the warm-up thread, and opening capabilities.
-#include "app.hpp"
+#include "olv/desktop/app/app.hpp"
 
-#include "ask.hpp"
-#include "panels.hpp"
-#include "style.hpp"
+#include "olv/ask/ask.hpp"
+#include "olv/desktop/app/panels.hpp"
+#include "olv/desktop/app/style.hpp"
 
 #include <imgui_internal.h>
 

@@ -7,12 +7,12 @@
 // that every page can be driven headless in a test with a fake shell.
 #pragma once
 
-#include "channel.hpp"
-#include "compute.hpp"
-#include "data.hpp"
-#include "lib.hpp"
-#include "search.hpp"
-#include "workers.hpp"
+#include "olv/desktop/app/channel.hpp"
+#include "olv/desktop/compute.hpp"
+#include "olv/desktop/data.hpp"
+#include "olv/model/lib.hpp"
+#include "olv/desktop/search.hpp"
+#include "olv/figures/workers.hpp"
 
 #include <imgui.h>
 

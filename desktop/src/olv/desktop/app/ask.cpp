@@ -1,7 +1,7 @@
 // Questions from the top bar: a reading opens its capability with the read
 // values in the form; a miss is shown above every page.
-#include "panels.hpp"
-#include "strings.hpp"
+#include "olv/desktop/app/panels.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <algorithm>
 

@@ -2,16 +2,16 @@
 // the typeset equation, the form, the answer, the explanation and the
 // figures. What the user does while the page is drawn is collected in
 // frame-local actions and applied after the whole page is drawn.
-#include "capability_page.hpp"
+#include "olv/desktop/app/capability_page.hpp"
 
-#include "compute.hpp"
-#include "math.hpp"
-#include "guards.hpp"
-#include "keys.hpp"
-#include "layout.hpp"
-#include "panels.hpp"
-#include "strings.hpp"
-#include "style.hpp"
+#include "olv/desktop/compute.hpp"
+#include "olv/desktop/math.hpp"
+#include "olv/desktop/app/guards.hpp"
+#include "olv/desktop/app/keys.hpp"
+#include "olv/desktop/app/layout.hpp"
+#include "olv/desktop/app/panels.hpp"
+#include "olv/runtime/strings.hpp"
+#include "olv/desktop/app/style.hpp"
 
 #include <imgui_stdlib.h>
 

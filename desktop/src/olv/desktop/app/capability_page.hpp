@@ -3,8 +3,8 @@
 // without drawing.
 #pragma once
 
-#include "app.hpp"
-#include "palette.hpp"
+#include "olv/desktop/app/app.hpp"
+#include "olv/desktop/app/palette.hpp"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "font_atlas.hpp"
+#include "olv/desktop/app/font_atlas.hpp"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 // The capability header's equation and conditions, typeset with the window's
 // fonts, and the italic question lines.
-#include "capability_page.hpp"
-#include "math_paint.hpp"
-#include "style.hpp"
+#include "olv/desktop/app/capability_page.hpp"
+#include "olv/desktop/app/math_paint.hpp"
+#include "olv/desktop/app/style.hpp"
 
 namespace app {
 

@@ -1,10 +1,10 @@
 // The per-frame update: drain, palette, shortcuts, panels, About.
-#include "app.hpp"
-#include "guards.hpp"
-#include "keys.hpp"
-#include "panels.hpp"
-#include "product.hpp"
-#include "style.hpp"
+#include "olv/desktop/app/app.hpp"
+#include "olv/desktop/app/guards.hpp"
+#include "olv/desktop/app/keys.hpp"
+#include "olv/desktop/app/panels.hpp"
+#include "olv/desktop/product.hpp"
+#include "olv/desktop/app/style.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "keys.hpp"
+#include "olv/desktop/app/keys.hpp"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "layout.hpp"
+#include "olv/desktop/app/layout.hpp"
 
 #include <algorithm>
 #include <cfloat>

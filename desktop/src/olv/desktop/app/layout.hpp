@@ -3,8 +3,8 @@
 // card drawn behind its content, vertical space, wrapping rows and links.
 #pragma once
 
-#include "guards.hpp"
-#include "style.hpp"
+#include "olv/desktop/app/guards.hpp"
+#include "olv/desktop/app/style.hpp"
 
 #include <imgui.h>
 #include <imgui_internal.h>

@@ -1,8 +1,8 @@
-#include "math_paint.hpp"
+#include "olv/desktop/app/math_paint.hpp"
 
-#include "guards.hpp"
-#include "layout.hpp"
-#include "style.hpp"
+#include "olv/desktop/app/guards.hpp"
+#include "olv/desktop/app/layout.hpp"
+#include "olv/desktop/app/style.hpp"
 
 #include <algorithm>
 #include <cfloat>

@@ -4,9 +4,9 @@
 // built.
 #pragma once
 
-#include "data.hpp"
-#include "math.hpp"
-#include "palette.hpp"
+#include "olv/desktop/data.hpp"
+#include "olv/desktop/math.hpp"
+#include "olv/desktop/app/palette.hpp"
 
 #include <imgui.h>
 

@@ -1,9 +1,9 @@
 // The model overview: the Home page and the Model page.
-#include "data.hpp"
-#include "guards.hpp"
-#include "layout.hpp"
-#include "panels.hpp"
-#include "style.hpp"
+#include "olv/desktop/data.hpp"
+#include "olv/desktop/app/guards.hpp"
+#include "olv/desktop/app/layout.hpp"
+#include "olv/desktop/app/panels.hpp"
+#include "olv/desktop/app/style.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 // `App::update` on the UI thread.
 #pragma once
 
-#include "app.hpp"
-#include "palette.hpp"
+#include "olv/desktop/app/app.hpp"
+#include "olv/desktop/app/palette.hpp"
 
 #include <string_view>
 

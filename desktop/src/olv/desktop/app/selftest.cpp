@@ -1,14 +1,14 @@
-#include "selftest.hpp"
+#include "olv/desktop/app/selftest.hpp"
 
-#include "ask.hpp"
-#include "compute.hpp"
-#include "data.hpp"
-#include "math.hpp"
-#include "math_paint.hpp"
-#include "style.hpp"
-#include "product.hpp"
-#include "rasterise.hpp"
-#include "search.hpp"
+#include "olv/ask/ask.hpp"
+#include "olv/desktop/compute.hpp"
+#include "olv/desktop/data.hpp"
+#include "olv/desktop/math.hpp"
+#include "olv/desktop/app/math_paint.hpp"
+#include "olv/desktop/app/style.hpp"
+#include "olv/desktop/product.hpp"
+#include "olv/desktop/rasterise.hpp"
+#include "olv/desktop/search.hpp"
 
 #include <algorithm>
 

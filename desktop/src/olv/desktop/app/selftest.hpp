@@ -6,9 +6,9 @@
 // goes to standard output and ends with a "SUMMARY" line, PASS or FAIL.
 #pragma once
 
-#include "json.hpp"
-#include "math.hpp"
-#include "search.hpp"
+#include "olv/engine/json.hpp"
+#include "olv/desktop/math.hpp"
+#include "olv/desktop/search.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,11 +1,11 @@
 // The side panel: the search box over the model's capabilities, and below
 // it the ranked rows or, while the box is blank, the topic overview.
-#include "guards.hpp"
-#include "keys.hpp"
-#include "layout.hpp"
-#include "panels.hpp"
-#include "strings.hpp"
-#include "style.hpp"
+#include "olv/desktop/app/guards.hpp"
+#include "olv/desktop/app/keys.hpp"
+#include "olv/desktop/app/layout.hpp"
+#include "olv/desktop/app/panels.hpp"
+#include "olv/runtime/strings.hpp"
+#include "olv/desktop/app/style.hpp"
 
 #include <imgui_stdlib.h>
 

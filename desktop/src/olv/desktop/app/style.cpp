@@ -1,12 +1,12 @@
-#include "style.hpp"
+#include "olv/desktop/app/style.hpp"
 
-#include "data.hpp"
-#include "font_atlas.hpp"
-#include "fonts.hpp"
-#include "guards.hpp"
-#include "json.hpp"
-#include "layout.hpp"
-#include "math.hpp"
+#include "olv/desktop/data.hpp"
+#include "olv/desktop/app/font_atlas.hpp"
+#include "olv/desktop/fonts.hpp"
+#include "olv/desktop/app/guards.hpp"
+#include "olv/engine/json.hpp"
+#include "olv/desktop/app/layout.hpp"
+#include "olv/desktop/math.hpp"
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>

@@ -11,7 +11,7 @@
 // drawn by scaling the nearest larger baked size down.
 #pragma once
 
-#include "app.hpp"
+#include "olv/desktop/app/app.hpp"
 
 #include <imgui.h>
 

@@ -1,11 +1,11 @@
 // The top bar: the product word that leads Home, the question field with
 // "Ask", and at the right end the theme switch and "About".
-#include "app.hpp"
-#include "guards.hpp"
-#include "keys.hpp"
-#include "panels.hpp"
-#include "strings.hpp"
-#include "style.hpp"
+#include "olv/desktop/app/app.hpp"
+#include "olv/desktop/app/guards.hpp"
+#include "olv/desktop/app/keys.hpp"
+#include "olv/desktop/app/panels.hpp"
+#include "olv/runtime/strings.hpp"
+#include "olv/desktop/app/style.hpp"
 
 #include <algorithm>
 #include <imgui_stdlib.h>

@@ -1,7 +1,7 @@
 // Computations and figure re-rendering on the App's worker threads; their
 // results come back over the App's channel, stamped with the request number.
-#include "app.hpp"
-#include "panels.hpp"
+#include "olv/desktop/app/app.hpp"
+#include "olv/desktop/app/panels.hpp"
 
 #include <exception>
 #include <memory>

@@ -1,6 +1,6 @@
 // Delimiters that grow with their body, and matrices. Tall delimiters are
 // drawn as strokes rather than taken from stretchable glyphs.
-#include "math.hpp"
+#include "olv/desktop/math.hpp"
 
 #include <algorithm>
 #include <cmath>

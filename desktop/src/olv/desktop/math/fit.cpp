@@ -1,7 +1,7 @@
 // Fitting equations and conditions to the width they are painted in:
 // breaking a row at its clause spaces, packing the clauses into lines and
 // shrinking what still does not fit.
-#include "math.hpp"
+#include "olv/desktop/math.hpp"
 
 #include <algorithm>
 

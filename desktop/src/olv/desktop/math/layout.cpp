@@ -1,4 +1,4 @@
-#include "math.hpp"
+#include "olv/desktop/math.hpp"
 
 #include <algorithm>
 #include <charconv>

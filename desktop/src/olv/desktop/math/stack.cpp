@@ -1,6 +1,6 @@
 // Node kinds that stack boxes or change the size: fractions, scripts with
 // primes, big operators with limits, accents and radicals.
-#include "math.hpp"
+#include "olv/desktop/math.hpp"
 
 #include <algorithm>
 #include <cmath>

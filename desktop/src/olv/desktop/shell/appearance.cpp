@@ -1,4 +1,4 @@
-#include "appearance.hpp"
+#include "olv/desktop/shell/appearance.hpp"
 
 #include <gio/gio.h>
 

@@ -1,9 +1,9 @@
-#include "entry.hpp"
+#include "olv/desktop/shell/entry.hpp"
 
-#include "product.hpp"
-#include "selftest.hpp"
-#include "style.hpp"
-#include "window.hpp"
+#include "olv/desktop/product.hpp"
+#include "olv/desktop/app/selftest.hpp"
+#include "olv/desktop/app/style.hpp"
+#include "olv/desktop/shell/window.hpp"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // window.
 #pragma once
 
-#include "app.hpp"
+#include "olv/desktop/app/app.hpp"
 
 #include <span>
 #include <string>

@@ -1,10 +1,10 @@
-#include "window.hpp"
+#include "olv/desktop/shell/window.hpp"
 
-#include "appearance.hpp"
-#include "keys.hpp"
-#include "palette.hpp"
-#include "product.hpp"
-#include "style.hpp"
+#include "olv/desktop/shell/appearance.hpp"
+#include "olv/desktop/app/keys.hpp"
+#include "olv/desktop/app/palette.hpp"
+#include "olv/desktop/product.hpp"
+#include "olv/desktop/app/style.hpp"
 
 #define GLFW_INCLUDE_NONE
 #include <GL/gl.h>

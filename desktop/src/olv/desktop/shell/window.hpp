@@ -3,7 +3,7 @@
 // idles until input, a worker's repaint request or a pending frame.
 #pragma once
 
-#include "app.hpp"
+#include "olv/desktop/app/app.hpp"
 
 #include <expected>
 #include <functional>

@@ -1,10 +1,10 @@
 // Reading a question: documented question forms decide first; otherwise the
 // question's words rank the capabilities, the general readers read the best
 // candidates, and the readings are chosen among.
-#include "ask/reader.hpp"
+#include "olv/ask/ask/reader.hpp"
 
-#include "py/unicode.hpp"
-#include "strings.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 // The phrase right after a question word that names what is asked: "What is
 // the heat duty of the condenser?" asks for heat duty of the condenser.
-#include "ask/reader.hpp"
+#include "olv/ask/ask/reader.hpp"
 
 #include <algorithm>
 

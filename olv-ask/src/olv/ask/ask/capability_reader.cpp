@@ -4,11 +4,11 @@
 // words, choices), then the asked quantity and the words of the question are
 // checked against what the capability declares. Every problem it sees
 // becomes a need, an unread value or a doubt text, never a failure.
-#include "ask/reader.hpp"
+#include "olv/ask/ask/reader.hpp"
 
-#include "py/str_methods.hpp"
-#include "py/unicode.hpp"
-#include "strings.hpp"
+#include "olv/runtime/py/str_methods.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <cctype>
 #include <cmath>

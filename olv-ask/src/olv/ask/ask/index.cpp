@@ -1,7 +1,7 @@
 // The reader index of a package and its process-wide cache.
-#include "ask/reader.hpp"
+#include "olv/ask/ask/reader.hpp"
 
-#include "py/str_methods.hpp"
+#include "olv/runtime/py/str_methods.hpp"
 
 #include <algorithm>
 #include <cmath>

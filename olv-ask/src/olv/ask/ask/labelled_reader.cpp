@@ -4,9 +4,9 @@
 // each ranked relation then gets at most one reading: the asked symbol as its
 // target, the stated values placed by dimension and nearby words, the values
 // a phrase implies, and the symbols still needed.
-#include "ask/reader.hpp"
+#include "olv/ask/ask/reader.hpp"
 
-#include "num.hpp"
+#include "olv/runtime/num.hpp"
 
 #include <algorithm>
 #include <cmath>

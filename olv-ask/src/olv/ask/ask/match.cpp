@@ -1,10 +1,10 @@
 // Reading a question at a template's slots, and the value readers and
 // comparisons that building and matching templates share.
-#include "ask/reader.hpp"
+#include "olv/ask/ask/reader.hpp"
 
-#include "py/parse_number.hpp"
-#include "py/unicode.hpp"
-#include "strings.hpp"
+#include "olv/runtime/py/parse_number.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // The order in which readings are chosen among.
-#include "ask/reader.hpp"
+#include "olv/ask/ask/reader.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // Query words expanded into index terms, and capabilities ranked by them.
 // Every score here is single precision, evaluated in the written order.
-#include "ask/reader.hpp"
+#include "olv/ask/ask/reader.hpp"
 
-#include "py/unicode.hpp"
-#include "strings.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <algorithm>
 

@@ -15,8 +15,8 @@
 // no match, no list, no unit or no hit.
 #pragma once
 
-#include "ask.hpp"
-#include "units.hpp"
+#include "olv/ask/ask.hpp"
+#include "olv/engine/units.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // Choosing among readings: completeness, rivals and the closest capabilities.
-#include "ask/reader.hpp"
+#include "olv/ask/ask/reader.hpp"
 
 namespace ask {
 

@@ -1,9 +1,9 @@
 // The question result as JSON: what was read, the engine request it makes,
 // and the engine's answer when the reading is complete.
-#include "ask/reader.hpp"
+#include "olv/ask/ask/reader.hpp"
 
-#include "engine.hpp"
-#include "strings.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/runtime/strings.hpp"
 
 namespace ask {
 

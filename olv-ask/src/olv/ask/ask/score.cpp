@@ -1,6 +1,6 @@
 // How well a value's surroundings name an input, and the assignment of
 // values to inputs that leaves close calls open.
-#include "ask/reader.hpp"
+#include "olv/ask/ask/reader.hpp"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 // The capability search: a search text as a user types it, ranked against
 // the reader index and written as the JSON array the desktop lists.
-#include "ask/reader.hpp"
+#include "olv/ask/ask/reader.hpp"
 
-#include "py/str_methods.hpp"
-#include "py/unicode.hpp"
-#include "strings.hpp"
+#include "olv/runtime/py/str_methods.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <algorithm>
 #include <cmath>

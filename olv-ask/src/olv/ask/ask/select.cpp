@@ -1,9 +1,9 @@
 // Which input a value may go to, the words that describe an input, and the
 // words that surround a value in a question.
-#include "ask/reader.hpp"
+#include "olv/ask/ask/reader.hpp"
 
-#include "py/str_methods.hpp"
-#include "strings.hpp"
+#include "olv/runtime/py/str_methods.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 // Which declared output of a capability a question asks for.
-#include "ask/reader.hpp"
+#include "olv/ask/ask/reader.hpp"
 
-#include "py/str_methods.hpp"
-#include "py/unicode.hpp"
-#include "strings.hpp"
+#include "olv/runtime/py/str_methods.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // Documented question forms become templates: each input is located at the
 // token that states it, and kept there only when the form's checks (the same
 // question with one input changed) read the changed value back.
-#include "ask/reader.hpp"
+#include "olv/ask/ask/reader.hpp"
 
-#include "strings.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <algorithm>
 #include <charconv>

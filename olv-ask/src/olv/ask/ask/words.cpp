@@ -1,8 +1,8 @@
 // Word normalisation, stop words, request phrases and token comparisons.
-#include "ask/reader.hpp"
+#include "olv/ask/ask/reader.hpp"
 
-#include "py/unicode.hpp"
-#include "strings.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <unicode/uchar.h>
 

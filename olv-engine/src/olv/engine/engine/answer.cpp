@@ -1,6 +1,6 @@
 // Building the engine's answers and writing them as JSON.
 
-#include "engine.hpp"
+#include "olv/engine/engine.hpp"
 
 #include <cmath>
 #include <cstdint>

@@ -9,15 +9,15 @@
 // survive double arithmetic; a value of which too few digits are certain is
 // refused rather than shown as if it were exact.
 
-#include "engine.hpp"
-#include "formula_solver.hpp"
+#include "olv/engine/engine.hpp"
+#include "olv/engine/formula_solver.hpp"
 
-#include "num.hpp"
-#include "py/str_methods.hpp"
-#include "py/text.hpp"
-#include "pymath/kernels.hpp"
-#include "strings.hpp"
-#include "units.hpp"
+#include "olv/runtime/num.hpp"
+#include "olv/runtime/py/str_methods.hpp"
+#include "olv/runtime/py/text.hpp"
+#include "olv/runtime/pymath/kernels.hpp"
+#include "olv/runtime/strings.hpp"
+#include "olv/engine/units.hpp"
 
 #include <algorithm>
 #include <cmath>

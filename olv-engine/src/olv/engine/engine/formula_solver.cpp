@@ -9,10 +9,10 @@
 // is classified (complex, overflowing, underflowing, cancelled, of the wrong
 // sign) so that the user is told why, not just that it failed.
 
-#include "formula_solver.hpp"
+#include "olv/engine/formula_solver.hpp"
 
-#include "num.hpp"
-#include "pymath/kernels.hpp"
+#include "olv/runtime/num.hpp"
+#include "olv/runtime/pymath/kernels.hpp"
 
 #include <algorithm>
 #include <charconv>

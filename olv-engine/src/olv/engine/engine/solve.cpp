@@ -3,11 +3,11 @@
 // inputs, whole numbers, conditions, then the procedure itself), the call of
 // the model's dispatch hook and the answer.
 
-#include "engine.hpp"
+#include "olv/engine/engine.hpp"
 
-#include "coerce.hpp"
-#include "num.hpp"
-#include "units.hpp"
+#include "olv/engine/coerce.hpp"
+#include "olv/runtime/num.hpp"
+#include "olv/engine/units.hpp"
 
 #include <algorithm>
 #include <charconv>

@@ -2,13 +2,13 @@
 // ("0.6 m", ".5m", "1e" meaning 1 with the unit "e") and plain numbers
 // ("1/4", "1 000", true).
 
-#include "engine.hpp"
+#include "olv/engine/engine.hpp"
 
-#include "num.hpp"
-#include "py/parse_number.hpp"
-#include "py/str_methods.hpp"
-#include "py/unicode.hpp"
-#include "strings.hpp"
+#include "olv/runtime/num.hpp"
+#include "olv/runtime/py/parse_number.hpp"
+#include "olv/runtime/py/str_methods.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <unicode/uchar.h>
 

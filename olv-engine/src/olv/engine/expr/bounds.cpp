@@ -5,9 +5,9 @@
 // propagated bounds of its operands, each scaled by the operation's
 // condition. The magnitude and sign tests look at the tree's structure
 // wherever the plain double value has overflowed, underflowed or cancelled.
-#include "expr.hpp"
+#include "olv/engine/expr.hpp"
 
-#include "pymath/kernels.hpp"
+#include "olv/runtime/pymath/kernels.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -6,9 +6,9 @@
 // axis beyond the branch points, asin and acos give the value that symbolic
 // and multi-precision libraries give (asin 2 = pi/2 - 1.3170i): the sign of a
 // zero imaginary part is not consulted there.
-#include "expr.hpp"
+#include "olv/engine/expr.hpp"
 
-#include "pymath/kernels.hpp"
+#include "olv/runtime/pymath/kernels.hpp"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 // Expression trees: builders, the JSON reader and the plain evaluation.
-#include "expr.hpp"
+#include "olv/engine/expr.hpp"
 
-#include "pymath/kernels.hpp"
+#include "olv/runtime/pymath/kernels.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
-#include "py/bridge.hpp"
+#include "olv/engine/py/bridge.hpp"
 
-#include "py/compare.hpp"
-#include "py/text.hpp"
-#include "pympf.hpp"
-#include "sym.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/text.hpp"
+#include "olv/runtime/pympf.hpp"
+#include "olv/runtime/sym.hpp"
 
 #include <cmath>
 #include <string>

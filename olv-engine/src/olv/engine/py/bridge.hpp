@@ -4,9 +4,9 @@
 // with nested functions).
 #pragma once
 
-#include "coerce.hpp"
-#include "json.hpp"
-#include "py/value.hpp"
+#include "olv/engine/coerce.hpp"
+#include "olv/engine/json.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <optional>
 #include <utility>

@@ -1,10 +1,10 @@
 // The shared evaluation allowance of one request's figures, the one way to
 // solve the capability again under it, and the reading and changing of
 // request inputs and answer values that every figure needs.
-#include "figures.hpp"
+#include "olv/figures/figures.hpp"
 
-#include "num.hpp"
-#include "py/value.hpp"
+#include "olv/runtime/num.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 // Two figure kinds drawn from the planner's records: the grid of answer
 // categories over two varied inputs, and the computed numbers of one unit
 // side by side.
-#include "figures.hpp"
+#include "olv/figures/figures.hpp"
 
-#include "num.hpp"
+#include "olv/runtime/num.hpp"
 
 #include <algorithm>
 #include <array>

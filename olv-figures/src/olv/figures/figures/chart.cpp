@@ -2,12 +2,12 @@
 // axes, series paths, legends, the line chart and the bar chart. All of
 // them append SVG text; coordinates are user units of the 520 x 340 view box
 // with the plot area from x 96 to 504 and y 44 to 278.
-#include "figures.hpp"
+#include "olv/figures/figures.hpp"
 
-#include "num.hpp"
-#include "py/str_methods.hpp"
-#include "py/unicode.hpp"
-#include "strings.hpp"
+#include "olv/runtime/num.hpp"
+#include "olv/runtime/py/str_methods.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <algorithm>
 #include <array>

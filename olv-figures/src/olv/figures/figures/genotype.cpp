@@ -1,12 +1,12 @@
 // The genotype figures: the tracked result for every genotype of every gene
 // of one genotype input (bars), and over the first gene of the first two
 // genotype inputs (a 3 x 3 grid of cells).
-#include "figures/genotype.hpp"
+#include "olv/figures/figures/genotype.hpp"
 
-#include "num.hpp"
-#include "py/str_methods.hpp"
-#include "py/unicode.hpp"
-#include "strings.hpp"
+#include "olv/runtime/num.hpp"
+#include "olv/runtime/py/str_methods.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <cmath>
 

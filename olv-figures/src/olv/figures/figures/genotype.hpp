@@ -4,7 +4,7 @@
 // written again with one gene changed.
 #pragma once
 
-#include "figures.hpp"
+#include "olv/figures/figures.hpp"
 
 #include <array>
 #include <cstddef>

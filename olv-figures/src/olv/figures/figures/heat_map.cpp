@@ -1,10 +1,10 @@
 // A matrix drawn as a grid of shaded cells: the class tells the sign, the
 // fill opacity the size against the largest entry, small grids carry each
 // value, rows and columns are labelled.
-#include "figures.hpp"
+#include "olv/figures/figures.hpp"
 
-#include "figures/coords.hpp"
-#include "num.hpp"
+#include "olv/figures/figures/coords.hpp"
+#include "olv/runtime/num.hpp"
 
 #include <algorithm>
 #include <cmath>

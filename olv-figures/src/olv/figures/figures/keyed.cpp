@@ -1,8 +1,8 @@
 // A computed value that maps names to numbers (an amount for each component,
 // say) drawn as one bar per name.
-#include "figures.hpp"
+#include "olv/figures/figures.hpp"
 
-#include "num.hpp"
+#include "olv/runtime/num.hpp"
 
 #include <cmath>
 

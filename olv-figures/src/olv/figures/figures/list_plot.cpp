@@ -2,11 +2,11 @@
 // lists against a strictly increasing list of the same length when there is
 // one (an x-y plot), otherwise the first list and the lists that belong with
 // it against the entry number.
-#include "figures.hpp"
+#include "olv/figures/figures.hpp"
 
-#include "figures/coords.hpp"
-#include "num.hpp"
-#include "py/unicode.hpp"
+#include "olv/figures/figures/coords.hpp"
+#include "olv/runtime/num.hpp"
+#include "olv/runtime/py/unicode.hpp"
 
 #include <algorithm>
 #include <cmath>

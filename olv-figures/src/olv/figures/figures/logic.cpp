@@ -2,12 +2,12 @@
 // logic formula is rewritten for every combination of true and false of its
 // variables, the capability runs once per combination, and the results are
 // drawn as a table of rows (up to 4 variables) or a Karnaugh map (5 or 6).
-#include "figures/logic.hpp"
+#include "olv/figures/figures/logic.hpp"
 
-#include "num.hpp"
-#include "py/str_methods.hpp"
-#include "py/unicode.hpp"
-#include "strings.hpp"
+#include "olv/runtime/num.hpp"
+#include "olv/runtime/py/str_methods.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <algorithm>
 #include <array>

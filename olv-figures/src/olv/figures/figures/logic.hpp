@@ -5,7 +5,7 @@
 // writes truth values into the text and lets the capability compute.
 #pragma once
 
-#include "figures.hpp"
+#include "olv/figures/figures.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "lookahead.hpp"
+#include "olv/figures/figures/lookahead.hpp"
 
-#include "py/value.hpp"
-#include "workers.hpp"
+#include "olv/runtime/py/value.hpp"
+#include "olv/figures/workers.hpp"
 
 #include <algorithm>
 #include <chrono>

@@ -16,7 +16,7 @@
 // depend on the thread, so the figures are the same as without helpers.
 #pragma once
 
-#include "figures.hpp"
+#include "olv/figures/figures.hpp"
 
 #include <memory>
 #include <vector>

@@ -2,13 +2,13 @@
 // answer returns, drawn as a graph. Nodes stand on an ellipse or at the
 // coordinates that a two-column matrix input gives them; the answer's nodes
 // are filled, the nodes named in the other inputs ringed.
-#include "figures/network.hpp"
+#include "olv/figures/figures/network.hpp"
 
-#include "coerce.hpp"
-#include "num.hpp"
-#include "py/str_methods.hpp"
-#include "py/unicode.hpp"
-#include "strings.hpp"
+#include "olv/engine/coerce.hpp"
+#include "olv/runtime/num.hpp"
+#include "olv/runtime/py/str_methods.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 // text.
 #pragma once
 
-#include "figures.hpp"
+#include "olv/figures/figures.hpp"
 
 #include <string>
 #include <string_view>

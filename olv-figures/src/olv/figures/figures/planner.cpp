@@ -4,14 +4,14 @@
 // fixed order. It also assembles four figures of its own: the result for
 // every choice of an input, a matrix result as cells, the letter shift of a
 // text result, and the result for growing prefixes of a text input.
-#include "figures.hpp"
-#include "lookahead.hpp"
+#include "olv/figures/figures.hpp"
+#include "olv/figures/figures/lookahead.hpp"
 
-#include "coerce.hpp"
-#include "num.hpp"
-#include "py/str_methods.hpp"
-#include "py/unicode.hpp"
-#include "strings.hpp"
+#include "olv/engine/coerce.hpp"
+#include "olv/runtime/num.hpp"
+#include "olv/runtime/py/str_methods.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <algorithm>
 #include <array>

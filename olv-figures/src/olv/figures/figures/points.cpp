@@ -3,11 +3,11 @@
 // squares, two-entry vectors as stars and the line w.x + b = 0); without one,
 // the two-entry vectors of the inputs and of the answer are drawn from the
 // origin.
-#include "figures/points.hpp"
+#include "olv/figures/figures/points.hpp"
 
-#include "coerce.hpp"
-#include "figures/network.hpp"
-#include "num.hpp"
+#include "olv/engine/coerce.hpp"
+#include "olv/figures/figures/network.hpp"
+#include "olv/runtime/num.hpp"
 
 #include <algorithm>
 #include <array>

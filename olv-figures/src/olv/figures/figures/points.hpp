@@ -2,7 +2,7 @@
 // and the unit test that keeps only vectors of one unit.
 #pragma once
 
-#include "figures.hpp"
+#include "olv/figures/figures.hpp"
 
 #include <string>
 #include <string_view>

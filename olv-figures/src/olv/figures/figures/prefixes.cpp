@@ -1,8 +1,8 @@
 // The text inputs whose growing prefixes a figure can show, and the prefix
 // lengths and labels of that figure.
-#include "figures.hpp"
+#include "olv/figures/figures.hpp"
 
-#include "py/unicode.hpp"
+#include "olv/runtime/py/unicode.hpp"
 
 #include <unicode/uchar.h>
 

@@ -2,10 +2,10 @@
 // when an input is varied, the line each result traces while that input runs
 // over its range. Both axes share one scale so that angles and circles look
 // as they are.
-#include "figures.hpp"
+#include "olv/figures/figures.hpp"
 
-#include "figures/coords.hpp"
-#include "num.hpp"
+#include "olv/figures/figures/coords.hpp"
+#include "olv/runtime/num.hpp"
 
 #include <algorithm>
 #include <array>

@@ -2,11 +2,11 @@
 // over a range, every other input as entered, with the user's own point
 // marked and, when a text output changes along the way, the input axis
 // shaded by it.
-#include "figures.hpp"
-#include "lookahead.hpp"
+#include "olv/figures/figures.hpp"
+#include "olv/figures/figures/lookahead.hpp"
 
-#include "num.hpp"
-#include "py/unicode.hpp"
+#include "olv/runtime/num.hpp"
+#include "olv/runtime/py/unicode.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 // Label and value texts shared by every figure: shortening, the texts of
 // input and answer values, capitalising for titles and sentences.
-#include "figures.hpp"
+#include "olv/figures/figures.hpp"
 
-#include "num.hpp"
-#include "py/str_methods.hpp"
-#include "py/unicode.hpp"
+#include "olv/runtime/num.hpp"
+#include "olv/runtime/py/str_methods.hpp"
+#include "olv/runtime/py/unicode.hpp"
 
 #include <unicode/uchar.h>
 

@@ -1,6 +1,6 @@
 // The range and sample values of a varied input and the names under which
 // it and the outputs appear on axes, in titles and in captions.
-#include "figures.hpp"
+#include "olv/figures/figures.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "py/builtins.hpp"
+#include "olv/runtime/py/builtins.hpp"
 
-#include "py/compare.hpp"
-#include "py/ops.hpp"
-#include "py/parse_number.hpp"
-#include "py/hooks.hpp"
-#include "py/text.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/ops.hpp"
+#include "olv/runtime/py/parse_number.hpp"
+#include "olv/runtime/py/hooks.hpp"
+#include "olv/runtime/py/text.hpp"
 
 #include <cmath>
 #include <limits>

@@ -4,7 +4,7 @@
 // of a double).
 #pragma once
 
-#include "py/value.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <span>
 

@@ -1,6 +1,6 @@
-#include "py/compare.hpp"
+#include "olv/runtime/py/compare.hpp"
 
-#include "py/hooks.hpp"
+#include "olv/runtime/py/hooks.hpp"
 
 #include <algorithm>
 #include <bit>

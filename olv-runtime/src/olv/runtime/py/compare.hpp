@@ -1,7 +1,7 @@
 // Numeric conversions and the runtime's comparisons.
 #pragma once
 
-#include "py/value.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <gmpxx.h>
 

@@ -1,4 +1,4 @@
-#include "py/counted.hpp"
+#include "olv/runtime/py/counted.hpp"
 
 #include <utility>
 

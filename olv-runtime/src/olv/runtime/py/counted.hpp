@@ -29,9 +29,9 @@
 // look afterwards cannot tell.
 #pragma once
 
-#include "pymath/pymath.hpp"
-#include "py/ops.hpp"
-#include "py/value.hpp"
+#include "olv/runtime/pymath/pymath.hpp"
+#include "olv/runtime/py/ops.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <cassert>
 #include <expected>

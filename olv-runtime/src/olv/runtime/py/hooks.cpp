@@ -1,4 +1,4 @@
-#include "py/hooks.hpp"
+#include "olv/runtime/py/hooks.hpp"
 
 #include <atomic>
 #include <cstdio>

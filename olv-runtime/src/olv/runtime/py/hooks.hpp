@@ -11,8 +11,8 @@
 // though the operand were of no kind at all.
 #pragma once
 
-#include "py/compare.hpp"
-#include "py/value.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <gmpxx.h>
 

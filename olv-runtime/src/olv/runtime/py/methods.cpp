@@ -1,11 +1,11 @@
-#include "py/methods.hpp"
+#include "olv/runtime/py/methods.hpp"
 
-#include "py/compare.hpp"
-#include "py/hooks.hpp"
-#include "py/set_methods.hpp"
-#include "py/str_methods.hpp"
-#include "py/text.hpp"
-#include "pyre/pyre.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/hooks.hpp"
+#include "olv/runtime/py/set_methods.hpp"
+#include "olv/runtime/py/str_methods.hpp"
+#include "olv/runtime/py/text.hpp"
+#include "olv/runtime/pyre/pyre.hpp"
 
 #include <algorithm>
 #include <cassert>

@@ -1,7 +1,7 @@
 // Methods reached by name: x.name(args...).
 #pragma once
 
-#include "py/value.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
-#include "py/ops.hpp"
+#include "olv/runtime/py/ops.hpp"
 
-#include "py/compare.hpp"
-#include "py/hooks.hpp"
-#include "pymath/kernels.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/hooks.hpp"
+#include "olv/runtime/pymath/kernels.hpp"
 
 #include <cmath>
 #include <cstdint>

@@ -8,7 +8,7 @@
 // operation has still counted; ** and unary minus count none.
 #pragma once
 
-#include "py/value.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <concepts>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "py/parse_number.hpp"
+#include "olv/runtime/py/parse_number.hpp"
 
-#include "py/str_methods.hpp"
-#include "py/unicode.hpp"
-#include "strings.hpp"
+#include "olv/runtime/py/str_methods.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <charconv>
 #include <cmath>

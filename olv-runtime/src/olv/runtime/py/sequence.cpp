@@ -1,9 +1,9 @@
-#include "py/sequence.hpp"
+#include "olv/runtime/py/sequence.hpp"
 
-#include "py/compare.hpp"
-#include "py/text.hpp"
-#include "py/unicode.hpp"
-#include "pyre/pyre.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/text.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/pyre/pyre.hpp"
 
 #include <algorithm>
 

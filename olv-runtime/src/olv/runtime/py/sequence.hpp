@@ -3,7 +3,7 @@
 // enumerate, set, dict, min, max).
 #pragma once
 
-#include "py/value.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "py/set_methods.hpp"
+#include "olv/runtime/py/set_methods.hpp"
 
-#include "py/compare.hpp"
-#include "py/text.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/text.hpp"
 
 #include <algorithm>
 #include <cassert>

@@ -3,7 +3,7 @@
 // in insertion order (membership is runtime equality, nothing is hashed).
 #pragma once
 
-#include "py/value.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <string_view>
 

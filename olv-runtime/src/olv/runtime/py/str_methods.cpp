@@ -1,7 +1,7 @@
-#include "py/str_methods.hpp"
+#include "olv/runtime/py/str_methods.hpp"
 
-#include "py/unicode.hpp"
-#include "strings.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <unicode/ucasemap.h>
 #include <unicode/utypes.h>

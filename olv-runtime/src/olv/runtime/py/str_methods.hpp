@@ -6,7 +6,7 @@
 // property, not Python's own set.
 #pragma once
 
-#include "py/value.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <array>
 #include <cstddef>

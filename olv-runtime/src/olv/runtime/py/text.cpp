@@ -1,9 +1,9 @@
-#include "py/text.hpp"
+#include "olv/runtime/py/text.hpp"
 
-#include "num.hpp"
-#include "py/hooks.hpp"
-#include "py/unicode.hpp"
-#include "pyre/pyre.hpp"
+#include "olv/runtime/num.hpp"
+#include "olv/runtime/py/hooks.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/pyre/pyre.hpp"
 
 #include <algorithm>
 #include <charconv>

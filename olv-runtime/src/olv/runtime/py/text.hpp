@@ -2,7 +2,7 @@
 // repr(), with the text routines they rest on.
 #pragma once
 
-#include "py/value.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <cstddef>
 #include <expected>

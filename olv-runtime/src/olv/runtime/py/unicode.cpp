@@ -1,5 +1,5 @@
-#include "py/unicode.hpp"
-#include "strings.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/strings.hpp"
 
 namespace unicode {
 

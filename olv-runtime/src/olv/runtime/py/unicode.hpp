@@ -2,7 +2,7 @@
 // values for positions and lengths; texts compare by their bytes.
 #pragma once
 
-#include "strings.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <cstddef>
 #include <string>

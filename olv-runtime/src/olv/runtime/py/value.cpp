@@ -1,8 +1,8 @@
-#include "py/value.hpp"
+#include "olv/runtime/py/value.hpp"
 
-#include "py/compare.hpp"
-#include "py/hooks.hpp"
-#include "py/unicode.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/hooks.hpp"
+#include "olv/runtime/py/unicode.hpp"
 
 #include <cassert>
 

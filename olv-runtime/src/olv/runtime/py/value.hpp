@@ -5,7 +5,7 @@
 // Values never cross threads, so reference counts are plain counters.
 #pragma once
 
-#include "try.hpp"
+#include "olv/runtime/try.hpp"
 
 #include <gmpxx.h>
 

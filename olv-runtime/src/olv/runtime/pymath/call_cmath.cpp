@@ -1,7 +1,7 @@
-#include "pymath/pymath.hpp"
+#include "olv/runtime/pymath/pymath.hpp"
 
-#include "py/compare.hpp"
-#include "pymath/cmath_kernels.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/pymath/cmath_kernels.hpp"
 
 #include <array>
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "pymath/pymath.hpp"
+#include "olv/runtime/pymath/pymath.hpp"
 
-#include "py/builtins.hpp"
-#include "py/compare.hpp"
-#include "pymath/kernels.hpp"
-#include "pymath/special.hpp"
-#include "sym.hpp"
+#include "olv/runtime/py/builtins.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/pymath/kernels.hpp"
+#include "olv/runtime/pymath/special.hpp"
+#include "olv/runtime/sym.hpp"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "pymath/cmath_kernels.hpp"
+#include "olv/runtime/pymath/cmath_kernels.hpp"
 
-#include "pymath/kernels.hpp"
+#include "olv/runtime/pymath/kernels.hpp"
 
 #include <cmath>
 

@@ -37,7 +37,7 @@
 // Overflow when a part of the result is infinite.
 #pragma once
 
-#include "pymath/special.hpp"
+#include "olv/runtime/pymath/special.hpp"
 
 #include <complex>
 #include <expected>

@@ -2,9 +2,9 @@
 // machine, so the evaluation order below is part of the contract: the build
 // never contracts a*b+c, and the one place each algorithm wants an exactly
 // rounded a*b+c says so with std::fma.
-#include "pymath/kernels.hpp"
+#include "olv/runtime/pymath/kernels.hpp"
 
-#include "pymath/kernel_tables.hpp"
+#include "olv/runtime/pymath/kernel_tables.hpp"
 
 #include <bit>
 #include <cmath>

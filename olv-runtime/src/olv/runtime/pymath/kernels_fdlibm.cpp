@@ -1,7 +1,7 @@
 // expm1, log1p, sinh, cosh, tanh and log10 in the classic word-oriented
 // form: the argument's high 32 bits pick the branch, and each branch keeps
 // the evaluation order on which its error bound rests.
-#include "pymath/kernels.hpp"
+#include "olv/runtime/pymath/kernels.hpp"
 
 #include <bit>
 #include <cmath>

@@ -4,7 +4,7 @@
 // live in kernels.hpp, special.hpp and cmath_kernels.hpp.
 #pragma once
 
-#include "py/value.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <cstdint>
 #include <string_view>

@@ -1,7 +1,7 @@
-#include "pymath/special.hpp"
+#include "olv/runtime/pymath/special.hpp"
 
-#include "py/builtins.hpp"
-#include "pymath/kernels.hpp"
+#include "olv/runtime/py/builtins.hpp"
+#include "olv/runtime/pymath/kernels.hpp"
 
 #include <cmath>
 #include <limits>

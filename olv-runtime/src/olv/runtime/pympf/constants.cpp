@@ -1,6 +1,6 @@
 // The per-thread constants: the library's constants object (behind an
 // exclusive borrow) and the fixed-point ln 2 and pi/2 of the series.
-#include "pympf.hpp"
+#include "olv/runtime/pympf.hpp"
 
 #include <memory>
 

@@ -1,13 +1,13 @@
 // The mpmath functions by name, with their one positional argument. Nineteen
 // elementary functions have a multi-precision road above 53 bits; everything
 // else answers in double precision or with a fixed error.
-#include "pympf.hpp"
+#include "olv/runtime/pympf.hpp"
 
-#include "py/builtins.hpp"
-#include "py/compare.hpp"
-#include "pymath/kernels.hpp"
-#include "pymath/pymath.hpp"
-#include "pymath/special.hpp"
+#include "olv/runtime/py/builtins.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/pymath/kernels.hpp"
+#include "olv/runtime/pymath/pymath.hpp"
+#include "olv/runtime/pymath/special.hpp"
 
 #include <algorithm>
 #include <cmath>

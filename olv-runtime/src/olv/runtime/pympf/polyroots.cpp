@@ -1,11 +1,11 @@
 // mpmath.polyroots: all complex roots of a polynomial (coefficients highest
 // power first) by the Durand-Kerner simultaneous iteration, in multi-precision
 // above 53 bits and in complex doubles otherwise.
-#include "pympf.hpp"
+#include "olv/runtime/pympf.hpp"
 
-#include "py/compare.hpp"
-#include "py/ops.hpp"
-#include "pymath/special.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/ops.hpp"
+#include "olv/runtime/pymath/special.hpp"
 
 #include <algorithm>
 #include <bit>

@@ -2,7 +2,7 @@
 // integers: the argument is reduced with a cached ln 2 or pi/2, the series is
 // summed with guard bits and no rounding inside the loop, and the sum is
 // rounded once at the end. Whatever the series cannot do is left to MPFR.
-#include "pympf.hpp"
+#include "olv/runtime/pympf.hpp"
 
 #include <cmath>
 #include <limits>

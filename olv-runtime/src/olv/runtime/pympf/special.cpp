@@ -1,10 +1,10 @@
 // The special functions that the mpmath dispatcher computes itself: the
 // exponential integral E1, zeta of a real argument, the upper incomplete gamma
 // function at 0 and the multi-precision sum.
-#include "pympf.hpp"
+#include "olv/runtime/pympf.hpp"
 
-#include "pymath/kernels.hpp"
-#include "pymath/special.hpp"
+#include "olv/runtime/pymath/kernels.hpp"
+#include "olv/runtime/pymath/special.hpp"
 
 #include <algorithm>
 #include <cmath>

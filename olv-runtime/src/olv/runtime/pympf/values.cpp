@@ -1,14 +1,14 @@
 // The working precision, conversions into and out of Mpf, the operators on Mpf
 // operands and mpf(x).
-#include "pympf.hpp"
+#include "olv/runtime/pympf.hpp"
 
-#include "num.hpp"
-#include "py/compare.hpp"
-#include "py/hooks.hpp"
-#include "py/str_methods.hpp"
-#include "py/text.hpp"
-#include "py/unicode.hpp"
-#include "strings.hpp"
+#include "olv/runtime/num.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/py/hooks.hpp"
+#include "olv/runtime/py/str_methods.hpp"
+#include "olv/runtime/py/text.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <algorithm>
 #include <cassert>

@@ -1,7 +1,7 @@
-#include "pyre/pyre.hpp"
+#include "olv/runtime/pyre/pyre.hpp"
 
-#include "py/text.hpp"
-#include "py/unicode.hpp"
+#include "olv/runtime/py/text.hpp"
+#include "olv/runtime/py/unicode.hpp"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>

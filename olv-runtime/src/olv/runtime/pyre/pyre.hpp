@@ -7,7 +7,7 @@
 // offsets into the UTF-8 subject.
 #pragma once
 
-#include "py/value.hpp"
+#include "olv/runtime/py/value.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -14,10 +14,10 @@
 //   group references follow Python's digit rules.
 // - Escapes of ASCII letters that Python does not know (PCRE2's "\h", "\K",
 //   "\Q", "\p" ...) are refused as Python refuses them.
-#include "pyre/pyre.hpp"
+#include "olv/runtime/pyre/pyre.hpp"
 
-#include "py/unicode.hpp"
-#include "strings.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <unicode/uchar.h>
 

@@ -1,5 +1,5 @@
 // The canonical constructors: sums, products, powers and function applications.
-#include "sym.hpp"
+#include "olv/runtime/sym.hpp"
 
 #include <algorithm>
 #include <map>

@@ -1,5 +1,5 @@
 // Differentiation, substitution, expansion and the expression of a polynomial.
-#include "sym.hpp"
+#include "olv/runtime/sym.hpp"
 
 namespace sym {
 

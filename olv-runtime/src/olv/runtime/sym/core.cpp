@@ -1,8 +1,8 @@
 // Representation, total order, equality, free symbols and numeric value.
-#include "sym.hpp"
+#include "olv/runtime/sym.hpp"
 
-#include "py/compare.hpp"
-#include "pymath/kernels.hpp"
+#include "olv/runtime/py/compare.hpp"
+#include "olv/runtime/pymath/kernels.hpp"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The printed form of an expression, as str() and repr() show a Sym.
-#include "sym.hpp"
+#include "olv/runtime/sym.hpp"
 
-#include "strings.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 // give a meaning to, it refuses two things the kernel would accept: a
 // division by the number zero and a constant exponent above 64 in size,
 // which would let a short text build huge exact numbers.
-#include "symparse.hpp"
+#include "olv/runtime/symparse.hpp"
 
-#include "py/text.hpp"
-#include "pyfrac.hpp"
+#include "olv/runtime/py/text.hpp"
+#include "olv/runtime/pyfrac.hpp"
 
 #include <array>
 #include <cmath>

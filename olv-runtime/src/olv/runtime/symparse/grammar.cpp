@@ -2,7 +2,7 @@
 // use keep their structure; every other form collapses into an Other node
 // that remembers only its complexity, so that anything a person may type is
 // recognised, measured and refused with one message.
-#include "symparse.hpp"
+#include "olv/runtime/symparse.hpp"
 
 #include <array>
 #include <cerrno>

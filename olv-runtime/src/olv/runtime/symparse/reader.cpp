@@ -1,11 +1,11 @@
 // The reader's steps in order: limits, rewriting, tokens, grammar,
 // complexity limit, evaluation, the check for undefined results.
-#include "symparse.hpp"
+#include "olv/runtime/symparse.hpp"
 
-#include "py/text.hpp"
-#include "py/unicode.hpp"
-#include "pyre/pyre.hpp"
-#include "strings.hpp"
+#include "olv/runtime/py/text.hpp"
+#include "olv/runtime/py/unicode.hpp"
+#include "olv/runtime/pyre/pyre.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <unicode/uchar.h>
 
