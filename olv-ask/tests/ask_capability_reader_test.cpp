@@ -42,9 +42,9 @@ pack::Procedure procedure(std::string key, std::string name, std::string primary
     return p;
 }
 
-void add_kind(pack::Package& package, std::string name, std::initializer_list<std::pair<Dim::Base, int>> dims) {
+void add_kind(pack::Package& package, std::string name, std::initializer_list<std::pair<units::Dim::Base, int>> dims) {
     pack::QuantityKind kind{name, "", {}, false};
-    for (const auto& [base, exponent] : dims) kind.dim.exponents[base] = Rational{exponent, 1};
+    for (const auto& [base, exponent] : dims) kind.dim.exponents[base] = units::Rational{exponent, 1};
     package.kinds.emplace(name, kind);
 }
 
@@ -53,9 +53,9 @@ const pack::Package& test_package() {
         pack::Package p;
         p.model = "test";
         p.version = "1";
-        add_kind(p, "mass", {{Dim::mass, 1}});
-        add_kind(p, "velocity", {{Dim::length, 1}, {Dim::time, -1}});
-        add_kind(p, "length", {{Dim::length, 1}});
+        add_kind(p, "mass", {{units::Dim::mass, 1}});
+        add_kind(p, "velocity", {{units::Dim::length, 1}, {units::Dim::time, -1}});
+        add_kind(p, "length", {{units::Dim::length, 1}});
         add_kind(p, "fraction", {});
         add_kind(p, "number", {});
         p.procedures.push_back(procedure("chemeng_ke", "Kinetic energy", "KE",

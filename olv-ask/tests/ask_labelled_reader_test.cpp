@@ -19,9 +19,9 @@ namespace {
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 using Texts = std::vector<std::string>;
 
-void add_kind(pack::Package& package, std::string name, std::initializer_list<std::pair<Dim::Base, int>> dims) {
+void add_kind(pack::Package& package, std::string name, std::initializer_list<std::pair<units::Dim::Base, int>> dims) {
     pack::QuantityKind kind{name, "", {}, false};
-    for (const auto& [base, exponent] : dims) kind.dim.exponents[base] = Rational{exponent, 1};
+    for (const auto& [base, exponent] : dims) kind.dim.exponents[base] = units::Rational{exponent, 1};
     package.kinds.emplace(name, kind);
 }
 
@@ -79,15 +79,15 @@ const pack::Package& test_package() {
         pack::Package p;
         p.model = "labelled";
         p.version = "1";
-        add_kind(p, "mass", {{Dim::mass, 1}});
-        add_kind(p, "speed", {{Dim::length, 1}, {Dim::time, -1}});
-        add_kind(p, "length", {{Dim::length, 1}});
-        add_kind(p, "time", {{Dim::time, 1}});
-        add_kind(p, "acceleration", {{Dim::length, 1}, {Dim::time, -2}});
-        add_kind(p, "energy", {{Dim::mass, 1}, {Dim::length, 2}, {Dim::time, -2}});
-        add_kind(p, "force", {{Dim::mass, 1}, {Dim::length, 1}, {Dim::time, -2}});
-        add_kind(p, "angular_frequency", {{Dim::angle, 1}, {Dim::time, -1}});
-        add_kind(p, "angular_acceleration", {{Dim::angle, 1}, {Dim::time, -2}});
+        add_kind(p, "mass", {{units::Dim::mass, 1}});
+        add_kind(p, "speed", {{units::Dim::length, 1}, {units::Dim::time, -1}});
+        add_kind(p, "length", {{units::Dim::length, 1}});
+        add_kind(p, "time", {{units::Dim::time, 1}});
+        add_kind(p, "acceleration", {{units::Dim::length, 1}, {units::Dim::time, -2}});
+        add_kind(p, "energy", {{units::Dim::mass, 1}, {units::Dim::length, 2}, {units::Dim::time, -2}});
+        add_kind(p, "force", {{units::Dim::mass, 1}, {units::Dim::length, 1}, {units::Dim::time, -2}});
+        add_kind(p, "angular_frequency", {{units::Dim::angle, 1}, {units::Dim::time, -1}});
+        add_kind(p, "angular_acceleration", {{units::Dim::angle, 1}, {units::Dim::time, -2}});
         add_kind(p, "count", {});
         const std::pair<const char*, pack::Label> labels[] = {
             {"kinetic energy", {"energy", "kinetic"}},

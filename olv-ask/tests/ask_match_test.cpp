@@ -349,7 +349,7 @@ TEST(Templates, NonAnswersAndMalformedForms) {
 TEST(Templates, FormulaCapabilitiesReadSiValues) {
     pack::Package package;
     pack::QuantityKind length{"length", "m", {}, false};
-    length.dim.exponents[Dim::length] = Rational{1, 1};
+    length.dim.exponents[units::Dim::length] = units::Rational{1, 1};
     package.kinds.emplace("length", length);
     package.kinds.emplace("number", pack::QuantityKind{"number", "", {}, false});
     pack::Relation relation;

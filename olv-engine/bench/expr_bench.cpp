@@ -17,16 +17,16 @@ constexpr const char* kFormula = R"({"+": [
   {"f": "exp", "a": [{"*": [{"n": -1}, {"s": "T"}, {"q": [1, 1000]}]}]}
 ]})";
 
-ExprTree formula()
+expr::ExprTree formula()
 {
     return *expr::parse_tree(*json::parse(kFormula));
 }
 
-const VarValues kValues{{"n", 2.0}, {"R", 8.314462618}, {"T", 350.0}, {"V", 0.01}, {"a", 0.3640}, {"b", 4.267e-5}};
+const expr::VarValues kValues{{"n", 2.0}, {"R", 8.314462618}, {"T", 350.0}, {"V", 0.01}, {"a", 0.3640}, {"b", 4.267e-5}};
 
 void BM_Eval(benchmark::State& state)
 {
-    const ExprTree tree = formula();
+    const expr::ExprTree tree = formula();
     for (auto _ : state)
         benchmark::DoNotOptimize(expr::eval(tree, kValues));
 }
@@ -34,7 +34,7 @@ BENCHMARK(BM_Eval);
 
 void BM_EvalBounded(benchmark::State& state)
 {
-    const ExprTree tree = formula();
+    const expr::ExprTree tree = formula();
     for (auto _ : state)
         benchmark::DoNotOptimize(expr::eval_bounded(tree, kValues));
 }
@@ -42,7 +42,7 @@ BENCHMARK(BM_EvalBounded);
 
 void BM_SumAt(benchmark::State& state)
 {
-    const std::vector<ExprTree> trees{formula(), formula()};
+    const std::vector<expr::ExprTree> trees{formula(), formula()};
     double t = 300;
     for (auto _ : state) {
         benchmark::DoNotOptimize(expr::sum_at(trees, kValues, "T", t));

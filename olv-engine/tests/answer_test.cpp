@@ -170,7 +170,7 @@ TEST(InputValueText, Table)
 
 TEST(AnswerBuilders, Messages)
 {
-    pack::QuantityKind kind{"temperature_difference", "K", Dim{}, true};
+    pack::QuantityKind kind{"temperature_difference", "K", units::Dim{}, true};
     EXPECT_EQ(engine::unreadable_input_answer("dT", from_json_text("[1, 2]"), kind).message,
               "cannot read dT=[1, 2]: give a number and a unit of temperature difference (e.g. '3 K').");
     EXPECT_EQ(engine::unreadable_input_answer("dT", InputValue::Str{"warm"}, kind).outcome, engine::Outcome::invalid_input);
@@ -193,8 +193,8 @@ TEST(AnswerBuilders, Messages)
 TEST(AnswerBuilders, UnitOfKind)
 {
     pack::Package package;
-    package.kinds["length"] = pack::QuantityKind{"length", "m", Dim{}, false};
-    package.kinds["number"] = pack::QuantityKind{"number", "1", Dim{}, false};
+    package.kinds["length"] = pack::QuantityKind{"length", "m", units::Dim{}, false};
+    package.kinds["number"] = pack::QuantityKind{"number", "1", units::Dim{}, false};
     EXPECT_EQ(engine::unit_of_kind(package, "length"), "m");
     EXPECT_EQ(engine::unit_of_kind(package, "number"), "");  // even when the package defines it
     EXPECT_EQ(engine::unit_of_kind(package, "speed"), "");
@@ -206,7 +206,7 @@ TEST(AnswerBuilders, UnitOfKind)
 TEST(AnswerBuilders, FinishAnswer)
 {
     pack::Package package;
-    package.kinds["length"] = pack::QuantityKind{"length", "m", Dim{}, false};
+    package.kinds["length"] = pack::QuantityKind{"length", "m", units::Dim{}, false};
     pack::Procedure procedure;
     procedure.name = "P";
     procedure.method = "M";

@@ -463,12 +463,12 @@ TEST_F(EngineTest, ConditionOperators)
     // A condition that cannot be evaluated, or whose value is not real, holds
     // for no operator.
     heater.conditions[0].op = "!=";
-    heater.conditions[0].diff = ExprTree::symbol("unknown_symbol");
+    heater.conditions[0].diff = expr::ExprTree::symbol("unknown_symbol");
     EXPECT_EQ(ask(R"({"key": "test_heater", "inputs": {"dT": "1 K", "T": 300}})").outcome, engine::Outcome::invalid_input);
-    heater.conditions[0].diff = ExprTree::complex(1.0, 1.0);
+    heater.conditions[0].diff = expr::ExprTree::complex(1.0, 1.0);
     EXPECT_EQ(ask(R"({"key": "test_heater", "inputs": {"dT": "1 K", "T": 300}})").outcome, engine::Outcome::invalid_input);
     // A negligible imaginary part is rounding, not a complex value.
-    heater.conditions[0].diff = ExprTree::complex(1.0, 1e-13);
+    heater.conditions[0].diff = expr::ExprTree::complex(1.0, 1e-13);
     EXPECT_EQ(ask(R"({"key": "test_heater", "inputs": {"dT": "1 K", "T": 300}})").outcome, engine::Outcome::solved);
 }
 
@@ -507,12 +507,12 @@ TEST_F(EngineTest, DeclaredOutputsAreEvaluatedAndChecked)
     EXPECT_EQ(json::write(zero.values[1].value), "0.0");
 
     // An equation that does not hold fails the self-check.
-    package.procedures[1].equations[0].rhs = ExprTree::add({ExprTree::symbol("a"), ExprTree::symbol("b")});
+    package.procedures[1].equations[0].rhs = expr::ExprTree::add({expr::ExprTree::symbol("a"), expr::ExprTree::symbol("b")});
     const Answer failed = ask(R"({"key": "test_rectangle", "inputs": {"a": 2, "b": 3}})");
     EXPECT_EQ(failed.outcome, engine::Outcome::internal_error);
     EXPECT_EQ(failed.message, not_checked_text);
     // An equation that cannot be evaluated makes the residual infinite.
-    package.procedures[1].equations[0].rhs = ExprTree::symbol("nowhere");
+    package.procedures[1].equations[0].rhs = expr::ExprTree::symbol("nowhere");
     EXPECT_EQ(ask(R"({"key": "test_rectangle", "inputs": {"a": 2, "b": 3}})").message, not_checked_text);
 }
 
@@ -520,28 +520,28 @@ TEST_F(EngineTest, DeclaredOutputFailures)
 {
     struct Row {
         const char* what;
-        std::optional<ExprTree> expr;
+        std::optional<expr::ExprTree> expr;
         const char* a;
         const char* outcome;
         std::string message;
     };
-    const ExprTree a = ExprTree::symbol("a");
+    const expr::ExprTree a = expr::ExprTree::symbol("a");
     const std::vector<Row> rows = {
         {"no expression", std::nullopt, "1", "INTERNAL_ERROR", internal_error_text},
-        {"unknown symbol", ExprTree::symbol("b"), "1", "INTERNAL_ERROR", internal_error_text},
+        {"unknown symbol", expr::ExprTree::symbol("b"), "1", "INTERNAL_ERROR", internal_error_text},
         // An ordinary input that overflows an output is no reason to blame it;
         // one far beyond any physical quantity is.
-        {"overflow", ExprTree::func(ExprFunc::Exp, {a}), "1000", "INTERNAL_ERROR", internal_error_text},
-        {"overflow from a huge input", ExprTree::pow(a, ExprTree::num(4.0)), "1e100", "INVALID_INPUT",
+        {"overflow", expr::ExprTree::func(expr::ExprFunc::Exp, {a}), "1000", "INTERNAL_ERROR", internal_error_text},
+        {"overflow from a huge input", expr::ExprTree::pow(a, expr::ExprTree::num(4.0)), "1e100", "INVALID_INPUT",
          "Declared outputs: a=1e+100 is too large: with it, a result lies beyond the numbers this program can "
          "represent (about 1e-308 to 1e308 in size)."},
-        {"complex", ExprTree::pow(a, ExprTree::num(0.5)), "-4", "INVALID_INPUT",
+        {"complex", expr::ExprTree::pow(a, expr::ExprTree::num(0.5)), "-4", "INVALID_INPUT",
          "Declared outputs: y has no real value for these inputs."},
-        {"underflow", ExprTree::func(ExprFunc::Exp, {a}), "-1000", "INVALID_INPUT",
+        {"underflow", expr::ExprTree::func(expr::ExprFunc::Exp, {a}), "-1000", "INVALID_INPUT",
          "Declared outputs: with these inputs, y comes out at about 1e-435, smaller than the smallest number this "
          "program can represent (about 1e-308): it is effectively zero."},
-        {"an honest zero", ExprTree::mul({a, ExprTree::num(0.0)}), "5", "SOLVED", ""},
-        {"fine", ExprTree::func(ExprFunc::Exp, {a}), "0", "SOLVED", ""},
+        {"an honest zero", expr::ExprTree::mul({a, expr::ExprTree::num(0.0)}), "5", "SOLVED", ""},
+        {"fine", expr::ExprTree::func(expr::ExprFunc::Exp, {a}), "0", "SOLVED", ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

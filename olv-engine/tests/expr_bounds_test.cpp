@@ -22,20 +22,20 @@ namespace {
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double u = 0x1p-52;
 
-ExprTree tree_of(std::string_view text)
+expr::ExprTree tree_of(std::string_view text)
 {
     const auto doc = json::parse(text);
     EXPECT_TRUE(doc.has_value()) << text;
     if (!doc)
-        return ExprTree::num(0);
+        return expr::ExprTree::num(0);
     auto tree = expr::parse_tree(*doc);
     EXPECT_TRUE(tree.has_value()) << text << ": " << (tree ? "" : tree.error());
-    return tree ? std::move(*tree) : ExprTree::num(0);
+    return tree ? std::move(*tree) : expr::ExprTree::num(0);
 }
 
-VarValues vars_of(std::string_view text)
+expr::VarValues vars_of(std::string_view text)
 {
-    VarValues values;
+    expr::VarValues values;
     const auto doc = json::parse(text);
     EXPECT_TRUE(doc && doc->is_object()) << text;
     if (doc && doc->is_object())
@@ -107,8 +107,8 @@ TEST(ExprBounds, DocumentedBounds)
 // bound follows the same road and stays finite and tight.
 TEST(ExprBounds, LogOfAnOverflowingPowerKeepsAFiniteBound)
 {
-    const ExprTree tree = tree_of(R"({"f": "log", "a": [{"^": [{"s": "x"}, {"s": "y"}]}]})");
-    const VarValues values{{"x", 10.0}, {"y", 400.0}};
+    const expr::ExprTree tree = tree_of(R"({"f": "log", "a": [{"^": [{"s": "x"}, {"s": "y"}]}]})");
+    const expr::VarValues values{{"x", 10.0}, {"y", 400.0}};
     const auto v = expr::eval_bounded(tree, values);
     ASSERT_TRUE(v);
     EXPECT_EQ(v->value.re, 921.0340371976183);
@@ -117,7 +117,7 @@ TEST(ExprBounds, LogOfAnOverflowingPowerKeepsAFiniteBound)
     EXPECT_TRUE(expr::is_trustworthy(tree, values));
     // A negative base takes the general road: the complex logarithm of the
     // power, with the power's bound.
-    const VarValues negative{{"x", -2.0}, {"y", 0.5}};
+    const expr::VarValues negative{{"x", -2.0}, {"y", 0.5}};
     const auto c = expr::eval_bounded(tree, negative);
     ASSERT_TRUE(c);
     EXPECT_NEAR(c->value.im, 1.5707963267948966, 1e-15);
@@ -145,8 +145,8 @@ TEST(ExprBounds, UnknownErrorsAreInfiniteNotNaN)
 // keeps one digit; the bound (about 6u) says so.
 TEST(ExprBounds, CancellationIsVisibleInTheBound)
 {
-    const ExprTree diff = tree_of(R"({"+": [{"s": "x"}, {"*": [{"n": -1}, {"s": "y"}]}]})");
-    const VarValues values{{"x", 1.0}, {"y", 1 - 1e-15}};
+    const expr::ExprTree diff = tree_of(R"({"+": [{"s": "x"}, {"*": [{"n": -1}, {"s": "y"}]}]})");
+    const expr::VarValues values{{"x", 1.0}, {"y", 1 - 1e-15}};
     const auto v = expr::eval_bounded(diff, values);
     ASSERT_TRUE(v);
     EXPECT_EQ(v->value.re, 9.992007221626409e-16);
@@ -173,8 +173,8 @@ TEST(ExprBounds, BoundCoversTheExactValue)
         for (std::string field; std::getline(split, field, '\t');)
             fields.push_back(field);
         ASSERT_EQ(fields.size(), 4u);
-        const ExprTree tree = tree_of(fields[0]);
-        const VarValues values = vars_of(fields[1]);
+        const expr::ExprTree tree = tree_of(fields[0]);
+        const expr::VarValues values = vars_of(fields[1]);
         const double re = parse_double(fields[2]);
         const double im = parse_double(fields[3]);
         const auto v = expr::eval_bounded(tree, values);
@@ -211,7 +211,7 @@ TEST(ExprBounds, ErrorsAreThoseOfThePlainEvaluation)
     };
     for (const char* text : trees) {
         SCOPED_TRACE(text);
-        const ExprTree tree = tree_of(text);
+        const expr::ExprTree tree = tree_of(text);
         const auto plain = expr::eval(tree, {});
         const auto bounded = expr::eval_bounded(tree, {});
         ASSERT_FALSE(plain);
@@ -257,8 +257,8 @@ TEST(ExprBounds, TightAndTrustworthy)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
-        const ExprTree tree = tree_of(c.json);
-        const VarValues values = vars_of(c.vars);
+        const expr::ExprTree tree = tree_of(c.json);
+        const expr::VarValues values = vars_of(c.vars);
         EXPECT_EQ(expr::bound_is_tight(tree, values), c.tight);
         EXPECT_EQ(expr::is_trustworthy(tree, values), c.trustworthy);
     }
@@ -312,7 +312,7 @@ TEST(ExprBounds, MagnitudesAndSigns)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
-        const ExprTree tree = tree_of(c.json);
+        const expr::ExprTree tree = tree_of(c.json);
         const auto a = expr::log10_abs(tree, {});
         const auto m = expr::log10_magnitude(tree, {});
         const auto s = expr::sign_of(tree, {});
@@ -354,29 +354,29 @@ TEST(ExprBounds, ContainsLog1p)
 
 TEST(ExprBounds, SumAtATrialValue)
 {
-    const VarValues values{{"a", 2.0}, {"t", 100.0}};
-    const VarValues before = values;
+    const expr::VarValues values{{"a", 2.0}, {"t", 100.0}};
+    const expr::VarValues before = values;
 
     EXPECT_EQ(expr::sum_at({}, values, "t", 1.0), (std::pair{0.0, 0.0}));
 
     // a*t + (-1)*a^2 at t = 3: 6 - 4; the trial value replaces t's value.
-    std::vector<ExprTree> trees;
+    std::vector<expr::ExprTree> trees;
     trees.push_back(tree_of(R"({"*": [{"s": "a"}, {"s": "t"}]})"));
     trees.push_back(tree_of(R"({"*": [{"n": -1}, {"^": [{"s": "a"}, {"n": 2}]}]})"));
     const auto sum = expr::sum_at(trees, values, "t", 3.0);
     ASSERT_TRUE(sum);
     EXPECT_EQ(sum->first, 2.0);
     double bounds = 0;
-    VarValues at = values;
+    expr::VarValues at = values;
     at["t"] = 3.0;
-    for (const ExprTree& t : trees)
+    for (const expr::ExprTree& t : trees)
         bounds += expr::eval_bounded(t, at)->bound;
     EXPECT_EQ(sum->second, bounds);
     EXPECT_GT(sum->second, 0);
     EXPECT_EQ(values, before);
 
     // The symbol being set need not have a value; any other must.
-    const std::vector<ExprTree> uses_z{tree_of(R"({"s": "z"})")};
+    const std::vector<expr::ExprTree> uses_z{tree_of(R"({"s": "z"})")};
     EXPECT_EQ(expr::sum_at(uses_z, values, "z", 5.0), (std::pair{5.0, 5 * u}));
     EXPECT_FALSE(expr::sum_at(uses_z, values, "t", 5.0));
 
@@ -389,7 +389,7 @@ TEST(ExprBounds, SumAtATrialValue)
     };
     for (const char* text : refused) {
         SCOPED_TRACE(text);
-        std::vector<ExprTree> list;
+        std::vector<expr::ExprTree> list;
         list.push_back(tree_of(R"({"n": 1})"));
         list.push_back(tree_of(text));
         EXPECT_FALSE(expr::sum_at(list, values, "t", 1000.0));

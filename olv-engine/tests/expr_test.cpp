@@ -31,10 +31,10 @@ json::Value json_of(std::string_view text)
     return v ? *v : json::Value();
 }
 
-std::expected<ExprTree, std::string> read(std::string_view text) { return expr::parse_tree(json_of(text)); }
+std::expected<expr::ExprTree, std::string> read(std::string_view text) { return expr::parse_tree(json_of(text)); }
 
 // Reads and evaluates; a reading failure is reported as the result's error.
-std::expected<expr::ComplexValue, std::string> value_of(std::string_view text, const VarValues& values = {})
+std::expected<expr::ComplexValue, std::string> value_of(std::string_view text, const expr::VarValues& values = {})
 {
     const auto tree = read(text);
     if (!tree)
@@ -162,7 +162,7 @@ TEST(ExprParse, NodesReadOrRefuseWithTheirMessages)
         {R"([{"n": 1}])", "an expression node must be an object"},
         {"{}", "unknown expression node"},
     };
-    const VarValues values{{"x", 7.0}};
+    const expr::VarValues values{{"x", 7.0}};
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.json);
         const auto tree = read(c.json);
@@ -186,33 +186,33 @@ TEST(ExprParse, TreesKeepTheirShape)
 {
     const auto ratio = read(R"({"q": [-1, 3]})");
     ASSERT_TRUE(ratio);
-    const auto* r = std::get_if<ExprTree::Ratio>(&ratio->node);
+    const auto* r = std::get_if<expr::ExprTree::Ratio>(&ratio->node);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->numerator, -1);
     EXPECT_EQ(r->denominator, 3);
 
     const auto lower = read(R"({"f": "LambertW", "a": [{"s": "x"}, {"n": -1}]})");
     ASSERT_TRUE(lower);
-    const auto* f = std::get_if<ExprTree::Func>(&lower->node);
+    const auto* f = std::get_if<expr::ExprTree::Func>(&lower->node);
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->kind, ExprFunc::LambertWm1);
+    EXPECT_EQ(f->kind, expr::ExprFunc::LambertWm1);
     ASSERT_EQ(f->args.size(), 2u); // the branch node is kept, as a number
-    EXPECT_TRUE(std::holds_alternative<ExprTree::Num>(f->args[1].node));
+    EXPECT_TRUE(std::holds_alternative<expr::ExprTree::Num>(f->args[1].node));
 
     const auto pow = read(R"({"^": [{"s": "a"}, {"s": "b"}, {"s": "c"}]})");
     ASSERT_TRUE(pow);
-    const auto* p = std::get_if<ExprTree::Pow>(&pow->node);
+    const auto* p = std::get_if<expr::ExprTree::Pow>(&pow->node);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(std::get<ExprTree::Symbol>(p->base->node).name, "b");
-    EXPECT_EQ(std::get<ExprTree::Symbol>(p->exponent->node).name, "c");
+    EXPECT_EQ(std::get<expr::ExprTree::Symbol>(p->base->node).name, "b");
+    EXPECT_EQ(std::get<expr::ExprTree::Symbol>(p->exponent->node).name, "c");
 
     // Copies are deep: the copy outlives the original.
-    ExprTree copy = ExprTree::num(0);
+    expr::ExprTree copy = expr::ExprTree::num(0);
     {
-        const ExprTree original = *pow;
+        const expr::ExprTree original = *pow;
         copy = original;
     }
-    EXPECT_EQ(std::get<ExprTree::Symbol>(std::get<ExprTree::Pow>(copy.node).exponent->node).name, "c");
+    EXPECT_EQ(std::get<expr::ExprTree::Symbol>(std::get<expr::ExprTree::Pow>(copy.node).exponent->node).name, "c");
 }
 
 TEST(ExprParse, ListsAndNodeSequences)
@@ -295,7 +295,7 @@ TEST(ExprEval, EdgeValues)
         {R"({"^": [{"s": "q"}, {"s": "r"}]})", 0, 0, "no value for q"},
         {R"({"f": "sin", "a": [{"s": "y"}]})", 0, 0, "no value for y"},
     };
-    const VarValues values{{"x", 1.5}};
+    const expr::VarValues values{{"x", 1.5}};
     for (const EvalCase& c : cases) {
         SCOPED_TRACE(c.json);
         const auto v = value_of(c.json, values);
@@ -341,8 +341,8 @@ TEST(ExprEval, LeavesTheVariablesAloneAndCanRepeat)
 {
     const auto tree = read(R"({"+": [{"*": [{"s": "x"}, {"s": "x"}]}, {"f": "exp", "a": [{"s": "y"}]}]})");
     ASSERT_TRUE(tree);
-    VarValues values{{"x", 3.0}, {"y", 0.0}};
-    const VarValues before = values;
+    expr::VarValues values{{"x", 3.0}, {"y", 0.0}};
+    const expr::VarValues before = values;
     for (int i = 0; i < 3; ++i) {
         const auto v = expr::eval(*tree, values);
         ASSERT_TRUE(v);
@@ -537,7 +537,7 @@ TEST(ExprComplex, MatchesCmath)
         else if (name == "pow")
             got = expr::cpow(a, b, c, d);
         else if (name == "tan") {
-            const auto v = expr::eval(ExprTree::func(ExprFunc::Tan, {ExprTree::complex(a, b)}), {});
+            const auto v = expr::eval(expr::ExprTree::func(expr::ExprFunc::Tan, {expr::ExprTree::complex(a, b)}), {});
             ASSERT_TRUE(v);
             got = *v;
         } else {

@@ -536,7 +536,7 @@ constexpr const char* pole = R"({"^": [{"+": [{"s": "x"}, {"n": -1}]}, {"n": -1}
 
 TEST(FormulaSolver, AlternativeBeforeVariantsThenFewerLostDigits)
 {
-    const VarValues at_pole{{"x", 1.0}};
+    const expr::VarValues at_pole{{"x", 1.0}};
     // The alternative is taken although a variant is finite too; the
     // variant's relative bound (u) is no smaller than the alternative's, so
     // the alternative stays.
@@ -732,7 +732,7 @@ TEST(RelationResidual, RelativeToTheLargerScale)
     ASSERT_TRUE(off);
     EXPECT_DOUBLE_EQ(off->relative, 1.0 / 5.0);
     // The bounded terms only widen the scale.
-    relation.residual_bounded = {ExprTree::num(-10.0)};
+    relation.residual_bounded = {expr::ExprTree::num(-10.0)};
     EXPECT_DOUBLE_EQ(engine::relation_residual(relation, {{"x", 1.0}, {"y", 3.0}})->relative, 1.0 / 10.0);
     // Nothing to scale by.
     const auto zero = engine::relation_residual(relation_with("[]", R"([{"s": "y"}])"), {{"y", 0.0}});
@@ -742,7 +742,7 @@ TEST(RelationResidual, RelativeToTheLargerScale)
     // A term that fails or is not finite: none.
     EXPECT_FALSE(engine::relation_residual(relation, {{"x", 1.0}}));
     EXPECT_FALSE(engine::relation_residual(relation, {{"x", inf}, {"y", 1.0}}));
-    relation.residual_bounded = {ExprTree::symbol("missing")};
+    relation.residual_bounded = {expr::ExprTree::symbol("missing")};
     EXPECT_FALSE(engine::relation_residual(relation, {{"x", 1.0}, {"y", 2.0}}));
 }
 

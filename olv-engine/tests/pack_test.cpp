@@ -52,7 +52,7 @@ const pack::Procedure& procedure(std::string_view key) {
 
 // The real value of a tree at the given variables; NaN when it fails or is
 // complex, so a misread tree cannot pass by accident.
-double value_of(const ExprTree& tree, const VarValues& values) {
+double value_of(const expr::ExprTree& tree, const expr::VarValues& values) {
     auto value = expr::eval(tree, values);
     if (!value || value->im != 0.0) return std::nan("");
     return value->re;
@@ -81,9 +81,9 @@ TEST(PackLoad, QuantityKinds) {
         const char* name;
         const char* unit;
         bool difference;
-        std::array<Rational, Dim::count> exponents;
+        std::array<Rational, units::Dim::count> exponents;
     };
-    const Rational z{0, 1};
+    const units::Rational z{0, 1};
     const std::vector<Case> cases = {
         {"length", "m", false, {z, {1, 1}, z, z, z, z, z, z}},
         // Fewer than eight exponents: the rest are zero.
@@ -92,7 +92,7 @@ TEST(PackLoad, QuantityKinds) {
         // Non-texts are skipped before counting; a fraction reads exactly;
         // texts beyond the eighth are ignored even when they do not read; a
         // unit and a flag of the wrong JSON kind take their defaults.
-        {"odd", "", false, {Rational{1, 2}, z, z, z, z, z, z, {-3, 1}}},
+        {"odd", "", false, {units::Rational{1, 2}, z, z, z, z, z, z, {-3, 1}}},
         {"bare", "", false, {z, z, z, z, z, z, z, z}},
     };
     const pack::Package& p = model();
@@ -104,7 +104,7 @@ TEST(PackLoad, QuantityKinds) {
         EXPECT_EQ(it->second.name, c.name);
         EXPECT_EQ(it->second.unit, c.unit);
         EXPECT_EQ(it->second.difference, c.difference);
-        for (std::size_t i = 0; i < Dim::count; ++i) {
+        for (std::size_t i = 0; i < units::Dim::count; ++i) {
             EXPECT_EQ(it->second.dim.exponents[i].num, c.exponents[i].num) << "exponent " << i;
             EXPECT_EQ(it->second.dim.exponents[i].den, c.exponents[i].den) << "exponent " << i;
         }
@@ -245,7 +245,7 @@ TEST(PackLoad, NonNativeProcedureWithExpressions) {
     ASSERT_EQ(product.inputs.size(), 2u);
     EXPECT_EQ(product.inputs[1].type, "");
 
-    const VarValues at{{"x", 2.0}, {"y", 3.0}, {"z", 6.0}};
+    const expr::VarValues at{{"x", 2.0}, {"y", 3.0}, {"z", 6.0}};
     ASSERT_EQ(product.outputs.size(), 2u);
     ASSERT_TRUE(product.outputs[0].expr);
     ASSERT_TRUE(product.outputs[1].expr);
@@ -320,7 +320,7 @@ TEST(PackLoad, RelationWithSymbolsDefaultsAndForms) {
     EXPECT_TRUE(r.symbols[3].default_->unless.empty());
 
     ASSERT_EQ(r.forms.size(), 2u);
-    const VarValues at{{"u", 1.0}, {"a", 2.0}, {"t", 3.0}, {"v", 7.0}};
+    const expr::VarValues at{{"u", 1.0}, {"a", 2.0}, {"t", 3.0}, {"v", 7.0}};
     auto v_forms = r.forms.find(std::string_view("v"));
     ASSERT_NE(v_forms, r.forms.end());
     ASSERT_EQ(v_forms->second.size(), 1u);
@@ -394,7 +394,7 @@ TEST(PackReaders, TreeLists) {
     auto ok = pack::read_tree_list(*record, "ok");
     ASSERT_TRUE(ok);
     ASSERT_EQ(ok->size(), 2u);
-    EXPECT_EQ(value_of((*ok)[1], VarValues{{"x", 5.0}}), 5.0);
+    EXPECT_EQ(value_of((*ok)[1], expr::VarValues{{"x", 5.0}}), 5.0);
     auto empty = pack::read_tree_list(*record, "empty");
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->empty());

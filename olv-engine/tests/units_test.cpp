@@ -12,11 +12,11 @@
 #include <sstream>
 #include <string>
 
-void PrintTo(const Rational& r, std::ostream* os) { *os << r.num << "/" << r.den; }
+void PrintTo(const units::Rational& r, std::ostream* os) { *os << r.num << "/" << r.den; }
 
-void PrintTo(const Dim& d, std::ostream* os) {
+void PrintTo(const units::Dim& d, std::ostream* os) {
   *os << "[";
-  for (std::size_t k = 0; k < Dim::count; ++k) {
+  for (std::size_t k = 0; k < units::Dim::count; ++k) {
     *os << (k ? " " : "");
     PrintTo(d.exponents[k], os);
   }
@@ -25,13 +25,13 @@ void PrintTo(const Dim& d, std::ostream* os) {
 
 namespace {
 
-using Ints = std::array<int, Dim::count>;
+using Ints = std::array<int, units::Dim::count>;
 constexpr Ints kOnes{1, 1, 1, 1, 1, 1, 1, 1};
 
-Dim make_dim(const Ints& num, const Ints& den = kOnes) {
-  Dim d;
-  for (std::size_t k = 0; k < Dim::count; ++k)
-    d.exponents[k] = Rational{num[k], den[k]};
+units::Dim make_dim(const Ints& num, const Ints& den = kOnes) {
+  units::Dim d;
+  for (std::size_t k = 0; k < units::Dim::count; ++k)
+    d.exponents[k] = units::Rational{num[k], den[k]};
   return d;
 }
 
@@ -68,40 +68,40 @@ TEST(Rational, MakeReducesAndMovesTheSignToTheNumerator) {
       {INT64_MIN, INT64_MIN, 1, 1},           {-5, 1, -5, 1},
   };
   for (const Case& c : cases) {
-    auto r = Rational::make(c.num, c.den);
+    auto r = units::Rational::make(c.num, c.den);
     ASSERT_TRUE(r) << c.num << "/" << c.den;
-    EXPECT_EQ(*r, (Rational{c.want_num, c.want_den})) << c.num << "/" << c.den;
+    EXPECT_EQ(*r, (units::Rational{c.want_num, c.want_den})) << c.num << "/" << c.den;
   }
 }
 
 TEST(Rational, MakeRefusesZeroDenominatorAndUnrepresentableResults) {
-  EXPECT_FALSE(Rational::make(1, 0));
-  EXPECT_FALSE(Rational::make(0, 0));
+  EXPECT_FALSE(units::Rational::make(1, 0));
+  EXPECT_FALSE(units::Rational::make(0, 0));
   // The sign cannot move onto a numerator or denominator of -2^63.
-  EXPECT_FALSE(Rational::make(INT64_MIN, -1));
-  EXPECT_FALSE(Rational::make(1, INT64_MIN));
+  EXPECT_FALSE(units::Rational::make(INT64_MIN, -1));
+  EXPECT_FALSE(units::Rational::make(1, INT64_MIN));
 }
 
 TEST(Rational, ArithmeticIsExactAndReduced) {
-  const Rational half{1, 2}, third{1, 3}, minus_two_thirds{-2, 3};
-  EXPECT_EQ(half.plus(third), (Rational{5, 6}));
-  EXPECT_EQ(half.minus(third), (Rational{1, 6}));
-  EXPECT_EQ(half.times(minus_two_thirds), (Rational{-1, 3}));
-  EXPECT_EQ(half.plus(half), (Rational{1, 1}));
-  EXPECT_EQ(third.minus(third), (Rational{0, 1}));
-  EXPECT_EQ(minus_two_thirds.times(Rational{-3, 2}), (Rational{1, 1}));
-  EXPECT_EQ(Rational{}, (Rational{0, 1}));
+  const units::Rational half{1, 2}, third{1, 3}, minus_two_thirds{-2, 3};
+  EXPECT_EQ(half.plus(third), (units::Rational{5, 6}));
+  EXPECT_EQ(half.minus(third), (units::Rational{1, 6}));
+  EXPECT_EQ(half.times(minus_two_thirds), (units::Rational{-1, 3}));
+  EXPECT_EQ(half.plus(half), (units::Rational{1, 1}));
+  EXPECT_EQ(third.minus(third), (units::Rational{0, 1}));
+  EXPECT_EQ(minus_two_thirds.times(units::Rational{-3, 2}), (units::Rational{1, 1}));
+  EXPECT_EQ(units::Rational{}, (units::Rational{0, 1}));
 }
 
 TEST(Rational, OverflowGivesNoneInsteadOfWrapping) {
-  const Rational big{INT64_MAX, 1};
-  EXPECT_FALSE(big.plus(Rational{1, 1}));
-  EXPECT_FALSE(big.times(Rational{2, 1}));
-  EXPECT_FALSE((Rational{INT64_MIN, 1}).minus(Rational{1, 1}));
-  EXPECT_FALSE((Rational{1, INT64_MAX}).times(Rational{1, 2}));
+  const units::Rational big{INT64_MAX, 1};
+  EXPECT_FALSE(big.plus(units::Rational{1, 1}));
+  EXPECT_FALSE(big.times(units::Rational{2, 1}));
+  EXPECT_FALSE((units::Rational{INT64_MIN, 1}).minus(units::Rational{1, 1}));
+  EXPECT_FALSE((units::Rational{1, INT64_MAX}).times(units::Rational{1, 2}));
   // Intermediate products beyond 64 bits are fine when the reduced result fits.
-  EXPECT_EQ(big.times(Rational{1, INT64_MAX}), (Rational{1, 1}));
-  EXPECT_EQ((Rational{1, INT64_MAX}).plus(Rational{1, INT64_MAX}), (Rational{2, INT64_MAX}));
+  EXPECT_EQ(big.times(units::Rational{1, INT64_MAX}), (units::Rational{1, 1}));
+  EXPECT_EQ((units::Rational{1, INT64_MAX}).plus(units::Rational{1, INT64_MAX}), (units::Rational{2, INT64_MAX}));
 }
 
 // ---------------------------------------------------------------------------
@@ -138,7 +138,7 @@ TEST(ParseRational, ReadsIntegersFractionsAndDecimals) {
   for (const Case& c : cases) {
     auto r = units::parse_rational(c.text);
     ASSERT_TRUE(r) << c.text;
-    EXPECT_EQ(*r, (Rational{c.num, c.den})) << c.text;
+    EXPECT_EQ(*r, (units::Rational{c.num, c.den})) << c.text;
   }
 }
 
@@ -582,7 +582,7 @@ TEST(ParseUnit, SixtyCharactersAreRead) {
   ASSERT_EQ(sixty.size(), 60u);
   auto unit = units::parse_unit("  " + sixty + "\t ");
   ASSERT_TRUE(unit) << unit.error();
-  EXPECT_EQ(unit->dim.exponents[Dim::length], (Rational{30, 1}));
+  EXPECT_EQ(unit->dim.exponents[units::Dim::length], (units::Rational{30, 1}));
   EXPECT_EQ(unit->factor, 1000.0);
   EXPECT_EQ(units::parse_unit(sixty + "m").error(), "empty or oversized unit");
 
@@ -591,7 +591,7 @@ TEST(ParseUnit, SixtyCharactersAreRead) {
   ASSERT_EQ(starred.size(), 61u);
   unit = units::parse_unit(starred);
   ASSERT_TRUE(unit) << unit.error();
-  EXPECT_EQ(unit->dim.exponents[Dim::length], (Rational{30, 1}));
+  EXPECT_EQ(unit->dim.exponents[units::Dim::length], (units::Rational{30, 1}));
   EXPECT_EQ(unit->factor, 1e6);
 }
 
@@ -603,7 +603,7 @@ TEST(ParseUnit, CountsCharactersNotBytes) {
   ASSERT_GT(text.size(), 60u);
   auto unit = units::parse_unit(text);
   ASSERT_TRUE(unit) << unit.error();
-  EXPECT_EQ(unit->dim.exponents[Dim::time], (Rational{20, 1}));
+  EXPECT_EQ(unit->dim.exponents[units::Dim::time], (units::Rational{20, 1}));
   EXPECT_EQ(units::parse_unit(text + "*µs").error(), "empty or oversized unit");
 }
 
@@ -692,9 +692,9 @@ TEST(QuantityKinds, SiUnitTextGivesTheKindsDimension) {
     SCOPED_TRACE(kind);
     const json::Value& dim_texts = entry["dim"];
     ASSERT_TRUE(dim_texts.is_array());
-    ASSERT_EQ(dim_texts.size(), Dim::count);
-    Dim want;
-    for (std::size_t k = 0; k < Dim::count; ++k) {
+    ASSERT_EQ(dim_texts.size(), units::Dim::count);
+    units::Dim want;
+    for (std::size_t k = 0; k < units::Dim::count; ++k) {
       auto e = units::parse_rational(dim_texts.at(k).as_string());
       ASSERT_TRUE(e) << dim_texts.at(k).as_string();
       want.exponents[k] = *e;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace {
+
 using py::Kind;
 using py::PyResult;
 using py::Value;
@@ -170,3 +172,5 @@ TEST(PysymPoly, CoefficientLists) {
     EXPECT_FALSE(pysym::expr_to_poly(sym::mul2(x, y), "x"));
     EXPECT_TRUE(pysym::expr_to_poly(sym::mul2(x, y), "x").error().not_rational);
 }
+
+} // namespace

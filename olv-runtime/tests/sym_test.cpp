@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+namespace {
+
 using namespace sym;
 
 namespace {
@@ -304,3 +306,5 @@ TEST(SymPrint, MatchesSympyFixture) {
     }
     EXPECT_EQ(seen, build.size());
 }
+
+} // namespace

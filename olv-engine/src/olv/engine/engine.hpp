@@ -229,11 +229,11 @@ std::string example_arguments(std::span<const pack::SymbolSpec> symbols, const p
                               std::string_view left_out);
 
 // The known values in the order they became known.
-std::vector<SiEntry> si_values_in_order(std::span<const std::string> order, const VarValues& values);
+std::vector<SiEntry> si_values_in_order(std::span<const std::string> order, const expr::VarValues& values);
 
 // The known values as `GivenInput`s, in order, with their units and texts.
 std::vector<GivenInput> inputs_used(std::span<const pack::SymbolSpec> symbols, const pack::Package& package,
-                                    std::span<const std::string> order, const VarValues& values,
+                                    std::span<const std::string> order, const expr::VarValues& values,
                                     const std::map<std::string, std::string, std::less<>>& given);
 
 // Reads a request object {"key", "inputs", "target"}: "key" and "target"

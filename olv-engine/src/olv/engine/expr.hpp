@@ -219,8 +219,3 @@ std::optional<std::pair<double, double>> sum_at(std::span<const ExprTree> trees,
                                                 std::string_view symbol, double trial);
 
 } // namespace expr
-
-using expr::BoundedValue;
-using expr::ExprFunc;
-using expr::ExprTree;
-using expr::VarValues;

@@ -92,7 +92,7 @@ struct FormulaValue {
 // that loses the fewest digits, the value polished against the residual,
 // distinct admissible values kept.
 std::expected<FormulaValue, FormulaFailure> solve_formula(const pack::Relation& relation, std::string_view target,
-                                                          const VarValues& values);
+                                                          const expr::VarValues& values);
 
 // The relation's residual at values that include the target, relative to the
 // size of its terms, with the relative error bound of that residual; none
@@ -101,7 +101,7 @@ struct RelationResidual {
     double relative = 0.0;
     double bound = 0.0;
 };
-std::optional<RelationResidual> relation_residual(const pack::Relation& relation, const VarValues& values);
+std::optional<RelationResidual> relation_residual(const pack::Relation& relation, const expr::VarValues& values);
 
 // The text for the user of a solver failure, starting with a lower-case
 // letter (the caller puts the relation's name before it); empty when the

@@ -29,7 +29,7 @@ const std::vector<json::Value>& record_list(const json::Value& record, std::stri
 
 // A required tree: an absent member reads as null, which the tree reader
 // refuses with its own message.
-std::expected<ExprTree, std::string> read_tree(const json::Value& record, std::string_view key) {
+std::expected<expr::ExprTree, std::string> read_tree(const json::Value& record, std::string_view key) {
     return expr::parse_tree(record[key]);
 }
 
@@ -67,7 +67,7 @@ std::optional<std::uint64_t> read_count(const json::Value& record, std::string_v
 std::expected<QuantityKind, std::string> read_kind(std::string name, const json::Value& record) {
     QuantityKind kind;
     std::vector<std::string> exponents = read_text_list(record, "dim");
-    for (std::size_t i = 0; i < exponents.size() && i < Dim::count; ++i) {
+    for (std::size_t i = 0; i < exponents.size() && i < units::Dim::count; ++i) {
         auto exponent = units::parse_rational(exponents[i]);
         if (!exponent) return Failure("bad dimension of " + name);
         kind.dim.exponents[i] = *exponent;
@@ -117,12 +117,12 @@ std::expected<SymbolSpec, std::string> read_symbol(std::string name, const json:
 }
 
 std::expected<RelationForm, std::string> read_form(const json::Value& record) {
-    std::optional<ExprTree> alt;
+    std::optional<expr::ExprTree> alt;
     if (const json::Value* given = record.find("alt"); given != nullptr && given->is_object()) {
         auto tree = TRY(expr::parse_tree(*given));
         alt = std::move(tree);
     }
-    std::vector<ExprTree> variants;
+    std::vector<expr::ExprTree> variants;
     if (const json::Value* given = record.find("variants"); given != nullptr && given->is_array()) {
         auto trees = TRY(expr::parse_nodes(given->items()));
         variants = std::move(trees);
@@ -260,7 +260,7 @@ std::vector<std::string> read_text_list(const json::Value& record, std::string_v
     return texts;
 }
 
-std::expected<std::vector<ExprTree>, std::string> read_tree_list(const json::Value& record, std::string_view key) {
+std::expected<std::vector<expr::ExprTree>, std::string> read_tree_list(const json::Value& record, std::string_view key) {
     const json::Value* member = record.find(key);
     if (member == nullptr || !member->is_array()) return Failure("expected a list");
     return expr::parse_nodes(member->items());

@@ -47,7 +47,7 @@ using TextMap = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
 struct QuantityKind {
     std::string name;         // the kind's key in the document
     std::string unit;         // its SI unit text, "m/s^2"; empty when not given
-    Dim dim;                  // eight exact exponents
+    units::Dim dim;                  // eight exact exponents
     bool difference = false;  // a difference of a quantity: unit offsets do not apply
 };
 
@@ -87,22 +87,22 @@ struct OutputSpec {
     std::string symbol;
     std::string kind;
     std::string meaning;
-    std::optional<ExprTree> expr;
+    std::optional<expr::ExprTree> expr;
 };
 
 // A condition on the inputs: it holds when `diff`, evaluated over the inputs,
 // compares with zero as `op` (">", "<", ">=", "<=" or "!=") says.
 struct Condition {
     std::string text;
-    ExprTree diff;
+    expr::ExprTree diff;
     std::string op;
 };
 
 // An equation the outputs of a procedure without native code must satisfy;
 // the self-check compares both sides.
 struct Equation {
-    ExprTree lhs;
-    ExprTree rhs;
+    expr::ExprTree lhs;
+    expr::ExprTree rhs;
 };
 
 // One procedure capability.
@@ -150,11 +150,11 @@ struct SymbolSpec {
 // alternative for where the form loses its digits, further variants, and the
 // terms whose sizes bound the form's rounding error.
 struct RelationForm {
-    ExprTree form;
-    std::optional<ExprTree> alt;
-    std::vector<ExprTree> variants;
-    std::vector<ExprTree> terms;
-    std::vector<ExprTree> bounded_terms;
+    expr::ExprTree form;
+    std::optional<expr::ExprTree> alt;
+    std::vector<expr::ExprTree> variants;
+    std::vector<expr::ExprTree> terms;
+    std::vector<expr::ExprTree> bounded_terms;
 };
 
 // One formula capability: one equation among named quantities, any of which
@@ -172,8 +172,8 @@ struct Relation {
     std::vector<std::string> requires_;
     std::vector<std::string> excludes;
     bool dimensions_consistent = false;
-    std::vector<ExprTree> residual_terms;
-    std::vector<ExprTree> residual_bounded;
+    std::vector<expr::ExprTree> residual_terms;
+    std::vector<expr::ExprTree> residual_bounded;
     std::string family;
     std::vector<std::string> examples;
 };
@@ -226,6 +226,6 @@ std::vector<std::string> read_text_list(const json::Value& record, std::string_v
 // The member read as a list of expression trees: it must be a JSON array
 // ("expected a list" otherwise, also when it is absent), and the first
 // element that is not a tree ends the reading with the tree reader's message.
-std::expected<std::vector<ExprTree>, std::string> read_tree_list(const json::Value& record, std::string_view key);
+std::expected<std::vector<expr::ExprTree>, std::string> read_tree_list(const json::Value& record, std::string_view key);
 
 } // namespace pack

@@ -17,6 +17,8 @@
 // ---------------------------------------------------------------------------
 // Rational and Dim
 
+namespace units {
+
 namespace {
 
 using Wide = __int128;
@@ -89,7 +91,6 @@ bool Dim::is_dimensionless() const {
   return true;
 }
 
-namespace units {
 namespace {
 
 // ---------------------------------------------------------------------------

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+namespace units {
+
 // An exact rational of two signed 64-bit integers, always reduced and with a
 // positive denominator, so that two equal numbers have equal fields. The
 // arithmetic is checked: a result whose reduced parts leave the 64-bit range
@@ -70,7 +72,6 @@ struct Unit {
   bool is_offset_unit() const { return offset != 0.0; }
 };
 
-namespace units {
 
 // Reads a whole unit text. On failure the message is a text for the user:
 // "empty or oversized unit", "not a unit: <text>", "unknown unit: <symbol>",

@@ -144,7 +144,7 @@ public:
 private:
     // ---- shared terms
 
-    std::optional<Dim> kind_dim(const pack::InputSpec& input) const {
+    std::optional<units::Dim> kind_dim(const pack::InputSpec& input) const {
         auto it = package_.kinds.find(input.kind);
         if (it == package_.kinds.end() || is_dimensionless(it->second.dim)) return std::nullopt;
         return it->second.dim;
@@ -152,9 +152,9 @@ private:
 
     // The dimension of an output's quantity kind; all zero for a kind that
     // is dimensionless or not declared.
-    Dim output_dim(const pack::OutputSpec& output) const {
+    units::Dim output_dim(const pack::OutputSpec& output) const {
         auto it = package_.kinds.find(output.kind);
-        return it == package_.kinds.end() ? Dim{} : it->second.dim;
+        return it == package_.kinds.end() ? units::Dim{} : it->second.dim;
     }
 
     bool distinctive(std::string_view word) const {
@@ -222,7 +222,7 @@ private:
         case TokenKind::Number: {
             if (!is_number_type(input.type)) return std::nullopt;
             const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
-            if (const std::optional<Dim> dim = kind_dim(input)) {
+            if (const std::optional<units::Dim> dim = kind_dim(input)) {
                 if (unit && dims_equal(unit->unit.dim, *dim)) {
                     for (std::size_t k = at + 1; k < at + 1 + unit->count && k < tokens_.size(); ++k)
                         used_[k] = quantity_unit_[k] = true;
@@ -424,7 +424,7 @@ private:
             const double x = tokens_[number.position].number;
             for (std::size_t c = 0; c < inputs.size(); ++c) {
                 const pack::InputSpec& input = *inputs[c];
-                if (const std::optional<Dim> dim = kind_dim(input)) {
+                if (const std::optional<units::Dim> dim = kind_dim(input)) {
                     if (!number.unit || !dims_equal(number.unit->unit.dim, *dim)) continue;
                 } else if (number.unit && !is_dimensionless(number.unit->unit.dim)) {
                     continue;
@@ -446,7 +446,7 @@ private:
             const pack::InputSpec& input = *inputs[c];
             const QuestionToken& token = tokens_[number.position];
             const float own = match_score(number.context, labels[c], index_.term_weights);
-            const Dim dim = number.unit && !number.percent ? number.unit->unit.dim : Dim{};
+            const units::Dim dim = number.unit && !number.percent ? number.unit->unit.dim : units::Dim{};
             for (const pack::OutputSpec& output : procedure_.outputs) {
                 // Only a result of the number's own dimension can be what
                 // it states: "after 5 yr" is no cumulative volume.

@@ -63,7 +63,7 @@ bool phrase_found(std::string_view phrase, std::span<const std::string> pieces, 
 struct StatedQuantity {
     std::string text;
     std::vector<ContextWord> context;
-    Dim dim;
+    units::Dim dim;
 };
 
 struct ImpliedEntry {

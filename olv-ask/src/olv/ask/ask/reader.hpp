@@ -84,7 +84,7 @@ bool close(double a, double b, double t);
 // the "1" of a reciprocal ("0.3 1/yr").
 struct UnitReading {
     std::string text;
-    Unit unit;
+    units::Unit unit;
     std::size_t count = 0;
 };
 std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens, std::size_t position);
@@ -115,8 +115,8 @@ bool json_approx_eq(const json::Value& a, const json::Value& b);
 // of `Package::forms`), or none for a malformed form.
 std::optional<QuestionTemplate> build_templates(const pack::Package& package, const json::Value& form);
 
-bool dims_equal(const Dim& a, const Dim& b);
-bool is_dimensionless(const Dim& dim);
+bool dims_equal(const units::Dim& a, const units::Dim& b);
+bool is_dimensionless(const units::Dim& dim);
 
 // ---------------------------------------------------------------- index
 

@@ -230,10 +230,10 @@ std::optional<json::Value> formula_value(const CheckContext& ctx, const std::str
 
 } // namespace
 
-bool dims_equal(const Dim& a, const Dim& b) { return a == b; }
+bool dims_equal(const units::Dim& a, const units::Dim& b) { return a == b; }
 
-bool is_dimensionless(const Dim& dim) {
-    return std::all_of(dim.exponents.begin(), dim.exponents.end(), [](const Rational& r) { return r.num == 0; });
+bool is_dimensionless(const units::Dim& dim) {
+    return std::all_of(dim.exponents.begin(), dim.exponents.end(), [](const units::Rational& r) { return r.num == 0; });
 }
 
 namespace {

@@ -95,7 +95,7 @@ Outcome outcome_of(const FormulaFailure& failure)
 
 // The known values of one request, in the order they became known.
 struct Knowns {
-    VarValues values;
+    expr::VarValues values;
     std::vector<std::string> order;
     GivenTexts texts;
 
@@ -249,7 +249,7 @@ std::string example_arguments(std::span<const pack::SymbolSpec> symbols, const p
     return out;
 }
 
-std::vector<SiEntry> si_values_in_order(std::span<const std::string> order, const VarValues& values)
+std::vector<SiEntry> si_values_in_order(std::span<const std::string> order, const expr::VarValues& values)
 {
     std::vector<SiEntry> si;
     si.reserve(order.size());
@@ -259,7 +259,7 @@ std::vector<SiEntry> si_values_in_order(std::span<const std::string> order, cons
 }
 
 std::vector<GivenInput> inputs_used(std::span<const pack::SymbolSpec> symbols, const pack::Package& package,
-                                    std::span<const std::string> order, const VarValues& values,
+                                    std::span<const std::string> order, const expr::VarValues& values,
                                     const GivenTexts& given)
 {
     std::vector<GivenInput> used;
@@ -332,7 +332,7 @@ Answer solve_relation(const pack::Package& package, const pack::Relation& relati
     if (!solved) return refused(solved.error());
     const double value = solved->value;
 
-    VarValues with_target = knowns.values;
+    expr::VarValues with_target = knowns.values;
     with_target.insert_or_assign(*target, value);
     const auto residual = relation_residual(relation, with_target);
     if (!residual) return refused(FormulaFailure{FormulaFailure::NoRealValue{*target}});

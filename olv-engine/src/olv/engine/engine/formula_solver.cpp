@@ -44,7 +44,7 @@ bool violates_sign(std::string_view sign, double x)
     return false;
 }
 
-std::optional<expr::ComplexValue> finite_value(const ExprTree& tree, const VarValues& values)
+std::optional<expr::ComplexValue> finite_value(const expr::ExprTree& tree, const expr::VarValues& values)
 {
     const auto z = expr::eval(tree, values);
     if (!z || !is_finite(*z)) return std::nullopt;
@@ -73,7 +73,7 @@ struct Findings {
 
 class Solver {
 public:
-    Solver(const pack::Relation& relation, std::string_view target, const VarValues& values, std::string_view sign)
+    Solver(const pack::Relation& relation, std::string_view target, const expr::VarValues& values, std::string_view sign)
         : relation_(relation), target_(target), values_(values), sign_(sign)
     {
     }
@@ -84,7 +84,7 @@ public:
 private:
     void no_finite_value(const pack::RelationForm& form);
     void record_out_of_range(double magnitude) { findings_.out_of_range = magnitude; }
-    bool zero_is_out_of_range(const pack::RelationForm& form, const ExprTree& chosen);
+    bool zero_is_out_of_range(const pack::RelationForm& form, const expr::ExprTree& chosen);
     std::pair<double, double> polish(double x) const;
     std::optional<std::pair<double, double>> residual_at(double t) const
     {
@@ -94,7 +94,7 @@ private:
 
     const pack::Relation& relation_;
     std::string target_;
-    const VarValues& values_;
+    const expr::VarValues& values_;
     std::string_view sign_;
     Findings findings_;
 };
@@ -104,15 +104,15 @@ void Solver::consider(const pack::RelationForm& form)
     // The expression to use: the form itself where it is finite; where it is
     // not (a division by zero at these values), its alternative before any
     // variant.
-    const ExprTree* chosen = nullptr;
+    const expr::ExprTree* chosen = nullptr;
     expr::ComplexValue value;
     if (const auto z = finite_value(form.form, values_)) {
         chosen = &form.form;
         value = *z;
     } else {
-        const ExprTree* first_variant = nullptr;
+        const expr::ExprTree* first_variant = nullptr;
         expr::ComplexValue variant_value;
-        for (const ExprTree& variant : form.variants)
+        for (const expr::ExprTree& variant : form.variants)
             if (const auto z = finite_value(variant, values_)) {
                 first_variant = &variant;
                 variant_value = *z;
@@ -135,7 +135,7 @@ void Solver::consider(const pack::RelationForm& form)
     }
 
     // A variant that loses fewer digits at these values replaces it.
-    for (const ExprTree& variant : form.variants) {
+    for (const expr::ExprTree& variant : form.variants) {
         const auto candidate = expr::eval_bounded(variant, values_);
         const auto current = expr::eval_bounded(*chosen, values_);
         if (!candidate || !current) continue;
@@ -152,7 +152,7 @@ void Solver::consider(const pack::RelationForm& form)
     // A bound that cannot be believed is worth less than a variant whose
     // bound can.
     if (!expr::is_trustworthy(*chosen, values_)) {
-        for (const ExprTree& variant : form.variants) {
+        for (const expr::ExprTree& variant : form.variants) {
             if (!expr::is_trustworthy(variant, values_)) continue;
             if (const auto z = finite_value(variant, values_)) {
                 chosen = &variant;
@@ -195,16 +195,16 @@ void Solver::consider(const pack::RelationForm& form)
 
 // Whether an exact zero of the chosen expression is rather an underflow or a
 // cancellation (recorded, and the form is done) than a real zero.
-bool Solver::zero_is_out_of_range(const pack::RelationForm& form, const ExprTree& chosen)
+bool Solver::zero_is_out_of_range(const pack::RelationForm& form, const expr::ExprTree& chosen)
 {
     if (!expr::is_trustworthy(chosen, values_) && expr::contains_log1p(chosen)) {
         // log1p of a sum that cancelled to exactly 0: see whether another
         // expression of the form can tell the magnitude.
-        const ExprTree* trusted = nullptr;
+        const expr::ExprTree* trusted = nullptr;
         if (expr::is_trustworthy(form.form, values_)) {
             trusted = &form.form;
         } else {
-            for (const ExprTree& variant : form.variants)
+            for (const expr::ExprTree& variant : form.variants)
                 if (expr::is_trustworthy(variant, values_)) {
                     trusted = &variant;
                     break;
@@ -265,7 +265,7 @@ std::pair<double, double> Solver::polish(double x) const
 
 bool Solver::satisfies_relation(double x) const
 {
-    VarValues with_target = values_;
+    expr::VarValues with_target = values_;
     with_target.insert_or_assign(target_, x);
     const auto residual = relation_residual(relation_, with_target);
     return residual && (residual->relative <= 1e-9 || residual->relative <= 4 * residual->bound);
@@ -275,11 +275,11 @@ bool Solver::satisfies_relation(double x) const
 // cancellation.
 void Solver::no_finite_value(const pack::RelationForm& form)
 {
-    const ExprTree* trusted = nullptr;
+    const expr::ExprTree* trusted = nullptr;
     if (expr::is_trustworthy(form.form, values_)) {
         trusted = &form.form;
     } else {
-        for (const ExprTree& variant : form.variants)
+        for (const expr::ExprTree& variant : form.variants)
             if (expr::is_trustworthy(variant, values_)) {
                 trusted = &variant;
                 break;
@@ -349,7 +349,7 @@ std::string sign_word(std::string_view sign)
 } // namespace
 
 std::expected<FormulaValue, FormulaFailure> solve_formula(const pack::Relation& relation, std::string_view target,
-                                                          const VarValues& values)
+                                                          const expr::VarValues& values)
 {
     for (const pack::SymbolSpec& symbol : relation.symbols) {
         const auto known = values.find(symbol.name);
@@ -369,12 +369,12 @@ std::expected<FormulaValue, FormulaFailure> solve_formula(const pack::Relation& 
     return solver.decision();
 }
 
-std::optional<RelationResidual> relation_residual(const pack::Relation& relation, const VarValues& values)
+std::optional<RelationResidual> relation_residual(const pack::Relation& relation, const expr::VarValues& values)
 {
     expr::ComplexValue sum{0.0, 0.0};
     double magnitudes = 0.0;
     double bounds = 0.0;
-    for (const ExprTree& term : relation.residual_terms) {
+    for (const expr::ExprTree& term : relation.residual_terms) {
         const auto value = expr::eval_bounded(term, values);
         if (!value || !is_finite(value->value)) return std::nullopt;
         sum.re += value->value.re;
@@ -383,7 +383,7 @@ std::optional<RelationResidual> relation_residual(const pack::Relation& relation
         bounds += value->bound;
     }
     double bounded_magnitudes = 0.0;
-    for (const ExprTree& term : relation.residual_bounded) {
+    for (const expr::ExprTree& term : relation.residual_bounded) {
         const auto value = expr::eval(term, values);
         if (!value || !is_finite(*value)) return std::nullopt;
         bounded_magnitudes += expr::abs(*value);

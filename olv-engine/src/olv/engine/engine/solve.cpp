@@ -81,9 +81,9 @@ struct Reading {
     }
 
     // The numbers by name, for the expressions of conditions and outputs.
-    VarValues si_values() const
+    expr::VarValues si_values() const
     {
-        VarValues values;
+        expr::VarValues values;
         for (const SiEntry& entry : si) values.emplace(entry.symbol, entry.value);
         return values;
     }
@@ -140,7 +140,7 @@ std::optional<Answer> read_coerced(const pack::InputSpec& input, const InputValu
 
 // The real value a condition compares with zero: NaN for an evaluation
 // error or a value with a real imaginary part.
-double condition_value(const pack::Condition& condition, const VarValues& values)
+double condition_value(const pack::Condition& condition, const expr::VarValues& values)
 {
     const auto result = expr::eval(condition.diff, values);
     if (!result) return nan;
@@ -214,11 +214,11 @@ bool holds_null(const json::Value& value)
 // expressions, checked against its equations. `texts_of` as for
 // answer_procedure below.
 Answer solve_declared(const pack::Package& package, const pack::Procedure& procedure, const Reading& reading,
-                      const InputPairs& inputs, const VarValues& si_values, std::vector<SiEntry> si,
+                      const InputPairs& inputs, const expr::VarValues& si_values, std::vector<SiEntry> si,
                       const pack::Procedure** texts_of)
 {
     std::vector<ValueEntry> values;
-    VarValues extended = si_values;
+    expr::VarValues extended = si_values;
     for (const pack::OutputSpec& output : procedure.outputs) {
         if (!output.expr) return internal_error_answer();
         const auto result = expr::eval(*output.expr, si_values);
@@ -316,8 +316,8 @@ Answer answer_procedure(const pack::Package& package, const pack::Procedure* pro
     }
 
     // Only conditions and declared outputs look the numbers up by name.
-    const VarValues si_values =
-        procedure->conditions.empty() && procedure->native ? VarValues() : reading.si_values();
+    const expr::VarValues si_values =
+        procedure->conditions.empty() && procedure->native ? expr::VarValues() : reading.si_values();
     for (const pack::Condition& condition : procedure->conditions)
         if (!condition_holds(condition.op, condition_value(condition, si_values)))
             return invalid_input_answer(*procedure, si,
