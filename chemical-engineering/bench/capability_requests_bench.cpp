@@ -77,7 +77,7 @@ void solve_request(benchmark::State& state, const Example& example) {
 
 void model_load(benchmark::State& state) {
     for (auto _ : state) {
-        pack::Package package = lib::build_model(lib::MODEL_DATA);
+        pack::Package package = lib::build_model(lib::model_data_document);
         benchmark::DoNotOptimize(package);
     }
 }
@@ -85,7 +85,7 @@ void model_load(benchmark::State& state) {
 // The arguments the engine hands the dispatcher for each worked example,
 // caught at the dispatch hook; none for a request that never reaches it.
 std::vector<std::optional<engine::ProcedureArgs>> dispatched_args(const std::vector<Example>& examples) {
-    pack::Package package = lib::build_model(lib::MODEL_DATA);
+    pack::Package package = lib::build_model(lib::model_data_document);
     std::vector<std::optional<engine::ProcedureArgs>> out;
     out.reserve(examples.size());
     for (const Example& example : examples) {

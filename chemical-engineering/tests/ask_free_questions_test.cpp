@@ -42,7 +42,7 @@ TEST_P(FreeQuestions, ReadIntoCapabilityInputsAndTarget) {
         EXPECT_EQ(result["target"], json::Value(q.target)) << shown;
 }
 
-const FreeQuestion QUESTIONS[] = {
+const FreeQuestion questions[] = {
     {"A CSTR has a volumetric feed flow of 0.01 m^3/s, k = 0.001 s^-1 and conversion X = 0.9. What is the reactor "
      "volume?",
      "chemeng_cstr_volume_first_order", "SOLVED", R"({"v0":"0.01 m^3/s","k":"0.001 s^-1","X":0.9})", "V"},
@@ -70,7 +70,7 @@ const FreeQuestion QUESTIONS[] = {
      "chemeng_blending_flows", "SOLVED", R"({"W":[[0.9,0.1],[0.2,0.8]],"p":[0.5,0.5],"P":"100 kg/s"})", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Model, FreeQuestions, testing::ValuesIn(QUESTIONS),
+INSTANTIATE_TEST_SUITE_P(Model, FreeQuestions, testing::ValuesIn(questions),
                          [](const testing::TestParamInfo<FreeQuestion>& info) {
                              return param_names::sanitized(std::string(info.param.capability) + " " +
                                                            info.param.outcome + " " + std::to_string(info.index));

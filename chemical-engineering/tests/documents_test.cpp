@@ -15,12 +15,12 @@ namespace {
 using json::Value;
 
 const Value& parsed_model_data() {
-    static const Value value = *json::parse(lib::MODEL_DATA);
+    static const Value value = *json::parse(lib::model_data_document);
     return value;
 }
 
 const Value& parsed_catalogue() {
-    static const Value value = *json::parse(lib::CATALOGUE);
+    static const Value value = *json::parse(lib::catalogue_document);
     return value;
 }
 
@@ -51,8 +51,8 @@ std::string first_unsorted(const Value& value, const std::string& path) {
 TEST(StoredDocuments, IdsDistributionAndVersionsAgree) {
     const Value& model = parsed_model_data();
     const Value& doc = parsed_catalogue();
-    EXPECT_EQ(lib::REGISTRATION.id, doc["id"].as_string());
-    EXPECT_EQ(lib::REGISTRATION.id, model["model"].as_string());
+    EXPECT_EQ(lib::registration.id, doc["id"].as_string());
+    EXPECT_EQ(lib::registration.id, model["model"].as_string());
     EXPECT_EQ(doc["dist"].as_string(), model["distribution"].as_string());
     EXPECT_EQ(doc["dist"].as_string(), "chemical-engineering-olvane");
     EXPECT_EQ(doc["version"].as_string(), "1.0.3");
@@ -64,18 +64,18 @@ TEST(StoredDocuments, ModelDataLayoutIsSortedSpacedAndAscii) {
     EXPECT_EQ(keys_of(model), (std::vector<std::string>{"distribution", "forms", "kinds", "labels", "model",
                                                         "procedures", "relations", "skipped", "terms", "version"}));
     EXPECT_EQ(first_unsorted(model, ""), "");
-    EXPECT_TRUE(std::all_of(lib::MODEL_DATA.begin(), lib::MODEL_DATA.end(),
+    EXPECT_TRUE(std::all_of(lib::model_data_document.begin(), lib::model_data_document.end(),
                             [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
     // Written again in the stored layout it is the same text: separators,
     // escapes and every number's text are as stored.
-    EXPECT_EQ(json::write(model, {.indent = -1, .spaced = true, .ascii_only = true}), lib::MODEL_DATA);
+    EXPECT_EQ(json::write(model, {.indent = -1, .spaced = true, .ascii_only = true}), lib::model_data_document);
     EXPECT_EQ(model["relations"], Value::array());
     EXPECT_EQ(model["skipped"], Value::array());
 }
 
 TEST(StoredDocuments, CatalogueLayoutIsCompactWithItsDocumentedKeyOrder) {
     const Value& doc = parsed_catalogue();
-    EXPECT_EQ(json::write(doc), lib::CATALOGUE);
+    EXPECT_EQ(json::write(doc), lib::catalogue_document);
     EXPECT_EQ(keys_of(doc), (std::vector<std::string>{"id", "dist", "display", "field", "summary", "version", "topics",
                                                       "caps", "explain"}));
     EXPECT_EQ(doc["display"].as_string(), "Chemical Engineering");
@@ -241,8 +241,8 @@ TEST(StoredDocuments, AreWhatTheAssemblerMakesOfTheSources) {
     ASSERT_TRUE(sources.has_value());
     auto built = documents::assemble(*sources);
     ASSERT_TRUE(built.has_value()) << built.error().front().message();
-    EXPECT_EQ(built->model_data, lib::MODEL_DATA);
-    EXPECT_EQ(built->catalogue, lib::CATALOGUE);
+    EXPECT_EQ(built->model_data, lib::model_data_document);
+    EXPECT_EQ(built->catalogue, lib::catalogue_document);
 }
 
 // ---------------------------------------------------------------------------
@@ -266,7 +266,7 @@ Value& member(Value& value, std::string_view key) {
     return *found;
 }
 
-const std::string MIXING = "capabilities/unsteady_mixing_tank.json";
+const std::string mixing = "capabilities/unsteady_mixing_tank.json";
 
 struct Malformed {
     const char* what;
@@ -301,7 +301,7 @@ TEST(Validator, RejectsMalformedSourcesNamingTheFileAndTheRule) {
     auto rename = [](documents::Sources& s, std::string name) { s.capabilities.back().name = std::move(name); };
 
     const Malformed cases[] = {
-        {"a key with a capital", MIXING, [&](auto&, Value& c) { set_text(c, "key", "chemeng_Unsteady_mixing_tank"); },
+        {"a key with a capital", mixing, [&](auto&, Value& c) { set_text(c, "key", "chemeng_Unsteady_mixing_tank"); },
          "key rule", "chemeng_Unsteady"},
         {"a key of 41 bytes", "capabilities/a.json",
          [&](auto& s, Value& c) { set_text(c, "key", "chemeng_" + std::string(33, 'a')); rename(s, "capabilities/a.json"); },
@@ -311,105 +311,105 @@ TEST(Validator, RejectsMalformedSourcesNamingTheFileAndTheRule) {
         {"a key in no topic", "capabilities/unlisted_tank.json",
          [&](auto& s, Value& c) { set_text(c, "key", "chemeng_unlisted_tank"); rename(s, "capabilities/unlisted_tank.json"); },
          "topic membership", "in no topic"},
-        {"a declared topic of another area", MIXING,
+        {"a declared topic of another area", mixing,
          [&](auto&, Value& c) { set_text(member(c, "procedure"), "topic", "separations / unsteady state"); },
          "topic membership", "Material balances"},
-        {"a declared topic whose area is not lower case", MIXING,
+        {"a declared topic whose area is not lower case", mixing,
          [&](auto&, Value& c) { set_text(member(c, "procedure"), "topic", "Material balances / unsteady state"); },
          "declaration", "area in lower case"},
-        {"an input of an unknown kind", MIXING,
+        {"an input of an unknown kind", mixing,
          [&](auto&, Value& c) { set_text(member(member(c, "procedure"), "inputs").at(0), "kind", "volumes"); },
          "kind exists", "\"volumes\""},
-        {"an output of an unknown kind", MIXING,
+        {"an output of an unknown kind", mixing,
          [&](auto&, Value& c) { set_text(member(member(c, "procedure"), "outputs").at(0), "kind", "molarity"); },
          "kind exists", "\"molarity\""},
-        {"a primary that is no output", MIXING,
+        {"a primary that is no output", mixing,
          [&](auto&, Value& c) { set_text(member(c, "procedure"), "primary", "V"); }, "declaration", "primary output"},
-        {"a misspelt member", MIXING,
+        {"a misspelt member", mixing,
          [&](auto&, Value& c) { member(c, "procedure").set("assumption", Value::array()); }, "declaration",
          "\"assumption\""},
-        {"an input declared twice", MIXING,
+        {"an input declared twice", mixing,
          [&](auto&, Value& c) { set_text(member(member(c, "procedure"), "inputs").at(1), "symbol", "V"); }, "inputs",
          "declared twice"},
-        {"a worked example that is not solved", MIXING,
+        {"a worked example that is not solved", mixing,
          [&](auto&, Value& c) { std::swap(form(c, 0), form(c, 2)); }, "forms rule 2", "first two forms"},
-        {"a missing-input form without another input", MIXING,
+        {"a missing-input form without another input", mixing,
          [&](auto&, Value& c) {
              set_text(form(c, 2), "q", "Unsteady mixing tank: V = 10.0 m^3, C_in = 500.0 mol/m^3, C0 = 0.0 mol/m^3, t = 1000.0 s");
          },
          "forms rule 3", "without \"V\""},
-        {"a solved variant stored before the refusals", MIXING,
+        {"a solved variant stored before the refusals", mixing,
          [&](auto&, Value& c) {
              Value variant = form(c, 1);
              member(c, "forms").items().insert(member(c, "forms").items().begin() + 2, std::move(variant));
          },
          "forms rule 3", "form 3 must be NEEDS_INPUT"},
-        {"no unrecognised-format form after it", MIXING,
+        {"no unrecognised-format form after it", mixing,
          [&](auto&, Value& c) { member(c, "forms").items().erase(member(c, "forms").items().begin() + 3); },
          "forms rule 4", "zz = 1"},
-        {"a form with a label of its own", MIXING,
+        {"a form with a label of its own", mixing,
          [&](auto&, Value& c) { set_text(form(c, 3), "q", "Mixing tank: V = 10.0 m^3, zz = 1"); }, "forms rule 1",
          "\"Mixing tank\""},
-        {"a solved form with a target", MIXING, [&](auto&, Value& c) { form(c, 0).set("target", Value("C")); },
+        {"a solved form with a target", mixing, [&](auto&, Value& c) { form(c, 0).set("target", Value("C")); },
          "form shape", "\"target\""},
-        {"an unanswered form with inputs", MIXING,
+        {"an unanswered form with inputs", mixing,
          [&](auto&, Value& c) { form(c, 2).set("inputs", Value::object()); }, "form shape", "\"inputs\""},
-        {"an unknown outcome", MIXING, [&](auto&, Value& c) { set_text(form(c, 4), "outcome", "SOLVED_AGAIN"); },
+        {"an unknown outcome", mixing, [&](auto&, Value& c) { set_text(form(c, 4), "outcome", "SOLVED_AGAIN"); },
          "form shape", "SOLVED_AGAIN"},
-        {"a solved input that is not declared", MIXING,
+        {"a solved input that is not declared", mixing,
          [&](auto&, Value& c) { member(form(c, 1), "inputs").set("W", Value("2 m^3")); }, "form inputs declared",
          "\"W\""},
-        {"a solved form without a required input", MIXING,
+        {"a solved form without a required input", mixing,
          [&](auto&, Value& c) {
              auto& inputs = member(form(c, 0), "inputs").members();
              inputs.erase(inputs.end() - 1);
              set_text(form(c, 0), "q", "Unsteady mixing tank: V = 10.0 m^3, q = 0.01 m^3/s, C_in = 500.0 mol/m^3, C0 = 0.0 mol/m^3");
          },
          "form inputs cover required inputs", "\"t\""},
-        {"an input value the question does not write", MIXING,
+        {"an input value the question does not write", mixing,
          [&](auto&, Value& c) { member(form(c, 4), "inputs").set("q", Value("36 m^3/s")); }, "form input value",
          "\"36 m^3/h\""},
-        {"a check that changes two inputs", MIXING,
+        {"a check that changes two inputs", mixing,
          [&](auto&, Value& c) { member(member(form(c, 0), "checks").at(0), "inputs").set("t", Value("2000.0 s")); },
          "checks", "not in 2 (V, t)"},
-        {"a check that changes nothing", MIXING,
+        {"a check that changes nothing", mixing,
          [&](auto&, Value& c) {
              Value& check = member(form(c, 1), "checks").at(2);
              check.set("q", form(c, 1)["q"]);
              check.set("inputs", form(c, 1)["inputs"]);
          },
          "checks", "not in 0"},
-        {"thirteen checks", MIXING,
+        {"thirteen checks", mixing,
          [&](auto&, Value& c) {
              Value& checks = member(form(c, 4), "checks");
              while (checks.size() < 13) checks.push_back(checks.at(0));
          },
          "checks", "1 to 12"},
-        {"a malformed equation tree", MIXING,
+        {"a malformed equation tree", mixing,
          [&](auto&, Value& c) { member(c, "document").set("math", parse(R"(["g", [["^", ["i", "x"]]]])")); }, "math",
          "unknown node ^ with 1 arguments"},
-        {"a malformed condition tree", MIXING,
+        {"a malformed condition tree", mixing,
          [&](auto&, Value& c) { member(member(c, "document"), "cond_math").at(0) = parse(R"(["s", "1"])"); }, "math",
          "s: em"},
-        {"one condition tree too few", MIXING,
+        {"one condition tree too few", mixing,
          [&](auto&, Value& c) { member(member(c, "document"), "cond_math").items().pop_back(); }, "cond_math",
          "one tree or null per condition (3)"},
-        {"condition trees that are all null", MIXING,
+        {"condition trees that are all null", mixing,
          [&](auto&, Value& c) { member(member(c, "document"), "cond_math").at(0) = Value(nullptr); }, "cond_math",
          "without any formula"},
-        {"an equation run of an unknown style", MIXING,
+        {"an equation run of an unknown style", mixing,
          [&](auto&, Value& c) { member(member(c, "document"), "eq").at(1).at(1) = Value(3); }, "document entry",
          "style 0, 1 or 2"},
-        {"an example value of an undeclared input", MIXING,
+        {"an example value of an undeclared input", mixing,
          [&](auto&, Value& c) { member(member(c, "document"), "example").set("W", Value("1")); }, "example",
          "\"W\""},
-        {"an output placeholder naming an input", MIXING,
+        {"an output placeholder naming an input", mixing,
          [&](auto&, Value& c) { set_text(member(c, "explain"), "short", "The volume is {out:V}."); },
          "explanation placeholders", "{out:V}"},
-        {"an input placeholder naming nothing", MIXING,
+        {"an input placeholder naming nothing", mixing,
          [&](auto&, Value& c) { set_text(member(c, "explain"), "standard", "Flow {in:Q} and {val:C}."); },
          "explanation placeholders", "{in:Q}"},
-        {"two files for one key", MIXING,
+        {"two files for one key", mixing,
          [&](auto& s, Value&) { s.capabilities.push_back(s.capabilities.back()); }, "unique key",
          "more than one capability file"},
         {"a question label of another capability", "capabilities/variable_volume_tank.json",
@@ -420,7 +420,7 @@ TEST(Validator, RejectsMalformedSourcesNamingTheFileAndTheRule) {
              rename(s, "capabilities/variable_volume_tank.json");
          },
          "forms rule 1", "already used by \"chemeng_unsteady_mixing_tank\""},
-        {"a topic whose names are out of order", MIXING,
+        {"a topic whose names are out of order", mixing,
          [&](auto& s, Value& c) {
              s.capabilities.push_back(s.capabilities.back());
              set_text(c, "key", "chemeng_variable_volume_tank");
@@ -437,7 +437,7 @@ TEST(Validator, RejectsMalformedSourcesNamingTheFileAndTheRule) {
              rename(s, "capabilities/variable_volume_tank.json");
          },
          "topic order", "\"Zeta tank\""},
-        {"a capability file that is not JSON", MIXING,
+        {"a capability file that is not JSON", mixing,
          [&](auto& s, Value& c) { c = Value("@"); s.capabilities.back().text = "{\"key\": "; }, "JSON", "line 1"},
         {"a kind with seven exponents", "shared/kinds.json",
          [&](auto& s, Value&) {

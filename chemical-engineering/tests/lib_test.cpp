@@ -57,7 +57,7 @@ TEST(Model, TheFirstCallReturnsThePackageWithTheModelDispatcher) {
 // writes. Every stored question form with inputs, refusals included.
 TEST(Model, EveryStoredFormAnswersAlikeAsTextAndAsAnAnswer) {
     const pack::Package& package = lib::model();
-    const json::Value model = *json::parse(lib::MODEL_DATA);
+    const json::Value model = *json::parse(lib::model_data_document);
     std::size_t requests = 0;
     std::size_t with_given = 0;
     std::string key;
@@ -78,12 +78,12 @@ TEST(Model, EveryStoredFormAnswersAlikeAsTextAndAsAnAnswer) {
 }
 
 TEST(Model, RegistrationRecordNamesTheModelAndItsDocuments) {
-    EXPECT_EQ(lib::REGISTRATION.id, "chemical_engineering");
-    EXPECT_EQ(&lib::REGISTRATION.model(), &lib::model());
-    EXPECT_EQ(lib::REGISTRATION.catalogue.data(), lib::CATALOGUE.data());
-    EXPECT_EQ(lib::REGISTRATION.catalogue.size(), lib::CATALOGUE.size());
+    EXPECT_EQ(lib::registration.id, "chemical_engineering");
+    EXPECT_EQ(&lib::registration.model(), &lib::model());
+    EXPECT_EQ(lib::registration.catalogue.data(), lib::catalogue_document.data());
+    EXPECT_EQ(lib::registration.catalogue.size(), lib::catalogue_document.size());
     const pack::Package& package = lib::model();
-    EXPECT_EQ(package.model, lib::REGISTRATION.id);
+    EXPECT_EQ(package.model, lib::registration.id);
     EXPECT_EQ(package.distribution, "chemical-engineering-olvane");
     EXPECT_EQ(package.version, "1.0.3");
     EXPECT_EQ(package.kinds.size(), 72u);
@@ -116,7 +116,7 @@ TEST(Model, ModelDataTheLoaderRefusesIsFatalWithTheLoaderMessage) {
         }
     }
     // The stored model data itself loads, with the hook installed.
-    pack::Package package = lib::build_model(lib::MODEL_DATA);
+    pack::Package package = lib::build_model(lib::model_data_document);
     EXPECT_TRUE(static_cast<bool>(package.dispatch));
 }
 

@@ -590,7 +590,7 @@ TEST(Documents, HoldTheSevenCapabilitiesWithTheirForms) {
         }
         EXPECT_GE(forms, 2u);
     }
-    EXPECT_NE(lib::CATALOGUE.find("\"chemeng_combustion_flue_gas\":{\"name\""), std::string_view::npos);
+    EXPECT_NE(lib::catalogue_document.find("\"chemeng_combustion_flue_gas\":{\"name\""), std::string_view::npos);
 }
 
 } // namespace

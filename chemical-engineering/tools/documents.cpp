@@ -207,15 +207,15 @@ struct Shared {
     bool ok = true;
 };
 
-const std::array<std::string_view, 6> HEADER_MEMBERS = {"id", "dist", "display", "field", "summary", "version"};
-const std::array<std::string_view, 7> TERM_MEMBERS = {"context", "implied", "kind_tags", "refine",
+const std::array<std::string_view, 6> header_members = {"id", "dist", "display", "field", "summary", "version"};
+const std::array<std::string_view, 7> term_members = {"context", "implied", "kind_tags", "refine",
                                                       "role_default_tags", "sign", "unsupported"};
 
 void check_header(const Value& header, Reporter& report) {
     for (const auto& [key, value] : header.members())
-        if (std::find(HEADER_MEMBERS.begin(), HEADER_MEMBERS.end(), key) == HEADER_MEMBERS.end())
+        if (std::find(header_members.begin(), header_members.end(), key) == header_members.end())
             report("header", "unknown member " + in_quotes(key));
-    for (std::string_view key : HEADER_MEMBERS)
+    for (std::string_view key : header_members)
         if (text_of(header, key) == nullptr || text_of(header, key)->empty())
             report("header", "the member " + in_quotes(key) + " must be a non-empty text");
 }
@@ -268,7 +268,7 @@ void check_text_list(const Value& list, Reporter& report, const std::string& whe
 void check_terms(const Value& terms, const Shared& shared, Reporter& report) {
     std::vector<std::string> order;
     for (const auto& member : terms.members()) order.push_back(member.key);
-    if (order != std::vector<std::string>(TERM_MEMBERS.begin(), TERM_MEMBERS.end())) {
+    if (order != std::vector<std::string>(term_members.begin(), term_members.end())) {
         report("terms", "the members must be, in this order: context, implied, kind_tags, refine, "
                         "role_default_tags, sign, unsupported");
         return;
@@ -344,8 +344,8 @@ void check_topics(const Value& topics, Shared& shared, Reporter& report) {
 // ---------------------------------------------------------------------------
 // One capability
 
-const std::array<std::string_view, 6> INPUT_TYPES = {"number", "vector", "choice", "matrix", "integer", "text"};
-const std::array<std::string_view, 4> OUTCOMES = {"SOLVED", "NEEDS_INPUT", "INVALID_INPUT", "UNRECOGNIZED_FORMAT"};
+const std::array<std::string_view, 6> input_types = {"number", "vector", "choice", "matrix", "integer", "text"};
+const std::array<std::string_view, 4> outcome_codes = {"SOLVED", "NEEDS_INPUT", "INVALID_INPUT", "UNRECOGNIZED_FORMAT"};
 
 struct InputDecl {
     std::string symbol;
@@ -372,7 +372,7 @@ struct Capability {
     std::vector<Value> forms;         // its members of the model data's "forms"
     Value entry;                      // its member of the capability document's "caps"
     std::optional<Value> explain;     // its member of "explain"
-    std::array<std::size_t, 4> outcome_counts{};  // in the order of OUTCOMES
+    std::array<std::size_t, 4> outcome_counts{};  // in the order of outcome_codes
 };
 
 const InputDecl* find_input(const Capability& cap, std::string_view symbol) {
@@ -436,7 +436,7 @@ Value read_inputs(const Value& list, const Shared& shared, Capability& cap, Repo
         input.type = "number";
         if (written.contains("type")) {
             if (!written["type"].is_string() ||
-                std::find(INPUT_TYPES.begin(), INPUT_TYPES.end(), written["type"].as_string()) == INPUT_TYPES.end()) {
+                std::find(input_types.begin(), input_types.end(), written["type"].as_string()) == input_types.end()) {
                 report("inputs", where + ": the type must be number, vector, choice, matrix, integer or text");
                 continue;
             }
@@ -625,13 +625,13 @@ std::optional<Value> read_form(const Value& form, std::size_t index, Capability&
     }
     const std::string& outcome = form["outcome"].as_string();
     const std::string& q = form["q"].as_string();
-    auto position = std::find(OUTCOMES.begin(), OUTCOMES.end(), outcome);
-    if (position == OUTCOMES.end()) {
+    auto position = std::find(outcome_codes.begin(), outcome_codes.end(), outcome);
+    if (position == outcome_codes.end()) {
         report("form shape", where + ": the outcome " + in_quotes(outcome) +
                                  " is not SOLVED, NEEDS_INPUT, INVALID_INPUT or UNRECOGNIZED_FORMAT");
         return std::nullopt;
     }
-    cap.outcome_counts[static_cast<std::size_t>(position - OUTCOMES.begin())] += 1;
+    cap.outcome_counts[static_cast<std::size_t>(position - outcome_codes.begin())] += 1;
     if (!question_label(q)) report("form question", where + ": the question has no label before \": \"");
 
     if (outcome != "SOLVED") {
@@ -702,7 +702,7 @@ std::optional<Value> read_form(const Value& form, std::size_t index, Capability&
 }
 
 // The one capability with a third solved form before its refusals.
-constexpr std::string_view COMBUSTION_KEY = "chemeng_combustion_flue_gas";
+constexpr std::string_view combustion_key = "chemeng_combustion_flue_gas";
 
 // Rules 1 to 5 that tie a capability's forms together.
 void check_form_order(Capability& cap, Reporter& report) {
@@ -736,9 +736,9 @@ void check_form_order(Capability& cap, Reporter& report) {
     // Rule 3: then the worked example without its first declared input, as
     // the third form; only the combustion capability has a third solved form
     // before it. Variants in other units come after the refusals.
-    const std::size_t j = cap.key == COMBUSTION_KEY ? 3 : 2;
+    const std::size_t j = cap.key == combustion_key ? 3 : 2;
     auto example = parse_question(q(0));
-    if (cap.key == COMBUSTION_KEY && (forms.size() <= 2 || outcome(2) != "SOLVED")) {
+    if (cap.key == combustion_key && (forms.size() <= 2 || outcome(2) != "SOLVED")) {
         report("forms rule 3", "the third form of " + in_quotes(cap.key) + " must be SOLVED");
         return;
     }
@@ -1208,7 +1208,7 @@ std::expected<Documents, std::vector<Problem>> assemble(const Sources& sources, 
         compare("capabilities", expected.capabilities, found.capabilities);
         compare("forms", expected.forms, found.forms);
         for (std::size_t i = 0; i < 4; ++i)
-            compare(std::string(OUTCOMES[i]) + " forms", expected.outcomes[i], found.outcomes[i]);
+            compare(std::string(outcome_codes[i]) + " forms", expected.outcomes[i], found.outcomes[i]);
         compare("inputs", expected.inputs, found.inputs);
         compare("outputs", expected.outputs, found.outputs);
         compare("capabilities with condition formulas", expected.with_cond_math, found.with_cond_math);
@@ -1261,7 +1261,7 @@ std::expected<Documents, std::vector<Problem>> assemble(const Sources& sources, 
     for (auto& [key, cap] : caps)
         if (cap.explain) explain.append(key, std::move(*cap.explain));
     Value catalogue = Value::object();
-    for (std::string_view key : HEADER_MEMBERS) catalogue.append(std::string(key), (*header)[key]);
+    for (std::string_view key : header_members) catalogue.append(std::string(key), (*header)[key]);
     catalogue.append("topics", std::move(doc_topics));
     catalogue.append("caps", std::move(doc_caps));
     catalogue.append("explain", std::move(explain));
@@ -1310,9 +1310,9 @@ std::string embed_source(const Documents& documents) {
     out += "constexpr char model_data_text[] =\n" + raw_literals(documents.model_data) + "    ;\n\n";
     out += "constexpr char catalogue_text[] =\n" + raw_literals(documents.catalogue) + "    ;\n\n";
     out += "} // namespace\n\n";
-    out += "constinit const std::string_view MODEL_DATA{model_data_text, sizeof model_data_text - 1};\n";
-    out += "constinit const std::string_view CATALOGUE{catalogue_text, sizeof catalogue_text - 1};\n";
-    out += "constinit const ModelRegistration REGISTRATION{" + json::write(Value(documents.id)) +
+    out += "constinit const std::string_view model_data_document{model_data_text, sizeof model_data_text - 1};\n";
+    out += "constinit const std::string_view catalogue_document{catalogue_text, sizeof catalogue_text - 1};\n";
+    out += "constinit const ModelRegistration registration{" + json::write(Value(documents.id)) +
            ", &model, {catalogue_text, sizeof catalogue_text - 1}};\n\n";
     out += "} // namespace lib\n";
     return out;

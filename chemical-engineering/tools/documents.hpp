@@ -102,8 +102,8 @@ std::expected<Sources, std::vector<Problem>> read_sources(const std::filesystem:
 // reported, in the order of the files.
 std::expected<Documents, std::vector<Problem>> assemble(const Sources& sources, const Options& options = {});
 
-// The C++ source that embeds the documents: it defines lib::MODEL_DATA,
-// lib::CATALOGUE and lib::REGISTRATION (declared in lib.hpp) as constant data.
+// The C++ source that embeds the documents: it defines lib::model_data_document,
+// lib::catalogue_document and lib::registration (declared in lib.hpp) as constant data.
 std::string embed_source(const Documents& documents);
 
 // Whether a value is a well-formed formula tree: none when it is, else the

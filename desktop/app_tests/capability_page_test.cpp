@@ -17,8 +17,8 @@ namespace {
 
 using headless::Frames;
 
-constexpr const char* MODEL = "chemical_engineering";
-constexpr const char* ABSORBER = "chemeng_absorber_transfer_units";
+constexpr const char* model_name = "chemical_engineering";
+constexpr const char* absorber = "chemeng_absorber_transfer_units";
 
 TEST(AnswerText, HeadingsFollowTheOutcome) {
     const std::pair<const char*, const char*> rows[] = {
@@ -108,16 +108,16 @@ TEST(ReadingCard, ReadInputsAndOtherReadings) {
     std::vector<search::ReadInput> inputs{{"m", "3", "kg"}, {"v", "4", ""}};
     EXPECT_EQ(app::read_inputs_line(inputs), "Read from the question: m = 3 kg, v = 4.");
     search::AskReply reply;
-    reply.hit = {"a", "A", "", "Chemical Engineering", MODEL, 0.0f};
-    reply.alternatives = {{"b", "B", "", "Chemical Engineering", MODEL, 0.0f},
-                          {"c", "C", "", "Chemical Engineering", MODEL, 0.0f}};
+    reply.hit = {"a", "A", "", "Chemical Engineering", model_name, 0.0f};
+    reply.alternatives = {{"b", "B", "", "Chemical Engineering", model_name, 0.0f},
+                          {"c", "C", "", "Chemical Engineering", model_name, 0.0f}};
     auto keys = [](const std::vector<search::CapabilityHit>& hits) {
         std::string out;
         for (const auto& hit : hits) out += hit.key;
         return out;
     };
-    EXPECT_EQ(keys(app::other_readings(reply, MODEL, "a")), "bc");
-    EXPECT_EQ(keys(app::other_readings(reply, MODEL, "b")), "ac");
+    EXPECT_EQ(keys(app::other_readings(reply, model_name, "a")), "bc");
+    EXPECT_EQ(keys(app::other_readings(reply, model_name, "b")), "ac");
 }
 
 // An App whose computations run the given function.
@@ -141,7 +141,7 @@ bool wait_until_done(Frames& frames, app::App& app) {
 TEST(Workers, AComputationThatThrowsEndsInAnInternalError) {
     Frames frames;
     auto app = app_with([](const data::Form&) -> compute::ComputeResult { throw std::runtime_error("boom"); });
-    app::open_capability(*app, frames.context, MODEL, ABSORBER, true);
+    app::open_capability(*app, frames.context, model_name, absorber, true);
     ASSERT_TRUE(wait_until_done(frames, *app));
     const app::CapabilityPage& page = *app::capability_page(*app);
     ASSERT_TRUE(page.answer);
@@ -166,7 +166,7 @@ TEST(Workers, OnlyTheLatestRequestIsShownWhateverFinishesFirst) {
         if (result.message != "second") std::lock_guard wait(gate);
         return result;
     });
-    app::open_capability(*app, frames.context, MODEL, ABSORBER, true);
+    app::open_capability(*app, frames.context, model_name, absorber, true);
     app::capability_page(*app)->form.fields[0].value = "second";
     app::spawn_compute(*app, frames.context);
     ASSERT_TRUE(wait_until_done(frames, *app));
@@ -180,7 +180,7 @@ TEST(Workers, OnlyTheLatestRequestIsShownWhateverFinishesFirst) {
 TEST(Workers, TheWorkedExampleSolvesWithItsFigures) {
     Frames frames;
     auto app = std::make_unique<app::App>();  // the real compute bridge
-    app::open_capability(*app, frames.context, MODEL, ABSORBER, true);
+    app::open_capability(*app, frames.context, model_name, absorber, true);
     ASSERT_TRUE(wait_until_done(frames, *app));
     const app::CapabilityPage& page = *app::capability_page(*app);
     ASSERT_TRUE(page.answer);
@@ -192,7 +192,7 @@ TEST(Workers, TheWorkedExampleSolvesWithItsFigures) {
 TEST(FormEditor, EnterInAFieldComputesEvenWhileComputingAndClickingAwayDoesNot) {
     Frames frames;
     auto app = app_with([](const data::Form&) { return compute::ComputeResult{}; });
-    app::open_capability(*app, frames.context, MODEL, ABSORBER, false);
+    app::open_capability(*app, frames.context, model_name, absorber, false);
     app::capability_page(*app)->computing = true;  // Compute is disabled
     auto focus_first_field = [&] {
         app->focus_input = app::capability_page(*app)->form.fields[0].symbol;
@@ -201,9 +201,9 @@ TEST(FormEditor, EnterInAFieldComputesEvenWhileComputingAndClickingAwayDoesNot) 
     };
     focus_first_field();
     std::uint64_t before = app->request;
-    frames.key(app::KEY_ENTER, true);
+    frames.key(app::key_enter, true);
     frames.frame(*app);
-    frames.key(app::KEY_ENTER, false);
+    frames.key(app::key_enter, false);
     frames.frame(*app);
     EXPECT_EQ(app->request, before + 1);
 
@@ -275,7 +275,7 @@ TEST(ReadingCard, AClickOnAnOtherReadingOpensIt) {
     const app::CapabilityPage* page = app::capability_page(*app);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->key, other.key);
-    EXPECT_EQ(app->asked_capability, (app::CapabilityRef{MODEL, other.key}));
+    EXPECT_EQ(app->asked_capability, (app::CapabilityRef{model_name, other.key}));
     // Its card says it is the user's choice and offers the question's own
     // reading back.
     EXPECT_TRUE(drawn::find_in_window("##central-panel", "(your choice)"));
@@ -317,7 +317,7 @@ TEST(PageLayout, NothingRunsPastItsCardInTheSmallestWindow) {
         }
     };
     for (const auto& [key, cap] : data::model_doc(0).caps) {
-        app::open_capability(*app, frames.context, MODEL, key, false);
+        app::open_capability(*app, frames.context, model_name, key, false);
         app::CapabilityPage* page = app::capability_page(*app);
         ASSERT_NE(page, nullptr) << key;
         app::Computed computed;

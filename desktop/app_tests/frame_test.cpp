@@ -11,8 +11,8 @@ namespace {
 
 using headless::Frames;
 
-constexpr const char* MODEL = "chemical_engineering";
-constexpr const char* ABSORBER = "chemeng_absorber_transfer_units";
+constexpr const char* model_name = "chemical_engineering";
+constexpr const char* absorber = "chemeng_absorber_transfer_units";
 
 compute::RenderedFigure figure_with_image(std::string slug) {
     compute::RenderedFigure figure;
@@ -42,7 +42,7 @@ using headless::quiet_app;
 TEST(Drain, OnlyTheCurrentRequestOfACapabilityPageIsTaken) {
     Frames frames;
     auto app = quiet_app();
-    app::open_capability(*app, frames.context, MODEL, ABSORBER, false);
+    app::open_capability(*app, frames.context, model_name, absorber, false);
     app::CapabilityPage* page = app::capability_page(*app);
     ASSERT_NE(page, nullptr);
     page->computing = true;
@@ -86,7 +86,7 @@ TEST(Drain, OnlyTheCurrentRequestOfACapabilityPageIsTaken) {
 TEST(Drain, MessagesForAPageThatIsGoneAreDropped) {
     Frames frames;
     auto app = quiet_app();
-    app::open_capability(*app, frames.context, MODEL, ABSORBER, false);
+    app::open_capability(*app, frames.context, model_name, absorber, false);
     const std::uint64_t current = app->request;
     app->page = app::HomePage{};
     app->sender.send(computed(current, "while home", 1));
@@ -94,7 +94,7 @@ TEST(Drain, MessagesForAPageThatIsGoneAreDropped) {
     EXPECT_FALSE(app->receiver.try_recv());  // drained, not kept
     EXPECT_EQ(frames.shell.created, 0);
 
-    app::open_capability(*app, frames.context, MODEL, ABSORBER, false);
+    app::open_capability(*app, frames.context, model_name, absorber, false);
     frames.frame(*app);
     EXPECT_FALSE(app::capability_page(*app)->answer);
 }
@@ -104,9 +104,9 @@ TEST(Drain, OpeningAPageMakesOlderRequestsStale) {
     // into a page opened without computing.
     Frames frames;
     auto app = quiet_app();
-    app::open_capability(*app, frames.context, MODEL, ABSORBER, false);
+    app::open_capability(*app, frames.context, model_name, absorber, false);
     const std::uint64_t before = app->request;
-    app::open_capability(*app, frames.context, MODEL, ABSORBER, false);
+    app::open_capability(*app, frames.context, model_name, absorber, false);
     app->sender.send(computed(before, "previous page", 0));
     frames.frame(*app);
     EXPECT_FALSE(app::capability_page(*app)->answer);
@@ -136,7 +136,7 @@ TEST_P(EnterKeys, StartAComputationOnlyWhereTheyShould) {
     const EnterCase& c = GetParam();
     Frames frames;
     auto app = quiet_app();
-    if (c.capability_page) app::open_capability(*app, frames.context, MODEL, ABSORBER, false);
+    if (c.capability_page) app::open_capability(*app, frames.context, model_name, absorber, false);
     frames.frames(*app, 2);
     if (c.field_focused) {
         // Ctrl+K puts the keyboard focus in the search box.
@@ -145,9 +145,9 @@ TEST_P(EnterKeys, StartAComputationOnlyWhereTheyShould) {
     }
     const std::uint64_t before = app->request;
     frames.ctrl(c.ctrl);
-    frames.key(app::KEY_ENTER, true);
+    frames.key(app::key_enter, true);
     frames.frame(*app);
-    frames.key(app::KEY_ENTER, false);
+    frames.key(app::key_enter, false);
     frames.ctrl(false);
     frames.frame(*app);
     EXPECT_EQ(app->request - before, c.computes ? 1u : 0u);
@@ -169,12 +169,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnterKeys,
 TEST(Shortcuts, AHeldEnterComputesOnEveryRepeatAndShowsTheLast) {
     Frames frames;
     auto app = quiet_app();
-    app::open_capability(*app, frames.context, MODEL, ABSORBER, false);
+    app::open_capability(*app, frames.context, model_name, absorber, false);
     frames.frame(*app);
     const std::uint64_t before = app->request;
-    frames.key(app::KEY_ENTER, true);
+    frames.key(app::key_enter, true);
     frames.frames(*app, 60);  // one second at 60 frames a second
-    frames.key(app::KEY_ENTER, false);
+    frames.key(app::key_enter, false);
     const ImGuiIO& io = ImGui::GetIO();
     const int expected = 1 + static_cast<int>((1.0f - io.DeltaTime - io.KeyRepeatDelay) / io.KeyRepeatRate) + 1;
     EXPECT_GE(app->request - before, static_cast<std::uint64_t>(expected - 1));
@@ -319,7 +319,7 @@ TEST(CentralPanel, ALongPageShowsItsScrollBarAndAShortOneNone) {
 TEST(SidePanel, TheWheelNeverMovesThePanelOnlyItsList) {
     Frames frames;
     auto app = quiet_app();
-    app::open_capability(*app, frames.context, MODEL, "chemeng_cstr_volume_second_order", false);
+    app::open_capability(*app, frames.context, model_name, "chemeng_cstr_volume_second_order", false);
     frames.frames(*app, 3);
     const ImGuiWindow* panel = ImGui::FindWindowByName("##side-panel");
     ASSERT_NE(panel, nullptr);

@@ -117,9 +117,9 @@ public:
     // Ctrl+K, then the frames the focus request needs.
     void ctrl_k(app::App& app) {
         ctrl(true);
-        key(app::KEY_K, true);
+        key(app::key_k, true);
         frame(app);
-        key(app::KEY_K, false);
+        key(app::key_k, false);
         ctrl(false);
         frames(app, 2);
     }
@@ -133,16 +133,16 @@ private:
         if (const auto* button = std::get_if<app::ButtonEvent>(&event)) {
             buttons_sent_ = true;
             if (button->button < 0 || button->button >= 3) return;
-            if (button->action == app::KEY_PRESS) just_pressed_[button->button] = true;
-            button_down_[button->button] = button->action == app::KEY_PRESS;
+            if (button->action == app::key_press) just_pressed_[button->button] = true;
+            button_down_[button->button] = button->action == app::key_press;
         } else if (const auto* key = std::get_if<app::KeyEvent>(&event)) {
-            if (key->action == app::KEY_PRESS) io.KeysDown[key->key] = true;
-            if (key->action == app::KEY_RELEASE) io.KeysDown[key->key] = false;
+            if (key->action == app::key_press) io.KeysDown[key->key] = true;
+            if (key->action == app::key_release) io.KeysDown[key->key] = false;
             // The back end works the modifiers out from their keys.
-            io.KeyCtrl = io.KeysDown[app::KEY_LEFT_CONTROL] || io.KeysDown[app::KEY_RIGHT_CONTROL];
-            io.KeyShift = io.KeysDown[app::KEY_LEFT_SHIFT] || io.KeysDown[app::KEY_RIGHT_SHIFT];
-            io.KeyAlt = io.KeysDown[app::KEY_LEFT_ALT] || io.KeysDown[app::KEY_RIGHT_ALT];
-            io.KeySuper = io.KeysDown[app::KEY_LEFT_SUPER] || io.KeysDown[app::KEY_RIGHT_SUPER];
+            io.KeyCtrl = io.KeysDown[app::key_left_control] || io.KeysDown[app::key_right_control];
+            io.KeyShift = io.KeysDown[app::key_left_shift] || io.KeysDown[app::key_right_shift];
+            io.KeyAlt = io.KeysDown[app::key_left_alt] || io.KeysDown[app::key_right_alt];
+            io.KeySuper = io.KeysDown[app::key_left_super] || io.KeysDown[app::key_right_super];
         } else {
             io.AddInputCharacter(std::get<app::CharEvent>(event).code);
         }

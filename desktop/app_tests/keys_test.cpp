@@ -20,21 +20,21 @@ using headless::Frames;
 // up); frames separated by " | ".
 const std::map<std::string, int>& key_names() {
     static const std::map<std::string, int> names = {
-        {"Ctrl", app::KEY_LEFT_CONTROL}, {"RCtrl", app::KEY_RIGHT_CONTROL}, {"Shift", app::KEY_LEFT_SHIFT},
-        {"Alt", app::KEY_LEFT_ALT},      {"AltGr", app::KEY_RIGHT_ALT},     {"Enter", app::KEY_ENTER},
-        {"BS", app::KEY_BACKSPACE},      {"Left", app::KEY_LEFT},           {"Down", app::KEY_DOWN},
-        {"Esc", app::KEY_ESCAPE}};
+        {"Ctrl", app::key_left_control}, {"RCtrl", app::key_right_control}, {"Shift", app::key_left_shift},
+        {"Alt", app::key_left_alt},      {"AltGr", app::key_right_alt},     {"Enter", app::key_enter},
+        {"BS", app::key_backspace},      {"Left", app::key_left},           {"Down", app::key_down},
+        {"Esc", app::key_escape}};
     return names;
 }
 
 app::InputEvent event_of(const std::string& token) {
     if (token[0] == '\'') return app::CharEvent{static_cast<unsigned char>(token[1])};
-    if (token == "^Click") return app::ButtonEvent{0, app::KEY_PRESS, 0};
-    if (token == "vClick") return app::ButtonEvent{0, app::KEY_RELEASE, 0};
+    if (token == "^Click") return app::ButtonEvent{0, app::key_press, 0};
+    if (token == "vClick") return app::ButtonEvent{0, app::key_release, 0};
     const std::string name = token.substr(1);
     const auto named = key_names().find(name);
     const int key = named != key_names().end() ? named->second : name[0];
-    const int action = token[0] == '+' ? app::KEY_PRESS : token[0] == '-' ? app::KEY_RELEASE : app::KEY_REPEAT;
+    const int action = token[0] == '+' ? app::key_press : token[0] == '-' ? app::key_release : app::key_repeat;
     return app::KeyEvent{key, 0, action, 0};
 }
 
@@ -42,9 +42,9 @@ std::string token_of(const app::InputEvent& event) {
     if (const auto* character = std::get_if<app::CharEvent>(&event))
         return "'" + std::string(1, static_cast<char>(character->code));
     if (const auto* button = std::get_if<app::ButtonEvent>(&event))
-        return button->action == app::KEY_PRESS ? "^Click" : "vClick";
+        return button->action == app::key_press ? "^Click" : "vClick";
     const auto& key = std::get<app::KeyEvent>(event);
-    const char action = key.action == app::KEY_PRESS ? '+' : key.action == app::KEY_RELEASE ? '-' : '*';
+    const char action = key.action == app::key_press ? '+' : key.action == app::key_release ? '-' : '*';
     for (const auto& [name, code] : key_names())
         if (code == key.key) return action + name;
     return action + std::string(1, static_cast<char>(key.key));
@@ -115,9 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Queue, AKeyStillDownWhenAFrameBeginsShowsItsNextPressInALaterFrame) {
     app::KeyQueue queue;
-    queue.push(app::KeyEvent{app::KEY_ENTER, 0, app::KEY_PRESS, 0});
+    queue.push(app::KeyEvent{app::key_enter, 0, app::key_press, 0});
     EXPECT_EQ(queue.take_frame().size(), 1u);
-    for (const int action : {app::KEY_RELEASE, app::KEY_PRESS}) queue.push(app::KeyEvent{app::KEY_ENTER, 0, action, 0});
+    for (const int action : {app::key_release, app::key_press}) queue.push(app::KeyEvent{app::key_enter, 0, action, 0});
     EXPECT_EQ(queue.take_frame().size(), 1u);  // the release; the press would not show
     EXPECT_EQ(queue.take_frame().size(), 1u);
     EXPECT_TRUE(queue.empty());
@@ -132,10 +132,10 @@ bool search_focused() {
 TEST(Keys, AQuickCtrlKFocusesTheSearchHoweverItsEventsFallBetweenFrames) {
     // Ctrl down, K down, Ctrl up, K up: every way of cutting the four
     // events into frames, as a fast chord meets the frames it meets.
-    const app::KeyEvent chord[] = {{app::KEY_LEFT_CONTROL, 0, app::KEY_PRESS, 0},
-                                   {app::KEY_K, 0, app::KEY_PRESS, 0},
-                                   {app::KEY_LEFT_CONTROL, 0, app::KEY_RELEASE, 0},
-                                   {app::KEY_K, 0, app::KEY_RELEASE, 0}};
+    const app::KeyEvent chord[] = {{app::key_left_control, 0, app::key_press, 0},
+                                   {app::key_k, 0, app::key_press, 0},
+                                   {app::key_left_control, 0, app::key_release, 0},
+                                   {app::key_k, 0, app::key_release, 0}};
     for (int cuts = 0; cuts < 8; ++cuts) {
         Frames frames;
         auto app = headless::quiet_app();
@@ -159,11 +159,11 @@ void type(Frames& frames, std::string_view text) {
         text.remove_prefix(static_cast<std::size_t>(ImTextCharFromUtf8(&c, text.data(), text.data() + text.size())));
         const bool shifted = (c >= 'A' && c <= 'Z') || (c < 128 && std::string_view("?:\"()").contains(char(c)));
         const int key = c >= 128 ? 161 : c == '?' ? '/' : c == ':' ? ';' : std::toupper(static_cast<int>(c));
-        if (shifted) frames.send_key(app::KEY_LEFT_SHIFT, app::KEY_PRESS);
-        frames.send_key(key, app::KEY_PRESS);
+        if (shifted) frames.send_key(app::key_left_shift, app::key_press);
+        frames.send_key(key, app::key_press);
         frames.send(app::CharEvent{c});
-        frames.send_key(key, app::KEY_RELEASE);
-        if (shifted) frames.send_key(app::KEY_LEFT_SHIFT, app::KEY_RELEASE);
+        frames.send_key(key, app::key_release);
+        if (shifted) frames.send_key(app::key_left_shift, app::key_release);
     }
 }
 
@@ -209,13 +209,13 @@ TEST(Keys, EnterAsksTheTypedQuestionHoweverSlowTheFrames) {
     const auto hint = drawn::find("Ask in words");
     ASSERT_TRUE(hint);
     ImGui::GetIO().MousePos = hint->centre();
-    frames.send(app::ButtonEvent{0, app::KEY_PRESS, 0});
-    frames.send(app::ButtonEvent{0, app::KEY_RELEASE, 0});
+    frames.send(app::ButtonEvent{0, app::key_press, 0});
+    frames.send(app::ButtonEvent{0, app::key_release, 0});
     type(frames, question + "x");
-    frames.send_key(app::KEY_BACKSPACE, app::KEY_PRESS);
-    frames.send_key(app::KEY_BACKSPACE, app::KEY_RELEASE);
-    frames.send_key(app::KEY_ENTER, app::KEY_PRESS);
-    frames.send_key(app::KEY_ENTER, app::KEY_RELEASE);
+    frames.send_key(app::key_backspace, app::key_press);
+    frames.send_key(app::key_backspace, app::key_release);
+    frames.send_key(app::key_enter, app::key_press);
+    frames.send_key(app::key_enter, app::key_release);
     EXPECT_LE(drain(frames, *app), 5);
     EXPECT_EQ(app->question, question);
     const app::CapabilityPage* page = app::capability_page(*app);
@@ -228,13 +228,13 @@ TEST(Keys, CtrlKASearchAndEnterInOneBurstOpenTheFirstRow) {
     Frames frames;
     auto app = headless::quiet_app();
     frames.frames(*app, 2);
-    frames.send_key(app::KEY_LEFT_CONTROL, app::KEY_PRESS);
-    frames.send_key(app::KEY_K, app::KEY_PRESS);
-    frames.send_key(app::KEY_LEFT_CONTROL, app::KEY_RELEASE);
-    frames.send_key(app::KEY_K, app::KEY_RELEASE);
+    frames.send_key(app::key_left_control, app::key_press);
+    frames.send_key(app::key_k, app::key_press);
+    frames.send_key(app::key_left_control, app::key_release);
+    frames.send_key(app::key_k, app::key_release);
     type(frames, "absorber");
-    frames.send_key(app::KEY_ENTER, app::KEY_PRESS);
-    frames.send_key(app::KEY_ENTER, app::KEY_RELEASE);
+    frames.send_key(app::key_enter, app::key_press);
+    frames.send_key(app::key_enter, app::key_release);
     drain(frames, *app);
     EXPECT_EQ(app->search_query, "absorber");
     const app::CapabilityPage* page = app::capability_page(*app);

@@ -10,8 +10,8 @@ namespace {
 
 using headless::Frames;
 
-constexpr const char* MODEL = "chemical_engineering";
-constexpr const char* ABSORBER = "chemeng_absorber_transfer_units";
+constexpr const char* model_name = "chemical_engineering";
+constexpr const char* absorber = "chemeng_absorber_transfer_units";
 
 using headless::quiet_app;
 
@@ -32,15 +32,15 @@ TEST(SearchPanel, ArrowsMoveTheHighlightAndEnterOpensIt) {
     const auto rows = search::search(app->search_query, 60);
     ASSERT_GE(rows.size(), 3u);
     EXPECT_EQ(app->selected_hit, 0u);
-    press(frames, *app, app::KEY_DOWN);
-    press(frames, *app, app::KEY_DOWN);
-    press(frames, *app, app::KEY_UP);
+    press(frames, *app, app::key_down);
+    press(frames, *app, app::key_down);
+    press(frames, *app, app::key_up);
     EXPECT_EQ(app->selected_hit, 1u);
-    press(frames, *app, app::KEY_UP);
-    press(frames, *app, app::KEY_UP);
+    press(frames, *app, app::key_up);
+    press(frames, *app, app::key_up);
     EXPECT_EQ(app->selected_hit, 0u);  // stops at the first row
-    press(frames, *app, app::KEY_DOWN);
-    press(frames, *app, app::KEY_ENTER);
+    press(frames, *app, app::key_down);
+    press(frames, *app, app::key_enter);
     const app::CapabilityPage* page = app::capability_page(*app);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->key, rows[1].key);
@@ -52,12 +52,12 @@ TEST(SearchPanel, TypingResetsTheHighlightAndEscapeEmptiesTheBox) {
     auto app = quiet_app();
     frames.frame(*app);
     type_in_search(frames, *app, "reactor");
-    press(frames, *app, app::KEY_DOWN);
+    press(frames, *app, app::key_down);
     EXPECT_EQ(app->selected_hit, 1u);
     ImGui::GetIO().AddInputCharactersUTF8(" volume");
     frames.frames(*app, 2);
     EXPECT_EQ(app->selected_hit, 0u);
-    press(frames, *app, app::KEY_ESCAPE);
+    press(frames, *app, app::key_escape);
     EXPECT_EQ(app->search_query, "");
 }
 
@@ -67,7 +67,7 @@ TEST(SearchPanel, EnterWithNoRowsDoesNothing) {
     frames.frame(*app);
     type_in_search(frames, *app, "qqqqzzzz");
     EXPECT_TRUE(search::search(app->search_query, 60).empty());
-    press(frames, *app, app::KEY_ENTER);
+    press(frames, *app, app::key_enter);
     EXPECT_TRUE(std::holds_alternative<app::HomePage>(app->page));
 }
 
@@ -89,19 +89,19 @@ TEST_P(OpenWithRequest, ComputesOrPointsAtTheMissingInput) {
     Frames frames;
     auto app = quiet_app();
     search::AskReply reply;
-    reply.hit = search::make_hit(MODEL, ABSORBER, "", "", 0.0f);
-    reply.alternatives.push_back(search::make_hit(MODEL, "chemeng_cstr_volume_first_order", "", "", 0.0f));
+    reply.hit = search::make_hit(model_name, absorber, "", "", 0.0f);
+    reply.alternatives.push_back(search::make_hit(model_name, "chemeng_cstr_volume_first_order", "", "", 0.0f));
     reply.inputs = c.inputs;
     reply.needs = c.needs;
     reply.answered = c.answered;
     app->ask_reply = reply;
     const std::uint64_t before = app->request;
-    app::open_with_request(*app, frames.context, MODEL, c.open_key);
+    app::open_with_request(*app, frames.context, model_name, c.open_key);
     const app::CapabilityPage* page = app::capability_page(*app);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->computing, c.computes);
     EXPECT_EQ(app->focus_input, c.focus);
-    EXPECT_EQ(app->asked_capability, (app::CapabilityRef{MODEL, c.open_key}));
+    EXPECT_EQ(app->asked_capability, (app::CapabilityRef{model_name, c.open_key}));
     EXPECT_GT(app->request, before);
     // Inputs the question did not give are emptied, unless nothing matched
     // on another capability's page (its worked example is computed as is).
@@ -122,18 +122,18 @@ TEST_P(OpenWithRequest, ComputesOrPointsAtTheMissingInput) {
     EXPECT_EQ(given_count == 0, c.keeps_example);
 }
 
-const std::vector<search::ReadInput> ALL_ABSORBER{{"y1", "0.02", ""}, {"y2", "0.001", ""}, {"x2", "0", ""},
+const std::vector<search::ReadInput> all_absorber{{"y1", "0.02", ""}, {"y2", "0.001", ""}, {"x2", "0", ""},
                                                   {"m", "1.2", ""},   {"A", "1.5", ""},    {"HOG", "0.6", "m"}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OpenWithRequest,
     ::testing::Values(
-        RequestCase{"AnsweredOwnReading", ABSORBER, true, ALL_ABSORBER, {}, true, std::nullopt},
-        RequestCase{"MissingInputGetsTheFocus", ABSORBER, false, {{"y1", "0.02", ""}, {"y2", "0.001", ""}}, {},
+        RequestCase{"AnsweredOwnReading", absorber, true, all_absorber, {}, true, std::nullopt},
+        RequestCase{"MissingInputGetsTheFocus", absorber, false, {{"y1", "0.02", ""}, {"y2", "0.001", ""}}, {},
                     false, "x2"},
-        RequestCase{"TheReadersNeedsComeFirst", ABSORBER, false, {{"y1", "0.02", ""}}, {"A"}, false, "A"},
+        RequestCase{"TheReadersNeedsComeFirst", absorber, false, {{"y1", "0.02", ""}}, {"A"}, false, "A"},
         RequestCase{"AlternativeWithNoInputsComputesItsExample", "chemeng_cstr_volume_first_order", false,
-                    ALL_ABSORBER, {}, true, std::nullopt, true},
+                    all_absorber, {}, true, std::nullopt, true},
         RequestCase{"AlternativePartlyFilledWaits", "chemeng_cstr_volume_first_order", false,
                     {{"k", "0.5", "1/s"}}, {}, false, "v0"}),
     [](const ::testing::TestParamInfo<RequestCase>& info) { return std::string(info.param.name); });
@@ -150,13 +150,13 @@ TEST(Questions, AMissIsShownAboveEveryPageUntilAReadingReplacesIt) {
     app::ask(*app, frames.context);
     EXPECT_TRUE(app->ask_miss);  // a blank question changes nothing
     const data::ModelDoc& doc = data::model_doc(0);
-    app->question = doc.caps.at(ABSORBER).question;
+    app->question = doc.caps.at(absorber).question;
     app::ask(*app, frames.context);
     EXPECT_FALSE(app->ask_miss);
     ASSERT_TRUE(app->ask_reply);
     const app::CapabilityPage* page = app::capability_page(*app);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->key, ABSORBER);
+    EXPECT_EQ(page->key, absorber);
     EXPECT_TRUE(page->computing);
     frames.frames(*app, 3);
 }
@@ -179,7 +179,7 @@ TEST_P(Launch, TheOptionsChooseTheFirstPageAndTheTheme) {
     const LaunchCase& c = GetParam();
     headless::Frames frames;
     frames.shell.system = true;
-    const std::string ask_text = c.ask && *c.ask == "absorber" ? data::model_doc(0).caps.at(ABSORBER).question
+    const std::string ask_text = c.ask && *c.ask == "absorber" ? data::model_doc(0).caps.at(absorber).question
                                                                : c.ask.value_or("");
     app::LaunchOptions options{c.open, c.theme, c.ask ? std::optional<std::string>(ask_text) : std::nullopt};
     std::unique_ptr<app::App> app = app::create_app(options, frames.context);
@@ -202,13 +202,13 @@ INSTANTIATE_TEST_SUITE_P(
         LaunchCase{"Nothing", none, none, none, "home", true, false},
         LaunchCase{"ModelOverview", "chemical_engineering", none, none, "model", true, false},
         LaunchCase{"ModelOverviewWithSlash", "chemical_engineering/", none, none, "model", true, false},
-        LaunchCase{"Capability", "chemical_engineering/chemeng_absorber_transfer_units", none, none, ABSORBER, true,
+        LaunchCase{"Capability", "chemical_engineering/chemeng_absorber_transfer_units", none, none, absorber, true,
                    true},
         LaunchCase{"OtherModel", "other/chemeng_absorber_transfer_units", none, none, "home", true, false},
         LaunchCase{"UnknownKey", "chemical_engineering/nothing", none, none, "home", true, false},
         LaunchCase{"LightTheme", none, "light", none, "home", false, false},
         LaunchCase{"ThemeCaseMatters", none, "Light", none, "home", true, false},
-        LaunchCase{"AskWinsOverOpen", "chemical_engineering", none, "absorber", ABSORBER, true, true},
+        LaunchCase{"AskWinsOverOpen", "chemical_engineering", none, "absorber", absorber, true, true},
         LaunchCase{"BlankQuestion", none, none, "   ", "home", true, false}),
     [](const ::testing::TestParamInfo<LaunchCase>& info) { return std::string(info.param.name); });
 

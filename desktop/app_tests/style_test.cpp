@@ -68,7 +68,7 @@ TEST(Fonts, TheAtlasReadsTheStoredFacesInPlaceAndOwnsNone) {
     ASSERT_GT(atlas.ConfigData.Size, 0);
     for (const ImFontConfig& config : atlas.ConfigData) {
         bool stored = false;
-        for (const fonts::Face face : fonts::ALL_FACES) {
+        for (const fonts::Face face : fonts::all_faces) {
             const auto data = fonts::bytes(face);
             stored = stored || (config.FontData == data.data() && config.FontDataSize == static_cast<int>(data.size()));
         }

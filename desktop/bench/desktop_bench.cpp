@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr const char* MODEL = "chemical_engineering";
-constexpr const char* ABSORBER = "chemeng_absorber_transfer_units";
+constexpr const char* model_name = "chemical_engineering";
+constexpr const char* absorber = "chemeng_absorber_transfer_units";
 
 void BM_IdleFrame(benchmark::State& state) {
     headless::Frames frames;
@@ -36,11 +36,11 @@ BENCHMARK(BM_IdleFrame);
 void BM_HomeFrameAfterAPage(benchmark::State& state) {
     headless::Frames frames;
     app::App app;
-    app::open_capability(app, frames.context, MODEL, ABSORBER, false);
+    app::open_capability(app, frames.context, model_name, absorber, false);
     frames.frames(app, 3);
     for (auto _ : state) {
         state.PauseTiming();
-        app::open_capability(app, frames.context, MODEL, ABSORBER, false);
+        app::open_capability(app, frames.context, model_name, absorber, false);
         frames.frame(app);
         app.page = app::HomePage{};
         state.ResumeTiming();
@@ -52,7 +52,7 @@ BENCHMARK(BM_HomeFrameAfterAPage);
 void BM_CapabilityPageWithAnswerAndFourFigures(benchmark::State& state) {
     headless::Frames frames;
     app::App app;
-    app::open_capability(app, frames.context, MODEL, ABSORBER, false);
+    app::open_capability(app, frames.context, model_name, absorber, false);
     app::CapabilityPage& page = *app::capability_page(app);
     compute::ComputeResult result = compute::compute(*page.registration, page.form);
     std::vector<compute::RenderedFigure> figures =
@@ -68,16 +68,16 @@ BENCHMARK(BM_CapabilityPageWithAnswerAndFourFigures);
 // The capabilities the time from Compute to the drawn answer is measured
 // on: ordinary ones (the absorber, and the two whose figures took longest to
 // draw), then the three whose figures evaluate loops many times over.
-constexpr const char* COMPUTED[] = {ABSORBER,
+constexpr const char* computed[] = {absorber,
                                     "chemeng_adiabatic_flame_temperature",
                                     "chemeng_raoult_bubble_pressure",
                                     "chemeng_pi_loop_margins",
                                     "chemeng_closed_loop_stability",
                                     "chemeng_first_order_step_fit"};
-constexpr std::size_t LOOP_HEAVY_FROM = 3;
+constexpr std::size_t loop_heavy_from = 3;
 
 bool loop_heavy(std::string_view key) {
-    return std::find(std::begin(COMPUTED) + LOOP_HEAVY_FROM, std::end(COMPUTED), key) != std::end(COMPUTED);
+    return std::find(std::begin(computed) + loop_heavy_from, std::end(computed), key) != std::end(computed);
 }
 
 // Ctrl+Enter to the frame that shows the answer with all its figures, in wall
@@ -89,10 +89,10 @@ void compute_until_drawn(app::App& app, headless::Frames& frames) {
 }
 
 void BM_ComputeToDrawnAnswer(benchmark::State& state) {
-    const char* key = COMPUTED[state.range(0)];
+    const char* key = computed[state.range(0)];
     headless::Frames frames;
     app::App app;
-    app::open_capability(app, frames.context, MODEL, key, false);
+    app::open_capability(app, frames.context, model_name, key, false);
     frames.frames(app, 2);
     // A window computes many times in its life; the first few Computes of a
     // new App also warm its threads, which the time of one is not about.
@@ -102,7 +102,7 @@ void BM_ComputeToDrawnAnswer(benchmark::State& state) {
     state.counters["figures"] = static_cast<double>(app::capability_page(app)->figures.size());
 }
 BENCHMARK(BM_ComputeToDrawnAnswer)
-    ->DenseRange(0, std::size(COMPUTED) - 1)
+    ->DenseRange(0, std::size(computed) - 1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -119,7 +119,7 @@ void BM_ComputeToDrawnAnswerEveryLightCapability(benchmark::State& state) {
     std::vector<double> best(keys.size(), INFINITY);
     for (auto _ : state)
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            app::open_capability(app, frames.context, MODEL, keys[i], false);
+            app::open_capability(app, frames.context, model_name, keys[i], false);
             frames.frames(app, 2);
             const auto start = std::chrono::steady_clock::now();
             compute_until_drawn(app, frames);
@@ -144,7 +144,7 @@ void BM_SearchPerKeystroke(benchmark::State& state) {
 BENCHMARK(BM_SearchPerKeystroke);
 
 void BM_AskWorkedExample(benchmark::State& state) {
-    const std::string question = data::model_doc(0).caps.at(ABSORBER).question;
+    const std::string question = data::model_doc(0).caps.at(absorber).question;
     (void)search::ask(question);
     for (auto _ : state) benchmark::DoNotOptimize(search::ask(question));
 }
@@ -157,7 +157,7 @@ BENCHMARK(BM_AskWorkedExample)->Unit(benchmark::kMicrosecond);
 void BM_DrawFigure(benchmark::State& state) {
     const float scale = static_cast<float>(state.range(0)) / 100.0f;
     const lib::ModelRegistration& registration = *data::registrations().front();
-    const compute::ComputeResult result = compute::compute(registration, *data::form_for(ABSORBER));
+    const compute::ComputeResult result = compute::compute(registration, *data::form_for(absorber));
     const std::vector<compute::RenderedFigure> figures =
         compute::figures(registration.model, result.request, false, scale);
     if (figures.empty()) {

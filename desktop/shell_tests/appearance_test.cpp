@@ -29,7 +29,7 @@ enum class Portal {
     silent,          // takes the call and never replies
 };
 
-constexpr const char* SETTINGS_XML = R"(<node>
+constexpr const char* settings_xml = R"(<node>
   <interface name="org.freedesktop.portal.Settings">
     <method name="Read"><arg type="s" direction="in"/><arg type="s" direction="in"/><arg type="v" direction="out"/></method>
     <method name="ReadOne"><arg type="s" direction="in"/><arg type="s" direction="in"/><arg type="v" direction="out"/></method>
@@ -53,7 +53,7 @@ public:
             nullptr, nullptr, &error);
         EXPECT_TRUE(connection_) << (error ? error->message : "");
         g_clear_error(&error);
-        GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(SETTINGS_XML, nullptr);
+        GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(settings_xml, nullptr);
         static const GDBusInterfaceVTable vtable{&FakePortal::on_call, nullptr, nullptr, {}};
         registration_ = g_dbus_connection_register_object(connection_, "/org/freedesktop/portal/desktop",
                                                           node->interfaces[0], &vtable, this, nullptr, &error);

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExplanationValue,
 
 TEST(Compute, SolvedWorkedExample) {
     const data::Form form = absorber();
-    compute::ComputeResult r = compute::compute(lib::REGISTRATION, form);
+    compute::ComputeResult r = compute::compute(lib::registration, form);
     ASSERT_TRUE(r.solved) << r.outcome << " " << r.message;
     EXPECT_EQ(r.outcome, "SOLVED");
     ASSERT_FALSE(r.rows.empty());
@@ -108,17 +108,17 @@ TEST(Compute, SolvedWorkedExample) {
 TEST(Compute, SrkHasNoExplanation) {
     auto form = data::form_for("chemeng_srk");
     ASSERT_TRUE(form);
-    compute::ComputeResult r = compute::compute(lib::REGISTRATION, *form);
+    compute::ComputeResult r = compute::compute(lib::registration, *form);
     ASSERT_TRUE(r.solved) << r.message;
     EXPECT_FALSE(r.explanation);
 }
 
 TEST(Compute, UnsolvedEmptiesTheCache) {
     data::Form form = absorber();
-    const compute::ComputeResult good = compute::compute(lib::REGISTRATION, form);
+    const compute::ComputeResult good = compute::compute(lib::registration, form);
     ASSERT_TRUE(good.solved);
     form.fields[0].value = "abc";
-    const compute::ComputeResult bad = compute::compute(lib::REGISTRATION, form);
+    const compute::ComputeResult bad = compute::compute(lib::registration, form);
     EXPECT_FALSE(bad.solved);
     EXPECT_NE(bad.outcome, "SOLVED");
     EXPECT_FALSE(bad.message.empty());
@@ -128,20 +128,20 @@ TEST(Compute, UnsolvedEmptiesTheCache) {
     EXPECT_FALSE(compute::recall_answer(figures::request_key(*json::parse(good.request))));
 
     form.fields[0].value = "";
-    const compute::ComputeResult missing = compute::compute(lib::REGISTRATION, form);
+    const compute::ComputeResult missing = compute::compute(lib::registration, form);
     EXPECT_EQ(missing.outcome, "NEEDS_INPUT");
 }
 
 TEST(Compute, UnknownCapabilityPassesTheEngineOutcome) {
     data::Form form;
     form.key = "chemeng_nothing_here";
-    const compute::ComputeResult r = compute::compute(lib::REGISTRATION, form);
+    const compute::ComputeResult r = compute::compute(lib::registration, form);
     EXPECT_EQ(r.outcome, "INVALID_INPUT");
     EXPECT_FALSE(r.solved);
 }
 
 TEST(Figures, DrawnForASolvedRequestWithoutImagesInThisBuild) {
-    const compute::ComputeResult r = compute::compute(lib::REGISTRATION, absorber());
+    const compute::ComputeResult r = compute::compute(lib::registration, absorber());
     ASSERT_TRUE(r.solved);
     const auto figures = compute::figures(&lib::model, r.request, false, 1.0f);
     ASSERT_FALSE(figures.empty());
@@ -158,7 +158,7 @@ TEST(Figures, DrawnForASolvedRequestWithoutImagesInThisBuild) {
 
 TEST(Figures, PlannedAreTheDrawnOnesWithoutImages) {
     // The self-test plans figures on one thread and draws them on another.
-    const compute::ComputeResult r = compute::compute(lib::REGISTRATION, absorber());
+    const compute::ComputeResult r = compute::compute(lib::registration, absorber());
     ASSERT_TRUE(r.solved);
     const auto planned = compute::planned_figures(&lib::model, r.request);
     const auto drawn = compute::figures(&lib::model, r.request, true, 0.5f);

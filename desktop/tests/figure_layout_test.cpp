@@ -30,7 +30,7 @@ namespace {
 
 using svg_check::Element;
 
-const std::string ELLIPSIS = "\xE2\x80\xA6";
+const std::string ellipsis_text = "\xE2\x80\xA6";
 
 struct Drawn {
     std::string label;  // key#slug
@@ -52,7 +52,7 @@ const std::vector<Drawn>& all_figures() {
             for (const auto& cap : topic.caps) {
                 const auto form = data::form_for(cap[0]);
                 if (!form) continue;
-                const compute::ComputeResult result = compute::compute(lib::REGISTRATION, *form);
+                const compute::ComputeResult result = compute::compute(lib::registration, *form);
                 if (!result.solved) continue;
                 const auto request = json::parse(result.request);
                 if (!request) continue;
@@ -131,7 +131,7 @@ bool cut_after_a_word(std::string before) {
 std::vector<std::string> cuts_inside_a_word(const std::string& text) {
     std::vector<std::string> bad;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        const bool ellipsis = text.compare(at, ELLIPSIS.size(), ELLIPSIS) == 0;
+        const bool ellipsis = text.compare(at, ellipsis_text.size(), ellipsis_text) == 0;
         const bool dots = text.compare(at, 3, "...") == 0 && !(at >= 2 && text.compare(at - 2, 2, ", ") == 0);
         if (!ellipsis && !dots) continue;
         if (!cut_after_a_word(text.substr(0, at))) bad.push_back(text.substr(0, at));
@@ -251,8 +251,8 @@ TEST(FigureLayout, TitlesFitAndEndOnAWholeWord) {
                 EXPECT_GE(centre - w / 2, 0.0) << e->text;
                 EXPECT_LE(centre + w / 2, length) << e->text;
                 whole_word_cut(e->text);
-                if (e->text.find(ELLIPSIS) != std::string::npos && e->text.ends_with(")"))
-                    EXPECT_TRUE(e->text.find(ELLIPSIS + " (") != std::string::npos) << e->text;
+                if (e->text.find(ellipsis_text) != std::string::npos && e->text.ends_with(")"))
+                    EXPECT_TRUE(e->text.find(ellipsis_text + " (") != std::string::npos) << e->text;
             }
             if (has_class(*e, "olvp-mt") && number(*e, "y") == 20.0) {
                 EXPECT_LE(96 + static_cast<double>(unicode::length(e->text)) * figures::heading_char_width, 520.0)

@@ -15,7 +15,7 @@ struct CheckCase {
     const char* error;  // empty: the tree passes
 };
 
-const CheckCase CHECK_CASES[] = {
+const CheckCase check_cases[] = {
     {R"j(["g", []])j", ""},
     {R"j(["i"])j", "i: text"},
     {R"j(["i", 5])j", "i: text"},
@@ -55,7 +55,7 @@ const CheckCase CHECK_CASES[] = {
 };
 
 TEST(MathCheck, TreesFromTheTable) {
-    for (const auto& c : CHECK_CASES) {
+    for (const auto& c : check_cases) {
         const auto result = math::check_node(parse(c.tree));
         if (*c.error == '\0') {
             EXPECT_TRUE(result.has_value()) << c.tree << " -> " << (result ? "" : result.error());

@@ -20,12 +20,12 @@ std::vector<float> text_sizes(const math::MathBox& box) {
 
 // Clauses at 21 px: "a = b" is 10.5 + 5.88 + 10.5 + 5.88 + 10.5 = 43.26;
 // "c = d" with a 0.25 em space and "e" is 59.01; "f" is 10.5.
-const char* const THREE_CLAUSES = R"(["g", [["i","a"],["o","="],["i","b"],["s",1.0],
+const char* const three_clauses = R"(["g", [["i","a"],["o","="],["i","b"],["s",1.0],
     ["i","c"],["o","="],["i","d"],["s",0.25],["i","e"],["s",1],["i","f"]]])";
 
 TEST(FitEquation, BreaksOnlyAtClauseSpacesAndPacksGreedily) {
     const math::FixedMetricFonts fonts;
-    const MathNode tree = node(THREE_CLAUSES);
+    const MathNode tree = node(three_clauses);
     ASSERT_EQ(math::equation_segments(tree).size(), 3u);
     struct Row {
         float available;
@@ -93,12 +93,12 @@ TEST(FitCondition, ShrinksToTheWidthButNotBelowItsFloor) {
 
 TEST(FitEquation, SizesFollowTheContentScale) {
     const math::FixedMetricFonts fonts;
-    const auto lines = math::fit_equation(fonts, node(THREE_CLAUSES), 1000.0f, {}, 1.5f);
+    const auto lines = math::fit_equation(fonts, node(three_clauses), 1000.0f, {}, 1.5f);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NEAR(lines[0].box.width, 154.77f * 1.5f, 0.02f);
     EXPECT_FLOAT_EQ(text_sizes(lines[0].box).at(0), 31.5f);
     // The 80-point floor is 120 pixels at 1.5.
-    const auto narrow = math::fit_equation(fonts, node(THREE_CLAUSES), 10.0f, {}, 1.5f);
+    const auto narrow = math::fit_equation(fonts, node(three_clauses), 10.0f, {}, 1.5f);
     EXPECT_EQ(narrow.size(), 3u);
 }
 

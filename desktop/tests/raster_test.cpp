@@ -147,7 +147,7 @@ TEST(Render, FarLinesStillDrawInsideTheFigure) {
 // ---------------------------------------------------------------------------
 // Drawing
 
-constexpr const char* RED_RECT = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
+constexpr const char* red_rect = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
                                  "<rect x=\"0\" y=\"0\" width=\"20\" height=\"10\" fill=\"#ff0000\"/></svg>";
 
 const std::uint8_t* pixel(const compute::RgbaImage& image, std::uint32_t x, std::uint32_t y) {
@@ -156,7 +156,7 @@ const std::uint8_t* pixel(const compute::RgbaImage& image, std::uint32_t x, std:
 
 TEST(Render, OpaqueFillIsStraightRgba) {
     ASSERT_TRUE(compute::rasteriser_available());
-    auto image = compute::render_svg(RED_RECT, false, 1.0f);
+    auto image = compute::render_svg(red_rect, false, 1.0f);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, 20u);
     EXPECT_EQ(image->height, 10u);
@@ -284,7 +284,7 @@ TEST(Render, DrawsOnSeveralThreadsAtOnce) {
         threads.emplace_back([&ok, i] {
             bool good = true;
             for (int n = 0; n < 10; ++n) {
-                auto image = compute::render_svg(RED_RECT, false, 2.0f);
+                auto image = compute::render_svg(red_rect, false, 2.0f);
                 good = good && image && image->width == 40 && image->pixels[0] == 255 && image->pixels[3] == 255;
             }
             ok[i] = good;
@@ -342,7 +342,7 @@ TEST(Render, FiguresDrawnSideBySideTheyAreTheImagesOfOneThread) {
                             "chemeng_pi_loop_margins", "chemeng_horner_buildup", "chemeng_rtd_moments"}) {
         const auto form = data::form_for(key);
         ASSERT_TRUE(form) << key;
-        const compute::ComputeResult r = compute::compute(lib::REGISTRATION, *form);
+        const compute::ComputeResult r = compute::compute(lib::registration, *form);
         ASSERT_TRUE(r.solved) << key;
         for (const compute::RenderedFigure& figure : compute::planned_figures(&lib::model, r.request)) {
             drawings.push_back({figure.svg, false, 1.0f});

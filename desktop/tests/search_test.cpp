@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::string_view MODEL = "chemical_engineering";
+constexpr std::string_view model_name = "chemical_engineering";
 
 json::Value parse(std::string_view text) {
     auto value = json::parse(text);
@@ -61,15 +61,15 @@ TEST(Search, TheCacheKeyIsTheQueryWithoutLeadingSpaceAndTheLimit) {
     EXPECT_EQ(search::cached_search(), (std::pair<std::string, std::size_t>{"absorber ", 6}));
 
     // Rows come from the catalogue, best first.
-    EXPECT_EQ(rows[0].model_id, MODEL);
+    EXPECT_EQ(rows[0].model_id, model_name);
     EXPECT_EQ(rows[0].model_display, "Chemical Engineering");
     for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_GE(rows[i - 1].score, rows[i].score);
 }
 
 TEST(Search, EqualScoresSortByModelThenKeyBytes) {
     std::vector<search::CapabilityHit> rows{
-        {"b", "", "", "", MODEL, 1.0f}, {"a", "", "", "", MODEL, 1.0f}, {"z", "", "", "", MODEL, 2.0f},
-        {"ab", "", "", "", MODEL, 1.0f}, {"\xC3\xA9", "", "", "", MODEL, 1.0f}, {"c", "", "", "", MODEL, 0.0f}};
+        {"b", "", "", "", model_name, 1.0f}, {"a", "", "", "", model_name, 1.0f}, {"z", "", "", "", model_name, 2.0f},
+        {"ab", "", "", "", model_name, 1.0f}, {"\xC3\xA9", "", "", "", model_name, 1.0f}, {"c", "", "", "", model_name, 0.0f}};
     search::sort_hits(rows);
     std::string order;
     for (const auto& row : rows) order += row.key + "|";
@@ -78,10 +78,10 @@ TEST(Search, EqualScoresSortByModelThenKeyBytes) {
 
 TEST(Search, MakeHitTakesNameAndTopicFromTheCatalogue) {
     const search::CapabilityHit listed =
-        search::make_hit(MODEL, "chemeng_absorber_transfer_units", "engine name", "engine topic", 0.5f);
+        search::make_hit(model_name, "chemeng_absorber_transfer_units", "engine name", "engine topic", 0.5f);
     EXPECT_EQ(listed.name, "Packed absorber: number of transfer units and height (Colburn)");
     EXPECT_EQ(listed.topic, "Separations");
-    const search::CapabilityHit unlisted = search::make_hit(MODEL, "no_such_key", "", "t", 0.0f);
+    const search::CapabilityHit unlisted = search::make_hit(model_name, "no_such_key", "", "t", 0.0f);
     EXPECT_EQ(unlisted.name, "no_such_key");
     EXPECT_EQ(unlisted.topic, "t");
 }

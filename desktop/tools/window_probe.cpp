@@ -89,12 +89,12 @@ std::optional<long> cpu_ticks(pid_t pid) {
 }
 
 std::optional<pid_t> window_pid(Display* display, Window window) {
-    static const Atom NET_WM_PID = XInternAtom(display, "_NET_WM_PID", False);
+    static const Atom net_wm_pid = XInternAtom(display, "_NET_WM_PID", False);
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, NET_WM_PID, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+    if (XGetWindowProperty(display, window, net_wm_pid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
                            &data) != Success ||
         !data)
         return std::nullopt;
@@ -137,7 +137,7 @@ Look look_at(Display* display, Window window, int width, int height) {
 
 // How long a window of one colour is watched for a frame with more colours
 // before its first look that is not black counts as its first frame.
-constexpr double PLAIN_FRAME_MS = 3000;
+constexpr double plain_frame_ms = 3000;
 
 int ignore_errors(Display*, XErrorEvent*) { return 0; }
 
@@ -190,7 +190,7 @@ Run probe(Display* display, const Program& program) {
             if (first_plain_ms < 0) first_plain_ms = now;
             ++run.plain_looks;
         }
-        if (first_plain_ms >= 0 && now - first_plain_ms > PLAIN_FRAME_MS) {
+        if (first_plain_ms >= 0 && now - first_plain_ms > plain_frame_ms) {
             // A frame of one colour: drawn when it first showed.
             run.drawn_ms = first_plain_ms;
             run.plain_looks = 0;

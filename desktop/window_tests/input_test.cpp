@@ -148,8 +148,8 @@ bool search_focused() {
 
 // The top bar's empty stretch between "Ask" and the theme switch: a click
 // there takes the keyboard focus from every field and does nothing else.
-constexpr const char* TOP_BAR_GAP = "mousemove 1130 22 click 1";
-constexpr const char* QUESTION_FIELD = "mousemove 600 22 click 1";
+constexpr const char* top_bar_gap = "mousemove 1130 22 click 1";
+constexpr const char* question_field = "mousemove 600 22 click 1";
 
 TEST(Keyboard, AQuickCtrlKFocusesTheSearchEveryTime) {
     // xdotool's chord is quick: Ctrl down, K down 7 ms later, Ctrl up at 14
@@ -159,7 +159,7 @@ TEST(Keyboard, AQuickCtrlKFocusesTheSearchEveryTime) {
     driver.run(
         [&](Driver& d) {
             for (int i = 0; i < 10; ++i) {
-                xdotool(TOP_BAR_GAP);
+                xdotool(top_bar_gap);
                 ASSERT_TRUE(d.wait_for([](app::App&) { return !search_focused(); }));
                 xdotool("key ctrl+k");
                 focused += d.wait_for([](app::App&) { return search_focused(); }, 250);
@@ -191,7 +191,7 @@ TEST(Keyboard, SixHundredFastCharactersLeaveNoBacklog) {
     };
     driver.run(
         [&](Driver& d) {
-            xdotool(QUESTION_FIELD);
+            xdotool(question_field);
             ASSERT_TRUE(d.wait_for([](app::App&) { return ImGui::GetIO().WantTextInput; }));
             xdotool("type --delay 3 '" + text + "'");
             rusage before{};
@@ -229,7 +229,7 @@ TEST(Keyboard, EnterReachesTheQuestionBoxHoweverSlowTheFrames) {
     driver.run(
         [&](Driver& d) {
             d.wait_for([](app::App&) { return true; });
-            xdotool(QUESTION_FIELD);
+            xdotool(question_field);
             xdotool("type --delay 2 '" + question + "'");
             xdotool("key Return");
             asked = d.wait_for([](app::App& app) {

@@ -18,23 +18,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto pick = [&]() -> const py::Value& { return pool[next() % pool.size()]; };
     // Comparisons walk every path through shared containers, as Python's do;
     // few links keep the number of paths small.
-    constexpr std::size_t MAX_POOL = 16;
+    constexpr std::size_t max_pool = 16;
     std::size_t links = 24;
     while (at < size) {
         const std::uint8_t op = data[at++];
         switch (op & 7) {
         case 0:
-            if (pool.size() < MAX_POOL) pool.push_back(py::new_list({}));
+            if (pool.size() < max_pool) pool.push_back(py::new_list({}));
             break;
         case 1:
-            if (pool.size() < MAX_POOL) {
+            if (pool.size() < max_pool) {
                 py::Value first = pick();
                 py::Value second = pick();
                 pool.push_back(py::new_tuple({std::move(first), std::move(second)}));
             }
             break;
         case 2:
-            if (pool.size() < MAX_POOL) pool.push_back(py::dict({}));
+            if (pool.size() < max_pool) pool.push_back(py::dict({}));
             break;
         case 3: {  // append into a list
             const py::Value& target = pick();

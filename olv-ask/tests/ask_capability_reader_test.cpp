@@ -141,7 +141,7 @@ TEST_P(CapabilityReader, ReadsInputsNeedsUnreadAndDoubts) {
     EXPECT_EQ(joined(r.doubt), c.doubt) << c.question;
 }
 
-const Case CASES[] = {
+const Case cases[] = {
     // Numbers with units go to the input of their dimension whose words they share;
     // the inputs come in declaration order.
     {"units_and_words", "chemeng_ke", "A 3 kg object moves at 4 m/s. What is its kinetic energy?",
@@ -221,7 +221,7 @@ const Case CASES[] = {
      R"({"arrangement":"cross","n":5,"name":"C101"})", "", 0, ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CapabilityReader, testing::ValuesIn(CASES),
+INSTANTIATE_TEST_SUITE_P(Cases, CapabilityReader, testing::ValuesIn(cases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST(CapabilityReaderAsked, TargetFitAndAskedChecks) {

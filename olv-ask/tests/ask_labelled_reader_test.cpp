@@ -51,7 +51,7 @@ pack::Relation relation(std::string key, std::string name, std::vector<pack::Sym
     return r;
 }
 
-constexpr std::string_view TERMS = R"({
+constexpr std::string_view terms_document = R"({
   "context": [
     {"phrase": "moon", "tag": "non_earth"},
     {"phrase": "lunar", "tag": "non_earth"},
@@ -108,7 +108,7 @@ const pack::Package& test_package() {
             {"gravitational acceleration", {"acceleration", "gravity"}},
         };
         for (const auto& [phrase, label] : labels) p.labels.emplace(phrase, label);
-        p.terms = json::parse(TERMS).value();
+        p.terms = json::parse(terms_document).value();
 
         p.relations.push_back(relation("ke", "Kinetic energy",
                                        {symbol("E", "energy", "kinetic", "kinetic energy of the body"),

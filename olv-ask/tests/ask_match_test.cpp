@@ -174,7 +174,7 @@ std::string slots(const ask::QuestionTemplate& tmpl) {
     return out;
 }
 
-constexpr const char* ABSORBER = R"({
+constexpr const char* absorber = R"({
   "outcome": "SOLVED", "key": "chemeng_absorber_transfer_units",
   "q": "Absorber transfer units: y1 = 0.02, y2 = 0.001, x2 = 0.0, m = 1.2, A = 1.5, HOG = 0.6 m",
   "inputs": {"y1": 0.02, "y2": 0.001, "x2": 0.0, "m": 1.2, "A": 1.5, "HOG": "0.6 m"},
@@ -194,7 +194,7 @@ constexpr const char* ABSORBER = R"({
   ]})";
 
 TEST(Templates, ConfirmedSlotsReadOtherValues) {
-    const auto tmpl = build(ABSORBER);
+    const auto tmpl = build(absorber);
     ASSERT_TRUE(tmpl);
     EXPECT_EQ(tmpl->key, "chemeng_absorber_transfer_units");
     EXPECT_EQ(slots(*tmpl), "y1@6:number y2@10:number x2@14:number m@18:number A@22:number HOG@26:qtext");

@@ -60,15 +60,15 @@ pack::Package package_with(std::vector<std::string_view> forms) {
     return package;
 }
 
-constexpr std::string_view HEATER_FORM =
+constexpr std::string_view heater_form =
     R"({"key": "chemeng_heater", "outcome": "SOLVED", "q": "Heater duty: m = 2, cp = 3", "inputs": {"m": 2, "cp": 3},
         "checks": [{"q": "Heater duty: m = 5, cp = 3", "inputs": {"m": 5, "cp": 3}},
                    {"q": "Heater duty: m = 2, cp = 7", "inputs": {"m": 2, "cp": 7}}]})";
 // The same wording with cp fixed at a value of its own.
-constexpr std::string_view FIXED_CP_FORM =
+constexpr std::string_view fixed_cp_form =
     R"({"key": "chemeng_heater", "outcome": "SOLVED", "q": "Heater duty: m = 2, cp = 3", "inputs": {"m": 2, "cp": 9},
         "checks": [{"q": "Heater duty: m = 5, cp = 3", "inputs": {"m": 5, "cp": 9}}]})";
-constexpr std::string_view NON_ANSWER_FORM = R"({"outcome": "NEEDS_INPUT", "q": "How hot does the heater get?"})";
+constexpr std::string_view non_answer_form = R"({"outcome": "NEEDS_INPUT", "q": "How hot does the heater get?"})";
 
 std::string text(const json::Value& result, std::string_view member) {
     const json::Value* v = result.find(member);
@@ -114,7 +114,7 @@ TEST(AskLimits, RefusesBeforeReading) {
 }
 
 TEST(AskForms, AgreeingFormsAnswer) {
-    const pack::Package package = package_with({HEATER_FORM, HEATER_FORM});
+    const pack::Package package = package_with({heater_form, heater_form});
     const json::Value result = ask::ask(package, "Heater duty: m = 4, cp = 2.5. What is the heat duty?");
     // The question goes past the form's wording: no form matches it, so the
     // capability reader reads it instead.
@@ -138,7 +138,7 @@ TEST(AskForms, AgreeingFormsAnswer) {
 }
 
 TEST(AskForms, DisagreeingFormsAndNonAnswers) {
-    const pack::Package package = package_with({HEATER_FORM, FIXED_CP_FORM, NON_ANSWER_FORM});
+    const pack::Package package = package_with({heater_form, fixed_cp_form, non_answer_form});
     const json::Value ambiguous = ask::ask(package, "Heater duty: m = 2, cp = 3");
     EXPECT_EQ(text(ambiguous, "outcome"), "AMBIGUOUS");
     EXPECT_EQ(text(ambiguous, "message"), "This question matches documented questions of different capabilities, or "
@@ -157,7 +157,7 @@ TEST(AskForms, DisagreeingFormsAndNonAnswers) {
 // A question in free wording that the capability reader cannot complete
 // names the capability it looks like and what it still needs.
 TEST(AskReaderRoad, AnIncompleteReadingAsksForTheMissingInputs) {
-    const pack::Package package = package_with({HEATER_FORM});
+    const pack::Package package = package_with({heater_form});
     const json::Value result = ask::ask(package, "What heat duty does a steam heater need for 3 kg/s?");
     EXPECT_EQ(text(result, "outcome"), "NEEDS_INPUT");
     EXPECT_EQ(text(result, "capability"), "chemeng_heater");

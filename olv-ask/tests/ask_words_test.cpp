@@ -15,12 +15,12 @@ std::string joined(const std::vector<std::string>& words) {
 }
 
 TEST(Words, TablesHaveTheirSizesAndOrder) {
-    EXPECT_EQ(ask::STOP_WORDS.front(), "a");
-    EXPECT_EQ(ask::STOP_WORDS.back(), "answer");
+    EXPECT_EQ(ask::stop_words.front(), "a");
+    EXPECT_EQ(ask::stop_words.back(), "answer");
     EXPECT_TRUE(ask::is_stop_word("what's"));
     EXPECT_FALSE(ask::is_stop_word("The"));
-    EXPECT_EQ(ask::LEADING_PHRASES[1].first, "can");
-    EXPECT_EQ(ask::LEADING_PHRASES[18].first, "the");
+    EXPECT_EQ(ask::leading_phrases[1].first, "can");
+    EXPECT_EQ(ask::leading_phrases[18].first, "the");
 }
 
 TEST(Words, NormalizeWord) {

@@ -10,7 +10,7 @@
 namespace {
 
 // P = n R T / (V - n b) - a n^2 / V^2 (van der Waals pressure).
-constexpr const char* kFormula = R"({"+": [
+constexpr const char* formula_document = R"({"+": [
   {"*": [{"s": "n"}, {"s": "R"}, {"s": "T"},
          {"^": [{"+": [{"s": "V"}, {"*": [{"n": -1}, {"s": "n"}, {"s": "b"}]}]}, {"n": -1}]}]},
   {"*": [{"n": -1}, {"s": "a"}, {"^": [{"s": "n"}, {"n": 2}]}, {"^": [{"s": "V"}, {"n": -2}]}]},
@@ -19,16 +19,16 @@ constexpr const char* kFormula = R"({"+": [
 
 expr::ExprTree formula()
 {
-    return *expr::parse_tree(*json::parse(kFormula));
+    return *expr::parse_tree(*json::parse(formula_document));
 }
 
-const expr::VarValues kValues{{"n", 2.0}, {"R", 8.314462618}, {"T", 350.0}, {"V", 0.01}, {"a", 0.3640}, {"b", 4.267e-5}};
+const expr::VarValues values{{"n", 2.0}, {"R", 8.314462618}, {"T", 350.0}, {"V", 0.01}, {"a", 0.3640}, {"b", 4.267e-5}};
 
 void BM_Eval(benchmark::State& state)
 {
     const expr::ExprTree tree = formula();
     for (auto _ : state)
-        benchmark::DoNotOptimize(expr::eval(tree, kValues));
+        benchmark::DoNotOptimize(expr::eval(tree, values));
 }
 BENCHMARK(BM_Eval);
 
@@ -36,7 +36,7 @@ void BM_EvalBounded(benchmark::State& state)
 {
     const expr::ExprTree tree = formula();
     for (auto _ : state)
-        benchmark::DoNotOptimize(expr::eval_bounded(tree, kValues));
+        benchmark::DoNotOptimize(expr::eval_bounded(tree, values));
 }
 BENCHMARK(BM_EvalBounded);
 
@@ -45,7 +45,7 @@ void BM_SumAt(benchmark::State& state)
     const std::vector<expr::ExprTree> trees{formula(), formula()};
     double t = 300;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(expr::sum_at(trees, kValues, "T", t));
+        benchmark::DoNotOptimize(expr::sum_at(trees, values, "T", t));
         t += 1e-3;
     }
 }

@@ -69,8 +69,8 @@ InputValue J(std::string_view text) {
   return InputValue::Json{value.value_or(json::Value())};
 }
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double na_n = std::numeric_limits<double>::quiet_NaN();
+constexpr double positive_infinity = std::numeric_limits<double>::infinity();
 
 // An input declaration with only what coercion reads.
 struct Spec {
@@ -213,9 +213,9 @@ TEST(InputValue, TextQuotesTextsAndWritesNumbersAsPythonDoes) {
       {F(2.5), "2.5"},
       {F(1.0), "1.0"},
       {F(1e300), "1e+300"},
-      {F(kNaN), "nan"},
-      {F(kInf), "inf"},
-      {F(-kInf), "-inf"},
+      {F(na_n), "nan"},
+      {F(positive_infinity), "inf"},
+      {F(-positive_infinity), "-inf"},
       {J("[1, 2]"), "[1, 2]"},
       {J("null"), "None"},
   };
@@ -348,8 +348,8 @@ TEST(NumberEntry, ReadsNumbersAndNamesWhatItCannotRead) {
       {J("null"), "x: None is not a number"},
       {J("[1, 2]"), "x: [1, 2] is not a number"},
       {J(R"({"a": 1})"), "x: {'a': 1} is not a number"},
-      {F(kNaN), "x: nan is not a finite number"},
-      {F(-kInf), "x: -inf is not a finite number"},
+      {F(na_n), "x: nan is not a finite number"},
+      {F(-positive_infinity), "x: -inf is not a finite number"},
       {S("nan"), "x: 'nan' is not a finite number"},
       {S("1e400"), "x: '1e400' is not a finite number"},
       {S("-Infinity"), "x: '-Infinity' is not a finite number"},
@@ -459,18 +459,18 @@ TEST(CoerceInput, BooleanReadsJsonBooleansAndSixWords) {
 
 TEST(CoerceInput, IntegerReadsDigitTextsAndWholeNumbers) {
   const auto n = Spec("integer", "N");
-  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t int64_max = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t int64_min = std::numeric_limits<std::int64_t>::min();
   expect_accepted({
       {n, I(5), Arg::Integer{5}},
-      {n, I(kMin), Arg::Integer{kMin}},
+      {n, I(int64_min), Arg::Integer{int64_min}},
       {n, S("1,000"), Arg::Integer{1000}},
       {n, S("+12"), Arg::Integer{12}},
       {n, S("−3"), Arg::Integer{-3}},
       {n, S("1_000_000"), Arg::Integer{1000000}},
       {n, S(" 42\n"), Arg::Integer{42}},
-      {n, S("9223372036854775807"), Arg::Integer{kMax}},
-      {n, S("-9,223,372,036,854,775,808"), Arg::Integer{kMin}},
+      {n, S("9223372036854775807"), Arg::Integer{int64_max}},
+      {n, S("-9,223,372,036,854,775,808"), Arg::Integer{int64_min}},
       // Not digit texts: read as numbers, which must be whole and within 2^53.
       {n, S("3.0"), Arg::Integer{3}},
       {n, F(3.0), Arg::Integer{3}},
@@ -492,7 +492,7 @@ TEST(CoerceInput, IntegerRefusalsNameWhatWasGiven) {
       {n, S("−"), "N: '−' is not a number"},
       {n, J("null"), "N: None is not a number"},
       {n, J("[7]"), "N: [7] is not a number"},
-      {n, F(kNaN), "N: nan is not a finite number"},
+      {n, F(na_n), "N: nan is not a finite number"},
       {n, S("1e400"), "N: '1e400' is not a finite number"},
       {n, S("2.5"), "N: expected a whole number written exactly, got '2.5'"},
       {n, F(2.5), "N: expected a whole number written exactly, got 2.5"},

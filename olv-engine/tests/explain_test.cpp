@@ -19,7 +19,7 @@ json::Value parse(std::string_view text) {
 
 // One solved request as the explanation sees it. "x" is both an input and an
 // output, so that {val:x} shows which one wins.
-constexpr const char* kResult = R"({
+constexpr const char* result_document = R"({
   "inputs": {
     "HOG": {"value": 0.5, "unit": "m"},
     "x": {"value": 1, "unit": "kg"},
@@ -43,7 +43,7 @@ constexpr const char* kResult = R"({
 })";
 
 TEST(FillTemplate, FillsPlaceholdersOrGivesNothing) {
-  const json::Value result = parse(kResult);
+  const json::Value result = parse(result_document);
   struct Case {
     const char* text;
     std::optional<std::string> want;

@@ -481,7 +481,7 @@ TEST_P(PackLoadFailure, GivesTheDocumentedMessage) {
     EXPECT_EQ(loaded.error(), c.message) << c.document;
 }
 
-const std::string kForm = R"({"form": {"n": 1}, "terms": [], "bounded_terms": []})";
+const std::string form_document = R"({"form": {"n": 1}, "terms": [], "bounded_terms": []})";
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, PackLoadFailure,
@@ -569,7 +569,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"DefaultsBeforeForms", with_relation(relation(R"({"x": {"default": {}}})", "")), "rel: bad default"},
         FailureCase{"FormsBeforeResiduals", with_relation(relation(R"({"x": {}})", R"({"x": 1})", "")), "bad forms"},
         FailureCase{"FormListsInDocumentOrder",
-                    with_relation(relation(R"({"x": {}})", R"({"x": [)" + kForm + R"(, {"form": {"n": "1"}}], "y": 2})")),
+                    with_relation(relation(R"({"x": {}})", R"({"x": [)" + form_document + R"(, {"form": {"n": "1"}}], "y": 2})")),
                     "bad number"},
         FailureCase{"AltBeforeVariants",
                     with_form(R"({"variants": [{"k": "tau"}], "alt": {"s": 1}})"), "bad symbol"},

@@ -26,9 +26,9 @@ void PrintTo(const units::Dim& d, std::ostream* os) {
 namespace {
 
 using Ints = std::array<int, units::Dim::count>;
-constexpr Ints kOnes{1, 1, 1, 1, 1, 1, 1, 1};
+constexpr Ints ones{1, 1, 1, 1, 1, 1, 1, 1};
 
-units::Dim make_dim(const Ints& num, const Ints& den = kOnes) {
+units::Dim make_dim(const Ints& num, const Ints& den = ones) {
   units::Dim d;
   for (std::size_t k = 0; k < units::Dim::count; ++k)
     d.exponents[k] = units::Rational{num[k], den[k]};
@@ -36,23 +36,23 @@ units::Dim make_dim(const Ints& num, const Ints& den = kOnes) {
 }
 
 // Exponents in the order kg, m, s, A, K, mol, cd, rad.
-constexpr Ints kNone{0, 0, 0, 0, 0, 0, 0, 0};
+constexpr Ints none{0, 0, 0, 0, 0, 0, 0, 0};
 constexpr Ints kM{0, 1, 0, 0, 0, 0, 0, 0};
-constexpr Ints kM2{0, 2, 0, 0, 0, 0, 0, 0};
-constexpr Ints kM3{0, 3, 0, 0, 0, 0, 0, 0};
-constexpr Ints kKg{1, 0, 0, 0, 0, 0, 0, 0};
+constexpr Ints m2{0, 2, 0, 0, 0, 0, 0, 0};
+constexpr Ints m3{0, 3, 0, 0, 0, 0, 0, 0};
+constexpr Ints kg{1, 0, 0, 0, 0, 0, 0, 0};
 constexpr Ints kS{0, 0, 1, 0, 0, 0, 0, 0};
-constexpr Ints kPerS{0, 0, -1, 0, 0, 0, 0, 0};
-constexpr Ints kSpeed{0, 1, -1, 0, 0, 0, 0, 0};
-constexpr Ints kAccel{0, 1, -2, 0, 0, 0, 0, 0};
-constexpr Ints kForce{1, 1, -2, 0, 0, 0, 0, 0};
-constexpr Ints kPressure{1, -1, -2, 0, 0, 0, 0, 0};
-constexpr Ints kEnergy{1, 2, -2, 0, 0, 0, 0, 0};
-constexpr Ints kPower{1, 2, -3, 0, 0, 0, 0, 0};
+constexpr Ints per_s{0, 0, -1, 0, 0, 0, 0, 0};
+constexpr Ints speed{0, 1, -1, 0, 0, 0, 0, 0};
+constexpr Ints accel{0, 1, -2, 0, 0, 0, 0, 0};
+constexpr Ints force{1, 1, -2, 0, 0, 0, 0, 0};
+constexpr Ints pressure{1, -1, -2, 0, 0, 0, 0, 0};
+constexpr Ints energy{1, 2, -2, 0, 0, 0, 0, 0};
+constexpr Ints power_exponents{1, 2, -3, 0, 0, 0, 0, 0};
 constexpr Ints kK{0, 0, 0, 0, 1, 0, 0, 0};
-constexpr Ints kRad{0, 0, 0, 0, 0, 0, 0, 1};
-constexpr Ints kResistance{1, 2, -3, -2, 0, 0, 0, 0};
-constexpr Ints kConductance{-1, -2, 3, 2, 0, 0, 0, 0};
+constexpr Ints rad{0, 0, 0, 0, 0, 0, 0, 1};
+constexpr Ints resistance{1, 2, -3, -2, 0, 0, 0, 0};
+constexpr Ints conductance{-1, -2, 3, 2, 0, 0, 0, 0};
 
 // ---------------------------------------------------------------------------
 // Rational
@@ -181,7 +181,7 @@ struct Accepted {
   Ints num;
   double factor;
   double offset = 0.0;
-  Ints den = kOnes;
+  Ints den = ones;
   // A factor that depends on a non-trivial power is compared to within two
   // units in the last place; everything else must be exact.
   bool near = false;
@@ -209,59 +209,59 @@ INSTANTIATE_TEST_SUITE_P(Table, UnitAccepted, testing::Values(
     Accepted{"ft", kM, 0.3048},
     Accepted{"yd", kM, 0.9144},
     Accepted{"mi", kM, 1609.344},
-    Accepted{"g", kKg, 0.001},
-    Accepted{"kg", kKg, 1.0},
-    Accepted{"t", kKg, 1000.0},
+    Accepted{"g", kg, 0.001},
+    Accepted{"kg", kg, 1.0},
+    Accepted{"t", kg, 1000.0},
     Accepted{"s", kS, 1.0},
     Accepted{"min", kS, 60.0},
     Accepted{"h", kS, 3600.0},
     Accepted{"hr", kS, 3600.0},
     Accepted{"day", kS, 86400.0},
     Accepted{"yr", kS, 31557600.0},
-    Accepted{"Hz", kPerS, 1.0},
+    Accepted{"Hz", per_s, 1.0},
     Accepted{"A", {0, 0, 0, 1, 0, 0, 0, 0}, 1.0},
     Accepted{"K", kK, 1.0},
     Accepted{"mol", {0, 0, 0, 0, 0, 1, 0, 0}, 1.0},
     Accepted{"cd", {0, 0, 0, 0, 0, 0, 1, 0}, 1.0},
-    Accepted{"rad", kRad, 1.0},
+    Accepted{"rad", rad, 1.0},
     Accepted{"rpm", {0, 0, -1, 0, 0, 0, 0, 1}, 0.10471975511965977},
-    Accepted{"L", kM3, 0.001},
-    Accepted{"mph", kSpeed, 0.44704},
-    Accepted{"N", kForce, 1.0},
-    Accepted{"Pa", kPressure, 1.0},
-    Accepted{"bar", kPressure, 100000.0},
-    Accepted{"atm", kPressure, 101325.0},
-    Accepted{"mmHg", kPressure, 133.322387415},
-    Accepted{"J", kEnergy, 1.0},
-    Accepted{"Nm", kEnergy, 1.0},
-    Accepted{"eV", kEnergy, 1.602176634e-19},
-    Accepted{"Wh", kEnergy, 3600.0},
-    Accepted{"cal", kEnergy, 4.184},
-    Accepted{"Cal", kEnergy, 4184.0},
-    Accepted{"W", kPower, 1.0},
-    Accepted{"VA", kPower, 1.0},
-    Accepted{"var", kPower, 1.0},
-    Accepted{"VAr", kPower, 1.0},
-    Accepted{"hp", kPower, 745.6998715822702},
+    Accepted{"L", m3, 0.001},
+    Accepted{"mph", speed, 0.44704},
+    Accepted{"N", force, 1.0},
+    Accepted{"Pa", pressure, 1.0},
+    Accepted{"bar", pressure, 100000.0},
+    Accepted{"atm", pressure, 101325.0},
+    Accepted{"mmHg", pressure, 133.322387415},
+    Accepted{"J", energy, 1.0},
+    Accepted{"Nm", energy, 1.0},
+    Accepted{"eV", energy, 1.602176634e-19},
+    Accepted{"Wh", energy, 3600.0},
+    Accepted{"cal", energy, 4.184},
+    Accepted{"Cal", energy, 4184.0},
+    Accepted{"W", power_exponents, 1.0},
+    Accepted{"VA", power_exponents, 1.0},
+    Accepted{"var", power_exponents, 1.0},
+    Accepted{"VAr", power_exponents, 1.0},
+    Accepted{"hp", power_exponents, 745.6998715822702},
     Accepted{"C", {0, 0, 1, 1, 0, 0, 0, 0}, 1.0},
     Accepted{"V", {1, 2, -3, -1, 0, 0, 0, 0}, 1.0},
-    Accepted{"Ω", kResistance, 1.0},
-    Accepted{"ohm", kResistance, 1.0},
-    Accepted{"S", kConductance, 1.0},
-    Accepted{"mho", kConductance, 1.0},
+    Accepted{"Ω", resistance, 1.0},
+    Accepted{"ohm", resistance, 1.0},
+    Accepted{"S", conductance, 1.0},
+    Accepted{"mho", conductance, 1.0},
     Accepted{"F", {-1, -2, 4, 2, 0, 0, 0, 0}, 1.0},
     Accepted{"H", {1, 2, -2, -2, 0, 0, 0, 0}, 1.0},
     Accepted{"T", {1, 0, -2, -1, 0, 0, 0, 0}, 1.0},
     Accepted{"Wb", {1, 2, -2, -1, 0, 0, 0, 0}, 1.0},
-    Accepted{"%", kNone, 0.01},
-    Accepted{"1", kNone, 1.0}),
+    Accepted{"%", none, 0.01},
+    Accepted{"1", none, 1.0}),
     param_names::spelled_as<&Accepted::text>);
 
 // Special symbols and the one offset unit.
 INSTANTIATE_TEST_SUITE_P(Special, UnitAccepted, testing::Values(
-    Accepted{"°", kRad, 0.017453292519943295},
-    Accepted{"deg", kRad, 0.017453292519943295},
-    Accepted{"rev", kRad, 6.283185307179586},
+    Accepted{"°", rad, 0.017453292519943295},
+    Accepted{"deg", rad, 0.017453292519943295},
+    Accepted{"rev", rad, 6.283185307179586},
     Accepted{"°C", kK, 1.0, 273.15},
     Accepted{"degC", kK, 1.0, 273.15},
     Accepted{"(°C)", kK, 1.0, 273.15},
@@ -274,17 +274,17 @@ INSTANTIATE_TEST_SUITE_P(Special, UnitAccepted, testing::Values(
     // Rankine is absolute, so it combines like kelvin.
     Accepted{"1/degR", {0, 0, 0, 0, -1, 0, 0, 0}, 1.0 / (5.0 / 9.0)},
     Accepted{"J/(kg*°R)", {0, 2, -2, 0, -1, 0, 0, 0}, 1.0 / (5.0 / 9.0)},
-    Accepted{"degR^2", {0, 0, 0, 0, 2, 0, 0, 0}, (5.0 / 9.0) * (5.0 / 9.0), 0.0, kOnes, true},
+    Accepted{"degR^2", {0, 0, 0, 0, 2, 0, 0, 0}, (5.0 / 9.0) * (5.0 / 9.0), 0.0, ones, true},
     Accepted{"°/s", {0, 0, -1, 0, 0, 0, 0, 1}, 0.017453292519943295}),
     param_names::spelled_as<&Accepted::text>);
 
 // Oilfield units, with the exact factors their definitions give, and the
 // texts reservoir data are written in.
 INSTANTIATE_TEST_SUITE_P(Oilfield, UnitAccepted, testing::Values(
-    Accepted{"psi", kPressure, 6894.757293168361},
+    Accepted{"psi", pressure, 6894.757293168361},
     Accepted{"1/psi", {-1, 1, 2, 0, 0, 0, 0, 0}, 1.0 / 6894.757293168361},
-    Accepted{"bbl", kM3, 0.158987294928},
-    Accepted{"STB", kM3, 0.158987294928},
+    Accepted{"bbl", m3, 0.158987294928},
+    Accepted{"STB", m3, 0.158987294928},
     Accepted{"bbl/day", {0, 3, -1, 0, 0, 0, 0, 0}, 0.158987294928 / 86400.0},
     Accepted{"STB/day", {0, 3, -1, 0, 0, 0, 0, 0}, 0.158987294928 / 86400.0},
     Accepted{"md", {0, 2, 0, 0, 0, 0, 0, 0}, 9.869233e-16},
@@ -299,32 +299,32 @@ INSTANTIATE_TEST_SUITE_P(Prefix, UnitAccepted, testing::Values(
     Accepted{"µm", kM, 1e-6},
     Accepted{"μm", kM, 1e-6},
     Accepted{"um", kM, 1e-6},
-    Accepted{"mg", kKg, 1e-6},
-    Accepted{"Mg", kKg, 1000.0},
+    Accepted{"mg", kg, 1e-6},
+    Accepted{"Mg", kg, 1000.0},
     Accepted{"ms", kS, 0.001},
     Accepted{"fs", kS, 1e-15},
-    Accepted{"GHz", kPerS, 1e9},
+    Accepted{"GHz", per_s, 1e9},
     Accepted{"mA", {0, 0, 0, 1, 0, 0, 0, 0}, 0.001},
     Accepted{"pA", {0, 0, 0, 1, 0, 0, 0, 0}, 1e-12},
     Accepted{"mK", kK, 0.001},
     Accepted{"kmol", {0, 0, 0, 0, 0, 1, 0, 0}, 1000.0},
-    Accepted{"mrad", kRad, 0.001},
-    Accepted{"mL", kM3, 1e-6},
-    Accepted{"kPa", kPressure, 1000.0},
-    Accepted{"MPa", kPressure, 1e6},
-    Accepted{"mbar", kPressure, 100.0},
-    Accepted{"kJ", kEnergy, 1000.0},
-    Accepted{"keV", kEnergy, 1.602176634e-16},
-    Accepted{"kWh", kEnergy, 3.6e6},
-    Accepted{"kcal", kEnergy, 4184.0},
-    Accepted{"MW", kPower, 1e6},
-    Accepted{"kVA", kPower, 1000.0},
-    Accepted{"Mvar", kPower, 1e6},
-    Accepted{"kVAr", kPower, 1000.0},
-    Accepted{"kohm", kResistance, 1000.0},
-    Accepted{"kΩ", kResistance, 1000.0},
-    Accepted{"MΩ", kResistance, 1e6},
-    Accepted{"mS", kConductance, 0.001},
+    Accepted{"mrad", rad, 0.001},
+    Accepted{"mL", m3, 1e-6},
+    Accepted{"kPa", pressure, 1000.0},
+    Accepted{"MPa", pressure, 1e6},
+    Accepted{"mbar", pressure, 100.0},
+    Accepted{"kJ", energy, 1000.0},
+    Accepted{"keV", energy, 1.602176634e-16},
+    Accepted{"kWh", energy, 3.6e6},
+    Accepted{"kcal", energy, 4184.0},
+    Accepted{"MW", power_exponents, 1e6},
+    Accepted{"kVA", power_exponents, 1000.0},
+    Accepted{"Mvar", power_exponents, 1e6},
+    Accepted{"kVAr", power_exponents, 1000.0},
+    Accepted{"kohm", resistance, 1000.0},
+    Accepted{"kΩ", resistance, 1000.0},
+    Accepted{"MΩ", resistance, 1e6},
+    Accepted{"mS", conductance, 0.001},
     Accepted{"µF", {-1, -2, 4, 2, 0, 0, 0, 0}, 1e-6},
     Accepted{"pF", {-1, -2, 4, 2, 0, 0, 0, 0}, 1e-12},
     Accepted{"mH", {1, 2, -2, -2, 0, 0, 0, 0}, 0.001},
@@ -336,60 +336,60 @@ INSTANTIATE_TEST_SUITE_P(Prefix, UnitAccepted, testing::Values(
 
 // Products, quotients, powers and the typographic forms.
 INSTANTIATE_TEST_SUITE_P(Grammar, UnitAccepted, testing::Values(
-    Accepted{"m/s", kSpeed, 1.0},
-    Accepted{"  m/s  ", kSpeed, 1.0},
-    Accepted{"\u00A0m/s\u3000", kSpeed, 1.0},
-    Accepted{"m / s", kSpeed, 1.0},
-    Accepted{"m\t*\ts^-1", kSpeed, 1.0},
-    Accepted{"km/h", kSpeed, 0.2777777777777778},
-    Accepted{"mi/h", kSpeed, 0.44704},
-    Accepted{"m/s^2", kAccel, 1.0},
-    Accepted{"m^2", kM2, 1.0},
-    Accepted{"m**2", kM2, 1.0},
-    Accepted{"m²", kM2, 1.0},
-    Accepted{"m ^2", kM2, 1.0},
-    Accepted{"m³", kM3, 1.0},
+    Accepted{"m/s", speed, 1.0},
+    Accepted{"  m/s  ", speed, 1.0},
+    Accepted{"\u00A0m/s\u3000", speed, 1.0},
+    Accepted{"m / s", speed, 1.0},
+    Accepted{"m\t*\ts^-1", speed, 1.0},
+    Accepted{"km/h", speed, 0.2777777777777778},
+    Accepted{"mi/h", speed, 0.44704},
+    Accepted{"m/s^2", accel, 1.0},
+    Accepted{"m^2", m2, 1.0},
+    Accepted{"m**2", m2, 1.0},
+    Accepted{"m²", m2, 1.0},
+    Accepted{"m ^2", m2, 1.0},
+    Accepted{"m³", m3, 1.0},
     Accepted{"m^-1", {0, -1, 0, 0, 0, 0, 0, 0}, 1.0},
     Accepted{"m^\u22121", {0, -1, 0, 0, 0, 0, 0, 0}, 1.0}, // minus sign
     Accepted{"m**-1", {0, -1, 0, 0, 0, 0, 0, 0}, 1.0},
-    Accepted{"m^0", kNone, 1.0},
-    Accepted{"kg·m/s²", kForce, 1.0},
-    Accepted{"kg⋅m/s²", kForce, 1.0},
-    Accepted{"N*m", kEnergy, 1.0},
-    Accepted{"N·m", kEnergy, 1.0},
+    Accepted{"m^0", none, 1.0},
+    Accepted{"kg·m/s²", force, 1.0},
+    Accepted{"kg⋅m/s²", force, 1.0},
+    Accepted{"N*m", energy, 1.0},
+    Accepted{"N·m", energy, 1.0},
     Accepted{"J/kg/K", {0, 2, -2, 0, -1, 0, 0, 0}, 1.0},
     Accepted{"J/(kg*K)", {0, 2, -2, 0, -1, 0, 0, 0}, 1.0},
     Accepted{"kJ/(kg*K)", {0, 2, -2, 0, -1, 0, 0, 0}, 1000.0},
     Accepted{"(m/s)^2", {0, 2, -2, 0, 0, 0, 0, 0}, 1.0},
     Accepted{"((m))", kM, 1.0},
-    Accepted{"1/s", kPerS, 1.0},
-    Accepted{"1 / min", kPerS, 0.016666666666666666},
-    Accepted{"1/min", kPerS, 0.016666666666666666},
-    Accepted{"1*1", kNone, 1.0},
-    Accepted{"1^2", kNone, 1.0},
-    Accepted{"(1)", kNone, 1.0},
-    Accepted{"%/min", kPerS, 0.00016666666666666666},
+    Accepted{"1/s", per_s, 1.0},
+    Accepted{"1 / min", per_s, 0.016666666666666666},
+    Accepted{"1/min", per_s, 0.016666666666666666},
+    Accepted{"1*1", none, 1.0},
+    Accepted{"1^2", none, 1.0},
+    Accepted{"(1)", none, 1.0},
+    Accepted{"%/min", per_s, 0.00016666666666666666},
     Accepted{"L/min", {0, 3, -1, 0, 0, 0, 0, 0}, 1.6666666666666667e-05},
     Accepted{"mmHg*L", {1, 2, -2, 0, 0, 0, 0, 0}, 0.13332238741500002},
     Accepted{"rad/s", {0, 0, -1, 0, 0, 0, 0, 1}, 1.0},
     // The prefix belongs to the symbol before the power is taken.
-    Accepted{"km^2", kM2, 1e6},
-    Accepted{"ft^2", kM2, 0.09290304},
-    Accepted{"ft²", kM2, 0.09290304},
-    Accepted{"ft/s^2", kAccel, 0.3048},
-    Accepted{"cm^3", kM3, 1.0000000000000002e-06, 0.0, kOnes, true},
-    Accepted{"g/cm^3", {1, -3, 0, 0, 0, 0, 0, 0}, 999.9999999999999, 0.0, kOnes, true},
-    Accepted{"yd^3", kM3, 0.764554857984, 0.0, kOnes, true},
-    Accepted{"ft^-1", {0, -1, 0, 0, 0, 0, 0, 0}, 3.280839895013123, 0.0, kOnes, true},
+    Accepted{"km^2", m2, 1e6},
+    Accepted{"ft^2", m2, 0.09290304},
+    Accepted{"ft²", m2, 0.09290304},
+    Accepted{"ft/s^2", accel, 0.3048},
+    Accepted{"cm^3", m3, 1.0000000000000002e-06, 0.0, ones, true},
+    Accepted{"g/cm^3", {1, -3, 0, 0, 0, 0, 0, 0}, 999.9999999999999, 0.0, ones, true},
+    Accepted{"yd^3", m3, 0.764554857984, 0.0, ones, true},
+    Accepted{"ft^-1", {0, -1, 0, 0, 0, 0, 0, 0}, 3.280839895013123, 0.0, ones, true},
     // Fractional exponents.
     Accepted{"m^(1/2)", {0, 1, 0, 0, 0, 0, 0, 0}, 1.0, 0.0, {1, 2, 1, 1, 1, 1, 1, 1}},
     Accepted{"m^2.5", {0, 5, 0, 0, 0, 0, 0, 0}, 1.0, 0.0, {1, 2, 1, 1, 1, 1, 1, 1}},
     Accepted{"m^-0.5", {0, -1, 0, 0, 0, 0, 0, 0}, 1.0, 0.0, {1, 2, 1, 1, 1, 1, 1, 1}},
     Accepted{"m^( -3 / 2 )", {0, -3, 0, 0, 0, 0, 0, 0}, 1.0, 0.0, {1, 2, 1, 1, 1, 1, 1, 1}},
     Accepted{"m^(-3/2)", {0, -3, 0, 0, 0, 0, 0, 0}, 1.0, 0.0, {1, 2, 1, 1, 1, 1, 1, 1}},
-    Accepted{"m^(4/2)", kM2, 1.0},
-    Accepted{"m^(2)", kM2, 1.0},
-    Accepted{"m^( 2 )", kM2, 1.0},
+    Accepted{"m^(4/2)", m2, 1.0},
+    Accepted{"m^(2)", m2, 1.0},
+    Accepted{"m^( 2 )", m2, 1.0},
     Accepted{"ft^0.5", {0, 1, 0, 0, 0, 0, 0, 0}, 0.5520869496736904, 0.0, {1, 2, 1, 1, 1, 1, 1, 1}, true},
     Accepted{"km^(1/2)", {0, 1, 0, 0, 0, 0, 0, 0}, 31.622776601683793, 0.0, {1, 2, 1, 1, 1, 1, 1, 1}, true},
     Accepted{"(kg*m^2)^(1/2)/s^(1/4)", {1, 1, -1, 0, 0, 0, 0, 0}, 1.0, 0.0, {2, 1, 4, 1, 1, 1, 1, 1}}),

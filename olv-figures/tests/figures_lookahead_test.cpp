@@ -58,7 +58,7 @@ struct Sequence {
 
 // With one evaluation measured at 300000 steps: the limit 12 allows 5.4
 // million steps, at most 675000 per evaluation (a length of 4 takes 800000).
-const Sequence SEQUENCES[] = {
+const Sequence sequences[] = {
     {"AllWithinTheirLimits", 400, {1, 2, 3, 1.5, 2.5}, {1, 2, 3, 1.5, 2.5}},
     {"SomeRunOutOfStepsThenTheAllowanceAndThePointsRunOut",
      12,
@@ -113,7 +113,7 @@ TEST_P(Lookahead, GivesAndChargesWhatEvaluatingInTurnDoes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sequences, Lookahead, testing::ValuesIn(SEQUENCES),
+INSTANTIATE_TEST_SUITE_P(Sequences, Lookahead, testing::ValuesIn(sequences),
                          [](const testing::TestParamInfo<Sequence>& info) { return std::string(info.param.name); });
 
 } // namespace

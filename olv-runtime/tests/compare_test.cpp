@@ -25,8 +25,8 @@ using py::ErrorKind;
 using py::Kind;
 using py::Value;
 
-const double kNan = std::numeric_limits<double>::quiet_NaN();
-const double kInf = std::numeric_limits<double>::infinity();
+const double quiet_nan = std::numeric_limits<double>::quiet_NaN();
+const double positive_infinity = std::numeric_limits<double>::infinity();
 
 mpz_class pow2(unsigned long k) {
     mpz_class z;
@@ -85,8 +85,8 @@ std::vector<std::vector<std::string>> read_rows(const char* name) {
 }
 
 double parse_expected(const std::string& text) {
-    if (text == "inf") return kInf;
-    if (text == "-inf") return -kInf;
+    if (text == "inf") return positive_infinity;
+    if (text == "-inf") return -positive_infinity;
     return std::bit_cast<double>(std::stoull(text, nullptr, 16));
 }
 
@@ -162,11 +162,11 @@ TEST(RatioToF64, NamedBoundaryCases) {
     };
     const Row rows[] = {
         {"one third", 1, 3, 0.3333333333333333},
-        {"2^1024 overflows to infinity", pow2(1024), 1, kInf},
+        {"2^1024 overflows to infinity", pow2(1024), 1, positive_infinity},
         {"2^-1075 is half the smallest subnormal: ties to even gives zero", 1, pow2(1075), 0.0},
         {"3 * 2^-1076 rounds up to the smallest subnormal", 3, pow2(1076), std::ldexp(1.0, -1074)},
         {"a negative underflow keeps its sign", -1, pow2(1100), -0.0},
-        {"10^400 / 3 is infinity, not an error", pow10(400), 3, kInf},
+        {"10^400 / 3 is infinity, not an error", pow10(400), 3, positive_infinity},
         {"smallest normal", 1, pow2(1022), std::ldexp(1.0, -1022)},
         {"zero", 0, 5, 0.0},
     };
@@ -193,10 +193,10 @@ TEST(FloatRatio, NamedCasesAndFailures) {
     EXPECT_EQ(huge->get_num(), pow2(1023));
     EXPECT_EQ(huge->get_den(), 1);
 
-    auto nan = pyfrac::float_ratio(kNan);
+    auto nan = pyfrac::float_ratio(quiet_nan);
     ASSERT_FALSE(nan.has_value());
     EXPECT_EQ(nan.error(), py::value_error("cannot convert NaN to integer ratio"));
-    auto inf = pyfrac::float_ratio(-kInf);
+    auto inf = pyfrac::float_ratio(-positive_infinity);
     ASSERT_FALSE(inf.has_value());
     EXPECT_EQ(inf.error(), py::overflow_error());
 }
@@ -215,7 +215,7 @@ TEST(ToFloat, ByKind) {
         {"Int rounds to nearest", I((std::int64_t{1} << 53) + 1), 9007199254740992.0, {}},
         {"BigInt 2^64", Big(pow2(64)), 18446744073709551616.0, {}},
         {"float(10**400) overflows", Big(pow10(400)), std::nullopt, py::overflow_error()},
-        {"float(Fraction(10**400, 3)) is infinity", Frac(pow10(400), 3), kInf, {}},
+        {"float(Fraction(10**400, 3)) is infinity", Frac(pow10(400), 3), positive_infinity, {}},
         {"Fraction 1/2", Frac(1, 2), 0.5, {}},
         {"Float itself", F(-2.5), -2.5, {}},
         {"constant Sym", SymNum(1, 4), 0.25, {}},
@@ -254,8 +254,8 @@ TEST(ToComplexRationalFraction, AbsentWhereNoConversion) {
     auto half = pysym::to_fraction(F(0.5));
     ASSERT_TRUE(half);
     EXPECT_TRUE(sym::expr_eq(*half, sym::make_num(mpq_class(1, 2))));
-    EXPECT_FALSE(pysym::to_fraction(F(kNan)));
-    EXPECT_FALSE(pysym::to_fraction(F(kInf)));
+    EXPECT_FALSE(pysym::to_fraction(F(quiet_nan)));
+    EXPECT_FALSE(pysym::to_fraction(F(positive_infinity)));
     EXPECT_FALSE(pysym::to_fraction(S("x")));
 }
 
@@ -281,9 +281,9 @@ TEST(OpEq, Table) {
         {"BigInt compares exactly: 2**64 + 1 != 2.0**64", Big(pow2(64) + 1), F(18446744073709551616.0), false},
         {"2**64 == 2.0**64", Big(pow2(64)), F(18446744073709551616.0), true},
         {"BigInt == Fraction with denominator 1", Big(pow2(70)), Frac(pow2(70), 1), true},
-        {"nan != nan", F(kNan), F(kNan), false},
+        {"nan != nan", F(quiet_nan), F(quiet_nan), false},
         {"complex(1, 0) == 1", py::complex(1, 0), I(1), true},
-        {"complex(1, nan) != itself", py::complex(1, kNan), py::complex(1, kNan), false},
+        {"complex(1, nan) != itself", py::complex(1, quiet_nan), py::complex(1, quiet_nan), false},
         {"Complex vs Str", py::complex(1, 0), S("1"), false},
         {"a Function is not equal to itself", f, f, false},
         {"None == None", Value::none(), Value::none(), true},
@@ -358,14 +358,14 @@ TEST(OpLtLe, Table) {
         {"1 < 2", I(1), I(2), yes(), yes()},
         {"True < 2", B(true), I(2), yes(), yes()},
         {"2 < 2", I(2), I(2), no(), yes()},
-        {"1 < nan is false, not an error", I(1), F(kNan), no(), no()},
-        {"nan < 1 is false", F(kNan), I(1), no(), no()},
+        {"1 < nan is false, not an error", I(1), F(quiet_nan), no(), no()},
+        {"nan < 1 is false", F(quiet_nan), I(1), no(), no()},
         {"Int vs Float as doubles: 2**53 + 1 vs 2.0**53", I((std::int64_t{1} << 53) + 1), F(9007199254740992.0),
          no(), yes()},
         {"BigInt vs Float exactly: 2**64 + 1 vs 2.0**64", Big(pow2(64) + 1), F(18446744073709551616.0), no(), no()},
-        {"Fraction(1, 3) < inf", Frac(1, 3), F(kInf), yes(), yes()},
-        {"-inf < BigInt", F(-kInf), Big(-pow2(80)), yes(), yes()},
-        {"Fraction(1, 3) < nan fails", Frac(1, 3), F(kNan), fails(nan_error), fails(nan_error)},
+        {"Fraction(1, 3) < inf", Frac(1, 3), F(positive_infinity), yes(), yes()},
+        {"-inf < BigInt", F(-positive_infinity), Big(-pow2(80)), yes(), yes()},
+        {"Fraction(1, 3) < nan fails", Frac(1, 3), F(quiet_nan), fails(nan_error), fails(nan_error)},
         {"Fraction(1, 3) < 0.3333333333333333 is false (exact)", Frac(1, 3), F(1.0 / 3.0), no(), no()},
         {"[1, 2] < [1, 2, 0]", py::list({I(1), I(2)}), py::list({I(1), I(2), I(0)}), yes(), yes()},
         {"[1, 3] < [1, 2, 0]", py::list({I(1), I(3)}), py::list({I(1), I(2), I(0)}), no(), no()},
@@ -429,11 +429,11 @@ TEST(OpLtLe, EachCountsOneStepBeforeLookingAtOperands) {
 TEST(CompareExactAndMpf, OrderingsAndUnordered) {
     using py::Ordering;
     auto exact = [](const Value& a, const Value& b) { return py::compare_exact(a, b); };
-    EXPECT_EQ(exact(Big(pow2(70)), F(kInf)), Ordering::Less);
-    EXPECT_EQ(exact(F(-kInf), Frac(1, 3)), Ordering::Less);
-    EXPECT_EQ(exact(F(kInf), Big(pow2(70))), Ordering::Greater);
+    EXPECT_EQ(exact(Big(pow2(70)), F(positive_infinity)), Ordering::Less);
+    EXPECT_EQ(exact(F(-positive_infinity), Frac(1, 3)), Ordering::Less);
+    EXPECT_EQ(exact(F(positive_infinity), Big(pow2(70))), Ordering::Greater);
     EXPECT_EQ(exact(Frac(1, 2), F(0.5)), Ordering::Equal);
-    EXPECT_EQ(exact(Frac(1, 2), F(kNan)), Ordering::Unordered);
+    EXPECT_EQ(exact(Frac(1, 2), F(quiet_nan)), Ordering::Unordered);
     EXPECT_EQ(exact(Big(-pow2(70)), B(false)), Ordering::Less);
     auto bad = exact(Frac(1, 2), py::complex(1, 0));
     ASSERT_FALSE(bad.has_value());
@@ -493,7 +493,7 @@ TEST(OpIn, Table) {
         {"'x' is a value, not a key", py::dict({{F(2.0), S("x")}}), S("x"), no()},
         {"True in [0, 1]", py::list({I(0), I(1)}), B(true), yes()},
         {"Fraction 1/2 in (0.5,)", py::tuple({F(0.5)}), Frac(1, 2), yes()},
-        {"nan in [nan] is false (no identity shortcut)", py::list({F(kNan)}), F(kNan), no()},
+        {"nan in [nan] is false (no identity shortcut)", py::list({F(quiet_nan)}), F(quiet_nan), no()},
         {"[1] in a Set of Lists", SetOf({py::list({I(1)})}), py::list({F(1.0)}), yes()},
         {"1 in 5 fails", I(5), I(1), fails(py::type_error("object is not iterable"))},
     };
@@ -594,7 +594,7 @@ TEST(Sorted, FailuresOfMixedKinds) {
         py::PyError error;
     };
     const Row rows[] = {
-        {"[1.0, nan]", py::list({F(1.0), F(kNan)}), py::unsupported("nan")},
+        {"[1.0, nan]", py::list({F(1.0), F(quiet_nan)}), py::unsupported("nan")},
         {"[1, 'a']", py::list({I(1), S("a")}), py::type_error("'<' not supported")},
         {"[2**70, 'a'] fails in the exact comparison", py::list({Big(pow2(70)), S("a")}),
          py::type_error("unsupported operand for <")},
@@ -603,10 +603,10 @@ TEST(Sorted, FailuresOfMixedKinds) {
          py::type_error("'<' not supported")},
         // The sort runs to its end and reports the last failing comparison:
         // here (nan, 1.0) fails first, then ('x', nan).
-        {"[1.0, nan, 'x']: the last failure wins", py::list({F(1.0), F(kNan), S("x")}),
+        {"[1.0, nan, 'x']: the last failure wins", py::list({F(1.0), F(quiet_nan), S("x")}),
          py::type_error("'<' not supported")},
         // And the other way round: ('x' vs nan) first, then (1.0 vs nan).
-        {"['x', nan, 1.0]: the last failure wins", py::list({S("x"), F(kNan), F(1.0)}), py::unsupported("nan")},
+        {"['x', nan, 1.0]: the last failure wins", py::list({S("x"), F(quiet_nan), F(1.0)}), py::unsupported("nan")},
     };
     for (const Row& r : rows) {
         auto got = py::builtin_sorted(r.input);
@@ -624,7 +624,7 @@ TEST(Sorted, FailuresOfMixedKinds) {
 }
 
 TEST(StableSort, SortsInPlaceAndLeavesVectorWholeOnFailure) {
-    std::vector<Value> v = {I(3), F(kNan), I(1), I(2)};
+    std::vector<Value> v = {I(3), F(quiet_nan), I(1), I(2)};
     auto status = py::stable_sort(v);
     ASSERT_FALSE(status.has_value());
     EXPECT_EQ(status.error(), py::unsupported("nan"));
@@ -716,6 +716,6 @@ TEST(SelfContaining, ComparisonsEnd) {
 
     // The guard is no identity shortcut: a list holding a NaN is still
     // unequal to itself.
-    const Value nan_list = py::list({py::real(kNan)});
+    const Value nan_list = py::list({py::real(quiet_nan)});
     EXPECT_FALSE(py::op_eq(nan_list, nan_list));
 }

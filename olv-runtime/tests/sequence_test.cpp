@@ -20,7 +20,7 @@ using py::ErrorKind;
 using py::Kind;
 using py::Value;
 
-const double kNan = std::numeric_limits<double>::quiet_NaN();
+const double quiet_nan = std::numeric_limits<double>::quiet_NaN();
 
 Value I(std::int64_t i) { return Value::integer(i); }
 Value F(double d) { return Value::real(d); }
@@ -322,7 +322,7 @@ TEST(Builtins, SetKeepsFirstOfEqualElements) {
     ASSERT_TRUE(lists.has_value());
     EXPECT_EQ(lists->members().size(), 2u) << "Lists can be members; equality decides";
 
-    auto nans = py::builtin_set(L({F(kNan), F(kNan)}));
+    auto nans = py::builtin_set(L({F(quiet_nan), F(quiet_nan)}));
     ASSERT_TRUE(nans.has_value());
     EXPECT_EQ(nans->members().size(), 2u) << "NaN is unequal to itself";
 
@@ -383,8 +383,8 @@ TEST(Builtins, MinMax) {
         {"min('b', 'a')", {S("b"), S("a")}, false, is(S("a"))},
         {"max('abc') over characters", {S("abc")}, true, is(S("c"))},
         {"max of one List", {L({I(3), I(7), I(5)})}, true, is(I(7))},
-        {"a NaN first stays", {F(kNan), I(1), I(2)}, true, is(F(kNan))},
-        {"a NaN later never replaces", {I(1), F(kNan), I(2)}, true, is(I(2))},
+        {"a NaN first stays", {F(quiet_nan), I(1), I(2)}, true, is(F(quiet_nan))},
+        {"a NaN later never replaces", {I(1), F(quiet_nan), I(2)}, true, is(I(2))},
         {"max(2**70, 3.5)", {Big(70), F(3.5)}, true, is(Big(70))},
         {"max(1, 'a')", {I(1), S("a")}, true, fails(py::type_error("'<' not supported"))},
         {"max(5) of a non-iterable", {I(5)}, true, fails(py::type_error("object is not iterable"))},

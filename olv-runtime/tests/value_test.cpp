@@ -22,7 +22,7 @@ using py::ErrorKind;
 using py::Kind;
 using py::Value;
 
-const double kNan = std::numeric_limits<double>::quiet_NaN();
+const double quiet_nan = std::numeric_limits<double>::quiet_NaN();
 
 Value I(std::int64_t i) { return Value::integer(i); }
 Value F(double d) { return Value::real(d); }
@@ -156,10 +156,10 @@ TEST(Truthy, Table) {
         {"BigInt", py::value_from_bigint(pow2(100)), true},
         {"0.0", F(0.0), false},
         {"-0.0", F(-0.0), false},
-        {"NaN", F(kNan), true},
+        {"NaN", F(quiet_nan), true},
         {"complex(0, 0)", py::complex(0, 0), false},
         {"complex(-0.0, 0)", py::complex(-0.0, 0), false},
-        {"complex(0, NaN)", py::complex(0, kNan), true},
+        {"complex(0, NaN)", py::complex(0, quiet_nan), true},
         {"complex(0, 1)", py::complex(0, 1), true},
         {"Fraction 0/1", py::new_fraction(mpq_class(0)), false},
         {"Fraction 1/3", py::new_fraction(mpq_class(1, 3)), true},
@@ -178,7 +178,7 @@ TEST(Truthy, Table) {
         {"zero polynomial", poly_of({}), false},
         {"polynomial 1", poly_of({1}), true},
         {"Mpf 0", mpf_of(0.0), false},
-        {"Mpf NaN", mpf_of(kNan), true},
+        {"Mpf NaN", mpf_of(quiet_nan), true},
     };
     for (const Row& r : rows) EXPECT_EQ(py::truthy(r.v), r.truth) << r.name;
 }
@@ -259,7 +259,7 @@ TEST(DictAssignment, KeyOnePointZeroReplacesTheValueOfKeyOne) {
 TEST(DictAssignment, StrKeysMatchOnlyStrKeysOfTheSameText) {
     const Value shared = S("k");
     const std::vector<Value> keys = {
-        Value(), Value::boolean(true), I(0), I(1), py::value_from_bigint(pow2(80)), F(1.0), F(kNan),
+        Value(), Value::boolean(true), I(0), I(1), py::value_from_bigint(pow2(80)), F(1.0), F(quiet_nan),
         Value::complex(1.0, 0.0), py::new_fraction(mpq_class(1, 2)), S(""), S("k"), S("K"), S("k "), shared,
         S("\u00e9"), py::list({S("k")}), py::tuple({S("k")}), py::dict({{S("k"), I(1)}}),
         *pympf::mpf_from_value(F(1.0))};

@@ -24,7 +24,7 @@ pack::Package build_model(std::string_view document) {
 void init_model() {
     // The hook is set before the package is published, so that no reader
     // ever sees a package without it.
-    model_slot = new pack::Package(build_model(MODEL_DATA));
+    model_slot = new pack::Package(build_model(model_data_document));
     loads.fetch_add(1, std::memory_order_relaxed);
 }
 

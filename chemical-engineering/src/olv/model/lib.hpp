@@ -5,7 +5,7 @@
 //
 // The documents are assembled at build time from the sources under
 // chemical-engineering/data (see tools/documents.hpp); the generated source
-// defines MODEL_DATA, CATALOGUE and REGISTRATION as constant data.
+// defines model_data_document, catalogue_document and registration as constant data.
 #pragma once
 
 #include "olv/engine/pack.hpp"
@@ -22,14 +22,14 @@ namespace lib {
 struct ModelRegistration {
     std::string_view id;                  // "chemical_engineering"
     const pack::Package& (*model)();      // `lib::model`
-    std::string_view catalogue;           // the capability document, `CATALOGUE`
+    std::string_view catalogue;           // the capability document, `catalogue_document`
 };
 
-extern const ModelRegistration REGISTRATION;
+extern const ModelRegistration registration;
 // The model data (ASCII JSON, read by the package loader).
-extern const std::string_view MODEL_DATA;
+extern const std::string_view model_data_document;
 // The capability document (UTF-8 JSON, read by the desktop).
-extern const std::string_view CATALOGUE;
+extern const std::string_view catalogue_document;
 
 // A failure that ends the thread that meets it: the bundled data is broken,
 // which no user action can repair.

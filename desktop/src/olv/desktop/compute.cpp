@@ -241,8 +241,8 @@ std::vector<RenderedFigure> planned_figures(const pack::Package& (*model)(), std
     auto request = json::parse(request_text);
     if (!request) return {};
 
-    constexpr std::size_t MAX_FIGURE_INPUTS = 64;
-    engine::Request read = engine::read_request(*request, MAX_FIGURE_INPUTS);
+    constexpr std::size_t max_figure_inputs = 64;
+    engine::Request read = engine::read_request(*request, max_figure_inputs);
 
     std::optional<std::uint64_t> budget;
     if (const json::Value& b = (*request)["budget"]; b.is_number()) {

@@ -16,7 +16,7 @@ using Read = std::expected<T, Error>;
 
 // Nesting limit of both documents: well above their real depth (formula
 // trees), far below anything that could exhaust a thread's stack.
-constexpr std::size_t MAX_DEPTH = 128;
+constexpr std::size_t max_nesting_depth = 128;
 
 // How a value that does not fit is named in "invalid type" errors.
 std::string found_text(const json::Value& v) {
@@ -195,14 +195,14 @@ Read<IndexModel> read_index_model(const json::Value& v) {
 
 std::expected<json::Value, Error> parse_document(std::string_view text) {
     json::ParseOptions options;
-    options.max_depth = MAX_DEPTH;
+    options.max_depth = max_nesting_depth;
     auto value = json::parse(text, options);
     if (!value) return std::unexpected(value.error().message);
     return std::move(*value);
 }
 
-const lib::ModelRegistration* const REGISTERED[] = {&lib::REGISTRATION};
-constexpr std::size_t REGISTERED_COUNT = std::size(REGISTERED);
+const lib::ModelRegistration* const registered[] = {&lib::registration};
+constexpr std::size_t registered_count = std::size(registered);
 
 } // namespace
 
@@ -287,11 +287,11 @@ std::expected<ModelDoc, std::string> read_model_doc(std::string_view text) {
     return out;
 }
 
-std::span<const lib::ModelRegistration* const> registrations() { return REGISTERED; }
+std::span<const lib::ModelRegistration* const> registrations() { return registered; }
 
 std::optional<std::size_t> registration_index(std::string_view id) {
-    for (std::size_t i = 0; i < REGISTERED_COUNT; ++i)
-        if (REGISTERED[i]->id == id) return i;
+    for (std::size_t i = 0; i < registered_count; ++i)
+        if (registered[i]->id == id) return i;
     return std::nullopt;
 }
 
@@ -299,7 +299,7 @@ const std::vector<IndexModel>& catalogue() {
     static lib::OnceGuard guard;
     static std::vector<IndexModel> models;
     guard.run([] {
-        auto read = read_index(CATALOGUE_INDEX);
+        auto read = read_index(catalogue_index);
         if (!read) throw lib::FatalError("the bundled index is valid: " + read.error());
         std::erase_if(*read, [](const IndexModel& m) { return !registration_index(m.id); });
         models = std::move(*read);
@@ -320,11 +320,11 @@ const ModelDoc& model_doc(std::size_t index) {
     };
     // Never freed: computation workers are detached and may still read a
     // document while the process exits.
-    static Slot* const slots = new Slot[REGISTERED_COUNT];
+    static Slot* const slots = new Slot[registered_count];
     Slot& slot = slots[index];
     std::call_once(slot.once, [&] {
         // A document that does not read leaves the empty one in place.
-        if (auto read = read_model_doc(REGISTERED[index]->catalogue)) slot.doc = std::move(*read);
+        if (auto read = read_model_doc(registered[index]->catalogue)) slot.doc = std::move(*read);
     });
     return slot.doc;
 }
@@ -394,7 +394,7 @@ std::optional<Form> build_form(const pack::Package& package, const ModelDoc& doc
 }
 
 std::optional<Form> form_for(std::string_view key) {
-    return build_form(REGISTERED[0]->model(), model_doc(0), REGISTERED[0]->id, key);
+    return build_form(registered[0]->model(), model_doc(0), registered[0]->id, key);
 }
 
 } // namespace data

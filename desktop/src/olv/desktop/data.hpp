@@ -46,7 +46,7 @@ struct IndexModel {
 };
 
 // The catalogue index as stored in the program (a JSON array of models).
-extern const std::string_view CATALOGUE_INDEX;
+extern const std::string_view catalogue_index;
 
 // ---------------------------------------------------------------------------
 // Capability document

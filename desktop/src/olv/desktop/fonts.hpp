@@ -15,7 +15,7 @@ namespace fonts {
 
 enum class Face { Sans, Bold, Mono, Serif, SerifItalic, SerifBold };
 
-inline constexpr std::array<Face, 6> ALL_FACES = {Face::Sans,  Face::Bold,        Face::Mono,
+inline constexpr std::array<Face, 6> all_faces = {Face::Sans,  Face::Bold,        Face::Mono,
                                                    Face::Serif, Face::SerifItalic, Face::SerifBold};
 
 // The face's TrueType bytes, as stored in the program.

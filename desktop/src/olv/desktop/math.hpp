@@ -180,11 +180,11 @@ MathBox layout_matrix(const json::Value& rows, std::string_view left, std::strin
 // Sizes are in points; `scale` turns them into pixels (the display's content
 // scale), so a formula keeps its proportions to the window's text.
 
-inline constexpr float EQUATION_SIZE = 21.0f;    // display style
-inline constexpr float EQUATION_MIN_SHRINK = 0.7f;
-inline constexpr float CONDITION_SIZE = 15.5f;   // not display style
-inline constexpr float CONDITION_FLOOR = 11.625f;
-inline constexpr float MIN_FIT_WIDTH = 80.0f;
+inline constexpr float equation_size = 21.0f;    // display style
+inline constexpr float equation_min_shrink = 0.7f;
+inline constexpr float condition_size = 15.5f;   // not display style
+inline constexpr float condition_floor = 11.625f;
+inline constexpr float min_fit_width = 80.0f;
 
 // Lays a checked tree out in display style at `size` pixels, the colour
 // serving formula and prose alike.

@@ -8,7 +8,7 @@
 
 namespace program {
 
-inline constexpr std::string_view VERSION = "1.2.0";
+inline constexpr std::string_view product_version = "1.2.0";
 
 // "Olvane " and the model's display name ("Olvane Chemical Engineering"), or
 // "Olvane" alone when the catalogue has no chemical-engineering entry. Reads

@@ -29,12 +29,12 @@ namespace compute {
 
 namespace {
 
-constexpr double NUMBER_CLAMP = 100000.0;
-constexpr double PATH_CLIP_THRESHOLD = 3000.0;
+constexpr double number_clamp = 100000.0;
+constexpr double path_clip_threshold = 3000.0;
 // The 520 x 340 figure area with 4000 units on every side, bounds included.
-constexpr double CLIP_X_MIN = -4000.0, CLIP_X_MAX = 4520.0;
-constexpr double CLIP_Y_MIN = -4000.0, CLIP_Y_MAX = 4340.0;
-constexpr std::uint32_t MAX_IMAGE_SIDE = 4096;
+constexpr double clip_x_min = -4000.0, CLIP_X_MAX = 4520.0;
+constexpr double clip_y_min = -4000.0, CLIP_Y_MAX = 4340.0;
+constexpr std::uint32_t max_image_side = 4096;
 
 struct Recolour {
     std::string_view from;
@@ -43,13 +43,13 @@ struct Recolour {
 
 // The figure style sheet's three greys, lightened for a dark background;
 // series colours stay as they are.
-constexpr Recolour DARK_GREYS[] = {
+constexpr Recolour dark_greys[] = {
     {"#85828f", "#b4b1bf"},
     {"#7f7c8a", "#b9b6c4"},
     {"#8a8794", "#a19eac"},
 };
 
-constexpr std::string_view GEOMETRY_ATTRIBUTES[] = {"x",  "y",  "r",  "d",  "cx", "cy",    "x1",     "y1",
+constexpr std::string_view geometry_attributes[] = {"x",  "y",  "r",  "d",  "cx", "cy",    "x1",     "y1",
                                                     "x2", "y2", "rx", "ry", "width", "height", "points"};
 
 // Reads a whole token as a double: an optional sign, then decimal digits
@@ -83,8 +83,8 @@ bool is_name_char(char c) {
 }
 
 bool is_geometry_attribute(std::string_view name) {
-    return std::find(std::begin(GEOMETRY_ATTRIBUTES), std::end(GEOMETRY_ATTRIBUTES), name) !=
-           std::end(GEOMETRY_ATTRIBUTES);
+    return std::find(std::begin(geometry_attributes), std::end(geometry_attributes), name) !=
+           std::end(geometry_attributes);
 }
 
 struct Subpath {
@@ -130,7 +130,7 @@ std::optional<std::vector<Subpath>> plain_path(std::string_view value) {
 }
 
 bool in_clip_window(double x, double y) {
-    return x >= CLIP_X_MIN && x <= CLIP_X_MAX && y >= CLIP_Y_MIN && y <= CLIP_Y_MAX;
+    return x >= clip_x_min && x <= CLIP_X_MAX && y >= clip_y_min && y <= CLIP_Y_MAX;
 }
 
 struct Point {
@@ -182,8 +182,8 @@ std::string clip_path(const std::vector<Subpath>& subpaths) {
                 const Point p = *previous;
                 const double dx = q.x - p.x, dy = q.y - p.y;
                 double t0 = 0.0, t1 = 1.0;
-                if (clip_axis(p.x, dx, CLIP_X_MIN, CLIP_X_MAX, t0, t1) &&
-                    clip_axis(p.y, dy, CLIP_Y_MIN, CLIP_Y_MAX, t0, t1) && t0 <= t1) {
+                if (clip_axis(p.x, dx, clip_x_min, CLIP_X_MAX, t0, t1) &&
+                    clip_axis(p.y, dy, clip_y_min, CLIP_Y_MAX, t0, t1) && t0 <= t1) {
                     const Point start{p.x + t0 * dx, p.y + t0 * dy};
                     const Point end{p.x + t1 * dx, p.y + t1 * dy};
                     if (!pen_down || !(last_written == start)) write_point(out, 'M', start);
@@ -205,7 +205,7 @@ std::string process_path(std::string_view value) {
     if (!subpaths) return clamp_numbers(value);
     for (const Subpath& s : *subpaths)
         for (const double x : s.numbers)
-            if (std::fabs(x) > PATH_CLIP_THRESHOLD) return clip_path(*subpaths);
+            if (std::fabs(x) > path_clip_threshold) return clip_path(*subpaths);
     return std::string(value);
 }
 
@@ -260,7 +260,7 @@ std::string replace_all(std::string text, std::string_view from, std::string_vie
 // current configuration once, before the first drawing; no file of the
 // user's own configuration and no font installed on the system is read, and
 // fontconfig never rescans it, so no drawing thread ever rebuilds it.
-constexpr const char* FONT_ALIASES = R"(<?xml version="1.0"?>
+constexpr const char* font_aliases = R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
   <alias binding="same"><family>serif</family><prefer><family>DejaVu Sans</family></prefer></alias>
@@ -278,7 +278,7 @@ constexpr const char* FONT_ALIASES = R"(<?xml version="1.0"?>
 void install_figure_fonts() {
     FcConfig* config = FcConfigCreate();
     if (!config) return;
-    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(FONT_ALIASES), FcFalse);
+    FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(font_aliases), FcFalse);
     FcConfigSetRescanInterval(config, 0);
     FcConfigBuildFonts(config);
     for (const std::filesystem::path& file : fonts::figure_font_files())
@@ -344,7 +344,7 @@ private:
 std::uint32_t image_side(double document_side, float scale) {
     const double x = std::ceil(document_side * static_cast<double>(scale));
     std::uint32_t side = 0;
-    if (x >= static_cast<double>(MAX_IMAGE_SIDE)) side = MAX_IMAGE_SIDE;
+    if (x >= static_cast<double>(max_image_side)) side = max_image_side;
     else if (x > 0.0) side = static_cast<std::uint32_t>(x);  // NaN fails both tests
     return side == 0 ? 1 : side;
 }
@@ -376,9 +376,9 @@ std::string trim_number(double value) {
 void write_number(std::string& out, std::string& token) {
     if (token.empty()) return;
     const auto value = read_double(token);
-    if (!value || std::fabs(*value) <= NUMBER_CLAMP) out += token;
+    if (!value || std::fabs(*value) <= number_clamp) out += token;
     else if (!std::isfinite(*value)) out += '0';
-    else out += trim_number(std::clamp(*value, -NUMBER_CLAMP, NUMBER_CLAMP));
+    else out += trim_number(std::clamp(*value, -number_clamp, number_clamp));
     token.clear();
 }
 
@@ -403,7 +403,7 @@ std::string clamp_numbers(std::string_view value) {
 std::string prepare_svg(std::string_view svg, bool dark) {
     std::string text = limit_geometry(svg);
     if (dark)
-        for (const Recolour& r : DARK_GREYS) text = replace_all(std::move(text), r.from, r.to);
+        for (const Recolour& r : dark_greys) text = replace_all(std::move(text), r.from, r.to);
     return text;
 }
 

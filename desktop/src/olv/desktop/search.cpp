@@ -14,8 +14,8 @@ namespace search {
 
 namespace {
 
-constexpr std::string_view MODEL_ID = "chemical_engineering";
-constexpr std::size_t MOST_ALTERNATIVES = 6;
+constexpr std::string_view engineering_model_id = "chemical_engineering";
+constexpr std::size_t most_alternatives = 6;
 
 struct SearchCache {
     std::mutex mutex;
@@ -90,7 +90,7 @@ std::vector<CapabilityHit> alternatives_of(const json::Value& result) {
     for (const json::Value& item : alternatives.items()) {
         const json::Value& key = member(item, "capability");
         if (!key.is_string()) continue;
-        rows.push_back(make_hit(MODEL_ID, key.as_string(), text_or_empty(member(item, "name")), "", 0.0f));
+        rows.push_back(make_hit(engineering_model_id, key.as_string(), text_or_empty(member(item, "name")), "", 0.0f));
     }
     return rows;
 }
@@ -125,7 +125,7 @@ CapabilityHit make_hit(std::string_view model_id, std::string_view key, std::str
     CapabilityHit hit;
     hit.key = std::string(key);
     hit.score = score;
-    hit.model_id = MODEL_ID == model_id ? MODEL_ID : std::string_view();
+    hit.model_id = engineering_model_id == model_id ? engineering_model_id : std::string_view();
     const data::IndexModel* entry = data::catalogue_entry(model_id);
     bool listed = false;
     if (entry) {
@@ -163,7 +163,7 @@ std::vector<CapabilityHit> search(std::string_view raw_query, std::size_t limit)
         for (const json::Value& item : hits->items()) {
             const json::Value& key = member(item, "key");
             if (!key.is_string()) continue;
-            rows.push_back(make_hit(MODEL_ID, key.as_string(), text_or_empty(member(item, "name")),
+            rows.push_back(make_hit(engineering_model_id, key.as_string(), text_or_empty(member(item, "name")),
                                     text_or_empty(member(item, "topic")), score_of(member(item, "score"))));
         }
     }
@@ -214,8 +214,8 @@ AskOutcome read_result(const json::Value& result, std::string_view question) {
     const json::Value& capability = member(result, "capability");
     if (!capability.is_string()) {
         std::vector<CapabilityHit> closest = alternatives_of(result);
-        if (closest.empty()) closest = search(question, MOST_ALTERNATIVES);
-        if (closest.size() > MOST_ALTERNATIVES) closest.resize(MOST_ALTERNATIVES);
+        if (closest.empty()) closest = search(question, most_alternatives);
+        if (closest.size() > most_alternatives) closest.resize(most_alternatives);
         const json::Value& message = member(result, "message");
         const bool ambiguous = member(result, "outcome").is_string() && member(result, "outcome").as_string() == "AMBIGUOUS";
         std::string text = ambiguous && message.is_string() && !message.as_string().empty()
@@ -236,7 +236,7 @@ AskOutcome read_result(const json::Value& result, std::string_view question) {
         }
     }
     AskReply reply;
-    reply.hit = make_hit(MODEL_ID, key, text_or_empty(member(result, "name")), "", score);
+    reply.hit = make_hit(engineering_model_id, key, text_or_empty(member(result, "name")), "", score);
     const json::Value& request = member(result, "request");
     const json::Value* inputs = nullptr;
     if (member(request, "inputs").is_object())
@@ -247,7 +247,7 @@ AskOutcome read_result(const json::Value& result, std::string_view question) {
         for (const auto& [symbol, value] : inputs->members()) reply.inputs.push_back(read_input(symbol, value));
     if (member(request, "target").is_string()) reply.target = member(request, "target").as_string();
     for (CapabilityHit& alternative : alternatives_of(result)) {
-        if (reply.alternatives.size() == MOST_ALTERNATIVES) break;
+        if (reply.alternatives.size() == most_alternatives) break;
         if (same(alternative, reply.hit)) continue;
         if (std::any_of(reply.alternatives.begin(), reply.alternatives.end(),
                         [&](const CapabilityHit& seen) { return same(seen, alternative); }))

@@ -55,8 +55,8 @@ using Tokens = std::vector<QuestionToken>;
 
 // At most this many characters of a text are read, and at most this many
 // tokens are made, so a pathological text costs bounded work.
-inline constexpr std::size_t MAX_TEXT_CHARS = 2000;
-inline constexpr std::size_t MAX_TOKENS = 400;
+inline constexpr std::size_t max_text_chars = 2000;
+inline constexpr std::size_t max_tokens = 400;
 
 // Words, numbers, written lists and single punctuation characters, in text
 // order. Typographic dashes, quotes, the no-break space, multiplication dots

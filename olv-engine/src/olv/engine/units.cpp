@@ -106,62 +106,62 @@ struct UnitEntry {
   bool takes_prefix;
 };
 
-constexpr Exponents kLength{0, 1, 0, 0, 0, 0, 0, 0};
-constexpr Exponents kMass{1, 0, 0, 0, 0, 0, 0, 0};
-constexpr Exponents kTime{0, 0, 1, 0, 0, 0, 0, 0};
-constexpr Exponents kPressure{1, -1, -2, 0, 0, 0, 0, 0};
-constexpr Exponents kEnergy{1, 2, -2, 0, 0, 0, 0, 0};
-constexpr Exponents kPower{1, 2, -3, 0, 0, 0, 0, 0};
-constexpr Exponents kResistance{1, 2, -3, -2, 0, 0, 0, 0};
-constexpr Exponents kConductance{-1, -2, 3, 2, 0, 0, 0, 0};
-constexpr Exponents kAngle{0, 0, 0, 0, 0, 0, 0, 1};
-constexpr Exponents kTemperature{0, 0, 0, 0, 1, 0, 0, 0};
+constexpr Exponents length{0, 1, 0, 0, 0, 0, 0, 0};
+constexpr Exponents mass{1, 0, 0, 0, 0, 0, 0, 0};
+constexpr Exponents time{0, 0, 1, 0, 0, 0, 0, 0};
+constexpr Exponents pressure{1, -1, -2, 0, 0, 0, 0, 0};
+constexpr Exponents energy{1, 2, -2, 0, 0, 0, 0, 0};
+constexpr Exponents power_exponents{1, 2, -3, 0, 0, 0, 0, 0};
+constexpr Exponents resistance{1, 2, -3, -2, 0, 0, 0, 0};
+constexpr Exponents conductance{-1, -2, 3, 2, 0, 0, 0, 0};
+constexpr Exponents angle{0, 0, 0, 0, 0, 0, 0, 1};
+constexpr Exponents temperature{0, 0, 0, 0, 1, 0, 0, 0};
 
-constexpr UnitEntry kUnits[] = {
-    {"m", kLength, 1.0, true},
-    {"ft", kLength, 0.3048, false},
-    {"yd", kLength, 0.9144, false},
-    {"mi", kLength, 1609.344, false},
-    {"g", kMass, 0.001, true},
-    {"kg", kMass, 1.0, false},
-    {"t", kMass, 1000.0, false},
-    {"s", kTime, 1.0, true},
-    {"min", kTime, 60.0, false},
-    {"h", kTime, 3600.0, false},
-    {"hr", kTime, 3600.0, false},
-    {"day", kTime, 86400.0, false},
-    {"yr", kTime, 31557600.0, false},
+constexpr UnitEntry unit_table[] = {
+    {"m", length, 1.0, true},
+    {"ft", length, 0.3048, false},
+    {"yd", length, 0.9144, false},
+    {"mi", length, 1609.344, false},
+    {"g", mass, 0.001, true},
+    {"kg", mass, 1.0, false},
+    {"t", mass, 1000.0, false},
+    {"s", time, 1.0, true},
+    {"min", time, 60.0, false},
+    {"h", time, 3600.0, false},
+    {"hr", time, 3600.0, false},
+    {"day", time, 86400.0, false},
+    {"yr", time, 31557600.0, false},
     {"Hz", {0, 0, -1, 0, 0, 0, 0, 0}, 1.0, true},
     {"A", {0, 0, 0, 1, 0, 0, 0, 0}, 1.0, true},
-    {"K", kTemperature, 1.0, true},
+    {"K", temperature, 1.0, true},
     {"mol", {0, 0, 0, 0, 0, 1, 0, 0}, 1.0, true},
     {"cd", {0, 0, 0, 0, 0, 0, 1, 0}, 1.0, false},
-    {"rad", kAngle, 1.0, true},
+    {"rad", angle, 1.0, true},
     {"rpm", {0, 0, -1, 0, 0, 0, 0, 1}, 0.10471975511965977, false}, // 2π/60
     {"L", {0, 3, 0, 0, 0, 0, 0, 0}, 0.001, true},
     {"mph", {0, 1, -1, 0, 0, 0, 0, 0}, 0.44704, false},
     {"N", {1, 1, -2, 0, 0, 0, 0, 0}, 1.0, true},
-    {"Pa", kPressure, 1.0, true},
-    {"bar", kPressure, 100000.0, true},
-    {"atm", kPressure, 101325.0, false},
-    {"mmHg", kPressure, 133.322387415, false},
-    {"J", kEnergy, 1.0, true},
-    {"Nm", kEnergy, 1.0, false},
-    {"eV", kEnergy, 1.602176634e-19, true},
-    {"Wh", kEnergy, 3600.0, true},
-    {"cal", kEnergy, 4.184, true},
-    {"Cal", kEnergy, 4184.0, false},
-    {"W", kPower, 1.0, true},
-    {"VA", kPower, 1.0, true},
-    {"var", kPower, 1.0, true},
-    {"VAr", kPower, 1.0, true},
-    {"hp", kPower, 745.6998715822702, false},
+    {"Pa", pressure, 1.0, true},
+    {"bar", pressure, 100000.0, true},
+    {"atm", pressure, 101325.0, false},
+    {"mmHg", pressure, 133.322387415, false},
+    {"J", energy, 1.0, true},
+    {"Nm", energy, 1.0, false},
+    {"eV", energy, 1.602176634e-19, true},
+    {"Wh", energy, 3600.0, true},
+    {"cal", energy, 4.184, true},
+    {"Cal", energy, 4184.0, false},
+    {"W", power_exponents, 1.0, true},
+    {"VA", power_exponents, 1.0, true},
+    {"var", power_exponents, 1.0, true},
+    {"VAr", power_exponents, 1.0, true},
+    {"hp", power_exponents, 745.6998715822702, false},
     {"C", {0, 0, 1, 1, 0, 0, 0, 0}, 1.0, true},
     {"V", {1, 2, -3, -1, 0, 0, 0, 0}, 1.0, true},
-    {"\u03A9", kResistance, 1.0, true}, // Ω, the Greek capital omega
-    {"ohm", kResistance, 1.0, true},
-    {"S", kConductance, 1.0, true},
-    {"mho", kConductance, 1.0, false},
+    {"\u03A9", resistance, 1.0, true}, // Ω, the Greek capital omega
+    {"ohm", resistance, 1.0, true},
+    {"S", conductance, 1.0, true},
+    {"mho", conductance, 1.0, false},
     {"F", {-1, -2, 4, 2, 0, 0, 0, 0}, 1.0, true},
     {"H", {1, 2, -2, -2, 0, 0, 0, 0}, 1.0, true},
     {"T", {1, 0, -2, -1, 0, 0, 0, 0}, 1.0, true},
@@ -170,7 +170,7 @@ constexpr UnitEntry kUnits[] = {
     // Oilfield units, as well tests and reservoir data are written. The
     // barrel is 42 US gallons; a stock-tank barrel is the same volume
     // measured at surface conditions; the darcy is 9.869233e-13 m^2.
-    {"psi", kPressure, 6894.757293168361, false},
+    {"psi", pressure, 6894.757293168361, false},
     {"bbl", {0, 3, 0, 0, 0, 0, 0, 0}, 0.158987294928, false},
     {"STB", {0, 3, 0, 0, 0, 0, 0, 0}, 0.158987294928, false},
     {"md", {0, 2, 0, 0, 0, 0, 0, 0}, 9.869233e-16, false},
@@ -190,23 +190,23 @@ struct SpecialEntry {
   double offset;
 };
 
-constexpr SpecialEntry kSpecials[] = {
-    {"\u00B0", kAngle, 0.017453292519943295, 0.0}, // π/180
-    {"deg", kAngle, 0.017453292519943295, 0.0},
-    {"rev", kAngle, 6.283185307179586, 0.0}, // 2π
-    {"\u00B0C", kTemperature, 1.0, 273.15},
-    {"degC", kTemperature, 1.0, 273.15},
-    {"\u00B0F", kTemperature, 5.0 / 9.0, 273.15 - 32.0 * (5.0 / 9.0)},
-    {"degF", kTemperature, 5.0 / 9.0, 273.15 - 32.0 * (5.0 / 9.0)},
-    {"\u00B0R", kTemperature, 5.0 / 9.0, 0.0},
-    {"degR", kTemperature, 5.0 / 9.0, 0.0},
+constexpr SpecialEntry specials[] = {
+    {"\u00B0", angle, 0.017453292519943295, 0.0}, // π/180
+    {"deg", angle, 0.017453292519943295, 0.0},
+    {"rev", angle, 6.283185307179586, 0.0}, // 2π
+    {"\u00B0C", temperature, 1.0, 273.15},
+    {"degC", temperature, 1.0, 273.15},
+    {"\u00B0F", temperature, 5.0 / 9.0, 273.15 - 32.0 * (5.0 / 9.0)},
+    {"degF", temperature, 5.0 / 9.0, 273.15 - 32.0 * (5.0 / 9.0)},
+    {"\u00B0R", temperature, 5.0 / 9.0, 0.0},
+    {"degR", temperature, 5.0 / 9.0, 0.0},
 };
 
 // Appended to a refusal of what was meant as a temperature, so that the user
 // sees which forms are read.
-constexpr std::string_view kTemperatureForms =
+constexpr std::string_view temperature_forms =
     " (temperatures are read as K, degC or \u00B0C, degF or \u00B0F, degR or \u00B0R)";
-constexpr std::string_view kOffsetForms = " (in a product or a power write a temperature as K or degR)";
+constexpr std::string_view offset_forms = " (in a product or a power write a temperature as K or degR)";
 
 // A symbol that can only have been meant as a temperature: a degree sign or
 // "deg" followed by a letter ("°K", "degK", "k°C"), or "R" alone.
@@ -228,13 +228,13 @@ struct Prefix {
   double factor;
 };
 
-constexpr Prefix kPrefixes[] = {
+constexpr Prefix prefixes[] = {
     {U'G', 1e9},       {U'M', 1e6},       {U'k', 1000.0},    {U'c', 0.01},
     {U'm', 0.001},     {U'u', 1e-6},      {U'\u00B5', 1e-6}, {U'\u03BC', 1e-6},
     {U'n', 1e-9},      {U'p', 1e-12},     {U'f', 1e-15},
 };
 
-constexpr std::size_t kMaxUnitChars = 60;
+constexpr std::size_t max_unit_chars = 60;
 
 // ---------------------------------------------------------------------------
 // UTF-8 and character classes
@@ -465,7 +465,7 @@ Dim make_dim(const Exponents& exps) {
 }
 
 const UnitEntry* find_table_entry(std::string_view symbol) {
-  for (const UnitEntry& e : kUnits)
+  for (const UnitEntry& e : unit_table)
     if (e.symbol == symbol)
       return &e;
   return nullptr;
@@ -477,11 +477,11 @@ std::optional<Unit> lookup_symbol(std::u32string_view symbol) {
   std::string utf8 = unicode::encode(symbol);
   if (const UnitEntry* e = find_table_entry(utf8))
     return Unit{make_dim(e->dim), e->factor, 0.0};
-  for (const SpecialEntry& e : kSpecials)
+  for (const SpecialEntry& e : specials)
     if (e.symbol == utf8)
       return Unit{make_dim(e.dim), e.factor, e.offset};
   if (symbol.size() >= 2) {
-    for (const Prefix& p : kPrefixes) {
+    for (const Prefix& p : prefixes) {
       if (p.symbol != symbol.front())
         continue;
       const UnitEntry* e = find_table_entry(unicode::encode(symbol.substr(1)));
@@ -581,7 +581,7 @@ UnitResult parse_factor(Parser& p) {
       std::string symbol = unicode::encode(tok->text);
       std::string message = "unknown unit: " + symbol;
       if (looks_like_temperature(symbol))
-        message += kTemperatureForms;
+        message += temperature_forms;
       return std::unexpected(std::move(message));
     }
     ++p.pos;
@@ -600,7 +600,7 @@ UnitResult parse_factor(Parser& p) {
   if (!power)
     return p.not_a_unit();
   if (unit.is_offset_unit())
-    return std::unexpected("an offset unit cannot be raised to a power" + std::string(kOffsetForms));
+    return std::unexpected("an offset unit cannot be raised to a power" + std::string(offset_forms));
   auto dim = scale_dim(unit.dim, *power);
   if (!dim) // exponents beyond the 64-bit range
     return p.not_a_unit();
@@ -625,7 +625,7 @@ UnitResult parse_product(Parser& p) {
     if (!right)
       return right;
     if (unit.is_offset_unit() || right->is_offset_unit())
-      return std::unexpected("an offset unit cannot be combined with another unit" + std::string(kOffsetForms));
+      return std::unexpected("an offset unit cannot be combined with another unit" + std::string(offset_forms));
     auto dim = combine_dims(unit.dim, right->dim, divide);
     if (!dim) // exponents beyond the 64-bit range
       return p.not_a_unit();
@@ -657,7 +657,7 @@ std::expected<Unit, std::string> parse_unit(std::string_view text) {
   }
 
   std::u32string_view body = trim(powered);
-  if (body.empty() || body.size() > kMaxUnitChars)
+  if (body.empty() || body.size() > max_unit_chars)
     return std::unexpected(std::string("empty or oversized unit"));
 
   auto tokens = tokenize(body);
@@ -688,7 +688,7 @@ struct UnitMemory {
 
 // Ample for every unit a user types in a session; a flood of distinct texts
 // must not grow the memory without end.
-constexpr std::size_t kRememberedUnits = 4096;
+constexpr std::size_t remembered_units = 4096;
 
 // Never freed: a computation on a detached thread may still read units while
 // the process exits, so the memory must outlive every static destructor.
@@ -707,7 +707,7 @@ std::expected<Unit, std::string> parse_unit_cached(std::string_view text) {
   }
   auto unit = parse_unit(text);
   std::unique_lock lock(memory.mutex);
-  if (memory.parsed.size() < kRememberedUnits) memory.parsed.try_emplace(std::string(text), unit);
+  if (memory.parsed.size() < remembered_units) memory.parsed.try_emplace(std::string(text), unit);
   return unit;
 }
 

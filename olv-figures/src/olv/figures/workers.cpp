@@ -26,7 +26,7 @@ bool Pool::submit(std::function<void()> job) {
     if (threads_.size() < max_threads_) {
         pthread_attr_t attributes;
         if (pthread_attr_init(&attributes) == 0) {
-            pthread_attr_setstacksize(&attributes, STACK_BYTES);
+            pthread_attr_setstacksize(&attributes, stack_bytes);
             pthread_t thread;
             if (pthread_create(&thread, &attributes, &Pool::thread_main, this) == 0) threads_.push_back(thread);
             pthread_attr_destroy(&attributes);

@@ -25,7 +25,7 @@ namespace workers {
 
 // The stack of every thread that runs the engine: 64 MiB, reserved, touched
 // only as deep as a computation goes.
-inline constexpr std::size_t STACK_BYTES = 64u * 1024u * 1024u;
+inline constexpr std::size_t stack_bytes = 64u * 1024u * 1024u;
 
 // Threads started as jobs need them, at most `max_threads`, that then wait
 // for the next job; jobs start in the order submitted. The thread that went

@@ -52,8 +52,8 @@ PyResult exp_each(const std::vector<Value>& values) {
     return py::new_list(std::move(out));
 }
 
-PyResult activity_result(const Value& gamma, const Value& GE_RT) {
-    return round_outputs(result_dict({{"gamma1", TRY(at(gamma, 0))}, {"gamma", gamma}, {"GE_RT", GE_RT}}));
+PyResult activity_result(const Value& gamma, const Value& ge_rt) {
+    return round_outputs(result_dict({{"gamma1", TRY(at(gamma, 0))}, {"gamma", gamma}, {"GE_RT", ge_rt}}));
 }
 
 } // namespace
@@ -134,8 +134,8 @@ PyResult wilson_activity_coefficients(Value x, Value Lam) {
         const Value x_i = TRY(at(x, i));
         excess.push_back(TRY(x_i * log(at(S, i))));
     }
-    const Value GE_RT = TRY(-sum_of(std::move(excess)));
-    return activity_result(gamma, GE_RT);
+    const Value ge_rt = TRY(-sum_of(std::move(excess)));
+    return activity_result(gamma, ge_rt);
 }
 
 // ---------------------------------------------------------------------------
@@ -199,8 +199,8 @@ PyResult nrtl_activity_coefficients(Value x, Value tau, Value alpha) {
         const Value x_C = TRY(at(x, i) * at(C, i));
         excess.push_back(TRY(x_C / at(D, i)));
     }
-    const Value GE_RT = TRY(sum_of(std::move(excess)));
-    return activity_result(gamma, GE_RT);
+    const Value ge_rt = TRY(sum_of(std::move(excess)));
+    return activity_result(gamma, ge_rt);
 }
 
 // ---------------------------------------------------------------------------

@@ -216,7 +216,7 @@ py::Expected<RuntimeProducts> runtime_products(const Value& products) {
             items.emplace_back(std::move(item[0]), std::move(item[1]));
         }
     }
-    // A species absent from the products (no CO2 from hydrogen, no O2
+    // A species absent from the products (no co2 from hydrogen, no O2
     // without excess air) adds nothing.
     RuntimeProducts out;
     for (auto& item : items)
@@ -490,13 +490,13 @@ PyResult combustion_products(const Value& fuel, const Value& excess_air) {
     const Value N2_in = TRY(TRY(r * TRY(1 + e)) * O2s);
     const Value reactants = py::new_dict({{fuel, py::real(1.0)}, {py::str("O2"), O2_in}, {py::str("N2"), N2_in}});
 
-    const Value CO2 = TRY(py::builtin_float(C));
+    const Value co2 = TRY(py::builtin_float(C));
     const Value H2O = TRY(H / 2.0);
     const Value O2_out = TRY(e * O2s);
     r = TRY(air_nitrogen_ratio());
     const Value N2_out = TRY(TRY(r * TRY(1 + e)) * O2s);
     const Value products = py::new_dict(
-        {{py::str("CO2"), CO2}, {py::str("H2O"), H2O}, {py::str("O2"), O2_out}, {py::str("N2"), N2_out}});
+        {{py::str("CO2"), co2}, {py::str("H2O"), H2O}, {py::str("O2"), O2_out}, {py::str("N2"), N2_out}});
     return py::tuple({reactants, products});
 }
 

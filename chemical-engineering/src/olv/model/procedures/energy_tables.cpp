@@ -1,6 +1,6 @@
 // Combustion data of the energy balances: the atom counts of the fuels that
 // the flame temperature knows, the 7-coefficient NASA polynomials (GRI-Mech
-// 3.0) of those fuels and of O2, N2, CO2 and H2O, and the molar enthalpy
+// 3.0) of those fuels and of O2, N2, co2 and H2O, and the molar enthalpy
 // evaluated from them. Each table becomes a runtime Dict once per thread.
 #include "olv/model/procedures/energy_balances.hpp"
 

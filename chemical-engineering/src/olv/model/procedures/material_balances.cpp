@@ -328,14 +328,14 @@ PyResult mass_to_mole_fractions(Value w, Value MW) {
 
 // Far longer than any real formula, and short enough that the formula
 // pattern never reaches its match limit.
-constexpr std::int64_t MAX_FORMULA_CHARS = 200;
+constexpr std::int64_t max_formula_chars = 200;
 // Counts are used as doubles: up to 2^53 they stay exact integers.
-constexpr std::int64_t MAX_ATOM_COUNT = std::int64_t{1} << 53;
+constexpr std::int64_t max_atom_count = std::int64_t{1} << 53;
 
 PyResult combustion_flue_gas(Value fuel_arg, Value excess_air) {
     const Value fuel = TRY(py::call_method(py::str(py::str_text(fuel_arg)), "strip", {}));
     const Value length = TRY(py::builtin_len(fuel));
-    TRY(require(TRY(py::op_le(length, py::integer(MAX_FORMULA_CHARS))),
+    TRY(require(TRY(py::op_le(length, py::integer(max_formula_chars))),
                 "the fuel formula is too long (at most 200 characters)"));
 
     {
@@ -362,7 +362,7 @@ PyResult combustion_flue_gas(Value fuel_arg, Value excess_air) {
             const Value n = py::truthy(digits) ? TRY(py::builtin_int(digits)) : py::integer(1);
             const Value get_args[] = {symbol, py::integer(0)};
             Value sum = TRY(TRY(py::call_method(counts, "get", get_args)) + n);
-            TRY(require(TRY(py::op_le(sum, py::integer(MAX_ATOM_COUNT))), "the atom count is too large"));
+            TRY(require(TRY(py::op_le(sum, py::integer(max_atom_count))), "the atom count is too large"));
             TRY(py::set_item(counts, symbol, std::move(sum)));
         }
     }

@@ -161,9 +161,9 @@ py::Expected<std::optional<SaturationData>> saturation_data(const Value& fractio
     if (!f || (!ant.is(py::Kind::List) && !ant.is(py::Kind::Tuple))) return std::nullopt;
     d.fractions = std::move(*f);
     for (const Value& row : ant.items()) {
-        const auto ABC = float_items(row);
-        if (!ABC || ABC->size() != 3) return std::nullopt;
-        d.rows.push_back({(*ABC)[0], (*ABC)[1], (*ABC)[2]});
+        const auto abc = float_items(row);
+        if (!abc || abc->size() != 3) return std::nullopt;
+        d.rows.push_back({(*abc)[0], (*abc)[1], (*abc)[2]});
     }
     const PyResult set = py::get_item(TRY(antoine_units()), units);
     const auto convention = set ? float_items(*set) : std::nullopt;
@@ -546,17 +546,17 @@ PyResult log_bases() { return thread_constant<log_bases_init>(); }
 static std::optional<PyResult> antoine_rows_native(const Value& rows, const Value& count) {
     if (!native_loops() || (!rows.is(py::Kind::List) && !rows.is(py::Kind::Tuple))) return std::nullopt;
     for (const Value& row : rows.items()) {
-        const auto ABC = float_items(row);
-        if (!ABC || ABC->size() != 3) return std::nullopt;
+        const auto abc = float_items(row);
+        if (!abc || abc->size() != 3) return std::nullopt;
     }
     if (!count.is_none() && !py::op_eq(py::integer(static_cast<std::int64_t>(rows.items().size())), count))
         return std::nullopt;
     StepTally steps;
     for (const Value& row : rows.items()) {
-        const auto& ABC = row.items();
-        if (PyResult finite = require_finite({ABC[0], ABC[1], ABC[2]}); !finite) return finite;
+        const auto& abc = row.items();
+        if (PyResult finite = require_finite({abc[0], abc[1], abc[2]}); !finite) return finite;
         if (const auto counted = steps.one(); !counted) return PyResult(std::unexpected(counted.error()));
-        if (!(0.0 < ABC[1].as_float())) return PyResult(std::unexpected(py::value_error(B_not_positive)));
+        if (!(0.0 < abc[1].as_float())) return PyResult(std::unexpected(py::value_error(B_not_positive)));
     }
     return PyResult(rows);
 }
@@ -579,8 +579,8 @@ PyResult antoine_rows(const Value& rows, const Value& count) {
 }
 
 PyResult antoine_pressure(const Value& row, const Value& units, const Value& base, const Value& T) {
-    const std::vector<Value> ABC = TRY(unpack(row, 3));
-    const Value &A = ABC[0], &B = ABC[1], &C = ABC[2];
+    const std::vector<Value> abc = TRY(unpack(row, 3));
+    const Value &A = abc[0], &B = abc[1], &C = abc[2];
     const std::vector<Value> convention = TRY(unit_set(units));
     const Value &factor = convention[0], &offset = convention[1];
     // (T - offset) + C, never T + (C - offset): the digits follow the formula.
@@ -593,8 +593,8 @@ PyResult antoine_pressure(const Value& row, const Value& units, const Value& bas
 }
 
 PyResult antoine_temperature(const Value& row, const Value& units, const Value& base, const Value& P) {
-    const std::vector<Value> ABC = TRY(unpack(row, 3));
-    const Value &A = ABC[0], &B = ABC[1], &C = ABC[2];
+    const std::vector<Value> abc = TRY(unpack(row, 3));
+    const Value &A = abc[0], &B = abc[1], &C = abc[2];
     const std::vector<Value> convention = TRY(unit_set(units));
     const Value &factor = convention[0], &offset = convention[1];
     const Value p = TRY(P / factor);

@@ -300,11 +300,11 @@ PyResult havlena_odeh_oil_in_place(Value F, Value Et, Value v_unit) {
 
     std::vector<Value> FE;
     for (const auto& [f, e] : TRY(zipped(F, Et))) FE.push_back(TRY(f * e));
-    const Value SFE = TRY(sum_of(std::move(FE)));
+    const Value sfe = TRY(sum_of(std::move(FE)));
     std::vector<Value> EE;
     for (const Value& e : TRY(py::iter_values(Et))) EE.push_back(TRY(e * e));
-    const Value SEE = TRY(sum_of(std::move(EE)));
-    Value N = TRY(SFE / SEE);
+    const Value see = TRY(sum_of(std::move(EE)));
+    Value N = TRY(sfe / see);
     N = TRY(N * at(TRY(oil_volume_units()), v_unit));
     return round_outputs(result_dict({{"N", N}}));
 }
@@ -384,8 +384,8 @@ PyResult gas_well_backpressure(Value q, Value pwf, Value q_unit, Value p_unit, V
     if (fits) fits = TRY(py::op_lt(n, py::real(1.5)));
     TRY(require(fits, "the back-pressure exponent n falls outside 0.3 to 1.5: the data do not fit the back-pressure "
                       "equation"));
-    const Value AOF = TRY(py::pow(py::real(10.0), TRY(log10_C + n * math(pymath::MathFn::log10, pr * pr))));
-    return round_outputs(result_dict({{"n", n}, {"log10_C", log10_C}, {"AOF", AOF}}));
+    const Value aof = TRY(py::pow(py::real(10.0), TRY(log10_C + n * math(pymath::MathFn::log10, pr * pr))));
+    return round_outputs(result_dict({{"n", n}, {"log10_C", log10_C}, {"AOF", aof}}));
 }
 
 // ---------------------------------------------------------------------------

@@ -14,10 +14,10 @@ namespace {
 
 // The maker's addresses are placeholders in a reserved domain until the
 // maker names its own.
-constexpr std::string_view WEB_ADDRESS = "https://olvane.example";
-constexpr std::string_view SUPPORT_ADDRESS = "support@olvane.example";
-constexpr std::string_view CONTACT_ADDRESS = "hello@olvane.example";
-constexpr std::string_view NOTICE =
+constexpr std::string_view web_address = "https://olvane.example";
+constexpr std::string_view support_address = "support@olvane.example";
+constexpr std::string_view contact_address = "hello@olvane.example";
+constexpr std::string_view notice =
     "Olvane is provided as is, without warranty of any kind; check every result before you rely on it. "
     "Fonts: DejaVu (Bitstream Vera licence).";
 
@@ -44,7 +44,7 @@ std::string about_size_line(const std::vector<data::IndexModel>& catalogue) {
         const data::IndexModel& model = catalogue.front();
         return group_thousands(capabilities) + " capabilities in " + std::to_string(model.topics.size()) +
                " topics (model version " + model.version + "). The app with every Olvane model is at " +
-               std::string(WEB_ADDRESS) + ".";
+               std::string(web_address) + ".";
     }
     return std::to_string(catalogue.size()) + " models, " + group_thousands(capabilities) + " capabilities.";
 }
@@ -56,7 +56,7 @@ void about_text(ImU32 weak_text, ImU32 accent) {
         StyleColor colour(ImGuiCol_Text, accent);
         wrapped(program::product_title());
     }
-    wrapped("Version " + std::string(program::VERSION));
+    wrapped("Version " + std::string(program::product_version));
     wrapped(about_size_line(data::catalogue()));
     ImGui::Dummy(ImVec2(0.0f, pt(6.0f)));
     wrapped("Everything is computed on this computer. The app makes no network connection.");
@@ -65,10 +65,10 @@ void about_text(ImU32 weak_text, ImU32 accent) {
     wrapped("Keyboard: Ctrl+K search \xC2\xB7 Enter compute \xC2\xB7 \xE2\x86\x91 \xE2\x86\x93 choose a search result "
             "\xC2\xB7 Esc clear the search");
     ImGui::Dummy(ImVec2(0.0f, pt(6.0f)));
-    wrapped(std::string(WEB_ADDRESS) + " \xC2\xB7 " + std::string(SUPPORT_ADDRESS) + " \xC2\xB7 " +
-            std::string(CONTACT_ADDRESS));
+    wrapped(std::string(web_address) + " \xC2\xB7 " + std::string(support_address) + " \xC2\xB7 " +
+            std::string(contact_address));
     StyleColor colour(ImGuiCol_Text, weak_text);
-    wrapped(NOTICE);
+    wrapped(notice);
 }
 
 } // namespace app

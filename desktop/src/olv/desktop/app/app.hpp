@@ -199,8 +199,8 @@ public:
     // beyond their number waits its turn. The first member to go: running
     // work ends and is joined, queued work is dropped, before the rest of
     // the App goes.
-    static constexpr std::size_t WORKER_THREADS = 4;
-    workers::Pool workers{WORKER_THREADS};
+    static constexpr std::size_t worker_threads = 4;
+    workers::Pool workers{worker_threads};
 
 private:
     App(std::pair<WorkerChannel::Sender, WorkerChannel::Receiver> ends);

@@ -24,8 +24,8 @@ namespace app {
 
 namespace {
 
-constexpr ImU32 WHITE = IM_COL32(255, 255, 255, 255);
-constexpr ImU32 COMPUTE_FILL = rgb(0xe0306f);
+constexpr ImU32 white = IM_COL32(255, 255, 255, 255);
+constexpr ImU32 compute_fill = rgb(0xe0306f);
 
 void heading(std::string_view text, float size, ImU32 colour) {
     FontScope font(Family::Bold, size);
@@ -106,7 +106,7 @@ std::string format_ms(double ms) {
 }
 
 std::string outcome_heading(std::string_view outcome) {
-    static const std::pair<std::string_view, std::string_view> HEADINGS[] = {
+    static const std::pair<std::string_view, std::string_view> headings[] = {
         {"SOLVED", "Answer"},
         {"NO_SOLUTION", "No admissible answer"},
         {"UNRECOGNIZED_FORMAT", "Not understood"},
@@ -115,17 +115,17 @@ std::string outcome_heading(std::string_view outcome) {
         {"MISSING_INPUT", "A value is missing"},
         {"INVALID_INPUT", "An input cannot be used"},
     };
-    for (const auto& [code, text] : HEADINGS)
+    for (const auto& [code, text] : headings)
         if (code == outcome) return std::string(text);
     return "Not computed";
 }
 
 std::string shown_value(std::string_view text) {
-    constexpr std::size_t LIMIT = 1500;
+    constexpr std::size_t limit = 1500;
     std::size_t count = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-        if (count == LIMIT) return std::string(text.substr(0, i)) + " \xE2\x80\xA6";
+        if (count == limit) return std::string(text.substr(0, i)) + " \xE2\x80\xA6";
         ++count;
     }
     return std::string(text);
@@ -219,8 +219,8 @@ void field_editor(data::FormField& field, std::size_t index, const std::optional
     const float width = std::max(available_width() - unit_room - pt(8.0f), pt(60.0f));
     Id scope(static_cast<int>(index));
     if (field.type == "choice" || field.type == "boolean") {
-        static const std::vector<std::string> BOOLEANS{"true", "false"};
-        const std::vector<std::string>& entries = field.type == "boolean" ? BOOLEANS : field.choices;
+        static const std::vector<std::string> booleans{"true", "false"};
+        const std::vector<std::string>& entries = field.type == "boolean" ? booleans : field.choices;
         const std::string shown = !field.value.empty() ? field.value
                                   : field.required     ? "\xE2\x80\x94 choose \xE2\x80\x94"
                                                        : "\xE2\x80\x94 default \xE2\x80\x94";
@@ -273,8 +273,8 @@ void target_row(const std::string& key, std::vector<data::FormField>& fields, st
 void compute_bar(bool computing, Actions& actions, ImU32 weak_text) {
     {
         FontScope font(Family::Bold, text_style_size(TextStyle::Button));
-        StyleColor text(ImGuiCol_Text, WHITE);
-        StyleColor fill(ImGuiCol_Button, COMPUTE_FILL);
+        StyleColor text(ImGuiCol_Text, white);
+        StyleColor fill(ImGuiCol_Button, compute_fill);
         StyleColor hovered(ImGuiCol_ButtonHovered, rgb(0xe84a82));
         StyleColor active(ImGuiCol_ButtonActive, rgb(0xc92760));
         Disabled disabled(computing);
@@ -292,10 +292,10 @@ void compute_bar(bool computing, Actions& actions, ImU32 weak_text) {
     }
     FontScope font(TextStyle::Small);
     StyleColor colour(ImGuiCol_Text, weak_text);
-    constexpr std::string_view NOTE = "Runs on this computer, offline.";
-    beside(ImGui::CalcTextSize(NOTE.data(), NOTE.data() + NOTE.size()).x);
+    constexpr std::string_view note = "Runs on this computer, offline.";
+    beside(ImGui::CalcTextSize(note.data(), note.data() + note.size()).x);
     ImGui::AlignTextToFramePadding();
-    wrapped(NOTE);
+    wrapped(note);
 }
 
 } // namespace

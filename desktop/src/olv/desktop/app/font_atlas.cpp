@@ -10,7 +10,7 @@ namespace app {
 
 namespace {
 
-constexpr std::string_view MAGIC = "OLVATLS1";
+constexpr std::string_view atlas_magic = "OLVATLS1";
 
 class Writer {
 public:
@@ -59,9 +59,9 @@ private:
     bool ok_ = true;
 };
 
-constexpr std::size_t RECT_BYTES = 4 * 2 + 4 + 4 * 3 + 4;
-constexpr std::size_t CONFIG_BYTES = 4 + 4 + 1;
-constexpr std::size_t GLYPH_BYTES = 4 + 9 * 4;
+constexpr std::size_t rect_bytes = 4 * 2 + 4 + 4 * 3 + 4;
+constexpr std::size_t config_bytes = 4 + 4 + 1;
+constexpr std::size_t glyph_bytes = 4 + 9 * 4;
 
 std::uint32_t packed_flags(const ImFontGlyph& glyph) {
     return glyph.Colored | (glyph.Visible << 1) | (glyph.Codepoint << 2);
@@ -89,8 +89,8 @@ struct Header {
 };
 
 bool read_header(Reader& in, Header& header) {
-    const std::span<const std::uint8_t> magic = in.take(MAGIC.size());
-    if (!in.ok() || std::memcmp(magic.data(), MAGIC.data(), MAGIC.size()) != 0) return false;
+    const std::span<const std::uint8_t> magic = in.take(atlas_magic.size());
+    if (!in.ok() || std::memcmp(magic.data(), atlas_magic.data(), atlas_magic.size()) != 0) return false;
     std::uint32_t count = 0;
     in.get(header.scale);
     in.get_count(count, 4);
@@ -107,7 +107,7 @@ bool read_header(Reader& in, Header& header) {
     header.lines.resize(in.ok() ? count : 0);
     for (ImVec4& line : header.lines) in.get(line);
     in.get(header.pack_cursors), in.get(header.pack_lines);
-    in.get_count(count, RECT_BYTES);
+    in.get_count(count, rect_bytes);
     header.rects.resize(in.ok() ? count : 0);
     for (Header::Rect& saved : header.rects) {
         ImFontAtlasCustomRect& rect = saved.rect;
@@ -115,7 +115,7 @@ bool read_header(Reader& in, Header& header) {
         in.get(rect.GlyphID), in.get(rect.GlyphAdvanceX), in.get(rect.GlyphOffset.x), in.get(rect.GlyphOffset.y);
         in.get(saved.font);
     }
-    in.get_count(count, CONFIG_BYTES);
+    in.get_count(count, config_bytes);
     header.configs.resize(in.ok() ? count : 0);
     for (Header::Config& config : header.configs) in.get(config.size_pixels), in.get(config.data_size), in.get(config.merge);
     return in.ok() && header.width > 0 && header.height > 0;
@@ -146,8 +146,8 @@ std::span<const std::uint8_t> pixels_after_fonts(Reader& in, const Header& heade
     for (std::uint32_t i = 0; i < fonts && in.ok(); ++i) {
         in.take(4 * 3 + 4 + 2 * 3 + 2);
         std::uint32_t glyphs = 0;
-        in.get_count(glyphs, GLYPH_BYTES);
-        in.take(static_cast<std::size_t>(glyphs) * GLYPH_BYTES);
+        in.get_count(glyphs, glyph_bytes);
+        in.take(static_cast<std::size_t>(glyphs) * glyph_bytes);
         if (glyphs == 0) return {};
     }
     const std::span<const std::uint8_t> pixels =
@@ -163,7 +163,7 @@ std::vector<std::uint8_t> save_atlas(ImFontAtlas& atlas, float scale, std::span<
     atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
 
     Writer out;
-    out.put_bytes({reinterpret_cast<const std::uint8_t*>(MAGIC.data()), MAGIC.size()});
+    out.put_bytes({reinterpret_cast<const std::uint8_t*>(atlas_magic.data()), atlas_magic.size()});
     out.put(scale);
     out.put(static_cast<std::uint32_t>(ranges.size()));
     for (const std::vector<ImWchar>& list : ranges) {

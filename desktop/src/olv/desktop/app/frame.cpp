@@ -21,7 +21,7 @@ Palette Palette::of(bool dark) {
 
 namespace {
 
-constexpr ImGuiWindowFlags PANEL_FLAGS = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+constexpr ImGuiWindowFlags panel_flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                          ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
                                          ImGuiWindowFlags_NoFocusOnAppearing;
 
@@ -61,14 +61,14 @@ void drain(App& app, Context& context) {
 
 void shortcuts(App& app, Context& context, bool& compute) {
     const ImGuiIO& io = ImGui::GetIO();
-    if (io.KeyCtrl && key_presses(KEY_K) > 0) {
-        consume_key(KEY_K);
+    if (io.KeyCtrl && key_presses(key_k) > 0) {
+        consume_key(key_k);
         app.focus_search = true;
     }
     const bool widget_focused = io.WantTextInput;
     if (io.KeyCtrl && enter_pressed()) {
-        consume_key(KEY_ENTER);
-        consume_key(KEY_KP_ENTER);
+        consume_key(key_enter);
+        consume_key(key_kp_enter);
         compute = true;
     } else if (capability_page(app) && !widget_focused && enter_pressed()) {
         compute = true;
@@ -77,9 +77,9 @@ void shortcuts(App& app, Context& context, bool& compute) {
 }
 
 float side_panel_width(const App& app, float window_width) {
-    const float wanted = app.side_width > 0.0f ? app.side_width : pt(SIDE_WIDTH);
-    return std::clamp(std::min(wanted, window_width), std::min(pt(SIDE_MIN), window_width),
-                      std::min(pt(SIDE_MAX), window_width));
+    const float wanted = app.side_width > 0.0f ? app.side_width : pt(side_panel_default_width);
+    return std::clamp(std::min(wanted, window_width), std::min(pt(side_min), window_width),
+                      std::min(pt(side_max), window_width));
 }
 
 // The side panel's right edge: dragging it sets the width, kept for the run.
@@ -100,8 +100,8 @@ void side_drag_handle(App& app, float width, float window_width) {
     app.side_dragging = held;
     if (app.side_dragging) {
         const float dragged = ImGui::GetIO().MousePos.x - pos.x;
-        app.side_width = std::clamp(std::min(dragged, window_width), std::min(pt(SIDE_MIN), window_width),
-                                    std::min(pt(SIDE_MAX), window_width));
+        app.side_width = std::clamp(std::min(dragged, window_width), std::min(pt(side_min), window_width),
+                                    std::min(pt(side_max), window_width));
     }
 }
 
@@ -127,7 +127,7 @@ void App::update(Context& context) {
         ImGui::SetNextWindowPos(ImVec2(0, 0));
         ImGui::SetNextWindowSize(ImVec2(display.x, height));
         PanelFrame frame(palette.panel, palette.border, 1.0f, ImVec2(pt(14.0f), pt(9.0f)));
-        Window window("##top-panel", nullptr, PANEL_FLAGS);
+        Window window("##top-panel", nullptr, panel_flags);
         top_panel(palette.accent, *this, context);
         top_height = std::max(pt(20.0f), ImGui::GetCursorPosY() - ImGui::GetStyle().ItemSpacing.y + pt(9.0f));
     }
@@ -140,7 +140,7 @@ void App::update(Context& context) {
         PanelFrame frame(palette.panel, palette.border, 1.0f, ImVec2(pt(12.0f), pt(12.0f)));
         // The panel itself never scrolls: the search box and the list stay
         // where they are, and only the list scrolls inside its own area.
-        Window window("##side-panel", nullptr, PANEL_FLAGS | ImGuiWindowFlags_NoScrollWithMouse);
+        Window window("##side-panel", nullptr, panel_flags | ImGuiWindowFlags_NoScrollWithMouse);
         search_panel(*this, context, palette);
         side_drag_handle(*this, side, display.x);
     }
@@ -156,7 +156,7 @@ void App::update(Context& context) {
         // A vertical scroll area as the toolkit makes one by default: the
         // wheel scrolls it and its bar shows where the page is.
         Window window("##central-panel", nullptr,
-                      PANEL_FLAGS & ~(ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoScrollbar));
+                      panel_flags & ~(ImGuiWindowFlags_NoScrollWithMouse | ImGuiWindowFlags_NoScrollbar));
         central_panel(*this, palette, context);
     }
     // 7. The About window.

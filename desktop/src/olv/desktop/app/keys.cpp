@@ -6,29 +6,29 @@ namespace app {
 
 namespace {
 
-constexpr int MOD_SHIFT = 1;
-constexpr int MOD_CONTROL = 2;
-constexpr int MOD_ALT = 4;
-constexpr int MOD_SUPER = 8;
-constexpr int MOD_ALL = MOD_SHIFT | MOD_CONTROL | MOD_ALT | MOD_SUPER;
+constexpr int mod_shift = 1;
+constexpr int mod_control = 2;
+constexpr int mod_alt = 4;
+constexpr int mod_super = 8;
+constexpr int mod_all = mod_shift | mod_control | mod_alt | mod_super;
 // The modifiers a text field reads with a character: with Ctrl down (and
 // Alt up) it drops the character. Shift is in the character itself.
-constexpr int CHARACTER_MODS = MOD_CONTROL | MOD_ALT | MOD_SUPER;
+constexpr int character_mods = mod_control | mod_alt | mod_super;
 // The modifiers that make a character key a shortcut (Alt alone, or AltGr,
 // types characters).
-constexpr int SHORTCUT_MODS = MOD_CONTROL | MOD_SUPER;
+constexpr int shortcut_mods = mod_control | mod_super;
 
 // The modifier a key sets, or 0.
 int modifier_of(int key) {
     switch (key) {
-    case KEY_LEFT_SHIFT:
-    case KEY_RIGHT_SHIFT: return MOD_SHIFT;
-    case KEY_LEFT_CONTROL:
-    case KEY_RIGHT_CONTROL: return MOD_CONTROL;
-    case KEY_LEFT_ALT:
-    case KEY_RIGHT_ALT: return MOD_ALT;
-    case KEY_LEFT_SUPER:
-    case KEY_RIGHT_SUPER: return MOD_SUPER;
+    case key_left_shift:
+    case key_right_shift: return mod_shift;
+    case key_left_control:
+    case key_right_control: return mod_control;
+    case key_left_alt:
+    case key_right_alt: return mod_alt;
+    case key_left_super:
+    case key_right_super: return mod_super;
     default: return 0;
     }
 }
@@ -45,8 +45,8 @@ int modifiers(const std::set<int>& down) {
 
 bool KeyQueue::admit(const KeyEvent& event, bool first) {
     // A repeat changes no state (the toolkit makes its own repeats).
-    if (event.action == KEY_REPEAT) return true;
-    const bool press = event.action == KEY_PRESS;
+    if (event.action == key_repeat) return true;
+    const bool press = event.action == key_press;
     if (modifier_of(event.key) != 0) {
         std::set<int> after = down_;
         if (press)
@@ -59,12 +59,12 @@ bool KeyQueue::admit(const KeyEvent& event, bool first) {
     }
     if (press) {
         const int mods = modifiers(down_);
-        if (event.key >= 256 || (mods & SHORTCUT_MODS) != 0) {
+        if (event.key >= 256 || (mods & shortcut_mods) != 0) {
             // A key still down when the frame began shows no press in it; a
             // first event passes anyway, so that the queue always moves.
             if (acted_key_ >= 0 || after_press_ || (!first && down_at_start_.contains(event.key))) return false;
             acted_key_ = event.key;
-            pinned_ = MOD_ALL;
+            pinned_ = mod_all;
         }
         down_.insert(event.key);
         return true;
@@ -87,13 +87,13 @@ std::vector<InputEvent> KeyQueue::take_frame() {
             if (!admit(*key, frame.empty())) break;
         } else if (const auto* button = std::get_if<ButtonEvent>(&event)) {
             // A click begins a frame of its own and ends it.
-            if (button->action == KEY_PRESS) {
+            if (button->action == key_press) {
                 if (!frame.empty()) break;
                 last = true;
             }
         } else {
             if (acted_key_ >= 0 || after_press_) break;
-            pinned_ |= CHARACTER_MODS;
+            pinned_ |= character_mods;
         }
         frame.push_back(event);
         queue_.pop_front();
@@ -103,22 +103,22 @@ std::vector<InputEvent> KeyQueue::take_frame() {
 }
 
 void set_key_map(ImGuiIO& io) {
-    io.KeyMap[ImGuiKey_Tab] = KEY_TAB;
-    io.KeyMap[ImGuiKey_LeftArrow] = KEY_LEFT;
-    io.KeyMap[ImGuiKey_RightArrow] = KEY_RIGHT;
-    io.KeyMap[ImGuiKey_UpArrow] = KEY_UP;
-    io.KeyMap[ImGuiKey_DownArrow] = KEY_DOWN;
+    io.KeyMap[ImGuiKey_Tab] = key_tab;
+    io.KeyMap[ImGuiKey_LeftArrow] = key_left;
+    io.KeyMap[ImGuiKey_RightArrow] = key_right;
+    io.KeyMap[ImGuiKey_UpArrow] = key_up;
+    io.KeyMap[ImGuiKey_DownArrow] = key_down;
     io.KeyMap[ImGuiKey_PageUp] = 266;
     io.KeyMap[ImGuiKey_PageDown] = 267;
     io.KeyMap[ImGuiKey_Home] = 268;
     io.KeyMap[ImGuiKey_End] = 269;
     io.KeyMap[ImGuiKey_Insert] = 260;
     io.KeyMap[ImGuiKey_Delete] = 261;
-    io.KeyMap[ImGuiKey_Backspace] = KEY_BACKSPACE;
+    io.KeyMap[ImGuiKey_Backspace] = key_backspace;
     io.KeyMap[ImGuiKey_Space] = ' ';
-    io.KeyMap[ImGuiKey_Enter] = KEY_ENTER;
-    io.KeyMap[ImGuiKey_Escape] = KEY_ESCAPE;
-    io.KeyMap[ImGuiKey_KeyPadEnter] = KEY_KP_ENTER;
+    io.KeyMap[ImGuiKey_Enter] = key_enter;
+    io.KeyMap[ImGuiKey_Escape] = key_escape;
+    io.KeyMap[ImGuiKey_KeyPadEnter] = key_kp_enter;
     io.KeyMap[ImGuiKey_A] = 'A';
     io.KeyMap[ImGuiKey_C] = 'C';
     io.KeyMap[ImGuiKey_V] = 'V';
@@ -132,7 +132,7 @@ int key_presses(int key) {
     return ImGui::GetKeyPressedAmount(key, io.KeyRepeatDelay, io.KeyRepeatRate);
 }
 
-bool enter_pressed() { return key_presses(KEY_ENTER) > 0 || key_presses(KEY_KP_ENTER) > 0; }
+bool enter_pressed() { return key_presses(key_enter) > 0 || key_presses(key_kp_enter) > 0; }
 
 void consume_key(int key) {
     // A duration just above zero reads as "held, not pressed in this frame",

@@ -33,34 +33,34 @@ namespace app {
 
 // Key codes as the window toolkit numbers them (printable keys are their
 // upper-case ASCII code).
-inline constexpr int KEY_K = 'K';
-inline constexpr int KEY_ESCAPE = 256;
-inline constexpr int KEY_ENTER = 257;
-inline constexpr int KEY_TAB = 258;
-inline constexpr int KEY_BACKSPACE = 259;
-inline constexpr int KEY_RIGHT = 262;
-inline constexpr int KEY_LEFT = 263;
-inline constexpr int KEY_DOWN = 264;
-inline constexpr int KEY_UP = 265;
-inline constexpr int KEY_KP_ENTER = 335;
-inline constexpr int KEY_LEFT_SHIFT = 340;
-inline constexpr int KEY_LEFT_CONTROL = 341;
-inline constexpr int KEY_LEFT_ALT = 342;
-inline constexpr int KEY_LEFT_SUPER = 343;
-inline constexpr int KEY_RIGHT_SHIFT = 344;
-inline constexpr int KEY_RIGHT_CONTROL = 345;
-inline constexpr int KEY_RIGHT_ALT = 346;
-inline constexpr int KEY_RIGHT_SUPER = 347;
+inline constexpr int key_k = 'K';
+inline constexpr int key_escape = 256;
+inline constexpr int key_enter = 257;
+inline constexpr int key_tab = 258;
+inline constexpr int key_backspace = 259;
+inline constexpr int key_right = 262;
+inline constexpr int key_left = 263;
+inline constexpr int key_down = 264;
+inline constexpr int key_up = 265;
+inline constexpr int key_kp_enter = 335;
+inline constexpr int key_left_shift = 340;
+inline constexpr int key_left_control = 341;
+inline constexpr int key_left_alt = 342;
+inline constexpr int key_left_super = 343;
+inline constexpr int key_right_shift = 344;
+inline constexpr int key_right_control = 345;
+inline constexpr int key_right_alt = 346;
+inline constexpr int key_right_super = 347;
 
 // Key actions as the window toolkit numbers them.
-inline constexpr int KEY_RELEASE = 0;
-inline constexpr int KEY_PRESS = 1;
-inline constexpr int KEY_REPEAT = 2;
+inline constexpr int key_release = 0;
+inline constexpr int key_press = 1;
+inline constexpr int key_repeat = 2;
 
 struct KeyEvent {
     int key = 0;
     int scancode = 0;
-    int action = KEY_RELEASE;
+    int action = key_release;
     int mods = 0;
 };
 
@@ -72,7 +72,7 @@ struct CharEvent {
 // A mouse button going down or up (the toolkit's numbers as for keys).
 struct ButtonEvent {
     int button = 0;
-    int action = KEY_RELEASE;
+    int action = key_release;
     int mods = 0;
 };
 

@@ -144,7 +144,7 @@ void paint_formula(const data::CapData& cap, const app::Palette& palette) {
         return;
     }
     const float available = ImGui::GetContentRegionAvail().x;
-    const float fit_width = std::max(available, app::pt(MIN_FIT_WIDTH));
+    const float fit_width = std::max(available, app::pt(min_fit_width));
     const GuiFonts fonts;
     for (const FittedLine& line : fit_equation(fonts, *cap.math, available, rgba_of(colour), app::ui_scale()))
         reserve_and_paint(line.box, app::pt(2.0f), fit_width, colour);
@@ -161,7 +161,7 @@ void condition_line(ImU32 formula_colour, ImU32 bullet_colour, const MathNode* t
         return;
     }
     const float available = ImGui::GetContentRegionAvail().x;
-    const float fit_width = std::max(available, app::pt(MIN_FIT_WIDTH));
+    const float fit_width = std::max(available, app::pt(min_fit_width));
     const GuiFonts fonts;
     const MathBox box = fit_condition(fonts, *tree, available, rgba_of(formula_colour), app::ui_scale());
     reserve_and_paint(box, app::pt(1.0f), fit_width, formula_colour);

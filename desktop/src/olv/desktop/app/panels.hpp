@@ -55,8 +55,8 @@ void start_rerender(App& app, Context& context);
 std::vector<ShownFigure> upload_figure_texture(Context& context, std::vector<compute::RenderedFigure> figures);
 
 // The side panel's default width and its drag range, in points.
-inline constexpr float SIDE_WIDTH = 330.0f;
-inline constexpr float SIDE_MIN = 250.0f;
-inline constexpr float SIDE_MAX = 560.0f;
+inline constexpr float side_panel_default_width = 330.0f;
+inline constexpr float side_min = 250.0f;
+inline constexpr float side_max = 560.0f;
 
 } // namespace app

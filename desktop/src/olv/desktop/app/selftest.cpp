@@ -34,15 +34,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t WORKER_STACK_BYTES = 64u * 1024u * 1024u;
-constexpr std::size_t LISTED_NOT_ANSWERED = 40;
-constexpr std::size_t LISTED_NOT_DRAWN = 40;
-constexpr std::size_t LISTED_FORMULA_FAILURES = 20;
-constexpr double EQUATION_SIZE = 21.0;
-constexpr double CONDITION_SIZE = 15.5;
+constexpr std::size_t worker_stack_bytes = 64u * 1024u * 1024u;
+constexpr std::size_t listed_not_answered = 40;
+constexpr std::size_t listed_not_drawn = 40;
+constexpr std::size_t listed_formula_failures = 20;
+constexpr double equation_size = 21.0;
+constexpr double condition_size = 15.5;
 // The figures are drawn at their document's own size: the self-test checks
 // what a user would get at the plain scale.
-constexpr float FIGURE_SCALE = 1.0f;
+constexpr float figure_scale = 1.0f;
 
 double ms_between(Clock::time_point start, Clock::time_point end) {
     const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(end - start).count();
@@ -62,7 +62,7 @@ std::string pad_right(std::string text, std::size_t width) {
     return text;
 }
 
-constexpr std::string_view QUESTION_MODEL = "chemical_engineering";
+constexpr std::string_view question_model = "chemical_engineering";
 
 // The example questions read by the question reader, and how many of them
 // it read as their own capability, first or among the top six.
@@ -164,7 +164,7 @@ AskCounts ask_own_question(const std::function<search::AskOutcome(std::string_vi
     const search::AskOutcome outcome = ask(cap->second.question);
     const auto* reply = std::get_if<search::AskReply>(&outcome);
     if (!reply) return counts;
-    auto is_own = [&](const search::CapabilityHit& hit) { return hit.model_id == QUESTION_MODEL && hit.key == key; };
+    auto is_own = [&](const search::CapabilityHit& hit) { return hit.model_id == question_model && hit.key == key; };
     if (is_own(reply->hit)) {
         ++counts.read_as_own;
         ++counts.own_in_top6;
@@ -201,7 +201,7 @@ void draw(Shared& shared, std::size_t job, std::size_t index) {
     const auto start = Clock::now();
     try {
         // The image itself is not kept: the check is that there is one.
-        out.drawn[index] = compute::render_svg(figure.svg, false, FIGURE_SCALE).has_value();
+        out.drawn[index] = compute::render_svg(figure.svg, false, figure_scale).has_value();
     } catch (const std::exception& fault) {
         log_fault(shared, shared.jobs[job].label + "#" + figure.slug, fault.what());
         out.draw_crashed[index] = 1;
@@ -217,7 +217,7 @@ void draw(Shared& shared, std::size_t job, std::size_t index) {
 // thread, which stops the self-test with it.
 void read_question(Shared& shared, std::size_t index) {
     const Job& job = shared.jobs[index];
-    if (data::registrations()[job.model]->id != QUESTION_MODEL) return;
+    if (data::registrations()[job.model]->id != question_model) return;
     try {
         shared.results[index].asked = ask_own_question(*shared.ask, job.model, job.key);
     } catch (...) {
@@ -280,7 +280,7 @@ public:
         auto* task = new Task{std::move(body), nullptr};
         pthread_attr_t attr;
         pthread_attr_init(&attr);
-        pthread_attr_setstacksize(&attr, WORKER_STACK_BYTES);
+        pthread_attr_setstacksize(&attr, worker_stack_bytes);
         pthread_t thread;
         const int error = pthread_create(&thread, &attr, &ScopedThreads::trampoline, task);
         pthread_attr_destroy(&attr);
@@ -370,20 +370,20 @@ MathCounts typeset_formulas() {
     GuiFrame frame;
     const math::GuiFonts fonts;
     const double scale = app::ui_scale();
-    const data::IndexModel* entry = data::catalogue_entry(QUESTION_MODEL);
-    const auto index = data::registration_index(QUESTION_MODEL);
+    const data::IndexModel* entry = data::catalogue_entry(question_model);
+    const auto index = data::registration_index(question_model);
     if (!entry || !index) return counts;
     for (const auto& [key, cap] : data::model_doc(*index).caps) {
         if (!cap.eq.empty() || cap.math) ++counts.formulas;
         if (cap.math) {
-            TypesetCheck check = typeset_formula(fonts, *cap.math, EQUATION_SIZE * scale);
+            TypesetCheck check = typeset_formula(fonts, *cap.math, equation_size * scale);
             if (check.typeset) ++counts.typeset;
             else counts.failures.push_back(entry->id + "/" + key + ": " + check.error);
         }
         counts.conditions += cap.conditions.size();
         for (const auto& tree : cap.cond_math) {
             if (!tree) continue;
-            TypesetCheck check = typeset_formula(fonts, *tree, CONDITION_SIZE * scale);
+            TypesetCheck check = typeset_formula(fonts, *tree, condition_size * scale);
             if (check.typeset) ++counts.conditions_typeset;
             else counts.failures.push_back(entry->id + "/" + key + " (condition): " + check.error);
         }
@@ -414,7 +414,7 @@ std::string fixed(double value, int decimals) {
 int run(std::ostream& out, const Options& options) {
     const auto start = Clock::now();
     const auto models = data::registrations();
-    out << program::product_title() << " " << program::VERSION << " self-test: " << models.size() << " models\n";
+    out << program::product_title() << " " << program::product_version << " self-test: " << models.size() << " models\n";
 
     Shared shared;
     shared.verbose = options.verbose ? *options.verbose : std::getenv("OLVANE_SELFTEST_VERBOSE") != nullptr;
@@ -502,10 +502,10 @@ int run(std::ostream& out, const Options& options) {
             total.slowest = r.slowest;
         }
     }
-    for (std::size_t i = 0; i < total.not_answered.size() && i < LISTED_NOT_ANSWERED; ++i)
+    for (std::size_t i = 0; i < total.not_answered.size() && i < listed_not_answered; ++i)
         out << "  not answered: " << total.not_answered[i] << "\n";
     for (const std::string& label : total.crashed) out << "  crashed: " << label << "\n";
-    for (std::size_t i = 0; i < total.figures_not_drawn.size() && i < LISTED_NOT_DRAWN; ++i)
+    for (std::size_t i = 0; i < total.figures_not_drawn.size() && i < listed_not_drawn; ++i)
         out << "  figure not drawn: " << total.figures_not_drawn[i] << "\n";
 
     out << "ASK example_questions=" << asked.asked << " read_as_own_capability=" << asked.read_as_own << " ("
@@ -513,7 +513,7 @@ int run(std::ostream& out, const Options& options) {
         << percent(asked.own_in_top6, asked.asked, 1) << "%)\n";
 
     const std::vector<std::string>& formula_failures = typeset.failures;
-    for (std::size_t i = 0; i < formula_failures.size() && i < LISTED_FORMULA_FAILURES; ++i)
+    for (std::size_t i = 0; i < formula_failures.size() && i < listed_formula_failures; ++i)
         out << "  formula not typeset: " << formula_failures[i] << "\n";
     out << "MATH formulas=" << typeset.formulas << " typeset=" << typeset.typeset << " ("
         << percent(typeset.typeset, typeset.formulas, 2) << "%) shown_as_text=" << typeset.formulas - typeset.typeset

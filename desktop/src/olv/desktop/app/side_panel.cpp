@@ -15,7 +15,7 @@ namespace app {
 
 namespace {
 
-constexpr std::size_t SEARCH_LIMIT = 60;
+constexpr std::size_t search_limit = 60;
 
 struct OverviewState {
     std::optional<CapabilityRef> reveal;
@@ -145,15 +145,15 @@ void search_panel(App& app, Context& context, const Palette& palette) {
         deactivated = ImGui::IsItemDeactivated();
     }
     if (edited) app.selected_hit = 0;
-    const std::vector<search::CapabilityHit> rows = search::search(app.search_query, SEARCH_LIMIT);
+    const std::vector<search::CapabilityHit> rows = search::search(app.search_query, search_limit);
     // The field gives up the focus on Enter and on Escape (which also undoes
     // the edit), so the keys count while it is active or just let go.
     if (active || deactivated) {
-        for (int i = key_presses(KEY_DOWN); i > 0; --i)
+        for (int i = key_presses(key_down); i > 0; --i)
             if (app.selected_hit + 1 < rows.size()) ++app.selected_hit;
-        for (int i = key_presses(KEY_UP); i > 0; --i)
+        for (int i = key_presses(key_up); i > 0; --i)
             if (app.selected_hit > 0) --app.selected_hit;
-        if (key_presses(KEY_ESCAPE) > 0) app.search_query.clear();
+        if (key_presses(key_escape) > 0) app.search_query.clear();
     }
     std::optional<search::CapabilityHit> open;
     if (deactivated && enter_pressed() && app.selected_hit < rows.size()) open = rows[app.selected_hit];

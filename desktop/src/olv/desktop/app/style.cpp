@@ -26,7 +26,7 @@ float g_ui_scale = 1.0f;
 // Characters of the window's own texts beyond Latin-1 (the documents bring
 // their own). A text with a character missing here draws it as "?", so a
 // new one goes here.
-constexpr std::string_view UI_CHARACTERS = "☀☾↑↓—–•…·′″‴⟨⟩−×≤≥→←";
+constexpr std::string_view ui_characters = "☀☾↑↓—–•…·′″‴⟨⟩−×≤≥→←";
 
 // The blocks engineers type or paste into the question, search and form
 // fields beyond Latin-1 (which holds the degree and micro signs and ¹ ² ³):
@@ -36,7 +36,7 @@ constexpr std::string_view UI_CHARACTERS = "☀☾↑↓—–•…·′″‴�
 struct Block {
     char32_t first, last;
 };
-constexpr Block TYPED_BLOCKS[] = {
+constexpr Block typed_blocks[] = {
     {0x0370, 0x03FF},  // Greek and Coptic
     {0x2070, 0x209F},  // Superscripts and Subscripts
     {0x2100, 0x214F},  // Letterlike Symbols
@@ -186,10 +186,10 @@ const std::vector<ImWchar>& glyph_code_points() {
         std::vector<ImWchar> out;
         for (ImWchar c = 0x20; c <= 0x7E; ++c) out.push_back(c);
         for (ImWchar c = 0xA0; c <= 0xFF; ++c) out.push_back(c);
-        add_code_points(UI_CHARACTERS, out);
+        add_code_points(ui_characters, out);
         for (const char32_t c : math::named_characters())
             if (c <= 0xFFFF) out.push_back(static_cast<ImWchar>(c));
-        add_document(data::CATALOGUE_INDEX, out);
+        add_document(data::catalogue_index, out);
         for (const lib::ModelRegistration* registration : data::registrations())
             add_document(registration->catalogue, out);
         std::sort(out.begin(), out.end());
@@ -269,7 +269,7 @@ const std::vector<ImWchar>& typed_code_points() {
     static const std::vector<ImWchar> points = [] {
         std::vector<ImWchar> out = glyph_code_points();
         const auto sans = fonts::bytes(fonts::Face::Sans);
-        for (const Block& block : TYPED_BLOCKS)
+        for (const Block& block : typed_blocks)
             for (char32_t c = block.first; c <= block.last; ++c)
                 if (fonts::has_glyph(sans, c)) out.push_back(static_cast<ImWchar>(c));
         std::sort(out.begin(), out.end());

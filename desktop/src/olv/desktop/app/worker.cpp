@@ -10,8 +10,8 @@ namespace app {
 
 namespace {
 
-constexpr float FIGURE_SCALE = 2.0f;
-constexpr const char* STOPPED_MESSAGE = "This computation stopped unexpectedly. Try other inputs.";
+constexpr float figure_scale = 2.0f;
+constexpr const char* stopped_message = "This computation stopped unexpectedly. Try other inputs.";
 
 struct ComputeParcel {
     WorkerChannel::Sender sender;
@@ -31,13 +31,13 @@ void compute_worker(ComputeParcel parcel) {
         compute::ComputeResult result = parcel.backend.compute(*parcel.registration, parcel.form);
         std::vector<compute::RenderedFigure> figures;
         if (result.solved)
-            figures = parcel.backend.figures(parcel.registration->model, result.request, parcel.dark, FIGURE_SCALE);
+            figures = parcel.backend.figures(parcel.registration->model, result.request, parcel.dark, figure_scale);
         message.result = std::move(result);
         message.figures = std::move(figures);
     } catch (...) {
         message.result = compute::ComputeResult{};
         message.result.outcome = "INTERNAL_ERROR";
-        message.result.message = STOPPED_MESSAGE;
+        message.result.message = stopped_message;
         message.figures.clear();
     }
     parcel.sender.send(std::move(message));
@@ -54,7 +54,7 @@ struct RerenderParcel {
 
 void rerender_worker(RerenderParcel parcel) {
     try {
-        compute::draw_figures(parcel.figures, parcel.dark, FIGURE_SCALE);
+        compute::draw_figures(parcel.figures, parcel.dark, figure_scale);
     } catch (...) {
         // Each figure whose drawing failed is left without an image.
     }

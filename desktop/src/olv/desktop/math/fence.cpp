@@ -23,7 +23,7 @@ struct StrokeShape {
     int count;
 };
 
-constexpr StrokeShape STROKE_SHAPES[] = {
+constexpr StrokeShape stroke_shapes[] = {
     {"[", {{0.8f, At::Top}, {0.35f, At::Top}, {0.35f, At::Bottom}, {0.8f, At::Bottom}}, 4},
     {"]", {{0.2f, At::Top}, {0.65f, At::Top}, {0.65f, At::Bottom}, {0.2f, At::Bottom}}, 4},
     {"⌈", {{0.8f, At::Top}, {0.35f, At::Top}, {0.35f, At::Bottom}}, 3},
@@ -95,7 +95,7 @@ MathBox draw_delimiter(const MathContext& ctx, std::string_view text, float asce
         box.items.push_back(std::move(brace));
         return box;
     }
-    for (const auto& shape : STROKE_SHAPES) {
+    for (const auto& shape : stroke_shapes) {
         if (shape.text != text) continue;
         LineItem line{{}, t};
         for (int i = 0; i < shape.count; ++i) {

@@ -48,8 +48,8 @@ std::vector<MathNode> equation_segments(const MathNode& tree) {
 
 std::vector<FittedLine> fit_equation(const Fonts& fonts, const MathNode& tree, float available, Rgba colour,
                                      float scale) {
-    const float size = EQUATION_SIZE * scale;
-    const float width = std::max(available, MIN_FIT_WIDTH * scale);
+    const float size = equation_size * scale;
+    const float width = std::max(available, min_fit_width * scale);
     std::vector<FittedLine> lines;
     MathBox whole = layout_display(fonts, tree, size, colour);
     if (whole.width <= width) {
@@ -79,7 +79,7 @@ std::vector<FittedLine> fit_equation(const Fonts& fonts, const MathNode& tree, f
         MathBox box = layout_display(fonts, line, size, colour);
         float line_size = size;
         if (box.width > width) {
-            line_size = size * std::max(width / box.width, EQUATION_MIN_SHRINK);
+            line_size = size * std::max(width / box.width, equation_min_shrink);
             box = layout_display(fonts, line, line_size, colour);
         }
         lines.push_back({std::move(box), line_size});
@@ -88,12 +88,12 @@ std::vector<FittedLine> fit_equation(const Fonts& fonts, const MathNode& tree, f
 }
 
 MathBox fit_condition(const Fonts& fonts, const MathNode& tree, float available, Rgba colour, float scale) {
-    const float size = CONDITION_SIZE * scale;
-    const float width = std::max(available, MIN_FIT_WIDTH * scale);
+    const float size = condition_size * scale;
+    const float width = std::max(available, min_fit_width * scale);
     const MathContext ctx{&fonts, colour, colour};
     MathBox box = layout(tree, ctx, MathStyle{size, size, false});
     if (box.width > width) {
-        const float shrunk = std::max(width * size / box.width, CONDITION_FLOOR * scale);
+        const float shrunk = std::max(width * size / box.width, condition_floor * scale);
         box = layout(tree, ctx, MathStyle{shrunk, shrunk, false});
     }
     return box;

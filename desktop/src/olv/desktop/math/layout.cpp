@@ -15,7 +15,7 @@ struct Range {
 
 // Upper-case letters outside ASCII that formulas meet: Latin-1 and Latin
 // Extended capitals, Greek and Cyrillic capitals, letterlike capitals.
-constexpr Range UPPER_RANGES[] = {
+constexpr Range upper_ranges[] = {
     {0x00C0, 0x00D6}, {0x00D8, 0x00DE}, {0x0386, 0x0386}, {0x0388, 0x038F}, {0x0391, 0x03A1},
     {0x03A3, 0x03AB}, {0x03CF, 0x03CF}, {0x03D2, 0x03D4}, {0x0400, 0x042F}, {0x1E9E, 0x1E9E},
     {0x2102, 0x2102}, {0x2107, 0x2107}, {0x210B, 0x210D}, {0x2110, 0x2112}, {0x2115, 0x2115},
@@ -24,7 +24,7 @@ constexpr Range UPPER_RANGES[] = {
 };
 
 // Letters beyond ASCII (from U+00AA on) that an upright word may hold.
-constexpr Range ALPHA_RANGES[] = {
+constexpr Range alpha_ranges[] = {
     {0x00AA, 0x00AA}, {0x00B5, 0x00B5}, {0x00BA, 0x00BA}, {0x00C0, 0x00D6}, {0x00D8, 0x00F6},
     {0x00F8, 0x02C1}, {0x0370, 0x0374}, {0x0376, 0x037D}, {0x037F, 0x037F}, {0x0386, 0x0386},
     {0x0388, 0x03F5}, {0x03F7, 0x0481}, {0x048A, 0x052F}, {0x0531, 0x0556}, {0x05D0, 0x05EA},
@@ -41,16 +41,16 @@ bool in_ranges(char32_t c, const auto& ranges) {
 
 bool contains_cp(std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; }
 
-constexpr std::u32string_view TALL = U"bdfhklt()[]{}|/∑∏∫√‖⌊⌋⌈⌉ℓ∂";
-constexpr std::u32string_view DEEP = U"gjpqyβγζημξρφχψ()[]{}|/,;∫⌊⌋";
-constexpr std::u32string_view BINARY_OPERATORS = U"+−·×÷±∓∩∪∖∧∨⊕⊗⊙∘∗∙⊔";
+constexpr std::u32string_view tall_glyphs = U"bdfhklt()[]{}|/∑∏∫√‖⌊⌋⌈⌉ℓ∂";
+constexpr std::u32string_view deep_glyphs = U"gjpqyβγζημξρφχψ()[]{}|/,;∫⌊⌋";
+constexpr std::u32string_view binary_operators = U"+−·×÷±∓∩∪∖∧∨⊕⊗⊙∘∗∙⊔";
 
 bool is_tall(char32_t c) {
-    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || in_ranges(c, UPPER_RANGES) || contains_cp(TALL, c);
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || in_ranges(c, upper_ranges) || contains_cp(tall_glyphs, c);
 }
 
 bool is_letter(char32_t c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xAA && in_ranges(c, ALPHA_RANGES));
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xAA && in_ranges(c, alpha_ranges));
 }
 
 const std::string EMPTY_TEXT;
@@ -73,8 +73,8 @@ bool is_upright_word(const MathNode& node) {
 }
 
 bool word_neighbour(std::string_view cls) {
-    static constexpr std::string_view CLASSES[] = {"^", "_", "a", "d", "f", "g", "i", "k", "n", "q", "^_"};
-    return std::find(std::begin(CLASSES), std::end(CLASSES), cls) != std::end(CLASSES);
+    static constexpr std::string_view classes[] = {"^", "_", "a", "d", "f", "g", "i", "k", "n", "q", "^_"};
+    return std::find(std::begin(classes), std::end(classes), cls) != std::end(classes);
 }
 
 std::string float_text(float v) {
@@ -123,7 +123,7 @@ TextBlockPtr FixedMetricFonts::layout_text(std::string_view text, std::string_vi
 
 std::u32string named_characters() {
     std::u32string all;
-    for (const std::u32string_view set : {TALL, DEEP, BINARY_OPERATORS, std::u32string_view(U"∫∬∭∮∯")})
+    for (const std::u32string_view set : {tall_glyphs, deep_glyphs, binary_operators, std::u32string_view(U"∫∬∭∮∯")})
         all.append(set);
     return all;
 }
@@ -137,7 +137,7 @@ MathBox text_run(const Fonts& fonts, std::string_view text, std::string_view fam
     const float baseline = block->first_baseline.value_or(0.93f * size);
     const auto cps = code_points(text);
     const bool tall = std::any_of(cps.begin(), cps.end(), is_tall);
-    const bool deep = std::any_of(cps.begin(), cps.end(), [](char32_t c) { return contains_cp(DEEP, c); });
+    const bool deep = std::any_of(cps.begin(), cps.end(), [](char32_t c) { return contains_cp(deep_glyphs, c); });
     box.ascent = (tall ? 0.74f : 0.54f) * size;
     box.descent = (deep ? 0.22f : 0.02f) * size;
     box.items.push_back(TextItem{std::move(block), {0.0f, -baseline}});
@@ -227,7 +227,7 @@ MathBox layout_group(const std::vector<MathNode>& items, const MathContext& ctx,
             const bool prefix = prev.empty() || prev == "open" || prev == "o" || prev == "p" || prev == "s";
             const auto cps = code_points(text);
             float factor = 0.28f;
-            if (cps.size() == 1 && contains_cp(BINARY_OPERATORS, cps[0])) factor = prefix ? 0.0f : 0.22f;
+            if (cps.size() == 1 && contains_cp(binary_operators, cps[0])) factor = prefix ? 0.0f : 0.22f;
             float gap = factor * size;
             if (!full) gap *= 0.6f;
             x += gap;

@@ -9,12 +9,12 @@ namespace shell {
 
 namespace {
 
-constexpr const char* PORTAL_NAME = "org.freedesktop.portal.Desktop";
-constexpr const char* PORTAL_PATH = "/org/freedesktop/portal/desktop";
-constexpr const char* SETTINGS_INTERFACE = "org.freedesktop.portal.Settings";
-constexpr const char* APPEARANCE = "org.freedesktop.appearance";
-constexpr const char* COLOR_SCHEME = "color-scheme";
-constexpr std::chrono::milliseconds SESSION_TIMEOUT{250};
+constexpr const char* portal_name = "org.freedesktop.portal.Desktop";
+constexpr const char* portal_path = "/org/freedesktop/portal/desktop";
+constexpr const char* settings_interface = "org.freedesktop.portal.Settings";
+constexpr const char* appearance = "org.freedesktop.appearance";
+constexpr const char* color_scheme_key = "color-scheme";
+constexpr std::chrono::milliseconds session_timeout{250};
 
 // Owns a GLib object reference.
 template <typename T>
@@ -124,8 +124,8 @@ std::optional<std::uint32_t> read_color_scheme(const std::string& bus_address, s
         // Read, which wraps the value in one more variant.
         for (const char* method : {"ReadOne", "Read"}) {
             Pending calling;
-            g_dbus_connection_call(connection.ptr, PORTAL_NAME, PORTAL_PATH, SETTINGS_INTERFACE, method,
-                                   g_variant_new("(ss)", APPEARANCE, COLOR_SCHEME), nullptr,
+            g_dbus_connection_call(connection.ptr, portal_name, portal_path, settings_interface, method,
+                                   g_variant_new("(ss)", appearance, color_scheme_key), nullptr,
                                    G_DBUS_CALL_FLAGS_NO_AUTO_START, static_cast<gint>(timeout.count()), cancel.ptr,
                                    on_ready, &calling);
             wait_for(context, calling);
@@ -154,7 +154,7 @@ std::optional<std::uint32_t> read_color_scheme(const std::string& bus_address, s
 }
 
 std::optional<bool> desktop_prefers_dark() {
-    return dark_from_color_scheme(read_color_scheme(session_bus_address(), SESSION_TIMEOUT));
+    return dark_from_color_scheme(read_color_scheme(session_bus_address(), session_timeout));
 }
 
 } // namespace shell

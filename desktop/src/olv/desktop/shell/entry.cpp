@@ -41,7 +41,7 @@ Command parse_arguments(std::span<const std::string> arguments) {
 }
 
 std::string version_line() {
-    return product_title() + " " + std::string(VERSION) + " (model " + std::string(lib::REGISTRATION.id) + ")";
+    return product_title() + " " + std::string(product_version) + " (model " + std::string(lib::registration.id) + ")";
 }
 
 std::string usage_line() {

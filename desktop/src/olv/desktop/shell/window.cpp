@@ -248,15 +248,15 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
     glfwWindowHintString(GLFW_X11_INSTANCE_NAME, id.c_str());
     // Hidden until its first frame is drawn, so that it never shows black.
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    GLFWwindow* window = glfwCreateWindow(static_cast<int>(WINDOW_WIDTH * scale), static_cast<int>(WINDOW_HEIGHT * scale),
+    GLFWwindow* window = glfwCreateWindow(static_cast<int>(window_width * scale), static_cast<int>(window_height * scale),
                                           title.c_str(), nullptr, nullptr);
     if (!window) {
         std::string error = take_error("the window could not be created");
         glfwTerminate();
         return std::unexpected(error);
     }
-    glfwSetWindowSizeLimits(window, static_cast<int>(WINDOW_MIN_WIDTH * scale),
-                            static_cast<int>(WINDOW_MIN_HEIGHT * scale), GLFW_DONT_CARE, GLFW_DONT_CARE);
+    glfwSetWindowSizeLimits(window, static_cast<int>(window_min_width * scale),
+                            static_cast<int>(window_min_height * scale), GLFW_DONT_CARE, GLFW_DONT_CARE);
     if (std::optional<compute::RgbaImage> icon = icon_image()) {
         GLFWimage image{static_cast<int>(icon->width), static_cast<int>(icon->height), icon->pixels.data()};
         glfwSetWindowIcon(window, 1, &image);
@@ -293,8 +293,8 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
 
     // After any input the toolkit may need a few frames to settle (hover,
     // window sizes, a focus request that takes effect one frame later).
-    constexpr int SETTLE_FRAMES = 3;
-    int settle = SETTLE_FRAMES;
+    constexpr int settle_frames = 3;
+    int settle = settle_frames;
     int frame = 0;
     while (!glfwWindowShouldClose(window)) {
         if (settle > 0 || !g_keys.empty() || (hooks && hooks->continuous))
@@ -303,7 +303,7 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
             glfwWaitEventsTimeout(1.0 / 30.0);
         else
             glfwWaitEvents();
-        if (settle <= 0) settle = SETTLE_FRAMES;
+        if (settle <= 0) settle = settle_frames;
         --settle;
         if (glfwWindowShouldClose(window)) break;
 

@@ -13,10 +13,10 @@
 namespace shell {
 
 // Window settings, in points (multiplied by the display's content scale).
-inline constexpr int WINDOW_WIDTH = 1320;
-inline constexpr int WINDOW_HEIGHT = 860;
-inline constexpr int WINDOW_MIN_WIDTH = 760;
-inline constexpr int WINDOW_MIN_HEIGHT = 520;
+inline constexpr int window_width = 1320;
+inline constexpr int window_height = 860;
+inline constexpr int window_min_width = 760;
+inline constexpr int window_min_height = 520;
 
 // Test seams around each frame of the real window.
 struct Hooks {

@@ -16,15 +16,15 @@ namespace ask {
 namespace {
 
 // At most this many documented forms are collected for one question.
-constexpr std::size_t MAX_FORM_MATCHES = 17;
-constexpr std::size_t MAX_QUERY_WORDS = 60;
-constexpr std::size_t MAX_CANDIDATES = 12;
-constexpr float CANDIDATE_FRACTION = 0.3f;
-constexpr std::size_t MAX_ALTERNATIVES = 4;
-constexpr std::size_t MAX_TRACE_LINES = 8;
+constexpr std::size_t max_form_matches = 17;
+constexpr std::size_t max_query_words = 60;
+constexpr std::size_t max_candidates = 12;
+constexpr float candidate_fraction = 0.3f;
+constexpr std::size_t max_alternatives = 4;
+constexpr std::size_t max_trace_lines = 8;
 
 // Word pieces that turn a question's meaning in a way no reader follows.
-constexpr std::array<std::string_view, 27> NEGATION_WORDS = {
+constexpr std::array<std::string_view, 27> negation_words = {
     "no",       "not",     "nor",     "cant",     "dont",      "isnt",      "wont",      "omit",     "never",
     "arent",    "except",  "ignore",  "rather",   "cannot",    "doesnt",    "without",   "neither",  "instead",
     "neglect",  "ignoring", "shouldnt", "omitting", "excluding", "clockwise", "neglecting", "anticlockwise",
@@ -146,7 +146,7 @@ public:
 private:
     std::span<const QuestionToken> rest_;
     WordSet given_;
-    std::size_t allowed_ = MAX_QUERY_WORDS;
+    std::size_t allowed_ = max_query_words;
 };
 
 // A text quoted as a debug list shows it: quotes, backslashes and control
@@ -230,7 +230,7 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
     if (readings.size() >= 2) order_readings(readings);
 
     for (const std::string& piece : word_pieces(tokens)) {
-        if (std::find(NEGATION_WORDS.begin(), NEGATION_WORDS.end(), piece) == NEGATION_WORDS.end()) continue;
+        if (std::find(negation_words.begin(), negation_words.end(), piece) == negation_words.end()) continue;
         for (Reading& reading : readings)
             reading.doubt.push_back("the word '" + piece + "' changes the meaning in a way this reader does not read");
         break;
@@ -243,7 +243,7 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
 
     if (!readings.empty() && trace_enabled()) {
         std::string trace;
-        for (std::size_t i = 0; i < readings.size() && i < MAX_TRACE_LINES; ++i) trace += trace_line(readings[i]);
+        for (std::size_t i = 0; i < readings.size() && i < max_trace_lines; ++i) trace += trace_line(readings[i]);
         std::fputs(trace.c_str(), stderr);
     }
 
@@ -260,7 +260,7 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
         const Reading& best = readings.front();
         std::vector<std::string> keys;
         for (const Reading& r : readings)
-            if (r.capability != best.capability && keys.size() < MAX_ALTERNATIVES) keys.push_back(r.capability);
+            if (r.capability != best.capability && keys.size() < max_alternatives) keys.push_back(r.capability);
         return write_answer(package, best, "reader", alternatives(package, keys));
     }
 
@@ -297,11 +297,11 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
 }
 
 json::Value ask(const pack::Package& package, std::string_view question) {
-    if (unicode::length(question) > MAX_TEXT_CHARS)
+    if (unicode::length(question) > max_text_chars)
         return write_non_answer("INVALID_INPUT",
-                                "The question is longer than " + std::to_string(MAX_TEXT_CHARS) + " characters.");
+                                "The question is longer than " + std::to_string(max_text_chars) + " characters.");
     const Tokens tokens = tokenize(question);
-    if (tokens.size() >= MAX_TOKENS) return write_non_answer("INVALID_INPUT", "The question is too long to read.");
+    if (tokens.size() >= max_tokens) return write_non_answer("INVALID_INPUT", "The question is too long to read.");
     if (tokens.empty())
         return write_non_answer("UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the documented examples.");
 
@@ -315,7 +315,7 @@ json::Value ask(const pack::Package& package, std::string_view question) {
         std::optional<InputList> inputs = match_template(form, kept);
         if (!inputs) continue;
         matches.push_back({&form, std::move(*inputs)});
-        if (matches.size() == MAX_FORM_MATCHES) break;
+        if (matches.size() == max_form_matches) break;
     }
     if (!matches.empty()) return read_documented(package, std::move(matches), tokens, kept);
 
@@ -335,8 +335,8 @@ json::Value ask(const pack::Package& package, std::string_view question) {
         notes = std::move(labelled.notes);
     }
 
-    const float threshold = CANDIDATE_FRACTION * ranked.front().score;
-    for (std::size_t i = 0; i < ranked.size() && i < MAX_CANDIDATES; ++i) {
+    const float threshold = candidate_fraction * ranked.front().score;
+    for (std::size_t i = 0; i < ranked.size() && i < max_candidates; ++i) {
         if (ranked[i].score < threshold) break;
         const pack::Procedure* procedure = pack::find(package.procedures, idx.docs[ranked[i].doc].key);
         if (!procedure) continue;

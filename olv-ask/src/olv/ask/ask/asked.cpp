@@ -6,7 +6,7 @@
 
 namespace ask {
 
-const std::array<std::string_view, 55> CONNECTIVE_WORDS = {
+const std::array<std::string_view, 55> connective_words = {
     "given", "with", "when",   "if",     "where",   "using",  "that",   "which",  "whose", "assuming", "for",
     "from",  "of",   "in",     "at",     "to",      "by",     "on",     "after",  "before", "under",   "between",
     "while", "as",   "than",   "and",    "or",      "is",     "are",    "was",    "were",  "be",       "will",
@@ -14,17 +14,17 @@ const std::array<std::string_view, 55> CONNECTIVE_WORDS = {
     "around", "over", "across", "among", "within", "per",    "versus", "vs",     "into",  "onto",     "through",
 };
 
-const std::array<std::string_view, 29> LEADING_FILLERS = {
+const std::array<std::string_view, 29> leading_fillers = {
     "a",     "is",     "an",     "be",       "are",      "was",       "the",       "its",       "new",   "were",
     "this",  "that",   "will",   "much",     "many",     "their",     "these",     "would",     "value", "exact",
     "total", "values", "needed", "required", "expected", "resulting", "numerical", "approximate", "corresponding",
 };
 
-const std::array<std::string_view, 5> OF_OPENERS = {"of", "in", "for", "about", "around"};
+const std::array<std::string_view, 5> of_openers = {"of", "in", "for", "about", "around"};
 
-const std::array<std::string_view, 10> OF_FILLERS = {"a", "an", "of", "the", "its", "for", "this", "each", "these", "their"};
+const std::array<std::string_view, 10> of_fillers = {"a", "an", "of", "the", "its", "for", "this", "each", "these", "their"};
 
-const std::array<std::string_view, 50> OPENING_WORDS = {
+const std::array<std::string_view, 50> opening_words = {
     "verify", "check", "show", "prove",   "decide",  "test",   "confirm", "is",    "are",   "does",
     "do",     "can",   "will", "would",   "should",  "could",  "if",      "given", "suppose", "assume",
     "consider", "let", "use",  "using",   "with",    "for",    "in",      "a",     "an",    "there",
@@ -47,8 +47,8 @@ std::string phrase_word(const QuestionToken& token) {
     return out;
 }
 
-constexpr std::size_t MAX_HEAD_WORDS = 8;
-constexpr std::size_t MAX_OF_WORDS = 6;
+constexpr std::size_t max_head_words = 8;
+constexpr std::size_t max_of_words = 6;
 
 } // namespace
 
@@ -69,28 +69,28 @@ AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t leng
         }
         std::string word = phrase_word(token);
         if (phrase.head.empty()) {
-            if (in_table(LEADING_FILLERS, word)) {
+            if (in_table(leading_fillers, word)) {
                 ++i;
                 continue;
             }
-        } else if (in_table(CONNECTIVE_WORDS, word)) {
+        } else if (in_table(connective_words, word)) {
             break;
         }
         phrase.head.push_back(std::move(word));
         ++i;
-        if (phrase.head.size() == MAX_HEAD_WORDS) break;
+        if (phrase.head.size() == max_head_words) break;
     }
-    if (i < end && in_table(OF_OPENERS, tokens[i].lower)) {
+    if (i < end && in_table(of_openers, tokens[i].lower)) {
         ++i;
-        while (i < end && phrase.of.size() < MAX_OF_WORDS) {
+        while (i < end && phrase.of.size() < max_of_words) {
             const QuestionToken& token = tokens[i];
             if (token.kind != TokenKind::Word) break;
             std::string word = phrase_word(token);
-            if (in_table(OF_FILLERS, word)) {
+            if (in_table(of_fillers, word)) {
                 ++i;
                 continue;
             }
-            if (in_table(CONNECTIVE_WORDS, word)) break;
+            if (in_table(connective_words, word)) break;
             phrase.of.push_back(std::move(word));
             ++i;
         }
@@ -108,7 +108,7 @@ std::vector<std::string> asked_words(std::span<const QuestionToken> tokens, std:
         return asked_phrase(tokens, length, start + 1, end).head;
     // No question word opens the clause: the clause is a sentence of its own
     // ("Purge flow?") and names what it asks for from its first word on.
-    if (first.kind == TokenKind::Word && !in_table(OPENING_WORDS, first.lower))
+    if (first.kind == TokenKind::Word && !in_table(opening_words, first.lower))
         return asked_phrase(tokens, length, start, end).head;
     return {};
 }

@@ -18,13 +18,13 @@ namespace ask {
 
 namespace {
 
-constexpr float LIST_MARGIN = 1.25f;
-constexpr float NUMBER_MARGIN = 1.5f;
-constexpr std::size_t MAX_RUN = 2000;
-constexpr std::size_t MAX_SIBLINGS = 64;
+constexpr float list_margin = 1.25f;
+constexpr float number_margin = 1.5f;
+constexpr std::size_t max_run = 2000;
+constexpr std::size_t max_siblings = 64;
 
 // Words that mark arithmetic on quantities rather than one computation.
-constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
+constexpr std::array<std::string_view, 30> operation_words = {
     "divided",  "divide",      "ratio",      "times",    "plus",       "minus",   "multiplied", "multiply",
     "product",  "squared",     "square",     "root",     "twice",      "double",  "triple",     "half",
     "adding",   "add",         "subtract",   "subtracting", "difference", "quotient", "reciprocal", "inverse",
@@ -32,7 +32,7 @@ constexpr std::array<std::string_view, 30> OPERATION_WORDS = {
 };
 
 bool is_operation_word(std::string_view word) {
-    return std::find(OPERATION_WORDS.begin(), OPERATION_WORDS.end(), word) != OPERATION_WORDS.end();
+    return std::find(operation_words.begin(), operation_words.end(), word) != operation_words.end();
 }
 
 bool is_number_type(std::string_view type) { return type.empty() || type == "number" || type == "integer"; }
@@ -83,9 +83,9 @@ bool depth_fits(const pack::InputSpec& input, std::size_t depth) {
 
 std::int64_t truncate_saturating(double x) {
     if (std::isnan(x)) return 0;
-    constexpr double LIMIT = 9223372036854775808.0;  // 2^63
-    if (x >= LIMIT) return std::numeric_limits<std::int64_t>::max();
-    if (x < -LIMIT) return std::numeric_limits<std::int64_t>::min();
+    constexpr double limit = 9223372036854775808.0;  // 2^63
+    if (x >= limit) return std::numeric_limits<std::int64_t>::max();
+    if (x < -limit) return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(x);
 }
 
@@ -308,7 +308,7 @@ private:
     std::vector<std::size_t> number_run(std::size_t first) const {
         std::vector<std::size_t> run = {first};
         const std::size_t n = tokens_.size();
-        while (run.size() < MAX_RUN) {
+        while (run.size() < max_run) {
             std::size_t k = run.back() + 1;
             bool last = false;
             if (k < n && tokens_[k].text == ",") {
@@ -354,7 +354,7 @@ private:
                     if (scores[r][c] > 0.0f) any = true;
                 }
             }
-            const PairAssignment assignment = assign_pairs(scores, LIST_MARGIN);
+            const PairAssignment assignment = assign_pairs(scores, list_margin);
             if (assignment.open_rows.empty()) {
                 for (const auto& [r, c] : assignment.pairs) {
                     values_.insert_or_assign(inputs[c]->symbol,
@@ -433,7 +433,7 @@ private:
                 scores[r][c] = match_score(number.context, labels[c], index_.term_weights);
             }
         }
-        PairAssignment assignment = assign_pairs(scores, NUMBER_MARGIN);
+        PairAssignment assignment = assign_pairs(scores, number_margin);
         sole_leftover(numbers, inputs, scores, assignment);
 
         // A number whose own words describe a result rather than its input
@@ -839,7 +839,7 @@ private:
         std::size_t looked = 0;
         for (const std::string& key : keys) {
             if (key == procedure_.key) continue;
-            if (looked++ == MAX_SIBLINGS) break;
+            if (looked++ == max_siblings) break;
             const pack::Procedure* sibling = pack::find(package_.procedures, key);
             if (!sibling) continue;
             const WordSet theirs = content_word_set(sibling->name);

@@ -12,7 +12,7 @@ namespace ask {
 namespace {
 
 // At most this many indexes are cached; a 65th evicts the oldest.
-constexpr std::size_t CACHE_CAPACITY = 64;
+constexpr std::size_t cache_capacity = 64;
 
 // SipHash-1-3 with both keys 0: a deterministic 64-bit hash of good spread.
 class SipHasher {
@@ -238,7 +238,7 @@ std::shared_ptr<const ReaderIndex> index(const pack::Package& package) {
     // lookups find the older.
     auto built = std::make_shared<const ReaderIndex>(build_index(package));
     std::lock_guard lock(shared.mutex);
-    if (shared.entries.size() >= CACHE_CAPACITY) shared.entries.erase(shared.entries.begin());
+    if (shared.entries.size() >= cache_capacity) shared.entries.erase(shared.entries.begin());
     shared.entries.push_back({&package, fingerprint, built});
     return built;
 }

@@ -21,11 +21,11 @@ namespace ask {
 namespace {
 
 // Only the best-ranked relations are read; the rest would not be chosen.
-constexpr std::size_t MAX_LABELLED_CANDIDATES = 40;
+constexpr std::size_t max_labelled_candidates = 40;
 // A stated value goes to a symbol only when it beats every rival by this.
-constexpr float PLACE_MARGIN = 1.25f;
+constexpr float place_margin = 1.25f;
 // A one-word stem of at least this many bytes also matches longer words.
-constexpr std::size_t MIN_STEM_BYTES = 6;
+constexpr std::size_t min_stem_bytes = 6;
 
 const json::Value* array_member(const json::Value& terms, std::string_view name) {
     const json::Value* member = terms.find(name);
@@ -54,7 +54,7 @@ bool phrase_found(std::string_view phrase, std::span<const std::string> pieces, 
     if (words.empty() || words.size() > pieces.size()) return false;
     for (std::size_t at = 0; at + words.size() <= pieces.size(); ++at)
         if (is_run_at(words, pieces, at)) return true;
-    if (stems && words.size() == 1 && words[0].size() >= MIN_STEM_BYTES)
+    if (stems && words.size() == 1 && words[0].size() >= min_stem_bytes)
         for (const std::string& piece : pieces)
             if (piece.starts_with(words[0])) return true;
     return false;
@@ -115,8 +115,8 @@ struct QuestionState {
 };
 
 void add_wording_notes(const json::Value& terms, QuestionState& state) {
-    constexpr std::pair<std::string_view, bool> MEMBERS[] = {{"unsupported", false}, {"sign", true}, {"refine", true}};
-    for (const auto& [name, stems] : MEMBERS) {
+    constexpr std::pair<std::string_view, bool> known_members[] = {{"unsupported", false}, {"sign", true}, {"refine", true}};
+    for (const auto& [name, stems] : known_members) {
         const json::Value* member = array_member(terms, name);
         if (!member) continue;
         for (const json::Value& entry : member->items()) {
@@ -351,7 +351,7 @@ private:
                 scores[r][c] = cell;
             }
         }
-        const PairAssignment assignment = assign_pairs(scores, PLACE_MARGIN);
+        const PairAssignment assignment = assign_pairs(scores, place_margin);
         if (assignment.pairs.size() != state_.stated.size()) return false;
         for (const auto& [row, column] : assignment.pairs) placed[others[column]->name] = state_.stated[row].text;
         return true;
@@ -412,7 +412,7 @@ LabelledReadings read_labelled_quantities(const pack::Package& package, const Re
 
     LabelledReadings result;
     const LabelledReader reader(package, index, state, implied);
-    for (std::size_t i = 0; i < ranked.size() && i < MAX_LABELLED_CANDIDATES; ++i) {
+    for (std::size_t i = 0; i < ranked.size() && i < max_labelled_candidates; ++i) {
         const pack::Relation* relation = pack::find(package.relations, index.docs[ranked[i].doc].key);
         if (!relation) continue;
         if (std::optional<Reading> reading = reader.read(*relation, ranked[i].score))

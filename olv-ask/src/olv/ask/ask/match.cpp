@@ -12,12 +12,12 @@ namespace ask {
 
 namespace {
 
-constexpr std::size_t MAX_LIST_ITEMS = 2000;
+constexpr std::size_t max_list_items = 2000;
 // Integers beyond this are refused rather than read from a double that may
 // no longer hold them exactly.
-constexpr double MAX_READ_INTEGER = 9e15;
+constexpr double max_read_integer = 9e15;
 // The unit parser reads no text longer than this.
-constexpr std::size_t MAX_UNIT_TEXT_CHARS = 60;
+constexpr std::size_t max_unit_text_chars = 60;
 
 // A JSON number's text as a finite double; none otherwise.
 std::optional<double> finite_number(const json::Value& value) {
@@ -99,7 +99,7 @@ private:
                 if (!number) return std::nullopt;
                 list.push_back(std::move(*number));
             }
-            if (list.size() > MAX_LIST_ITEMS) return std::nullopt;
+            if (list.size() > max_list_items) return std::nullopt;
             skip_space();
             if (at_ >= s_.size()) return std::nullopt;
             if (s_[at_] == ']') {
@@ -134,7 +134,7 @@ private:
 
 bool number_tree(const json::Value& value, int levels_left) {
     if (value.is_number()) return true;
-    if (!value.is_array() || levels_left == 0 || value.size() > MAX_LIST_ITEMS) return false;
+    if (!value.is_array() || levels_left == 0 || value.size() > max_list_items) return false;
     for (const json::Value& item : value.items())
         if (!number_tree(item, levels_left - 1)) return false;
     return true;
@@ -149,7 +149,7 @@ std::size_t list_depth(const json::Value& value) {
 
 // An integral number small enough to be read exactly.
 std::optional<std::int64_t> whole_number(double x) {
-    if (!std::isfinite(x) || x != std::trunc(x) || std::fabs(x) > MAX_READ_INTEGER) return std::nullopt;
+    if (!std::isfinite(x) || x != std::trunc(x) || std::fabs(x) > max_read_integer) return std::nullopt;
     return static_cast<std::int64_t>(x);
 }
 
@@ -171,10 +171,10 @@ std::optional<json::Value> read_slot_list(const QuestionToken& question, const Q
 // The punctuation a unit text may hold; a unit starts with a word, "%" or
 // "°" only.
 bool unit_punct(std::string_view text, bool first) {
-    static constexpr std::array<std::string_view, 2> OPENING = {"%", "\u00B0"};
-    static constexpr std::array<std::string_view, 8> INSIDE = {"/", "^", "*", "(", ")", "\u00B0", "%", "-"};
-    if (first) return std::find(OPENING.begin(), OPENING.end(), text) != OPENING.end();
-    return std::find(INSIDE.begin(), INSIDE.end(), text) != INSIDE.end();
+    static constexpr std::array<std::string_view, 2> opening = {"%", "\u00B0"};
+    static constexpr std::array<std::string_view, 8> inside = {"/", "^", "*", "(", ")", "\u00B0", "%", "-"};
+    if (first) return std::find(opening.begin(), opening.end(), text) != opening.end();
+    return std::find(inside.begin(), inside.end(), text) != inside.end();
 }
 
 // "1" written right before "/", as in "0.1 1/s": the unit's numerator.
@@ -350,7 +350,7 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
         if (token.kind == TokenKind::Number && first && !reciprocal_opening(tokens, position + 1)) break;
         text += token.text;
         // Nothing longer reads as a unit.
-        if (unicode::length(text) > MAX_UNIT_TEXT_CHARS) break;
+        if (unicode::length(text) > max_unit_text_chars) break;
         if (text.ends_with('(') || text.ends_with('*') || text.ends_with('-') || text.ends_with('/') ||
             text.ends_with('^'))
             continue;
@@ -387,7 +387,7 @@ std::optional<json::Value> read_list_text(std::string_view text) {
         list = std::move(*strict);
     else
         list = parse_list_syntax(body);
-    if (!list || !list->is_array() || list->size() > MAX_LIST_ITEMS) return std::nullopt;
+    if (!list || !list->is_array() || list->size() > max_list_items) return std::nullopt;
     for (const json::Value& item : list->items())
         if (!number_tree(item, 2)) return std::nullopt;
     return list;

@@ -11,9 +11,9 @@ namespace ask {
 
 namespace {
 
-constexpr std::size_t MAX_CANDIDATES = 40;
+constexpr std::size_t max_candidates = 40;
 // Fuzzy matching looks at this many leading characters of each text.
-constexpr std::size_t FUZZY_CHARS = 40;
+constexpr std::size_t fuzzy_chars = 40;
 
 float term_weight(const ReaderIndex& index, std::string_view term) {
     auto it = index.term_weights.find(term);
@@ -59,7 +59,7 @@ CandidateList expand_query_word(std::span<const std::string> terms, std::string_
     const std::size_t chars = unicode::length(word);
     const std::size_t bound = chars <= 6 ? 1 : 2;
     const bool prefix_applies = chars >= 3 || (chars == 2 && prefix);
-    const std::u32string a = chars >= 4 ? leading_chars(word, FUZZY_CHARS) : std::u32string();
+    const std::u32string a = chars >= 4 ? leading_chars(word, fuzzy_chars) : std::u32string();
 
     CandidateList candidates;
     for (const std::string& term : terms) {
@@ -72,7 +72,7 @@ CandidateList expand_query_word(std::span<const std::string> terms, std::string_
             continue;
         }
         if (chars < 4) continue;
-        const std::u32string b = leading_chars(term, FUZZY_CHARS);
+        const std::u32string b = leading_chars(term, fuzzy_chars);
         const std::size_t gap = a.size() > b.size() ? a.size() - b.size() : b.size() - a.size();
         if (gap > bound) continue;
         if (const auto d = edit_distance(a, b, bound)) candidates.push_back({term, *d <= 1 ? 0.65f : 0.5f});
@@ -81,7 +81,7 @@ CandidateList expand_query_word(std::span<const std::string> terms, std::string_
         if (x.factor != y.factor) return x.factor > y.factor;
         return x.term < y.term;
     });
-    if (candidates.size() > MAX_CANDIDATES) candidates.resize(MAX_CANDIDATES);
+    if (candidates.size() > max_candidates) candidates.resize(max_candidates);
     return candidates;
 }
 

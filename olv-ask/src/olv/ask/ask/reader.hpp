@@ -35,7 +35,7 @@ namespace ask {
 // ---------------------------------------------------------------- words
 
 // The 110 stop words, compared byte for byte.
-extern const std::array<std::string_view, 110> STOP_WORDS;
+extern const std::array<std::string_view, 110> stop_words;
 bool is_stop_word(std::string_view word);
 
 // A request phrase of one or two words ("can" "you"; the second empty for a
@@ -44,7 +44,7 @@ struct LeadingPhrase {
     std::string_view first;
     std::string_view second;
 };
-extern const std::array<LeadingPhrase, 19> LEADING_PHRASES;
+extern const std::array<LeadingPhrase, 19> leading_phrases;
 
 // A word's normal form: a Greek letter written as a character becomes its
 // name, a plural ending is taken off ("pressures" -> "pressure",
@@ -201,8 +201,8 @@ using WordSet = TermSet;
 
 // The 26 words that name or point at a list of data, and the 14 words that
 // open a question clause, compared byte for byte.
-extern const std::array<std::string_view, 26> LIST_WORDS;
-extern const std::array<std::string_view, 14> QUESTION_WORDS;
+extern const std::array<std::string_view, 26> list_words;
+extern const std::array<std::string_view, 14> question_words;
 bool is_list_word(std::string_view word);
 bool is_question_word(std::string_view word);
 
@@ -298,11 +298,11 @@ PairAssignment assign_pairs(const std::vector<std::vector<float>>& scores, float
 // first word, the 5 words that open its of-words, the 10 fillers skipped
 // among them, and the 50 words that open a question without an asked
 // quantity.
-extern const std::array<std::string_view, 55> CONNECTIVE_WORDS;
-extern const std::array<std::string_view, 29> LEADING_FILLERS;
-extern const std::array<std::string_view, 5> OF_OPENERS;
-extern const std::array<std::string_view, 10> OF_FILLERS;
-extern const std::array<std::string_view, 50> OPENING_WORDS;
+extern const std::array<std::string_view, 55> connective_words;
+extern const std::array<std::string_view, 29> leading_fillers;
+extern const std::array<std::string_view, 5> of_openers;
+extern const std::array<std::string_view, 10> of_fillers;
+extern const std::array<std::string_view, 50> opening_words;
 
 struct AskedPhrase {
     std::vector<std::string> head;  // at most 8: "heat", "duty"

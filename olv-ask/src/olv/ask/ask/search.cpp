@@ -13,9 +13,9 @@ namespace ask {
 
 namespace {
 
-constexpr std::size_t QUERY_CHARS = 200;
-constexpr std::size_t QUERY_WORDS = 12;
-constexpr std::size_t SNIPPET_CHARS = 160;
+constexpr std::size_t query_chars = 200;
+constexpr std::size_t query_words = 12;
+constexpr std::size_t snippet_chars = 160;
 
 bool ends_in_white_space(std::string_view text) {
     if (text.empty()) return false;
@@ -32,7 +32,7 @@ std::vector<CandidateList> read_query(const ReaderIndex& index, std::string_view
     for (const QuestionToken& token : tokenize(q)) {
         if (token.kind != TokenKind::Word) continue;
         words.push_back(strings::without(token.lower, '\''));
-        if (words.size() == QUERY_WORDS) break;
+        if (words.size() == query_words) break;
     }
     std::vector<CandidateList> query;
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -62,8 +62,8 @@ std::string snippet(const SearchDoc& doc, const TermSet& query_terms) {
             break;
         }
     }
-    if (unicode::length(*source) <= SNIPPET_CHARS) return *source;
-    return clip_query(*source, SNIPPET_CHARS) + "\u2026";
+    if (unicode::length(*source) <= snippet_chars) return *source;
+    return clip_query(*source, snippet_chars) + "\u2026";
 }
 
 } // namespace
@@ -80,7 +80,7 @@ std::string clip_query(std::string_view text, std::size_t count) {
 std::string search(const pack::Package& package, std::string_view text, std::size_t limit) {
     const std::shared_ptr<const ReaderIndex> shared = index(package);
     const ReaderIndex& idx = *shared;
-    const std::string q = clip_query(text, QUERY_CHARS);
+    const std::string q = clip_query(text, query_chars);
     const std::vector<CandidateList> query = read_query(idx, q);
     const std::string trimmed = py::lower_text(strings::trim(q));
 

@@ -161,7 +161,7 @@ std::vector<std::string> target_words(std::span<const std::string> asked) {
 }
 
 bool written_as_symbol(std::string_view symbol) {
-    static constexpr std::array<std::string_view, 24> GREEK = {
+    static constexpr std::array<std::string_view, 24> greek = {
         "alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta", "theta", "iota", "kappa", "lambda", "mu",
         "nu",    "xi",   "omicron", "pi", "rho",     "sigma", "tau", "upsilon", "phi", "chi", "psi", "omega"};
     const std::u32string chars = unicode::decode(symbol);
@@ -173,7 +173,7 @@ bool written_as_symbol(std::string_view symbol) {
         if (py::lower_text(one) != one) return true;
     }
     const std::string lower = py::lower_text(symbol);
-    return std::find(GREEK.begin(), GREEK.end(), lower) != GREEK.end();
+    return std::find(greek.begin(), greek.end(), lower) != greek.end();
 }
 
 std::vector<std::string> meaning_head_words(std::string_view meaning) {

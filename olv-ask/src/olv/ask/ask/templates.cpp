@@ -16,7 +16,7 @@ namespace ask {
 namespace {
 
 // At most this many checks of a form are examined.
-constexpr std::size_t MAX_CHECKS = 32;
+constexpr std::size_t max_checks = 32;
 
 struct SlotCandidate {
     std::string name;
@@ -339,7 +339,7 @@ std::optional<QuestionTemplate> build_templates(const pack::Package& package, co
     if (const json::Value* checks = form.find("checks"); checks && checks->is_array()) {
         std::set<std::string, std::less<>> confirmed;
         std::set<std::string, std::less<>> contradicted;
-        const std::size_t examined = std::min(checks->size(), MAX_CHECKS);
+        const std::size_t examined = std::min(checks->size(), max_checks);
         for (std::size_t c = 0; c < examined; ++c) {
             const json::Value& check = checks->at(c);
             const json::Value* check_q = check.find("q");

@@ -38,9 +38,9 @@ bool is_alphanumeric(char32_t c) { return is_alphabetic(c) || is_numeric(c); }
 // U+FFFD, so any input gives a well-formed text.
 std::u32string normalise(std::string_view text) {
     std::u32string out;
-    out.reserve(std::min(text.size(), MAX_TEXT_CHARS + 8));
+    out.reserve(std::min(text.size(), max_text_chars + 8));
     std::size_t at = 0;
-    for (std::size_t count = 0; at < text.size() && count < MAX_TEXT_CHARS; ++count) {
+    for (std::size_t count = 0; at < text.size() && count < max_text_chars; ++count) {
         char32_t c = 0;
         const std::size_t n = unicode::valid_sequence_at(text, at, c);
         if (n == 0) {
@@ -105,7 +105,7 @@ public:
 
     Tokens run() {
         const std::size_t n = c_.size();
-        while (tokens_.size() < MAX_TOKENS && k_ < n) {
+        while (tokens_.size() < max_tokens && k_ < n) {
             if (is_white_space(c_[k_])) {
                 ++k_;
                 continue;

@@ -9,13 +9,13 @@
 
 namespace ask {
 
-const std::array<std::string_view, 26> LIST_WORDS = {
+const std::array<std::string_view, 26> list_words = {
     "set",    "data",   "list",   "item",   "value",  "given",   "score",     "point",      "these",
     "those",  "above",  "below",  "entry",  "group",  "sample",  "number",    "series",     "result",
     "figure", "record", "dataset", "reading", "following", "collection", "observation", "measurement",
 };
 
-const std::array<std::string_view, 14> QUESTION_WORDS = {
+const std::array<std::string_view, 14> question_words = {
     "how", "what", "find", "give", "which", "state", "obtain", "compute", "express", "predict", "estimate",
     "evaluate", "calculate", "determine",
 };
@@ -34,8 +34,8 @@ bool is_clause_end(const QuestionToken& token) {
 
 } // namespace
 
-bool is_list_word(std::string_view word) { return in_table(LIST_WORDS, word); }
-bool is_question_word(std::string_view word) { return in_table(QUESTION_WORDS, word); }
+bool is_list_word(std::string_view word) { return in_table(list_words, word); }
+bool is_question_word(std::string_view word) { return in_table(question_words, word); }
 
 namespace {
 

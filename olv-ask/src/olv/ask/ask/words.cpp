@@ -11,7 +11,7 @@
 
 namespace ask {
 
-const std::array<std::string_view, 110> STOP_WORDS = {
+const std::array<std::string_view, 110> stop_words = {
     "a", "an", "the", "of", "in", "on", "at", "to", "for", "and", "or", "is", "are", "was", "were", "be",
     "been", "by", "with", "from", "as", "that", "this", "these", "those", "it", "its", "what", "which", "who",
     "whom", "find", "compute", "calculate", "determine", "given", "give", "using", "use", "how", "does", "do",
@@ -23,7 +23,7 @@ const std::array<std::string_view, 110> STOP_WORDS = {
     "value", "result", "answer",
 };
 
-const std::array<LeadingPhrase, 19> LEADING_PHRASES = {{
+const std::array<LeadingPhrase, 19> leading_phrases = {{
     {"please", ""}, {"can", "you"}, {"could", "you"}, {"what", "is"}, {"what", "are"}, {"what's", ""},
     {"whats", ""}, {"find", ""}, {"compute", ""}, {"calculate", ""}, {"determine", ""}, {"evaluate", ""},
     {"give", ""}, {"get", ""}, {"obtain", ""}, {"tell", "me"}, {"work", "out"}, {"me", ""}, {"the", ""},
@@ -37,7 +37,7 @@ struct GreekName {
 };
 
 // Only these letters are named; any other Greek letter stays as written.
-constexpr std::array<GreekName, 12> GREEK_NAMES = {{
+constexpr std::array<GreekName, 12> greek_names = {{
     {"\u03C3", "sigma"}, {"\u03BC", "mu"}, {"\u00B5", "mu"}, {"\u03BB", "lambda"}, {"\u03B1", "alpha"},
     {"\u03B2", "beta"}, {"\u03C1", "rho"}, {"\u03B8", "theta"}, {"\u03C9", "omega"}, {"\u03B4", "delta"},
     {"\u0394", "delta"}, {"\u03C0", "pi"},
@@ -46,11 +46,11 @@ constexpr std::array<GreekName, 12> GREEK_NAMES = {{
 } // namespace
 
 bool is_stop_word(std::string_view word) {
-    return std::find(STOP_WORDS.begin(), STOP_WORDS.end(), word) != STOP_WORDS.end();
+    return std::find(stop_words.begin(), stop_words.end(), word) != stop_words.end();
 }
 
 std::string normalize_word(std::string_view word) {
-    for (const GreekName& greek : GREEK_NAMES)
+    for (const GreekName& greek : greek_names)
         if (word == greek.letter) return std::string(greek.name);
     if (word == "times") return std::string(word);
     const std::size_t chars = unicode::length(word);
@@ -89,7 +89,7 @@ std::pair<std::size_t, std::size_t> strip_phrases(std::span<const QuestionToken>
     std::size_t start = 0;
     for (bool matched = true; matched;) {
         matched = false;
-        for (const LeadingPhrase& phrase : LEADING_PHRASES) {
+        for (const LeadingPhrase& phrase : leading_phrases) {
             const std::size_t m = phrase.second.empty() ? 1 : 2;
             if (n - start <= m) continue;
             if (!is_word(start, phrase.first)) continue;

@@ -20,7 +20,7 @@ struct FuncEntry {
 
 // Names as the JSON form writes them; LambertW is listed once, its branch is
 // read from the arguments.
-constexpr std::array<FuncEntry, 15> kFunctions{{
+constexpr std::array<FuncEntry, 15> functions{{
     {"sin", ExprFunc::Sin},
     {"cos", ExprFunc::Cos},
     {"tan", ExprFunc::Tan},
@@ -39,7 +39,7 @@ constexpr std::array<FuncEntry, 15> kFunctions{{
 }};
 
 constexpr double kE = 2.718281828459045;
-constexpr double kPi = 3.141592653589793;
+constexpr double pi = 3.141592653589793;
 
 std::unexpected<std::string> fail(std::string message) { return std::unexpected(std::move(message)); }
 
@@ -69,7 +69,7 @@ std::expected<ExprTree, std::string> parse_func(const json::Value& f, const json
 {
     const std::string_view name = f.is_string() ? std::string_view(f.as_string()) : std::string_view();
     const FuncEntry* entry = nullptr;
-    for (const FuncEntry& e : kFunctions)
+    for (const FuncEntry& e : functions)
         if (e.name == name)
             entry = &e;
     if (!entry)
@@ -113,7 +113,7 @@ std::string_view func_name(ExprFunc kind)
 {
     if (kind == ExprFunc::LambertWm1)
         return "LambertW";
-    for (const FuncEntry& e : kFunctions)
+    for (const FuncEntry& e : functions)
         if (e.kind == kind)
             return e.name;
     return "?";
@@ -153,7 +153,7 @@ std::expected<ExprTree, std::string> parse_tree(const json::Value& node)
         if (k->as_string() == "e")
             return ExprTree::num(kE);
         if (k->as_string() == "pi")
-            return ExprTree::num(kPi);
+            return ExprTree::num(pi);
         return fail("unknown constant " + k->as_string());
     }
     if (const json::Value* q = node.find("q"); q && q->is_array()) {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::uint64_t max_u64 = std::numeric_limits<std::uint64_t>::max();
 // An evaluation at least this long is worth a helper's wake-up and hand-over.
-constexpr std::chrono::microseconds WORTH_A_HELPER{100};
+constexpr std::chrono::microseconds worth_a_helper{100};
 
 std::uint64_t sat_add(std::uint64_t a, std::uint64_t b) { return a > max_u64 - b ? max_u64 : a + b; }
 std::uint64_t sat_sub(std::uint64_t a, std::uint64_t b) { return a > b ? a - b : 0; }
@@ -143,7 +143,7 @@ std::optional<engine::Answer> Lookahead::evaluate(FigureBudget& budget, const en
         // than handing one over does.
         const auto before = std::chrono::steady_clock::now();
         std::optional<engine::Answer> answer = figures::evaluate(budget, inputs);
-        if (std::chrono::steady_clock::now() - before >= WORTH_A_HELPER) start_helpers();
+        if (std::chrono::steady_clock::now() - before >= worth_a_helper) start_helpers();
         else may_start_ = false;
         return answer;
     }

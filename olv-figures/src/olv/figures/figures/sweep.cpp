@@ -68,7 +68,7 @@ public:
         std::size_t made = 0;
         std::size_t cap = 4 * std::max<std::size_t>(n, 24);
         // The walk stops once 16 values are in, so it looks that far ahead.
-        constexpr std::size_t AHEAD = 16;
+        constexpr std::size_t points_ahead = 16;
         std::vector<double> order;
         for (int k = 1; k <= 400 && order.size() < cap; ++k)
             for (double x : {x0 - k, x0 + k})
@@ -77,9 +77,9 @@ public:
         for (std::size_t i = 0; i < order.size(); ++i) {
             std::size_t valid = std::count_if(samples.begin(), samples.end(), [](const auto& s) { return s.has_value(); });
             if (valid > 15 || budget_spent(budget_) || made >= cap) break;
-            if (i % AHEAD == 0) {
+            if (i % points_ahead == 0) {
                 ahead.reset();
-                const std::size_t end = std::min(order.size(), i + AHEAD);
+                const std::size_t end = std::min(order.size(), i + points_ahead);
                 ahead.emplace(budget_, planned(std::vector<double>(order.begin() + i, order.begin() + end)));
                 lookahead_ = &*ahead;
             }

@@ -14,7 +14,7 @@ namespace py {
 
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double positive_infinity = std::numeric_limits<double>::infinity();
 
 bool is_int_like(const Value& v) { return v.is(Kind::Bool) || v.is(Kind::Int); }
 
@@ -145,15 +145,15 @@ void insertion_sort(std::vector<Value>& v, std::size_t lo, std::size_t hi, Befor
     }
 }
 
-constexpr std::size_t kInsertionLimit = 20;
+constexpr std::size_t insertion_limit = 20;
 
-// Top-down merge sort with runs of at most kInsertionLimit sorted by
+// Top-down merge sort with runs of at most insertion_limit sorted by
 // insertion. A right element is taken first only when it comes strictly
 // before the left one, which keeps the sort stable.
 template <class Before>
 void merge_sort(std::vector<Value>& v, std::vector<Value>& scratch, std::size_t lo, std::size_t hi,
                 Before& before) {
-    if (hi - lo <= kInsertionLimit) {
+    if (hi - lo <= insertion_limit) {
         insertion_sort(v, lo, hi, before);
         return;
     }
@@ -201,7 +201,7 @@ double bigint_to_f64(const mpz_class& z) {
     std::size_t bits = mpz_sizeinbase(p, 2);
     double magnitude;
     if (bits > 1024) {
-        magnitude = kInf;
+        magnitude = positive_infinity;
     } else {
         static_assert(sizeof(mp_limb_t) == 8, "64-bit GMP limbs expected");
         mpz_class abs_z;
@@ -253,7 +253,7 @@ double ratio_to_f64(const mpq_class& q) {
     long p = 53;
     if (e < -1022) p = e + 1075;  // subnormal: fewer bits kept
     if (e > 1023) {
-        magnitude = kInf;
+        magnitude = positive_infinity;
     } else if (p < 0) {
         magnitude = 0.0;
     } else if (p == 0) {
@@ -479,7 +479,7 @@ Status stable_sort(std::vector<Value>& values) {
         }
         return *o == Ordering::Less;
     };
-    if (values.size() <= kInsertionLimit) {
+    if (values.size() <= insertion_limit) {
         insertion_sort(values, 0, values.size(), before);
     } else {
         std::vector<Value> scratch(values.size());
