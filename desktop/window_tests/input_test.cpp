@@ -15,6 +15,7 @@
 
 #include <sys/resource.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -91,23 +92,33 @@ public:
 
     void run(std::function<void(Driver&)> script, app::LaunchOptions options, shell::Hooks hooks = {}) {
         std::thread driver;
+        // Set by the driver when its script is over. The window is closed by
+        // its own thread once the driver has ended: the driver's last wake-up
+        // call writes to the toolkit's pipe, which closing the window shuts.
+        std::atomic<bool> script_done{false};
         hooks.on_open = [&](void* window) {
             window_ = window;
-            driver = std::thread([this, window, script] {
+            driver = std::thread([this, window, script, &script_done] {
                 // The window is shown once its first frame is drawn: a click
                 // sent before that would find no window to land on.
-                ASSERT_TRUE(wait_for([window](app::App&) {
-                    return glfwGetWindowAttrib(static_cast<GLFWwindow*>(window), GLFW_VISIBLE) != 0;
-                }));
-                script(*this);
-                glfwSetWindowShouldClose(static_cast<GLFWwindow*>(window), 1);
+                if (wait_for([window](app::App&) {
+                        return glfwGetWindowAttrib(static_cast<GLFWwindow*>(window), GLFW_VISIBLE) != 0;
+                    }))
+                    script(*this);
+                else
+                    ADD_FAILURE() << "the window was never shown";
+                script_done = true;
                 glfwPostEmptyEvent();
             });
         };
         auto after = hooks.after_render;
-        hooks.after_render = [this, after](app::App& app, int frame) {
+        hooks.after_render = [this, after, &driver, &script_done](app::App& app, int frame) {
             ++frames;
             last_frame = std::chrono::steady_clock::now().time_since_epoch();
+            if (script_done) {
+                if (driver.joinable()) driver.join();
+                return true;
+            }
             const bool close = after && after(app, frame);
             std::deque<std::function<void(app::App&)>> tasks;
             {

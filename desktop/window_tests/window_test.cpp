@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -327,11 +328,14 @@ TEST(Window, AQuestionTypedWithRealKeysOpensItsAnsweredPage) {
     // must survive the key queue, however fast they come.
     const std::string question = data::model_doc(0).caps.at("chemeng_absorber_transfer_units").question;
     std::thread typist;
+    // The window is on the screen once its first frame is: a click sent
+    // before that finds nothing to land on, however long one waits first.
+    std::atomic<bool> shown{false};
     shell::Hooks hooks;
     hooks.continuous = true;
     hooks.on_open = [&](void*) {
-        typist = std::thread([question] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        typist = std::thread([question, &shown] {
+            while (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(10));
             const std::string click = "xdotool mousemove 600 20 click 1";
             const std::string type = "xdotool type --delay 2 '" + question + "'";
             const std::string enter = "xdotool key Return";
@@ -343,6 +347,7 @@ TEST(Window, AQuestionTypedWithRealKeysOpensItsAnsweredPage) {
     int answered_at = -1;
     bool solved = false;
     hooks.after_render = [&](app::App& app, int frame) {
+        if (frame >= 1) shown = true;
         typed = app.question;
         app::CapabilityPage* page = app::capability_page(app);
         if (answered_at < 0 && page && page->answer && !page->computing) answered_at = frame;
@@ -356,8 +361,9 @@ TEST(Window, AQuestionTypedWithRealKeysOpensItsAnsweredPage) {
     app::LaunchOptions options;
     options.theme = "dark";
     const auto ran = shell::run_window(options, &hooks);
+    shown = true;  // a window that never drew leaves the typist nothing to wait for
+    if (typist.joinable()) typist.join();
     ASSERT_TRUE(ran) << ran.error();
-    typist.join();
     EXPECT_EQ(typed, question);
     EXPECT_GE(answered_at, 0);
     EXPECT_TRUE(solved);

@@ -238,13 +238,15 @@ void dict_set(const Value& dict, Value key, Value value) {
 
 thread_local constinit WorkBudget detail::thread_budget;
 
+WorkBudget& work_budget() { return detail::thread_budget; }
+
 Status step_past_limit() {
-    work_budget().exceeded = true;
+    detail::thread_budget.exceeded = true;
     return std::unexpected(work_limit_error());
 }
 
 Status count_steps(std::uint64_t n) {
-    WorkBudget& b = work_budget();
+    WorkBudget& b = detail::thread_budget;
     if (n == 0) return {};
     if (b.steps < b.limit && n <= b.limit - b.steps) {
         b.steps += n;

@@ -324,16 +324,24 @@ struct WorkBudget {
 };
 namespace detail {
 // Constant-initialised, so every use reads the thread's slot directly.
+// Only the step counting touches it by name; everything else goes through
+// work_budget().
 extern thread_local constinit WorkBudget thread_budget;
 } // namespace detail
-inline WorkBudget& work_budget() { return detail::thread_budget; }
+// The thread's budget, for the code that reads it or sets its limit around a
+// piece of work. Out of line on purpose: a reference to the slot that is
+// inlined into its users is, in a sanitizer build, tested for null with an
+// `add` of the slot's offset that the linker then rewrites into an `lea`,
+// which sets no flags, so the test reads whatever the instruction before it
+// left and reports a null slot. The address returned from a call is tested
+// as it is.
+[[gnu::noinline]] WorkBudget& work_budget();
 // The failure of an operation past the work limit.
 inline PyError work_limit_error() { return unsupported("work limit"); }
 // The failure of the step that passed the limit; count_step's slow side.
 Status step_past_limit();
 inline Status count_step() {
-    WorkBudget& b = work_budget();
-    if (++b.steps <= b.limit) [[likely]]
+    if (++detail::thread_budget.steps <= detail::thread_budget.limit) [[likely]]
         return {};
     return step_past_limit();
 }
