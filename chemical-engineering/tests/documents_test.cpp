@@ -597,7 +597,7 @@ TEST(Embedding, TextsSurviveSplittingIntoLiterals) {
     auto model = literal_pieces(source, "model_data_text");
     ASSERT_EQ(model.size(), 1u);
     EXPECT_EQ(model.front(), docs.model_data);
-    EXPECT_NE(source.find("REGISTRATION{\"chemical_engineering\", &model,"), std::string::npos);
+    EXPECT_NE(source.find("registration{\"chemical_engineering\", &model,"), std::string::npos);
 }
 
 } // namespace

@@ -81,7 +81,7 @@ TEST(PackLoad, QuantityKinds) {
         const char* name;
         const char* unit;
         bool difference;
-        std::array<Rational, units::Dim::count> exponents;
+        std::array<units::Rational, units::Dim::count> exponents;
     };
     const units::Rational z{0, 1};
     const std::vector<Case> cases = {
