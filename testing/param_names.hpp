@@ -44,12 +44,9 @@ inline std::string number(double x) {
     auto [end, ec] = std::to_chars(digits, digits + sizeof digits, x, std::chars_format::general);
     std::string name;
     for (const char* p = digits; p < end; ++p) {
-        if (*p == '-')
-            name += 'm';
-        else if (*p == '.')
-            name += 'p';
-        else if (*p != '+')
-            name += *p;
+        if (*p == '-') name += 'm';
+        else if (*p == '.') name += 'p';
+        else if (*p != '+') name += *p;
     }
     return name;
 }
@@ -69,13 +66,13 @@ inline std::string numbers(const std::vector<double>& xs) {
 // "m / s" "m_sp_slash_sp_s", "-.5" "minus_dot_5", the empty text "empty".
 // Beyond 100 characters the name is cut and ends in a hash of the whole.
 inline std::string spelled(std::string_view text) {
-    static constexpr std::pair<char, const char*> words[] = {
-        {' ', "sp"},     {'\t', "tab"},   {'\n', "nl"},     {'\r', "cr"},    {'-', "minus"},  {'+', "plus"},
-        {'.', "dot"},    {',', "comma"},  {'*', "star"},    {'/', "slash"},  {'^', "caret"},  {'(', "lp"},
-        {')', "rp"},     {'[', "lb"},     {']', "rb"},      {'{', "lc"},     {'}', "rc"},     {'<', "lt"},
-        {'>', "gt"},     {'=', "eq"},     {'"', "dq"},      {'\'', "sq"},    {'_', "us"},     {'\\', "bs"},
-        {'|', "bar"},    {'?', "qm"},     {'!', "bang"},    {'#', "hash"},   {'$', "dollar"}, {'%', "pct"},
-        {'&', "amp"},    {':', "colon"},  {';', "semi"},    {'@', "at"},     {'`', "bt"},     {'~', "tilde"}};
+    static constexpr std::pair<char, const char*> words[] =
+        {{' ', "sp"},  {'\t', "tab"},  {'\n', "nl"},  {'\r', "cr"},   {'-', "minus"},  {'+', "plus"},
+         {'.', "dot"}, {',', "comma"}, {'*', "star"}, {'/', "slash"}, {'^', "caret"},  {'(', "lp"},
+         {')', "rp"},  {'[', "lb"},    {']', "rb"},   {'{', "lc"},    {'}', "rc"},     {'<', "lt"},
+         {'>', "gt"},  {'=', "eq"},    {'"', "dq"},   {'\'', "sq"},   {'_', "us"},     {'\\', "bs"},
+         {'|', "bar"}, {'?', "qm"},    {'!', "bang"}, {'#', "hash"},  {'$', "dollar"}, {'%', "pct"},
+         {'&', "amp"}, {':', "colon"}, {';', "semi"}, {'@', "at"},    {'`', "bt"},     {'~', "tilde"}};
     auto alnum = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
     std::string name;
     auto add = [&](std::string_view word) {
@@ -97,7 +94,8 @@ inline std::string spelled(std::string_view text) {
             std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
             if (i + length > text.size()) length = 1;
             char32_t point = length == 1 ? c : c & (0x7F >> length);
-            for (std::size_t k = 1; k < length; ++k) point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+            for (std::size_t k = 1; k < length; ++k)
+                point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
             char hex[16];
             std::snprintf(hex, sizeof hex, "U%04X", static_cast<unsigned>(point));
             add(hex);

@@ -9,7 +9,7 @@ namespace {
 
 void SearchTyped(benchmark::State& state) {
     const pack::Package& package = lib::model();
-    ask::search(package, "energy", 1);  // builds and caches the index
+    ask::search(package, "energy", 1); // builds and caches the index
     for (auto _ : state) {
         benchmark::DoNotOptimize(ask::search(package, "presure drop in packed b", 60));
     }

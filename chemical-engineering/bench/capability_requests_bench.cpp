@@ -36,7 +36,7 @@ namespace {
 
 struct Example {
     std::string key;
-    std::string request;  // the engine request text
+    std::string request; // the engine request text
 };
 
 std::string read_file(const std::filesystem::path& path) {

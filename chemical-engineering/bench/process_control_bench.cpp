@@ -27,8 +27,12 @@ void BM_ClosedLoopStability(benchmark::State& state) {
 }
 void BM_PidControllerOutput(benchmark::State& state) {
     solve_example(state, "chemeng_pid_controller_output",
-                  request({{"Kc", 2.0}, {"tauI", "10 s"}, {"tauD", "1 s"}, {"dt", "1 s"},
-                           {"e", "[1.0, 0.8, 0.5, 0.3]"}, {"bias", 50.0}}));
+                  request({{"Kc", 2.0},
+                           {"tauI", "10 s"},
+                           {"tauD", "1 s"},
+                           {"dt", "1 s"},
+                           {"e", "[1.0, 0.8, 0.5, 0.3]"},
+                           {"bias", 50.0}}));
 }
 void BM_FopdtStepResponse(benchmark::State& state) {
     solve_example(state, "chemeng_fopdt_step_response",

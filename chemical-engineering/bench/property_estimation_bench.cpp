@@ -21,24 +21,24 @@ using bench::request;
 using bench::solve_example;
 
 void BM_PengRobinsonThreeRoots(benchmark::State& state) {
-    solve_example(state, "chemeng_peng_robinson",
-                  request({{"Tc", "507.6 K"}, {"Pc", "3025000 Pa"}, {"omega", 0.2975}, {"T", "400 K"},
-                           {"P", "1000000 Pa"}}));
+    solve_example(
+        state, "chemeng_peng_robinson",
+        request({{"Tc", "507.6 K"}, {"Pc", "3025000 Pa"}, {"omega", 0.2975}, {"T", "400 K"}, {"P", "1000000 Pa"}}));
 }
 void BM_PengRobinsonOneRoot(benchmark::State& state) {
-    solve_example(state, "chemeng_peng_robinson",
-                  request({{"Tc", "190.564 K"}, {"Pc", "4599000 Pa"}, {"omega", 0.011}, {"T", "300 K"},
-                           {"P", "5000000 Pa"}}));
+    solve_example(
+        state, "chemeng_peng_robinson",
+        request({{"Tc", "190.564 K"}, {"Pc", "4599000 Pa"}, {"omega", 0.011}, {"T", "300 K"}, {"P", "5000000 Pa"}}));
 }
 void BM_SoaveRedlichKwong(benchmark::State& state) {
-    solve_example(state, "chemeng_srk",
-                  request({{"Tc", "507.6 K"}, {"Pc", "3025000 Pa"}, {"omega", 0.2975}, {"T", "400 K"},
-                           {"P", "1000000 Pa"}}));
+    solve_example(
+        state, "chemeng_srk",
+        request({{"Tc", "507.6 K"}, {"Pc", "3025000 Pa"}, {"omega", 0.2975}, {"T", "400 K"}, {"P", "1000000 Pa"}}));
 }
 void BM_VirialCompressibility(benchmark::State& state) {
     solve_example(state, "chemeng_virial_compressibility",
-                  request({{"T", "510 K"}, {"P", "2500000 Pa"}, {"Tc", "425.1 K"}, {"Pc", "3796000 Pa"},
-                           {"omega", 0.2}}));
+                  request(
+                      {{"T", "510 K"}, {"P", "2500000 Pa"}, {"Tc", "425.1 K"}, {"Pc", "3796000 Pa"}, {"omega", 0.2}}));
 }
 void BM_RackettLiquidVolume(benchmark::State& state) {
     solve_example(state, "chemeng_rackett_liquid_volume",

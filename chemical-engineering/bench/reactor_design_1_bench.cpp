@@ -36,9 +36,9 @@ void BM_PfrGasVolumeFirstOrder(benchmark::State& state) {
                   request({{"FA0", "10 mol/s"}, {"CA0", "40 mol/m^3"}, {"k", "0.05 1/s"}, {"eps", 1.0}, {"X", 0.8}}));
 }
 void BM_PfrGasVolumeSecondOrder(benchmark::State& state) {
-    solve_example(state, "chemeng_pfr_gas_volume_second_order",
-                  request({{"FA0", "10 mol/s"}, {"CA0", "40 mol/m^3"}, {"k", "0.001 m^3/(mol*s)"}, {"eps", 1.0},
-                           {"X", 0.8}}));
+    solve_example(
+        state, "chemeng_pfr_gas_volume_second_order",
+        request({{"FA0", "10 mol/s"}, {"CA0", "40 mol/m^3"}, {"k", "0.001 m^3/(mol*s)"}, {"eps", 1.0}, {"X", 0.8}}));
 }
 void BM_SeriesReactionMaximum(benchmark::State& state) {
     solve_example(state, "chemeng_series_reaction_maximum",
@@ -56,7 +56,10 @@ void BM_RecycleReactorFirstOrder(benchmark::State& state) {
 }
 void BM_ReversibleFirstOrderBatch(benchmark::State& state) {
     solve_example(state, "chemeng_reversible_first_order_batch",
-                  request({{"k1", "0.002 1/s"}, {"k2", "0.001 1/s"}, {"CA0", "1000 mol/m^3"}, {"CB0", "0 mol/m^3"},
+                  request({{"k1", "0.002 1/s"},
+                           {"k2", "0.001 1/s"},
+                           {"CA0", "1000 mol/m^3"},
+                           {"CB0", "0 mol/m^3"},
                            {"t", "300 s"}}));
 }
 

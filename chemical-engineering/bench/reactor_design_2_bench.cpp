@@ -57,13 +57,19 @@ void BM_CstrsInSeriesFirstOrder(benchmark::State& state) {
 }
 void BM_CstrsInSeriesSecondOrder(benchmark::State& state) {
     solve_example(state, "chemeng_cstrs_in_series_second_order",
-                  request({{"v0", "0.01 m^3/s"}, {"V", "1 m^3"}, {"k", "1e-05 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"},
+                  request({{"v0", "0.01 m^3/s"},
+                           {"V", "1 m^3"},
+                           {"k", "1e-05 m^3/(mol*s)"},
+                           {"CA0", "1000 mol/m^3"},
                            {"N", "3"}}));
 }
 // The longest cascade the declaration allows.
 void BM_CstrsInSeriesSecondOrderFiftyTanks(benchmark::State& state) {
     solve_example(state, "chemeng_cstrs_in_series_second_order",
-                  request({{"v0", "0.01 m^3/s"}, {"V", "1 m^3"}, {"k", "1e-05 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"},
+                  request({{"v0", "0.01 m^3/s"},
+                           {"V", "1 m^3"},
+                           {"k", "1e-05 m^3/(mol*s)"},
+                           {"CA0", "1000 mol/m^3"},
                            {"N", "50"}}));
 }
 void BM_PfrConversionFirstOrder(benchmark::State& state) {

@@ -17,8 +17,7 @@
 
 namespace {
 
-std::string pump_head_text(std::int64_t extra_names)
-{
+std::string pump_head_text(std::int64_t extra_names) {
     std::string text =
         R"({"key": "chemeng_pump_head", "inputs": {"p1": "100000 Pa", "p2": "400000 Pa", "rho": "1000 kg/m^3")";
     for (std::int64_t i = 0; i < extra_names; ++i) text += ", \"x" + std::to_string(i) + "\": 1";
@@ -26,8 +25,7 @@ std::string pump_head_text(std::int64_t extra_names)
     return text;
 }
 
-void BM_PumpHeadWithExtraNames(benchmark::State& state)
-{
+void BM_PumpHeadWithExtraNames(benchmark::State& state) {
     const pack::Package& package = lib::model();
     const std::string text = pump_head_text(state.range(0));
     for (auto _ : state) {
@@ -42,8 +40,7 @@ void BM_PumpHeadWithExtraNames(benchmark::State& state)
 }
 BENCHMARK(BM_PumpHeadWithExtraNames)->RangeMultiplier(10)->Range(1'000, 1'000'000)->Unit(benchmark::kMillisecond);
 
-void BM_PumpHeadExtraNamesText(benchmark::State& state)
-{
+void BM_PumpHeadExtraNamesText(benchmark::State& state) {
     for (auto _ : state) {
         std::string text = pump_head_text(state.range(0));
         benchmark::DoNotOptimize(text);

@@ -25,8 +25,7 @@ inline engine::InputPairs request(std::initializer_list<In> inputs) {
     for (const In& in : inputs) {
         if (const auto* text = std::get_if<const char*>(&in.value))
             pairs.emplace_back(in.symbol, InputValue(InputValue::Str{*text}));
-        else
-            pairs.emplace_back(in.symbol, InputValue(InputValue::Float{std::get<double>(in.value)}));
+        else pairs.emplace_back(in.symbol, InputValue(InputValue::Float{std::get<double>(in.value)}));
     }
     return pairs;
 }

@@ -30,8 +30,7 @@ engine::InputPairs request(std::initializer_list<In> inputs) {
             pairs.emplace_back(in.symbol, InputValue(InputValue::Str{*text}));
         else if (const auto* count = std::get_if<std::int64_t>(&in.value))
             pairs.emplace_back(in.symbol, InputValue(InputValue::Int{*count}));
-        else
-            pairs.emplace_back(in.symbol, InputValue(InputValue::Float{std::get<double>(in.value)}));
+        else pairs.emplace_back(in.symbol, InputValue(InputValue::Float{std::get<double>(in.value)}));
     }
     return pairs;
 }
@@ -66,8 +65,12 @@ void BM_FenskeMinimumStages(benchmark::State& state) {
 }
 void BM_MulticomponentUnderwood(benchmark::State& state) {
     solve_example(state, "chemeng_multicomponent_underwood",
-                  request({{"alpha", "2.5, 1, 0.5"}, {"z", "0.4, 0.3, 0.3"}, {"xD", "0.9, 0.1, 0"}, {"q", 1.0},
-                           {"lk", std::int64_t{1}}, {"hk", std::int64_t{2}}}));
+                  request({{"alpha", "2.5, 1, 0.5"},
+                           {"z", "0.4, 0.3, 0.3"},
+                           {"xD", "0.9, 0.1, 0"},
+                           {"q", 1.0},
+                           {"lk", std::int64_t{1}},
+                           {"hk", std::int64_t{2}}}));
 }
 void BM_KremserAbsorber(benchmark::State& state) {
     solve_example(state, "chemeng_kremser_absorber",
@@ -86,9 +89,9 @@ void BM_CrosscurrentExtraction(benchmark::State& state) {
                   request({{"F", "100 kg/s"}, {"S", "20 kg/s"}, {"K", 1.5}, {"N", std::int64_t{4}}, {"XF", 0.1}}));
 }
 void BM_CountercurrentExtraction(benchmark::State& state) {
-    solve_example(state, "chemeng_countercurrent_extraction",
-                  request({{"F", "100 kg/s"}, {"S", "80 kg/s"}, {"K", 1.5}, {"N", std::int64_t{4}}, {"XF", 0.1},
-                           {"YS", 0.0}}));
+    solve_example(
+        state, "chemeng_countercurrent_extraction",
+        request({{"F", "100 kg/s"}, {"S", "80 kg/s"}, {"K", 1.5}, {"N", std::int64_t{4}}, {"XF", 0.1}, {"YS", 0.0}}));
 }
 
 BENCHMARK(BM_BinaryMinimumReflux);

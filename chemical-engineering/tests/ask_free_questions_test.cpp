@@ -13,10 +13,10 @@ namespace {
 
 struct FreeQuestion {
     const char* question;
-    const char* capability;  // "" when no capability is named
+    const char* capability; // "" when no capability is named
     const char* outcome;
-    const char* inputs;  // the read inputs as compact JSON
-    const char* target;  // "" for none
+    const char* inputs; // the read inputs as compact JSON
+    const char* target; // "" for none
 };
 
 class FreeQuestions : public testing::TestWithParam<FreeQuestion> {};
@@ -36,10 +36,8 @@ TEST_P(FreeQuestions, ReadIntoCapabilityInputsAndTarget) {
     EXPECT_EQ(result["capability"].as_string(), q.capability) << shown;
     EXPECT_EQ(json::write(result["inputs"]), q.inputs) << shown;
     EXPECT_EQ(result["reading"], json::Value("reader")) << shown;
-    if (*q.target == '\0')
-        EXPECT_TRUE(result["target"].is_null()) << shown;
-    else
-        EXPECT_EQ(result["target"], json::Value(q.target)) << shown;
+    if (*q.target == '\0') EXPECT_TRUE(result["target"].is_null()) << shown;
+    else EXPECT_EQ(result["target"], json::Value(q.target)) << shown;
 }
 
 const FreeQuestion questions[] = {
@@ -57,8 +55,8 @@ const FreeQuestion questions[] = {
     // unit of more than seven tokens is read whole.
     {"What space time does a first-order CSTR need for X = 0.8 with k = 0.002 s^-1 and v0 = 0.005 m^3/s?",
      "chemeng_cstr_volume_first_order", "SOLVED", R"({"v0":"0.005 m^3/s","k":"0.002 s^-1","X":0.8})", "tau"},
-    {"What is the batch time of a first-order reaction with k = 0.1 1/s and X = 0.9?",
-     "chemeng_batch_time_first_order", "SOLVED", R"({"k":"0.1 1/s","X":0.9})", "t"},
+    {"What is the batch time of a first-order reaction with k = 0.1 1/s and X = 0.9?", "chemeng_batch_time_first_order",
+     "SOLVED", R"({"k":"0.1 1/s","X":0.9})", "t"},
     {"What is the batch time of a first-order reaction with a rate constant of 0.002 s^-1 for X = 0.9?",
      "chemeng_batch_time_first_order", "SOLVED", R"({"k":"0.002 s^-1","X":0.9})", "t"},
     {"What is the batch time of a second-order reaction with k = 5e-6 m^3/(mol*s), CA0 = 1000 mol/m^3 and X = 0.8?",

@@ -28,7 +28,7 @@ struct FreeQuestion {
     std::string question;
     std::string key;
     std::string outcome;
-    const json::Value* inputs = nullptr;  // none for a question that must not be answered
+    const json::Value* inputs = nullptr; // none for a question that must not be answered
     bool reads = false;
 };
 
@@ -79,15 +79,16 @@ TEST(FreeWording, NoWrongAnswerAndNoLostCapability) {
         if (named) ++right_capability;
         if (!answer) continue;
         ++complete;
-        const bool right = named && (*answer)["outcome"] == expected["outcome"] &&
-                           same_value((*answer)["value"], expected["value"]);
+        const bool right =
+            named && (*answer)["outcome"] == expected["outcome"] && same_value((*answer)["value"], expected["value"]);
         EXPECT_TRUE(right) << "wrong answer: " << json::write(result) << "\nexpected: " << json::write(expected);
         if (!right) ++wrong;
     }
     std::printf("free wording: %zu answerable questions; right capability at top 1: %zu (%.1f%%); complete "
                 "readings: %zu (%.1f%%); wrong answers: %zu\n",
-                answerable, right_capability, 100.0 * static_cast<double>(right_capability) / static_cast<double>(answerable),
-                complete, 100.0 * static_cast<double>(complete) / static_cast<double>(answerable), wrong);
+                answerable, right_capability,
+                100.0 * static_cast<double>(right_capability) / static_cast<double>(answerable), complete,
+                100.0 * static_cast<double>(complete) / static_cast<double>(answerable), wrong);
     EXPECT_EQ(wrong, 0u);
 }
 

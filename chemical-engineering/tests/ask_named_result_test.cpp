@@ -17,14 +17,14 @@ namespace {
 struct Answered {
     const char* question;
     const char* capability;
-    const char* target;  // "" for none: the answer gives every output alike
-    const char* inputs;  // the read inputs as compact JSON
+    const char* target; // "" for none: the answer gives every output alike
+    const char* inputs; // the read inputs as compact JSON
 };
 
 struct NearMiss {
     const char* question;
     const char* capability;
-    const char* reason;  // a text of the message that says why
+    const char* reason; // a text of the message that says why
     const char* inputs;
 };
 
@@ -37,10 +37,8 @@ void expect_answered(const Answered& q) {
     EXPECT_EQ(result["outcome"], json::Value("SOLVED")) << shown;
     EXPECT_EQ(result["reading"], json::Value("reader")) << shown;
     EXPECT_EQ(result["capability"], json::Value(q.capability)) << shown;
-    if (*q.target == '\0')
-        EXPECT_TRUE(result["target"].is_null()) << shown;
-    else
-        EXPECT_EQ(result["target"], json::Value(q.target)) << shown;
+    if (*q.target == '\0') EXPECT_TRUE(result["target"].is_null()) << shown;
+    else EXPECT_EQ(result["target"], json::Value(q.target)) << shown;
     EXPECT_EQ(json::write(result["inputs"]), q.inputs) << shown;
     ASSERT_TRUE(result.contains("answer")) << shown;
     EXPECT_EQ(result["answer"]["outcome"], json::Value("SOLVED")) << shown;
@@ -142,7 +140,8 @@ TEST(NamedResult, TheCapabilitysOwnNameAsTheAskedWord) {
 }
 
 TEST(NamedResult, WordsOfTheNameDoNotMarkAnOptionalInput) {
-    const char* inputs = R"({"k":"5e-14 m^2","h":"12 m","mu":"3 mPa*s","pe":"20 MPa","pw":"15 MPa","re":"250 m","rw":"0.1 m"})";
+    const char* inputs =
+        R"({"k":"5e-14 m^2","h":"12 m","mu":"3 mPa*s","pe":"20 MPa","pw":"15 MPa","re":"250 m","rw":"0.1 m"})";
     expect_answered({"Flow of oil to a well: k = 5e-14 m^2, h = 12 m, mu = 3 mPa*s, pe = 20 MPa, pw = 15 MPa, re = 250 "
                      "m, rw = 0.1 m. What is the flow rate?",
                      "chemeng_radial_darcy_flow", "q", inputs});
@@ -181,13 +180,15 @@ TEST(NamedResult, ChoicesWrittenAsDeclaredAndUnitsOfOtherQuantities) {
 }
 
 TEST(NamedResult, AWordValueInBrackets) {
-    expect_answered({"Bubble pressure by modified Raoult: x = [0.4, 0.6], gamma = [1.8, 1.2], Psat = [90, 30] (p_unit = "
-                     "kPa)",
-                     "chemeng_modified_raoult_bubble_pressure", "P",
-                     R"({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[90,30],"p_unit":"kPa"})"});
+    expect_answered(
+        {"Bubble pressure by modified Raoult: x = [0.4, 0.6], gamma = [1.8, 1.2], Psat = [90, 30] (p_unit = "
+         "kPa)",
+         "chemeng_modified_raoult_bubble_pressure", "P",
+         R"({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[90,30],"p_unit":"kPa"})"});
     expect_refused({"Bubble pressure by modified Raoult: x = [0.4, 0.6], gamma = [1.8, 1.2], Psat = [90, 30] (p_unit = "
                     "kPa bar)",
-                    "chemeng_modified_raoult_bubble_pressure", "p_unit is written as an expression this reader does not read",
+                    "chemeng_modified_raoult_bubble_pressure",
+                    "p_unit is written as an expression this reader does not read",
                     R"({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[90,30]})"});
 }
 
@@ -216,11 +217,13 @@ TEST(NamedResult, AUnitAfterAList) {
     const char* read = R"({"n0":[1,2,0],"nu":[-1,-1,1],"cp":[[30,0.01],[29,0.004],[45,0.02]],"dH":"-60 kJ/mol",)"
                        R"("T_ref":"298.15 K","T_in":"400 K","key":1.0,"X":0.8})";
     // The input's meaning names mol/s; kmol/h would scale the amounts.
-    expect_answered({(std::string("Adiabatic reactor outlet temperature for feed n0 = [1, 2, 0] mol/s, ") + data).c_str(),
-                     "chemeng_adiabatic_reactor_temperature", "T_out", read});
-    expect_refused({(std::string("Adiabatic reactor outlet temperature for feed n0 = [1, 2, 0] kmol/h, ") + data).c_str(),
-                    "chemeng_adiabatic_reactor_temperature",
-                    "the unit written after the list of n0 is not the one it is read in", read});
+    expect_answered(
+        {(std::string("Adiabatic reactor outlet temperature for feed n0 = [1, 2, 0] mol/s, ") + data).c_str(),
+         "chemeng_adiabatic_reactor_temperature", "T_out", read});
+    expect_refused(
+        {(std::string("Adiabatic reactor outlet temperature for feed n0 = [1, 2, 0] kmol/h, ") + data).c_str(),
+         "chemeng_adiabatic_reactor_temperature", "the unit written after the list of n0 is not the one it is read in",
+         read});
     // The critical temperatures are read in K: °C after them is refused.
     expect_refused({"Flash with Wilson K-values of z = [0.3, 0.4, 0.3] with Tc = [-82.6, 96.7, 234.5] °C, Pc = [45.99, "
                     "42.48, 30.25] bar, omega = [0.011, 0.152, 0.3], T = 300 K and P = 2 MPa: what is the vapour "

@@ -16,7 +16,7 @@ struct Asked {
     std::string key;
     std::string outcome;
     const json::Value* inputs = nullptr;
-    bool check = false;  // a check varies one value, not always to one the capability accepts
+    bool check = false; // a check varies one value, not always to one the capability accepts
 };
 
 // The documented questions and their checks, in the model data's order.

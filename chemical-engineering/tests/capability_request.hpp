@@ -50,8 +50,7 @@ inline engine::InputPairs request_inputs(const std::vector<In>& inputs) {
     for (const In& in : inputs) {
         if (const auto* text = std::get_if<const char*>(&in.value))
             pairs.emplace_back(in.symbol, InputValue(InputValue::Str{*text}));
-        else
-            pairs.emplace_back(in.symbol, InputValue(InputValue::Float{std::get<double>(in.value)}));
+        else pairs.emplace_back(in.symbol, InputValue(InputValue::Float{std::get<double>(in.value)}));
     }
     return pairs;
 }
@@ -92,7 +91,8 @@ struct Request {
 // model data records them: texts stay texts, whole numbers are integers.
 inline engine::InputPairs form_inputs(const json::Value& inputs) {
     engine::InputPairs pairs;
-    for (const auto& [symbol, value] : inputs.members()) pairs.emplace_back(symbol, engine::input_value_from_json(value));
+    for (const auto& [symbol, value] : inputs.members())
+        pairs.emplace_back(symbol, engine::input_value_from_json(value));
     return pairs;
 }
 
@@ -101,10 +101,8 @@ inline engine::InputPairs form_inputs(const json::Value& inputs) {
 inline engine::InputPairs float_inputs(const json::Value& inputs) {
     engine::InputPairs pairs;
     for (const auto& [symbol, value] : inputs.members()) {
-        if (value.is_string())
-            pairs.emplace_back(symbol, InputValue(InputValue::Str{value.as_string()}));
-        else
-            pairs.emplace_back(symbol, InputValue(InputValue::Float{value.as_double()}));
+        if (value.is_string()) pairs.emplace_back(symbol, InputValue(InputValue::Str{value.as_string()}));
+        else pairs.emplace_back(symbol, InputValue(InputValue::Float{value.as_double()}));
     }
     return pairs;
 }
@@ -136,7 +134,9 @@ inline void expect_documented(const DocumentedCapability& c) {
 // Answers
 
 // The outcome and the message, for failure messages.
-inline std::string describe(const engine::Answer& answer) { return std::string(engine::outcome_code(answer.outcome)) + " " + answer.message; }
+inline std::string describe(const engine::Answer& answer) {
+    return std::string(engine::outcome_code(answer.outcome)) + " " + answer.message;
+}
 
 // The answer's value of this symbol, or nullptr.
 inline const engine::ValueEntry* find_value(const engine::Answer& answer, std::string_view symbol) {
@@ -160,7 +160,7 @@ struct Out {
         : symbol(symbol), values(std::move(values)), is_list(is_list) {}
 
     const char* symbol;
-    std::vector<double> values;  // one element for a number
+    std::vector<double> values; // one element for a number
     bool is_list = false;
 };
 

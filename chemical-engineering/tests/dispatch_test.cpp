@@ -119,7 +119,7 @@ const DocumentedProcedure documented[] = {
 
 struct DocumentedParameter {
     std::string symbol;
-    std::string fallback;  // "", "0.0" or "None"
+    std::string fallback; // "", "0.0" or "None"
 };
 
 std::vector<DocumentedParameter> parse(const char* text) {
@@ -128,10 +128,8 @@ std::vector<DocumentedParameter> parse(const char* text) {
     std::string word;
     while (in >> word) {
         const auto eq = word.find('=');
-        if (eq == std::string::npos)
-            out.push_back({word, ""});
-        else
-            out.push_back({word.substr(0, eq), word.substr(eq + 1)});
+        if (eq == std::string::npos) out.push_back({word, ""});
+        else out.push_back({word.substr(0, eq), word.substr(eq + 1)});
     }
     return out;
 }
@@ -178,9 +176,9 @@ TEST_F(Dispatch, TableHoldsExactlyTheDocumentedProcedures) {
         for (std::size_t i = 0; i < expected.size(); ++i) {
             const procedures::Parameter& p = entry->parameters()[i];
             EXPECT_EQ(p.symbol, expected[i].symbol) << row.key;
-            const char* fallback = p.fallback == procedures::Fallback::Zero   ? "0.0"
-                                   : p.fallback == procedures::Fallback::None ? "None"
-                                                                             : "";
+            const char* fallback = p.fallback == procedures::Fallback::Zero ? "0.0"
+                : p.fallback == procedures::Fallback::None                  ? "None"
+                                                                            : "";
             EXPECT_EQ(fallback, expected[i].fallback) << row.key << " " << p.symbol;
         }
     }
@@ -230,8 +228,8 @@ TEST_F(Dispatch, AbsentOptionalInputsGetTheirDefaults) {
                 }
             }
         }
-        optional_count += static_cast<int>(std::count_if(parameters.begin(), parameters.end(),
-                                                         [](const auto& p) { return !p.fallback.empty(); }));
+        optional_count += static_cast<int>(
+            std::count_if(parameters.begin(), parameters.end(), [](const auto& p) { return !p.fallback.empty(); }));
     }
     EXPECT_EQ(optional_count, 9);
 }
@@ -277,9 +275,9 @@ TEST_F(Dispatch, MalformedKeysAreInternalErrorsWithoutRunningABody) {
     ProcedureArgs args = numbered_args(parse("Tc Pc omega T P"), true);
     const char* keys[] = {
         "",
-        "chemeng_sr",                                 // 10 bytes
-        "chemeng_srk_",                               // 12 bytes: no capability has that length
-        "chemeng_reaction_enthalpy_at_temperatures",  // 41 bytes
+        "chemeng_sr", // 10 bytes
+        "chemeng_srk_", // 12 bytes: no capability has that length
+        "chemeng_reaction_enthalpy_at_temperatures", // 41 bytes
         "CHEMENG_SRK",
         "chemeng_SRK",
         "chemeng_srk ",
@@ -300,7 +298,8 @@ TEST_F(Dispatch, MissingRequiredInputIsAnInternalErrorWithoutRunningTheBody) {
     for (const char* missing : {"Tc", "omega", "P"}) {
         ProcedureArgs args = numbered_args(parse("Tc Pc omega T P"), true);
         args.erase(missing);
-        EXPECT_TRUE(procedures::dispatch_with("chemeng_srk", args, recording_body).is<ProcedureOutcome::InternalError>())
+        EXPECT_TRUE(
+            procedures::dispatch_with("chemeng_srk", args, recording_body).is<ProcedureOutcome::InternalError>())
             << missing;
     }
     // A symbol differing only in case is another symbol.

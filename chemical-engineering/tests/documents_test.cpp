@@ -61,8 +61,9 @@ TEST(StoredDocuments, IdsDistributionAndVersionsAgree) {
 
 TEST(StoredDocuments, ModelDataLayoutIsSortedSpacedAndAscii) {
     const Value& model = parsed_model_data();
-    EXPECT_EQ(keys_of(model), (std::vector<std::string>{"distribution", "forms", "kinds", "labels", "model",
-                                                        "procedures", "relations", "skipped", "terms", "version"}));
+    EXPECT_EQ(keys_of(model),
+              (std::vector<std::string>{"distribution", "forms", "kinds", "labels", "model", "procedures", "relations",
+                                        "skipped", "terms", "version"}));
     EXPECT_EQ(first_unsorted(model, ""), "");
     EXPECT_TRUE(std::all_of(lib::model_data_document.begin(), lib::model_data_document.end(),
                             [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
@@ -76,15 +77,17 @@ TEST(StoredDocuments, ModelDataLayoutIsSortedSpacedAndAscii) {
 TEST(StoredDocuments, CatalogueLayoutIsCompactWithItsDocumentedKeyOrder) {
     const Value& doc = parsed_catalogue();
     EXPECT_EQ(json::write(doc), lib::catalogue_document);
-    EXPECT_EQ(keys_of(doc), (std::vector<std::string>{"id", "dist", "display", "field", "summary", "version", "topics",
-                                                      "caps", "explain"}));
+    EXPECT_EQ(keys_of(doc),
+              (std::vector<std::string>{"id", "dist", "display", "field", "summary", "version", "topics", "caps",
+                                        "explain"}));
     EXPECT_EQ(doc["display"].as_string(), "Chemical Engineering");
     EXPECT_EQ(doc["field"].as_string(), "Engineering");
 
-    const std::vector<std::string> topic_names = {"Energy balances",   "Fluid transport",   "Material balances",
-                                                  "Petroleum engineering", "Process control", "Property estimation",
-                                                  "Reactor design",    "Reservoir engineering", "Separations",
-                                                  "Transport"};
+    const std::vector<std::string> topic_names = {"Energy balances",   "Fluid transport",
+                                                  "Material balances", "Petroleum engineering",
+                                                  "Process control",   "Property estimation",
+                                                  "Reactor design",    "Reservoir engineering",
+                                                  "Separations",       "Transport"};
     std::vector<std::string> names;
     std::vector<std::string> listed;
     for (const Value& topic : doc["topics"].items()) {
@@ -193,8 +196,9 @@ TEST(StoredDocuments, LabelsHaveTheirPhrasesAndNameRealKinds) {
 
 TEST(StoredDocuments, TermsHaveTheirCountsInStoredOrder) {
     const Value& terms = parsed_model_data()["terms"];
-    EXPECT_EQ(keys_of(terms), (std::vector<std::string>{"context", "implied", "kind_tags", "refine",
-                                                        "role_default_tags", "sign", "unsupported"}));
+    EXPECT_EQ(keys_of(terms),
+              (std::vector<std::string>{"context", "implied", "kind_tags", "refine", "role_default_tags", "sign",
+                                        "unsupported"}));
     const Value& context = terms["context"];
     EXPECT_EQ(context.size(), 442u);
     std::set<std::string> tags, phrases;
@@ -231,8 +235,9 @@ TEST(StoredDocuments, TermsHaveTheirCountsInStoredOrder) {
               R"("flow_rate":"flow","force":"force_stated","moment_of_inertia":"rotating"})");
     EXPECT_EQ(terms["refine"].size(), 46u);
     EXPECT_EQ(terms["role_default_tags"].size(), 16u);
-    EXPECT_EQ(json::write(terms["sign"]), R"(["brakes at","decelerat","slow down at","slow down by",)"
-                                          R"("slowing down at","slows down at","slows down by"])");
+    EXPECT_EQ(json::write(terms["sign"]),
+              R"(["brakes at","decelerat","slow down at","slow down by",)"
+              R"("slowing down at","slows down at","slows down by"])");
     EXPECT_EQ(terms["unsupported"], Value::array());
 }
 
@@ -270,10 +275,10 @@ const std::string mixing = "capabilities/unsteady_mixing_tank.json";
 
 struct Malformed {
     const char* what;
-    std::string file;                                  // the file whose problem is expected
-    std::function<void(documents::Sources&, Value& cap)> edit;  // cap: the mixing tank, parsed
+    std::string file; // the file whose problem is expected
+    std::function<void(documents::Sources&, Value& cap)> edit; // cap: the mixing tank, parsed
     const char* rule;
-    const char* detail;  // a part of the problem's detail
+    const char* detail; // a part of the problem's detail
 };
 
 TEST(Validator, AcceptsTheSourcesAndInStrictModeWantsTheTotals) {
@@ -296,7 +301,9 @@ TEST(Validator, AcceptsTheSourcesAndInStrictModeWantsTheTotals) {
 
 TEST(Validator, RejectsMalformedSourcesNamingTheFileAndTheRule) {
     auto form = [](Value& cap, std::size_t i) -> Value& { return member(cap, "forms").at(i); };
-    auto set_text = [](Value& object, std::string_view key, std::string text) { object.set(key, Value(std::move(text))); };
+    auto set_text = [](Value& object, std::string_view key, std::string text) {
+        object.set(key, Value(std::move(text)));
+    };
     auto parse = [](std::string_view text) { return *json::parse(text); };
     auto rename = [](documents::Sources& s, std::string name) { s.capabilities.back().name = std::move(name); };
 
@@ -304,12 +311,19 @@ TEST(Validator, RejectsMalformedSourcesNamingTheFileAndTheRule) {
         {"a key with a capital", mixing, [&](auto&, Value& c) { set_text(c, "key", "chemeng_Unsteady_mixing_tank"); },
          "key rule", "chemeng_Unsteady"},
         {"a key of 41 bytes", "capabilities/a.json",
-         [&](auto& s, Value& c) { set_text(c, "key", "chemeng_" + std::string(33, 'a')); rename(s, "capabilities/a.json"); },
+         [&](auto& s, Value& c) {
+             set_text(c, "key", "chemeng_" + std::string(33, 'a'));
+             rename(s, "capabilities/a.json");
+         },
          "key rule", "lower-case snake-case"},
         {"a file named after another key", "capabilities/mixing_tank.json",
-         [&](auto& s, Value&) { rename(s, "capabilities/mixing_tank.json"); }, "file name", "unsteady_mixing_tank.json"},
+         [&](auto& s, Value&) { rename(s, "capabilities/mixing_tank.json"); }, "file name",
+         "unsteady_mixing_tank.json"},
         {"a key in no topic", "capabilities/unlisted_tank.json",
-         [&](auto& s, Value& c) { set_text(c, "key", "chemeng_unlisted_tank"); rename(s, "capabilities/unlisted_tank.json"); },
+         [&](auto& s, Value& c) {
+             set_text(c, "key", "chemeng_unlisted_tank");
+             rename(s, "capabilities/unlisted_tank.json");
+         },
          "topic membership", "in no topic"},
         {"a declared topic of another area", mixing,
          [&](auto&, Value& c) { set_text(member(c, "procedure"), "topic", "separations / unsteady state"); },
@@ -331,11 +345,12 @@ TEST(Validator, RejectsMalformedSourcesNamingTheFileAndTheRule) {
         {"an input declared twice", mixing,
          [&](auto&, Value& c) { set_text(member(member(c, "procedure"), "inputs").at(1), "symbol", "V"); }, "inputs",
          "declared twice"},
-        {"a worked example that is not solved", mixing,
-         [&](auto&, Value& c) { std::swap(form(c, 0), form(c, 2)); }, "forms rule 2", "first two forms"},
+        {"a worked example that is not solved", mixing, [&](auto&, Value& c) { std::swap(form(c, 0), form(c, 2)); },
+         "forms rule 2", "first two forms"},
         {"a missing-input form without another input", mixing,
          [&](auto&, Value& c) {
-             set_text(form(c, 2), "q", "Unsteady mixing tank: V = 10.0 m^3, C_in = 500.0 mol/m^3, C0 = 0.0 mol/m^3, t = 1000.0 s");
+             set_text(form(c, 2), "q",
+                      "Unsteady mixing tank: V = 10.0 m^3, C_in = 500.0 mol/m^3, C0 = 0.0 mol/m^3, t = 1000.0 s");
          },
          "forms rule 3", "without \"V\""},
         {"a solved variant stored before the refusals", mixing,
@@ -352,8 +367,8 @@ TEST(Validator, RejectsMalformedSourcesNamingTheFileAndTheRule) {
          "\"Mixing tank\""},
         {"a solved form with a target", mixing, [&](auto&, Value& c) { form(c, 0).set("target", Value("C")); },
          "form shape", "\"target\""},
-        {"an unanswered form with inputs", mixing,
-         [&](auto&, Value& c) { form(c, 2).set("inputs", Value::object()); }, "form shape", "\"inputs\""},
+        {"an unanswered form with inputs", mixing, [&](auto&, Value& c) { form(c, 2).set("inputs", Value::object()); },
+         "form shape", "\"inputs\""},
         {"an unknown outcome", mixing, [&](auto&, Value& c) { set_text(form(c, 4), "outcome", "SOLVED_AGAIN"); },
          "form shape", "SOLVED_AGAIN"},
         {"a solved input that is not declared", mixing,
@@ -363,7 +378,8 @@ TEST(Validator, RejectsMalformedSourcesNamingTheFileAndTheRule) {
          [&](auto&, Value& c) {
              auto& inputs = member(form(c, 0), "inputs").members();
              inputs.erase(inputs.end() - 1);
-             set_text(form(c, 0), "q", "Unsteady mixing tank: V = 10.0 m^3, q = 0.01 m^3/s, C_in = 500.0 mol/m^3, C0 = 0.0 mol/m^3");
+             set_text(form(c, 0), "q",
+                      "Unsteady mixing tank: V = 10.0 m^3, q = 0.01 m^3/s, C_in = 500.0 mol/m^3, C0 = 0.0 mol/m^3");
          },
          "form inputs cover required inputs", "\"t\""},
         {"an input value the question does not write", mixing,
@@ -401,17 +417,15 @@ TEST(Validator, RejectsMalformedSourcesNamingTheFileAndTheRule) {
          [&](auto&, Value& c) { member(member(c, "document"), "eq").at(1).at(1) = Value(3); }, "document entry",
          "style 0, 1 or 2"},
         {"an example value of an undeclared input", mixing,
-         [&](auto&, Value& c) { member(member(c, "document"), "example").set("W", Value("1")); }, "example",
-         "\"W\""},
+         [&](auto&, Value& c) { member(member(c, "document"), "example").set("W", Value("1")); }, "example", "\"W\""},
         {"an output placeholder naming an input", mixing,
          [&](auto&, Value& c) { set_text(member(c, "explain"), "short", "The volume is {out:V}."); },
          "explanation placeholders", "{out:V}"},
         {"an input placeholder naming nothing", mixing,
          [&](auto&, Value& c) { set_text(member(c, "explain"), "standard", "Flow {in:Q} and {val:C}."); },
          "explanation placeholders", "{in:Q}"},
-        {"two files for one key", mixing,
-         [&](auto& s, Value&) { s.capabilities.push_back(s.capabilities.back()); }, "unique key",
-         "more than one capability file"},
+        {"two files for one key", mixing, [&](auto& s, Value&) { s.capabilities.push_back(s.capabilities.back()); },
+         "unique key", "more than one capability file"},
         {"a question label of another capability", "capabilities/variable_volume_tank.json",
          [&](auto& s, Value& c) {
              s.capabilities.push_back(s.capabilities.back());
@@ -438,7 +452,11 @@ TEST(Validator, RejectsMalformedSourcesNamingTheFileAndTheRule) {
          },
          "topic order", "\"Zeta tank\""},
         {"a capability file that is not JSON", mixing,
-         [&](auto& s, Value& c) { c = Value("@"); s.capabilities.back().text = "{\"key\": "; }, "JSON", "line 1"},
+         [&](auto& s, Value& c) {
+             c = Value("@");
+             s.capabilities.back().text = "{\"key\": ";
+         },
+         "JSON", "line 1"},
         {"a kind with seven exponents", "shared/kinds.json",
          [&](auto& s, Value&) {
              Value kinds = parse(s.kinds.text);
@@ -517,7 +535,7 @@ TEST(Validator, CapabilityKeys) {
 TEST(Validator, FormulaTrees) {
     struct Case {
         const char* tree;
-        const char* error;  // null when the tree is well formed
+        const char* error; // null when the tree is well formed
     };
     const Case cases[] = {
         {R"j(["g", []])j", nullptr},

@@ -56,10 +56,8 @@ protected:
         std::vector<Value> values;
         for (const auto& p : entry.parameters()) {
             auto found = args.find(p.symbol);
-            if (found != args.end())
-                values.push_back(py::from_arg(found->second));
-            else
-                values.push_back(p.fallback == procedures::Fallback::None ? py::none() : py::real(0.0));
+            if (found != args.end()) values.push_back(py::from_arg(found->second));
+            else values.push_back(p.fallback == procedures::Fallback::None ? py::none() : py::real(0.0));
         }
         return procedures::drive(entry, entry.body.run(std::move(values)), args);
     }
@@ -109,11 +107,12 @@ TEST_F(Drive, FirstRunFailuresAreInternalErrors) {
     struct Case {
         const char* name;
         std::function<PyResult()> result;
-        const char* olv_debug;  // nullptr: unset
+        const char* olv_debug; // nullptr: unset
         const char* err;
     };
     const Case cases[] = {
-        {"division by zero", [] { return py::op_truediv(py::real(1.0), py::real(0.0)); }, "", "internal error: ZeroDivision\n"},
+        {"division by zero", [] { return py::op_truediv(py::real(1.0), py::real(0.0)); }, "",
+         "internal error: ZeroDivision\n"},
         {"division by zero, OLV_DEBUG=1", [] { return py::op_truediv(py::real(1.0), py::real(0.0)); }, "1",
          "internal error: ZeroDivision\n"},
         {"division by zero, quiet", [] { return py::op_truediv(py::real(1.0), py::real(0.0)); }, nullptr, ""},
@@ -148,7 +147,7 @@ TEST_F(Drive, ItemsComeFromTheFirstRunInResultOrder) {
     EXPECT_EQ(items[0].value, py::to_json(py::real(2.5)));
     EXPECT_EQ(items[1].name, "7");
     EXPECT_EQ(items[2].value, py::to_json(py::str("water")));
-    EXPECT_EQ(items[3].value, json::Value());  // NaN has no JSON form
+    EXPECT_EQ(items[3].value, json::Value()); // NaN has no JSON form
     EXPECT_NEAR(residual_of(c.outcome), 0.1 / 2.6, 1e-15);
 }
 
@@ -156,8 +155,8 @@ TEST_F(Drive, ItemsComeFromTheFirstRunInResultOrder) {
 struct CheckCase {
     const char* name;
     std::function<PyResult(int run)> body;
-    double residual;  // NaN: expect not-a-number
-    const char* err;  // with OLV_DEBUG set
+    double residual; // NaN: expect not-a-number
+    const char* err; // with OLV_DEBUG set
 };
 
 TEST_F(Drive, SelfCheckTable) {
@@ -202,7 +201,10 @@ TEST_F(Drive, SelfCheckTable) {
              return py::dict({{py::str("y"), py::real(1.0)}});
          },
          nan, "check error: Other(\"'list' object has no attribute 'items'\")\ncheck failed: residual NaN\n"},
-        {"texts that differ", [](int run) -> PyResult { return py::dict({{py::str("s"), py::str(run == 1 ? "a" : "b")}}); },
+        {"texts that differ",
+         [](int run) -> PyResult {
+             return py::dict({{py::str("s"), py::str(run == 1 ? "a" : "b")}});
+         },
          inf, "check failed: residual inf\n"},
     };
     for (const CheckCase& c : cases) {
@@ -210,15 +212,12 @@ TEST_F(Drive, SelfCheckTable) {
         script = [&c](int run, std::vector<Value>&) { return c.body(run); };
         const Captured got = run_debug(x_is(1.0));
         const double r = residual_of(got.outcome);
-        if (std::isnan(c.residual))
-            EXPECT_TRUE(std::isnan(r)) << c.name << ": " << r;
-        else
-            EXPECT_EQ(r, c.residual) << c.name;
+        if (std::isnan(c.residual)) EXPECT_TRUE(std::isnan(r)) << c.name << ": " << r;
+        else EXPECT_EQ(r, c.residual) << c.name;
         if (std::string(c.name) == "second result is not a dict")
             EXPECT_TRUE(got.err.starts_with("check error: ") && got.err.ends_with("\ncheck failed: residual NaN\n"))
                 << got.err;
-        else
-            EXPECT_EQ(got.err, c.err) << c.name;
+        else EXPECT_EQ(got.err, c.err) << c.name;
         EXPECT_EQ(runs, 2) << c.name;
 
         // Without OLV_DEBUG the outcome is the same and nothing is written.
@@ -264,7 +263,8 @@ TEST_F(Drive, SecondRunGetsFreshArguments) {
 }
 
 TEST_F(Drive, ArgumentsAreReadBackByName) {
-    entry = procedures::ProcedureEntry{"chemeng_test", {"a", "b", procedures::or_zero("c"), procedures::or_none("d")},
+    entry = procedures::ProcedureEntry{"chemeng_test",
+                                       {"a", "b", procedures::or_zero("c"), procedures::or_none("d")},
                                        {scripted_body, 4}};
     // The result echoes the arguments, so any difference between the runs'
     // arguments shows as a residual.
@@ -288,8 +288,9 @@ TEST_F(Drive, ArgumentsAreReadBackByName) {
     testing::internal::CaptureStderr();
     ProcedureArgs without_b;
     without_b.emplace("a", coerce::Arg::Number{1.0});
-    const ProcedureOutcome outcome = procedures::drive(
-        entry, entry.body.run(std::vector<Value>(std::begin(first_values), std::end(first_values))), without_b);
+    const ProcedureOutcome outcome =
+        procedures::drive(entry, entry.body.run(std::vector<Value>(std::begin(first_values), std::end(first_values))),
+                          without_b);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "check failed: residual inf\n");
     EXPECT_EQ(residual_of(outcome), inf);
     EXPECT_EQ(runs, 1);

@@ -49,27 +49,36 @@ const char* const heating_t = "chemeng_batch_heating_time";
 const char* const kirchhoff = "chemeng_reaction_enthalpy_at_temperature";
 const char* const sensible = "chemeng_sensible_heat_cp_polynomial";
 
-const std::vector<In> sensible_example = {{"n", "10 mol"}, {"a", 29.0},       {"b", 0.002},      {"c", 0.0},
+const std::vector<In> sensible_example = {{"n", "10 mol"}, {"a", 29.0},     {"b", 0.002},   {"c", 0.0},
                                           {"d", 0.0},      {"T1", "300 K"}, {"T2", "500 K"}};
-const std::vector<In> sensible_second = {{"n", "1 mol"},  {"a", 19.89},          {"b", 0.05024},    {"c", 1.269e-05},
+const std::vector<In> sensible_second = {{"n", "1 mol"},    {"a", 19.89},       {"b", 0.05024},  {"c", 1.269e-05},
                                          {"d", -1.101e-08}, {"T1", "298.15 K"}, {"T2", "1000 K"}};
-const std::vector<In> kirchhoff_example = {
-    {"nu", "[-1.0, -3.0, 2.0]"},
-    {"cp", "27.27 0.004927 0 0; 27.01 0.003509 0 0; 24.62 0.03753 -7.1e-06 0"},
-    {"dH0", "-92220 J/mol"},
-    {"T0", "298.15 K"},
-    {"T", "700 K"}};
+const std::vector<In> kirchhoff_example = {{"nu", "[-1.0, -3.0, 2.0]"},
+                                           {"cp", "27.27 0.004927 0 0; 27.01 0.003509 0 0; 24.62 0.03753 -7.1e-06 0"},
+                                           {"dH0", "-92220 J/mol"},
+                                           {"T0", "298.15 K"},
+                                           {"T", "700 K"}};
 const std::vector<In> kirchhoff_second = {{"nu", "-1, -0.5, 1"},
                                           {"cp", "29 0; 29.4 0.004; 30 0.01"},
                                           {"dH0", "-241826 J/mol"},
                                           {"T0", "298.15 K"},
                                           {"T", "1000 K"}};
-const std::vector<In> reactor_example = {{"n0", "1, 2, 0"},       {"nu", "-1, -1, 1"},  {"cp", "30 0.01; 29 0.004; 45 0.02"},
-                                         {"dH", "-60000 J/mol"}, {"T_ref", "298.15 K"}, {"T_in", "400 K"},
-                                         {"key", "1"},            {"X", 0.8}};
-const std::vector<In> reactor_second = {{"n0", "2, 0"},          {"nu", "-1, 2"},       {"cp", "40 0.02; 25 0.01"},
-                                        {"dH", "30000 J/mol"},   {"T_ref", "298.15 K"}, {"T_in", "900 K"},
-                                        {"key", "1"},             {"X", 0.3}};
+const std::vector<In> reactor_example = {{"n0", "1, 2, 0"},
+                                         {"nu", "-1, -1, 1"},
+                                         {"cp", "30 0.01; 29 0.004; 45 0.02"},
+                                         {"dH", "-60000 J/mol"},
+                                         {"T_ref", "298.15 K"},
+                                         {"T_in", "400 K"},
+                                         {"key", "1"},
+                                         {"X", 0.8}};
+const std::vector<In> reactor_second = {{"n0", "2, 0"},
+                                        {"nu", "-1, 2"},
+                                        {"cp", "40 0.02; 25 0.01"},
+                                        {"dH", "30000 J/mol"},
+                                        {"T_ref", "298.15 K"},
+                                        {"T_in", "900 K"},
+                                        {"key", "1"},
+                                        {"X", 0.3}};
 const std::vector<In> time_example = {{"m", "1000 kg"},    {"cp", "4180 J/(kg*K)"}, {"UA", "2000 W/K"},
                                       {"T_s", "393.15 K"}, {"T0", "293.15 K"},      {"T", "353.15 K"}};
 const std::vector<In> time_second = {{"m", "500 kg"},     {"cp", "2000 J/(kg*K)"}, {"UA", "500 W/K"},
@@ -78,12 +87,12 @@ const std::vector<In> temperature_example = {{"m", "1000 kg"},    {"cp", "4180 J
                                              {"T_s", "393.15 K"}, {"T0", "293.15 K"},      {"t", "3600 s"}};
 const std::vector<In> temperature_second = {{"m", "500 kg"},     {"cp", "2000 J/(kg*K)"}, {"UA", "500 W/K"},
                                             {"T_s", "273.15 K"}, {"T0", "353.15 K"},      {"t", "1800 s"}};
-const std::vector<In> coil_example = {{"M", "5000 kg"},   {"cp", "2500 J/(kg*K)"}, {"W", "2 kg/s"},
-                                      {"cp_c", "4180 J/(kg*K)"}, {"t_in", "288.15 K"}, {"UA", "3000 W/K"},
-                                      {"T0", "393.15 K"}, {"t", "7200 s"}};
-const std::vector<In> coil_second = {{"M", "1000 kg"},   {"cp", "4180 J/(kg*K)"}, {"W", "0.5 kg/s"},
-                                     {"cp_c", "4180 J/(kg*K)"}, {"t_in", "363.15 K"}, {"UA", "1000 W/K"},
-                                     {"T0", "293.15 K"}, {"t", "3600 s"}};
+const std::vector<In> coil_example = {{"M", "5000 kg"},          {"cp", "2500 J/(kg*K)"}, {"W", "2 kg/s"},
+                                      {"cp_c", "4180 J/(kg*K)"}, {"t_in", "288.15 K"},    {"UA", "3000 W/K"},
+                                      {"T0", "393.15 K"},        {"t", "7200 s"}};
+const std::vector<In> coil_second = {{"M", "1000 kg"},          {"cp", "4180 J/(kg*K)"}, {"W", "0.5 kg/s"},
+                                     {"cp_c", "4180 J/(kg*K)"}, {"t_in", "363.15 K"},    {"UA", "1000 W/K"},
+                                     {"T0", "293.15 K"},        {"t", "3600 s"}};
 
 std::vector<In> fire(const char* fuel, double excess_air, const char* T_in) {
     return {{"fuel", fuel}, {"excess_air", excess_air}, {"T_in", T_in}};
@@ -95,29 +104,39 @@ std::vector<In> fire(const char* fuel, double excess_air, const char* T_in) {
 const SolvedCase solved_cases[] = {
     // Sensible heat
     {"sensible heat worked example", sensible, sensible_example, {{"Q", 59600.0}, {"cp_mean", 29.8}}},
-    {"sensible heat without c and d", sensible, without(without(sensible_example, "c"), "d"),
+    {"sensible heat without c and d",
+     sensible,
+     without(without(sensible_example, "c"), "d"),
      {{"Q", 59600.0}, {"cp_mean", 29.8}}},
-    {"sensible heat in degrees Celsius", sensible,
+    {"sensible heat in degrees Celsius",
+     sensible,
      {{"n", "10 mol"}, {"a", 29.0}, {"b", 0.002}, {"T1", "26.85 degC"}, {"T2", "226.85 degC"}},
      {{"Q", 59600.0}, {"cp_mean", 29.8}}},
     {"sensible heat with a cubic cp", sensible, sensible_second, {{"Q", 38233.9339758}, {"cp_mean", 54.4759335695}}},
-    {"sensible heat of cooling", sensible, with(sensible_example, {{"T1", "500 K"}, {"T2", "300 K"}}),
+    {"sensible heat of cooling",
+     sensible,
+     with(sensible_example, {{"T1", "500 K"}, {"T2", "300 K"}}),
      {{"Q", -59600.0}, {"cp_mean", 29.8}}},
     // Kirchhoff
     {"heat of reaction worked example", kirchhoff, kirchhoff_example, {{"dH", -105497.164754}}},
     {"heat of reaction with padded rows", kirchhoff, kirchhoff_second, {{"dH", -247796.91869}}},
-    {"heat of reaction at its own temperature", kirchhoff, with(kirchhoff_second, {{"T", "298.15 K"}}),
+    {"heat of reaction at its own temperature",
+     kirchhoff,
+     with(kirchhoff_second, {{"T", "298.15 K"}}),
      {{"dH", -241826.0}}},
     // Adiabatic reactor
     {"reactor worked example", reactor, reactor_example, {{"T_out", 932.348285267}}},
     {"endothermic reactor", reactor, reactor_second, {{"T_out", 717.39341563}}},
     {"endothermic reactor without conversion", reactor, with(reactor_second, {{"X", 0.0}}), {{"T_out", 900.0}}},
-    {"endothermic reactor at full conversion", reactor, with(reactor_second, {{"X", 1.0}}),
-     {{"T_out", 321.019319324}}},
-    {"reactor without conversion keeps the feed temperature", reactor, with(reactor_example, {{"X", 0.0}}),
+    {"endothermic reactor at full conversion", reactor, with(reactor_second, {{"X", 1.0}}), {{"T_out", 321.019319324}}},
+    {"reactor without conversion keeps the feed temperature",
+     reactor,
+     with(reactor_example, {{"X", 0.0}}),
      {{"T_out", 400.0}}},
-    {"reactor fed at the reference temperature", reactor,
-     with(reactor_example, {{"X", 0.0}, {"T_in", "298.15 K"}}), {{"T_out", 298.15}}},
+    {"reactor fed at the reference temperature",
+     reactor,
+     with(reactor_example, {{"X", 0.0}, {"T_in", "298.15 K"}}),
+     {{"T_out", 298.15}}},
     // Batch heating
     {"heating time worked example", heating_t, time_example, {{"t", 1915.04762962}}},
     {"cooling time", heating_t, time_second, {{"t", 2183.52162744}}},
@@ -125,7 +144,8 @@ const SolvedCase solved_cases[] = {
     {"no time to stay at T0 while cooling", heating_t, with(time_second, {{"T", "353.15 K"}}), {{"t", 0.0}}},
     {"heating temperature worked example", heating_T, temperature_example, {{"T", 375.287882174}}},
     {"cooling temperature", heating_T, temperature_second, {{"T", 305.675572779}}},
-    {"heating temperature in other units", heating_T,
+    {"heating temperature in other units",
+     heating_T,
      {{"m", "1 t"}, {"cp", "4.18 kJ/(kg*K)"}, {"UA", "2 kW/K"}, {"T_s", "120 degC"}, {"T0", "20 degC"}, {"t", "1 h"}},
      {{"T", 375.287882174}}},
     {"no heating time", heating_T, with(temperature_example, {{"t", "0 s"}}), {{"T", 293.15}}},
@@ -141,8 +161,7 @@ const SolvedCase solved_cases[] = {
     {"methane flame", flame, fire("CH4", 0.0, "300 K"), {{"T_ad", 2326.32176453}}},
     {"methane flame with excess air", flame, fire("CH4", 0.1, "300 K"), {{"T_ad", 2189.09007661}}},
     {"methane flame with warm air", flame, fire("CH4", 0.0, "411.1 K"), {{"T_ad", 2405.78161488}}},
-    {"methane flame in degrees Celsius and percent", flame, fire("ch4", 0.0, "26.85 degC"),
-     {{"T_ad", 2326.32176453}}},
+    {"methane flame in degrees Celsius and percent", flame, fire("ch4", 0.0, "26.85 degC"), {{"T_ad", 2326.32176453}}},
     {"propane flame", flame, fire("C3H8", 0.5, "400 K"), {{"T_ad", 1906.88271101}}},
     {"propane flame with more air", flame, fire("c3h8", 0.79, "400 K"), {{"T_ad", 1705.24024933}}},
     {"propane flame with warm air", flame, fire("C3H8", 0.5, "548.1 K"), {{"T_ad", 2023.08932343}}},
@@ -182,24 +201,52 @@ TEST(SelfCheck, WorkedExamplesHaveResidualZero) {
     using coerce::Arg;
     const Dispatched cases[] = {
         {flame, {{"fuel", Arg::Text{"CH4"}}, {"excess_air", Arg::Number{0}}, {"T_in", Arg::Number{300}}}},
-        {reactor, {{"n0", Arg::Vector{{1, 2, 0}}}, {"nu", Arg::Vector{{-1, -1, 1}}},
-                   {"cp", Arg::Matrix{{{30, 0.01}, {29, 0.004}, {45, 0.02}}}}, {"dH", Arg::Number{-60000}},
-                   {"T_ref", Arg::Number{298.15}}, {"T_in", Arg::Number{400}}, {"key", Arg::Integer{1}},
-                   {"X", Arg::Number{0.8}}}},
-        {coil, {{"M", Arg::Number{5000}}, {"cp", Arg::Number{2500}}, {"W", Arg::Number{2}}, {"cp_c", Arg::Number{4180}},
-                {"t_in", Arg::Number{288.15}}, {"UA", Arg::Number{3000}}, {"T0", Arg::Number{393.15}},
-                {"t", Arg::Number{7200}}}},
-        {heating_T, {{"m", Arg::Number{1000}}, {"cp", Arg::Number{4180}}, {"UA", Arg::Number{2000}},
-                     {"T_s", Arg::Number{393.15}}, {"T0", Arg::Number{293.15}}, {"t", Arg::Number{3600}}}},
-        {heating_t, {{"m", Arg::Number{1000}}, {"cp", Arg::Number{4180}}, {"UA", Arg::Number{2000}},
-                     {"T_s", Arg::Number{393.15}}, {"T0", Arg::Number{293.15}}, {"T", Arg::Number{353.15}}}},
-        {kirchhoff, {{"nu", Arg::Vector{{-1, -3, 2}}},
-                     {"cp", Arg::Matrix{{{27.27, 0.004927, 0, 0}, {27.01, 0.003509, 0, 0}, {24.62, 0.03753, -7.1e-06, 0}}}},
-                     {"dH0", Arg::Number{-92220}}, {"T0", Arg::Number{298.15}}, {"T", Arg::Number{700}}}},
+        {reactor,
+         {{"n0", Arg::Vector{{1, 2, 0}}},
+          {"nu", Arg::Vector{{-1, -1, 1}}},
+          {"cp", Arg::Matrix{{{30, 0.01}, {29, 0.004}, {45, 0.02}}}},
+          {"dH", Arg::Number{-60000}},
+          {"T_ref", Arg::Number{298.15}},
+          {"T_in", Arg::Number{400}},
+          {"key", Arg::Integer{1}},
+          {"X", Arg::Number{0.8}}}},
+        {coil,
+         {{"M", Arg::Number{5000}},
+          {"cp", Arg::Number{2500}},
+          {"W", Arg::Number{2}},
+          {"cp_c", Arg::Number{4180}},
+          {"t_in", Arg::Number{288.15}},
+          {"UA", Arg::Number{3000}},
+          {"T0", Arg::Number{393.15}},
+          {"t", Arg::Number{7200}}}},
+        {heating_T,
+         {{"m", Arg::Number{1000}},
+          {"cp", Arg::Number{4180}},
+          {"UA", Arg::Number{2000}},
+          {"T_s", Arg::Number{393.15}},
+          {"T0", Arg::Number{293.15}},
+          {"t", Arg::Number{3600}}}},
+        {heating_t,
+         {{"m", Arg::Number{1000}},
+          {"cp", Arg::Number{4180}},
+          {"UA", Arg::Number{2000}},
+          {"T_s", Arg::Number{393.15}},
+          {"T0", Arg::Number{293.15}},
+          {"T", Arg::Number{353.15}}}},
+        {kirchhoff,
+         {{"nu", Arg::Vector{{-1, -3, 2}}},
+          {"cp", Arg::Matrix{{{27.27, 0.004927, 0, 0}, {27.01, 0.003509, 0, 0}, {24.62, 0.03753, -7.1e-06, 0}}}},
+          {"dH0", Arg::Number{-92220}},
+          {"T0", Arg::Number{298.15}},
+          {"T", Arg::Number{700}}}},
         // c and d left out: the self-check must read them back with their
         // defaults.
-        {sensible, {{"n", Arg::Number{10}}, {"a", Arg::Number{29}}, {"b", Arg::Number{0.002}},
-                    {"T1", Arg::Number{300}}, {"T2", Arg::Number{500}}}},
+        {sensible,
+         {{"n", Arg::Number{10}},
+          {"a", Arg::Number{29}},
+          {"b", Arg::Number{0.002}},
+          {"T1", Arg::Number{300}},
+          {"T2", Arg::Number{500}}}},
     };
     for (const Dispatched& c : cases) {
         SCOPED_TRACE(c.key);
@@ -321,15 +368,16 @@ TEST(Refusal, FourthPowerBeyondTheDoubleRangeNamesTheInput) {
     EXPECT_EQ(solve(sensible, with(sensible_example, {{"T2", "1.1e77 K"}})).outcome, engine::Outcome::solved);
     const engine::Answer kirchhoff_huge = solve(kirchhoff, with(kirchhoff_example, {{"T", "1.2e77 K"}}));
     EXPECT_EQ(kirchhoff_huge.outcome, engine::Outcome::invalid_input) << kirchhoff_huge.message;
-    EXPECT_NE(kirchhoff_huge.message.find(": T='1.2e77 K' is too large: "), std::string::npos) << kirchhoff_huge.message;
+    EXPECT_NE(kirchhoff_huge.message.find(": T='1.2e77 K' is too large: "), std::string::npos)
+        << kirchhoff_huge.message;
 }
 
 using WorkLimit = capability_test::WorkLimit;
 
 TEST_F(WorkLimit, ExhaustedInEitherRunIsAnInternalError) {
     const Request cases[] = {
-        {flame, fire("CH4", 0.0, "300 K")}, {reactor, reactor_example},    {coil, coil_example},
-        {heating_T, temperature_example},  {heating_t, time_example},     {kirchhoff, kirchhoff_example},
+        {flame, fire("CH4", 0.0, "300 K")}, {reactor, reactor_example}, {coil, coil_example},
+        {heating_T, temperature_example},   {heating_t, time_example},  {kirchhoff, kirchhoff_example},
         {sensible, sensible_example},
     };
     for (const Request& c : cases) {
@@ -363,12 +411,13 @@ TEST(HeatCapacity, RowsArePaddedToFourCoefficients) {
         const char* name;
         py::Value cp;
         std::int64_t n;
-        const char* padded;  // repr, or the refusal
+        const char* padded; // repr, or the refusal
     };
     const Case cases[] = {
         {"two coefficients each", rows({{29.0, 0.0}, {29.4, 0.004}, {30.0, 0.01}}), 3,
          "[[29.0, 0.0, 0.0, 0.0], [29.4, 0.004, 0.0, 0.0], [30.0, 0.01, 0.0, 0.0]]"},
-        {"four coefficients stay", rows({{1, 2, 3, 4}, {5, 6, 7, 8}}), 2, "[[1.0, 2.0, 3.0, 4.0], [5.0, 6.0, 7.0, 8.0]]"},
+        {"four coefficients stay", rows({{1, 2, 3, 4}, {5, 6, 7, 8}}), 2,
+         "[[1.0, 2.0, 3.0, 4.0], [5.0, 6.0, 7.0, 8.0]]"},
         {"one coefficient", rows({{29}, {30}}), 2, "[[29.0, 0.0, 0.0, 0.0], [30.0, 0.0, 0.0, 0.0]]"},
         {"a row too few", rows({{29.0, 0.0}, {29.4, 0.004}}), 3, cp_rows_refusal},
         {"five coefficients", rows({{1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}}), 2, cp_rows_refusal},
@@ -405,9 +454,12 @@ TEST(HeatCapacity, ValuesAndIntegrals) {
     // A row is padded as (list(row) + [0.0] * 3)[:4]: one work step for the
     // concatenation, whatever its length, and the six of the polynomial; extra
     // coefficients are left out. An empty row fails after the concatenation.
-    const std::vector<std::pair<std::vector<double>, double>> padded = {
-        {{2.0}, 2.0}, {{2.0, 0.5}, 4.5}, {{2.0, 0.5, 0.25}, 10.75}, {{2.0, 0.5, 0.25, 1.0}, 135.75},
-        {{2.0, 0.5, 0.25, 1.0, 99.0}, 135.75}, {{}, 0.0}};
+    const std::vector<std::pair<std::vector<double>, double>> padded = {{{2.0}, 2.0},
+                                                                        {{2.0, 0.5}, 4.5},
+                                                                        {{2.0, 0.5, 0.25}, 10.75},
+                                                                        {{2.0, 0.5, 0.25, 1.0}, 135.75},
+                                                                        {{2.0, 0.5, 0.25, 1.0, 99.0}, 135.75},
+                                                                        {{}, 0.0}};
     const auto list_of = [](const std::vector<double>& values) {
         std::vector<py::Value> items;
         for (double v : values) items.push_back(py::real(v));
@@ -609,8 +661,10 @@ TEST(Documents, SolvedFormsAndTheirChecksAreAnswered) {
         for (const json::Value& check : form["checks"].items()) {
             const std::string& q = check["q"].as_string();
             engine::Answer variant = answer_of(check["inputs"]);
-            const bool product_key = q.find("n0 = [2.0, 0.0]") != std::string::npos && q.find("key = 2") != std::string::npos;
-            EXPECT_EQ(variant.outcome, product_key ? engine::Outcome::invalid_input : engine::Outcome::solved) << q << ": " << variant.message;
+            const bool product_key =
+                q.find("n0 = [2.0, 0.0]") != std::string::npos && q.find("key = 2") != std::string::npos;
+            EXPECT_EQ(variant.outcome, product_key ? engine::Outcome::invalid_input : engine::Outcome::solved)
+                << q << ": " << variant.message;
         }
     }
     EXPECT_EQ(forms, 17u);

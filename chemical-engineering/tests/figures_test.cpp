@@ -26,7 +26,7 @@ figures::Clock::time_point frozen_now() { return figures::Clock::time_point{}; }
 
 struct Example {
     const char* key;
-    std::vector<std::pair<const char*, const char*>> inputs;  // value texts as a form writes them
+    std::vector<std::pair<const char*, const char*>> inputs; // value texts as a form writes them
 };
 
 // A form writes a number input with the SI unit of its kind.
@@ -74,7 +74,8 @@ class RealModelFigures : public testing::TestWithParam<Example> {};
 
 TEST_P(RealModelFigures, WorkedExampleGivesWellFormedFigures) {
     const Example& example = GetParam();
-    ASSERT_EQ(engine::solve(lib::model(), example.key, request_inputs(example), std::nullopt).outcome, engine::Outcome::solved);
+    ASSERT_EQ(engine::solve(lib::model(), example.key, request_inputs(example), std::nullopt).outcome,
+              engine::Outcome::solved);
     auto list = draw(example, 60);
     ASSERT_FALSE(list.empty()) << example.key;
     ASSERT_LE(list.size(), 4u);

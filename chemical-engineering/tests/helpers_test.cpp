@@ -55,8 +55,8 @@ Value function(std::function<PyResult(const Value&)> f) {
 // --- round_value and round_outputs ---------------------------------------
 
 TEST(RoundValue, LeavesNonFloatsAndNonFiniteValuesAlone) {
-    const Value kept[] = {py::boolean(true), py::integer(7), py::str("text"), py::none(), py::real(inf),
-                          py::real(-inf)};
+    const Value kept[] = {py::boolean(true), py::integer(7), py::str("text"),
+                          py::none(),        py::real(inf),  py::real(-inf)};
     for (const Value& v : kept) {
         PyResult r = procedures::round_value(v);
         ASSERT_TRUE(r) << show(r);
@@ -186,7 +186,7 @@ TEST(RoundOutputs, KeepsKeyOrderAndLeavesArgumentUnchanged) {
 }
 
 TEST(RoundOutputs, RefusesWhatCannotBeRounded) {
-    EXPECT_FALSE(procedures::round_outputs(py::list({})));  // no items()
+    EXPECT_FALSE(procedures::round_outputs(py::list({}))); // no items()
     PyResult r = procedures::round_outputs(py::dict({{py::str("x"), py::dict({})}}));
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().kind, py::ErrorKind::Type);
@@ -208,18 +208,48 @@ TEST(Residual, Table) {
         {"int against float", [] { return py::integer(5); }, f(5.0), 0.0},
         {"both below the floor", f(1e-16), f(-1e-16), 0.0},
         {"floor is strict", f(0.0), f(1e-15), 1.0},
-        {"lists of different length", [] { return py::list({py::real(1), py::real(2)}); },
-         [] { return py::list({py::real(1), py::real(2), py::real(3)}); }, inf},
-        {"list against tuple", [] { return py::list({py::real(1), py::real(2)}); },
-         [] { return py::tuple({py::real(1), py::real(2)}); }, 0.0},
+        {"lists of different length",
+         [] {
+             return py::list({py::real(1), py::real(2)});
+         },
+         [] {
+             return py::list({py::real(1), py::real(2), py::real(3)});
+         },
+         inf},
+        {"list against tuple",
+         [] {
+             return py::list({py::real(1), py::real(2)});
+         },
+         [] {
+             return py::tuple({py::real(1), py::real(2)});
+         },
+         0.0},
         {"empty lists", [] { return py::list({}); }, [] { return py::list({}); }, 0.0},
         {"list against number", [] { return py::list({py::real(1)}); }, f(1.0), inf},
-        {"largest element residual", [] { return py::list({py::real(1), py::real(2)}); },
-         [] { return py::list({py::real(1), py::real(2.5)}); }, 0.2},
-        {"NaN first in a list wins", [] { return py::list({py::real(nan), py::real(1)}); },
-         [] { return py::list({py::real(nan), py::real(2)}); }, nan},
-        {"NaN later in a list is passed over", [] { return py::list({py::real(1), py::real(nan)}); },
-         [] { return py::list({py::real(1), py::real(nan)}); }, 0.0},
+        {"largest element residual",
+         [] {
+             return py::list({py::real(1), py::real(2)});
+         },
+         [] {
+             return py::list({py::real(1), py::real(2.5)});
+         },
+         0.2},
+        {"NaN first in a list wins",
+         [] {
+             return py::list({py::real(nan), py::real(1)});
+         },
+         [] {
+             return py::list({py::real(nan), py::real(2)});
+         },
+         nan},
+        {"NaN later in a list is passed over",
+         [] {
+             return py::list({py::real(1), py::real(nan)});
+         },
+         [] {
+             return py::list({py::real(1), py::real(nan)});
+         },
+         0.0},
         {"equal texts", [] { return py::str("a"); }, [] { return py::str("a"); }, 0.0},
         {"different texts", [] { return py::str("a"); }, [] { return py::str("b"); }, inf},
         {"True equals 1", [] { return py::boolean(true); }, [] { return py::integer(1); }, 0.0},
@@ -269,7 +299,7 @@ TEST(FmtErrorDebug, Table) {
 struct RefusalCase {
     const char* name;
     std::function<PyResult()> check;
-    const char* refusal;  // nullptr: the check passes
+    const char* refusal; // nullptr: the check passes
 };
 
 void run_refusals(std::span<const RefusalCase> cases) {
@@ -308,7 +338,9 @@ TEST(Validators, RequireAndPerElementChecks) {
         {"positive Int counts", pos(py::real(10.0), py::integer(3)), nullptr},
         {"positive empty", [] { return procedures::require_positive("x", {}); }, nullptr},
         {"positive on a List",
-         [] { return procedures::require_positive(py::str("v"), py::list({py::real(1), py::real(-2)})); },
+         [] {
+             return procedures::require_positive(py::str("v"), py::list({py::real(1), py::real(-2)}));
+         },
          "v must be a positive number"},
         {"nonnegative zeros",
          [] {
@@ -317,10 +349,20 @@ TEST(Validators, RequireAndPerElementChecks) {
          },
          nullptr},
         {"nonnegative tiny negative",
-         [] { return procedures::require_nonnegative("the concentrations and time", {py::real(0), py::real(-1e-300)}); },
+         [] {
+             return procedures::require_nonnegative("the concentrations and time", {py::real(0), py::real(-1e-300)});
+         },
          nonnegative},
-        {"finite Int and Float", [] { return procedures::require_finite({py::integer(1), py::real(-2.5)}); }, nullptr},
-        {"finite inf", [] { return procedures::require_finite({py::real(1), py::real(-inf)}); }, finite},
+        {"finite Int and Float",
+         [] {
+             return procedures::require_finite({py::integer(1), py::real(-2.5)});
+         },
+         nullptr},
+        {"finite inf",
+         [] {
+             return procedures::require_finite({py::real(1), py::real(-inf)});
+         },
+         finite},
         {"finite Bool", [] { return procedures::require_finite({py::boolean(false)}); }, finite},
     };
     run_refusals(cases);
@@ -348,8 +390,7 @@ TEST(Validators, FractionsAndCompositions) {
         {"X Bool", x(py::boolean(false)), finite},
         {"eps 0 (open)", eps(0.0), "eps must be a fraction between 0 and 1"},
         {"eps 0.4", eps(0.4), nullptr},
-        {"closed upper 1",
-         [] { return procedures::require_fraction("q", py::real(1.0), false, false); }, nullptr},
+        {"closed upper 1", [] { return procedures::require_fraction("q", py::real(1.0), false, false); }, nullptr},
         {"w halves", w({0.5, 0.5}), nullptr},
         {"w within tolerance", w({0.5, 0.5000005}), nullptr},
         {"w sum", w({0.6, 0.5}), "w: the fractions must sum to 1"},
@@ -380,7 +421,7 @@ struct BisectCase {
     Value lo, hi;
     std::int64_t n;
     double expected;
-    int calls;  // evaluations of f
+    int calls; // evaluations of f
 };
 
 TEST(Bisect, Table) {
@@ -423,7 +464,8 @@ TEST(Bisect, ExactRootAtAnEndIsReturnedAsGiven) {
 }
 
 TEST(Bisect, Failures) {
-    Value no_root = function([](const Value& x) -> PyResult { return py::op_add(TRY(py::op_mul(x, x)), py::real(1.0)); });
+    Value no_root =
+        function([](const Value& x) -> PyResult { return py::op_add(TRY(py::op_mul(x, x)), py::real(1.0)); });
     EXPECT_EQ(procedures::bisect(no_root, py::real(-1.0), py::real(1.0), py::integer(500)).error(),
               py::value_error("no root in the interval"));
     Value far = function([](const Value& x) { return py::op_sub(x, py::real(10.0)); });
@@ -456,13 +498,9 @@ TEST(IntRange, Table) {
     };
     const std::int64_t max = std::numeric_limits<std::int64_t>::max();
     const Case cases[] = {
-        {0, 3, 1, {0, 1, 2}},
-        {2, 2, 1, {}},
-        {3, 0, 1, {}},
-        {3, 0, -1, {3, 2, 1}},
-        {0, 3, 0, {}},
-        {0, 7, 3, {0, 3, 6}},
-        {max - 1, max, 5, {max - 1}},  // the step past the end leaves 64 bits
+        {0, 3, 1, {0, 1, 2}},         {2, 2, 1, {}}, {3, 0, 1, {}},
+        {3, 0, -1, {3, 2, 1}},        {0, 3, 0, {}}, {0, 7, 3, {0, 3, 6}},
+        {max - 1, max, 5, {max - 1}}, // the step past the end leaves 64 bits
     };
     for (const Case& c : cases) {
         std::vector<Value> values = procedures::int_range(c.start, c.stop, c.step);
@@ -508,8 +546,7 @@ TEST(Constants, KeysInDeclaredChoiceOrder) {
         return out;
     };
     EXPECT_EQ(keys(procedures::time_units()), (std::vector<std::string>{"s", "min", "h"}));
-    EXPECT_EQ(keys(procedures::pressure_units()),
-              (std::vector<std::string>{"Pa", "kPa", "MPa", "bar", "atm", "psi"}));
+    EXPECT_EQ(keys(procedures::pressure_units()), (std::vector<std::string>{"Pa", "kPa", "MPa", "bar", "atm", "psi"}));
 }
 
 TEST(Constants, OneTablePerThread) {

@@ -28,8 +28,9 @@ engine::InputPairs example_with(std::string_view key, std::string_view symbol, s
         if (!form["key"].is_string() || form["key"].as_string() != key) continue;
         if (!form["outcome"].is_string() || form["outcome"].as_string() != "SOLVED") continue;
         for (const auto& [name, given] : form["inputs"].members())
-            pairs.emplace_back(name, name == symbol ? engine::InputValue(engine::InputValue::Str{std::string(value)})
-                                                    : engine::input_value_from_json(given));
+            pairs.emplace_back(name,
+                               name == symbol ? engine::InputValue(engine::InputValue::Str{std::string(value)})
+                                              : engine::input_value_from_json(given));
         break;
     }
     return pairs;
@@ -50,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // An output that overflows to infinity (or a NaN made from one).
         Sized{"ErgunViscosity", "chemeng_ergun_pressure_drop", "mu", "1e308 Pa*s", "mu='1e308 Pa*s' is too large"},
-        Sized{"FopdtNegativeGain", "chemeng_fopdt_step_response", "K", "-1e308", "K='-1e308' is too large in magnitude"},
+        Sized{"FopdtNegativeGain", "chemeng_fopdt_step_response", "K", "-1e308",
+              "K='-1e308' is too large in magnitude"},
         Sized{"PumpHeadDensity", "chemeng_pump_head", "rho", "1e-308 kg/m^3", "rho='1e-308 kg/m^3' is too small"},
         Sized{"AbsorberGasIn", "chemeng_absorber_transfer_units", "y1", "1e308", "y1='1e308' is too large"},
         // An overflow the runtime raises.

@@ -68,7 +68,8 @@ TEST(Model, EveryStoredFormAnswersAlikeAsTextAndAsAnAnswer) {
         request.append("key", json::Value(key));
         request.append("inputs", form["inputs"]);
         const engine::Answer answer = engine::solve(package, request);
-        EXPECT_EQ(engine::solve_text(package, json::write(request)), engine::answer_text(answer)) << json::write(request);
+        EXPECT_EQ(engine::solve_text(package, json::write(request)), engine::answer_text(answer))
+            << json::write(request);
         ++requests;
         if (!answer.given.empty()) ++with_given;
     }
@@ -93,12 +94,12 @@ TEST(Model, RegistrationRecordNamesTheModelAndItsDocuments) {
 TEST(Model, ModelDataTheLoaderRefusesIsFatalWithTheLoaderMessage) {
     struct Case {
         const char* document;
-        const char* message;  // exact, or null where only its form is fixed
+        const char* message; // exact, or null where only its form is fixed
     };
     const Case cases[] = {
         {R"({"relations": []})", R"(the bundled model data is valid: "no kinds")"},
         {R"({"kinds": {}})", R"(the bundled model data is valid: "no relations")"},
-        {"", nullptr},  // the JSON reader's message, with its position
+        {"", nullptr}, // the JSON reader's message, with its position
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.document);

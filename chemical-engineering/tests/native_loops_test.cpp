@@ -30,7 +30,7 @@ using py::Value;
 
 // What one run of a body leaves behind.
 struct Run {
-    std::string result;  // repr of the value, or the error's debug text
+    std::string result; // repr of the value, or the error's debug text
     std::uint64_t steps = 0;
     bool exceeded = false;
 };
@@ -114,8 +114,8 @@ TEST(NativeLoops, PiLoopMarginsMatchTheRuntimePath) {
     }
     // Integer inputs take the runtime path throughout; refusals come first.
     expect_same_runs("chemeng_pi_loop_margins",
-                     {py::integer(1), py::integer(5), py::integer(2), py::list({py::integer(1), py::integer(1), py::integer(1)}),
-                      py::str("min")},
+                     {py::integer(1), py::integer(5), py::integer(2),
+                      py::list({py::integer(1), py::integer(1), py::integer(1)}), py::str("min")},
                      "integers");
     expect_same_runs("chemeng_pi_loop_margins",
                      {py::real(1.0), py::real(5.0), py::real(2.0), floats({1.0, 1.0}), py::str("min")}, "two lags");
@@ -175,8 +175,8 @@ TEST(NativeLoops, BinaryUnderwoodRootMatchesTheRuntimePath) {
         const double xD = zF + (0.995 - zF) * (0.2 + 0.7 * unit(rng));
         const double q = -0.5 + 2.0 * unit(rng);
         const std::string label = "case " + std::to_string(i);
-        expect_same_runs("chemeng_binary_minimum_reflux",
-                         {py::real(alpha), py::real(zF), py::real(xD), py::real(q)}, label, i < 3 ? 60 : 0);
+        expect_same_runs("chemeng_binary_minimum_reflux", {py::real(alpha), py::real(zF), py::real(xD), py::real(q)},
+                         label, i < 3 ? 60 : 0);
         // A reflux above or below the minimum: stages counted, or refused.
         const double R = log_uniform(rng, 0.2, 20.0);
         expect_same_runs("chemeng_mccabe_thiele_stages",
@@ -205,24 +205,36 @@ TEST(NativeLoops, BinaryUnderwoodRootMatchesTheRuntimePath) {
     const struct {
         double alpha, zF, xD, xB, q, R;
     } edges[] = {
-        {1.0, 0.5, 0.95, 0.05, 1.0, 2.0},          {just_above_one, 0.5, 0.95, 0.05, 1.0, 2.0},
-        {2.5, 0.0, 0.95, 0.05, 1.0, 2.0},          {2.5, 0.95, 0.95, 0.05, 1.0, 2.0},
-        {2.5, 0.5, 1.0, 0.05, 1.0, 2.0},           {2.5, 0.5, 0.95, 0.0, 1.0, 2.0},
-        {2.5, 0.5, 0.95, 0.5, 1.0, 2.0},           {2.5, 0.5, 0.95, 0.05, -5.0, 2.0},
-        {2.5, 0.5, 0.95, 0.05, 5.0, 2.0},          {2.5, 0.5, 0.95, 0.05, -5.000001, 2.0},
-        {2.5, 0.5, 0.95, 0.05, 5.000001, 2.0},     {2.5, 0.5, 0.95, 0.05, 1.0, 0.0},
-        {2.5, 0.5, 0.95, 0.05, 1.0, -2.0},         {2.5, 0.5, 0.95, 0.05, 1.0, inf},
-        {2.5, 0.5, 0.95, 0.05, 1.0, nan},          {nan, 0.5, 0.95, 0.05, 1.0, 2.0},
-        {2.5, 0.5, 0.95, 0.05, inf, 2.0},          {2.5, 0.5, 0.95, 0.05, 1.0 + 1e-16, 2.0},
-        {2.5, 0.5, 0.95, 0.05, 1.0 + 1e-14, 2.0},  {2.5, 0.5, 0.95, 0.05, 0.0, 2.0},
-        {2.5, 0.5, 0.95, 0.05, 1.0, 1.1 * (1 + 1e-6)}, {2.5, 0.5, 0.95, 0.05, 1.0, 1.1},
+        {1.0, 0.5, 0.95, 0.05, 1.0, 2.0},
+        {just_above_one, 0.5, 0.95, 0.05, 1.0, 2.0},
+        {2.5, 0.0, 0.95, 0.05, 1.0, 2.0},
+        {2.5, 0.95, 0.95, 0.05, 1.0, 2.0},
+        {2.5, 0.5, 1.0, 0.05, 1.0, 2.0},
+        {2.5, 0.5, 0.95, 0.0, 1.0, 2.0},
+        {2.5, 0.5, 0.95, 0.5, 1.0, 2.0},
+        {2.5, 0.5, 0.95, 0.05, -5.0, 2.0},
+        {2.5, 0.5, 0.95, 0.05, 5.0, 2.0},
+        {2.5, 0.5, 0.95, 0.05, -5.000001, 2.0},
+        {2.5, 0.5, 0.95, 0.05, 5.000001, 2.0},
+        {2.5, 0.5, 0.95, 0.05, 1.0, 0.0},
+        {2.5, 0.5, 0.95, 0.05, 1.0, -2.0},
+        {2.5, 0.5, 0.95, 0.05, 1.0, inf},
+        {2.5, 0.5, 0.95, 0.05, 1.0, nan},
+        {nan, 0.5, 0.95, 0.05, 1.0, 2.0},
+        {2.5, 0.5, 0.95, 0.05, inf, 2.0},
+        {2.5, 0.5, 0.95, 0.05, 1.0 + 1e-16, 2.0},
+        {2.5, 0.5, 0.95, 0.05, 1.0 + 1e-14, 2.0},
+        {2.5, 0.5, 0.95, 0.05, 0.0, 2.0},
+        {2.5, 0.5, 0.95, 0.05, 1.0, 1.1 * (1 + 1e-6)},
+        {2.5, 0.5, 0.95, 0.05, 1.0, 1.1},
         // A feed one ulp from saturated liquid: the q-line counts as vertical.
-        {2.5, 0.5, 0.95, 0.05, std::nextafter(1.0, 2.0), 2.0}, {2.5, 0.5, 0.95, 0.05, std::nextafter(1.0, 0.0), 2.0},
+        {2.5, 0.5, 0.95, 0.05, std::nextafter(1.0, 2.0), 2.0},
+        {2.5, 0.5, 0.95, 0.05, std::nextafter(1.0, 0.0), 2.0},
     };
     for (const auto& e : edges) {
         const std::string label = "edge alpha " + std::to_string(e.alpha) + " zF " + std::to_string(e.zF) + " xD " +
-                                  std::to_string(e.xD) + " xB " + std::to_string(e.xB) + " q " +
-                                  std::to_string(e.q) + " R " + std::to_string(e.R);
+            std::to_string(e.xD) + " xB " + std::to_string(e.xB) + " q " + std::to_string(e.q) + " R " +
+            std::to_string(e.R);
         expect_same_runs("chemeng_mccabe_thiele_stages",
                          {py::real(e.alpha), py::real(e.zF), py::real(e.xD), py::real(e.xB), py::real(e.q),
                           py::real(e.R)},
@@ -247,7 +259,8 @@ TEST(NativeLoops, BinaryUnderwoodRootMatchesTheRuntimePath) {
         for (int k = 0; k < n; ++k) alpha.insert(alpha.begin(), a), a *= 1.2 + 2.0 * unit(rng);
         double z_total = 0.0, x_total = 0.0;
         for (int k = 0; k < n; ++k) z.push_back(0.05 + unit(rng)), z_total += z.back();
-        for (int k = 0; k < n; ++k) xD.push_back(k < n / 2 + 1 ? 0.5 + unit(rng) : 0.01 * unit(rng)), x_total += xD.back();
+        for (int k = 0; k < n; ++k)
+            xD.push_back(k < n / 2 + 1 ? 0.5 + unit(rng) : 0.01 * unit(rng)), x_total += xD.back();
         for (double& v : z) v /= z_total;
         for (double& v : xD) v /= x_total;
         std::uniform_int_distribution<int> light(1, n - 1);
@@ -280,8 +293,10 @@ struct Convention {
     double pa_per_unit;
     double offset_K;
 };
-const Convention conventions[] = {{"mmHg_degC", 133.322387415, 273.15}, {"kPa_degC", 1000.0, 273.15},
-                                  {"bar_K", 100000.0, 0.0}, {"Pa_K", 1.0, 0.0}};
+const Convention conventions[] = {{"mmHg_degC", 133.322387415, 273.15},
+                                  {"kPa_degC", 1000.0, 273.15},
+                                  {"bar_K", 100000.0, 0.0},
+                                  {"Pa_K", 1.0, 0.0}};
 
 Value antoine_row(std::mt19937_64& rng, const Convention& c, bool ln) {
     std::uniform_real_distribution<double> uA(6.8, 7.2), uC(180.0, 240.0), uT(250.0, 500.0);
@@ -498,10 +513,10 @@ TEST(NativeLoops, FloatResidualsMatchTheRuntimePath) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double tiny = std::numeric_limits<double>::denorm_min();
-    const std::vector<double> edges = {0.0,   -0.0,  1.0,     -1.0,       std::nextafter(1.0, 2.0),
-                                       1e-15, 9e-16, -9e-16,  1.1e-15,    std::nextafter(1e-15, 0.0),
-                                       tiny,  -tiny, 1e308,   -1e308,     inf,
-                                       -inf,  nan,   3.0e-10, 117187.5,   0.9523809523809523};
+    const std::vector<double> edges = {0.0,   -0.0,  1.0,     -1.0,     std::nextafter(1.0, 2.0),
+                                       1e-15, 9e-16, -9e-16,  1.1e-15,  std::nextafter(1e-15, 0.0),
+                                       tiny,  -tiny, 1e308,   -1e308,   inf,
+                                       -inf,  nan,   3.0e-10, 117187.5, 0.9523809523809523};
     for (double a : edges)
         for (double b : edges) {
             const Call call = [a, b] { return procedures::residual(py::real(a), py::real(b)); };
@@ -575,8 +590,8 @@ TEST(NativeLoops, CubicRootsMatchTheRuntimePath) {
     }
     // Three distinct roots (Z - r1)(Z - r2)(Z - r3), a triple root, a double
     // root, zero coefficients and a root at zero.
-    const double cases[][3] = {{-6.0, 11.0, -6.0}, {-3.0, 3.0, -1.0}, {-5.0, 8.0, -4.0}, {0.0, 0.0, 0.0},
-                               {0.0, -1.0, 0.0},   {-1.0, 0.0, 0.0},  {0.0, 0.0, -8.0},  {-1.0, 0.2, -0.01},
+    const double cases[][3] = {{-6.0, 11.0, -6.0}, {-3.0, 3.0, -1.0},   {-5.0, 8.0, -4.0}, {0.0, 0.0, 0.0},
+                               {0.0, -1.0, 0.0},   {-1.0, 0.0, 0.0},    {0.0, 0.0, -8.0},  {-1.0, 0.2, -0.01},
                                {1e-300, 0.0, 0.0}, {-0.9, 0.12, -0.004}};
     for (const auto& [a, b, c] : cases)
         expect_same(cubic(a, b, c), "case " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c));
@@ -602,13 +617,15 @@ TEST(NativeLoops, RtdTrapezoidMatchesTheRuntimePath) {
         for (int k = 1; k < points; ++k) t.push_back(t.back() + step(rng));
         for (int k = 0; k < points + (i % 3 == 0 ? 2 : 0); ++k) C.push_back(level(rng));
         const Value ts = floats(t), Cs = floats(C);
-        expect_same([ts, Cs] {
-            const Value args[] = {Cs};
-            return procedures::rtd_integral(ts, args);
-        }, "grid " + std::to_string(i), i < 3 ? 40 : 0);
+        expect_same(
+            [ts, Cs] {
+                const Value args[] = {Cs};
+                return procedures::rtd_integral(ts, args);
+            },
+            "grid " + std::to_string(i), i < 3 ? 40 : 0);
         if (i < 20)
-            expect_same_runs("chemeng_rtd_moments", {ts, floats(std::vector<double>(C.begin(), C.begin() + points)),
-                                                     py::str("min")},
+            expect_same_runs("chemeng_rtd_moments",
+                             {ts, floats(std::vector<double>(C.begin(), C.begin() + points)), py::str("min")},
                              "body " + std::to_string(i));
     }
     const auto integral = [](Value x, Value y) {
@@ -682,8 +699,8 @@ TEST(NativeLoops, AdiabaticReactorMatchesTheRuntimePath) {
     }
     const auto reactor = [](Value cp, Value dH, const std::string& label) {
         expect_same_runs("chemeng_adiabatic_reactor_temperature",
-                         {floats({1.0, 2.0, 0.0}), floats({-1.0, -1.0, 1.0}), cp, dH, py::real(298.15),
-                          py::real(400.0), py::integer(1), py::real(0.8)},
+                         {floats({1.0, 2.0, 0.0}), floats({-1.0, -1.0, 1.0}), cp, dH, py::real(298.15), py::real(400.0),
+                          py::integer(1), py::real(0.8)},
                          label);
     };
     reactor(rows_of({{30.0, 0.01}, {29.0, 0.004}, {45.0, 0.02}}), py::real(-60000.0), "worked example");

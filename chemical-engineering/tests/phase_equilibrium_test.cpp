@@ -70,10 +70,8 @@ std::vector<ReferenceCase> reference_cases() {
         const json::Value& entry = parsed->at(i);
         ReferenceCase c{entry["name"].as_string(), entry["key"].as_string(), {}, entry["outputs"]};
         for (const auto& [symbol, value] : entry["inputs"].members()) {
-            if (value.is_string())
-                c.inputs.emplace_back(symbol, InputValue(InputValue::Str{value.as_string()}));
-            else
-                c.inputs.emplace_back(symbol, InputValue(InputValue::Float{value.as_double()}));
+            if (value.is_string()) c.inputs.emplace_back(symbol, InputValue(InputValue::Str{value.as_string()}));
+            else c.inputs.emplace_back(symbol, InputValue(InputValue::Float{value.as_double()}));
         }
         cases.push_back(std::move(c));
     }
@@ -113,12 +111,18 @@ INSTANTIATE_TEST_SUITE_P(PhaseEquilibrium, Reference, testing::ValuesIn(referenc
 
 TEST(Reference, CoversEveryCapability) {
     const char* const keys[] = {
-        "chemeng_antoine_vapour_pressure",      "chemeng_antoine_boiling_temperature",
-        "chemeng_raoult_bubble_pressure",       "chemeng_raoult_dew_pressure",
-        "chemeng_raoult_bubble_temperature",    "chemeng_raoult_dew_temperature",
-        "chemeng_rachford_rice_flash",          "chemeng_raoult_isothermal_flash",
-        "chemeng_wilson_k_flash",               "chemeng_wilson_activity_coefficients",
-        "chemeng_nrtl_activity_coefficients",   "chemeng_uniquac_activity_coefficients",
+        "chemeng_antoine_vapour_pressure",
+        "chemeng_antoine_boiling_temperature",
+        "chemeng_raoult_bubble_pressure",
+        "chemeng_raoult_dew_pressure",
+        "chemeng_raoult_bubble_temperature",
+        "chemeng_raoult_dew_temperature",
+        "chemeng_rachford_rice_flash",
+        "chemeng_raoult_isothermal_flash",
+        "chemeng_wilson_k_flash",
+        "chemeng_wilson_activity_coefficients",
+        "chemeng_nrtl_activity_coefficients",
+        "chemeng_uniquac_activity_coefficients",
         "chemeng_modified_raoult_bubble_pressure",
     };
     const std::vector<ReferenceCase> cases = reference_cases();
@@ -137,25 +141,25 @@ const char* const ant_text = "6.90565 1211.033 220.79; 6.95464 1344.8 219.482";
 TEST(Consistency, BubbleAndDewPointsBracketTheFlash) {
     // At the bubble temperature of a liquid, its bubble pressure is P again;
     // the dew point of the same composition lies at a lower pressure.
-    const engine::Answer bubble_T = solve("chemeng_raoult_bubble_temperature",
-                                          {{"x", "0.4, 0.6"}, {"ant", ant_text}, {"units", "mmHg_degC"},
-                                           {"base", "log10"}, {"P", "101325 Pa"}});
+    const engine::Answer bubble_T =
+        solve("chemeng_raoult_bubble_temperature",
+              {{"x", "0.4, 0.6"}, {"ant", ant_text}, {"units", "mmHg_degC"}, {"base", "log10"}, {"P", "101325 Pa"}});
     ASSERT_EQ(bubble_T.outcome, engine::Outcome::solved) << bubble_T.message;
     const double T = number_of(bubble_T, "T");
     const std::string T_text = procedures::plain_decimal(T) + " K";
-    const engine::Answer bubble_P = solve("chemeng_raoult_bubble_pressure",
-                                          {{"x", "0.4, 0.6"}, {"ant", ant_text}, {"units", "mmHg_degC"},
-                                           {"base", "log10"}, {"T", T_text.c_str()}});
+    const engine::Answer bubble_P =
+        solve("chemeng_raoult_bubble_pressure",
+              {{"x", "0.4, 0.6"}, {"ant", ant_text}, {"units", "mmHg_degC"}, {"base", "log10"}, {"T", T_text.c_str()}});
     ASSERT_EQ(bubble_P.outcome, engine::Outcome::solved) << bubble_P.message;
     EXPECT_NEAR(number_of(bubble_P, "P"), 101325.0, 1e-6);
     const std::vector<double> y = list_of(bubble_T, "y");
     ASSERT_EQ(y.size(), 2u);
-    EXPECT_GT(y[0], 0.4);  // the lighter component enriches the bubble
+    EXPECT_GT(y[0], 0.4); // the lighter component enriches the bubble
     EXPECT_NEAR(y[0] + y[1], 1.0, 1e-11);
 
-    const engine::Answer dew_P = solve("chemeng_raoult_dew_pressure",
-                                       {{"y", "0.4, 0.6"}, {"ant", ant_text}, {"units", "mmHg_degC"},
-                                        {"base", "log10"}, {"T", T_text.c_str()}});
+    const engine::Answer dew_P =
+        solve("chemeng_raoult_dew_pressure",
+              {{"y", "0.4, 0.6"}, {"ant", ant_text}, {"units", "mmHg_degC"}, {"base", "log10"}, {"T", T_text.c_str()}});
     ASSERT_EQ(dew_P.outcome, engine::Outcome::solved);
     EXPECT_LT(number_of(dew_P, "P"), 101325.0);
 
@@ -163,8 +167,12 @@ TEST(Consistency, BubbleAndDewPointsBracketTheFlash) {
     const double P_mid = 0.5 * (number_of(dew_P, "P") + 101325.0);
     const std::string P_text = procedures::plain_decimal(P_mid) + " Pa";
     const engine::Answer flash = solve("chemeng_raoult_isothermal_flash",
-                                       {{"z", "0.4, 0.6"}, {"ant", ant_text}, {"units", "mmHg_degC"},
-                                        {"base", "log10"}, {"T", T_text.c_str()}, {"P", P_text.c_str()}});
+                                       {{"z", "0.4, 0.6"},
+                                        {"ant", ant_text},
+                                        {"units", "mmHg_degC"},
+                                        {"base", "log10"},
+                                        {"T", T_text.c_str()},
+                                        {"P", P_text.c_str()}});
     ASSERT_EQ(flash.outcome, engine::Outcome::solved) << flash.message;
     EXPECT_GT(number_of(flash, "VF"), 0.0);
     EXPECT_LT(number_of(flash, "VF"), 1.0);
@@ -178,7 +186,9 @@ TEST(Consistency, ExcessGibbsEnergyIsTheMeanLogActivity) {
     const Case cases[] = {
         {"chemeng_wilson_activity_coefficients", {{"x", "0.2, 0.3, 0.5"}, {"Lam", "1 0.8 0.4; 1.2 1 0.9; 0.6 1.1 1"}}},
         {"chemeng_nrtl_activity_coefficients",
-         {{"x", "0.25, 0.25, 0.5"}, {"tau", "0 1.5 0.4; 0.2 0 2; 0.9 -0.3 0"}, {"alpha", "0 0.3 0.2; 0.3 0 0.47; 0.2 0.47 0"}}},
+         {{"x", "0.25, 0.25, 0.5"},
+          {"tau", "0 1.5 0.4; 0.2 0 2; 0.9 -0.3 0"},
+          {"alpha", "0 0.3 0.2; 0.3 0 0.47; 0.2 0.47 0"}}},
     };
     const std::vector<double> fractions[] = {{0.2, 0.3, 0.5}, {0.25, 0.25, 0.5}};
     for (std::size_t k = 0; k < std::size(cases); ++k) {
@@ -199,17 +209,29 @@ TEST(SelfCheck, WorkedExamplesHaveResidualZero) {
     const Arg::Matrix ant{{{6.90565, 1211.033, 220.79}, {6.95464, 1344.8, 219.482}}};
     const Dispatched cases[] = {
         {"chemeng_raoult_bubble_temperature",
-         {{"x", Arg::Vector{{0.4, 0.6}}}, {"ant", ant}, {"units", Arg::Text{"mmHg_degC"}},
-          {"base", Arg::Text{"log10"}}, {"P", Arg::Number{101325}}}},
+         {{"x", Arg::Vector{{0.4, 0.6}}},
+          {"ant", ant},
+          {"units", Arg::Text{"mmHg_degC"}},
+          {"base", Arg::Text{"log10"}},
+          {"P", Arg::Number{101325}}}},
         {"chemeng_raoult_dew_temperature",
-         {{"y", Arg::Vector{{0.4, 0.6}}}, {"ant", ant}, {"units", Arg::Text{"mmHg_degC"}},
-          {"base", Arg::Text{"log10"}}, {"P", Arg::Number{101325}}}},
+         {{"y", Arg::Vector{{0.4, 0.6}}},
+          {"ant", ant},
+          {"units", Arg::Text{"mmHg_degC"}},
+          {"base", Arg::Text{"log10"}},
+          {"P", Arg::Number{101325}}}},
         {"chemeng_wilson_k_flash",
-         {{"z", Arg::Vector{{0.3, 0.4, 0.3}}}, {"Tc", Arg::Vector{{190.564, 369.83, 507.6}}},
-          {"Pc", Arg::Vector{{45.99, 42.48, 30.25}}}, {"omega", Arg::Vector{{0.011, 0.152, 0.3}}},
-          {"p_unit", Arg::Text{"bar"}}, {"T", Arg::Number{300}}, {"P", Arg::Number{2e6}}}},
+         {{"z", Arg::Vector{{0.3, 0.4, 0.3}}},
+          {"Tc", Arg::Vector{{190.564, 369.83, 507.6}}},
+          {"Pc", Arg::Vector{{45.99, 42.48, 30.25}}},
+          {"omega", Arg::Vector{{0.011, 0.152, 0.3}}},
+          {"p_unit", Arg::Text{"bar"}},
+          {"T", Arg::Number{300}},
+          {"P", Arg::Number{2e6}}}},
         {"chemeng_uniquac_activity_coefficients",
-         {{"x", Arg::Vector{{0.3, 0.7}}}, {"r", Arg::Vector{{2.1055, 0.92}}}, {"q", Arg::Vector{{1.972, 1.4}}},
+         {{"x", Arg::Vector{{0.3, 0.7}}},
+          {"r", Arg::Vector{{2.1055, 0.92}}},
+          {"q", Arg::Vector{{1.972, 1.4}}},
           {"tau", Arg::Matrix{{{1.0, 0.9}, {1.1, 1.0}}}}}},
     };
     for (const Dispatched& c : cases) {
@@ -266,13 +288,16 @@ const RefusalCase refusal_cases[] = {
      "the Antoine coefficient B must be positive"},
     {"B slightly negative", vp, antoine(8.0, -1e-9, 230.0, "mmHg_degC", "log10", {"T", "300 K"}),
      "the Antoine coefficient B must be positive"},
-    {"T zero", vp, antoine(8.07131, 1730.63, 233.426, "mmHg_degC", "log10", {"T", "0 K"}), "T must be a positive number"},
-    {"T below the singular point", vp, antoine(8.07131, 1730.63, 233.426, "mmHg_degC", "log10", {"T", "30 K"}), singular},
+    {"T zero", vp, antoine(8.07131, 1730.63, 233.426, "mmHg_degC", "log10", {"T", "0 K"}),
+     "T must be a positive number"},
+    {"T below the singular point", vp, antoine(8.07131, 1730.63, 233.426, "mmHg_degC", "log10", {"T", "30 K"}),
+     singular},
     {"T exactly at the singular point", vp, antoine(8.07131, 1730.63, 233.426, "mmHg_degC", "log10", {"T", "39.724 K"}),
      singular},
-    {"negative C in kelvin at its singular point", vp, antoine(4.72583, 1660.652, -1.461, "bar_K", "log10", {"T", "1.461 K"}),
-     singular},
-    {"P zero", bt, antoine(8.07131, 1730.63, 233.426, "mmHg_degC", "log10", {"P", "0 Pa"}), "P must be a positive number"},
+    {"negative C in kelvin at its singular point", vp,
+     antoine(4.72583, 1660.652, -1.461, "bar_K", "log10", {"T", "1.461 K"}), singular},
+    {"P zero", bt, antoine(8.07131, 1730.63, 233.426, "mmHg_degC", "log10", {"P", "0 Pa"}),
+     "P must be a positive number"},
     {"P at the top of the range", bt, antoine(5.0, 1000.0, 0.0, "Pa_K", "log10", {"P", "100000 Pa"}), out_of_range},
 
     // Raoult bubble and dew pressures
@@ -287,9 +312,10 @@ const RefusalCase refusal_cases[] = {
      "give three Antoine coefficients (A, B, C) per component"},
     {"a zero B in the second row", bubble_p, raoult("x", "0.4, 0.6", "6.9 1211 220; 6.9 0 219", {"T", "368.15 K"}),
      "the Antoine coefficient B must be positive"},
-    {"T zero with good inputs", bubble_p, raoult("x", "0.4, 0.6", ant_text, {"T", "0 K"}), "T must be a positive number"},
-    {"T below the second row's singular point", dew_p, raoult("y", "0.4, 0.6", "6.9 1211 300; 6.9 1344 219", {"T", "50 K"}),
-     singular},
+    {"T zero with good inputs", bubble_p, raoult("x", "0.4, 0.6", ant_text, {"T", "0 K"}),
+     "T must be a positive number"},
+    {"T below the second row's singular point", dew_p,
+     raoult("y", "0.4, 0.6", "6.9 1211 300; 6.9 1344 219", {"T", "50 K"}), singular},
 
     // Raoult bubble and dew temperatures
     {"documented sum refusal", bubble_t, raoult("x", "0.4, 0.5", ant_text, {"P", "1 atm"}),
@@ -298,9 +324,8 @@ const RefusalCase refusal_cases[] = {
      raoult("y", "0.4, 0.6", "6.9 1211 220; 6.9 1344 219; 7 1400 220", {"P", "-5 Pa"}),
      "give one row of Antoine coefficients per component"},
     {"P zero", bubble_t, raoult("x", "0.4, 0.6", ant_text, {"P", "0 Pa"}), "P must be a positive number"},
-    {"P beyond one component's range", dew_t, raoult("y", "0.4, 0.6", "6.90565 1211.033 220.79; 2 1344.8 219.482",
-                                                     {"P", "101325 Pa"}),
-     out_of_range},
+    {"P beyond one component's range", dew_t,
+     raoult("y", "0.4, 0.6", "6.90565 1211.033 220.79; 2 1344.8 219.482", {"P", "101325 Pa"}), out_of_range},
     {"bracket end below another component's singular point", bubble_t,
      raoult("x", "0.5, 0.5", "6.90565 1211.033 220.79; 6.95464 1344.8 -100", {"P", "101325 Pa"}), singular},
 
@@ -328,7 +353,8 @@ const RefusalCase refusal_cases[] = {
      "give Tc, Pc and omega for every component"},
     {"a zero Tc", wflash, wilson_flash("0.5, 0.5", "0, 507.6", "37.96, 30.25", "0.2, 0.3", "380 K", "1e6 Pa"),
      "Tc and Pc must be a positive number"},
-    {"a bad Pc before T zero", wflash, wilson_flash("0.5, 0.5", "425.12, 507.6", "37.96, -1", "0.2, 0.3", "0 K", "1e6 Pa"),
+    {"a bad Pc before T zero", wflash,
+     wilson_flash("0.5, 0.5", "425.12, 507.6", "37.96, -1", "0.2, 0.3", "0 K", "1e6 Pa"),
      "Tc and Pc must be a positive number"},
     {"T zero", wflash, wilson_flash("0.5, 0.5", "425.12, 507.6", "37.96, 30.25", "0.2, 0.3", "0 K", "1e6 Pa"),
      "T and P must be a positive number"},
@@ -336,44 +362,83 @@ const RefusalCase refusal_cases[] = {
      wilson_flash("0.5, 0.5", "425.12, 507.6", "37.96, 30.25", "0.2, 0.3", "250 K", "5e6 Pa"), not_two_phase},
 
     // Activity coefficients
-    {"Wilson: fractions out of range", wilson, {{"x", "-0.1, 1.1"}, {"Lam", "1 0.5 0; 1.5 1 0; 0 0 1"}},
+    {"Wilson: fractions out of range",
+     wilson,
+     {{"x", "-0.1, 1.1"}, {"Lam", "1 0.5 0; 1.5 1 0; 0 0 1"}},
      "x: every fraction must lie between 0 and 1"},
-    {"Wilson: a zero fraction", wilson, {{"x", "0.5, 0.5, 0"}, {"Lam", "1 0.5 1; 1.5 1 1; 1 1 1"}},
+    {"Wilson: a zero fraction",
+     wilson,
+     {{"x", "0.5, 0.5, 0"}, {"Lam", "1 0.5 1; 1.5 1 1; 1 1 1"}},
      "every mole fraction must be positive (use a tiny value for infinite dilution)"},
-    {"Wilson: 3 x 3 for two components", wilson, {{"x", "0.3, 0.7"}, {"Lam", "1 0.5 1; 1.5 1 1; 1 1 1"}},
+    {"Wilson: 3 x 3 for two components",
+     wilson,
+     {{"x", "0.3, 0.7"}, {"Lam", "1 0.5 1; 1.5 1 1; 1 1 1"}},
      "Lam must be an n x n matrix for n = 2 components"},
-    {"Wilson: diagonal before sign", wilson, {{"x", "0.3, 0.7"}, {"Lam", "1 -0.5; 1.5 2"}}, "the diagonal of Lam must be 1"},
-    {"Wilson: a zero parameter", wilson, {{"x", "0.3, 0.7"}, {"Lam", "1 0; 1.5 1"}}, "Wilson parameters must be positive"},
-    {"NRTL: tau before alpha", nrtl, {{"x", "0.3, 0.7"}, {"tau", "0.5 0.8; 1.2 0"}, {"alpha", "0 0.3 0; 0.3 0 0; 0 0 0"}},
+    {"Wilson: diagonal before sign",
+     wilson,
+     {{"x", "0.3, 0.7"}, {"Lam", "1 -0.5; 1.5 2"}},
+     "the diagonal of Lam must be 1"},
+    {"Wilson: a zero parameter",
+     wilson,
+     {{"x", "0.3, 0.7"}, {"Lam", "1 0; 1.5 1"}},
+     "Wilson parameters must be positive"},
+    {"NRTL: tau before alpha",
+     nrtl,
+     {{"x", "0.3, 0.7"}, {"tau", "0.5 0.8; 1.2 0"}, {"alpha", "0 0.3 0; 0.3 0 0; 0 0 0"}},
      "the diagonal of tau must be 0"},
-    {"NRTL: alpha shape", nrtl, {{"x", "0.3, 0.7"}, {"tau", "0 0.8; 1.2 0"}, {"alpha", "0 0.3 0; 0.3 0 0; 0 0 0"}},
+    {"NRTL: alpha shape",
+     nrtl,
+     {{"x", "0.3, 0.7"}, {"tau", "0 0.8; 1.2 0"}, {"alpha", "0 0.3 0; 0.3 0 0; 0 0 0"}},
      "alpha must be an n x n matrix for n = 2 components"},
-    {"NRTL: alpha diagonal", nrtl, {{"x", "0.3, 0.7"}, {"tau", "0 0.8; 1.2 0"}, {"alpha", "0 0.3; 0.3 1.1e-12"}},
+    {"NRTL: alpha diagonal",
+     nrtl,
+     {{"x", "0.3, 0.7"}, {"tau", "0 0.8; 1.2 0"}, {"alpha", "0 0.3; 0.3 1.1e-12"}},
      "the diagonal of alpha must be 0"},
-    {"UNIQUAC: x first", uniquac, {{"x", "0.4, 0.7"}, {"r", "1, 2, 3"}, {"q", "0, 1"}, {"tau", "1 0; 0 1"}},
+    {"UNIQUAC: x first",
+     uniquac,
+     {{"x", "0.4, 0.7"}, {"r", "1, 2, 3"}, {"q", "0, 1"}, {"tau", "1 0; 0 1"}},
      "x: the fractions must sum to 1"},
-    {"UNIQUAC: r longer than x", uniquac, {{"x", "0.3, 0.7"}, {"r", "1, 2, 3"}, {"q", "0, 1"}, {"tau", wc}},
+    {"UNIQUAC: r longer than x",
+     uniquac,
+     {{"x", "0.3, 0.7"}, {"r", "1, 2, 3"}, {"q", "0, 1"}, {"tau", wc}},
      "give r and q for every component"},
-    {"UNIQUAC: a zero r", uniquac, {{"x", "0.3, 0.7"}, {"r", "2.1055, 0"}, {"q", "1.972, 1.4"}, {"tau", wc}},
+    {"UNIQUAC: a zero r",
+     uniquac,
+     {{"x", "0.3, 0.7"}, {"r", "2.1055, 0"}, {"q", "1.972, 1.4"}, {"tau", wc}},
      "r and q must be a positive number"},
-    {"UNIQUAC: tau diagonal", uniquac, {{"x", "0.3, 0.7"}, {"r", "2.1055, 0.92"}, {"q", "1.972, 1.4"}, {"tau", "1 0.9; 1.1 1.0000001"}},
+    {"UNIQUAC: tau diagonal",
+     uniquac,
+     {{"x", "0.3, 0.7"}, {"r", "2.1055, 0.92"}, {"q", "1.972, 1.4"}, {"tau", "1 0.9; 1.1 1.0000001"}},
      "the diagonal of tau must be 1"},
-    {"UNIQUAC: a zero tau", uniquac, {{"x", "0.3, 0.7"}, {"r", "2.1055, 0.92"}, {"q", "1.972, 1.4"}, {"tau", "1 0; 1.1 1"}},
+    {"UNIQUAC: a zero tau",
+     uniquac,
+     {{"x", "0.3, 0.7"}, {"r", "2.1055, 0.92"}, {"q", "1.972, 1.4"}, {"tau", "1 0; 1.1 1"}},
      "UNIQUAC tau must be positive"},
-    {"UNIQUAC: tau shape", uniquac, {{"x", "0.3, 0.7"}, {"r", "2.1055, 0.92"}, {"q", "1.972, 1.4"}, {"tau", "1 0.9 1; 1.1 1 1"}},
+    {"UNIQUAC: tau shape",
+     uniquac,
+     {{"x", "0.3, 0.7"}, {"r", "2.1055, 0.92"}, {"q", "1.972, 1.4"}, {"tau", "1 0.9 1; 1.1 1 1"}},
      "tau must be an n x n matrix for n = 2 components"},
 
     // Modified Raoult
-    {"documented sum refusal", mraoult, {{"x", "0.4, 0.7"}, {"gamma", "1.8, 1.2"}, {"Psat", "55, 30"}, {"p_unit", "kPa"}},
+    {"documented sum refusal",
+     mraoult,
+     {{"x", "0.4, 0.7"}, {"gamma", "1.8, 1.2"}, {"Psat", "55, 30"}, {"p_unit", "kPa"}},
      "x: the fractions must sum to 1"},
-    {"lengths before the composition", mraoult, {{"x", "0.4, 0.7"}, {"gamma", "1.8, 1.2, 1"}, {"Psat", "55, 30"}, {"p_unit", "kPa"}},
+    {"lengths before the composition",
+     mraoult,
+     {{"x", "0.4, 0.7"}, {"gamma", "1.8, 1.2, 1"}, {"Psat", "55, 30"}, {"p_unit", "kPa"}},
      "x, gamma and Psat need one entry per component (2 to 10)"},
-    {"gamma above 100 before a zero Psat", mraoult,
+    {"gamma above 100 before a zero Psat",
+     mraoult,
      {{"x", "0.4, 0.6"}, {"gamma", "1.8, 100.0001"}, {"Psat", "0, 30"}, {"p_unit", "kPa"}},
      "every activity coefficient must lie in (0, 100]"},
-    {"gamma zero", mraoult, {{"x", "0.4, 0.6"}, {"gamma", "0, 1.2"}, {"Psat", "55, 30"}, {"p_unit", "kPa"}},
+    {"gamma zero",
+     mraoult,
+     {{"x", "0.4, 0.6"}, {"gamma", "0, 1.2"}, {"Psat", "55, 30"}, {"p_unit", "kPa"}},
      "every activity coefficient must lie in (0, 100]"},
-    {"Psat zero", mraoult, {{"x", "0.4, 0.6"}, {"gamma", "1.8, 1.2"}, {"Psat", "55, 0"}, {"p_unit", "kPa"}},
+    {"Psat zero",
+     mraoult,
+     {{"x", "0.4, 0.6"}, {"gamma", "1.8, 1.2"}, {"Psat", "55, 0"}, {"p_unit", "kPa"}},
      "every vapour pressure must be positive"},
 };
 
@@ -386,14 +451,16 @@ TEST_P(Refusal, IsAnInvalidInputWithTheDocumentedMessage) {
 
 INSTANTIATE_TEST_SUITE_P(PhaseEquilibrium, Refusal, testing::ValuesIn(refusal_cases),
                          [](const testing::TestParamInfo<RefusalCase>& info) {
-                             return param_names::sanitized(std::string(info.param.key).substr(8) + "_" + info.param.name);
+                             return param_names::sanitized(std::string(info.param.key).substr(8) + "_" +
+                                                           info.param.name);
                          });
 
 TEST(InternalError, OverflowIsNoRefusal) {
     // exp(800) in G of NRTL, and a power of 10 beyond the double range.
     EXPECT_EQ(solve(nrtl, {{"x", "0.3, 0.7"}, {"tau", "0 -800; 0 0"}, {"alpha", "0 1; 1 0"}}).outcome,
               engine::Outcome::internal_error);
-    EXPECT_EQ(solve(vp, antoine(400.0, 1.0, 0.0, "Pa_K", "log10", {"T", "300 K"})).outcome, engine::Outcome::internal_error);
+    EXPECT_EQ(solve(vp, antoine(400.0, 1.0, 0.0, "Pa_K", "log10", {"T", "300 K"})).outcome,
+              engine::Outcome::internal_error);
 }
 
 // The step budget that figures set stops the bisections like any other
@@ -427,8 +494,8 @@ TEST(DirectCall, CompositionChecks) {
     struct Case {
         const char* name;
         py::Value fractions;
-        const char* flash_message;     // flash_fractions with the label "z"
-        const char* activity_message;  // activity_mole_fractions
+        const char* flash_message; // flash_fractions with the label "z"
+        const char* activity_message; // activity_mole_fractions
     };
     const Case cases[] = {
         {"one fraction", floats({1.0}), "z: give 2 to 10 mole fractions", "give 2 to 10 mole fractions"},
@@ -470,13 +537,16 @@ TEST(DirectCall, ParameterMatrixChecks) {
         const char* message;
     };
     const Case cases[] = {
-        {"2 x 3", "Lam", rows({{1, 0.5, 1}, {1.5, 1, 1}}), py::real(1.0), "Lam must be an n x n matrix for n = 2 components"},
+        {"2 x 3", "Lam", rows({{1, 0.5, 1}, {1.5, 1, 1}}), py::real(1.0),
+         "Lam must be an n x n matrix for n = 2 components"},
         {"shape before diagonal", "Lam", rows({{5, 0.5}, {1.5, 1}, {1, 1}}), py::real(1.0),
          "Lam must be an n x n matrix for n = 2 components"},
         {"diagonal within 0.9e-12 of 1", "Lam", rows({{1 + 0.9e-12, 0.5}, {1.5, 1}}), py::real(1.0), "accepted"},
-        {"diagonal 1e-12 above 1", "Lam", rows({{1 + 1e-12, 0.5}, {1.5, 1}}), py::real(1.0), "the diagonal of Lam must be 1"},
+        {"diagonal 1e-12 above 1", "Lam", rows({{1 + 1e-12, 0.5}, {1.5, 1}}), py::real(1.0),
+         "the diagonal of Lam must be 1"},
         {"diagonal of exactly 1e-12", "tau", rows({{1e-12, 0.5}, {1.5, -1e-12}}), py::real(0.0), "accepted"},
-        {"diagonal of 1.1e-12", "alpha", rows({{0, 0.5}, {1.5, 1.1e-12}}), py::real(0.0), "the diagonal of alpha must be 0"},
+        {"diagonal of 1.1e-12", "alpha", rows({{0, 0.5}, {1.5, 1.1e-12}}), py::real(0.0),
+         "the diagonal of alpha must be 0"},
         {"no diagonal rule", "M", rows({{7, 0.5}, {1.5, 9}}), py::none(), "accepted"},
     };
     for (const Case& c : cases) {
@@ -519,7 +589,8 @@ TEST(DirectCall, AntoineRows) {
 
 TEST(DirectCall, AntoineRoundTrip) {
     const py::Value row = py::tuple({py::real(8.07131), py::real(1730.63), py::real(233.426)});
-    const py::PyResult T = procedures::antoine_temperature(row, py::str("mmHg_degC"), py::str("log10"), py::real(101325.0));
+    const py::PyResult T =
+        procedures::antoine_temperature(row, py::str("mmHg_degC"), py::str("log10"), py::real(101325.0));
     ASSERT_TRUE(T);
     const double expected_T =
         1730.63 / (8.07131 - std::log(101325.0 / 133.322387415) / std::log(10.0)) - 233.426 + 273.15;

@@ -65,7 +65,6 @@ double round12(double x) {
     return y + 0.0;
 }
 
-
 // ---------------------------------------------------------------------------
 // The worked examples and documented values
 
@@ -83,89 +82,127 @@ const double pu_unit_lags = 2.0 * 3.141592653589793 / (std::sqrt(3.0) / 60.0);
 INSTANTIATE_TEST_SUITE_P(
     ProcessControl, DocumentedValues,
     testing::Values(
-        Documented{"ZieglerNicholsPid", zn,
+        Documented{"ZieglerNicholsPid",
+                   zn,
                    {{"K", 2.0}, {"taus", "[1.0, 1.0, 1.0]"}, {"t_unit", "min"}, {"controller", "PID"}},
-                   {{"Ku", 4.0}, {"Kc", 2.4}, {"Pu", round12(pu_unit_lags)}, {"tauI", round12(pu_unit_lags / 2)},
+                   {{"Ku", 4.0},
+                    {"Kc", 2.4},
+                    {"Pu", round12(pu_unit_lags)},
+                    {"tauI", round12(pu_unit_lags / 2)},
                     {"tauD", round12(pu_unit_lags / 8)}}},
         // Choices are matched without regard to case.
-        Documented{"ZieglerNicholsPLowerCase", zn,
+        Documented{"ZieglerNicholsPLowerCase",
+                   zn,
                    {{"K", 2.0}, {"taus", "[1.0, 1.0, 1.0]"}, {"t_unit", "MIN"}, {"controller", "p"}},
                    {{"Ku", 4.0}, {"Kc", 2.0}}},
-        Documented{"ZieglerNicholsPi", zn,
+        Documented{"ZieglerNicholsPi",
+                   zn,
                    {{"K", 1.5}, {"taus", "[10.0, 5.0, 2.0]"}, {"t_unit", "s"}, {"controller", "PI"}},
                    {{"Ku", 8.4}, {"Kc", 3.78}}},
-        Documented{"LagOneTimeConstant", lag,
+        Documented{"LagOneTimeConstant",
+                   lag,
                    {{"K", 2.0}, {"taus", "[10.0]"}, {"t_unit", "s"}, {"w", "0.1 rad/s"}},
                    {{"AR", round12(2.0 / std::sqrt(2.0))}, {"phase_deg", -45.0}}},
-        Documented{"LagInMinutes", lag,
+        Documented{"LagInMinutes",
+                   lag,
                    {{"K", 2.0}, {"taus", "[10.0]"}, {"t_unit", "min"}, {"w", "0.1 rad/s"}},
-                   {{"AR", round12(2.0 / std::sqrt(3601.0))}, {"phase_deg", round12(-std::atan(60.0) * 57.29577951308232)}}},
-        Documented{"LagThreeEqual", lag,
+                   {{"AR", round12(2.0 / std::sqrt(3601.0))},
+                    {"phase_deg", round12(-std::atan(60.0) * 57.29577951308232)}}},
+        Documented{"LagThreeEqual",
+                   lag,
                    {{"K", 1.0}, {"taus", "[1.0, 1.0, 1.0]"}, {"t_unit", "h"}, {"w", "0.0002777777777777778 rad/s"}},
                    {{"phase_deg", -135.0}}},
-        Documented{"FopdtWorkedExample", fopdt,
+        Documented{"FopdtWorkedExample",
+                   fopdt,
                    {{"K", 2.0}, {"tau", "300 s"}, {"theta", "60 s"}, {"M", 5.0}, {"t", "360 s"}},
                    {{"y", round12(10.0 * -std::expm1(-1.0))}}},
-        Documented{"FopdtInMinutes", fopdt,
+        Documented{"FopdtInMinutes",
+                   fopdt,
                    {{"K", 2.0}, {"tau", "5 min"}, {"theta", "1 min"}, {"M", 5.0}, {"t", "6 min"}},
                    {{"y", round12(10.0 * -std::expm1(-1.0))}}},
-        Documented{"FopdtAtTheDeadTime", fopdt,
-                   {{"K", 2.0}, {"tau", "300 s"}, {"theta", "60 s"}, {"M", 5.0}, {"t", "60 s"}}, {{"y", 0.0}}},
-        Documented{"FopdtDuringTheDeadTime", fopdt,
-                   {{"K", -7.0}, {"tau", "300 s"}, {"theta", "60 s"}, {"M", 5.0}, {"t", "10 s"}}, {{"y", 0.0}}},
-        Documented{"FopdtZeroDeadTimeAndTime", fopdt,
-                   {{"K", 2.0}, {"tau", "300 s"}, {"theta", "0 s"}, {"M", 5.0}, {"t", "0 s"}}, {{"y", 0.0}}},
-        Documented{"FopdtThirtyTimeConstants", fopdt,
-                   {{"K", 2.0}, {"tau", "300 s"}, {"theta", "60 s"}, {"M", 5.0}, {"t", "9060 s"}}, {{"y", 10.0}}},
-        Documented{"FopdtTwentyEightTimeConstants", fopdt,
+        Documented{"FopdtAtTheDeadTime",
+                   fopdt,
+                   {{"K", 2.0}, {"tau", "300 s"}, {"theta", "60 s"}, {"M", 5.0}, {"t", "60 s"}},
+                   {{"y", 0.0}}},
+        Documented{"FopdtDuringTheDeadTime",
+                   fopdt,
+                   {{"K", -7.0}, {"tau", "300 s"}, {"theta", "60 s"}, {"M", 5.0}, {"t", "10 s"}},
+                   {{"y", 0.0}}},
+        Documented{"FopdtZeroDeadTimeAndTime",
+                   fopdt,
+                   {{"K", 2.0}, {"tau", "300 s"}, {"theta", "0 s"}, {"M", 5.0}, {"t", "0 s"}},
+                   {{"y", 0.0}}},
+        Documented{"FopdtThirtyTimeConstants",
+                   fopdt,
+                   {{"K", 2.0}, {"tau", "300 s"}, {"theta", "60 s"}, {"M", 5.0}, {"t", "9060 s"}},
+                   {{"y", 10.0}}},
+        Documented{"FopdtTwentyEightTimeConstants",
+                   fopdt,
                    {{"K", 2.0}, {"tau", "300 s"}, {"theta", "60 s"}, {"M", 5.0}, {"t", "8460 s"}},
                    {{"y", 9.99999999999}}},
-        Documented{"PidFirstOutputHasTheDerivativeKick", pid,
-                   {{"Kc", 2.0}, {"tauI", "10 s"}, {"tauD", "1 s"}, {"dt", "1 s"}, {"e", "[1.0, 0.8, 0.5, 0.3]"},
+        Documented{"PidFirstOutputHasTheDerivativeKick",
+                   pid,
+                   {{"Kc", 2.0},
+                    {"tauI", "10 s"},
+                    {"tauD", "1 s"},
+                    {"dt", "1 s"},
+                    {"e", "[1.0, 0.8, 0.5, 0.3]"},
                     {"bias", 50.0}},
                    {}},
-        Documented{"PidSingleZeroError", pid,
+        Documented{"PidSingleZeroError",
+                   pid,
                    {{"Kc", 2.0}, {"tauI", "10 s"}, {"tauD", "1 s"}, {"dt", "1 s"}, {"e", "[0.0]"}, {"bias", 50.0}},
                    {{"u_last", 50.0}}},
-        Documented{"PidSingleUnitError", pid,
+        Documented{"PidSingleUnitError",
+                   pid,
                    {{"Kc", 2.0}, {"tauI", "10 s"}, {"tauD", "0 s"}, {"dt", "1 s"}, {"e", "[1.0]"}, {"bias", 50.0}},
                    {{"u_last", 52.2}}},
-        Documented{"PidZeroGain", pid,
-                   {{"Kc", 0.0}, {"tauI", "10 s"}, {"tauD", "3 s"}, {"dt", "1 s"}, {"e", "[1.0, -4.0, 2.5]"},
-                    {"bias", 12.5}},
-                   {{"u_last", 12.5}}},
-        Documented{"POffsetWorkedExample", p_offset,
+        Documented{
+            "PidZeroGain",
+            pid,
+            {{"Kc", 0.0}, {"tauI", "10 s"}, {"tauD", "3 s"}, {"dt", "1 s"}, {"e", "[1.0, -4.0, 2.5]"}, {"bias", 12.5}},
+            {{"u_last", 12.5}}},
+        Documented{"POffsetWorkedExample",
+                   p_offset,
                    {{"Kc", 2.0}, {"K", 1.5}, {"taus", "[5.0, 2.0]"}, {"t_unit", "min"}},
                    {{"y_ss", 0.75}, {"offset", 0.25}}},
-        Documented{"POffsetSecondTemplate", p_offset,
+        Documented{"POffsetSecondTemplate",
+                   p_offset,
                    {{"Kc", 0.5}, {"K", 2.0}, {"taus", "[10.0, 5.0, 1.0]"}, {"t_unit", "s"}},
                    {{"y_ss", 0.5}, {"offset", 0.5}}},
-        Documented{"POffsetJustStable", p_offset,
+        Documented{"POffsetJustStable",
+                   p_offset,
                    {{"Kc", 3.9}, {"K", 2.0}, {"taus", "[10.0, 10.0, 10.0]"}, {"t_unit", "min"}},
                    {{"y_ss", round12(7.8 / 8.8)}, {"offset", round12(1.0 / 8.8)}}},
-        Documented{"POffsetBothGainsNegative", p_offset,
+        Documented{"POffsetBothGainsNegative",
+                   p_offset,
                    {{"Kc", -2.0}, {"K", -1.5}, {"taus", "[5.0, 2.0]"}, {"t_unit", "min"}},
                    {{"y_ss", 0.75}, {"offset", 0.25}}},
-        Documented{"ClosedLoopUnstable", closed_loop,
+        Documented{"ClosedLoopUnstable",
+                   closed_loop,
                    {{"num", "[1.0]"}, {"den", "[1.0, 3.0, 3.0, 1.0]"}, {"Kc", 10.0}},
                    {{"max_real", round12(std::cbrt(10.0) / 2 - 1)}, {"n_rhp", 2.0}}},
-        Documented{"ClosedLoopStable", closed_loop,
+        Documented{"ClosedLoopStable",
+                   closed_loop,
                    {{"num", "[2.0]"}, {"den", "[1.0, 3.0, 3.0, 1.0]"}, {"Kc", 2.0}},
                    {{"max_real", round12(std::cbrt(4.0) / 2 - 1)}, {"n_rhp", 0.0}}},
         // Poles at 0 and 1 after the shift by Kc: s^2 - s + 0 ... kept off
         // the axis: den (s - 1)(s + 2), Kc 0.
-        Documented{"ClosedLoopCountsRightHalfPlane", closed_loop,
+        Documented{"ClosedLoopCountsRightHalfPlane",
+                   closed_loop,
                    {{"num", "[0.0]"}, {"den", "[1.0, 1.0, -2.0]"}, {"Kc", 0.0}},
                    {{"max_real", 1.0}, {"n_rhp", 1.0}}},
         // A zero gain leaves the poles of den: (s + 1)(s + 2)(s + 3).
-        Documented{"ClosedLoopZeroGainKeepsThePolesOfDen", closed_loop,
+        Documented{"ClosedLoopZeroGainKeepsThePolesOfDen",
+                   closed_loop,
                    {{"num", "[1.0]"}, {"den", "[1.0, 6.0, 11.0, 6.0]"}, {"Kc", 0.0}},
                    {{"max_real", -1.0}, {"n_rhp", 0.0}}}),
     param_names::label<&Documented::name>);
 
 TEST(ProcessControl, PidOutputsAtEverySample) {
-    engine::Answer answer = solve(pid, {{"Kc", 2.0}, {"tauI", "10 s"}, {"tauD", "1 s"}, {"dt", "1 s"},
-                                        {"e", "[1.0, 0.8, 0.5, 0.3]"}, {"bias", 50.0}});
+    engine::Answer answer = solve(
+        pid,
+        {{"Kc", 2.0}, {"tauI", "10 s"}, {"tauD", "1 s"}, {"dt", "1 s"}, {"e", "[1.0, 0.8, 0.5, 0.3]"}, {"bias", 50.0}});
     ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
     const json::Value* u = value_of(answer, "u");
     ASSERT_NE(u, nullptr);
@@ -282,10 +319,13 @@ const std::vector<In> zn_example = {{"K", 2.0}, {"taus", "[1.0, 1.0, 1.0]"}, {"t
 
 const std::vector<In> lag_example = {{"K", 2.0}, {"taus", "[10.0]"}, {"t_unit", "s"}, {"w", "0.1 rad/s"}};
 const std::vector<In> fopdt_example = {{"K", 2.0}, {"tau", "300 s"}, {"theta", "60 s"}, {"M", 5.0}, {"t", "360 s"}};
-const std::vector<In> pi_example = {
-    {"Kc", 1.0}, {"tauI", "5 s"}, {"K", 2.0}, {"taus", "[1.0, 1.0, 1.0]"}, {"t_unit", "min"}};
-const std::vector<In> pid_example = {{"Kc", 2.0}, {"tauI", "10 s"}, {"tauD", "1 s"}, {"dt", "1 s"},
-                                     {"e", "[1.0, 0.8, 0.5, 0.3]"}, {"bias", 50.0}};
+const std::vector<In> pi_example = {{"Kc", 1.0},
+                                    {"tauI", "5 s"},
+                                    {"K", 2.0},
+                                    {"taus", "[1.0, 1.0, 1.0]"},
+                                    {"t_unit", "min"}};
+const std::vector<In> pid_example =
+    {{"Kc", 2.0}, {"tauI", "10 s"}, {"tauD", "1 s"}, {"dt", "1 s"}, {"e", "[1.0, 0.8, 0.5, 0.3]"}, {"bias", 50.0}};
 const std::vector<In> offset_example = {{"Kc", 2.0}, {"K", 1.5}, {"taus", "[5.0, 2.0]"}, {"t_unit", "min"}};
 const std::vector<In> fit_example = {{"t", "[0, 1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20]"},
                                      {"y", "[0.0, 0.0, 1.7, 3.1, 4.3, 5.2, 6.0, 7.1, 7.9, 8.4, 8.8, 9.1]"},
@@ -314,7 +354,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"FopdtZeroTau", fopdt, with(fopdt_example, {{"tau", "0 s"}}), "tau must be a positive number"},
         Refusal{"FopdtNegativeTheta", fopdt, with(fopdt_example, {{"theta", "-1 s"}}),
                 "theta and t must be zero or positive"},
-        Refusal{"FopdtNegativeTime", fopdt, with(fopdt_example, {{"t", "-1 s"}}), "theta and t must be zero or positive"},
+        Refusal{"FopdtNegativeTime", fopdt, with(fopdt_example, {{"t", "-1 s"}}),
+                "theta and t must be zero or positive"},
         Refusal{"PiOppositeGains", pi_margins, with(pi_example, {{"Kc", -1.0}}), "the loop gain must be positive"},
         Refusal{"PiZeroGain", pi_margins, with(pi_example, {{"Kc", 0.0}}), "the loop gain must be positive"},
         Refusal{"PiZeroIntegralTime", pi_margins, with(pi_example, {{"tauI", "0 s"}}),
@@ -323,7 +364,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "tauI and the time constants must be a positive number"},
         Refusal{"PiGainBelowOneEverywhere", pi_margins, with(with(pi_example, {{"Kc", 1e-7}}), {{"K", 1.0}}),
                 "no root in the interval"},
-        Refusal{"PidZeroIntegralTime", pid, with(pid_example, {{"tauI", "0 s"}}), "tauI and dt must be a positive number"},
+        Refusal{"PidZeroIntegralTime", pid, with(pid_example, {{"tauI", "0 s"}}),
+                "tauI and dt must be a positive number"},
         Refusal{"PidZeroInterval", pid, with(with(pid_example, {{"dt", "0 s"}}), {{"tauD", "-1 s"}}),
                 "tauI and dt must be a positive number"},
         Refusal{"PidNegativeDerivativeTime", pid, with(pid_example, {{"tauD", "-1 s"}}),
@@ -332,15 +374,24 @@ INSTANTIATE_TEST_SUITE_P(
                 "the loop gain Kc K must be positive (negative feedback)"},
         Refusal{"OffsetZeroLag", p_offset, with(offset_example, {{"taus", "[5.0, 0.0]"}}),
                 "the time constants must be a positive number"},
-        Refusal{"OffsetUnstable", p_offset, {{"Kc", 20.0}, {"K", 2.0}, {"taus", "[10, 10, 10]"}, {"t_unit", "s"}},
+        Refusal{"OffsetUnstable",
+                p_offset,
+                {{"Kc", 20.0}, {"K", 2.0}, {"taus", "[10, 10, 10]"}, {"t_unit", "s"}},
                 unstable},
-        Refusal{"OffsetMarginalSeconds", p_offset, {{"Kc", 4.0}, {"K", 2.0}, {"taus", "[10, 10, 10]"}, {"t_unit", "s"}},
+        Refusal{"OffsetMarginalSeconds",
+                p_offset,
+                {{"Kc", 4.0}, {"K", 2.0}, {"taus", "[10, 10, 10]"}, {"t_unit", "s"}},
                 marginal},
-        Refusal{"OffsetMarginalMinutes", p_offset,
-                {{"Kc", 4.0}, {"K", 2.0}, {"taus", "[10, 10, 10]"}, {"t_unit", "min"}}, marginal},
-        Refusal{"OffsetMarginalHours", p_offset, {{"Kc", 4.0}, {"K", 2.0}, {"taus", "[10, 10, 10]"}, {"t_unit", "h"}},
+        Refusal{"OffsetMarginalMinutes",
+                p_offset,
+                {{"Kc", 4.0}, {"K", 2.0}, {"taus", "[10, 10, 10]"}, {"t_unit", "min"}},
                 marginal},
-        Refusal{"OffsetOverflowingGain", p_offset, with(with(offset_example, {{"Kc", 1e200}}), {{"K", 1e200}}), marginal},
+        Refusal{"OffsetMarginalHours",
+                p_offset,
+                {{"Kc", 4.0}, {"K", 2.0}, {"taus", "[10, 10, 10]"}, {"t_unit", "h"}},
+                marginal},
+        Refusal{"OffsetOverflowingGain", p_offset, with(with(offset_example, {{"Kc", 1e200}}), {{"K", 1e200}}),
+                marginal},
         Refusal{"FitUnequalLengths", step_fit, with(fit_example, {{"t", "[0, 1, 2, 3, 4, 5, 6, 8, 10, 12, 15]"}}),
                 "t and y need the same number of points (at least 4)"},
         Refusal{"FitZeroStep", step_fit, with(fit_example, {{"M", 0.0}}), "the step size M must not be zero"},
@@ -351,22 +402,32 @@ INSTANTIATE_TEST_SUITE_P(
                 "times must increase"},
         Refusal{"FitDecreasingTime", step_fit, with(fit_example, {{"t", "[0, 1, 2, 3, 4, 5, 6, 8, 10, 9, 15, 20]"}}),
                 "times must increase"},
-        Refusal{"FitTooFewAfterDeadTime", step_fit,
+        Refusal{"FitTooFewAfterDeadTime",
+                step_fit,
                 {{"t", "[0, 1, 2, 3]"}, {"y", "[0, 0, 1, 2]"}, {"t_unit", "s"}, {"M", 1.0}, {"theta", "1.5 s"}},
                 "need at least three points after the dead time"},
-        Refusal{"FitAllZero", step_fit, with(fit_example, {{"y", "[0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]"}}), no_interior},
-        Refusal{"FitAlreadySettled", step_fit,
+        Refusal{"FitAllZero", step_fit, with(fit_example, {{"y", "[0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0]"}}),
+                no_interior},
+        Refusal{"FitAlreadySettled",
+                step_fit,
                 {{"t", "[0, 1, 2, 3]"}, {"y", "[0, 1, 1, 1]"}, {"t_unit", "s"}, {"M", 1.0}, {"theta", "0 s"}},
                 no_interior},
         Refusal{"LoopDenominatorAllZero", closed_loop, with(loop_example, {{"den", "[0.0, 0.0, 5.0]"}}),
                 "the denominator must have degree 1 to 8"},
-        Refusal{"LoopImproper", closed_loop, {{"num", "[1.0, 0.0, 1.0]"}, {"den", "[1.0, 1.0]"}, {"Kc", 1.0}},
+        Refusal{"LoopImproper",
+                closed_loop,
+                {{"num", "[1.0, 0.0, 1.0]"}, {"den", "[1.0, 1.0]"}, {"Kc", 1.0}},
                 "the process must be proper (numerator degree <= denominator degree)"},
-        Refusal{"LoopLosesLeadingTerm", closed_loop, {{"num", "[1.0, 0.0]"}, {"den", "[-2.0, 1.0]"}, {"Kc", 2.0}},
+        Refusal{"LoopLosesLeadingTerm",
+                closed_loop,
+                {{"num", "[1.0, 0.0]"}, {"den", "[-2.0, 1.0]"}, {"Kc", 2.0}},
                 "the closed-loop characteristic polynomial loses its leading term"},
-        Refusal{"LoopRepeatedPoles", closed_loop, {{"num", "[0.0]"}, {"den", "[1.0, 2.0, 1.0]"}, {"Kc", 0.0}},
+        Refusal{"LoopRepeatedPoles",
+                closed_loop,
+                {{"num", "[0.0]"}, {"den", "[1.0, 2.0, 1.0]"}, {"Kc", 0.0}},
                 "closed-loop poles nearly repeated: refused"},
-        Refusal{"LoopNearlyRepeatedPoles", closed_loop,
+        Refusal{"LoopNearlyRepeatedPoles",
+                closed_loop,
                 {{"num", "[0.0]"}, {"den", "[1.0, 2.0005, 1.0005]"}, {"Kc", 0.0}},
                 "closed-loop poles nearly repeated: refused"},
         // Exactly repeated poles, which the root finder cannot converge on:
@@ -378,25 +439,37 @@ INSTANTIATE_TEST_SUITE_P(
                 "closed-loop poles nearly repeated: refused"},
         Refusal{"LoopTinyGainTripleRoot", closed_loop, with(loop_example, {{"Kc", 1e-300}}),
                 "closed-loop poles nearly repeated: refused"},
-        Refusal{"LoopFourfoldRoot", closed_loop, {{"num", "[0.0]"}, {"den", "[1.0, 4.0, 6.0, 4.0, 1.0]"}, {"Kc", 10.0}},
+        Refusal{"LoopFourfoldRoot",
+                closed_loop,
+                {{"num", "[0.0]"}, {"den", "[1.0, 4.0, 6.0, 4.0, 1.0]"}, {"Kc", 10.0}},
                 "closed-loop poles nearly repeated: refused"},
-        Refusal{"LoopEightfoldRoot", closed_loop,
+        Refusal{"LoopEightfoldRoot",
+                closed_loop,
                 {{"num", "[0.0]"}, {"den", "[1.0, 8.0, 28.0, 56.0, 70.0, 56.0, 28.0, 8.0, 1.0]"}, {"Kc", 0.0}},
                 "closed-loop poles nearly repeated: refused"},
         // (s + 0.1)^3 in the decimals the coefficients are written in.
-        Refusal{"LoopDecimalTripleRoot", closed_loop, {{"num", "[0.0]"}, {"den", "[1.0, 0.3, 0.03, 0.001]"}, {"Kc", 0.0}},
+        Refusal{"LoopDecimalTripleRoot",
+                closed_loop,
+                {{"num", "[0.0]"}, {"den", "[1.0, 0.3, 0.03, 0.001]"}, {"Kc", 0.0}},
                 "closed-loop poles nearly repeated: refused"},
         // (s + 1)^2 (s^2 + 1): a double root beside two simple ones.
-        Refusal{"LoopDoubleRootBesideOthers", closed_loop,
+        Refusal{"LoopDoubleRootBesideOthers",
+                closed_loop,
                 {{"num", "[0.0]"}, {"den", "[1.0, 2.0, 2.0, 2.0, 1.0]"}, {"Kc", 0.0}},
                 "closed-loop poles nearly repeated: refused"},
         // Poles near -1 and -1e30: the root finder's absolute tolerance is out
         // of reach of 30 digits at the larger one, and no pole is repeated.
-        Refusal{"LoopPolesTooFarApartInSize", closed_loop, {{"num", "[0.0]"}, {"den", "[1e-30, 1.0, 1.0]"}, {"Kc", 0.0}},
+        Refusal{"LoopPolesTooFarApartInSize",
+                closed_loop,
+                {{"num", "[0.0]"}, {"den", "[1e-30, 1.0, 1.0]"}, {"Kc", 0.0}},
                 "the closed-loop poles cannot be found to 30 digits for these coefficients"},
-        Refusal{"LoopPolesOnTheAxis", closed_loop, {{"num", "[0.0]"}, {"den", "[1.0, 0.0, 1.0]"}, {"Kc", 0.0}},
+        Refusal{"LoopPolesOnTheAxis",
+                closed_loop,
+                {{"num", "[0.0]"}, {"den", "[1.0, 0.0, 1.0]"}, {"Kc", 0.0}},
                 "a closed-loop pole lies on the imaginary axis (marginal stability)"},
-        Refusal{"LoopPoleAtZero", closed_loop, {{"num", "[0.0]"}, {"den", "[1.0, 0.0]"}, {"Kc", 0.0}},
+        Refusal{"LoopPoleAtZero",
+                closed_loop,
+                {{"num", "[0.0]"}, {"den", "[1.0, 0.0]"}, {"Kc", 0.0}},
                 "a closed-loop pole lies on the imaginary axis (marginal stability)"}),
     param_names::label<&Refusal::name>);
 
@@ -418,76 +491,138 @@ const char* const finite = "every input must be a finite number";
 INSTANTIATE_TEST_SUITE_P(
     ProcessControl, DirectRefusals,
     testing::Values(
-        DirectRefusal{"ZnInfiniteGainBeforeSign",
-                      [] { return procedures::ziegler_nichols_tuning(py::real(-inf), floats({1, 1}), py::str("s"), py::str("P")); },
-                      finite},
-        DirectRefusal{"ZnTwoLags",
-                      [] { return procedures::ziegler_nichols_tuning(py::real(2), floats({1, 1}), py::str("min"), py::str("PID")); },
-                      "give 3 to 6 time constants"},
+        DirectRefusal{
+            "ZnInfiniteGainBeforeSign",
+            [] {
+                return procedures::ziegler_nichols_tuning(py::real(-inf), floats({1, 1}), py::str("s"), py::str("P"));
+            },
+            finite},
+        DirectRefusal{
+            "ZnTwoLags",
+            [] {
+                return procedures::ziegler_nichols_tuning(py::real(2), floats({1, 1}), py::str("min"), py::str("PID"));
+            },
+            "give 3 to 6 time constants"},
         DirectRefusal{"ZnSevenLags",
-                      [] { return procedures::ziegler_nichols_tuning(py::real(2), floats({1, 1, 1, 1, 1, 1, 1}), py::str("s"), py::str("P")); },
+                      [] {
+                          return procedures::ziegler_nichols_tuning(py::real(2), floats({1, 1, 1, 1, 1, 1, 1}),
+                                                                    py::str("s"), py::str("P"));
+                      },
                       "give 3 to 6 time constants"},
-        DirectRefusal{"UltimateGainOfTwoLags", [] { return procedures::ultimate_gain(py::real(1), floats({1, 1})); },
+        DirectRefusal{"UltimateGainOfTwoLags",
+                      [] {
+                          return procedures::ultimate_gain(py::real(1), floats({1, 1}));
+                      },
                       "at least three lags are needed for a finite ultimate gain"},
         DirectRefusal{"LagNanGain",
-                      [] { return procedures::lag_frequency_response(py::real(nan), floats({1}), py::str("s"), py::real(1)); },
+                      [] {
+                          return procedures::lag_frequency_response(py::real(nan), floats({1}), py::str("s"),
+                                                                    py::real(1));
+                      },
                       finite},
         DirectRefusal{"LagNegativeZeroGain",
-                      [] { return procedures::lag_frequency_response(py::real(-0.0), floats({1}), py::str("s"), py::real(1)); },
+                      [] {
+                          return procedures::lag_frequency_response(py::real(-0.0), floats({1}), py::str("s"),
+                                                                    py::real(1));
+                      },
                       "the process gain must be positive"},
         DirectRefusal{"LagNoTimeConstants",
-                      [] { return procedures::lag_frequency_response(py::real(1), floats({}), py::str("s"), py::real(1)); },
+                      [] {
+                          return procedures::lag_frequency_response(py::real(1), floats({}), py::str("s"), py::real(1));
+                      },
                       "give 1 to 3 time constants"},
-        DirectRefusal{"LagFourTimeConstants",
-                      [] { return procedures::lag_frequency_response(py::real(1), floats({1, 1, 1, 1}), py::str("s"), py::real(1)); },
-                      "give 1 to 3 time constants"},
+        DirectRefusal{
+            "LagFourTimeConstants",
+            [] {
+                return procedures::lag_frequency_response(py::real(1), floats({1, 1, 1, 1}), py::str("s"), py::real(1));
+            },
+            "give 1 to 3 time constants"},
         DirectRefusal{"LagInfiniteFrequency",
-                      [] { return procedures::lag_frequency_response(py::real(1), floats({1}), py::str("s"), py::real(inf)); },
+                      [] {
+                          return procedures::lag_frequency_response(py::real(1), floats({1}), py::str("s"),
+                                                                    py::real(inf));
+                      },
                       "the time constants and the frequency must be a positive number"},
         DirectRefusal{"FopdtInfiniteStepBeforeTau",
-                      [] { return procedures::fopdt_step_response(py::real(1), py::real(0), py::real(0), py::real(inf), py::real(1)); },
+                      [] {
+                          return procedures::fopdt_step_response(py::real(1), py::real(0), py::real(0), py::real(inf),
+                                                                 py::real(1));
+                      },
                       finite},
         DirectRefusal{"PiNanGain",
-                      [] { return procedures::pi_loop_margins(py::real(nan), py::real(5), py::real(2), floats({1, 1, 1}), py::str("s")); },
+                      [] {
+                          return procedures::pi_loop_margins(py::real(nan), py::real(5), py::real(2), floats({1, 1, 1}),
+                                                             py::str("s"));
+                      },
                       finite},
         DirectRefusal{"PiTwoLagsBeforeTheirSign",
-                      [] { return procedures::pi_loop_margins(py::real(1), py::real(5), py::real(2), floats({1, -1}), py::str("s")); },
+                      [] {
+                          return procedures::pi_loop_margins(py::real(1), py::real(5), py::real(2), floats({1, -1}),
+                                                             py::str("s"));
+                      },
                       "give 3 to 5 time constants"},
         DirectRefusal{"PiSixLags",
-                      [] { return procedures::pi_loop_margins(py::real(1), py::real(5), py::real(2), floats({1, 1, 1, 1, 1, 1}), py::str("s")); },
+                      [] {
+                          return procedures::pi_loop_margins(py::real(1), py::real(5), py::real(2),
+                                                             floats({1, 1, 1, 1, 1, 1}), py::str("s"));
+                      },
                       "give 3 to 5 time constants"},
         DirectRefusal{"PidNanBias",
-                      [] { return procedures::pid_controller_output(py::real(1), py::real(0), py::real(-1), py::real(0), floats({1}), py::real(nan)); },
+                      [] {
+                          return procedures::pid_controller_output(py::real(1), py::real(0), py::real(-1), py::real(0),
+                                                                   floats({1}), py::real(nan));
+                      },
                       finite},
         DirectRefusal{"PidNoSamples",
-                      [] { return procedures::pid_controller_output(py::real(1), py::real(1), py::real(0), py::real(1), floats({}), py::real(0)); },
+                      [] {
+                          return procedures::pid_controller_output(py::real(1), py::real(1), py::real(0), py::real(1),
+                                                                   floats({}), py::real(0));
+                      },
                       "give 1 to 500 error samples"},
         DirectRefusal{"PidTooManySamples",
                       [] {
                           return procedures::pid_controller_output(py::real(1), py::real(1), py::real(0), py::real(1),
-                                                                   py::new_list(std::vector<Value>(501, py::real(0.1))), py::real(0));
+                                                                   py::new_list(std::vector<Value>(501, py::real(0.1))),
+                                                                   py::real(0));
                       },
                       "give 1 to 500 error samples"},
         DirectRefusal{"OffsetNoTimeConstants",
                       [] { return procedures::p_control_offset(py::real(1), py::real(1), floats({}), py::str("s")); },
                       "give 1 to 6 time constants"},
         DirectRefusal{"OffsetSevenTimeConstants",
-                      [] { return procedures::p_control_offset(py::real(1), py::real(1), floats({1, 1, 1, 1, 1, 1, 1}), py::str("s")); },
+                      [] {
+                          return procedures::p_control_offset(py::real(1), py::real(1), floats({1, 1, 1, 1, 1, 1, 1}),
+                                                              py::str("s"));
+                      },
                       "give 1 to 6 time constants"},
         DirectRefusal{"FitThreePoints",
-                      [] { return procedures::first_order_step_fit(floats({0, 1, 2}), floats({0, 1, 2}), py::str("s"), py::real(1), py::real(0)); },
+                      [] {
+                          return procedures::first_order_step_fit(floats({0, 1, 2}), floats({0, 1, 2}), py::str("s"),
+                                                                  py::real(1), py::real(0));
+                      },
                       "t and y need the same number of points (at least 4)"},
         DirectRefusal{"FitNanOutput",
-                      [] { return procedures::first_order_step_fit(floats({0, 1, 2, 3}), floats({0, 1, nan, 2}), py::str("s"), py::real(0), py::real(0)); },
+                      [] {
+                          return procedures::first_order_step_fit(floats({0, 1, 2, 3}), floats({0, 1, nan, 2}),
+                                                                  py::str("s"), py::real(0), py::real(0));
+                      },
                       finite},
         DirectRefusal{"FitNanTime",
-                      [] { return procedures::first_order_step_fit(floats({0, 1, nan, 3}), floats({0, 1, 1.5, 2}), py::str("s"), py::real(1), py::real(0)); },
+                      [] {
+                          return procedures::first_order_step_fit(floats({0, 1, nan, 3}), floats({0, 1, 1.5, 2}),
+                                                                  py::str("s"), py::real(1), py::real(0));
+                      },
                       "times must increase"},
         DirectRefusal{"LoopInfiniteCoefficient",
-                      [] { return procedures::closed_loop_stability(floats({1}), floats({1, inf}), py::real(1)); },
+                      [] {
+                          return procedures::closed_loop_stability(floats({1}), floats({1, inf}), py::real(1));
+                      },
                       finite},
         DirectRefusal{"LoopDenominatorTooLong",
-                      [] { return procedures::closed_loop_stability(floats({1}), floats({1, 1, 1, 1, 1, 1, 1, 1, 1, 1}), py::real(1)); },
+                      [] {
+                          return procedures::closed_loop_stability(floats({1}), floats({1, 1, 1, 1, 1, 1, 1, 1, 1, 1}),
+                                                                   py::real(1));
+                      },
                       "the denominator must have degree 1 to 8"}),
     param_names::label<&DirectRefusal::name>);
 
@@ -528,7 +663,7 @@ TEST(ProcessControl, ZieglerNicholsRulesOtherTextsGetPid) {
 
 struct RouthCase {
     std::vector<double> coeffs;
-    const char* expected;  // "true", "false" or "marginal"
+    const char* expected; // "true", "false" or "marginal"
 };
 
 class RouthArray : public testing::TestWithParam<RouthCase> {};
@@ -539,29 +674,25 @@ TEST_P(RouthArray, DecidesOrRefuses) {
     const Value coeffs = py::new_list(items);
     const std::string before = py::repr_text(coeffs);
     auto result = procedures::routh_array(coeffs);
-    std::string got = !result ? (result.error().kind == py::ErrorKind::Value && result.error().message == marginal
-                                     ? "marginal"
-                                     : refusal_of(result))
-                              : (py::truthy(*result) ? "true" : "false");
+    std::string got = !result
+        ? (result.error().kind == py::ErrorKind::Value && result.error().message == marginal ? "marginal"
+                                                                                             : refusal_of(result))
+        : (py::truthy(*result) ? "true" : "false");
     EXPECT_EQ(got, GetParam().expected);
     EXPECT_EQ(py::repr_text(coeffs), before) << "the caller's list is left as it was";
 }
 
-INSTANTIATE_TEST_SUITE_P(ProcessControl, RouthArray,
-                         testing::Values(RouthCase{{2, 3}, "true"}, RouthCase{{2, -3}, "false"},
-                                         RouthCase{{-2, 3}, "false"}, RouthCase{{-2, -3}, "true"},
-                                         RouthCase{{5}, "true"}, RouthCase{{1, 3, 2}, "true"},
-                                         RouthCase{{1, 3, 3, 8}, "true"}, RouthCase{{1, 3, 3, 10}, "false"},
-                                         RouthCase{{1, 3, 3, 9}, "marginal"}, RouthCase{{1, 1, 1, 1, 1}, "marginal"},
-                                         RouthCase{{0, 1, 2}, "marginal"}, RouthCase{{1, 2, inf}, "marginal"},
-                                         RouthCase{{1, 1e-13, 1}, "marginal"},
-                                         RouthCase{{1, -1e-13, 1}, "marginal"},
-                                         // (s + 1)^6: width 4, seven rows, all positive.
-                                         RouthCase{{1, 6, 15, 20, 15, 6, 1}, "true"},
-                                         RouthCase{{1, 6, 15, 20, 15, 6, -1}, "false"}),
-                         [](const testing::TestParamInfo<RouthCase>& info) {
-                             return param_names::numbers(info.param.coeffs);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    ProcessControl, RouthArray,
+    testing::Values(RouthCase{{2, 3}, "true"}, RouthCase{{2, -3}, "false"}, RouthCase{{-2, 3}, "false"},
+                    RouthCase{{-2, -3}, "true"}, RouthCase{{5}, "true"}, RouthCase{{1, 3, 2}, "true"},
+                    RouthCase{{1, 3, 3, 8}, "true"}, RouthCase{{1, 3, 3, 10}, "false"},
+                    RouthCase{{1, 3, 3, 9}, "marginal"}, RouthCase{{1, 1, 1, 1, 1}, "marginal"},
+                    RouthCase{{0, 1, 2}, "marginal"}, RouthCase{{1, 2, inf}, "marginal"},
+                    RouthCase{{1, 1e-13, 1}, "marginal"}, RouthCase{{1, -1e-13, 1}, "marginal"},
+                    // (s + 1)^6: width 4, seven rows, all positive.
+                    RouthCase{{1, 6, 15, 20, 15, 6, 1}, "true"}, RouthCase{{1, 6, 15, 20, 15, 6, -1}, "false"}),
+    [](const testing::TestParamInfo<RouthCase>& info) { return param_names::numbers(info.param.coeffs); });
 
 TEST(ProcessControl, RouthEmptyListIsAnIndexError) {
     auto result = procedures::routh_array(floats({}));

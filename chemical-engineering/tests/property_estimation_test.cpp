@@ -40,9 +40,9 @@ using engine::InputValue;
 struct Case {
     std::string key;
     std::string name;
-    std::vector<std::pair<std::string, std::string>> inputs;  // symbol, value text
-    std::string outcome;                                       // SOLVED, INVALID_INPUT, INTERNAL_ERROR, ROOTS
-    std::string rest;                                          // outputs, message or roots
+    std::vector<std::pair<std::string, std::string>> inputs; // symbol, value text
+    std::string outcome; // SOLVED, INVALID_INPUT, INTERNAL_ERROR, ROOTS
+    std::string rest; // outputs, message or roots
 };
 
 std::vector<Case> load_cases() {
@@ -88,10 +88,8 @@ double read_double(const std::string& text) { return std::stod(text); }
 engine::InputPairs request_inputs(const std::vector<std::pair<std::string, std::string>>& inputs) {
     engine::InputPairs pairs;
     for (const auto& [symbol, text] : inputs) {
-        if (text.find(' ') != std::string::npos)
-            pairs.emplace_back(symbol, InputValue(InputValue::Str{text}));
-        else
-            pairs.emplace_back(symbol, InputValue(InputValue::Float{read_double(text)}));
+        if (text.find(' ') != std::string::npos) pairs.emplace_back(symbol, InputValue(InputValue::Str{text}));
+        else pairs.emplace_back(symbol, InputValue(InputValue::Float{read_double(text)}));
     }
     return pairs;
 }
@@ -252,7 +250,8 @@ TEST(PropertyEstimation, NonFiniteAndBoolArgumentsAreRefusedInOrder) {
          "T, Tc, Pc and Zc must be a positive number"},
         {"Watson, NaN T", watson_heat_of_vaporization(F(nan), F(373.15), F(40656), F(647.1)),
          "T, T_ref, Hvap_ref and Tc must be a positive number"},
-        {"Riedel, infinite Pc", riedel_heat_of_vaporization(F(294), F(466), F(inf)), "Tb, Tc and Pc must be a positive number"},
+        {"Riedel, infinite Pc", riedel_heat_of_vaporization(F(294), F(466), F(inf)),
+         "Tb, Tc and Pc must be a positive number"},
         {"Pitzer, infinite omega", pitzer_heat_of_vaporization(F(452), F(645.6), F(inf)), finite},
         {"Pitzer, NaN omega above Tc", pitzer_heat_of_vaporization(F(700), F(645.6), F(nan)), finite},
         {"Lee-Kesler, NaN omega", lee_kesler_vapour_pressure(F(400), F(568.7), F(2490000), F(nan)), finite},
@@ -290,9 +289,9 @@ TEST(CubicRoots, MatchesTheReference) {
         ++count;
         SCOPED_TRACE(c.name);
         ASSERT_EQ(c.inputs.size(), 3u);
-        py::PyResult roots = procedures::cubic_roots(F(read_double(c.inputs[0].second)),
-                                                     F(read_double(c.inputs[1].second)),
-                                                     F(read_double(c.inputs[2].second)));
+        py::PyResult roots =
+            procedures::cubic_roots(F(read_double(c.inputs[0].second)), F(read_double(c.inputs[1].second)),
+                                    F(read_double(c.inputs[2].second)));
         if (c.outcome == "INVALID_INPUT") {
             EXPECT_EQ(refusal_of(roots), c.rest);
             continue;
@@ -351,8 +350,8 @@ TEST(PropertyEstimation, ThreadsEvaluateIndependently) {
     for (std::size_t i = 0; i < Z.size(); ++i)
         threads.emplace_back([&Z, i] {
             for (int run = 0; run < 50; ++run) {
-                py::PyResult r = procedures::srk(py::real(507.6), py::real(3025000), py::real(0.2975),
-                                                 py::real(400), py::real(1e6));
+                py::PyResult r =
+                    procedures::srk(py::real(507.6), py::real(3025000), py::real(0.2975), py::real(400), py::real(1e6));
                 Z[i] = r ? r->entries()[0].second.as_float() : -1.0;
             }
         });

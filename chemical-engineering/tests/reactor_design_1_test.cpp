@@ -58,21 +58,34 @@ const char* const recycle = "chemeng_recycle_reactor_first_order";
 const char* const reversible = "chemeng_reversible_first_order_batch";
 
 const std::vector<In> pfr1_example = {{"v0", "0.01 m^3/s"}, {"k", "0.001 1/s"}, {"X", 0.9}};
-const std::vector<In> pfr2_example = {
-    {"v0", "0.01 m^3/s"}, {"k", "1e-05 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"X", 0.8}};
-const std::vector<In> pfr_x2_example = {
-    {"v0", "0.01 m^3/s"}, {"V", "2 m^3"}, {"k", "1e-05 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}};
-const std::vector<In> gas1_example = {
-    {"FA0", "10 mol/s"}, {"CA0", "40 mol/m^3"}, {"k", "0.05 1/s"}, {"eps", 1.0}, {"X", 0.8}};
-const std::vector<In> gas2_example = {
-    {"FA0", "10 mol/s"}, {"CA0", "40 mol/m^3"}, {"k", "0.001 m^3/(mol*s)"}, {"eps", 1.0}, {"X", 0.8}};
+const std::vector<In> pfr2_example = {{"v0", "0.01 m^3/s"},
+                                      {"k", "1e-05 m^3/(mol*s)"},
+                                      {"CA0", "1000 mol/m^3"},
+                                      {"X", 0.8}};
+const std::vector<In> pfr_x2_example = {{"v0", "0.01 m^3/s"},
+                                        {"V", "2 m^3"},
+                                        {"k", "1e-05 m^3/(mol*s)"},
+                                        {"CA0", "1000 mol/m^3"}};
+const std::vector<In> gas1_example = {{"FA0", "10 mol/s"},
+                                      {"CA0", "40 mol/m^3"},
+                                      {"k", "0.05 1/s"},
+                                      {"eps", 1.0},
+                                      {"X", 0.8}};
+const std::vector<In> gas2_example = {{"FA0", "10 mol/s"},
+                                      {"CA0", "40 mol/m^3"},
+                                      {"k", "0.001 m^3/(mol*s)"},
+                                      {"eps", 1.0},
+                                      {"X", 0.8}};
 const std::vector<In> series_example = {{"k1", "0.002 1/s"}, {"k2", "0.001 1/s"}, {"CA0", "1000 mol/m^3"}};
 const std::vector<In> rtd_example = {{"t", "[0.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 10.0, 12.0, 14.0]"},
                                      {"C", "[0.0, 1.0, 5.0, 8.0, 10.0, 8.0, 6.0, 4.0, 3.0, 2.2, 1.5, 0.6, 0.0]"},
                                      {"t_unit", "min"}};
 const std::vector<In> recycle_example = {{"v0", "0.01 m^3/s"}, {"V", "20 m^3"}, {"k", "0.001 1/s"}, {"R", 2.0}};
-const std::vector<In> reversible_example = {
-    {"k1", "0.002 1/s"}, {"k2", "0.001 1/s"}, {"CA0", "1000 mol/m^3"}, {"CB0", "0 mol/m^3"}, {"t", "300 s"}};
+const std::vector<In> reversible_example = {{"k1", "0.002 1/s"},
+                                            {"k2", "0.001 1/s"},
+                                            {"CA0", "1000 mol/m^3"},
+                                            {"CB0", "0 mol/m^3"},
+                                            {"t", "300 s"}};
 
 // ---------------------------------------------------------------------------
 // Solved requests with the documented values
@@ -80,78 +93,123 @@ const std::vector<In> reversible_example = {
 const SolvedCase solved_cases[] = {
     // Liquid-phase plug flow
     {"first order worked example", pfr1, pfr1_example, {{"V", 23.0258509299}}},
-    {"first order second example", pfr1, {{"v0", "0.002 m^3/s"}, {"k", "0.05 1/s"}, {"X", 0.5}},
+    {"first order second example",
+     pfr1,
+     {{"v0", "0.002 m^3/s"}, {"k", "0.05 1/s"}, {"X", 0.5}},
      {{"V", 0.0277258872224}}},
-    {"first order in L/min and 1/min", pfr1, {{"v0", "600 L/min"}, {"k", "0.06 1/min"}, {"X", 0.9}},
+    {"first order in L/min and 1/min",
+     pfr1,
+     {{"v0", "600 L/min"}, {"k", "0.06 1/min"}, {"X", 0.9}},
      {{"V", 23.0258509299}}},
     {"first order without conversion", pfr1, {{"v0", "0.01 m^3/s"}, {"k", "0.001 1/s"}, {"X", 0.0}}, {{"V", 0.0}}},
-    {"first order close to full conversion", pfr1, {{"v0", "0.01 m^3/s"}, {"k", "0.001 1/s"}, {"X", 0.999999}},
+    {"first order close to full conversion",
+     pfr1,
+     {{"v0", "0.01 m^3/s"}, {"k", "0.001 1/s"}, {"X", 0.999999}},
      {{"V", 138.155105579}}},
     {"second order worked example rounds 4.000000000000001", pfr2, pfr2_example, {{"V", 4.0}}},
-    {"second order second example", pfr2,
-     {{"v0", "0.001 m^3/s"}, {"k", "1e-06 m^3/(mol*s)"}, {"CA0", "500 mol/m^3"}, {"X", 0.5}}, {{"V", 2.0}}},
-    {"second order without conversion", pfr2,
-     {{"v0", "0.01 m^3/s"}, {"k", "1e-05 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"X", 0.0}}, {{"V", 0.0}}},
+    {"second order second example",
+     pfr2,
+     {{"v0", "0.001 m^3/s"}, {"k", "1e-06 m^3/(mol*s)"}, {"CA0", "500 mol/m^3"}, {"X", 0.5}},
+     {{"V", 2.0}}},
+    {"second order without conversion",
+     pfr2,
+     {{"v0", "0.01 m^3/s"}, {"k", "1e-05 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"X", 0.0}},
+     {{"V", 0.0}}},
     {"second order conversion worked example", pfr_x2, pfr_x2_example, {{"X", 0.666666666667}, {"CA", 333.333333333}}},
-    {"second order conversion second example", pfr_x2,
+    {"second order conversion second example",
+     pfr_x2,
      {{"v0", "0.001 m^3/s"}, {"V", "1 m^3"}, {"k", "1e-06 m^3/(mol*s)"}, {"CA0", "500 mol/m^3"}},
      {{"X", 0.333333333333}, {"CA", 333.333333333}}},
     // Gas-phase plug flow
     {"gas first order worked example", gas1, gas1_example, {{"V", 12.0943791243}}},
-    {"gas first order with contraction", gas1,
-     {{"FA0", "2 mol/s"}, {"CA0", "20 mol/m^3"}, {"k", "0.01 1/s"}, {"eps", -0.5}, {"X", 0.6}}, {{"V", 7.58145365937}}},
-    {"gas first order without volume change equals the liquid", gas1,
-     {{"FA0", "10 mol/s"}, {"CA0", "40 mol/m^3"}, {"k", "0.05 1/s"}, {"eps", 0.0}, {"X", 0.8}}, {{"V", 8.04718956217}}},
-    {"liquid first order with v0 = FA0/CA0", pfr1, {{"v0", "0.25 m^3/s"}, {"k", "0.05 1/s"}, {"X", 0.8}},
+    {"gas first order with contraction",
+     gas1,
+     {{"FA0", "2 mol/s"}, {"CA0", "20 mol/m^3"}, {"k", "0.01 1/s"}, {"eps", -0.5}, {"X", 0.6}},
+     {{"V", 7.58145365937}}},
+    {"gas first order without volume change equals the liquid",
+     gas1,
+     {{"FA0", "10 mol/s"}, {"CA0", "40 mol/m^3"}, {"k", "0.05 1/s"}, {"eps", 0.0}, {"X", 0.8}},
      {{"V", 8.04718956217}}},
-    {"gas first order at the largest eps", gas1,
-     {{"FA0", "10 mol/s"}, {"CA0", "40 mol/m^3"}, {"k", "0.05 1/s"}, {"eps", 10.0}, {"X", 0.0}}, {{"V", 0.0}}},
+    {"liquid first order with v0 = FA0/CA0",
+     pfr1,
+     {{"v0", "0.25 m^3/s"}, {"k", "0.05 1/s"}, {"X", 0.8}},
+     {{"V", 8.04718956217}}},
+    {"gas first order at the largest eps",
+     gas1,
+     {{"FA0", "10 mol/s"}, {"CA0", "40 mol/m^3"}, {"k", "0.05 1/s"}, {"eps", 10.0}, {"X", 0.0}},
+     {{"V", 0.0}}},
     {"gas second order worked example", gas2, gas2_example, {{"V", 64.7640521891}}},
-    {"gas second order with contraction", gas2,
+    {"gas second order with contraction",
+     gas2,
      {{"FA0", "2 mol/s"}, {"CA0", "20 mol/m^3"}, {"k", "0.0005 m^3/(mol*s)"}, {"eps", -0.5}, {"X", 0.6}},
      {{"V", 9.83145365937}}},
-    {"gas second order without volume change", gas2,
+    {"gas second order without volume change",
+     gas2,
      {{"FA0", "10 mol/s"}, {"CA0", "40 mol/m^3"}, {"k", "0.001 m^3/(mol*s)"}, {"eps", 0.0}, {"X", 0.8}},
      {{"V", 25.0}}},
-    {"gas second order just above eps = -1", gas2,
+    {"gas second order just above eps = -1",
+     gas2,
      {{"FA0", "10 mol/s"}, {"CA0", "40 mol/m^3"}, {"k", "0.001 m^3/(mol*s)"}, {"eps", -0.999}, {"X", 0.0}},
      {{"V", 0.0}}},
     // Series reactions
-    {"series worked example", series, series_example,
+    {"series worked example",
+     series,
+     series_example,
      {{"t_max", 693.14718056}, {"CB_max", 500.0}, {"CA", 250.0}, {"CC", 250.0}}},
-    {"series second example", series, {{"k1", "0.01 1/s"}, {"k2", "0.05 1/s"}, {"CA0", "200 mol/m^3"}},
+    {"series second example",
+     series,
+     {{"k1", "0.01 1/s"}, {"k2", "0.05 1/s"}, {"CA0", "200 mol/m^3"}},
      {{"t_max", 40.2359478109}, {"CB_max", 26.7496121991}, {"CA", 133.748060995}, {"CC", 39.5023268057}}},
-    {"series with equal rates", series, {{"k1", "0.003 1/s"}, {"k2", "0.003 1/s"}, {"CA0", "1000 mol/m^3"}},
+    {"series with equal rates",
+     series,
+     {{"k1", "0.003 1/s"}, {"k2", "0.003 1/s"}, {"CA0", "1000 mol/m^3"}},
      {{"t_max", 333.333333333}, {"CB_max", 367.879441171}, {"CA", 367.879441171}, {"CC", 264.241117657}}},
-    {"series with the rates swapped", series, {{"k1", "0.001 1/s"}, {"k2", "0.002 1/s"}, {"CA0", "1000 mol/m^3"}},
+    {"series with the rates swapped",
+     series,
+     {{"k1", "0.001 1/s"}, {"k2", "0.002 1/s"}, {"CA0", "1000 mol/m^3"}},
      {{"t_max", 693.14718056}, {"CB_max", 250.0}, {"CA", 500.0}, {"CC", 250.0}}},
-    {"series in 1/min", series, {{"k1", "0.12 1/min"}, {"k2", "0.06 1/min"}, {"CA0", "1 mol/L"}},
+    {"series in 1/min",
+     series,
+     {{"k1", "0.12 1/min"}, {"k2", "0.06 1/min"}, {"CA0", "1 mol/L"}},
      {{"t_max", 693.14718056}, {"CB_max", 500.0}, {"CA", 250.0}, {"CC", 250.0}}},
     // Residence-time distribution
-    {"rtd worked example in minutes", rtd, rtd_example,
+    {"rtd worked example in minutes",
+     rtd,
+     rtd_example,
      {{"t_mean", 307.640671273}, {"variance", 21424.3447229}, {"N_tanks", 4.41753453118}}},
-    {"rtd second example in seconds", rtd,
+    {"rtd second example in seconds",
+     rtd,
      {{"t", "[0.0, 5.0, 10.0, 20.0, 30.0, 45.0, 60.0]"}, {"C", "[0.0, 4.0, 6.0, 5.0, 3.0, 1.0, 0.2]"}, {"t_unit", "s"}},
      {{"t_mean", 20.3550295858}, {"variance", 144.992297188}, {"N_tanks", 2.85758097135}}},
-    {"rtd with zeros among the concentrations", rtd,
+    {"rtd with zeros among the concentrations",
+     rtd,
      {{"t", "[0, 1, 2, 3]"}, {"C", "[0, 2, 2, 0]"}, {"t_unit", "s"}},
      {{"t_mean", 1.5}, {"variance", 0.25}, {"N_tanks", 9.0}}},
     // Plug flow with recycle
     {"recycle worked example", recycle, recycle_example, {{"X", 0.739800310274}}},
-    {"recycle ratio zero is a plain plug flow", recycle,
-     {{"v0", "0.002 m^3/s"}, {"V", "0.1 m^3"}, {"k", "0.05 1/s"}, {"R", 0.0}}, {{"X", 0.917915001376}}},
-    {"recycle at the largest ratio nears a stirred tank", recycle,
-     {{"v0", "0.01 m^3/s"}, {"V", "20 m^3"}, {"k", "0.001 1/s"}, {"R", 10000.0}}, {{"X", 0.666688886667}}},
+    {"recycle ratio zero is a plain plug flow",
+     recycle,
+     {{"v0", "0.002 m^3/s"}, {"V", "0.1 m^3"}, {"k", "0.05 1/s"}, {"R", 0.0}},
+     {{"X", 0.917915001376}}},
+    {"recycle at the largest ratio nears a stirred tank",
+     recycle,
+     {{"v0", "0.01 m^3/s"}, {"V", "20 m^3"}, {"k", "0.001 1/s"}, {"R", 10000.0}},
+     {{"X", 0.666688886667}}},
     // Reversible first-order batch
-    {"reversible worked example", reversible, reversible_example,
+    {"reversible worked example",
+     reversible,
+     reversible_example,
      {{"CA", 604.37977316}, {"CB", 395.62022684}, {"X", 0.39562022684}, {"X_eq", 0.666666666667}}},
-    {"reversible second example", reversible,
+    {"reversible second example",
+     reversible,
      {{"k1", "0.01 1/s"}, {"k2", "0.04 1/s"}, {"CA0", "500 mol/m^3"}, {"CB0", "100 mol/m^3"}, {"t", "30 s"}},
      {{"CA", 484.462603203}, {"CB", 115.537396797}, {"X", 0.0310747935941}, {"X_eq", 0.04}}},
-    {"reversible running from B to A gives negative conversions", reversible,
+    {"reversible running from B to A gives negative conversions",
+     reversible,
      {{"k1", "0.01 1/s"}, {"k2", "0.01 1/s"}, {"CA0", "100 mol/m^3"}, {"CB0", "1000 mol/m^3"}, {"t", "30 s"}},
      {{"CA", 303.034763758}, {"CB", 796.965236242}, {"X", -2.03034763758}, {"X_eq", -4.5}}},
-    {"reversible at equilibrium after a long time", reversible,
+    {"reversible at equilibrium after a long time",
+     reversible,
      {{"k1", "0.002 1/s"}, {"k2", "0.001 1/s"}, {"CA0", "1000 mol/m^3"}, {"CB0", "0 mol/m^3"}, {"t", "1e6 s"}},
      {{"CA", 333.333333333}, {"CB", 666.666666667}, {"X", 0.666666666667}, {"X_eq", 0.666666666667}}},
 };
@@ -168,14 +226,10 @@ INSTANTIATE_TEST_SUITE_P(ReactorDesign, SolvedRequest, testing::ValuesIn(solved_
 
 TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
     const PrimaryCase cases[] = {
-        {pfr1, pfr1_example, "V", 23.0258509299, "m^3"},
-        {pfr2, pfr2_example, "V", 4.0, "m^3"},
-        {pfr_x2, pfr_x2_example, "X", 0.666666666667, ""},
-        {gas1, gas1_example, "V", 12.0943791243, "m^3"},
-        {gas2, gas2_example, "V", 64.7640521891, "m^3"},
-        {series, series_example, "t_max", 693.14718056, "s"},
-        {rtd, rtd_example, "t_mean", 307.640671273, "s"},
-        {recycle, recycle_example, "X", 0.739800310274, ""},
+        {pfr1, pfr1_example, "V", 23.0258509299, "m^3"},          {pfr2, pfr2_example, "V", 4.0, "m^3"},
+        {pfr_x2, pfr_x2_example, "X", 0.666666666667, ""},        {gas1, gas1_example, "V", 12.0943791243, "m^3"},
+        {gas2, gas2_example, "V", 64.7640521891, "m^3"},          {series, series_example, "t_max", 693.14718056, "s"},
+        {rtd, rtd_example, "t_mean", 307.640671273, "s"},         {recycle, recycle_example, "X", 0.739800310274, ""},
         {reversible, reversible_example, "X", 0.39562022684, ""},
     };
     for (const PrimaryCase& c : cases) expect_primary(c);
@@ -243,81 +297,130 @@ const char* const eps_message = "the volume-change factor eps must exceed -1.";
 
 const RefusalCase refusal_cases[] = {
     // Liquid-phase plug flow
-    {"no feed flow", pfr1, {{"v0", "0 m^3/s"}, {"k", "0.001 1/s"}, {"X", 0.9}}, PFR1 "v0 and k must be a positive number."},
-    {"negative rate constant", pfr1, {{"v0", "0.01 m^3/s"}, {"k", "-1 1/s"}, {"X", 0.9}},
+    {"no feed flow",
+     pfr1,
+     {{"v0", "0 m^3/s"}, {"k", "0.001 1/s"}, {"X", 0.9}},
      PFR1 "v0 and k must be a positive number."},
-    {"full conversion", pfr1, {{"v0", "0.01 m^3/s"}, {"k", "0.001 1/s"}, {"X", 1.0}}, PFR1 "the conversion X must be a "
-                                                                                        "fraction between 0 and 1."},
-    {"conversion above one", pfr1, {{"v0", "0.01 m^3/s"}, {"k", "0.001 1/s"}, {"X", 1.5}},
+    {"negative rate constant",
+     pfr1,
+     {{"v0", "0.01 m^3/s"}, {"k", "-1 1/s"}, {"X", 0.9}},
+     PFR1 "v0 and k must be a positive number."},
+    {"full conversion",
+     pfr1,
+     {{"v0", "0.01 m^3/s"}, {"k", "0.001 1/s"}, {"X", 1.0}},
+     PFR1 "the conversion X must be a "
+          "fraction between 0 and 1."},
+    {"conversion above one",
+     pfr1,
+     {{"v0", "0.01 m^3/s"}, {"k", "0.001 1/s"}, {"X", 1.5}},
      PFR1 "the conversion X must be a fraction between 0 and 1."},
-    {"negative conversion", pfr1, {{"v0", "0.01 m^3/s"}, {"k", "0.001 1/s"}, {"X", -0.1}},
+    {"negative conversion",
+     pfr1,
+     {{"v0", "0.01 m^3/s"}, {"k", "0.001 1/s"}, {"X", -0.1}},
      PFR1 "the conversion X must be a fraction between 0 and 1."},
-    {"second order positivity before the conversion", pfr2,
+    {"second order positivity before the conversion",
+     pfr2,
      {{"v0", "0 m^3/s"}, {"k", "1e-05 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"X", 2.0}},
      PFR2 "v0, k and CA0 must be a positive number."},
-    {"second order without feed concentration", pfr2,
+    {"second order without feed concentration",
+     pfr2,
      {{"v0", "0.01 m^3/s"}, {"k", "1e-05 m^3/(mol*s)"}, {"CA0", "0 mol/m^3"}, {"X", 0.8}},
      PFR2 "v0, k and CA0 must be a positive number."},
-    {"second order full conversion", pfr2,
+    {"second order full conversion",
+     pfr2,
      {{"v0", "0.01 m^3/s"}, {"k", "1e-05 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"X", 1.0}},
      PFR2 "the conversion X must be a fraction between 0 and 1."},
-    {"second order conversion without volume", pfr_x2,
+    {"second order conversion without volume",
+     pfr_x2,
      {{"v0", "0.01 m^3/s"}, {"V", "0 m^3"}, {"k", "1e-05 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}},
      PFRX2 "v0, V, k and CA0 must be a positive number."},
     // Gas-phase plug flow
-    {"gas positivity before eps", gas1,
+    {"gas positivity before eps",
+     gas1,
      {{"FA0", "0 mol/s"}, {"CA0", "40 mol/m^3"}, {"k", "0.05 1/s"}, {"eps", -2.0}, {"X", 0.8}},
      GAS1 "FA0, CA0 and k must be a positive number."},
-    {"gas conversion before eps", gas1,
+    {"gas conversion before eps",
+     gas1,
      {{"FA0", "10 mol/s"}, {"CA0", "40 mol/m^3"}, {"k", "0.05 1/s"}, {"eps", -2.0}, {"X", 1.0}},
      GAS1 "the conversion X must be a fraction between 0 and 1."},
-    {"gas eps of -1", gas1, {{"FA0", "10 mol/s"}, {"CA0", "40 mol/m^3"}, {"k", "0.05 1/s"}, {"eps", -1.0}, {"X", 0.8}},
+    {"gas eps of -1",
+     gas1,
+     {{"FA0", "10 mol/s"}, {"CA0", "40 mol/m^3"}, {"k", "0.05 1/s"}, {"eps", -1.0}, {"X", 0.8}},
      GAS1 "the volume-change factor eps must exceed -1."},
-    {"gas eps below -1", gas1, {{"FA0", "10 mol/s"}, {"CA0", "40 mol/m^3"}, {"k", "0.05 1/s"}, {"eps", -2.0}, {"X", 0.8}},
+    {"gas eps below -1",
+     gas1,
+     {{"FA0", "10 mol/s"}, {"CA0", "40 mol/m^3"}, {"k", "0.05 1/s"}, {"eps", -2.0}, {"X", 0.8}},
      GAS1 "the volume-change factor eps must exceed -1."},
-    {"gas eps above ten shares the message", gas1,
+    {"gas eps above ten shares the message",
+     gas1,
      {{"FA0", "10 mol/s"}, {"CA0", "40 mol/m^3"}, {"k", "0.05 1/s"}, {"eps", 10.5}, {"X", 0.8}},
      GAS1 "the volume-change factor eps must exceed -1."},
-    {"gas second order without rate constant", gas2,
+    {"gas second order without rate constant",
+     gas2,
      {{"FA0", "10 mol/s"}, {"CA0", "40 mol/m^3"}, {"k", "0 m^3/(mol*s)"}, {"eps", 1.0}, {"X", 0.8}},
      GAS2 "FA0, CA0 and k must be a positive number."},
-    {"gas second order eps above ten", gas2,
+    {"gas second order eps above ten",
+     gas2,
      {{"FA0", "10 mol/s"}, {"CA0", "40 mol/m^3"}, {"k", "0.001 m^3/(mol*s)"}, {"eps", 10.000001}, {"X", 0.8}},
      GAS2 "the volume-change factor eps must exceed -1."},
     // Series reactions
-    {"series without a first step", series, {{"k1", "0 1/s"}, {"k2", "0.001 1/s"}, {"CA0", "1000 mol/m^3"}},
+    {"series without a first step",
+     series,
+     {{"k1", "0 1/s"}, {"k2", "0.001 1/s"}, {"CA0", "1000 mol/m^3"}},
      SERIES "k1, k2 and CA0 must be a positive number."},
-    {"series with a negative feed", series, {{"k1", "0.002 1/s"}, {"k2", "0.001 1/s"}, {"CA0", "-1 mol/m^3"}},
+    {"series with a negative feed",
+     series,
+     {{"k1", "0.002 1/s"}, {"k2", "0.001 1/s"}, {"CA0", "-1 mol/m^3"}},
      SERIES "k1, k2 and CA0 must be a positive number."},
     // Residence-time distribution
-    {"rtd lists of unequal length", rtd, {{"t", "[0, 1, 2, 3]"}, {"C", "[0, 1, 0]"}, {"t_unit", "s"}},
+    {"rtd lists of unequal length",
+     rtd,
+     {{"t", "[0, 1, 2, 3]"}, {"C", "[0, 1, 0]"}, {"t_unit", "s"}},
      RTD "t and C need the same number of points (at least 3)."},
-    {"rtd repeated time", rtd, {{"t", "[0, 1, 1, 2]"}, {"C", "[0, 1, 2, 0]"}, {"t_unit", "s"}},
+    {"rtd repeated time",
+     rtd,
+     {{"t", "[0, 1, 1, 2]"}, {"C", "[0, 1, 2, 0]"}, {"t_unit", "s"}},
      RTD "times must increase."},
-    {"rtd decreasing time with all-zero tracer names the time", rtd,
-     {{"t", "[0, 2, 1]"}, {"C", "[0, 0, 0]"}, {"t_unit", "min"}}, RTD "times must increase."},
-    {"rtd all-zero tracer", rtd, {{"t", "[0, 1, 2]"}, {"C", "[0, 0, 0]"}, {"t_unit", "s"}},
+    {"rtd decreasing time with all-zero tracer names the time",
+     rtd,
+     {{"t", "[0, 2, 1]"}, {"C", "[0, 0, 0]"}, {"t_unit", "min"}},
+     RTD "times must increase."},
+    {"rtd all-zero tracer",
+     rtd,
+     {{"t", "[0, 1, 2]"}, {"C", "[0, 0, 0]"}, {"t_unit", "s"}},
      RTD "tracer concentrations must be zero or positive, not all zero."},
-    {"rtd negative tracer", rtd, {{"t", "[0, 1, 2]"}, {"C", "[0, 5, -1]"}, {"t_unit", "s"}},
+    {"rtd negative tracer",
+     rtd,
+     {{"t", "[0, 1, 2]"}, {"C", "[0, 5, -1]"}, {"t_unit", "s"}},
      RTD "tracer concentrations must be zero or positive, not all zero."},
-    {"rtd response without spread", rtd, {{"t", "[0, 1, 2]"}, {"C", "[0, 1, 0]"}, {"t_unit", "s"}},
+    {"rtd response without spread",
+     rtd,
+     {{"t", "[0, 1, 2]"}, {"C", "[0, 1, 0]"}, {"t_unit", "s"}},
      RTD "the tracer response has no spread."},
     // Plug flow with recycle
-    {"recycle without volume before a bad ratio", recycle,
-     {{"v0", "0.01 m^3/s"}, {"V", "0 m^3"}, {"k", "0.001 1/s"}, {"R", -1.0}}, RECYCLE "v0, V and k must be a positive number."},
-    {"recycle with a negative ratio", recycle, {{"v0", "0.01 m^3/s"}, {"V", "20 m^3"}, {"k", "0.001 1/s"}, {"R", -0.5}},
+    {"recycle without volume before a bad ratio",
+     recycle,
+     {{"v0", "0.01 m^3/s"}, {"V", "0 m^3"}, {"k", "0.001 1/s"}, {"R", -1.0}},
+     RECYCLE "v0, V and k must be a positive number."},
+    {"recycle with a negative ratio",
+     recycle,
+     {{"v0", "0.01 m^3/s"}, {"V", "20 m^3"}, {"k", "0.001 1/s"}, {"R", -0.5}},
      RECYCLE "the recycle ratio R must be zero or positive."},
-    {"recycle ratio above ten thousand", recycle,
+    {"recycle ratio above ten thousand",
+     recycle,
      {{"v0", "0.01 m^3/s"}, {"V", "20 m^3"}, {"k", "0.001 1/s"}, {"R", 10000.5}},
      RECYCLE "the recycle ratio R must be zero or positive."},
     // Reversible first-order batch
-    {"reversible irreversible reaction", reversible,
+    {"reversible irreversible reaction",
+     reversible,
      {{"k1", "0.002 1/s"}, {"k2", "0 1/s"}, {"CA0", "1000 mol/m^3"}, {"CB0", "0 mol/m^3"}, {"t", "300 s"}},
      REVERSIBLE "k1 and k2 must be a positive number."},
-    {"reversible without A", reversible,
+    {"reversible without A",
+     reversible,
      {{"k1", "0.002 1/s"}, {"k2", "0.001 1/s"}, {"CA0", "0 mol/m^3"}, {"CB0", "-1 mol/m^3"}, {"t", "300 s"}},
      REVERSIBLE "CA0 must be a positive number."},
-    {"reversible negative time", reversible,
+    {"reversible negative time",
+     reversible,
      {{"k1", "0.002 1/s"}, {"k2", "0.001 1/s"}, {"CA0", "1000 mol/m^3"}, {"CB0", "0 mol/m^3"}, {"t", "-1 s"}},
      REVERSIBLE "CB0 and t must be zero or positive."},
 };
@@ -339,9 +442,9 @@ using WorkLimit = capability_test::WorkLimit;
 
 TEST_F(WorkLimit, ExhaustedInEitherRunIsAnInternalError) {
     const Request cases[] = {
-        {pfr1, pfr1_example},     {pfr2, pfr2_example},       {pfr_x2, pfr_x2_example},
-        {gas1, gas1_example},     {gas2, gas2_example},       {series, series_example},
-        {rtd, rtd_example},       {recycle, recycle_example}, {reversible, reversible_example},
+        {pfr1, pfr1_example}, {pfr2, pfr2_example},       {pfr_x2, pfr_x2_example},
+        {gas1, gas1_example}, {gas2, gas2_example},       {series, series_example},
+        {rtd, rtd_example},   {recycle, recycle_example}, {reversible, reversible_example},
     };
     for (const Request& c : cases) {
         SCOPED_TRACE(c.key);
@@ -390,7 +493,9 @@ TEST(ExtremeArguments, NonFiniteInputsAreRefusedByTheirCheck) {
         EXPECT_EQ(outcome.as<engine::ProcedureOutcome::InvalidInput>().message, c.message);
     }
     // A not-a-number tracer entry fails its comparison.
-    Args nan_tracer{{"t", Arg(Arg::Vector{{0, 1, 2}})}, {"C", Arg(Arg::Vector{{0, nan, 1}})}, {"t_unit", Arg(Arg::Text{"s"})}};
+    Args nan_tracer{{"t", Arg(Arg::Vector{{0, 1, 2}})},
+                    {"C", Arg(Arg::Vector{{0, nan, 1}})},
+                    {"t_unit", Arg(Arg::Text{"s"})}};
     engine::ProcedureOutcome outcome = dispatch(rtd, nan_tracer);
     ASSERT_TRUE(outcome.is<engine::ProcedureOutcome::InvalidInput>());
     EXPECT_EQ(outcome.as<engine::ProcedureOutcome::InvalidInput>().message,
@@ -420,7 +525,7 @@ TEST(ExtremeArguments, NonFiniteOutputsAreNullWithResidualZero) {
     struct Case {
         const char* key;
         Args args;
-        std::vector<std::optional<double>> values;  // none for null
+        std::vector<std::optional<double>> values; // none for null
     };
     const Case cases[] = {
         {pfr1, numbers({{"v0", 1e300}, {"k", 1e-10}, {"X", 0.9}}), {std::nullopt}},
@@ -472,8 +577,9 @@ TEST(DirectCall, ZeroConversionOfEitherSignGivesPositiveZero) {
     for (double X : {0.0, -0.0}) {
         SCOPED_TRACE(X);
         const double V1 = number(procedures::pfr_volume_first_order(py::real(0.01), py::real(0.001), py::real(X)), "V");
-        const double V2 = number(
-            procedures::pfr_volume_second_order(py::real(0.01), py::real(1e-5), py::real(1000), py::real(X)), "V");
+        const double V2 =
+            number(procedures::pfr_volume_second_order(py::real(0.01), py::real(1e-5), py::real(1000), py::real(X)),
+                   "V");
         const double V3 = number(procedures::pfr_gas_volume_first_order(py::real(10), py::real(40), py::real(0.05),
                                                                         py::real(-0.5), py::real(X)),
                                  "V");
@@ -497,13 +603,11 @@ TEST(DirectCall, ReversibleAtTimeZeroKeepsTheStart) {
 
 TEST(DirectCall, SeriesRatesWithinOnePartInABillionCountAsEqual) {
     const double k1 = 0.004;
-    const double close = number(procedures::series_reaction_maximum(py::real(k1), py::real(k1 * (1 + 5e-10)),
-                                                                    py::real(1000)),
-                                "CB_max");
+    const double close =
+        number(procedures::series_reaction_maximum(py::real(k1), py::real(k1 * (1 + 5e-10)), py::real(1000)), "CB_max");
     EXPECT_EQ(close, 367.879441171);
-    const double apart = number(procedures::series_reaction_maximum(py::real(k1), py::real(k1 * (1 + 2e-9)),
-                                                                    py::real(1000)),
-                                "CB_max");
+    const double apart =
+        number(procedures::series_reaction_maximum(py::real(k1), py::real(k1 * (1 + 2e-9)), py::real(1000)), "CB_max");
     // The general formula near k1 = k2: CA0 (k1/k2)^(k2/(k2 - k1)) tends to CA0/e, but it is not the equal-rate
     // branch's exact CA0/e.
     EXPECT_NEAR(apart, 367.879441171, 1e-4);
@@ -521,8 +625,8 @@ TEST(DirectCall, RtdRefusalsAndFailuresThatNoRequestReaches) {
     ASSERT_FALSE(days.has_value());
     EXPECT_EQ(days.error().kind, py::ErrorKind::Key);
     // Trapezoid terms that underflow leave an area of zero.
-    py::PyResult tiny = procedures::rtd_moments(floats({0, 1e-300, 2e-300}), floats({1e-300, 1e-300, 1e-300}),
-                                                py::str("s"));
+    py::PyResult tiny =
+        procedures::rtd_moments(floats({0, 1e-300, 2e-300}), floats({1e-300, 1e-300, 1e-300}), py::str("s"));
     ASSERT_FALSE(tiny.has_value());
     EXPECT_EQ(tiny.error().kind, py::ErrorKind::ZeroDivision);
 }
@@ -573,7 +677,8 @@ TEST(Documents, HoldTheNineCapabilitiesWithSolvableForms) {
             for (const json::Value* variant : variants) {
                 engine::Answer answer =
                     engine::solve(package, c.key, capability_test::form_inputs((*variant)["inputs"]), std::nullopt);
-                EXPECT_EQ(answer.outcome, engine::Outcome::solved) << (*variant)["q"].as_string() << ": " << answer.message;
+                EXPECT_EQ(answer.outcome, engine::Outcome::solved)
+                    << (*variant)["q"].as_string() << ": " << answer.message;
             }
         }
         EXPECT_GE(solved_forms, 2u);

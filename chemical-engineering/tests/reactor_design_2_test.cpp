@@ -61,7 +61,7 @@ double parse_double(std::string_view s) {
 struct TableCase {
     std::string name;
     std::string key;
-    engine::InputPairs inputs;  // a value "#x" is the number x, any other a text
+    engine::InputPairs inputs; // a value "#x" is the number x, any other a text
     std::vector<std::pair<std::string, double>> outputs;
 };
 
@@ -80,9 +80,9 @@ std::vector<TableCase> read_table() {
             std::string symbol = item.substr(0, eq);
             std::string value = item.substr(eq + 1);
             if (value.starts_with('#'))
-                c.inputs.emplace_back(symbol, InputValue(InputValue::Float{parse_double(std::string_view(value).substr(1))}));
-            else
-                c.inputs.emplace_back(symbol, InputValue(InputValue::Str{value}));
+                c.inputs.emplace_back(symbol,
+                                      InputValue(InputValue::Float{parse_double(std::string_view(value).substr(1))}));
+            else c.inputs.emplace_back(symbol, InputValue(InputValue::Str{value}));
         }
         for (const std::string& item : split(fields[3], ";")) {
             std::size_t eq = item.find('=');
@@ -121,16 +121,14 @@ TEST(SolvedRequest, OtherUnitsGiveTheSameAnswer) {
     };
     const Case cases[] = {
         {"chemeng_batch_time_first_order", {{"k", "0.06 1/min"}, {"X", 0.9}}, "t", 2302.58509299},
-        {"chemeng_batch_time_second_order",
-         {{"k", "0.1 L/(mol*s)"}, {"CA0", "1 mol/L"}, {"X", 0.8}}, "t", 40.0},
-        {"chemeng_batch_conversion_first_order", {{"k", "0.06 1/min"}, {"t", "1000 s"}}, "X",
-         0.632120558829},
-        {"chemeng_cstr_volume_first_order",
-         {{"v0", "36 m^3/h"}, {"k", "0.06 1/min"}, {"X", 0.9}}, "V", 90.0},
-        {"chemeng_cstr_volume_first_order",
-         {{"v0", "36 m^3/h"}, {"k", "0.06 1/min"}, {"X", 0.9}}, "tau", 9000.0},
+        {"chemeng_batch_time_second_order", {{"k", "0.1 L/(mol*s)"}, {"CA0", "1 mol/L"}, {"X", 0.8}}, "t", 40.0},
+        {"chemeng_batch_conversion_first_order", {{"k", "0.06 1/min"}, {"t", "1000 s"}}, "X", 0.632120558829},
+        {"chemeng_cstr_volume_first_order", {{"v0", "36 m^3/h"}, {"k", "0.06 1/min"}, {"X", 0.9}}, "V", 90.0},
+        {"chemeng_cstr_volume_first_order", {{"v0", "36 m^3/h"}, {"k", "0.06 1/min"}, {"X", 0.9}}, "tau", 9000.0},
         {"chemeng_pfr_conversion_first_order",
-         {{"v0", "36 m^3/h"}, {"V", "20000 L"}, {"k", "0.06 1/min"}}, "X", 0.864664716763},
+         {{"v0", "36 m^3/h"}, {"V", "20000 L"}, {"k", "0.06 1/min"}},
+         "X",
+         0.864664716763},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + c.output);
@@ -146,14 +144,20 @@ TEST(SolvedRequest, PrimaryValueAndUnitFollowTheDeclaration) {
     const PrimaryCase cases[] = {
         {"chemeng_batch_time_first_order", {{"k", "0.001 1/s"}, {"X", 0.9}}, "t", 2302.58509299, "s"},
         {"chemeng_batch_conversion_second_order",
-         {{"k", "0.0001 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"t", "40 s"}}, "X", 0.8, ""},
+         {{"k", "0.0001 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"t", "40 s"}},
+         "X",
+         0.8,
+         ""},
         {"chemeng_cstr_volume_second_order",
          {{"v0", "0.01 m^3/s"}, {"k", "1e-05 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"X", 0.8}},
-         "V", 20.0, "m^3"},
+         "V",
+         20.0,
+         "m^3"},
         {"chemeng_cstrs_in_series_second_order",
-         {{"v0", "0.01 m^3/s"}, {"V", "1 m^3"}, {"k", "1e-05 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"},
-          {"N", "3"}},
-         "X", 0.674358784586, ""},
+         {{"v0", "0.01 m^3/s"}, {"V", "1 m^3"}, {"k", "1e-05 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"N", "3"}},
+         "X",
+         0.674358784586,
+         ""},
     };
     for (const PrimaryCase& c : cases) expect_primary(c);
 }
@@ -179,7 +183,10 @@ TEST(SelfCheck, WorkedExamplesHaveResidualZero) {
         {"chemeng_cstrs_in_series_first_order",
          {{"v0", Arg::Number{0.01}}, {"V", Arg::Number{5}}, {"k", Arg::Number{0.001}}, {"N", Arg::Integer{3}}}},
         {"chemeng_cstrs_in_series_second_order",
-         {{"v0", Arg::Number{0.01}}, {"V", Arg::Number{1}}, {"k", Arg::Number{1e-05}}, {"CA0", Arg::Number{1000}},
+         {{"v0", Arg::Number{0.01}},
+          {"V", Arg::Number{1}},
+          {"k", Arg::Number{1e-05}},
+          {"CA0", Arg::Number{1000}},
           {"N", Arg::Integer{3}}}},
         {"chemeng_pfr_conversion_first_order",
          {{"v0", Arg::Number{0.01}}, {"V", Arg::Number{20}}, {"k", Arg::Number{0.001}}}},
@@ -212,21 +219,26 @@ TEST(Refusal, IsAnInvalidInputWithTheDocumentedMessage) {
         std::string message;
     };
     const Case cases[] = {
-        {"chemeng_batch_time_first_order", {{"k", "0 1/s"}, {"X", 0.9}},
+        {"chemeng_batch_time_first_order",
+         {{"k", "0 1/s"}, {"X", 0.9}},
          std::string(batch1) + "k must be a positive number."},
         {"chemeng_batch_time_first_order", {{"k", "0.001 1/s"}, {"X", 1.0}}, batch1 + conversion},
         {"chemeng_batch_time_first_order", {{"k", "0.001 1/s"}, {"X", -1e-300}}, batch1 + conversion},
         // The positive check runs before the conversion check.
-        {"chemeng_batch_time_first_order", {{"k", "-1 1/s"}, {"X", 2.0}},
+        {"chemeng_batch_time_first_order",
+         {{"k", "-1 1/s"}, {"X", 2.0}},
          std::string(batch1) + "k must be a positive number."},
         {"chemeng_batch_time_second_order",
          {{"k", "0.0001 m^3/(mol*s)"}, {"CA0", "0 mol/m^3"}, {"X", 0.8}},
          std::string(batch2) + "k and CA0 must be a positive number."},
         {"chemeng_batch_time_second_order",
-         {{"k", "0.0001 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"X", 1.0}}, batch2 + conversion},
-        {"chemeng_batch_conversion_first_order", {{"k", "0 1/s"}, {"t", "-1 s"}},
+         {{"k", "0.0001 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"X", 1.0}},
+         batch2 + conversion},
+        {"chemeng_batch_conversion_first_order",
+         {{"k", "0 1/s"}, {"t", "-1 s"}},
          std::string(conv1) + "k must be a positive number."},
-        {"chemeng_batch_conversion_first_order", {{"k", "0.001 1/s"}, {"t", "-1 s"}},
+        {"chemeng_batch_conversion_first_order",
+         {{"k", "0.001 1/s"}, {"t", "-1 s"}},
          std::string(conv1) + "t must be zero or positive."},
         {"chemeng_batch_conversion_second_order",
          {{"k", "-0.0001 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"t", "40 s"}},
@@ -234,16 +246,17 @@ TEST(Refusal, IsAnInvalidInputWithTheDocumentedMessage) {
         {"chemeng_batch_conversion_second_order",
          {{"k", "0.0001 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"t", "-40 s"}},
          std::string(conv2) + "t must be zero or positive."},
-        {"chemeng_cstr_conversion_first_order", {{"v0", "0.01 m^3/s"}, {"V", "0 m^3"}, {"k", "0.001 1/s"}},
+        {"chemeng_cstr_conversion_first_order",
+         {{"v0", "0.01 m^3/s"}, {"V", "0 m^3"}, {"k", "0.001 1/s"}},
          std::string(cstr1) + "v0, V and k must be a positive number."},
         {"chemeng_cstr_conversion_second_order",
          {{"v0", "0.01 m^3/s"}, {"V", "2 m^3"}, {"k", "1e-05 m^3/(mol*s)"}, {"CA0", "0 mol/m^3"}},
          std::string(cstr2) + "v0, V, k and CA0 must be a positive number."},
         // A wrong v0 is reported before a wrong X.
-        {"chemeng_cstr_volume_first_order", {{"v0", "0 m^3/s"}, {"k", "0.001 1/s"}, {"X", 1.5}},
+        {"chemeng_cstr_volume_first_order",
+         {{"v0", "0 m^3/s"}, {"k", "0.001 1/s"}, {"X", 1.5}},
          std::string(vol1) + "v0 and k must be a positive number."},
-        {"chemeng_cstr_volume_first_order", {{"v0", "0.01 m^3/s"}, {"k", "0.001 1/s"}, {"X", 1.0}},
-         vol1 + conversion},
+        {"chemeng_cstr_volume_first_order", {{"v0", "0.01 m^3/s"}, {"k", "0.001 1/s"}, {"X", 1.0}}, vol1 + conversion},
         {"chemeng_cstr_volume_second_order",
          {{"v0", "0.01 m^3/s"}, {"k", "1e-05 m^3/(mol*s)"}, {"CA0", "-5 mol/m^3"}, {"X", 0.8}},
          std::string(vol2) + "v0, k and CA0 must be a positive number."},
@@ -254,12 +267,13 @@ TEST(Refusal, IsAnInvalidInputWithTheDocumentedMessage) {
          {{"v0", "0 m^3/s"}, {"V", "5 m^3"}, {"k", "0.001 1/s"}, {"N", "3"}},
          std::string(series1) + "v0, V and k must be a positive number."},
         {"chemeng_cstrs_in_series_second_order",
-         {{"v0", "0.01 m^3/s"}, {"V", "1 m^3"}, {"k", "0 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"},
-          {"N", "3"}},
+         {{"v0", "0.01 m^3/s"}, {"V", "1 m^3"}, {"k", "0 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"N", "3"}},
          std::string(series2) + "v0, V, k and CA0 must be a positive number."},
-        {"chemeng_pfr_conversion_first_order", {{"v0", "0 m^3/s"}, {"V", "20 m^3"}, {"k", "0.001 1/s"}},
+        {"chemeng_pfr_conversion_first_order",
+         {{"v0", "0 m^3/s"}, {"V", "20 m^3"}, {"k", "0.001 1/s"}},
          std::string(pfr) + "v0, V and k must be a positive number."},
-        {"chemeng_pfr_conversion_first_order", {{"v0", "0.01 m^3/s"}, {"V", "0 m^3"}, {"k", "0.001 1/s"}},
+        {"chemeng_pfr_conversion_first_order",
+         {{"v0", "0.01 m^3/s"}, {"V", "0 m^3"}, {"k", "0.001 1/s"}},
          std::string(pfr) + "v0, V and k must be a positive number."},
     };
     for (const Case& c : cases) {
@@ -287,11 +301,9 @@ using WorkLimit = capability_test::WorkLimit;
 
 TEST_F(WorkLimit, ExhaustedInEitherRunIsAnInternalError) {
     const Request cases[] = {
-        {"chemeng_batch_time_second_order",
-         {{"k", "0.0001 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"X", 0.8}}},
+        {"chemeng_batch_time_second_order", {{"k", "0.0001 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"X", 0.8}}},
         {"chemeng_cstrs_in_series_second_order",
-         {{"v0", "0.01 m^3/s"}, {"V", "1 m^3"}, {"k", "1e-05 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"},
-          {"N", "3"}}},
+         {{"v0", "0.01 m^3/s"}, {"V", "1 m^3"}, {"k", "1e-05 m^3/(mol*s)"}, {"CA0", "1000 mol/m^3"}, {"N", "3"}}},
         {"chemeng_pfr_conversion_first_order", {{"v0", "0.01 m^3/s"}, {"V", "20 m^3"}, {"k", "0.001 1/s"}}},
     };
     for (const Request& c : cases) {
@@ -467,8 +479,8 @@ TEST(DirectCall, DamkohlerNumbersBeyondTheDoubleRangeConvertEverything) {
     }
 
     // Through a request the answer carries its value.
-    engine::Answer answer = solve("chemeng_cstr_conversion_first_order",
-                                  {{"v0", "1 m^3/s"}, {"V", "1e200 m^3"}, {"k", "1e200 1/s"}});
+    engine::Answer answer =
+        solve("chemeng_cstr_conversion_first_order", {{"v0", "1 m^3/s"}, {"V", "1e200 m^3"}, {"k", "1e200 1/s"}});
     ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
     ASSERT_TRUE(answer.value.has_value());
     EXPECT_EQ(*answer.value, 1.0);
@@ -604,11 +616,11 @@ TEST(TracerIntegral, ClosureSharesItsTimesAndCountsItsSteps) {
 TEST(Documents, DocumentedFormsAndTheirChecksSolve) {
     const pack::Package& package = lib::model();
     const char* const keys[] = {
-        "chemeng_batch_time_first_order",      "chemeng_batch_time_second_order",
+        "chemeng_batch_time_first_order",       "chemeng_batch_time_second_order",
         "chemeng_batch_conversion_first_order", "chemeng_batch_conversion_second_order",
-        "chemeng_cstr_conversion_first_order", "chemeng_cstr_conversion_second_order",
-        "chemeng_cstr_volume_first_order",     "chemeng_cstr_volume_second_order",
-        "chemeng_cstrs_in_series_first_order", "chemeng_cstrs_in_series_second_order",
+        "chemeng_cstr_conversion_first_order",  "chemeng_cstr_conversion_second_order",
+        "chemeng_cstr_volume_first_order",      "chemeng_cstr_volume_second_order",
+        "chemeng_cstrs_in_series_first_order",  "chemeng_cstrs_in_series_second_order",
         "chemeng_pfr_conversion_first_order",
     };
     for (const char* key : keys) {
@@ -626,7 +638,8 @@ TEST(Documents, DocumentedFormsAndTheirChecksSolve) {
             for (const json::Value* variant : variants) {
                 engine::Answer answer =
                     engine::solve(package, key, capability_test::form_inputs((*variant)["inputs"]), std::nullopt);
-                EXPECT_EQ(answer.outcome, engine::Outcome::solved) << (*variant)["q"].as_string() << ": " << answer.message;
+                EXPECT_EQ(answer.outcome, engine::Outcome::solved)
+                    << (*variant)["q"].as_string() << ": " << answer.message;
             }
         }
         EXPECT_GE(solved, 2u);

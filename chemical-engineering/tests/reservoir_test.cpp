@@ -57,24 +57,31 @@ std::optional<double> value_of(const engine::Answer& answer, std::string_view sy
 }
 
 // The worked examples of the capabilities, as the forms write them.
-const std::vector<In> exponential_example = {
-    {"qi", "0.0018401307283333335 m^3/s"}, {"Di", "9.506426344208685e-09 1/s"}, {"t", "63115200.0 s"}};
-const std::vector<In> harmonic_example = {
-    {"qi", "0.0018401307283333335 m^3/s"}, {"Di", "1.2675235125611581e-08 1/s"}, {"t", "94672800.0 s"}};
-const std::vector<In> hyperbolic_example = {
-    {"qi", "0.0018401307283333335 m^3/s"}, {"Di", "1.5844043907014474e-08 1/s"}, {"b", 0.5}, {"t", "94672800.0 s"}};
-const std::vector<In> radial_example = {{"k", "9.869233e-14 m^2"},        {"h", "9.144 m"},
-                                        {"mu", "0.0015 Pa*s"},            {"pe", "20684271.879505083 Pa"},
-                                        {"pw", "17236893.232920904 Pa"},  {"re", "304.8 m"},
+const std::vector<In> exponential_example = {{"qi", "0.0018401307283333335 m^3/s"},
+                                             {"Di", "9.506426344208685e-09 1/s"},
+                                             {"t", "63115200.0 s"}};
+const std::vector<In> harmonic_example = {{"qi", "0.0018401307283333335 m^3/s"},
+                                          {"Di", "1.2675235125611581e-08 1/s"},
+                                          {"t", "94672800.0 s"}};
+const std::vector<In> hyperbolic_example = {{"qi", "0.0018401307283333335 m^3/s"},
+                                            {"Di", "1.5844043907014474e-08 1/s"},
+                                            {"b", 0.5},
+                                            {"t", "94672800.0 s"}};
+const std::vector<In> radial_example = {{"k", "9.869233e-14 m^2"},       {"h", "9.144 m"},
+                                        {"mu", "0.0015 Pa*s"},           {"pe", "20684271.879505083 Pa"},
+                                        {"pw", "17236893.232920904 Pa"}, {"re", "304.8 m"},
                                         {"rw", "0.09144000000000001 m"}};
-const std::vector<In> line_source_example = {
-    {"q", "0.001 m^3/s"}, {"mu", "0.001 Pa*s"}, {"k", "1e-13 m^2"}, {"h", "10.0 m"},         {"phi", 0.2},
-    {"ct", "1e-09 1/Pa"}, {"r", "0.1 m"},       {"t", "3600.0 s"},  {"pi", "30000000.0 Pa"}};
-const std::vector<In> horner_example = {
-    {"dt", "[2.0, 4.0, 8.0, 16.0, 24.0]"}, {"pws", "[2960.0, 3015.0, 3069.0, 3122.0, 3150.0]"},
-    {"t_unit", "h"},                       {"p_unit", "psi"},
-    {"tp", "1800000.0 s"},                 {"q", "0.0005520392185 m^3/s"},
-    {"mu", "0.0008 Pa*s"},                 {"h", "6.096 m"}};
+const std::vector<In> line_source_example = {{"q", "0.001 m^3/s"}, {"mu", "0.001 Pa*s"}, {"k", "1e-13 m^2"},
+                                             {"h", "10.0 m"},      {"phi", 0.2},         {"ct", "1e-09 1/Pa"},
+                                             {"r", "0.1 m"},       {"t", "3600.0 s"},    {"pi", "30000000.0 Pa"}};
+const std::vector<In> horner_example = {{"dt", "[2.0, 4.0, 8.0, 16.0, 24.0]"},
+                                        {"pws", "[2960.0, 3015.0, 3069.0, 3122.0, 3150.0]"},
+                                        {"t_unit", "h"},
+                                        {"p_unit", "psi"},
+                                        {"tp", "1800000.0 s"},
+                                        {"q", "0.0005520392185 m^3/s"},
+                                        {"mu", "0.0008 Pa*s"},
+                                        {"h", "6.096 m"}};
 const std::vector<In> oil_example = {{"F", "[580700.0, 1600000.0, 2800000.0, 4100000.0]"},
                                      {"Et", "[0.0101, 0.0278, 0.0485, 0.0712]"},
                                      {"v_unit", "bbl"}};
@@ -185,7 +192,7 @@ TEST(WorkedExample, PhysicalRangesOfTheWellTests) {
 
 struct CaseFile {
     std::vector<ExactCase> cases;
-    std::vector<std::pair<double, double>> e1;  // x, E1(x)
+    std::vector<std::pair<double, double>> e1; // x, E1(x)
 };
 
 const CaseFile& case_file() {
@@ -250,32 +257,77 @@ TEST(Units, DataListsConvertedByTheirUnitChoice) {
         double tolerance;
     };
     const Pair pairs[] = {
-        {"shut-in times in minutes", horner, horner_example,
-         {{"dt", "[120, 240, 480, 960, 1440]"}, {"pws", "[2960.0, 3015.0, 3069.0, 3122.0, 3150.0]"}, {"t_unit", "min"},
-          {"p_unit", "psi"}, {"tp", "1800000.0 s"}, {"q", "0.0005520392185 m^3/s"}, {"mu", "0.0008 Pa*s"},
+        {"shut-in times in minutes",
+         horner,
+         horner_example,
+         {{"dt", "[120, 240, 480, 960, 1440]"},
+          {"pws", "[2960.0, 3015.0, 3069.0, 3122.0, 3150.0]"},
+          {"t_unit", "min"},
+          {"p_unit", "psi"},
+          {"tp", "1800000.0 s"},
+          {"q", "0.0005520392185 m^3/s"},
+          {"mu", "0.0008 Pa*s"},
           {"h", "6.096 m"}},
          1e-11},
-        {"pressures in kPa and MPa", horner,
-         {{"dt", "[1.0, 3.0, 10.0, 30.0]"}, {"pws", "[20.1, 20.6, 21.05, 21.4]"}, {"t_unit", "h"}, {"p_unit", "MPa"},
-          {"tp", "720000.0 s"}, {"q", "0.002 m^3/s"}, {"mu", "0.001 Pa*s"}, {"h", "10.0 m"}},
-         {{"dt", "[1.0, 3.0, 10.0, 30.0]"}, {"pws", "[20100, 20600, 21050, 21400]"}, {"t_unit", "h"}, {"p_unit", "kPa"},
-          {"tp", "720000.0 s"}, {"q", "0.002 m^3/s"}, {"mu", "0.001 Pa*s"}, {"h", "10.0 m"}},
+        {"pressures in kPa and MPa",
+         horner,
+         {{"dt", "[1.0, 3.0, 10.0, 30.0]"},
+          {"pws", "[20.1, 20.6, 21.05, 21.4]"},
+          {"t_unit", "h"},
+          {"p_unit", "MPa"},
+          {"tp", "720000.0 s"},
+          {"q", "0.002 m^3/s"},
+          {"mu", "0.001 Pa*s"},
+          {"h", "10.0 m"}},
+         {{"dt", "[1.0, 3.0, 10.0, 30.0]"},
+          {"pws", "[20100, 20600, 21050, 21400]"},
+          {"t_unit", "h"},
+          {"p_unit", "kPa"},
+          {"tp", "720000.0 s"},
+          {"q", "0.002 m^3/s"},
+          {"mu", "0.001 Pa*s"},
+          {"h", "10.0 m"}},
          1e-11},
-        {"production in MMscf and Bscf", gas_pz, pz_example,
-         {{"p", "[3200.0, 2925.0, 2525.0, 2125.0]"}, {"z", "[0.85, 0.84, 0.83, 0.82]"},
-          {"Gp", "[0, 15000, 35000, 55000]"}, {"p_unit", "psi"}, {"gp_unit", "MMscf"}},
+        {"production in MMscf and Bscf",
+         gas_pz,
+         pz_example,
+         {{"p", "[3200.0, 2925.0, 2525.0, 2125.0]"},
+          {"z", "[0.85, 0.84, 0.83, 0.82]"},
+          {"Gp", "[0, 15000, 35000, 55000]"},
+          {"p_unit", "psi"},
+          {"gp_unit", "MMscf"}},
          1e-11},
-        {"withdrawals in m3 and bbl", oil_in_place, oil_example,
+        {"withdrawals in m3 and bbl",
+         oil_in_place,
+         oil_example,
          {{"F", "[92323.9221646896, 254379.67188480002, 445164.4257984, 651847.9092048]"},
-          {"Et", "[0.0101, 0.0278, 0.0485, 0.0712]"}, {"v_unit", "m3"}},
+          {"Et", "[0.0101, 0.0278, 0.0485, 0.0712]"},
+          {"v_unit", "m3"}},
          1e-11},
-        {"radial flow with S = 0 given", radial, radial_example,
-         {{"k", "9.869233e-14 m^2"}, {"h", "9.144 m"}, {"mu", "0.0015 Pa*s"}, {"pe", "20684271.879505083 Pa"},
-          {"pw", "17236893.232920904 Pa"}, {"re", "304.8 m"}, {"rw", "0.09144000000000001 m"}, {"S", 0.0}},
+        {"radial flow with S = 0 given",
+         radial,
+         radial_example,
+         {{"k", "9.869233e-14 m^2"},
+          {"h", "9.144 m"},
+          {"mu", "0.0015 Pa*s"},
+          {"pe", "20684271.879505083 Pa"},
+          {"pw", "17236893.232920904 Pa"},
+          {"re", "304.8 m"},
+          {"rw", "0.09144000000000001 m"},
+          {"S", 0.0}},
          0.0},
-        {"line source in bar, cm, h and m^3/h", line_source, line_source_example,
-         {{"q", "3.6 m^3/h"}, {"mu", "0.001 Pa*s"}, {"k", "1e-13 m^2"}, {"h", "10 m"}, {"phi", 0.2},
-          {"ct", "1e-9 1/Pa"}, {"r", "10 cm"}, {"t", "1 h"}, {"pi", "300 bar"}},
+        {"line source in bar, cm, h and m^3/h",
+         line_source,
+         line_source_example,
+         {{"q", "3.6 m^3/h"},
+          {"mu", "0.001 Pa*s"},
+          {"k", "1e-13 m^2"},
+          {"h", "10 m"},
+          {"phi", 0.2},
+          {"ct", "1e-9 1/Pa"},
+          {"r", "10 cm"},
+          {"t", "1 h"},
+          {"pi", "300 bar"}},
          1e-11},
     };
     for (const Pair& p : pairs) {
@@ -338,9 +390,16 @@ const RefusalCase refusal_cases[] = {
     {"zero k before bad pressures", radial, with(radial_example, {{"k", "0 m^2"}, {"pw", "-1 Pa"}}),
      "k, h, mu, re and rw must be a positive number"},
     {"negative pw", radial, with(radial_example, {{"pw", "-1 Pa"}}), "the pressures must be a positive number"},
-    {"skin cancels ln(re/rw)", radial,
-     {{"k", "1e-13 m^2"}, {"h", "10 m"}, {"mu", "0.001 Pa*s"}, {"pe", "2e7 Pa"}, {"pw", "1e7 Pa"}, {"re", "100 m"},
-      {"rw", "0.1 m"}, {"S", -std::log(1000.0)}},
+    {"skin cancels ln(re/rw)",
+     radial,
+     {{"k", "1e-13 m^2"},
+      {"h", "10 m"},
+      {"mu", "0.001 Pa*s"},
+      {"pe", "2e7 Pa"},
+      {"pw", "1e7 Pa"},
+      {"re", "100 m"},
+      {"rw", "0.1 m"},
+      {"S", -std::log(1000.0)}},
      "the skin is so negative that the flow resistance vanishes"},
     {"skin beyond ln(re/rw)", radial, with(radial_example, {{"S", -20.0}}),
      "the skin is so negative that the flow resistance vanishes"},
@@ -356,14 +415,12 @@ const RefusalCase refusal_cases[] = {
     {"drawdown above the initial pressure", line_source, with(line_source_example, {{"pi", "100000 Pa"}}),
      "the drawdown exceeds the initial pressure"},
     // Horner build-up
-    {"unequal lists before anything else", horner,
-     with(horner_example, {{"dt", "[2, 4, 8]"}, {"tp", "0 s"}}), lengths},
+    {"unequal lists before anything else", horner, with(horner_example, {{"dt", "[2, 4, 8]"}, {"tp", "0 s"}}), lengths},
     {"zero producing time", horner, with(horner_example, {{"tp", "0 s"}}), "tp, q, mu and h must be a positive number"},
     {"zero shut-in time", horner,
      with(horner_example, {{"dt", "[0, 4, 8, 16, 24]"}, {"pws", "[2960, 3015, 3069, 3122, 3150]"}}),
      "the shut-in times must be a positive number"},
-    {"equal shut-in times", horner,
-     with(horner_example, {{"dt", "[5, 5, 5, 5]"}, {"pws", "[2960, 3015, 3069, 3122]"}}),
+    {"equal shut-in times", horner, with(horner_example, {{"dt", "[5, 5, 5, 5]"}, {"pws", "[2960, 3015, 3069, 3122]"}}),
      "the shut-in times must differ"},
     {"level pressures", horner, with(horner_example, {{"pws", "[3000, 3000, 3000, 3000, 3000]"}}),
      "the build-up pressure must rise with shut-in time"},
@@ -377,10 +434,13 @@ const RefusalCase refusal_cases[] = {
     {"oil lists of unequal length", oil_in_place, with(oil_example, {{"F", "[1, 2, 3]"}}), lengths},
     {"zero Eo", gas_cap, with(gas_cap_example, {{"Eo", "[0.01, 0, 0.027, 0.036]"}}),
      "Eo must be positive and at least three surveys are needed"},
-    {"equal ratios", gas_cap,
+    {"equal ratios",
+     gas_cap,
      {{"F", "[1, 2, 3]"}, {"Eo", "[0.01, 0.02, 0.03]"}, {"Eg", "[0.02, 0.04, 0.06]"}, {"v_unit", "m3"}},
      "Eg/Eo must vary between surveys"},
-    {"zero intercept", gas_cap, {{"F", "[1, 2, 3]"}, {"Eo", "[1, 1, 1]"}, {"Eg", "[1, 2, 3]"}, {"v_unit", "m3"}},
+    {"zero intercept",
+     gas_cap,
+     {{"F", "[1, 2, 3]"}, {"Eo", "[1, 1, 1]"}, {"Eg", "[1, 2, 3]"}, {"v_unit", "m3"}},
      "the fitted oil in place is not positive"},
     // Back-pressure test
     {"rates of unequal length", backpressure, with(backpressure_example, {{"q", "[1, 2, 3]"}}), lengths},
@@ -395,14 +455,14 @@ const RefusalCase refusal_cases[] = {
      "flowing pressures must lie between 0 and the reservoir pressure"},
     {"equal flowing pressures", backpressure,
      with(backpressure_example, {{"q", "[4288, 9265]"}, {"pwf", "[394, 394]"}}), "the flowing pressures must differ"},
-    {"exponent out of range", backpressure,
-     with(backpressure_example, {{"q", "[4288, 4289, 4290, 4291]"}}),
+    {"exponent out of range", backpressure, with(backpressure_example, {{"q", "[4288, 4289, 4290, 4291]"}}),
      "the back-pressure exponent n falls outside 0.3 to 1.5: the data do not fit the back-pressure equation"},
     // p/z material balance
     {"p/z lists of unequal length", gas_pz, with(pz_example, {{"Gp", "[0, 15, 35]"}}), lengths},
     {"zero z factor", gas_pz, with(pz_example, {{"z", "[0.85, 0, 0.83, 0.82]"}}),
      "pressures and z must be a positive number"},
-    {"equal productions", gas_pz, with(pz_example, {{"Gp", "[10, 10, 10, 10]"}}), "the cumulative productions must differ"},
+    {"equal productions", gas_pz, with(pz_example, {{"Gp", "[10, 10, 10, 10]"}}),
+     "the cumulative productions must differ"},
     {"rising p/z", gas_pz, with(pz_example, {{"p", "[2125, 2525, 2925, 3200]"}}), "p/z must fall as gas is produced"},
 };
 
@@ -413,8 +473,7 @@ TEST_P(Refusal, IsRefusedWithTheDocumentedMessage) {
     expect_refused(solve(c.key, c.inputs), refusal_answer(c.key, c.message));
 }
 
-INSTANTIATE_TEST_SUITE_P(Reservoir, Refusal, testing::ValuesIn(refusal_cases),
-                         param_names::label<&RefusalCase::name>);
+INSTANTIATE_TEST_SUITE_P(Reservoir, Refusal, testing::ValuesIn(refusal_cases), param_names::label<&RefusalCase::name>);
 
 // ---------------------------------------------------------------------------
 // Boundaries that pass
@@ -433,14 +492,18 @@ TEST(Boundaries, AcceptedEdgesOfTheChecks) {
     // A flowing pressure of zero is accepted; with two points the line
     // passes through both, so n is the exponent the rates were made with
     // and the open flow is the rate at zero.
-    engine::Answer zero_pwf = solve(backpressure, {{"q", "[1000, 3775.6968642177367]"}, {"pwf", "[9, 0]"},
-                                                   {"q_unit", "m3_per_day"}, {"p_unit", "MPa"}, {"pr", "10 MPa"}});
+    engine::Answer zero_pwf = solve(backpressure,
+                                    {{"q", "[1000, 3775.6968642177367]"},
+                                     {"pwf", "[9, 0]"},
+                                     {"q_unit", "m3_per_day"},
+                                     {"p_unit", "MPa"},
+                                     {"pr", "10 MPa"}});
     ASSERT_EQ(zero_pwf.outcome, engine::Outcome::solved) << zero_pwf.message;
     EXPECT_NEAR(*value_of(zero_pwf, "n"), 0.8, 1e-12);
     EXPECT_NEAR(*value_of(zero_pwf, "AOF"), 3775.6968642177367 / 86400.0, 1e-12);
     // Two points: the line passes through both, and G is where it reaches 0.
-    engine::Answer two = solve(gas_pz, {{"p", "[20, 10]"}, {"z", "[1, 1]"}, {"Gp", "[0, 100]"}, {"p_unit", "MPa"},
-                                        {"gp_unit", "m3"}});
+    engine::Answer two =
+        solve(gas_pz, {{"p", "[20, 10]"}, {"z", "[1, 1]"}, {"Gp", "[0, 100]"}, {"p_unit", "MPa"}, {"gp_unit", "m3"}});
     ASSERT_EQ(two.outcome, engine::Outcome::solved) << two.message;
     EXPECT_EQ(*value_of(two, "G"), 200.0);
     EXPECT_EQ(*value_of(two, "pz_initial"), 2e7);
@@ -449,7 +512,8 @@ TEST(Boundaries, AcceptedEdgesOfTheChecks) {
     ASSERT_EQ(origin.outcome, engine::Outcome::solved) << origin.message;
     EXPECT_EQ(*value_of(origin, "N"), 2.0);
     // A falling gas-cap line gives a negative m without a refusal.
-    engine::Answer falling = solve(gas_cap, {{"F", "[3, 2, 1]"}, {"Eo", "[1, 1, 1]"}, {"Eg", "[1, 2, 3]"}, {"v_unit", "m3"}});
+    engine::Answer falling =
+        solve(gas_cap, {{"F", "[3, 2, 1]"}, {"Eo", "[1, 1, 1]"}, {"Eg", "[1, 2, 3]"}, {"v_unit", "m3"}});
     ASSERT_EQ(falling.outcome, engine::Outcome::solved) << falling.message;
     EXPECT_EQ(*value_of(falling, "N"), 4.0);
     EXPECT_EQ(*value_of(falling, "m"), -0.25);
@@ -468,7 +532,8 @@ TEST(Boundaries, LineSourceReachesFiftyExactly) {
     EXPECT_TRUE(run(20.0).has_value());
     py::PyResult beyond = run(std::nextafter(20.0, 21.0));
     ASSERT_FALSE(beyond.has_value());
-    EXPECT_EQ(beyond.error().message, "the pressure disturbance has not reached this radius yet (Ei argument above 50)");
+    EXPECT_EQ(beyond.error().message,
+              "the pressure disturbance has not reached this radius yet (Ei argument above 50)");
 }
 
 // ---------------------------------------------------------------------------
@@ -480,7 +545,7 @@ TEST(PairedLists, LengthBeforeFiniteness) {
     struct Case {
         const char* name;
         py::Value lists;
-        const char* message;  // nullptr: passes
+        const char* message; // nullptr: passes
     };
     const Case cases[] = {
         {"two lists of two", py::tuple({floats({1, 2}), floats({3, 4})}), nullptr},
@@ -559,8 +624,7 @@ TEST(DirectCall, FaultsThatAreNotRefusals) {
         {"unknown oil unit", procedures::havlena_odeh_oil_in_place(floats({1, 2}), floats({1, 2}), py::str("gal")),
          py::ErrorKind::Key},
         {"unknown rate unit",
-         procedures::gas_well_backpressure(floats({1, 2}), floats({1, 2}), py::str("scf"), py::str("Pa"),
-                                           py::real(10)),
+         procedures::gas_well_backpressure(floats({1, 2}), floats({1, 2}), py::str("scf"), py::str("Pa"), py::real(10)),
          py::ErrorKind::Key},
         {"unknown gas unit",
          procedures::gas_pz_material_balance(floats({2, 1}), floats({1, 1}), floats({0, 1}), py::str("Pa"),
@@ -568,9 +632,8 @@ TEST(DirectCall, FaultsThatAreNotRefusals) {
          py::ErrorKind::Key},
         // 4 k t underflows to zero.
         {"zero divisor",
-         procedures::line_source_drawdown(py::real(1e-3), py::real(1e-3), py::real(1e-200), py::real(10),
-                                          py::real(0.2), py::real(1e-9), py::real(0.1), py::real(1e-200),
-                                          py::real(3e7)),
+         procedures::line_source_drawdown(py::real(1e-3), py::real(1e-3), py::real(1e-200), py::real(10), py::real(0.2),
+                                          py::real(1e-9), py::real(0.1), py::real(1e-200), py::real(3e7)),
          py::ErrorKind::ZeroDivision},
     };
     for (const Case& c : cases) {
@@ -579,7 +642,8 @@ TEST(DirectCall, FaultsThatAreNotRefusals) {
         EXPECT_EQ(c.result.error().kind, c.kind);
     }
     // Through the dispatcher an unknown unit is an internal error.
-    engine::ProcedureArgs args = {{"F", coerce::Arg::Vector{{1, 2}}}, {"Et", coerce::Arg::Vector{{1, 2}}},
+    engine::ProcedureArgs args = {{"F", coerce::Arg::Vector{{1, 2}}},
+                                  {"Et", coerce::Arg::Vector{{1, 2}}},
                                   {"v_unit", coerce::Arg::Text{"gal"}}};
     EXPECT_TRUE(lib::model().dispatch(oil_in_place, args).is<engine::ProcedureOutcome::InternalError>());
 }
@@ -599,8 +663,8 @@ TEST(DirectCall, UnitTablesAreSharedPerThread) {
 
 TEST(ModelData, DocumentedSolvedFormsSolveWhenTheirUnitsAreKnown) {
     const pack::Package& package = lib::model();
-    const char* const keys[] = {exponential, harmonic, hyperbolic, radial, line_source,
-                                horner,      oil_in_place, gas_cap, backpressure, gas_pz};
+    const char* const keys[] = {exponential, harmonic,     hyperbolic, radial,       line_source,
+                                horner,      oil_in_place, gas_cap,    backpressure, gas_pz};
     for (const char* key : keys) {
         SCOPED_TRACE(key);
         std::size_t solved = 0;
@@ -637,8 +701,8 @@ TEST(ModelData, DeclarationsOfTheTenCapabilities) {
         std::size_t questions;
     };
     const Case cases[] = {
-        {exponential, "q", 3, 6}, {harmonic, "q", 3, 4},    {hyperbolic, "q", 4, 5},  {radial, "q", 8, 6},
-        {line_source, "dp", 9, 5}, {horner, "k", 8, 4},     {oil_in_place, "N", 3, 4}, {gas_cap, "N", 4, 4},
+        {exponential, "q", 3, 6},    {harmonic, "q", 3, 4}, {hyperbolic, "q", 4, 5},   {radial, "q", 8, 6},
+        {line_source, "dp", 9, 5},   {horner, "k", 8, 4},   {oil_in_place, "N", 3, 4}, {gas_cap, "N", 4, 4},
         {backpressure, "AOF", 5, 4}, {gas_pz, "G", 5, 4},
     };
     for (const Case& c : cases) {
@@ -655,7 +719,8 @@ TEST(ModelData, DeclarationsOfTheTenCapabilities) {
         const procedures::ProcedureEntry* entry = procedures::find_procedure(c.key);
         ASSERT_NE(entry, nullptr);
         ASSERT_EQ(entry->parameters().size(), c.inputs);
-        for (std::size_t i = 0; i < c.inputs; ++i) EXPECT_EQ(entry->parameters()[i].symbol, procedure->inputs[i].symbol);
+        for (std::size_t i = 0; i < c.inputs; ++i)
+            EXPECT_EQ(entry->parameters()[i].symbol, procedure->inputs[i].symbol);
     }
 }
 

@@ -43,7 +43,7 @@ void PrintTo(const FixtureCase& c, std::ostream* os) { *os << c.name; }
 
 struct Fixture {
     std::vector<FixtureCase> cases;
-    std::size_t lines = 0;  // non-empty lines of the file, parsed or not
+    std::size_t lines = 0; // non-empty lines of the file, parsed or not
 };
 
 Fixture load_fixture() {
@@ -152,17 +152,26 @@ TEST(StagedContactingInternalError, DegenerateRootsAndOverflowsAreNotRefusals) {
     };
     const Case cases[] = {
         // The bisection closes on alpha itself, and R_min divides by zero.
-        {"binary root at the end of the bracket", "chemeng_binary_minimum_reflux",
+        {"binary root at the end of the bracket",
+         "chemeng_binary_minimum_reflux",
          {{"alpha", f(2.5)}, {"zF", f(1e-20)}, {"xD", f(0.5)}, {"q", f(-5)}}},
-        {"stages share the degenerate root", "chemeng_mccabe_thiele_stages",
+        {"stages share the degenerate root",
+         "chemeng_mccabe_thiele_stages",
          {{"alpha", f(2.5)}, {"zF", f(1e-20)}, {"xD", f(0.5)}, {"q", f(-5)}, {"xB", f(1e-21)}, {"R", f(2)}}},
         // Without the heavy key the feed function stays positive.
-        {"feed without the heavy key", "chemeng_multicomponent_underwood",
-         {{"alpha", s("2.5, 1.0, 0.5")}, {"z", s("0.4, 0.0, 0.6")}, {"xD", s("0.9, 0.1, 0.0")}, {"q", f(1)},
-          {"lk", i(1)}, {"hk", i(2)}}},
-        {"absorber power beyond the double range", "chemeng_kremser_absorber",
+        {"feed without the heavy key",
+         "chemeng_multicomponent_underwood",
+         {{"alpha", s("2.5, 1.0, 0.5")},
+          {"z", s("0.4, 0.0, 0.6")},
+          {"xD", s("0.9, 0.1, 0.0")},
+          {"q", f(1)},
+          {"lk", i(1)},
+          {"hk", i(2)}}},
+        {"absorber power beyond the double range",
+         "chemeng_kremser_absorber",
          {{"N", i(200)}, {"A", f(50)}, {"m", f(2)}, {"y_in", f(0.05)}, {"x_in", f(0)}}},
-        {"stripper power beyond the double range", "chemeng_kremser_stripper",
+        {"stripper power beyond the double range",
+         "chemeng_kremser_stripper",
          {{"N", i(200)}, {"S", f(50)}, {"m", f(2)}, {"x_in", f(0.05)}, {"y_in", f(0)}}},
     };
     for (const Case& c : cases) {
@@ -181,9 +190,11 @@ TEST(StagedContactingRefusal, PowersOfAHugeInputNameIt) {
         engine::InputPairs inputs;
     };
     const Case cases[] = {
-        {"crosscurrent power beyond the double range", "chemeng_crosscurrent_extraction",
+        {"crosscurrent power beyond the double range",
+         "chemeng_crosscurrent_extraction",
          {{"F", s("1 kg/s")}, {"S", s("1 kg/s")}, {"K", f(1e200)}, {"N", i(2)}, {"XF", f(0.1)}}},
-        {"countercurrent power beyond the double range", "chemeng_countercurrent_extraction",
+        {"countercurrent power beyond the double range",
+         "chemeng_countercurrent_extraction",
          {{"F", s("1 kg/s")}, {"S", s("1 kg/s")}, {"K", f(1e200)}, {"N", i(2)}, {"XF", f(0.1)}, {"YS", f(0)}}},
     };
     for (const Case& c : cases) {
@@ -196,8 +207,8 @@ TEST(StagedContactingRefusal, PowersOfAHugeInputNameIt) {
 
 TEST(StagedContactingSolved, AnOverflowingHeightIsReportedNotRefused) {
     // HOG * NOG beyond the double range: the body returns an infinite Z.
-    py::PyResult r = procedures::absorber_transfer_units(py::real(0.02), py::real(0.001), py::real(0.0),
-                                                         py::real(1.2), py::real(1.5), py::real(1e308));
+    py::PyResult r = procedures::absorber_transfer_units(py::real(0.02), py::real(0.001), py::real(0.0), py::real(1.2),
+                                                         py::real(1.5), py::real(1e308));
     ASSERT_TRUE(r.has_value());
     py::PyResult Z = py::get_item(*r, py::str("Z"));
     ASSERT_TRUE(Z.has_value());

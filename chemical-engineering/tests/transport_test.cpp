@@ -55,7 +55,7 @@ struct TableCase {
     engine::InputPairs inputs;
     std::string outcome;
     std::string message;
-    json::Value values;  // an object of outputs, for SOLVED
+    json::Value values; // an object of outputs, for SOLVED
 };
 
 std::vector<TableCase> load_table() {
@@ -105,21 +105,32 @@ struct UnitCase {
     const char* key;
     std::vector<In> inputs;
     const char* symbol;
-    double value;  // the rounded output the SI request gives
+    double value; // the rounded output the SI request gives
 };
 
 const UnitCase unit_cases[] = {
-    {"ergun in mm, cm/s and mPa s", ergun,
+    {"ergun in mm, cm/s and mPa s",
+     ergun,
      {{"dp", "0.8 mm"}, {"eps", 0.4}, {"vs", "5 cm/s"}, {"rho", "1000 kg/m^3"}, {"mu", "1 mPa*s"}, {"L", "1 m"}},
-     "dP", 117187.5},
-    {"stefan in cm^2/s, atm, degC and cm", stefan,
+     "dP",
+     117187.5},
+    {"stefan in cm^2/s, atm, degC and cm",
+     stefan,
      {{"D", "0.26 cm^2/s"}, {"P", "1 atm"}, {"T", "25 degC"}, {"L", "10 cm"}, {"yA1", 0.0313}, {"yA2", 0.0}},
-     "NA", 0.000337949921666},
+     "NA",
+     0.000337949921666},
     {"pump in kPa", pump, {{"p1", "100 kPa"}, {"p2", "400 kPa"}, {"rho", "1000 kg/m^3"}}, "H", 30.5914863893},
-    {"cake in minutes", cake,
-     {{"A", "1 m^2"}, {"dP", "100 kPa"}, {"mu", "0.001 Pa*s"}, {"alpha", "1e11 m/kg"}, {"c", "20 kg/m^3"},
-      {"Rm", "1e10 1/m"}, {"t", "10 min"}},
-     "V", 0.24},
+    {"cake in minutes",
+     cake,
+     {{"A", "1 m^2"},
+      {"dP", "100 kPa"},
+      {"mu", "0.001 Pa*s"},
+      {"alpha", "1e11 m/kg"},
+      {"c", "20 kg/m^3"},
+      {"Rm", "1e10 1/m"},
+      {"t", "10 min"}},
+     "V",
+     0.24},
 };
 
 TEST(WorkedExamples, OtherUnitsGiveTheSameAnswer) {
@@ -141,17 +152,43 @@ TEST(WorkedExamples, PrimaryOutputAndUnitFollowTheDeclaration) {
         const char* unit;
     };
     const Case cases[] = {
-        {ergun, {{"dp", "0.0008 m"}, {"eps", 0.4}, {"vs", "0.05 m/s"}, {"rho", "1000 kg/m^3"}, {"mu", "0.001 Pa*s"},
-                 {"L", "1 m"}}, "dP", "Pa"},
-        {equimolar, {{"D", "2.3e-05 m^2/s"}, {"P", "101325 Pa"}, {"T", "298.15 K"}, {"L", "0.1 m"}, {"yA1", 0.2},
-                     {"yA2", 0.05}}, "NA", "mol/(m^2*s)"},
-        {sherwood, {{"geometry", "sphere"}, {"u", "0.1 m/s"}, {"L", "0.001 m"}, {"D", "5e-09 m^2/s"},
-                    {"rho", "1000 kg/m^3"}, {"mu", "0.001 Pa*s"}}, "kc", "m/s"},
-        {npsh, {{"p_s", "101325 Pa"}, {"p_v", "2339 Pa"}, {"rho", "998 kg/m^3"}, {"z_s", "2 m"}, {"h_f", "0.5 m"}},
-         "NPSHa", "m"},
-        {fit, {{"t", "[17.3, 41.3, 72.0, 108.3, 152.1, 201.7]"}, {"V", "[0.5, 1.0, 1.5, 2.0, 2.5, 3.0]"},
-               {"t_unit", "s"}, {"v_unit", "L"}, {"A", "0.0439 m^2"}, {"dP", "338000 Pa"}, {"mu", "0.000895 Pa*s"},
-               {"c", "23.47 kg/m^3"}}, "alpha", "m/kg"},
+        {ergun,
+         {{"dp", "0.0008 m"},
+          {"eps", 0.4},
+          {"vs", "0.05 m/s"},
+          {"rho", "1000 kg/m^3"},
+          {"mu", "0.001 Pa*s"},
+          {"L", "1 m"}},
+         "dP",
+         "Pa"},
+        {equimolar,
+         {{"D", "2.3e-05 m^2/s"}, {"P", "101325 Pa"}, {"T", "298.15 K"}, {"L", "0.1 m"}, {"yA1", 0.2}, {"yA2", 0.05}},
+         "NA",
+         "mol/(m^2*s)"},
+        {sherwood,
+         {{"geometry", "sphere"},
+          {"u", "0.1 m/s"},
+          {"L", "0.001 m"},
+          {"D", "5e-09 m^2/s"},
+          {"rho", "1000 kg/m^3"},
+          {"mu", "0.001 Pa*s"}},
+         "kc",
+         "m/s"},
+        {npsh,
+         {{"p_s", "101325 Pa"}, {"p_v", "2339 Pa"}, {"rho", "998 kg/m^3"}, {"z_s", "2 m"}, {"h_f", "0.5 m"}},
+         "NPSHa",
+         "m"},
+        {fit,
+         {{"t", "[17.3, 41.3, 72.0, 108.3, 152.1, 201.7]"},
+          {"V", "[0.5, 1.0, 1.5, 2.0, 2.5, 3.0]"},
+          {"t_unit", "s"},
+          {"v_unit", "L"},
+          {"A", "0.0439 m^2"},
+          {"dP", "338000 Pa"},
+          {"mu", "0.000895 Pa*s"},
+          {"c", "23.47 kg/m^3"}},
+         "alpha",
+         "m/kg"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -174,8 +211,13 @@ TEST(WorkedExamples, ChoicesAreReadWithoutRegardToCase) {
     ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
     EXPECT_EQ(find_value(answer, "alpha")->value.as_double(), 807822147431.0);
 
-    const engine::Answer plate = solve(sherwood, {{"geometry", "Flat_Plate"}, {"u", "1 m/s"}, {"L", "0.1 m"},
-                                                  {"D", "1e-09 m^2/s"}, {"rho", "1000 kg/m^3"}, {"mu", "0.001 Pa*s"}});
+    const engine::Answer plate = solve(sherwood,
+                                       {{"geometry", "Flat_Plate"},
+                                        {"u", "1 m/s"},
+                                        {"L", "0.1 m"},
+                                        {"D", "1e-09 m^2/s"},
+                                        {"rho", "1000 kg/m^3"},
+                                        {"mu", "0.001 Pa*s"}});
     ASSERT_EQ(plate.outcome, engine::Outcome::solved) << plate.message;
     EXPECT_EQ(find_value(plate, "Re")->value.as_double(), 100000.0);
 }
@@ -226,33 +268,64 @@ TEST(Dispatch, OptionalInputsDefaultAndSelfCheckAgrees) {
         std::vector<std::string> items;
     };
     const Case cases[] = {
-        {"pump without options", pump,
+        {"pump without options",
+         pump,
          {{"p1", Arg::Number{100000}}, {"p2", Arg::Number{400000}}, {"rho", Arg::Number{1000}}},
          {"H", "dp_equivalent"}},
-        {"pump with flow", pump,
-         {{"p1", Arg::Number{100000}}, {"p2", Arg::Number{400000}}, {"rho", Arg::Number{1000}},
+        {"pump with flow",
+         pump,
+         {{"p1", Arg::Number{100000}},
+          {"p2", Arg::Number{400000}},
+          {"rho", Arg::Number{1000}},
           {"Q", Arg::Number{0.01}}},
          {"H", "dp_equivalent", "P_hydraulic"}},
-        {"pump with everything", pump,
-         {{"p1", Arg::Number{150000}}, {"p2", Arg::Number{650000}}, {"rho", Arg::Number{870}}, {"dz", Arg::Number{2}},
-          {"v1", Arg::Number{1.5}}, {"v2", Arg::Number{3}}, {"Q", Arg::Number{0.02}}, {"eta", Arg::Number{0.7}}},
+        {"pump with everything",
+         pump,
+         {{"p1", Arg::Number{150000}},
+          {"p2", Arg::Number{650000}},
+          {"rho", Arg::Number{870}},
+          {"dz", Arg::Number{2}},
+          {"v1", Arg::Number{1.5}},
+          {"v2", Arg::Number{3}},
+          {"Q", Arg::Number{0.02}},
+          {"eta", Arg::Number{0.7}}},
          {"H", "dp_equivalent", "P_hydraulic", "P_shaft"}},
-        {"npsh without NPSHr", npsh,
-         {{"p_s", Arg::Number{101325}}, {"p_v", Arg::Number{2339}}, {"rho", Arg::Number{998}}, {"z_s", Arg::Number{2}},
+        {"npsh without NPSHr",
+         npsh,
+         {{"p_s", Arg::Number{101325}},
+          {"p_v", Arg::Number{2339}},
+          {"rho", Arg::Number{998}},
+          {"z_s", Arg::Number{2}},
           {"h_f", Arg::Number{0.5}}},
          {"NPSHa", "pressure_head", "vapour_head"}},
-        {"npsh with NPSHr", npsh,
-         {{"p_s", Arg::Number{101325}}, {"p_v", Arg::Number{47400}}, {"rho", Arg::Number{971.8}},
-          {"z_s", Arg::Number{-3}}, {"h_f", Arg::Number{0.8}}, {"NPSHr", Arg::Number{2}}},
+        {"npsh with NPSHr",
+         npsh,
+         {{"p_s", Arg::Number{101325}},
+          {"p_v", Arg::Number{47400}},
+          {"rho", Arg::Number{971.8}},
+          {"z_s", Arg::Number{-3}},
+          {"h_f", Arg::Number{0.8}},
+          {"NPSHr", Arg::Number{2}}},
          {"NPSHa", "pressure_head", "vapour_head", "margin"}},
-        {"sherwood", sherwood,
-         {{"geometry", Arg::Text{"pipe"}}, {"u", Arg::Number{1}}, {"L", Arg::Number{0.025}},
-          {"D", Arg::Number{1.5e-9}}, {"rho", Arg::Number{998}}, {"mu", Arg::Number{0.001}}},
+        {"sherwood",
+         sherwood,
+         {{"geometry", Arg::Text{"pipe"}},
+          {"u", Arg::Number{1}},
+          {"L", Arg::Number{0.025}},
+          {"D", Arg::Number{1.5e-9}},
+          {"rho", Arg::Number{998}},
+          {"mu", Arg::Number{0.001}}},
          {"Re", "Sc", "Sh", "kc"}},
-        {"fit", fit,
-         {{"t", Arg::Vector{{2.0, 5.0, 9.5, 15.0, 21.5}}}, {"V", Arg::Vector{{0.1, 0.2, 0.3, 0.4, 0.5}}},
-          {"t_unit", Arg::Text{"min"}}, {"v_unit", Arg::Text{"m3"}}, {"A", Arg::Number{2}},
-          {"dP", Arg::Number{150000}}, {"mu", Arg::Number{0.001}}, {"c", Arg::Number{30}}},
+        {"fit",
+         fit,
+         {{"t", Arg::Vector{{2.0, 5.0, 9.5, 15.0, 21.5}}},
+          {"V", Arg::Vector{{0.1, 0.2, 0.3, 0.4, 0.5}}},
+          {"t_unit", Arg::Text{"min"}},
+          {"v_unit", Arg::Text{"m3"}},
+          {"A", Arg::Number{2}},
+          {"dP", Arg::Number{150000}},
+          {"mu", Arg::Number{0.001}},
+          {"c", Arg::Number{30}}},
          {"alpha", "Rm", "slope", "intercept"}},
     };
     for (const Case& c : cases) {
@@ -292,13 +365,15 @@ TEST(Dispatch, OverflowingReynoldsNumberGivesNoNumber) {
 TEST(Bodies, GeometryIsMatchedExactly) {
     for (const char* geometry : {"Sphere", "sphere ", "PIPE", "cylinder"}) {
         SCOPED_TRACE(geometry);
-        const py::PyResult result = procedures::mass_transfer_coefficient(
-            py::str(geometry), py::real(0.1), py::real(0.001), py::real(5e-9), py::real(1000), py::real(0.001));
+        const py::PyResult result =
+            procedures::mass_transfer_coefficient(py::str(geometry), py::real(0.1), py::real(0.001), py::real(5e-9),
+                                                  py::real(1000), py::real(0.001));
         EXPECT_EQ(refusal_of(result), "geometry must be sphere, flat_plate or pipe");
     }
     // Positivity is tested first.
-    const py::PyResult zero_speed = procedures::mass_transfer_coefficient(
-        py::str("cylinder"), py::real(0.0), py::real(0.001), py::real(5e-9), py::real(1000), py::real(0.001));
+    const py::PyResult zero_speed =
+        procedures::mass_transfer_coefficient(py::str("cylinder"), py::real(0.0), py::real(0.001), py::real(5e-9),
+                                              py::real(1000), py::real(0.001));
     EXPECT_EQ(refusal_of(zero_speed), "u, L, D, rho and mu must be a positive number");
 }
 
@@ -315,8 +390,7 @@ TEST(Bodies, SherwoodTableHoldsTheThreeGeometriesInOrder) {
 TEST(Bodies, FiltrationFitRefusesTooFewPointsAndFailsOnUnknownUnits) {
     auto call = [](py::Value t, py::Value V, const char* t_unit, const char* v_unit, double A) {
         return procedures::filtration_constants_fit(std::move(t), std::move(V), py::str(t_unit), py::str(v_unit),
-                                                    py::real(A), py::real(338000), py::real(0.000895),
-                                                    py::real(23.47));
+                                                    py::real(A), py::real(338000), py::real(0.000895), py::real(23.47));
     };
     EXPECT_EQ(refusal_of(call(floats({17.3, 41.3}), floats({0.5, 1.0}), "s", "L", 0.0439)),
               "t and V need the same number of points (at least 3)");
@@ -329,8 +403,9 @@ TEST(Bodies, FiltrationFitRefusesTooFewPointsAndFailsOnUnknownUnits) {
 }
 
 TEST(Bodies, EquimolarFluxOfBIsTheExactNegative) {
-    const py::PyResult result = procedures::equimolar_counterdiffusion(
-        py::real(2.3e-5), py::real(101325), py::real(298.15), py::real(0.1), py::real(0.2), py::real(0.05));
+    const py::PyResult result =
+        procedures::equimolar_counterdiffusion(py::real(2.3e-5), py::real(101325), py::real(298.15), py::real(0.1),
+                                               py::real(0.2), py::real(0.05));
     ASSERT_TRUE(result);
     const double NA = py::to_float(py::get_item(*result, py::str("NA")).value()).value();
     const double NB = py::to_float(py::get_item(*result, py::str("NB")).value()).value();
@@ -342,11 +417,16 @@ TEST(Bodies, EquimolarFluxOfBIsTheExactNegative) {
 // are built on each thread's first use; every thread answers alike.
 TEST(Threads, EveryThreadGivesTheSameAnswers) {
     auto run = [] {
-        const engine::Answer a = solve(sherwood, {{"geometry", "sphere"}, {"u", "0.1 m/s"}, {"L", "0.001 m"},
-                                                  {"D", "5e-09 m^2/s"}, {"rho", "1000 kg/m^3"}, {"mu", "0.001 Pa*s"}});
+        const engine::Answer a = solve(sherwood,
+                                       {{"geometry", "sphere"},
+                                        {"u", "0.1 m/s"},
+                                        {"L", "0.001 m"},
+                                        {"D", "5e-09 m^2/s"},
+                                        {"rho", "1000 kg/m^3"},
+                                        {"mu", "0.001 Pa*s"}});
         const engine::Answer b = solve(pump, {{"p1", "100000 Pa"}, {"p2", "400000 Pa"}, {"rho", "1000 kg/m^3"}});
         return a.outcome == engine::Outcome::solved && find_value(a, "kc")->value.as_double() == 0.000185441064293 &&
-               b.outcome == engine::Outcome::solved && find_value(b, "H")->value.as_double() == 30.5914863893;
+            b.outcome == engine::Outcome::solved && find_value(b, "H")->value.as_double() == 30.5914863893;
     };
     std::vector<int> ok(4, 0);
     std::vector<std::thread> threads;
@@ -394,7 +474,7 @@ TEST(OutOfRangeInputs, ShowTheValueAsSent) {
     const std::string sixty_ones(60, '1');
     const std::string finite = ": give a number whose value in SI units is finite.";
     struct Case {
-        std::string p2;  // as it stands in the request's JSON
+        std::string p2; // as it stands in the request's JSON
         std::string message;
     };
     const Case cases[] = {
@@ -406,8 +486,8 @@ TEST(OutOfRangeInputs, ShowTheValueAsSent) {
         {million_ones, "p2=" + sixty_ones + "\u2026 is too large" + finite},
     };
     for (const Case& c : cases) {
-        const std::string request =
-            R"({"key": "chemeng_pump_head", "inputs": {"p1": "100000 Pa", "p2": )" + c.p2 + R"(, "rho": "1000 kg/m^3"}})";
+        const std::string request = R"({"key": "chemeng_pump_head", "inputs": {"p1": "100000 Pa", "p2": )" + c.p2 +
+            R"(, "rho": "1000 kg/m^3"}})";
         const std::string shown = c.p2.substr(0, 40);
         const auto direct = json::parse(engine::solve_text(lib::model(), request));
         ASSERT_TRUE(direct.has_value()) << shown;

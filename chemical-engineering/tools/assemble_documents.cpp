@@ -70,8 +70,9 @@ int main(int argc, char** argv) {
     auto built = documents::assemble(*sources, options);
     if (!built) return report(built.error());
 
-    if (!json_dir.empty() && (!write_file(json_dir / "model_data.json", built->model_data) ||
-                              !write_file(json_dir / "catalogue.json", built->catalogue))) {
+    if (!json_dir.empty() &&
+        (!write_file(json_dir / "model_data.json", built->model_data) ||
+         !write_file(json_dir / "catalogue.json", built->catalogue))) {
         std::fprintf(stderr, "assemble_documents: cannot write into %s\n", json_dir.string().c_str());
         return 1;
     }

@@ -103,7 +103,7 @@ bool check_members(const Value& object, std::initializer_list<std::string_view> 
     bool ok = true;
     for (const auto& [key, value] : object.members()) {
         bool known = std::find(required.begin(), required.end(), key) != required.end() ||
-                     std::find(optional.begin(), optional.end(), key) != optional.end();
+            std::find(optional.begin(), optional.end(), key) != optional.end();
         if (!known) {
             report(rule, where + " has an unknown member " + in_quotes(key));
             ok = false;
@@ -203,13 +203,13 @@ struct Shared {
     Value terms;
     Value topics;
     std::set<std::string, std::less<>> kind_names;
-    std::map<std::string, std::string, std::less<>> topic_of;  // key -> topic name
+    std::map<std::string, std::string, std::less<>> topic_of; // key -> topic name
     bool ok = true;
 };
 
 const std::array<std::string_view, 6> header_members = {"id", "dist", "display", "field", "summary", "version"};
-const std::array<std::string_view, 7> term_members = {"context", "implied", "kind_tags", "refine",
-                                                      "role_default_tags", "sign", "unsupported"};
+const std::array<std::string_view, 7> term_members = {"context",           "implied", "kind_tags",  "refine",
+                                                      "role_default_tags", "sign",    "unsupported"};
 
 void check_header(const Value& header, Reporter& report) {
     for (const auto& [key, value] : header.members())
@@ -269,8 +269,9 @@ void check_terms(const Value& terms, const Shared& shared, Reporter& report) {
     std::vector<std::string> order;
     for (const auto& member : terms.members()) order.push_back(member.key);
     if (order != std::vector<std::string>(term_members.begin(), term_members.end())) {
-        report("terms", "the members must be, in this order: context, implied, kind_tags, refine, "
-                        "role_default_tags, sign, unsupported");
+        report("terms",
+               "the members must be, in this order: context, implied, kind_tags, refine, "
+               "role_default_tags, sign, unsupported");
         return;
     }
     const Value& context = terms["context"];
@@ -335,8 +336,9 @@ void check_topics(const Value& topics, Shared& shared, Reporter& report) {
             }
             auto [it, fresh] = shared.topic_of.emplace(key.as_string(), name);
             if (!fresh)
-                report("topics", in_quotes(key.as_string()) + " is under both " + in_quotes(it->second) + " and " +
-                                     in_quotes(name) + "; each key belongs to exactly one topic");
+                report("topics",
+                       in_quotes(key.as_string()) + " is under both " + in_quotes(it->second) + " and " +
+                           in_quotes(name) + "; each key belongs to exactly one topic");
         }
     }
 }
@@ -367,12 +369,12 @@ struct Capability {
     std::string name;
     std::vector<InputDecl> inputs;
     std::vector<OutputDecl> outputs;
-    std::vector<std::string> labels;  // of its solved forms
-    Value procedure;                  // its member of the model data's "procedures"
-    std::vector<Value> forms;         // its members of the model data's "forms"
-    Value entry;                      // its member of the capability document's "caps"
-    std::optional<Value> explain;     // its member of "explain"
-    std::array<std::size_t, 4> outcome_counts{};  // in the order of outcome_codes
+    std::vector<std::string> labels; // of its solved forms
+    Value procedure; // its member of the model data's "procedures"
+    std::vector<Value> forms; // its members of the model data's "forms"
+    Value entry; // its member of the capability document's "caps"
+    std::optional<Value> explain; // its member of "explain"
+    std::array<std::size_t, 4> outcome_counts{}; // in the order of outcome_codes
 };
 
 const InputDecl* find_input(const Capability& cap, std::string_view symbol) {
@@ -421,8 +423,8 @@ Value read_inputs(const Value& list, const Shared& shared, Capability& cap, Repo
         const Value& written = list.at(i);
         std::string where = "input " + std::to_string(i + 1);
         if (!check_members(written, {"symbol", "meaning"},
-                           {"type", "kind", "required", "choices", "min", "max", "min_length", "max_length"},
-                           report, "inputs", where))
+                           {"type", "kind", "required", "choices", "min", "max", "min_length", "max_length"}, report,
+                           "inputs", where))
             continue;
         InputDecl input;
         auto symbol = required_text(written, "symbol", report, "inputs", where);
@@ -442,7 +444,8 @@ Value read_inputs(const Value& list, const Shared& shared, Capability& cap, Repo
             }
             input.type = written["type"].as_string();
         }
-        if (written.contains("kind") && !written["kind"].is_string()) report("inputs", where + ": \"kind\" must be a text");
+        if (written.contains("kind") && !written["kind"].is_string())
+            report("inputs", where + ": \"kind\" must be a text");
         input.kind = text_of(written, "kind") != nullptr ? *text_of(written, "kind") : "number";
         if (input.type != "number" && input.kind != "number")
             report("inputs", where + ": only a number input has a quantity kind");
@@ -457,8 +460,8 @@ Value read_inputs(const Value& list, const Shared& shared, Capability& cap, Repo
         Value choices = Value::array();
         if (written.contains("choices")) {
             const Value& given = written["choices"];
-            bool ok = given.is_array() && std::all_of(given.items().begin(), given.items().end(),
-                                                      [](const Value& c) { return c.is_string(); });
+            bool ok = given.is_array() &&
+                std::all_of(given.items().begin(), given.items().end(), [](const Value& c) { return c.is_string(); });
             if (!ok) report("inputs", where + ": \"choices\" must be an array of texts");
             else choices = given;
         }
@@ -478,7 +481,8 @@ Value read_inputs(const Value& list, const Shared& shared, Capability& cap, Repo
         if (input.type == "integer") {
             auto min = written["min"].is_number() ? written["min"].as_int64() : std::nullopt;
             auto max = written["max"].is_number() ? written["max"].as_int64() : std::nullopt;
-            if (!min || !max || *min > *max) report("inputs", where + ": an integer input has whole \"min\" <= \"max\"");
+            if (!min || !max || *min > *max)
+                report("inputs", where + ": an integer input has whole \"min\" <= \"max\"");
             else {
                 decl.append("max", written["max"]);
                 decl.append("min", written["min"]);
@@ -592,8 +596,8 @@ void check_form_inputs(const Capability& cap, const std::string& q, const Value&
             report("form inputs declared", where + ": " + in_quotes(symbol) + " is not a declared input");
     for (const InputDecl& input : cap.inputs)
         if (input.required && !inputs.contains(input.symbol))
-            report("form inputs cover required inputs", where + ": the required input " + in_quotes(input.symbol) +
-                                                             " is missing");
+            report("form inputs cover required inputs",
+                   where + ": the required input " + in_quotes(input.symbol) + " is missing");
     auto question = parse_question(q);
     if (!question) {
         report("form question", where + ": the question is not \"label: symbol = value, ...\"");
@@ -609,8 +613,9 @@ void check_form_inputs(const Capability& cap, const std::string& q, const Value&
         }
         const InputDecl* input = find_input(cap, symbol);
         if (input != nullptr && !input_matches(*input, *value, text))
-            report("form input value", where + ": " + in_quotes(symbol) + " is written " + in_quotes(text) +
-                                           " but documented as " + json::write(*value));
+            report("form input value",
+                   where + ": " + in_quotes(symbol) + " is written " + in_quotes(text) + " but documented as " +
+                       json::write(*value));
     }
     for (const auto& [symbol, value] : inputs.members())
         if (!written.contains(symbol))
@@ -627,8 +632,9 @@ std::optional<Value> read_form(const Value& form, std::size_t index, Capability&
     const std::string& q = form["q"].as_string();
     auto position = std::find(outcome_codes.begin(), outcome_codes.end(), outcome);
     if (position == outcome_codes.end()) {
-        report("form shape", where + ": the outcome " + in_quotes(outcome) +
-                                 " is not SOLVED, NEEDS_INPUT, INVALID_INPUT or UNRECOGNIZED_FORMAT");
+        report("form shape",
+               where + ": the outcome " + in_quotes(outcome) +
+                   " is not SOLVED, NEEDS_INPUT, INVALID_INPUT or UNRECOGNIZED_FORMAT");
         return std::nullopt;
     }
     cap.outcome_counts[static_cast<std::size_t>(position - outcome_codes.begin())] += 1;
@@ -645,8 +651,8 @@ std::optional<Value> read_form(const Value& form, std::size_t index, Capability&
     if (!check_members(form, {"outcome", "q", "inputs", "checks"}, {"key"}, report, "form shape", where))
         return std::nullopt;
     if (form.contains("key") && !(form["key"].is_string() && form["key"].as_string() == cap.key))
-        report("forms rule 1", where + ": its key " + json::write(form["key"]) + " is not the file's " +
-                                   in_quotes(cap.key));
+        report("forms rule 1",
+               where + ": its key " + json::write(form["key"]) + " is not the file's " + in_quotes(cap.key));
     const Value& inputs = form["inputs"];
     check_form_inputs(cap, q, inputs, report, where);
 
@@ -681,8 +687,9 @@ std::optional<Value> read_form(const Value& form, std::size_t index, Capability&
                         symbols.push_back(symbol);
                     }
                 if (differing != 1)
-                    report("checks", check_where + ": a check differs from its form in exactly one input, not in " +
-                                         std::to_string(differing) + (symbols.empty() ? "" : " (" + join(symbols, ", ") + ")"));
+                    report("checks",
+                           check_where + ": a check differs from its form in exactly one input, not in " +
+                               std::to_string(differing) + (symbols.empty() ? "" : " (" + join(symbols, ", ") + ")"));
             }
             if (question_label(check_q) != question_label(q))
                 report("checks", check_where + ": a check keeps its form's question label");
@@ -714,17 +721,21 @@ void check_form_order(Capability& cap, Reporter& report) {
     // uses one of them.
     for (std::size_t i = 0; i < forms.size(); ++i) {
         auto label = question_label(q(i));
-        if (label && outcome(i) == "SOLVED" && std::find(cap.labels.begin(), cap.labels.end(), *label) == cap.labels.end())
+        if (label && outcome(i) == "SOLVED" &&
+            std::find(cap.labels.begin(), cap.labels.end(), *label) == cap.labels.end())
             cap.labels.push_back(*label);
     }
     if (cap.labels.size() > 2)
-        report("forms rule 1", "the solved forms use " + std::to_string(cap.labels.size()) +
-                                   " question labels; a capability has one or two");
+        report("forms rule 1",
+               "the solved forms use " + std::to_string(cap.labels.size()) +
+                   " question labels; a capability has one or two");
     for (std::size_t i = 0; i < forms.size(); ++i) {
         auto label = question_label(q(i));
-        if (label && outcome(i) != "SOLVED" && std::find(cap.labels.begin(), cap.labels.end(), *label) == cap.labels.end())
-            report("forms rule 1", "form " + std::to_string(i + 1) + ": the label " + in_quotes(*label) +
-                                       " is not one of the solved forms' labels");
+        if (label && outcome(i) != "SOLVED" &&
+            std::find(cap.labels.begin(), cap.labels.end(), *label) == cap.labels.end())
+            report("forms rule 1",
+                   "form " + std::to_string(i + 1) + ": the label " + in_quotes(*label) +
+                       " is not one of the solved forms' labels");
     }
 
     // Rule 2: two solved forms first, the first being the worked example.
@@ -756,16 +767,17 @@ void check_form_order(Capability& cap, Reporter& report) {
         } else {
             missing.items.erase(item);
             if (q(j) != missing.text())
-                report("forms rule 3", "form " + std::to_string(j + 1) + " must be the worked example without " +
-                                           in_quotes(first) + ": " + in_quotes(missing.text()));
+                report("forms rule 3",
+                       "form " + std::to_string(j + 1) + " must be the worked example without " + in_quotes(first) +
+                           ": " + in_quotes(missing.text()));
         }
     }
 
     // Rule 4: right after it, the worked example with an unknown symbol.
     std::string unrecognized = q(0) + ", zz = 1";
     if (j + 1 >= forms.size() || outcome(j + 1) != "UNRECOGNIZED_FORMAT" || q(j + 1) != unrecognized)
-        report("forms rule 4", "form " + std::to_string(j + 2) + " must be UNRECOGNIZED_FORMAT with " +
-                                   in_quotes(unrecognized));
+        report("forms rule 4",
+               "form " + std::to_string(j + 2) + " must be UNRECOGNIZED_FORMAT with " + in_quotes(unrecognized));
 }
 
 // The placeholders {in:X}, {out:X}, {val:X} and {unit:X} must name symbols of
@@ -786,9 +798,12 @@ void check_placeholders(const Capability& cap, const std::string& text, Reporter
         bool is_output = find_output(cap, symbol) != nullptr;
         bool ok = tag == "in" ? is_input : tag == "out" ? is_output : (is_input || is_output);
         if (!ok)
-            report("explanation placeholders", where + ": {" + std::string(inner) + "} names no " +
-                                                   (tag == "in" ? "input" : tag == "out" ? "output" : "input or output") +
-                                                   " of the capability");
+            report("explanation placeholders",
+                   where + ": {" + std::string(inner) + "} names no " +
+                       (tag == "in"        ? "input"
+                            : tag == "out" ? "output"
+                                           : "input or output") +
+                       " of the capability");
     }
 }
 
@@ -816,8 +831,9 @@ void read_document_entry(const Value& document, Capability& cap, const std::vect
     if (document.contains("cond_math")) {
         const Value& cond = document["cond_math"];
         if (!cond.is_array() || cond.size() != assumptions.size()) {
-            report("cond_math", "\"cond_math\" must hold one tree or null per condition (" +
-                                    std::to_string(assumptions.size()) + ")");
+            report("cond_math",
+                   "\"cond_math\" must hold one tree or null per condition (" + std::to_string(assumptions.size()) +
+                       ")");
         } else {
             bool any = false;
             for (std::size_t i = 0; i < cond.size(); ++i) {
@@ -836,8 +852,7 @@ void read_document_entry(const Value& document, Capability& cap, const std::vect
         report("example", "\"example\" must be an object from input symbol to value text");
     } else {
         for (const auto& [symbol, value] : given.members()) {
-            if (find_input(cap, symbol) == nullptr)
-                report("example", in_quotes(symbol) + " is not a declared input");
+            if (find_input(cap, symbol) == nullptr) report("example", in_quotes(symbol) + " is not a declared input");
             if (!value.is_string()) report("example", "the value of " + in_quotes(symbol) + " must be a text");
             else example.append(symbol, Value::array({value, Value("")}));
         }
@@ -881,18 +896,19 @@ std::optional<Capability> read_capability(const SourceFile& file, const Shared& 
     Capability cap;
     cap.file = file.name;
     if (!root["key"].is_string() || !is_capability_key(root["key"].as_string())) {
-        report("key rule", json::write(root["key"]) +
-                               " is not \"chemeng_\" and a lower-case snake-case name of 11 to 40 bytes");
+        report("key rule",
+               json::write(root["key"]) + " is not \"chemeng_\" and a lower-case snake-case name of 11 to 40 bytes");
         return std::nullopt;
     }
     cap.key = root["key"].as_string();
     std::string stem = std::filesystem::path(file.name).filename().string();
     if (stem != cap.key.substr(8) + ".json")
-        report("file name", "the file of " + in_quotes(cap.key) + " is named " + in_quotes(cap.key.substr(8) + ".json"));
+        report("file name",
+               "the file of " + in_quotes(cap.key) + " is named " + in_quotes(cap.key.substr(8) + ".json"));
 
     const Value& proc = root["procedure"];
-    if (!check_members(proc, {"name", "topic", "method", "primary", "assumptions", "inputs", "outputs",
-                              "structured_example"},
+    if (!check_members(proc,
+                       {"name", "topic", "method", "primary", "assumptions", "inputs", "outputs", "structured_example"},
                        {}, report, "declaration", "\"procedure\""))
         return std::nullopt;
     const std::string where = "\"procedure\"";
@@ -928,8 +944,9 @@ std::optional<Capability> read_capability(const SourceFile& file, const Shared& 
             lower_ascii(topic->substr(0, slash)) != topic->substr(0, slash))
             report("declaration", "\"topic\" must read \"area / sub-area\" with the area in lower case");
         else if (found != shared.topic_of.end() && topic->substr(0, slash) != lower_ascii(found->second))
-            report("topic membership", "the declared topic " + in_quotes(*topic) + " is not under " +
-                                           in_quotes(found->second) + ", the topic that lists the key");
+            report("topic membership",
+                   "the declared topic " + in_quotes(*topic) + " is not under " + in_quotes(found->second) +
+                       ", the topic that lists the key");
     }
 
     const Value& forms = root["forms"];
@@ -1106,7 +1123,8 @@ std::expected<Sources, std::vector<Problem>> read_sources(const std::filesystem:
     for (const auto& entry : std::filesystem::directory_iterator(data_dir / "capabilities", error))
         if (entry.path().extension() == ".json") paths.push_back(entry.path());
     if (error)
-        problems.push_back(Problem{"capabilities", "missing file", "cannot list " + (data_dir / "capabilities").string()});
+        problems.push_back(
+            Problem{"capabilities", "missing file", "cannot list " + (data_dir / "capabilities").string()});
     std::sort(paths.begin(), paths.end());
     for (const auto& path : paths)
         sources.capabilities.push_back(read(path, "capabilities/" + path.filename().string()));
@@ -1151,7 +1169,7 @@ std::expected<Documents, std::vector<Problem>> assemble(const Sources& sources, 
     if (!problems.empty()) return std::unexpected(std::move(problems));
 
     // The capabilities, each checked on its own, then against each other.
-    std::map<std::string, Capability> caps;  // by key, ascending
+    std::map<std::string, Capability> caps; // by key, ascending
     std::map<std::string, std::string> label_owner;
     for (const SourceFile& file : sources.capabilities) {
         auto cap = read_capability(file, shared, problems);
@@ -1162,7 +1180,8 @@ std::expected<Documents, std::vector<Problem>> assemble(const Sources& sources, 
         for (const std::string& label : cap->labels) {
             auto [it, fresh] = label_owner.emplace(label, cap->key);
             if (!fresh)
-                report("forms rule 1", "the question label " + in_quotes(label) + " is already used by " + in_quotes(it->second));
+                report("forms rule 1",
+                       "the question label " + in_quotes(label) + " is already used by " + in_quotes(it->second));
         }
         std::string key = cap->key;
         if (caps.contains(key)) {
@@ -1181,9 +1200,10 @@ std::expected<Documents, std::vector<Problem>> assemble(const Sources& sources, 
             const Capability& cap = found->second;
             if (previous != nullptr && !(previous->name < cap.name)) {
                 Reporter report(problems, cap.file);
-                report("topic order", "in " + in_quotes(topic["name"].as_string()) + " the key comes after " +
-                                          in_quotes(previous->key) + ", but its name " + in_quotes(cap.name) +
-                                          " does not sort after " + in_quotes(previous->name));
+                report("topic order",
+                       "in " + in_quotes(topic["name"].as_string()) + " the key comes after " +
+                           in_quotes(previous->key) + ", but its name " + in_quotes(cap.name) +
+                           " does not sort after " + in_quotes(previous->name));
             }
             previous = &cap;
         }
@@ -1203,7 +1223,8 @@ std::expected<Documents, std::vector<Problem>> assemble(const Sources& sources, 
         Reporter report(problems, "(all capability files)");
         auto compare = [&](std::string_view what, std::size_t want, std::size_t have) {
             if (want != have)
-                report("totals", std::string(what) + ": " + std::to_string(have) + " instead of " + std::to_string(want));
+                report("totals",
+                       std::string(what) + ": " + std::to_string(have) + " instead of " + std::to_string(want));
         };
         compare("capabilities", expected.capabilities, found.capabilities);
         compare("forms", expected.forms, found.forms);
@@ -1313,7 +1334,7 @@ std::string embed_source(const Documents& documents) {
     out += "constinit const std::string_view model_data_document{model_data_text, sizeof model_data_text - 1};\n";
     out += "constinit const std::string_view catalogue_document{catalogue_text, sizeof catalogue_text - 1};\n";
     out += "constinit const ModelRegistration registration{" + json::write(Value(documents.id)) +
-           ", &model, {catalogue_text, sizeof catalogue_text - 1}};\n\n";
+        ", &model, {catalogue_text, sizeof catalogue_text - 1}};\n\n";
     out += "} // namespace lib\n";
     return out;
 }

@@ -67,14 +67,14 @@ struct Sources {
     SourceFile labels;
     SourceFile terms;
     SourceFile topics;
-    std::vector<SourceFile> capabilities;  // any order; the documents have their own
+    std::vector<SourceFile> capabilities; // any order; the documents have their own
 };
 
 // One reason the sources cannot become documents.
 struct Problem {
-    std::string file;    // the source file's name, or a description for totals
-    std::string rule;    // "forms rule 3", "key rule", "math", ...
-    std::string detail;  // what is wrong, with the form or member concerned
+    std::string file; // the source file's name, or a description for totals
+    std::string rule; // "forms rule 3", "key rule", "math", ...
+    std::string detail; // what is wrong, with the form or member concerned
     // "{file}: {rule}: {detail}"
     std::string message() const;
 };
@@ -89,9 +89,9 @@ struct Options {
 };
 
 struct Documents {
-    std::string model_data;  // ASCII only, ", " and ": " separators, keys sorted at every level
-    std::string catalogue;   // compact UTF-8, keys in their documented order
-    std::string id;          // the model id of the header
+    std::string model_data; // ASCII only, ", " and ": " separators, keys sorted at every level
+    std::string catalogue; // compact UTF-8, keys in their documented order
+    std::string id; // the model id of the header
 };
 
 // Reads the sources from a data folder laid out as above; capability files

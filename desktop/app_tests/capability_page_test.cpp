@@ -38,15 +38,23 @@ TEST(AnswerText, HeadingsFollowTheOutcome) {
 
 TEST(AnswerText, TimesKeepTheirPrecisionBands) {
     const std::pair<double, const char*> rows[] = {
-        {0.004, "0.00 ms"},  {0.42, "0.42 ms"},   {0.995, "0.99 ms"},  {0.996, "1.00 ms"}, {1.0, "1.0 ms"},
-        {12.34, "12.3 ms"},  {99.96, "100.0 ms"}, {100.0, "100 ms"},   {250.4, "250 ms"},  {1234.5, "1234 ms"},
+        {0.004, "0.00 ms"},
+        {0.42, "0.42 ms"},
+        {0.995, "0.99 ms"},
+        {0.996, "1.00 ms"},
+        {1.0, "1.0 ms"},
+        {12.34, "12.3 ms"},
+        {99.96, "100.0 ms"},
+        {100.0, "100 ms"},
+        {250.4, "250 ms"},
+        {1234.5, "1234 ms"},
         {std::numeric_limits<double>::quiet_NaN(), "NaN ms"},
     };
     for (const auto& [ms, text] : rows) EXPECT_EQ(app::format_ms(ms), text) << ms;
 }
 
 TEST(AnswerText, LongValuesAreCutAt1500CharactersNotBytes) {
-    const std::string alpha = "\xCE\xB1";  // two bytes, one character
+    const std::string alpha = "\xCE\xB1"; // two bytes, one character
     std::string exact;
     for (int i = 0; i < 1500; ++i) exact += alpha;
     EXPECT_EQ(app::shown_value(exact), exact);
@@ -171,7 +179,7 @@ TEST(Workers, OnlyTheLatestRequestIsShownWhateverFinishesFirst) {
     app::spawn_compute(*app, frames.context);
     ASSERT_TRUE(wait_until_done(frames, *app));
     EXPECT_EQ(app::capability_page(*app)->answer->message, "second");
-    gate.unlock();  // the overtaken computation ends now and is dropped
+    gate.unlock(); // the overtaken computation ends now and is dropped
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     frames.frames(*app, 3);
     EXPECT_EQ(app::capability_page(*app)->answer->message, "second");
@@ -179,7 +187,7 @@ TEST(Workers, OnlyTheLatestRequestIsShownWhateverFinishesFirst) {
 
 TEST(Workers, TheWorkedExampleSolvesWithItsFigures) {
     Frames frames;
-    auto app = std::make_unique<app::App>();  // the real compute bridge
+    auto app = std::make_unique<app::App>(); // the real compute bridge
     app::open_capability(*app, frames.context, model_name, absorber, true);
     ASSERT_TRUE(wait_until_done(frames, *app));
     const app::CapabilityPage& page = *app::capability_page(*app);
@@ -193,7 +201,7 @@ TEST(FormEditor, EnterInAFieldComputesEvenWhileComputingAndClickingAwayDoesNot) 
     Frames frames;
     auto app = app_with([](const data::Form&) { return compute::ComputeResult{}; });
     app::open_capability(*app, frames.context, model_name, absorber, false);
-    app::capability_page(*app)->computing = true;  // Compute is disabled
+    app::capability_page(*app)->computing = true; // Compute is disabled
     auto focus_first_field = [&] {
         app->focus_input = app::capability_page(*app)->form.fields[0].symbol;
         frames.frames(*app, 3);
@@ -209,7 +217,7 @@ TEST(FormEditor, EnterInAFieldComputesEvenWhileComputingAndClickingAwayDoesNot) 
 
     focus_first_field();
     before = app->request;
-    frames.mouse(1300.0f, 850.0f, true);  // an empty corner of the page
+    frames.mouse(1300.0f, 850.0f, true); // an empty corner of the page
     frames.frame(*app);
     frames.mouse(1300.0f, 850.0f, false);
     frames.frames(*app, 2);

@@ -33,10 +33,10 @@ struct Glyph {
 
 // A line of glyphs drawn one after the other, left to right.
 struct Run {
-    std::string text;  // UTF-8, without spaces
+    std::string text; // UTF-8, without spaces
     std::vector<Glyph> glyphs;
     ImVec2 min, max;
-    ImU32 colour = 0;  // of its first glyph
+    ImU32 colour = 0; // of its first glyph
     const ImDrawList* list = nullptr;
 };
 
@@ -181,8 +181,7 @@ inline double luminance(ImU32 colour) {
         const double c = static_cast<double>((colour >> shift) & 0xff) / 255.0;
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(IM_COL32_R_SHIFT) + 0.7152 * channel(IM_COL32_G_SHIFT) +
-           0.0722 * channel(IM_COL32_B_SHIFT);
+    return 0.2126 * channel(IM_COL32_R_SHIFT) + 0.7152 * channel(IM_COL32_G_SHIFT) + 0.0722 * channel(IM_COL32_B_SHIFT);
 }
 
 inline double contrast(ImU32 a, ImU32 b) {

@@ -57,7 +57,7 @@ TEST(Drain, OnlyTheCurrentRequestOfACapabilityPageIsTaken) {
     EXPECT_EQ(page->request_text, "request current");
     EXPECT_FALSE(page->computing);
     EXPECT_EQ(page->figures.size(), 2u);
-    EXPECT_EQ(frames.shell.created, 2);  // the stale message made no texture
+    EXPECT_EQ(frames.shell.created, 2); // the stale message made no texture
 
     // A later stale message changes nothing.
     app->sender.send(computed(current - 1, "late", 3));
@@ -91,7 +91,7 @@ TEST(Drain, MessagesForAPageThatIsGoneAreDropped) {
     app->page = app::HomePage{};
     app->sender.send(computed(current, "while home", 1));
     frames.frame(*app);
-    EXPECT_FALSE(app->receiver.try_recv());  // drained, not kept
+    EXPECT_FALSE(app->receiver.try_recv()); // drained, not kept
     EXPECT_EQ(frames.shell.created, 0);
 
     app::open_capability(*app, frames.context, model_name, absorber, false);
@@ -173,7 +173,7 @@ TEST(Shortcuts, AHeldEnterComputesOnEveryRepeatAndShowsTheLast) {
     frames.frame(*app);
     const std::uint64_t before = app->request;
     frames.key(app::key_enter, true);
-    frames.frames(*app, 60);  // one second at 60 frames a second
+    frames.frames(*app, 60); // one second at 60 frames a second
     frames.key(app::key_enter, false);
     const ImGuiIO& io = ImGui::GetIO();
     const int expected = 1 + static_cast<int>((1.0f - io.DeltaTime - io.KeyRepeatDelay) / io.KeyRepeatRate) + 1;
@@ -302,13 +302,14 @@ TEST(CentralPanel, ALongPageShowsItsScrollBarAndAShortOneNone) {
     frames.frames(*app, 3);
     const ImGuiWindow* central = ImGui::FindWindowByName("##central-panel");
     ASSERT_NE(central, nullptr);
-    EXPECT_GT(central->ScrollMax.y, 0.0f);  // Home is longer than the window
+    EXPECT_GT(central->ScrollMax.y, 0.0f); // Home is longer than the window
     EXPECT_TRUE(central->ScrollbarY);
     // Its grab is drawn in the toolkit's scroll bar colour at the right edge.
     const ImU32 grab = ImGui::GetColorU32(ImGuiCol_ScrollbarGrab);
     bool grab_drawn = false;
     for (const ImDrawVert& vertex : central->DrawList->VtxBuffer)
-        grab_drawn |= vertex.col == grab && vertex.pos.x > central->Pos.x + central->Size.x - ImGui::GetStyle().ScrollbarSize;
+        grab_drawn |=
+            vertex.col == grab && vertex.pos.x > central->Pos.x + central->Size.x - ImGui::GetStyle().ScrollbarSize;
     EXPECT_TRUE(grab_drawn);
     Frames tall(1320.0f, 8000.0f);
     auto other = quiet_app();

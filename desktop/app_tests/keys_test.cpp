@@ -19,11 +19,11 @@ using headless::Frames;
 // "'a" (the character a) and "^Click", "vClick" (the left mouse button down,
 // up); frames separated by " | ".
 const std::map<std::string, int>& key_names() {
-    static const std::map<std::string, int> names = {
-        {"Ctrl", app::key_left_control}, {"RCtrl", app::key_right_control}, {"Shift", app::key_left_shift},
-        {"Alt", app::key_left_alt},      {"AltGr", app::key_right_alt},     {"Enter", app::key_enter},
-        {"BS", app::key_backspace},      {"Left", app::key_left},           {"Down", app::key_down},
-        {"Esc", app::key_escape}};
+    static const std::map<std::string, int> names = {{"Ctrl", app::key_left_control}, {"RCtrl", app::key_right_control},
+                                                     {"Shift", app::key_left_shift},  {"Alt", app::key_left_alt},
+                                                     {"AltGr", app::key_right_alt},   {"Enter", app::key_enter},
+                                                     {"BS", app::key_backspace},      {"Left", app::key_left},
+                                                     {"Down", app::key_down},         {"Esc", app::key_escape}};
     return names;
 }
 
@@ -118,7 +118,7 @@ TEST(Queue, AKeyStillDownWhenAFrameBeginsShowsItsNextPressInALaterFrame) {
     queue.push(app::KeyEvent{app::key_enter, 0, app::key_press, 0});
     EXPECT_EQ(queue.take_frame().size(), 1u);
     for (const int action : {app::key_release, app::key_press}) queue.push(app::KeyEvent{app::key_enter, 0, action, 0});
-    EXPECT_EQ(queue.take_frame().size(), 1u);  // the release; the press would not show
+    EXPECT_EQ(queue.take_frame().size(), 1u); // the release; the press would not show
     EXPECT_EQ(queue.take_frame().size(), 1u);
     EXPECT_TRUE(queue.empty());
 }
@@ -126,7 +126,8 @@ TEST(Queue, AKeyStillDownWhenAFrameBeginsShowsItsNextPressInALaterFrame) {
 // The search box holds the keyboard focus.
 bool search_focused() {
     const ImGuiContext& g = *ImGui::GetCurrentContext();
-    return ImGui::GetIO().WantTextInput && g.ActiveIdWindow && std::string_view(g.ActiveIdWindow->Name) == "##side-panel";
+    return ImGui::GetIO().WantTextInput && g.ActiveIdWindow &&
+        std::string_view(g.ActiveIdWindow->Name) == "##side-panel";
 }
 
 TEST(Keys, AQuickCtrlKFocusesTheSearchHoweverItsEventsFallBetweenFrames) {
@@ -181,8 +182,9 @@ TEST(Keys, SixHundredTypedCharactersReachTheFieldInTheFrameTheyArrive) {
     auto app = headless::quiet_app();
     click_question_field(frames, *app);
     std::string text;
-    const std::string_view words[] = {"Packed", "absorber", "with", "y1", "0.02", "and", "HOG", "0.6", "m:",
-                                      "what", "is", "its", "height?", "Tall", "reactors", "feel", "all", "sizes"};
+    const std::string_view words[] = {"Packed",  "absorber", "with",     "y1",   "0.02", "and",
+                                      "HOG",     "0.6",      "m:",       "what", "is",   "its",
+                                      "height?", "Tall",     "reactors", "feel", "all",  "sizes"};
     for (std::size_t i = 0; text.size() < 600; ++i) text += std::string(words[i % std::size(words)]) + " ";
     text.resize(600);
     type(frames, text);

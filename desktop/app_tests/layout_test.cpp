@@ -47,7 +47,8 @@ TEST(WrapLines, BreakOnlyAtBlanksUnlessAWordIsWiderThanTheLine) {
     const Row rows[] = {
         // The word wrap of the toolkit breaks after '.' and ','; these
         // would read "Z = 3." / "586", "ratio of 1." / "1", "368." / "292 K".
-        {"marked: your HOG = 0.6 m gives Z = 3.586. Your inputs", "marked: your HOG = 0.6 m gives Z = 3.",
+        {"marked: your HOG = 0.6 m gives Z = 3.586. Your inputs",
+         "marked: your HOG = 0.6 m gives Z = 3.",
          {"marked: your HOG = 0.6 m gives Z =", "3.586. Your inputs"}},
         {"a heat ratio of 1.1 at the outlet", "a heat ratio of 1.", {"a heat ratio of", "1.1 at the outlet"}},
         {"T_out = 368.292 K", "T_out = 368.", {"T_out =", "368.292 K"}},
@@ -66,7 +67,8 @@ TEST(WrapLines, BreakOnlyAtBlanksUnlessAWordIsWiderThanTheLine) {
         {"a\n\nb", "a b c d e f", {"a", "", "b"}},
         {"", "x", {""}},
         // Multi-byte characters are never split.
-        {"\xCE\xB1\xCE\xB1\xCE\xB1\xCE\xB1\xCE\xB1", "\xCE\xB1\xCE\xB1",
+        {"\xCE\xB1\xCE\xB1\xCE\xB1\xCE\xB1\xCE\xB1",
+         "\xCE\xB1\xCE\xB1",
          {"\xCE\xB1\xCE\xB1", "\xCE\xB1\xCE\xB1", "\xCE\xB1"}},
         {"x \xC2\xB7 y \xE2\x86\x92 z", "x \xC2\xB7 y", {"x \xC2\xB7 y", "\xE2\x86\x92 z"}},
     };
@@ -79,7 +81,8 @@ TEST(WrapLines, EveryWidthGivesWholeCharactersThatFitAndLoseOnlyBlanks) {
     headless::Frames frames;
     const std::string text =
         "Packed height as HOG runs from 0.15 to 1.05 m (41 solutions). Marked: \xCE\x94H = \xE2\x88\x92"
-        "60000 J/mol, T\xE2\x82\x80 = 298.15 K \xC2\xB7 Wrapping\xE2\x80\x94without\xE2\x80\x94" "blanks.";
+        "60000 J/mol, T\xE2\x82\x80 = 298.15 K \xC2\xB7 Wrapping\xE2\x80\x94without\xE2\x80\x94"
+        "blanks.";
     auto blankless = [](std::string_view s) {
         std::string out;
         for (char c : s)
@@ -94,22 +97,23 @@ TEST(WrapLines, EveryWidthGivesWholeCharactersThatFitAndLoseOnlyBlanks) {
             // No line starts or ends inside a character, or with a blank.
             EXPECT_NE(static_cast<unsigned char>(line.front()) & 0xC0, 0x80) << width << ": " << line;
             const unsigned char last = static_cast<unsigned char>(line.back());
-            EXPECT_TRUE(last < 0x80 || [&] {
-                // The last character is whole: its lead byte announces as
-                // many bytes as the line still has.
-                std::size_t lead = line.size() - 1;
-                while (lead > 0 && (static_cast<unsigned char>(line[lead]) & 0xC0) == 0x80) --lead;
-                const unsigned char b = static_cast<unsigned char>(line[lead]);
-                const std::size_t need = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-                return line.size() - lead == need;
-            }()) << width << ": " << line;
+            EXPECT_TRUE(last < 0x80 ||
+                        [&] {
+                            // The last character is whole: its lead byte announces as
+                            // many bytes as the line still has.
+                            std::size_t lead = line.size() - 1;
+                            while (lead > 0 && (static_cast<unsigned char>(line[lead]) & 0xC0) == 0x80) --lead;
+                            const unsigned char b = static_cast<unsigned char>(line[lead]);
+                            const std::size_t need = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+                            return line.size() - lead == need;
+                        }())
+                << width << ": " << line;
             EXPECT_NE(line.front(), ' ');
             EXPECT_NE(line.back(), ' ');
             // A line wider than the width holds a single character.
             if (measure(line) > width) {
                 unsigned int c = 0;
-                EXPECT_EQ(ImTextCharFromUtf8(&c, line.data(), line.data() + line.size()),
-                          static_cast<int>(line.size()))
+                EXPECT_EQ(ImTextCharFromUtf8(&c, line.data(), line.data() + line.size()), static_cast<int>(line.size()))
                     << width << ": " << line;
             }
             joined += line;

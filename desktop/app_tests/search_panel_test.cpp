@@ -38,13 +38,13 @@ TEST(SearchPanel, ArrowsMoveTheHighlightAndEnterOpensIt) {
     EXPECT_EQ(app->selected_hit, 1u);
     press(frames, *app, app::key_up);
     press(frames, *app, app::key_up);
-    EXPECT_EQ(app->selected_hit, 0u);  // stops at the first row
+    EXPECT_EQ(app->selected_hit, 0u); // stops at the first row
     press(frames, *app, app::key_down);
     press(frames, *app, app::key_enter);
     const app::CapabilityPage* page = app::capability_page(*app);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->key, rows[1].key);
-    EXPECT_TRUE(page->computing || page->answer);  // its worked example was computed
+    EXPECT_TRUE(page->computing || page->answer); // its worked example was computed
 }
 
 TEST(SearchPanel, TypingResetsTheHighlightAndEscapeEmptiesTheBox) {
@@ -73,13 +73,13 @@ TEST(SearchPanel, EnterWithNoRowsDoesNothing) {
 
 struct RequestCase {
     const char* name;
-    const char* open_key;     // the capability opened
+    const char* open_key; // the capability opened
     bool answered;
     std::vector<search::ReadInput> inputs;
     std::vector<std::string> needs;
     bool computes;
     std::optional<std::string> focus;
-    bool keeps_example = false;  // no input matched: the worked example stays
+    bool keeps_example = false; // no input matched: the worked example stays
 };
 
 class OpenWithRequest : public ::testing::TestWithParam<RequestCase> {};
@@ -129,13 +129,24 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OpenWithRequest,
     ::testing::Values(
         RequestCase{"AnsweredOwnReading", absorber, true, all_absorber, {}, true, std::nullopt},
-        RequestCase{"MissingInputGetsTheFocus", absorber, false, {{"y1", "0.02", ""}, {"y2", "0.001", ""}}, {},
-                    false, "x2"},
+        RequestCase{
+            "MissingInputGetsTheFocus", absorber, false, {{"y1", "0.02", ""}, {"y2", "0.001", ""}}, {}, false, "x2"},
         RequestCase{"TheReadersNeedsComeFirst", absorber, false, {{"y1", "0.02", ""}}, {"A"}, false, "A"},
-        RequestCase{"AlternativeWithNoInputsComputesItsExample", "chemeng_cstr_volume_first_order", false,
-                    all_absorber, {}, true, std::nullopt, true},
-        RequestCase{"AlternativePartlyFilledWaits", "chemeng_cstr_volume_first_order", false,
-                    {{"k", "0.5", "1/s"}}, {}, false, "v0"}),
+        RequestCase{"AlternativeWithNoInputsComputesItsExample",
+                    "chemeng_cstr_volume_first_order",
+                    false,
+                    all_absorber,
+                    {},
+                    true,
+                    std::nullopt,
+                    true},
+        RequestCase{"AlternativePartlyFilledWaits",
+                    "chemeng_cstr_volume_first_order",
+                    false,
+                    {{"k", "0.5", "1/s"}},
+                    {},
+                    false,
+                    "v0"}),
     [](const ::testing::TestParamInfo<RequestCase>& info) { return std::string(info.param.name); });
 
 TEST(Questions, AMissIsShownAboveEveryPageUntilAReadingReplacesIt) {
@@ -148,7 +159,7 @@ TEST(Questions, AMissIsShownAboveEveryPageUntilAReadingReplacesIt) {
     frames.frames(*app, 2);
     app->question = "   ";
     app::ask(*app, frames.context);
-    EXPECT_TRUE(app->ask_miss);  // a blank question changes nothing
+    EXPECT_TRUE(app->ask_miss); // a blank question changes nothing
     const data::ModelDoc& doc = data::model_doc(0);
     app->question = doc.caps.at(absorber).question;
     app::ask(*app, frames.context);
@@ -168,7 +179,7 @@ namespace {
 struct LaunchCase {
     const char* name;
     std::optional<std::string> open, theme, ask;
-    const char* page;  // "home", "model" or a capability key
+    const char* page; // "home", "model" or a capability key
     bool dark;
     bool computing;
 };
@@ -179,8 +190,8 @@ TEST_P(Launch, TheOptionsChooseTheFirstPageAndTheTheme) {
     const LaunchCase& c = GetParam();
     headless::Frames frames;
     frames.shell.system = true;
-    const std::string ask_text = c.ask && *c.ask == "absorber" ? data::model_doc(0).caps.at(absorber).question
-                                                               : c.ask.value_or("");
+    const std::string ask_text =
+        c.ask && *c.ask == "absorber" ? data::model_doc(0).caps.at(absorber).question : c.ask.value_or("");
     app::LaunchOptions options{c.open, c.theme, c.ask ? std::optional<std::string>(ask_text) : std::nullopt};
     std::unique_ptr<app::App> app = app::create_app(options, frames.context);
     std::string page = "home";
@@ -198,18 +209,18 @@ const std::optional<std::string> none;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Launch,
-    ::testing::Values(
-        LaunchCase{"Nothing", none, none, none, "home", true, false},
-        LaunchCase{"ModelOverview", "chemical_engineering", none, none, "model", true, false},
-        LaunchCase{"ModelOverviewWithSlash", "chemical_engineering/", none, none, "model", true, false},
-        LaunchCase{"Capability", "chemical_engineering/chemeng_absorber_transfer_units", none, none, absorber, true,
-                   true},
-        LaunchCase{"OtherModel", "other/chemeng_absorber_transfer_units", none, none, "home", true, false},
-        LaunchCase{"UnknownKey", "chemical_engineering/nothing", none, none, "home", true, false},
-        LaunchCase{"LightTheme", none, "light", none, "home", false, false},
-        LaunchCase{"ThemeCaseMatters", none, "Light", none, "home", true, false},
-        LaunchCase{"AskWinsOverOpen", "chemical_engineering", none, "absorber", absorber, true, true},
-        LaunchCase{"BlankQuestion", none, none, "   ", "home", true, false}),
+    ::testing::Values(LaunchCase{"Nothing", none, none, none, "home", true, false},
+                      LaunchCase{"ModelOverview", "chemical_engineering", none, none, "model", true, false},
+                      LaunchCase{"ModelOverviewWithSlash", "chemical_engineering/", none, none, "model", true, false},
+                      LaunchCase{"Capability", "chemical_engineering/chemeng_absorber_transfer_units", none, none,
+                                 absorber, true, true},
+                      LaunchCase{"OtherModel", "other/chemeng_absorber_transfer_units", none, none, "home", true,
+                                 false},
+                      LaunchCase{"UnknownKey", "chemical_engineering/nothing", none, none, "home", true, false},
+                      LaunchCase{"LightTheme", none, "light", none, "home", false, false},
+                      LaunchCase{"ThemeCaseMatters", none, "Light", none, "home", true, false},
+                      LaunchCase{"AskWinsOverOpen", "chemical_engineering", none, "absorber", absorber, true, true},
+                      LaunchCase{"BlankQuestion", none, none, "   ", "home", true, false}),
     [](const ::testing::TestParamInfo<LaunchCase>& info) { return std::string(info.param.name); });
 
 } // namespace

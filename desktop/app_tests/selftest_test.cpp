@@ -19,7 +19,7 @@ TEST(SelfTest, WorkerCount) {
 TEST(SelfTest, FixedNotation) {
     EXPECT_EQ(selftest::fixed(0.0, 1), "0.0");
     EXPECT_EQ(selftest::fixed(0.0, 2), "0.00");
-    EXPECT_EQ(selftest::fixed(2.5, 0), "2");  // ties to even
+    EXPECT_EQ(selftest::fixed(2.5, 0), "2"); // ties to even
     EXPECT_EQ(selftest::fixed(3.5, 0), "4");
     EXPECT_EQ(selftest::fixed(681.4, 0), "681");
     EXPECT_EQ(selftest::fixed(100.0, 1), "100.0");
@@ -59,8 +59,9 @@ TEST(SelfTest, RealModelReport) {
         if (line.rfind("MATH formulas=91 ", 0) == 0) {
             math = true;
             // Every equation and condition tree typesets with the window's fonts.
-            EXPECT_EQ(line, "MATH formulas=91 typeset=91 (100.00%) shown_as_text=0 conditions=193 "
-                            "conditions_with_typeset_math=57 failed=0");
+            EXPECT_EQ(line,
+                      "MATH formulas=91 typeset=91 (100.00%) shown_as_text=0 conditions=193 "
+                      "conditions_with_typeset_math=57 failed=0");
         }
     }
     EXPECT_TRUE(ask);
@@ -80,7 +81,7 @@ TEST(SelfTest, RealModelReport) {
     const auto total_at = summary.find(" total=");
     ASSERT_NE(total_at, std::string::npos);
     ASSERT_EQ(std::sscanf(summary.c_str() + total_at, " total=%lfs", &total_s), 1) << summary;
-    EXPECT_LE(model_ms, total_s * 1000.0 + 50.0) << lines[2] << "\n" << summary;  // total= is rounded to 0.1 s
+    EXPECT_LE(model_ms, total_s * 1000.0 + 50.0) << lines[2] << "\n" << summary; // total= is rounded to 0.1 s
 }
 
 TEST(SelfTest, VerboseSaysWhenEachModelStarts) {

@@ -37,15 +37,22 @@ TEST(Fonts, EachFamilyTakesItsGlyphsFromItsFacesInOrder) {
         int units;
     };
     const Row rows[] = {
-        {Family::Proportional, "x", "sans", 1212},  {Family::Proportional, "\xE2\x84\x93", "sans", 846},
-        {Family::Monospace, "x", "mono", 1233},     {Family::Monospace, "\xE2\x84\x93", "sans", 846},
+        {Family::Proportional, "x", "sans", 1212},
+        {Family::Proportional, "\xE2\x84\x93", "sans", 846},
+        {Family::Monospace, "x", "mono", 1233},
+        {Family::Monospace, "\xE2\x84\x93", "sans", 846},
         {Family::Monospace, "\xE2\x88\x96", "sans", 1304},
-        {Family::Bold, "x", "bold", 1321},          {Family::Bold, "W", "bold", 2259},
-        {Family::Math, "x", "serif", 1155},         {Family::Math, "\xE2\x88\x91", "serif", 1462},
-        {Family::Math, "\xE2\x84\x93", "sans", 846}, {Family::Math, "\xE2\x88\xAE", "sans", 1067},
+        {Family::Bold, "x", "bold", 1321},
+        {Family::Bold, "W", "bold", 2259},
+        {Family::Math, "x", "serif", 1155},
+        {Family::Math, "\xE2\x88\x91", "serif", 1462},
+        {Family::Math, "\xE2\x84\x93", "sans", 846},
+        {Family::Math, "\xE2\x88\xAE", "sans", 1067},
         {Family::Math, "\xE2\x98\xBE", "sans", 1836},
-        {Family::MathItalic, "A", "serif-it", 1479}, {Family::MathItalic, "\xE2\x88\xAF", "sans", 1616},
-        {Family::MathBold, "x", "serif-bf", 1221},  {Family::MathBold, "\xE2\x88\x96", "sans", 1304},
+        {Family::MathItalic, "A", "serif-it", 1479},
+        {Family::MathItalic, "\xE2\x88\xAF", "sans", 1616},
+        {Family::MathBold, "x", "serif-bf", 1221},
+        {Family::MathBold, "\xE2\x88\x96", "sans", 1304},
     };
     for (const Row& row : rows) {
         for (const float em : {21.0f, 15.5f, 10.5f}) {
@@ -85,8 +92,8 @@ TEST(Fonts, EveryFamilyHasAGlyphForEveryCharacterOfTheTextsItShows) {
     for (const char32_t c : std::u32string_view(U"☀☾↑↓—•…′″‴⟨⟩ℓ∖∮∯"))
         EXPECT_TRUE(std::binary_search(points.begin(), points.end(), static_cast<ImWchar>(c)))
             << static_cast<unsigned>(c);
-    for (const Family family : {Family::Proportional, Family::Monospace, Family::Bold, Family::Math,
-                                Family::MathItalic, Family::MathBold}) {
+    for (const Family family :
+         {Family::Proportional, Family::Monospace, Family::Bold, Family::Math, Family::MathItalic, Family::MathBold}) {
         const app::SizedFont sized = app::sized_font(family, 14.0f);
         ASSERT_NE(sized.font, nullptr);
         for (const ImWchar c : points)
@@ -106,10 +113,10 @@ TEST(Fonts, TheSizesThatDrawTypedTextHoldWhatEngineersType) {
     };
     // The fields and messages (proportional, at every baked size), the
     // monospace text, and the italic "Your question" line at Body size.
-    for (const Row& row : {Row{Family::Proportional, 10.0f}, Row{Family::Proportional, 12.0f},
-                           Row{Family::Proportional, 13.5f}, Row{Family::Proportional, 14.5f},
-                           Row{Family::Proportional, 20.0f}, Row{Family::Monospace, 14.0f},
-                           Row{Family::MathItalic, 14.5f}}) {
+    for (const Row& row :
+         {Row{Family::Proportional, 10.0f}, Row{Family::Proportional, 12.0f}, Row{Family::Proportional, 13.5f},
+          Row{Family::Proportional, 14.5f}, Row{Family::Proportional, 20.0f}, Row{Family::Monospace, 14.0f},
+          Row{Family::MathItalic, 14.5f}}) {
         const app::SizedFont sized = app::sized_font(row.family, row.points);
         ASSERT_NE(sized.font, nullptr);
         for (const char32_t c : typed)
@@ -121,8 +128,8 @@ TEST(Fonts, TheSizesThatDrawTypedTextHoldWhatEngineersType) {
     const auto& points = app::typed_code_points();
     EXPECT_FALSE(std::binary_search(points.begin(), points.end(), static_cast<ImWchar>(0x0378)));
     EXPECT_TRUE(std::is_sorted(points.begin(), points.end()));
-    EXPECT_TRUE(std::includes(points.begin(), points.end(), app::glyph_code_points().begin(),
-                              app::glyph_code_points().end()));
+    EXPECT_TRUE(
+        std::includes(points.begin(), points.end(), app::glyph_code_points().begin(), app::glyph_code_points().end()));
 }
 
 // Everything of two atlases that drawing reads: texture size and
@@ -180,8 +187,9 @@ TEST(Fonts, ASavedAtlasReadsBackAsTheBuiltOne) {
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     const std::vector<std::uint8_t> bytes = app::save_atlas(atlas, 1.0f, app::glyph_ranges());
     const app::AtlasPixels pixels = app::font_atlas_pixels();
-    ASSERT_EQ(pixels.alpha.size(), static_cast<std::size_t>(atlas.TexWidth) * static_cast<std::size_t>(atlas.TexHeight));
-    EXPECT_EQ(pixels.alpha.data(), atlas.TexPixelsAlpha8);  // the atlas's own pixels
+    ASSERT_EQ(pixels.alpha.size(),
+              static_cast<std::size_t>(atlas.TexWidth) * static_cast<std::size_t>(atlas.TexHeight));
+    EXPECT_EQ(pixels.alpha.data(), atlas.TexPixelsAlpha8); // the atlas's own pixels
     ImGuiContext* const built_context = ImGui::GetCurrentContext();
 
     app::use_baked_fonts(bytes);
@@ -247,9 +255,19 @@ TEST(Theme, EachLookRewritesItsFieldsAndKeepsTheTextStyles) {
         std::array<std::uint8_t, 4> selection;
     };
     const Row rows[] = {
-        {true, app::rgb(0xe8e6ef), app::rgb(0x1d1c25), app::rgb(0x14131a), app::rgb(0x302e3b), app::rgb(0x17161d),
+        {true,
+         app::rgb(0xe8e6ef),
+         app::rgb(0x1d1c25),
+         app::rgb(0x14131a),
+         app::rgb(0x302e3b),
+         app::rgb(0x17161d),
          {115, 41, 66, 115}},
-        {false, app::rgb(0x1d1b26), app::rgb(0xffffff), app::rgb(0xfaf9fc), app::rgb(0xe0dee8), app::rgb(0xeeecf3),
+        {false,
+         app::rgb(0x1d1b26),
+         app::rgb(0xffffff),
+         app::rgb(0xfaf9fc),
+         app::rgb(0xe0dee8),
+         app::rgb(0xeeecf3),
          {56, 12, 28, 64}},
     };
     for (const Row& row : rows) {
@@ -334,8 +352,8 @@ TEST(Overview, ColumnsPer360PointsOfWidth) {
         float width;
         int columns;
     };
-    for (const Row& row : {Row{100.0f, 1}, Row{700.0f, 1}, Row{720.0f, 2}, Row{1079.0f, 2}, Row{1080.0f, 3},
-                           Row{2000.0f, 3}})
+    for (const Row& row :
+         {Row{100.0f, 1}, Row{700.0f, 1}, Row{720.0f, 2}, Row{1079.0f, 2}, Row{1080.0f, 3}, Row{2000.0f, 3}})
         EXPECT_EQ(app::overview_columns(row.width), row.columns) << row.width;
 }
 
@@ -365,7 +383,7 @@ std::string home_page_text(float width) {
 TEST(Overview, HomeShowsTheHeaderAndEveryTopicWithItsCapabilities) {
     const std::string text = home_page_text(1000.0f);
     const data::IndexModel& model = *data::catalogue_entry("chemical_engineering");
-    EXPECT_NE(text.find("ENGINEERING"), std::string::npos) << text;  // the field, in capitals
+    EXPECT_NE(text.find("ENGINEERING"), std::string::npos) << text; // the field, in capitals
     EXPECT_NE(text.find(model.display), std::string::npos);
     EXPECT_NE(text.find("91 capabilities in 10 topics \xC2\xB7 version 1.0.3"), std::string::npos);
     std::size_t topics = 0, links = 0;

@@ -136,7 +136,7 @@ void BM_ComputeToDrawnAnswerEveryLightCapability(benchmark::State& state) {
 BENCHMARK(BM_ComputeToDrawnAnswerEveryLightCapability)->Iterations(3)->UseRealTime()->Unit(benchmark::kSecond);
 
 void BM_SearchPerKeystroke(benchmark::State& state) {
-    (void)search::search("energy", 1);  // warm-up: the index is built
+    (void)search::search("energy", 1); // warm-up: the index is built
     const char* typed[] = {"a", "ab", "abs", "abso", "absor", "absorb", "absorbe", "absorber"};
     std::size_t i = 0;
     for (auto _ : state) benchmark::DoNotOptimize(search::search(typed[i++ % 8], 60));

@@ -17,16 +17,16 @@ namespace {
 TEST(Appearance, ColorSchemeMapsToALook) {
     EXPECT_EQ(shell::dark_from_color_scheme(1u), std::optional<bool>(true));
     EXPECT_EQ(shell::dark_from_color_scheme(2u), std::optional<bool>(false));
-    EXPECT_EQ(shell::dark_from_color_scheme(0u), std::nullopt);  // no preference
+    EXPECT_EQ(shell::dark_from_color_scheme(0u), std::nullopt); // no preference
     EXPECT_EQ(shell::dark_from_color_scheme(3u), std::nullopt);
     EXPECT_EQ(shell::dark_from_color_scheme(std::nullopt), std::nullopt);
 }
 
 // How the fake portal behaves.
 enum class Portal {
-    answers,         // ReadOne gives the value
-    answers_old,     // only Read exists, and it wraps the value once more
-    silent,          // takes the call and never replies
+    answers, // ReadOne gives the value
+    answers_old, // only Read exists, and it wraps the value once more
+    silent, // takes the call and never replies
 };
 
 constexpr const char* settings_xml = R"(<node>
@@ -46,11 +46,11 @@ public:
         loop_ = g_main_loop_new(context_, FALSE);
         g_main_context_push_thread_default(context_);
         GError* error = nullptr;
-        connection_ = g_dbus_connection_new_for_address_sync(
-            address.c_str(),
-            static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                              G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-            nullptr, nullptr, &error);
+        connection_ = g_dbus_connection_new_for_address_sync(address.c_str(),
+                                                             static_cast<GDBusConnectionFlags>(
+                                                                 G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                                                 G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+                                                             nullptr, nullptr, &error);
         EXPECT_TRUE(connection_) << (error ? error->message : "");
         g_clear_error(&error);
         GDBusNodeInfo* node = g_dbus_node_info_new_for_xml(settings_xml, nullptr);
@@ -60,10 +60,11 @@ public:
         EXPECT_NE(registration_, 0u) << (error ? error->message : "");
         g_clear_error(&error);
         g_dbus_node_info_unref(node);
-        GVariant* owned = g_dbus_connection_call_sync(
-            connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
-            g_variant_new("(su)", "org.freedesktop.portal.Desktop", 4u /* do not queue */), G_VARIANT_TYPE("(u)"),
-            G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &error);
+        GVariant* owned =
+            g_dbus_connection_call_sync(connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                        "org.freedesktop.DBus", "RequestName",
+                                        g_variant_new("(su)", "org.freedesktop.portal.Desktop", 4u /* do not queue */),
+                                        G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, &error);
         EXPECT_TRUE(owned) << (error ? error->message : "");
         g_clear_error(&error);
         if (owned) g_variant_unref(owned);
@@ -112,7 +113,7 @@ private:
                                                       g_variant_new("(v)", g_variant_new_variant(self->value_)));
             break;
         case Portal::silent:
-            self->held_ = invocation;  // answered only when the portal goes
+            self->held_ = invocation; // answered only when the portal goes
             break;
         }
     }
@@ -145,7 +146,7 @@ protected:
 
 struct PortalCase {
     const char* name;
-    std::optional<Portal> portal;  // none: nobody owns the portal's name
+    std::optional<Portal> portal; // none: nobody owns the portal's name
     GVariant* (*value)();
     std::optional<std::uint32_t> color_scheme;
     std::optional<bool> dark;

@@ -32,7 +32,8 @@ TEST(Request, FieldsThatTakePart) {
     form.key = "k";
     form.fields = {field("a", "  2 ", " cm ", "m"), field("b", " \t", "m", "m"), field("c", "3", "kg", "1"),
                    field("d", "4", "kg", ""), field("t", "9", "m", "m")};
-    EXPECT_EQ(compute::request_text(form), R"({"key":"k","inputs":{"a":"2 cm","c":"3","d":"4","t":"9 m"},"target":null})");
+    EXPECT_EQ(compute::request_text(form),
+              R"({"key":"k","inputs":{"a":"2 cm","c":"3","d":"4","t":"9 m"},"target":null})");
     form.target = "t";
     EXPECT_EQ(compute::request_text(form), R"({"key":"k","inputs":{"a":"2 cm","c":"3","d":"4"},"target":"t"})");
     form.target = "";
@@ -52,7 +53,7 @@ TEST(Request, TrimsUnicodeWhiteSpace) {
 struct ValueCase {
     const char* type;
     const char* text;
-    const char* json;  // compact JSON of the explanation value
+    const char* json; // compact JSON of the explanation value
 };
 
 class ExplanationValue : public ::testing::TestWithParam<ValueCase> {};
@@ -64,11 +65,12 @@ TEST_P(ExplanationValue, ReadsTypedText) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ExplanationValue,
                          ::testing::Values(ValueCase{"boolean", "TRUE", "true"}, ValueCase{"boolean", "False", "false"},
-                                           ValueCase{"boolean", "yes", "\"yes\""}, ValueCase{"number", "true", "\"true\""},
-                                           ValueCase{"number", "007", "7"}, ValueCase{"number", "-0", "-0"},
-                                           ValueCase{"number", "+5", "5"}, ValueCase{"number", "-000", "-0"},
-                                           ValueCase{"number", "1e3", "1000.0"}, ValueCase{"number", "1.50", "1.5"},
-                                           ValueCase{"number", ".5", "0.5"}, ValueCase{"number", "1e999", "\"1e999\""},
+                                           ValueCase{"boolean", "yes", "\"yes\""},
+                                           ValueCase{"number", "true", "\"true\""}, ValueCase{"number", "007", "7"},
+                                           ValueCase{"number", "-0", "-0"}, ValueCase{"number", "+5", "5"},
+                                           ValueCase{"number", "-000", "-0"}, ValueCase{"number", "1e3", "1000.0"},
+                                           ValueCase{"number", "1.50", "1.5"}, ValueCase{"number", ".5", "0.5"},
+                                           ValueCase{"number", "1e999", "\"1e999\""},
                                            ValueCase{"number", "1,5", "\"1,5\""}, ValueCase{"number", "2 m", "\"2 m\""},
                                            ValueCase{"number", "e5", "\"e5\""}, ValueCase{"number", "", "\"\""}),
                          [](const ::testing::TestParamInfo<ValueCase>& info) {
@@ -97,7 +99,7 @@ TEST(Compute, SolvedWorkedExample) {
     ASSERT_TRUE(cached);
     EXPECT_EQ(cached->first.outcome, engine::Outcome::solved);
     EXPECT_GT(cached->second, 0u);
-    EXPECT_TRUE(compute::recall_answer(key));  // recalling leaves it in place
+    EXPECT_TRUE(compute::recall_answer(key)); // recalling leaves it in place
     EXPECT_FALSE(compute::recall_answer(key + " "));
     // Another thread has its own cache.
     bool other_thread_sees_it = true;

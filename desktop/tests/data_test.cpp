@@ -47,8 +47,7 @@ TEST(Catalogue, StoredCapabilityDocumentReads) {
 }
 
 TEST(IndexReader, MissingSummaryIsAnError) {
-    auto read = data::read_index(
-        R"([{"id":"a","display":"A","field":"F","version":"1","topics":[]}])");
+    auto read = data::read_index(R"([{"id":"a","display":"A","field":"F","version":"1","topics":[]}])");
     ASSERT_FALSE(read);
     EXPECT_EQ(read.error(), "missing field `summary`");
 }
@@ -76,7 +75,7 @@ struct CapCase {
     const char* name;
     std::string cap;
     bool reads;
-    const char* error;  // when it does not read; "" to skip the text check
+    const char* error; // when it does not read; "" to skip the text check
 };
 
 class CapDataRead : public ::testing::TestWithParam<CapCase> {};

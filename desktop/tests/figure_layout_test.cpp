@@ -33,7 +33,7 @@ using svg_check::Element;
 const std::string ellipsis_text = "\xE2\x80\xA6";
 
 struct Drawn {
-    std::string label;  // key#slug
+    std::string label; // key#slug
     figures::Figure figure;
     Element root;
 };
@@ -57,8 +57,9 @@ const std::vector<Drawn>& all_figures() {
                 const auto request = json::parse(result.request);
                 if (!request) continue;
                 const engine::Request read = engine::read_request(*request);
-                for (figures::Figure& figure : figures::figures(lib::model(), read.key, read.inputs, read.target,
-                                                                std::nullopt, std::nullopt, std::nullopt, &frozen_now)) {
+                for (figures::Figure& figure :
+                     figures::figures(lib::model(), read.key, read.inputs, read.target, std::nullopt, std::nullopt,
+                                      std::nullopt, &frozen_now)) {
                     auto parsed = svg_check::parse(figure.svg);
                     if (!parsed.root) continue;
                     out.push_back({cap[0] + "#" + figure.slug, std::move(figure), std::move(*parsed.root)});
@@ -162,7 +163,8 @@ TEST(FigureLayout, LegendEntriesStandApart) {
                 has_class(*all[i + 1], "olvp-lt") && number(*all[i + 1], "y") == 37.0)
                 entries.push_back({number(*all[i], "x"), number(*all[i + 1], "x"), all[i + 1]->text});
         legends += entries.size() >= 2;
-        std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.swatch_x < b.swatch_x; });
+        std::sort(entries.begin(), entries.end(),
+                  [](const Entry& a, const Entry& b) { return a.swatch_x < b.swatch_x; });
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const double text_end = entries[i].text_x + figures::label_width(entries[i].text);
             EXPECT_GE(entries[i].swatch_x, 0.0);
@@ -171,7 +173,7 @@ TEST(FigureLayout, LegendEntriesStandApart) {
                 EXPECT_LE(text_end + 4.0, entries[i + 1].swatch_x) << entries[i].text << " runs into the next swatch";
         }
     }
-    EXPECT_GE(legends, 5u);  // the check has legends to look at
+    EXPECT_GE(legends, 5u); // the check has legends to look at
 }
 
 // The pieces of a path's "M" and "L" commands.

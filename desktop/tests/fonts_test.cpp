@@ -22,15 +22,18 @@ TEST(StoredFaces, AreTrueTypeFontsWithTheirOwnLineHeight) {
     // DejaVu's ascent and descent are 1901 and -483 per 2048 em; Serif Bold's
     // ascent is 1923.
     const Row rows[] = {
-        {fonts::Face::Sans, "sans", 2384.0f / 2048.0f},        {fonts::Face::Bold, "bold", 2384.0f / 2048.0f},
-        {fonts::Face::Mono, "mono", 2384.0f / 2048.0f},        {fonts::Face::Serif, "serif", 2384.0f / 2048.0f},
-        {fonts::Face::SerifItalic, "serif-it", 2384.0f / 2048.0f}, {fonts::Face::SerifBold, "serif-bf", 2406.0f / 2048.0f},
+        {fonts::Face::Sans, "sans", 2384.0f / 2048.0f},
+        {fonts::Face::Bold, "bold", 2384.0f / 2048.0f},
+        {fonts::Face::Mono, "mono", 2384.0f / 2048.0f},
+        {fonts::Face::Serif, "serif", 2384.0f / 2048.0f},
+        {fonts::Face::SerifItalic, "serif-it", 2384.0f / 2048.0f},
+        {fonts::Face::SerifBold, "serif-bf", 2406.0f / 2048.0f},
     };
     for (const Row& row : rows) {
         const auto data = fonts::bytes(row.face);
         ASSERT_GT(data.size(), 100'000u) << row.name;
         EXPECT_EQ(data[0], 0x00);
-        EXPECT_EQ(data[1], 0x01);  // sfnt version 1.0: TrueType outlines
+        EXPECT_EQ(data[1], 0x01); // sfnt version 1.0: TrueType outlines
         EXPECT_EQ(fonts::data_name(row.face), row.name);
         EXPECT_FLOAT_EQ(fonts::line_height_per_em(row.face), row.line_per_em) << row.name;
     }
@@ -46,12 +49,12 @@ TEST(StoredFaces, MapCharactersToGlyphsByTheirCharacterMaps) {
     // The Serif faces lack ℓ ∖ ∮ ∯ ☾ and Mono lacks ℓ; U+0378 is no
     // character at all.
     const Row rows[] = {
-        {fonts::Face::Sans, U'a', true},          {fonts::Face::Sans, U'\u03B1', true},
-        {fonts::Face::Sans, U'\u2113', true},     {fonts::Face::Sans, U'\u22C5', true},
-        {fonts::Face::Sans, U'\u0378', false},    {fonts::Face::Sans, U'\uE000', false},
+        {fonts::Face::Sans, U'a', true},           {fonts::Face::Sans, U'\u03B1', true},
+        {fonts::Face::Sans, U'\u2113', true},      {fonts::Face::Sans, U'\u22C5', true},
+        {fonts::Face::Sans, U'\u0378', false},     {fonts::Face::Sans, U'\uE000', false},
         {fonts::Face::Sans, U'\U0001F600', false}, {fonts::Face::Serif, U'\u2113', false},
-        {fonts::Face::Serif, U'\u2211', true},    {fonts::Face::SerifItalic, U'\u222F', false},
-        {fonts::Face::Mono, U'\u2113', false},    {fonts::Face::Mono, U'x', true},
+        {fonts::Face::Serif, U'\u2211', true},     {fonts::Face::SerifItalic, U'\u222F', false},
+        {fonts::Face::Mono, U'\u2113', false},     {fonts::Face::Mono, U'x', true},
     };
     for (const Row& row : rows)
         EXPECT_EQ(fonts::has_glyph(fonts::bytes(row.face), row.c), row.has)
@@ -86,8 +89,8 @@ TEST(FigureFonts, AreTheStoredSansFacesInAFolderOfOurOwn) {
 // The pixels of one line of text in a family and weight.
 std::vector<std::uint8_t> text_pixels(const std::string& family, const std::string& weight = "normal") {
     const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"40\">"
-                            "<text x=\"4\" y=\"30\" font-family=\"" + family + "\" font-weight=\"" + weight +
-                            "\" font-size=\"24\" fill=\"#000000\">Wilma 0.12</text></svg>";
+                            "<text x=\"4\" y=\"30\" font-family=\"" +
+        family + "\" font-weight=\"" + weight + "\" font-size=\"24\" fill=\"#000000\">Wilma 0.12</text></svg>";
     auto image = compute::render_svg(svg, false, 1.0f);
     return image ? image->pixels : std::vector<std::uint8_t>{};
 }

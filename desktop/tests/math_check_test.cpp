@@ -12,7 +12,7 @@ json::Value parse(std::string_view text) {
 
 struct CheckCase {
     const char* tree;
-    const char* error;  // empty: the tree passes
+    const char* error; // empty: the tree passes
 };
 
 const CheckCase check_cases[] = {

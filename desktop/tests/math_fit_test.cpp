@@ -32,10 +32,10 @@ TEST(FitEquation, BreaksOnlyAtClauseSpacesAndPacksGreedily) {
         std::vector<float> widths;
     };
     const Row rows[] = {
-        {200.0f, {154.77f}},                // fits whole: 43.26 + 21 + 59.01 + 21 + 10.5
-        {120.0f, {43.26f, 90.51f}},         // 21 + 43.26 + 59.01 > 120; "f" joins one em after
-        {85.0f, {43.26f, 59.01f, 10.5f}},   // 21 + 59.01 + 10.5 > 85
-        {30.0f, {43.26f, 59.01f, 10.5f}},   // fitted to 80, not 30: nothing shrinks below 80
+        {200.0f, {154.77f}}, // fits whole: 43.26 + 21 + 59.01 + 21 + 10.5
+        {120.0f, {43.26f, 90.51f}}, // 21 + 43.26 + 59.01 > 120; "f" joins one em after
+        {85.0f, {43.26f, 59.01f, 10.5f}}, // 21 + 59.01 + 10.5 > 85
+        {30.0f, {43.26f, 59.01f, 10.5f}}, // fitted to 80, not 30: nothing shrinks below 80
     };
     for (const Row& row : rows) {
         const auto lines = math::fit_equation(fonts, tree, row.available, {});
@@ -79,8 +79,8 @@ TEST(FitCondition, ShrinksToTheWidthButNotBelowItsFloor) {
     // 80 characters: 620 px at 15.5 px, twice a 310 px region.
     const MathNode wide = node(R"(["i", ")" + std::string(80, 'x') + R"("])");
     const math::MathBox floor = math::fit_condition(fonts, wide, 310.0f, {});
-    EXPECT_FLOAT_EQ(text_sizes(floor).at(0), 11.625f);  // not 7.75
-    EXPECT_NEAR(floor.width, 465.0f, 0.01f);             // painted in full and clipped
+    EXPECT_FLOAT_EQ(text_sizes(floor).at(0), 11.625f); // not 7.75
+    EXPECT_NEAR(floor.width, 465.0f, 0.01f); // painted in full and clipped
     // 50 characters (387.5 px) shrink to exactly 310.
     const MathNode less = node(R"(["i", ")" + std::string(50, 'x') + R"("])");
     const math::MathBox fitted = math::fit_condition(fonts, less, 310.0f, {});

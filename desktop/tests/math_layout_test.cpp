@@ -55,9 +55,9 @@ TEST(MathText, HeightClassesComeFromTheCharacters) {
         float ascent_em, descent_em;
     };
     const Case cases[] = {
-        {"x", 0.54f, 0.02f}, {"y", 0.54f, 0.22f}, {"X", 0.74f, 0.02f}, {"7", 0.74f, 0.02f},
+        {"x", 0.54f, 0.02f}, {"y", 0.54f, 0.22f}, {"X", 0.74f, 0.02f},  {"7", 0.74f, 0.02f},
         {"d", 0.74f, 0.02f}, {"∑", 0.74f, 0.02f}, {"()", 0.74f, 0.22f}, {"", 0.54f, 0.02f},
-        {"λ", 0.54f, 0.02f}, {"θ", 0.54f, 0.02f}, {"β", 0.54f, 0.22f}, {"∂", 0.74f, 0.02f},
+        {"λ", 0.54f, 0.02f}, {"θ", 0.54f, 0.02f}, {"β", 0.54f, 0.22f},  {"∂", 0.74f, 0.02f},
         {"ℓ", 0.74f, 0.02f}, {"Δ", 0.74f, 0.02f}, {"a,", 0.54f, 0.22f}, {"Ж", 0.74f, 0.02f},
     };
     for (const auto& c : cases) {
@@ -80,9 +80,12 @@ TEST(MathText, NodeKindsChooseFamilyColourAndItalicFlag) {
         bool single_italic;
     };
     const Case cases[] = {
-        {R"j(["i", "x"])j", "math-it", 21.0f, true},   {R"j(["i", "xy"])j", "math-it", 21.0f, false},
-        {R"j(["i", "λ"])j", "math-it", 21.0f, true},   {R"j(["k", "v"])j", "math-bf", 21.0f, false},
-        {R"j(["n", "1"])j", "math", 21.0f, false},     {R"j(["r", "ln"])j", "math", 21.0f, false},
+        {R"j(["i", "x"])j", "math-it", 21.0f, true},
+        {R"j(["i", "xy"])j", "math-it", 21.0f, false},
+        {R"j(["i", "λ"])j", "math-it", 21.0f, true},
+        {R"j(["k", "v"])j", "math-bf", 21.0f, false},
+        {R"j(["n", "1"])j", "math", 21.0f, false},
+        {R"j(["r", "ln"])j", "math", 21.0f, false},
         {R"j(["t", "for"])j", "prose", 0.94f * 21.0f, false},
     };
     for (const auto& c : cases) {
@@ -100,7 +103,7 @@ TEST(MathRow, OperatorGapsDependOnClassAndPosition) {
         const char* tree;
         float size, base;
         bool display;
-        float width_em;  // in units of the size
+        float width_em; // in units of the size
     };
     // Each character is 0.5 em wide.
     const Case cases[] = {
@@ -152,11 +155,9 @@ TEST(MathTypeset, ReportsExtentOrError) {
     EXPECT_TRUE(math::typeset(FONTS, parse(R"j(["s", 0.5])j"), 10.0f).has_value());
 
     // X = 1 − e^(−kt)
-    const auto eq = math::typeset(
-        FONTS,
-        parse(R"j(["g", [["i", "X"], ["o", "="], ["n", "1"], ["o", "−"],
+    const auto eq = math::typeset(FONTS, parse(R"j(["g", [["i", "X"], ["o", "="], ["n", "1"], ["o", "−"],
                  ["^", ["i", "e"], ["g", [["o", "−"], ["i", "k"], ["i", "t"]]]]]])j"),
-        21.0f);
+                                  21.0f);
     ASSERT_TRUE(eq.has_value()) << eq.error();
     EXPECT_GT(eq->width, 0.0f);
     EXPECT_GT(eq->ascent, 0.74f * 21.0f);
@@ -232,8 +233,8 @@ TEST(MathScripts, BothScriptsKeepTheirClearance) {
         const auto sup = math::layout(parse(tree).items()[3], ctx, math::MathStyle{14.91f, F, false});
         const auto subb = math::layout(parse(tree).items()[2], ctx, math::MathStyle{14.91f, F, false});
         // Positions of the first text of each script give their offsets.
-        const float sup_dy = baseline_of(*ts[ts.size() - texts(subb).size() - texts(sup).size()]) -
-                             baseline_of(*texts(sup)[0]);
+        const float sup_dy =
+            baseline_of(*ts[ts.size() - texts(subb).size() - texts(sup).size()]) - baseline_of(*texts(sup)[0]);
         const float sub_dy = baseline_of(*ts[ts.size() - texts(subb).size()]) - baseline_of(*texts(subb)[0]);
         sup_bottom = sup_dy + sup.descent;
         sub_top = sub_dy - subb.ascent;
@@ -310,7 +311,7 @@ TEST(MathAccent, ShapesAndPlacement) {
     ASSERT_EQ(lines(hat).size(), 1u);
     const auto& pts = lines(hat)[0]->points;
     ASSERT_EQ(pts.size(), 3u);
-    EXPECT_NEAR(pts[1].x, 10.5f / 2.0f + 0.08f * F, eps);  // skewed over the italic letter
+    EXPECT_NEAR(pts[1].x, 10.5f / 2.0f + 0.08f * F, eps); // skewed over the italic letter
     EXPECT_NEAR(pts[0].y, -(0.54f * F + 0.1f * F), eps);
     EXPECT_NEAR(hat.ascent, 0.54f * F + 0.1f * F + 0.22f * F, eps);
     EXPECT_NEAR(hat.width, 10.5f, eps);
@@ -328,9 +329,8 @@ TEST(MathAccent, ShapesAndPlacement) {
         std::size_t lines, rects, dots, rings, wave_points;
     };
     const Case cases[] = {
-        {"hat", 1, 0, 0, 0, 0},  {"bar", 0, 1, 0, 0, 0},  {"vec", 2, 0, 0, 0, 0},
-        {"dot", 0, 0, 1, 0, 0},  {"ddot", 0, 0, 2, 0, 0}, {"ring", 0, 0, 0, 1, 0},
-        {"tilde", 1, 0, 0, 0, 13}, {"whatever", 1, 0, 0, 0, 13},
+        {"hat", 1, 0, 0, 0, 0},  {"bar", 0, 1, 0, 0, 0},  {"vec", 2, 0, 0, 0, 0},    {"dot", 0, 0, 1, 0, 0},
+        {"ddot", 0, 0, 2, 0, 0}, {"ring", 0, 0, 0, 1, 0}, {"tilde", 1, 0, 0, 0, 13}, {"whatever", 1, 0, 0, 0, 13},
     };
     for (const auto& c : cases) {
         const auto box = math::layout_accent(c.name, parse(R"j(["n", "v"])j"), ctx, math::MathStyle{F, F, true});
@@ -412,12 +412,10 @@ TEST(MathFence, DrawnDelimiterShapes) {
 
     struct Case {
         const char* text;
-        std::vector<math::Point> points;  // in units of w, y: -1 top, 0 mid, 1 bottom
+        std::vector<math::Point> points; // in units of w, y: -1 top, 0 mid, 1 bottom
     };
     const float w = 4.5f;
-    auto pt = [&](float x, float y) {
-        return math::Point{x * w, y < 0 ? -10.0f : y > 0 ? 5.0f : -2.5f};
-    };
+    auto pt = [&](float x, float y) { return math::Point{x * w, y < 0 ? -10.0f : y > 0 ? 5.0f : -2.5f}; };
     const Case cases[] = {
         {"[", {pt(0.8f, -1), pt(0.35f, -1), pt(0.35f, 1), pt(0.8f, 1)}},
         {"]", {pt(0.2f, -1), pt(0.65f, -1), pt(0.65f, 1), pt(0.2f, 1)}},

@@ -30,12 +30,12 @@ TEST_P(TrimNumber, AtMostTwoDecimals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrimNumber,
-                         ::testing::Values(NumberCase{2.5, "2.5"}, NumberCase{100000, "100000"},
-                                           NumberCase{0.999, "1"}, NumberCase{-0.001, "-0"}, NumberCase{0, "0"},
-                                           NumberCase{-100000, "-100000"}, NumberCase{1.25, "1.25"},
-                                           NumberCase{10.10, "10.1"}, NumberCase{-4000, "-4000"},
-                                           NumberCase{4520.004, "4520"}, NumberCase{0.004, "0"},
-                                           NumberCase{0.005, "0.01"},  // 0.005 is a little above 0.005
+                         ::testing::Values(NumberCase{2.5, "2.5"}, NumberCase{100000, "100000"}, NumberCase{0.999, "1"},
+                                           NumberCase{-0.001, "-0"}, NumberCase{0, "0"}, NumberCase{-100000, "-100000"},
+                                           NumberCase{1.25, "1.25"}, NumberCase{10.10, "10.1"},
+                                           NumberCase{-4000, "-4000"}, NumberCase{4520.004, "4520"},
+                                           NumberCase{0.004, "0"},
+                                           NumberCase{0.005, "0.01"}, // 0.005 is a little above 0.005
                                            NumberCase{1e20, "100000000000000000000"}),
                          [](const ::testing::TestParamInfo<NumberCase>& info) {
                              return param_names::number(info.param.value);
@@ -52,20 +52,21 @@ TEST_P(ClampNumbers, LimitsEveryNumberToken) {
     EXPECT_EQ(compute::clamp_numbers(GetParam().in), GetParam().out) << GetParam().in;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ClampNumbers,
-    ::testing::Values(TextCase{"200000", "100000"}, TextCase{"-1e300", "-100000"}, TextCase{"1e400", "0"},
-                      TextCase{"-1e400", "0"}, TextCase{"12.5", "12.5"}, TextCase{"1e5", "1e5"},
-                      TextCase{"1E+5", "1E+5"}, TextCase{"+100000.0", "+100000.0"},
-                      TextCase{"0,0 200000,-300000.5 5,5", "0,0 100000,-100000 5,5"},
-                      TextCase{"1e-400", "1e-400"},  // underflows to zero: within the limit, kept
-                      TextCase{"150000.123", "100000"}, TextCase{"5e", "5e"}, TextCase{".", "."},
-                      TextCase{"", ""}, TextCase{"abc", "abc"},
-                      // A sign inside a token ends it and is copied as it is.
-                      TextCase{"1-200000", "1-100000"}, TextCase{"3--400000", "3--100000"},
-                      TextCase{"M 0 0 C 1e6 2 3 4 5 6", "M 0 0 C 100000 2 3 4 5 6"},
-                      TextCase{"e200000", "e100000"}, TextCase{"calc(250000px)", "calc(100000px)"}),
-    param_names::spelled_as<&TextCase::in>);
+INSTANTIATE_TEST_SUITE_P(Cases, ClampNumbers,
+                         ::testing::Values(TextCase{"200000", "100000"}, TextCase{"-1e300", "-100000"},
+                                           TextCase{"1e400", "0"}, TextCase{"-1e400", "0"}, TextCase{"12.5", "12.5"},
+                                           TextCase{"1e5", "1e5"}, TextCase{"1E+5", "1E+5"},
+                                           TextCase{"+100000.0", "+100000.0"},
+                                           TextCase{"0,0 200000,-300000.5 5,5", "0,0 100000,-100000 5,5"},
+                                           TextCase{"1e-400", "1e-400"}, // underflows to zero: within the limit, kept
+                                           TextCase{"150000.123", "100000"}, TextCase{"5e", "5e"}, TextCase{".", "."},
+                                           TextCase{"", ""}, TextCase{"abc", "abc"},
+                                           // A sign inside a token ends it and is copied as it is.
+                                           TextCase{"1-200000", "1-100000"}, TextCase{"3--400000", "3--100000"},
+                                           TextCase{"M 0 0 C 1e6 2 3 4 5 6", "M 0 0 C 100000 2 3 4 5 6"},
+                                           TextCase{"e200000", "e100000"},
+                                           TextCase{"calc(250000px)", "calc(100000px)"}),
+                         param_names::spelled_as<&TextCase::in>);
 
 class PrepareSvg : public ::testing::TestWithParam<TextCase> {};
 
@@ -75,21 +76,20 @@ TEST_P(PrepareSvg, LimitsGeometryAttributes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Attributes, PrepareSvg,
-    ::testing::Values(
-        TextCase{R"(<rect x="200000" y="-1e300" width="1e400" height="12.5" rx="1e5"/>)",
-                 R"(<rect x="100000" y="-100000" width="0" height="12.5" rx="1e5"/>)"},
-        TextCase{R"(<polyline points="0,0 200000,5"/>)", R"(<polyline points="0,0 100000,5"/>)"},
-        // Single quotes, a name at the very start, a tab or newline before
-        // the name, other attributes and names that only end like one.
-        TextCase{R"(<rect x='200000'/>)", R"(<rect x='200000'/>)"},
-        TextCase{R"(x="200000" <a/>)", R"(x="200000" <a/>)"},
-        TextCase{"<rect\tx=\"200000\"\ny=\"200000\"/>", "<rect\tx=\"200000\"\ny=\"200000\"/>"},
-        TextCase{R"(<g opacity="200000" data-x="200000" X="200000" font-size="200000"/>)",
-                 R"(<g opacity="200000" data-x="200000" X="200000" font-size="200000"/>)"},
-        TextCase{R"(<text x="1e6">1e6 x="9e9"</text>)", R"(<text x="100000">1e6 x="100000"</text>)"},
-        // Without a closing quote the rest is copied as it is.
-        TextCase{R"(<a x="300000"/><b y="400000)", R"(<a x="100000"/><b y="400000)"},
-        TextCase{R"(<a x="")", R"(<a x="")"}),
+    ::testing::Values(TextCase{R"(<rect x="200000" y="-1e300" width="1e400" height="12.5" rx="1e5"/>)",
+                               R"(<rect x="100000" y="-100000" width="0" height="12.5" rx="1e5"/>)"},
+                      TextCase{R"(<polyline points="0,0 200000,5"/>)", R"(<polyline points="0,0 100000,5"/>)"},
+                      // Single quotes, a name at the very start, a tab or newline before
+                      // the name, other attributes and names that only end like one.
+                      TextCase{R"(<rect x='200000'/>)", R"(<rect x='200000'/>)"},
+                      TextCase{R"(x="200000" <a/>)", R"(x="200000" <a/>)"},
+                      TextCase{"<rect\tx=\"200000\"\ny=\"200000\"/>", "<rect\tx=\"200000\"\ny=\"200000\"/>"},
+                      TextCase{R"(<g opacity="200000" data-x="200000" X="200000" font-size="200000"/>)",
+                               R"(<g opacity="200000" data-x="200000" X="200000" font-size="200000"/>)"},
+                      TextCase{R"(<text x="1e6">1e6 x="9e9"</text>)", R"(<text x="100000">1e6 x="100000"</text>)"},
+                      // Without a closing quote the rest is copied as it is.
+                      TextCase{R"(<a x="300000"/><b y="400000)", R"(<a x="100000"/><b y="400000)"},
+                      TextCase{R"(<a x="")", R"(<a x="")"}),
     param_names::label<&TextCase::in>);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,11 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{R"(<path d="M0,0 L10,0 L5000,0 L10,10 L20,20"/>)",
                  R"(<path d="M0,0 L10,0 L4520,0 M4520,0.96 L10,10 L20,20"/>)"},
         TextCase{R"(<path d="M0,0 10,10 5000,10"/>)", R"(<path d="M0,0 L10,10 L4520,10"/>)"},
-        TextCase{R"(<path d="M 10 10 L 20 20 M 30 30 L 5000 30"/>)",
-                 R"(<path d="M10,10 L20,20 M30,30 L4520,30"/>)"},
+        TextCase{R"(<path d="M 10 10 L 20 20 M 30 30 L 5000 30"/>)", R"(<path d="M10,10 L20,20 M30,30 L4520,30"/>)"},
         TextCase{R"(<path d="L 5000 5 L 6 7"/>)", R"(<path d="M4520,5.19 L6,7"/>)"},
-        TextCase{R"(<path d="M 1.005 2 L 4000.126 3 L 1e4 3"/>)",
-                 R"(<path d="M1,2 L4000.13,3 L4520,3"/>)"}),
+        TextCase{R"(<path d="M 1.005 2 L 4000.126 3 L 1e4 3"/>)", R"(<path d="M1,2 L4000.13,3 L4520,3"/>)"}),
     param_names::label<&TextCase::in>);
 
 TEST(PrepareSvgDark, RecoloursOnlyTheExactGreys) {
@@ -135,7 +133,8 @@ TEST(PrepareSvgDark, RecoloursOnlyTheExactGreys) {
 TEST(Render, FarLinesStillDrawInsideTheFigure) {
     auto covered = [](const std::string& path, std::uint32_t x, std::uint32_t y) {
         const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
-                                "<path d=\"" + path + "\" stroke=\"#ff0000\" stroke-width=\"10\" fill=\"none\"/></svg>";
+                                "<path d=\"" +
+            path + "\" stroke=\"#ff0000\" stroke-width=\"10\" fill=\"none\"/></svg>";
         auto image = compute::render_svg(svg, false, 1.0f);
         return image && image->pixels[(static_cast<std::size_t>(y) * image->width + x) * 4 + 3] > 0;
     };
@@ -207,8 +206,8 @@ class RenderSize : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(RenderSize, ScaledRoundedUpAndCapped) {
     const SizeCase& c = GetParam();
-    const std::string svg =
-        std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" ") + c.size_attributes + "><rect width=\"1\" height=\"1\"/></svg>";
+    const std::string svg = std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" ") + c.size_attributes +
+        "><rect width=\"1\" height=\"1\"/></svg>";
     auto image = compute::render_svg(svg, false, c.scale);
     ASSERT_TRUE(image) << c.size_attributes;
     EXPECT_EQ(image->width, c.width) << c.size_attributes;
@@ -216,20 +215,20 @@ TEST_P(RenderSize, ScaledRoundedUpAndCapped) {
     EXPECT_EQ(image->pixels.size(), static_cast<std::size_t>(c.width) * c.height * 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RenderSize,
-    ::testing::Values(SizeCase{"width=\"520\" height=\"340\"", 2.0f, 1040, 680},
-                      SizeCase{"width=\"520\" height=\"340\"", 1.0f, 520, 340},
-                      SizeCase{"width=\"3000\" height=\"10\"", 2.0f, 4096, 20},
-                      SizeCase{"width=\"10.2\" height=\"3.01\"", 1.0f, 11, 4},
-                      SizeCase{"width=\"0.1\" height=\"0.1\"", 1.0f, 1, 1},
-                      SizeCase{"viewBox=\"0 0 30 20\"", 1.0f, 30, 20},
-                      // The geometry pass limits the declared size before
-                      // the rasteriser sees it; the cap does the rest.
-                      SizeCase{"width=\"1e30\" height=\"5\"", 1.0f, 4096, 5}),
-    [](const ::testing::TestParamInfo<SizeCase>& info) {
-        return param_names::sanitized(info.param.size_attributes) + "_x" + param_names::number(info.param.scale);
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, RenderSize,
+                         ::testing::Values(SizeCase{"width=\"520\" height=\"340\"", 2.0f, 1040, 680},
+                                           SizeCase{"width=\"520\" height=\"340\"", 1.0f, 520, 340},
+                                           SizeCase{"width=\"3000\" height=\"10\"", 2.0f, 4096, 20},
+                                           SizeCase{"width=\"10.2\" height=\"3.01\"", 1.0f, 11, 4},
+                                           SizeCase{"width=\"0.1\" height=\"0.1\"", 1.0f, 1, 1},
+                                           SizeCase{"viewBox=\"0 0 30 20\"", 1.0f, 30, 20},
+                                           // The geometry pass limits the declared size before
+                                           // the rasteriser sees it; the cap does the rest.
+                                           SizeCase{"width=\"1e30\" height=\"5\"", 1.0f, 4096, 5}),
+                         [](const ::testing::TestParamInfo<SizeCase>& info) {
+                             return param_names::sanitized(info.param.size_attributes) + "_x" +
+                                 param_names::number(info.param.scale);
+                         });
 
 TEST(Render, UnreadableTextGivesNone) {
     EXPECT_FALSE(compute::render_svg("", false, 1.0f));
@@ -241,7 +240,8 @@ TEST(Render, UnreadableTextGivesNone) {
 TEST(Render, DarkThemeRecoloursTheGreys) {
     auto draw = [](const char* colour, bool dark) {
         const std::string svg = std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2\" height=\"2\">"
-                                            "<rect width=\"2\" height=\"2\" fill=\"") + colour + "\"/></svg>";
+                                            "<rect width=\"2\" height=\"2\" fill=\"") +
+            colour + "\"/></svg>";
         auto image = compute::render_svg(svg, dark, 1.0f);
         EXPECT_TRUE(image);
         return image ? std::array<int, 3>{image->pixels[0], image->pixels[1], image->pixels[2]}
@@ -256,8 +256,8 @@ TEST(Render, DarkThemeRecoloursTheGreys) {
         {"#85828f", {0x85, 0x82, 0x8f}, {0xb4, 0xb1, 0xbf}},
         {"#7f7c8a", {0x7f, 0x7c, 0x8a}, {0xb9, 0xb6, 0xc4}},
         {"#8a8794", {0x8a, 0x87, 0x94}, {0xa1, 0x9e, 0xac}},
-        {"#85828F", {0x85, 0x82, 0x8f}, {0x85, 0x82, 0x8f}},  // upper case: not the style sheet's text
-        {"#1f77b4", {0x1f, 0x77, 0xb4}, {0x1f, 0x77, 0xb4}},  // a series colour
+        {"#85828F", {0x85, 0x82, 0x8f}, {0x85, 0x82, 0x8f}}, // upper case: not the style sheet's text
+        {"#1f77b4", {0x1f, 0x77, 0xb4}, {0x1f, 0x77, 0xb4}}, // a series colour
     };
     for (const Case& c : cases) {
         EXPECT_EQ(draw(c.colour, false), c.light) << c.colour;
@@ -297,12 +297,12 @@ TEST(Render, TextOnSeveralThreadsMatchesTheImageOfOneThread) {
     // Text goes through the fonts, the part of the rasteriser that is shared
     // between threads; each thread must get the image that one thread draws.
     compute::init_rasteriser();
-    compute::init_rasteriser();  // later calls do nothing
+    compute::init_rasteriser(); // later calls do nothing
     const std::array<const char*, 3> words = {"Abc 12", "kPa m^3/s", "\u03b7 = 0.75"};
     auto svg_of = [](const char* word) {
         return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"160\" height=\"40\">"
                            "<text x=\"4\" y=\"30\" font-family=\"system-ui, sans-serif\" font-size=\"20\">") +
-               word + "</text></svg>";
+            word + "</text></svg>";
     };
     std::vector<std::vector<std::uint8_t>> reference;
     for (const char* word : words) {

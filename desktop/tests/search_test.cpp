@@ -32,8 +32,12 @@ TEST(SplitValueUnit, NumberAndUnitOnlyWhenSpaceSeparatesThem) {
         {"2.50", "2.50", ""},
         {". kg", ". kg", ""},
         {"   ", "", ""},
-        {"12 \xC2\xB0" "C", "12", "\xC2\xB0" "C"},
-        {"5\xE2\x80\x83m", "5", "m"},  // an em space separates too
+        {"12 \xC2\xB0"
+         "C",
+         "12",
+         "\xC2\xB0"
+         "C"},
+        {"5\xE2\x80\x83m", "5", "m"}, // an em space separates too
     };
     for (const auto& [text, value, unit] : rows) {
         const auto [v, u] = search::split_value_unit(text);
@@ -45,7 +49,7 @@ TEST(SplitValueUnit, NumberAndUnitOnlyWhenSpaceSeparatesThem) {
 TEST(Search, TheCacheKeyIsTheQueryWithoutLeadingSpaceAndTheLimit) {
     search::clear_search_cache();
     EXPECT_TRUE(search::search("   ", 60).empty());
-    EXPECT_FALSE(search::cached_search());  // blank: neither read nor written
+    EXPECT_FALSE(search::cached_search()); // blank: neither read nor written
 
     const auto rows = search::search("absorber", 60);
     ASSERT_FALSE(rows.empty());
@@ -67,9 +71,12 @@ TEST(Search, TheCacheKeyIsTheQueryWithoutLeadingSpaceAndTheLimit) {
 }
 
 TEST(Search, EqualScoresSortByModelThenKeyBytes) {
-    std::vector<search::CapabilityHit> rows{
-        {"b", "", "", "", model_name, 1.0f}, {"a", "", "", "", model_name, 1.0f}, {"z", "", "", "", model_name, 2.0f},
-        {"ab", "", "", "", model_name, 1.0f}, {"\xC3\xA9", "", "", "", model_name, 1.0f}, {"c", "", "", "", model_name, 0.0f}};
+    std::vector<search::CapabilityHit> rows{{"b", "", "", "", model_name, 1.0f},
+                                            {"a", "", "", "", model_name, 1.0f},
+                                            {"z", "", "", "", model_name, 2.0f},
+                                            {"ab", "", "", "", model_name, 1.0f},
+                                            {"\xC3\xA9", "", "", "", model_name, 1.0f},
+                                            {"c", "", "", "", model_name, 0.0f}};
     search::sort_hits(rows);
     std::string order;
     for (const auto& row : rows) order += row.key + "|";
@@ -113,9 +120,13 @@ TEST(Ask, AReadingBecomesAReplyWithItsInputsAndDistinctAlternatives) {
     ASSERT_NE(reply, nullptr);
     EXPECT_EQ(reply->hit.key, "chemeng_absorber_transfer_units");
     EXPECT_EQ(reply->hit.name, "Packed absorber: number of transfer units and height (Colburn)");
-    const std::vector<std::tuple<std::string, std::string, std::string>> inputs{
-        {"m", "3", "kg"}, {"n", "2.50", ""}, {"v", "1, 2.5, x", ""}, {"flag", "true", ""},
-        {"w", "", ""},    {"M", "[[1,2]]", ""}, {"o", "{\"a\":1}", ""}};
+    const std::vector<std::tuple<std::string, std::string, std::string>> inputs{{"m", "3", "kg"},
+                                                                                {"n", "2.50", ""},
+                                                                                {"v", "1, 2.5, x", ""},
+                                                                                {"flag", "true", ""},
+                                                                                {"w", "", ""},
+                                                                                {"M", "[[1,2]]", ""},
+                                                                                {"o", "{\"a\":1}", ""}};
     ASSERT_EQ(reply->inputs.size(), inputs.size());
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         EXPECT_EQ(reply->inputs[i].symbol, std::get<0>(inputs[i]));
@@ -141,22 +152,23 @@ TEST(Ask, AnAmbiguousReadingIsNeverAnswered) {
 }
 
 TEST(Ask, AMissShowsTheReadersAlternativesOrTheClosestSearchHits) {
-    const auto ambiguous = search::read_result(
-        parse(R"({"capability": null, "outcome": "AMBIGUOUS", "message": "Which one?",
+    const auto ambiguous =
+        search::read_result(parse(R"({"capability": null, "outcome": "AMBIGUOUS", "message": "Which one?",
                   "alternatives": [{"capability": "b"}, {"capability": "b"}]})"),
-        "q");
+                            "q");
     const auto* miss = std::get_if<search::AskMiss>(&ambiguous);
     ASSERT_NE(miss, nullptr);
     EXPECT_EQ(miss->message, "Which one?");
-    EXPECT_EQ(miss->closest.size(), 2u);  // a miss keeps repeats
+    EXPECT_EQ(miss->closest.size(), 2u); // a miss keeps repeats
 
     const auto unread = search::read_result(parse(R"({"capability": null, "outcome": "UNRECOGNIZED_FORMAT",
                                                       "message": "reader text"})"),
                                             "packed absorber height");
     miss = std::get_if<search::AskMiss>(&unread);
     ASSERT_NE(miss, nullptr);
-    EXPECT_EQ(miss->message, "No model reads this question. Try other words, use a worked example's wording, or "
-                             "search on the left.");
+    EXPECT_EQ(miss->message,
+              "No model reads this question. Try other words, use a worked example's wording, or "
+              "search on the left.");
     EXPECT_FALSE(miss->closest.empty());
     EXPECT_LE(miss->closest.size(), 6u);
 }
@@ -176,8 +188,9 @@ TEST(Ask, WorkedExampleQuestionsAreReadAsTheirCapability) {
     const auto hello = search::ask("hello");
     const auto* miss = std::get_if<search::AskMiss>(&hello);
     ASSERT_NE(miss, nullptr);
-    EXPECT_EQ(miss->message, "No model reads this question. Try other words, use a worked example's wording, or "
-                             "search on the left.");
+    EXPECT_EQ(miss->message,
+              "No model reads this question. Try other words, use a worked example's wording, or "
+              "search on the left.");
     EXPECT_LE(miss->closest.size(), 6u);
     // A question that names no capability well is read as the closest one,
     // not answered, and says what it lacks.

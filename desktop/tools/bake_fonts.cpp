@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <fstream>
 
-
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: bake_fonts <output file>\n");
@@ -39,7 +38,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::size_t glyphs = 0;
-    float bottom = 0.0f;  // of the lowest glyph, as a fraction of the height
+    float bottom = 0.0f; // of the lowest glyph, as a fraction of the height
     for (const ImFont* font : atlas.Fonts) {
         glyphs += static_cast<std::size_t>(font->Glyphs.Size);
         for (const ImFontGlyph& glyph : font->Glyphs) bottom = std::max(bottom, glyph.V1);

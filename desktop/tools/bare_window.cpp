@@ -26,10 +26,8 @@ int main() {
     glClearColor(0x12 / 255.0f, 0x11 / 255.0f, 0x17 / 255.0f, 1.0f);
     bool first = true;
     while (!glfwWindowShouldClose(window)) {
-        if (first)
-            glfwPollEvents();
-        else
-            glfwWaitEvents();
+        if (first) glfwPollEvents();
+        else glfwWaitEvents();
         first = false;
         int width = 0, height = 0;
         glfwGetFramebufferSize(window, &width, &height);

@@ -56,8 +56,8 @@ struct Run {
     double mapped_ms = 0;
     double drawn_ms = 0;
     int black_looks = 0;
-    int plain_looks = 0;  // of one colour, not black, before the first drawn look
-    double black_ms = 0;  // from the map to the first drawn look
+    int plain_looks = 0; // of one colour, not black, before the first drawn look
+    double black_ms = 0; // from the map to the first drawn look
     double idle_rss_mib = 0;
     bool ok = false;
 };
@@ -261,8 +261,8 @@ int main(int argc, char** argv) {
             results[p].push_back(run);
             std::printf("run %d %-10s mapped %7.1f ms  drawn %7.1f ms (%6.1f ms after the map)  looks black %4d, "
                         "of one colour %4d  idle RSS %6.1f MiB%s\n",
-                        round + 1, programs[p].name.c_str(), run.mapped_ms, run.drawn_ms, run.black_ms,
-                        run.black_looks, run.plain_looks, run.idle_rss_mib, run.ok ? "" : "  FAILED");
+                        round + 1, programs[p].name.c_str(), run.mapped_ms, run.drawn_ms, run.black_ms, run.black_looks,
+                        run.plain_looks, run.idle_rss_mib, run.ok ? "" : "  FAILED");
             std::fflush(stdout);
         }
     }

@@ -105,8 +105,7 @@ public:
                         return glfwGetWindowAttrib(static_cast<GLFWwindow*>(window), GLFW_VISIBLE) != 0;
                     }))
                     script(*this);
-                else
-                    ADD_FAILURE() << "the window was never shown";
+                else ADD_FAILURE() << "the window was never shown";
                 script_done = true;
                 glfwPostEmptyEvent();
             });
@@ -154,7 +153,7 @@ app::LaunchOptions dark_home() {
 bool search_focused() {
     const ImGuiContext& g = *ImGui::GetCurrentContext();
     return ImGui::GetIO().WantTextInput && g.ActiveIdWindow &&
-           std::string_view(g.ActiveIdWindow->Name) == "##side-panel";
+        std::string_view(g.ActiveIdWindow->Name) == "##side-panel";
 }
 
 // The top bar's empty stretch between "Ask" and the theme switch: a click
@@ -185,8 +184,8 @@ TEST(Keyboard, SixHundredFastCharactersLeaveNoBacklog) {
     // the window draws after the one that holds the last character: a
     // backlog of key changes would need hundreds, however fast the machine.
     std::string text;
-    const char* const words[] = {"Packed", "absorber", "with", "y1", "0.02", "and", "HOG", "0.6", "m,", "what",
-                                 "is", "its", "height?", "Tall", "reactors", "feel", "all", "sizes."};
+    const char* const words[] = {"Packed", "absorber", "with", "y1",      "0.02", "and",      "HOG",  "0.6", "m,",
+                                 "what",   "is",       "its",  "height?", "Tall", "reactors", "feel", "all", "sizes."};
     for (std::size_t i = 0; text.size() < 600; ++i) text += std::string(words[i % std::size(words)]) + " ";
     text.resize(599);
     text += "x";
@@ -211,8 +210,8 @@ TEST(Keyboard, SixHundredFastCharactersLeaveNoBacklog) {
             rusage after{};
             getrusage(RUSAGE_SELF, &after);
             auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
-            cpu_seconds = seconds(after.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_utime) -
-                          seconds(before.ru_stime);
+            cpu_seconds =
+                seconds(after.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_utime) - seconds(before.ru_stime);
             frames_after = full_at >= 0 ? d.frames.load() - full_at : -1;
             typed = d.on_ui([](app::App& app) { return app.question; });
         },
@@ -243,11 +242,13 @@ TEST(Keyboard, EnterReachesTheQuestionBoxHoweverSlowTheFrames) {
             xdotool(question_field);
             xdotool("type --delay 2 '" + question + "'");
             xdotool("key Return");
-            asked = d.wait_for([](app::App& app) {
-                const app::CapabilityPage* page = app::capability_page(app);
-                return page && app.asked_capability &&
-                       app.asked_capability->second == "chemeng_absorber_transfer_units";
-            }, 40);
+            asked = d.wait_for(
+                [](app::App& app) {
+                    const app::CapabilityPage* page = app::capability_page(app);
+                    return page && app.asked_capability &&
+                        app.asked_capability->second == "chemeng_absorber_transfer_units";
+                },
+                40);
             typed = d.on_ui([](app::App& app) { return app.question; });
         },
         dark_home(), hooks);
@@ -329,10 +330,12 @@ TEST(Mouse, AnOrReadAsLinkOpensTheOtherReading) {
             d.on_ui([](app::App&) { return shell::write_png(screenshot_path("read-as"), shell::read_back_buffer()); });
             ASSERT_TRUE(link);
             xdotool("mousemove " + at(link->centre()) + " click 1");
-            d.wait_for([&](app::App& app) {
-                const app::CapabilityPage* page = app::capability_page(app);
-                return page && page->key == alternative;
-            }, 500);
+            d.wait_for(
+                [&](app::App& app) {
+                    const app::CapabilityPage* page = app::capability_page(app);
+                    return page && page->key == alternative;
+                },
+                500);
             std::tie(opened, choice_note) = d.on_ui([](app::App& app) {
                 const auto note = drawn::find_in_window("##central-panel", "(your choice)");
                 shell::write_png(screenshot_path("read-as-other-opened"), shell::read_back_buffer());

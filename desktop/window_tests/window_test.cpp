@@ -67,10 +67,8 @@ ProgramRun run_program(const std::vector<std::string>& arguments, const std::str
     const std::string err_file = std::filesystem::temp_directory_path() / ("olvane-err-" + std::to_string(getpid()));
     const pid_t child = fork();
     if (child == 0) {
-        if (display.empty())
-            unsetenv("DISPLAY");
-        else
-            setenv("DISPLAY", display.c_str(), 1);
+        if (display.empty()) unsetenv("DISPLAY");
+        else setenv("DISPLAY", display.c_str(), 1);
         if (!std::freopen(out_file.c_str(), "w", stdout) || !std::freopen(err_file.c_str(), "w", stderr)) _exit(127);
         std::vector<char*> argv{const_cast<char*>(OLV_OLVANE_PROGRAM)};
         for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -255,7 +253,8 @@ void capability_screenshots(const std::string& theme) {
     hooks.before_update = [&](app::App&, int frame) {
         // Then the foot of the page, where the figures are.
         if (answered_at >= 0 && frame == answered_at + 6)
-            if (ImGuiWindow* central = ImGui::FindWindowByName("##central-panel")) ImGui::SetScrollY(central, 100000.0f);
+            if (ImGuiWindow* central = ImGui::FindWindowByName("##central-panel"))
+                ImGui::SetScrollY(central, 100000.0f);
     };
     hooks.after_render = [&](app::App& app, int frame) {
         app::CapabilityPage* page = app::capability_page(app);
@@ -361,7 +360,7 @@ TEST(Window, AQuestionTypedWithRealKeysOpensItsAnsweredPage) {
     app::LaunchOptions options;
     options.theme = "dark";
     const auto ran = shell::run_window(options, &hooks);
-    shown = true;  // a window that never drew leaves the typist nothing to wait for
+    shown = true; // a window that never drew leaves the typist nothing to wait for
     if (typist.joinable()) typist.join();
     ASSERT_TRUE(ran) << ran.error();
     EXPECT_EQ(typed, question);
@@ -497,8 +496,8 @@ TEST(Program, WithoutOpenGLItSaysSoAndExitsOne) {
     const pid_t server = fork();
     if (server == 0) {
         std::freopen("/dev/null", "w", stderr);
-        execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1400x900x24", "-extension", "GLX", "-nolisten",
-               "tcp", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1400x900x24", "-extension", "GLX", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
         _exit(127);
     }
     const std::string socket = "/tmp/.X11-unix/X" + display.substr(1);

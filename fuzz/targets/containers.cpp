@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 2:
             if (pool.size() < max_pool) pool.push_back(py::dict({}));
             break;
-        case 3: {  // append into a list
+        case 3: { // append into a list
             const py::Value& target = pick();
             const py::Value& item = pick();
             if (target.is(py::Kind::List) && links > 0) {
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             break;
         }
-        case 4: {  // store into a dict under a text key
+        case 4: { // store into a dict under a text key
             const py::Value& target = pick();
             const py::Value& item = pick();
             if (target.is(py::Kind::Dict) && links > 0) {

@@ -10,8 +10,8 @@
 
 namespace {
 
-pack::InputSpec input(std::string symbol, std::string kind, std::string type, std::string meaning,
-                      bool required = true, std::vector<std::string> choices = {}) {
+pack::InputSpec input(std::string symbol, std::string kind, std::string type, std::string meaning, bool required = true,
+                      std::vector<std::string> choices = {}) {
     pack::InputSpec spec;
     spec.symbol = std::move(symbol);
     spec.kind = std::move(kind);
@@ -30,8 +30,8 @@ pack::OutputSpec output(std::string symbol, std::string meaning) {
     return out;
 }
 
-pack::Procedure procedure(std::string key, std::string name, std::string primary,
-                          std::vector<pack::InputSpec> inputs, std::vector<pack::OutputSpec> outputs) {
+pack::Procedure procedure(std::string key, std::string name, std::string primary, std::vector<pack::InputSpec> inputs,
+                          std::vector<pack::OutputSpec> outputs) {
     pack::Procedure p;
     p.key = std::move(key);
     p.name = std::move(name);
@@ -62,13 +62,12 @@ const pack::Package& test_package() {
                                          {input("m", "mass", "number", "mass of the object"),
                                           input("v", "velocity", "number", "speed at which the object moves")},
                                          {output("KE", "kinetic energy of the object")}));
-        p.procedures.push_back(procedure("chemeng_pipe", "Pipe pressure drop", "dp",
-                                         {input("L", "length", "number", "pipe length"),
-                                          input("D", "length", "number", "pipe diameter"),
-                                          input("eff", "fraction", "number", "pump efficiency"),
-                                          input("rough", "fraction", "number", "wall roughness", false)},
-                                         {output("dp", "frictional pressure drop"),
-                                          output("Re", "reynolds number")}));
+        p.procedures.push_back(
+            procedure("chemeng_pipe", "Pipe pressure drop", "dp",
+                      {input("L", "length", "number", "pipe length"), input("D", "length", "number", "pipe diameter"),
+                       input("eff", "fraction", "number", "pump efficiency"),
+                       input("rough", "fraction", "number", "wall roughness", false)},
+                      {output("dp", "frictional pressure drop"), output("Re", "reynolds number")}));
         p.procedures.push_back(procedure("chemeng_mix", "Stream mixer", "F",
                                          {input("x", "fraction", "vector", "mole fractions of the feed"),
                                           input("flows", "number", "vector", "stream flows", false),
@@ -126,7 +125,7 @@ struct Case {
     const char* inputs;
     const char* needs;
     std::size_t unread;
-    const char* doubt;  // every doubt text, joined with " | "
+    const char* doubt; // every doubt text, joined with " | "
 };
 
 class CapabilityReader : public testing::TestWithParam<Case> {};
@@ -149,8 +148,8 @@ const Case cases[] = {
     {"declaration_order", "chemeng_ke", "An object moves at 4 m/s with a mass of 3 kg. What is its kinetic energy?",
      R"({"m":"3 kg","v":"4 m/s"})", "", 0, ""},
     // Explicit assignments, the symbol in any case.
-    {"assignments", "chemeng_ke", "M = 3 kg, V: 4 m/s. What is the kinetic energy?", R"({"m":"3 kg","v":"4 m/s"})",
-     "", 0, ""},
+    {"assignments", "chemeng_ke", "M = 3 kg, V: 4 m/s. What is the kinetic energy?", R"({"m":"3 kg","v":"4 m/s"})", "",
+     0, ""},
     // A bare number for a dimensional input: doubted, left free, unread.
     {"bare_dimensional", "chemeng_ke", "m = 3, v = 4 m/s. What is the kinetic energy?", R"({"v":"4 m/s"})", "m", 1,
      "m needs a unit of its kind"},
@@ -190,8 +189,9 @@ const Case cases[] = {
     {"same_words_fall_back", "chemeng_mix", "Flows [0.2, 0.8], flows [3, 4]. What is the mixture rate?",
      R"({"x":[0.2,0.8],"flows":[3,4]})", "", 0, "which list is which is not clear from the words before them"},
     {"pairs", "chemeng_mix", "Points (1, 2) and (3, 4). What is the mixture rate?", R"({"x":[1,2],"flows":[3,4]})", "",
-     0, "points written as pairs are read only by a documented form | points written as pairs are read only by a "
-        "documented form"},
+     0,
+     "points written as pairs are read only by a documented form | points written as pairs are read only by a "
+     "documented form"},
     {"run_of_numbers", "chemeng_mix", "Mole fractions 0.2, 0.3 and 0.5. What is the mixture rate?",
      R"({"x":[0.2,0.3,0.5]})", "", 0, ""},
     {"two_numbers_no_run", "chemeng_mix", "Mole fractions 0.2 and 0.8. What is the mixture rate?", "{}", "x", 2, ""},
@@ -207,8 +207,8 @@ const Case cases[] = {
      R"({"arrangement":"counter-current"})", "n", 1, ""},
     {"choice_underscore", "chemeng_stage", "Co-current, 5. What is the number of theoretical stages?",
      R"({"arrangement":"co_current","n":5})", "", 0, ""},
-    {"two_choices", "chemeng_stage", "Cross or co-current, 5. What is the number of theoretical stages?",
-     R"({"n":5})", "arrangement", 0, "several values of arrangement are written"},
+    {"two_choices", "chemeng_stage", "Cross or co-current, 5. What is the number of theoretical stages?", R"({"n":5})",
+     "arrangement", 0, "several values of arrangement are written"},
     {"no_fraction_for_integer", "chemeng_stage", "Cross, 2.5. What is the number of theoretical stages?",
      R"({"arrangement":"cross"})", "n", 1, ""},
     {"percent_word_in_meaning", "chemeng_stage", "Cross, 5, recovery 95 %. What is the number of theoretical stages?",
@@ -273,7 +273,8 @@ TEST(CapabilityReaderAsked, SiblingsNeedTheirTellingWord) {
 
 TEST(CapabilityReaderAsked, OptionalInputMentionedButNotRead) {
     const ask::Reading r =
-        read("chemeng_pipe", "L = 10 m, D = 0.1 m, eff = 0.7, with wall roughness. What is the frictional pressure drop?");
+        read("chemeng_pipe",
+             "L = 10 m, D = 0.1 m, eff = 0.7, with wall roughness. What is the frictional pressure drop?");
     EXPECT_NE(std::find(r.doubt.begin(), r.doubt.end(),
                         "the question mentions 'wall' of the optional input rough, which is not read"),
               r.doubt.end())

@@ -39,7 +39,8 @@ pack::Package small_package() {
     package.model = "test";
     package.version = "1";
     package.procedures.push_back(procedure("chemeng_absorber_transfer_units", "Packed absorber: transfer units",
-                                           "separations", {input("y1", "number"), input("T", "temperature", "number")}));
+                                           "separations",
+                                           {input("y1", "number"), input("T", "temperature", "number")}));
     package.procedures.push_back(procedure("chemeng_flash", "Isothermal flash", "",
                                            {input("T", "temperature"), input("z", "number", "vector", false)}));
     package.procedures.push_back(procedure("chemeng_other", "Other capability", "separations",
@@ -122,7 +123,8 @@ TEST(ReaderIndex, InputSignatures) {
     // absorber and other share the required signature: same pairs, other order,
     // and an empty type counts as "number".
     const Sig required{{"number", "number"}, {"number", "temperature"}};
-    EXPECT_EQ(index.signatures.at(required), (std::vector<std::string>{"chemeng_absorber_transfer_units", "chemeng_other"}));
+    EXPECT_EQ(index.signatures.at(required),
+              (std::vector<std::string>{"chemeng_absorber_transfer_units", "chemeng_other"}));
     Sig all = required;
     all.push_back({"*", "all"});
     EXPECT_EQ(index.signatures.at(all), (std::vector<std::string>{"chemeng_absorber_transfer_units", "chemeng_other"}));
@@ -133,7 +135,7 @@ TEST(ReaderIndex, InputSignatures) {
 }
 
 TEST(ReaderIndexCache, SharesEvictsOldestAndNoticesChanges) {
-    std::deque<pack::Package> packages;  // addresses stay put
+    std::deque<pack::Package> packages; // addresses stay put
     for (int i = 0; i < 65; ++i) {
         packages.push_back(pack::Package{});
         packages.back().model = "m" + std::to_string(i);

@@ -39,8 +39,8 @@ pack::SymbolSpec with_default(pack::SymbolSpec s, double value, std::string unit
     return s;
 }
 
-pack::Relation relation(std::string key, std::string name, std::vector<pack::SymbolSpec> symbols,
-                        Texts required = {}, Texts excluded = {}) {
+pack::Relation relation(std::string key, std::string name, std::vector<pack::SymbolSpec> symbols, Texts required = {},
+                        Texts excluded = {}) {
     pack::Relation r;
     r.key = std::move(key);
     r.name = std::move(name);
@@ -119,25 +119,26 @@ const pack::Package& test_package() {
                                         symbol("m", "mass", "plain", "mass of the body"),
                                         symbol("v", "speed", "plain", "speed of the body"),
                                         symbol("t", "time", "plain", "elapsed time")}));
-        p.relations.push_back(relation("suvat", "Distance under constant acceleration",
-                                       {symbol("d", "length", "distance", "distance travelled"),
-                                        symbol("u", "speed", "initial", "initial speed"),
-                                        symbol("v", "speed", "final", "final speed"),
-                                        symbol("a", "acceleration", "plain", "acceleration")}));
-        p.relations.push_back(relation(
-            "weight", "Weight",
-            {symbol("W", "force", "weight", "weight of the body"), symbol("m", "mass", "plain", "mass of the body"),
-             with_default(symbol("g", "acceleration", "gravity", "gravitational acceleration"), 9.80665, "m/s^2",
-                          {"non_earth"})}));
-        p.relations.push_back(relation(
-            "earth_weight", "Weight on the earth",
-            {symbol("W", "force", "weight", "weight of the body"), symbol("m", "mass", "plain", "mass of the body")},
-            {}, {"non_earth"}));
-        p.relations.push_back(relation("work", "Work of a force",
-                                       {symbol("W", "energy", "work", "work done"),
-                                        symbol("F", "force", "plain", "force applied"),
-                                        symbol("d", "length", "distance", "distance moved")},
-                                       {"force_stated"}));
+        p.relations.push_back(
+            relation("suvat", "Distance under constant acceleration",
+                     {symbol("d", "length", "distance", "distance travelled"),
+                      symbol("u", "speed", "initial", "initial speed"), symbol("v", "speed", "final", "final speed"),
+                      symbol("a", "acceleration", "plain", "acceleration")}));
+        p.relations.push_back(
+            relation("weight", "Weight",
+                     {symbol("W", "force", "weight", "weight of the body"),
+                      symbol("m", "mass", "plain", "mass of the body"),
+                      with_default(symbol("g", "acceleration", "gravity", "gravitational acceleration"), 9.80665,
+                                   "m/s^2", {"non_earth"})}));
+        p.relations.push_back(relation("earth_weight", "Weight on the earth",
+                                       {symbol("W", "force", "weight", "weight of the body"),
+                                        symbol("m", "mass", "plain", "mass of the body")},
+                                       {}, {"non_earth"}));
+        p.relations.push_back(
+            relation("work", "Work of a force",
+                     {symbol("W", "energy", "work", "work done"), symbol("F", "force", "plain", "force applied"),
+                      symbol("d", "length", "distance", "distance moved")},
+                     {"force_stated"}));
         p.relations.push_back(relation("forces", "Net force",
                                        {symbol("F", "force", "net", "net force on the body"),
                                         symbol("P", "force", "applied", "applied push"),
@@ -227,7 +228,7 @@ TEST(LabelledReader, ReadsKineticEnergyQuestionCompletely) {
 struct ReadingCase {
     const char* question;
     const char* key;
-    bool read;  // whether the relation gives a reading at all
+    bool read; // whether the relation gives a reading at all
     const char* target;
     Pairs inputs;
     Texts needs;
@@ -254,17 +255,22 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LabelledReadingTable,
     ::testing::Values(
         // The only symbol of a dimension takes its value without any word.
-        ReadingCase{"What is the kinetic energy of 3 kg at 4 m/s?", "ke", true, "E",
-                    {{"m", "3 kg"}, {"v", "4 m/s"}}, {}, {}},
+        ReadingCase{
+            "What is the kinetic energy of 3 kg at 4 m/s?", "ke", true, "E", {{"m", "3 kg"}, {"v", "4 m/s"}}, {}, {}},
         // Values stated in another order still go by dimension; inputs follow
         // the relation's order.
-        ReadingCase{"At 4 m/s, what is the kinetic energy of 3 kg?", "ke", true, "E",
-                    {{"m", "3 kg"}, {"v", "4 m/s"}}, {}, {}},
+        ReadingCase{
+            "At 4 m/s, what is the kinetic energy of 3 kg?", "ke", true, "E", {{"m", "3 kg"}, {"v", "4 m/s"}}, {}, {}},
         // A value with no symbol of its dimension drops the relation ...
         ReadingCase{"What is the kinetic energy of 3 kg at 4 m/s for 2 s?", "ke", false, "", {}, {}, {}},
         // ... while another relation that has one still reads.
-        ReadingCase{"What is the kinetic energy of 3 kg at 4 m/s for 2 s?", "ke_timed", true, "E",
-                    {{"m", "3 kg"}, {"v", "4 m/s"}, {"t", "2 s"}}, {}, {}},
+        ReadingCase{"What is the kinetic energy of 3 kg at 4 m/s for 2 s?",
+                    "ke_timed",
+                    true,
+                    "E",
+                    {{"m", "3 kg"}, {"v", "4 m/s"}, {"t", "2 s"}},
+                    {},
+                    {}},
         // A dimensionless number has no place either.
         ReadingCase{"What is the kinetic energy of 2 balls of 3 kg at 4 m/s?", "ke", false, "", {}, {}, {}},
         // Two values of one dimension and one symbol: one stays open.
@@ -275,40 +281,70 @@ INSTANTIATE_TEST_SUITE_P(
         // of the unit, not a stated value.
         ReadingCase{"A car starts from rest with an acceleration of 2 m/s^2. How far does it go to a final speed of "
                     "8 m/s?",
-                    "suvat", true, "d", {{"u", "0.0 m/s"}, {"v", "8 m/s"}, {"a", "2 m/s^2"}}, {},
+                    "suvat",
+                    true,
+                    "d",
+                    {{"u", "0.0 m/s"}, {"v", "8 m/s"}, {"a", "2 m/s^2"}},
+                    {},
                     {"the wording sets which state a stated quantity belongs to"}},
         // A speed whose words fit neither speed symbol has no clear place.
         ReadingCase{"A car starts from rest with an acceleration of 2 m/s^2. How far does it go to reach 8 m/s?",
-                    "suvat", false, "", {}, {}, {}},
+                    "suvat",
+                    false,
+                    "",
+                    {},
+                    {},
+                    {}},
         // Context words separate two values of one dimension.
-        ReadingCase{"The initial speed is 3 m/s and the final speed is 9 m/s. What distance is covered?", "suvat",
-                    true, "d", {{"u", "3 m/s"}, {"v", "9 m/s"}}, {"a"}, {}},
+        ReadingCase{"The initial speed is 3 m/s and the final speed is 9 m/s. What distance is covered?",
+                    "suvat",
+                    true,
+                    "d",
+                    {{"u", "3 m/s"}, {"v", "9 m/s"}},
+                    {"a"},
+                    {}},
         // Nothing separates them: no reading.
         ReadingCase{"It goes at 3 m/s, then at 9 m/s. What distance is covered?", "suvat", false, "", {}, {}, {}},
         // A stated initial speed leaves the implied one nowhere to go.
-        ReadingCase{"From rest? No: the initial speed is 2 m/s. What distance is covered at 1 m/s^2?", "suvat",
-                    true, "d", {{"u", "2 m/s"}, {"a", "1 m/s^2"}}, {"v"},
+        ReadingCase{"From rest? No: the initial speed is 2 m/s. What distance is covered at 1 m/s^2?",
+                    "suvat",
+                    true,
+                    "d",
+                    {{"u", "2 m/s"}, {"a", "1 m/s^2"}},
+                    {"v"},
                     {"the wording sets which state a stated quantity belongs to"}},
         // Both "from rest" entries fire, each on a symbol of its own kind.
-        ReadingCase{"A wheel starts from rest at 2 rad/s^2 for 3 s. What is its final angular speed?", "spin_up",
-                    true, "w", {{"w0", "0.0 rad/s"}, {"alpha", "2 rad/s^2"}, {"t", "3 s"}}, {},
+        ReadingCase{"A wheel starts from rest at 2 rad/s^2 for 3 s. What is its final angular speed?",
+                    "spin_up",
+                    true,
+                    "w",
+                    {{"w0", "0.0 rad/s"}, {"alpha", "2 rad/s^2"}, {"t", "3 s"}},
+                    {},
                     {"the wording sets which state a stated quantity belongs to"}},
         // An implied value that is not a number is written as nan.
-        ReadingCase{"What is the kinetic energy of 3 kg at 4 m/s on the odd clock?", "ke_timed", true, "E",
-                    {{"m", "3 kg"}, {"v", "4 m/s"}, {"t", "nan s"}}, {}, {}},
+        ReadingCase{"What is the kinetic energy of 3 kg at 4 m/s on the odd clock?",
+                    "ke_timed",
+                    true,
+                    "E",
+                    {{"m", "3 kg"}, {"v", "4 m/s"}, {"t", "nan s"}},
+                    {},
+                    {}},
         // A default applies unless the question states its situation.
         ReadingCase{"What is the weight of a 5 kg rock?", "weight", true, "W", {{"m", "5 kg"}}, {}, {}},
-        ReadingCase{"What is the weight of a 5 kg rock on the moon?", "weight", true, "W", {{"m", "5 kg"}}, {"g"},
-                    {}},
+        ReadingCase{"What is the weight of a 5 kg rock on the moon?", "weight", true, "W", {{"m", "5 kg"}}, {"g"}, {}},
         // An excluded situation drops the relation.
         ReadingCase{"What is the weight of a 5 kg rock?", "earth_weight", true, "W", {{"m", "5 kg"}}, {}, {}},
-        ReadingCase{"What is the weight of a 5 kg rock on the lunar surface?", "earth_weight", false, "", {}, {},
-                    {}},
+        ReadingCase{"What is the weight of a 5 kg rock on the lunar surface?", "earth_weight", false, "", {}, {}, {}},
         // A required situation that the question does not state is a doubt.
-        ReadingCase{"What is the work done over 3 m?", "work", true, "W", {{"d", "3 m"}}, {"F"},
+        ReadingCase{"What is the work done over 3 m?",
+                    "work",
+                    true,
+                    "W",
+                    {{"d", "3 m"}},
+                    {"F"},
                     {"the situation 'force stated' is not stated"}},
-        ReadingCase{"What is the work done by 10 N over 3 m?", "work", true, "W", {{"F", "10 N"}, {"d", "3 m"}},
-                    {}, {}},
+        ReadingCase{
+            "What is the work done by 10 N over 3 m?", "work", true, "W", {{"F", "10 N"}, {"d", "3 m"}}, {}, {}},
         // A plain label accepts any role; the description decides between
         // symbols of the kind, and a tie gives no reading.
         ReadingCase{"What is the net force?", "forces", true, "F", {}, {"P", "R"}, {}},

@@ -70,7 +70,8 @@ TEST(ValueComparisons, ApproximateAndTolerantEquality) {
         {"[1, 2]", "[1, 2, 3]", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ask::values_equal(parse(c.read), parse(c.documented), false), c.equal) << c.read << " vs " << c.documented;
+        EXPECT_EQ(ask::values_equal(parse(c.read), parse(c.documented), false), c.equal)
+            << c.read << " vs " << c.documented;
 
     EXPECT_TRUE(ask::values_equal(parse(R"({"si": 2.0})"), parse(R"({"si": 2.000001})"), true));
     EXPECT_FALSE(ask::values_equal(parse("2.0"), parse("2.0"), true)) << "si mode needs objects";
@@ -85,7 +86,7 @@ TEST(ReadUnitText, ReadsTheLongestUnitWrittenAfterAValue) {
     struct Case {
         const char* text;
         std::size_t position;
-        const char* unit;  // "" for none
+        const char* unit; // "" for none
         std::size_t count;
     };
     const Case cases[] = {
@@ -156,7 +157,8 @@ std::string read(const ask::QuestionTemplate& tmpl, std::string_view question) {
     const auto inputs = ask::match_template(tmpl, std::span(tokens).subspan(start, end - start));
     if (!inputs) return "none";
     std::string out;
-    for (const auto& [name, value] : *inputs) out += (out.empty() ? "" : " ") + name + "=" + json::write(ask::value_json(value));
+    for (const auto& [name, value] : *inputs)
+        out += (out.empty() ? "" : " ") + name + "=" + json::write(ask::value_json(value));
     return out;
 }
 
@@ -168,8 +170,7 @@ std::string slots(const ask::QuestionTemplate& tmpl) {
         out += out.empty() ? "" : " ";
         if (const auto* token = std::get_if<ask::SlotSource::Token>(&slot.source.value))
             out += slot.name + "@" + std::to_string(token->position) + ":" + kinds[static_cast<int>(token->kind.tag())];
-        else
-            out += slot.name + "=fixed";
+        else out += slot.name + "=fixed";
     }
     return out;
 }
@@ -269,8 +270,7 @@ TEST(Templates, SlotsNeedOneUnambiguousConfirmedToken) {
              "inputs":{"T":"250 K","x":0.2,"L":2000,"v":"[1.0, 2.0, 0.0]"}})",
          "T@2:qtext x@7:percent L@12:si v@17:text"},
         {"with a checks list that confirms nothing no slot survives",
-         R"({"outcome":"SOLVED","key":"k","q":"T = 250 K","inputs":{"T":"250 K"},"checks":[]})",
-         "T=fixed"},
+         R"({"outcome":"SOLVED","key":"k","q":"T = 250 K","inputs":{"T":"250 K"},"checks":[]})", "T=fixed"},
         {"list elements and whole lists",
          R"j({"outcome":"SOLVED","key":"k","q":"n0 = [1.0, 2.0, 0.0], w = (3, 4)",
              "inputs":{"a":2.0,"w":[3,4]},
@@ -278,8 +278,7 @@ TEST(Templates, SlotsNeedOneUnambiguousConfirmedToken) {
                        {"q":"n0 = [1.0, 2.0, 0.0], w = (3, 5)","inputs":{"a":2.0,"w":[3,5]}}]})j",
          "a@2:element w@6:json"},
         {"an exponent is no slot",
-         R"({"outcome":"SOLVED","key":"k","q":"g = 9.81 m/s^2","inputs":{"g":2},"checks":[]})",
-         "g=fixed"},
+         R"({"outcome":"SOLVED","key":"k","q":"g = 9.81 m/s^2","inputs":{"g":2},"checks":[]})", "g=fixed"},
     };
     for (const Case& c : cases) {
         const auto tmpl = build(c.form);
@@ -306,7 +305,8 @@ TEST(Templates, ReadsEachSlotKind) {
               R"(T="300 K" x=0.35 L=1500.0 v="[1.0, 2.0, 0.0]" N=5 f=4.0)");
     EXPECT_EQ(read(*tmpl, "T = 300 k, x = 35 %, L = 1.5 km, v = [1.0, 2.0, 0.0], n0 = [1.0, 2.0, 0.0], N = 5, f = 4"),
               "none");
-    EXPECT_EQ(read(*tmpl, "T = 573 \u00b0C, x = 35 %, L = 1.5 km, v = [1.0, 2.0, 0.0], n0 = [1.0, 2.0, 0.0], N = 5, f = 4"),
+    EXPECT_EQ(read(*tmpl,
+                   "T = 573 \u00b0C, x = 35 %, L = 1.5 km, v = [1.0, 2.0, 0.0], n0 = [1.0, 2.0, 0.0], N = 5, f = 4"),
               "none");
     EXPECT_EQ(read(*tmpl, "T = 300 K, x = 35 %, L = 1.5 km, v = [1.0, 2.0, 0.0], n0 = [1.0, 2.0, 0.0], N = 4.5, f = 4"),
               "none");

@@ -18,8 +18,9 @@ std::string candidates(const ask::CandidateList& list) {
 }
 
 TEST(ExpandQueryWord, ExactPrefixAndFuzzyMatches) {
-    std::vector<std::string> terms = {"hat", "heat", "heats", "pres", "press", "pressure", "presto", "temperatura",
-                                      "temperature", "tempreature", "x", "xy", "xylene"};
+    std::vector<std::string> terms = {"hat",      "heat",   "heats",       "pres",        "press",
+                                      "pressure", "presto", "temperatura", "temperature", "tempreature",
+                                      "x",        "xy",     "xylene"};
     std::sort(terms.begin(), terms.end());
     struct Case {
         const char* word;
@@ -30,7 +31,8 @@ TEST(ExpandQueryWord, ExactPrefixAndFuzzyMatches) {
         {"x", true, "x:1.0"},
         {"xy", true, "xy:1.0 xylene:0.8500000238418579"},
         {"xy", false, "xy:1.0"},
-        {"pre", false, "pres:0.699999988079071 press:0.699999988079071 pressure:0.699999988079071 presto:0.699999988079071"},
+        {"pre", false,
+         "pres:0.699999988079071 press:0.699999988079071 pressure:0.699999988079071 presto:0.699999988079071"},
         {"heat", false, "heat:1.0 heats:0.699999988079071 hat:0.6499999761581421"},
         {"hest", false, "heat:0.6499999761581421"},
         {"temperature", false, "temperature:1.0 temperatura:0.6499999761581421 tempreature:0.5"},
@@ -38,7 +40,8 @@ TEST(ExpandQueryWord, ExactPrefixAndFuzzyMatches) {
         {"", true, ""},
         {"zz", false, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(candidates(ask::expand_query_word(terms, c.word, c.prefix)), c.expected) << c.word;
+    for (const Case& c : cases)
+        EXPECT_EQ(candidates(ask::expand_query_word(terms, c.word, c.prefix)), c.expected) << c.word;
 }
 
 TEST(ExpandQueryWord, KeepsFortyAndComparesFortyCharacters) {
@@ -69,7 +72,8 @@ TEST(EditDistance, BoundedLevenshtein) {
 
 // ---------------------------------------------------------------- a small model
 
-pack::Procedure procedure(std::string key, std::string name, std::string method, std::vector<std::string> questions = {}) {
+pack::Procedure procedure(std::string key, std::string name, std::string method,
+                          std::vector<std::string> questions = {}) {
     pack::Procedure p;
     p.key = std::move(key);
     p.name = std::move(name);
@@ -88,8 +92,8 @@ const pack::Package& model() {
         p.procedures.push_back(procedure("chemeng_thermal_mixer", "Thermal mixer", "energy balance of a mixer"));
         p.procedures.push_back(procedure("chemeng_zebra_long", "Zebra long", "zebra method",
                                          {"first text", "zebra " + std::string(154, 'l')}));
-        p.procedures.push_back(procedure("chemeng_zebra_longer", "Zebra longer", "zebra method",
-                                         {"zebra " + std::string(155, 'l')}));
+        p.procedures.push_back(
+            procedure("chemeng_zebra_longer", "Zebra longer", "zebra method", {"zebra " + std::string(155, 'l')}));
         return p;
     }();
     return package;
@@ -119,7 +123,8 @@ double score_of(std::string_view text, std::string_view key) {
 }
 
 TEST(Search, NothingToSearch) {
-    for (const char* text : {"", "   ", "the ", "x1 x2", "of and "}) EXPECT_EQ(ask::search(model(), text, 10), "[]") << text;
+    for (const char* text : {"", "   ", "the ", "x1 x2", "of and "})
+        EXPECT_EQ(ask::search(model(), text, 10), "[]") << text;
     EXPECT_EQ(ask::search(model(), "alpha", 0), "[]");
 }
 
@@ -137,7 +142,9 @@ TEST(Search, TheWordBeingTyped) {
 TEST(Search, WritesHitsInOrder) {
     const std::string json = ask::search(model(), "alpha", 1);
     EXPECT_EQ(json.rfind(R"([{"key":"chemeng_alpha_tank","name":"Alpha tank draining","kind":"procedure",)"
-                         R"("topic":"material balances","score":)", 0), 0u)
+                         R"("topic":"material balances","score":)",
+                         0),
+              0u)
         << json;
     EXPECT_TRUE(json.ends_with(R"(,"snippet":"draining by gravity"}])")) << json;
 
@@ -152,7 +159,8 @@ TEST(Search, WritesHitsInOrder) {
 
 TEST(Search, KeyAndNameBonuses) {
     // The key spelt with spaces adds 10; the text found in the name adds 3.
-    EXPECT_NEAR(score_of("chemeng alpha tank ", "chemeng_alpha_tank") - score_of("alpha tank chemeng ", "chemeng_alpha_tank"),
+    EXPECT_NEAR(score_of("chemeng alpha tank ", "chemeng_alpha_tank") -
+                    score_of("alpha tank chemeng ", "chemeng_alpha_tank"),
                 10.0, 0.0015);
     EXPECT_NEAR(score_of("  Alpha TANK ", "chemeng_alpha_tank") - score_of("tank alpha ", "chemeng_alpha_tank"), 3.0,
                 0.0015);
@@ -183,7 +191,8 @@ TEST(Search, Snippets) {
 
 TEST(Search, ScoresAreRoundedToThreeDecimals) {
     const std::pair<float, const char*> cases[] = {
-        {0.0625f, "0.063"}, {2.0004998f, "2.0"}, {12.3456f, "12.346"}, {3.0f, "3.0"}, {7.2f, "7.2"}, {12.345f, "12.345"},
+        {0.0625f, "0.063"}, {2.0004998f, "2.0"}, {12.3456f, "12.346"},
+        {3.0f, "3.0"},      {7.2f, "7.2"},       {12.345f, "12.345"},
     };
     for (const auto& [score, text] : cases) EXPECT_EQ(json::write(ask::hit_score(score)), text) << score;
     EXPECT_EQ(ask::clip_query("\u00e9t\u00e9s", 2), "\u00e9t");
@@ -218,18 +227,23 @@ TEST(Orders, ReadingsBestFirst) {
         return r;
     };
     std::vector<ask::Reading> readings = {
-        reading("chemeng_adiabatic_flame_temperature", 0.8f), reading("chemeng_b", 0.5f),
-        reading("chemeng_absorber_transfer_units", 0.8f),      reading("chemeng_b", 0.5f),
-        reading("chemeng_ab", 0.5f),                             reading("chemeng_a", 0.5f),
-        reading("chemeng_nan", std::numeric_limits<float>::quiet_NaN()),                   reading("chemeng_x", 0.9f),
+        reading("chemeng_adiabatic_flame_temperature", 0.8f),
+        reading("chemeng_b", 0.5f),
+        reading("chemeng_absorber_transfer_units", 0.8f),
+        reading("chemeng_b", 0.5f),
+        reading("chemeng_ab", 0.5f),
+        reading("chemeng_a", 0.5f),
+        reading("chemeng_nan", std::numeric_limits<float>::quiet_NaN()),
+        reading("chemeng_x", 0.9f),
     };
-    readings[1].fit = 1.0f;  // marks the first of the two equal readings
+    readings[1].fit = 1.0f; // marks the first of the two equal readings
     ask::order_readings(readings);
     std::vector<std::string> keys;
     for (const ask::Reading& r : readings) keys.push_back(r.capability);
-    EXPECT_EQ(keys, (std::vector<std::string>{"chemeng_x", "chemeng_absorber_transfer_units",
-                                              "chemeng_adiabatic_flame_temperature", "chemeng_a", "chemeng_ab",
-                                              "chemeng_b", "chemeng_b", "chemeng_nan"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"chemeng_x", "chemeng_absorber_transfer_units",
+                                        "chemeng_adiabatic_flame_temperature", "chemeng_a", "chemeng_ab", "chemeng_b",
+                                        "chemeng_b", "chemeng_nan"}));
     EXPECT_EQ(readings[5].fit, 1.0f) << "equal readings keep their order";
 
     std::vector<std::pair<std::size_t, std::string>> counted = {{2, "a"}, {3, "b"}, {3, "c"}, {0, "d"}};

@@ -133,24 +133,27 @@ TEST(AskForms, AgreeingFormsAnswer) {
     EXPECT_EQ(read["answer"]["value"], json::Value(24.0));
     EXPECT_EQ(read["target"], json::Value("Q")) << "the question's opening words name the heat duty";
     EXPECT_TRUE(read["request"]["target"].is_null()) << "a procedure's request names no target";
-    EXPECT_EQ(keys(read), (std::vector<std::string>{"capability", "name", "kind", "inputs", "target", "request",
-                                                    "reading", "outcome", "message", "answer"}));
+    EXPECT_EQ(keys(read),
+              (std::vector<std::string>{"capability", "name", "kind", "inputs", "target", "request", "reading",
+                                        "outcome", "message", "answer"}));
 }
 
 TEST(AskForms, DisagreeingFormsAndNonAnswers) {
     const pack::Package package = package_with({heater_form, fixed_cp_form, non_answer_form});
     const json::Value ambiguous = ask::ask(package, "Heater duty: m = 2, cp = 3");
     EXPECT_EQ(text(ambiguous, "outcome"), "AMBIGUOUS");
-    EXPECT_EQ(text(ambiguous, "message"), "This question matches documented questions of different capabilities, or "
-                                          "reads its values differently: choose one.");
+    EXPECT_EQ(text(ambiguous, "message"),
+              "This question matches documented questions of different capabilities, or "
+              "reads its values differently: choose one.");
     EXPECT_EQ(json::write(ambiguous["alternatives"]), R"([{"capability":"chemeng_heater","name":"Steam heater"}])");
     EXPECT_EQ(text(ambiguous, "reading"), "form");
 
     const json::Value non_answer = ask::ask(package, "How hot does the heater get?");
     EXPECT_EQ(text(non_answer, "outcome"), "NEEDS_INPUT");
     EXPECT_TRUE(non_answer["capability"].is_null());
-    EXPECT_EQ(text(non_answer, "message"), "This documented question is not answered by the package: see the "
-                                           "capability's guide for what it computes.");
+    EXPECT_EQ(text(non_answer, "message"),
+              "This documented question is not answered by the package: see the "
+              "capability's guide for what it computes.");
     EXPECT_EQ(text(non_answer, "reading"), "form");
 }
 
@@ -161,7 +164,8 @@ TEST(AskReaderRoad, AnIncompleteReadingAsksForTheMissingInputs) {
     const json::Value result = ask::ask(package, "What heat duty does a steam heater need for 3 kg/s?");
     EXPECT_EQ(text(result, "outcome"), "NEEDS_INPUT");
     EXPECT_EQ(text(result, "capability"), "chemeng_heater");
-    EXPECT_EQ(text(result, "message").rfind("This looks like Steam heater, but the question could not be read completely", 0),
+    EXPECT_EQ(text(result, "message")
+                  .rfind("This looks like Steam heater, but the question could not be read completely", 0),
               0u)
         << text(result, "message");
 }
@@ -173,8 +177,7 @@ ask::Reading reading(std::string key, float score, bool complete = true) {
     if (r.capability == "chemeng_heater")
         r.inputs = {{"m", engine::InputValue(engine::InputValue::Int{2})},
                     {"cp", engine::InputValue(engine::InputValue::Float{1.5})}};
-    else
-        r.inputs = {{"V", engine::InputValue(engine::InputValue::Str{"3"})}};
+    else r.inputs = {{"V", engine::InputValue(engine::InputValue::Str{"3"})}};
     if (!complete) r.needs = {"V"};
     return r;
 }
@@ -199,19 +202,23 @@ TEST(ChooseReading, RivalsAndLeadingIncompleteReadings) {
     ask::Reading pump_loss = reading("chemeng_pump", 8.0f);
     pump_loss.target = "Q_loss";
     const Case cases[] = {
-        {{reading("chemeng_heater", 10.0f), reading("chemeng_pump", 8.5f)}, "AMBIGUOUS",
+        {{reading("chemeng_heater", 10.0f), reading("chemeng_pump", 8.5f)},
+         "AMBIGUOUS",
          "This question can be read by several capabilities (chemeng_heater, chemeng_pump): choose one.",
          R"([{"capability":"chemeng_pump","name":"Pump power"}])"},
         {{pump_w, heater_q}, "SOLVED", "Steam heater.", "null"},
         // Both compute a heat duty: within a factor 2 they rival.
-        {{pump_loss, heater_q}, "AMBIGUOUS",
+        {{pump_loss, heater_q},
+         "AMBIGUOUS",
          "This question can be read by several capabilities (chemeng_heater, chemeng_pump): choose one.",
          R"([{"capability":"chemeng_pump","name":"Pump power"}])"},
-        {{reading("chemeng_pump", 15.0f, false), reading("chemeng_heater", 10.0f)}, "AMBIGUOUS",
+        {{reading("chemeng_pump", 15.0f, false), reading("chemeng_heater", 10.0f)},
+         "AMBIGUOUS",
          "This could be Pump power or Steam heater: choose one.",
          R"([{"capability":"chemeng_heater","name":"Steam heater"}])"},
         {{reading("chemeng_pump", 14.9f, false), reading("chemeng_heater", 10.0f)}, "SOLVED", "Steam heater.", "null"},
-        {{reading("chemeng_heater", 4.0f, false), reading("chemeng_pump", 5.0f, false)}, "NEEDS_INPUT",
+        {{reading("chemeng_heater", 4.0f, false), reading("chemeng_pump", 5.0f, false)},
+         "NEEDS_INPUT",
          "This looks like Pump power, but the question could not be read completely (it needs: V). Check the inputs "
          "and solve it from the form.",
          R"([{"capability":"chemeng_heater","name":"Steam heater"}])"},
@@ -231,7 +238,7 @@ TEST(ChooseReading, NegationNotesAndTrace) {
     const std::shared_ptr<const ask::ReaderIndex> index = ask::index(package);
     struct Case {
         const char* question;
-        const char* note;  // empty: none
+        const char* note; // empty: none
     };
     const Case cases[] = {
         {"Do not heat it, turn it clockwise", "the word 'not' changes the meaning in a way this reader does not read"},
@@ -241,11 +248,12 @@ TEST(ChooseReading, NegationNotesAndTrace) {
     };
     for (const Case& c : cases) {
         const ask::Tokens tokens = ask::tokenize(c.question);
-        const json::Value result = ask::choose_reading(package, {reading("chemeng_heater", 3.0f)}, {}, tokens, {}, *index);
-        const std::string expected =
-            *c.note ? std::string("This looks like Steam heater, but the question could not be read completely (") +
-                          c.note + "). Check the inputs and solve it from the form."
-                    : std::string("Steam heater.");
+        const json::Value result =
+            ask::choose_reading(package, {reading("chemeng_heater", 3.0f)}, {}, tokens, {}, *index);
+        const std::string expected = *c.note
+            ? std::string("This looks like Steam heater, but the question could not be read completely (") + c.note +
+                "). Check the inputs and solve it from the form."
+            : std::string("Steam heater.");
         EXPECT_EQ(text(result, "message"), expected) << c.question;
     }
 
@@ -256,8 +264,9 @@ TEST(ChooseReading, NegationNotesAndTrace) {
     EXPECT_EQ(ask::trace_line(traced),
               "chemeng_pump                             score  12.500 complete false needs [\"V\"] unread 2 doubt "
               "[\"say \\\"hi\\\"\\\\\"] target Some(\"W\")\n");
-    EXPECT_EQ(ask::trace_line(reading("k", -1.0f)),
-              "k                                        score  -1.000 complete true needs [] unread 0 doubt [] target None\n");
+    EXPECT_EQ(
+        ask::trace_line(reading("k", -1.0f)),
+        "k                                        score  -1.000 complete true needs [] unread 0 doubt [] target None\n");
 
     const ask::Tokens tokens = ask::tokenize("heat");
     for (const char* setting : {"1", "true", "01", ""}) {
@@ -267,11 +276,11 @@ TEST(ChooseReading, NegationNotesAndTrace) {
                             tokens, {}, *index);
         const std::string err = testing::internal::GetCapturedStderr();
         if (std::string_view(setting) == "1")
-            EXPECT_EQ(err, "chemeng_heater                           score   1.000 complete false needs [\"V\"] unread 0 "
-                           "doubt [] target None\nchemeng_pump                             score   1.000 complete false "
-                           "needs [\"V\"] unread 0 doubt [] target None\n");
-        else
-            EXPECT_EQ(err, "") << setting;
+            EXPECT_EQ(err,
+                      "chemeng_heater                           score   1.000 complete false needs [\"V\"] unread 0 "
+                      "doubt [] target None\nchemeng_pump                             score   1.000 complete false "
+                      "needs [\"V\"] unread 0 doubt [] target None\n");
+        else EXPECT_EQ(err, "") << setting;
     }
     unsetenv("OLV_ASK_DEBUG");
 }
@@ -296,15 +305,18 @@ TEST(Readings, OrderRivalsAndClosest) {
         const char* r_target;
         bool rival;
     };
-    const Case cases[] = {
-        {12.0f, 10.0f, "Q", "W", true},        {12.1f, 10.0f, "Q", "W", false},
-        {20.0f, 10.0f, "W", "W", true},        {20.1f, 10.0f, "W", "W", false},
-        {15.0f, 10.0f, "Q", "Q_loss", true},   // both heat duties by their meanings
-        {15.0f, 10.0f, nullptr, nullptr, false},
-    };
+    const Case cases[] =
+        {
+            {12.0f, 10.0f, "Q", "W", true},          {12.1f, 10.0f, "Q", "W", false},
+            {20.0f, 10.0f, "W", "W", true},          {20.1f, 10.0f, "W", "W", false},
+            {15.0f, 10.0f, "Q", "Q_loss", true}, // both heat duties by their meanings
+            {15.0f, 10.0f, nullptr, nullptr, false},
+        };
     for (const Case& c : cases) {
-        ask::Reading s = reading(c.s_target && std::string_view(c.s_target) != "W" ? "chemeng_heater" : "chemeng_pump", c.s);
-        ask::Reading r = reading(c.r_target && std::string_view(c.r_target) == "Q" ? "chemeng_heater" : "chemeng_pump", c.r);
+        ask::Reading s =
+            reading(c.s_target && std::string_view(c.s_target) != "W" ? "chemeng_heater" : "chemeng_pump", c.s);
+        ask::Reading r =
+            reading(c.r_target && std::string_view(c.r_target) == "Q" ? "chemeng_heater" : "chemeng_pump", c.r);
         if (c.s_target) s.target = c.s_target;
         if (c.r_target) r.target = c.r_target;
         std::vector<ask::Reading> later{r};
@@ -344,7 +356,10 @@ TEST(Results, WritersAndAlternatives) {
     EXPECT_EQ(solved["answer"]["value"], json::Value(7.5));
 
     ask::Reading unknown = reading("chemeng_nothing", 0.0f);
-    const json::Value refused = ask::write_answer(package, unknown, "reader", ask::alternatives(package, std::vector<std::string>{"chemeng_pump", "chemeng_x", "chemeng_x"}));
+    const json::Value refused =
+        ask::write_answer(package, unknown, "reader",
+                          ask::alternatives(package,
+                                            std::vector<std::string>{"chemeng_pump", "chemeng_x", "chemeng_x"}));
     EXPECT_EQ(text(refused, "name"), "");
     EXPECT_EQ(text(refused, "kind"), "");
     EXPECT_EQ(text(refused, "outcome"), "INVALID_INPUT");
@@ -354,7 +369,8 @@ TEST(Results, WritersAndAlternatives) {
 
     json::Value result = ask::write_non_answer("OUT_OF_SCOPE", "m");
     ask::remove_answer(result);
-    EXPECT_EQ(json::write(result), R"({"outcome":"OUT_OF_SCOPE","capability":null,"inputs":{},"target":null,"message":"m"})");
+    EXPECT_EQ(json::write(result),
+              R"({"outcome":"OUT_OF_SCOPE","capability":null,"inputs":{},"target":null,"message":"m"})");
 }
 
 } // namespace

@@ -34,23 +34,23 @@ TEST_P(TokenizeTable, SplitsAsDocumented) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TokenizeTable,
-    testing::Values(TokenCase{"", ""}, TokenCase{" \t\n\u00a0\u3000 ", ""}, TokenCase{"x=-5", "W:x ; P:= ; N:-5"},
-                    TokenCase{"3-5", "N:3 ; P:- ; N:5"}, TokenCase{"\u2264-5", "P:< ; P:= ; N:-5"},
-                    TokenCase{"2 \u00d7 3", "N:2 ; P:* ; N:3"}, TokenCase{".5 -.5", "N:.5 ; N:-.5"},
-                    TokenCase{"3.", "N:3 ; P:."}, TokenCase{"1.5.3", "N:1.5 ; N:.3"}, TokenCase{"3E-4", "N:3E-4"},
-                    TokenCase{"1e5m", "N:1 ; W:e5m"}, TokenCase{"2e", "N:2 ; W:e"}, TokenCase{"(1,2)", "L:(1, 2)"},
-                    TokenCase{"(1,2.5 , -3)", "L:(1, 2.5, -3)"}, TokenCase{"(1)", "P:( ; N:1 ; P:)"},
-                    TokenCase{"(a, b)", "P:( ; W:a ; P:, ; W:b ; P:)"},
-                    TokenCase{"(1, 2, )", "P:( ; N:1 ; P:, ; N:2 ; P:, ; P:)"},
-                    TokenCase{"((1,2))", "P:( ; L:(1, 2) ; P:)"}, TokenCase{"[1, [2, 3]]", "L:[1, [2, 3]]"},
-                    TokenCase{"[1, 2", "P:[ ; N:1 ; P:, ; N:2"}, TokenCase{"what\u2019s", "W:what's"},
-                    TokenCase{"what's", "W:what's"}, TokenCase{"T_ad", "W:T_ad"}, TokenCase{"m\u00b2", "W:m\u00b2"},
-                    TokenCase{"\u00b2", "P:\u00b2"}, TokenCase{"25 \u00b0C", "N:25 ; P:\u00b0 ; W:C"},
-                    TokenCase{"m/s^2", "W:m ; P:/ ; W:s ; P:^ ; N:2"}, TokenCase{"kg\u00b7m", "W:kg ; P:* ; W:m"},
-                    TokenCase{"1,000", "N:1 ; P:, ; N:000"}, TokenCase{"well-mixed x-2", "W:well-mixed ; W:x ; P:- ; N:2"},
-                    TokenCase{"a+5 (+5", "W:a ; P:+ ; N:5 ; P:( ; N:+5"}, TokenCase{"5kg", "N:5 ; W:kg"},
-                    TokenCase{"\u201cq\u201d \u2212\u20132", "P:\" ; W:q ; P:\" ; P:- ; P:- ; N:2"},
-                    TokenCase{"(1, 2", "P:( ; N:1 ; P:, ; N:2"}, TokenCase{"(1e, 2)", "P:( ; N:1 ; W:e ; P:, ; N:2 ; P:)"}),
+    testing::Values(
+        TokenCase{"", ""}, TokenCase{" \t\n\u00a0\u3000 ", ""}, TokenCase{"x=-5", "W:x ; P:= ; N:-5"},
+        TokenCase{"3-5", "N:3 ; P:- ; N:5"}, TokenCase{"\u2264-5", "P:< ; P:= ; N:-5"},
+        TokenCase{"2 \u00d7 3", "N:2 ; P:* ; N:3"}, TokenCase{".5 -.5", "N:.5 ; N:-.5"}, TokenCase{"3.", "N:3 ; P:."},
+        TokenCase{"1.5.3", "N:1.5 ; N:.3"}, TokenCase{"3E-4", "N:3E-4"}, TokenCase{"1e5m", "N:1 ; W:e5m"},
+        TokenCase{"2e", "N:2 ; W:e"}, TokenCase{"(1,2)", "L:(1, 2)"}, TokenCase{"(1,2.5 , -3)", "L:(1, 2.5, -3)"},
+        TokenCase{"(1)", "P:( ; N:1 ; P:)"}, TokenCase{"(a, b)", "P:( ; W:a ; P:, ; W:b ; P:)"},
+        TokenCase{"(1, 2, )", "P:( ; N:1 ; P:, ; N:2 ; P:, ; P:)"}, TokenCase{"((1,2))", "P:( ; L:(1, 2) ; P:)"},
+        TokenCase{"[1, [2, 3]]", "L:[1, [2, 3]]"}, TokenCase{"[1, 2", "P:[ ; N:1 ; P:, ; N:2"},
+        TokenCase{"what\u2019s", "W:what's"}, TokenCase{"what's", "W:what's"}, TokenCase{"T_ad", "W:T_ad"},
+        TokenCase{"m\u00b2", "W:m\u00b2"}, TokenCase{"\u00b2", "P:\u00b2"},
+        TokenCase{"25 \u00b0C", "N:25 ; P:\u00b0 ; W:C"}, TokenCase{"m/s^2", "W:m ; P:/ ; W:s ; P:^ ; N:2"},
+        TokenCase{"kg\u00b7m", "W:kg ; P:* ; W:m"}, TokenCase{"1,000", "N:1 ; P:, ; N:000"},
+        TokenCase{"well-mixed x-2", "W:well-mixed ; W:x ; P:- ; N:2"},
+        TokenCase{"a+5 (+5", "W:a ; P:+ ; N:5 ; P:( ; N:+5"}, TokenCase{"5kg", "N:5 ; W:kg"},
+        TokenCase{"\u201cq\u201d \u2212\u20132", "P:\" ; W:q ; P:\" ; P:- ; P:- ; N:2"},
+        TokenCase{"(1, 2", "P:( ; N:1 ; P:, ; N:2"}, TokenCase{"(1e, 2)", "P:( ; N:1 ; W:e ; P:, ; N:2 ; P:)"}),
     param_names::spelled_as<&TokenCase::text>);
 
 TEST(Tokenize, NumbersLowerFormsAndSpaceFlags) {
@@ -105,7 +105,8 @@ TEST(Tokenize, BoundsTheTextAndTheTokens) {
     EXPECT_EQ(t.back().text, "a");
 
     // Bytes that are not UTF-8 do not stop the reader.
-    t = ask::tokenize(std::string("ab\xff" "cd"));
+    t = ask::tokenize(std::string("ab\xff"
+                                  "cd"));
     ASSERT_EQ(t.size(), 3u);
     EXPECT_EQ(t[1].text, "\ufffd");
 }

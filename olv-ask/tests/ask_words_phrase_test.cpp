@@ -23,9 +23,9 @@ TEST(WordTables, QuestionSpan) {
     };
     const Case cases[] = {
         {"", 0, 0},
-        {"Density of water at 300 K?", 0, 6},  // no question word: from token 0 to the "?"
-        {"What is the flow rate? Find the pressure drop.", 6, 10},  // the last question word wins
-        {"what is the duty", 0, 4},                                  // runs to the end
+        {"Density of water at 300 K?", 0, 6}, // no question word: from token 0 to the "?"
+        {"What is the flow rate? Find the pressure drop.", 6, 10}, // the last question word wins
+        {"what is the duty", 0, 4}, // runs to the end
         {"Given x = 3; how hot is it", 5, 9},
         // No question word: the sentence that ends in "?" asks.
         {"F0 = 150 mol/s. Purge flow?", 7, 9},
@@ -84,14 +84,14 @@ TEST(AskedPhrase, HeadAndOfWords) {
         {"What is 25% of 80 kg?", {"of"}, {}},
         {"What is the reactor's volume?", {"reactors", "volume"}, {}},
         {"What is x b c d e f g h of the i j in k", {"x", "b", "c", "d", "e", "f", "g", "h"}, {"i", "j"}},
-        {"What is a b c d e f g h i j", {"b", "c", "d", "e", "f", "g", "h", "i"}, {}}  // "a" is a filler,
+        {"What is a b c d e f g h i j", {"b", "c", "d", "e", "f", "g", "h", "i"}, {}} // "a" is a filler,
     };
     for (const Case& c : cases) {
         const ask::Tokens tokens = ask::tokenize(c.question);
         const auto [start, end] = ask::question_span(tokens);
-        const bool question_word = tokens[start].kind == ask::TokenKind::Word && ask::is_question_word(tokens[start].lower);
-        const ask::AskedPhrase phrase =
-            ask::asked_phrase(tokens, tokens.size(), question_word ? start + 1 : 0, end);
+        const bool question_word =
+            tokens[start].kind == ask::TokenKind::Word && ask::is_question_word(tokens[start].lower);
+        const ask::AskedPhrase phrase = ask::asked_phrase(tokens, tokens.size(), question_word ? start + 1 : 0, end);
         EXPECT_EQ(ask::asked_words(tokens, tokens.size()), c.head) << c.question;
         if (!c.head.empty()) {
             EXPECT_EQ(phrase.head, c.head) << c.question;
@@ -111,11 +111,12 @@ TEST(ContextWords, ScansStopAtValuesAndClauseMarks) {
         {"the inlet pressure is 2 bar and the outlet pressure is 1 bar", 11, 1, {{"pressure", 1.0f}, {"outlet", 0.8f}}},
         {"x = 3, y = 4", 6, 0, {{"y", 1.0f}}},
         {"from 300 K to 350 K", 4, 1, {{"k", 1.0f}}},
-        {"heat-transfer area 5 m2 of the tubes", 2, 1, {{"area", 1.0f}, {"heat", 1.0f}, {"transfer", 1.0f},
-                                                       {"tube", 0.5f}}},
+        {"heat-transfer area 5 m2 of the tubes",
+         2,
+         1,
+         {{"area", 1.0f}, {"heat", 1.0f}, {"transfer", 1.0f}, {"tube", 0.5f}}},
         {"4 kg", 0, 0, {{"kg", 1.5f}}},
-        {"a b c d e f g h 7", 8, 0,
-         {{"h", 1.0f}, {"g", 1.0f}, {"f", 0.8f}, {"e", 0.8f}, {"d", 0.8f}, {"c", 0.8f}}},
+        {"a b c d e f g h 7", 8, 0, {{"h", 1.0f}, {"g", 1.0f}, {"f", 0.8f}, {"e", 0.8f}, {"d", 0.8f}, {"c", 0.8f}}},
     };
     for (const Case& c : cases) {
         const ask::Tokens tokens = ask::tokenize(c.text);
@@ -180,7 +181,7 @@ TEST(AssignPairs, RefusesCloseCalls) {
         {{{1.0f, 0.75f}}, 1.25f, {{0, 0}}, {}, {1}},
         {{{2, 0}, {1.9f, 0}}, 1.25f, {}, {0, 1}, {0, 1}},
         {{{3, 1}, {1, 2}}, 1.25f, {{0, 0}, {1, 1}}, {}, {}},
-        {{{1, 1}, {0, 1}}, 1.5f, {}, {0, 1}, {0, 1}},  // first of equal scores, then blocked row
+        {{{1, 1}, {0, 1}}, 1.5f, {}, {0, 1}, {0, 1}}, // first of equal scores, then blocked row
     };
     for (const Case& c : cases) {
         const ask::PairAssignment got = ask::assign_pairs(c.table, c.margin);
@@ -219,12 +220,12 @@ TEST(ReadTarget, ChoosesTheAskedOutput) {
     const Case cases[] = {
         {&heater, "What is the outlet temperature?", "T_out"},
         {&heater, "How much heat is needed?", "Q"},
-        {&heater, "What is the Q?", "Q"},                          // a symbol piece names it
-        {&tied, "What is the temperature?", std::nullopt},         // two outputs tie
-        {&heater, "What is the value?", std::nullopt},             // clause touches no output
-        {&heater, "What is the value of the duty", "Q"},           // of-words are not asked words, clause rule
-        {&heater, "What is the heater?", "T_out"},                 // the name's head noun: the primary
-        {&single, "What is the value for the shaft?", "W"},        // clause rule, one output
+        {&heater, "What is the Q?", "Q"}, // a symbol piece names it
+        {&tied, "What is the temperature?", std::nullopt}, // two outputs tie
+        {&heater, "What is the value?", std::nullopt}, // clause touches no output
+        {&heater, "What is the value of the duty", "Q"}, // of-words are not asked words, clause rule
+        {&heater, "What is the heater?", "T_out"}, // the name's head noun: the primary
+        {&single, "What is the value for the shaft?", "W"}, // clause rule, one output
         {&single, "What is the value for the pump?", std::nullopt},
         {&none, "What is the flow?", std::nullopt},
     };
@@ -266,11 +267,12 @@ TEST(ReadTarget, ChoosesTheAskedOutput) {
     EXPECT_EQ(ask::meaning_head_words("vapour fraction V/F"), (Words{"vapour", "fraction"}));
     EXPECT_EQ(ask::meaning_head_words("theoretical stages including the partial reboiler"),
               (Words{"theoretical", "stages"}));
-    EXPECT_EQ(ask::meaning_head_words("pH of the solution"), (Words{"ph"}));  // a short first word stays
+    EXPECT_EQ(ask::meaning_head_words("pH of the solution"), (Words{"ph"})); // a short first word stays
     for (const char* symbol : {"D", "y_out", "gamma1", "Nmin", "omega", "GE_RT"})
         EXPECT_TRUE(ask::written_as_symbol(symbol)) << symbol;
     for (const char* word : {"product", "recovery", "offset"}) EXPECT_FALSE(ask::written_as_symbol(word)) << word;
-    EXPECT_EQ(ask::target_words(Words{"heat-transfer", "value", "x"}), (Words{"heat-transfer", "heat", "transfer", "x"}));
+    EXPECT_EQ(ask::target_words(Words{"heat-transfer", "value", "x"}),
+              (Words{"heat-transfer", "heat", "transfer", "x"}));
 }
 
 } // namespace

@@ -25,11 +25,27 @@ TEST(Words, TablesHaveTheirSizesAndOrder) {
 
 TEST(Words, NormalizeWord) {
     const std::pair<const char*, const char*> cases[] = {
-        {"\u03c1", "rho"},   {"\u0394", "delta"}, {"\u03b4", "delta"},  {"\u00b5", "mu"},       {"\u03bc", "mu"},
-        {"\u03c4", "\u03c4"}, {"times", "times"}, {"gas", "gas"},       {"ies", "ies"},         {"ties", "tie"},
-        {"flies", "fly"},    {"species", "specy"}, {"process", "process"}, {"radius", "radius"},
-        {"analysis", "analysis"}, {"kinetics", "kinetic"}, {"", ""}, {"pressures", "pressure"},
-        {"densities", "density"}, {"\u03c1\u03c1", "\u03c1\u03c1"}, {"\u00e9t\u00e9s", "\u00e9t\u00e9"},
+        {"\u03c1", "rho"},
+        {"\u0394", "delta"},
+        {"\u03b4", "delta"},
+        {"\u00b5", "mu"},
+        {"\u03bc", "mu"},
+        {"\u03c4", "\u03c4"},
+        {"times", "times"},
+        {"gas", "gas"},
+        {"ies", "ies"},
+        {"ties", "tie"},
+        {"flies", "fly"},
+        {"species", "specy"},
+        {"process", "process"},
+        {"radius", "radius"},
+        {"analysis", "analysis"},
+        {"kinetics", "kinetic"},
+        {"", ""},
+        {"pressures", "pressure"},
+        {"densities", "density"},
+        {"\u03c1\u03c1", "\u03c1\u03c1"},
+        {"\u00e9t\u00e9s", "\u00e9t\u00e9"},
     };
     for (const auto& [word, normal] : cases) EXPECT_EQ(ask::normalize_word(word), normal) << word;
 }
@@ -72,7 +88,7 @@ TEST(Words, StripPhrases) {
 
 TEST(Words, SymbolTokens) {
     const std::pair<const char*, bool> cases[] = {
-        {"T", true}, {"Re", true}, {"dH", true}, {"Cp", true}, {"the", false}, {"I", false},
+        {"T", true},  {"Re", true},    {"dH", true},   {"Cp", true}, {"the", false},  {"I", false},
         {"a", false}, {"mass", false}, {"NaOH", true}, {"5", false}, {"Mass", false}, {"\u0394T", true},
     };
     for (const auto& [text, symbol] : cases) {
@@ -83,7 +99,9 @@ TEST(Words, SymbolTokens) {
 }
 
 TEST(Words, TokenComparisons) {
-    const auto differ = [](const char* a, const char* b) { return ask::tokens_differ(ask::tokenize(a), ask::tokenize(b)); };
+    const auto differ = [](const char* a, const char* b) {
+        return ask::tokens_differ(ask::tokenize(a), ask::tokenize(b));
+    };
     EXPECT_FALSE(differ("1.0 kg", "1.0000000001 kg"));
     EXPECT_FALSE(differ("0", "1e-310"));
     EXPECT_TRUE(differ("1e400", "1e400")) << "infinity equals nothing";

@@ -17,31 +17,23 @@ constexpr const char* formula_document = R"({"+": [
   {"f": "exp", "a": [{"*": [{"n": -1}, {"s": "T"}, {"q": [1, 1000]}]}]}
 ]})";
 
-expr::ExprTree formula()
-{
-    return *expr::parse_tree(*json::parse(formula_document));
-}
+expr::ExprTree formula() { return *expr::parse_tree(*json::parse(formula_document)); }
 
 const expr::VarValues values{{"n", 2.0}, {"R", 8.314462618}, {"T", 350.0}, {"V", 0.01}, {"a", 0.3640}, {"b", 4.267e-5}};
 
-void BM_Eval(benchmark::State& state)
-{
+void BM_Eval(benchmark::State& state) {
     const expr::ExprTree tree = formula();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(expr::eval(tree, values));
+    for (auto _ : state) benchmark::DoNotOptimize(expr::eval(tree, values));
 }
 BENCHMARK(BM_Eval);
 
-void BM_EvalBounded(benchmark::State& state)
-{
+void BM_EvalBounded(benchmark::State& state) {
     const expr::ExprTree tree = formula();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(expr::eval_bounded(tree, values));
+    for (auto _ : state) benchmark::DoNotOptimize(expr::eval_bounded(tree, values));
 }
 BENCHMARK(BM_EvalBounded);
 
-void BM_SumAt(benchmark::State& state)
-{
+void BM_SumAt(benchmark::State& state) {
     const std::vector<expr::ExprTree> trees{formula(), formula()};
     double t = 300;
     for (auto _ : state) {
@@ -51,8 +43,7 @@ void BM_SumAt(benchmark::State& state)
 }
 BENCHMARK(BM_SumAt);
 
-void BM_LambertW(benchmark::State& state)
-{
+void BM_LambertW(benchmark::State& state) {
     double x = 0.5;
     for (auto _ : state) {
         benchmark::DoNotOptimize(expr::lambert_w(x, false));

@@ -17,15 +17,13 @@ using engine::InputValue;
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
 
-InputValue from_json_text(std::string_view text)
-{
+InputValue from_json_text(std::string_view text) {
     auto value = json::parse(text);
     if (!value) throw std::runtime_error("bad JSON in test: " + value.error().message);
     return engine::input_value_from_json(*value);
 }
 
-TEST(SplitValueUnit, Table)
-{
+TEST(SplitValueUnit, Table) {
     struct Row {
         const char* text;
         const char* default_unit;
@@ -49,7 +47,7 @@ TEST(SplitValueUnit, Table)
         {"12.5.3", "K", std::pair{12.5, ".3"}},
         {"1e400 m", "K", std::pair{inf, "m"}},
         {"1e-400 m", "K", std::pair{0.0, "m"}},
-        {"\u00a0\u20037 m\u3000", "K", std::pair{7.0, "m"}},  // Unicode white space at both ends
+        {"\u00a0\u20037 m\u3000", "K", std::pair{7.0, "m"}}, // Unicode white space at both ends
         {"7 m/s^2", "", std::pair{7.0, "m/s^2"}},
         {"abc", "K", std::nullopt},
         {"- 5 m", "K", std::nullopt},
@@ -61,7 +59,7 @@ TEST(SplitValueUnit, Table)
         {"+-1", "K", std::nullopt},
         {"inf m", "K", std::nullopt},
         {"nan", "K", std::nullopt},
-        {"١٢ m", "K", std::nullopt},  // digits other than ASCII
+        {"١٢ m", "K", std::nullopt}, // digits other than ASCII
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -73,8 +71,7 @@ TEST(SplitValueUnit, Table)
     }
 }
 
-TEST(SplitValueUnit, NumbersTakeTheDefaultUnitAndJsonGivesNothing)
-{
+TEST(SplitValueUnit, NumbersTakeTheDefaultUnitAndJsonGivesNothing) {
     EXPECT_EQ(engine::split_value_unit(InputValue::Int{-7}, "m"), (std::pair{-7.0, std::string("m")}));
     EXPECT_EQ(engine::split_value_unit(InputValue::Float{2.5}, "K"), (std::pair{2.5, std::string("K")}));
     const auto not_a_number = engine::split_value_unit(InputValue::Float{nan}, "K");
@@ -86,18 +83,35 @@ TEST(SplitValueUnit, NumbersTakeTheDefaultUnitAndJsonGivesNothing)
     }
 }
 
-TEST(ParseDecimal, Table)
-{
+TEST(ParseDecimal, Table) {
     struct Row {
         const char* text;
         std::optional<double> expected;
     };
     const Row rows[] = {
-        {"1", 1.0},          {"-1.5", -1.5},     {"+.5", 0.5},      {"5.", 5.0},      {"1e3", 1000.0},
-        {"1E-3", 0.001},     {"2.5e+2", 250.0},  {"inf", inf},      {"-Infinity", -inf}, {"NaN", nan},
-        {"1e400", inf},      {"-1e-400", -0.0},  {"0.1", 0.1},      {"", std::nullopt}, {".", std::nullopt},
-        {"e3", std::nullopt}, {"1e", std::nullopt}, {"1_000", std::nullopt}, {" 1", std::nullopt},
-        {"1 ", std::nullopt}, {"0x10", std::nullopt}, {"infinit", std::nullopt}, {"--1", std::nullopt},
+        {"1", 1.0},
+        {"-1.5", -1.5},
+        {"+.5", 0.5},
+        {"5.", 5.0},
+        {"1e3", 1000.0},
+        {"1E-3", 0.001},
+        {"2.5e+2", 250.0},
+        {"inf", inf},
+        {"-Infinity", -inf},
+        {"NaN", nan},
+        {"1e400", inf},
+        {"-1e-400", -0.0},
+        {"0.1", 0.1},
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {"e3", std::nullopt},
+        {"1e", std::nullopt},
+        {"1_000", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"0x10", std::nullopt},
+        {"infinit", std::nullopt},
+        {"--1", std::nullopt},
         {"1.2.3", std::nullopt},
     };
     for (const Row& row : rows) {
@@ -114,8 +128,7 @@ TEST(ParseDecimal, Table)
     }
 }
 
-TEST(InputValueFromJson, Table)
-{
+TEST(InputValueFromJson, Table) {
     struct Row {
         const char* json;
         InputValue expected;
@@ -147,8 +160,7 @@ TEST(InputValueFromJson, Table)
     }
 }
 
-TEST(InputValueText, Table)
-{
+TEST(InputValueText, Table) {
     struct Row {
         InputValue value;
         const char* text;
@@ -168,12 +180,12 @@ TEST(InputValueText, Table)
 
 // --- builders ---------------------------------------------------------------
 
-TEST(AnswerBuilders, Messages)
-{
+TEST(AnswerBuilders, Messages) {
     pack::QuantityKind kind{"temperature_difference", "K", units::Dim{}, true};
     EXPECT_EQ(engine::unreadable_input_answer("dT", from_json_text("[1, 2]"), kind).message,
               "cannot read dT=[1, 2]: give a number and a unit of temperature difference (e.g. '3 K').");
-    EXPECT_EQ(engine::unreadable_input_answer("dT", InputValue::Str{"warm"}, kind).outcome, engine::Outcome::invalid_input);
+    EXPECT_EQ(engine::unreadable_input_answer("dT", InputValue::Str{"warm"}, kind).outcome,
+              engine::Outcome::invalid_input);
 
     pack::Procedure procedure;
     procedure.name = "Pump power";
@@ -190,21 +202,19 @@ TEST(AnswerBuilders, Messages)
               R"({"outcome":"NEEDS_INPUT","message":"x","value":null,"unit":null})");
 }
 
-TEST(AnswerBuilders, UnitOfKind)
-{
+TEST(AnswerBuilders, UnitOfKind) {
     pack::Package package;
     package.kinds["length"] = pack::QuantityKind{"length", "m", units::Dim{}, false};
     package.kinds["number"] = pack::QuantityKind{"number", "1", units::Dim{}, false};
     EXPECT_EQ(engine::unit_of_kind(package, "length"), "m");
-    EXPECT_EQ(engine::unit_of_kind(package, "number"), "");  // even when the package defines it
+    EXPECT_EQ(engine::unit_of_kind(package, "number"), ""); // even when the package defines it
     EXPECT_EQ(engine::unit_of_kind(package, "speed"), "");
     EXPECT_EQ(engine::unit_of_kind(package, ""), "");
 }
 
 // finish_answer on its own, for what the engine's own tests cannot reach:
 // outputs without a primary declaration and the order of the given inputs.
-TEST(AnswerBuilders, FinishAnswer)
-{
+TEST(AnswerBuilders, FinishAnswer) {
     pack::Package package;
     package.kinds["length"] = pack::QuantityKind{"length", "m", units::Dim{}, false};
     pack::Procedure procedure;
@@ -235,8 +245,7 @@ TEST(AnswerBuilders, FinishAnswer)
 
 // --- writing ------------------------------------------------------------------
 
-TEST(AnswerText, MembersInOrderOnlyWhenPresent)
-{
+TEST(AnswerText, MembersInOrderOnlyWhenPresent) {
     Answer answer;
     answer.outcome = engine::Outcome::solved;
     answer.value = 1e16;
@@ -264,8 +273,7 @@ TEST(AnswerText, MembersInOrderOnlyWhenPresent)
     EXPECT_TRUE(engine::answer_json(answer)["value"].is_null());
 }
 
-TEST(AnswerText, TextAndValueFormsAgree)
-{
+TEST(AnswerText, TextAndValueFormsAgree) {
     Answer answer = engine::new_answer(engine::Outcome::solved, "");
     EXPECT_EQ(engine::answer_text(answer), json::write(engine::answer_json(answer)));
     answer.assumptions = {"a"};
@@ -276,12 +284,12 @@ TEST(AnswerText, TextAndValueFormsAgree)
     const json::Value object = engine::answer_json(answer);
     std::vector<std::string> keys;
     for (const json::Member& member : object.members()) keys.push_back(member.key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"outcome", "message", "value", "unit", "si", "values", "phrase",
-                                               "assumptions"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"outcome", "message", "value", "unit", "si", "values", "phrase",
+                                        "assumptions"}));
 }
 
-TEST(AnswerText, AssumptionsMember)
-{
+TEST(AnswerText, AssumptionsMember) {
     std::string out = "{";
     engine::serialize_answer_assumptions(out, {"a", "b\n"});
     EXPECT_EQ(out, R"({"assumptions":["a","b\n"])");
@@ -290,8 +298,7 @@ TEST(AnswerText, AssumptionsMember)
     EXPECT_EQ(out, R"("assumptions":[])");
 }
 
-TEST(RequestKey, Table)
-{
+TEST(RequestKey, Table) {
     struct Row {
         const char* request;
         const char* key;

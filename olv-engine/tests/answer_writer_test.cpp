@@ -18,13 +18,18 @@ engine::Answer full_answer() {
     a.value = -0.0;
     a.unit = "m³/s";
     a.solved_for = "V";
-    a.si = {{"q", 1e-7}, {"inf", std::numeric_limits<double>::infinity()},
-            {"nan", std::numeric_limits<double>::quiet_NaN()}, {"big", 1e300}};
+    a.si = {{"q", 1e-7},
+            {"inf", std::numeric_limits<double>::infinity()},
+            {"nan", std::numeric_limits<double>::quiet_NaN()},
+            {"big", 1e300}};
     json::Value list = json::Value::array({json::Value(1.5), json::Value(true), json::Value()});
     json::Value complex = json::Value::object();
     complex.append("re", json::Value(1.0));
     complex.append("im", json::Value(-2.5e-9));
-    a.values = {{"C", json::Value(0.1), "mol/m^3"}, {"list", list, ""}, {"z", complex, ""}, {"s", json::Value("stable"), ""}};
+    a.values = {{"C", json::Value(0.1), "mol/m^3"},
+                {"list", list, ""},
+                {"z", complex, ""},
+                {"s", json::Value("stable"), ""}};
     a.target = "C";
     a.phrase = "the \"outlet\" concentration";
     a.assumptions = {"well mixed", "constant\tdensity"};
@@ -44,7 +49,8 @@ TEST(AnswerWriter, AgreesWithTheTreeFormForEveryShapeOfAnswer) {
     partial.assumptions = {""};
     answers.push_back(partial);
     for (const engine::Answer& answer : answers)
-        EXPECT_EQ(engine::answer_text(answer), json::write(engine::answer_json(answer))) << engine::outcome_code(answer.outcome);
+        EXPECT_EQ(engine::answer_text(answer), json::write(engine::answer_json(answer)))
+            << engine::outcome_code(answer.outcome);
 }
 
 } // namespace

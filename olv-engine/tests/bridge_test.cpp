@@ -156,7 +156,7 @@ TEST(BridgeGlobals, CellsAreSharedVariables) {
     ASSERT_FALSE(unset);
     EXPECT_EQ(unset.error(), py::other_error("NameError"));
 
-    py::GlobalCell captured = cell;  // a nested function's copy
+    py::GlobalCell captured = cell; // a nested function's copy
     py::global_set(cell, I(1));
     py::global_set(captured, py::list({I(2)}));
     auto got = py::global_get(cell);

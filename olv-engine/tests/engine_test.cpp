@@ -15,9 +15,9 @@
 
 namespace {
 
+using coerce::Arg;
 using engine::Answer;
 using engine::ProcedureOutcome;
-using coerce::Arg;
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
@@ -27,8 +27,7 @@ const std::string internal_error_text =
     "question.";
 const std::string not_checked_text = "I computed a value but it did not pass the checks, so I am not showing it.";
 
-const pack::Package& loaded_package()
-{
+const pack::Package& loaded_package() {
     static const pack::Package package = [] {
         std::ifstream file(std::string(OLV_TEST_DATA) + "/engine_model.json");
         std::stringstream text;
@@ -40,8 +39,7 @@ const pack::Package& loaded_package()
     return package;
 }
 
-ProcedureOutcome solved(double Q, double residual = 0.0)
-{
+ProcedureOutcome solved(double Q, double residual = 0.0) {
     return ProcedureOutcome::Solved{{{"Q", json::Value(Q)}, {"A", json::Value(2.5)}, {"eta", json::Value(0.9)}},
                                     residual};
 }
@@ -50,8 +48,7 @@ ProcedureOutcome solved(double Q, double residual = 0.0)
 // with the scripted outcome.
 class EngineTest : public testing::Test {
 protected:
-    EngineTest() : package(loaded_package())
-    {
+    EngineTest() : package(loaded_package()) {
         package.dispatch = [this](std::string_view key, const engine::ProcedureArgs& args) {
             ++calls;
             last_key = std::string(key);
@@ -60,15 +57,13 @@ protected:
         };
     }
 
-    Answer ask(std::string_view request_text)
-    {
+    Answer ask(std::string_view request_text) {
         auto request = json::parse(request_text);
         if (!request) throw std::runtime_error("bad request in test: " + request.error().message);
         return engine::solve(package, *request);
     }
 
-    double arg_number(std::string_view symbol) const
-    {
+    double arg_number(std::string_view symbol) const {
         const auto found = last_args.find(symbol);
         if (found == last_args.end() || !found->second.is<Arg::Number>()) return -12345.0;
         return found->second.as<Arg::Number>().value;
@@ -92,8 +87,7 @@ struct FailureRow {
     bool without_dispatcher = false;
 };
 
-TEST_F(EngineTest, EveryFailureGivesItsOutcomeAndMessage)
-{
+TEST_F(EngineTest, EveryFailureGivesItsOutcomeAndMessage) {
     const std::vector<FailureRow> rows = {
         {"unknown key", R"({"key": "test_nothing", "inputs": {"T": "300 K"}})", "INVALID_INPUT",
          "unknown capability 'test_nothing'"},
@@ -140,8 +134,8 @@ TEST_F(EngineTest, EveryFailureGivesItsOutcomeAndMessage)
          internal_error_text, ProcedureOutcome::InternalError{}},
         {"no dispatcher", R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "10 K"}})", "INTERNAL_ERROR",
          internal_error_text, std::nullopt, true},
-        {"residual too large", R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "10 K"}})",
-         "INTERNAL_ERROR", not_checked_text, solved(1500.0, 2e-9)},
+        {"residual too large", R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "10 K"}})", "INTERNAL_ERROR",
+         not_checked_text, solved(1500.0, 2e-9)},
         {"residual NaN", R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "10 K"}})", "INTERNAL_ERROR",
          not_checked_text, solved(1500.0, nan)},
         {"solved", R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "10 K"}})", "SOLVED", ""},
@@ -159,8 +153,7 @@ TEST_F(EngineTest, EveryFailureGivesItsOutcomeAndMessage)
 
 // Only the refusals after the inputs are read name the procedure's output and
 // carry the SI list; the plain ones carry nothing but outcome and message.
-TEST_F(EngineTest, RefusalsCarryWhatTheirBuilderFills)
-{
+TEST_F(EngineTest, RefusalsCarryWhatTheirBuilderFills) {
     const Answer plain = ask(R"({"key": "test_heater", "inputs": {"T": "300 K", "L": "2 s"}})");
     EXPECT_EQ(engine::answer_text(plain),
               R"({"outcome":"INVALID_INPUT","message":"L is a length: its unit must be like m, not 's'.",)"
@@ -175,8 +168,7 @@ TEST_F(EngineTest, RefusalsCarryWhatTheirBuilderFills)
 
 // --- precedence ------------------------------------------------------------
 
-TEST_F(EngineTest, TheFirstProblemInTheDocumentedOrderIsReported)
-{
+TEST_F(EngineTest, TheFirstProblemInTheDocumentedOrderIsReported) {
     struct Row {
         const char* what;
         const char* request;
@@ -191,7 +183,8 @@ TEST_F(EngineTest, TheFirstProblemInTheDocumentedOrderIsReported)
          "cannot read T='hot'"},
         {"missing inputs before non-whole numbers", R"({"key": "test_heater", "inputs": {"N": 2.5}})",
          "test_heater needs T, dT"},
-        {"non-whole numbers before conditions", R"({"key": "test_heater", "inputs": {"T": "1 K", "dT": "10 K", "N": 0.5}})",
+        {"non-whole numbers before conditions",
+         R"({"key": "test_heater", "inputs": {"T": "1 K", "dT": "10 K", "N": 0.5}})",
          "Heater duty: N must be a whole number."},
         {"conditions before the procedure", R"({"key": "test_heater", "inputs": {"T": "1 K", "dT": "10 K"}})",
          "Heater duty: the condition T > 200 K"},
@@ -205,8 +198,7 @@ TEST_F(EngineTest, TheFirstProblemInTheDocumentedOrderIsReported)
     EXPECT_EQ(calls, 0) << "no refusal before the procedure may run it";
 }
 
-TEST_F(EngineTest, FixingTheUnknownSymbolRevealsBothMissingInputs)
-{
+TEST_F(EngineTest, FixingTheUnknownSymbolRevealsBothMissingInputs) {
     EXPECT_EQ(ask(R"({"key": "test_heater", "inputs": {"q": "1 m"}})").outcome, engine::Outcome::invalid_input);
     const Answer fixed = ask(R"({"key": "test_heater", "inputs": {"L": "1 m"}})");
     EXPECT_EQ(fixed.outcome, engine::Outcome::needs_input);
@@ -215,8 +207,7 @@ TEST_F(EngineTest, FixingTheUnknownSymbolRevealsBothMissingInputs)
 
 // --- what the procedure receives -------------------------------------------
 
-TEST_F(EngineTest, ArgumentsArriveInSiAndCoerced)
-{
+TEST_F(EngineTest, ArgumentsArriveInSiAndCoerced) {
     const Answer answer = ask(R"({"key": "test_heater", "target": "A", "inputs": {
         "T": "25 °C", "dT": "25 °C", "L": "2 km", "f": "1/4", "N": 3, "mode": " counter ",
         "x": "1, 2; 3", "n": "3.0", "fluid": "  water "}})");
@@ -226,7 +217,7 @@ TEST_F(EngineTest, ArgumentsArriveInSiAndCoerced)
 
     const engine::ProcedureArgs expected = {
         {"T", Arg::Number{25.0 + 273.15}},
-        {"dT", Arg::Number{25.0}},  // a difference: no offset
+        {"dT", Arg::Number{25.0}}, // a difference: no offset
         {"L", Arg::Number{2000.0}},
         {"f", Arg::Number{0.25}},
         {"N", Arg::Number{3.0}},
@@ -247,8 +238,8 @@ TEST_F(EngineTest, ArgumentsArriveInSiAndCoerced)
     EXPECT_EQ(answer.given[0].unit, "K");
     EXPECT_EQ(answer.given[0].value, 25.0 + 273.15);
     EXPECT_EQ(answer.given[0].text, "");
-    EXPECT_EQ(answer.given[3].unit, "");  // kind "number"
-    EXPECT_EQ(answer.given[4].unit, "");  // kind "integer" is no package kind
+    EXPECT_EQ(answer.given[3].unit, ""); // kind "number"
+    EXPECT_EQ(answer.given[4].unit, ""); // kind "integer" is no package kind
     std::set<std::string> texts;
     for (std::size_t i = 5; i < 7; ++i) {
         EXPECT_EQ(answer.given[i].unit, "");
@@ -262,11 +253,10 @@ TEST_F(EngineTest, ArgumentsArriveInSiAndCoerced)
     EXPECT_EQ(answer.solved_for, "Q");
 }
 
-TEST_F(EngineTest, NumberInputsReadWithTheirUnits)
-{
+TEST_F(EngineTest, NumberInputsReadWithTheirUnits) {
     struct Row {
         const char* symbol;
-        const char* value;  // JSON
+        const char* value; // JSON
         double si;
     };
     const Row rows[] = {
@@ -275,10 +265,10 @@ TEST_F(EngineTest, NumberInputsReadWithTheirUnits)
         {"L", R"("2 km")", 2000.0},
         {"L", R"(".5m")", 0.5},
         {"L", R"("  3e-3  m ")", 0.003},
-        {"L", R"("7")", 7.0},  // the kind's SI unit when none is written
+        {"L", R"("7")", 7.0}, // the kind's SI unit when none is written
         {"T", R"("25 °C")", 298.15},
         {"T", R"("300")", 300.0},
-        {"T", "-40", -40.0},  // a bare number is in the SI unit: no offset
+        {"T", "-40", -40.0}, // a bare number is in the SI unit: no offset
         {"dT", R"("25 °C")", 25.0},
         {"dT", R"("-3 K")", -3.0},
     };
@@ -301,10 +291,9 @@ TEST_F(EngineTest, NumberInputsReadWithTheirUnits)
     }
 }
 
-TEST_F(EngineTest, PlainNumbersReadOrAreRefused)
-{
+TEST_F(EngineTest, PlainNumbersReadOrAreRefused) {
     struct Row {
-        const char* value;  // JSON
+        const char* value; // JSON
         std::optional<double> number;
         const char* shown = "";
     };
@@ -314,7 +303,7 @@ TEST_F(EngineTest, PlainNumbersReadOrAreRefused)
         {R"("1 000")", 1000.0},
         {R"("2e3")", 2000.0},
         {R"("-.5")", -0.5},
-        {R"("inf/2")", inf},  // the quotient reader takes the words
+        {R"("inf/2")", inf}, // the quotient reader takes the words
         {"true", 1.0},
         {"false", 0.0},
         {"3", 3.0},
@@ -323,7 +312,7 @@ TEST_F(EngineTest, PlainNumbersReadOrAreRefused)
         {R"("1/x")", std::nullopt, "'1/x'"},
         {R"("1,5")", std::nullopt, "'1,5'"},
         {R"("3 apples")", std::nullopt, "'3 apples'"},
-        {R"("inf")", std::nullopt, "'inf'"},  // a letter other than e
+        {R"("inf")", std::nullopt, "'inf'"}, // a letter other than e
         {R"("1_000")", std::nullopt, "'1_000'"},
         {R"("  ")", std::nullopt, "'  '"},
         {R"("1e")", std::nullopt, "'1e'"},
@@ -343,17 +332,14 @@ TEST_F(EngineTest, PlainNumbersReadOrAreRefused)
             continue;
         }
         ASSERT_EQ(calls, 1) << answer.message;
-        if (std::isnan(*row.number))
-            EXPECT_TRUE(std::isnan(arg_number("f")));
-        else
-            EXPECT_EQ(arg_number("f"), *row.number);
+        if (std::isnan(*row.number)) EXPECT_TRUE(std::isnan(arg_number("f")));
+        else EXPECT_EQ(arg_number("f"), *row.number);
     }
 }
 
-TEST_F(EngineTest, AnInputGivenTwiceKeepsItsFirstPlaceAndItsLastValue)
-{
-    const Answer answer =
-        ask(R"({"key": "test_heater", "inputs": [["T", "300 K"], ["dT", "1 K"], ["T", "400 K"], ["mode", "co"], ["mode", "counter"]]})");
+TEST_F(EngineTest, AnInputGivenTwiceKeepsItsFirstPlaceAndItsLastValue) {
+    const Answer answer = ask(
+        R"({"key": "test_heater", "inputs": [["T", "300 K"], ["dT", "1 K"], ["T", "400 K"], ["mode", "co"], ["mode", "counter"]]})");
     ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
     ASSERT_EQ(answer.si.size(), 2u);
     EXPECT_EQ(answer.si[0].symbol, "T");
@@ -366,15 +352,14 @@ TEST_F(EngineTest, AnInputGivenTwiceKeepsItsFirstPlaceAndItsLastValue)
 
 // --- the self-check and the answer of a solved procedure ----------------------
 
-TEST_F(EngineTest, ResidualThreshold)
-{
+TEST_F(EngineTest, ResidualThreshold) {
     struct Row {
         double residual;
         bool accepted;
     };
     const Row rows[] = {
-        {0.0, true}, {1e-12, true}, {1e-9, true}, {std::nextafter(1e-9, 1.0), false},
-        {1.0, false}, {inf, false}, {nan, false}, {-1.0, true},
+        {0.0, true},  {1e-12, true}, {1e-9, true}, {std::nextafter(1e-9, 1.0), false},
+        {1.0, false}, {inf, false},  {nan, false}, {-1.0, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.residual);
@@ -393,8 +378,7 @@ TEST_F(EngineTest, ResidualThreshold)
     }
 }
 
-TEST_F(EngineTest, SolvedAnswerText)
-{
+TEST_F(EngineTest, SolvedAnswerText) {
     const Answer answer = ask(R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "10 K"}})");
     EXPECT_EQ(engine::answer_text(answer),
               R"({"outcome":"SOLVED","message":"","value":1500.0,"unit":"W","solved_for":"Q",)"
@@ -403,8 +387,7 @@ TEST_F(EngineTest, SolvedAnswerText)
               R"("name":"Heater duty","equation":"Q = m cp dT"})");
 }
 
-TEST_F(EngineTest, PrimaryValuesThatAreNotNumbers)
-{
+TEST_F(EngineTest, PrimaryValuesThatAreNotNumbers) {
     const json::Value complex = *json::parse(R"({"re": 1.0, "im": -2.0})");
     const json::Value list = *json::parse("[1, 2]");
     const json::Value huge = *json::Value::number("1e400");
@@ -426,8 +409,9 @@ TEST_F(EngineTest, PrimaryValuesThatAreNotNumbers)
         script = ProcedureOutcome::Solved{{{"A", json::Value(1.0)}, {"Q", json::Value()}}, 0.0};
         const Answer sized = ask(R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "3e300 K"}})");
         EXPECT_EQ(sized.outcome, engine::Outcome::invalid_input);
-        EXPECT_EQ(sized.message, "Heater duty: dT='3e300 K' is too large: with it, a result lies beyond the numbers "
-                                 "this program can represent (about 1e-308 to 1e308 in size).");
+        EXPECT_EQ(sized.message,
+                  "Heater duty: dT='3e300 K' is too large: with it, a result lies beyond the numbers "
+                  "this program can represent (about 1e-308 to 1e308 in size).");
         EXPECT_FALSE(sized.value.has_value());
         EXPECT_TRUE(sized.values.empty());
     }
@@ -439,15 +423,14 @@ TEST_F(EngineTest, PrimaryValuesThatAreNotNumbers)
     EXPECT_EQ(answer.value, 2.0);
 }
 
-TEST_F(EngineTest, ConditionOperators)
-{
+TEST_F(EngineTest, ConditionOperators) {
     struct Row {
         const char* op;
-        double T;  // the condition compares T - 200 with zero
+        double T; // the condition compares T - 200 with zero
         bool holds;
     };
     const Row rows[] = {
-        {">", 201, true},  {">", 200, false}, {"<", 199, true},   {"<", 200, false}, {">=", 200, true},
+        {">", 201, true},   {">", 200, false}, {"<", 199, true},   {"<", 200, false}, {">=", 200, true},
         {">=", 199, false}, {"<=", 200, true}, {"<=", 201, false}, {"!=", 201, true}, {"!=", 200, false},
         {"==", 200, false}, {"", 201, false},  {"=>", 201, false},
     };
@@ -455,44 +438,46 @@ TEST_F(EngineTest, ConditionOperators)
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.op) + " at T = " + std::to_string(row.T));
         heater.conditions[0].op = row.op;
-        const Answer answer = ask(std::string(R"({"key": "test_heater", "inputs": {"dT": "1 K", "T": )") +
-                                  std::to_string(row.T) + "}}");
-        EXPECT_EQ(answer.outcome, row.holds ? engine::Outcome::solved : engine::Outcome::invalid_input) << answer.message;
+        const Answer answer =
+            ask(std::string(R"({"key": "test_heater", "inputs": {"dT": "1 K", "T": )") + std::to_string(row.T) + "}}");
+        EXPECT_EQ(answer.outcome, row.holds ? engine::Outcome::solved : engine::Outcome::invalid_input)
+            << answer.message;
     }
 
     // A condition that cannot be evaluated, or whose value is not real, holds
     // for no operator.
     heater.conditions[0].op = "!=";
     heater.conditions[0].diff = expr::ExprTree::symbol("unknown_symbol");
-    EXPECT_EQ(ask(R"({"key": "test_heater", "inputs": {"dT": "1 K", "T": 300}})").outcome, engine::Outcome::invalid_input);
+    EXPECT_EQ(ask(R"({"key": "test_heater", "inputs": {"dT": "1 K", "T": 300}})").outcome,
+              engine::Outcome::invalid_input);
     heater.conditions[0].diff = expr::ExprTree::complex(1.0, 1.0);
-    EXPECT_EQ(ask(R"({"key": "test_heater", "inputs": {"dT": "1 K", "T": 300}})").outcome, engine::Outcome::invalid_input);
+    EXPECT_EQ(ask(R"({"key": "test_heater", "inputs": {"dT": "1 K", "T": 300}})").outcome,
+              engine::Outcome::invalid_input);
     // A negligible imaginary part is rounding, not a complex value.
     heater.conditions[0].diff = expr::ExprTree::complex(1.0, 1e-13);
     EXPECT_EQ(ask(R"({"key": "test_heater", "inputs": {"dT": "1 K", "T": 300}})").outcome, engine::Outcome::solved);
 }
 
-TEST_F(EngineTest, WholeNumberCheck)
-{
+TEST_F(EngineTest, WholeNumberCheck) {
     struct Row {
-        const char* N;  // JSON
+        const char* N; // JSON
         bool whole;
     };
-    const Row rows[] = {{"3", true}, {"3.0", true}, {"-0.0", true}, {"\"1e300\"", true}, {"\"inf/1\"", true},
-                        {"2.5", false}, {"-1e-300", false}, {"1e400", false}};
+    const Row rows[] = {{"3", true},         {"3.0", true},  {"-0.0", true},     {"\"1e300\"", true},
+                        {"\"inf/1\"", true}, {"2.5", false}, {"-1e-300", false}, {"1e400", false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.N);
         const Answer answer =
             ask(std::string(R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "1 K", "N": )") + row.N + "}}");
-        EXPECT_EQ(answer.outcome, row.whole ? engine::Outcome::solved : engine::Outcome::invalid_input) << answer.message;
+        EXPECT_EQ(answer.outcome, row.whole ? engine::Outcome::solved : engine::Outcome::invalid_input)
+            << answer.message;
     }
 }
 
 // --- procedures without native code ----------------------------------------
 
-TEST_F(EngineTest, DeclaredOutputsAreEvaluatedAndChecked)
-{
-    package.dispatch = nullptr;  // never needed here
+TEST_F(EngineTest, DeclaredOutputsAreEvaluatedAndChecked) {
+    package.dispatch = nullptr; // never needed here
     const Answer answer = ask(R"({"key": "test_rectangle", "inputs": {"a": "2 m", "b": "300 cm", "shape": "FLAT"}})");
     EXPECT_EQ(engine::answer_text(answer),
               R"({"outcome":"SOLVED","message":"","value":6.0,"unit":"m^2","solved_for":"S",)"
@@ -507,7 +492,8 @@ TEST_F(EngineTest, DeclaredOutputsAreEvaluatedAndChecked)
     EXPECT_EQ(json::write(zero.values[1].value), "0.0");
 
     // An equation that does not hold fails the self-check.
-    package.procedures[1].equations[0].rhs = expr::ExprTree::add({expr::ExprTree::symbol("a"), expr::ExprTree::symbol("b")});
+    package.procedures[1].equations[0].rhs =
+        expr::ExprTree::add({expr::ExprTree::symbol("a"), expr::ExprTree::symbol("b")});
     const Answer failed = ask(R"({"key": "test_rectangle", "inputs": {"a": 2, "b": 3}})");
     EXPECT_EQ(failed.outcome, engine::Outcome::internal_error);
     EXPECT_EQ(failed.message, not_checked_text);
@@ -516,8 +502,7 @@ TEST_F(EngineTest, DeclaredOutputsAreEvaluatedAndChecked)
     EXPECT_EQ(ask(R"({"key": "test_rectangle", "inputs": {"a": 2, "b": 3}})").message, not_checked_text);
 }
 
-TEST_F(EngineTest, DeclaredOutputFailures)
-{
+TEST_F(EngineTest, DeclaredOutputFailures) {
     struct Row {
         const char* what;
         std::optional<expr::ExprTree> expr;
@@ -557,8 +542,7 @@ TEST_F(EngineTest, DeclaredOutputFailures)
 // A relation key is answered by the engine's own formula road; the model's
 // dispatcher is never called for it. This package's relation names a kind the
 // package lacks, which is an internal fault of the package.
-TEST_F(EngineTest, FormulaCapabilitiesNeverCallTheDispatcher)
-{
+TEST_F(EngineTest, FormulaCapabilitiesNeverCallTheDispatcher) {
     const Answer answer = ask(R"({"key": "test_ohm", "inputs": {"R": 2, "I": 3}, "target": "U"})");
     EXPECT_EQ(answer.outcome, engine::Outcome::internal_error);
     EXPECT_EQ(answer.message, engine::internal_error_answer().message);
@@ -567,8 +551,7 @@ TEST_F(EngineTest, FormulaCapabilitiesNeverCallTheDispatcher)
 
 // --- the JSON entry ------------------------------------------------------------
 
-TEST_F(EngineTest, RequestText)
-{
+TEST_F(EngineTest, RequestText) {
     EXPECT_EQ(engine::solve_text(package, R"({"key": "test_heater", "inputs": {"T": "300 K"}})").substr(0, 36),
               R"({"outcome":"NEEDS_INPUT","message":")");
     const std::string refused = engine::solve_text(package, "{\"key\": ");
@@ -581,8 +564,7 @@ TEST_F(EngineTest, RequestText)
 // solve_text reads the common request straight from its text; whatever it
 // reads must answer exactly as the JSON tree of the same text does, and what
 // it does not read falls to the tree.
-TEST_F(EngineTest, RequestTextAnswersAsItsJsonTree)
-{
+TEST_F(EngineTest, RequestTextAnswersAsItsJsonTree) {
     const char* const requests[] = {
         R"({"key": "test_heater", "inputs": {"T": "300 K", "dT": "10 K"}})",
         R"({"key":"test_heater","inputs":{"T":"300 K","dT":"10 K"}})",
@@ -649,30 +631,27 @@ TEST_F(EngineTest, RequestTextAnswersAsItsJsonTree)
 // checked against the names read before it, are read and refused at the
 // first that the capability does not take (a scan per name would not end in
 // hours).
-TEST_F(EngineTest, RequestTextWithAMillionNamesIsRefusedAtTheFirstUnknownName)
-{
+TEST_F(EngineTest, RequestTextWithAMillionNamesIsRefusedAtTheFirstUnknownName) {
     std::string text = R"({"key": "test_heater", "inputs": {"T": "300 K")";
     for (int i = 0; i < 1'000'000; ++i) text += ", \"x" + std::to_string(i) + "\": 1";
     text += R"(, "x0": 2}})";
     const std::string answer = engine::solve_text(package, text);
-    EXPECT_EQ(answer.rfind(R"({"outcome":"INVALID_INPUT","message":"'x0' is not an input of test_heater. It takes: )", 0),
+    EXPECT_EQ(answer.rfind(R"({"outcome":"INVALID_INPUT","message":"'x0' is not an input of test_heater. It takes: )",
+                           0),
               0u)
         << answer.substr(0, 200);
     EXPECT_LT(answer.size(), 1000u);
 }
 
-TEST(ReadRequest, InputsAsObjectOrList)
-{
+TEST(ReadRequest, InputsAsObjectOrList) {
     const auto request = json::parse(
         R"({"key": "k", "target": 3, "inputs": [["a", 1], ["b"], [2, "x"], "junk", ["c", "2 m", "extra"]]})");
     const engine::Request read = engine::read_request(*request);
     EXPECT_EQ(read.key, "k");
     EXPECT_FALSE(read.target.has_value());
     const engine::InputPairs expected = {
-        {"a", engine::InputValue::Int{1}},
-        {"b", engine::InputValue::Json{json::Value()}},
-        {"", engine::InputValue::Str{"x"}},
-        {"", engine::InputValue::Json{json::Value()}},
+        {"a", engine::InputValue::Int{1}},     {"b", engine::InputValue::Json{json::Value()}},
+        {"", engine::InputValue::Str{"x"}},    {"", engine::InputValue::Json{json::Value()}},
         {"c", engine::InputValue::Str{"2 m"}},
     };
     EXPECT_EQ(read.inputs, expected);

@@ -22,40 +22,33 @@ namespace {
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double u = 0x1p-52;
 
-expr::ExprTree tree_of(std::string_view text)
-{
+expr::ExprTree tree_of(std::string_view text) {
     const auto doc = json::parse(text);
     EXPECT_TRUE(doc.has_value()) << text;
-    if (!doc)
-        return expr::ExprTree::num(0);
+    if (!doc) return expr::ExprTree::num(0);
     auto tree = expr::parse_tree(*doc);
     EXPECT_TRUE(tree.has_value()) << text << ": " << (tree ? "" : tree.error());
     return tree ? std::move(*tree) : expr::ExprTree::num(0);
 }
 
-expr::VarValues vars_of(std::string_view text)
-{
+expr::VarValues vars_of(std::string_view text) {
     expr::VarValues values;
     const auto doc = json::parse(text);
     EXPECT_TRUE(doc && doc->is_object()) << text;
     if (doc && doc->is_object())
-        for (const auto& [key, value] : doc->members())
-            values[key] = value.as_double();
+        for (const auto& [key, value] : doc->members()) values[key] = value.as_double();
     return values;
 }
 
-double parse_double(const std::string& text)
-{
+double parse_double(const std::string& text) {
     double x = 0;
     const auto res = std::from_chars(text.data(), text.data() + text.size(), x);
     EXPECT_TRUE(res.ec == std::errc()) << text;
     return x;
 }
 
-std::string show(const std::optional<double>& v)
-{
-    if (!v)
-        return "none";
+std::string show(const std::optional<double>& v) {
+    if (!v) return "none";
     std::ostringstream os;
     os.precision(17);
     os << *v;
@@ -65,8 +58,7 @@ std::string show(const std::optional<double>& v)
 // ---------------------------------------------------------------------------
 // Bounded evaluation
 
-TEST(ExprBounds, DocumentedBounds)
-{
+TEST(ExprBounds, DocumentedBounds) {
     struct Case {
         const char* json;
         const char* vars;
@@ -105,8 +97,7 @@ TEST(ExprBounds, DocumentedBounds)
 
 // log(x^y) is evaluated as y ln x so that the power never overflows; its
 // bound follows the same road and stays finite and tight.
-TEST(ExprBounds, LogOfAnOverflowingPowerKeepsAFiniteBound)
-{
+TEST(ExprBounds, LogOfAnOverflowingPowerKeepsAFiniteBound) {
     const expr::ExprTree tree = tree_of(R"({"f": "log", "a": [{"^": [{"s": "x"}, {"s": "y"}]}]})");
     const expr::VarValues values{{"x", 10.0}, {"y", 400.0}};
     const auto v = expr::eval_bounded(tree, values);
@@ -126,8 +117,7 @@ TEST(ExprBounds, LogOfAnOverflowingPowerKeepsAFiniteBound)
 
 // Where the propagation meets inf * 0 or inf / inf the error is of unknown
 // size: the bound is +infinity, never a not-a-number.
-TEST(ExprBounds, UnknownErrorsAreInfiniteNotNaN)
-{
+TEST(ExprBounds, UnknownErrorsAreInfiniteNotNaN) {
     const char* trees[] = {
         R"({"*": [{"^": [{"n": 0}, {"n": -1}]}, {"n": 0}]})",
         R"({"f": "log", "a": [{"^": [{"n": -10}, {"n": 400}]}]})",
@@ -143,8 +133,7 @@ TEST(ExprBounds, UnknownErrorsAreInfiniteNotNaN)
 
 // x - y with x = 1 and y = 1 - 1e-15, written as x + (-1)*y: the difference
 // keeps one digit; the bound (about 6u) says so.
-TEST(ExprBounds, CancellationIsVisibleInTheBound)
-{
+TEST(ExprBounds, CancellationIsVisibleInTheBound) {
     const expr::ExprTree diff = tree_of(R"({"+": [{"s": "x"}, {"*": [{"n": -1}, {"s": "y"}]}]})");
     const expr::VarValues values{{"x", 1.0}, {"y", 1 - 1e-15}};
     const auto v = expr::eval_bounded(diff, values);
@@ -158,20 +147,17 @@ TEST(ExprBounds, CancellationIsVisibleInTheBound)
 
 // The computed value lies within its bound of the exact value, for every
 // function kind, real and complex, near and away from trouble spots.
-TEST(ExprBounds, BoundCoversTheExactValue)
-{
+TEST(ExprBounds, BoundCoversTheExactValue) {
     std::ifstream in(std::string(OLV_TEST_DATA) + "/expr_bounds.tsv");
     ASSERT_TRUE(in) << "expr_bounds.tsv";
     std::string line;
     int rows = 0;
     while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
+        if (line.empty() || line[0] == '#') continue;
         SCOPED_TRACE(line);
         std::vector<std::string> fields;
         std::istringstream split(line);
-        for (std::string field; std::getline(split, field, '\t');)
-            fields.push_back(field);
+        for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
         ASSERT_EQ(fields.size(), 4u);
         const expr::ExprTree tree = tree_of(fields[0]);
         const expr::VarValues values = vars_of(fields[1]);
@@ -196,8 +182,7 @@ TEST(ExprBounds, BoundCoversTheExactValue)
     EXPECT_GT(rows, 60);
 }
 
-TEST(ExprBounds, ErrorsAreThoseOfThePlainEvaluation)
-{
+TEST(ExprBounds, ErrorsAreThoseOfThePlainEvaluation) {
     const char* trees[] = {
         R"({"s": "zeta"})",
         R"({"+": [{"n": 1}, {"s": "zeta"}]})",
@@ -223,8 +208,7 @@ TEST(ExprBounds, ErrorsAreThoseOfThePlainEvaluation)
 // ---------------------------------------------------------------------------
 // Tight and trustworthy
 
-TEST(ExprBounds, TightAndTrustworthy)
-{
+TEST(ExprBounds, TightAndTrustworthy) {
     struct Case {
         const char* json;
         const char* vars;
@@ -267,8 +251,7 @@ TEST(ExprBounds, TightAndTrustworthy)
 // ---------------------------------------------------------------------------
 // Magnitudes and signs
 
-TEST(ExprBounds, MagnitudesAndSigns)
-{
+TEST(ExprBounds, MagnitudesAndSigns) {
     struct Case {
         const char* json;
         std::optional<double> log10_abs;
@@ -293,8 +276,7 @@ TEST(ExprBounds, MagnitudesAndSigns)
         {R"({"+": [{"*": [{"n": 1e300}, {"n": 1e300}]}, {"*": [{"n": 1e290}, {"n": 1e290}]}]})", none, 600, 1},
         // Within 17 decades, or two equal leaders: they might cancel.
         {R"({"+": [{"*": [{"n": 1e300}, {"n": 1e300}]}, {"*": [{"n": 1e295}, {"n": 1e290}]}]})", none, none, none},
-        {R"({"+": [{"*": [{"n": 1e300}, {"n": 1e300}]}, {"*": [{"n": -1e300}, {"n": 1e300}]}]})", none, none,
-         none},
+        {R"({"+": [{"*": [{"n": 1e300}, {"n": 1e300}]}, {"*": [{"n": -1e300}, {"n": 1e300}]}]})", none, none, none},
         {R"({"+": [{"*": [{"n": 1e300}, {"n": 1e300}]}, {"n": 0}]})", none, none, none},
         // inf * 0 has no plain value; the decades cancel exactly.
         {R"({"*": [{"f": "exp", "a": [{"n": 1000}]}, {"f": "exp", "a": [{"n": -1000}]}]})", none, 0, 1},
@@ -307,8 +289,7 @@ TEST(ExprBounds, MagnitudesAndSigns)
         {R"({"^": [{"n": 0}, {"n": 2}]})", none, none, none},
         // Other functions: the plain value.
         {R"({"f": "log", "a": [{"n": 0.01}]})", std::log10(4.605170185988091), std::log10(4.605170185988091), -1},
-        {R"({"f": "sin", "a": [{"c": [0, 1]}]})", std::log10(1.1752011936438014), std::log10(1.1752011936438014),
-         none},
+        {R"({"f": "sin", "a": [{"c": [0, 1]}]})", std::log10(1.1752011936438014), std::log10(1.1752011936438014), none},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -328,8 +309,7 @@ TEST(ExprBounds, MagnitudesAndSigns)
     }
 }
 
-TEST(ExprBounds, ContainsLog1p)
-{
+TEST(ExprBounds, ContainsLog1p) {
     struct Case {
         const char* json;
         bool want;
@@ -352,8 +332,7 @@ TEST(ExprBounds, ContainsLog1p)
 // ---------------------------------------------------------------------------
 // Sums at a trial value
 
-TEST(ExprBounds, SumAtATrialValue)
-{
+TEST(ExprBounds, SumAtATrialValue) {
     const expr::VarValues values{{"a", 2.0}, {"t", 100.0}};
     const expr::VarValues before = values;
 
@@ -369,8 +348,7 @@ TEST(ExprBounds, SumAtATrialValue)
     double bounds = 0;
     expr::VarValues at = values;
     at["t"] = 3.0;
-    for (const expr::ExprTree& t : trees)
-        bounds += expr::eval_bounded(t, at)->bound;
+    for (const expr::ExprTree& t : trees) bounds += expr::eval_bounded(t, at)->bound;
     EXPECT_EQ(sum->second, bounds);
     EXPECT_GT(sum->second, 0);
     EXPECT_EQ(values, before);

@@ -24,8 +24,7 @@ namespace {
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double pi = 3.141592653589793;
 
-json::Value json_of(std::string_view text)
-{
+json::Value json_of(std::string_view text) {
     auto v = json::parse(text);
     EXPECT_TRUE(v.has_value()) << text;
     return v ? *v : json::Value();
@@ -34,38 +33,31 @@ json::Value json_of(std::string_view text)
 std::expected<expr::ExprTree, std::string> read(std::string_view text) { return expr::parse_tree(json_of(text)); }
 
 // Reads and evaluates; a reading failure is reported as the result's error.
-std::expected<expr::ComplexValue, std::string> value_of(std::string_view text, const expr::VarValues& values = {})
-{
+std::expected<expr::ComplexValue, std::string> value_of(std::string_view text, const expr::VarValues& values = {}) {
     const auto tree = read(text);
-    if (!tree)
-        return std::unexpected("read: " + tree.error());
+    if (!tree) return std::unexpected("read: " + tree.error());
     return expr::eval(*tree, values);
 }
 
 // Equal as doubles, with NaN equal to NaN and the sign of zero compared.
-bool same(double a, double b)
-{
-    if (std::isnan(a) || std::isnan(b))
-        return std::isnan(a) && std::isnan(b);
+bool same(double a, double b) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
     return a == b && std::signbit(a) == std::signbit(b);
 }
 
-std::string show(expr::ComplexValue z)
-{
+std::string show(expr::ComplexValue z) {
     std::ostringstream os;
     os.precision(17);
     os << "(" << z.re << ", " << z.im << ")";
     return os.str();
 }
 
-double ulp(double x)
-{
+double ulp(double x) {
     x = std::fabs(x);
     return std::nextafter(x, inf) - x;
 }
 
-double parse_double(const std::string& text)
-{
+double parse_double(const std::string& text) {
     double x = 0;
     const auto res = std::from_chars(text.data(), text.data() + text.size(), x);
     EXPECT_TRUE(res.ec == std::errc()) << text;
@@ -82,8 +74,7 @@ struct ReadCase {
     double im = 0;
 };
 
-TEST(ExprParse, NodesReadOrRefuseWithTheirMessages)
-{
+TEST(ExprParse, NodesReadOrRefuseWithTheirMessages) {
     const ReadCase cases[] = {
         // Numbers and constants.
         {R"({"n": 2})", "", 2},
@@ -182,8 +173,7 @@ TEST(ExprParse, NodesReadOrRefuseWithTheirMessages)
     }
 }
 
-TEST(ExprParse, TreesKeepTheirShape)
-{
+TEST(ExprParse, TreesKeepTheirShape) {
     const auto ratio = read(R"({"q": [-1, 3]})");
     ASSERT_TRUE(ratio);
     const auto* r = std::get_if<expr::ExprTree::Ratio>(&ratio->node);
@@ -215,8 +205,7 @@ TEST(ExprParse, TreesKeepTheirShape)
     EXPECT_EQ(std::get<expr::ExprTree::Symbol>(std::get<expr::ExprTree::Pow>(copy.node).exponent->node).name, "c");
 }
 
-TEST(ExprParse, ListsAndNodeSequences)
-{
+TEST(ExprParse, ListsAndNodeSequences) {
     EXPECT_EQ(expr::parse_list(json_of(R"({"n": 1})")).error(), "bad list");
     EXPECT_EQ(expr::parse_list(json_of("null")).error(), "bad list");
     const auto two = expr::parse_list(json_of(R"([{"n": 1}, {"s": "x"}])"));
@@ -243,8 +232,7 @@ struct EvalCase {
     const char* error = "";
 };
 
-TEST(ExprEval, EdgeValues)
-{
+TEST(ExprEval, EdgeValues) {
     const EvalCase cases[] = {
         // Cube roots through an exact 1/3 exponent are real and exact.
         {R"({"^": [{"n": 8}, {"q": [1, 3]}]})", 2, 0},
@@ -310,8 +298,7 @@ TEST(ExprEval, EdgeValues)
     }
 }
 
-TEST(ExprEval, ApproximateValues)
-{
+TEST(ExprEval, ApproximateValues) {
     struct Case {
         const char* json;
         double re;
@@ -337,8 +324,7 @@ TEST(ExprEval, ApproximateValues)
     }
 }
 
-TEST(ExprEval, LeavesTheVariablesAloneAndCanRepeat)
-{
+TEST(ExprEval, LeavesTheVariablesAloneAndCanRepeat) {
     const auto tree = read(R"({"+": [{"*": [{"s": "x"}, {"s": "x"}]}, {"f": "exp", "a": [{"s": "y"}]}]})");
     ASSERT_TRUE(tree);
     expr::VarValues values{{"x", 3.0}, {"y", 0.0}};
@@ -354,8 +340,7 @@ TEST(ExprEval, LeavesTheVariablesAloneAndCanRepeat)
 // ---------------------------------------------------------------------------
 // Lambert W
 
-TEST(LambertW, DocumentedValuesAndRefusals)
-{
+TEST(LambertW, DocumentedValuesAndRefusals) {
     struct Case {
         double x;
         bool lower;
@@ -398,15 +383,13 @@ TEST(LambertW, DocumentedValuesAndRefusals)
 // Against mpmath on both branches. Next to the branch point -1/e the value
 // is only as good as 1 + e*x, whose rounding (about 1e-16 absolute) is
 // divided by sqrt(2(1 + e*x)) ~ |1 + W|; elsewhere a few ulps.
-TEST(LambertW, MatchesMpmath)
-{
+TEST(LambertW, MatchesMpmath) {
     std::ifstream in(std::string(OLV_TEST_DATA) + "/expr_lambert.tsv");
     ASSERT_TRUE(in) << "expr_lambert.tsv";
     std::string line;
     int rows = 0;
     while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
+        if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
         std::string branch, xs, ws;
         fields >> branch >> xs >> ws;
@@ -422,8 +405,7 @@ TEST(LambertW, MatchesMpmath)
     EXPECT_GT(rows, 40);
 }
 
-TEST(LambertW, SatisfiesItsEquationAcrossTheRange)
-{
+TEST(LambertW, SatisfiesItsEquationAcrossTheRange) {
     // w e^w = x on a sweep of each branch's domain, from next to -1/e out to
     // the ends, through every starting-value region.
     const double minus_inv_e = -0.36787944117144233;
@@ -438,8 +420,7 @@ TEST(LambertW, SatisfiesItsEquationAcrossTheRange)
         upper.push_back(std::pow(10.0, -k));
         upper.push_back(std::pow(10.0, k));
     }
-    for (double x = 0.05; x < 5; x += 0.05)
-        upper.push_back(x);
+    for (double x = 0.05; x < 5; x += 0.05) upper.push_back(x);
     for (int branch = 0; branch < 2; ++branch) {
         const bool on_lower = branch == 1;
         for (double x : on_lower ? lower : upper) {
@@ -457,8 +438,7 @@ TEST(LambertW, SatisfiesItsEquationAcrossTheRange)
 // ---------------------------------------------------------------------------
 // hypot and the complex functions
 
-TEST(ExprHypot, SpecialValues)
-{
+TEST(ExprHypot, SpecialValues) {
     struct Case {
         double a, b, want;
     };
@@ -472,10 +452,10 @@ TEST(ExprHypot, SpecialValues)
         {nan, -inf, inf},
         {nan, 1, nan},
         {1, nan, nan},
-        {1e308, 1e308, 1.4142135623730952e308},   // no overflow
-        {3e-320, 4e-320, 5e-320},                 // no underflow
-        {1e200, 1, 1e200},                        // exponents far apart
-        {0x1p-1074, 0x1p-1074, 0x1p-1074},        // sqrt 2 times the least subnormal
+        {1e308, 1e308, 1.4142135623730952e308}, // no overflow
+        {3e-320, 4e-320, 5e-320}, // no underflow
+        {1e200, 1, 1e200}, // exponents far apart
+        {0x1p-1074, 0x1p-1074, 0x1p-1074}, // sqrt 2 times the least subnormal
         {1.7976931348623157e308, 1.7976931348623157e308, inf},
     };
     for (const Case& c : cases) {
@@ -484,8 +464,7 @@ TEST(ExprHypot, SpecialValues)
     }
 }
 
-TEST(ExprHypot, WithinOneUlpOfTheLibrary)
-{
+TEST(ExprHypot, WithinOneUlpOfTheLibrary) {
     std::mt19937_64 rng(20240611);
     std::uniform_real_distribution<double> mantissa(1.0, 2.0);
     std::uniform_int_distribution<int> exponent(-1070, 1020);
@@ -506,15 +485,13 @@ TEST(ExprHypot, WithinOneUlpOfTheLibrary)
 // formulas (asin as -i ln(iz + sqrt(1 - z^2)), powers through exp and log),
 // so agreement is to a relative 1e-12 of the value's magnitude, not to the
 // last bit; tiny arguments of asin lose digits to cancellation in ln(1 + iz).
-TEST(ExprComplex, MatchesCmath)
-{
+TEST(ExprComplex, MatchesCmath) {
     std::ifstream in(std::string(OLV_TEST_DATA) + "/expr_complex.tsv");
     ASSERT_TRUE(in) << "expr_complex.tsv";
     std::string line;
     int rows = 0;
     while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
+        if (line.empty() || line[0] == '#') continue;
         std::istringstream fields(line);
         std::string name, f[6], source;
         fields >> name >> f[0] >> f[1] >> f[2] >> f[3] >> f[4] >> f[5] >> source;
@@ -522,20 +499,13 @@ TEST(ExprComplex, MatchesCmath)
         const double c = parse_double(f[2]), d = parse_double(f[3]);
         const expr::ComplexValue want{parse_double(f[4]), parse_double(f[5])};
         expr::ComplexValue got;
-        if (name == "exp")
-            got = expr::cexp(a, b);
-        else if (name == "log")
-            got = expr::clog(a, b);
-        else if (name == "sin")
-            got = expr::csin(a, b);
-        else if (name == "cos")
-            got = expr::ccos(a, b);
-        else if (name == "asin")
-            got = expr::casin(a, b);
-        else if (name == "acos")
-            got = expr::cacos(a, b);
-        else if (name == "pow")
-            got = expr::cpow(a, b, c, d);
+        if (name == "exp") got = expr::cexp(a, b);
+        else if (name == "log") got = expr::clog(a, b);
+        else if (name == "sin") got = expr::csin(a, b);
+        else if (name == "cos") got = expr::ccos(a, b);
+        else if (name == "asin") got = expr::casin(a, b);
+        else if (name == "acos") got = expr::cacos(a, b);
+        else if (name == "pow") got = expr::cpow(a, b, c, d);
         else if (name == "tan") {
             const auto v = expr::eval(expr::ExprTree::func(expr::ExprFunc::Tan, {expr::ExprTree::complex(a, b)}), {});
             ASSERT_TRUE(v);
@@ -547,8 +517,7 @@ TEST(ExprComplex, MatchesCmath)
         const double scale = std::hypot(want.re, want.im);
         double tolerance = (std::hypot(a, b) < 0.01 ? 1e-11 : 1e-12) * scale;
         // Next to the branch points +-1, 1 - z^2 cancels.
-        if (name == "asin" || name == "acos")
-            tolerance += 4 * 0x1p-52 / std::sqrt(std::fabs(1 - (a * a + b * b)));
+        if (name == "asin" || name == "acos") tolerance += 4 * 0x1p-52 / std::sqrt(std::fabs(1 - (a * a + b * b)));
         EXPECT_LE(std::hypot(got.re - want.re, got.im - want.im), tolerance) << show(got);
         // Off the axis the signs of the parts agree (a branch slip flips one).
         if (std::fabs(want.re) > tolerance) {
@@ -564,8 +533,7 @@ TEST(ExprComplex, MatchesCmath)
 
 // Zero imaginary parts: a zero of either sign takes the real shortcut, which
 // returns +0; only the atan2 in clog sees the sign of a zero.
-TEST(ExprComplex, SignedZeros)
-{
+TEST(ExprComplex, SignedZeros) {
     struct Case {
         const char* what;
         expr::ComplexValue got;
@@ -622,8 +590,7 @@ TEST(ExprComplex, SignedZeros)
 // On the real axis beyond +-1, both zero signs give the value of mpmath and
 // sympy: asin(2) = pi/2 - 1.317i, acos(2) = 1.317i (cmath gives these only
 // for a negative zero imaginary part).
-TEST(ExprComplex, AsinAcosBeyondOneIgnoreTheZerosSign)
-{
+TEST(ExprComplex, AsinAcosBeyondOneIgnoreTheZerosSign) {
     for (double zero : {0.0, -0.0}) {
         const auto s = expr::casin(2, zero);
         EXPECT_EQ(s.re, 1.5707963267948966);

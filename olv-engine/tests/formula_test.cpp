@@ -21,8 +21,7 @@ using engine::FormulaFailure;
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 
-const pack::Package& loaded_package()
-{
+const pack::Package& loaded_package() {
     static const pack::Package package = [] {
         std::ifstream file(std::string(OLV_TEST_DATA) + "/formula_model.json");
         std::stringstream text;
@@ -34,15 +33,13 @@ const pack::Package& loaded_package()
     return package;
 }
 
-pack::Relation& relation_of(pack::Package& package, std::string_view key)
-{
+pack::Relation& relation_of(pack::Package& package, std::string_view key) {
     for (pack::Relation& relation : package.relations)
         if (relation.key == key) return relation;
     throw std::runtime_error("no relation " + std::string(key));
 }
 
-pack::SymbolSpec& symbol_of(pack::Relation& relation, std::string_view name)
-{
+pack::SymbolSpec& symbol_of(pack::Relation& relation, std::string_view name) {
     for (pack::SymbolSpec& symbol : relation.symbols)
         if (symbol.name == name) return symbol;
     throw std::runtime_error("no symbol " + std::string(name));
@@ -53,8 +50,7 @@ class FormulaTest : public testing::Test {
 protected:
     FormulaTest() : package(loaded_package()) {}
 
-    Answer ask(std::string_view request_text) const
-    {
+    Answer ask(std::string_view request_text) const {
         auto request = json::parse(request_text);
         if (!request) throw std::runtime_error("bad request in test: " + request.error().message);
         return engine::solve(package, *request);
@@ -68,11 +64,10 @@ protected:
 struct ResolveRow {
     const char* relation;
     const char* text;
-    const char* symbol;  // nullptr: none
+    const char* symbol; // nullptr: none
 };
 
-TEST_F(FormulaTest, ResolveSymbol)
-{
+TEST_F(FormulaTest, ResolveSymbol) {
     const ResolveRow rows[] = {
         // The exact name wins over every other reading.
         {"test_kinetic_energy", "m", "m"},
@@ -124,8 +119,7 @@ TEST_F(FormulaTest, ResolveSymbol)
     }
 }
 
-TEST_F(FormulaTest, ResolveSymbolLabelWithSeveralSymbolsOfKindAndRole)
-{
+TEST_F(FormulaTest, ResolveSymbolLabelWithSeveralSymbolsOfKindAndRole) {
     // Two symbols share the label's kind and role: nothing is chosen, even
     // though a description would fit.
     pack::Relation& heating = relation_of(package, "test_heating");
@@ -144,8 +138,7 @@ struct RefusalRow {
     const char* message;
 };
 
-TEST_F(FormulaTest, RefusalsWordForWord)
-{
+TEST_F(FormulaTest, RefusalsWordForWord) {
     const RefusalRow rows[] = {
         // Inputs are read completely, in request order, before the target.
         {R"({"key": "test_kinetic_energy", "inputs": {"mass": "3 kg", "p": 2, "v": "x"}, "target": "zz"})",
@@ -185,8 +178,7 @@ TEST_F(FormulaTest, RefusalsWordForWord)
         {R"({"key": "test_kinetic_energy", "inputs": {"E": "24 J", "m": "3 kg", "v": "4 m/s"}})", "INVALID_INPUT",
          "every quantity of test_kinetic_energy is given; leave out the one to compute (or pass target=)."},
         // Defaults count as given.
-        {R"({"key": "test_hydrostatic", "inputs": {"P": "2 bar", "rho": "1000 kg/m^3", "h": "10 m"}})",
-         "INVALID_INPUT",
+        {R"({"key": "test_hydrostatic", "inputs": {"P": "2 bar", "rho": "1000 kg/m^3", "h": "10 m"}})", "INVALID_INPUT",
          "every quantity of test_hydrostatic is given; leave out the one to compute (or pass target=)."},
         // lhs among the unknowns becomes the target; the other is missing.
         {R"({"key": "test_kinetic_energy", "inputs": {"m": "3 kg"}})", "NEEDS_INPUT",
@@ -198,8 +190,7 @@ TEST_F(FormulaTest, RefusalsWordForWord)
          "v='... m/s')."},
         // The example leaves out the target, not lhs; defaults do not apply
         // to the target.
-        {R"({"key": "test_hydrostatic", "inputs": {"rho": "1000 kg/m^3", "h": "10 m"}, "target": "g"})",
-         "NEEDS_INPUT",
+        {R"({"key": "test_hydrostatic", "inputs": {"rho": "1000 kg/m^3", "h": "10 m"}, "target": "g"})", "NEEDS_INPUT",
          "test_hydrostatic needs P (pressure at depth, Pa). Example: solve('test_hydrostatic', P='... Pa', P0='... "
          "Pa', rho='... kg/m^3', h='... m')."},
         // Kind as written when there is no description; a kind the package
@@ -225,8 +216,7 @@ TEST_F(FormulaTest, RefusalsWordForWord)
 
 // --- solved answers ----------------------------------------------------------------
 
-TEST_F(FormulaTest, SolvedAnswerCarriesEverything)
-{
+TEST_F(FormulaTest, SolvedAnswerCarriesEverything) {
     const Answer answer = ask(R"({"key": "test_kinetic_energy", "inputs": {"moving mass": "3000 g", "speed": "4"}})");
     ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
     EXPECT_EQ(answer.message, "");
@@ -260,8 +250,7 @@ struct SolvedRow {
     double value;
 };
 
-TEST_F(FormulaTest, EachSymbolFromTheOthers)
-{
+TEST_F(FormulaTest, EachSymbolFromTheOthers) {
     const SolvedRow rows[] = {
         {R"({"key": "test_kinetic_energy", "inputs": {"m": "3 kg", "v": "4 m/s"}})", "E", 24.0},
         {R"({"key": "test_kinetic_energy", "inputs": {"E": "24 J", "v": "4 m/s"}})", "m", 3.0},
@@ -287,8 +276,7 @@ TEST_F(FormulaTest, EachSymbolFromTheOthers)
     }
 }
 
-TEST_F(FormulaTest, RepeatedInputKeepsItsFirstPlace)
-{
+TEST_F(FormulaTest, RepeatedInputKeepsItsFirstPlace) {
     const Answer answer =
         ask(R"({"key": "test_kinetic_energy", "inputs": [["v", "1 m/s"], ["m", "3 kg"], ["speed", "4 m/s"]]})");
     ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
@@ -299,8 +287,7 @@ TEST_F(FormulaTest, RepeatedInputKeepsItsFirstPlace)
     EXPECT_EQ(answer.given[0].text, "4 m/s");
 }
 
-TEST_F(FormulaTest, DefaultsFillTheGapsWithTheirAssumptions)
-{
+TEST_F(FormulaTest, DefaultsFillTheGapsWithTheirAssumptions) {
     const Answer answer = ask(R"({"key": "test_hydrostatic", "inputs": {"rho": "1000 kg/m^3", "depth": "10 m"}})");
     ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
     EXPECT_DOUBLE_EQ(*answer.value, 101325 + 1000 * 9.80665 * 10);
@@ -336,8 +323,7 @@ TEST_F(FormulaTest, DefaultsFillTheGapsWithTheirAssumptions)
               "test_heating needs dT (temperature rise, K). Example: solve('test_heating', T1='... K', dT='... K').");
 }
 
-TEST_F(FormulaTest, DefaultWithAnOffsetUnitAddsItsOffset)
-{
+TEST_F(FormulaTest, DefaultWithAnOffsetUnitAddsItsOffset) {
     // The offset of a default's unit is added whatever the kind.
     auto& dT = symbol_of(relation_of(package, "test_heating"), "dT");
     dT.default_->unit = "degC";
@@ -349,8 +335,7 @@ TEST_F(FormulaTest, DefaultWithAnOffsetUnitAddsItsOffset)
 
 // --- precision ----------------------------------------------------------------------
 
-TEST_F(FormulaTest, TooFewCertainDigitsIsOutOfScope)
-{
+TEST_F(FormulaTest, TooFewCertainDigitsIsOutOfScope) {
     const RefusalRow rows[] = {
         // About 2 certain digits (relative uncertainty near 0.004).
         {R"({"key": "test_heating", "inputs": {"T1": 300, "T2": "300.0000000001 K"}})", "OUT_OF_SCOPE",
@@ -388,8 +373,7 @@ TEST_F(FormulaTest, TooFewCertainDigitsIsOutOfScope)
     EXPECT_NE(plain.message.find("temperature rise ≈ 1e-10. Give"), std::string::npos) << plain.message;
 }
 
-TEST_F(FormulaTest, CancellationBelowTheErrorBoundGivesZero)
-{
+TEST_F(FormulaTest, CancellationBelowTheErrorBoundGivesZero) {
     // T2 - T1 is smaller than its own error bound: the value is 0 with that
     // bound, and 0 is never refused for its precision.
     const Answer answer = ask(R"({"key": "test_heating", "inputs": {"T1": 300, "T2": "300.0000000000001"}})");
@@ -397,8 +381,7 @@ TEST_F(FormulaTest, CancellationBelowTheErrorBoundGivesZero)
     EXPECT_EQ(answer.value, 0.0);
 }
 
-TEST_F(FormulaTest, InconsistentDimensionsAreNeverSolved)
-{
+TEST_F(FormulaTest, InconsistentDimensionsAreNeverSolved) {
     const Answer answer = ask(R"({"key": "test_empirical", "inputs": {"x": 2, "k": "1 1"}})");
     EXPECT_EQ(answer.outcome, engine::Outcome::internal_error);
     EXPECT_EQ(answer.message, "");
@@ -414,8 +397,9 @@ TEST_F(FormulaTest, InconsistentDimensionsAreNeverSolved)
     // The solver's refusals keep their outcomes, and precision is not judged.
     const Answer refused = ask(R"({"key": "test_empirical", "inputs": {"x": -2, "k": "1 1"}})");
     EXPECT_EQ(refused.outcome, engine::Outcome::invalid_input);
-    EXPECT_EQ(refused.message, "Empirical correlation: dimensionless (x) must be greater than zero, but it was given "
-                               "as -2 1. Check this input.");
+    EXPECT_EQ(refused.message,
+              "Empirical correlation: dimensionless (x) must be greater than zero, but it was given "
+              "as -2 1. Check this input.");
     relation_of(package, "test_heating").dimensions_consistent = false;
     const Answer imprecise = ask(R"({"key": "test_heating", "inputs": {"T1": 300, "T2": "300.0000000001 K"}})");
     EXPECT_EQ(imprecise.outcome, engine::Outcome::internal_error);
@@ -425,8 +409,7 @@ TEST_F(FormulaTest, InconsistentDimensionsAreNeverSolved)
 
 // --- solver failures through requests ---------------------------------------------
 
-TEST_F(FormulaTest, SolverFailuresWordForWord)
-{
+TEST_F(FormulaTest, SolverFailuresWordForWord) {
     const RefusalRow rows[] = {
         {R"({"key": "test_kinetic_energy", "inputs": {"m": "-1 kg", "v": "4 m/s"}})", "INVALID_INPUT",
          "Kinetic energy: mass (m) must be greater than zero, but it was given as -1 kg. Check this input."},
@@ -469,8 +452,7 @@ TEST_F(FormulaTest, SolverFailuresWordForWord)
     }
 }
 
-TEST_F(FormulaTest, TargetSignDecidesBetweenRoots)
-{
+TEST_F(FormulaTest, TargetSignDecidesBetweenRoots) {
     pack::Relation& quadratic = relation_of(package, "test_quadratic");
     symbol_of(quadratic, "x").sign = "positive";
 
@@ -482,25 +464,28 @@ TEST_F(FormulaTest, TargetSignDecidesBetweenRoots)
     // Both negative: the first root found is named.
     const Answer none = ask(R"({"key": "test_quadratic", "inputs": {"a": 1, "b": 5, "c": 6}})");
     EXPECT_EQ(none.outcome, engine::Outcome::invalid_input);
-    EXPECT_EQ(none.message, "Quadratic equation: with these inputs, root (x) would come out as -2, which is "
-                            "impossible: it must be greater than zero. These inputs cannot all hold at once: check "
-                            "each value and its unit.");
+    EXPECT_EQ(none.message,
+              "Quadratic equation: with these inputs, root (x) would come out as -2, which is "
+              "impossible: it must be greater than zero. These inputs cannot all hold at once: check "
+              "each value and its unit.");
 
     // An overflowing value of a sign the target cannot have.
     symbol_of(quadratic, "c").sign = "positive";
     const Answer huge = ask(R"({"key": "test_quadratic", "inputs": {"a": 1e300, "b": 1, "x": 1e10}})");
     EXPECT_EQ(huge.outcome, engine::Outcome::invalid_input);
-    EXPECT_EQ(huge.message, "Quadratic equation: with these inputs, constant term (c) would come out at about -1e320, "
-                            "which is impossible: it must be greater than zero. These inputs cannot all hold at once: "
-                            "check each value and its unit.");
+    EXPECT_EQ(huge.message,
+              "Quadratic equation: with these inputs, constant term (c) would come out at about -1e320, "
+              "which is impossible: it must be greater than zero. These inputs cannot all hold at once: "
+              "check each value and its unit.");
 
     // An exact 0 of a positive target that underflowed is out of range.
     symbol_of(relation_of(package, "test_kinetic_energy"), "E").sign = "positive";
     const Answer tiny = ask(R"({"key": "test_kinetic_energy", "inputs": {"m": "1e-300 kg", "v": "1e-100 m/s"}})");
     EXPECT_EQ(tiny.outcome, engine::Outcome::out_of_scope);
-    EXPECT_EQ(tiny.message, "Kinetic energy: with these inputs, kinetic energy (E) comes out at about 1e-501 J, "
-                            "smaller than the smallest number this program can represent (about 1e-308): it is "
-                            "effectively zero.");
+    EXPECT_EQ(tiny.message,
+              "Kinetic energy: with these inputs, kinetic energy (E) comes out at about 1e-501 J, "
+              "smaller than the smallest number this program can represent (about 1e-308): it is "
+              "effectively zero.");
 }
 
 // --- the solver itself ----------------------------------------------------------------
@@ -508,24 +493,24 @@ TEST_F(FormulaTest, TargetSignDecidesBetweenRoots)
 // A relation y = f(x) over dimensionless symbols, with the forms of y and
 // the residual terms given as JSON.
 pack::Relation relation_with(std::string_view y_forms, std::string_view residual_terms = "[]",
-                             std::string_view y_sign = "any")
-{
+                             std::string_view y_sign = "any") {
     const std::string document =
         R"({"kinds": {"dimensionless": {"dim": [], "unit": "1"}}, "relations": [{"key": "t", "name": "T", "lhs": "y",
         "symbols": {"y": {"kind": "dimensionless", "sign": ")" +
         std::string(y_sign) + R"("}, "x": {"kind": "dimensionless"}}, "order": ["y", "x"],
-        "forms": {"y": )" + std::string(y_forms) +
-        R"(}, "dimensions_consistent": true, "residual_terms": )" + std::string(residual_terms) +
+        "forms": {"y": )" +
+        std::string(y_forms) + R"(}, "dimensions_consistent": true, "residual_terms": )" + std::string(residual_terms) +
         R"(, "residual_bounded": []}]})";
     auto loaded = pack::load(document);
     if (!loaded) throw std::runtime_error("test relation: " + loaded.error());
     return std::move(loaded->relations.front());
 }
 
-std::string form(std::string_view tree) { return R"({"form": )" + std::string(tree) + R"(, "terms": [], "bounded_terms": []})"; }
+std::string form(std::string_view tree) {
+    return R"({"form": )" + std::string(tree) + R"(, "terms": [], "bounded_terms": []})";
+}
 
-std::string form(std::string_view tree, std::string_view alt, std::string_view variants)
-{
+std::string form(std::string_view tree, std::string_view alt, std::string_view variants) {
     std::string text = R"({"form": )" + std::string(tree);
     if (!alt.empty()) text += R"(, "alt": )" + std::string(alt);
     return text + R"(, "variants": )" + std::string(variants) + R"(, "terms": [], "bounded_terms": []})";
@@ -534,8 +519,7 @@ std::string form(std::string_view tree, std::string_view alt, std::string_view v
 // 1 / (x - 1): a division by zero at x = 1.
 constexpr const char* pole = R"({"^": [{"+": [{"s": "x"}, {"n": -1}]}, {"n": -1}]})";
 
-TEST(FormulaSolver, AlternativeBeforeVariantsThenFewerLostDigits)
-{
+TEST(FormulaSolver, AlternativeBeforeVariantsThenFewerLostDigits) {
     const expr::VarValues at_pole{{"x", 1.0}};
     // The alternative is taken although a variant is finite too; the
     // variant's relative bound (u) is no smaller than the alternative's, so
@@ -549,8 +533,8 @@ TEST(FormulaSolver, AlternativeBeforeVariantsThenFewerLostDigits)
     }
     // A variant with a strictly smaller relative bound replaces it.
     {
-        const auto relation = relation_with(
-            "[" + form(pole, R"({"+": [{"n": 1}, {"n": 1}]})", R"([{"n": 2.0000000000000004}])") + "]");
+        const auto relation =
+            relation_with("[" + form(pole, R"({"+": [{"n": 1}, {"n": 1}]})", R"([{"n": 2.0000000000000004}])") + "]");
         const auto solved = engine::solve_formula(relation, "y", at_pole);
         ASSERT_TRUE(solved);
         EXPECT_EQ(solved->value, 2.0000000000000004);
@@ -574,11 +558,10 @@ TEST(FormulaSolver, AlternativeBeforeVariantsThenFewerLostDigits)
 
 struct SolutionsRow {
     const char* forms;
-    std::vector<double> expected;  // one value: solved; several: ambiguous
+    std::vector<double> expected; // one value: solved; several: ambiguous
 };
 
-TEST(FormulaSolver, DistinctSolutions)
-{
+TEST(FormulaSolver, DistinctSolutions) {
     const SolutionsRow rows[] = {
         // Within a relative 1e-6 the second value is the first solution again.
         {R"([{"form": {"n": 2}, "terms": [], "bounded_terms": []},
@@ -611,8 +594,7 @@ TEST(FormulaSolver, DistinctSolutions)
     EXPECT_TRUE(refused.error().is<FormulaFailure::NoRealValue>());
 }
 
-TEST(FormulaSolver, ValueWithoutACertainDigit)
-{
+TEST(FormulaSolver, ValueWithoutACertainDigit) {
     // x - y with y = 1 - 1e-15: the difference is below its error bound.
     const std::string difference = R"([{"form": {"+": [{"s": "x"}, {"*": [{"n": -1}, {"n": 0.999999999999999}]}]},
                                          "terms": [], "bounded_terms": []}])";
@@ -631,8 +613,7 @@ TEST(FormulaSolver, ValueWithoutACertainDigit)
     EXPECT_EQ(refused.error().as<FormulaFailure::ImpossibleValue>().values, std::vector<double>{0.0});
 }
 
-TEST(FormulaSolver, ClassifiesWhatIsNotAValue)
-{
+TEST(FormulaSolver, ClassifiesWhatIsNotAValue) {
     // A subnormal value is out of range, with the decimal logarithm read
     // from its binary exponent.
     const auto subnormal = relation_with("[" + form(R"({"n": 1e-310})") + "]");
@@ -667,10 +648,10 @@ TEST(FormulaSolver, ClassifiesWhatIsNotAValue)
 
     // Out of range wins over an impossible magnitude, which wins over a
     // sign violation.
-    const auto mixed = relation_with("[" + form(R"({"n": -1})") + "," +
-                                         form(R"({"*": [{"n": -1}, {"^": [{"n": 10}, {"n": 400}]}]})") + "," +
-                                         form(R"({"n": 1e-320})") + "]",
-                                     "[]", "positive");
+    const auto mixed =
+        relation_with("[" + form(R"({"n": -1})") + "," + form(R"({"*": [{"n": -1}, {"^": [{"n": 10}, {"n": 400}]}]})") +
+                          "," + form(R"({"n": 1e-320})") + "]",
+                      "[]", "positive");
     const auto out_of_range = engine::solve_formula(mixed, "y", {{"x", 1.0}});
     ASSERT_FALSE(out_of_range);
     EXPECT_TRUE(out_of_range.error().is<FormulaFailure::OutOfRange>());
@@ -688,8 +669,7 @@ TEST(FormulaSolver, ClassifiesWhatIsNotAValue)
     EXPECT_EQ(violated.error().as<FormulaFailure::ImpossibleValue>().values, std::vector<double>{-1.0});
 }
 
-TEST(FormulaSolver, InputSignsAreCheckedFirstAndNaNPasses)
-{
+TEST(FormulaSolver, InputSignsAreCheckedFirstAndNaNPasses) {
     pack::Package package = loaded_package();
     const pack::Relation& energy = relation_of(package, "test_kinetic_energy");
     const auto refused = engine::solve_formula(energy, "E", {{"m", 3.0}, {"v", -1.0}});
@@ -707,12 +687,11 @@ TEST(FormulaSolver, InputSignsAreCheckedFirstAndNaNPasses)
     EXPECT_TRUE(nan.error().is<FormulaFailure::NoRealValue>());
 }
 
-TEST(FormulaSolver, PolishingReachesTheResidualsRoot)
-{
+TEST(FormulaSolver, PolishingReachesTheResidualsRoot) {
     // The form is off by a relative 1e-12; a Newton step on x^2 - 2 puts it
     // on the root, with a bound from the residual.
-    const auto relation = relation_with("[" + form(R"({"n": 1.4142135623746})") + "]",
-                                        R"([{"^": [{"s": "y"}, {"n": 2}]}, {"n": -2}])");
+    const auto relation =
+        relation_with("[" + form(R"({"n": 1.4142135623746})") + "]", R"([{"^": [{"s": "y"}, {"n": 2}]}, {"n": -2}])");
     const auto solved = engine::solve_formula(relation, "y", {{"x", 1.0}});
     ASSERT_TRUE(solved);
     EXPECT_NEAR(solved->value, std::sqrt(2.0), 4e-16);
@@ -721,8 +700,7 @@ TEST(FormulaSolver, PolishingReachesTheResidualsRoot)
 
 // --- residual and messages -------------------------------------------------------------
 
-TEST(RelationResidual, RelativeToTheLargerScale)
-{
+TEST(RelationResidual, RelativeToTheLargerScale) {
     auto relation = relation_with("[]", R"([{"s": "y"}, {"*": [{"n": -2}, {"s": "x"}]}])");
     const auto exact = engine::relation_residual(relation, {{"x", 1.0}, {"y", 2.0}});
     ASSERT_TRUE(exact);
@@ -746,8 +724,7 @@ TEST(RelationResidual, RelativeToTheLargerScale)
     EXPECT_FALSE(engine::relation_residual(relation, {{"x", 1.0}, {"y", 2.0}}));
 }
 
-TEST_F(FormulaTest, FailureMessagesWordForWord)
-{
+TEST_F(FormulaTest, FailureMessagesWordForWord) {
     const pack::Relation& energy = relation_of(package, "test_kinetic_energy");
     const engine::GivenTexts given{{"m", "-3000 g"}, {"E", ""}};
     struct Row {
@@ -800,24 +777,21 @@ TEST_F(FormulaTest, FailureMessagesWordForWord)
               "inputs cannot all hold at once: check each value and its unit.");
 }
 
-TEST(FormulaHelpers, ValueWithUnit)
-{
+TEST(FormulaHelpers, ValueWithUnit) {
     EXPECT_EQ(engine::value_with_unit(24.0, "J"), "24 J");
     EXPECT_EQ(engine::value_with_unit(123456.0, "m"), "1.235e+05 m");
     EXPECT_EQ(engine::value_with_unit(0.5, ""), "0.5");
     EXPECT_EQ(engine::value_with_unit(-0.0001, "K"), "-0.0001 K");
 }
 
-TEST_F(FormulaTest, KindUnit)
-{
+TEST_F(FormulaTest, KindUnit) {
     EXPECT_EQ(engine::kind_unit(package, "velocity"), "m/s");
     EXPECT_EQ(engine::kind_unit(package, "dimensionless"), "1");
     EXPECT_EQ(engine::kind_unit(package, "no_such_kind"), "");
     EXPECT_EQ(engine::kind_unit(package, "number"), "");
 }
 
-TEST_F(FormulaTest, AnswerJson)
-{
+TEST_F(FormulaTest, AnswerJson) {
     EXPECT_EQ(engine::solve_text(package, R"({"key": "test_heating", "inputs": {"T1": "300 K", "dT": 5}})"),
               R"({"outcome":"SOLVED","message":"","value":305.0,"unit":"K","solved_for":"T2",)"
               R"("si":[["T1",300.0],["dT",5.0]],"target":"T2","phrase":"outlet temperature","name":"Heating",)"

@@ -146,11 +146,11 @@ TEST(JsonParse, RejectsMalformedDocumentsWithLineAndColumn) {
         // Columns count characters, not bytes.
         {"[\"\xC3\xA9\xE2\x82\xAC\", x]", 1, 8, "expected a value, found 'x'"},
         {"\"\xFF\"", 1, 2, "invalid UTF-8 in a string"},
-        {"\"\xC0\xAF\"", 1, 2, "invalid UTF-8 in a string"},             // overlong "/"
-        {"\"\xED\xA0\x80\"", 1, 2, "invalid UTF-8 in a string"},         // encoded surrogate
-        {"\"\xF4\x90\x80\x80\"", 1, 2, "invalid UTF-8 in a string"},     // above U+10FFFF
-        {"\"\xE2\x82\"", 1, 2, "invalid UTF-8 in a string"},             // cut short
-        {"\xEF\xBB\xBF{}", 1, 1, "expected a value, found U+FEFF"},      // byte-order mark
+        {"\"\xC0\xAF\"", 1, 2, "invalid UTF-8 in a string"}, // overlong "/"
+        {"\"\xED\xA0\x80\"", 1, 2, "invalid UTF-8 in a string"}, // encoded surrogate
+        {"\"\xF4\x90\x80\x80\"", 1, 2, "invalid UTF-8 in a string"}, // above U+10FFFF
+        {"\"\xE2\x82\"", 1, 2, "invalid UTF-8 in a string"}, // cut short
+        {"\xEF\xBB\xBF{}", 1, 1, "expected a value, found U+FEFF"}, // byte-order mark
         {"\xFF", 1, 1, "expected a value, found invalid UTF-8 byte 0xff"},
         {"[1,\n\n   @]", 3, 4, "expected a value, found '@'"},
     };
@@ -161,8 +161,8 @@ TEST(JsonParse, RejectsMalformedDocumentsWithLineAndColumn) {
         EXPECT_EQ(e.reason, c.reason) << c.text;
         EXPECT_EQ(e.line, c.line) << c.text;
         EXPECT_EQ(e.column, c.column) << c.text;
-        EXPECT_EQ(e.message, std::string(c.reason) + " at line " + std::to_string(c.line) + ", column " +
-                                 std::to_string(c.column))
+        EXPECT_EQ(e.message,
+                  std::string(c.reason) + " at line " + std::to_string(c.line) + ", column " + std::to_string(c.column))
             << c.text;
     }
 }
@@ -337,8 +337,11 @@ TEST(JsonWrite, EscapesStringsMinimally) {
 
     // Bytes that are not UTF-8 can only come from code; they are written as
     // U+FFFD so the output stays valid.
-    json::Value bad(std::string("a\xFF" "b\xC3"));
-    EXPECT_EQ(json::write(bad), "\"a\xEF\xBF\xBD" "b\xEF\xBF\xBD\"");
+    json::Value bad(std::string("a\xFF"
+                                "b\xC3"));
+    EXPECT_EQ(json::write(bad),
+              "\"a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD\"");
     EXPECT_EQ(json::write(bad, ascii), "\"a\\ufffdb\\ufffd\"");
     EXPECT_TRUE(json::parse(json::write(bad)).has_value());
 }
@@ -353,9 +356,16 @@ TEST(JsonWrite, SpecialBytesAnywhereInARun) {
         std::string byte;
         std::string escaped;
     } cases[] = {
-        {"\"", "\\\""}, {"\\", "\\\\"}, {"\n", "\\n"}, {std::string("\0", 1), "\\u0000"},
-        {"\x1f", "\\u001f"}, {"\xC3\xA9", "\xC3\xA9"}, {"\xFF", "\xEF\xBF\xBD"}, {"\x7f", "\x7f"},
-        {" ", " "}, {"!", "!"},
+        {"\"", "\\\""},
+        {"\\", "\\\\"},
+        {"\n", "\\n"},
+        {std::string("\0", 1), "\\u0000"},
+        {"\x1f", "\\u001f"},
+        {"\xC3\xA9", "\xC3\xA9"},
+        {"\xFF", "\xEF\xBF\xBD"},
+        {"\x7f", "\x7f"},
+        {" ", " "},
+        {"!", "!"},
     };
     for (const auto& c : cases) {
         for (std::size_t length = 0; length < 40; ++length) {
@@ -363,8 +373,8 @@ TEST(JsonWrite, SpecialBytesAnywhereInARun) {
                 const std::string text = std::string(before, 'a') + c.byte + std::string(length - before, 'z');
                 const std::string expected =
                     "\"" + std::string(before, 'a') + c.escaped + std::string(length - before, 'z') + "\"";
-                const std::string where = "byte " + std::to_string(static_cast<unsigned char>(c.byte[0])) +
-                                          " after " + std::to_string(before) + " of " + std::to_string(length);
+                const std::string where = "byte " + std::to_string(static_cast<unsigned char>(c.byte[0])) + " after " +
+                    std::to_string(before) + " of " + std::to_string(length);
                 const std::string written = json::write(json::Value(text));
                 EXPECT_EQ(written, expected) << where;
                 if (c.byte != "\xFF") {
@@ -390,8 +400,7 @@ TEST(JsonWrite, SpecialBytesAnywhereInARun) {
                         if (b < 0x20 || b >= 0x80 || b == '"' || b == '\\') break;
                         ++plain_end;
                     }
-                    EXPECT_EQ(json::plain_text_end(text, at), plain_end)
-                        << where << " from " << at;
+                    EXPECT_EQ(json::plain_text_end(text, at), plain_end) << where << " from " << at;
                 }
             }
         }
@@ -417,7 +426,8 @@ TEST(JsonWrite, Layouts) {
               "}");
     json::WriteOptions spaced;
     spaced.spaced = true;
-    EXPECT_EQ(json::write(v, spaced), "{\"a\": 1, \"b\": [1, 2.50, {}], \"c\": {\"d\": null, \"e\": []}, \"f\": \"x\"}");
+    EXPECT_EQ(json::write(v, spaced),
+              "{\"a\": 1, \"b\": [1, 2.50, {}], \"c\": {\"d\": null, \"e\": []}, \"f\": \"x\"}");
     EXPECT_EQ(json::write_pretty(json::Value(3)), "3");
     EXPECT_EQ(json::write_pretty(json::Value::array()), "[]");
     // The pretty form reads back to the same value.
@@ -429,7 +439,7 @@ TEST(JsonValue, ObjectsKeepOrderAndSetReplacesInPlace) {
     o.set("z", 1);
     o.set("a", "two");
     o.append("m", json::Value::array({json::Value(1), json::Value(2.5), json::Value()}));
-    o.set("z", true);  // replaced, still first
+    o.set("z", true); // replaced, still first
     EXPECT_EQ(json::write(o), "{\"z\":true,\"a\":\"two\",\"m\":[1,2.5,null]}");
 
     std::vector<std::string> keys;

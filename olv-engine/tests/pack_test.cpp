@@ -121,7 +121,7 @@ TEST(PackLoad, LabelsKeepOnlyPairs) {
     const Case cases[] = {
         {"how far", "length", "distance"},
         {"initial speed", "speed", "initial"},
-        {"numbered", "", "input"},  // a non-text element reads as the empty text
+        {"numbered", "", "input"}, // a non-text element reads as the empty text
     };
     EXPECT_EQ(p.labels.size(), std::size(cases));
     for (const Case& c : cases) {
@@ -158,7 +158,7 @@ TEST(PackLoad, NativeProcedureTexts) {
     EXPECT_TRUE(tank.native);
     EXPECT_EQ(tank.structured_example, "solve('test_tank', r='2 m', h='3 m')");
     EXPECT_EQ(tank.topic, "storage / tanks");
-    EXPECT_EQ(tank.assumptions, (std::vector<std::string>{"rigid walls", "no leaks"}));  // 7 skipped
+    EXPECT_EQ(tank.assumptions, (std::vector<std::string>{"rigid walls", "no leaks"})); // 7 skipped
     EXPECT_EQ(tank.keywords, (std::vector<std::string>{"tank", "volume"}));
     EXPECT_EQ(tank.templates, (std::vector<std::string>{"Tank volume: r = 2 m, h = 3 m"}));
     EXPECT_EQ(tank.questions, (std::vector<std::string>{"Tank volume: r = 2 m, h = 3 m", "Tank volume: r = 2 m"}));
@@ -169,9 +169,9 @@ TEST(PackLoad, NativeProcedureTexts) {
     EXPECT_EQ(tank.outputs[0].symbol, "V");
     EXPECT_EQ(tank.outputs[0].kind, "volume");
     EXPECT_EQ(tank.outputs[0].meaning, "tank volume");
-    EXPECT_FALSE(tank.outputs[0].expr);  // "expr": null
+    EXPECT_FALSE(tank.outputs[0].expr); // "expr": null
     EXPECT_EQ(tank.outputs[1].symbol, "S");
-    EXPECT_FALSE(tank.outputs[1].expr);  // no "expr"
+    EXPECT_FALSE(tank.outputs[1].expr); // no "expr"
 }
 
 // Every input type, with the lenient readings of "required", the bounds and
@@ -192,7 +192,7 @@ TEST(PackLoad, InputsOfEveryType) {
     };
     const std::vector<Case> cases = {
         {"r", "length", "number", true, {}, {}, {}, {}, {}},
-        {"h", "length", "", true, {}, {}, {}, {}, {}},  // no "required": required
+        {"h", "length", "", true, {}, {}, {}, {}, {}}, // no "required": required
         // "required": "no" is not a boolean, so the input stays required.
         {"N", "number", "integer", true, {}, Bound{1.0, "1"}, Bound{200.0, "200"}, {}, {}},
         {"tol", "number", "integer", false, {}, Bound{2.5, "2.5"}, Bound{1e-05, "1e-05"}, {}, {}},
@@ -237,7 +237,7 @@ TEST(PackLoad, InputsOfEveryType) {
 
 TEST(PackLoad, NonNativeProcedureWithExpressions) {
     const pack::Procedure& product = procedure("test_product");
-    EXPECT_FALSE(product.native);  // "native": "true" is a text, not a boolean
+    EXPECT_FALSE(product.native); // "native": "true" is a text, not a boolean
     EXPECT_EQ(product.name, "Product");
     EXPECT_EQ(product.primary, "z");
     EXPECT_EQ(product.method, "");
@@ -294,7 +294,7 @@ TEST(PackLoad, RelationWithSymbolsDefaultsAndForms) {
     const Case cases[] = {
         {"v", "speed", "final", "positive", "final speed"},
         {"u", "speed", "initial", "any", "initial speed"},
-        {"a", "acceleration", "plain", "any", "acceleration"},  // "role": "" is plain
+        {"a", "acceleration", "plain", "any", "acceleration"}, // "role": "" is plain
         {"t", "time", "plain", "nonnegative", "time"},
     };
     ASSERT_EQ(r.symbols.size(), std::size(cases));
@@ -306,17 +306,17 @@ TEST(PackLoad, RelationWithSymbolsDefaultsAndForms) {
         EXPECT_EQ(r.symbols[i].sign, cases[i].sign);
         EXPECT_EQ(r.symbols[i].desc, cases[i].desc);
     }
-    EXPECT_FALSE(r.symbols[0].default_);  // none given
-    EXPECT_FALSE(r.symbols[1].default_);  // not an object
+    EXPECT_FALSE(r.symbols[0].default_); // none given
+    EXPECT_FALSE(r.symbols[1].default_); // not an object
     ASSERT_TRUE(r.symbols[2].default_);
     EXPECT_EQ(r.symbols[2].default_->value, 9.81);
     EXPECT_EQ(r.symbols[2].default_->unit, "m/s^2");
     EXPECT_EQ(r.symbols[2].default_->assumption, "free fall");
     EXPECT_EQ(r.symbols[2].default_->unless, (std::vector<std::string>{"rocket"}));
     ASSERT_TRUE(r.symbols[3].default_);
-    EXPECT_EQ(r.symbols[3].default_->value, 2.5);  // the text " 2.5 ", trimmed
+    EXPECT_EQ(r.symbols[3].default_->value, 2.5); // the text " 2.5 ", trimmed
     EXPECT_EQ(r.symbols[3].default_->unit, "s");
-    EXPECT_FALSE(r.symbols[3].default_->assumption);  // not a text
+    EXPECT_FALSE(r.symbols[3].default_->assumption); // not a text
     EXPECT_TRUE(r.symbols[3].default_->unless.empty());
 
     ASSERT_EQ(r.forms.size(), 2u);
@@ -360,7 +360,7 @@ TEST(PackFind, ExactKeyFirstMatch) {
     list[1].key = "chemeng_srk_extra";
     list[2].key = "chemeng_srk";
     list[2].name = "second";
-    list[3].key = std::string("chemeng_srk\0x", 13);  // same prefix, embedded NUL
+    list[3].key = std::string("chemeng_srk\0x", 13); // same prefix, embedded NUL
     EXPECT_EQ(pack::find(list, "chemeng_srk"), &list[0]);
     EXPECT_EQ(pack::find(list, "chemeng_srk_extra"), &list[1]);
     EXPECT_EQ(pack::find(list, std::string_view("chemeng_srk\0x", 13)), &list[3]);
@@ -379,7 +379,7 @@ TEST(PackReaders, TextsAndTextLists) {
     EXPECT_EQ(pack::read_text(*record, "s"), "text");
     EXPECT_EQ(pack::read_text(*record, "n"), "");
     EXPECT_EQ(pack::read_text(*record, "missing"), "");
-    EXPECT_EQ(pack::read_text(json::Value("s"), "s"), "");  // not a record
+    EXPECT_EQ(pack::read_text(json::Value("s"), "s"), ""); // not a record
     EXPECT_EQ(pack::read_text_list(*record, "l"), (std::vector<std::string>{"a", "b"}));
     EXPECT_TRUE(pack::read_text_list(*record, "e").empty());
     EXPECT_TRUE(pack::read_text_list(*record, "s").empty());
@@ -442,7 +442,7 @@ TEST(PackLoad, SmallDocumentsLoadWithDefaults) {
 // a valid kind and an optional procedures array text.
 std::string with_relation(const std::string& relation, const std::string& procedures = "[]") {
     return R"({"kinds": {"length": {"dim": ["0", "1"], "unit": "m"}}, "relations": [)" + relation +
-           R"(], "procedures": )" + procedures + "}";
+        R"(], "procedures": )" + procedures + "}";
 }
 
 // A relation whose parts can each be replaced.
@@ -460,7 +460,9 @@ std::string with_default(const std::string& default_value) {
     return with_relation(relation(R"({"x": {"kind": "length", "default": )" + default_value + "}}"));
 }
 
-std::string with_form(const std::string& form) { return with_relation(relation(R"({"x": {}})", R"({"x": [)" + form + "]}")); }
+std::string with_form(const std::string& form) {
+    return with_relation(relation(R"({"x": {}})", R"({"x": [)" + form + "]}"));
+}
 
 std::string with_procedure(const std::string& procedure) { return with_relation(relation(), "[" + procedure + "]"); }
 
@@ -486,15 +488,14 @@ const std::string form_document = R"({"form": {"n": 1}, "terms": [], "bounded_te
 INSTANTIATE_TEST_SUITE_P(
     Messages, PackLoadFailure,
     ::testing::Values(
-        FailureCase{"EmptyObject", "{}", "no kinds"},
-        FailureCase{"NotAnObject", "[]", "no kinds"},
+        FailureCase{"EmptyObject", "{}", "no kinds"}, FailureCase{"NotAnObject", "[]", "no kinds"},
         FailureCase{"KindsAList", R"({"kinds": [], "relations": []})", "no kinds"},
         FailureCase{"KindsMissing", R"({"relations": [], "procedures": []})", "no kinds"},
-        FailureCase{"DimNotARational", R"({"kinds": {"k": {"dim": ["x"]}}, "relations": []})",
-                    "bad dimension of k"},
-        FailureCase{"DimZeroDenominator",
-                    R"({"kinds": {"ok": {"dim": ["1"]}, "late": {"dim": ["0", "0", "0", "0", "0", "0", "0", "1/0"]}}, "relations": []})",
-                    "bad dimension of late"},
+        FailureCase{"DimNotARational", R"({"kinds": {"k": {"dim": ["x"]}}, "relations": []})", "bad dimension of k"},
+        FailureCase{
+            "DimZeroDenominator",
+            R"({"kinds": {"ok": {"dim": ["1"]}, "late": {"dim": ["0", "0", "0", "0", "0", "0", "0", "1/0"]}}, "relations": []})",
+            "bad dimension of late"},
         FailureCase{"DimEmptyText", R"({"kinds": {"blank": {"dim": [""]}}, "relations": []})",
                     "bad dimension of blank"},
         FailureCase{"RelationsMissing", R"({"kinds": {}, "procedures": []})", "no relations"},
@@ -509,8 +510,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"DefaultValueMissing", with_default(R"({"unit": "m"})"), "rel: bad default"},
         FailureCase{"DefaultValueNull", with_default(R"({"value": null})"), "rel: bad default"},
         FailureCase{"DefaultValueText", with_default(R"({"value": "abc"})"), "invalid float literal"},
-        FailureCase{"DefaultValueTextWithSeparator", with_default(R"({"value": "1_000"})"),
-                    "invalid float literal"},
+        FailureCase{"DefaultValueTextWithSeparator", with_default(R"({"value": "1_000"})"), "invalid float literal"},
         FailureCase{"DefaultValueTextWithUnit", with_default(R"({"value": "2.5 m"})"), "invalid float literal"},
         FailureCase{"DefaultValueBlank", with_default(R"({"value": "  "})"), "cannot parse float from empty string"},
         FailureCase{"DefaultValueEmpty", with_default(R"({"value": ""})"), "cannot parse float from empty string"},
@@ -522,22 +522,26 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"FormNotAnObject", with_form("1"), "an expression node must be an object"},
         FailureCase{"FormWithoutTerms", with_form(R"({"form": {"n": 1}, "bounded_terms": []})"), "expected a list"},
         FailureCase{"FormWithoutBoundedTerms", with_form(R"({"form": {"n": 1}, "terms": []})"), "expected a list"},
-        FailureCase{"FormTermUnreadable", with_form(R"({"form": {"n": 1}, "terms": [{"n": "2"}], "bounded_terms": []})"),
-                    "bad number"},
+        FailureCase{"FormTermUnreadable",
+                    with_form(R"({"form": {"n": 1}, "terms": [{"n": "2"}], "bounded_terms": []})"), "bad number"},
         FailureCase{"FormAltUnreadable",
                     with_form(R"({"alt": {"k": "tau"}, "form": {"n": 1}, "terms": [], "bounded_terms": []})"),
                     "unknown constant tau"},
-        FailureCase{"FormVariantUnreadable",
-                    with_form(R"({"variants": [{"n": 1}, {"f": "sqrt", "a": [{"n": 4}]}], "form": {"n": 1}, "terms": [], "bounded_terms": []})"),
-                    "unsupported function sqrt"},
-        FailureCase{"ResidualTermsMissing", with_relation(relation(R"({"x": {}})", R"({})", R"("residual_bounded": [])")),
-                    "expected a list"},
-        FailureCase{"ResidualBoundedMissing", with_relation(relation(R"({"x": {}})", R"({})", R"("residual_terms": [])")),
-                    "expected a list"},
+        FailureCase{
+            "FormVariantUnreadable",
+            with_form(
+                R"({"variants": [{"n": 1}, {"f": "sqrt", "a": [{"n": 4}]}], "form": {"n": 1}, "terms": [], "bounded_terms": []})"),
+            "unsupported function sqrt"},
+        FailureCase{"ResidualTermsMissing",
+                    with_relation(relation(R"({"x": {}})", R"({})", R"("residual_bounded": [])")), "expected a list"},
+        FailureCase{"ResidualBoundedMissing",
+                    with_relation(relation(R"({"x": {}})", R"({})", R"("residual_terms": [])")), "expected a list"},
         FailureCase{"ResidualTermUnreadable",
-                    with_relation(relation(R"({"x": {}})", R"({})", R"("residual_terms": [{}], "residual_bounded": [])")),
+                    with_relation(relation(R"({"x": {}})", R"({})",
+                                           R"("residual_terms": [{}], "residual_bounded": [])")),
                     "unknown expression node"},
-        FailureCase{"OutputExprUnreadable", with_procedure(R"({"outputs": [{"expr": {"^": [{"n": 2}]}}]})"), "bad power"},
+        FailureCase{"OutputExprUnreadable", with_procedure(R"({"outputs": [{"expr": {"^": [{"n": 2}]}}]})"),
+                    "bad power"},
         FailureCase{"OutputExprNotAnObject", with_procedure(R"({"outputs": [{"expr": 1}]})"),
                     "an expression node must be an object"},
         FailureCase{"ConditionWithoutDiff", with_procedure(R"({"conditions": [{"text": "x > 0", "op": ">"}]})"),
@@ -555,28 +559,33 @@ INSTANTIATE_TEST_SUITE_P(
     Order, PackLoadFailure,
     ::testing::Values(
         // Kinds come first, whatever the member order in the document.
-        FailureCase{"KindsBeforeRelations", R"({"relations": {}, "kinds": {"k": {"dim": ["?"]}}})", "bad dimension of k"},
-        FailureCase{"KindsInDocumentOrder",
-                    R"({"kinds": {"b": {"dim": ["?"]}, "a": {"dim": ["!"]}}, "relations": []})", "bad dimension of b"},
-        FailureCase{"RelationsBeforeProcedures",
-                    R"({"kinds": {}, "procedures": [{"conditions": [{}]}]})", "no relations"},
-        FailureCase{"RelationsInDocumentOrder",
-                    with_relation(relation(R"({"x": {}})", "[]") + ", " + relation("")), "no forms"},
+        FailureCase{"KindsBeforeRelations", R"({"relations": {}, "kinds": {"k": {"dim": ["?"]}}})",
+                    "bad dimension of k"},
+        FailureCase{"KindsInDocumentOrder", R"({"kinds": {"b": {"dim": ["?"]}, "a": {"dim": ["!"]}}, "relations": []})",
+                    "bad dimension of b"},
+        FailureCase{"RelationsBeforeProcedures", R"({"kinds": {}, "procedures": [{"conditions": [{}]}]})",
+                    "no relations"},
+        FailureCase{"RelationsInDocumentOrder", with_relation(relation(R"({"x": {}})", "[]") + ", " + relation("")),
+                    "no forms"},
         FailureCase{"SymbolsBeforeDefaults", with_relation(R"({"key": "rel", "order": ["x"]})"), "no symbols"},
-        FailureCase{"DefaultsInOrderOfOrder",
-                    with_relation(R"({"key": "rel", "order": ["b", "a"], "symbols": {"a": {"default": {"value": "x"}}, "b": {"default": {"value": " "}}}})"),
-                    "cannot parse float from empty string"},
-        FailureCase{"DefaultsBeforeForms", with_relation(relation(R"({"x": {"default": {}}})", "")), "rel: bad default"},
+        FailureCase{
+            "DefaultsInOrderOfOrder",
+            with_relation(
+                R"({"key": "rel", "order": ["b", "a"], "symbols": {"a": {"default": {"value": "x"}}, "b": {"default": {"value": " "}}}})"),
+            "cannot parse float from empty string"},
+        FailureCase{"DefaultsBeforeForms", with_relation(relation(R"({"x": {"default": {}}})", "")),
+                    "rel: bad default"},
         FailureCase{"FormsBeforeResiduals", with_relation(relation(R"({"x": {}})", R"({"x": 1})", "")), "bad forms"},
         FailureCase{"FormListsInDocumentOrder",
-                    with_relation(relation(R"({"x": {}})", R"({"x": [)" + form_document + R"(, {"form": {"n": "1"}}], "y": 2})")),
+                    with_relation(relation(R"({"x": {}})",
+                                           R"({"x": [)" + form_document + R"(, {"form": {"n": "1"}}], "y": 2})")),
                     "bad number"},
-        FailureCase{"AltBeforeVariants",
-                    with_form(R"({"variants": [{"k": "tau"}], "alt": {"s": 1}})"), "bad symbol"},
+        FailureCase{"AltBeforeVariants", with_form(R"({"variants": [{"k": "tau"}], "alt": {"s": 1}})"), "bad symbol"},
         FailureCase{"VariantsBeforeForm", with_form(R"({"variants": [{"k": "tau"}]})"), "unknown constant tau"},
         FailureCase{"FormBeforeTerms", with_form(R"({"form": {"n": "1"}})"), "bad number"},
         FailureCase{"TermsBeforeBoundedTerms",
-                    with_form(R"({"form": {"n": 1}, "terms": [{"s": 1}], "bounded_terms": [{"n": "1"}]})"), "bad symbol"},
+                    with_form(R"({"form": {"n": 1}, "terms": [{"s": 1}], "bounded_terms": [{"n": "1"}]})"),
+                    "bad symbol"},
         FailureCase{"ResidualTermsBeforeResidualBounded",
                     with_relation(relation(R"({"x": {}})", R"({})", R"("residual_bounded": [{}])")), "expected a list"},
         FailureCase{"RelationsBeforeProcedureTrees",
@@ -585,8 +594,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "expected a list"},
         FailureCase{"OutputsBeforeConditions",
                     with_procedure(R"({"conditions": [{}], "outputs": [{"expr": {"n": "x"}}]})"), "bad number"},
-        FailureCase{"OutputExprBeforeItsTexts",
-                    with_procedure(R"({"outputs": [{"symbol": 1, "expr": {"s": 2}}]})"), "bad symbol"},
+        FailureCase{"OutputExprBeforeItsTexts", with_procedure(R"({"outputs": [{"symbol": 1, "expr": {"s": 2}}]})"),
+                    "bad symbol"},
         FailureCase{"ConditionsBeforeEquations",
                     with_procedure(R"({"equations": [{}], "conditions": [{"diff": {"n": "x"}}]})"), "bad number"},
         FailureCase{"LhsBeforeRhs", with_procedure(R"({"equations": [{"rhs": {"n": "x"}, "lhs": {"s": 2}}]})"),
@@ -603,13 +612,13 @@ TEST(PackLoad, DefaultValueTexts) {
     const double inf = std::numeric_limits<double>::infinity();
     struct Case {
         const char* text;
-        std::optional<double> value;  // none: "invalid float literal"
+        std::optional<double> value; // none: "invalid float literal"
     };
     const Case cases[] = {
-        {"1e3", 1000.0},   {".5", 0.5},       {"5.", 5.0},        {"+2", 2.0},        {"\\t-0.25\\n", -0.25},
-        {"-inf", -inf},    {"Infinity", inf}, {"1E-3", 0.001},    {"1e400", inf},     {"007", 7.0},
-        {"1e", {}},        {"e5", {}},        {".", {}},          {"0x10", {}},       {"1,5", {}},
-        {"- 5", {}},       {"1 000", {}},     {"2 m", {}},        {"infinit", {}},    {"1e+", {}},
+        {"1e3", 1000.0}, {".5", 0.5},       {"5.", 5.0},     {"+2", 2.0},     {"\\t-0.25\\n", -0.25},
+        {"-inf", -inf},  {"Infinity", inf}, {"1E-3", 0.001}, {"1e400", inf},  {"007", 7.0},
+        {"1e", {}},      {"e5", {}},        {".", {}},       {"0x10", {}},    {"1,5", {}},
+        {"- 5", {}},     {"1 000", {}},     {"2 m", {}},     {"infinit", {}}, {"1e+", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -87,9 +87,9 @@ TEST(HeatMap, ReadsOnlyRectangularFiniteMatrices) {
     for (int i = 0; i < 41; ++i) row41 += std::string(i ? "," : "") + "1";
     row41 += "]]";
     const Case cases[] = {
-        {"[[1, 2], [3, 4]]", true}, {"[[5]]", true},          {"[]", false},      {"[[]]", false},
-        {"[[1, 2], [3]]", false},   {"[[1, \"2\"]]", false},   {"[1, 2]", false},  {"[[1e999]]", false},
-        {"{\"a\": 1}", false},      {"[[1, null]]", false},    {rows41, false},    {row41, false},
+        {"[[1, 2], [3, 4]]", true}, {"[[5]]", true},         {"[]", false},     {"[[]]", false},
+        {"[[1, 2], [3]]", false},   {"[[1, \"2\"]]", false}, {"[1, 2]", false}, {"[[1e999]]", false},
+        {"{\"a\": 1}", false},      {"[[1, null]]", false},  {rows41, false},   {row41, false},
     };
     for (const Case& c : cases) EXPECT_EQ(figures::matrix_value(j(c.json)).has_value(), c.accepted) << c.json;
     auto m = figures::matrix_value(j("[[1, 2], [3, 4]]"));
@@ -99,7 +99,7 @@ TEST(HeatMap, ReadsOnlyRectangularFiniteMatrices) {
 TEST(HeatMap, CellSizeValuesAndLabelsFollowTheGridSize) {
     struct Case {
         std::size_t rows, columns;
-        std::string first_cell;  // x, y, width of the first cell
+        std::string first_cell; // x, y, width of the first cell
         std::size_t value_texts;
         std::size_t row_labels;
     };
@@ -114,7 +114,8 @@ TEST(HeatMap, CellSizeValuesAndLabelsFollowTheGridSize) {
         {40, 40, "180.0 52.0 5.3", 0, 14},
     };
     for (const Case& c : cases) {
-        Element root = document(figures::heat_map(filled(c.rows, c.columns), numbered(c.rows), numbered(c.columns), "H"));
+        Element root =
+            document(figures::heat_map(filled(c.rows, c.columns), numbered(c.rows), numbered(c.columns), "H"));
         auto cells = with_class(root, "olvp-hp");
         ASSERT_EQ(cells.size(), c.rows * c.columns);
         EXPECT_EQ(attr(cells[0], "x") + " " + attr(cells[0], "y") + " " + attr(cells[0], "width"), c.first_cell)
@@ -131,20 +132,23 @@ TEST(HeatMap, ThreeByThreeGeometry) {
     std::string body = figures::heat_map(filled(3, 3, 2.0), {"a", "b", "c"}, {"first col", "b", "c"}, "H");
     EXPECT_TRUE(contains(body, "<text class=\"olvp-mt\" x=\"96\" y=\"20\">H</text>"));
     // Value text centred in the cell, font 14 (0.32 f held at 14).
-    EXPECT_TRUE(contains(body, "<text class=\"olvp-ht\" x=\"237.0\" y=\"91.9\" text-anchor=\"middle\" "
-                               "font-size=\"14\">2</text>"));
+    EXPECT_TRUE(contains(body,
+                         "<text class=\"olvp-ht\" x=\"237.0\" y=\"91.9\" text-anchor=\"middle\" "
+                         "font-size=\"14\">2</text>"));
     // Row label left of the grid, column labels under it (y = 3 f + 67), cut
     // from the front to 8 characters.
-    EXPECT_TRUE(contains(body, "<text class=\"olvp-lt\" x=\"197.0\" y=\"91.0\" text-anchor=\"end\" font-size=\"12\">a</text>"));
-    EXPECT_TRUE(contains(body, "<text class=\"olvp-lt\" x=\"237.0\" y=\"277.0\" text-anchor=\"middle\" "
-                               "font-size=\"12\">..st col</text>"));
+    EXPECT_TRUE(
+        contains(body, "<text class=\"olvp-lt\" x=\"197.0\" y=\"91.0\" text-anchor=\"end\" font-size=\"12\">a</text>"));
+    EXPECT_TRUE(contains(body,
+                         "<text class=\"olvp-lt\" x=\"237.0\" y=\"277.0\" text-anchor=\"middle\" "
+                         "font-size=\"12\">..st col</text>"));
 }
 
 TEST(HeatMap, ShadingBySignAndSize) {
     struct Case {
         Matrix matrix;
-        std::vector<std::string> classes;    // of the cells, in order
-        std::vector<std::string> opacities;  // of the shaded cells, in order
+        std::vector<std::string> classes; // of the cells, in order
+        std::vector<std::string> opacities; // of the shaded cells, in order
     };
     const Case cases[] = {
         {{{0, 0}, {0, 0}}, {"olvp-hp", "olvp-hp", "olvp-hp", "olvp-hp"}, {"0.12", "0.12", "0.12", "0.12"}},
@@ -173,7 +177,7 @@ TEST(HeatMap, ShadingBySignAndSize) {
     // The outline is one unit larger than a shaded cell, and carries no value.
     std::string body = figures::heat_map({{NAN, 1}}, {}, {}, "");
     EXPECT_TRUE(contains(body, "<rect class=\"olvp-f\" x=\"237.0\" y=\"52.0\" width=\"70.0\" height=\"70.0\"/>"));
-    EXPECT_EQ(document(body).count("text"), 1u);  // the value of the finite cell only
+    EXPECT_EQ(document(body).count("text"), 1u); // the value of the finite cell only
 }
 
 TEST(HeatMap, LabelsFollowTheirOwnCounts) {
@@ -221,16 +225,16 @@ TEST(KeyedBars, WhichValueQualifies) {
 }
 
 TEST(KeyedBars, TitlesCaptionAndBars) {
-    auto parts = figures::keyed_bars(
-        context_of({{"x", "1", "", j("3")},
-                    {"n", "mol", "amount of each component", j(R"({"A": 1.5, "Benzene and more": 2})")},
-                    {"m", "kg", "second", j(R"({"C": 1, "D": 2})")}}),
-        2);
+    auto parts = figures::keyed_bars(context_of({{"x", "1", "", j("3")},
+                                                 {"n", "mol", "amount of each component",
+                                                  j(R"({"A": 1.5, "Benzene and more": 2})")},
+                                                 {"m", "kg", "second", j(R"({"C": 1, "D": 2})")}}),
+                                     2);
     ASSERT_TRUE(parts);
     EXPECT_EQ(parts->title, "The computed amount of each component");
     EXPECT_EQ(parts->caption, "Amount of each component for your inputs: A 1.5, Benzene and more 2.");
     Element root = document(parts->body, parts->title, parts->caption);
-    EXPECT_EQ(with_class(root, "olvp-b").size(), 2u);  // one series: no highlight, the first class
+    EXPECT_EQ(with_class(root, "olvp-b").size(), 2u); // one series: no highlight, the first class
     EXPECT_TRUE(contains(parts->body, ">Benzene...</text>"));
     EXPECT_TRUE(contains(parts->body, ">Amount of each component (mol)</text>"));
 
@@ -264,8 +268,8 @@ TEST(ListPlot, WhichListsAreDrawn) {
         bool drawn;
     };
     const Case cases[] = {
-        {"[1]", false}, {"[1, \"a\"]", false}, {"[1, null]", false}, {long_list, false},
-        {"[1, 2]", true}, {"3", false},        {"[[1, 2]]", false},
+        {"[1]", false},   {"[1, \"a\"]", false}, {"[1, null]", false}, {long_list, false},
+        {"[1, 2]", true}, {"3", false},          {"[[1, 2]]", false},
     };
     for (const Case& c : cases) {
         auto parts = figures::list_plot(context_of({list_value("v", "", "", c.json)}));
@@ -274,8 +278,9 @@ TEST(ListPlot, WhichListsAreDrawn) {
 }
 
 TEST(ListPlot, FractionalListAgainstAnIncreasingOne) {
-    auto parts = figures::list_plot(context_of({list_value("t", "s", "time", "[0, 1, 2, 3]"),
-                                                list_value("c", "mol/m^3", "Concentration of A", "[1, 0.5, 0.25, 0.125]")}));
+    auto parts =
+        figures::list_plot(context_of({list_value("t", "s", "time", "[0, 1, 2, 3]"),
+                                       list_value("c", "mol/m^3", "Concentration of A", "[1, 0.5, 0.25, 0.125]")}));
     ASSERT_TRUE(parts);
     EXPECT_EQ(parts->title, "Concentration of A against time");
     EXPECT_EQ(parts->caption, "The computed c plotted against t (4 points, from your inputs).");
@@ -284,15 +289,14 @@ TEST(ListPlot, FractionalListAgainstAnIncreasingOne) {
     // Four stems plus the grid lines of the axes.
     EXPECT_EQ(stems(root), 4u);
     EXPECT_EQ(with_class(root, "olvp-c").size(), 1u);
-    EXPECT_TRUE(with_class(root, "olvp-lt").empty());  // one series: no legend
+    EXPECT_TRUE(with_class(root, "olvp-lt").empty()); // one series: no legend
     EXPECT_TRUE(contains(parts->body, ">Time (s)</text>"));
 }
 
 TEST(ListPlot, ThreePartnersShareAValueAxisAndALegend) {
-    auto parts = figures::list_plot(context_of({list_value("x", "m", "", "[0, 1, 2, 3]"),
-                                                list_value("a", "", "", "[0.5, 1, 1, 1]"),
-                                                list_value("b", "", "", "[0.5, 2, 1, 1]"),
-                                                list_value("c", "", "", "[0.5, 3, 1, 1]")}));
+    auto parts = figures::list_plot(
+        context_of({list_value("x", "m", "", "[0, 1, 2, 3]"), list_value("a", "", "", "[0.5, 1, 1, 1]"),
+                    list_value("b", "", "", "[0.5, 2, 1, 1]"), list_value("c", "", "", "[0.5, 3, 1, 1]")}));
     ASSERT_TRUE(parts);
     EXPECT_EQ(parts->caption, "The computed a and b and c plotted against x (4 points, from your inputs).");
     EXPECT_EQ(parts->title, "Value against X");
@@ -307,8 +311,8 @@ TEST(ListPlot, NoXAxisWithoutAStrictlyIncreasingListOfFour) {
         bool xy;
     };
     const Case cases[] = {
-        {"[0, 1, 2]", false},      // three entries are never an axis
-        {"[0, 1, 1, 2]", false},   // a repeated number
+        {"[0, 1, 2]", false}, // three entries are never an axis
+        {"[0, 1, 1, 2]", false}, // a repeated number
         {"[0, 1, 2, 5]", true},
     };
     for (const Case& c : cases) {
@@ -333,12 +337,13 @@ TEST(ListPlot, NoXAxisWithoutAStrictlyIncreasingListOfFour) {
 
 TEST(ListPlot, EntryPlotsOfRelatedLists) {
     // Whole lists have no partner: t and k drawn together as bars.
-    auto whole = figures::list_plot(context_of({list_value("t", "", "", "[0, 1, 2, 3]"), list_value("k", "", "", "[1, 2, 3, 4]")}));
+    auto whole = figures::list_plot(
+        context_of({list_value("t", "", "", "[0, 1, 2, 3]"), list_value("k", "", "", "[1, 2, 3, 4]")}));
     ASSERT_TRUE(whole);
     EXPECT_EQ(whole->caption, "Every entry of t, k as computed for your inputs (4 entries, t first: 0, 1, 2, 3).");
     EXPECT_EQ(whole->title, "The computed t, k");
     Element root = document(whole->body);
-    EXPECT_EQ(with_class(root, "olvp-b").size(), 5u);  // four bars and the legend swatch
+    EXPECT_EQ(with_class(root, "olvp-b").size(), 5u); // four bars and the legend swatch
     EXPECT_EQ(with_class(root, "olvp-b2").size(), 5u);
     EXPECT_TRUE(contains(whole->body, ">Value</text>"));
 
@@ -347,26 +352,29 @@ TEST(ListPlot, EntryPlotsOfRelatedLists) {
         bool related;
     };
     const Case cases[] = {
-        {"flow_in", "kg", "flow_out", "kg", true},   // the same first three characters
-        {"T_in", "K", "P_in", "K", true},            // the same last three
+        {"flow_in", "kg", "flow_out", "kg", true}, // the same first three characters
+        {"T_in", "K", "P_in", "K", true}, // the same last three
         {"T_in", "K", "P_out", "K", false},
-        {"x1", "", "x2", "", true},                  // both shorter than three bytes
+        {"x1", "", "x2", "", true}, // both shorter than three bytes
         {"x1", "", "xyz", "", false},
-        {"flow_in", "kg", "flow_out", "g", false},   // another unit
+        {"flow_in", "kg", "flow_out", "g", false}, // another unit
     };
     for (const Case& c : cases) {
-        auto parts = figures::list_plot(context_of({list_value(c.a, c.unit_a, "", "[1, 2, 3]"),
-                                                    list_value(c.b, c.unit_b, "", "[4, 5, 6]")}));
+        auto parts = figures::list_plot(
+            context_of({list_value(c.a, c.unit_a, "", "[1, 2, 3]"), list_value(c.b, c.unit_b, "", "[4, 5, 6]")}));
         ASSERT_TRUE(parts);
         EXPECT_EQ(contains(parts->caption, c.b + " as computed"), c.related) << c.a << " " << c.b;
     }
     // A whole list does not go with a fractional one.
-    auto mixed = figures::list_plot(context_of({list_value("x1", "", "", "[1, 2, 3]"), list_value("x2", "", "", "[1.5, 2, 3]")}));
+    auto mixed = figures::list_plot(
+        context_of({list_value("x1", "", "", "[1, 2, 3]"), list_value("x2", "", "", "[1.5, 2, 3]")}));
     EXPECT_EQ(mixed->caption, "Every entry of x1 as computed for your inputs (3 entries: 1, 2, 3).");
     // The y title of several lists carries their unit unless it is "1".
-    auto kg = figures::list_plot(context_of({list_value("x1", "kg", "", "[1, 2]"), list_value("x2", "kg", "", "[3, 4]")}));
+    auto kg =
+        figures::list_plot(context_of({list_value("x1", "kg", "", "[1, 2]"), list_value("x2", "kg", "", "[3, 4]")}));
     EXPECT_TRUE(contains(kg->body, ">Value (kg)</text>"));
-    auto one = figures::list_plot(context_of({list_value("x1", "1", "", "[1, 2]"), list_value("x2", "1", "", "[3, 4]")}));
+    auto one =
+        figures::list_plot(context_of({list_value("x1", "1", "", "[1, 2]"), list_value("x2", "1", "", "[3, 4]")}));
     EXPECT_TRUE(contains(one->body, ">Value</text>"));
 }
 
@@ -383,8 +391,9 @@ TEST(ListPlot, EntryLabelsCaptionsAndLineChartBeyondForty) {
         return s + "]";
     };
     auto nine = figures::list_plot(context_of({list_value("v", "", "", numbers(9))}));
-    EXPECT_EQ(nine->caption,
-              "Every entry of v as computed for your inputs (9 entries: 0.5, 2.5, 4.5, 6.5, 8.5, 10.5, 12.5, 14.5, ...).");
+    EXPECT_EQ(
+        nine->caption,
+        "Every entry of v as computed for your inputs (9 entries: 0.5, 2.5, 4.5, 6.5, 8.5, 10.5, 12.5, 14.5, ...).");
     auto forty = figures::list_plot(context_of({list_value("v", "", "", numbers(40))}));
     EXPECT_FALSE(contains(forty->body, "<path"));
     EXPECT_TRUE(contains(forty->body, "class=\"olvp-b\""));
@@ -398,21 +407,23 @@ TEST(ListPlot, EntryLabelsCaptionsAndLineChartBeyondForty) {
 
 TEST(ComplexRoots, WorkedExampleWithoutAVariedInput) {
     figures::FigureBudget budget;
-    auto parts = figures::complex_roots(budget, context_of({{"z", "", "root", j(R"({"re": -0.5, "im": 0.866})")}}), nullptr);
+    auto parts =
+        figures::complex_roots(budget, context_of({{"z", "", "root", j(R"({"re": -0.5, "im": 0.866})")}}), nullptr);
     ASSERT_TRUE(parts);
     EXPECT_EQ(parts->title, "The roots in the complex plane");
     EXPECT_EQ(parts->caption, "Your inputs give z = -0.5 + 0.866i.");
-    EXPECT_TRUE(contains(parts->body, "<circle class=\"olvp-m\" cx=\"241.8\" cy=\"60.1\" r=\"6\"/>"
-                                      "<text class=\"olvp-mt\" x=\"250.8\" y=\"52.1\">z = -0.5 + 0.866i</text>"));
+    EXPECT_TRUE(contains(parts->body,
+                         "<circle class=\"olvp-m\" cx=\"241.8\" cy=\"60.1\" r=\"6\"/>"
+                         "<text class=\"olvp-mt\" x=\"250.8\" y=\"52.1\">z = -0.5 + 0.866i</text>"));
     EXPECT_FALSE(contains(parts->body, "stroke-dasharray"));
     EXPECT_TRUE(contains(parts->body, ">Real part</text>"));
     EXPECT_TRUE(contains(parts->body, ">Imaginary part</text>"));
     document(parts->body, parts->title, parts->caption);
 
-    auto circled = figures::complex_roots(
-        budget,
-        context_of({{"z", "", "root", j(R"({"re": -0.5, "im": 0.866})")}, {"r", "", "spectral radius", j("0.5")}}),
-        nullptr);
+    auto circled = figures::complex_roots(budget,
+                                          context_of({{"z", "", "root", j(R"({"re": -0.5, "im": 0.866})")},
+                                                      {"r", "", "spectral radius", j("0.5")}}),
+                                          nullptr);
     ASSERT_TRUE(circled);
     EXPECT_TRUE(contains(circled->body,
                          "<circle class=\"olvp-c4\" stroke-dasharray=\"5 4\" cx=\"300.0\" cy=\"161.0\" r=\"100.9\"/>"));
@@ -443,13 +454,14 @@ TEST(ComplexRoots, WhichValuesAreRoots) {
         }
     }
     // Two roots at one point: the second label 16 lower.
-    auto two = figures::complex_roots(
-        budget, context_of({{"a", "", "", j(R"({"re": 1, "im": 1})")}, {"b", "", "", j(R"({"re": 1, "im": 1})")}}),
-        nullptr);
+    auto two = figures::complex_roots(budget,
+                                      context_of({{"a", "", "", j(R"({"re": 1, "im": 1})")},
+                                                  {"b", "", "", j(R"({"re": 1, "im": 1})")}}),
+                                      nullptr);
     ASSERT_TRUE(two);
     Element root = document(two->body);
     auto labels = with_class(root, "olvp-mt");
-    ASSERT_EQ(labels.size(), 3u);  // the chart title and two labels
+    ASSERT_EQ(labels.size(), 3u); // the chart title and two labels
     EXPECT_NEAR(std::stod(attr(labels[2], "y")) - std::stod(attr(labels[1], "y")), 16.0, 1e-9);
 }
 
@@ -516,9 +528,10 @@ TEST_F(RootsSweep, TracesEachRootOverTheSweep) {
     auto parts = figures::complex_roots(budget, c, &t);
     ASSERT_TRUE(parts);
     EXPECT_EQ(parts->title, "The roots in the complex plane as a varies");
-    EXPECT_EQ(parts->caption, "Your inputs give z = 2 + 0.5i, m = -2 + 2i. The lines trace each root as a runs from "
-                              "0.5 to 3.5 (the other inputs as entered).");
-    EXPECT_EQ(calls, 31);  // 31 values asked for, the entered one among them
+    EXPECT_EQ(parts->caption,
+              "Your inputs give z = 2 + 0.5i, m = -2 + 2i. The lines trace each root as a runs from "
+              "0.5 to 3.5 (the other inputs as entered).");
+    EXPECT_EQ(calls, 31); // 31 values asked for, the entered one among them
     Element root = document(parts->body, parts->title, parts->caption);
     EXPECT_EQ(with_class(root, "olvp-c").size(), 1u);
     EXPECT_EQ(with_class(root, "olvp-c2").size(), 1u);
@@ -532,7 +545,7 @@ TEST_F(RootsSweep, TracesEachRootOverTheSweep) {
 TEST_F(RootsSweep, SpentBudgetKeepsTheTitleWithoutLines) {
     auto c = context();
     auto budget = figures::make_budget(package, "fig_line", std::nullopt, 1, std::nullopt);
-    budget.points = 1;  // the point cap is reached
+    budget.points = 1; // the point cap is reached
     auto t = target();
     calls = 0;
     auto parts = figures::complex_roots(budget, c, &t);
@@ -569,7 +582,8 @@ TEST(BarChart, ScaleLabelsAndNonFiniteValues) {
     EXPECT_TRUE(contains(top, "y=\"55.0\" text-anchor=\"middle\">5</text>"));
     // 15 categories: every second labelled.
     std::vector<std::string> fifteen(15, "c");
-    std::string every_second = figures::bar_chart(fifteen, {{"", std::vector<std::optional<double>>(15, 1.0)}}, {}, "", "", "");
+    std::string every_second =
+        figures::bar_chart(fifteen, {{"", std::vector<std::optional<double>>(15, 1.0)}}, {}, "", "", "");
     std::size_t category_labels = 0;
     const Element every_second_doc = document(every_second);
     for (const Element* e : with_class(every_second_doc, "olvp-t")) category_labels += attr(e, "y") == "298";
@@ -598,10 +612,17 @@ TEST(WordInputs, WhichTextsAreWords) {
         bool word;
     };
     const Case cases[] = {
-        {"Pale marigold", true}, {"R2D2", false},       {"ab", false},       {"abc", true},
-        {std::string(400, 'a'), true}, {std::string(401, 'a'), false},  {"caf\xC3\xA9", true},
-        {"a-b-c", false},        {"\xE0\xA4\x95\xE0\xA4\xBF\xE0\xA4\xA4", true},  // Devanagari with a vowel sign
-        {"a\tbc", false},        {"Ⅻabc", true},  // a letter number is Alphabetic
+        {"Pale marigold", true},
+        {"R2D2", false},
+        {"ab", false},
+        {"abc", true},
+        {std::string(400, 'a'), true},
+        {std::string(401, 'a'), false},
+        {"caf\xC3\xA9", true},
+        {"a-b-c", false},
+        {"\xE0\xA4\x95\xE0\xA4\xBF\xE0\xA4\xA4", true}, // Devanagari with a vowel sign
+        {"a\tbc", false},
+        {"Ⅻabc", true}, // a letter number is Alphabetic
     };
     for (const Case& c : cases) {
         engine::InputPairs inputs{{"w", InputValue(InputValue::Str{c.text})}};
@@ -611,12 +632,13 @@ TEST(WordInputs, WhichTextsAreWords) {
                              {"n", InputValue(InputValue::Str{"four"})},
                              {"b", InputValue(InputValue::Str{"two"})},
                              {"c", InputValue(InputValue::Str{"three"})}};
-    auto found = figures::word_inputs(three, {text_info("a"), text_info("n", "choice"), text_info("b"), text_info("c")}, 2);
+    auto found =
+        figures::word_inputs(three, {text_info("a"), text_info("n", "choice"), text_info("b"), text_info("c")}, 2);
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].first, "a");
     EXPECT_EQ(found[1].first, "b");
     EXPECT_EQ(found[1].second, U"two");
-    EXPECT_TRUE(figures::word_inputs(three, {}, 2).empty());  // undeclared inputs are passed over
+    EXPECT_TRUE(figures::word_inputs(three, {}, 2).empty()); // undeclared inputs are passed over
 }
 
 TEST(WordInputs, PrefixLengthsLabelsAndElementNames) {
@@ -634,7 +656,8 @@ TEST(WordInputs, PrefixLengthsLabelsAndElementNames) {
         {3, 3, {1, 2, 3}},
         {0, 1, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(figures::prefix_lengths(c.length, c.most), c.expected) << c.length << " " << c.most;
+    for (const Case& c : cases)
+        EXPECT_EQ(figures::prefix_lengths(c.length, c.most), c.expected) << c.length << " " << c.most;
     EXPECT_EQ(figures::prefix_labels({1, 6, 8}, U"marigold"), (std::vector<std::string>{"m", "marigo", "..gold"}));
     EXPECT_EQ(figures::prefix_labels({7}, U"caf\u00e9s\u00e9e"), (std::vector<std::string>{"..\u00e9s\u00e9e"}));
     EXPECT_EQ(figures::element_label({"x", 2}), "x[3]");

@@ -61,7 +61,8 @@ protected:
             std::string p1 = args.at("p1").as<Arg::Text>().value, p2 = args.at("p2").as<Arg::Text>().value;
             seen.emplace_back(p1, p2);
             if (p1 == refused) return ProcedureOutcome::InvalidInput{"no"};
-            return ProcedureOutcome::Solved{{{"y", json::Value(static_cast<double>(capitals(p1) + 10 * capitals(p2)))}}, 0.0};
+            return ProcedureOutcome::Solved{{{"y", json::Value(static_cast<double>(capitals(p1) + 10 * capitals(p2)))}},
+                                            0.0};
         };
     }
 
@@ -113,19 +114,20 @@ TEST_F(GenotypeFigureTest, BarsOnTheLastInputGridOverBoth) {
     EXPECT_EQ(seen[4], (std::pair<std::string, std::string>{"AABb", "AAbb"}));
     if (parts.size() == 2) {
         EXPECT_EQ(parts[1].title, "Share of dominant offspring for every genotype of the first gene of p1 and p2");
-        EXPECT_EQ(parts[1].caption,
-                  "Each cell: share of dominant offspring with the first gene of p1 (row) and of p2 (column) as labelled, "
-                  "every other gene and input as you entered them (your p1 = AaBb, p2 = aabb; y = 2).");
+        EXPECT_EQ(
+            parts[1].caption,
+            "Each cell: share of dominant offspring with the first gene of p1 (row) and of p2 (column) as labelled, "
+            "every other gene and input as you entered them (your p1 = AaBb, p2 = aabb; y = 2).");
     }
     // The cell of the row Aa and column aa is the answer: never evaluated.
     EXPECT_EQ(std::count(seen.begin(), seen.end(), std::pair<std::string, std::string>{"AaBb", "aabb"}), 0);
 }
 
 TEST_F(GenotypeFigureTest, WhatGivesNoFigure) {
-    EXPECT_TRUE(draw("AaBb", "AaCc").empty());  // different genes
+    EXPECT_TRUE(draw("AaBb", "AaCc").empty()); // different genes
     EXPECT_TRUE(seen.empty());
     context = {};
-    EXPECT_TRUE(draw("AaBb", "A1").empty());  // one genotype input only
+    EXPECT_TRUE(draw("AaBb", "A1").empty()); // one genotype input only
     context = {};
     // Four genes: 7 points are too few for the bars and the grid; 8 pay for
     // the bars and leave nothing for the grid.
@@ -138,7 +140,7 @@ TEST_F(GenotypeFigureTest, WhatGivesNoFigure) {
 }
 
 TEST_F(GenotypeFigureTest, RefusedRowsHaveNoBarAndDocumentIsWellFormed) {
-    refused = "  AaBb ";  // every change of p2 alone keeps this text and is refused
+    refused = "  AaBb "; // every change of p2 alone keeps this text and is refused
     auto parts = draw("  AaBb ", "Aabb");
     EXPECT_EQ(seen.size(), 12u);
     for (const auto& p : parts) {

@@ -58,7 +58,9 @@ Drawn drawn(const figures::FigureParts& parts) {
     return Drawn{*svg_check::parse(list.front().svg).root};
 }
 
-std::pair<std::string, std::string> at(const svg_check::Element* e) { return {*e->attribute("cx"), *e->attribute("cy")}; }
+std::pair<std::string, std::string> at(const svg_check::Element* e) {
+    return {*e->attribute("cx"), *e->attribute("cy")};
+}
 
 // --- the network ----------------------------------------------------------------
 
@@ -85,14 +87,15 @@ TEST(Network, EdgesFromTheAnswer) {
     auto parts = figures::network(b.context);
     ASSERT_TRUE(parts);
     EXPECT_EQ(parts->title, "The computed tree_edges as a graph");
-    EXPECT_EQ(drawn(*parts).all("circle").size(), 3u);  // "2" and 2 are one node
+    EXPECT_EQ(drawn(*parts).all("circle").size(), 3u); // "2" and 2 are one node
 
     FigureBuilder bad;
     bad.value("edges", R"([["A","B"],"C"])").value("path_edges", R"([["A","B"]])");
     EXPECT_FALSE(figures::network(bad.context));
 
     std::string seventy = "[";
-    for (int i = 0; i < 70; ++i) seventy += (i ? ",[\"n" : "[\"n") + std::to_string(i % 20) + "\",\"n" + std::to_string((i + 1) % 20) + "\"]";
+    for (int i = 0; i < 70; ++i)
+        seventy += (i ? ",[\"n" : "[\"n") + std::to_string(i % 20) + "\",\"n" + std::to_string((i + 1) % 20) + "\"]";
     seventy += "]";
     FigureBuilder many;
     many.value("edges", seventy);
@@ -129,7 +132,8 @@ TEST(Network, NodeCountsRadiiAndRings) {
 
 TEST(Network, WeightsCoordinatesAndLabels) {
     std::string weighted;
-    for (int i = 0; i < 31; ++i) weighted += (i ? ", a" : "a") + std::to_string(i % 5) + "-b" + std::to_string(i % 7) + " 2.5";
+    for (int i = 0; i < 31; ++i)
+        weighted += (i ? ", a" : "a") + std::to_string(i % 5) + "-b" + std::to_string(i % 7) + " 2.5";
     FigureBuilder b;
     b.input("G", "edges", weighted);
     auto parts = figures::network(b.context);
@@ -172,8 +176,9 @@ TEST(Network, NodesNamedByTheAnswer) {
         .value("path", R"(["A","C"])");
     auto parts = figures::network(b.context);
     ASSERT_TRUE(parts);
-    EXPECT_EQ(parts->caption, "The 2 edges as given, drawn with the nodes on a circle. Filled: nodes named by the answer "
-                              "(B, B, A, C). Under each node: its score.");
+    EXPECT_EQ(parts->caption,
+              "The 2 edges as given, drawn with the nodes on a circle. Filled: nodes named by the answer "
+              "(B, B, A, C). Under each node: its score.");
     auto d = drawn(*parts);
     std::vector<std::string> values;
     for (const auto* t : d.all("text", "olvp-vt")) values.push_back(t->text);
@@ -251,7 +256,7 @@ TEST(Points, SeparatingLine) {
     };
     auto pts = "0 0; 4 4; 0 4";
     std::vector<Row> rows{
-        {"1, -1", "0", true, true, nullptr},  // checked below
+        {"1, -1", "0", true, true, nullptr}, // checked below
         {"0, 2", "-4", true, true, [](double, double y1, double, double y2) { EXPECT_EQ(y1, y2); }},
         {"2, 0", "-4", true, true, [](double x1, double, double x2, double) { EXPECT_EQ(x1, x2); }},
         {"0, 0", "1", false, true, nullptr},
@@ -286,12 +291,15 @@ TEST(Points, SquaresAndStars) {
         return text;
     };
     FigureBuilder b;
-    b.input("X", "matrix", "0 0; 1 1; 2 0").input("Y", "matrix", rows(20)).input("Z", "matrix", rows(21))
+    b.input("X", "matrix", "0 0; 1 1; 2 0")
+        .input("Y", "matrix", rows(20))
+        .input("Z", "matrix", rows(21))
         .input("v", "vector", "1, 2");
     auto parts = figures::points_and_vectors(b.context);
     ASSERT_TRUE(parts);
-    EXPECT_EQ(parts->caption, "The 3 rows of X as points (first column across, second up). Squares: Y (20 points). "
-                              "Star: v = (1, 2).");
+    EXPECT_EQ(parts->caption,
+              "The 3 rows of X as points (first column across, second up). Squares: Y (20 points). "
+              "Star: v = (1, 2).");
     auto d = drawn(*parts);
     EXPECT_EQ(d.all("rect", "olvp-k").size(), 20u);
     EXPECT_EQ(d.all("path", "olvp-m").size(), 1u);
@@ -308,7 +316,8 @@ TEST(Vectors, OneUnitFromTheOrigin) {
     std::vector<std::string> classes;
     for (const auto* l : d.all("line"))
         if (l->attribute("class")->starts_with("olvp-c")) classes.push_back(*l->attribute("class"));
-    EXPECT_EQ(std::vector<std::string>(classes.end() - 2, classes.end()), (std::vector<std::string>{"olvp-c4", "olvp-c2"}));
+    EXPECT_EQ(std::vector<std::string>(classes.end() - 2, classes.end()),
+              (std::vector<std::string>{"olvp-c4", "olvp-c2"}));
 
     FigureBuilder other_unit;
     other_unit.input("a", "vector", "3, 4", "m").value("u", "[1, 2]", "m/s");
@@ -328,8 +337,8 @@ TEST(Vectors, LabelsStayWhollyInsideTheImage) {
         const char* input;
         const char* answer;
     };
-    for (Row row : {Row{"0.4, 0.6", "[0.622, 0.378]"}, Row{"0.1, 0.1", "[1234.5678, 0.001234]"},
-                    Row{"-5, 1", "[0.5, 0.25]"}}) {
+    for (Row row :
+         {Row{"0.4, 0.6", "[0.622, 0.378]"}, Row{"0.1, 0.1", "[1234.5678, 0.001234]"}, Row{"-5, 1", "[0.5, 0.25]"}}) {
         FigureBuilder b;
         b.input("x", "vector", row.input).value("y", row.answer);
         auto parts = figures::points_and_vectors(b.context);
@@ -353,8 +362,9 @@ TEST(Vectors, FirstFiveAndTheOriginInView) {
     b.value("z", "[0, 0]");
     auto parts = figures::points_and_vectors(b.context);
     ASSERT_TRUE(parts);
-    EXPECT_EQ(parts->caption, "Each vector drawn from the origin: u1 = (0, 1), u2 = (0, 2), u3 = (0, 3), u4 = (0, 4), "
-                              "u5 = (0, 5) (answers drawn bold). Zero (not drawn): z.");
+    EXPECT_EQ(parts->caption,
+              "Each vector drawn from the origin: u1 = (0, 1), u2 = (0, 2), u3 = (0, 3), u4 = (0, 4), "
+              "u5 = (0, 5) (answers drawn bold). Zero (not drawn): z.");
     auto d = drawn(*parts);
     EXPECT_EQ(d.all("circle").size(), 5u);
     for (const auto* c : d.all("circle")) EXPECT_EQ(*c->attribute("cx"), "300.0");

@@ -28,8 +28,9 @@ TEST(AssignmentList, AcceptsTruthValuesInAnyStyle) {
         std::string text;
         std::vector<std::string> names;
     };
-    for (const Row& row : {Row{"p = 1, q = 0", {"p", "q"}}, Row{"a: TRUE; b: f", {"a", "b"}}, Row{"x=True", {"x"}},
-                           Row{"  _v1 :t\n w = F ", {"_v1", "w"}}, Row{"a=1 b=0 c=1 d=0 e=1 f=0", {"a", "b", "c", "d", "e", "f"}}}) {
+    for (const Row& row :
+         {Row{"p = 1, q = 0", {"p", "q"}}, Row{"a: TRUE; b: f", {"a", "b"}}, Row{"x=True", {"x"}},
+          Row{"  _v1 :t\n w = F ", {"_v1", "w"}}, Row{"a=1 b=0 c=1 d=0 e=1 f=0", {"a", "b", "c", "d", "e", "f"}}}) {
         auto entries = figures::parse_assignments(row.text);
         ASSERT_TRUE(entries) << row.text;
         std::vector<std::string> names;
@@ -42,8 +43,9 @@ TEST(AssignmentList, AcceptsTruthValuesInAnyStyle) {
 }
 
 TEST(AssignmentList, RefusesWhatIsNotOne) {
-    for (std::string text : std::vector<std::string>{"", "p = 1, p = 0", "p = yes", "p = 2", "p == 1", "p 1", "p =", "1p = 1", "p = 1.",
-                             "a=1 b=0 c=1 d=0 e=1 f=0 g=1", "p = 1" + std::string(400, ' ')})
+    for (std::string text :
+         std::vector<std::string>{"", "p = 1, p = 0", "p = yes", "p = 2", "p == 1", "p 1", "p =", "1p = 1", "p = 1.",
+                                  "a=1 b=0 c=1 d=0 e=1 f=0 g=1", "p = 1" + std::string(400, ' ')})
         EXPECT_FALSE(figures::parse_assignments(text)) << text;
 }
 
@@ -52,11 +54,14 @@ TEST(LogicFormula, FindsVariablesAndOccurrences) {
         std::string text;
         std::vector<std::string> variables;
     };
-    for (const Row& row : {Row{"p and q or not r", {"p", "q", "r"}}, Row{"a -> b", {"a", "b"}}, Row{"a <=> b", {"a", "b"}},
-                           Row{"a <-> b", {"a", "b"}}, Row{"a \xE2\x88\xA7 \xC2\xAC" "b", {"a", "b"}},
-                           Row{"x xor 1", {"x"}}, Row{"B and a", {"B", "a"}}, Row{"p and", {"p"}},
-                           Row{"(p & q) | true", {"p", "q"}}, Row{"ab and abc AND ab", {"ab", "abc"}},
-                           Row{"a b c d e f and a", {"a", "b", "c", "d", "e", "f"}}}) {
+    for (const Row& row :
+         {Row{"p and q or not r", {"p", "q", "r"}}, Row{"a -> b", {"a", "b"}}, Row{"a <=> b", {"a", "b"}},
+          Row{"a <-> b", {"a", "b"}},
+          Row{"a \xE2\x88\xA7 \xC2\xAC"
+              "b",
+              {"a", "b"}},
+          Row{"x xor 1", {"x"}}, Row{"B and a", {"B", "a"}}, Row{"p and", {"p"}}, Row{"(p & q) | true", {"p", "q"}},
+          Row{"ab and abc AND ab", {"ab", "abc"}}, Row{"a b c d e f and a", {"a", "b", "c", "d", "e", "f"}}}) {
         auto scan = figures::parse_logic(row.text);
         ASSERT_TRUE(scan) << row.text;
         EXPECT_EQ(scan->variables, row.variables) << row.text;
@@ -68,9 +73,10 @@ TEST(LogicFormula, FindsVariablesAndOccurrences) {
 }
 
 TEST(LogicFormula, RefusesNonFormulas) {
-    for (std::string text : std::vector<std::string>{"a - b", "a < b", "a <= b", "2 and p", "p and 10", "p and 1.5", "(p)", "p q", "",
-                             "a b c d e f g and a", "p and q?", "p and \xC3\xA9t\xC3\xA9", "1 and 0",
-                             "p and " + std::string(400, 'q')})
+    for (std::string text :
+         std::vector<std::string>{"a - b", "a < b", "a <= b", "2 and p", "p and 10", "p and 1.5", "(p)", "p q", "",
+                                  "a b c d e f g and a", "p and q?", "p and \xC3\xA9t\xC3\xA9", "1 and 0",
+                                  "p and " + std::string(400, 'q')})
         EXPECT_FALSE(figures::parse_logic(text)) << text;
     EXPECT_TRUE(figures::reads_as_logic("p = 1"));
     EXPECT_TRUE(figures::reads_as_logic("p or q"));
@@ -87,7 +93,8 @@ TEST(TruthRows, BitsTextsAndSubstitution) {
     ASSERT_TRUE(scan);
     EXPECT_EQ(figures::substitute_variables("A and not B or  A", scan->occurrences, scan->variables, {1, 0}, "1", "0"),
               "1 and not 0 or  1");
-    EXPECT_EQ(figures::substitute_variables("A and not B or  A", scan->occurrences, scan->variables, {1, 0}, "true", "false"),
+    EXPECT_EQ(figures::substitute_variables("A and not B or  A", scan->occurrences, scan->variables, {1, 0}, "true",
+                                            "false"),
               "true and not false or  true");
     // A name outside the variables counts as false.
     EXPECT_EQ(figures::substitute_variables("A and not B or  A", scan->occurrences, {"A"}, {1}, "1", "0"),
@@ -114,31 +121,32 @@ TEST(TruthTableBody, TwoVariablesOneColumn) {
     auto root = parsed(figures::truth_table_body({"p", "q"}, {column}, 2, "Whether it holds"));
     auto headings = with_class(root, "olvp-bt");
     ASSERT_GE(headings.size(), 3u);
-    EXPECT_EQ(*headings[0]->attribute("x"), "188.0");  // (0 + 0.5) 72 + 152
-    EXPECT_EQ(*headings[0]->attribute("y"), "141.3");  // 124 + 0.72 x 24
+    EXPECT_EQ(*headings[0]->attribute("x"), "188.0"); // (0 + 0.5) 72 + 152
+    EXPECT_EQ(*headings[0]->attribute("y"), "141.3"); // 124 + 0.72 x 24
     EXPECT_EQ(*headings[0]->attribute("font-size"), "14");
     EXPECT_EQ(headings[2]->text, "ok");
     // Bits of the rows in order 00, 01, 10, 11.
     std::string bits;
     for (const auto* t : with_class(root, "olvp-t")) bits += t->text;
-    EXPECT_EQ(bits, "000110-11");  // row 2 has no value: a dash after its bits
-    EXPECT_EQ(with_class(root, "olvp-b4").size(), 1u);  // the zero
-    EXPECT_EQ(with_class(root, "olvp-b").size(), 2u);   // one and NaN
+    EXPECT_EQ(bits, "000110-11"); // row 2 has no value: a dash after its bits
+    EXPECT_EQ(with_class(root, "olvp-b4").size(), 1u); // the zero
+    EXPECT_EQ(with_class(root, "olvp-b").size(), 2u); // one and NaN
     auto ring = with_class(root, "olvp-k");
     ASSERT_EQ(ring.size(), 1u);
-    EXPECT_EQ(*ring[0]->attribute("y"), "196.0");  // (2 + 1) 24 + 124
+    EXPECT_EQ(*ring[0]->attribute("y"), "196.0"); // (2 + 1) 24 + 124
     EXPECT_EQ(*ring[0]->attribute("x"), "150.0");
     EXPECT_EQ(*ring[0]->attribute("width"), "220.0");
-    EXPECT_TRUE(with_class(parsed(figures::truth_table_body({"p", "q"}, {column}, std::nullopt, "")), "olvp-k").empty());
+    EXPECT_TRUE(
+        with_class(parsed(figures::truth_table_body({"p", "q"}, {column}, std::nullopt, "")), "olvp-k").empty());
 }
 
 TEST(TruthTableBody, FourVariablesThreeColumnsShortenHeadings) {
     std::vector<figures::Series> columns(3, figures::Series{"a_rather_long_name", {1.0}});
     auto root = parsed(figures::truth_table_body({"p", "q", "r", "s"}, columns, std::nullopt, "T & <x>"));
     auto headings = with_class(root, "olvp-bt");
-    EXPECT_EQ(headings[4]->text, "a_rath...");  // floor((440 / 7) / 6.8) = 9 characters
-    EXPECT_EQ(*headings[0]->attribute("x"), "71.4");  // 0.5 x 440 / 7 + 40
-    EXPECT_EQ(*headings[0]->attribute("y"), "46.7");  // 34 + 0.72 x 300 / 17
+    EXPECT_EQ(headings[4]->text, "a_rath..."); // floor((440 / 7) / 6.8) = 9 characters
+    EXPECT_EQ(*headings[0]->attribute("x"), "71.4"); // 0.5 x 440 / 7 + 40
+    EXPECT_EQ(*headings[0]->attribute("y"), "46.7"); // 34 + 0.72 x 300 / 17
     EXPECT_EQ(with_class(root, "olvp-mt").front()->text, "T & <x>");
     // Only row 0 of each column has a value; the other 15 rows show dashes.
     std::size_t dashes = 0;
@@ -166,13 +174,13 @@ TEST(KarnaughBody, FiveVariablesInGrayOrder) {
     std::vector<std::string> shown;
     for (const auto* t : with_class(root, "olvp-bt")) shown.push_back(t->text);
     ASSERT_EQ(shown.size(), 31u);
-    EXPECT_EQ(shown[2 * 8 + 1 - 1], "25");  // one empty cell (7) comes earlier, in row 01
+    EXPECT_EQ(shown[2 * 8 + 1 - 1], "25"); // one empty cell (7) comes earlier, in row 01
     EXPECT_EQ(shown[2 * 8 + 3 - 1], "26");
     EXPECT_EQ(with_class(root, "olvp-f").size(), 1u);
     auto ring = with_class(root, "olvp-k");
     ASSERT_EQ(ring.size(), 1u);
-    EXPECT_EQ(*ring[0]->attribute("x"), "260.5");  // 3 x 47.5 + 120 - 2
-    EXPECT_EQ(*ring[0]->attribute("y"), "167.0");  // 2 x 47.5 + 74 - 2
+    EXPECT_EQ(*ring[0]->attribute("x"), "260.5"); // 3 x 47.5 + 120 - 2
+    EXPECT_EQ(*ring[0]->attribute("y"), "167.0"); // 2 x 47.5 + 74 - 2
     auto first_cell = with_class(root, "olvp-b4").front();
     EXPECT_EQ(*first_cell->attribute("width"), "45.5");
 }
@@ -223,7 +231,7 @@ struct Tiny {
         }
         if (w == "1" || w == "true") return true;
         if (w.empty() || w == ")" || w == "and" || w == "or") bad = true;
-        return false;  // 0, false, and the variables of the entered formula
+        return false; // 0, false, and the variables of the entered formula
     }
     bool all() {
         bool v = atom();
@@ -256,7 +264,8 @@ protected:
     }
 
     // Every formula text read as true/false; "ok" is their conjunction.
-    std::function<ProcedureOutcome(const std::vector<std::string>&)> script = [this](const std::vector<std::string>& texts) -> ProcedureOutcome {
+    std::function<ProcedureOutcome(const std::vector<std::string>&)> script =
+        [this](const std::vector<std::string>& texts) -> ProcedureOutcome {
         bool ok = true;
         for (const std::string& text : texts) {
             Tiny t{text};
@@ -264,7 +273,10 @@ protected:
             if (t.bad || t.i < text.size()) return ProcedureOutcome::InvalidInput{"unreadable"};
             ok = ok && v;
         }
-        return ProcedureOutcome::Solved{{{"ok", json::Value(ok)}, {"val", json::Value(ok ? 2.5 : 0.0)}, {"model", model}}, 0.0};
+        return ProcedureOutcome::Solved{{{"ok", json::Value(ok)},
+                                         {"val", json::Value(ok ? 2.5 : 0.0)},
+                                         {"model", model}},
+                                        0.0};
     };
 
     std::optional<figures::FigureParts> draw(std::vector<std::pair<std::string, std::string>> texts,
@@ -275,8 +287,8 @@ protected:
         context.primary = "ok";
         context.heading = "ok = yes";
         for (const pack::InputSpec& spec : package.procedures.front().inputs)
-            context.infos.push_back(figures::InputInfo{{}, {}, &spec, spec.symbol, spec.meaning,
-                                                       spec.type.empty() ? "number" : spec.type, "", {}});
+            context.infos.push_back(figures::InputInfo{
+                {}, {}, &spec, spec.symbol, spec.meaning, spec.type.empty() ? "number" : spec.type, "", {}});
         seen.clear();
         budget = figures::make_budget(package, "fig_logic", std::nullopt, points, std::nullopt);
         budget.measured = 2000;
@@ -295,26 +307,31 @@ ProcedureOutcome assignment_script(const std::vector<std::string>& texts) {
     auto entries = figures::parse_assignments(texts.front());
     if (!entries) return ProcedureOutcome::InvalidInput{"bad"};
     auto truth = [&](std::size_t i) {
-        std::string v = texts.front().substr(entries->at(i).value_start, entries->at(i).value_end - entries->at(i).value_start);
+        std::string v =
+            texts.front().substr(entries->at(i).value_start, entries->at(i).value_end - entries->at(i).value_start);
         return v == "1" || v == "true" || v == "True" || v == "TRUE" || v == "t" || v == "T";
     };
     bool ok = truth(0) && !(entries->size() > 1 && truth(1));
-    return ProcedureOutcome::Solved{{{"ok", json::Value(ok)}, {"val", json::Value(1.0)}, {"model", json::Value(nullptr)}}, 0.0};
+    return ProcedureOutcome::Solved{{{"ok", json::Value(ok)},
+                                     {"val", json::Value(1.0)},
+                                     {"model", json::Value(nullptr)}},
+                                    0.0};
 }
 
 TEST_F(TruthTableTest, AssignmentListVariesEveryRowButTheEntered) {
     script = assignment_script;
     auto parts = draw({{"f", "p = 1, q = 0"}});
     ASSERT_TRUE(parts);
-    EXPECT_EQ(seen.size(), 3u);  // the entered row reuses the answer
+    EXPECT_EQ(seen.size(), 3u); // the entered row reuses the answer
     EXPECT_EQ(parts->title, "Truth table: ok for every value of p, q");
-    EXPECT_EQ(parts->caption,
-              "Whether it holds for each of the 4 assignments of 0 and 1 to p, q, each computed with that assignment as f "
-              "and your other inputs as entered; 1 of 4 give a nonzero value. Ringed row: your f (p = 1, q = 0) gives ok = 1.");
+    EXPECT_EQ(
+        parts->caption,
+        "Whether it holds for each of the 4 assignments of 0 and 1 to p, q, each computed with that assignment as f "
+        "and your other inputs as entered; 1 of 4 give a nonzero value. Ringed row: your f (p = 1, q = 0) gives ok = 1.");
     auto root = parsed(parts->body);
     auto ring = with_class(root, "olvp-k");
     ASSERT_EQ(ring.size(), 1u);
-    EXPECT_EQ(*ring[0]->attribute("y"), "196.0");  // row 2
+    EXPECT_EQ(*ring[0]->attribute("y"), "196.0"); // row 2
 }
 
 TEST_F(TruthTableTest, AssignmentValuesKeepTheirStyle) {
@@ -331,7 +348,7 @@ TEST_F(TruthTableTest, AssignmentValuesKeepTheirStyle) {
 
 TEST_F(TruthTableTest, TooSmallABudgetGivesNoTable) {
     script = assignment_script;
-    EXPECT_FALSE(draw({{"f", "a=1 b=0 c=0 d=0"}}, 14));  // 15 evaluations needed
+    EXPECT_FALSE(draw({{"f", "a=1 b=0 c=0 d=0"}}, 14)); // 15 evaluations needed
     EXPECT_TRUE(seen.empty());
     context = {};
     EXPECT_TRUE(draw({{"f", "a=1 b=0 c=0 d=0"}}, 15));
@@ -341,9 +358,10 @@ TEST_F(TruthTableTest, OneRelevantFormulaIsItsOwnColumn) {
     auto parts = draw({{"f", "p and not q"}});
     ASSERT_TRUE(parts);
     EXPECT_EQ(parts->title, "Truth table of f over p, q");
-    EXPECT_EQ(parts->caption,
-              "Every assignment of true (1) and false (0) to p, q (4 rows), each computed with the variables of f replaced "
-              "by those values. Column f: the formula's value in that row; 1 of 4 rows make it true.");
+    EXPECT_EQ(
+        parts->caption,
+        "Every assignment of true (1) and false (0) to p, q (4 rows), each computed with the variables of f replaced "
+        "by those values. Column f: the formula's value in that row; 1 of 4 rows make it true.");
     // Probe with "1", relevance, then the 4 rows.
     ASSERT_EQ(seen.size(), 6u);
     EXPECT_EQ(seen[0].front(), "1");
@@ -356,10 +374,11 @@ TEST_F(TruthTableTest, TwoFormulasAddTheAnswerColumnAndRing) {
     auto parts = draw({{"f", "p or q"}, {"g", "not r"}});
     ASSERT_TRUE(parts);
     EXPECT_EQ(parts->title, "Truth table of f and g over p, q, r");
-    EXPECT_EQ(parts->caption,
-              "Every assignment of true (1) and false (0) to p, q, r (8 rows), each computed with the variables of f and g "
-              "replaced by those values. Columns f, g: each formula's value in that row; column ok (whether it holds): the "
-              "answer for that row's values alone; 3 of 8 rows give true. Ringed: model (p = 1, q = 0, r = 0).");
+    EXPECT_EQ(
+        parts->caption,
+        "Every assignment of true (1) and false (0) to p, q, r (8 rows), each computed with the variables of f and g "
+        "replaced by those values. Columns f, g: each formula's value in that row; column ok (whether it holds): the "
+        "answer for that row's values alone; 3 of 8 rows give true. Ringed: model (p = 1, q = 0, r = 0).");
     auto root = parsed(parts->body);
     std::vector<std::string> headings;
     for (const auto* t : with_class(root, "olvp-bt"))

@@ -51,9 +51,9 @@ engine::InputPairs length(double a) {
 
 struct Sequence {
     const char* name;
-    std::uint64_t limit;              // the request's point limit
-    std::vector<double> planned;      // the lengths started ahead
-    std::vector<double> asked;        // the lengths then asked for, in order
+    std::uint64_t limit; // the request's point limit
+    std::vector<double> planned; // the lengths started ahead
+    std::vector<double> asked; // the lengths then asked for, in order
 };
 
 // With one evaluation measured at 300000 steps: the limit 12 allows 5.4

@@ -83,8 +83,8 @@ protected:
         engine::InputPairs inputs;
         for (auto& [name, value] : texts) inputs.emplace_back(name, InputValue(InputValue::Str{value}));
         seen.clear();
-        auto list = figures::figures(package, "fig_words", inputs, std::nullopt, points, std::nullopt, std::nullopt,
-                                     &fake_now);
+        auto list =
+            figures::figures(package, "fig_words", inputs, std::nullopt, points, std::nullopt, std::nullopt, &fake_now);
         for (const figures::Figure& f : list) EXPECT_EQ(svg_check::figure_problem(f.svg), "") << f.title;
         return list;
     }
@@ -101,7 +101,7 @@ protected:
     }
 
     pack::Package package;
-    std::vector<std::pair<std::string, std::string>> seen;  // (w, v) of every evaluation
+    std::vector<std::pair<std::string, std::string>> seen; // (w, v) of every evaluation
     // The scripted dispatcher records every call, on this thread: nothing is
     // evaluated ahead on other threads.
     workers::WithoutHelpers alone;
@@ -117,25 +117,26 @@ TEST_F(OwnFigures, MatrixResultIsShadedCellByCell) {
     const figures::Figure* f = titled(list, "transfer matrix");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->title, "The computed transfer matrix (3 x 2)");
-    EXPECT_EQ(f->caption, "Each cell is one entry of transfer matrix for your inputs (row by row; shade by size and "
-                          "sign). Your inputs: w = ab.");
+    EXPECT_EQ(f->caption,
+              "Each cell is one entry of transfer matrix for your inputs (row by row; shade by size and "
+              "sign). Your inputs: w = ab.");
     EXPECT_EQ(f->slug, "fig-words-live-" + std::to_string(f - list.data() + 1));
     auto document = svg_check::parse(f->svg);
     ASSERT_TRUE(document.root) << document.error;
     const Element& root = *document.root;
-    EXPECT_EQ(count_of(root, "olvp-hn"), 1u);  // the one negative entry
+    EXPECT_EQ(count_of(root, "olvp-hn"), 1u); // the one negative entry
     EXPECT_EQ(count_of(root, "olvp-hp"), 5u);
     EXPECT_EQ(texts_of(root, "olvp-ht"), (std::vector<std::string>{"1", "-2", "3", "4", "5", "6"}));
     // Rows and columns are numbered from 1.
     EXPECT_EQ(texts_of(root, "olvp-lt"), (std::vector<std::string>{"1", "2", "3", "1", "2"}));
-    EXPECT_EQ(seen.size(), 1u);  // the cells come from the answer itself
+    EXPECT_EQ(seen.size(), 1u); // the cells come from the answer itself
 }
 
 TEST_F(OwnFigures, WhichMatrixResultIsShaded) {
     struct Row {
         const char* name;
         Items items;
-        std::optional<std::string> title;  // of the heat map, when there is one
+        std::optional<std::string> title; // of the heat map, when there is one
     };
     auto j = parsed_json;
     std::vector<double> wide(41, 1.0);
@@ -155,9 +156,11 @@ TEST_F(OwnFigures, WhichMatrixResultIsShaded) {
         // A value named for edges is a graph's, never a grid of cells.
         {"named for edges", {{"edge_cells", j("[[1, 2], [3, 4]]")}}, std::nullopt},
         // The first matrix in answer order with more than one cell is drawn.
-        {"a single cell passed over", {{"note", j("[[9]]")}, {"cells", j("[[1, 2], [3, 4]]")}},
+        {"a single cell passed over",
+         {{"note", j("[[9]]")}, {"cells", j("[[1, 2], [3, 4]]")}},
          "The computed transfer matrix (2 x 2)"},
-        {"the first of two", {{"note", j("[[1, 2]]")}, {"cells", j("[[1, 2], [3, 4]]")}},
+        {"the first of two",
+         {{"note", j("[[1, 2]]")}, {"cells", j("[[1, 2], [3, 4]]")}},
          "The computed remark (1 x 2)"},
     };
     for (const Row& row : rows) {
@@ -181,8 +184,9 @@ TEST_F(OwnFigures, LetterShiftBarsEachLetterPair) {
     const figures::Figure* f = titled(list, "moves");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->title, "How far each letter of w moves");
-    EXPECT_EQ(f->caption, "For each letter of w and the same position of code: how many places along the alphabet "
-                          "(A to Z, wrapping round) it moved. Your inputs: w = Hello, World.");
+    EXPECT_EQ(f->caption,
+              "For each letter of w and the same position of code: how many places along the alphabet "
+              "(A to Z, wrapping round) it moved. Your inputs: w = Hello, World.");
     auto document = svg_check::parse(f->svg);
     ASSERT_TRUE(document.root) << document.error;
     // Ten letters, punctuation and blanks skipped; each label is the input
@@ -212,30 +216,45 @@ TEST_F(OwnFigures, WhenALetterShiftIsDrawn) {
         const char* name;
         std::string w;
         Items items;
-        std::optional<std::string> caption_start;  // when drawn
+        std::optional<std::string> caption_start; // when drawn
         std::size_t bars = 0;
     };
     const std::string forty_one(41, 'a'), forty(40, 'b');
     const std::string four_hundred(400, 'a'), four_hundred_one(401, 'a');
     const Row rows[] = {
-        {"forty-one letters draw forty bars", forty_one, {{"code", json::Value(std::string(41, 'c'))}},
+        {"forty-one letters draw forty bars",
+         forty_one,
+         {{"code", json::Value(std::string(41, 'c'))}},
          "For each letter of w and the same position of code: how many places along the alphabet (A to Z, wrapping "
          "round) it moved (first 40 letters).",
          40},
         {"forty-one letters against forty", forty_one, {{"code", json::Value(forty)}}, std::nullopt},
         {"one letter is too few", "a", {{"code", json::Value("b")}}, std::nullopt},
-        {"400 letters", four_hundred, {{"code", json::Value(four_hundred)}},
-         "For each letter of w and the same position of code", 40},
+        {"400 letters",
+         four_hundred,
+         {{"code", json::Value(four_hundred)}},
+         "For each letter of w and the same position of code",
+         40},
         {"401 letters are too many", four_hundred_one, {{"code", json::Value(four_hundred_one)}}, std::nullopt},
         {"a number is no text result", "ab", {{"code", json::Value(12.0)}}, std::nullopt},
         // Only the ASCII letters count, on both sides.
-        {"other letters are skipped", "\xC3\xA4" "bc d", {{"code", json::Value("c-d-e")}},
-         "For each letter of w and the same position of code", 3},
+        {"other letters are skipped",
+         "\xC3\xA4"
+         "bc d",
+         {{"code", json::Value("c-d-e")}},
+         "For each letter of w and the same position of code",
+         3},
         // The first text result with as many letters is the one drawn.
-        {"a shorter text result is passed over", "abc", {{"note", json::Value("x")}, {"code", json::Value("bcd")}},
-         "For each letter of w and the same position of code", 3},
-        {"the first of two", "abc", {{"note", json::Value("xyz")}, {"code", json::Value("bcd")}},
-         "For each letter of w and the same position of note", 3},
+        {"a shorter text result is passed over",
+         "abc",
+         {{"note", json::Value("x")}, {"code", json::Value("bcd")}},
+         "For each letter of w and the same position of code",
+         3},
+        {"the first of two",
+         "abc",
+         {{"note", json::Value("xyz")}, {"code", json::Value("bcd")}},
+         "For each letter of w and the same position of note",
+         3},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -277,8 +296,9 @@ TEST_F(OwnFigures, PrefixesOfOneWordAsALine) {
     const figures::Figure* f = titled(list, "prefixes");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->title, "Word score for growing prefixes of w");
-    EXPECT_EQ(f->caption, "Word score for the first 1, 2, ... letters of w; the last point is your full input "
-                          "(score = 36). Your inputs: w = planet.");
+    EXPECT_EQ(f->caption,
+              "Word score for the first 1, 2, ... letters of w; the last point is your full input "
+              "(score = 36). Your inputs: w = planet.");
     // The full word is the answer already given: only its prefixes are
     // solved again, shortest first.
     std::vector<std::pair<std::string, std::string>> expected = {{"planet", ""}, {"p", ""},    {"pl", ""},
@@ -301,7 +321,7 @@ TEST_F(OwnFigures, WhenPrefixesOfOneWordAreDrawn) {
         std::string w;
         std::function<std::optional<Items>(const std::string&, const std::string&)> script;
         std::optional<std::uint64_t> points;
-        std::vector<std::string> evaluated;  // after the answer itself
+        std::vector<std::string> evaluated; // after the answer itself
         bool drawn;
     };
     auto refuse = [](std::vector<std::string> refused) {
@@ -314,8 +334,12 @@ TEST_F(OwnFigures, WhenPrefixesOfOneWordAreDrawn) {
         return Items{{"score", json::Value(5.0)}};
     };
     const Row rows[] = {
-        {"two values are too few", "planet", refuse({"pl", "pla", "plan", "plane"}), std::nullopt,
-         {"p", "pl", "pla", "plan", "plane"}, false},
+        {"two values are too few",
+         "planet",
+         refuse({"pl", "pla", "plan", "plane"}),
+         std::nullopt,
+         {"p", "pl", "pla", "plan", "plane"},
+         false},
         {"a flat result", "planet", flat, std::nullopt, {"p", "pl", "pla", "plan", "plane"}, false},
         // The answer spends one of the points; three lengths fit in the rest.
         {"four points", "planet", scored, 4, {"p", "pla"}, true},
@@ -348,7 +372,7 @@ TEST_F(OwnFigures, RefusedPrefixBreaksTheLine) {
     collect(*document.root, "olvp-c", lines);
     ASSERT_EQ(lines.size(), 1u);
     const std::string& d = *lines.front()->attribute("d");
-    EXPECT_EQ(std::count(d.begin(), d.end(), 'M'), 2);  // p, pl | plan, plane, planet
+    EXPECT_EQ(std::count(d.begin(), d.end(), 'M'), 2); // p, pl | plan, plane, planet
     EXPECT_EQ(std::count(d.begin(), d.end(), 'L'), 3);
 }
 
@@ -361,8 +385,9 @@ TEST_F(OwnFigures, PrefixesOfTwoWordsAsAGrid) {
     const figures::Figure* f = titled(list, "prefixes");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->title, "Word score for the prefixes of w and v");
-    EXPECT_EQ(f->caption, "Each cell: word score for the first letters of w (row, its last letters shown) and of v "
-                          "(column); the bottom-right cell is your full input. Your inputs: w = alpha, v = beta.");
+    EXPECT_EQ(f->caption,
+              "Each cell: word score for the first letters of w (row, its last letters shown) and of v "
+              "(column); the bottom-right cell is your full input. Your inputs: w = alpha, v = beta.");
     // Every prefix pair but the full one is solved, row by row.
     ASSERT_EQ(seen.size(), 20u);
     EXPECT_EQ(seen[1], (std::pair<std::string, std::string>{"a", "b"}));
@@ -372,7 +397,7 @@ TEST_F(OwnFigures, PrefixesOfTwoWordsAsAGrid) {
     ASSERT_TRUE(document.root) << document.error;
     const Element& root = *document.root;
     EXPECT_EQ(count_of(root, "olvp-hp"), 16u);
-    EXPECT_EQ(count_of(root, "olvp-f"), 4u);  // the refused row "al" has no values
+    EXPECT_EQ(count_of(root, "olvp-f"), 4u); // the refused row "al" has no values
     std::vector<std::string> values = texts_of(root, "olvp-ht");
     EXPECT_EQ(values.front(), "11");
     EXPECT_EQ(values.back(), "54");

@@ -52,8 +52,11 @@ std::string text(const engine::ProcedureArgs& args, std::string_view symbol) {
 }
 
 ProcedureOutcome outputs(double y, double z, std::string regime, double m) {
-    return ProcedureOutcome::Solved{
-        {{"y", json::Value(y)}, {"z", json::Value(z)}, {"regime", json::Value(regime)}, {"m", json::Value(m)}}, 0.0};
+    return ProcedureOutcome::Solved{{{"y", json::Value(y)},
+                                     {"z", json::Value(z)},
+                                     {"regime", json::Value(regime)},
+                                     {"m", json::Value(m)}},
+                                    0.0};
 }
 
 class FiguresTest : public testing::Test {
@@ -137,7 +140,7 @@ TEST_F(FiguresTest, PointLimitComesFromTheRequestClamped) {
     b.measured = 19999;
     EXPECT_EQ(figures::point_cap(b), 10u);
     b.measured = 20000;
-    EXPECT_EQ(figures::point_cap(b), 400u);  // a costly capability with "ms" may use all 400
+    EXPECT_EQ(figures::point_cap(b), 400u); // a costly capability with "ms" may use all 400
 }
 
 TEST_F(FiguresTest, WorkAllowanceFollowsMsOrTheLimit) {
@@ -161,12 +164,12 @@ TEST_F(FiguresTest, PointsBudgetShrinksWithTimeAndStopsAt250Ms) {
     auto b = budget();
     b.points = 5;
     fake_time += std::chrono::milliseconds(100);
-    EXPECT_EQ(figures::points_budget(b), 7u);  // 150 ms left at 20 ms a point
+    EXPECT_EQ(figures::points_budget(b), 7u); // 150 ms left at 20 ms a point
     fake_time += std::chrono::milliseconds(150);
     EXPECT_EQ(figures::points_budget(b), 0u);
     int before = calls;
     EXPECT_FALSE(figures::evaluate(b, inputs({{"a", "2 m"}})));
-    EXPECT_EQ(calls, before);  // refused without solving
+    EXPECT_EQ(calls, before); // refused without solving
     EXPECT_EQ(b.points, 5u);
     // A clock that reads earlier than the start counts as no time.
     fake_time = figures::Clock::time_point{} - std::chrono::seconds(1);
@@ -175,7 +178,7 @@ TEST_F(FiguresTest, PointsBudgetShrinksWithTimeAndStopsAt250Ms) {
 
 TEST_F(FiguresTest, MeasuringEvaluationRecordsAtLeast2000Steps) {
     auto b = budget();
-    steps_per_call = 30;  // two runs of the body: 60 steps
+    steps_per_call = 30; // two runs of the body: 60 steps
     ASSERT_TRUE(figures::evaluate(b, inputs({{"a", "2 m"}})));
     EXPECT_EQ(b.measured, 2000u);
     EXPECT_EQ(b.work_used, 2000u);
@@ -186,7 +189,7 @@ TEST_F(FiguresTest, MeasuringEvaluationRecordsAtLeast2000Steps) {
 TEST_F(FiguresTest, RefusedAnswerCountsAPointAndItsSteps) {
     auto b = budget();
     b.measured = 2000;
-    auto none = figures::evaluate(b, inputs({{"a", "hot"}}));  // unreadable length: INVALID_INPUT
+    auto none = figures::evaluate(b, inputs({{"a", "hot"}})); // unreadable length: INVALID_INPUT
     EXPECT_FALSE(none);
     EXPECT_FALSE(b.exceeded);
     EXPECT_EQ(b.points, 1u);
@@ -195,7 +198,7 @@ TEST_F(FiguresTest, RefusedAnswerCountsAPointAndItsSteps) {
 
 TEST_F(FiguresTest, EvaluationOverItsStepLimitIsDiscardedAndTheLimitLifted) {
     auto b = budget(2);
-    b.measured = 2000;  // allowance 6000, each evaluation at most 3000 steps
+    b.measured = 2000; // allowance 6000, each evaluation at most 3000 steps
     steps_per_call = 5000;
     EXPECT_FALSE(figures::evaluate(b, inputs({{"a", "2 m"}})));
     EXPECT_TRUE(b.exceeded);
@@ -243,28 +246,29 @@ TEST_F(FiguresTest, TargetValuesAreWrittenAsTheInputExpects) {
         const char* name;
         const char* text;
     };
-    for (Row row : {Row{&matrix, 1, "W", "1.0 2.0; 3.0 4.0; 5.0"}, Row{&vector, 0.00001, "W", "1.0, 2.0, 3.0, 4.0, 1e-05"},
-                    Row{&integer, 2.5, "a", "3"}, Row{&integer, -2.5, "a", "-3"}, Row{&integer, NAN, "a", "0"},
-                    Row{&plain, 300, "a", "300.0 K"}, Row{&bare, 0.5, "a", "0.5"}, Row{&in_text, 7.6, "t", "abc 8 def"}}) {
+    for (Row row :
+         {Row{&matrix, 1, "W", "1.0 2.0; 3.0 4.0; 5.0"}, Row{&vector, 0.00001, "W", "1.0, 2.0, 3.0, 4.0, 1e-05"},
+          Row{&integer, 2.5, "a", "3"}, Row{&integer, -2.5, "a", "-3"}, Row{&integer, NAN, "a", "0"},
+          Row{&plain, 300, "a", "300.0 K"}, Row{&bare, 0.5, "a", "0.5"}, Row{&in_text, 7.6, "t", "abc 8 def"}}) {
         auto changed = figures::with_target_value(in, *row.target, row.x);
         ASSERT_EQ(changed.size(), in.size());
         for (std::size_t i = 0; i < in.size(); ++i) {
             if (changed[i].first == row.name)
                 EXPECT_EQ(changed[i].second, InputValue(InputValue::Str{row.text})) << row.text;
-            else
-                EXPECT_EQ(changed[i].second, in[i].second);
+            else EXPECT_EQ(changed[i].second, in[i].second);
         }
     }
 }
 
 TEST_F(FiguresTest, TrackedNumbersAndNumberLists) {
-    std::vector<figures::AnswerValue> values = {
-        {"x", "", "", *json::parse("[1, 2, 3]")}, {"s", "", "", json::Value("1.5")}, {"v", "m", "", json::Value(2.5)},
-        {"v", "m", "", json::Value(9.0)}};
+    std::vector<figures::AnswerValue> values = {{"x", "", "", *json::parse("[1, 2, 3]")},
+                                                {"s", "", "", json::Value("1.5")},
+                                                {"v", "m", "", json::Value(2.5)},
+                                                {"v", "m", "", json::Value(9.0)}};
     EXPECT_EQ(figures::tracked_number(values, {"x", 2}), 3.0);
     EXPECT_EQ(figures::tracked_number(values, {"x", 3}), std::nullopt);
-    EXPECT_EQ(figures::tracked_number(values, {"s", std::nullopt}), std::nullopt);  // a JSON string
-    EXPECT_EQ(figures::tracked_number(values, {"v", std::nullopt}), 2.5);          // the first record only
+    EXPECT_EQ(figures::tracked_number(values, {"s", std::nullopt}), std::nullopt); // a JSON string
+    EXPECT_EQ(figures::tracked_number(values, {"v", std::nullopt}), 2.5); // the first record only
     EXPECT_EQ(figures::tracked_number(values, {"q", std::nullopt}), std::nullopt);
     EXPECT_FALSE(figures::number_list(json::parse(R"([1, "2"])")->items()));
     EXPECT_FALSE(figures::number_list(json::parse("[1, 1e400]")->items()));
@@ -532,15 +536,17 @@ TEST_F(FiguresTest, TinyBudgetGivesTheIntegerTargetExplicitValues) {
     EXPECT_EQ(seen[0], 1);
     EXPECT_EQ(seen[1], 15);
     ASSERT_FALSE(list.empty());
-    EXPECT_NE(list[0].caption.find("runs from 1 to 40, every other input as you entered it (3 solutions)."), std::string::npos) << list[0].caption;
+    EXPECT_NE(list[0].caption.find("runs from 1 to 40, every other input as you entered it (3 solutions)."),
+              std::string::npos)
+        << list[0].caption;
 }
 
 TEST_F(FiguresTest, UnsolvedBaseAnswerIsIgnored) {
     auto in = inputs({{"a", "2 m"}});
     engine::Answer bad;
     bad.outcome = engine::Outcome::invalid_input;
-    auto list = figures::figures(package, "fig_line", in, std::nullopt, 5, std::nullopt, std::pair{bad, std::uint64_t{1}},
-                                 &fake_now);
+    auto list = figures::figures(package, "fig_line", in, std::nullopt, 5, std::nullopt,
+                                 std::pair{bad, std::uint64_t{1}}, &fake_now);
     EXPECT_FALSE(list.empty());
     // A request that cannot be solved at all gives no figure.
     auto none = plan(inputs({{"a", "hot"}}));
@@ -559,7 +565,6 @@ TEST_F(FiguresTest, WholeNumbersInsideTextsAreSwept) {
     ASSERT_FALSE(list.empty());
     EXPECT_EQ(list[0].title, "Heat duty as the number 12 in word (take 12 of 3.5) varies");
 }
-
 
 // --- grid and side by side -------------------------------------------------
 
@@ -585,10 +590,10 @@ TEST_F(FiguresTest, GridColoursCategoriesOverTwoInputs) {
         << parts->caption;
     EXPECT_TRUE(parts->caption.ends_with("which give low. Blank cells admit no answer."));
     EXPECT_NE(parts->body.find("<circle class=\"olvp-k\""), std::string::npos);
-    EXPECT_NE(parts->body.find(">high</text>"), std::string::npos);  // legend
+    EXPECT_NE(parts->body.find(">high</text>"), std::string::npos); // legend
     auto small = budget(24);
     small.measured = 2000;
-    EXPECT_FALSE(figures::grid(small, context, a, b));  // 24 points: 4 x 4 is too small
+    EXPECT_FALSE(figures::grid(small, context, a, b)); // 24 points: 4 x 4 is too small
     // A numeric watched output has no categories.
     a.text_output = "y";
     auto again = budget(40);

@@ -16,8 +16,8 @@ namespace svg_check {
 
 struct Element {
     std::string name;
-    std::vector<std::pair<std::string, std::string>> attributes;  // values unescaped
-    std::string text;                                               // direct text, unescaped
+    std::vector<std::pair<std::string, std::string>> attributes; // values unescaped
+    std::string text; // direct text, unescaped
     std::vector<Element> children;
 
     const std::string* attribute(std::string_view key) const {
@@ -38,14 +38,14 @@ struct Element {
 
 struct Result {
     std::optional<Element> root;
-    std::string error;  // empty when well formed
+    std::string error; // empty when well formed
 };
 
 namespace detail {
 
 inline bool name_char(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-           c == ':' || c == '.';
+        c == ':' || c == '.';
 }
 
 class Reader {
@@ -84,14 +84,14 @@ private:
             std::size_t end = raw.find(';', i);
             if (end == std::string_view::npos) return fail("unterminated entity");
             std::string_view entity = raw.substr(i + 1, end - i - 1);
-            static const std::map<std::string_view, char> named{
-                {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
-            if (auto it = named.find(entity); it != named.end())
-                out += it->second;
-            else if (entity.size() > 1 && entity[0] == '#')
-                out += '?';
-            else
-                return fail("unknown entity &" + std::string(entity) + ";");
+            static const std::map<std::string_view, char> named{{"amp", '&'},
+                                                                {"lt", '<'},
+                                                                {"gt", '>'},
+                                                                {"quot", '"'},
+                                                                {"apos", '\''}};
+            if (auto it = named.find(entity); it != named.end()) out += it->second;
+            else if (entity.size() > 1 && entity[0] == '#') out += '?';
+            else return fail("unknown entity &" + std::string(entity) + ";");
             i = end;
         }
         return true;
@@ -167,7 +167,10 @@ inline std::string figure_problem(std::string_view text) {
     if (!r.root) return r.error;
     const Element& root = *r.root;
     if (root.name != "svg") return "root is not svg";
-    for (auto [key, want] : {std::pair{"class", "olvp"}, {"viewBox", "0 0 520 340"}, {"width", "520"}, {"height", "340"},
+    for (auto [key, want] : {std::pair{"class", "olvp"},
+                             {"viewBox", "0 0 520 340"},
+                             {"width", "520"},
+                             {"height", "340"},
                              {"xmlns", "http://www.w3.org/2000/svg"}}) {
         const std::string* got = root.attribute(key);
         if (!got || *got != want) return std::string("root attribute ") + key;

@@ -36,10 +36,12 @@ TEST(FigureText, SplitNumberUnit) {
         std::optional<double> value;
         const char* unit;
     };
-    for (Row row : {Row{" \xE2\x88\x92" "3.5e2 kPa ", -350, "kPa"}, Row{"3e", 3, "e"}, Row{"12 /s", std::nullopt, ""},
-                    Row{"abc", std::nullopt, ""}, Row{".5", 0.5, ""}, Row{"1.2.3 m", std::nullopt, ""},
-                    Row{"+4 K", 4, "K"}, Row{"2e-3m", 0.002, "m"}, Row{"1e999", std::nullopt, ""},
-                    Row{"5 (gauge)", std::nullopt, ""}, Row{".", std::nullopt, ""}}) {
+    for (Row row : {Row{" \xE2\x88\x92"
+                        "3.5e2 kPa ",
+                        -350, "kPa"},
+                    Row{"3e", 3, "e"}, Row{"12 /s", std::nullopt, ""}, Row{"abc", std::nullopt, ""}, Row{".5", 0.5, ""},
+                    Row{"1.2.3 m", std::nullopt, ""}, Row{"+4 K", 4, "K"}, Row{"2e-3m", 0.002, "m"},
+                    Row{"1e999", std::nullopt, ""}, Row{"5 (gauge)", std::nullopt, ""}, Row{".", std::nullopt, ""}}) {
         auto got = figures::split_number_unit(row.text);
         ASSERT_EQ(got.has_value(), row.value.has_value()) << row.text;
         if (got) {
@@ -91,13 +93,13 @@ TEST(FigureText, CapitalisingAndPhrases) {
         const char* decapitalized;
         const char* stripped;
     };
-    for (Row row : {Row{"Outlet temperature (gas)", "Outlet temperature (gas)", "outlet temperature (gas)",
-                        "Outlet temperature"},
-                    Row{"NTU of the column", "NTU of the column", "NTU of the column", "NTU of the column"},
-                    Row{"pH", "PH", "pH", "pH"}, Row{"A", "A", "A", "A"},
-                    Row{"Heat-transfer area", "Heat-transfer area", "Heat-transfer area", "Heat-transfer area"},
-                    Row{"ßig (x", "SSig (x", "ßig (x", "ßig (x"}, Row{"", "", "", ""}, Row{"  ", "  ", "  ", "  "},
-                    Row{"Élan vital", "Élan vital", "élan vital", "Élan vital"}}) {
+    for (Row row :
+         {Row{"Outlet temperature (gas)", "Outlet temperature (gas)", "outlet temperature (gas)", "Outlet temperature"},
+          Row{"NTU of the column", "NTU of the column", "NTU of the column", "NTU of the column"},
+          Row{"pH", "PH", "pH", "pH"}, Row{"A", "A", "A", "A"},
+          Row{"Heat-transfer area", "Heat-transfer area", "Heat-transfer area", "Heat-transfer area"},
+          Row{"ßig (x", "SSig (x", "ßig (x", "ßig (x"}, Row{"", "", "", ""}, Row{"  ", "  ", "  ", "  "},
+          Row{"Élan vital", "Élan vital", "élan vital", "Élan vital"}}) {
         EXPECT_EQ(figures::capitalize(row.text), row.capitalized) << row.text;
         EXPECT_EQ(figures::decapitalize(row.text), row.decapitalized) << row.text;
         EXPECT_EQ(figures::strip_paren_suffix(row.text), row.stripped) << row.text;
@@ -126,7 +128,8 @@ TEST(FigureDocument, WrapsPartsWithIdsAndStopsAtFour) {
     figures::FigureParts parts{"A & <B> 'c'", "<rect clip-path=\"url(#CLIPID)\"/><g id=\"CLIPID\"/>", "Caption."};
     figures::svg_document(" Your inputs: x = 1.", "chemeng-absorber-transfer-units", list, std::nullopt);
     EXPECT_TRUE(list.empty());
-    for (int i = 0; i < 5; ++i) figures::svg_document(" Your inputs: x = 1.", "chemeng-absorber-transfer-units", list, parts);
+    for (int i = 0; i < 5; ++i)
+        figures::svg_document(" Your inputs: x = 1.", "chemeng-absorber-transfer-units", list, parts);
     ASSERT_EQ(list.size(), 4u);
     const figures::Figure& fourth = list[3];
     EXPECT_EQ(fourth.slug, "chemeng-absorber-transfer-units-live-4");
@@ -197,7 +200,8 @@ TEST(FigureChart, AxesFrameTitlesAndGrid) {
     body.clear();
     figures::axes(body, figures::ChartAxis{0, 10, 96, 504, false}, std::nullopt, std::string(70, 'x'), "y <1>", "Top");
     for (const char* x : {"96.0", "177.6", "259.2", "340.8", "422.4", "504.0"})
-        EXPECT_NE(body.find(std::string("<line class=\"olvp-g\" x1=\"") + x + "\" y1=\"44\" x2=\"" + x + "\" y2=\"278\"/>"),
+        EXPECT_NE(body.find(std::string("<line class=\"olvp-g\" x1=\"") + x + "\" y1=\"44\" x2=\"" + x +
+                            "\" y2=\"278\"/>"),
                   std::string::npos)
             << x;
     // 51 bold x's (9.675 units each) and the ellipsis fit the 516 units of
@@ -243,7 +247,7 @@ TEST(FigureTicks, EveryLabelLiesInsideTheImageWithItsOwnText) {
     struct Row {
         double lo, hi;
         bool vertical;
-        const char* edge_label;  // the label that would run past an edge when centred
+        const char* edge_label; // the label that would run past an edge when centred
     };
     for (Row row : {Row{0, 0.0035, false, "0.0035"}, Row{0.0002, 0.0014, false, "0.0014"},
                     Row{1e5, 7e5, false, "7e+05"}, Row{0, 2e7, false, "2e+07"}, Row{1e6, 1.8e6, false, "1.8e+06"},
@@ -298,7 +302,8 @@ TEST(FigureTicks, CrowdedLabelsAreThinnedWithOneStride) {
         EXPECT_EQ(texts, row.shown) << body;
         // Every tick keeps its grid line.
         std::size_t lines = 0;
-        for (std::size_t at = body.find("y1=\"44\" x2="); at != std::string::npos; at = body.find("y1=\"44\" x2=", at + 1))
+        for (std::size_t at = body.find("y1=\"44\" x2="); at != std::string::npos;
+             at = body.find("y1=\"44\" x2=", at + 1))
             ++lines;
         EXPECT_EQ(lines, figures::axis_ticks(axis).size());
     }
@@ -325,11 +330,13 @@ TEST(FigureTicks, CrowdedLabelsAreThinnedWithOneStride) {
             }
             EXPECT_GE(shown[i].left, 0.0);
             EXPECT_LE(shown[i].right, 520.0);
-            indices.push_back(static_cast<std::size_t>(std::find(names.begin(), names.end(), shown[i].text) - names.begin()));
+            indices.push_back(
+                static_cast<std::size_t>(std::find(names.begin(), names.end(), shown[i].text) - names.begin()));
         }
         ASSERT_FALSE(indices.empty()) << n;
         EXPECT_EQ(indices.front(), 0u) << n;
-        for (std::size_t i = 2; i < indices.size(); ++i) EXPECT_EQ(indices[i] - indices[i - 1], indices[1] - indices[0]) << n;
+        for (std::size_t i = 2; i < indices.size(); ++i)
+            EXPECT_EQ(indices[i] - indices[i - 1], indices[1] - indices[0]) << n;
     }
 }
 
@@ -338,7 +345,7 @@ TEST(FigureTitles, LongAxisTitlesEndInAnEllipsisAndFit) {
     struct Row {
         const char* text;
         double room;
-        const char* want;  // null: the text shortened
+        const char* want; // null: the text shortened
     };
     // A closing group in parentheses is the unit: it is kept whole and the
     // words before it give way, cut before a word.
@@ -443,19 +450,26 @@ TEST(FigureTitles, HeadingsFitBeforeTheRightEdgeWithoutPartNumbers) {
         const char* heading;
         const char* want;
     };
-    for (Row row : {Row{"t = 40 s", "t = 40 s"},
-                    Row{"MW_mean = 0.02306 kg/mol;  z = [0.3599, 0.64]", "MW_mean = 0.02306 kg/mol;  z = [0.3599, 0.64]"},
-                    Row{"u_last = 50.72;  u = [54.2, 51.56, 50.86, 50.72]", "u_last = 50.72;  u = [54.2, 51.56, 50.86, \xE2\x80\xA6"},
-                    Row{"NA = 0.00141 mol/(m^2*s);  NB = -0.00141 mol/(m^2*s)", "NA = 0.00141 mol/(m^2*s);  NB = -0.00141 \xE2\x80\xA6"},
-                    Row{"x = [0.1234, 0.5678, 0.9123, 0.4567, ...] mol/m^3", "x = [0.1234, 0.5678, 0.9123, 0.4567, ...] \xE2\x80\xA6"},
-                    Row{"long_symbol_name_without_any_space_in_it_at_all = 1", "long_symbol_name_without_any_space_in_it_at_ \xE2\x80\xA6"}}) {
+    for (Row row :
+         {Row{"t = 40 s", "t = 40 s"},
+          Row{"MW_mean = 0.02306 kg/mol;  z = [0.3599, 0.64]", "MW_mean = 0.02306 kg/mol;  z = [0.3599, 0.64]"},
+          Row{"u_last = 50.72;  u = [54.2, 51.56, 50.86, 50.72]",
+              "u_last = 50.72;  u = [54.2, 51.56, 50.86, \xE2\x80\xA6"},
+          Row{"NA = 0.00141 mol/(m^2*s);  NB = -0.00141 mol/(m^2*s)",
+              "NA = 0.00141 mol/(m^2*s);  NB = -0.00141 \xE2\x80\xA6"},
+          Row{"x = [0.1234, 0.5678, 0.9123, 0.4567, ...] mol/m^3",
+              "x = [0.1234, 0.5678, 0.9123, 0.4567, ...] \xE2\x80\xA6"},
+          Row{"long_symbol_name_without_any_space_in_it_at_all = 1",
+              "long_symbol_name_without_any_space_in_it_at_ \xE2\x80\xA6"}}) {
         std::string got = figures::fit_heading(row.heading);
         EXPECT_EQ(got, row.want) << row.heading;
         EXPECT_LE(96 + static_cast<double>(unicode::length(got)) * figures::heading_char_width, 518.0) << got;
     }
     std::string body;
     figures::title_text(body, "u_last = 50.72;  u = [54.2, 51.56, 50.86, 50.72]");
-    EXPECT_EQ(body, "<text class=\"olvp-mt\" x=\"96\" y=\"20\">u_last = 50.72;  u = [54.2, 51.56, 50.86, \xE2\x80\xA6</text>");
+    EXPECT_EQ(
+        body,
+        "<text class=\"olvp-mt\" x=\"96\" y=\"20\">u_last = 50.72;  u = [54.2, 51.56, 50.86, \xE2\x80\xA6</text>");
 }
 
 TEST(FigureChart, SeriesPathBreaksAtGapsPolesAndBadPoints) {
@@ -474,16 +488,18 @@ TEST(FigureChart, SeriesPathBreaksAtGapsPolesAndBadPoints) {
 
 TEST(FigureChart, LegendShowsTheLastFourEntriesRightAligned) {
     std::string body;
-    figures::legend(body, {{"A", "olvp-b"}, {"", "olvp-b2"}, {"B", "olvp-b3"}, {"C", "olvp-b4"}, {"D", "olvp-b"},
-                           {"E", "olvp-b2"}});
+    figures::legend(
+        body,
+        {{"A", "olvp-b"}, {"", "olvp-b2"}, {"B", "olvp-b3"}, {"C", "olvp-b4"}, {"D", "olvp-b"}, {"E", "olvp-b2"}});
     EXPECT_EQ(body.find(">A<"), std::string::npos);
     std::size_t b = body.find(">B<"), c = body.find(">C<"), d = body.find(">D<"), e = body.find(">E<");
     ASSERT_NE(b, std::string::npos);
     EXPECT_TRUE(b < c && c < d && d < e);
     // E is 8.2 wide in the label face (0.632 em at 13px) and ends at 504:
     // its swatch 16 before it, at 479.8.
-    EXPECT_NE(body.find("<rect class=\"olvp-b2\" x=\"479.8\" y=\"28\" width=\"12\" height=\"10\"/><text class=\"olvp-lt\" "
-                        "x=\"495.8\" y=\"37\">E</text>"),
+    EXPECT_NE(body.find(
+                  "<rect class=\"olvp-b2\" x=\"479.8\" y=\"28\" width=\"12\" height=\"10\"/><text class=\"olvp-lt\" "
+                  "x=\"495.8\" y=\"37\">E</text>"),
               std::string::npos);
     body.clear();
     figures::legend(body, {{std::string(30, 'q'), "olvp-b"}});
@@ -570,17 +586,20 @@ TEST(FigureChart, LineChartAxesMarkersAndBands) {
     std::vector<figures::BandSample> bands = {{0, "A"}, {1, "A"}, {2, "B"}, {3, "B"}, {4, std::nullopt}, {5, "A"}};
     figures::LineSeries flat{"f", {std::pair{0.0, 1.0}, std::pair{5.0, 1.0}}};
     std::string banded = figures::line_chart({flat}, bands, 0, 5, "", "", std::nullopt, "", "", false, false);
-    EXPECT_NE(banded.find("<rect class=\"olvp-s\" x=\"96.0\" y=\"44\" width=\"122.4\" height=\"234\"/>"), std::string::npos);
+    EXPECT_NE(banded.find("<rect class=\"olvp-s\" x=\"96.0\" y=\"44\" width=\"122.4\" height=\"234\"/>"),
+              std::string::npos);
     EXPECT_NE(banded.find("<rect class=\"olvp-s2\" x=\"218.4\" y=\"44\" width=\"163.2\" height=\"234\"/>"),
               std::string::npos);
-    EXPECT_NE(banded.find("<rect class=\"olvp-s\" x=\"463.2\" y=\"44\" width=\"40.8\" height=\"234\"/>"), std::string::npos);
+    EXPECT_NE(banded.find("<rect class=\"olvp-s\" x=\"463.2\" y=\"44\" width=\"40.8\" height=\"234\"/>"),
+              std::string::npos);
     EXPECT_NE(banded.find("y=\"254.0\">A</text>"), std::string::npos);
     EXPECT_NE(banded.find("y=\"270.0\">B</text>"), std::string::npos);
 }
 
 TEST(FigureChart, LineChartMarkerLabelPlacement) {
     figures::LineSeries s{"y", {std::pair{0.0, 0.0}, std::pair{10.0, 10.0}}};
-    std::string right = figures::line_chart({s}, {}, 0, 10, "", "", std::pair{10.0, 5.0}, "0123456789", "", false, false);
+    std::string right =
+        figures::line_chart({s}, {}, 0, 10, "", "", std::pair{10.0, 5.0}, "0123456789", "", false, false);
     EXPECT_NE(right.find("text-anchor=\"end\">0123456789</text>"), std::string::npos);
     // Neither side has room for 40 characters: centred at 300, just above
     // the point, the label would lie across the line, so it takes the first
@@ -596,7 +615,8 @@ TEST(FigureChart, LineChartMarkerLabelPlacement) {
     // A point on a steep line: beside it to the right, above, the label
     // would cross the line, so it goes to the left.
     figures::LineSeries steep{"y", {std::pair{0.0, 0.0}, std::pair{10.0, 100.0}}};
-    std::string beside = figures::line_chart({steep}, {}, 0, 10, "", "", std::pair{5.0, 50.0}, "q = 5", "", false, false);
+    std::string beside =
+        figures::line_chart({steep}, {}, 0, 10, "", "", std::pair{5.0, 50.0}, "q = 5", "", false, false);
     EXPECT_NE(beside.find("text-anchor=\"end\">q = 5</text>"), std::string::npos) << beside;
     std::string top = figures::line_chart({s}, {}, 0, 10, "", "", std::pair{0.0, 10.0}, "top", "", false, false);
     EXPECT_NE(top.find("text-anchor=\"start\">top</text>"), std::string::npos);
@@ -615,7 +635,7 @@ TEST(FigureChart, LineChartRangesForDegenerateAndWideData) {
     EXPECT_NE(body.find(">1000</text>"), std::string::npos);
     EXPECT_NE(body.find(">10</text>"), std::string::npos);
     std::string log_zero = figures::line_chart({s}, {}, 0, 3, "", "", std::nullopt, "", "", false, true);
-    EXPECT_NE(log_zero.find(">0</text>"), std::string::npos);  // linear after all
+    EXPECT_NE(log_zero.find(">0</text>"), std::string::npos); // linear after all
     std::string nothing = figures::line_chart({}, {}, 0, 1, "x", "", std::nullopt, "", "", false, false);
     EXPECT_EQ(nothing.find("<clipPath"), std::string::npos);
 }
@@ -634,14 +654,14 @@ TEST(FigureChart, BarChartRangesClassesAndLabels) {
     std::string marked = figures::bar_chart_marked({"a", "b", "c"}, {"", {1.0, 2.0, 3.0}}, 2, "", "", "");
     EXPECT_NE(marked.find("class=\"olvp-b\""), std::string::npos);
     EXPECT_NE(marked.find("class=\"olvp-b4\""), std::string::npos);
-    EXPECT_EQ(marked.find("olvp-lt"), std::string::npos);  // no legend
+    EXPECT_EQ(marked.find("olvp-lt"), std::string::npos); // no legend
     std::string two = figures::bar_chart({"a", "b"}, {{"s1", {1.0, 2.0}}, {"s2", {3.0, 4.0}}}, {1}, "", "", "");
-    EXPECT_NE(two.find("class=\"olvp-b2\""), std::string::npos);  // series classes despite the highlight
+    EXPECT_NE(two.find("class=\"olvp-b2\""), std::string::npos); // series classes despite the highlight
     EXPECT_NE(two.find(">s2</text>"), std::string::npos);
     std::vector<std::string> many(17, "category");
     std::vector<std::optional<double>> values(17, 1.0);
     std::string seventeen = figures::bar_chart(many, {{"", values}}, {}, "", "", "");
-    EXPECT_EQ(seventeen.find("olvp-bt"), std::string::npos);  // no value labels above 16 bars
+    EXPECT_EQ(seventeen.find("olvp-bt"), std::string::npos); // no value labels above 16 bars
     EXPECT_NE(seventeen.find(">cat...</text>"), std::string::npos);
     std::string negative = figures::bar_chart({"a"}, {{"", {-2.0}}}, {}, "", "", "");
     EXPECT_NE(negative.find(">-2</text>"), std::string::npos);

@@ -14,19 +14,16 @@ namespace {
 
 constexpr std::size_t argument_count = 4096;
 
-std::vector<double> uniform_arguments(double lo, double hi, std::uint64_t seed)
-{
+std::vector<double> uniform_arguments(double lo, double hi, std::uint64_t seed) {
     std::mt19937_64 rng(seed);
     std::vector<double> xs(argument_count);
-    for (double& x : xs)
-        x = lo + (hi - lo) * (static_cast<double>(rng() >> 11) * 0x1p-53);
+    for (double& x : xs) x = lo + (hi - lo) * (static_cast<double>(rng() >> 11) * 0x1p-53);
     return xs;
 }
 
 // Both sides are called through a function pointer, so the call costs the
 // same and the ratio compares the kernels alone.
-void run_unary(benchmark::State& state, double (*f)(double), double lo, double hi)
-{
+void run_unary(benchmark::State& state, double (*f)(double), double lo, double hi) {
     std::vector<double> xs = uniform_arguments(lo, hi, 1);
     std::size_t i = 0;
     for (auto _ : state) {
@@ -35,8 +32,7 @@ void run_unary(benchmark::State& state, double (*f)(double), double lo, double h
     }
 }
 
-void run_binary(benchmark::State& state, double (*f)(double, double))
-{
+void run_binary(benchmark::State& state, double (*f)(double, double)) {
     std::vector<double> xs = uniform_arguments(0.01, 100.0, 2);
     std::vector<double> ys = uniform_arguments(-50.0, 50.0, 3);
     std::size_t i = 0;

@@ -67,8 +67,8 @@ void BM_polyroots_closed_loop(benchmark::State& state) {
 BENCHMARK(BM_polyroots_closed_loop);
 
 void BM_polyroots_double(benchmark::State& state) {
-    py::Value list = py::list({py::real(1), py::real(6.3), py::real(16.2), py::real(22.1), py::real(16.9),
-                               py::real(6.9), py::real(2.4)});
+    py::Value list = py::list(
+        {py::real(1), py::real(6.3), py::real(16.2), py::real(22.1), py::real(16.9), py::real(6.9), py::real(2.4)});
     for (auto _ : state) benchmark::DoNotOptimize(pympf::call_mpmath("polyroots", list));
 }
 BENCHMARK(BM_polyroots_double);

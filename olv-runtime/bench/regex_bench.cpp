@@ -43,8 +43,7 @@ void BM_FindallFormula(benchmark::State& state) {
 BENCHMARK(BM_FindallFormula);
 
 void BM_SubImplicitProduct(benchmark::State& state) {
-    const auto& regex =
-        pyre::compile("(\\d)\\s*(?![eE][-+]?\\d)([A-Za-z(])").value().payload<pyre::PyRegex>();
+    const auto& regex = pyre::compile("(\\d)\\s*(?![eE][-+]?\\d)([A-Za-z(])").value().payload<pyre::PyRegex>();
     py::Value repl = py::str("\\1*\\2");
     py::Value subject = py::str("2x + 3 (x+1) - 4y*2.5E-3 + 7sin(x)");
     for (auto _ : state) benchmark::DoNotOptimize(pyre::sub(regex, repl, subject));

@@ -25,7 +25,9 @@ Value C(double re, double im) { return Value::complex(re, im); }
 Value B(bool b) { return Value::boolean(b); }
 Value Q(long n, long d) { return py::new_fraction(mpq_class(n, d)); }
 Value Big(const char* digits) { return py::value_from_bigint(mpz_class(digits, 10)); }
-PyResult Err(ErrorKind kind, std::string message = {}) { return std::unexpected(py::PyError{kind, std::move(message)}); }
+PyResult Err(ErrorKind kind, std::string message = {}) {
+    return std::unexpected(py::PyError{kind, std::move(message)});
+}
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
@@ -33,7 +35,8 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 std::string unhex(const std::string& hex) {
     std::string out;
     if (hex == "-") return out;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        out.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
     return out;
 }
 
@@ -73,8 +76,8 @@ TEST(BuiltinsFixture, NumberTexts) {
         std::string text = unhex(row[1]);
         PyResult got = row[0] == "int" ? py::builtin_int(py::new_str(text)) : py::builtin_float(py::new_str(text));
         PyResult want = numeric_fixture::decode(row[2]);
-        EXPECT_TRUE(same_result(got, want)) << row[0] << "(" << text.substr(0, 40) << "): got " << show(got)
-                                            << ", want " << show(want);
+        EXPECT_TRUE(same_result(got, want))
+            << row[0] << "(" << text.substr(0, 40) << "): got " << show(got) << ", want " << show(want);
     }
 }
 
@@ -130,8 +133,9 @@ TEST(Builtins, Int) {
         {"int('') shows the text as it came", py::builtin_int(py::str(" ")),
          Err(ErrorKind::Value, "invalid literal for int() with base 10: ' '")},
         {"4301 digits", py::builtin_int(py::str(digits4301)),
-         Err(ErrorKind::Value, "Exceeds the limit (4300 digits) for integer string conversion: value has 4301 digits; "
-                               "use sys.set_int_max_str_digits() to increase the limit")},
+         Err(ErrorKind::Value,
+             "Exceeds the limit (4300 digits) for integer string conversion: value has 4301 digits; "
+             "use sys.set_int_max_str_digits() to increase the limit")},
         {"4300 digits", py::builtin_int(py::str(digits4300)), py::value_from_bigint(mpz_class(digits4300, 10))},
         {"int(Sym 7/2)", py::builtin_int(pysym::sym_value(sym::make_num(mpq_class(-7, 2)))), I(-3)},
         {"int(Sym x)", py::builtin_int(pysym::sym_value(sym::make_symbol("x"))),
@@ -142,13 +146,16 @@ TEST(Builtins, Int) {
     EXPECT_TRUE(same_result(py::int_from_float(9.2e18), Big("9200000000000000000")));
     EXPECT_TRUE(same_result(py::int_from_float(-9223372036854775808.0), I(std::numeric_limits<std::int64_t>::min())));
     EXPECT_TRUE(same_result(py::int_from_float(9223372036854775808.0), Big("9223372036854775808")));
-    EXPECT_TRUE(same_result(py::int_from_float(-1e300), Big("-1000000000000000052504760255204420248704468581108159154915854115511802457988908195786371375080447864043704443832883878176942523235360430575644792184786706982848387200926575803737830233794788090059368953234970799945081119038967640880074652742780142494579258788820056842838115669472196386865459400540160")));
+    EXPECT_TRUE(same_result(
+        py::int_from_float(-1e300),
+        Big("-1000000000000000052504760255204420248704468581108159154915854115511802457988908195786371375080447864043704443832883878176942523235360430575644792184786706982848387200926575803737830233794788090059368953234970799945081119038967640880074652742780142494579258788820056842838115669472196386865459400540160")));
 }
 
 TEST(Builtins, Float) {
     check({
         {"float('1e400')", py::builtin_float(py::str("1e400")), F(inf)},
-        {"float('abc')", py::builtin_float(py::str("abc")), Err(ErrorKind::Value, "could not convert string to float: 'abc'")},
+        {"float('abc')", py::builtin_float(py::str("abc")),
+         Err(ErrorKind::Value, "could not convert string to float: 'abc'")},
         {"float(10**400)", py::builtin_float(Big(("1" + std::string(400, '0')).c_str())), Err(ErrorKind::Overflow)},
         {"float(Fraction(1, 3))", py::builtin_float(Q(1, 3)), F(1.0 / 3)},
         {"float(True)", py::builtin_float(B(true)), F(1.0)},
@@ -158,9 +165,22 @@ TEST(Builtins, Float) {
         const char* text;
         std::optional<double> want;
     } texts[] = {
-        {"nan", nan}, {"-nan", nan}, {"1_0", 10.0}, {"_1", std::nullopt}, {" 2.5 ", 2.5}, {"+Inf", inf},
-        {"5.", 5.0}, {"\xe2\x80\x83" "7", 7.0}, {"1e-400", 0.0}, {"-1e-400", -0.0}, {"4.9e-324", 5e-324},
-        {"1e99999999999999999999", inf}, {"1e-99999999999999999999", 0.0}, {"", std::nullopt},
+        {"nan", nan},
+        {"-nan", nan},
+        {"1_0", 10.0},
+        {"_1", std::nullopt},
+        {" 2.5 ", 2.5},
+        {"+Inf", inf},
+        {"5.", 5.0},
+        {"\xe2\x80\x83"
+         "7",
+         7.0},
+        {"1e-400", 0.0},
+        {"-1e-400", -0.0},
+        {"4.9e-324", 5e-324},
+        {"1e99999999999999999999", inf},
+        {"1e-99999999999999999999", 0.0},
+        {"", std::nullopt},
     };
     for (const auto& t : texts) {
         auto got = py::parse_float(t.text);
@@ -179,7 +199,8 @@ TEST(Builtins, Complex) {
         {"complex(1, -0.0)", pympf::make_complex(one, F(-0.0)), C(1, -0.0)},
         {"complex(Fraction(1, 2))", pympf::make_complex(Q(1, 2)), C(0.5, 0)},
         {"complex('1')", pympf::make_complex(py::str("1")), Err(ErrorKind::Type, "unsupported operand for complex")},
-        {"complex(1, '1')", pympf::make_complex(one, py::str("1")), Err(ErrorKind::Type, "unsupported operand for complex")},
+        {"complex(1, '1')", pympf::make_complex(one, py::str("1")),
+         Err(ErrorKind::Type, "unsupported operand for complex")},
     });
 }
 
@@ -196,8 +217,8 @@ TEST(Builtins, SumProdCopysign) {
         {"sum of complex", py::builtin_sum(py::list({C(1, 1), F(0.5)})), C(1.5, 1)},
         {"sum(['a'])", py::builtin_sum(py::list({py::str("a")})), Err(ErrorKind::Type, "unsupported operand for +")},
         {"sum(5)", py::builtin_sum(I(5)), Err(ErrorKind::Type, "object is not iterable")},
-        {"sum with a BigInt beyond double range", py::builtin_sum(py::list({F(1.0), Big(("1" + std::string(400, '0')).c_str())})),
-         Err(ErrorKind::Overflow)},
+        {"sum with a BigInt beyond double range",
+         py::builtin_sum(py::list({F(1.0), Big(("1" + std::string(400, '0')).c_str())})), Err(ErrorKind::Overflow)},
         {"prod([])", py::prod(py::list({})), I(1)},
         {"prod([2, 3.0])", py::prod(py::list({I(2), F(3.0)})), F(6.0)},
         {"prod([2**40, 2**40])", py::prod(py::list({I(1LL << 40), I(1LL << 40)})), Big("1208925819614629174706176")},

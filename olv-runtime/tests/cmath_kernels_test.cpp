@@ -20,12 +20,9 @@ namespace {
 using pymath::Complex;
 using pymath::MathFailure;
 
-std::int64_t ulps_apart(double a, double b)
-{
-    if (std::isnan(a) || std::isnan(b))
-        return std::isnan(a) && std::isnan(b) ? 0 : INT64_MAX;
-    if (a == b)
-        return std::signbit(a) == std::signbit(b) ? 0 : 1;
+std::int64_t ulps_apart(double a, double b) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b) ? 0 : INT64_MAX;
+    if (a == b) return std::signbit(a) == std::signbit(b) ? 0 : 1;
     auto ordered = [](double x) {
         std::int64_t bits = std::bit_cast<std::int64_t>(x);
         return bits < 0 ? INT64_MIN - bits : bits;
@@ -42,48 +39,31 @@ struct Outcome {
     double second = 0.0;
 };
 
-Outcome from(const pymath::ComplexResult& r)
-{
-    if (!r)
-        return {false, r.error()};
+Outcome from(const pymath::ComplexResult& r) {
+    if (!r) return {false, r.error()};
     return {true, MathFailure::Domain, r->real(), r->imag()};
 }
 Outcome from(Complex z) { return {true, MathFailure::Domain, z.real(), z.imag()}; }
 
-Outcome run(const std::string& name, Complex z)
-{
-    if (name == "exp")
-        return from(pymath::c_exp(z));
-    if (name == "log")
-        return from(pymath::c_log(z));
-    if (name == "log10")
-        return from(pymath::c_log10(z));
-    if (name == "sqrt")
-        return from(pymath::c_sqrt(z));
-    if (name == "sinh")
-        return from(pymath::c_sinh(z));
-    if (name == "cosh")
-        return from(pymath::c_cosh(z));
-    if (name == "tanh")
-        return from(pymath::c_tanh(z));
-    if (name == "asinh")
-        return from(pymath::c_asinh(z));
-    if (name == "acosh")
-        return from(pymath::c_acosh(z));
-    if (name == "acos")
-        return from(pymath::c_acos(z));
-    if (name == "atanh")
-        return from(pymath::c_atanh(z));
+Outcome run(const std::string& name, Complex z) {
+    if (name == "exp") return from(pymath::c_exp(z));
+    if (name == "log") return from(pymath::c_log(z));
+    if (name == "log10") return from(pymath::c_log10(z));
+    if (name == "sqrt") return from(pymath::c_sqrt(z));
+    if (name == "sinh") return from(pymath::c_sinh(z));
+    if (name == "cosh") return from(pymath::c_cosh(z));
+    if (name == "tanh") return from(pymath::c_tanh(z));
+    if (name == "asinh") return from(pymath::c_asinh(z));
+    if (name == "acosh") return from(pymath::c_acosh(z));
+    if (name == "acos") return from(pymath::c_acos(z));
+    if (name == "atanh") return from(pymath::c_atanh(z));
     auto polar = pymath::c_polar(z);
-    if (!polar)
-        return {false, polar.error()};
+    if (!polar) return {false, polar.error()};
     return {true, MathFailure::Domain, polar->first, polar->second};
 }
 
-std::string text(const Outcome& o)
-{
-    if (!o.ok)
-        return o.failure == MathFailure::Domain ? "domain" : "overflow";
+std::string text(const Outcome& o) {
+    if (!o.ok) return o.failure == MathFailure::Domain ? "domain" : "overflow";
     char buffer[128];
     std::snprintf(buffer, sizeof buffer, "%a %a", o.first, o.second);
     return buffer;
@@ -94,10 +74,8 @@ std::string text(const Outcome& o)
 // its last bits) within a few ulps of the larger part.
 constexpr std::int64_t part_tolerance_ulps = 4;
 
-bool part_close(double got, double want, double other)
-{
-    if (ulps_apart(got, want) <= part_tolerance_ulps)
-        return true;
+bool part_close(double got, double want, double other) {
+    if (ulps_apart(got, want) <= part_tolerance_ulps) return true;
     double scale = std::max(std::fabs(want), std::fabs(other));
     return std::isfinite(scale) && std::fabs(got - want) <= part_tolerance_ulps * 0x1p-52 * scale;
 }
@@ -110,8 +88,7 @@ bool part_close(double got, double want, double other)
 // polar differs in a few last bits by design: CPython's cmath.polar takes the
 // C library's hypot, while this system uses the compensated norm that
 // math.hypot and abs of a complex number use.
-TEST(CmathKernels, MatchCPythonOnFiniteArguments)
-{
+TEST(CmathKernels, MatchCPythonOnFiniteArguments) {
     std::ifstream in(std::string(OLV_TEST_DATA) + "/cmath_cases.txt");
     ASSERT_TRUE(in) << "missing cmath_cases.txt";
     std::string line;
@@ -159,8 +136,7 @@ struct Edge {
     const char* expected;
 };
 
-TEST(CmathKernels, EdgeCases)
-{
+TEST(CmathKernels, EdgeCases) {
     const double pi = 3.141592653589793;
     char pi_text[64];
     std::snprintf(pi_text, sizeof pi_text, "0x0p+0 %a", pi);
@@ -183,8 +159,7 @@ TEST(CmathKernels, EdgeCases)
         {"sinh(711)", from(pymath::c_sinh({711.0, 0.0})), "overflow"},
         {"cosh(-711+1i)", from(pymath::c_cosh({-711.0, 1.0})), "overflow"},
     };
-    for (const Edge& c : cases)
-        EXPECT_EQ(text(c.got), c.expected) << c.what;
+    for (const Edge& c : cases) EXPECT_EQ(text(c.got), c.expected) << c.what;
 
     // cmath.exp(709 + 0i) does not overflow; cmath.log of a subnormal
     // stays finite.
@@ -207,8 +182,7 @@ TEST(CmathKernels, EdgeCases)
     EXPECT_NEAR(atanh2->imag(), 1.5707963267948966, 1e-15);
 }
 
-TEST(CmathKernels, PolarAndPhase)
-{
+TEST(CmathKernels, PolarAndPhase) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan_value = std::numeric_limits<double>::quiet_NaN();
     auto minus_one = pymath::c_polar({-1.0, 0.0});

@@ -92,7 +92,7 @@ constexpr std::int64_t modulus_tolerance_ulps = 4;
 
 struct Expectation {
     bool failure;
-    std::string failure_kind;  // "domain" or "overflow"
+    std::string failure_kind; // "domain" or "overflow"
     double first = 0.0, second = 0.0;
 };
 
@@ -103,10 +103,10 @@ struct Expectation {
 struct Turned {
     const char* hyperbolic;
     const char* circular;
-    bool rotate_result;  // the result is (q, -p) of the kernel's (p, q)
+    bool rotate_result; // the result is (q, -p) of the kernel's (p, q)
 };
 constexpr Turned turned[] = {
-    {"sinh", "sin", true}, {"cosh", "cos", false}, {"tanh", "tan", true},
+    {"sinh", "sin", true},   {"cosh", "cos", false},  {"tanh", "tan", true},
     {"asinh", "asin", true}, {"atanh", "atan", true},
 };
 
@@ -128,7 +128,7 @@ TEST(CmathModule, MatchesCPythonOnFiniteArguments) {
             bool ok = parts_of(got, p, q);
             bitwise = ok && ulps_apart(p, want.first) == 0 && ulps_apart(q, want.second) == 0;
             close = ok && name == "polar" && ulps_apart(p, want.first) <= modulus_tolerance_ulps &&
-                    ulps_apart(q, want.second) == 0;
+                ulps_apart(q, want.second) == 0;
         }
         if (bitwise) {
             ++exact;
@@ -170,7 +170,8 @@ TEST(CmathModule, MatchesCPythonOnFiniteArguments) {
     EXPECT_EQ(failures, 0);
     EXPECT_GE(exact, cases - 20);
     std::printf("cmath: %d of %d cases bit for bit as CPython\n", exact, cases);
-    for (const auto& [name, count] : inexact_by_name) std::printf("  %s: %d within tolerance only\n", name.c_str(), count);
+    for (const auto& [name, count] : inexact_by_name)
+        std::printf("  %s: %d within tolerance only\n", name.c_str(), count);
 }
 
 // A few of CPython's values for the circular functions, taken directly
@@ -207,7 +208,7 @@ struct Case {
     const char* what;
     const char* name;
     Value arg;
-    std::string expected;  // in the words of describe()
+    std::string expected; // in the words of describe()
 };
 
 TEST(CmathModule, EdgeCases) {
@@ -264,13 +265,16 @@ TEST(CmathModule, RefusesInfiniteAndNanParts) {
         const char* kernel;
     };
     const Refusal refusals[] = {
-        {"exp", "exp"},     {"log", "log"},     {"log10", "log"},   {"sqrt", "sqrt"},   {"sin", "sinh"},
-        {"cos", "cosh"},    {"tan", "tanh"},    {"asin", "asinh"},  {"acos", "acos"},   {"atan", "atanh"},
-        {"sinh", "sinh"},   {"cosh", "cosh"},   {"tanh", "tanh"},   {"asinh", "asinh"}, {"acosh", "acosh"},
-        {"atanh", "atanh"},
+        {"exp", "exp"},   {"log", "log"},     {"log10", "log"},   {"sqrt", "sqrt"},
+        {"sin", "sinh"},  {"cos", "cosh"},    {"tan", "tanh"},    {"asin", "asinh"},
+        {"acos", "acos"}, {"atan", "atanh"},  {"sinh", "sinh"},   {"cosh", "cosh"},
+        {"tanh", "tanh"}, {"asinh", "asinh"}, {"acosh", "acosh"}, {"atanh", "atanh"},
     };
-    const Value arguments[] = {Value::real(inf), Value::real(-inf), Value::real(nan_value),
-                               Value::complex(1.0, inf), Value::complex(-0.0, nan_value),
+    const Value arguments[] = {Value::real(inf),
+                               Value::real(-inf),
+                               Value::real(nan_value),
+                               Value::complex(1.0, inf),
+                               Value::complex(-0.0, nan_value),
                                Value::complex(nan_value, inf)};
     for (const Refusal& r : refusals) {
         for (const Value& arg : arguments) {

@@ -104,8 +104,7 @@ TEST(RatioToF64, MatchesCorrectlyRoundedDivisionOfCPython) {
         double expected = parse_expected(row[2]);
         double got = py::ratio_to_f64(q);
         if (bits_of(got) != bits_of(expected) && ++failures <= 5)
-            ADD_FAILURE() << row[0] << " / " << row[1] << ": got " << std::hexfloat << got << ", expected "
-                          << expected;
+            ADD_FAILURE() << row[0] << " / " << row[1] << ": got " << std::hexfloat << got << ", expected " << expected;
         // A Fraction converts through the same rounding, infinities included.
         auto via_value = py::to_float(py::new_fraction(q));
         ASSERT_TRUE(via_value.has_value());
@@ -207,7 +206,7 @@ TEST(ToFloat, ByKind) {
     struct Row {
         const char* name;
         Value v;
-        std::optional<double> expected;  // nothing: the error below
+        std::optional<double> expected; // nothing: the error below
         py::PyError error;
     };
     const Row rows[] = {
@@ -242,14 +241,14 @@ TEST(ToComplexRationalFraction, AbsentWhereNoConversion) {
     ASSERT_TRUE(c);
     EXPECT_EQ(*c, std::make_pair(1.5, -2.0));
     EXPECT_EQ(py::to_complex(Frac(1, 4)), std::make_optional(std::make_pair(0.25, 0.0)));
-    EXPECT_FALSE(py::to_complex(Big(pow10(400))));  // the double conversion fails
+    EXPECT_FALSE(py::to_complex(Big(pow10(400)))); // the double conversion fails
     EXPECT_FALSE(py::to_complex(S("1")));
     EXPECT_FALSE(py::to_complex(SymVar("x")));
 
     EXPECT_EQ(py::to_rational(B(true)), std::make_optional(mpq_class(1)));
     EXPECT_EQ(py::to_rational(I(-7)), std::make_optional(mpq_class(-7)));
     EXPECT_EQ(py::to_rational(Frac(-3, 4)), std::make_optional(mpq_class(-3, 4)));
-    EXPECT_FALSE(py::to_rational(F(0.5)));  // a Float is not taken exactly here
+    EXPECT_FALSE(py::to_rational(F(0.5))); // a Float is not taken exactly here
 
     auto half = pysym::to_fraction(F(0.5));
     ASSERT_TRUE(half);
@@ -276,8 +275,8 @@ TEST(OpEq, Table) {
         {"-0.0 == 0", F(-0.0), I(0), true},
         {"Fraction(1, 2) == 0.5", Frac(1, 2), F(0.5), true},
         {"Fraction(1, 3) != 1/3 as a double (exact)", Frac(1, 3), F(1.0 / 3.0), false},
-        {"Int vs Float compares doubles: 2**53 + 1 == 2.0**53 (unlike CPython)",
-         I((std::int64_t{1} << 53) + 1), F(9007199254740992.0), true},
+        {"Int vs Float compares doubles: 2**53 + 1 == 2.0**53 (unlike CPython)", I((std::int64_t{1} << 53) + 1),
+         F(9007199254740992.0), true},
         {"BigInt compares exactly: 2**64 + 1 != 2.0**64", Big(pow2(64) + 1), F(18446744073709551616.0), false},
         {"2**64 == 2.0**64", Big(pow2(64)), F(18446744073709551616.0), true},
         {"BigInt == Fraction with denominator 1", Big(pow2(70)), Frac(pow2(70), 1), true},
@@ -360,8 +359,8 @@ TEST(OpLtLe, Table) {
         {"2 < 2", I(2), I(2), no(), yes()},
         {"1 < nan is false, not an error", I(1), F(quiet_nan), no(), no()},
         {"nan < 1 is false", F(quiet_nan), I(1), no(), no()},
-        {"Int vs Float as doubles: 2**53 + 1 vs 2.0**53", I((std::int64_t{1} << 53) + 1), F(9007199254740992.0),
-         no(), yes()},
+        {"Int vs Float as doubles: 2**53 + 1 vs 2.0**53", I((std::int64_t{1} << 53) + 1), F(9007199254740992.0), no(),
+         yes()},
         {"BigInt vs Float exactly: 2**64 + 1 vs 2.0**64", Big(pow2(64) + 1), F(18446744073709551616.0), no(), no()},
         {"Fraction(1, 3) < inf", Frac(1, 3), F(positive_infinity), yes(), yes()},
         {"-inf < BigInt", F(-positive_infinity), Big(-pow2(80)), yes(), yes()},
@@ -385,8 +384,7 @@ TEST(OpLtLe, Table) {
         {"{1, 3} vs {1, 2}: neither subset", SetOf({I(1), I(3)}), SetOf({I(1), I(2)}), no(), no()},
         {"{1} < [1] fails", SetOf({I(1)}), py::list({I(1)}), fails(operand_lt), fails(operand_le)},
         {"1 < {1} fails", I(1), SetOf({I(1)}), fails(operand_lt), fails(operand_le)},
-        {"Mpf vs 'a': < is false, <= fails", Mpf("1"), S("a"), no(),
-         fails(py::unsupported("nan or not a number"))},
+        {"Mpf vs 'a': < is false, <= fails", Mpf("1"), S("a"), no(), fails(py::unsupported("nan or not a number"))},
         {"Mpf 1 < Mpf just above 1 (full precision); <= compares doubles", mpf_one, mpf_above, yes(), yes()},
         {"Mpf just above 1 vs Mpf 1: < false, <= true on doubles", mpf_above, mpf_one, no(), yes()},
         {"Mpf vs BigInt", Mpf("1e30"), Big(pow2(100)), yes(), yes()},
@@ -408,7 +406,7 @@ TEST(OpLtLe, EachCountsOneStepBeforeLookingAtOperands) {
     py::WorkBudget& budget = py::work_budget();
     std::uint64_t before = budget.steps;
     ASSERT_TRUE(py::op_lt(I(1), I(2)).has_value());
-    ASSERT_FALSE(py::op_le(I(1), S("a")).has_value());  // a failing comparison still counted
+    ASSERT_FALSE(py::op_le(I(1), S("a")).has_value()); // a failing comparison still counted
     EXPECT_EQ(budget.steps, before + 2);
     EXPECT_TRUE(py::op_eq(I(1), I(1)));
     ASSERT_TRUE(py::op_in(py::list({I(1)}), I(1)).has_value());
@@ -418,7 +416,7 @@ TEST(OpLtLe, EachCountsOneStepBeforeLookingAtOperands) {
     budget.limit = budget.steps + 1;
     budget.exceeded = false;
     EXPECT_TRUE(py::op_lt(I(1), I(2)).has_value());
-    auto over = py::op_le(S("x"), I(2));  // the limit is reported, not the type error
+    auto over = py::op_le(S("x"), I(2)); // the limit is reported, not the type error
     budget.limit = std::numeric_limits<std::uint64_t>::max();
     ASSERT_FALSE(over.has_value());
     EXPECT_EQ(over.error(), py::unsupported("work limit"));
@@ -450,7 +448,7 @@ TEST(CompareExactAndMpf, OrderingsAndUnordered) {
 
 TEST(OpIs, IdentityRules) {
     Value a = py::list({I(1)});
-    Value b = a;  // b = a
+    Value b = a; // b = a
     Value x = F(1.5);
     Value s = S("abc");
     struct Row {
@@ -679,7 +677,7 @@ TEST(SelfContaining, ComparisonsEnd) {
         const char* name;
         Value left, right;
         bool equal;
-        std::optional<bool> less;  // none: ordering fails
+        std::optional<bool> less; // none: ordering fails
     };
     const Case cases[] = {
         {"a == a for a = [a]", a, a, true, false},
@@ -698,7 +696,7 @@ TEST(SelfContaining, ComparisonsEnd) {
     for (const Case& c : cases) {
         EXPECT_EQ(py::op_eq(c.left, c.right), c.equal) << c.name;
         EXPECT_EQ(py::op_eq(c.right, c.left), c.equal) << c.name;
-        if (c.left.is(Kind::Dict)) continue;  // dicts are not ordered
+        if (c.left.is(Kind::Dict)) continue; // dicts are not ordered
         const auto less = py::op_lt(c.left, c.right);
         if (c.less) {
             ASSERT_TRUE(less) << c.name << ": " << less.error().debug_text();

@@ -23,10 +23,8 @@ using py::Value;
 
 template <class N>
 N number(double x) {
-    if constexpr (std::same_as<N, Value>)
-        return py::real(x);
-    else
-        return Counted(x);
+    if constexpr (std::same_as<N, Value>) return py::real(x);
+    else return Counted(x);
 }
 
 double number_value(const Value& v) { return v.as_float(); }
@@ -48,14 +46,12 @@ py::Result<N> formula(const N& x, const N& y) {
     if (TRY(op_le(number<N>(1e300), q))) return std::unexpected(py::value_error("too large"));
     // The result leaves settled: the limit looked at for the steps since the
     // last comparison.
-    if constexpr (std::same_as<N, Value>)
-        return q * TRY(pymath::call_math(pymath::MathFn::log, x));
-    else
-        return py::settled(q * TRY(py::log(x)));
+    if constexpr (std::same_as<N, Value>) return q * TRY(pymath::call_math(pymath::MathFn::log, x));
+    else return py::settled(q * TRY(py::log(x)));
 }
 
 struct Outcome {
-    std::string text;  // the double's bits, or the error's kind and message
+    std::string text; // the double's bits, or the error's kind and message
     std::uint64_t steps = 0;
     bool exceeded = false;
 };
@@ -70,8 +66,9 @@ Outcome run(double x, double y, std::uint64_t limit) {
     Outcome out;
     // A NaN's sign and payload depend on which operand the compiler put
     // first; nothing the runtime shows tells them apart.
-    out.text = r ? (std::isnan(number_value(*r)) ? "nan" : std::to_string(std::bit_cast<std::uint64_t>(number_value(*r))))
-                 : std::to_string(static_cast<int>(r.error().kind)) + " " + r.error().message;
+    out.text = r
+        ? (std::isnan(number_value(*r)) ? "nan" : std::to_string(std::bit_cast<std::uint64_t>(number_value(*r))))
+        : std::to_string(static_cast<int>(r.error().kind)) + " " + r.error().message;
     out.steps = budget.steps;
     out.exceeded = budget.exceeded;
     budget = saved;

@@ -58,13 +58,11 @@ public:
     Exact(const Exact&) = delete;
     Exact& operator=(const Exact&) = delete;
 
-    void unary(MpfrUnary f, double x)
-    {
+    void unary(MpfrUnary f, double x) {
         mpfr_set_d(x_, x, MPFR_RNDN);
         f(value_, x_, MPFR_RNDN);
     }
-    void pow(double x, double y)
-    {
+    void pow(double x, double y) {
         mpfr_set_d(x_, x, MPFR_RNDN);
         mpfr_set_d(y_, y, MPFR_RNDN);
         mpfr_pow(value_, x_, y_, MPFR_RNDN);
@@ -73,8 +71,7 @@ public:
     double rounded() const { return mpfr_get_d(value_, MPFR_RNDN); }
     // Distance, in units of |a - b|, from the exact value to the midpoint of
     // the neighbouring doubles a and b.
-    double from_midpoint(double a, double b)
-    {
+    double from_midpoint(double a, double b) {
         mpfr_set_d(tmp_, a, MPFR_RNDN);
         mpfr_add_d(tmp_, tmp_, b, MPFR_RNDN);
         mpfr_div_2ui(tmp_, tmp_, 1, MPFR_RNDN);
@@ -86,35 +83,28 @@ private:
     mpfr_t value_, x_, y_, tmp_;
 };
 
-bool same_double(double a, double b)
-{
-    if (std::isnan(a) || std::isnan(b))
-        return std::isnan(a) && std::isnan(b);
+bool same_double(double a, double b) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
 // a is at most n doubles away from b (zeros must agree in sign).
-bool within_ulps(double a, double b, int n)
-{
-    if (same_double(a, b))
-        return true;
-    if (std::isnan(a) || std::isnan(b) || a == 0.0 || b == 0.0)
-        return false;
+bool within_ulps(double a, double b, int n) {
+    if (same_double(a, b)) return true;
+    if (std::isnan(a) || std::isnan(b) || a == 0.0 || b == 0.0) return false;
     double up = b;
     double down = b;
     for (int i = 0; i < n; ++i) {
         up = std::nextafter(up, inf);
         down = std::nextafter(down, -inf);
-        if (a == up || a == down)
-            return true;
+        if (a == up || a == down) return true;
     }
     return false;
 }
 
 bool within_one_ulp(double a, double b) { return within_ulps(a, b, 1); }
 
-std::string hex(double x)
-{
+std::string hex(double x) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%a", x);
     return buffer;
@@ -127,24 +117,20 @@ public:
     explicit Sampler(std::uint64_t seed) : rng_(seed) {}
     std::uint64_t bits() { return rng_(); }
     // Any finite double, all exponents equally likely.
-    double any_finite()
-    {
+    double any_finite() {
         for (;;) {
             double x = std::bit_cast<double>(rng_());
-            if (std::isfinite(x))
-                return x;
+            if (std::isfinite(x)) return x;
         }
     }
     double positive_finite() { return std::fabs(any_finite()); }
     // Uniform in [lo, hi).
-    double uniform(double lo, double hi)
-    {
+    double uniform(double lo, double hi) {
         double u = static_cast<double>(rng_() >> 11) * 0x1p-53;
         return lo + (hi - lo) * u;
     }
     // 1 + t with |t| < width, t spread over many binades.
-    double near(double centre, double width)
-    {
+    double near(double centre, double width) {
         double magnitude = std::ldexp(uniform(0.5, 1.0), -static_cast<int>(rng_() % 50)) * width;
         return centre + ((rng_() & 1) != 0 ? magnitude : -magnitude);
     }
@@ -173,8 +159,7 @@ struct UnaryCase {
 // may disagree with the C library.
 constexpr double inherited_disagreement_rate = 0.02;
 
-std::vector<double> special_points()
-{
+std::vector<double> special_points() {
     return {0.0,
             -0.0,
             min_sub,
@@ -203,8 +188,8 @@ std::vector<double> special_points()
             22.0,
             -22.0,
             0.34657359027997264, // ln2/2
-            1.0397207708399179,  // 3 ln2/2
-            38.816242111356935,  // 56 ln2
+            1.0397207708399179, // 3 ln2/2
+            38.816242111356935, // 56 ln2
             -38.816242111356935,
             709.782712893384,
             std::nextafter(709.782712893384, 0.0),
@@ -225,30 +210,22 @@ std::vector<double> special_points()
             nan_value};
 }
 
-std::vector<double> unary_arguments(const UnaryCase& c)
-{
+std::vector<double> unary_arguments(const UnaryCase& c) {
     std::vector<double> xs = special_points();
     Sampler sampler(0x5eed0001);
     for (int i = 0; i < samples; ++i) {
         switch (i % 4) {
-        case 0:
-            xs.push_back(sampler.any_finite());
-            break;
+        case 0: xs.push_back(sampler.any_finite()); break;
         case 1:
             xs.push_back(sampler.near(0.0, 1.0)); // tiny to moderate, both signs
             break;
-        default:
-            xs.push_back(c.interesting(sampler));
-            break;
+        default: xs.push_back(c.interesting(sampler)); break;
         }
     }
     return xs;
 }
 
-double positive_or_near_one(Sampler& s)
-{
-    return (s.bits() & 1) != 0 ? s.positive_finite() : s.near(1.0, 0.1);
-}
+double positive_or_near_one(Sampler& s) { return (s.bits() & 1) != 0 ? s.positive_finite() : s.near(1.0, 0.1); }
 
 const UnaryCase unary_cases[] = {
     {"exp", pymath::exp_f64, [](double x) { return std::exp(x); }, mpfr_exp,
@@ -270,8 +247,7 @@ const UnaryCase unary_cases[] = {
 
 class UnaryKernel : public ::testing::TestWithParam<UnaryCase> {};
 
-TEST_P(UnaryKernel, WithinOneUlpOfCorrectRoundingAndAgreesWithLibm)
-{
+TEST_P(UnaryKernel, WithinOneUlpOfCorrectRoundingAndAgreesWithLibm) {
     const UnaryCase& c = GetParam();
     Exact exact;
     int failures = 0;
@@ -282,12 +258,10 @@ TEST_P(UnaryKernel, WithinOneUlpOfCorrectRoundingAndAgreesWithLibm)
         exact.unary(c.mpfr, x);
         double expected = exact.rounded();
         if (!within_ulps(ours, expected, c.max_ulps) && ++failures <= 5)
-            ADD_FAILURE() << c.name << "(" << hex(x) << ") = " << hex(ours) << ", correctly rounded "
-                          << hex(expected);
+            ADD_FAILURE() << c.name << "(" << hex(x) << ") = " << hex(ours) << ", correctly rounded " << hex(expected);
 
         double libm = c.libm(x);
-        if (same_double(ours, libm))
-            continue;
+        if (same_double(ours, libm)) continue;
         ++libm_disagreements;
         if (c.libm_midpoint_tolerance == 0.0) {
             if (!within_ulps(libm, expected, c.max_ulps) && ++failures <= 5)
@@ -310,22 +284,36 @@ TEST_P(UnaryKernel, WithinOneUlpOfCorrectRoundingAndAgreesWithLibm)
 INSTANTIATE_TEST_SUITE_P(Kernels, UnaryKernel, ::testing::ValuesIn(unary_cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-bool is_signaling_nan(double x)
-{
+bool is_signaling_nan(double x) {
     return std::isnan(x) && (std::bit_cast<std::uint64_t>(x) & 0x0008000000000000ull) == 0;
 }
 
-std::vector<std::pair<double, double>> pow_arguments()
-{
+std::vector<std::pair<double, double>> pow_arguments() {
     std::vector<std::pair<double, double>> args;
-    const double xs[] = {0.0, -0.0, min_sub, -min_sub, min_normal, 0.5, -0.5, 1.0, -1.0, 2.0, -2.0, 10.0,
-                         -3.0, max_double, -max_double, inf, -inf, nan_value, std::nextafter(1.0, 2.0),
+    const double xs[] = {0.0,
+                         -0.0,
+                         min_sub,
+                         -min_sub,
+                         min_normal,
+                         0.5,
+                         -0.5,
+                         1.0,
+                         -1.0,
+                         2.0,
+                         -2.0,
+                         10.0,
+                         -3.0,
+                         max_double,
+                         -max_double,
+                         inf,
+                         -inf,
+                         nan_value,
+                         std::nextafter(1.0, 2.0),
                          std::nextafter(1.0, 0.0)};
-    const double ys[] = {0.0, -0.0, 0.5, -0.5, 1.0, -1.0, 2.0, 3.0, -3.0, 1.5, 1e-70, -1e-70, 0x1p63,
-                         -0x1p63, 1e300, -1e300, 1075.0, -1075.0, inf, -inf, nan_value};
+    const double ys[] = {0.0,    -0.0,   0.5,     -0.5,  1.0,    -1.0,   2.0,     3.0, -3.0, 1.5,      1e-70,
+                         -1e-70, 0x1p63, -0x1p63, 1e300, -1e300, 1075.0, -1075.0, inf, -inf, nan_value};
     for (double x : xs)
-        for (double y : ys)
-            args.emplace_back(x, y);
+        for (double y : ys) args.emplace_back(x, y);
 
     Sampler s(0x5eed0002);
     for (int i = 0; i < samples; ++i) {
@@ -360,8 +348,7 @@ std::vector<std::pair<double, double>> pow_arguments()
     return args;
 }
 
-TEST(Pow, WithinOneUlpOfCorrectRoundingAndAgreesWithLibm)
-{
+TEST(Pow, WithinOneUlpOfCorrectRoundingAndAgreesWithLibm) {
     Exact exact;
     int failures = 0;
     int libm_disagreements = 0;
@@ -376,18 +363,17 @@ TEST(Pow, WithinOneUlpOfCorrectRoundingAndAgreesWithLibm)
         if (is_signaling_nan(x) || is_signaling_nan(y))
             continue; // glibc lets a signalling NaN through even for x^0 and 1^y
         double libm = std::pow(x, y);
-        if (same_double(ours, libm))
-            continue;
+        if (same_double(ours, libm)) continue;
         ++libm_disagreements;
         double distance = within_one_ulp(ours, libm) ? exact.from_midpoint(ours, libm) : inf;
         worst_midpoint_distance = std::max(worst_midpoint_distance, distance);
         if (distance > 0.03 && ++failures <= 5)
-            ADD_FAILURE() << "pow(" << hex(x) << ", " << hex(y) << ") = " << hex(ours) << ", C library "
-                          << hex(libm) << ", exact value " << distance << " ulp from their midpoint";
+            ADD_FAILURE() << "pow(" << hex(x) << ", " << hex(y) << ") = " << hex(ours) << ", C library " << hex(libm)
+                          << ", exact value " << distance << " ulp from their midpoint";
     }
     EXPECT_EQ(failures, 0);
-    std::printf("pow: %d disagreements with the C library, worst %.4f ulp from the midpoint\n",
-                libm_disagreements, worst_midpoint_distance);
+    std::printf("pow: %d disagreements with the C library, worst %.4f ulp from the midpoint\n", libm_disagreements,
+                worst_midpoint_distance);
 }
 
 // IEEE results at the edges, bit for bit (signs of zeros, infinities, NaN).
@@ -444,8 +430,7 @@ const EdgeCase edge_cases[] = {
     {"tanh", pymath::tanh_f64, nan_value, nan_value},
 };
 
-TEST(KernelEdges, IeeeResults)
-{
+TEST(KernelEdges, IeeeResults) {
     for (const EdgeCase& c : edge_cases)
         EXPECT_TRUE(same_double(c.f(c.x), c.expected))
             << c.name << "(" << hex(c.x) << ") = " << hex(c.f(c.x)) << ", expected " << hex(c.expected);
@@ -455,17 +440,19 @@ struct PowEdge {
     double x, y, expected;
 };
 
-TEST(KernelEdges, PowSpecialCases)
-{
+TEST(KernelEdges, PowSpecialCases) {
     const PowEdge cases[] = {
-        {nan_value, 0.0, 1.0},  {nan_value, -0.0, 1.0}, {1.0, nan_value, 1.0},  {1.0, inf, 1.0},
-        {-1.0, inf, 1.0},       {-1.0, -inf, 1.0},      {0.5, inf, 0.0},        {2.0, -inf, 0.0},
-        {2.0, inf, inf},        {0.5, -inf, inf},       {-8.0, 1.0 / 3, nan_value}, {-2.0, 0.5, nan_value},
-        {-2.0, 3.0, -8.0},      {-2.0, 2.0, 4.0},       {-0.0, 3.0, -0.0},      {-0.0, -3.0, -inf},
-        {0.0, -2.0, inf},       {-0.0, 2.0, 0.0},       {-inf, 3.0, -inf},      {-inf, -3.0, -0.0},
-        {-inf, 2.0, inf},       {2.0, 1024.0, inf},     {2.0, -1075.0, 0.0},    {-2.0, 1025.0, -inf},
-        {-2.0, -1075.0, -0.0},  {2.0, -1074.0, min_sub}, {10.0, 22.0, 1e22},    {4.0, 0.5, 2.0},
-        {2.0, 0x1p63, inf},     {0.5, 0x1p63, 0.0},     {max_double, 1e-70, 1.0},
+        {nan_value, 0.0, 1.0},    {nan_value, -0.0, 1.0},     {1.0, nan_value, 1.0},
+        {1.0, inf, 1.0},          {-1.0, inf, 1.0},           {-1.0, -inf, 1.0},
+        {0.5, inf, 0.0},          {2.0, -inf, 0.0},           {2.0, inf, inf},
+        {0.5, -inf, inf},         {-8.0, 1.0 / 3, nan_value}, {-2.0, 0.5, nan_value},
+        {-2.0, 3.0, -8.0},        {-2.0, 2.0, 4.0},           {-0.0, 3.0, -0.0},
+        {-0.0, -3.0, -inf},       {0.0, -2.0, inf},           {-0.0, 2.0, 0.0},
+        {-inf, 3.0, -inf},        {-inf, -3.0, -0.0},         {-inf, 2.0, inf},
+        {2.0, 1024.0, inf},       {2.0, -1075.0, 0.0},        {-2.0, 1025.0, -inf},
+        {-2.0, -1075.0, -0.0},    {2.0, -1074.0, min_sub},    {10.0, 22.0, 1e22},
+        {4.0, 0.5, 2.0},          {2.0, 0x1p63, inf},         {0.5, 0x1p63, 0.0},
+        {max_double, 1e-70, 1.0},
     };
     for (const PowEdge& c : cases)
         EXPECT_TRUE(same_double(pymath::pow_f64(c.x, c.y), c.expected))

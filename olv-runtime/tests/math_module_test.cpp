@@ -137,7 +137,7 @@ struct Case {
     const char* what;
     const char* name;
     Value arg;
-    const char* expected;  // in the words of describe()
+    const char* expected; // in the words of describe()
 };
 
 TEST(MathModule, EdgeCases) {
@@ -217,8 +217,8 @@ TEST(MathModule, IntegersBeyondTheDoubleRange) {
     const Value huge = ten_to(400);
     const Value minus_huge = py::value_from_bigint(-huge.as_bigint());
     const Case cases[] = {
-        {"log(10^400)", "log", huge, "float 0x1.cc845b54b54f1p+9"},  // 921.0340371976182
-        {"log10(10^400)", "log10", huge, "float 0x1.9p+8"},          // 400.0
+        {"log(10^400)", "log", huge, "float 0x1.cc845b54b54f1p+9"}, // 921.0340371976182
+        {"log10(10^400)", "log10", huge, "float 0x1.9p+8"}, // 400.0
         {"log(-10^400)", "log", minus_huge, "value math domain error"},
         {"log2(-10^400)", "log2", minus_huge, "value math domain error"},
         {"sqrt(10^400)", "sqrt", huge, "overflow"},

@@ -129,9 +129,9 @@ TEST(ListMethods, ChangesAreSharedAndSelfArgumentsActAsCopies) {
     Value copy = *call(l, "copy");
     ASSERT_TRUE(call(copy, "pop"));
     EXPECT_EQ(render(l), "[1, 2, 1, 2, ['x']]");
-    ASSERT_TRUE(call(l, "append", {l}));  // a list inside itself is the same list
+    ASSERT_TRUE(call(l, "append", {l})); // a list inside itself is the same list
     EXPECT_TRUE(l.items().back().same_object(l));
-    l.items().clear();  // break the cycle so the test does not leak
+    l.items().clear(); // break the cycle so the test does not leak
 }
 
 TEST(TupleMethods, IndexAndCount) {
@@ -172,9 +172,17 @@ TEST(DictMethods, LookupsAndRemoval) {
 
 TEST(DictMethods, Update) {
     run_cases({
-        {dab(), "update", {py::dict({{str("a"), integer(9)}, {str("c"), integer(3)}})}, "None", "{'a': 9, 'b': 2, 'c': 3}"},
+        {dab(),
+         "update",
+         {py::dict({{str("a"), integer(9)}, {str("c"), integer(3)}})},
+         "None",
+         "{'a': 9, 'b': 2, 'c': 3}"},
         {py::dict({{integer(1), str("x")}}), "update", {py::dict({{py::real(1.0), str("y")}})}, "None", "{1: 'y'}"},
-        {dab(), "update", {list({py::tuple({str("a"), integer(1)})})}, "Unsupported: dict.update with a non-dict", "{'a': 1, 'b': 2}"},
+        {dab(),
+         "update",
+         {list({py::tuple({str("a"), integer(1)})})},
+         "Unsupported: dict.update with a non-dict",
+         "{'a': 1, 'b': 2}"},
         {dab(), "update", {}, "Type: update() missing an argument", "{'a': 1, 'b': 2}"},
     });
     Value d = dab();
@@ -195,8 +203,14 @@ TEST(DictMethods, ResultsAreNewContainersOfSharedElements) {
 
 TEST(MethodDispatch, KindsWithoutMethods) {
     const Value receivers[] = {
-        none(), py::boolean(true), integer(3), big_int(), py::real(2.5), py::complex(1, 2),
-        py::new_fraction(mpq_class(1, 3)), py::new_function([](py::Args) -> py::PyResult { return none(); }),
+        none(),
+        py::boolean(true),
+        integer(3),
+        big_int(),
+        py::real(2.5),
+        py::complex(1, 2),
+        py::new_fraction(mpq_class(1, 3)),
+        py::new_function([](py::Args) -> py::PyResult { return none(); }),
     };
     for (const Value& r : receivers) {
         for (const char* name : {"is_integer", "sort", "append", "real", "x"}) {

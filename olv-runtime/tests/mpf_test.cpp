@@ -131,7 +131,7 @@ TEST_F(MpfTest, ToMpfConvertsNumbersAtTheWorkingPrecisionButNeverBelowSixtyFourB
     auto b = pympf::to_mpf(big);
     ASSERT_TRUE(b);
     EXPECT_EQ(mpfr_get_prec((*b)->v), 64);
-    EXPECT_EQ(mpfr_cmp_ui_2exp((*b)->v, 1, 100), 0);  // the +1 is rounded away
+    EXPECT_EQ(mpfr_cmp_ui_2exp((*b)->v, 1, 100), 0); // the +1 is rounded away
 
     pympf::set_precision(200);
     b = pympf::to_mpf(big);
@@ -156,10 +156,10 @@ TEST_F(MpfTest, DecimalReaderGrammar) {
         bool readable;
     };
     Case cases[] = {
-        {"1.5", true},  {"-2", true},   {"+.5", true},  {"5.", true},   {"1e10", true},    {"1E-3", true},
-        {"inf", true},  {"-INF", true}, {"NaN", true},  {"", false},    {".", false},      {"e5", false},
-        {"1e", false},  {"1e+", false}, {"+-1", false}, {"0x10", false}, {"1_000", false}, {" 1", false},
-        {"1 ", false},  {"infinity", false}, {"--1", false}, {"1.2.3", false},
+        {"1.5", true}, {"-2", true},        {"+.5", true},  {"5.", true},     {"1e10", true},   {"1E-3", true},
+        {"inf", true}, {"-INF", true},      {"NaN", true},  {"", false},      {".", false},     {"e5", false},
+        {"1e", false}, {"1e+", false},      {"+-1", false}, {"0x10", false},  {"1_000", false}, {" 1", false},
+        {"1 ", false}, {"infinity", false}, {"--1", false}, {"1.2.3", false},
     };
     for (const Case& c : cases) {
         MpfRef m = pympf::parse_mpf(c.text, 80);
@@ -232,12 +232,12 @@ TEST_F(MpfTest, Operators) {
         {"mpf(1) / mpf(0)", m1, m0, "/", ErrorKind::ZeroDivision, ""},
         {"mpf(-8) ** (1/3)", m_8, Value::real(1.0 / 3.0), "**", ErrorKind::Unsupported,
          "a complex power (mpc) of a negative mpf"},
-        {"mpf(-0.0) ** 0.5", *pympf::mpf_from_value(Value::real(-0.0)), Value::real(0.5), "**",
-         ErrorKind::Unsupported, "a complex power (mpc) of a negative mpf"},
-        {"mpf(-inf) ** 0.5", *pympf::mpf_from_value(Value::real(-inf)), Value::real(0.5), "**",
-         ErrorKind::Unsupported, "a complex power (mpc) of a negative mpf"},
-        {"0 ** mpf(-1)", Value::integer(0), *pympf::mpf_from_value(Value::integer(-1)), "**",
-         ErrorKind::ZeroDivision, ""},
+        {"mpf(-0.0) ** 0.5", *pympf::mpf_from_value(Value::real(-0.0)), Value::real(0.5), "**", ErrorKind::Unsupported,
+         "a complex power (mpc) of a negative mpf"},
+        {"mpf(-inf) ** 0.5", *pympf::mpf_from_value(Value::real(-inf)), Value::real(0.5), "**", ErrorKind::Unsupported,
+         "a complex power (mpc) of a negative mpf"},
+        {"0 ** mpf(-1)", Value::integer(0), *pympf::mpf_from_value(Value::integer(-1)), "**", ErrorKind::ZeroDivision,
+         ""},
         {"mpf(0) ** -inf", m0, Value::real(-inf), "**", ErrorKind::ZeroDivision, ""},
         {"mpf(0) ** -0.5", m0, Value::real(-0.5), "**", ErrorKind::ZeroDivision, ""},
         {"mpf + str", m1, py::str("x"), "+", ErrorKind::Type, "unsupported operand type(s) for +"},
@@ -262,7 +262,8 @@ TEST_F(MpfTest, Operators) {
         {"mpf(0) ** inf", m0, Value::real(inf), "**", 0},
         {"mpf(0) ** 0.5", m0, Value::real(0.5), "**", 0},
         {"mpf(2) ** -2", *pympf::mpf_from_value(Value::integer(2)), Value::integer(-2), "**", 0.25},
-        {"mpf(2) ** 3e9 overflows the exponent", *pympf::mpf_from_value(Value::integer(2)), Value::real(3e9), "**", inf},
+        {"mpf(2) ** 3e9 overflows the exponent", *pympf::mpf_from_value(Value::integer(2)), Value::real(3e9), "**",
+         inf},
         {"mpf(1) - 1", m1, Value::integer(1), "-", 0},
         {"2.5 * mpf(3)", Value::real(2.5), m3, "*", 7.5},
         {"Fraction(1, 2) + mpf(1)", py::new_fraction(mpq_class(1, 2)), m1, "+", 1.5},
@@ -355,14 +356,15 @@ TEST_F(MpfTest, FixedConstantsAreComputedOncePerKindAndBits) {
         auto ln2 = pympf::fixed_constant(pympf::FixedConstant::Ln2, 64, borrow->get());
         EXPECT_EQ(*ln2, mpz_class("b17217f7d1cf79abc9e3b398", 16));
         auto half_pi = pympf::fixed_constant(pympf::FixedConstant::HalfPi, 64, borrow->get());
-        EXPECT_EQ(*half_pi, mpz_class("1921fb54442d18469898cc518", 16));  // pi rounded up at 96 bits
+        EXPECT_EQ(*half_pi, mpz_class("1921fb54442d18469898cc518", 16)); // pi rounded up at 96 bits
     }).join();
 }
 
 TEST_F(MpfTest, FixedConstantCacheEmptiesWhenA65thEntryWouldBeAdded) {
     std::thread([] {
         auto borrow = pympf::borrow_constants();
-        for (std::uint64_t b = 1; b <= 64; ++b) (void)pympf::fixed_constant(pympf::FixedConstant::HalfPi, b, borrow->get());
+        for (std::uint64_t b = 1; b <= 64; ++b)
+            (void)pympf::fixed_constant(pympf::FixedConstant::HalfPi, b, borrow->get());
         EXPECT_EQ(pympf::fixed_constant_entries().size(), 64u);
         EXPECT_EQ(pympf::fixed_constants_computed(), 64u);
         (void)pympf::fixed_constant(pympf::FixedConstant::Ln2, 10, borrow->get());
@@ -370,7 +372,7 @@ TEST_F(MpfTest, FixedConstantCacheEmptiesWhenA65thEntryWouldBeAdded) {
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries[0].second, pympf::FixedConstant::Ln2);
         (void)pympf::fixed_constant(pympf::FixedConstant::HalfPi, 1, borrow->get());
-        EXPECT_EQ(pympf::fixed_constants_computed(), 66u);  // asked for before, made again
+        EXPECT_EQ(pympf::fixed_constants_computed(), 66u); // asked for before, made again
     }).join();
 }
 
@@ -421,11 +423,14 @@ TEST_F(MpfTest, SeriesAgreeWithTheLibraryOnBothSidesOfTheFourWordLimit) {
             double d = std::ldexp(1.0 + static_cast<double>(rng() >> 12) * 0x1p-52, static_cast<int>(exponent(rng)));
             if (i % 2) d = -d;
             MpfRef x = exact(d);
-            EXPECT_TRUE(same_value(*pympf::exp_mp(*x, static_cast<std::uint64_t>(p), c), *library_result(mpfr_exp, *x, p)))
+            EXPECT_TRUE(
+                same_value(*pympf::exp_mp(*x, static_cast<std::uint64_t>(p), c), *library_result(mpfr_exp, *x, p)))
                 << "exp(" << d << ") at " << p;
-            EXPECT_TRUE(same_value(*pympf::sin_mp(*x, static_cast<std::uint64_t>(p), c), *library_result(mpfr_sin, *x, p)))
+            EXPECT_TRUE(
+                same_value(*pympf::sin_mp(*x, static_cast<std::uint64_t>(p), c), *library_result(mpfr_sin, *x, p)))
                 << "sin(" << d << ") at " << p;
-            EXPECT_TRUE(same_value(*pympf::cos_mp(*x, static_cast<std::uint64_t>(p), c), *library_result(mpfr_cos, *x, p)))
+            EXPECT_TRUE(
+                same_value(*pympf::cos_mp(*x, static_cast<std::uint64_t>(p), c), *library_result(mpfr_cos, *x, p)))
                 << "cos(" << d << ") at " << p;
         }
     }
@@ -461,7 +466,7 @@ TEST_F(MpfTest, LargeSineArgumentsReduceWithTheWideHalfPi) {
 
 TEST_F(MpfTest, FixedPointConversions) {
     EXPECT_EQ(*pympf::to_fixed(*exact(-1.75), 4), -28);
-    EXPECT_EQ(*pympf::to_fixed(*exact(-1.75), 1), -3);  // truncated toward zero
+    EXPECT_EQ(*pympf::to_fixed(*exact(-1.75), 1), -3); // truncated toward zero
     EXPECT_EQ(*pympf::to_fixed(*exact(0.0), 10), 0);
     EXPECT_FALSE(pympf::to_fixed(*exact(inf), 10));
     EXPECT_EQ(pympf::mpf_to_f64(**pympf::fixed_to_mpf(mpz_class(-3), 1, 4, 64)), -24.0);
@@ -504,7 +509,7 @@ TEST_F(MpfTest, FourWordArithmeticMatchesBigIntegers) {
     EXPECT_TRUE(pympf::fixed256_from_bigint((mpz_class(1) << 256) - 1));
     auto minus_one = *pympf::fixed256_from_bigint(mpz_class(-1));
     auto one = *pympf::fixed256_from_bigint(mpz_class(1));
-    EXPECT_FALSE(pympf::fixed256_add(minus_one, one).negative);  // zero is positive
+    EXPECT_FALSE(pympf::fixed256_add(minus_one, one).negative); // zero is positive
 }
 
 } // namespace

@@ -103,8 +103,8 @@ protected:
             pympf::set_precision(row.precision);
             std::string got = compute(row);
             if (got != row.expected && ++failures <= 20)
-                ADD_FAILURE() << kind << " " << row.name << "(" << row.args << ") at " << row.precision
-                              << " bits: got " << got << ", want " << row.expected;
+                ADD_FAILURE() << kind << " " << row.name << "(" << row.args << ") at " << row.precision << " bits: got "
+                              << got << ", want " << row.expected;
         }
         EXPECT_GT(count, 0) << "no rows of kind " << kind;
         EXPECT_EQ(failures, 0);
@@ -128,9 +128,7 @@ TEST_F(MpmathFixture, OperatorsRoundOnceAtSixtyFourGuardBitsThenToThePrecision) 
 }
 
 TEST_F(MpmathFixture, ElementaryFunctionsOnTheMultiPrecisionRoad) {
-    check_exact("fn", [](const Row& row) {
-        return encode_result(pympf::call_mpmath(row.name, mpf_of(row.args)));
-    });
+    check_exact("fn", [](const Row& row) { return encode_result(pympf::call_mpmath(row.name, mpf_of(row.args))); });
 }
 
 TEST_F(MpmathFixture, ExponentialIntegral) {
@@ -165,8 +163,8 @@ TEST_F(MpmathFixture, ZetaOfADouble) {
 
 struct Root {
     bool real;
-    double re, im;  // a real root's value as a double, im 0
-    std::string exact;  // a real root's exact value (multi-precision)
+    double re, im; // a real root's value as a double, im 0
+    std::string exact; // a real root's exact value (multi-precision)
 };
 
 std::vector<Root> expected_roots(const std::string& cell) {

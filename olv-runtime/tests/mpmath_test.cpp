@@ -26,7 +26,9 @@ using pympf::MpfRef;
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
-PyResult Err(ErrorKind kind, std::string message = {}) { return std::unexpected(py::PyError{kind, std::move(message)}); }
+PyResult Err(ErrorKind kind, std::string message = {}) {
+    return std::unexpected(py::PyError{kind, std::move(message)});
+}
 Value F(double x) { return Value::real(x); }
 Value I(std::int64_t n) { return Value::integer(n); }
 Value C(double re, double im) { return Value::complex(re, im); }
@@ -45,12 +47,15 @@ bool same_result(const PyResult& got, const PyResult& want) {
     case Kind::Complex: return same_double(got->re(), want->re()) && same_double(got->im(), want->im());
     case Kind::Int: return got->as_int() == want->as_int();
     case Kind::Mpf:
-        return same_double(pympf::mpf_to_f64(got->payload<pympf::Mpf>()), pympf::mpf_to_f64(want->payload<pympf::Mpf>()));
+        return same_double(pympf::mpf_to_f64(got->payload<pympf::Mpf>()),
+                           pympf::mpf_to_f64(want->payload<pympf::Mpf>()));
     default: return py::repr_text(*got) == py::repr_text(*want);
     }
 }
 
-std::string show(const PyResult& r) { return r ? std::string(py::kind_name(r->kind())) + " " + py::repr_text(*r) : r.error().debug_text(); }
+std::string show(const PyResult& r) {
+    return r ? std::string(py::kind_name(r->kind())) + " " + py::repr_text(*r) : r.error().debug_text();
+}
 
 // An Mpf result holding d (for the table's expectations at high precision).
 PyResult M(double d) {
@@ -92,24 +97,23 @@ INSTANTIATE_TEST_SUITE_P(
     Roads, MpmathByName,
     ::testing::Values(
         // log: both roads at zero, the complex answer only in double precision.
-        Case{53, "log", I(0), {}, F(-inf)}, Case{103, "log", I(0), {}, M(-inf)},
-        Case{103, "ln", F(-0.0), {}, M(-inf)}, Case{53, "log", I(-1), {}, C(0, log_minus_one_im)},
+        Case{53, "log", I(0), {}, F(-inf)}, Case{103, "log", I(0), {}, M(-inf)}, Case{103, "ln", F(-0.0), {}, M(-inf)},
+        Case{53, "log", I(-1), {}, C(0, log_minus_one_im)},
         Case{103, "log", I(-1), {}, Err(ErrorKind::Unsupported, "mpc")},
-        Case{103, "log", C(-1, 0), {}, C(0, log_minus_one_im)}, Case{103, "log", F(-inf), {}, Err(ErrorKind::Unsupported, "mpc")},
-        Case{103, "log", F(nan), {}, M(nan)}, Case{103, "log", F(inf), {}, M(inf)},
-        Case{53, "exp", I(1), {}, F(2.718281828459045)},
+        Case{103, "log", C(-1, 0), {}, C(0, log_minus_one_im)},
+        Case{103, "log", F(-inf), {}, Err(ErrorKind::Unsupported, "mpc")}, Case{103, "log", F(nan), {}, M(nan)},
+        Case{103, "log", F(inf), {}, M(inf)}, Case{53, "exp", I(1), {}, F(2.718281828459045)},
         Case{53, "ceil", F(2.5), {}, F(3.0)}, Case{53, "floor", F(-2.5), {}, F(-3.0)},
-        Case{103, "ceil", F(2.5), {}, F(3.0)},
-        Case{53, "ceil", C(1, 1), {}, Err(ErrorKind::Unsupported, "cmath.ceil")},
+        Case{103, "ceil", F(2.5), {}, F(3.0)}, Case{53, "ceil", C(1, 1), {}, Err(ErrorKind::Unsupported, "cmath.ceil")},
         Case{53, "sec", F(0.0), {}, F(1.0)}, Case{53, "csc", F(0.0), {}, Err(ErrorKind::ZeroDivision)},
-        Case{103, "csc", F(0.0), {}, Err(ErrorKind::ZeroDivision)}, Case{103, "cot", I(0), {}, Err(ErrorKind::ZeroDivision)},
-        Case{103, "sec", I(0), {}, M(1.0)},
+        Case{103, "csc", F(0.0), {}, Err(ErrorKind::ZeroDivision)},
+        Case{103, "cot", I(0), {}, Err(ErrorKind::ZeroDivision)}, Case{103, "sec", I(0), {}, M(1.0)},
         Case{53, "cot", C(1, 1), {}, Err(ErrorKind::Type, "a number is required")},
         Case{53, "asin", F(2.0), {}, pymath::call_cmath("asin", F(2.0))},
         Case{103, "asin", F(2.0), {}, Err(ErrorKind::Unsupported, "mpc")},
         Case{103, "acos", F(-inf), {}, Err(ErrorKind::Unsupported, "mpc")},
-        Case{103, "asin", F(1.0), {}, M(std::numbers::pi / 2)},
-        Case{53, "sqrt", I(-4), {}, C(0, 2)}, Case{103, "sqrt", F(-0.0), {}, Err(ErrorKind::Unsupported, "mpc")},
+        Case{103, "asin", F(1.0), {}, M(std::numbers::pi / 2)}, Case{53, "sqrt", I(-4), {}, C(0, 2)},
+        Case{103, "sqrt", F(-0.0), {}, Err(ErrorKind::Unsupported, "mpc")},
         Case{103, "sqrt", I(-4), {}, Err(ErrorKind::Unsupported, "mpc")}, Case{103, "sqrt", I(4), {}, M(2)},
         Case{103, "fabs", I(-3), {}, M(3)}, Case{53, "fabs", I(-3), {}, F(3)},
         Case{53, "fabs", C(3, 4), {}, Err(ErrorKind::Unsupported, "cmath.fabs")},
@@ -120,10 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{103, "log10", I(100), {}, F(2.0)}, Case{103, "exp", C(0, 0), {}, C(1, 0)},
         Case{103, "tan", py::str("1"), {}, Err(ErrorKind::Type, "a number is required")},
         Case{53, "erf", F(0.5), {}, pymath::call_math("erf", F(0.5))},
-        Case{53, "erfc", I(1), {}, pymath::call_math("erfc", F(1))},
-        Case{53, "gamma", I(5), {}, F(24.0)}, Case{53, "gamma", I(0), {}, Err(ErrorKind::Value, "gamma")},
-        Case{53, "gamma", F(200.0), {}, Err(ErrorKind::Value, "gamma")},
-        Case{53, "factorial", I(5), {}, F(120.0)}, Case{53, "factorial", I(-1), {}, Err(ErrorKind::Value, "factorial")},
+        Case{53, "erfc", I(1), {}, pymath::call_math("erfc", F(1))}, Case{53, "gamma", I(5), {}, F(24.0)},
+        Case{53, "gamma", I(0), {}, Err(ErrorKind::Value, "gamma")},
+        Case{53, "gamma", F(200.0), {}, Err(ErrorKind::Value, "gamma")}, Case{53, "factorial", I(5), {}, F(120.0)},
+        Case{53, "factorial", I(-1), {}, Err(ErrorKind::Value, "factorial")},
         Case{53, "zeta", I(1), {}, Err(ErrorKind::Value, "zeta(1) is a pole")},
         Case{53, "zeta", F(0.5), {}, Err(ErrorKind::Unsupported, "mpmath.zeta for s <= 1")},
         Case{53, "zeta", I(61), {}, F(1.0)}, Case{53, "zeta", F(nan), {}, F(nan)},
@@ -145,13 +149,12 @@ INSTANTIATE_TEST_SUITE_P(
         // fsum, mpf, mpc, re, im
         Case{103, "fsum", py::list({I(1), py::str("x")}), {}, Err(ErrorKind::Type, "fsum of a non-number")},
         Case{53, "fsum", py::list({I(1), py::str("x")}), {}, py::fsum(py::list({I(1), py::str("x")}))},
-        Case{103, "fsum", py::list({}), {}, M(0)}, Case{103, "fsum", I(3), {}, Err(ErrorKind::Type, "object is not iterable")},
-        Case{53, "fsum", py::list({F(0.1), F(0.2), F(0.3)}), {}, F(0.6)},
-        Case{53, "mpf", py::str("1.5"), {}, F(1.5)},
+        Case{103, "fsum", py::list({}), {}, M(0)},
+        Case{103, "fsum", I(3), {}, Err(ErrorKind::Type, "object is not iterable")},
+        Case{53, "fsum", py::list({F(0.1), F(0.2), F(0.3)}), {}, F(0.6)}, Case{53, "mpf", py::str("1.5"), {}, F(1.5)},
         Case{53, "mpf", py::str("abc"), {}, Err(ErrorKind::Value, "could not convert string to float: 'abc'")},
         Case{103, "mpf", py::str("abc"), {}, Err(ErrorKind::Value, "cannot create mpf from 'abc'")},
-        Case{53, "mpf", I(2), {}, F(2.0)}, Case{103, "mpf", I(2), {}, M(2.0)},
-        Case{53, "mpc", I(1), {}, C(1, 0)},
+        Case{53, "mpf", I(2), {}, F(2.0)}, Case{103, "mpf", I(2), {}, M(2.0)}, Case{53, "mpc", I(1), {}, C(1, 0)},
         Case{53, "mpc", py::str("x"), {}, Err(ErrorKind::Type, "unsupported operand for complex")},
         Case{53, "re", C(1, 2), {}, F(1)}, Case{53, "im", I(5), {}, I(0)},
         // Names that need a second argument, and unknown names.

@@ -87,10 +87,10 @@ TEST(FormatSignificant, LayoutAndRounding) {
         {123456.0, 6, "123456"},
         {0.0001234, 3, "0.000123"},
         {0.00001234, 3, "1.23e-05"},
-        {2.5, 0, "2"},  // one digit, ties to even
+        {2.5, 0, "2"}, // one digit, ties to even
         {3.5, 0, "4"},
-        {0.125, 2, "0.12"},  // an exact binary tie
-        {2.675, 3, "2.67"},  // 2.67499999... in binary
+        {0.125, 2, "0.12"}, // an exact binary tie
+        {2.675, 3, "2.67"}, // 2.67499999... in binary
         {100.0, 3, "100"},
         {1000.0, 3, "1e+03"},
         {9.9999995, 7, "9.999999"},
@@ -104,7 +104,8 @@ TEST(FormatSignificant, LayoutAndRounding) {
         {5e-324, 17, "4.9406564584124654e-324"},
         // Counts beyond the exact expansion change nothing.
         {0.1, 100000, "0.1000000000000000055511151231257827021181583404541015625"},
-        {1e300, std::numeric_limits<std::size_t>::max(), "1000000000000000052504760255204420248704468581108159154915854115511802457988908195786371375080447864043704443832883878176942523235360430575644792184786706982848387200926575803737830233794788090059368953234970799945081119038967640880074652742780142494579258788820056842838115669472196386865459400540160"},
+        {1e300, std::numeric_limits<std::size_t>::max(),
+         "1000000000000000052504760255204420248704468581108159154915854115511802457988908195786371375080447864043704443832883878176942523235360430575644792184786706982848387200926575803737830233794788090059368953234970799945081119038967640880074652742780142494579258788820056842838115669472196386865459400540160"},
     };
     for (const auto& c : cases) EXPECT_EQ(num::format_significant(c.x, c.n), c.text) << c.x << " " << c.n;
 }
@@ -133,7 +134,8 @@ TEST(FormatSignificant, MatchesCPythonFixture) {
 // gives them, trailing zeros removed: the reference for the quicker path.
 num::DecimalDigits shortest_by_to_chars(double x) {
     std::array<char, 40> buf;
-    const char* end = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x), std::chars_format::scientific).ptr;
+    const char* end =
+        std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(x), std::chars_format::scientific).ptr;
     const std::string text(static_cast<const char*>(buf.data()), end);
     const std::size_t e = text.find('e');
     std::string digits = text.substr(0, 1) + (e > 1 ? text.substr(2, e - 2) : "");
@@ -148,11 +150,28 @@ num::DecimalDigits shortest_by_to_chars(double x) {
 // borders of that reach, and random bit patterns.
 TEST(DecimalDigits, ShortDecimalsGiveTheShortestDigits) {
     std::mt19937_64 random(20261213);
-    std::vector<double> xs = {1.0, 0.1, 0.2, 0.3, 1e-9, 1e-10, 1e-11, 1e22, 1e23, 9.999999999999999e22, 1e35, 1e36,
-                              123456789012345.0, 999999999999999.0, 9007199254740993.0, 0.30000000000000004,
-                              5e-324, 2.2250738585072014e-308, 1.7976931348623157e308};
+    std::vector<double> xs = {1.0,
+                              0.1,
+                              0.2,
+                              0.3,
+                              1e-9,
+                              1e-10,
+                              1e-11,
+                              1e22,
+                              1e23,
+                              9.999999999999999e22,
+                              1e35,
+                              1e36,
+                              123456789012345.0,
+                              999999999999999.0,
+                              9007199254740993.0,
+                              0.30000000000000004,
+                              5e-324,
+                              2.2250738585072014e-308,
+                              1.7976931348623157e308};
     for (int digits = 1; digits <= 17; ++digits) {
-        std::uniform_int_distribution<std::uint64_t> mantissa(1, static_cast<std::uint64_t>(std::pow(10.0, digits)) - 1);
+        std::uniform_int_distribution<std::uint64_t> mantissa(1,
+                                                              static_cast<std::uint64_t>(std::pow(10.0, digits)) - 1);
         for (int exponent = -30; exponent <= 40; ++exponent)
             for (int i = 0; i < 40; ++i) {
                 const std::string text = std::to_string(mantissa(random)) + "e" + std::to_string(exponent - digits);
@@ -173,8 +192,8 @@ TEST(DecimalDigits, ShortDecimalsGiveTheShortestDigits) {
             const num::DecimalDigits got = num::shortest_digits(signed_x);
             if (got.digits != want.digits || got.exponent != want.exponent) {
                 if (++failures <= 5)
-                    ADD_FAILURE() << std::hexfloat << signed_x << ": " << got.digits << "e" << got.exponent << " against "
-                                  << want.digits << "e" << want.exponent;
+                    ADD_FAILURE() << std::hexfloat << signed_x << ": " << got.digits << "e" << got.exponent
+                                  << " against " << want.digits << "e" << want.exponent;
             }
         }
     }
@@ -204,7 +223,9 @@ TEST(ShortDecimal, EqualsTheGeneralReaderOrDeclines) {
         if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
         return x;
     };
-    auto same_bits = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
+    auto same_bits = [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
     auto check = [&](std::string_view text) {
         const std::optional<double> quick = num::short_decimal(text);
         if (!quick) return false;
@@ -220,15 +241,41 @@ TEST(ShortDecimal, EqualsTheGeneralReaderOrDeclines) {
         bool taken;
     };
     const Case cases[] = {
-        {"0", true},           {"-0", true},          {"0.0", true},          {"-0.0e5", true},
-        {"20.0", true},        {"0.001", true},       {"1.", true},           {".5", true},
-        {"-.5", true},         {"1e22", true},        {"1e23", false},        {"1e-22", true},
-        {"1e-23", false},      {"1.5E+3", true},      {"9007199254740992", true}, {"9007199254740993", false},
-        {"0.1", true},         {"0.3", true},         {"123456789012345.6", true}, {"4.35", true},
-        {"1e", false},         {"1e+", false},        {".", false},           {"", false},
-        {"-", false},          {"+1", false},         {"1.2.3", false},       {"1 ", false},
-        {"inf", false},        {"nan", false},        {"0x10", false},        {"1e00001", false},
-        {"0e9999", true},      {"0000000000000000001", true}, {"00000000000000000000001", false},
+        {"0", true},
+        {"-0", true},
+        {"0.0", true},
+        {"-0.0e5", true},
+        {"20.0", true},
+        {"0.001", true},
+        {"1.", true},
+        {".5", true},
+        {"-.5", true},
+        {"1e22", true},
+        {"1e23", false},
+        {"1e-22", true},
+        {"1e-23", false},
+        {"1.5E+3", true},
+        {"9007199254740992", true},
+        {"9007199254740993", false},
+        {"0.1", true},
+        {"0.3", true},
+        {"123456789012345.6", true},
+        {"4.35", true},
+        {"1e", false},
+        {"1e+", false},
+        {".", false},
+        {"", false},
+        {"-", false},
+        {"+1", false},
+        {"1.2.3", false},
+        {"1 ", false},
+        {"inf", false},
+        {"nan", false},
+        {"0x10", false},
+        {"1e00001", false},
+        {"0e9999", true},
+        {"0000000000000000001", true},
+        {"00000000000000000000001", false},
         {"1.50000000000000000000", false},
     };
     for (const Case& c : cases) EXPECT_EQ(check(c.text), c.taken) << c.text;

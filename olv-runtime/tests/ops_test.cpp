@@ -34,7 +34,9 @@ Value Pow10(unsigned long k) {
     mpz_ui_pow_ui(z.get_mpz_t(), 10, k);
     return py::value_from_bigint(z);
 }
-PyResult Err(ErrorKind kind, std::string message = {}) { return std::unexpected(py::PyError{kind, std::move(message)}); }
+PyResult Err(ErrorKind kind, std::string message = {}) {
+    return std::unexpected(py::PyError{kind, std::move(message)});
+}
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
@@ -108,7 +110,8 @@ TEST(OpsIntegers, GrowIntoBigIntsAndBack) {
         {"-True", "neg", B(true), {}, I(-1)},
         {"-0.0", "neg", F(0.0), {}, F(-0.0)},
         {"-Fraction", "neg", Q(1, 3), {}, Q(-1, 3)},
-        {"product beyond the bit limit", "*", Pow2(4194000), Pow2(400), Err(ErrorKind::Unsupported, "an integer beyond 64 bits")},
+        {"product beyond the bit limit", "*", Pow2(4194000), Pow2(400),
+         Err(ErrorKind::Unsupported, "an integer beyond 64 bits")},
         {"product at the bit limit", "*", Pow2(4194000), Pow2(303), Pow2(4194303)},
     });
 }
@@ -152,7 +155,8 @@ TEST(OpsPower, Rules) {
         {"Fraction(2, 3) ** -2", "**", Q(2, 3), I(-2), Q(9, 4)},
         {"2 ** Fraction(3, 1)", "**", I(2), Q(3, 1), I(8)},
         {"2 ** Fraction(-1, 1)", "**", I(2), Q(-1, 1), Q(1, 2)},
-        {"Fraction ** Fraction(2**64, 1)", "**", Q(1, 2), py::new_fraction(mpq_class(mpz_class("18446744073709551616"))),
+        {"Fraction ** Fraction(2**64, 1)", "**", Q(1, 2),
+         py::new_fraction(mpq_class(mpz_class("18446744073709551616"))),
          Err(ErrorKind::Unsupported, "an integer beyond 64 bits")},
         {"0 ** Fraction(-1, 1)", "**", I(0), Q(-1, 1), Err(ErrorKind::ZeroDivision)},
         {"Str ** Fraction", "**", py::str("a"), Q(1, 2), Err(ErrorKind::Type, "unsupported operand for **")},
@@ -208,7 +212,7 @@ TEST(OpsSequences, ConcatenationRepetitionAndSetDifference) {
 
     PyResult diff = py::op_sub(py::list({I(1), I(2), I(2), I(3), F(1.0)}), py::list({I(2)}));
     ASSERT_TRUE(diff && diff->is(Kind::Set));
-    ASSERT_EQ(diff->members().size(), 2u);  // 1.0 repeats 1
+    ASSERT_EQ(diff->members().size(), 2u); // 1.0 repeats 1
     EXPECT_TRUE(py::op_eq(diff->members()[0], I(1)));
     EXPECT_TRUE(py::op_eq(diff->members()[1], I(3)));
 }
@@ -233,8 +237,8 @@ TEST(OpsBudget, StepCountedBeforeOperandsAreLookedAt) {
     py::WorkBudget saved = py::work_budget();
     py::work_budget().limit = py::work_budget().steps + 3;
     EXPECT_TRUE(py::op_add(I(1), I(1)));
-    EXPECT_FALSE(py::op_add(py::str("a"), I(1)));  // fails, but counted
-    EXPECT_TRUE(py::op_pow(I(2), I(2)));           // powers count nothing
+    EXPECT_FALSE(py::op_add(py::str("a"), I(1))); // fails, but counted
+    EXPECT_TRUE(py::op_pow(I(2), I(2))); // powers count nothing
     EXPECT_TRUE(py::op_mul(I(2), I(2)));
     PyResult limited = py::op_add(I(1), I(1));
     ASSERT_FALSE(limited);

@@ -33,9 +33,7 @@ PyResult roots(std::uint64_t precision, Value coefficients, std::vector<Keyword>
     return pympf::call_mpmath("polyroots", coefficients, keywords);
 }
 
-double as_double(const Value& v) {
-    return v.is(Kind::Mpf) ? pympf::mpf_to_f64(v.payload<pympf::Mpf>()) : v.as_float();
-}
+double as_double(const Value& v) { return v.is(Kind::Mpf) ? pympf::mpf_to_f64(v.payload<pympf::Mpf>()) : v.as_float(); }
 
 // ---- what comes back --------------------------------------------------------
 
@@ -183,27 +181,49 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"zero lead at 53", 53, py::list({I(0), I(1), I(2)}), {}, zero_polynomial},
         Case{"zero lead at 100", 100, py::list({I(0), I(1), I(2)}), {}, py::PyError{ErrorKind::ZeroDivision, {}}},
         Case{"maxsteps 0 at 53 still sweeps", 53, quadratic(), {{"maxsteps", I(0)}}, {}, 2, true},
-        Case{"maxsteps 0 at 100", 100, quadratic(), {{"maxsteps", I(0)}}, py::PyError{ErrorKind::Other, "NoConvergence"}},
-        Case{"maxsteps -5 at 103 is 0", 103, quadratic(), {{"maxsteps", I(-5)}}, py::PyError{ErrorKind::Other, "NoConvergence"}},
-        Case{"maxsteps -5 at 53 counts as 50", 53, quadratic(), {{"maxsteps", I(-5)}}, {}, 2, true},
-        Case{"too few steps at 200", 200, py::list({I(1), I(2), I(3), I(4), I(5), I(6), I(7)}), {{"maxsteps", I(3)}},
+        Case{"maxsteps 0 at 100",
+             100,
+             quadratic(),
+             {{"maxsteps", I(0)}},
              py::PyError{ErrorKind::Other, "NoConvergence"}},
-        Case{"1001 bits", 1001, quadratic(), {}, {}, 2, true},
-        Case{"1000 bits", 1000, quadratic(), {}, {}, 2, false},
+        Case{"maxsteps -5 at 103 is 0",
+             103,
+             quadratic(),
+             {{"maxsteps", I(-5)}},
+             py::PyError{ErrorKind::Other, "NoConvergence"}},
+        Case{"maxsteps -5 at 53 counts as 50", 53, quadratic(), {{"maxsteps", I(-5)}}, {}, 2, true},
+        Case{"too few steps at 200",
+             200,
+             py::list({I(1), I(2), I(3), I(4), I(5), I(6), I(7)}),
+             {{"maxsteps", I(3)}},
+             py::PyError{ErrorKind::Other, "NoConvergence"}},
+        Case{"1001 bits", 1001, quadratic(), {}, {}, 2, true}, Case{"1000 bits", 1000, quadratic(), {}, {}, 2, false},
         Case{"extraprec 4097", 100, quadratic(), {{"extraprec", I(4097)}}, {}, 2, true},
         Case{"extraprec 4096", 100, quadratic(), {{"extraprec", F(4096.9)}}, {}, 2, false},
         Case{"extraprec nan", 100, quadratic(), {{"extraprec", F(nan)}}, {}, 2, false},
         Case{"maxsteps 100001", 100, quadratic(), {{"maxsteps", I(100001)}}, {}, 2, true},
         Case{"another keyword", 100, quadratic(), {{"cleanup", Value::boolean(true)}}, {}, 2, true},
         Case{"20 bits", 20, quadratic(), {}, {}, 2, true},
-        Case{"a Str coefficient declines, then float() fails", 100, py::list({I(1), py::str("x")}), {},
+        Case{"a Str coefficient declines, then float() fails",
+             100,
+             py::list({I(1), py::str("x")}),
+             {},
              py::PyError{ErrorKind::Type, "a number is required"}},
-        Case{"maxsteps not an integer", 100, quadratic(), {{"maxsteps", F(1.5)}},
+        Case{"maxsteps not an integer",
+             100,
+             quadratic(),
+             {{"maxsteps", F(1.5)}},
              py::PyError{ErrorKind::Type, "an integer is required"}},
-        Case{"extraprec not a number", 100, quadratic(), {{"extraprec", py::str("80")}},
+        Case{"extraprec not a number",
+             100,
+             quadratic(),
+             {{"extraprec", py::str("80")}},
              py::PyError{ErrorKind::Type, "a number is required"}},
         Case{"not iterable", 100, I(3), {}, py::PyError{ErrorKind::Type, "object is not iterable"}},
-        Case{"NaN roots at 53", 53, py::list({I(1), F(nan), I(1)}), {},
+        Case{"NaN roots at 53",
+             53,
+             py::list({I(1), F(nan), I(1)}),
+             {},
              py::PyError{ErrorKind::Unsupported, "polyroots did not converge"}}),
     param_names::label<&Case::label>);
 
@@ -236,7 +256,7 @@ MpfRef mp(double d) {
 }
 
 TEST(PolyrootsHelpers, ComplexDivisionAbsoluteValueAndMaximum) {
-    auto q = pympf::complex_div_mp({mp(1), mp(2)}, {mp(3), mp(4)}, 100);  // (1+2i)/(3+4i) = 0.44 + 0.08i
+    auto q = pympf::complex_div_mp({mp(1), mp(2)}, {mp(3), mp(4)}, 100); // (1+2i)/(3+4i) = 0.44 + 0.08i
     ASSERT_TRUE(q);
     EXPECT_NEAR(pympf::mpf_to_f64(*q->re), 0.44, 1e-16);
     EXPECT_NEAR(pympf::mpf_to_f64(*q->im), 0.08, 1e-16);
@@ -263,7 +283,8 @@ TEST(Polyroots, ClosedLoopPolesAtThirtyDigits) {
     std::vector<Value> coefficients;
     for (const char* text : {"1", "3.5", "4.75", "2.625", "1.5"})
         coefficients.push_back(*pympf::call_mpmath("mpf", py::str(text)));
-    PyResult r = pympf::call_mpmath("polyroots", py::new_list(coefficients), {{"maxsteps", I(400)}, {"extraprec", I(80)}});
+    PyResult r =
+        pympf::call_mpmath("polyroots", py::new_list(coefficients), {{"maxsteps", I(400)}, {"extraprec", I(80)}});
     ASSERT_TRUE(r) << show(r);
     ASSERT_EQ(r->items().size(), 4u);
     for (const Value& root : r->items()) {

@@ -77,13 +77,15 @@ TEST(FormatValue, Doubles) {
         {py::real(1.5), " .1f", " 1.5"},
         {py::real(-1.5), " .1f", "-1.5"},
         {py::real(1.5), "*<+8.2f", "+1.50***"},
-        {py::real(1.5), "\xC3\xA9^9.1f", "\xC3\xA9\xC3\xA9\xC3\xA9" "1.5\xC3\xA9\xC3\xA9\xC3\xA9"},
+        {py::real(1.5), "\xC3\xA9^9.1f",
+         "\xC3\xA9\xC3\xA9\xC3\xA9"
+         "1.5\xC3\xA9\xC3\xA9\xC3\xA9"},
         {py::real(1e20), ",", "1e+20"},
         {py::real(1e20), ".3G", "1e+20"},
         {py::real(12345.0), "+,.1f", "+12,345.0"},
         {py::real(2.5), "ff", "2.5"},
         {py::real(2.5), "+ff", "+2.5"},
-        {py::real(2.5), "10.2ff", "2.5"},  // invalid spec: the simple path, two type characters
+        {py::real(2.5), "10.2ff", "2.5"}, // invalid spec: the simple path, two type characters
         {py::real(1.0), ".+2f", "1.00"},
     });
 }
@@ -125,7 +127,7 @@ TEST(FormatValue, Integers) {
         {py::integer(7), "", "7"},
         {py::integer(INT64_MIN), ",", "-9,223,372,036,854,775,808"},
         {py::integer(9007199254740993), ".1f", "9007199254740992.0"},
-        {py::integer(1), "10.2ff", "1.0"},  // invalid spec: formatted as a double
+        {py::integer(1), "10.2ff", "1.0"}, // invalid spec: formatted as a double
         {py::boolean(true), "d", "1"},
         {py::boolean(true), "", "True"},
         {py::boolean(false), ".1f", "0.0"},
@@ -148,7 +150,7 @@ TEST(FormatValue, OtherKinds) {
         {fraction(6, 3), "", "2"},
         {fraction(2, 3), ".+3f", "0.667"},
         {fraction(1, 7), ".20f", "0.14285714285714285714"},
-        {fraction(1, 3), "8.2f", "    0.33"},  // not the exact form: through the double
+        {fraction(1, 3), "8.2f", "    0.33"}, // not the exact form: through the double
         {py::complex(1, -2), ".1f", "1.0-2.0j"},
         {py::complex(1, 2), "", "(1+2j)"},
         {py::complex(0, 2), ".1f", "0.0+2.0j"},
@@ -169,21 +171,21 @@ struct ErrorCase {
 // gives, with CPython's in the comments.
 TEST(FormatValue, LayoutsThatDifferFromCPython) {
     check_all({
-        {py::real(1.0), ".3", "1"},                    // CPython: 1.0
-        {py::real(1.0 / 3.0), "+", "+0.333333333333"},  // CPython: +0.3333333333333333
-        {py::real(12345.678), ".2E", "1.23e+04"},      // CPython: 1.23E+04
-        {py::real(1e20), "G", "1e+20"},                // CPython: 1E+20
-        {py::real(inf), "F", "inf"},                   // CPython: INF
-        {py::real(2.5), "n", "2.5"},                   // the repr; CPython: 2.5 by "g"
-        {py::real(2.0), "#.0f", "2.000000"},           // CPython: 2.
-        {py::real(2.0), "-.2f", "2.000000"},           // CPython: 2.00
-        {py::real(1234.5), "_.2f", "1234.500000"},     // CPython: 1_234.50
-        {py::real(-0.001), "z.2f", "-0.001"},          // the repr; CPython: 0.00
-        {py::real(1234.5), "012,.1f", "000001,234.5"},  // CPython: 0,001,234.5
-        {py::integer(1234), "010,", "000001,234"},     // CPython: 00,001,234
-        {py::integer(65), "5c", "A    "},              // CPython:     A
-        {py::integer(65), "+c", "A"},                  // CPython refuses the sign
-        {py::integer(1234), ",n", "1,234"},            // CPython refuses the grouping
+        {py::real(1.0), ".3", "1"}, // CPython: 1.0
+        {py::real(1.0 / 3.0), "+", "+0.333333333333"}, // CPython: +0.3333333333333333
+        {py::real(12345.678), ".2E", "1.23e+04"}, // CPython: 1.23E+04
+        {py::real(1e20), "G", "1e+20"}, // CPython: 1E+20
+        {py::real(inf), "F", "inf"}, // CPython: INF
+        {py::real(2.5), "n", "2.5"}, // the repr; CPython: 2.5 by "g"
+        {py::real(2.0), "#.0f", "2.000000"}, // CPython: 2.
+        {py::real(2.0), "-.2f", "2.000000"}, // CPython: 2.00
+        {py::real(1234.5), "_.2f", "1234.500000"}, // CPython: 1_234.50
+        {py::real(-0.001), "z.2f", "-0.001"}, // the repr; CPython: 0.00
+        {py::real(1234.5), "012,.1f", "000001,234.5"}, // CPython: 0,001,234.5
+        {py::integer(1234), "010,", "000001,234"}, // CPython: 00,001,234
+        {py::integer(65), "5c", "A    "}, // CPython:     A
+        {py::integer(65), "+c", "A"}, // CPython refuses the sign
+        {py::integer(1234), ",n", "1,234"}, // CPython refuses the grouping
     });
     const ErrorCase cases[] = {
         // CPython reports the grouping first.
@@ -276,8 +278,8 @@ TEST(ParseSpec, Fields) {
 
     EXPECT_TRUE(pyfmt::parse_spec(""));
     EXPECT_TRUE(pyfmt::parse_spec("1048576"));
-    for (const char* invalid : {"1048577", "99999999999999999999999", ".", ".f", "ff", "10.2ff",
-                                ".99999999999999999999999f"})
+    for (const char* invalid :
+         {"1048577", "99999999999999999999999", ".", ".f", "ff", "10.2ff", ".99999999999999999999999f"})
         EXPECT_FALSE(pyfmt::parse_spec(invalid)) << invalid;
 }
 
@@ -306,8 +308,14 @@ TEST(PadAlign, Alignments) {
 
 TEST(GroupThousands, Texts) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1234567.891", "1,234,567.891"}, {"-1234", "-1,234"}, {"123", "123"},      {"1000", "1,000"},
-        {"1.5e+20", "1.5e+20"},           {"12345e+20", "12,345e+20"}, {"nan", "nan"}, {"-inf", "-inf"},
+        {"1234567.891", "1,234,567.891"},
+        {"-1234", "-1,234"},
+        {"123", "123"},
+        {"1000", "1,000"},
+        {"1.5e+20", "1.5e+20"},
+        {"12345e+20", "12,345e+20"},
+        {"nan", "nan"},
+        {"-inf", "-inf"},
         {"", ""},
     };
     for (const auto& [in, out] : cases) EXPECT_EQ(pyfmt::group_thousands(in), out) << in;
@@ -345,12 +353,9 @@ TEST(FormatValue, MatchesCPythonFixture) {
         std::string expected = f[3];
         std::string got;
         auto r = pyfmt::format_value(v, f[2]);
-        if (r)
-            got = r->as_str();
-        else if (r.error().kind == ErrorKind::Overflow)
-            got = "!Overflow";
-        else
-            got = std::string("!") + py::error_kind_name(r.error().kind) + " " + r.error().message;
+        if (r) got = r->as_str();
+        else if (r.error().kind == ErrorKind::Overflow) got = "!Overflow";
+        else got = std::string("!") + py::error_kind_name(r.error().kind) + " " + r.error().message;
         ++rows;
         if (got != expected && ++failures <= 30)
             ADD_FAILURE() << f[0] << " " << f[1] << " '" << f[2] << "': got '" << got << "', want '" << expected << "'";

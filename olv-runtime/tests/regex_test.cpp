@@ -121,10 +121,8 @@ TEST(RegexCPython, ReadersAndConstructsAgreeWithCPython) {
         const std::string arg = unescape(fields[3]);
         const std::string expected = unescape(fields[4]);
         py::PyResult r;
-        if (op == "sub")
-            r = re("sub", {s(pattern), s(arg), s(subject)});
-        else
-            r = re(op, {s(pattern), s(subject), i(std::stoll(arg))});
+        if (op == "sub") r = re("sub", {s(pattern), s(arg), s(subject)});
+        else r = re(op, {s(pattern), s(subject), i(std::stoll(arg))});
         EXPECT_EQ(show(r), expected) << op << " " << fields[1] << " on " << fields[2] << " arg " << fields[3];
         ++cases;
     }
@@ -157,61 +155,57 @@ TEST_P(RegexCall, GivesDocumentedResult) {
     EXPECT_EQ(show(pyre::call_re(c.name, c.args)), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EndOfText, RegexCall,
-    ::testing::Values(CallCase{"search", {s("a$"), s("xa\n")}, "<1,2>"},
-                      CallCase{"search", {s("a$"), s("xa\nb")}, "None"},
-                      CallCase{"search", {s("a\\Z"), s("xa\n")}, "None"},
-                      CallCase{"search", {s("(?m)a$"), s("a\nb")}, "None"},
-                      CallCase{"findall", {s("(?m)^"), s("a\n")}, "['', '']"},
-                      CallCase{"search", {s("[$]"), s("a$")}, "<1,2>"}),
-    call_name);
+INSTANTIATE_TEST_SUITE_P(EndOfText, RegexCall,
+                         ::testing::Values(CallCase{"search", {s("a$"), s("xa\n")}, "<1,2>"},
+                                           CallCase{"search", {s("a$"), s("xa\nb")}, "None"},
+                                           CallCase{"search", {s("a\\Z"), s("xa\n")}, "None"},
+                                           CallCase{"search", {s("(?m)a$"), s("a\nb")}, "None"},
+                                           CallCase{"findall", {s("(?m)^"), s("a\n")}, "['', '']"},
+                                           CallCase{"search", {s("[$]"), s("a$")}, "<1,2>"}),
+                         call_name);
 
-INSTANTIATE_TEST_SUITE_P(
-    ClassesAndBraces, RegexCall,
-    ::testing::Values(CallCase{"match", {s("[]a]"), s("]")}, "<0,1>"},
-                      CallCase{"findall", {s("[[]"), s("a[b")}, "['[']"},
-                      CallCase{"findall", {s("[^]]"), s("a]b")}, "['a', 'b']"},
-                      CallCase{"findall", {s("[[:alpha:]]"), s("a:]")}, "[':]']"},
-                      CallCase{"findall", {s("a{2}"), s("aaaa")}, "['aa', 'aa']"},
-                      CallCase{"findall", {s("a{,2}"), s("aaa")}, "['aa', 'a']"},
-                      CallCase{"findall", {s("x{"), s("x{")}, "['x{']"},
-                      CallCase{"findall", {s("x{a}"), s("x{a}")}, "['x{a}']"},
-                      CallCase{"findall", {s("x{,}"), s("x{,}")}, "['x{,}']"},
-                      CallCase{"findall", {s("x{}"), s("x{}")}, "['x{}']"},
-                      CallCase{"search", {s("a}"), s("a}")}, "<0,2>"},
-                      CallCase{"fullmatch", {s("a{1,2}b{3}"), s("aabbb")}, "<0,5>"}),
-    call_name);
+INSTANTIATE_TEST_SUITE_P(ClassesAndBraces, RegexCall,
+                         ::testing::Values(CallCase{"match", {s("[]a]"), s("]")}, "<0,1>"},
+                                           CallCase{"findall", {s("[[]"), s("a[b")}, "['[']"},
+                                           CallCase{"findall", {s("[^]]"), s("a]b")}, "['a', 'b']"},
+                                           CallCase{"findall", {s("[[:alpha:]]"), s("a:]")}, "[':]']"},
+                                           CallCase{"findall", {s("a{2}"), s("aaaa")}, "['aa', 'aa']"},
+                                           CallCase{"findall", {s("a{,2}"), s("aaa")}, "['aa', 'a']"},
+                                           CallCase{"findall", {s("x{"), s("x{")}, "['x{']"},
+                                           CallCase{"findall", {s("x{a}"), s("x{a}")}, "['x{a}']"},
+                                           CallCase{"findall", {s("x{,}"), s("x{,}")}, "['x{,}']"},
+                                           CallCase{"findall", {s("x{}"), s("x{}")}, "['x{}']"},
+                                           CallCase{"search", {s("a}"), s("a}")}, "<0,2>"},
+                                           CallCase{"fullmatch", {s("a{1,2}b{3}"), s("aabbb")}, "<0,5>"}),
+                         call_name);
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, RegexCall,
-    ::testing::Values(CallCase{"match", {s("ab"), s("xab"), i(1)}, "<1,3>"},
-                      CallCase{"search", {s("ab"), s("xab"), i(1)}, "<1,3>"},
-                      CallCase{"fullmatch", {s("ab"), s("xab"), i(1)}, "<1,3>"},
-                      CallCase{"match", {s("ab"), s("xxab"), i(1)}, "None"},
-                      CallCase{"fullmatch", {s("b"), s("xab"), i(1)}, "None"},
-                      CallCase{"search", {s("x"), s("xab"), i(-5)}, "<0,1>"},
-                      CallCase{"search", {s(""), s("xab"), i(99)}, "<3,3>"},
-                      CallCase{"search", {s("x"), s("xab"), py::boolean(true)}, "None"},
-                      CallCase{"search", {s("l+"), s("héllo")}, "<2,4>"},
-                      CallCase{"search", {s("(?<=é)l"), s("héllo"), i(2)}, "<2,3>"},
-                      CallCase{"match", {s("−"), s("a−b"), i(1)}, "<1,2>"},
-                      CallCase{"search", {s("–(\\d)"), s("x–y–3")}, "<3,5;4,5>"},
-                      CallCase{"search", {s("γ"), s("αβγ"), i(3)}, "None"}),
-    call_name);
+INSTANTIATE_TEST_SUITE_P(Positions, RegexCall,
+                         ::testing::Values(CallCase{"match", {s("ab"), s("xab"), i(1)}, "<1,3>"},
+                                           CallCase{"search", {s("ab"), s("xab"), i(1)}, "<1,3>"},
+                                           CallCase{"fullmatch", {s("ab"), s("xab"), i(1)}, "<1,3>"},
+                                           CallCase{"match", {s("ab"), s("xxab"), i(1)}, "None"},
+                                           CallCase{"fullmatch", {s("b"), s("xab"), i(1)}, "None"},
+                                           CallCase{"search", {s("x"), s("xab"), i(-5)}, "<0,1>"},
+                                           CallCase{"search", {s(""), s("xab"), i(99)}, "<3,3>"},
+                                           CallCase{"search", {s("x"), s("xab"), py::boolean(true)}, "None"},
+                                           CallCase{"search", {s("l+"), s("héllo")}, "<2,4>"},
+                                           CallCase{"search", {s("(?<=é)l"), s("héllo"), i(2)}, "<2,3>"},
+                                           CallCase{"match", {s("−"), s("a−b"), i(1)}, "<1,2>"},
+                                           CallCase{"search", {s("–(\\d)"), s("x–y–3")}, "<3,5;4,5>"},
+                                           CallCase{"search", {s("γ"), s("αβγ"), i(3)}, "None"}),
+                         call_name);
 
-INSTANTIATE_TEST_SUITE_P(
-    EmptyMatches, RegexCall,
-    ::testing::Values(CallCase{"findall", {s("x*"), s("abxd")}, "['', '', 'x', '']"},
-                      CallCase{"sub", {s("x*"), s("-"), s("abxd")}, "'-a-b-d-'"},
-                      CallCase{"split", {s("x*"), s("abxd")}, "['', 'a', 'b', 'd', '']"},
-                      CallCase{"findall", {s("\\d*"), s("12a")}, "['12', '']"},
-                      CallCase{"findall", {s("\\d*"), s("12a"), i(1)}, "['2', '', '']"},
-                      CallCase{"findall", {s(""), s("αβ")}, "['', '', '']"},
-                      CallCase{"sub", {s(""), s("-"), s("αβ")}, "'-α-β-'"},
-                      CallCase{"findall", {s("\\b|a"), s("a")}, "['', '']"},
-                      CallCase{"findall", {s("a|"), s("")}, "['']"}),
-    call_name);
+INSTANTIATE_TEST_SUITE_P(EmptyMatches, RegexCall,
+                         ::testing::Values(CallCase{"findall", {s("x*"), s("abxd")}, "['', '', 'x', '']"},
+                                           CallCase{"sub", {s("x*"), s("-"), s("abxd")}, "'-a-b-d-'"},
+                                           CallCase{"split", {s("x*"), s("abxd")}, "['', 'a', 'b', 'd', '']"},
+                                           CallCase{"findall", {s("\\d*"), s("12a")}, "['12', '']"},
+                                           CallCase{"findall", {s("\\d*"), s("12a"), i(1)}, "['2', '', '']"},
+                                           CallCase{"findall", {s(""), s("αβ")}, "['', '', '']"},
+                                           CallCase{"sub", {s(""), s("-"), s("αβ")}, "'-α-β-'"},
+                                           CallCase{"findall", {s("\\b|a"), s("a")}, "['', '']"},
+                                           CallCase{"findall", {s("a|"), s("")}, "['']"}),
+                         call_name);
 
 INSTANTIATE_TEST_SUITE_P(
     SplitAndFindall, RegexCall,
@@ -229,30 +223,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Templates, RegexCall,
-    ::testing::Values(CallCase{"sub", {s("a"), s("\\0\\0"), s("ba")}, "'baa'"},
-                      CallCase{"sub", {s("(a)|b"), s("[\\1]"), s("ab")}, "'[a][]'"},
-                      CallCase{"sub", {s("a"), s("\\q"), s("bcd")}, "'bcd'"},
-                      CallCase{"sub", {s("a"), i(5), s("bcd")}, "'bcd'"},
-                      CallCase{"sub", {s("a"), s("x\\"), s("bab")}, "'bx\\\\b'"},
-                      CallCase{"sub", {s("a"), s("\\\\"), s("bab")}, "'b\\\\b'"},
-                      CallCase{"sub", {s("a"), s("[\\.]"), s("a")}, "'[\\\\.]'"},
-                      CallCase{"sub", {s("a"), s("\\a\\f\\n\\r\\t\\v"), s("a")}, "'\a\f\n\r\t\v'"},
-                      CallCase{"sub", {s("(a)"), s("\\10"), s("a")}, "error Other(\"re.error: invalid group reference 10\")"},
-                      CallCase{"sub", {s("(a)"), s("\\g<1>0"), s("a")}, "'a0'"},
-                      CallCase{"sub", {s("(a)"), s("\\g<+001>"), s("a")}, "'a'"},
-                      CallCase{"sub", {s("(?P<x>a)"), s("<\\g<x>>"), s("ba")}, "'b<a>'"},
-                      CallCase{"sub", {s("(?P<x>a)|b"), s("<\\g<x>>"), s("b")}, "'<>'"},
-                      CallCase{"sub", {s("(a)"), s("\\g<1"), s("a")}, "error Other(\"re.error: missing >\")"},
-                      CallCase{"sub", {s("(a)"), s("\\g<1\\g<>"), s("a")}, "error Other(\"re.error: unknown group name '1\\g<'\")"},
-                      CallCase{"sub", {s("(a)"), s("\\g<y>"), s("a")}, "error Other(\"re.error: unknown group name 'y'\")"},
-                      CallCase{"sub", {s("(a)"), s("\\g<->"), s("a")}, "error Other(\"re.error: unknown group name '-'\")"},
-                      CallCase{"sub", {s("(a)"), s("\\g<99999999999999999999>"), s("a")},
-                               "error Other(\"re.error: unknown group name '99999999999999999999'\")"},
-                      CallCase{"sub", {s("(a)"), s("\\g<2>"), s("a")}, "error Other(\"re.error: invalid group reference 2\")"},
-                      CallCase{"sub", {s("a"), s("\\q"), s("a")}, "error Other(\"re.error: bad escape \\q\")"},
-                      CallCase{"sub", {s("a"), s("\\b"), s("a")}, "error Other(\"re.error: bad escape \\b\")"},
-                      CallCase{"sub", {s("a"), s("\\g"), s("a")}, "error Other(\"re.error: missing <\")"},
-                      CallCase{"sub", {s("a"), i(5), s("a")}, "error Type(\"repl must be a str or a function\")"}),
+    ::testing::Values(
+        CallCase{"sub", {s("a"), s("\\0\\0"), s("ba")}, "'baa'"},
+        CallCase{"sub", {s("(a)|b"), s("[\\1]"), s("ab")}, "'[a][]'"},
+        CallCase{"sub", {s("a"), s("\\q"), s("bcd")}, "'bcd'"}, CallCase{"sub", {s("a"), i(5), s("bcd")}, "'bcd'"},
+        CallCase{"sub", {s("a"), s("x\\"), s("bab")}, "'bx\\\\b'"},
+        CallCase{"sub", {s("a"), s("\\\\"), s("bab")}, "'b\\\\b'"},
+        CallCase{"sub", {s("a"), s("[\\.]"), s("a")}, "'[\\\\.]'"},
+        CallCase{"sub", {s("a"), s("\\a\\f\\n\\r\\t\\v"), s("a")}, "'\a\f\n\r\t\v'"},
+        CallCase{"sub", {s("(a)"), s("\\10"), s("a")}, "error Other(\"re.error: invalid group reference 10\")"},
+        CallCase{"sub", {s("(a)"), s("\\g<1>0"), s("a")}, "'a0'"},
+        CallCase{"sub", {s("(a)"), s("\\g<+001>"), s("a")}, "'a'"},
+        CallCase{"sub", {s("(?P<x>a)"), s("<\\g<x>>"), s("ba")}, "'b<a>'"},
+        CallCase{"sub", {s("(?P<x>a)|b"), s("<\\g<x>>"), s("b")}, "'<>'"},
+        CallCase{"sub", {s("(a)"), s("\\g<1"), s("a")}, "error Other(\"re.error: missing >\")"},
+        CallCase{"sub", {s("(a)"), s("\\g<1\\g<>"), s("a")}, "error Other(\"re.error: unknown group name '1\\g<'\")"},
+        CallCase{"sub", {s("(a)"), s("\\g<y>"), s("a")}, "error Other(\"re.error: unknown group name 'y'\")"},
+        CallCase{"sub", {s("(a)"), s("\\g<->"), s("a")}, "error Other(\"re.error: unknown group name '-'\")"},
+        CallCase{"sub",
+                 {s("(a)"), s("\\g<99999999999999999999>"), s("a")},
+                 "error Other(\"re.error: unknown group name '99999999999999999999'\")"},
+        CallCase{"sub", {s("(a)"), s("\\g<2>"), s("a")}, "error Other(\"re.error: invalid group reference 2\")"},
+        CallCase{"sub", {s("a"), s("\\q"), s("a")}, "error Other(\"re.error: bad escape \\q\")"},
+        CallCase{"sub", {s("a"), s("\\b"), s("a")}, "error Other(\"re.error: bad escape \\b\")"},
+        CallCase{"sub", {s("a"), s("\\g"), s("a")}, "error Other(\"re.error: missing <\")"},
+        CallCase{"sub", {s("a"), i(5), s("a")}, "error Type(\"repl must be a str or a function\")"}),
     call_name);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -274,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CompileErrorCase {
     const char* pattern;
-    const char* message;  // empty: any "re.error: " message
+    const char* message; // empty: any "re.error: " message
 };
 
 class RegexCompileError : public ::testing::TestWithParam<CompileErrorCase> {};
@@ -285,40 +280,31 @@ TEST_P(RegexCompileError, FailsWithReError) {
         py::PyResult r = pyre::compile(c.pattern);
         ASSERT_FALSE(r) << c.pattern;
         EXPECT_EQ(r.error().kind, py::ErrorKind::Other);
-        if (*c.message)
-            EXPECT_EQ(r.error().message, c.message) << c.pattern;
-        else
-            EXPECT_EQ(r.error().message.rfind("re.error: ", 0), 0u) << r.error().message;
+        if (*c.message) EXPECT_EQ(r.error().message, c.message) << c.pattern;
+        else EXPECT_EQ(r.error().message.rfind("re.error: ", 0), 0u) << r.error().message;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Patterns, RegexCompileError,
-    ::testing::Values(CompileErrorCase{"\\", "re.error: bad escape (end of pattern)"},
-                      CompileErrorCase{"ab\\", "re.error: bad escape (end of pattern)"},
-                      CompileErrorCase{"[a\\", "re.error: bad escape (end of pattern)"},
-                      CompileErrorCase{"\\h", "re.error: bad escape \\h"},
-                      CompileErrorCase{"\\K", "re.error: bad escape \\K"},
-                      CompileErrorCase{"\\Qa\\E", "re.error: bad escape \\Q"},
-                      CompileErrorCase{"\\p{L}", "re.error: bad escape \\p"},
-                      CompileErrorCase{"[\\A]", "re.error: bad escape \\A"},
-                      CompileErrorCase{"[\\8]", "re.error: bad escape \\8"},
-                      CompileErrorCase{"\\x4", "re.error: incomplete escape \\x4"},
-                      CompileErrorCase{"\\x{41}", "re.error: incomplete escape \\x"},
-                      CompileErrorCase{"\\u12", "re.error: incomplete escape \\u12"},
-                      CompileErrorCase{"\\U00110000", "re.error: bad escape \\U00110000"},
-                      CompileErrorCase{"\\N", "re.error: missing {"},
-                      CompileErrorCase{"\\N{}", "re.error: missing character name"},
-                      CompileErrorCase{"\\N{EN DASH", "re.error: missing }, unterminated name"},
-                      CompileErrorCase{"\\N{NO SUCH THING}", "re.error: undefined character name 'NO SUCH THING'"},
-                      CompileErrorCase{"\\777", "re.error: octal escape value \\777 outside of range 0-0o377"},
-                      CompileErrorCase{"(a)\\12", ""},
-                      CompileErrorCase{"(a", ""},
-                      CompileErrorCase{"a)", ""},
-                      CompileErrorCase{"{2}", ""},
-                      CompileErrorCase{"a**", ""},
-                      CompileErrorCase{"(?P<n>a)(?P<n>b)", ""},
-                      CompileErrorCase{"[b-a]", ""}),
+    ::testing::Values(
+        CompileErrorCase{"\\", "re.error: bad escape (end of pattern)"},
+        CompileErrorCase{"ab\\", "re.error: bad escape (end of pattern)"},
+        CompileErrorCase{"[a\\", "re.error: bad escape (end of pattern)"},
+        CompileErrorCase{"\\h", "re.error: bad escape \\h"}, CompileErrorCase{"\\K", "re.error: bad escape \\K"},
+        CompileErrorCase{"\\Qa\\E", "re.error: bad escape \\Q"}, CompileErrorCase{"\\p{L}", "re.error: bad escape \\p"},
+        CompileErrorCase{"[\\A]", "re.error: bad escape \\A"}, CompileErrorCase{"[\\8]", "re.error: bad escape \\8"},
+        CompileErrorCase{"\\x4", "re.error: incomplete escape \\x4"},
+        CompileErrorCase{"\\x{41}", "re.error: incomplete escape \\x"},
+        CompileErrorCase{"\\u12", "re.error: incomplete escape \\u12"},
+        CompileErrorCase{"\\U00110000", "re.error: bad escape \\U00110000"},
+        CompileErrorCase{"\\N", "re.error: missing {"}, CompileErrorCase{"\\N{}", "re.error: missing character name"},
+        CompileErrorCase{"\\N{EN DASH", "re.error: missing }, unterminated name"},
+        CompileErrorCase{"\\N{NO SUCH THING}", "re.error: undefined character name 'NO SUCH THING'"},
+        CompileErrorCase{"\\777", "re.error: octal escape value \\777 outside of range 0-0o377"},
+        CompileErrorCase{"(a)\\12", ""}, CompileErrorCase{"(a", ""}, CompileErrorCase{"a)", ""},
+        CompileErrorCase{"{2}", ""}, CompileErrorCase{"a**", ""}, CompileErrorCase{"(?P<n>a)(?P<n>b)", ""},
+        CompileErrorCase{"[b-a]", ""}),
     param_names::spelled_as<&CompileErrorCase::pattern>);
 
 TEST(RegexCompile, SameTextGivesTheSamePatternOnOneThread) {
@@ -429,14 +415,12 @@ TEST(RegexMethods, PatternMethodsMatchTheModuleFunctions) {
     const auto& regex = compiled("(\\w)(\\d)");
     std::vector<Value> args{s("a1 b2 c3"), i(3)};
     EXPECT_EQ(show(pyre::call_regex_method(regex, "findall", args)), "[('b', '2'), ('c', '3')]");
-    EXPECT_EQ(show(pyre::call_regex_method(regex, "split", args)),
-              "['', 'a', '1', ' ', 'b', '2', ' ', 'c', '3', '']");
+    EXPECT_EQ(show(pyre::call_regex_method(regex, "split", args)), "['', 'a', '1', ' ', 'b', '2', ' ', 'c', '3', '']");
     EXPECT_EQ(show(pyre::call_regex_method(regex, "match", args)), "<3,5;3,4;4,5>");
     EXPECT_EQ(show(pyre::call_regex_method(regex, "finditer", args)), "error Unsupported(\"re.finditer\")");
     EXPECT_EQ(show(pyre::call_regex_method(regex, "finditer", {})), "error Unsupported(\"re.finditer\")");
     std::vector<Value> big{s("x"), py::value_from_bigint(mpz_class("100000000000000000000"))};
-    EXPECT_EQ(show(pyre::call_regex_method(regex, "search", big)),
-              "error Unsupported(\"an integer beyond 64 bits\")");
+    EXPECT_EQ(show(pyre::call_regex_method(regex, "search", big)), "error Unsupported(\"an integer beyond 64 bits\")");
 }
 
 TEST(RegexSub, FunctionReplacement) {
@@ -454,9 +438,7 @@ TEST(RegexSub, FunctionReplacement) {
     });
     EXPECT_EQ(show(re("sub", {s("b"), text, s("abc")})), "'a<a>c'");
 
-    Value failing = py::new_function([](py::Args) -> py::PyResult {
-        return std::unexpected(py::value_error("boom"));
-    });
+    Value failing = py::new_function([](py::Args) -> py::PyResult { return std::unexpected(py::value_error("boom")); });
     EXPECT_EQ(show(re("sub", {s("b"), failing, s("abc")})), "error Value(\"boom\")");
     EXPECT_EQ(show(re("sub", {s("z"), failing, s("abc")})), "'abc'");
 }

@@ -49,7 +49,7 @@ void expect_result(const py::PyResult& got, const Want& want, const std::string&
         ASSERT_TRUE(got.has_value()) << what << ": " << got.error().debug_text();
         EXPECT_EQ(got->kind(), want.value->kind()) << what;
         bool both_nan = got->is(Kind::Float) && want.value->is(Kind::Float) && std::isnan(got->as_float()) &&
-                        std::isnan(want.value->as_float());
+            std::isnan(want.value->as_float());
         EXPECT_TRUE(both_nan || py::op_eq(*got, *want.value)) << what;
     } else {
         ASSERT_FALSE(got.has_value()) << what;
@@ -83,7 +83,8 @@ TEST(GetItem, Table) {
         {"{}[(1, 2)]", py::dict({}), T({I(1), I(2)}), fails(py::key_error("(1, 2)"))},
         {"{[1]: 2}[[1.0]]: a List can be a key", py::dict({{L({I(1)}), I(2)}}), L({F(1.0)}), is(I(2))},
         {"5[0]", I(5), I(0), fails(py::type_error("object is not subscriptable"))},
-        {"{1}[0]: a Set is not subscriptable", SetOf({I(1)}), I(0), fails(py::type_error("object is not subscriptable"))},
+        {"{1}[0]: a Set is not subscriptable", SetOf({I(1)}), I(0),
+         fails(py::type_error("object is not subscriptable"))},
     };
     for (const Row& r : rows) expect_result(py::get_item(r.container, r.key), r.want, r.name);
 }
@@ -155,7 +156,7 @@ TEST(SetItem, AssignmentThroughOneNameIsSeenThroughEveryAlias) {
     Value tuple = T({inner});
     ASSERT_TRUE(py::set_item(inner, I(0), I(9)).has_value());
     for (const py::PyResult& seen : {py::get_item(outer, I(0)), py::get_item(outer, I(1)), py::get_item(holder, S("k")),
-                              py::get_item(tuple, I(0))}) {
+                                     py::get_item(tuple, I(0))}) {
         ASSERT_TRUE(seen.has_value());
         EXPECT_TRUE(py::op_eq(*seen, L({I(9)})));
         EXPECT_TRUE(py::op_is(*seen, inner));
@@ -266,9 +267,8 @@ TEST(Loops, ListIsReadLiveOtherKindsAreCopied) {
 
 TEST(Call1, CallsFunctionsOnly) {
     Value captured = I(10);
-    Value add_captured = py::new_function([captured](py::Args args) -> py::PyResult {
-        return Value::integer(args[0].as_int() + captured.as_int());
-    });
+    Value add_captured = py::new_function(
+        [captured](py::Args args) -> py::PyResult { return Value::integer(args[0].as_int() + captured.as_int()); });
     auto r = py::call1(add_captured, I(5));
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->as_int(), 15);
@@ -413,7 +413,8 @@ TEST(Builtins, MinMaxKey) {
     // An empty view fails before the key is looked at.
     EXPECT_EQ(py::builtin_min_max_key(L({}), I(0), true).error(), py::value_error("min() arg is an empty sequence"));
     EXPECT_EQ(py::builtin_min_max_key(L({I(1)}), I(0), true).error(), py::type_error("object is not callable"));
-    Value refuse = py::new_function([](py::Args) -> py::PyResult { return std::unexpected(py::value_error("no key")); });
+    Value refuse =
+        py::new_function([](py::Args) -> py::PyResult { return std::unexpected(py::value_error("no key")); });
     EXPECT_EQ(py::builtin_min_max_key(L({I(1)}), refuse, true).error(), py::value_error("no key"));
     Value to_text = py::new_function([](py::Args args) -> py::PyResult {
         return args[0].as_int() == 2 ? py::str("two") : Value::integer(args[0].as_int());

@@ -21,8 +21,7 @@ namespace {
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan_value = std::numeric_limits<double>::quiet_NaN();
 
-std::string hex(double x)
-{
+std::string hex(double x) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%a", x);
     return buffer;
@@ -30,12 +29,9 @@ std::string hex(double x)
 
 // Distance in doubles between a and b (both finite or both the same
 // infinity or NaN; otherwise "far").
-std::int64_t ulps_apart(double a, double b)
-{
-    if (std::isnan(a) || std::isnan(b))
-        return std::isnan(a) && std::isnan(b) ? 0 : INT64_MAX;
-    if (a == b)
-        return std::signbit(a) == std::signbit(b) ? 0 : 1;
+std::int64_t ulps_apart(double a, double b) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b) ? 0 : INT64_MAX;
+    if (a == b) return std::signbit(a) == std::signbit(b) ? 0 : 1;
     auto ordered = [](double x) {
         std::int64_t bits = std::bit_cast<std::int64_t>(x);
         return bits < 0 ? INT64_MIN - bits : bits;
@@ -44,10 +40,8 @@ std::int64_t ulps_apart(double a, double b)
     return d < 0 ? -d : d;
 }
 
-std::string describe(const pymath::MathResult& r)
-{
-    if (r)
-        return hex(*r);
+std::string describe(const pymath::MathResult& r) {
+    if (r) return hex(*r);
     return r.error() == pymath::MathFailure::Domain ? "domain" : "overflow";
 }
 
@@ -58,8 +52,7 @@ std::string describe(const pymath::MathResult& r)
 // more in relative terms where lgamma passes near its zeros at 1 and 2 and
 // its value comes from cancellation; there the difference is bounded in
 // absolute terms by the size of the cancelling terms.
-TEST(GammaTable, MatchesCPython)
-{
+TEST(GammaTable, MatchesCPython) {
     std::ifstream in(std::string(OLV_TEST_DATA) + "/gamma_cases.txt");
     ASSERT_TRUE(in) << "missing gamma_cases.txt";
     std::string line;
@@ -101,8 +94,7 @@ struct GammaEdge {
     pymath::MathResult expected;
 };
 
-TEST(Gamma, EdgeCases)
-{
+TEST(Gamma, EdgeCases) {
     using pymath::MathFailure;
     const auto domain = std::unexpected(MathFailure::Domain);
     const auto overflow = std::unexpected(MathFailure::Overflow);
@@ -125,28 +117,35 @@ TEST(Gamma, EdgeCases)
         {"lgamma(-inf)", pymath::lgamma(-inf), inf},
         {"lgamma(1e308)", pymath::lgamma(1e308), overflow},
     };
-    for (const GammaEdge& c : cases)
-        EXPECT_EQ(describe(c.got), describe(c.expected)) << c.what;
+    for (const GammaEdge& c : cases) EXPECT_EQ(describe(c.got), describe(c.expected)) << c.what;
     EXPECT_TRUE(std::isnan(*pymath::gamma(nan_value)));
     EXPECT_TRUE(std::isnan(*pymath::lgamma(nan_value)));
     EXPECT_NEAR(*pymath::gamma(0.5), 1.7724538509055159, 4e-16);
     EXPECT_EQ(*pymath::lgamma(-0.5), 1.265512123484645);
 }
 
-TEST(Sinpi, ExactAtIntegersAndHalves)
-{
+TEST(Sinpi, ExactAtIntegersAndHalves) {
     struct Case {
         double x, expected;
     };
-    const Case cases[] = {{0.0, 0.0},  {-0.0, -0.0}, {0.5, 1.0},   {1.0, 0.0},    {1.5, -1.0},
-                          {2.0, 0.0},  {-0.5, -1.0}, {-1.5, 1.0},  {-1.0, -0.0},  {2.5, 1.0},
-                          {1e300, 0.0}, {-3.5, 1.0}, {0.25, std::cos(3.141592653589793 * -0.25)}};
+    const Case cases[] = {{0.0, 0.0},
+                          {-0.0, -0.0},
+                          {0.5, 1.0},
+                          {1.0, 0.0},
+                          {1.5, -1.0},
+                          {2.0, 0.0},
+                          {-0.5, -1.0},
+                          {-1.5, 1.0},
+                          {-1.0, -0.0},
+                          {2.5, 1.0},
+                          {1e300, 0.0},
+                          {-3.5, 1.0},
+                          {0.25, std::cos(3.141592653589793 * -0.25)}};
     for (const Case& c : cases)
         EXPECT_EQ(ulps_apart(pymath::sinpi(c.x), c.expected), 0) << "sinpi(" << c.x << ") = " << pymath::sinpi(c.x);
 }
 
-TEST(LanczosSum, BothEvaluationOrdersMeetAtFive)
-{
+TEST(LanczosSum, BothEvaluationOrdersMeetAtFive) {
     // The sum switches from powers of a to powers of 1/a at 5; the two must
     // agree there to within rounding.
     double below = pymath::lanczos_sum(std::nextafter(5.0, 0.0));
@@ -156,8 +155,7 @@ TEST(LanczosSum, BothEvaluationOrdersMeetAtFive)
 
 // The norm is within one ulp of the correctly rounded sqrt(x^2 + y^2) over
 // the whole range, subnormals and near-overflow values included.
-TEST(Hypot, WithinOneUlpOfCorrectRounding)
-{
+TEST(Hypot, WithinOneUlpOfCorrectRounding) {
     mpfr_t x, y, r;
     mpfr_inits2(200, x, y, r, nullptr);
     std::mt19937_64 rng(0x5eed0003);
@@ -165,8 +163,7 @@ TEST(Hypot, WithinOneUlpOfCorrectRounding)
     for (int i = 0; i < 100000; ++i) {
         double a = std::bit_cast<double>(rng());
         double b = (i % 3 == 0) ? std::ldexp(a, -static_cast<int>(rng() % 60)) : std::bit_cast<double>(rng());
-        if (!std::isfinite(a) || !std::isfinite(b))
-            continue;
+        if (!std::isfinite(a) || !std::isfinite(b)) continue;
         mpfr_set_d(x, a, MPFR_RNDN);
         mpfr_set_d(y, b, MPFR_RNDN);
         mpfr_hypot(r, x, y, MPFR_RNDN);
@@ -180,8 +177,7 @@ TEST(Hypot, WithinOneUlpOfCorrectRounding)
     EXPECT_EQ(failures, 0);
 }
 
-TEST(Hypot, SpecialValues)
-{
+TEST(Hypot, SpecialValues) {
     EXPECT_EQ(pymath::hypot_f64(3.0, 4.0), 5.0);
     EXPECT_EQ(pymath::hypot_f64(-3.0, 0.0), 3.0);
     EXPECT_EQ(pymath::hypot_f64(inf, nan_value), inf);

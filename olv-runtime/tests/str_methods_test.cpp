@@ -21,7 +21,7 @@ struct StrCase {
     std::string receiver;
     std::string method;
     std::vector<Value> args;
-    std::string expected;  // render() of the result or of the error
+    std::string expected; // render() of the result or of the error
 };
 
 void run_cases(const std::vector<StrCase>& cases) {
@@ -46,7 +46,7 @@ TEST(StrMethods, FindIndexCountCountCharactersAndHonourTheStart) {
         {"abc", "find", {str("a"), none()}, "0"},
         {"abc", "find", {str("a"), integer(INT64_MIN)}, "0"},
         {"abc", "find", {str("a"), integer(INT64_MAX)}, "-1"},
-        {"abcabc", "find", {str("b"), integer(0), integer(2)}, "1"},  // an end argument is ignored
+        {"abcabc", "find", {str("b"), integer(0), integer(2)}, "1"}, // an end argument is ignored
         {"abcabc", "find", {str("c"), integer(0), integer(1)}, "2"},
         {"abc", "index", {str("c")}, "2"},
         {"abc", "index", {str("z")}, "Value: substring not found"},
@@ -90,7 +90,7 @@ TEST(StrMethods, PositionsInNonAsciiTextAreCharacterPositions) {
         {"é", "ljust", {integer(3)}, "'é  '"},
         {"αβ", "rjust", {integer(4), str("γδ")}, "'γγαβ'"},
         {"ab", "center", {integer(5), str("–")}, "'––ab–'"},
-        {"−5", "zfill", {integer(4)}, "'00−5'"},  // a minus sign is not a '-'
+        {"−5", "zfill", {integer(4)}, "'00−5'"}, // a minus sign is not a '-'
         {"–x–", "strip", {str("–")}, "'x'"},
         {"αβγ", "join", {py::list({str("–"), str("−")})}, "'–αβγ−'"},
     });
@@ -108,7 +108,7 @@ TEST(StrMethods, SplitAndJoin) {
         {"aaa", "split", {str("aa")}, "['', 'a']"},
         {"ab", "split", {str("")}, "['', 'a', 'b', '']"},
         {"", "split", {str("")}, "['', '']"},
-        {"a b c", "split", {str(" "), integer(1)}, "['a', 'b', 'c']"},  // maxsplit ignored
+        {"a b c", "split", {str(" "), integer(1)}, "['a', 'b', 'c']"}, // maxsplit ignored
         {"a b", "split", {none()}, "Type: a str is required"},
         {"a b", "split", {integer(1)}, "Type: a str is required"},
         {", ", "join", {py::list({str("a"), str("b")})}, "'a, b'"},
@@ -126,9 +126,14 @@ TEST(StrMethods, SplitAndJoin) {
 TEST(StrMethods, WhiteSpaceIsTheUnicodePropertyNotPythonsSet) {
     run_cases({
         {"a\u00A0b\u3000c\u2003d\u0085e\u2028f\u1680g", "split", {}, "['a', 'b', 'c', 'd', 'e', 'f', 'g']"},
-        {"a\x1f" "b", "split", {}, "['a\x1f" "b']"},        // U+001F: Python splits here, we do not
-        {"a\u200Bb", "split", {}, "['a\u200Bb']"},          // zero-width space is not white space
-        {"a\u180Eb", "split", {}, "['a\u180Eb']"},          // nor is the Mongolian vowel separator
+        {"a\x1f"
+         "b",
+         "split",
+         {},
+         "['a\x1f"
+         "b']"}, // U+001F: Python splits here, we do not
+        {"a\u200Bb", "split", {}, "['a\u200Bb']"}, // zero-width space is not white space
+        {"a\u180Eb", "split", {}, "['a\u180Eb']"}, // nor is the Mongolian vowel separator
         {"hi\u00A0", "rstrip", {}, "'hi'"},
         {"hi\x1f", "rstrip", {}, "'hi\x1f'"},
         {"\u3000 hi\u205F\u202F", "strip", {}, "'hi'"},
@@ -203,14 +208,14 @@ TEST(StrMethods, CaseMappings) {
     for (int c = 'a'; c <= 'z'; ++c) upper[c] = static_cast<char>(c - 'a' + 'A');
     EXPECT_EQ(py::lower_text(ascii), lower);
     EXPECT_EQ(py::upper_text(ascii), upper);
-    EXPECT_EQ(py::lower_text("Kelvin \u212a"), "kelvin k");  // one non-ASCII character sends it all to ICU
+    EXPECT_EQ(py::lower_text("Kelvin \u212a"), "kelvin k"); // one non-ASCII character sends it all to ICU
 
     run_cases({
         {"straße", "upper", {}, "'STRASSE'"},
         {"ΟΔΟΣ", "lower", {}, "'οδος'"},
         {"ΟΔΟΣ ΟΔΟΣ.", "lower", {}, "'οδος οδος.'"},
         {"ΣΑ", "lower", {}, "'σα'"},
-        {"İ", "lower", {}, "'i\u0307'"},          // root locale: no Turkish tailoring
+        {"İ", "lower", {}, "'i\u0307'"}, // root locale: no Turkish tailoring
         {"ıi", "upper", {}, "'II'"},
         {"hello wORLD", "title", {}, "'Hello World'"},
         {"a  b", "title", {}, "'A  B'"},
@@ -218,14 +223,14 @@ TEST(StrMethods, CaseMappings) {
         {"", "title", {}, "''"},
         {"hello-world", "title", {}, "'Hello-world'"},
         {"a\tb", "title", {}, "'A\tb'"},
-        {"ßa", "title", {}, "'SSa'"},               // full upper mapping of the first letter
+        {"ßa", "title", {}, "'SSa'"}, // full upper mapping of the first letter
         {"ǆemal", "title", {}, "'Ǆemal'"},
         {"ﬁne", "title", {}, "'FIne'"},
         {"İSTANBUL", "title", {}, "'İstanbul'"},
-        {"ΑΣ", "title", {}, "'Ας'"},                // final sigma sees the first letter
+        {"ΑΣ", "title", {}, "'Ας'"}, // final sigma sees the first letter
         {"ΑΣ ΣΑ", "title", {}, "'Ας Σα'"},
         {"1st PLACE", "title", {}, "'1st Place'"},
-        {"abc", "upper", {integer(1)}, "'ABC'"},     // extra arguments are ignored
+        {"abc", "upper", {integer(1)}, "'ABC'"}, // extra arguments are ignored
     });
 }
 
@@ -282,14 +287,8 @@ TEST(StrMethods, TrimEndIsAViewWithoutTrailingWhiteSpace) {
         std::string text, expected;
     };
     const Case cases[] = {
-        {"", ""},
-        {"   ", ""},
-        {"a b \t\n", "a b"},
-        {"a\u00A0", "a"},
-        {"a\u3000\u2029", "a"},
-        {"a\x1f", "a\x1f"},
-        {" a", " a"},
-        {"–\u2003", "–"},
+        {"", ""},           {"   ", ""},  {"a b \t\n", "a b"}, {"a\u00A0", "a"}, {"a\u3000\u2029", "a"},
+        {"a\x1f", "a\x1f"}, {" a", " a"}, {"–\u2003", "–"},
     };
     for (const Case& c : cases) {
         std::string_view trimmed = strings::trim_end(c.text);
@@ -304,12 +303,8 @@ TEST(StrMethods, SingleCharacterUpperMappings) {
         std::string expected;
     };
     const Case cases[] = {
-        {U'a', "A"},
-        {U'ß', "SS"},
-        {U'\u0390', "\u0399\u0308\u0301"},  // one letter to three
-        {U'ﬃ', "FFI"},
-        {U'1', "1"},
-        {U'–', "–"},
+        {U'a', "A"},   {U'ß', "SS"}, {U'\u0390', "\u0399\u0308\u0301"}, // one letter to three
+        {U'ﬃ', "FFI"}, {U'1', "1"},  {U'–', "–"},
         {U'ǆ', "Ǆ"},
     };
     for (const Case& c : cases) {

@@ -21,9 +21,16 @@ TEST(Strings, TrimsPythonWhiteSpaceFromEitherEnd) {
         {"  a b  ", "a b  ", "  a b", "a b"},
         {"\u00A0x\u3000", "x\u3000", "\u00A0x", "x"},
         {"\u2028\u2029\u0085y\u202F", "y\u202F", "\u2028\u2029\u0085y", "y"},
-        {"\x1c" "z", "\x1c" "z", "\x1c" "z", "\x1c" "z"},  // str.strip() keeps U+001C
-        {"\u200Bw", "\u200Bw", "\u200Bw", "\u200Bw"},      // zero width space is not white
-        {" \xE2\x80", "\xE2\x80", " \xE2\x80", "\xE2\x80"},  // a cut sequence stays
+        {"\x1c"
+         "z",
+         "\x1c"
+         "z",
+         "\x1c"
+         "z",
+         "\x1c"
+         "z"}, // str.strip() keeps U+001C
+        {"\u200Bw", "\u200Bw", "\u200Bw", "\u200Bw"}, // zero width space is not white
+        {" \xE2\x80", "\xE2\x80", " \xE2\x80", "\xE2\x80"}, // a cut sequence stays
         {"\x80 ", "\x80 ", "\x80", "\x80"},
         {"é ", "é ", "é", "é"},
     };
@@ -49,10 +56,10 @@ TEST(Strings, JoinsComparesAndRemoves) {
     EXPECT_EQ(strings::join(std::vector<std::string>{"a", "", "c"}, ", "), "a, , c");
     EXPECT_TRUE(strings::equals_ignoring_ascii_case("Flash-2", "fLASH-2"));
     EXPECT_FALSE(strings::equals_ignoring_ascii_case("flash", "flashes"));
-    EXPECT_FALSE(strings::equals_ignoring_ascii_case("\u00C9", "\u00E9"));  // only ASCII folds
+    EXPECT_FALSE(strings::equals_ignoring_ascii_case("\u00C9", "\u00E9")); // only ASCII folds
     EXPECT_EQ(strings::without("don't 'x'", '\''), "dont x");
     EXPECT_TRUE(strings::is_ascii_digit('7'));
-    EXPECT_FALSE(strings::is_ascii_digit(U'\u0663'));  // Arabic-Indic three
+    EXPECT_FALSE(strings::is_ascii_digit(U'\u0663')); // Arabic-Indic three
 }
 
 } // namespace

@@ -72,9 +72,15 @@ TEST(SymOrder, FreeSymbolsInOrderOfFirstAppearance) {
 }
 
 TEST(SymEval, NumericValue) {
-    auto x3 = [](const std::string& n) -> std::optional<double> { return n == "x" ? std::optional(3.0) : std::nullopt; };
-    auto x0 = [](const std::string& n) -> std::optional<double> { return n == "x" ? std::optional(0.0) : std::nullopt; };
-    auto x1 = [](const std::string& n) -> std::optional<double> { return n == "x" ? std::optional(1.0) : std::nullopt; };
+    auto x3 = [](const std::string& n) -> std::optional<double> {
+        return n == "x" ? std::optional(3.0) : std::nullopt;
+    };
+    auto x0 = [](const std::string& n) -> std::optional<double> {
+        return n == "x" ? std::optional(0.0) : std::nullopt;
+    };
+    auto x1 = [](const std::string& n) -> std::optional<double> {
+        return n == "x" ? std::optional(1.0) : std::nullopt;
+    };
     EXPECT_EQ(eval_f64(make_node(ExprKind::Pow, {N(2), N(1, 2)})), std::sqrt(2.0));
     EXPECT_FALSE(eval_f64(P(N(-8), N(1, 3))));
     EXPECT_EQ(eval_f64(P(Pi(), N(1000))), std::numeric_limits<double>::infinity());
@@ -97,15 +103,47 @@ TEST(SymCanonical, Table) {
     const TextCase cases[] = {
         {"sum none", [] { return sum({}); }, "0"},
         {"sum one", [] { return sum({X()}); }, "x"},
-        {"x - x", [] { return sum({X(), -X()}); }, "0"},
-        {"1 + x - 1", [] { return sum({N(1), X(), N(-1)}); }, "x"},
-        {"2 + 3", [] { return sum({N(2), N(3)}); }, "5"},
-        {"x + zoo", [] { return sum({X(), Zoo()}); }, "zoo"},
-        {"zoo + zoo", [] { return sum({Zoo(), Zoo()}); }, "nan"},
-        {"zoo + nan", [] { return sum({Zoo(), Nan()}); }, "nan"},
-        {"(x+1) + x", [] { return sum({X() + N(1), X()}); }, "2*x + 1"},
+        {"x - x",
+         [] {
+             return sum({X(), -X()});
+         },
+         "0"},
+        {"1 + x - 1",
+         [] {
+             return sum({N(1), X(), N(-1)});
+         },
+         "x"},
+        {"2 + 3",
+         [] {
+             return sum({N(2), N(3)});
+         },
+         "5"},
+        {"x + zoo",
+         [] {
+             return sum({X(), Zoo()});
+         },
+         "zoo"},
+        {"zoo + zoo",
+         [] {
+             return sum({Zoo(), Zoo()});
+         },
+         "nan"},
+        {"zoo + nan",
+         [] {
+             return sum({Zoo(), Nan()});
+         },
+         "nan"},
+        {"(x+1) + x",
+         [] {
+             return sum({X() + N(1), X()});
+         },
+         "2*x + 1"},
         {"product none", [] { return product({}); }, "1"},
-        {"2*x*3", [] { return product({N(2), X(), N(3)}); }, "6*x"},
+        {"2*x*3",
+         [] {
+             return product({N(2), X(), N(3)});
+         },
+         "6*x"},
         {"x*x", [] { return X() * X(); }, "x**2"},
         {"x/x", [] { return X() / X(); }, "1"},
         {"0*x", [] { return N(0) * X(); }, "0"},
@@ -113,7 +151,11 @@ TEST(SymCanonical, Table) {
         {"zoo*x", [] { return Zoo() * X(); }, "zoo"},
         {"nan*0", [] { return Nan() * N(0); }, "nan"},
         {"2*(x+y)", [] { return N(2) * (X() + Y()); }, "2*x + 2*y"},
-        {"2*x*(x+y)", [] { return product({N(2), X(), X() + Y()}); }, "2*x*(x + y)"},
+        {"2*x*(x+y)",
+         [] {
+             return product({N(2), X(), X() + Y()});
+         },
+         "2*x*(x + y)"},
         {"exp(x)*exp(-x)", [] { return Exp(X()) * Exp(-X()); }, "1"},
         {"E*exp(x)", [] { return Ee() * Exp(X()); }, "exp(x + 1)"},
         {"E*E", [] { return Ee() * Ee(); }, "exp(2)"},
@@ -184,16 +226,32 @@ TEST(SymCanonical, Table) {
         {"expand (x-y)**3", [] { return expand(P(X() - Y(), N(3))); }, "-3*y*x**2 - y**3 + 3*x*y**2 + x**3"},
         // Factors keep the canonical order: symbols before sums before powers.
         {"diff x**x", [] { return diff(P(X(), X()), "x"); }, "(log(x) + 1)*x**x"},
-        {"y*x**3", [] { return product({X(), P(X(), N(2)), Y()}); }, "y*x**3"},
+        {"y*x**3",
+         [] {
+             return product({X(), P(X(), N(2)), Y()});
+         },
+         "y*x**3"},
         {"2*sqrt(2)*x", [] { return N(2) * sqrt(N(2)) * X(); }, "2*x*sqrt(2)"},
         {"expand (x+1)**(1/2)", [] { return expand(sqrt(X() + N(1))); }, "sqrt(x + 1)"},
         {"expand (x+1)**65 stays", [] { return expand(P(X() + N(1), N(65))); }, "(x + 1)**65"},
         {"diff zoo", [] { return diff(Zoo(), "x"); }, "nan"},
         {"diff y", [] { return diff(Y(), "x"); }, "0"},
         {"diff 3x", [] { return diff(N(3) * X(), "x"); }, "3"},
-        {"subs swap", [] { return subs(X() * Y(), {{"x", Y()}, {"y", X()}}); }, "x*y"},
-        {"subs first", [] { return subs(X() + N(1), {{"x", N(2)}, {"x", N(5)}}); }, "3"},
-        {"subs into func", [] { return subs(Sin(X()), {{"x", Pi() / N(6)}}); }, "1/2"},
+        {"subs swap",
+         [] {
+             return subs(X() * Y(), {{"x", Y()}, {"y", X()}});
+         },
+         "x*y"},
+        {"subs first",
+         [] {
+             return subs(X() + N(1), {{"x", N(2)}, {"x", N(5)}});
+         },
+         "3"},
+        {"subs into func",
+         [] {
+             return subs(Sin(X()), {{"x", Pi() / N(6)}});
+         },
+         "1/2"},
     };
     for (const auto& c : cases) EXPECT_EQ(to_text(c.build()), c.text) << c.name;
 }
@@ -203,14 +261,14 @@ TEST(SymCanonical, SumAndProductStructure) {
     ASSERT_EQ(s->kind, ExprKind::Add);
     EXPECT_TRUE(expr_eq(s->args[0], N(1)));
     Expr t = sum({N(3) * X(), N(2) * Y()});
-    EXPECT_TRUE(expr_eq(t->args[0], N(2) * Y()));  // leading numbers decide between products
+    EXPECT_TRUE(expr_eq(t->args[0], N(2) * Y())); // leading numbers decide between products
     Expr u = sum({X(), N(2) * X() * Y()});
     EXPECT_TRUE(expr_eq(u->args[0], X()));
     Expr n = -(X() + N(1));
     ASSERT_EQ(n->kind, ExprKind::Add);
     EXPECT_TRUE(expr_eq(n->args[0], N(-1)));
     Expr p = sqrt(N(3, 2));
-    ASSERT_EQ(p->kind, ExprKind::Mul);  // the two leftover powers keep their built order
+    ASSERT_EQ(p->kind, ExprKind::Mul); // the two leftover powers keep their built order
     EXPECT_TRUE(expr_eq(p->args[0]->args[0], N(3)));
 }
 
@@ -242,12 +300,18 @@ TEST(SymCalculus, ExpandCountsTerms) {
 TEST(SymPrint, MatchesSympyFixture) {
     std::map<std::string, std::function<Expr()>> build = {
         {"sum_poly", [] { return P(X(), N(2)) + N(2) * X() + N(1); }},
-        {"sum_xy1", [] { return sum({X(), Y(), N(1)}); }},
+        {"sum_xy1",
+         [] {
+             return sum({X(), Y(), N(1)});
+         }},
         {"sum_neg", [] { return -X() - N(1); }},
         {"sum_frac_const", [] { return X() - N(3, 4); }},
         {"mul_div", [] { return N(2) * X() / Y(); }},
         {"mul_half", [] { return X() / N(2); }},
-        {"mul_sum_factor", [] { return product({N(2), X(), X() + N(1)}); }},
+        {"mul_sum_factor",
+         [] {
+             return product({N(2), X(), X() + N(1)});
+         }},
         {"mul_frac_den", [] { return N(-3, 4) * X() / P(Y() + N(1), N(2)); }},
         {"mul_inv_2x", [] { return N(1) / (N(2) * X()); }},
         {"mul_y_sqrtx", [] { return Y() / sqrt(X()); }},
@@ -287,9 +351,15 @@ TEST(SymPrint, MatchesSympyFixture) {
         {"expand_sq", [] { return expand(P(X() + N(1), N(2))); }},
         {"expand_mul", [] { return expand(X() * (Y() + N(1))); }},
         {"expand_sin", [] { return expand(Sin(X() * (X() + N(1)))); }},
-        {"sum_inv", [] { return sum({X(), N(1), P(X(), N(-1))}); }},
+        {"sum_inv",
+         [] {
+             return sum({X(), N(1), P(X(), N(-1))});
+         }},
         {"sum_sinx1", [] { return Sin(X()) + N(1); }},
-        {"sum_like", [] { return sum({N(3) * X(), N(2) * Y(), -X()}); }},
+        {"sum_like",
+         [] {
+             return sum({N(3) * X(), N(2) * Y(), -X()});
+         }},
     };
     std::ifstream in(std::string(OLV_TEST_DATA) + "/sym_print_cases.tsv");
     ASSERT_TRUE(in) << "missing fixture";

@@ -19,9 +19,7 @@ std::string read(std::string_view text) {
     return sym::to_text(*r);
 }
 
-std::string cannot_read(std::string_view text) {
-    return "error: cannot read the expression " + py::repr_str(text);
-}
+std::string cannot_read(std::string_view text) { return "error: cannot read the expression " + py::repr_str(text); }
 
 std::string unescape(std::string_view s) {
     std::string out;
@@ -101,7 +99,7 @@ TEST(SymparseFixture, RewritesAndResultsAgreeWithPythonAndSympy) {
 
 struct MessageCase {
     const char* text;
-    const char* expected;  // a printed expression, or "error: " and the message
+    const char* expected; // a printed expression, or "error: " and the message
 };
 
 const MessageCase message_cases[] = {
@@ -158,9 +156,9 @@ TEST(SymparseLimits, CharacterCountIncludesTrimmedBlanks) {
     EXPECT_EQ(read(std::string(299, ' ') + "x"), "x");
     EXPECT_EQ(read(std::string(300, ' ') + "x"), too_long);
     std::string body = "x+1";
-    body.resize(280, ' ');  // 280 characters
+    body.resize(280, ' '); // 280 characters
     EXPECT_EQ(read(std::string(10, ' ') + body + std::string(10, ' ')), "x + 1");
-    body += std::string(10, ' ');  // 290 characters padded with 20 blanks
+    body += std::string(10, ' '); // 290 characters padded with 20 blanks
     EXPECT_EQ(read(std::string(10, ' ') + body + std::string(10, ' ')), too_long);
     // characters, not bytes: a comment of 297 two-byte letters is within the limit
     std::string comment = "x #";
@@ -192,7 +190,7 @@ TEST(SymparseRewrite, FunctionPowersAtMostFourPasses) {
         {"sin**2 (x)", "(sin(x))**2"},
         {"2+sin ** 2 (x)", "2+(sin(x))**2"},
         {"sin^2((x+1)*(x-1))", "(sin((x+1)*(x-1)))**2"},
-        {"sin^2(x", "sin**2*(x"},  // no closing parenthesis: left as written
+        {"sin^2(x", "sin**2*(x"}, // no closing parenthesis: left as written
         // after the first rewrite "2sin" has no word boundary before sin
         {"cos^2(x)sin^2(y)", "(cos(x))**2*sin**2*(y)"},
         {"sin^2(sin^2(x))", "(sin((sin(x))**2))**2"},
@@ -203,14 +201,13 @@ TEST(SymparseRewrite, FunctionPowersAtMostFourPasses) {
     };
     for (const Row& r : rows) EXPECT_EQ(symparse::rewrite_text(r.in), r.out) << r.in;
     const std::string five = "sin^2(x)+sin^2(x)+sin^2(x)+sin^2(x)+sin^2(x)";
-    EXPECT_EQ(symparse::rewrite_text(five),
-              "(sin(x))**2+(sin(x))**2+(sin(x))**2+(sin(x))**2+sin**2*(x)");
+    EXPECT_EQ(symparse::rewrite_text(five), "(sin(x))**2+(sin(x))**2+(sin(x))**2+(sin(x))**2+sin**2*(x)");
 }
 
 TEST(SymparseRewrite, RegexSubFallsBackToTheText) {
     EXPECT_EQ(symparse::regex_sub("(\\d)x", "\\1*x", "2x+3x"), "2*x+3*x");
-    EXPECT_EQ(symparse::regex_sub("(", "y", "x(1)"), "x(1)");       // malformed pattern
-    EXPECT_EQ(symparse::regex_sub("x", "\\9", "x+1"), "x+1");        // invalid group reference
+    EXPECT_EQ(symparse::regex_sub("(", "y", "x(1)"), "x(1)"); // malformed pattern
+    EXPECT_EQ(symparse::regex_sub("x", "\\9", "x+1"), "x+1"); // invalid group reference
 }
 
 TEST(SymparseRewrite, NextCharText) {
@@ -227,7 +224,7 @@ TEST(SymparseRewrite, NextCharText) {
 TEST(SymparseTokens, Tokenizing) {
     struct Row {
         const char* text;
-        std::vector<std::string> tokens;  // D number, N name, S string, O operator, then the text; empty: refused
+        std::vector<std::string> tokens; // D number, N name, S string, O operator, then the text; empty: refused
     };
     const Row rows[] = {
         {"1e+5+x", {"D1e+5", "O+", "Nx"}},
@@ -293,17 +290,38 @@ TEST(SymparseTokens, NumberAndNameKinds) {
 TEST(SymparseNumbers, PythonNumberTexts) {
     struct Row {
         const char* text;
-        const char* expected;  // "int N", "float D" (shortest repr), "const", "fail"
+        const char* expected; // "int N", "float D" (shortest repr), "const", "fail"
     };
     const Row rows[] = {
-        {"0", "int 0"},         {"00", "int 0"},        {"000", "int 0"},       {"0123", "fail"},
-        {"1_000", "int 1000"},  {"1__0", "fail"},       {"_1", "fail"},         {"1_", "fail"},
-        {"1_e5", "float 1e+05"}, {"1e5", "float 1e+05"}, {"1E5", "float 1e+05"},
-        {"1.5e3", "float 1500"}, {"15e2", "float 1500"}, {".5", "float 0.5"},   {"5.", "float 5"},
-        {"1e", "fail"},         {"1e+", "fail"},        {"1.2.3", "fail"},      {".", "fail"},
-        {".e5", "fail"},        {"1e5.0", "fail"},      {"0x1f", "fail"},       {"1j", "const"},
-        {"1.j", "const"},       {"1e5J", "const"},      {"0123j", "fail"},      {"1e400", "float inf"},
-        {"1e-400", "float 0"},  {"0123.5", "float 123.5"},
+        {"0", "int 0"},
+        {"00", "int 0"},
+        {"000", "int 0"},
+        {"0123", "fail"},
+        {"1_000", "int 1000"},
+        {"1__0", "fail"},
+        {"_1", "fail"},
+        {"1_", "fail"},
+        {"1_e5", "float 1e+05"},
+        {"1e5", "float 1e+05"},
+        {"1E5", "float 1e+05"},
+        {"1.5e3", "float 1500"},
+        {"15e2", "float 1500"},
+        {".5", "float 0.5"},
+        {"5.", "float 5"},
+        {"1e", "fail"},
+        {"1e+", "fail"},
+        {"1.2.3", "fail"},
+        {".", "fail"},
+        {".e5", "fail"},
+        {"1e5.0", "fail"},
+        {"0x1f", "fail"},
+        {"1j", "const"},
+        {"1.j", "const"},
+        {"1e5J", "const"},
+        {"0123j", "fail"},
+        {"1e400", "float inf"},
+        {"1e-400", "float 0"},
+        {"0123.5", "float 123.5"},
         {"123456789012345678901234567890", "int 123456789012345678901234567890"},
     };
     for (const Row& r : rows) {
@@ -324,22 +342,60 @@ TEST(SymparseNumbers, PythonNumberTexts) {
 
 TEST(SymparseGrammar, MeasuresOfParsedTrees) {
     struct Row {
-        const char* text;  // already in Python syntax
-        long measure;      // -1: the parse fails
+        const char* text; // already in Python syntax
+        long measure; // -1: the parse fails
     };
     const Row rows[] = {
-        {"x+1", 5}, {"-x", 4}, {"sin(x)", 5}, {"2*x**3", 8}, {"(x)", 2}, {"()", 2},
-        {"(x,)", 4}, {"x, y", 6}, {"x, y,", 6}, {"f(x, y)", 7}, {"g(x, k=1)", 7},
-        {"f(*x)", 2 + 4 + 1}, {"f(**x)", 2 + 3 + 1}, {"f(x)(y)", 5 + 2 + 1},
-        {"f(x for x in y)", 2 + (2 + 1 + 2 + 2 + 1) + 1}, {"x.y", 4}, {"x.y.z", 6},
-        {"x if y else z", 7}, {"lambda t: t", 6}, {"lambda a, *b, c=d, **e: a", 2 + 2 * 5 + 2},
-        {"x < y", 6}, {"x < y <= z", 9}, {"x not in y", 6}, {"x is not y", 6}, {"not x", 4},
-        {"x and y", 6}, {"x or y and z", 2 + 2 + (2 + 2 + 2)}, {"x // y", 6}, {"~x", 4},
-        {"'a' 'b'", 1}, {"True", 1}, {"...", 1}, {"x := y", 5}, {"*x", 4},
+        {"x+1", 5},
+        {"-x", 4},
+        {"sin(x)", 5},
+        {"2*x**3", 8},
+        {"(x)", 2},
+        {"()", 2},
+        {"(x,)", 4},
+        {"x, y", 6},
+        {"x, y,", 6},
+        {"f(x, y)", 7},
+        {"g(x, k=1)", 7},
+        {"f(*x)", 2 + 4 + 1},
+        {"f(**x)", 2 + 3 + 1},
+        {"f(x)(y)", 5 + 2 + 1},
+        {"f(x for x in y)", 2 + (2 + 1 + 2 + 2 + 1) + 1},
+        {"x.y", 4},
+        {"x.y.z", 6},
+        {"x if y else z", 7},
+        {"lambda t: t", 6},
+        {"lambda a, *b, c=d, **e: a", 2 + 2 * 5 + 2},
+        {"x < y", 6},
+        {"x < y <= z", 9},
+        {"x not in y", 6},
+        {"x is not y", 6},
+        {"not x", 4},
+        {"x and y", 6},
+        {"x or y and z", 2 + 2 + (2 + 2 + 2)},
+        {"x // y", 6},
+        {"~x", 4},
+        {"'a' 'b'", 1},
+        {"True", 1},
+        {"...", 1},
+        {"x := y", 5},
+        {"*x", 4},
         {"(x for x in y if z if w)", (2 + 1) + (2 + 2 + 1) + 2 + 2},
-        {"x if y", -1}, {"x not y", -1}, {"f(x=1, y)", -1}, {"f(**x, y)", -1}, {"x.if", -1},
-        {"await x", -1}, {"lambda 1: x", -1}, {"lambda if: x", -1}, {"if", -1}, {"(x", -1},
-        {"f(x y)", -1}, {"x,,", -1}, {"lambda", -1}, {"x = 1", -1}, {"f(if=1)", 2 + 1 + 1 + 1},
+        {"x if y", -1},
+        {"x not y", -1},
+        {"f(x=1, y)", -1},
+        {"f(**x, y)", -1},
+        {"x.if", -1},
+        {"await x", -1},
+        {"lambda 1: x", -1},
+        {"lambda if: x", -1},
+        {"if", -1},
+        {"(x", -1},
+        {"f(x y)", -1},
+        {"x,,", -1},
+        {"lambda", -1},
+        {"x = 1", -1},
+        {"f(if=1)", 2 + 1 + 1 + 1},
     };
     for (const Row& r : rows) {
         auto tree = parse_text(r.text);
@@ -363,18 +419,18 @@ TEST(SymparseGrammar, TreeShapes) {
     EXPECT_EQ(call->kids.size(), 1u);
     EXPECT_EQ(call->stored, 2u);
 
-    auto pow = parse_text("x**y**z");  // right-associative
+    auto pow = parse_text("x**y**z"); // right-associative
     ASSERT_EQ(pow->kind, symparse::ParseKind::BinOp);
     EXPECT_EQ(pow->op, '^');
     EXPECT_EQ(pow->kids[0]->kind, symparse::ParseKind::Name);
     EXPECT_EQ(pow->kids[1]->op, '^');
 
-    auto sub = parse_text("x-y-z");  // left-associative
+    auto sub = parse_text("x-y-z"); // left-associative
     EXPECT_EQ(sub->op, '-');
     EXPECT_EQ(sub->kids[0]->op, '-');
     EXPECT_EQ(sub->kids[1]->kind, symparse::ParseKind::Name);
 
-    auto neg = parse_text("-x**2");  // the power binds tighter than the sign on its left
+    auto neg = parse_text("-x**2"); // the power binds tighter than the sign on its left
     ASSERT_EQ(neg->kind, symparse::ParseKind::Unary);
     EXPECT_EQ(neg->kids[0]->op, '^');
 

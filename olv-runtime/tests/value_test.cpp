@@ -36,13 +36,13 @@ mpz_class pow2(unsigned long k) {
 
 TEST(Aliasing, AppendThroughOneNameIsSeenEverywhereButInATupleOfItsElements) {
     Value a = py::list({I(1), I(2)});
-    Value b = a;  // b = a
+    Value b = a; // b = a
     Value outer = py::list({a});
     Value in_dict = py::dict({{S("k"), a}});
     Value in_set = py::new_set({a});
-    Value snapshot = py::new_tuple(a.items());  // tuple(a)
+    Value snapshot = py::new_tuple(a.items()); // tuple(a)
 
-    b.items().push_back(I(3));  // b.append(3)
+    b.items().push_back(I(3)); // b.append(3)
 
     EXPECT_EQ(a.items().size(), 3u);
     EXPECT_EQ(outer.items()[0].items().size(), 3u);
@@ -87,10 +87,8 @@ TEST(ValueFromBigint, NormalisesTo64BitsOnly) {
     for (const Row& r : rows) {
         Value v = py::value_from_bigint(r.z);
         EXPECT_EQ(v.kind(), r.kind) << r.name;
-        if (r.kind == Kind::Int)
-            EXPECT_EQ(mpz_class(v.as_int()), r.z) << r.name;
-        else
-            EXPECT_EQ(v.as_bigint(), r.z) << r.name;
+        if (r.kind == Kind::Int) EXPECT_EQ(mpz_class(v.as_int()), r.z) << r.name;
+        else EXPECT_EQ(v.as_bigint(), r.z) << r.name;
     }
     EXPECT_EQ(py::value_from_bigint(-pow2(63)).as_int(), std::numeric_limits<std::int64_t>::min());
 
@@ -237,7 +235,7 @@ TEST(WorkBudget, CountStepAtTheLimit) {
 
 TEST(WorkBudget, IsPerThread) {
     BudgetGuard guard;
-    py::work_budget().limit = 0;  // this thread may take no more steps
+    py::work_budget().limit = 0; // this thread may take no more steps
     bool other_ok = false;
     std::thread([&] { other_ok = py::count_step().has_value(); }).join();
     EXPECT_TRUE(other_ok);
@@ -258,11 +256,25 @@ TEST(DictAssignment, KeyOnePointZeroReplacesTheValueOfKeyOne) {
 // lookup agrees with runtime equality, entry by entry.
 TEST(DictAssignment, StrKeysMatchOnlyStrKeysOfTheSameText) {
     const Value shared = S("k");
-    const std::vector<Value> keys = {
-        Value(), Value::boolean(true), I(0), I(1), py::value_from_bigint(pow2(80)), F(1.0), F(quiet_nan),
-        Value::complex(1.0, 0.0), py::new_fraction(mpq_class(1, 2)), S(""), S("k"), S("K"), S("k "), shared,
-        S("\u00e9"), py::list({S("k")}), py::tuple({S("k")}), py::dict({{S("k"), I(1)}}),
-        *pympf::mpf_from_value(F(1.0))};
+    const std::vector<Value> keys = {Value(),
+                                     Value::boolean(true),
+                                     I(0),
+                                     I(1),
+                                     py::value_from_bigint(pow2(80)),
+                                     F(1.0),
+                                     F(quiet_nan),
+                                     Value::complex(1.0, 0.0),
+                                     py::new_fraction(mpq_class(1, 2)),
+                                     S(""),
+                                     S("k"),
+                                     S("K"),
+                                     S("k "),
+                                     shared,
+                                     S("\u00e9"),
+                                     py::list({S("k")}),
+                                     py::tuple({S("k")}),
+                                     py::dict({{S("k"), I(1)}}),
+                                     *pympf::mpf_from_value(F(1.0))};
     for (std::size_t leave_out = 0; leave_out <= keys.size(); ++leave_out) {
         std::vector<std::pair<Value, Value>> entries;
         for (std::size_t i = 0; i < keys.size(); ++i)

@@ -20,9 +20,9 @@ namespace lib {
 
 // The model's single static record.
 struct ModelRegistration {
-    std::string_view id;                  // "chemical_engineering"
-    const pack::Package& (*model)();      // `lib::model`
-    std::string_view catalogue;           // the capability document, `catalogue_document`
+    std::string_view id; // "chemical_engineering"
+    const pack::Package& (*model)(); // `lib::model`
+    std::string_view catalogue; // the capability document, `catalogue_document`
 };
 
 extern const ModelRegistration registration;

@@ -72,8 +72,7 @@ std::string run_engine(const pack::Package& package, std::string_view request_te
     std::string key = figures::request_key(*request);
     if (answer.outcome == engine::Outcome::solved)
         remember_answer(CachedAnswer{answer, std::move(key), steps_after - steps_before});
-    else
-        remember_answer(std::nullopt);
+    else remember_answer(std::nullopt);
     return engine::answer_text(answer);
 }
 
@@ -143,7 +142,8 @@ ComputeResult compute(const lib::ModelRegistration& registration, const data::Fo
     json::Value answer;
     if (auto read = json::parse(answer_text)) answer = std::move(*read);
     const json::Value& outcome = answer["outcome"];
-    result.outcome = outcome.is_string() ? outcome.as_string() : std::string(engine::outcome_code(engine::Outcome::internal_error));
+    result.outcome =
+        outcome.is_string() ? outcome.as_string() : std::string(engine::outcome_code(engine::Outcome::internal_error));
     result.solved = result.outcome == engine::outcome_code(engine::Outcome::solved);
     if (const json::Value& message = answer["message"]; message.is_string()) result.message = message.as_string();
     if (!result.solved) return result;
@@ -211,8 +211,8 @@ ComputeResult compute(const lib::ModelRegistration& registration, const data::Fo
     const json::Value& equation = answer["equation"];
     const std::string name_text = name.is_string() ? name.as_string() : std::string();
     const std::string equation_text = equation.is_string() ? equation.as_string() : std::string();
-    result.heading = !equation_text.empty() && equation_text != name_text ? name_text + ": " + equation_text
-                                                                           : name_text;
+    result.heading =
+        !equation_text.empty() && equation_text != name_text ? name_text + ": " + equation_text : name_text;
 
     if (const json::Value& assumptions = answer["assumptions"]; assumptions.is_array())
         for (const json::Value& item : assumptions.items())

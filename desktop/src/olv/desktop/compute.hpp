@@ -28,10 +28,10 @@ namespace compute {
 
 struct AnswerRow {
     std::string symbol;
-    std::string meaning;     // from the form or the declared outputs; may be empty
-    std::string value_text;  // for reading: six significant digits, "none", "true"
-    std::string digits;      // every digit, or the compact JSON of the value
-    std::string unit;        // "1" shown as empty
+    std::string meaning; // from the form or the declared outputs; may be empty
+    std::string value_text; // for reading: six significant digits, "none", "true"
+    std::string digits; // every digit, or the compact JSON of the value
+    std::string unit; // "1" shown as empty
 };
 
 struct ComputeResult {
@@ -41,9 +41,9 @@ struct ComputeResult {
     std::string heading;
     std::vector<std::string> assumptions;
     std::optional<std::string> explanation;
-    double ms = 0.0;  // the engine's time, request reading and answer writing included
+    double ms = 0.0; // the engine's time, request reading and answer writing included
     bool solved = false;
-    std::string request;  // the engine request text; the figure request too
+    std::string request; // the engine request text; the figure request too
 };
 
 // Runs the form's computation on the calling thread. Never fails: every
@@ -66,8 +66,8 @@ json::Value explanation_value(std::string_view type, std::string_view text);
 
 struct CachedAnswer {
     engine::Answer answer;
-    std::string request_key;  // `figures::request_key` of its request
-    std::uint64_t steps = 0;  // runtime steps that computing it took
+    std::string request_key; // `figures::request_key` of its request
+    std::uint64_t steps = 0; // runtime steps that computing it took
 };
 
 // Replaces the thread's cached answer, or empties the cache.
@@ -84,8 +84,8 @@ struct RenderedFigure {
     std::string slug;
     std::string title;
     std::string caption;
-    std::string svg;  // as the planner wrote it; a theme switch draws it again
-    std::shared_ptr<const RgbaImage> image;  // none when the SVG was not drawn
+    std::string svg; // as the planner wrote it; a theme switch draws it again
+    std::shared_ptr<const RgbaImage> image; // none when the SVG was not drawn
 };
 
 // The figures of a solved request text (the `request` of a `ComputeResult`),
@@ -93,8 +93,7 @@ struct RenderedFigure {
 // side by side (`draw_figures`).
 // A request that cannot be read gives none. Reuses the thread's cached answer
 // when it belongs to this request.
-std::vector<RenderedFigure> figures(const pack::Package& (*model)(), std::string_view request, bool dark,
-                                    float scale);
+std::vector<RenderedFigure> figures(const pack::Package& (*model)(), std::string_view request, bool dark, float scale);
 
 // Draws every figure (again) with `render_svg`, side by side on the calling
 // thread and the helper threads; a figure that cannot be drawn is left

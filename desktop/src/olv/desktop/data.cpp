@@ -23,8 +23,7 @@ std::string found_text(const json::Value& v) {
     switch (v.kind()) {
     case json::Kind::Null: return "null";
     case json::Kind::Bool: return v.as_bool() ? "boolean `true`" : "boolean `false`";
-    case json::Kind::Number:
-        return (v.as_int64() ? "integer `" : "floating point `") + v.number_text() + "`";
+    case json::Kind::Number: return (v.as_int64() ? "integer `" : "floating point `") + v.number_text() + "`";
     case json::Kind::String: return "string \"" + v.as_string() + "\"";
     case json::Kind::Array: return "sequence";
     case json::Kind::Object: return "map";
@@ -68,8 +67,7 @@ template <std::size_t N>
 Read<std::array<std::string, N>> read_text_tuple(const json::Value& v) {
     static const std::string expected = "a tuple of size " + std::to_string(N);
     if (!v.is_array()) return std::unexpected(invalid_type(v, expected));
-    if (v.size() != N)
-        return std::unexpected("invalid length " + std::to_string(v.size()) + ", expected " + expected);
+    if (v.size() != N) return std::unexpected("invalid length " + std::to_string(v.size()) + ", expected " + expected);
     std::array<std::string, N> out;
     for (std::size_t i = 0; i < N; ++i) out[i] = TRY(read_text(v.at(i)));
     return out;
@@ -84,8 +82,7 @@ using FieldReader = std::function<Read<void>(std::size_t, const json::Value&)>;
 // present; the others keep the defaults the caller set up.
 Read<void> read_record(const json::Value& v, std::string_view record, std::span<const std::string_view> names,
                        std::size_t required, const FieldReader& field) {
-    const std::string with_count =
-        std::string(record) + " with " + std::to_string(names.size()) + " elements";
+    const std::string with_count = std::string(record) + " with " + std::to_string(names.size()) + " elements";
     if (v.is_object()) {
         std::vector<bool> seen(names.size(), false);
         for (const auto& [key, value] : v.members()) {
@@ -224,7 +221,7 @@ std::expected<std::vector<Output>, std::string> read_output(const json::Value& v
 }
 
 std::expected<CapData, std::string> read_cap_data(const json::Value& v) {
-    static constexpr std::string_view names[] = {"name",    "kind",     "purpose",  "eq",     "math",   "conditions",
+    static constexpr std::string_view names[] = {"name",      "kind",    "purpose",  "eq",     "math",   "conditions",
                                                  "cond_math", "outputs", "question", "target", "example"};
     CapData out;
     TRY(read_record(v, "struct CapData", names, 1, [&](std::size_t i, const json::Value& f) -> Read<void> {
@@ -368,8 +365,8 @@ std::optional<Form> build_form(const pack::Package& package, const ModelDoc& doc
             form.fields.push_back(std::move(field));
         }
         const bool named = cap && cap->target &&
-                           std::any_of(relation->symbols.begin(), relation->symbols.end(),
-                                       [&](const pack::SymbolSpec& s) { return s.name == *cap->target; });
+            std::any_of(relation->symbols.begin(), relation->symbols.end(),
+                        [&](const pack::SymbolSpec& s) { return s.name == *cap->target; });
         form.target = named ? *cap->target : relation->lhs;
         form.example_target = form.target;
         form.choose_target = true;

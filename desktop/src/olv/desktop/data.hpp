@@ -54,13 +54,13 @@ extern const std::string_view catalogue_index;
 struct Output {
     std::string symbol;
     std::string meaning;
-    std::string unit;  // empty for a dimensionless output
+    std::string unit; // empty for a dimensionless output
 };
 
 // One styled run of an equation's text.
 struct EqRun {
     std::string text;
-    std::uint8_t style = 0;  // 0 plain, 1 superscript, 2 subscript
+    std::uint8_t style = 0; // 0 plain, 1 superscript, 2 subscript
 };
 
 struct CapData {
@@ -68,7 +68,7 @@ struct CapData {
     std::string kind;
     std::string purpose;
     std::vector<EqRun> eq;
-    std::optional<json::Value> math;  // a formula tree, unchecked
+    std::optional<json::Value> math; // a formula tree, unchecked
     std::vector<std::string> conditions;
     std::vector<std::optional<json::Value>> cond_math;
     std::vector<Output> outputs;
@@ -80,7 +80,7 @@ struct CapData {
 
 struct Explain {
     std::optional<std::string> standard;
-    std::optional<std::string> short_;  // "short" in the document
+    std::optional<std::string> short_; // "short" in the document
 };
 
 struct ModelDoc {
@@ -132,23 +132,23 @@ std::optional<std::size_t> registration_index(std::string_view id);
 struct FormField {
     std::string symbol;
     std::string meaning;
-    std::string si_unit;  // empty for "number" and for kinds the package lacks
-    std::string type;     // "number" when the declaration gives none
+    std::string si_unit; // empty for "number" and for kinds the package lacks
+    std::string type; // "number" when the declaration gives none
     std::vector<std::string> choices;
     bool required = true;
-    std::string value;    // the texts being edited
+    std::string value; // the texts being edited
     std::string unit;
-    std::string example_value;  // the worked example, for resetting
+    std::string example_value; // the worked example, for resetting
     std::string example_unit;
 };
 
 struct Form {
     std::string key;
     std::vector<FormField> fields;
-    std::optional<std::string> target;          // none for procedure forms
+    std::optional<std::string> target; // none for procedure forms
     std::optional<std::string> example_target;
     std::string model;
-    bool choose_target = false;  // formula capabilities: the user picks what to find
+    bool choose_target = false; // formula capabilities: the user picks what to find
 };
 
 // The form of a capability of the registered model, prefilled with its

@@ -33,7 +33,7 @@ std::span<const std::uint8_t> between(const std::uint8_t* begin, const std::uint
 
 std::uint32_t read_u32(std::span<const std::uint8_t> d, std::size_t at) {
     return (std::uint32_t{d[at]} << 24) | (std::uint32_t{d[at + 1]} << 16) | (std::uint32_t{d[at + 2]} << 8) |
-           std::uint32_t{d[at + 3]};
+        std::uint32_t{d[at + 3]};
 }
 std::uint16_t read_u16(std::span<const std::uint8_t> d, std::size_t at) {
     return static_cast<std::uint16_t>((d[at] << 8) | d[at + 1]);
@@ -63,13 +63,14 @@ std::optional<std::filesystem::path> private_folder() {
     std::vector<std::filesystem::path> bases;
     for (const char* variable : {"XDG_RUNTIME_DIR", "XDG_CACHE_HOME"})
         if (const char* value = std::getenv(variable); value && *value == '/') bases.emplace_back(value);
-    if (const char* home = std::getenv("HOME"); home && *home == '/') bases.push_back(std::filesystem::path(home) / ".cache");
+    if (const char* home = std::getenv("HOME"); home && *home == '/')
+        bases.push_back(std::filesystem::path(home) / ".cache");
     std::error_code error;
     if (auto temp = std::filesystem::temp_directory_path(error); !error) bases.push_back(temp);
     bases.emplace_back("/tmp");
     // Named after the faces' contents too, so that a program with other
     // faces never rewrites the files under a running one.
-    std::uint32_t hash = 2166136261u;  // FNV-1a
+    std::uint32_t hash = 2166136261u; // FNV-1a
     for (const Face face : {Face::Sans, Face::Bold, Face::Mono})
         for (const std::uint8_t byte : bytes(face)) hash = (hash ^ byte) * 16777619u;
     char hex[9];
@@ -174,7 +175,9 @@ bool has_glyph(std::span<const std::uint8_t> font, char32_t c) {
     if (c > 0xFFFF) return false;
     const auto cmap = table(font, "cmap", 4);
     if (!cmap) return false;
-    const auto in_font = [&](std::size_t at, std::size_t size) { return at <= font.size() && font.size() - at >= size; };
+    const auto in_font = [&](std::size_t at, std::size_t size) {
+        return at <= font.size() && font.size() - at >= size;
+    };
     // The BMP map in format 4: Windows Unicode (3, 1), else a Unicode one (0, *).
     std::optional<std::size_t> map;
     const std::size_t count = read_u16(font, *cmap + 2);

@@ -16,7 +16,7 @@ namespace fonts {
 enum class Face { Sans, Bold, Mono, Serif, SerifItalic, SerifBold };
 
 inline constexpr std::array<Face, 6> all_faces = {Face::Sans,  Face::Bold,        Face::Mono,
-                                                   Face::Serif, Face::SerifItalic, Face::SerifBold};
+                                                  Face::Serif, Face::SerifItalic, Face::SerifBold};
 
 // The face's TrueType bytes, as stored in the program.
 std::span<const std::uint8_t> bytes(Face face);

@@ -47,11 +47,11 @@ struct Rgba {
 // relative to the block's top-left corner, y downwards.
 struct TextBlock {
     std::string text;
-    std::string family;  // "prose" is the proportional family
+    std::string family; // "prose" is the proportional family
     float size = 0.0f;
     Rgba color;
-    float left = 0.0f;   // bounding rectangle's left edge
-    float right = 0.0f;  // bounding rectangle's right edge
+    float left = 0.0f; // bounding rectangle's left edge
+    float right = 0.0f; // bounding rectangle's right edge
     // Baseline of the first glyph; none when the block has no glyph.
     std::optional<float> first_baseline;
 };
@@ -63,8 +63,7 @@ using TextBlockPtr = std::shared_ptr<const TextBlock>;
 class Fonts {
 public:
     virtual ~Fonts() = default;
-    virtual TextBlockPtr layout_text(std::string_view text, std::string_view family, float size,
-                                     Rgba color) const = 0;
+    virtual TextBlockPtr layout_text(std::string_view text, std::string_view family, float size, Rgba color) const = 0;
 };
 
 // Every character advances by a fixed fraction of the size; the first
@@ -73,8 +72,7 @@ class FixedMetricFonts final : public Fonts {
 public:
     explicit FixedMetricFonts(float advance_em = 0.5f, float baseline_em = 0.8f)
         : advance_em_(advance_em), baseline_em_(baseline_em) {}
-    TextBlockPtr layout_text(std::string_view text, std::string_view family, float size,
-                             Rgba color) const override;
+    TextBlockPtr layout_text(std::string_view text, std::string_view family, float size, Rgba color) const override;
 
 private:
     float advance_em_;
@@ -90,7 +88,7 @@ struct Point {
 
 struct TextItem {
     TextBlockPtr block;
-    Point pos;  // top-left corner of the block
+    Point pos; // top-left corner of the block
 };
 struct RectItem {
     Point min, max;
@@ -120,8 +118,8 @@ struct MathBox {
 };
 
 struct MathStyle {
-    float size = 0.0f;       // the current em in pixels
-    float base_size = 0.0f;  // the whole formula's size
+    float size = 0.0f; // the current em in pixels
+    float base_size = 0.0f; // the whole formula's size
     bool display = false;
 
     // The size of scripts, limits and small fraction parts.
@@ -137,8 +135,7 @@ struct MathContext {
 // ---- Layout core ----------------------------------------------------------
 
 MathBox layout(const MathNode& node, const MathContext& ctx, const MathStyle& style);
-MathBox text_run(const Fonts& fonts, std::string_view text, std::string_view family, float size,
-                 Rgba color);
+MathBox text_run(const Fonts& fonts, std::string_view text, std::string_view family, float size, Rgba color);
 // Moves the child's items into the parent at the offset and grows the
 // parent's ascent and descent; the width is left to the caller.
 void place(MathBox& parent, MathBox&& child, float dx, float dy);
@@ -152,24 +149,21 @@ std::expected<Extent, std::string> typeset(const Fonts& fonts, const json::Value
 
 // ---- Fractions, scripts, big operators, accents, radicals ------------------
 
-MathBox layout_fraction(const MathNode& numerator, const MathNode& denominator, bool rule,
-                        const MathContext& ctx, const MathStyle& style);
+MathBox layout_fraction(const MathNode& numerator, const MathNode& denominator, bool rule, const MathContext& ctx,
+                        const MathStyle& style);
 MathBox layout_scripts(const MathNode& base, const MathNode* subscript, const MathNode* superscript,
                        const MathContext& ctx, const MathStyle& style);
 // `lower` and `upper` may be JSON null.
 MathBox layout_big_operator(std::string_view op, const json::Value& lower, const json::Value& upper,
                             const MathContext& ctx, const MathStyle& style);
-MathBox layout_accent(std::string_view name, const MathNode& base, const MathContext& ctx,
-                      const MathStyle& style);
-MathBox layout_radical(const MathNode& radicand, const MathNode* index, const MathContext& ctx,
-                       const MathStyle& style);
+MathBox layout_accent(std::string_view name, const MathNode& base, const MathContext& ctx, const MathStyle& style);
+MathBox layout_radical(const MathNode& radicand, const MathNode* index, const MathContext& ctx, const MathStyle& style);
 
 // ---- Fences, delimiters, matrices ----------------------------------------
 
-MathBox layout_fenced(std::string_view left, std::string_view right, MathBox&& body,
-                      const MathContext& ctx, float size);
-MathBox draw_delimiter(const MathContext& ctx, std::string_view text, float ascent, float descent,
-                       float size);
+MathBox layout_fenced(std::string_view left, std::string_view right, MathBox&& body, const MathContext& ctx,
+                      float size);
+MathBox draw_delimiter(const MathContext& ctx, std::string_view text, float ascent, float descent, float size);
 // The 17 points of a drawn parenthesis between top and bottom.
 std::vector<Point> sample_points(float top, float bottom, float width, bool right);
 MathBox layout_matrix(const json::Value& rows, std::string_view left, std::string_view right,
@@ -180,9 +174,9 @@ MathBox layout_matrix(const json::Value& rows, std::string_view left, std::strin
 // Sizes are in points; `scale` turns them into pixels (the display's content
 // scale), so a formula keeps its proportions to the window's text.
 
-inline constexpr float equation_size = 21.0f;    // display style
+inline constexpr float equation_size = 21.0f; // display style
 inline constexpr float equation_min_shrink = 0.7f;
-inline constexpr float condition_size = 15.5f;   // not display style
+inline constexpr float condition_size = 15.5f; // not display style
 inline constexpr float condition_floor = 11.625f;
 inline constexpr float min_fit_width = 80.0f;
 
@@ -202,7 +196,7 @@ std::vector<MathNode> equation_segments(const MathNode& tree);
 // still does not fit is wider than `available`.
 struct FittedLine {
     MathBox box;
-    float size = 0.0f;  // the size the line was laid out at, in pixels
+    float size = 0.0f; // the size the line was laid out at, in pixels
 };
 std::vector<FittedLine> fit_equation(const Fonts& fonts, const MathNode& tree, float available, Rgba colour,
                                      float scale = 1.0f);

@@ -2,7 +2,6 @@
 
 #include "olv/desktop/data.hpp"
 
-
 namespace program {
 
 std::string product_title() {

@@ -49,7 +49,7 @@ constexpr Recolour dark_greys[] = {
     {"#8a8794", "#a19eac"},
 };
 
-constexpr std::string_view geometry_attributes[] = {"x",  "y",  "r",  "d",  "cx", "cy",    "x1",     "y1",
+constexpr std::string_view geometry_attributes[] = {"x",  "y",  "r",  "d",  "cx",    "cy",     "x1",    "y1",
                                                     "x2", "y2", "rx", "ry", "width", "height", "points"};
 
 // Reads a whole token as a double: an optional sign, then decimal digits
@@ -84,7 +84,7 @@ bool is_name_char(char c) {
 
 bool is_geometry_attribute(std::string_view name) {
     return std::find(std::begin(geometry_attributes), std::end(geometry_attributes), name) !=
-           std::end(geometry_attributes);
+        std::end(geometry_attributes);
 }
 
 struct Subpath {
@@ -229,8 +229,7 @@ std::string limit_geometry(std::string_view svg) {
         out += "=\"";
         if (!name.empty() && name_start > 0 && svg[name_start - 1] == ' ' && is_geometry_attribute(name))
             out += name == "d" ? process_path(value) : clamp_numbers(value);
-        else
-            out.append(value);
+        else out.append(value);
         out += '"';
         at = close + 1;
     }
@@ -302,7 +301,7 @@ std::once_flag figure_fonts_once;
 // still finds it.
 struct FontMaps {
     std::mutex mutex;
-    std::vector<PangoFontMap*> free;  // guarded by mutex
+    std::vector<PangoFontMap*> free; // guarded by mutex
 };
 FontMaps& font_maps() {
     static FontMaps* const maps = new FontMaps;
@@ -345,7 +344,7 @@ std::uint32_t image_side(double document_side, float scale) {
     const double x = std::ceil(document_side * static_cast<double>(scale));
     std::uint32_t side = 0;
     if (x >= static_cast<double>(max_image_side)) side = max_image_side;
-    else if (x > 0.0) side = static_cast<std::uint32_t>(x);  // NaN fails both tests
+    else if (x > 0.0) side = static_cast<std::uint32_t>(x); // NaN fails both tests
     return side == 0 ? 1 : side;
 }
 

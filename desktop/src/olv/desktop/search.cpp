@@ -120,8 +120,8 @@ void clear_search_cache() {
     cache.rows.clear();
 }
 
-CapabilityHit make_hit(std::string_view model_id, std::string_view key, std::string_view name,
-                       std::string_view topic, float score) {
+CapabilityHit make_hit(std::string_view model_id, std::string_view key, std::string_view name, std::string_view topic,
+                       float score) {
     CapabilityHit hit;
     hit.key = std::string(key);
     hit.score = score;
@@ -217,11 +217,12 @@ AskOutcome read_result(const json::Value& result, std::string_view question) {
         if (closest.empty()) closest = search(question, most_alternatives);
         if (closest.size() > most_alternatives) closest.resize(most_alternatives);
         const json::Value& message = member(result, "message");
-        const bool ambiguous = member(result, "outcome").is_string() && member(result, "outcome").as_string() == "AMBIGUOUS";
+        const bool ambiguous =
+            member(result, "outcome").is_string() && member(result, "outcome").as_string() == "AMBIGUOUS";
         std::string text = ambiguous && message.is_string() && !message.as_string().empty()
-                               ? message.as_string()
-                               : "No model reads this question. Try other words, use a worked example's wording, or "
-                                 "search on the left.";
+            ? message.as_string()
+            : "No model reads this question. Try other words, use a worked example's wording, or "
+              "search on the left.";
         return AskMiss{std::move(text), std::move(closest)};
     }
     const std::string& key = capability.as_string();
@@ -239,10 +240,8 @@ AskOutcome read_result(const json::Value& result, std::string_view question) {
     reply.hit = make_hit(engineering_model_id, key, text_or_empty(member(result, "name")), "", score);
     const json::Value& request = member(result, "request");
     const json::Value* inputs = nullptr;
-    if (member(request, "inputs").is_object())
-        inputs = &member(request, "inputs");
-    else if (member(result, "inputs").is_object())
-        inputs = &member(result, "inputs");
+    if (member(request, "inputs").is_object()) inputs = &member(request, "inputs");
+    else if (member(result, "inputs").is_object()) inputs = &member(result, "inputs");
     if (inputs)
         for (const auto& [symbol, value] : inputs->members()) reply.inputs.push_back(read_input(symbol, value));
     if (member(request, "target").is_string()) reply.target = member(request, "target").as_string();

@@ -23,7 +23,7 @@ struct CapabilityHit {
     std::string name;
     std::string topic;
     std::string model_display;
-    std::string_view model_id;  // a constant text of the program
+    std::string_view model_id; // a constant text of the program
     float score = 0.0f;
 };
 
@@ -38,7 +38,7 @@ struct ReadInput {
 struct AskReply {
     CapabilityHit hit;
     std::vector<ReadInput> inputs;
-    std::vector<CapabilityHit> alternatives;  // at most 6, distinct, never `hit`
+    std::vector<CapabilityHit> alternatives; // at most 6, distinct, never `hit`
     std::string outcome;
     std::string message;
     std::vector<std::string> needs;
@@ -49,7 +49,7 @@ struct AskReply {
 // A question that names no capability.
 struct AskMiss {
     std::string message;
-    std::vector<CapabilityHit> closest;  // at most 6
+    std::vector<CapabilityHit> closest; // at most 6
 };
 
 using AskOutcome = std::variant<AskReply, AskMiss>;
@@ -69,8 +69,8 @@ AskOutcome ask(std::string_view question);
 
 // A row completed from the catalogue: its name and topic win over the given
 // ones.
-CapabilityHit make_hit(std::string_view model_id, std::string_view key, std::string_view name,
-                       std::string_view topic, float score);
+CapabilityHit make_hit(std::string_view model_id, std::string_view key, std::string_view name, std::string_view topic,
+                       float score);
 
 // A text value split into its number and unit: "3 kg" -> ("3", "kg");
 // "3kg", "1e kg" and "[1, 2]" stay whole.

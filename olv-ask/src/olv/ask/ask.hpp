@@ -142,7 +142,7 @@ struct SlotSource {
 };
 
 struct TemplateSlot {
-    std::string name;  // the input's name
+    std::string name; // the input's name
     SlotSource source;
     bool operator==(const TemplateSlot&) const = default;
 };
@@ -154,9 +154,9 @@ struct QuestionTemplate {
     // Set for the tokens of a unit written right after a value slot; such
     // tokens are compared exactly as written.
     std::vector<bool> unit_marks;
-    std::string outcome;  // "SOLVED", "NEEDS_INPUT", "INVALID_INPUT", ...
-    std::string key;      // the capability; empty unless the outcome is "SOLVED"
-    std::vector<TemplateSlot> slots;  // in the order of the form's "inputs"
+    std::string outcome; // "SOLVED", "NEEDS_INPUT", "INVALID_INPUT", ...
+    std::string key; // the capability; empty unless the outcome is "SOLVED"
+    std::vector<TemplateSlot> slots; // in the order of the form's "inputs"
     std::optional<std::string> target;
 };
 
@@ -193,9 +193,9 @@ struct SearchDoc {
     std::string name;
     std::string topic;
     std::vector<WeightedTerms> term_bag;
-    std::vector<std::string> texts;  // snippet sources, in order of preference
+    std::vector<std::string> texts; // snippet sources, in order of preference
     std::string summary;
-    std::string_view kind;  // "procedure" or "formula"
+    std::string_view kind; // "procedure" or "formula"
 };
 
 // The distinct words of a capability's name (ascending) and their summed
@@ -214,12 +214,12 @@ struct InputPair {
 using InputSignature = std::vector<InputPair>;
 
 struct ReaderIndex {
-    std::vector<SearchDoc> docs;  // relations, then procedures, in package order
-    std::vector<std::string> terms;  // every distinct word, ascending
-    std::vector<QuestionTemplate> templates;  // in form order
-    std::vector<NameWords> name_words;  // one per document
+    std::vector<SearchDoc> docs; // relations, then procedures, in package order
+    std::vector<std::string> terms; // every distinct word, ascending
+    std::vector<QuestionTemplate> templates; // in form order
+    std::vector<NameWords> name_words; // one per document
     pack::TextMap<float> term_weights;
-    TermSet symbols;  // lower-cased relation symbols and procedure inputs
+    TermSet symbols; // lower-cased relation symbols and procedure inputs
     std::map<InputSignature, std::vector<std::string>> signatures;
 };
 
@@ -245,7 +245,6 @@ std::string search(const pack::Package& package, std::string_view text, std::siz
 std::pair<std::string, std::string> capability_kind(const pack::Package& package, std::string_view key);
 
 // ---------------------------------------------------------------- question reading
-
 
 // Reads one question into a result: documented forms first, then the
 // general readers. Never fails.

@@ -28,16 +28,12 @@ constexpr std::string_view minus_sign = "\u2212";
 
 // Beyond this magnitude not every whole double is an integer the user could
 // have meant, so a number read as a double must stay within it.
-constexpr double exact_integer_limit = 9007199254740992.0;  // 2^53
+constexpr double exact_integer_limit = 9007199254740992.0; // 2^53
 
-std::unexpected<CoerceError> refuse(std::string message) {
-    return std::unexpected(CoerceError{std::move(message)});
-}
+std::unexpected<CoerceError> refuse(std::string message) { return std::unexpected(CoerceError{std::move(message)}); }
 
 // A refusal without a message: the value does not have the type's shape.
-std::unexpected<CoerceError> shapeless() {
-    return std::unexpected(CoerceError{});
-}
+std::unexpected<CoerceError> shapeless() { return std::unexpected(CoerceError{}); }
 
 std::string replace_minus_signs(std::string_view text) {
     std::string out;
@@ -62,9 +58,7 @@ std::string without_chars(std::string_view text, std::string_view drop) {
 }
 
 // Trimmed and lower-cased by the full Unicode mappings, for comparing words.
-std::string folded(std::string_view text) {
-    return py::lower_text(strings::trim(text));
-}
+std::string folded(std::string_view text) { return py::lower_text(strings::trim(text)); }
 
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -75,10 +69,10 @@ bool is_entry_separator(char32_t c) { return c == U',' || c == U';' || strings::
 std::optional<std::string> length_refusal(const pack::InputSpec& spec, std::uint64_t count) {
     if (spec.min_length && count < *spec.min_length)
         return spec.symbol + ": needs at least " + std::to_string(*spec.min_length) + " entries, got " +
-               std::to_string(count);
+            std::to_string(count);
     if (spec.max_length && count > *spec.max_length)
         return spec.symbol + ": allows at most " + std::to_string(*spec.max_length) + " entries, got " +
-               std::to_string(count);
+            std::to_string(count);
     return std::nullopt;
 }
 
@@ -144,7 +138,8 @@ Result coerce_choice(const pack::InputSpec& spec, const InputValue& raw) {
     const std::string wanted = folded(value_text(raw));
     for (const std::string& choice : spec.choices)
         if (py::lower_text(choice) == wanted) return Arg::Text{choice};
-    return refuse(spec.symbol + ": one of " + strings::join(spec.choices, ", ") + "; got " + engine::input_value_text(raw));
+    return refuse(spec.symbol + ": one of " + strings::join(spec.choices, ", ") + "; got " +
+                  engine::input_value_text(raw));
 }
 
 Result coerce_boolean(const pack::InputSpec& spec, const InputValue& raw) {
@@ -299,8 +294,7 @@ std::expected<std::vector<Items>, CoerceError> edge_text_items(const pack::Input
 }
 
 Result coerce_edges(const pack::InputSpec& spec, const InputValue& raw) {
-    auto items = raw.is<InputValue::Str>() ? edge_text_items(spec, raw.as<InputValue::Str>().value)
-                                           : nested_items(raw);
+    auto items = raw.is<InputValue::Str>() ? edge_text_items(spec, raw.as<InputValue::Str>().value) : nested_items(raw);
     if (!items) return std::unexpected(std::move(items).error());
 
     std::vector<Edge> edges;
@@ -309,8 +303,8 @@ Result coerce_edges(const pack::InputSpec& spec, const InputValue& raw) {
     for (const Items& item : *items) {
         if (item.size() != 2 && item.size() != 3)
             return refuse(spec.symbol + ": each edge is (u, v) or (u, v, weight); got " + show_items(item));
-        Edge edge{std::string(strings::trim(value_text(item[0]))),
-                  std::string(strings::trim(value_text(item[1]))), std::nullopt};
+        Edge edge{std::string(strings::trim(value_text(item[0]))), std::string(strings::trim(value_text(item[1]))),
+                  std::nullopt};
         if (edge.u.empty() || edge.v.empty())
             return refuse(spec.symbol + ": an edge needs two node names; got " + show_items(item));
         if (item.size() == 3) {
@@ -331,17 +325,14 @@ Result coerce_edges(const pack::InputSpec& spec, const InputValue& raw) {
 
 std::string json_literal(const json::Value& value) {
     switch (value.kind()) {
-    case json::Kind::Null:
-        return "None";
-    case json::Kind::Bool:
-        return python_bool(value.as_bool());
+    case json::Kind::Null: return "None";
+    case json::Kind::Bool: return python_bool(value.as_bool());
     case json::Kind::Number: {
         if (auto n = value.as_int64()) return std::to_string(*n);
         const double x = value.as_double();
         return std::isfinite(x) ? num::float_repr(x) : "nan";
     }
-    case json::Kind::String:
-        return py::repr_str(value.as_string());
+    case json::Kind::String: return py::repr_str(value.as_string());
     case json::Kind::Array: {
         std::string out = "[";
         for (std::size_t i = 0; i < value.size(); ++i) {
@@ -429,7 +420,8 @@ std::vector<InputValue> split_entries(std::string_view text) {
         const auto byte = static_cast<unsigned char>(t[at]);
         const char32_t c = byte < 0x80 ? (++at, byte) : strings::decode_at(t, at);
         if (!is_entry_separator(c)) continue;
-        if (start > piece_start) out.push_back(InputValue::Str{std::string(t.substr(piece_start, start - piece_start))});
+        if (start > piece_start)
+            out.push_back(InputValue::Str{std::string(t.substr(piece_start, start - piece_start))});
         piece_start = at;
     }
     if (t.size() > piece_start) out.push_back(InputValue::Str{std::string(t.substr(piece_start))});
@@ -438,10 +430,8 @@ std::vector<InputValue> split_entries(std::string_view text) {
 
 bool is_integer_text(std::string_view text) {
     std::string_view t = strings::trim(text);
-    if (t.starts_with(minus_sign))
-        t.remove_prefix(minus_sign.size());
-    else if (!t.empty() && (t.front() == '+' || t.front() == '-'))
-        t.remove_prefix(1);
+    if (t.starts_with(minus_sign)) t.remove_prefix(minus_sign.size());
+    else if (!t.empty() && (t.front() == '+' || t.front() == '-')) t.remove_prefix(1);
     if (t.empty() || !is_ascii_digit(t.front())) return false;
     for (char c : t)
         if (!is_ascii_digit(c) && c != ',' && c != '_') return false;

@@ -47,7 +47,7 @@ struct Edge {
 // every edge has a weight or none has.
 struct Arg {
     struct Number {
-        double value;  // SI units
+        double value; // SI units
         bool operator==(const Number&) const = default;
     };
     struct Integer {
@@ -79,17 +79,21 @@ struct Arg {
     Variant value;
 
     template <class T>
-        requires(std::same_as<std::remove_cvref_t<T>, Number> || std::same_as<std::remove_cvref_t<T>, Integer> ||
-                 std::same_as<std::remove_cvref_t<T>, Text> || std::same_as<std::remove_cvref_t<T>, Boolean> ||
-                 std::same_as<std::remove_cvref_t<T>, Vector> || std::same_as<std::remove_cvref_t<T>, Matrix> ||
-                 std::same_as<std::remove_cvref_t<T>, Edges>)
-    Arg(T&& alternative) : value(std::forward<T>(alternative)) {}
+    requires(std::same_as<std::remove_cvref_t<T>, Number> || std::same_as<std::remove_cvref_t<T>, Integer> ||
+             std::same_as<std::remove_cvref_t<T>, Text> || std::same_as<std::remove_cvref_t<T>, Boolean> ||
+             std::same_as<std::remove_cvref_t<T>, Vector> || std::same_as<std::remove_cvref_t<T>, Matrix> ||
+             std::same_as<std::remove_cvref_t<T>, Edges>) Arg(T&& alternative)
+        : value(std::forward<T>(alternative)) {}
 
     std::size_t tag() const { return value.index(); }
     template <class T>
-    bool is() const { return std::holds_alternative<T>(value); }
+    bool is() const {
+        return std::holds_alternative<T>(value);
+    }
     template <class T>
-    const T& as() const { return std::get<T>(value); }
+    const T& as() const {
+        return std::get<T>(value);
+    }
     bool operator==(const Arg&) const = default;
 };
 

@@ -64,16 +64,16 @@ struct GivenInput {
 // absent), the others only when present or not empty; `given` never.
 struct Answer {
     Outcome outcome = Outcome::internal_error;
-    std::string message;                   // for the user; empty when solved
-    std::optional<double> value;           // the primary result
-    std::optional<std::string> unit;       // SI unit text of `value`
+    std::string message; // for the user; empty when solved
+    std::optional<double> value; // the primary result
+    std::optional<std::string> unit; // SI unit text of `value`
     std::optional<std::string> solved_for; // the symbol computed
     std::vector<SiEntry> si;
     std::vector<ValueEntry> values;
     std::optional<std::string> target;
-    std::string phrase;                    // what the result is
+    std::string phrase; // what the result is
     std::vector<std::string> assumptions;
-    std::string name;                      // the capability's display name
+    std::string name; // the capability's display name
     std::string equation;
     std::vector<GivenInput> given;
 };
@@ -104,8 +104,7 @@ std::optional<double> parse_decimal(std::string_view text);
 // followed by digits (so "1e" is 1 with the unit "e"), and the rest, trimmed,
 // as the unit text (`default_unit` when empty). Nothing for a JSON value or a
 // text that does not start with a number.
-std::optional<std::pair<double, std::string>> split_value_unit(const InputValue& value,
-                                                               std::string_view default_unit);
+std::optional<std::pair<double, std::string>> split_value_unit(const InputValue& value, std::string_view default_unit);
 
 // A plain number (no unit): an Int or a Float as it is, JSON true 1.0 and
 // false 0.0, a Str with its white space removed either as a quotient "a/b"
@@ -121,8 +120,7 @@ Answer new_answer(Outcome outcome, std::string message);
 
 // INVALID_INPUT for a refusal that comes after the inputs were read:
 // "{name}: {message}.", naming the primary output and carrying the SI list.
-Answer invalid_input_answer(const pack::Procedure& procedure, const std::vector<SiEntry>& si,
-                            std::string_view message);
+Answer invalid_input_answer(const pack::Procedure& procedure, const std::vector<SiEntry>& si, std::string_view message);
 
 // INVALID_INPUT for a number input that cannot be read with a unit of its
 // kind: "cannot read {symbol}={value}: give a number and a unit of {kind}

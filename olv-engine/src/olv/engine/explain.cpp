@@ -42,9 +42,7 @@ const json::Value* entry_map(const json::Value& result, std::string_view key) {
     return map && map->is_object() ? map : nullptr;
 }
 
-const json::Value* find_entry(const json::Value* map, std::string_view name) {
-    return map ? map->find(name) : nullptr;
-}
+const json::Value* find_entry(const json::Value* map, std::string_view name) { return map ? map->find(name) : nullptr; }
 
 // The unit text of an entry: its "unit" string, nothing when the unit is
 // absent or null, the compact JSON text of any other value. A unit "1" is a
@@ -52,12 +50,9 @@ const json::Value* find_entry(const json::Value* map, std::string_view name) {
 std::string unit_text(const json::Value& entry) {
     const json::Value* unit = entry.find("unit");
     std::string text;
-    if (unit == nullptr || unit->is_null())
-        text.clear();
-    else if (unit->is_string())
-        text = unit->as_string();
-    else
-        text = json::write(*unit);
+    if (unit == nullptr || unit->is_null()) text.clear();
+    else if (unit->is_string()) text = unit->as_string();
+    else text = json::write(*unit);
     if (text == "1") text.clear();
     return text;
 }
@@ -72,7 +67,7 @@ std::optional<std::string> complex_text(const json::Value& value) {
     if (!re || !im) return std::nullopt;
     const bool negative = *im < 0 || (*im == 0 && std::signbit(*im));
     return num::format_significant(*re, shown_digits) + (negative ? " - " : " + ") +
-           num::format_significant(std::fabs(*im), shown_digits) + "i";
+        num::format_significant(std::fabs(*im), shown_digits) + "i";
 }
 
 std::optional<std::string> number_text(const json::Value& value) {
@@ -122,12 +117,8 @@ std::optional<std::string> fill_template(std::string_view text, const json::Valu
 
         const json::Value* entry = nullptr;
         switch (placeholder->kind) {
-        case PlaceholderKind::In:
-            entry = find_entry(inputs, placeholder->name);
-            break;
-        case PlaceholderKind::Out:
-            entry = find_entry(outputs, placeholder->name);
-            break;
+        case PlaceholderKind::In: entry = find_entry(inputs, placeholder->name); break;
+        case PlaceholderKind::Out: entry = find_entry(outputs, placeholder->name); break;
         case PlaceholderKind::Val:
         case PlaceholderKind::Unit:
             entry = find_entry(outputs, placeholder->name);
@@ -162,14 +153,10 @@ std::optional<std::string> fill_template(std::string_view text, const json::Valu
 
 std::optional<std::string> value_text(const json::Value& value) {
     switch (value.kind()) {
-    case json::Kind::Null:
-        return std::nullopt;
-    case json::Kind::Bool:
-        return value.as_bool() ? "yes" : "no";
-    case json::Kind::Number:
-        return number_text(value);
-    case json::Kind::String:
-        return value.as_string();
+    case json::Kind::Null: return std::nullopt;
+    case json::Kind::Bool: return value.as_bool() ? "yes" : "no";
+    case json::Kind::Number: return number_text(value);
+    case json::Kind::String: return value.as_string();
     case json::Kind::Array: {
         std::string out = "[";
         for (std::size_t i = 0; i < value.size(); ++i) {

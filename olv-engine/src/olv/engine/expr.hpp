@@ -60,10 +60,8 @@ public:
     explicit Box(T value) : ptr_(std::make_unique<T>(std::move(value))) {}
     Box(const Box& other) : ptr_(other.ptr_ ? std::make_unique<T>(*other.ptr_) : nullptr) {}
     Box(Box&&) noexcept = default;
-    Box& operator=(const Box& other)
-    {
-        if (this != &other)
-            ptr_ = other.ptr_ ? std::make_unique<T>(*other.ptr_) : nullptr;
+    Box& operator=(const Box& other) {
+        if (this != &other) ptr_ = other.ptr_ ? std::make_unique<T>(*other.ptr_) : nullptr;
         return *this;
     }
     Box& operator=(Box&&) noexcept = default;
@@ -177,8 +175,7 @@ inline ComplexValue csin(ComplexValue z) { return csin(z.re, z.im); }
 inline ComplexValue ccos(ComplexValue z) { return ccos(z.re, z.im); }
 inline ComplexValue casin(ComplexValue z) { return casin(z.re, z.im); }
 inline ComplexValue cacos(ComplexValue z) { return cacos(z.re, z.im); }
-inline ComplexValue cpow(ComplexValue base, ComplexValue exponent)
-{
+inline ComplexValue cpow(ComplexValue base, ComplexValue exponent) {
     return cpow(base.re, base.im, exponent.re, exponent.im);
 }
 // |z|, by `hypot`.

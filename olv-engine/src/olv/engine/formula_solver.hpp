@@ -72,11 +72,14 @@ struct FormulaFailure {
     Variant value;
 
     template <class T>
-    bool is() const { return std::holds_alternative<T>(value); }
+    bool is() const {
+        return std::holds_alternative<T>(value);
+    }
     template <class T>
-    const T& as() const { return std::get<T>(value); }
-    const std::string& symbol() const
-    {
+    const T& as() const {
+        return std::get<T>(value);
+    }
+    const std::string& symbol() const {
         return std::visit([](const auto& failure) -> const std::string& { return failure.symbol; }, value);
     }
 };

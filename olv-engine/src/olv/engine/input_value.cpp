@@ -40,10 +40,8 @@ InputValue input_value_from_json(const json::Value& value) {
         if (std::isfinite(x)) return InputValue::Float{x};
         return InputValue::Float{std::numeric_limits<double>::quiet_NaN(), value.number_text()};
     }
-    case json::Kind::String:
-        return InputValue::Str{value.as_string()};
-    default:
-        return InputValue::Json{value};
+    case json::Kind::String: return InputValue::Str{value.as_string()};
+    default: return InputValue::Json{value};
     }
 }
 
@@ -51,14 +49,10 @@ std::string input_value_text(const InputValue& value) {
     return std::visit(
         [](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::same_as<T, InputValue::Json>)
-                return shown(coerce::json_literal(v.value));
-            else if constexpr (std::same_as<T, InputValue::Str>)
-                return py::repr_str(shown(v.value));
-            else if constexpr (std::same_as<T, InputValue::Int>)
-                return std::to_string(v.value);
-            else
-                return v.sent.empty() ? num::float_repr(v.value) : shown(v.sent);
+            if constexpr (std::same_as<T, InputValue::Json>) return shown(coerce::json_literal(v.value));
+            else if constexpr (std::same_as<T, InputValue::Str>) return py::repr_str(shown(v.value));
+            else if constexpr (std::same_as<T, InputValue::Int>) return std::to_string(v.value);
+            else return v.sent.empty() ? num::float_repr(v.value) : shown(v.sent);
         },
         value.value);
 }

@@ -49,14 +49,19 @@ struct InputValue {
     Variant value;
 
     template <class T>
-        requires(std::same_as<std::remove_cvref_t<T>, Json> || std::same_as<std::remove_cvref_t<T>, Str> ||
-                 std::same_as<std::remove_cvref_t<T>, Int> || std::same_as<std::remove_cvref_t<T>, Float>)
-    InputValue(T&& alternative) : value(std::forward<T>(alternative)) {}
+    requires(std::same_as<std::remove_cvref_t<T>, Json> || std::same_as<std::remove_cvref_t<T>, Str> ||
+             std::same_as<std::remove_cvref_t<T>, Int> || std::same_as<std::remove_cvref_t<T>, Float>)
+        InputValue(T&& alternative)
+        : value(std::forward<T>(alternative)) {}
 
     template <class T>
-    bool is() const { return std::holds_alternative<T>(value); }
+    bool is() const {
+        return std::holds_alternative<T>(value);
+    }
     template <class T>
-    const T& as() const { return std::get<T>(value); }
+    const T& as() const {
+        return std::get<T>(value);
+    }
     bool operator==(const InputValue&) const = default;
 };
 

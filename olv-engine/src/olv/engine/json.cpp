@@ -33,8 +33,8 @@ std::size_t plain_run_end(std::string_view s, std::size_t at) {
         const __m128i below = _mm_set1_epi8(0x20);
         const __m128i quote = _mm_set1_epi8('"');
         const __m128i backslash = _mm_set1_epi8('\\');
-        const __m128i hit =
-            _mm_or_si128(_mm_cmplt_epi8(w, below), _mm_or_si128(_mm_cmpeq_epi8(w, quote), _mm_cmpeq_epi8(w, backslash)));
+        const __m128i hit = _mm_or_si128(_mm_cmplt_epi8(w, below),
+                                         _mm_or_si128(_mm_cmpeq_epi8(w, quote), _mm_cmpeq_epi8(w, backslash)));
         return static_cast<unsigned>(_mm_movemask_epi8(hit));
     };
     const char* const p = s.data();
@@ -215,7 +215,8 @@ private:
         if (unicode::valid_sequence_at(text_, at, code) == 0) return "invalid UTF-8 byte 0x" + hex4(c).substr(2);
         static constexpr char digits[] = "0123456789ABCDEF";
         std::string out = "U+";
-        for (int shift = code > 0xFFFFF ? 20 : code > 0xFFFF ? 16 : 12; shift >= 0; shift -= 4) out += digits[(code >> shift) & 0xF];
+        for (int shift = code > 0xFFFFF ? 20 : code > 0xFFFF ? 16 : 12; shift >= 0; shift -= 4)
+            out += digits[(code >> shift) & 0xF];
         return out;
     }
 
@@ -273,7 +274,8 @@ private:
             closed = true;
             return true;
         }
-        if (text_[pos_] != ',') return fail(std::string("expected ',' or '") + close + "', found " + describe(pos_), pos_);
+        if (text_[pos_] != ',')
+            return fail(std::string("expected ',' or '") + close + "', found " + describe(pos_), pos_);
         std::size_t comma = pos_++;
         skip_space();
         if (!at_end() && text_[pos_] == close) return fail(std::string("trailing comma before '") + close + "'", comma);
@@ -324,7 +326,8 @@ private:
             std::string key;
             if (!string(key)) return false;
             skip_space();
-            if (at_end() || text_[pos_] != ':') return fail("expected ':' after an object key, found " + describe(pos_), pos_);
+            if (at_end() || text_[pos_] != ':')
+                return fail("expected ':' after an object key, found " + describe(pos_), pos_);
             ++pos_;
             Value item;
             if (!value(item, depth)) return false;
@@ -409,12 +412,14 @@ private:
         pos_ += 4;
         char32_t code = unit;
         if (unit >= 0xDC00 && unit <= 0xDFFF) {
-            return fail("unpaired surrogate \\u" + hex4(unit) + " (a low surrogate needs a high one before it)", backslash);
+            return fail("unpaired surrogate \\u" + hex4(unit) + " (a low surrogate needs a high one before it)",
+                        backslash);
         }
         if (unit >= 0xD800 && unit <= 0xDBFF) {
             unsigned low;
             if (text_.substr(pos_, 2) != "\\u" || !read_hex4(pos_ + 2, low) || low < 0xDC00 || low > 0xDFFF) {
-                return fail("unpaired surrogate \\u" + hex4(unit) + " (a high surrogate needs a low one after it)", backslash);
+                return fail("unpaired surrogate \\u" + hex4(unit) + " (a high surrogate needs a low one after it)",
+                            backslash);
             }
             pos_ += 6;
             code = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
@@ -668,9 +673,7 @@ const Value* Value::find(std::string_view key) const {
     return nullptr;
 }
 
-Value* Value::find(std::string_view key) {
-    return const_cast<Value*>(static_cast<const Value*>(this)->find(key));
-}
+Value* Value::find(std::string_view key) { return const_cast<Value*>(static_cast<const Value*>(this)->find(key)); }
 
 const Value& Value::operator[](std::string_view key) const {
     static const Value null_value;
@@ -708,7 +711,8 @@ std::expected<Value, ParseError> parse(std::string_view text, const ParseOptions
     error.reason = reader.failure().reason;
     error.offset = reader.failure().offset;
     locate(text, error.offset, error.line, error.column);
-    error.message = error.reason + " at line " + std::to_string(error.line) + ", column " + std::to_string(error.column);
+    error.message =
+        error.reason + " at line " + std::to_string(error.line) + ", column " + std::to_string(error.column);
     return std::unexpected(std::move(error));
 }
 
@@ -771,8 +775,9 @@ char* put_string(char* o, std::string_view s) {
 
 void append_string(std::string& out, std::string_view text) {
     const std::size_t old = out.size();
-    out.resize_and_overwrite(old + string_room(text),
-                             [&](char* p, std::size_t) { return static_cast<std::size_t>(put_string(p + old, text) - p); });
+    out.resize_and_overwrite(old + string_room(text), [&](char* p, std::size_t) {
+        return static_cast<std::size_t>(put_string(p + old, text) - p);
+    });
 }
 
 static char* put_double_text(char* o, double x);

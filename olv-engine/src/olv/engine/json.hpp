@@ -58,8 +58,7 @@ public:
     Value(std::string_view s);
     // A number with the integer's decimal digits.
     template <std::integral I>
-        requires(!std::same_as<I, bool> && !std::same_as<I, char>)
-    Value(I n);
+    requires(!std::same_as<I, bool> && !std::same_as<I, char>) Value(I n);
     // A finite double becomes a number laid out by `double_text`; NaN and the
     // infinities have no JSON form and become null. A negative zero stays
     // "-0.0": callers that show it as zero add 0.0 first.
@@ -155,8 +154,7 @@ inline Value::Value(std::string s) : data_(std::move(s)) {}
 inline Value::Value(std::string_view s) : data_(std::string(s)) {}
 
 template <std::integral I>
-    requires(!std::same_as<I, bool> && !std::same_as<I, char>)
-Value::Value(I n)
+requires(!std::same_as<I, bool> && !std::same_as<I, char>) Value::Value(I n)
     : data_(Number{std::is_signed_v<I> ? signed_digits(static_cast<std::int64_t>(n))
                                        : unsigned_digits(static_cast<std::uint64_t>(n))}) {}
 
@@ -167,11 +165,11 @@ struct ParseOptions {
 };
 
 struct ParseError {
-    std::string reason;        // "trailing comma before ']'"
-    std::size_t line = 0;      // 1-based
-    std::size_t column = 0;    // 1-based, in Unicode characters
-    std::size_t offset = 0;    // byte offset into the text
-    std::string message;       // "trailing comma before ']' at line 3, column 7"
+    std::string reason; // "trailing comma before ']'"
+    std::size_t line = 0; // 1-based
+    std::size_t column = 0; // 1-based, in Unicode characters
+    std::size_t offset = 0; // byte offset into the text
+    std::string message; // "trailing comma before ']' at line 3, column 7"
 };
 
 std::expected<Value, ParseError> parse(std::string_view text, const ParseOptions& options = {});

@@ -47,8 +47,7 @@ enum class Outcome {
 
 // The code of an outcome in JSON: "SOLVED", "NEEDS_INPUT", "INVALID_INPUT",
 // "OUT_OF_SCOPE", "AMBIGUOUS", "INTERNAL_ERROR", "UNRECOGNIZED_FORMAT".
-constexpr std::string_view outcome_code(Outcome outcome)
-{
+constexpr std::string_view outcome_code(Outcome outcome) {
     switch (outcome) {
     case Outcome::solved: return "SOLVED";
     case Outcome::needs_input: return "NEEDS_INPUT";
@@ -62,8 +61,7 @@ constexpr std::string_view outcome_code(Outcome outcome)
 }
 
 // The outcome whose code a JSON text holds; nothing for any other text.
-constexpr std::optional<Outcome> outcome_from_code(std::string_view code)
-{
+constexpr std::optional<Outcome> outcome_from_code(std::string_view code) {
     for (const Outcome outcome : {Outcome::solved, Outcome::needs_input, Outcome::invalid_input, Outcome::out_of_scope,
                                   Outcome::ambiguous, Outcome::internal_error, Outcome::unrecognized_format})
         if (outcome_code(outcome) == code) return outcome;
@@ -121,14 +119,18 @@ struct ProcedureOutcome {
     Variant value;
 
     template <class T>
-        requires(std::same_as<std::remove_cvref_t<T>, Solved> || std::same_as<std::remove_cvref_t<T>, InvalidInput> ||
-                 std::same_as<std::remove_cvref_t<T>, InternalError>)
-    ProcedureOutcome(T&& alternative) : value(std::forward<T>(alternative)) {}
+    requires(std::same_as<std::remove_cvref_t<T>, Solved> || std::same_as<std::remove_cvref_t<T>, InvalidInput> ||
+             std::same_as<std::remove_cvref_t<T>, InternalError>) ProcedureOutcome(T&& alternative)
+        : value(std::forward<T>(alternative)) {}
 
     template <class T>
-    bool is() const { return std::holds_alternative<T>(value); }
+    bool is() const {
+        return std::holds_alternative<T>(value);
+    }
     template <class T>
-    const T& as() const { return std::get<T>(value); }
+    const T& as() const {
+        return std::get<T>(value);
+    }
     bool operator==(const ProcedureOutcome&) const = default;
 };
 

@@ -260,7 +260,8 @@ std::vector<std::string> read_text_list(const json::Value& record, std::string_v
     return texts;
 }
 
-std::expected<std::vector<expr::ExprTree>, std::string> read_tree_list(const json::Value& record, std::string_view key) {
+std::expected<std::vector<expr::ExprTree>, std::string> read_tree_list(const json::Value& record,
+                                                                       std::string_view key) {
     const json::Value* member = record.find(key);
     if (member == nullptr || !member->is_array()) return Failure("expected a list");
     return expr::parse_nodes(member->items());

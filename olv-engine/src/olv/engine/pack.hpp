@@ -45,10 +45,10 @@ using TextMap = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
 
 // One quantity kind ("length", "temperature_difference").
 struct QuantityKind {
-    std::string name;         // the kind's key in the document
-    std::string unit;         // its SI unit text, "m/s^2"; empty when not given
-    units::Dim dim;                  // eight exact exponents
-    bool difference = false;  // a difference of a quantity: unit offsets do not apply
+    std::string name; // the kind's key in the document
+    std::string unit; // its SI unit text, "m/s^2"; empty when not given
+    units::Dim dim; // eight exact exponents
+    bool difference = false; // a difference of a quantity: unit offsets do not apply
 };
 
 // What a label phrase names: a quantity kind and a role ("plain" for the
@@ -67,8 +67,8 @@ struct InputBound {
 
 // One declared input of a procedure.
 struct InputSpec {
-    std::string symbol;   // the input's name in requests and in `ProcedureArgs`
-    std::string kind;     // a key of `Package::kinds`, or "number" for a plain number
+    std::string symbol; // the input's name in requests and in `ProcedureArgs`
+    std::string kind; // a key of `Package::kinds`, or "number" for a plain number
     std::string meaning;
     // "number", "integer", "boolean", "text", "choice", "vector", "matrix" or
     // "edges"; an empty type counts as "number".
@@ -107,10 +107,10 @@ struct Equation {
 
 // One procedure capability.
 struct Procedure {
-    std::string key;        // the capability key, "chemeng_srk"
-    std::string name;       // display name, used in messages and answers
-    std::string method;     // reported as the answer's "equation"
-    std::string primary;    // symbol of the main output
+    std::string key; // the capability key, "chemeng_srk"
+    std::string name; // display name, used in messages and answers
+    std::string method; // reported as the answer's "equation"
+    std::string primary; // symbol of the main output
     std::vector<InputSpec> inputs;
     std::vector<OutputSpec> outputs;
     std::vector<Condition> conditions;
@@ -119,7 +119,7 @@ struct Procedure {
     // An example call, solve('key', symbol=value, ...), shown when inputs are
     // missing.
     std::string structured_example;
-    bool native = false;    // the model's own code (the dispatch hook) computes the outputs
+    bool native = false; // the model's own code (the dispatch hook) computes the outputs
     std::string topic;
     std::vector<std::string> keywords;
     std::vector<std::string> templates;
@@ -140,7 +140,7 @@ struct SymbolSpec {
     std::string name;
     std::string kind;
     std::string role = "plain";
-    std::string sign = "any";  // "any", "nonnegative" or "positive"
+    std::string sign = "any"; // "any", "nonnegative" or "positive"
     std::string desc;
     // "default" in the document; the trailing "_" only escapes the keyword.
     std::optional<SymbolDefault> default_;
@@ -163,9 +163,9 @@ struct Relation {
     std::string key;
     std::string name;
     std::string equation;
-    std::string lhs;                    // the symbol on the left-hand side
-    std::vector<SymbolSpec> symbols;    // in the document's "order"
-    TextMap<std::vector<RelationForm>> forms;  // symbol name -> its forms
+    std::string lhs; // the symbol on the left-hand side
+    std::vector<SymbolSpec> symbols; // in the document's "order"
+    TextMap<std::vector<RelationForm>> forms; // symbol name -> its forms
     std::vector<std::string> assumptions;
     // "requires" in the document (situations the relation needs); the
     // trailing "_" only escapes the keyword.
@@ -186,11 +186,11 @@ struct Package {
     std::string distribution;
     std::string version;
     TextMap<QuantityKind> kinds;
-    TextMap<Label> labels;               // phrase -> (kind, role)
-    std::vector<Relation> relations;     // document order
-    std::vector<Procedure> procedures;   // document order
-    std::vector<json::Value> forms;      // the question reader's forms, unchanged
-    json::Value terms;                   // the question reader's vocabulary, unchanged; null when absent
+    TextMap<Label> labels; // phrase -> (kind, role)
+    std::vector<Relation> relations; // document order
+    std::vector<Procedure> procedures; // document order
+    std::vector<json::Value> forms; // the question reader's forms, unchanged
+    json::Value terms; // the question reader's vocabulary, unchanged; null when absent
     // The hook through which the engine runs a native procedure. Empty after
     // `load`; the model installs its dispatcher before first use.
     engine::DispatchFn dispatch;

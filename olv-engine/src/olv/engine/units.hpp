@@ -22,42 +22,42 @@ namespace units {
 // arithmetic is checked: a result whose reduced parts leave the 64-bit range
 // gives none instead of wrapping.
 struct Rational {
-  std::int64_t num = 0;
-  std::int64_t den = 1;
+    std::int64_t num = 0;
+    std::int64_t den = 1;
 
-  // num/den reduced, the sign moved to the numerator; none for a zero
-  // denominator or when the reduced parts do not fit.
-  static std::optional<Rational> make(std::int64_t num, std::int64_t den);
+    // num/den reduced, the sign moved to the numerator; none for a zero
+    // denominator or when the reduced parts do not fit.
+    static std::optional<Rational> make(std::int64_t num, std::int64_t den);
 
-  std::optional<Rational> plus(Rational other) const;
-  std::optional<Rational> minus(Rational other) const;
-  std::optional<Rational> times(Rational other) const;
+    std::optional<Rational> plus(Rational other) const;
+    std::optional<Rational> minus(Rational other) const;
+    std::optional<Rational> times(Rational other) const;
 
-  bool is_zero() const { return num == 0; }
-  double to_double() const { return static_cast<double>(num) / static_cast<double>(den); }
+    bool is_zero() const { return num == 0; }
+    double to_double() const { return static_cast<double>(num) / static_cast<double>(den); }
 
-  friend bool operator==(const Rational&, const Rational&) = default;
+    friend bool operator==(const Rational&, const Rational&) = default;
 };
 
 // Exponents of the eight base dimensions. Angle is a base dimension of its
 // own, so "rad/s" and "Hz" are different dimensions.
 struct Dim {
-  enum Base : std::size_t {
-    mass,
-    length,
-    time,
-    current,
-    temperature,
-    amount,
-    luminous_intensity,
-    angle,
-  };
-  static constexpr std::size_t count = 8;
+    enum Base : std::size_t {
+        mass,
+        length,
+        time,
+        current,
+        temperature,
+        amount,
+        luminous_intensity,
+        angle,
+    };
+    static constexpr std::size_t count = 8;
 
-  std::array<Rational, count> exponents{};
+    std::array<Rational, count> exponents{};
 
-  bool is_dimensionless() const;
-  friend bool operator==(const Dim&, const Dim&) = default;
+    bool is_dimensionless() const;
+    friend bool operator==(const Dim&, const Dim&) = default;
 };
 
 // The reading of one unit text: a value v in this unit is v * factor + offset
@@ -65,13 +65,12 @@ struct Dim {
 // offset is left out. Only degrees Celsius and Fahrenheit have a nonzero
 // offset.
 struct Unit {
-  Dim dim;
-  double factor = 1.0;
-  double offset = 0.0;
+    Dim dim;
+    double factor = 1.0;
+    double offset = 0.0;
 
-  bool is_offset_unit() const { return offset != 0.0; }
+    bool is_offset_unit() const { return offset != 0.0; }
 };
-
 
 // Reads a whole unit text. On failure the message is a text for the user:
 // "empty or oversized unit", "not a unit: <text>", "unknown unit: <symbol>",

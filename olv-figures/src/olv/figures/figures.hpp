@@ -39,10 +39,10 @@ namespace figures {
 
 // One finished figure. As JSON: {"slug", "title", "svg", "caption"}.
 struct Figure {
-    std::string slug;     // "{key with dashes}-live-{n}"
-    std::string title;    // plain text
-    std::string svg;      // the whole document
-    std::string caption;  // plain text, the inputs note included
+    std::string slug; // "{key with dashes}-live-{n}"
+    std::string title; // plain text
+    std::string svg; // the whole document
+    std::string caption; // plain text, the inputs note included
 };
 
 // The figures the planner can make, in the order in which it tries them.
@@ -78,15 +78,15 @@ struct FigureBudget {
     const pack::Package* package = nullptr;
     std::string key;
     std::optional<std::string> target;
-    std::optional<double> ms;              // what the request's own computation took
+    std::optional<double> ms; // what the request's own computation took
     std::optional<std::uint64_t> measured; // steps of one evaluation, at least 2000
     Clock::time_point start{};
-    std::uint64_t points = 0;              // evaluations started
-    std::uint64_t limit = 400;             // point limit, 1 to 400
-    std::uint64_t work_total = 0;          // steps of the limited evaluations
-    std::uint64_t work_count = 0;          // number of limited evaluations
-    std::uint64_t work_used = 0;           // steps charged, the measuring one included
-    bool exceeded = false;                 // the last evaluation ran out of steps
+    std::uint64_t points = 0; // evaluations started
+    std::uint64_t limit = 400; // point limit, 1 to 400
+    std::uint64_t work_total = 0; // steps of the limited evaluations
+    std::uint64_t work_count = 0; // number of limited evaluations
+    std::uint64_t work_used = 0; // steps charged, the measuring one included
+    bool exceeded = false; // the last evaluation ran out of steps
     // The monotonic clock; tests replace it to make time stand still.
     Clock::time_point (*now)() = &Clock::now;
 };
@@ -101,7 +101,7 @@ FigureBudget make_budget(const pack::Package& package, std::string_view key, std
 struct AnswerValue {
     std::string symbol;
     std::string unit;
-    std::string meaning;  // of the declared output; empty when none
+    std::string meaning; // of the declared output; empty when none
     json::Value value;
 };
 
@@ -117,12 +117,12 @@ struct TrackedValue {
 struct InputInfo {
     std::optional<double> min;
     std::optional<double> max;
-    const pack::InputSpec* spec = nullptr;  // none for a formula capability's symbol
+    const pack::InputSpec* spec = nullptr; // none for a formula capability's symbol
     std::string symbol;
     std::string meaning;
-    std::string type;                       // "number" for an empty type
-    std::string unit;                       // SI unit of the kind; empty when unknown
-    std::vector<std::string> choices;       // "true", "false" for a boolean
+    std::string type; // "number" for an empty type
+    std::string unit; // SI unit of the kind; empty when unknown
+    std::vector<std::string> choices; // "true", "false" for a boolean
 };
 
 // How a sweep target is swept, decided by the probe set that moved it.
@@ -140,10 +140,10 @@ struct SweepTarget {
     std::size_t columns = 0;
     std::optional<double> min;
     std::optional<double> max;
-    std::string name;          // the request input's name
-    std::string label;         // names the varied quantity in titles
-    std::string written_unit;  // as written with the value; may be empty
-    std::string display_unit;  // the written unit, or the kind's SI unit
+    std::string name; // the request input's name
+    std::string label; // names the varied quantity in titles
+    std::string written_unit; // as written with the value; may be empty
+    std::string display_unit; // the written unit, or the kind's SI unit
     double value = 0.0;
     bool integer = false;
     // A whole number written inside a text: the text and the digits' byte span.
@@ -153,8 +153,8 @@ struct SweepTarget {
     std::size_t span_end = 0;
     // Filled in by scoring.
     SweepCategory category = SweepCategory::Plain;
-    double step = 0.0;                       // for SweepCategory::Step
-    std::optional<std::string> text_output;  // a recorded text output
+    double step = 0.0; // for SweepCategory::Step
+    std::optional<std::string> text_output; // a recorded text output
     std::vector<TrackedValue> tracked;
     std::optional<std::vector<double>> explicit_values;
 };
@@ -167,9 +167,9 @@ struct ScoredTarget {
 // What every builder reads.
 struct FigureContext {
     std::string primary;
-    std::vector<AnswerValue> values;    // the base answer's values
+    std::vector<AnswerValue> values; // the base answer's values
     std::vector<TrackedValue> tracked;
-    std::string heading;                // at most 64 characters
+    std::string heading; // at most 64 characters
     std::vector<InputInfo> infos;
     std::optional<std::string> main_symbol;
     engine::InputPairs inputs;
@@ -184,7 +184,8 @@ struct FigureContext {
 // is a normal result.
 std::vector<Figure> figures(const pack::Package& package, std::string_view key, const engine::InputPairs& inputs,
                             const std::optional<std::string>& target, std::optional<std::uint64_t> budget,
-                            std::optional<double> ms, const std::optional<std::pair<engine::Answer, std::uint64_t>>& base,
+                            std::optional<double> ms,
+                            const std::optional<std::pair<engine::Answer, std::uint64_t>>& base,
                             Clock::time_point (*now)() = &Clock::now);
 
 // The figure as a JSON object with "slug", "title", "svg", "caption".
@@ -311,10 +312,10 @@ inline constexpr double edge_margin = 2.0;
 
 // One tick label along a horizontal axis: its text and where it is placed.
 struct PlacedLabel {
-    std::size_t index = 0;  // of its tick
-    std::string text;       // not escaped
+    std::size_t index = 0; // of its tick
+    std::string text; // not escaped
     double x = 0.0;
-    std::string_view anchor;  // "start", "middle" or "end"
+    std::string_view anchor; // "start", "middle" or "end"
 };
 // The labels to write for tick labels centred at `centres`: every stride-th
 // one, the stride the smallest that leaves a character's width between
@@ -357,8 +358,8 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
                       const std::vector<std::size_t>& highlights, std::string_view x_title, std::string_view y_title,
                       std::string_view chart_title);
 std::string bar_chart_marked(const std::vector<std::string>& labels, const Series& series,
-                             std::optional<std::size_t> highlighted, std::string_view x_title,
-                             std::string_view y_title, std::string_view chart_title);
+                             std::optional<std::size_t> highlighted, std::string_view x_title, std::string_view y_title,
+                             std::string_view chart_title);
 // A grid of shaded cells, one per entry: the class tells the sign and the
 // opacity the size against the largest entry; a cell that is not finite is
 // an empty outline. Empty when the matrix has no cells.
@@ -400,8 +401,7 @@ std::optional<FigureParts> truth_table(FigureBudget& budget, const FigureContext
 std::vector<FigureParts> genotype_bars(FigureBudget& budget, const FigureContext& context);
 std::optional<FigureParts> network(const FigureContext& context);
 std::optional<FigureParts> points_and_vectors(const FigureContext& context);
-std::optional<FigureParts> complex_roots(FigureBudget& budget, const FigureContext& context,
-                                         const SweepTarget* best);
+std::optional<FigureParts> complex_roots(FigureBudget& budget, const FigureContext& context, const SweepTarget* best);
 std::optional<FigureParts> list_plot(const FigureContext& context);
 std::optional<FigureParts> keyed_bars(const FigureContext& context, std::size_t least);
 // Whether a text is an assignment list or a logic formula, which the planner
@@ -412,8 +412,7 @@ bool reads_as_logic(std::string_view text);
 // declared type is "text" and the text has 3 to 400 characters, each a
 // letter (Unicode Alphabetic) or a space. Pairs of (name, characters).
 std::vector<std::pair<std::string, std::u32string>> word_inputs(const engine::InputPairs& inputs,
-                                                                 const std::vector<InputInfo>& infos,
-                                                                 std::size_t most);
+                                                                const std::vector<InputInfo>& infos, std::size_t most);
 // The word inputs of the request for growing prefixes: at most two.
 std::vector<std::pair<std::string, std::u32string>> text_prefix_inputs(const FigureContext& context);
 // At most k prefix lengths of a text of n characters, rising from 1 to n.

@@ -34,7 +34,7 @@ bool Pool::submit(std::function<void()> job) {
     }
     if (threads_.empty()) {
         lock.unlock();
-        return false;  // the job goes with this frame
+        return false; // the job goes with this frame
     }
     queue_.push_back(std::move(job));
     return true;
@@ -70,7 +70,7 @@ void Pool::serve() {
         } else {
             idle_.push_back(&idle);
             idle.wake.wait(lock, [&] { return idle.job || stopping_; });
-            if (!idle.job) return;  // stopped; `stop` took it off the idle list
+            if (!idle.job) return; // stopped; `stop` took it off the idle list
             job = std::move(idle.job);
             idle.job = nullptr;
         }
@@ -80,7 +80,7 @@ void Pool::serve() {
         } catch (...) {
             // A job reports its own failures; the thread serves on.
         }
-        job = nullptr;  // what the job holds goes before the next one starts
+        job = nullptr; // what the job holds goes before the next one starts
         lock.lock();
     }
 }
@@ -118,8 +118,7 @@ namespace {
 // pointer, so a helper that reaches its job after every part is done finds
 // it still there, and nothing to do.
 struct SideBySide {
-    explicit SideBySide(std::size_t count, const std::function<void(std::size_t)>& part)
-        : count(count), part(part) {}
+    explicit SideBySide(std::size_t count, const std::function<void(std::size_t)>& part) : count(count), part(part) {}
 
     // Runs parts until none is left to start; the caller's `part` is only
     // called while the caller waits in `run_side_by_side`.
@@ -138,8 +137,8 @@ struct SideBySide {
     const std::function<void(std::size_t)>& part;
     std::mutex mutex;
     std::condition_variable done;
-    std::size_t next = 0;      // guarded by mutex
-    std::size_t finished = 0;  // guarded by mutex
+    std::size_t next = 0; // guarded by mutex
+    std::size_t finished = 0; // guarded by mutex
 };
 
 } // namespace

@@ -62,10 +62,10 @@ private:
 
     const std::size_t max_threads_;
     std::mutex mutex_;
-    std::deque<std::function<void()>> queue_;  // jobs no thread has taken; guarded by mutex_
-    std::vector<Idle*> idle_;                  // the last to go idle at the back; guarded by mutex_
-    std::vector<pthread_t> threads_;           // guarded by mutex_
-    bool stopping_ = false;                    // guarded by mutex_
+    std::deque<std::function<void()>> queue_; // jobs no thread has taken; guarded by mutex_
+    std::vector<Idle*> idle_; // the last to go idle at the back; guarded by mutex_
+    std::vector<pthread_t> threads_; // guarded by mutex_
+    bool stopping_ = false; // guarded by mutex_
 };
 
 // The processors this process may run on (its CPU affinity mask, as taskset

@@ -31,7 +31,7 @@ DigitView digits_in_place(char* first, char* last) {
     char* e = std::find(first, last, 'e');
     assert(e != last);
     char* start = first;
-    if (e - first > 1) {  // "d.ddd": move the first digit onto the point
+    if (e - first > 1) { // "d.ddd": move the first digit onto the point
         first[1] = first[0];
         start = first + 1;
     }

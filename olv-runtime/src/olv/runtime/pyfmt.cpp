@@ -181,8 +181,8 @@ std::optional<FormatSpec> parse_spec(std::string_view s) {
     return spec;
 }
 
-std::string pad_align(const FormatSpec& spec, std::string_view sign, std::string_view prefix,
-                      std::string_view body, char default_align) {
+std::string pad_align(const FormatSpec& spec, std::string_view sign, std::string_view prefix, std::string_view body,
+                      char default_align) {
     const std::uint64_t n = unicode::length(body) + unicode::length(prefix) + unicode::length(sign);
     std::string out;
     if (n >= spec.width) {
@@ -218,7 +218,7 @@ std::string pad_align(const FormatSpec& spec, std::string_view sign, std::string
         out += body;
         pad(padding - padding / 2);
         break;
-    default:  // '>'
+    default: // '>'
         pad(padding);
         out += sign;
         out += prefix;
@@ -281,16 +281,11 @@ IntFormat format_int(const mpz_class& v, std::string_view s) {
     if (!spec) return {IntFormat::Outcome::AsDouble, {}};
     const std::string& type = spec->type;
     int radix = 0;
-    if (type.empty() || type == "d" || type == "n")
-        radix = 10;
-    else if (type == "b")
-        radix = 2;
-    else if (type == "o")
-        radix = 8;
-    else if (type == "x" || type == "X")
-        radix = 16;
-    else if (type != "c")
-        return {IntFormat::Outcome::AsDouble, {}};
+    if (type.empty() || type == "d" || type == "n") radix = 10;
+    else if (type == "b") radix = 2;
+    else if (type == "o") radix = 8;
+    else if (type == "x" || type == "X") radix = 16;
+    else if (type != "c") return {IntFormat::Outcome::AsDouble, {}};
 
     if (type == "c") {
         const bool scalar = sgn(v) >= 0 && v <= 0x10FFFF && !(v >= 0xD800 && v <= 0xDFFF);
@@ -310,13 +305,11 @@ IntFormat format_int(const mpz_class& v, std::string_view s) {
     if (spec->grouping) digits = group_digits(digits, radix == 10 ? 3 : 4, *spec->grouping);
 
     std::string sign;
-    if (sgn(v) < 0)
-        sign = "-";
-    else if (spec->sign == ' ' || spec->sign == '+')
-        sign = std::string(1, spec->sign);
+    if (sgn(v) < 0) sign = "-";
+    else if (spec->sign == ' ' || spec->sign == '+') sign = std::string(1, spec->sign);
 
     std::string prefix;
-    if (spec->alternate && radix != 10) prefix = "0" + type;  // 0b, 0o, 0x, 0X
+    if (spec->alternate && radix != 10) prefix = "0" + type; // 0b, 0o, 0x, 0X
     return int_text(pad_align(*spec, sign, prefix, digits, '>'));
 }
 
@@ -326,7 +319,8 @@ std::optional<std::string> format_fraction_fixed(const mpq_class& q, std::string
     if (!inner.empty() && inner.front() == '+') inner.remove_prefix(1);
     // The whole digit run is the precision; beyond the largest precision the
     // double formatter takes over, as for any other format spec.
-    if (inner.empty() || !std::all_of(inner.begin(), inner.end(), [](char c) { return strings::is_ascii_digit(c); })) return std::nullopt;
+    if (inner.empty() || !std::all_of(inner.begin(), inner.end(), [](char c) { return strings::is_ascii_digit(c); }))
+        return std::nullopt;
     std::size_t at = 0;
     auto precision = read_number(inner, at);
     if (!precision || *precision > max_precision) return std::nullopt;

@@ -23,14 +23,14 @@ inline constexpr std::uint64_t max_precision = 65'535;
 // [[fill]align][sign]["z"]["#"]["0"][width][grouping]["." precision][type]
 struct FormatSpec {
     char32_t fill = U' ';
-    std::optional<char> align;  // '<', '>', '=', '^'
-    char sign = '-';            // '+', '-', ' '
+    std::optional<char> align; // '<', '>', '=', '^'
+    char sign = '-'; // '+', '-', ' '
     bool alternate = false;
     bool zero = false;
     std::uint64_t width = 0;
-    std::optional<char> grouping;  // ',', '_'
+    std::optional<char> grouping; // ',', '_'
     std::optional<std::uint64_t> precision;
-    std::string type;  // zero or one character (UTF-8)
+    std::string type; // zero or one character (UTF-8)
 };
 
 // Nothing when the format spec is invalid.
@@ -44,7 +44,7 @@ py::PyResult format_value(const py::Value& v, std::string_view spec);
 struct IntFormat {
     enum class Outcome : std::uint8_t { Text, Error, AsDouble };
     Outcome outcome = Outcome::Text;
-    std::string text;  // the result or the message
+    std::string text; // the result or the message
 };
 IntFormat format_int(const mpz_class& v, std::string_view spec);
 
@@ -57,7 +57,7 @@ std::string group_thousands(std::string_view number);
 // The exact fixed-point text of a fraction for ".{p}f"; nothing when the
 // format spec is not of that form.
 std::optional<std::string> format_fraction_fixed(const mpq_class& q, std::string_view spec);
-std::string pad_align(const FormatSpec& spec, std::string_view sign, std::string_view prefix,
-                      std::string_view body, char default_align);
+std::string pad_align(const FormatSpec& spec, std::string_view sign, std::string_view prefix, std::string_view body,
+                      char default_align);
 
 } // namespace pyfmt

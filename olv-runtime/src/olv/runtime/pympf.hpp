@@ -149,7 +149,8 @@ std::optional<mpz_class> to_fixed(const Mpf& x, std::uint64_t f);
 // would exceed 2^28 in magnitude.
 std::optional<MpfRef> fixed_to_mpf(const mpz_class& V, std::uint64_t f, std::int64_t k, std::uint64_t p);
 // x - k * pi/2 with L fraction bits.
-std::optional<mpz_class> reduce_half_pi(const Mpf& x, std::int64_t k, bool wide, std::uint64_t L, MpConstants& constants);
+std::optional<mpz_class> reduce_half_pi(const Mpf& x, std::int64_t k, bool wide, std::uint64_t L,
+                                        MpConstants& constants);
 
 MpfRef exp_mp(const Mpf& x, std::uint64_t p, MpConstants& constants);
 MpfRef sin_mp(const Mpf& x, std::uint64_t p, MpConstants& constants);

@@ -22,8 +22,8 @@ using sym::FuncKind;
 
 const char* type_name(Kind kind) {
     static constexpr const char* names[] = {
-        "NoneType", "bool",     "int",        "int",      "float", "complex", "Fraction", "str",  "list",
-        "tuple",    "dict",     "set",        "function", "re.Pattern", "re.Match", "Expr", "Poly", "mpf",
+        "NoneType", "bool", "int", "int",      "float",      "complex",  "Fraction", "str",  "list",
+        "tuple",    "dict", "set", "function", "re.Pattern", "re.Match", "Expr",     "Poly", "mpf",
     };
     return names[static_cast<int>(kind)];
 }
@@ -63,12 +63,9 @@ PyResult call_diff(py::Args args) {
         std::uint64_t n = 1;
         if (i + 1 < args.size() && int_or_float(args[i + 1])) {
             double d = TRY(py::to_float(args[i + 1]));
-            if (!(d > 0))
-                n = 0;
-            else if (d >= 18446744073709551616.0)
-                n = std::numeric_limits<std::uint64_t>::max();
-            else
-                n = static_cast<std::uint64_t>(d);
+            if (!(d > 0)) n = 0;
+            else if (d >= 18446744073709551616.0) n = std::numeric_limits<std::uint64_t>::max();
+            else n = static_cast<std::uint64_t>(d);
             ++i;
         }
         for (std::uint64_t k = 0; k < n; ++k) {
@@ -212,7 +209,8 @@ std::optional<PyResult> binary_op(const Value& a, const Value& b, std::string_vi
         } else if (op == "**" && a.is(Kind::Poly)) {
             auto e = to_fraction(b);
             if (e && is_nonneg_int_at_most(*e, 512))
-                return poly_value(poly_pow(a.payload<sym::Poly>(), static_cast<std::uint32_t>((*e)->num.get_num().get_ui())));
+                return poly_value(
+                    poly_pow(a.payload<sym::Poly>(), static_cast<std::uint32_t>((*e)->num.get_num().get_ui())));
         }
         auto l = to_expr(a);
         if (!l) return fail(l.error());
@@ -582,12 +580,11 @@ constexpr py::SymHooks hooks{
         [](const Value& v) {
             return sym::eval_f64(sym::expr_of(v), [](const std::string&) { return std::optional<double>(); });
         },
-    .exact_trunc =
-        [](const Value& v) -> std::optional<mpz_class> {
-            const Expr& e = sym::expr_of(v);
-            if (e->kind != ExprKind::Num) return std::nullopt;
-            return sym::trunc_rational(e->num).get_num();
-        },
+    .exact_trunc = [](const Value& v) -> std::optional<mpz_class> {
+        const Expr& e = sym::expr_of(v);
+        if (e->kind != ExprKind::Num) return std::nullopt;
+        return sym::trunc_rational(e->num).get_num();
+    },
     .is_true =
         [](const Value& v) {
             if (v.is(Kind::Sym)) return !sym::is_exact_zero(sym::expr_of(v));

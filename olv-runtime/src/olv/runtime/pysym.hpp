@@ -45,8 +45,8 @@ std::vector<sym::Expr> coeff_list_mul(const std::vector<sym::Expr>& a, const std
 // not a polynomial in gen.
 std::optional<std::vector<sym::Expr>> expr_coeffs(const sym::Expr& x, const std::string& gen);
 struct PolyFailure {
-    bool not_rational = false;          // false: not a polynomial at all
-    std::vector<sym::Expr> coeffs;      // when not_rational: the coefficient expressions
+    bool not_rational = false; // false: not a polynomial at all
+    std::vector<sym::Expr> coeffs; // when not_rational: the coefficient expressions
 };
 std::expected<sym::Poly, PolyFailure> expr_to_poly(const sym::Expr& x, const std::string& gen);
 

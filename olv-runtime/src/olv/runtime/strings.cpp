@@ -10,9 +10,8 @@ namespace {
 // The White_Space property of the Unicode character database, as a table so
 // that trimming and splitting never depend on the platform's idea of space.
 constexpr char32_t white_space_table[] = {
-    0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x0020, 0x0085, 0x00A0, 0x1680,
-    0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006, 0x2007, 0x2008,
-    0x2009, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000,
+    0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x0020, 0x0085, 0x00A0, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003,
+    0x2004, 0x2005, 0x2006, 0x2007, 0x2008, 0x2009, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000,
 };
 
 std::size_t sequence_length(unsigned char lead) {
@@ -63,7 +62,7 @@ std::string_view trim_start(std::string_view text) {
 std::string_view trim_end(std::string_view text) {
     // Forward, so that bytes which are not well-formed UTF-8 are read the way
     // every other walk over the text reads them.
-    std::size_t keep = 0;  // byte end of the last character that stays
+    std::size_t keep = 0; // byte end of the last character that stays
     for (std::size_t at = 0; at < text.size();) {
         if (!is_white_space(decode_at(text, at))) keep = at;
     }
@@ -82,7 +81,8 @@ std::string join(std::span<const std::string> parts, std::string_view separator)
 }
 
 bool equals_ignoring_ascii_case(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return ascii_lower(x) == ascii_lower(y); });
+    return a.size() == b.size() &&
+        std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return ascii_lower(x) == ascii_lower(y); });
 }
 
 std::string without(std::string_view text, char removed) {

@@ -19,7 +19,21 @@ namespace sym {
 
 enum class ExprKind : std::uint8_t { Num, Pi, E, Symbol, Add, Mul, Pow, Func, Zoo, Nan };
 enum class FuncKind : std::uint8_t {
-    Sin, Cos, Tan, Sec, Csc, Cot, Asin, Acos, Atan, Sinh, Cosh, Tanh, Exp, Log, Abs,
+    Sin,
+    Cos,
+    Tan,
+    Sec,
+    Csc,
+    Cot,
+    Asin,
+    Acos,
+    Atan,
+    Sinh,
+    Cosh,
+    Tanh,
+    Exp,
+    Log,
+    Abs,
 };
 inline constexpr int func_kind_count = 15;
 // Printed name of a function kind ("sin" ... "Abs").
@@ -33,16 +47,16 @@ using Expr = py::Rc<const ExprNode>;
 
 struct ExprNode final : py::Object {
     ExprKind kind = ExprKind::Num;
-    mpq_class num;                  // Num: the exact constant, lowest terms
-    std::string name;               // Symbol
-    FuncKind func = FuncKind::Sin;  // Func
-    std::vector<Expr> args;         // Add terms, Mul factors, Pow base and exponent, Func argument
+    mpq_class num; // Num: the exact constant, lowest terms
+    std::string name; // Symbol
+    FuncKind func = FuncKind::Sin; // Func
+    std::vector<Expr> args; // Add terms, Mul factors, Pow base and exponent, Func argument
 };
 
 Expr make_num(mpq_class q);
 Expr make_int(long n);
 Expr make_symbol(std::string name);
-Expr make_special(ExprKind kind);  // Pi, E, Zoo, Nan
+Expr make_special(ExprKind kind); // Pi, E, Zoo, Nan
 // Nodes built as they are, without canonicalisation; for the few places that
 // already know their operands are in canonical form.
 Expr make_node(ExprKind kind, std::vector<Expr> args);
@@ -67,8 +81,7 @@ struct Poly final : py::Object {
     Poly() = default;
     ~Poly() override;
     // A copy is a new, unshared payload.
-    Poly(const Poly& o)
-        : py::Object(), generator(o.generator), coeffs(o.coeffs), symbolic_coeffs(o.symbolic_coeffs) {}
+    Poly(const Poly& o) : py::Object(), generator(o.generator), coeffs(o.coeffs), symbolic_coeffs(o.symbolic_coeffs) {}
     Poly(Poly&& o) noexcept
         : py::Object(), generator(std::move(o.generator)), coeffs(std::move(o.coeffs)),
           symbolic_coeffs(std::move(o.symbolic_coeffs)) {}
@@ -81,12 +94,12 @@ struct Poly final : py::Object {
     Poly(std::string gen, std::vector<mpq_class> c) : generator(std::move(gen)), coeffs(std::move(c)) {}
 
     std::string generator;
-    std::vector<mpq_class> coeffs;  // lowest power first, no trailing zero
-    std::optional<std::vector<Expr>> symbolic_coeffs;  // when not all coefficients are rational
+    std::vector<mpq_class> coeffs; // lowest power first, no trailing zero
+    std::optional<std::vector<Expr>> symbolic_coeffs; // when not all coefficients are rational
 };
 
 // ---- order, equality, symbols, numbers, numeric value ----
-int expr_cmp(const Expr& a, const Expr& b);  // <0, 0, >0
+int expr_cmp(const Expr& a, const Expr& b); // <0, 0, >0
 bool expr_eq(const Expr& a, const Expr& b);
 void free_symbols(const Expr& e, std::vector<std::string>& names);
 bool is_constant(const Expr& e);
@@ -96,7 +109,7 @@ mpq_class trunc_rational(const mpq_class& q);
 using Lookup = std::function<std::optional<double>(const std::string&)>;
 // Numeric value; nothing when some part has none.
 std::optional<double> eval_f64(const Expr& e, const Lookup& lookup);
-std::optional<double> eval_f64(const Expr& e);  // no symbol has a value
+std::optional<double> eval_f64(const Expr& e); // no symbol has a value
 
 // ---- sums and products ----
 Expr sum(std::vector<Expr> terms);

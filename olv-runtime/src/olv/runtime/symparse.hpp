@@ -45,7 +45,7 @@ std::optional<std::string> next_char_text(std::string_view text, std::size_t& at
 enum class ExprTokenKind : std::uint8_t { Number, Name, String, Op, End };
 struct ExprToken {
     ExprTokenKind kind = ExprTokenKind::End;
-    std::string text;  // empty for String and End
+    std::string text; // empty for String and End
 };
 // The tokens of a rewritten text, ending with an End token; nothing when the
 // text is not made of Python tokens.
@@ -56,12 +56,12 @@ std::optional<std::vector<ExprToken>> tokenize(std::string_view text);
 enum class ParseKind : std::uint8_t { Int, Float, Constant, Name, BinOp, Unary, Call, Other };
 struct ParseNode {
     ParseKind kind = ParseKind::Other;
-    mpz_class int_value;                           // Int
-    double float_value = 0.0;                      // Float
-    std::string text;                              // Name identifier, Call callee
-    char op = 0;                                   // BinOp "+-*/^" (^ is **), Unary "+-"
-    std::vector<std::unique_ptr<ParseNode>> kids;  // BinOp left, right; Unary operand; Call arguments
-    std::uint64_t stored = 0;                      // Other: its measure; Call: the keyword measure
+    mpz_class int_value; // Int
+    double float_value = 0.0; // Float
+    std::string text; // Name identifier, Call callee
+    char op = 0; // BinOp "+-*/^" (^ is **), Unary "+-"
+    std::vector<std::unique_ptr<ParseNode>> kids; // BinOp left, right; Unary operand; Call arguments
+    std::uint64_t stored = 0; // Other: its measure; Call: the keyword measure
 };
 using NodePtr = std::unique_ptr<ParseNode>;
 

@@ -8,9 +8,9 @@
 // The statement expression yields the success value (nothing for
 // std::expected<void, E>); a failure returns std::unexpected of its error from
 // the enclosing function, whose own error type must be constructible from it.
-#define TRY(...)                                                                  \
-    ({                                                                            \
-        auto try_result_ = (__VA_ARGS__);                                         \
-        if (!try_result_) return std::unexpected(std::move(try_result_).error()); \
-        std::move(try_result_).value();                                           \
+#define TRY(...)                                                                                                       \
+    ({                                                                                                                 \
+        auto try_result_ = (__VA_ARGS__);                                                                              \
+        if (!try_result_) return std::unexpected(std::move(try_result_).error());                                      \
+        std::move(try_result_).value();                                                                                \
     })

@@ -84,8 +84,9 @@ PyResult parameter_matrix(const Value& name, const Value& M, const Value& n, con
     // The refusals are worded only when given: formatting an Int or a Float
     // cannot fail, so nothing else changes.
     if (!square)
-        return require(false, py::str_text(name) + " must be an n x n matrix for n = " +
-                                  py::str_text(TRY(pyfmt::format_value(n, ""))) + " components");
+        return require(false,
+                       py::str_text(name) + " must be an n x n matrix for n = " +
+                           py::str_text(TRY(pyfmt::format_value(n, ""))) + " components");
     if (diag.is_none()) return py::none();
     std::vector<bool> on_diagonal;
     for (const Value& i : int_range(0, TRY(py::to_i64(n)), 1)) {
@@ -93,8 +94,9 @@ PyResult parameter_matrix(const Value& name, const Value& M, const Value& n, con
         on_diagonal.push_back(TRY(py::op_le(TRY(py::builtin_abs(TRY(d - diag))), py::real(1e-12))));
     }
     if (!all_true(on_diagonal))
-        return require(false, "the diagonal of " + py::str_text(name) + " must be " +
-                                  py::str_text(TRY(pyfmt::format_value(diag, "g"))));
+        return require(false,
+                       "the diagonal of " + py::str_text(name) + " must be " +
+                           py::str_text(TRY(pyfmt::format_value(diag, "g"))));
     return py::none();
 }
 

@@ -30,18 +30,14 @@ inline py::Value result_dict(std::initializer_list<std::pair<const char*, py::Va
 
 // math.NAME(x) of a value or of the result of an earlier step; an earlier
 // failure passes through unchanged.
-inline py::PyResult math(std::string_view name, const py::PyResult& x) {
-    return x ? pymath::call_math(name, *x) : x;
-}
+inline py::PyResult math(std::string_view name, const py::PyResult& x) { return x ? pymath::call_math(name, *x) : x; }
 inline py::PyResult math(pymath::MathFn fn, const py::PyResult& x) { return x ? pymath::call_math(fn, *x) : x; }
 inline py::PyResult exp(const py::PyResult& x) { return math(pymath::MathFn::exp, x); }
 inline py::PyResult log(const py::PyResult& x) { return math(pymath::MathFn::log, x); }
 inline py::PyResult sqrt(const py::PyResult& x) { return math(pymath::MathFn::sqrt, x); }
 
 // x[i] with a runtime integer index, and x[k] with any key.
-inline py::PyResult at(const py::Value& container, std::int64_t i) {
-    return py::get_item(container, py::integer(i));
-}
+inline py::PyResult at(const py::Value& container, std::int64_t i) { return py::get_item(container, py::integer(i)); }
 inline py::PyResult at(const py::Value& container, const py::Value& key) { return py::get_item(container, key); }
 
 // The pairs (a[i], b[i]) of zip(a, b), each unpacked. zip reads a, then b,

@@ -21,12 +21,7 @@ constexpr UnitFactor time_table[] = {
 };
 
 constexpr UnitFactor pressure_table[] = {
-    {"Pa", 1.0},
-    {"kPa", 1000.0},
-    {"MPa", 1000000.0},
-    {"bar", 100000.0},
-    {"atm", 101325.0},
-    {"psi", 6894.757293168361},
+    {"Pa", 1.0}, {"kPa", 1000.0}, {"MPa", 1000000.0}, {"bar", 100000.0}, {"atm", 101325.0}, {"psi", 6894.757293168361},
 };
 
 template <std::size_t N>

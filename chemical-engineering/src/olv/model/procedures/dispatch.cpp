@@ -30,7 +30,9 @@ namespace {
 // built yet; it gets `body<name>` as its third member when the body is.
 constexpr ProcedureEntry table[] = {
     {"chemeng_srk", {"Tc", "Pc", "omega", "T", "P"}, body<srk>},
-    {"chemeng_pump_head", {"p1", "p2", "rho", or_zero("dz"), or_zero("v1"), or_zero("v2"), or_none("Q"), or_none("eta")}, body<pump_head>},
+    {"chemeng_pump_head",
+     {"p1", "p2", "rho", or_zero("dz"), or_zero("v1"), or_zero("v2"), or_none("Q"), or_none("eta")},
+     body<pump_head>},
     {"chemeng_rtd_moments", {"t", "C", "t_unit"}, body<rtd_moments>},
     {"chemeng_peng_robinson", {"Tc", "Pc", "omega", "T", "P"}, body<peng_robinson>},
     {"chemeng_recycle_purge", {"F0", "zA", "X", "f"}, body<recycle_purge>},
@@ -87,7 +89,9 @@ constexpr ProcedureEntry table[] = {
     {"chemeng_series_reaction_maximum", {"k1", "k2", "CA0"}, body<series_reaction_maximum>},
     {"chemeng_binary_separator_balance", {"F", "zF", "xD", "xB"}, body<binary_separator_balance>},
     {"chemeng_cstr_volume_second_order", {"v0", "k", "CA0", "X"}, body<cstr_volume_second_order>},
-    {"chemeng_filtration_constants_fit", {"t", "V", "t_unit", "v_unit", "A", "dP", "mu", "c"}, body<filtration_constants_fit>},
+    {"chemeng_filtration_constants_fit",
+     {"t", "V", "t_unit", "v_unit", "A", "dP", "mu", "c"},
+     body<filtration_constants_fit>},
     {"chemeng_multicomponent_underwood", {"alpha", "z", "xD", "q", "lk", "hk"}, body<multicomponent_underwood>},
     {"chemeng_batch_heating_temperature", {"m", "cp", "UA", "T_s", "T0", "t"}, body<batch_heating_temperature>},
     {"chemeng_countercurrent_extraction", {"F", "S", "K", "N", "XF", "YS"}, body<countercurrent_extraction>},
@@ -108,7 +112,8 @@ constexpr ProcedureEntry table[] = {
     {"chemeng_pitzer_heat_of_vaporization", {"T", "Tc", "omega"}, body<pitzer_heat_of_vaporization>},
     {"chemeng_recycle_reactor_first_order", {"v0", "V", "k", "R"}, body<recycle_reactor_first_order>},
     {"chemeng_riedel_heat_of_vaporization", {"Tb", "Tc", "Pc"}, body<riedel_heat_of_vaporization>},
-    {"chemeng_sensible_heat_cp_polynomial", {"n", "a", "b", "T1", "T2", or_zero("c"), or_zero("d")},
+    {"chemeng_sensible_heat_cp_polynomial",
+     {"n", "a", "b", "T1", "T2", or_zero("c"), or_zero("d")},
      body<sensible_heat_cp_polynomial>},
     {"chemeng_watson_heat_of_vaporization", {"T", "T_ref", "Hvap_ref", "Tc"}, body<watson_heat_of_vaporization>},
     {"chemeng_batch_conversion_first_order", {"k", "t"}, body<batch_conversion_first_order>},
@@ -116,12 +121,16 @@ constexpr ProcedureEntry table[] = {
     {"chemeng_cstrs_in_series_second_order", {"v0", "V", "k", "CA0", "N"}, body<cstrs_in_series_second_order>},
     {"chemeng_reversible_first_order_batch", {"k1", "k2", "CA0", "CB0", "t"}, body<reversible_first_order_batch>},
     {"chemeng_wilson_activity_coefficients", {"x", "Lam"}, body<wilson_activity_coefficients>},
-    {"chemeng_adiabatic_reactor_temperature", {"n0", "nu", "cp", "dH", "T_ref", "T_in", "key", "X"},
+    {"chemeng_adiabatic_reactor_temperature",
+     {"n0", "nu", "cp", "dH", "T_ref", "T_in", "key", "X"},
      body<adiabatic_reactor_temperature>},
     {"chemeng_batch_conversion_second_order", {"k", "CA0", "t"}, body<batch_conversion_second_order>},
     {"chemeng_uniquac_activity_coefficients", {"x", "r", "q", "tau"}, body<uniquac_activity_coefficients>},
-    {"chemeng_modified_raoult_bubble_pressure", {"x", "gamma", "Psat", "p_unit"}, body<modified_raoult_bubble_pressure>},
-    {"chemeng_reaction_enthalpy_at_temperature", {"nu", "cp", "dH0", "T0", "T"},
+    {"chemeng_modified_raoult_bubble_pressure",
+     {"x", "gamma", "Psat", "p_unit"},
+     body<modified_raoult_bubble_pressure>},
+    {"chemeng_reaction_enthalpy_at_temperature",
+     {"nu", "cp", "dH0", "T0", "T"},
      body<reaction_enthalpy_at_temperature>},
 };
 
@@ -169,9 +178,7 @@ constexpr std::array<KeyGroup, longest_key - shortest_key + 1> key_index = [] {
     return index;
 }();
 
-py::Value fallback_value(Fallback fallback) {
-    return fallback == Fallback::Zero ? py::real(0.0) : py::none();
-}
+py::Value fallback_value(Fallback fallback) { return fallback == Fallback::Zero ? py::real(0.0) : py::none(); }
 
 py::PyResult not_built(const ProcedureEntry& entry) {
     return std::unexpected(py::other_error("the procedure " + std::string(entry.key) + " is not built yet"));
@@ -182,12 +189,9 @@ engine::ProcedureOutcome run(const ProcedureEntry& entry, const engine::Procedur
     values.reserve(entry.parameters().size());
     for (const Parameter& parameter : entry.parameters()) {
         auto found = args.find(parameter.symbol);
-        if (found != args.end())
-            values.push_back(py::from_arg(found->second));
-        else if (parameter.fallback != Fallback::Required)
-            values.push_back(fallback_value(parameter.fallback));
-        else
-            return engine::ProcedureOutcome::InternalError{};
+        if (found != args.end()) values.push_back(py::from_arg(found->second));
+        else if (parameter.fallback != Fallback::Required) values.push_back(fallback_value(parameter.fallback));
+        else return engine::ProcedureOutcome::InternalError{};
     }
     py::PyResult first = entry.body.run ? entry.body.run(std::move(values)) : not_built(entry);
     return drive(entry, std::move(first), args);

@@ -44,12 +44,10 @@ PyResult run_again(const ProcedureEntry& entry, const engine::ProcedureArgs& arg
     values.reserve(entry.parameters().size());
     for (const Parameter& parameter : entry.parameters()) {
         const auto found = args.find(parameter.symbol);
-        if (found != args.end())
-            values.push_back(py::from_arg(found->second));
+        if (found != args.end()) values.push_back(py::from_arg(found->second));
         else if (parameter.fallback == Fallback::Required)
             return std::unexpected(py::key_error(py::repr_text(py::str(parameter.symbol))));
-        else
-            values.push_back(fallback_value(parameter.fallback));
+        else values.push_back(fallback_value(parameter.fallback));
     }
     if (!entry.body.run) return std::unexpected(py::other_error("the procedure is not built"));
     return entry.body.run(std::move(values));
@@ -119,9 +117,10 @@ engine::ProcedureOutcome drive(const ProcedureEntry& entry, PyResult first, cons
         debug_line("internal error: " + fmt_error_debug(first.error()));
         using Cause = engine::ProcedureOutcome::InternalError::Cause;
         const py::ErrorKind kind = first.error().kind;
-        return engine::ProcedureOutcome::InternalError{kind == py::ErrorKind::Overflow       ? Cause::overflow
-                                                       : kind == py::ErrorKind::ZeroDivision ? Cause::division_by_zero
-                                                                                             : Cause::other};
+        return engine::ProcedureOutcome::InternalError{kind == py::ErrorKind::Overflow ? Cause::overflow
+                                                           : kind == py::ErrorKind::ZeroDivision
+                                                           ? Cause::division_by_zero
+                                                           : Cause::other};
     }
     if (!first->is(py::Kind::Dict)) return engine::ProcedureOutcome::InternalError{};
 

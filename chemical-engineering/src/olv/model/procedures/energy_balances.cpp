@@ -495,8 +495,8 @@ PyResult combustion_products(const Value& fuel, const Value& excess_air) {
     const Value O2_out = TRY(e * O2s);
     r = TRY(air_nitrogen_ratio());
     const Value N2_out = TRY(TRY(r * TRY(1 + e)) * O2s);
-    const Value products = py::new_dict(
-        {{py::str("CO2"), co2}, {py::str("H2O"), H2O}, {py::str("O2"), O2_out}, {py::str("N2"), N2_out}});
+    const Value products =
+        py::new_dict({{py::str("CO2"), co2}, {py::str("H2O"), H2O}, {py::str("O2"), O2_out}, {py::str("N2"), N2_out}});
     return py::tuple({reactants, products});
 }
 

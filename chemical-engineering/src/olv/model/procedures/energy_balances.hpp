@@ -33,8 +33,8 @@ py::PyResult cp_integral(const py::Value& row, const py::Value& T1, const py::Va
 // --- Capabilities ----------------------------------------------------------
 
 // Q = n * integral of cp dT from T1 to T2, and cp_mean = Q / (n (T2 - T1)).
-py::PyResult sensible_heat_cp_polynomial(py::Value n, py::Value a, py::Value b, py::Value T1, py::Value T2,
-                                         py::Value c, py::Value d);
+py::PyResult sensible_heat_cp_polynomial(py::Value n, py::Value a, py::Value b, py::Value T1, py::Value T2, py::Value c,
+                                         py::Value d);
 // Kirchhoff's law: dH(T) = dH0 + integral from T0 to T of sum_i nu_i cp_i dT.
 py::PyResult reaction_enthalpy_at_temperature(py::Value nu, py::Value cp, py::Value dH0, py::Value T0, py::Value T);
 // Outlet temperature of an adiabatic reactor, by bisection between 200 and

@@ -73,10 +73,8 @@ bool is_printable(char32_t c) {
     case U_UNASSIGNED:
     case U_LINE_SEPARATOR:
     case U_PARAGRAPH_SEPARATOR:
-    case U_SPACE_SEPARATOR:
-        return false;
-    default:
-        return true;
+    case U_SPACE_SEPARATOR: return false;
+    default: return true;
     }
 }
 
@@ -115,7 +113,7 @@ void append_quoted(std::string& out, std::string_view text) {
 // Whether a float() failure means "cannot be compared" rather than a fault.
 bool is_incomparable(const py::PyError& error) {
     return error.kind == py::ErrorKind::Value || error.kind == py::ErrorKind::Type ||
-           (error.kind == py::ErrorKind::Other && error.message == "TypeError");
+        (error.kind == py::ErrorKind::Other && error.message == "TypeError");
 }
 
 PyResult max_of(std::initializer_list<Value> values) {
@@ -299,8 +297,7 @@ std::string fmt_error_debug(const py::PyError& error) {
     switch (error.kind) {
     case py::ErrorKind::ZeroDivision:
     case py::ErrorKind::Overflow:
-    case py::ErrorKind::Index:
-        return out;
+    case py::ErrorKind::Index: return out;
     default:
         out += '(';
         append_quoted(out, error.message);
@@ -410,8 +407,7 @@ PyResult require_fraction(std::string_view label, const Value& value, bool stric
 // 1 + 1e-15 and x <= it (a step each); then the sum (none), its deviation
 // from 1.0 and the test against the tolerance. Nothing when the runtime
 // checks must run.
-static std::optional<PyResult> check_float_fractions(const Value& label, const Value& values,
-                                                     const Value& tolerance) {
+static std::optional<PyResult> check_float_fractions(const Value& label, const Value& values, const Value& tolerance) {
     if (!native_loops() || !tolerance.is(Kind::Float)) return std::nullopt;
     const auto x = float_items(values);
     if (!x) return std::nullopt;
@@ -484,10 +480,8 @@ double compensated_sum(const T* values, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
         const double h = plain(values[i]);
         const double l = f + h;
-        if (std::fabs(h) <= std::fabs(f))
-            c += (f - l) + h;
-        else
-            c += (h - l) + f;
+        if (std::fabs(h) <= std::fabs(f)) c += (f - l) + h;
+        else c += (h - l) + f;
         f = l;
     }
     return c != 0.0 && std::isfinite(c) ? f + c : f;

@@ -117,8 +117,7 @@ std::optional<std::vector<double>> float_items(const py::Value& values);
 class StepTally {
 public:
     StepTally()
-        : budget_(py::work_budget()),
-          room_(budget_.steps < budget_.limit ? budget_.limit - budget_.steps : 0),
+        : budget_(py::work_budget()), room_(budget_.steps < budget_.limit ? budget_.limit - budget_.steps : 0),
           left_(room_) {}
     ~StepTally() { budget_.steps += spent_ ? spent_ : room_ - left_; }
     StepTally(const StepTally&) = delete;
@@ -147,7 +146,7 @@ private:
     py::WorkBudget& budget_;
     std::uint64_t room_;
     std::uint64_t left_;
-    std::uint64_t spent_ = 0;  // once the limit is passed: all the steps taken
+    std::uint64_t spent_ = 0; // once the limit is passed: all the steps taken
 };
 
 // A function of doubles that takes its steps on a tally of its own, as one
@@ -169,14 +168,10 @@ auto tallied(Eval& eval) {
 // double otherwise, which every operation and comparison with a Float treats
 // alike.
 template <class N, class T>
-    requires std::integral<T> || std::floating_point<T>
-N number(T x) {
-    if constexpr (!std::same_as<N, py::Value>)
-        return N(static_cast<double>(x));
-    else if constexpr (std::integral<T>)
-        return py::integer(static_cast<std::int64_t>(x));
-    else
-        return py::real(static_cast<double>(x));
+requires std::integral<T> || std::floating_point<T> N number(T x) {
+    if constexpr (!std::same_as<N, py::Value>) return N(static_cast<double>(x));
+    else if constexpr (std::integral<T>) return py::integer(static_cast<std::int64_t>(x));
+    else return py::real(static_cast<double>(x));
 }
 // A result of either number type as a runtime value.
 inline const py::Value& to_value(const py::Value& v) { return v; }

@@ -355,8 +355,8 @@ PyResult combustion_flue_gas(Value fuel_arg, Value excess_air) {
             const Value& digits = parts[1];
             if (!TRY(py::op_in(masses, symbol))) {
                 const Value text = TRY(pyfmt::format_value(symbol, ""));
-                return std::unexpected(py::value_error("element " + text.as_str() +
-                                                       " is not supported (fuels of C, H, O, N and S only)"));
+                return std::unexpected(
+                    py::value_error("element " + text.as_str() + " is not supported (fuels of C, H, O, N and S only)"));
             }
             // No digits means one atom; int() reads leading zeros.
             const Value n = py::truthy(digits) ? TRY(py::builtin_int(digits)) : py::integer(1);

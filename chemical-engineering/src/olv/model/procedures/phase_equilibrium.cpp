@@ -43,9 +43,7 @@ bool all_true(const std::vector<Value>& flags) {
 }
 
 // The text a refusal begins with: format(label, "").
-py::Expected<std::string> label_text(const Value& label) {
-    return py::str_text(TRY(pyfmt::format_value(label, "")));
-}
+py::Expected<std::string> label_text(const Value& label) { return py::str_text(TRY(pyfmt::format_value(label, ""))); }
 
 // ---------------------------------------------------------------------------
 // Antoine tables
@@ -59,8 +57,12 @@ struct AntoineUnitSet {
 // Pressure in the convention's unit times the factor is Pa; T in K minus the
 // offset is the convention's temperature.
 constexpr AntoineUnitSet antoine_unit_table[] = {
-    {"mmHg_degC", 133.322387415, 273.15}, {"kPa_degC", 1000.0, 273.15}, {"bar_degC", 100000.0, 273.15},
-    {"mmHg_K", 133.322387415, 0.0},       {"Pa_K", 1.0, 0.0},            {"kPa_K", 1000.0, 0.0},
+    {"mmHg_degC", 133.322387415, 273.15},
+    {"kPa_degC", 1000.0, 273.15},
+    {"bar_degC", 100000.0, 273.15},
+    {"mmHg_K", 133.322387415, 0.0},
+    {"Pa_K", 1.0, 0.0},
+    {"kPa_K", 1000.0, 0.0},
     {"bar_K", 100000.0, 0.0},
 };
 
@@ -145,7 +147,7 @@ struct AntoineRow {
 
 // What a bubble- or dew-point residual reads.
 struct SaturationData {
-    std::vector<double> fractions;  // x for the bubble point, y for the dew point
+    std::vector<double> fractions; // x for the bubble point, y for the dew point
     std::vector<AntoineRow> rows;
     double factor, offset, base, P;
 };
@@ -153,8 +155,7 @@ struct SaturationData {
 // The residual's operands in doubles, or nothing when one is not a Float
 // (or a table lookup would fail: the runtime path then gives its error).
 py::Expected<std::optional<SaturationData>> saturation_data(const Value& fractions, const Value& ant,
-                                                            const Value& units, const Value& base,
-                                                            const Value& P) {
+                                                            const Value& units, const Value& base, const Value& P) {
     if (!native_loops() || !P.is(py::Kind::Float)) return std::nullopt;
     SaturationData d;
     auto f = float_items(fractions);
@@ -397,9 +398,8 @@ PyResult rachford_rice_doubles(const std::vector<double>& z, const std::vector<d
 // pressure unit's factor are Floats: first every Pc in Pa (a step each),
 // then per component seven steps and the exponential (none), which fails
 // as math.exp does. Nothing when the runtime path must run.
-py::Expected<std::optional<std::vector<double>>> wilson_k_doubles(const Value& Tc, const Value& Pc,
-                                                                  const Value& omega, const Value& p_unit,
-                                                                  const Value& T, const Value& P) {
+py::Expected<std::optional<std::vector<double>>> wilson_k_doubles(const Value& Tc, const Value& Pc, const Value& omega,
+                                                                  const Value& p_unit, const Value& T, const Value& P) {
     if (!native_loops() || !T.is(py::Kind::Float) || !P.is(py::Kind::Float)) return std::nullopt;
     const auto tc = float_items(Tc);
     const auto pc = tc ? float_items(Pc) : std::nullopt;
@@ -569,7 +569,8 @@ PyResult antoine_rows(const Value& rows, const Value& count) {
         three.push_back(py::boolean(py::op_eq(TRY(py::builtin_len(row)), py::integer(3))));
     TRY(require(all_true(three), "give three Antoine coefficients (A, B, C) per component"));
     if (!count.is_none())
-        TRY(require(py::op_eq(TRY(py::builtin_len(rows)), count), "give one row of Antoine coefficients per component"));
+        TRY(require(py::op_eq(TRY(py::builtin_len(rows)), count),
+                    "give one row of Antoine coefficients per component"));
     for (const Value& row : TRY(py::iter_values(rows))) {
         TRY(require_finite(py::new_tuple(TRY(py::iter_values(row)))));
         const Value B = TRY(at(row, 1));

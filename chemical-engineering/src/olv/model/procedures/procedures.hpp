@@ -55,9 +55,8 @@ template <auto Fn>
 py::PyResult call_body(std::vector<py::Value> args) {
     constexpr std::size_t arity = BodyArity<decltype(Fn)>::value;
     assert(args.size() == arity);
-    return [&]<std::size_t... I>(std::index_sequence<I...>) {
-        return Fn(std::move(args[I])...);
-    }(std::make_index_sequence<arity>{});
+    return [&]<std::size_t... I>(std::index_sequence<I...>) { return Fn(std::move(args[I])...); }
+    (std::make_index_sequence<arity>{});
 }
 } // namespace detail
 
@@ -73,9 +72,9 @@ inline constexpr BoundBody body = {&detail::call_body<Fn>, detail::BodyArity<dec
 
 // What a parameter receives when the request leaves its input out.
 enum class Fallback : std::uint8_t {
-    Required,  // nothing: the call is an internal error
-    Zero,      // a new Float 0.0
-    None,      // a new None
+    Required, // nothing: the call is an internal error
+    Zero, // a new Float 0.0
+    None, // a new None
 };
 
 struct Parameter {

@@ -118,9 +118,8 @@ Value phase_fn(Value tauI, Value taus) {
 
 // w -> phase(w) + pi: zero at -180 degrees.
 Value phase_crossover_fn(Value phase) {
-    return py::new_function([phase = std::move(phase)](py::Args args) -> PyResult {
-        return py::call1(phase, first_arg(args)) + pi;
-    });
+    return py::new_function(
+        [phase = std::move(phase)](py::Args args) -> PyResult { return py::call1(phase, first_arg(args)) + pi; });
 }
 
 // u -> ln |L(j e^u)|: zero at the gain crossover, searched over ln w.
@@ -136,8 +135,8 @@ Value log_frequency_fn(Value ratio) {
 
 // The points after the dead time, shared by the inner functions of one fit.
 struct StepData {
-    std::vector<Value> s;  // time after the dead time, s
-    std::vector<Value> y;  // output deviation
+    std::vector<Value> s; // time after the dead time, s
+    std::vector<Value> y; // output deviation
     Value M;
 };
 
@@ -384,8 +383,8 @@ PyResult ziegler_nichols_rules(const Value& Ku, const Value& Pu, const Value& co
         return round_outputs(result_dict({{"Ku", Ku}, {"Pu", Pu}, {"Kc", TRY(0.5 * Ku)}}));
     if (py::op_eq(controller, py::str("PI")))
         return round_outputs(result_dict({{"Ku", Ku}, {"Pu", Pu}, {"Kc", TRY(0.45 * Ku)}, {"tauI", TRY(Pu / 1.2)}}));
-    return round_outputs(result_dict(
-        {{"Ku", Ku}, {"Pu", Pu}, {"Kc", TRY(0.6 * Ku)}, {"tauI", TRY(Pu / 2.0)}, {"tauD", TRY(Pu / 8.0)}}));
+    return round_outputs(
+        result_dict({{"Ku", Ku}, {"Pu", Pu}, {"Kc", TRY(0.6 * Ku)}, {"tauI", TRY(Pu / 2.0)}, {"tauD", TRY(Pu / 8.0)}}));
 }
 
 PyResult ziegler_nichols_tuning(Value K, Value taus, Value t_unit, Value controller) {
@@ -414,7 +413,8 @@ PyResult lag_frequency_response(Value K, Value taus, Value t_unit, Value w) {
     for (const Value& tau : TRY(py::iter_values(taus_s)))
         AR = TRY(AR / sqrt(1.0 + py::pow(TRY(w * tau), py::integer(2))));
     std::vector<Value> angles;
-    for (const Value& tau : TRY(py::iter_values(taus_s))) angles.push_back(TRY(math(pymath::MathFn::degrees, math(pymath::MathFn::atan, w * tau))));
+    for (const Value& tau : TRY(py::iter_values(taus_s)))
+        angles.push_back(TRY(math(pymath::MathFn::degrees, math(pymath::MathFn::atan, w * tau))));
     const Value phase_deg = TRY(-sum_of(std::move(angles)));
     return round_outputs(result_dict({{"AR", AR}, {"phase_deg", phase_deg}}));
 }
@@ -484,7 +484,8 @@ PyResult pi_loop_margins(Value Kc, Value tauI, Value K, Value taus, Value t_unit
             if (TRY(py::op_le(TRY(a * b), py::integer(0)))) crossings.push_back(i);
         }
     }
-    TRY(require(crossings.size() == 1, "the phase crosses -180 degrees more than once (or never): margins are not unique"));
+    TRY(require(crossings.size() == 1,
+                "the phase crosses -180 degrees more than once (or never): margins are not unique"));
     const std::int64_t i0 = crossings.front();
 
     const Value w_pc = TRY(bisect(phase_crossover_fn(phase), ws[i0], ws[i0 + 1], py::integer(500)));
@@ -564,8 +565,7 @@ PyResult routh_array(const Value& coeffs) {
         const std::vector<Value> b = rows[rows.size() - 1];
         TRY(require(TRY(py::op_lt(tol, TRY(py::builtin_abs(b[0])))), marginal));
         std::vector<Value> row;
-        for (std::size_t j = 0; j + 1 < a.size(); ++j)
-            row.push_back(TRY((b[0] * a[j + 1] - a[0] * b[j + 1]) / b[0]));
+        for (std::size_t j = 0; j + 1 < a.size(); ++j) row.push_back(TRY((b[0] * a[j + 1] - a[0] * b[j + 1]) / b[0]));
         row.push_back(py::real(0.0));
         rows.push_back(std::move(row));
     }
@@ -666,8 +666,8 @@ PyResult first_order_step_fit(Value t, Value y, Value t_unit, Value M, Value the
         const std::uint64_t steps = 6 * n + 2;
         for (const Value& tau : grid) {
             if (native && tau.is(py::Kind::Float)) {
-                if (const auto sum = step_fit_sse_native(*s_native, *y_native, data->M.as_float(), tau.as_float(), g,
-                                                         work)) {
+                if (const auto sum =
+                        step_fit_sse_native(*s_native, *y_native, data->M.as_float(), tau.as_float(), g, work)) {
                     TRY(py::count_steps(steps));
                     sums.push_back(py::real(*sum));
                     continue;
@@ -817,7 +817,8 @@ PyResult closed_loop_stability(Value num, Value den, Value Kc) {
     PyResult poles = polynomial_roots(cl);
     if (!poles && poles.error() == py::other_error("NoConvergence")) {
         TRY(require(!TRY(has_repeated_root(cl)), "closed-loop poles nearly repeated: refused"));
-        return std::unexpected(py::value_error("the closed-loop poles cannot be found to 30 digits for these coefficients"));
+        return std::unexpected(
+            py::value_error("the closed-loop poles cannot be found to 30 digits for these coefficients"));
     }
     const std::vector<Value> roots = TRY(py::iter_values(TRY(std::move(poles))));
     std::vector<Value> re, im, moduli;

@@ -49,8 +49,7 @@ py::PyResult ziegler_nichols_rules(const py::Value& Ku, const py::Value& Pu, con
 // The Tuple of two Functions of w (rad/s) for the loop
 // Kc (1 + 1/(j w tauI)) K/prod(1 + j w tau_i): |L| first, the unwrapped
 // arg L in radians second. tauI and taus in seconds.
-py::PyResult pi_loop_functions(const py::Value& Kc, const py::Value& tauI, const py::Value& K,
-                               const py::Value& taus);
+py::PyResult pi_loop_functions(const py::Value& Kc, const py::Value& tauI, const py::Value& K, const py::Value& taus);
 // Coefficients of (tau_1 s + 1)...(tau_N s + 1), highest power first, as a
 // new List.
 py::PyResult lag_polynomial(const py::Value& taus);

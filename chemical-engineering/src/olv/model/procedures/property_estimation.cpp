@@ -122,7 +122,7 @@ public:
         double scale = *q_term;
         if (less(scale, *p_term)) scale = *p_term;
         if (less(scale, 1e-300)) scale = 1e-300;
-        if (!less(mul(1e-08, scale), std::fabs(D))) return std::nullopt;  // the refusal
+        if (!less(mul(1e-08, scale), std::fabs(D))) return std::nullopt; // the refusal
 
         std::vector<double> found;
         if (less(0.0, D)) {
@@ -182,7 +182,7 @@ private:
     double mul(double x, double y) { return ++steps_, x * y; }
     double div(double x, double y) {
         ++steps_;
-        if (y == 0.0) failed_ = true;  // ZeroDivisionError on the runtime path
+        if (y == 0.0) failed_ = true; // ZeroDivisionError on the runtime path
         return x / y;
     }
     bool less(double x, double y) { return ++steps_, x < y; }
@@ -289,10 +289,9 @@ PyResult cubic_eos(Value method, Value Tc, Value Pc, Value omega, Value T, Value
     Value RT = TRY(R * T);
 
     const bool is_pr = py::op_eq(method, py::str("PR"));
-    const EosConstants k = is_pr ? EosConstants{TRY(pr_omega_a()), TRY(pr_omega_b()), py::real(0.37464),
-                                                py::real(1.54226), py::real(0.26992)}
-                                 : EosConstants{TRY(srk_omega_a()), TRY(srk_omega_b()), py::real(0.48),
-                                                py::real(1.574), py::real(0.176)};
+    const EosConstants k = is_pr
+        ? EosConstants{TRY(pr_omega_a()), TRY(pr_omega_b()), py::real(0.37464), py::real(1.54226), py::real(0.26992)}
+        : EosConstants{TRY(srk_omega_a()), TRY(srk_omega_b()), py::real(0.48), py::real(1.574), py::real(0.176)};
 
     Value b = TRY(((k.Omega_b * gas_constant()) * Tc) / Pc);
     Value kappa = TRY((k.kappa0 + k.kappa1 * omega) - (k.kappa2 * omega) * omega);
@@ -419,7 +418,7 @@ PyResult riedel_heat_of_vaporization(Value Tb, Value Tc, Value Pc) {
     Value Tbr = TRY(Tb / Tc);
     Value u = TRY(1.093 * Tb);
     Value v = TRY(u * gas_constant());
-    Value w = TRY(Pc / 100000.0);  // the critical pressure in bar
+    Value w = TRY(Pc / 100000.0); // the critical pressure in bar
     Value l = TRY(log(w));
     Value x = TRY(l - 1.013);
     Value n = TRY(v * x);

@@ -65,8 +65,8 @@ PyResult pfr_volume_second_order(Value v0, Value k, Value CA0, Value X) {
 PyResult pfr_conversion_second_order(Value v0, Value V, Value k, Value CA0) {
     TRY(require_positive("v0, V, k and CA0", {v0, V, k, CA0}));
     Value t1 = TRY(k * V);
-    Value t2 = TRY(t1 / v0);  // k tau
-    Value D = TRY(t2 * CA0);  // k tau CA0, the Damkoehler number
+    Value t2 = TRY(t1 / v0); // k tau
+    Value D = TRY(t2 * CA0); // k tau CA0, the Damkoehler number
     Value s1 = TRY(1.0 + D);
     Value X = TRY(D / s1);
     Value s2 = TRY(1.0 + D);

@@ -382,8 +382,9 @@ PyResult gas_well_backpressure(Value q, Value pwf, Value q_unit, Value p_unit, V
     const Value log10_C = TRY(y_mean - n * x_mean);
     bool fits = TRY(py::op_lt(py::real(0.3), n));
     if (fits) fits = TRY(py::op_lt(n, py::real(1.5)));
-    TRY(require(fits, "the back-pressure exponent n falls outside 0.3 to 1.5: the data do not fit the back-pressure "
-                      "equation"));
+    TRY(require(fits,
+                "the back-pressure exponent n falls outside 0.3 to 1.5: the data do not fit the back-pressure "
+                "equation"));
     const Value aof = TRY(py::pow(py::real(10.0), TRY(log10_C + n * math(pymath::MathFn::log10, pr * pr))));
     return round_outputs(result_dict({{"n", n}, {"log10_C", log10_C}, {"AOF", aof}}));
 }

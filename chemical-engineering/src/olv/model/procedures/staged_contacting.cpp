@@ -67,10 +67,8 @@ PyResult bisect_rising(const Value& f, Value lo, Value hi, int cap) {
         std::optional<Value> mid = TRY(midpoint_inside(lo, hi));
         if (!mid) break;
         Value fm = TRY(py::call1(f, *mid));
-        if (TRY(py::op_lt(py::integer(0), fm)))
-            hi = std::move(*mid);
-        else
-            lo = std::move(*mid);
+        if (TRY(py::op_lt(py::integer(0), fm))) hi = std::move(*mid);
+        else lo = std::move(*mid);
     }
     return 0.5 * (lo + hi);
 }
@@ -137,10 +135,8 @@ std::optional<std::pair<double, double>> plain_underwood_bracket(double alpha, d
         if (light_bottom == 0.0 || heavy_bottom == 0.0) return std::nullopt;
         steps += 14;
         const double fm = (light_top / light_bottom + heavy_top / heavy_bottom) - liquid;
-        if (0.0 < fm)
-            hi = mid;
-        else
-            lo = mid;
+        if (0.0 < fm) hi = mid;
+        else lo = mid;
     }
     return std::pair{lo, hi};
 }
@@ -187,10 +183,8 @@ py::Expected<std::pair<double, double>> binary_underwood_bracket(double alpha, d
         const double light = (alpha * zF) / light_bottom;
         const double heavy = (1.0 - zF) / heavy_bottom;
         const double fm = (light + heavy) - (1.0 - q);
-        if (0.0 < fm)
-            hi = mid;
-        else
-            lo = mid;
+        if (0.0 < fm) hi = mid;
+        else lo = mid;
     }
     return std::pair{lo, hi};
 }
@@ -211,8 +205,8 @@ Value underwood_function(Value alpha, Value z, Value q) {
 // three operations per term (the sum of Floats takes none), the two of
 // "- (1 - q)" and the sign test. The terms go over zip(alpha, z).
 py::Expected<std::pair<double, double>> underwood_bracket(const std::vector<double>& alpha,
-                                                          const std::vector<double>& z, double q, double lo,
-                                                          double hi, int cap) {
+                                                          const std::vector<double>& z, double q, double lo, double hi,
+                                                          int cap) {
     const auto work_limit = [] { return std::unexpected(py::work_limit_error()); };
     const std::size_t n = std::min(alpha.size(), z.size());
     std::vector<double> terms(n);
@@ -237,10 +231,8 @@ py::Expected<std::pair<double, double>> underwood_bracket(const std::vector<doub
         // sum(terms) - (1 - q), then 0 < fm
         if (!steps.one() || !steps.one() || !steps.one()) return work_limit();
         const double fm = runtime_sum(terms.data(), n) - (1.0 - q);
-        if (0.0 < fm)
-            hi = mid;
-        else
-            lo = mid;
+        if (0.0 < fm) hi = mid;
+        else lo = mid;
     }
     return std::pair{lo, hi};
 }
@@ -275,11 +267,11 @@ PyResult equilibrium_x(const Value& alpha, const Value& y) {
 }
 
 struct OperatingLines {
-    Value a;   // rectifying slope R/(R + 1)
-    Value b;   // rectifying intercept xD/(R + 1)
-    Value xi;  // where the rectifying line meets the q-line
+    Value a; // rectifying slope R/(R + 1)
+    Value b; // rectifying intercept xD/(R + 1)
+    Value xi; // where the rectifying line meets the q-line
     Value yi;
-    Value s;   // stripping slope, through (xB, xB) and (xi, yi)
+    Value s; // stripping slope, through (xB, xB) and (xi, yi)
 };
 
 py::Expected<OperatingLines> operating_lines(const Value& alpha, const Value& zF, const Value& xD, const Value& xB,
@@ -502,10 +494,8 @@ PyResult mccabe_thiele_stages(Value alpha, Value zF, Value xD, Value xB, Value q
     Value n = py::integer(1);
     while (TRY(py::op_lt(xB, x))) {
         Value y;
-        if (TRY(py::op_lt(lines.xi, x)))
-            y = TRY(lines.a * x + lines.b);
-        else
-            y = TRY(xB + lines.s * (x - xB));
+        if (TRY(py::op_lt(lines.xi, x))) y = TRY(lines.a * x + lines.b);
+        else y = TRY(xB + lines.s * (x - xB));
         x = TRY(equilibrium_x(alpha, y));
         n = TRY(py::op_iadd(n, py::integer(1)));
         TRY(require(TRY(py::op_le(n, py::integer(400))), too_many_stages));
@@ -618,8 +608,9 @@ PyResult absorber_transfer_units(Value y1, Value y2, Value x2, Value m, Value A,
     TRY(require_nonnegative("the compositions", {y1, y2, x2}));
     bool ordered = TRY(py::op_lt(y2, y1));
     if (ordered) ordered = TRY(py::op_lt(TRY(m * x2), y2));
-    TRY(require(ordered, "need y1 > y2 > m x2 (gas in richer than gas out, which is above equilibrium with the "
-                         "entering liquid)"));
+    TRY(require(ordered,
+                "need y1 > y2 > m x2 (gas in richer than gas out, which is above equilibrium with the "
+                "entering liquid)"));
     // The liquid leaving at the bottom, from the solute balance with
     // L/V = A m; the operating line must stay above equilibrium there.
     Value x1 = TRY(x2 + (y1 - y2) / (A * m));

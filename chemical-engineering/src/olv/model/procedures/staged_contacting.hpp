@@ -30,8 +30,7 @@ py::PyResult binary_minimum_reflux(py::Value alpha, py::Value zF, py::Value xD, 
 // {"N", "Rmin"}: theoretical stages (the partial reboiler included) stepped
 // off from the top at reflux ratio R. The bottoms composition comes before
 // q, unlike the declared inputs.
-py::PyResult mccabe_thiele_stages(py::Value alpha, py::Value zF, py::Value xD, py::Value xB, py::Value q,
-                                  py::Value R);
+py::PyResult mccabe_thiele_stages(py::Value alpha, py::Value zF, py::Value xD, py::Value xB, py::Value q, py::Value R);
 // {"Nmin", "Nmin_trays"}: minimum stages at total reflux.
 py::PyResult fenske_minimum_stages(py::Value alpha, py::Value xD, py::Value xB);
 // {"theta", "Rmin"}: Underwood's root between the key volatilities and the
@@ -53,12 +52,10 @@ py::PyResult kremser_absorber(py::Value N, py::Value A, py::Value m, py::Value y
 // {"x_out", "recovery"} of a dilute stripper with N ideal stages.
 py::PyResult kremser_stripper(py::Value N, py::Value S, py::Value m, py::Value x_in, py::Value y_in);
 // {"NOG", "Z"} of a packed dilute absorber (Colburn's equation).
-py::PyResult absorber_transfer_units(py::Value y1, py::Value y2, py::Value x2, py::Value m, py::Value A,
-                                     py::Value HOG);
+py::PyResult absorber_transfer_units(py::Value y1, py::Value y2, py::Value x2, py::Value m, py::Value A, py::Value HOG);
 // {"XN", "recovery"} after N crosscurrent stages, each with fresh solvent S.
 py::PyResult crosscurrent_extraction(py::Value F, py::Value S, py::Value K, py::Value N, py::Value XF);
 // {"XN", "Y1", "recovery"} of N countercurrent extraction stages.
-py::PyResult countercurrent_extraction(py::Value F, py::Value S, py::Value K, py::Value N, py::Value XF,
-                                       py::Value YS);
+py::PyResult countercurrent_extraction(py::Value F, py::Value S, py::Value K, py::Value N, py::Value XF, py::Value YS);
 
 } // namespace procedures

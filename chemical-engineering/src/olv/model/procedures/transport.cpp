@@ -59,8 +59,8 @@ PyResult friction_factor(const Value& bracket, const Value& eps, const Value& Re
 
 // The checks both film bodies share: positive D, P, T and L, the two mole
 // fractions (a stagnant film needs yA1 < 1), and the direction of transfer.
-PyResult check_film(const Value& D, const Value& P, const Value& T, const Value& L, const Value& yA1,
-                    const Value& yA2, bool strict_high) {
+PyResult check_film(const Value& D, const Value& P, const Value& T, const Value& L, const Value& yA1, const Value& yA2,
+                    bool strict_high) {
     TRY(require_positive("D, P, T and L", {D, P, T, L}));
     TRY(require_fraction("yA1", yA1, false, strict_high));
     TRY(require_fraction("yA2", yA2, false, strict_high));
@@ -402,8 +402,7 @@ PyResult cake_filtration_volume(Value A, Value dP, Value mu, Value alpha, Value 
     return round_outputs(result_dict({{"V", V}}));
 }
 
-PyResult filtration_constants_fit(Value t, Value V, Value t_unit, Value v_unit, Value A, Value dP, Value mu,
-                                  Value c) {
+PyResult filtration_constants_fit(Value t, Value V, Value t_unit, Value v_unit, Value A, Value dP, Value mu, Value c) {
     {
         bool counted = py::op_eq(TRY(py::builtin_len(t)), TRY(py::builtin_len(V)));
         if (counted) counted = TRY(py::op_le(py::integer(3), TRY(py::builtin_len(V))));

@@ -21,7 +21,6 @@ constexpr std::string_view notice =
     "Olvane is provided as is, without warranty of any kind; check every result before you rely on it. "
     "Fonts: DejaVu (Bitstream Vera licence).";
 
-
 } // namespace
 
 std::string group_thousands(std::uint64_t value) {
@@ -43,8 +42,8 @@ std::string about_size_line(const std::vector<data::IndexModel>& catalogue) {
     if (catalogue.size() == 1) {
         const data::IndexModel& model = catalogue.front();
         return group_thousands(capabilities) + " capabilities in " + std::to_string(model.topics.size()) +
-               " topics (model version " + model.version + "). The app with every Olvane model is at " +
-               std::string(web_address) + ".";
+            " topics (model version " + model.version + "). The app with every Olvane model is at " +
+            std::string(web_address) + ".";
     }
     return std::to_string(catalogue.size()) + " models, " + group_thousands(capabilities) + " capabilities.";
 }

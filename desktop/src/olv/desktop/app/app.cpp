@@ -14,7 +14,6 @@
 
 namespace app {
 
-
 App::App() : App(WorkerChannel::make()) {}
 App::App(std::pair<WorkerChannel::Sender, WorkerChannel::Receiver> ends)
     : sender(std::move(ends.first)), receiver(std::move(ends.second)), backend(ComputeBackend::standard()) {}
@@ -56,12 +55,9 @@ std::unique_ptr<App> create_app(LaunchOptions options, Context& context) {
     install_fonts(context);
     // 2. The theme: the option when it names one, else the system's.
     bool dark = true;
-    if (options.theme == "dark")
-        dark = true;
-    else if (options.theme == "light")
-        dark = false;
-    else
-        dark = context.shell.system_dark().value_or(true);
+    if (options.theme == "dark") dark = true;
+    else if (options.theme == "light") dark = false;
+    else dark = context.shell.system_dark().value_or(true);
     // 3. Its look.
     apply_theme(context, dark);
     // 4. The App and its channel.
@@ -80,10 +76,8 @@ std::unique_ptr<App> create_app(LaunchOptions options, Context& context) {
         const std::string model = text.substr(0, slash);
         const std::string key = slash == std::string::npos ? std::string() : text.substr(slash + 1);
         if (model == "chemical_engineering") {
-            if (key.empty())
-                app->page = ModelPage{model};
-            else
-                open_capability(*app, context, model, key, true);
+            if (key.empty()) app->page = ModelPage{model};
+            else open_capability(*app, context, model, key, true);
         }
     }
     // 8.
@@ -114,8 +108,8 @@ void open_capability(App& app, Context& context, std::string_view model, std::st
     }
     if (const data::IndexModel* entry = data::catalogue_entry(model)) {
         for (const data::IndexTopic& topic : entry->topics) {
-            const bool holds = std::any_of(topic.caps.begin(), topic.caps.end(),
-                                           [&](const auto& triple) { return triple[0] == key; });
+            const bool holds =
+                std::any_of(topic.caps.begin(), topic.caps.end(), [&](const auto& triple) { return triple[0] == key; });
             if (holds) {
                 page->topic = topic.name;
                 break;

@@ -186,7 +186,7 @@ public:
 
     // Window state the toolkit keeps for the run: the side panel's dragged
     // width and the top panel's measured height.
-    float side_width = 0.0f;  // 0: not dragged yet (the default width)
+    float side_width = 0.0f; // 0: not dragged yet (the default width)
     float top_height = 0.0f;
     bool side_dragging = false;
     // Frames still to draw after a focus request, so that it takes effect.

@@ -68,10 +68,8 @@ void open_with_request(App& app, Context& context, std::string_view model, std::
         spawn_compute(app, context);
         return;
     }
-    if (same && !reply.needs.empty())
-        app.focus_input = reply.needs.front();
-    else
-        app.focus_input = missing;
+    if (same && !reply.needs.empty()) app.focus_input = reply.needs.front();
+    else app.focus_input = missing;
 }
 
 } // namespace app

@@ -79,10 +79,8 @@ bool text_field(const char* id, std::string& value, const char* hint, float widt
     StyleVar padding(ImGuiStyleVar_FramePadding, ImVec2(pt(6.0f), pt(4.0f)));
     ItemWidth item(width);
     if (focus) ImGui::SetKeyboardFocusHere();
-    if (hint && *hint)
-        ImGui::InputTextWithHint(id, hint, &value);
-    else
-        ImGui::InputText(id, &value);
+    if (hint && *hint) ImGui::InputTextWithHint(id, hint, &value);
+    else ImGui::InputText(id, &value);
     // Enter in the field: it lost the focus with Enter pressed this frame.
     return ImGui::IsItemDeactivated() && enter_pressed();
 }
@@ -94,10 +92,8 @@ bool text_field(const char* id, std::string& value, const char* hint, float widt
 
 std::string format_ms(double ms) {
     int decimals = 0;
-    if (ms < 1.0)
-        decimals = 2;
-    else if (ms < 100.0)
-        decimals = 1;
+    if (ms < 1.0) decimals = 2;
+    else if (ms < 100.0) decimals = 1;
     if (std::isnan(ms)) return "NaN ms";
     char buffer[64];
     auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, ms, std::chars_format::fixed, decimals);
@@ -212,8 +208,7 @@ void choice_list(const std::vector<std::string>& entries, bool required, std::st
         if (ImGui::Selectable(entry.c_str(), value == entry)) value = entry;
 }
 
-void field_editor(data::FormField& field, std::size_t index, const std::optional<std::string>& focus,
-                  bool& compute) {
+void field_editor(data::FormField& field, std::size_t index, const std::optional<std::string>& focus, bool& compute) {
     const bool with_unit = !(field.si_unit.empty() || field.si_unit == "1");
     const float unit_room = with_unit ? pt(96.0f) : 0.0f;
     const float width = std::max(available_width() - unit_room - pt(8.0f), pt(60.0f));
@@ -222,7 +217,7 @@ void field_editor(data::FormField& field, std::size_t index, const std::optional
         static const std::vector<std::string> booleans{"true", "false"};
         const std::vector<std::string>& entries = field.type == "boolean" ? booleans : field.choices;
         const std::string shown = !field.value.empty() ? field.value
-                                  : field.required     ? "\xE2\x80\x94 choose \xE2\x80\x94"
+            : field.required                           ? "\xE2\x80\x94 choose \xE2\x80\x94"
                                                        : "\xE2\x80\x94 default \xE2\x80\x94";
         ItemWidth item(width);
         const std::string id = "##choice-" + field.symbol;
@@ -231,10 +226,10 @@ void field_editor(data::FormField& field, std::size_t index, const std::optional
             ImGui::EndCombo();
         }
     } else {
-        const char* hint = field.type == "vector"   ? "e.g. 1, 2, 3"
-                           : field.type == "matrix" ? "e.g. [[1, 2], [3, 4]]"
-                           : field.required         ? ""
-                                                    : "leave empty for the default";
+        const char* hint = field.type == "vector" ? "e.g. 1, 2, 3"
+            : field.type == "matrix"              ? "e.g. [[1, 2], [3, 4]]"
+            : field.required                      ? ""
+                                                  : "leave empty for the default";
         if (text_field("##value", field.value, hint, width, focus && *focus == field.symbol)) compute = true;
     }
     if (with_unit) {
@@ -278,7 +273,8 @@ void compute_bar(bool computing, Actions& actions, ImU32 weak_text) {
         StyleColor hovered(ImGuiCol_ButtonHovered, rgb(0xe84a82));
         StyleColor active(ImGuiCol_ButtonActive, rgb(0xc92760));
         Disabled disabled(computing);
-        const float width = std::max(pt(110.0f), ImGui::CalcTextSize("Compute").x + 2 * ImGui::GetStyle().FramePadding.x);
+        const float width =
+            std::max(pt(110.0f), ImGui::CalcTextSize("Compute").x + 2 * ImGui::GetStyle().FramePadding.x);
         if (ImGui::Button("Compute", ImVec2(width, pt(30.0f)))) actions.compute = true;
     }
     if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) ImGui::SetTooltip("Enter");
@@ -583,10 +579,9 @@ void page_body(float width, App& app, const Palette& palette, Context& context) 
         if (app.asked_capability && *app.asked_capability == CapabilityRef{model_id, page->key} && app.ask_reply) {
             const search::AskReply& reply = *app.ask_reply;
             const bool own = reply.hit.model_id == model_id && reply.hit.key == page->key;
-            const bool listed = own || std::any_of(reply.alternatives.begin(), reply.alternatives.end(),
-                                                   [&](const auto& hit) {
-                                                       return hit.model_id == model_id && hit.key == page->key;
-                                                   });
+            const bool listed = own ||
+                std::any_of(reply.alternatives.begin(), reply.alternatives.end(),
+                            [&](const auto& hit) { return hit.model_id == model_id && hit.key == page->key; });
             if (listed) {
                 {
                     Card box(width, card);

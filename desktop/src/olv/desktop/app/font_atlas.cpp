@@ -117,7 +117,8 @@ bool read_header(Reader& in, Header& header) {
     }
     in.get_count(count, config_bytes);
     header.configs.resize(in.ok() ? count : 0);
-    for (Header::Config& config : header.configs) in.get(config.size_pixels), in.get(config.data_size), in.get(config.merge);
+    for (Header::Config& config : header.configs)
+        in.get(config.size_pixels), in.get(config.data_size), in.get(config.merge);
     return in.ok() && header.width > 0 && header.height > 0;
 }
 
@@ -128,10 +129,10 @@ std::vector<int> first_configs(const ImFontAtlas& atlas) {
     std::vector<int> firsts;
     for (int i = 0; i < atlas.ConfigData.Size; ++i) {
         const ImFontConfig& config = atlas.ConfigData[i];
-        const ImFont* owner = config.MergeMode ? (firsts.empty() ? nullptr : atlas.Fonts[static_cast<int>(firsts.size()) - 1])
-                                               : (static_cast<int>(firsts.size()) < atlas.Fonts.Size
-                                                      ? atlas.Fonts[static_cast<int>(firsts.size())]
-                                                      : nullptr);
+        const ImFont* owner = config.MergeMode
+            ? (firsts.empty() ? nullptr : atlas.Fonts[static_cast<int>(firsts.size()) - 1])
+            : (static_cast<int>(firsts.size()) < atlas.Fonts.Size ? atlas.Fonts[static_cast<int>(firsts.size())]
+                                                                  : nullptr);
         if (!owner || config.DstFont != owner) return {};
         if (!config.MergeMode) firsts.push_back(i);
     }
@@ -196,8 +197,8 @@ std::vector<std::uint8_t> save_atlas(ImFontAtlas& atlas, float scale, std::span<
         out.put(static_cast<std::uint32_t>(font->Glyphs.Size));
         for (const ImFontGlyph& glyph : font->Glyphs) {
             out.put(packed_flags(glyph));
-            for (const float value : {glyph.AdvanceX, glyph.X0, glyph.Y0, glyph.X1, glyph.Y1, glyph.U0, glyph.V0,
-                                      glyph.U1, glyph.V1})
+            for (const float value :
+                 {glyph.AdvanceX, glyph.X0, glyph.Y0, glyph.X1, glyph.Y1, glyph.U0, glyph.V0, glyph.U1, glyph.V1})
                 out.put(value);
         }
     }

@@ -22,8 +22,7 @@ Palette Palette::of(bool dark) {
 namespace {
 
 constexpr ImGuiWindowFlags panel_flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
-                                         ImGuiWindowFlags_NoFocusOnAppearing;
+    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing;
 
 // A panel's frame: fill, a 1-point outline (or none), inner margins, square
 // corners.
@@ -107,7 +106,6 @@ void side_drag_handle(App& app, float width, float window_width) {
 
 } // namespace
 
-
 void App::update(Context& context) {
     // 1. Worker results.
     drain(*this, context);
@@ -169,7 +167,7 @@ void App::update(Context& context) {
         // window never cuts its own title.
         const ImGuiStyle& style = ImGui::GetStyle();
         const float title_width = ImGui::CalcTextSize(title.c_str(), nullptr, true).x + 2.0f * style.FramePadding.x +
-                                  ImGui::GetFontSize() + style.ItemInnerSpacing.x + 2.0f * style.WindowPadding.x;
+            ImGui::GetFontSize() + style.ItemInnerSpacing.x + 2.0f * style.WindowPadding.x;
         ImGui::SetNextWindowSize(ImVec2(std::max(pt(420.0f), title_width), 0.0f), ImGuiCond_FirstUseEver);
         Window window(title.c_str(), &open, ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings);
         if (window) about_text(palette.weak_text, palette.accent);

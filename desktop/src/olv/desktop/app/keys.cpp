@@ -49,10 +49,8 @@ bool KeyQueue::admit(const KeyEvent& event, bool first) {
     const bool press = event.action == key_press;
     if (modifier_of(event.key) != 0) {
         std::set<int> after = down_;
-        if (press)
-            after.insert(event.key);
-        else
-            after.erase(event.key);
+        if (press) after.insert(event.key);
+        else after.erase(event.key);
         if (((modifiers(after) ^ modifiers(down_)) & pinned_) != 0) return false;
         down_ = std::move(after);
         return true;

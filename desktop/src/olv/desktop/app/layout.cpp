@@ -51,9 +51,7 @@ Card::~Card() {
 
 CardStyle page_card(ImU32 surface, ImU32 border) { return {surface, border, 10.0f, ImVec2(16.0f, 16.0f)}; }
 
-void vspace(float points) {
-    ImGui::Dummy(ImVec2(0.0f, std::max(0.0f, pt(points) - ImGui::GetStyle().ItemSpacing.y)));
-}
+void vspace(float points) { ImGui::Dummy(ImVec2(0.0f, std::max(0.0f, pt(points) - ImGui::GetStyle().ItemSpacing.y))); }
 
 void wrapped(std::string_view text, ImU32 colour) {
     StyleColor color(ImGuiCol_Text, colour);
@@ -104,7 +102,7 @@ void wrap_paragraph(const ImFont& font, float size, std::string_view text, float
         } else {
             while (end < text.size()) {
                 const std::size_t next_end = word_end(skip_blanks(end));
-                if (next_end == skip_blanks(end)) break;  // only blanks are left
+                if (next_end == skip_blanks(end)) break; // only blanks are left
                 const float with_next = line_width + measure(end, next_end);
                 if (with_next > width) break;
                 line_width = with_next;
@@ -211,8 +209,8 @@ bool WrapRow::link(std::string_view text, ImU32 colour, std::string_view id) {
             // Under the word without its trailing blank.
             const std::size_t ink = word.text.find_last_not_of(' ') + 1;
             const float width = ImGui::CalcTextSize(word.text.data(), word.text.data() + ink).x;
-            draw->AddLine(ImVec2(word.at.x, word.at.y + word.size.y), ImVec2(word.at.x + width, word.at.y + word.size.y),
-                          colour, 1.0f);
+            draw->AddLine(ImVec2(word.at.x, word.at.y + word.size.y),
+                          ImVec2(word.at.x + width, word.at.y + word.size.y), colour, 1.0f);
         }
     }
     return clicked;

@@ -38,7 +38,7 @@ struct CardStyle {
     ImU32 fill;
     ImU32 stroke;
     float radius;
-    ImVec2 margin;  // in points
+    ImVec2 margin; // in points
 };
 
 class Card {

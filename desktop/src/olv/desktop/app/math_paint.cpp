@@ -73,7 +73,7 @@ void plain_equation(const std::vector<data::EqRun>& runs, ImU32 colour) {
     ImDrawList* painter = ImGui::GetWindowDrawList();
     for (const Piece& piece : pieces) {
         const float top = top_left.y + line_height * static_cast<float>(piece.line);
-        float y = top + (line_height - piece.font->draw_size) / 2.0f;  // centred
+        float y = top + (line_height - piece.font->draw_size) / 2.0f; // centred
         if (piece.style == 1) y = top;
         else if (piece.style == 2) y = top + line_height - piece.font->draw_size;
         painter->AddText(piece.font->font, piece.font->draw_size, ImVec2(top_left.x + piece.x, y), colour,
@@ -153,7 +153,7 @@ void paint_formula(const data::CapData& cap, const app::Palette& palette) {
 void condition_line(ImU32 formula_colour, ImU32 bullet_colour, const MathNode* tree, std::string_view text) {
     {
         app::StyleColor bullet(ImGuiCol_Text, bullet_colour);
-        ImGui::TextUnformatted("\xE2\x80\xA2");  // •
+        ImGui::TextUnformatted("\xE2\x80\xA2"); // •
     }
     ImGui::SameLine();
     if (!tree) {

@@ -20,8 +20,7 @@ namespace math {
 // "math-bf"). Without installed fonts it measures like `FixedMetricFonts`.
 class GuiFonts final : public Fonts {
 public:
-    TextBlockPtr layout_text(std::string_view text, std::string_view family, float size,
-                             Rgba color) const override;
+    TextBlockPtr layout_text(std::string_view text, std::string_view family, float size, Rgba color) const override;
 };
 
 Rgba rgba_of(ImU32 colour);

@@ -98,8 +98,7 @@ void model_page(App& app, std::string_view model_id, const Palette& palette, Con
         for (int i = 0; i < columns && first + static_cast<std::size_t>(i) < topics.size(); ++i) {
             const data::IndexTopic& topic = topics[first + static_cast<std::size_t>(i)];
             Id id(static_cast<int>(first) + i);
-            ImGui::SetCursorScreenPos(
-                ImVec2(row_start.x + static_cast<float>(i) * (column_width + gap), row_start.y));
+            ImGui::SetCursorScreenPos(ImVec2(row_start.x + static_cast<float>(i) * (column_width + gap), row_start.y));
             page_card(palette, column_width, [&](float) { topic_card(topic, palette.accent, chosen); });
             bottom = std::max(bottom, ImGui::GetItemRectMax().y);
         }

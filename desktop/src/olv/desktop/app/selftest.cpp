@@ -85,31 +85,31 @@ struct Job {
     std::size_t model = 0;
     std::string key;
     std::string label;
-    bool first_of_model = false;  // the worker that takes it says the model starts
+    bool first_of_model = false; // the worker that takes it says the model starts
 };
 
 // What one job found; folded into its model's result in job order, so the
 // report does not depend on which thread ran what.
 struct JobResult {
-    ModelResult found;  // counts of this one capability but its figures'
+    ModelResult found; // counts of this one capability but its figures'
     // Its figures as planned, and for each whether it was drawn into an
     // image; every figure is drawn by one thread, the elements written apart.
     std::vector<compute::RenderedFigure> figures;
     std::vector<char> drawn;
     std::vector<double> draw_ms;
     std::vector<char> draw_crashed;
-    double ms = 0.0;  // computing and planning
+    double ms = 0.0; // computing and planning
     // When the job was taken and when its last figure was drawn: a model's
     // time is the wall time from its first job's start to its last job's end.
     Clock::time_point started{};
     Clock::time_point ended{};
-    AskCounts asked;  // its example question, for the question model
+    AskCounts asked; // its example question, for the question model
 };
 
 // What the workers share.
 struct Shared {
     std::vector<Job> jobs;
-    std::vector<JobResult> results;  // one per job, each written by one thread
+    std::vector<JobResult> results; // one per job, each written by one thread
     std::atomic<std::size_t> next_job{0};
     bool verbose = false;
     std::mutex log_mutex;
@@ -414,7 +414,8 @@ std::string fixed(double value, int decimals) {
 int run(std::ostream& out, const Options& options) {
     const auto start = Clock::now();
     const auto models = data::registrations();
-    out << program::product_title() << " " << program::product_version << " self-test: " << models.size() << " models\n";
+    out << program::product_title() << " " << program::product_version << " self-test: " << models.size()
+        << " models\n";
 
     Shared shared;
     shared.verbose = options.verbose ? *options.verbose : std::getenv("OLVANE_SELFTEST_VERBOSE") != nullptr;
@@ -461,8 +462,8 @@ int run(std::ostream& out, const Options& options) {
             for (std::size_t f = 0; f < done.figures.size(); ++f)
                 if (!done.drawn[f]) found.figures_not_drawn.push_back(job.label + "#" + done.figures[f].slug);
         }
-        auto model = std::find_if(results.begin(), results.end(),
-                                  [&](const ModelResult& r) { return r.model == job.model; });
+        auto model =
+            std::find_if(results.begin(), results.end(), [&](const ModelResult& r) { return r.model == job.model; });
         ++model->capabilities;
         model->solved += found.solved;
         model->explained += found.explained;
@@ -520,15 +521,15 @@ int run(std::ostream& out, const Options& options) {
         << " conditions=" << typeset.conditions << " conditions_with_typeset_math=" << typeset.conditions_typeset
         << " failed=" << formula_failures.size() << "\n";
 
-    const bool pass = total.solved == total.capabilities && total.crashed.empty() &&
-                      total.figures_not_drawn.empty() && formula_failures.empty();
+    const bool pass = total.solved == total.capabilities && total.crashed.empty() && total.figures_not_drawn.empty() &&
+        formula_failures.empty();
     out << "SUMMARY models=" << models.size() << " capabilities=" << total.capabilities << " solved=" << total.solved
         << " not_answered=" << total.not_answered.size() << " crashed=" << total.crashed.size()
         << " figures=" << total.figures << " (capabilities with figures " << total.capabilities_with_figures
         << ") figures_not_drawn=" << total.figures_not_drawn.size() << " explained=" << total.explained
-        << " slowest=" << fixed(total.slowest_ms, 0) << "ms (" << total.slowest << ") total="
-        << fixed(ms_since(start) / 1000.0, 1) << "s threads=" << workers << " => " << (pass ? "PASS" : "FAIL")
-        << "\n";
+        << " slowest=" << fixed(total.slowest_ms, 0) << "ms (" << total.slowest
+        << ") total=" << fixed(ms_since(start) / 1000.0, 1) << "s threads=" << workers << " => "
+        << (pass ? "PASS" : "FAIL") << "\n";
     out.flush();
     return pass ? 0 : 1;
 }

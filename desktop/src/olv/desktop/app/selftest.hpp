@@ -23,7 +23,7 @@ namespace selftest {
 
 // What one worker reports for one model.
 struct ModelResult {
-    std::uint64_t model = 0;  // index among the registered models
+    std::uint64_t model = 0; // index among the registered models
     std::vector<std::string> not_answered;
     std::vector<std::string> crashed;
     std::vector<std::string> figures_not_drawn;
@@ -40,7 +40,7 @@ struct ModelResult {
 // The outcome of typesetting one formula tree.
 struct TypesetCheck {
     bool typeset = false;
-    std::string error;  // when not typeset
+    std::string error; // when not typeset
 };
 
 // Typesets a formula tree at a font size in pixels with the given fonts:
@@ -56,8 +56,8 @@ unsigned worker_count(unsigned processors);
 std::string fixed(double value, int decimals);
 
 struct Options {
-    std::optional<unsigned> processors;  // the system's count when absent
-    std::optional<bool> verbose;         // OLVANE_SELFTEST_VERBOSE when absent
+    std::optional<unsigned> processors; // the system's count when absent
+    std::optional<bool> verbose; // OLVANE_SELFTEST_VERBOSE when absent
     // The question reader; the desktop's own when empty.
     std::function<search::AskOutcome(std::string_view)> ask;
 };

@@ -32,7 +32,7 @@ ImU32 highlight(ImU32 accent, bool dark) {
         return static_cast<ImU32>(std::clamp(static_cast<int>(c), 0, 255)) << shift;
     };
     return channel(IM_COL32_R_SHIFT) | channel(IM_COL32_G_SHIFT) | channel(IM_COL32_B_SHIFT) |
-           channel(IM_COL32_A_SHIFT);
+        channel(IM_COL32_A_SHIFT);
 }
 
 void hit_row(const search::CapabilityHit& hit, ImU32 text, ImU32 weak_text) {
@@ -52,8 +52,8 @@ void overview(std::size_t count, const data::IndexModel& entry, const lib::Model
         Id model_scope(model.c_str());
         Id topic_scope(topic.name.c_str());
         const bool revealed = state.reveal && state.reveal->first == model &&
-                              std::any_of(topic.caps.begin(), topic.caps.end(),
-                                          [&](const auto& triple) { return triple[0] == state.reveal->second; });
+            std::any_of(topic.caps.begin(), topic.caps.end(),
+                        [&](const auto& triple) { return triple[0] == state.reveal->second; });
         if (revealed) ImGui::SetNextItemOpen(true);
         bool open = false;
         {
@@ -86,7 +86,11 @@ void topic_overview(std::string_view field, OverviewState& state, ImU32 accent) 
 void search_results(App& app, Context& context, const Palette& palette,
                     const std::vector<search::CapabilityHit>& rows) {
     if (strings::trim(app.search_query).empty()) {
-        OverviewState state{std::exchange(app.opened_capability, std::nullopt), std::nullopt, palette.weak_text, {}, {}};
+        OverviewState state{std::exchange(app.opened_capability, std::nullopt),
+                            std::nullopt,
+                            palette.weak_text,
+                            {},
+                            {}};
         if (const CapabilityPage* page = capability_page(app))
             state.current = CapabilityRef{std::string(page->registration ? page->registration->id : ""), page->key};
         std::vector<std::string> fields;
@@ -114,7 +118,8 @@ void search_results(App& app, Context& context, const Palette& palette,
         const bool selected = i == app.selected_hit;
         const ImVec2 start = ImGui::GetCursorScreenPos();
         {
-            Card card(width, CardStyle{selected ? highlight(palette.accent, app.dark) : 0u, 0u, 6.0f, ImVec2(8.0f, 5.0f)});
+            Card card(width,
+                      CardStyle{selected ? highlight(palette.accent, app.dark) : 0u, 0u, 6.0f, ImVec2(8.0f, 5.0f)});
             hit_row(rows[i], palette.text, palette.weak_text);
         }
         const ImVec2 end = ImGui::GetItemRectMax();

@@ -37,11 +37,11 @@ struct Block {
     char32_t first, last;
 };
 constexpr Block typed_blocks[] = {
-    {0x0370, 0x03FF},  // Greek and Coptic
-    {0x2070, 0x209F},  // Superscripts and Subscripts
-    {0x2100, 0x214F},  // Letterlike Symbols
-    {0x2190, 0x21FF},  // Arrows
-    {0x2200, 0x22FF},  // Mathematical Operators
+    {0x0370, 0x03FF}, // Greek and Coptic
+    {0x2070, 0x209F}, // Superscripts and Subscripts
+    {0x2100, 0x214F}, // Letterlike Symbols
+    {0x2190, 0x21FF}, // Arrows
+    {0x2200, 0x22FF}, // Mathematical Operators
 };
 
 // The sizes (em, in points) at which each family is baked. Text at another
@@ -213,10 +213,8 @@ std::deque<SavedAtlasHeader> g_baked_headers;
 std::vector<ImWchar> ranges_of(const std::vector<ImWchar>& points) {
     std::vector<ImWchar> pairs;
     for (const ImWchar c : points) {
-        if (!pairs.empty() && pairs.back() + 1 == c)
-            pairs.back() = c;
-        else
-            pairs.insert(pairs.end(), {c, c});
+        if (!pairs.empty() && pairs.back() + 1 == c) pairs.back() = c;
+        else pairs.insert(pairs.end(), {c, c});
     }
     pairs.push_back(0);
     return pairs;
@@ -373,10 +371,8 @@ void apply_theme(Context&, bool dark) {
     // From the toolkit's defaults each time, scaled to the display.
     style = ImGuiStyle();
     style.ScaleAllSizes(ui_scale());
-    if (dark)
-        ImGui::StyleColorsDark(&style);
-    else
-        ImGui::StyleColorsLight(&style);
+    if (dark) ImGui::StyleColorsDark(&style);
+    else ImGui::StyleColorsLight(&style);
 
     const unsigned outline = dark ? 0x302e3b : 0xe0dee8;
     const unsigned text = dark ? 0xe8e6ef : 0x1d1b26;
@@ -385,7 +381,7 @@ void apply_theme(Context&, bool dark) {
     c[ImGuiCol_Border] = colour(outline);
     c[ImGuiCol_Separator] = colour(outline);
     c[ImGuiCol_Text] = colour(text);
-    style.FrameBorderSize = pt(1.0f);  // outlines on buttons and fields at rest
+    style.FrameBorderSize = pt(1.0f); // outlines on buttons and fields at rest
     style.FrameRounding = pt(6.0f);
     style.GrabRounding = pt(6.0f);
     style.WindowRounding = pt(10.0f);

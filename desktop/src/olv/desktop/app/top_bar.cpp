@@ -48,7 +48,8 @@ void top_bar(ImU32 accent, App& app, Context& context) {
     {
         StyleVar padding(ImGuiStyleVar_FramePadding, ImVec2(pt(8.0f), pt(5.0f)));
         ItemWidth width(w - pt(70.0f));
-        ImGui::InputTextWithHint("##question", "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?",
+        ImGui::InputTextWithHint("##question",
+                                 "Ask in words, e.g. A 3 kg object moves at 4 m/s. What is its kinetic energy?",
                                  &app.question);
         // Enter in the field: it loses the focus with Enter pressed this frame.
         if (ImGui::IsItemDeactivated() && enter_pressed()) asked = true;

@@ -69,8 +69,8 @@ void spawn_compute(App& app, Context& context) {
     if (!page) return;
     ++app.request;
     page->computing = true;
-    auto parcel = std::make_shared<ComputeParcel>(ComputeParcel{app.sender, page->form, page->registration,
-                                                                context.wake, app.request, app.dark, app.backend});
+    auto parcel = std::make_shared<ComputeParcel>(
+        ComputeParcel{app.sender, page->form, page->registration, context.wake, app.request, app.dark, app.backend});
     app.workers.submit([parcel] { compute_worker(std::move(*parcel)); });
 }
 

@@ -12,13 +12,12 @@ namespace {
 bool is_clause_space(const MathNode& node) {
     if (!node.is_array() || node.items().size() < 2) return false;
     const auto& items = node.items();
-    return items[0].is_string() && items[0].as_string() == "s" && items[1].is_number() &&
-           items[1].as_double() >= 0.99;
+    return items[0].is_string() && items[0].as_string() == "s" && items[1].is_number() && items[1].as_double() >= 0.99;
 }
 
 bool is_row(const MathNode& node) {
     return node.is_array() && node.items().size() >= 2 && node.items()[0].is_string() &&
-           node.items()[0].as_string() == "g" && node.items()[1].is_array();
+        node.items()[0].as_string() == "g" && node.items()[1].is_array();
 }
 
 MathNode space(double em) { return MathNode::array({MathNode("s"), MathNode(em)}); }

@@ -16,21 +16,19 @@ struct Range {
 // Upper-case letters outside ASCII that formulas meet: Latin-1 and Latin
 // Extended capitals, Greek and Cyrillic capitals, letterlike capitals.
 constexpr Range upper_ranges[] = {
-    {0x00C0, 0x00D6}, {0x00D8, 0x00DE}, {0x0386, 0x0386}, {0x0388, 0x038F}, {0x0391, 0x03A1},
-    {0x03A3, 0x03AB}, {0x03CF, 0x03CF}, {0x03D2, 0x03D4}, {0x0400, 0x042F}, {0x1E9E, 0x1E9E},
-    {0x2102, 0x2102}, {0x2107, 0x2107}, {0x210B, 0x210D}, {0x2110, 0x2112}, {0x2115, 0x2115},
-    {0x2119, 0x211D}, {0x2124, 0x2124}, {0x2126, 0x2126}, {0x2128, 0x2128}, {0x212A, 0x212D},
-    {0x2130, 0x2131}, {0x2133, 0x2133}, {0xFF21, 0xFF3A},
+    {0x00C0, 0x00D6}, {0x00D8, 0x00DE}, {0x0386, 0x0386}, {0x0388, 0x038F}, {0x0391, 0x03A1}, {0x03A3, 0x03AB},
+    {0x03CF, 0x03CF}, {0x03D2, 0x03D4}, {0x0400, 0x042F}, {0x1E9E, 0x1E9E}, {0x2102, 0x2102}, {0x2107, 0x2107},
+    {0x210B, 0x210D}, {0x2110, 0x2112}, {0x2115, 0x2115}, {0x2119, 0x211D}, {0x2124, 0x2124}, {0x2126, 0x2126},
+    {0x2128, 0x2128}, {0x212A, 0x212D}, {0x2130, 0x2131}, {0x2133, 0x2133}, {0xFF21, 0xFF3A},
 };
 
 // Letters beyond ASCII (from U+00AA on) that an upright word may hold.
 constexpr Range alpha_ranges[] = {
-    {0x00AA, 0x00AA}, {0x00B5, 0x00B5}, {0x00BA, 0x00BA}, {0x00C0, 0x00D6}, {0x00D8, 0x00F6},
-    {0x00F8, 0x02C1}, {0x0370, 0x0374}, {0x0376, 0x037D}, {0x037F, 0x037F}, {0x0386, 0x0386},
-    {0x0388, 0x03F5}, {0x03F7, 0x0481}, {0x048A, 0x052F}, {0x0531, 0x0556}, {0x05D0, 0x05EA},
-    {0x0620, 0x064A}, {0x1E00, 0x1FBC}, {0x2071, 0x2071}, {0x207F, 0x207F}, {0x2102, 0x2102},
-    {0x2107, 0x2107}, {0x210A, 0x2113}, {0x2115, 0x2115}, {0x2119, 0x211D}, {0x2124, 0x2124},
-    {0x2126, 0x2126}, {0x2128, 0x2128}, {0x212A, 0x212D}, {0x212F, 0x2139}, {0x4E00, 0x9FFF},
+    {0x00AA, 0x00AA}, {0x00B5, 0x00B5}, {0x00BA, 0x00BA}, {0x00C0, 0x00D6}, {0x00D8, 0x00F6}, {0x00F8, 0x02C1},
+    {0x0370, 0x0374}, {0x0376, 0x037D}, {0x037F, 0x037F}, {0x0386, 0x0386}, {0x0388, 0x03F5}, {0x03F7, 0x0481},
+    {0x048A, 0x052F}, {0x0531, 0x0556}, {0x05D0, 0x05EA}, {0x0620, 0x064A}, {0x1E00, 0x1FBC}, {0x2071, 0x2071},
+    {0x207F, 0x207F}, {0x2102, 0x2102}, {0x2107, 0x2107}, {0x210A, 0x2113}, {0x2115, 0x2115}, {0x2119, 0x211D},
+    {0x2124, 0x2124}, {0x2126, 0x2126}, {0x2128, 0x2128}, {0x212A, 0x212D}, {0x212F, 0x2139}, {0x4E00, 0x9FFF},
     {0xAC00, 0xD7A3}, {0xFF21, 0xFF3A}, {0xFF41, 0xFF5A},
 };
 
@@ -46,7 +44,8 @@ constexpr std::u32string_view deep_glyphs = U"gjpqyβγζημξρφχψ()[]{}|/,
 constexpr std::u32string_view binary_operators = U"+−·×÷±∓∩∪∖∧∨⊕⊗⊙∘∗∙⊔";
 
 bool is_tall(char32_t c) {
-    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || in_ranges(c, upper_ranges) || contains_cp(tall_glyphs, c);
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || in_ranges(c, upper_ranges) ||
+        contains_cp(tall_glyphs, c);
 }
 
 bool is_letter(char32_t c) {
@@ -177,8 +176,7 @@ MathBox layout(const MathNode& node, const MathContext& ctx, const MathStyle& st
     if (tag == "t") return text_run(fonts, text_arg(node), "prose", 0.94f * style.size, ctx.prose_color);
     if (tag == "s") {
         MathBox box;
-        if (n >= 1 && arg(0).is_number())
-            box.width = static_cast<float>(arg(0).as_double()) * style.size;
+        if (n >= 1 && arg(0).is_number()) box.width = static_cast<float>(arg(0).as_double()) * style.size;
         return box;
     }
     if (tag == "f" && n >= 2) {
@@ -191,24 +189,23 @@ MathBox layout(const MathNode& node, const MathContext& ctx, const MathStyle& st
     if (tag == "^" && n >= 2) return layout_scripts(arg(0), nullptr, &arg(1), ctx, style);
     if (tag == "^_" && n >= 3) return layout_scripts(arg(0), &arg(1), &arg(2), ctx, style);
     if (tag == "L" && n >= 3)
-        return layout_big_operator(arg(0).is_string() ? std::string_view(arg(0).as_string()) : "", arg(1),
-                                   arg(2), ctx, style);
+        return layout_big_operator(arg(0).is_string() ? std::string_view(arg(0).as_string()) : "", arg(1), arg(2), ctx,
+                                   style);
     if (tag == "a" && n >= 2)
-        return layout_accent(arg(0).is_string() ? std::string_view(arg(0).as_string()) : "", arg(1), ctx,
-                             style);
+        return layout_accent(arg(0).is_string() ? std::string_view(arg(0).as_string()) : "", arg(1), ctx, style);
     if (tag == "d" && n >= 3) {
         MathBox body = layout(arg(2), ctx, style);
         return layout_fenced(arg(0).is_string() ? std::string_view(arg(0).as_string()) : "",
-                             arg(1).is_string() ? std::string_view(arg(1).as_string()) : "", std::move(body),
-                             ctx, style.size);
+                             arg(1).is_string() ? std::string_view(arg(1).as_string()) : "", std::move(body), ctx,
+                             style.size);
     }
     if (tag == "q" && n >= 1) return layout_radical(arg(0), n >= 2 ? &arg(1) : nullptr, ctx, style);
     if (tag == "m" && n >= 3) {
         const std::string_view alignment =
             n >= 4 && arg(3).is_string() ? std::string_view(arg(3).as_string()) : std::string_view("c");
         return layout_matrix(arg(0), arg(1).is_string() ? std::string_view(arg(1).as_string()) : "",
-                             arg(2).is_string() ? std::string_view(arg(2).as_string()) : "", alignment, ctx,
-                             style.size, style.base_size);
+                             arg(2).is_string() ? std::string_view(arg(2).as_string()) : "", alignment, ctx, style.size,
+                             style.base_size);
     }
     return {};
 }
@@ -218,7 +215,7 @@ MathBox layout_group(const std::vector<MathNode>& items, const MathContext& ctx,
     const float size = style.size;
     const bool full = size >= 0.99f * style.base_size || style.display;
     float x = 0.0f;
-    std::string prev;  // the previous item's class; empty before the first
+    std::string prev; // the previous item's class; empty before the first
     for (std::size_t i = 0; i < items.size(); ++i) {
         const MathNode& node = items[i];
         const std::string& tag = tag_of(node);
@@ -265,10 +262,9 @@ std::expected<Extent, std::string> typeset(const Fonts& fonts, const json::Value
     if (auto ok = check_node(node); !ok) return std::unexpected(ok.error());
     const MathContext ctx{&fonts, Rgba{}, Rgba{}};
     const MathBox box = layout(node, ctx, MathStyle{size, size, true});
-    if (!std::isfinite(box.width) || !std::isfinite(box.ascent) || !std::isfinite(box.descent) ||
-        !(box.width > 0.0f))
-        return std::unexpected("empty or not finite: " + float_text(box.width) + " x " + float_text(box.ascent) +
-                               "+" + float_text(box.descent));
+    if (!std::isfinite(box.width) || !std::isfinite(box.ascent) || !std::isfinite(box.descent) || !(box.width > 0.0f))
+        return std::unexpected("empty or not finite: " + float_text(box.width) + " x " + float_text(box.ascent) + "+" +
+                               float_text(box.descent));
     return Extent{box.width, box.ascent, box.descent};
 }
 

@@ -116,7 +116,10 @@ std::vector<char32_t> code_points(std::string_view text) {
         bool ok = true;
         for (int k = 1; k < len; ++k) {
             const auto b = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((b >> 6) != 0x2) { ok = false; break; }
+            if ((b >> 6) != 0x2) {
+                ok = false;
+                break;
+            }
             cp = (cp << 6) | (b & 0x3F);
         }
         if (!ok) {

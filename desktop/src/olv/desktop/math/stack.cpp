@@ -25,9 +25,7 @@ bool is_prime_node(const MathNode& node) {
 
 MathStyle small_style(float size, float base) { return MathStyle{size, base, false}; }
 
-bool is_integral(std::string_view op) {
-    return op == "∫" || op == "∬" || op == "∭" || op == "∮" || op == "∯";
-}
+bool is_integral(std::string_view op) { return op == "∫" || op == "∬" || op == "∭" || op == "∮" || op == "∯"; }
 
 } // namespace
 
@@ -66,7 +64,7 @@ MathBox layout_scripts(const MathNode& base, const MathNode* subscript, const Ma
     bool italic = box.single_italic;
     box.single_italic = false;
 
-    MathNode remaining;  // the superscript left after its primes
+    MathNode remaining; // the superscript left after its primes
     if (superscript) {
         const MathNode* prime = nullptr;
         const std::vector<MathNode>* rest = nullptr;
@@ -197,8 +195,8 @@ MathBox layout_accent(std::string_view name, const MathNode& base, const MathCon
     } else if (name == "vec") {
         const float yv = -y0 - 0.08f * F;
         box.items.push_back(LineItem{{{cx - hw, yv}, {cx + hw, yv}}, t});
-        box.items.push_back(LineItem{
-            {{cx + hw - 0.12f * F, yv - 0.08f * F}, {cx + hw, yv}, {cx + hw - 0.12f * F, yv + 0.08f * F}}, t});
+        box.items.push_back(
+            LineItem{{{cx + hw - 0.12f * F, yv - 0.08f * F}, {cx + hw, yv}, {cx + hw - 0.12f * F, yv + 0.08f * F}}, t});
     } else if (name == "dot") {
         box.items.push_back(DotItem{{cx, -y0 - 0.06f * F}, 0.055f * F});
     } else if (name == "ddot") {

@@ -110,11 +110,10 @@ std::optional<std::uint32_t> read_color_scheme(const std::string& bus_address, s
 
     std::optional<std::uint32_t> answer;
     Pending connecting;
-    g_dbus_connection_new_for_address(
-        bus_address.c_str(),
-        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-        nullptr, cancel.ptr, on_ready, &connecting);
+    g_dbus_connection_new_for_address(bus_address.c_str(),
+                                      static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                                                        G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+                                      nullptr, cancel.ptr, on_ready, &connecting);
     wait_for(context, connecting);
     Ref<GDBusConnection> connection(g_dbus_connection_new_for_address_finish(connecting.result, nullptr));
     g_object_unref(connecting.result);
@@ -147,8 +146,7 @@ std::optional<std::uint32_t> read_color_scheme(const std::string& bus_address, s
     g_source_unref(deadline);
     g_main_context_pop_thread_default(context);
     // Callbacks already queued on the context run before it goes.
-    while (g_main_context_iteration(context, FALSE)) {
-    }
+    while (g_main_context_iteration(context, FALSE)) {}
     g_main_context_unref(context);
     return answer;
 }

@@ -27,12 +27,9 @@ std::optional<std::string> value_of(std::span<const std::string> arguments, std:
 
 Command parse_arguments(std::span<const std::string> arguments) {
     Command command;
-    if (has(arguments, "-V") || has(arguments, "--version"))
-        command.request = Request::Version;
-    else if (has(arguments, "-h") || has(arguments, "--help"))
-        command.request = Request::Help;
-    else if (has(arguments, "--selftest"))
-        command.request = Request::SelfTest;
+    if (has(arguments, "-V") || has(arguments, "--version")) command.request = Request::Version;
+    else if (has(arguments, "-h") || has(arguments, "--help")) command.request = Request::Help;
+    else if (has(arguments, "--selftest")) command.request = Request::SelfTest;
     if (command.request != Request::Window) return command;
     command.options.open = value_of(arguments, "--open");
     command.options.theme = value_of(arguments, "--theme");
@@ -46,7 +43,7 @@ std::string version_line() {
 
 std::string usage_line() {
     return "usage: " + program_id() +
-           " [--open <model>/<capability>] [--theme dark|light] [--ask \"question\"] | --selftest | --version";
+        " [--open <model>/<capability>] [--theme dark|light] [--ask \"question\"] | --selftest | --version";
 }
 
 int main(int argc, char** argv) {
@@ -54,12 +51,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
     Command command = parse_arguments(arguments);
     switch (command.request) {
-    case Request::Version:
-        std::cout << version_line() << '\n' << std::flush;
-        return 0;
-    case Request::Help:
-        std::cout << usage_line() << '\n' << std::flush;
-        return 0;
+    case Request::Version: std::cout << version_line() << '\n' << std::flush; return 0;
+    case Request::Help: std::cout << usage_line() << '\n' << std::flush; return 0;
     case Request::SelfTest:
         // The self-test typesets with the window's fonts: the baked ones.
         app::use_baked_fonts(shell::baked_font_atlas());

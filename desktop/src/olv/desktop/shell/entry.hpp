@@ -15,7 +15,7 @@ enum class Request { Version, Help, SelfTest, Window };
 
 struct Command {
     Request request = Request::Window;
-    app::LaunchOptions options;  // for Request::Window
+    app::LaunchOptions options; // for Request::Window
 };
 
 // Reads the argument list (the program path already dropped). "-V" or

@@ -41,9 +41,7 @@ namespace {
 
 std::string g_glfw_error;
 
-void on_glfw_error(int code, const char* text) {
-    g_glfw_error = text ? text : ("error " + std::to_string(code));
-}
+void on_glfw_error(int code, const char* text) { g_glfw_error = text ? text : ("error " + std::to_string(code)); }
 
 std::string take_error(std::string_view fallback) {
     std::string text = g_glfw_error.empty() ? std::string(fallback) : g_glfw_error;
@@ -77,7 +75,7 @@ public:
         glBindTexture(GL_TEXTURE_2D, texture);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, 0x812F);  // GL_CLAMP_TO_EDGE
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, 0x812F); // GL_CLAMP_TO_EDGE
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, 0x812F);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(image.width), static_cast<GLsizei>(image.height),
@@ -150,8 +148,7 @@ void create_device_objects(GLFWwindow* window) {
     } else {
         std::vector<std::uint32_t> rgba(pixels.alpha.size());
         for (std::size_t i = 0; i < rgba.size(); ++i) rgba[i] = IM_COL32(255, 255, 255, pixels.alpha[i]);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     rgba.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, pixels.width, pixels.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     }
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(last_texture));
     atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture)));
@@ -181,7 +178,7 @@ void paint_background_as_page(GLFWwindow* window, ImU32 page) {
     };
     const Visual& visual = *attributes.visual;
     const unsigned long pixel = channel(visual.red_mask, page & 0xff) | channel(visual.green_mask, (page >> 8) & 0xff) |
-                                channel(visual.blue_mask, (page >> 16) & 0xff);
+        channel(visual.blue_mask, (page >> 16) & 0xff);
     XSetWindowBackground(display, native, pixel);
 }
 
@@ -192,8 +189,7 @@ void feed_keys(GLFWwindow* window) {
             ImGui_ImplGlfw_KeyCallback(window, key->key, key->scancode, key->action, key->mods);
         else if (const auto* button = std::get_if<app::ButtonEvent>(&event))
             ImGui_ImplGlfw_MouseButtonCallback(window, button->button, button->action, button->mods);
-        else
-            ImGui_ImplGlfw_CharCallback(window, std::get<app::CharEvent>(event).code);
+        else ImGui_ImplGlfw_CharCallback(window, std::get<app::CharEvent>(event).code);
     }
 }
 
@@ -248,8 +244,8 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
     glfwWindowHintString(GLFW_X11_INSTANCE_NAME, id.c_str());
     // Hidden until its first frame is drawn, so that it never shows black.
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    GLFWwindow* window = glfwCreateWindow(static_cast<int>(window_width * scale), static_cast<int>(window_height * scale),
-                                          title.c_str(), nullptr, nullptr);
+    GLFWwindow* window = glfwCreateWindow(static_cast<int>(window_width * scale),
+                                          static_cast<int>(window_height * scale), title.c_str(), nullptr, nullptr);
     if (!window) {
         std::string error = take_error("the window could not be created");
         glfwTerminate();
@@ -297,12 +293,9 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
     int settle = settle_frames;
     int frame = 0;
     while (!glfwWindowShouldClose(window)) {
-        if (settle > 0 || !g_keys.empty() || (hooks && hooks->continuous))
-            glfwPollEvents();
-        else if (app->wants_frames())
-            glfwWaitEventsTimeout(1.0 / 30.0);
-        else
-            glfwWaitEvents();
+        if (settle > 0 || !g_keys.empty() || (hooks && hooks->continuous)) glfwPollEvents();
+        else if (app->wants_frames()) glfwWaitEventsTimeout(1.0 / 30.0);
+        else glfwWaitEvents();
         if (settle <= 0) settle = settle_frames;
         --settle;
         if (glfwWindowShouldClose(window)) break;

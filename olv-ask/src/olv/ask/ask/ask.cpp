@@ -25,10 +25,15 @@ constexpr std::size_t max_trace_lines = 8;
 
 // Word pieces that turn a question's meaning in a way no reader follows.
 constexpr std::array<std::string_view, 27> negation_words = {
-    "no",       "not",     "nor",     "cant",     "dont",      "isnt",      "wont",      "omit",     "never",
-    "arent",    "except",  "ignore",  "rather",   "cannot",    "doesnt",    "without",   "neither",  "instead",
-    "neglect",  "ignoring", "shouldnt", "omitting", "excluding", "clockwise", "neglecting", "anticlockwise",
-    "counterclockwise",
+    "no",         "not",           "nor",
+    "cant",       "dont",          "isnt",
+    "wont",       "omit",          "never",
+    "arent",      "except",        "ignore",
+    "rather",     "cannot",        "doesnt",
+    "without",    "neither",       "instead",
+    "neglect",    "ignoring",      "shouldnt",
+    "omitting",   "excluding",     "clockwise",
+    "neglecting", "anticlockwise", "counterclockwise",
 };
 
 // Numbers are equal when their decimal texts are, objects whatever the
@@ -48,8 +53,7 @@ bool same_json(const json::Value& a, const json::Value& b) {
             if (!other || !same_json(member.value, *other)) return false;
         }
         return true;
-    default:
-        return a == b;
+    default: return a == b;
     }
 }
 
@@ -91,13 +95,13 @@ json::Value read_documented(const pack::Package& package, std::vector<FormMatch>
     labels.erase(std::unique(labels.begin(), labels.end()), labels.end());
 
     const FormMatch& first = matches.front();
-    const bool agree = labels.size() == 1 && std::all_of(matches.begin(), matches.end(), [&](const FormMatch& m) {
-                           return matches_agree(first, m);
-                       });
+    const bool agree = labels.size() == 1 &&
+        std::all_of(matches.begin(), matches.end(), [&](const FormMatch& m) { return matches_agree(first, m); });
     if (!agree) {
         json::Value result = write_non_answer(
-            "AMBIGUOUS", "This question matches documented questions of different capabilities, or reads its values "
-                         "differently: choose one.");
+            "AMBIGUOUS",
+            "This question matches documented questions of different capabilities, or reads its values "
+            "differently: choose one.");
         std::vector<std::string> keys;
         for (const std::string& label : labels)
             if (!label.starts_with('!')) keys.push_back(label);
@@ -249,8 +253,9 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
 
     if (readings.empty()) {
         const std::string noted = notes.empty() ? std::string() : " (" + strings::join(notes, "; ") + ")";
-        json::Value result = write_non_answer("OUT_OF_SCOPE", "No capability of this model reads this question" + noted +
-                                                                  ". Search the capabilities, or use a documented example.");
+        json::Value result = write_non_answer("OUT_OF_SCOPE",
+                                              "No capability of this model reads this question" + noted +
+                                                  ". Search the capabilities, or use a documented example.");
         result.set("alternatives", json::Value::array(alternatives(package, closest_capabilities(ranked, index))));
         return result;
     }
@@ -279,7 +284,8 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
         result.set("outcome", json::Value("AMBIGUOUS"));
         remove_answer(result);
         result.set("message",
-                   json::Value("This question can be read by several capabilities (" + strings::join(keys, ", ") + "): choose one."));
+                   json::Value("This question can be read by several capabilities (" + strings::join(keys, ", ") +
+                               "): choose one."));
         return result;
     }
     const Reading& top = readings.front();
@@ -289,8 +295,9 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
             write_answer(package, top, "reader", alternatives(package, std::vector<std::string>{first.capability}));
         result.set("outcome", json::Value("AMBIGUOUS"));
         remove_answer(result);
-        result.set("message", json::Value("This could be " + capability_kind(package, top.capability).first + " or " +
-                                          capability_kind(package, first.capability).first + ": choose one."));
+        result.set("message",
+                   json::Value("This could be " + capability_kind(package, top.capability).first + " or " +
+                               capability_kind(package, first.capability).first + ": choose one."));
         return result;
     }
     return write_answer(package, first, "reader", {});
@@ -324,8 +331,9 @@ json::Value ask(const pack::Package& package, std::string_view question) {
     while (std::optional<std::string> word = words.next()) query.push_back({TermCandidate{std::move(*word), 1.0f}});
     const std::vector<ScoredDoc> ranked = rank_capabilities(idx, query);
     if (ranked.empty())
-        return write_non_answer("UNRECOGNIZED_FORMAT", "No capability of this model matches these words. Search the "
-                                                       "capabilities or use one of the documented examples.");
+        return write_non_answer("UNRECOGNIZED_FORMAT",
+                                "No capability of this model matches these words. Search the "
+                                "capabilities or use one of the documented examples.");
 
     std::vector<Reading> readings;
     std::vector<std::string> notes;

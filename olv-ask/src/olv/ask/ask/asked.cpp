@@ -7,29 +7,31 @@
 namespace ask {
 
 const std::array<std::string_view, 55> connective_words = {
-    "given", "with", "when",   "if",     "where",   "using",  "that",   "which",  "whose", "assuming", "for",
-    "from",  "of",   "in",     "at",     "to",      "by",     "on",     "after",  "before", "under",   "between",
-    "while", "as",   "than",   "and",    "or",      "is",     "are",    "was",    "were",  "be",       "will",
-    "does",  "do",   "would",  "should", "can",     "could",  "must",   "has",    "have",  "had",      "about",
-    "around", "over", "across", "among", "within", "per",    "versus", "vs",     "into",  "onto",     "through",
+    "given",  "with", "when",   "if",     "where",  "using", "that",   "which", "whose",  "assuming", "for",
+    "from",   "of",   "in",     "at",     "to",     "by",    "on",     "after", "before", "under",    "between",
+    "while",  "as",   "than",   "and",    "or",     "is",    "are",    "was",   "were",   "be",       "will",
+    "does",   "do",   "would",  "should", "can",    "could", "must",   "has",   "have",   "had",      "about",
+    "around", "over", "across", "among",  "within", "per",   "versus", "vs",    "into",   "onto",     "through",
 };
 
 const std::array<std::string_view, 29> leading_fillers = {
-    "a",     "is",     "an",     "be",       "are",      "was",       "the",       "its",       "new",   "were",
-    "this",  "that",   "will",   "much",     "many",     "their",     "these",     "would",     "value", "exact",
-    "total", "values", "needed", "required", "expected", "resulting", "numerical", "approximate", "corresponding",
+    "a",        "is",        "an",        "be",          "are",           "was",    "the",    "its",
+    "new",      "were",      "this",      "that",        "will",          "much",   "many",   "their",
+    "these",    "would",     "value",     "exact",       "total",         "values", "needed", "required",
+    "expected", "resulting", "numerical", "approximate", "corresponding",
 };
 
 const std::array<std::string_view, 5> of_openers = {"of", "in", "for", "about", "around"};
 
-const std::array<std::string_view, 10> of_fillers = {"a", "an", "of", "the", "its", "for", "this", "each", "these", "their"};
+const std::array<std::string_view, 10> of_fillers = {"a",   "an",   "of",   "the",   "its",
+                                                     "for", "this", "each", "these", "their"};
 
 const std::array<std::string_view, 50> opening_words = {
-    "verify", "check", "show", "prove",   "decide",  "test",   "confirm", "is",    "are",   "does",
-    "do",     "can",   "will", "would",   "should",  "could",  "if",      "given", "suppose", "assume",
-    "consider", "let", "use",  "using",   "with",    "for",    "in",      "a",     "an",    "there",
-    "we",     "i",     "you",  "they",    "it",      "here",   "this",    "that",  "these", "those",
-    "imagine", "assess", "tell", "say",   "on",      "at",     "after",   "when",  "two",   "three",
+    "verify",   "check",  "show", "prove", "decide", "test",  "confirm", "is",    "are",     "does",
+    "do",       "can",    "will", "would", "should", "could", "if",      "given", "suppose", "assume",
+    "consider", "let",    "use",  "using", "with",   "for",   "in",      "a",     "an",      "there",
+    "we",       "i",      "you",  "they",  "it",     "here",  "this",    "that",  "these",   "those",
+    "imagine",  "assess", "tell", "say",   "on",     "at",    "after",   "when",  "two",     "three",
 };
 
 namespace {

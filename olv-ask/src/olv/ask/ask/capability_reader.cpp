@@ -25,10 +25,10 @@ constexpr std::size_t max_siblings = 64;
 
 // Words that mark arithmetic on quantities rather than one computation.
 constexpr std::array<std::string_view, 30> operation_words = {
-    "divided",  "divide",      "ratio",      "times",    "plus",       "minus",   "multiplied", "multiply",
-    "product",  "squared",     "square",     "root",     "twice",      "double",  "triple",     "half",
-    "adding",   "add",         "subtract",   "subtracting", "difference", "quotient", "reciprocal", "inverse",
-    "percent",  "percentage",  "fraction",   "proportion", "total",    "combined",
+    "divided", "divide",     "ratio",    "times",       "plus",       "minus",    "multiplied", "multiply",
+    "product", "squared",    "square",   "root",        "twice",      "double",   "triple",     "half",
+    "adding",  "add",        "subtract", "subtracting", "difference", "quotient", "reciprocal", "inverse",
+    "percent", "percentage", "fraction", "proportion",  "total",      "combined",
 };
 
 bool is_operation_word(std::string_view word) {
@@ -55,7 +55,7 @@ bool is_acronym(std::string_view text) {
     for (char32_t c : chars) {
         if (c >= U'0' && c <= U'9') continue;
         const std::string one = unicode::to_utf8(c);
-        if (py::lower_text(one) == one) return false;  // not an upper-case letter
+        if (py::lower_text(one) == one) return false; // not an upper-case letter
     }
     return true;
 }
@@ -67,8 +67,8 @@ bool has_letter(std::string_view text) {
 }
 
 bool is_arithmetic_sign(const QuestionToken& token) {
-    return token.kind == TokenKind::Punct && (token.text == "/" || token.text == "+" || token.text == "*" ||
-                                              token.text == "|");
+    return token.kind == TokenKind::Punct &&
+        (token.text == "/" || token.text == "+" || token.text == "*" || token.text == "|");
 }
 
 std::size_t list_depth(const json::Value& value) {
@@ -83,7 +83,7 @@ bool depth_fits(const pack::InputSpec& input, std::size_t depth) {
 
 std::int64_t truncate_saturating(double x) {
     if (std::isnan(x)) return 0;
-    constexpr double limit = 9223372036854775808.0;  // 2^63
+    constexpr double limit = 9223372036854775808.0; // 2^63
     if (x >= limit) return std::numeric_limits<std::int64_t>::max();
     if (x < -limit) return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(x);
@@ -92,7 +92,7 @@ std::int64_t truncate_saturating(double x) {
 struct ListCandidate {
     std::size_t position = 0;
     json::Value value;
-    std::size_t last = 0;  // the list token, or the last number of a run
+    std::size_t last = 0; // the list token, or the last number of a run
 };
 
 // One call's working state.
@@ -193,8 +193,7 @@ private:
             if (values_.contains(input->symbol)) doubt(input->symbol + " is given twice");
             if (std::holds_alternative<engine::InputValue::Json>(value->value))
                 list_end_.insert_or_assign(input->symbol, i + 2);
-            else
-                list_end_.erase(input->symbol);
+            else list_end_.erase(input->symbol);
             values_.insert_or_assign(input->symbol, std::move(*value));
             used_[i] = used_[i + 1] = used_[i + 2] = true;
         }
@@ -247,17 +246,14 @@ private:
             if (!list) return std::nullopt;
             return engine::InputValue{engine::InputValue::Json{std::move(*list)}};
         }
-        case TokenKind::Punct:
-            return std::nullopt;
+        case TokenKind::Punct: return std::nullopt;
         case TokenKind::Word: {
             if (input.type != "choice" && input.type != "text") return std::nullopt;
-            const bool ends = at + 1 == tokens_.size() ||
-                              [&] {
-                                  const QuestionToken& next = tokens_[at + 1];
-                                  return next.text == "?" || next.text == ";" || next.text == "." ||
-                                         next.text == "," || next.text == "!" || next.text == ")" ||
-                                         next.text == "]" || next.lower == "and";
-                              }();
+            const bool ends = at + 1 == tokens_.size() || [&] {
+                const QuestionToken& next = tokens_[at + 1];
+                return next.text == "?" || next.text == ";" || next.text == "." || next.text == "," ||
+                    next.text == "!" || next.text == ")" || next.text == "]" || next.lower == "and";
+            }();
             if (ends) return engine::InputValue{engine::InputValue::Str{token.text}};
             doubt(input.symbol + " is written as an expression this reader does not read");
             return std::nullopt;
@@ -285,8 +281,7 @@ private:
                     doubt("points written as pairs are read only by a documented form");
                 if (std::optional<json::Value> list = read_list_text(token.text))
                     out.push_back({i, std::move(*list), i});
-                else
-                    doubt("a list that is not a list of numbers");
+                else doubt("a list that is not a list of numbers");
                 used_[i] = true;
             } else if (token.kind == TokenKind::Number && has_list_input && !unit_text_[i]) {
                 const std::vector<std::size_t> run = number_run(i);
@@ -554,8 +549,7 @@ private:
                 if (choice_written(choice, words_written)) written.push_back(&choice);
             if (written.size() == 1)
                 values_.insert_or_assign(input->symbol, engine::InputValue{engine::InputValue::Str{*written.front()}});
-            else if (written.size() > 1)
-                doubt("several values of " + input->symbol + " are written");
+            else if (written.size() > 1) doubt("several values of " + input->symbol + " are written");
         }
     }
 
@@ -675,7 +669,7 @@ private:
         AskedPhrase phrase;
         if (!asked_words(asked_tokens_, asked_tokens_.size()).empty()) {
             const bool opens = start < asked_tokens_.size() && asked_tokens_[start].kind == TokenKind::Word &&
-                               is_question_word(asked_tokens_[start].lower);
+                is_question_word(asked_tokens_[start].lower);
             phrase = asked_phrase(asked_tokens_, asked_tokens_.size(), opens ? start + 1 : start, end);
         }
         if (phrase.head.empty()) doubt("the question does not say which quantity it asks for");
@@ -719,7 +713,7 @@ private:
         for (const std::string& keyword : procedure_.keywords) insert_words(vocabulary, keyword);
         for (const pack::OutputSpec& output : procedure_.outputs) {
             const bool tied = std::find(target_reading_.tied.begin(), target_reading_.tied.end(), output.symbol) !=
-                              target_reading_.tied.end();
+                target_reading_.tied.end();
             if (&output != target_output() && !tied) continue;
             insert_words(vocabulary, output.meaning);
             add_symbol_pieces(vocabulary, output.symbol);

@@ -115,7 +115,9 @@ struct QuestionState {
 };
 
 void add_wording_notes(const json::Value& terms, QuestionState& state) {
-    constexpr std::pair<std::string_view, bool> known_members[] = {{"unsupported", false}, {"sign", true}, {"refine", true}};
+    constexpr std::pair<std::string_view, bool> known_members[] = {{"unsupported", false},
+                                                                   {"sign", true},
+                                                                   {"refine", true}};
     for (const auto& [name, stems] : known_members) {
         const json::Value* member = array_member(terms, name);
         if (!member) continue;
@@ -287,9 +289,9 @@ public:
 
         for (const pack::SymbolSpec* symbol : others) {
             if (placed.contains(symbol->name)) continue;
-            const bool applies =
-                symbol->default_ && std::none_of(symbol->default_->unless.begin(), symbol->default_->unless.end(),
-                                                 [&](const std::string& tag) { return state_.tags.contains(tag); });
+            const bool applies = symbol->default_ &&
+                std::none_of(symbol->default_->unless.begin(), symbol->default_->unless.end(),
+                             [&](const std::string& tag) { return state_.tags.contains(tag); });
             if (!applies) reading.needs.push_back(symbol->name);
         }
         for (const pack::SymbolSpec& symbol : relation.symbols) {
@@ -361,8 +363,7 @@ private:
         for (const ImpliedEntry& entry : implied_) {
             if (!entry.has_phrase || !phrase_found(entry.phrase, state_.pieces, false)) continue;
             for (const pack::SymbolSpec* symbol : others) {
-                if (symbol->kind != entry.kind || symbol->role != entry.role || placed.contains(symbol->name))
-                    continue;
+                if (symbol->kind != entry.kind || symbol->role != entry.role || placed.contains(symbol->name)) continue;
                 placed[symbol->name] = num::float_repr(entry.value) + " " + entry.unit;
                 break;
             }
@@ -390,8 +391,8 @@ void add_split_words(WordSet& words, std::string_view text, char separator) {
     std::size_t from = 0;
     while (true) {
         const std::size_t cut = text.find(separator, from);
-        words.insert(normalize_word(text.substr(from, cut == std::string_view::npos ? std::string_view::npos
-                                                                                    : cut - from)));
+        words.insert(
+            normalize_word(text.substr(from, cut == std::string_view::npos ? std::string_view::npos : cut - from)));
         if (cut == std::string_view::npos) return;
         from = cut + 1;
     }

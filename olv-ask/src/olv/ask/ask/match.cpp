@@ -118,8 +118,9 @@ private:
 
     std::optional<json::Value> parse_number() {
         const std::size_t from = at_;
-        while (at_ < s_.size() && (is_ascii_digit(s_[at_]) || s_[at_] == '+' || s_[at_] == '-' || s_[at_] == '.' ||
-                                   s_[at_] == 'e' || s_[at_] == 'E'))
+        while (at_ < s_.size() &&
+               (is_ascii_digit(s_[at_]) || s_[at_] == '+' || s_[at_] == '-' || s_[at_] == '.' || s_[at_] == 'e' ||
+                s_[at_] == 'E'))
             ++at_;
         const std::string_view run = s_.substr(from, at_ - from);
         if (run.empty() || !is_decimal(run)) return std::nullopt;
@@ -180,7 +181,7 @@ bool unit_punct(std::string_view text, bool first) {
 // "1" written right before "/", as in "0.1 1/s": the unit's numerator.
 bool reciprocal_opening(std::span<const QuestionToken> tokens, std::size_t at) {
     return tokens[at].text == "1" && at + 1 < tokens.size() && tokens[at + 1].text == "/" &&
-           !tokens[at + 1].space_before;
+        !tokens[at + 1].space_before;
 }
 
 std::string remove_double_dashes(std::string text) {
@@ -208,8 +209,7 @@ std::optional<engine::InputValue> read_slot(const SlotSource::Token& slot, const
         }
         return engine::InputValue::Float{q.number};
     }
-    case SlotKindTag::Percent:
-        return engine::InputValue::Float{q.number / 100.0};
+    case SlotKindTag::Percent: return engine::InputValue::Float{q.number / 100.0};
     case SlotKindTag::SiQuantity: {
         auto unit = units::parse_unit(std::get<SlotKind::SiQuantity>(slot.kind.value).unit);
         if (!unit) return std::nullopt;
@@ -293,10 +293,8 @@ std::optional<InputList> match_template(const QuestionTemplate& tmpl, std::span<
         }
         const bool marked = i < tmpl.unit_marks.size() && tmpl.unit_marks[i];
         bool same;
-        if (marked || is_symbol_token(t) || is_symbol_token(q))
-            same = q.text == t.text;
-        else
-            same = q.kind == t.kind && q.lower == t.lower;
+        if (marked || is_symbol_token(t) || is_symbol_token(q)) same = q.text == t.text;
+        else same = q.kind == t.kind && q.lower == t.lower;
         if (!same && t.kind == TokenKind::List && q.kind == TokenKind::List)
             same = without_white_space(t.lower) == without_white_space(q.lower);
         if (!same) return std::nullopt;
@@ -380,13 +378,10 @@ std::optional<json::Value> read_list_text(std::string_view text) {
     std::string body;
     if (trimmed.size() > 1 && trimmed.front() == '(' && trimmed.back() == ')')
         body = "[" + std::string(trimmed.substr(1, trimmed.size() - 2)) + "]";
-    else
-        body = std::string(trimmed);
+    else body = std::string(trimmed);
     std::optional<json::Value> list;
-    if (auto strict = json::parse(body, json::ParseOptions{.max_depth = 8}))
-        list = std::move(*strict);
-    else
-        list = parse_list_syntax(body);
+    if (auto strict = json::parse(body, json::ParseOptions{.max_depth = 8})) list = std::move(*strict);
+    else list = parse_list_syntax(body);
     if (!list || !list->is_array() || list->size() > max_list_items) return std::nullopt;
     for (const json::Value& item : list->items())
         if (!number_tree(item, 2)) return std::nullopt;

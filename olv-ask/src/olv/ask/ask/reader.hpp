@@ -145,7 +145,7 @@ struct TermCandidate {
 using CandidateList = std::vector<TermCandidate>;
 
 struct ScoredDoc {
-    std::size_t doc = 0;  // position in `ReaderIndex::docs`
+    std::size_t doc = 0; // position in `ReaderIndex::docs`
     float score = 0.0f;
 };
 
@@ -175,10 +175,10 @@ std::string clip_query(std::string_view text, std::size_t count);
 struct Reading {
     std::string capability;
     InputList inputs;
-    std::vector<std::string> needs;  // required inputs the question does not give
-    std::vector<std::string> doubt;  // reasons the reading may be wrong
+    std::vector<std::string> needs; // required inputs the question does not give
+    std::vector<std::string> doubt; // reasons the reading may be wrong
     std::optional<std::string> target;
-    std::size_t unread = 0;  // stated values that no input received
+    std::size_t unread = 0; // stated values that no input received
     float score = 0.0f;
     float fit = 0.0f;
 };
@@ -283,9 +283,9 @@ std::vector<ContextWord> context_words(std::span<const QuestionToken> tokens, st
 float match_score(std::span<const ContextWord> context, const WordSet& labels, const pack::TextMap<float>& weights);
 
 struct PairAssignment {
-    std::vector<std::pair<std::size_t, std::size_t>> pairs;  // (row, column), in the order assigned
-    std::vector<std::size_t> open_rows;                      // ascending
-    std::vector<std::size_t> open_columns;                   // ascending
+    std::vector<std::pair<std::size_t, std::size_t>> pairs; // (row, column), in the order assigned
+    std::vector<std::size_t> open_rows; // ascending
+    std::vector<std::size_t> open_columns; // ascending
 };
 
 // Pairs rows (values) with columns (inputs) best score first, refusing a pair
@@ -305,13 +305,12 @@ extern const std::array<std::string_view, 10> of_fillers;
 extern const std::array<std::string_view, 50> opening_words;
 
 struct AskedPhrase {
-    std::vector<std::string> head;  // at most 8: "heat", "duty"
-    std::vector<std::string> of;    // at most 6: "condenser"
+    std::vector<std::string> head; // at most 8: "heat", "duty"
+    std::vector<std::string> of; // at most 6: "condenser"
 };
 
 // The noun phrase read from tokens [start, min(end, length)).
-AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t length, std::size_t start,
-                         std::size_t end);
+AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t length, std::size_t start, std::size_t end);
 
 // The head words of the question's asked phrase; empty when it asks none.
 std::vector<std::string> asked_words(std::span<const QuestionToken> tokens, std::size_t length);

@@ -61,16 +61,16 @@ json::Value write_answer(const pack::Package& package, const Reading& reading, s
     if (!is_complete(reading)) {
         std::vector<std::string> details;
         if (!reading.needs.empty()) details.push_back("it needs: " + strings::join(reading.needs, ", "));
-        if (reading.unread > 0) details.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
+        if (reading.unread > 0)
+            details.push_back(std::to_string(reading.unread) + " stated value(s) could not be placed");
         details.insert(details.end(), reading.doubt.begin(), reading.doubt.end());
         json::Value needs = json::Value::array();
         for (const std::string& need : reading.needs) needs.push_back(json::Value(need));
         result.append("outcome", json::Value(engine::outcome_code(engine::Outcome::needs_input)));
         result.append("needs", std::move(needs));
-        result.append("message", json::Value("This looks like " + name +
-                                             ", but the question could not be read completely (" +
-                                             strings::join(details, "; ") +
-                                             "). Check the inputs and solve it from the form."));
+        result.append("message",
+                      json::Value("This looks like " + name + ", but the question could not be read completely (" +
+                                  strings::join(details, "; ") + "). Check the inputs and solve it from the form."));
         return result;
     }
 

@@ -105,10 +105,8 @@ std::string search(const pack::Package& package, std::string_view text, std::siz
             scored.score += 3.0f * covered / static_cast<float>(name.words.size());
         }
         if (trimmed.empty()) continue;
-        if (py::lower_text(doc.key) == key_form)
-            scored.score += 10.0f;
-        else if (long_enough && py::lower_text(doc.name).find(trimmed) != std::string::npos)
-            scored.score += 3.0f;
+        if (py::lower_text(doc.key) == key_form) scored.score += 10.0f;
+        else if (long_enough && py::lower_text(doc.name).find(trimmed) != std::string::npos) scored.score += 3.0f;
     }
     std::stable_sort(ranked.begin(), ranked.end(), [&](const ScoredDoc& a, const ScoredDoc& b) {
         if (a.score != b.score) return a.score > b.score;

@@ -24,12 +24,10 @@ const pack::InputSpec* next_input(std::span<const pack::InputSpec>& rest, const 
 bool ends_value_scan(const QuestionToken& token) {
     switch (token.kind) {
     case TokenKind::Number:
-    case TokenKind::List:
-        return true;
+    case TokenKind::List: return true;
     case TokenKind::Punct:
         return token.text == "." || token.text == "?" || token.text == "!" || token.text == ";" || token.text == ",";
-    case TokenKind::Word:
-        return token.lower == "and";
+    case TokenKind::Word: return token.lower == "and";
     }
     return false;
 }

@@ -80,10 +80,8 @@ std::optional<std::string> break_tie(const pack::Procedure& procedure, std::span
         if (tokens[i].kind != TokenKind::Word) continue;
         std::string word = normalize_word(strings::without(tokens[i].lower, '\''));
         if (!is_plain_word(word)) continue;
-        if (assigned(i))
-            symbols.insert(std::move(word));
-        else
-            clause.insert(std::move(word));
+        if (assigned(i)) symbols.insert(std::move(word));
+        else clause.insert(std::move(word));
     }
     std::vector<std::string> of_words;
     if (!asked_words(tokens, tokens.size()).empty()) {
@@ -108,15 +106,14 @@ std::optional<std::string> break_tie(const pack::Procedure& procedure, std::span
         return best > 0 ? only : std::nullopt;
     };
     if (auto index = unique_best([&](std::size_t i) {
-            return static_cast<std::size_t>(std::count_if(
-                of_words.begin(), of_words.end(), [&](const std::string& w) { return sets[i].contains(w); }));
+            return static_cast<std::size_t>(std::count_if(of_words.begin(), of_words.end(),
+                                                          [&](const std::string& w) { return sets[i].contains(w); }));
         }))
         return procedure.outputs[*index].symbol;
     if (auto index = unique_best([&](std::size_t i) { return shared_word_count(clause, sets[i]); }))
         return procedure.outputs[*index].symbol;
-    if (auto index = unique_best([&](std::size_t i) {
-            return static_cast<std::size_t>(qualifiers_said(procedure.outputs[i], tokens));
-        }))
+    if (auto index = unique_best(
+            [&](std::size_t i) { return static_cast<std::size_t>(qualifiers_said(procedure.outputs[i], tokens)); }))
         return procedure.outputs[*index].symbol;
     return std::nullopt;
 }
@@ -161,9 +158,11 @@ std::vector<std::string> target_words(std::span<const std::string> asked) {
 }
 
 bool written_as_symbol(std::string_view symbol) {
-    static constexpr std::array<std::string_view, 24> greek = {
-        "alpha", "beta", "gamma", "delta", "epsilon", "zeta", "eta", "theta", "iota", "kappa", "lambda", "mu",
-        "nu",    "xi",   "omicron", "pi", "rho",     "sigma", "tau", "upsilon", "phi", "chi", "psi", "omega"};
+    static constexpr std::array<std::string_view, 24> greek = {"alpha",  "beta", "gamma", "delta", "epsilon",
+                                                               "zeta",   "eta",  "theta", "iota",  "kappa",
+                                                               "lambda", "mu",   "nu",    "xi",    "omicron",
+                                                               "pi",     "rho",  "sigma", "tau",   "upsilon",
+                                                               "phi",    "chi",  "psi",   "omega"};
     const std::u32string chars = unicode::decode(symbol);
     if (chars.size() < 3) return true;
     for (std::size_t i = 0; i < chars.size(); ++i) {
@@ -262,7 +261,8 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
     if (candidates.empty())
         for (std::size_t i = 0; i < procedure.outputs.size(); ++i) candidates.push_back(i);
 
-    const std::vector<std::pair<std::size_t, std::string>> kept = candidate_overlap(procedure.outputs, candidates, sets, *chosen, words);
+    const std::vector<std::pair<std::size_t, std::string>> kept =
+        candidate_overlap(procedure.outputs, candidates, sets, *chosen, words);
     if (!kept.empty()) {
         std::size_t best = 0;
         for (const auto& [count, symbol] : kept) best = std::max(best, count);

@@ -21,7 +21,7 @@ constexpr std::size_t max_checks = 32;
 struct SlotCandidate {
     std::string name;
     std::size_t position = 0;
-    std::optional<std::size_t> element;  // none: the whole token
+    std::optional<std::size_t> element; // none: the whole token
     SlotKind kind;
 };
 
@@ -61,9 +61,7 @@ bool written_as_integer(const json::Value& value) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-bool follows_caret(std::span<const QuestionToken> tokens, std::size_t i) {
-    return i > 0 && tokens[i - 1].text == "^";
-}
+bool follows_caret(std::span<const QuestionToken> tokens, std::size_t i) { return i > 0 && tokens[i - 1].text == "^"; }
 
 // The symbol of a formula capability with this name.
 const pack::SymbolSpec* relation_symbol(const pack::Relation& relation, std::string_view name) {
@@ -83,8 +81,7 @@ const pack::QuantityKind* symbol_kind(const pack::Package& package, const pack::
 // Candidates for the pair (token i, documented input) of a formula
 // capability, whose documented values are {"si": x}.
 void formula_candidates(const pack::Package& package, const pack::Relation& relation, const Tokens& tokens,
-                        std::size_t i, const std::string& name, const json::Value& v,
-                        std::vector<SlotCandidate>& out) {
+                        std::size_t i, const std::string& name, const json::Value& v, std::vector<SlotCandidate>& out) {
     if (tokens[i].kind != TokenKind::Number) return;
     const pack::QuantityKind* kind = symbol_kind(package, relation, name);
     if (!kind || !v.is_object()) return;
@@ -188,8 +185,7 @@ void element_candidates(const Tokens& tokens, std::size_t i, const std::string& 
 bool unrivalled(const SlotCandidate& c, const std::vector<SlotCandidate>& all, const Tokens& tokens) {
     for (const SlotCandidate& other : all) {
         if (&other == &c) continue;
-        if (other.position == c.position && (other.element == c.element || !other.element || !c.element))
-            return false;
+        if (other.position == c.position && (other.element == c.element || !other.element || !c.element)) return false;
         if (other.name == c.name) return false;
     }
     const QuestionToken& token = tokens[c.position];
@@ -204,7 +200,7 @@ bool unrivalled(const SlotCandidate& c, const std::vector<SlotCandidate>& all, c
 struct CheckContext {
     const pack::Package& package;
     const std::string& key;
-    const pack::Relation* relation;  // the formula capability, or none
+    const pack::Relation* relation; // the formula capability, or none
     const SlotMap& slots;
     const Tokens& check_tokens;
     const json::Value& check_inputs;
@@ -333,7 +329,8 @@ std::optional<QuestionTemplate> build_templates(const pack::Package& package, co
 
     SlotMap slots;
     for (const SlotCandidate& candidate : candidates)
-        if (unrivalled(candidate, candidates, tokens)) slots[candidate.name] = Located{candidate.position, candidate.kind};
+        if (unrivalled(candidate, candidates, tokens))
+            slots[candidate.name] = Located{candidate.position, candidate.kind};
 
     // Confirm the slots with the checks.
     if (const json::Value* checks = form.find("checks"); checks && checks->is_array()) {
@@ -382,7 +379,8 @@ std::optional<QuestionTemplate> build_templates(const pack::Package& package, co
         tmpl.slots.push_back({input.key, SlotSource{SlotSource::Fixed{input.value}}});
     }
 
-    if (const json::Value* target = form.find("target"); target && target->is_string()) tmpl.target = target->as_string();
+    if (const json::Value* target = form.find("target"); target && target->is_string())
+        tmpl.target = target->as_string();
     tmpl.key = key;
     return tmpl;
 }

@@ -50,11 +50,17 @@ std::u32string normalise(std::string_view text) {
             at += n;
         }
         switch (c) {
-        case 0x2212: case 0x2013: case 0x2014: out.push_back(U'-'); break;
-        case 0x2018: case 0x2019: out.push_back(U'\''); break;
-        case 0x201C: case 0x201D: out.push_back(U'"'); break;
+        case 0x2212:
+        case 0x2013:
+        case 0x2014: out.push_back(U'-'); break;
+        case 0x2018:
+        case 0x2019: out.push_back(U'\''); break;
+        case 0x201C:
+        case 0x201D: out.push_back(U'"'); break;
         case 0x00A0: out.push_back(U' '); break;
-        case 0x00B7: case 0x00D7: case 0x22C5: out.push_back(U'*'); break;
+        case 0x00B7:
+        case 0x00D7:
+        case 0x22C5: out.push_back(U'*'); break;
         case 0x2264: out.append(U"<="); break;
         case 0x2265: out.append(U">="); break;
         default: out.push_back(c); break;
@@ -199,7 +205,8 @@ private:
         const char32_t c = c_[k_];
         if (c != U'+' && c != U'-') return false;
         if (!exists(k_ + 1)) return false;
-        const bool digit_follows = is_ascii_digit(c_[k_ + 1]) || (c_[k_ + 1] == U'.' && exists(k_ + 2) && is_ascii_digit(c_[k_ + 2]));
+        const bool digit_follows =
+            is_ascii_digit(c_[k_ + 1]) || (c_[k_ + 1] == U'.' && exists(k_ + 2) && is_ascii_digit(c_[k_ + 2]));
         if (!digit_follows) return false;
         if (k_ == 0) return true;
         const char32_t before = c_[k_ - 1];

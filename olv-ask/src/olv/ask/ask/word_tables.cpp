@@ -10,14 +10,14 @@
 namespace ask {
 
 const std::array<std::string_view, 26> list_words = {
-    "set",    "data",   "list",   "item",   "value",  "given",   "score",     "point",      "these",
-    "those",  "above",  "below",  "entry",  "group",  "sample",  "number",    "series",     "result",
+    "set",    "data",   "list",    "item",    "value",     "given",      "score",       "point",       "these",
+    "those",  "above",  "below",   "entry",   "group",     "sample",     "number",      "series",      "result",
     "figure", "record", "dataset", "reading", "following", "collection", "observation", "measurement",
 };
 
 const std::array<std::string_view, 14> question_words = {
-    "how", "what", "find", "give", "which", "state", "obtain", "compute", "express", "predict", "estimate",
-    "evaluate", "calculate", "determine",
+    "how",     "what",    "find",    "give",     "which",    "state",     "obtain",
+    "compute", "express", "predict", "estimate", "evaluate", "calculate", "determine",
 };
 
 namespace {
@@ -29,7 +29,7 @@ bool in_table(const std::array<std::string_view, N>& table, std::string_view wor
 
 bool is_clause_end(const QuestionToken& token) {
     return token.kind == TokenKind::Punct &&
-           (token.text == "." || token.text == "?" || token.text == "!" || token.text == ";");
+        (token.text == "." || token.text == "?" || token.text == "!" || token.text == ";");
 }
 
 } // namespace
@@ -55,10 +55,10 @@ std::size_t after_request(std::span<const QuestionToken> tokens, std::size_t sta
 
 struct Sentence {
     std::size_t start = 0;
-    std::size_t end = 0;     // the closing ".", "?", "!" or ";", or the number of tokens
-    std::size_t opener = 0;  // the question word that opens it; `start` when none does
-    bool opens = false;      // a question word stands at its start (or after a comma or colon)
-    bool asks = false;       // it has a question word somewhere
+    std::size_t end = 0; // the closing ".", "?", "!" or ";", or the number of tokens
+    std::size_t opener = 0; // the question word that opens it; `start` when none does
+    bool opens = false; // a question word stands at its start (or after a comma or colon)
+    bool asks = false; // it has a question word somewhere
 };
 
 // Where a question word opens the sentence: at its start; else after a comma
@@ -122,8 +122,7 @@ std::pair<std::size_t, std::size_t> question_span(std::span<const QuestionToken>
         return nullptr;
     };
     const Sentence* chosen = last([](const Sentence& s) { return s.opens; });
-    if (!chosen)
-        chosen = last([&](const Sentence& s) { return s.end < tokens.size() && tokens[s.end].text == "?"; });
+    if (!chosen) chosen = last([&](const Sentence& s) { return s.end < tokens.size() && tokens[s.end].text == "?"; });
     if (!chosen) chosen = last([](const Sentence& s) { return s.asks; });
     if (!chosen) chosen = &sentences.front();
     return {chosen->opener, chosen->end};
@@ -189,7 +188,8 @@ std::optional<std::string> next_new_word(std::span<const std::string>& words, co
 
 std::size_t shared_word_count(const WordSet& a, const WordSet& b) {
     if (b.empty()) return 0;
-    return static_cast<std::size_t>(std::count_if(a.begin(), a.end(), [&](const std::string& w) { return b.contains(w); }));
+    return static_cast<std::size_t>(
+        std::count_if(a.begin(), a.end(), [&](const std::string& w) { return b.contains(w); }));
 }
 
 } // namespace ask

@@ -12,21 +12,24 @@
 namespace ask {
 
 const std::array<std::string_view, 110> stop_words = {
-    "a", "an", "the", "of", "in", "on", "at", "to", "for", "and", "or", "is", "are", "was", "were", "be",
-    "been", "by", "with", "from", "as", "that", "this", "these", "those", "it", "its", "what", "which", "who",
-    "whom", "find", "compute", "calculate", "determine", "given", "give", "using", "use", "how", "does", "do",
-    "if", "when", "where", "there", "then", "than", "into", "per", "has", "have", "had", "will", "would", "can",
-    "could", "should", "must", "we", "you", "your", "our", "i", "me", "my", "they", "their", "he", "she",
-    "his", "her", "them", "so", "such", "each", "any", "all", "some", "about", "after", "before", "over",
-    "under", "between", "through", "during", "out", "up", "down", "off", "not", "no", "only", "also", "very",
-    "just", "please", "evaluate", "obtain", "get", "whats", "what's", "let", "suppose", "assume", "consider",
-    "value", "result", "answer",
+    "a",     "an",     "the",     "of",        "in",        "on",      "at",       "to",     "for",      "and",
+    "or",    "is",     "are",     "was",       "were",      "be",      "been",     "by",     "with",     "from",
+    "as",    "that",   "this",    "these",     "those",     "it",      "its",      "what",   "which",    "who",
+    "whom",  "find",   "compute", "calculate", "determine", "given",   "give",     "using",  "use",      "how",
+    "does",  "do",     "if",      "when",      "where",     "there",   "then",     "than",   "into",     "per",
+    "has",   "have",   "had",     "will",      "would",     "can",     "could",    "should", "must",     "we",
+    "you",   "your",   "our",     "i",         "me",        "my",      "they",     "their",  "he",       "she",
+    "his",   "her",    "them",    "so",        "such",      "each",    "any",      "all",    "some",     "about",
+    "after", "before", "over",    "under",     "between",   "through", "during",   "out",    "up",       "down",
+    "off",   "not",    "no",      "only",      "also",      "very",    "just",     "please", "evaluate", "obtain",
+    "get",   "whats",  "what's",  "let",       "suppose",   "assume",  "consider", "value",  "result",   "answer",
 };
 
 const std::array<LeadingPhrase, 19> leading_phrases = {{
-    {"please", ""}, {"can", "you"}, {"could", "you"}, {"what", "is"}, {"what", "are"}, {"what's", ""},
-    {"whats", ""}, {"find", ""}, {"compute", ""}, {"calculate", ""}, {"determine", ""}, {"evaluate", ""},
-    {"give", ""}, {"get", ""}, {"obtain", ""}, {"tell", "me"}, {"work", "out"}, {"me", ""}, {"the", ""},
+    {"please", ""},    {"can", "you"},   {"could", "you"}, {"what", "is"},  {"what", "are"},
+    {"what's", ""},    {"whats", ""},    {"find", ""},     {"compute", ""}, {"calculate", ""},
+    {"determine", ""}, {"evaluate", ""}, {"give", ""},     {"get", ""},     {"obtain", ""},
+    {"tell", "me"},    {"work", "out"},  {"me", ""},       {"the", ""},
 }};
 
 namespace {
@@ -38,9 +41,18 @@ struct GreekName {
 
 // Only these letters are named; any other Greek letter stays as written.
 constexpr std::array<GreekName, 12> greek_names = {{
-    {"\u03C3", "sigma"}, {"\u03BC", "mu"}, {"\u00B5", "mu"}, {"\u03BB", "lambda"}, {"\u03B1", "alpha"},
-    {"\u03B2", "beta"}, {"\u03C1", "rho"}, {"\u03B8", "theta"}, {"\u03C9", "omega"}, {"\u03B4", "delta"},
-    {"\u0394", "delta"}, {"\u03C0", "pi"},
+    {"\u03C3", "sigma"},
+    {"\u03BC", "mu"},
+    {"\u00B5", "mu"},
+    {"\u03BB", "lambda"},
+    {"\u03B1", "alpha"},
+    {"\u03B2", "beta"},
+    {"\u03C1", "rho"},
+    {"\u03B8", "theta"},
+    {"\u03C9", "omega"},
+    {"\u03B4", "delta"},
+    {"\u0394", "delta"},
+    {"\u03C0", "pi"},
 }};
 
 } // namespace

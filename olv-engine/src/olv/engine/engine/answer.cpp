@@ -15,39 +15,32 @@ namespace {
 // never accepted.
 constexpr double accepted_residual = 1e-9;
 
-std::string blanks_for_underscores(std::string_view text)
-{
+std::string blanks_for_underscores(std::string_view text) {
     std::string out(text);
     for (char& c : out)
         if (c == '_') c = ' ';
     return out;
 }
 
-const pack::OutputSpec* find_output(const pack::Procedure& procedure, std::string_view symbol)
-{
+const pack::OutputSpec* find_output(const pack::Procedure& procedure, std::string_view symbol) {
     for (const pack::OutputSpec& output : procedure.outputs)
         if (output.symbol == symbol) return &output;
     return nullptr;
 }
 
-const pack::InputSpec* find_input(const pack::Procedure& procedure, std::string_view symbol)
-{
+const pack::InputSpec* find_input(const pack::Procedure& procedure, std::string_view symbol) {
     for (const pack::InputSpec& input : procedure.inputs)
         if (input.symbol == symbol) return &input;
     return nullptr;
 }
 
-json::Value optional_text(const std::optional<std::string>& text)
-{
-    return text ? json::Value(*text) : json::Value();
-}
+json::Value optional_text(const std::optional<std::string>& text) { return text ? json::Value(*text) : json::Value(); }
 
 // A double as the answer writes it: a finite one as the shortest number that
 // reads back to it, anything else as null (json::Value does both).
 json::Value number(double x) { return json::Value(x); }
 
-json::Value text_list(const std::vector<std::string>& texts)
-{
+json::Value text_list(const std::vector<std::string>& texts) {
     json::Value list = json::Value::array();
     for (const std::string& text : texts) list.push_back(json::Value(text));
     return list;
@@ -55,8 +48,7 @@ json::Value text_list(const std::vector<std::string>& texts)
 
 } // namespace
 
-Answer new_answer(Outcome outcome, std::string message)
-{
+Answer new_answer(Outcome outcome, std::string message) {
     Answer answer;
     answer.outcome = outcome;
     answer.message = std::move(message);
@@ -64,46 +56,41 @@ Answer new_answer(Outcome outcome, std::string message)
 }
 
 Answer invalid_input_answer(const pack::Procedure& procedure, const std::vector<SiEntry>& si,
-                            std::string_view message)
-{
+                            std::string_view message) {
     Answer answer = new_answer(Outcome::invalid_input, procedure.name + ": " + std::string(message) + ".");
     answer.solved_for = procedure.primary;
     answer.si = si;
     return answer;
 }
 
-Answer unreadable_input_answer(std::string_view symbol, const InputValue& value, const pack::QuantityKind& kind)
-{
+Answer unreadable_input_answer(std::string_view symbol, const InputValue& value, const pack::QuantityKind& kind) {
     return new_answer(Outcome::invalid_input,
                       "cannot read " + std::string(symbol) + "=" + input_value_text(value) +
                           ": give a number and a unit of " + blanks_for_underscores(kind.name) + " (e.g. '3 " +
                           kind.unit + "').");
 }
 
-Answer out_of_range_input_answer(std::string_view symbol, const InputValue& value, double si)
-{
+Answer out_of_range_input_answer(std::string_view symbol, const InputValue& value, double si) {
     const char* const size = si < 0.0 || sent_negative(value) ? " is too large in magnitude" : " is too large";
-    return new_answer(Outcome::invalid_input, std::string(symbol) + "=" + input_value_text(value) + size +
-                                                      ": give a number whose value in SI units is finite.");
+    return new_answer(Outcome::invalid_input,
+                      std::string(symbol) + "=" + input_value_text(value) + size +
+                          ": give a number whose value in SI units is finite.");
 }
 
-Answer internal_error_answer()
-{
+Answer internal_error_answer() {
     return new_answer(Outcome::internal_error,
                       "Internal error: this is a defect in the engine, not a property of your question. "
                       "Please report it with the question.");
 }
 
-std::string unit_of_kind(const pack::Package& package, std::string_view kind)
-{
+std::string unit_of_kind(const pack::Package& package, std::string_view kind) {
     if (kind == "number") return {};
     if (auto found = package.kinds.find(kind); found != package.kinds.end()) return found->second.unit;
     return {};
 }
 
 std::vector<ValueEntry> output_values(const std::vector<OutputItem>& items, const pack::Procedure& procedure,
-                                      const pack::Package& package)
-{
+                                      const pack::Package& package) {
     std::vector<ValueEntry> values;
     values.reserve(items.size());
     for (const OutputItem& item : items) {
@@ -115,8 +102,7 @@ std::vector<ValueEntry> output_values(const std::vector<OutputItem>& items, cons
 
 Answer finish_answer(const pack::Procedure& procedure, std::vector<ValueEntry> values, double residual,
                      std::vector<SiEntry> si, const std::map<std::string, std::string, std::less<>>& text_inputs,
-                     const pack::Package& package, bool for_text)
-{
+                     const pack::Package& package, bool for_text) {
     const pack::OutputSpec* primary = find_output(procedure, procedure.primary);
     const std::string primary_kind = primary ? primary->kind : std::string();
 
@@ -169,8 +155,7 @@ Answer finish_answer(const pack::Procedure& procedure, std::vector<ValueEntry> v
     return answer;
 }
 
-json::Value answer_json(const Answer& answer)
-{
+json::Value answer_json(const Answer& answer) {
     json::Value out = json::Value::object();
     out.append("outcome", json::Value(outcome_code(answer.outcome)));
     out.append("message", json::Value(answer.message));
@@ -197,8 +182,7 @@ json::Value answer_json(const Answer& answer)
     return out;
 }
 
-void serialize_answer_assumptions(std::string& out, const std::vector<std::string>& assumptions)
-{
+void serialize_answer_assumptions(std::string& out, const std::vector<std::string>& assumptions) {
     out += "\"assumptions\":[";
     for (std::size_t i = 0; i < assumptions.size(); ++i) {
         if (i > 0) out += ',';
@@ -221,16 +205,14 @@ struct Measure {
     std::uint64_t plain = 0;
     unsigned strings = 0;
     void raw(std::string_view text) { size += text.size(); }
-    void string(std::string_view text)
-    {
+    void string(std::string_view text) {
         const std::size_t room = json::string_room(text);
         if (room == text.size() + 2 && strings < 64) plain |= std::uint64_t{1} << strings;
         ++strings;
         size += room;
     }
     void number(double) { size += json::double_room; }
-    void value(const json::Value& value)
-    {
+    void value(const json::Value& value) {
         if (value.is_number()) {
             size += value.number_text().size();
         } else {
@@ -246,13 +228,11 @@ struct Write {
     std::uint64_t plain;
     std::size_t next_compact = 0;
     unsigned strings = 0;
-    void raw(std::string_view text)
-    {
+    void raw(std::string_view text) {
         std::memcpy(at, text.data(), text.size());
         at += text.size();
     }
-    void string(std::string_view text)
-    {
+    void string(std::string_view text) {
         if (strings < 64 && (plain >> strings & 1)) {
             *at++ = '"';
             raw(text);
@@ -263,8 +243,7 @@ struct Write {
         ++strings;
     }
     void number(double x) { at = json::put_double(at, x); }
-    void value(const json::Value& value)
-    {
+    void value(const json::Value& value) {
         if (value.is_number()) raw(value.number_text());
         else raw(compact[next_compact++]);
     }
@@ -281,8 +260,7 @@ struct FixedTexts {
 // Member by member, in the order and with the presence rules of
 // answer_json; the member names are fixed texts that need no escaping.
 template <class Sink>
-void lay_out(Sink& out, const Answer& answer, const FixedTexts& texts)
-{
+void lay_out(Sink& out, const Answer& answer, const FixedTexts& texts) {
     auto optional_string = [&out](const std::optional<std::string>& text) {
         if (text) out.string(*text);
         else out.raw("null");
@@ -352,8 +330,7 @@ void lay_out(Sink& out, const Answer& answer, const FixedTexts& texts)
     out.raw("}");
 }
 
-std::string text_of(const Answer& answer, const FixedTexts& texts)
-{
+std::string text_of(const Answer& answer, const FixedTexts& texts) {
     Measure measure;
     lay_out(measure, answer, texts);
     std::string out;
@@ -367,13 +344,11 @@ std::string text_of(const Answer& answer, const FixedTexts& texts)
 
 } // namespace
 
-std::string answer_text(const Answer& answer)
-{
+std::string answer_text(const Answer& answer) {
     return text_of(answer, {answer.phrase, answer.assumptions, answer.name, answer.equation});
 }
 
-std::string answer_text(const Answer& answer, const pack::Procedure& procedure)
-{
+std::string answer_text(const Answer& answer, const pack::Procedure& procedure) {
     const std::string_view phrase = procedure.outputs.empty() ? std::string_view() : procedure.outputs.front().meaning;
     return text_of(answer, {phrase, procedure.assumptions, procedure.name, procedure.method});
 }
@@ -382,8 +357,7 @@ std::string answer_text(const Answer& answer, const pack::Procedure& procedure)
 
 namespace figures {
 
-std::string request_key(const json::Value& request)
-{
+std::string request_key(const json::Value& request) {
     return json::write(json::Value::array({request["key"], request["inputs"], request["target"]}));
 }
 

@@ -26,22 +26,19 @@ namespace engine {
 
 namespace {
 
-std::string underscores_as_blanks(std::string_view text)
-{
+std::string underscores_as_blanks(std::string_view text) {
     std::string out(text);
     std::replace(out.begin(), out.end(), '_', ' ');
     return out;
 }
 
-std::string blanks_as_underscores(std::string_view text)
-{
+std::string blanks_as_underscores(std::string_view text) {
     std::string out(text);
     std::replace(out.begin(), out.end(), ' ', '_');
     return out;
 }
 
-const pack::SymbolSpec* find_symbol(std::span<const pack::SymbolSpec> symbols, std::string_view name)
-{
+const pack::SymbolSpec* find_symbol(std::span<const pack::SymbolSpec> symbols, std::string_view name) {
     for (const pack::SymbolSpec& symbol : symbols)
         if (symbol.name == name) return &symbol;
     return nullptr;
@@ -50,8 +47,7 @@ const pack::SymbolSpec* find_symbol(std::span<const pack::SymbolSpec> symbols, s
 // The name of the only symbol that passes the test; none for no symbol or
 // several.
 template <class Test>
-std::optional<std::string> only_symbol(std::span<const pack::SymbolSpec> symbols, Test test)
-{
+std::optional<std::string> only_symbol(std::span<const pack::SymbolSpec> symbols, Test test) {
     const pack::SymbolSpec* found = nullptr;
     for (const pack::SymbolSpec& symbol : symbols) {
         if (!test(symbol)) continue;
@@ -64,29 +60,25 @@ std::optional<std::string> only_symbol(std::span<const pack::SymbolSpec> symbols
 
 // How a symbol is described to the user: its description, or its kind in
 // words.
-std::string description_of(const pack::SymbolSpec& symbol)
-{
+std::string description_of(const pack::SymbolSpec& symbol) {
     return symbol.desc.empty() ? underscores_as_blanks(symbol.kind) : symbol.desc;
 }
 
 // Every symbol as "name (kind/role, unit)", for messages that list what the
 // capability takes.
-std::string symbol_list(std::span<const pack::SymbolSpec> symbols, const pack::Package& package)
-{
+std::string symbol_list(std::span<const pack::SymbolSpec> symbols, const pack::Package& package) {
     std::string out;
     for (const pack::SymbolSpec& symbol : symbols) {
         if (!out.empty()) out += ", ";
         out += symbol.name + " (" + underscores_as_blanks(symbol.kind) +
-               (symbol.role == "plain" ? std::string() : "/" + symbol.role) + ", " +
-               kind_unit(package, symbol.kind) + ")";
+            (symbol.role == "plain" ? std::string() : "/" + symbol.role) + ", " + kind_unit(package, symbol.kind) + ")";
     }
     return out;
 }
 
 Answer refusal(std::string message) { return new_answer(Outcome::invalid_input, std::move(message)); }
 
-Outcome outcome_of(const FormulaFailure& failure)
-{
+Outcome outcome_of(const FormulaFailure& failure) {
     if (failure.is<FormulaFailure::Ambiguous>()) return Outcome::ambiguous;
     if (failure.is<FormulaFailure::OutOfRange>() || failure.is<FormulaFailure::Cancellation>())
         return Outcome::out_of_scope;
@@ -99,8 +91,7 @@ struct Knowns {
     std::vector<std::string> order;
     GivenTexts texts;
 
-    void set(const std::string& name, double value, std::string text)
-    {
+    void set(const std::string& name, double value, std::string text) {
         if (!values.contains(name)) order.push_back(name);
         values.insert_or_assign(name, value);
         texts.insert_or_assign(name, std::move(text));
@@ -109,8 +100,7 @@ struct Knowns {
 
 // Reads one input into the knowns; an answer when it cannot be used.
 std::optional<Answer> read_input(const pack::Package& package, const pack::Relation& relation, std::string_view key,
-                                 const std::string& name, const InputValue& value, Knowns& knowns)
-{
+                                 const std::string& name, const InputValue& value, Knowns& knowns) {
     const auto symbol_name = resolve_symbol(relation.symbols, package, name);
     if (!symbol_name)
         return refusal("'" + name + "' is not an input of " + std::string(key) +
@@ -136,16 +126,14 @@ std::optional<Answer> read_input(const pack::Package& package, const pack::Relat
     double si = number * unit->factor;
     if (!quantity.difference) si += unit->offset;
     if (!std::isfinite(si)) return out_of_range_input_answer(name, value, si);
-    knowns.set(symbol.name, si,
-               std::string(strings::trim(num::format_significant(number, 6) + " " + unit_text)));
+    knowns.set(symbol.name, si, std::string(strings::trim(num::format_significant(number, 6) + " " + unit_text)));
     return std::nullopt;
 }
 
 // Adds the documented defaults of the symbols that are neither known nor the
 // target, with their assumptions.
 void add_defaults(const pack::Relation& relation, const std::optional<std::string>& target, Knowns& knowns,
-                  std::vector<std::string>& assumptions)
-{
+                  std::vector<std::string>& assumptions) {
     for (const pack::SymbolSpec& symbol : relation.symbols) {
         if (!symbol.default_ || knowns.values.contains(symbol.name) || symbol.name == target) continue;
         const pack::SymbolDefault& fallback = *symbol.default_;
@@ -162,27 +150,26 @@ void add_defaults(const pack::Relation& relation, const std::optional<std::strin
 // The answer when a solved value keeps too few certain digits; none when
 // enough of them survive.
 std::optional<Answer> too_few_digits(const pack::Package& package, const pack::Relation& relation,
-                                     const pack::SymbolSpec& target, double value, double relative_uncertainty)
-{
+                                     const pack::SymbolSpec& target, double value, double relative_uncertainty) {
     if (!(relative_uncertainty > 1e-5)) return std::nullopt;
     double digits = std::floor(-num::log10_f64(relative_uncertainty));
-    if (!(digits >= 0)) digits = 0;  // also an infinite uncertainty
+    if (!(digits >= 0)) digits = 0; // also an infinite uncertainty
     const std::string description = description_of(target);
     std::string message;
     if (digits <= 1) {
         message = relation.name + ": with these inputs " + description + " (" + target.name +
-                  ") cannot be computed reliably: nearly equal quantities cancel in the formula. Give the inputs "
-                  "with more significant digits, or check that they are not almost equal by mistake.";
+            ") cannot be computed reliably: nearly equal quantities cancel in the formula. Give the inputs "
+            "with more significant digits, or check that they are not almost equal by mistake.";
     } else {
         const auto count = static_cast<std::size_t>(digits);
         const std::string unit = kind_unit(package, target.kind);
         const std::string unit_suffix = unit.empty() || unit == "1" ? std::string() : " " + unit;
         message = relation.name + ": with these inputs only about " + std::to_string(count) +
-                  " significant digits of " + description + " (" + target.name +
-                  ") are certain (nearly equal quantities cancel in the formula): " + description + " ≈ " +
-                  num::format_significant(value, count) + unit_suffix +
-                  ". Give the inputs with more significant digits, or check that they are not almost equal by "
-                  "mistake.";
+            " significant digits of " + description + " (" + target.name +
+            ") are certain (nearly equal quantities cancel in the formula): " + description + " ≈ " +
+            num::format_significant(value, count) + unit_suffix +
+            ". Give the inputs with more significant digits, or check that they are not almost equal by "
+            "mistake.";
     }
     return new_answer(Outcome::out_of_scope, std::move(message));
 }
@@ -190,8 +177,7 @@ std::optional<Answer> too_few_digits(const pack::Package& package, const pack::R
 } // namespace
 
 std::optional<std::string> resolve_symbol(std::span<const pack::SymbolSpec> symbols, const pack::Package& package,
-                                          std::string_view text)
-{
+                                          std::string_view text) {
     if (find_symbol(symbols, text)) return std::string(text);
 
     const std::string lowered = py::lower_text(strings::trim(text));
@@ -218,28 +204,25 @@ std::optional<std::string> resolve_symbol(std::span<const pack::SymbolSpec> symb
         return only_symbol(symbols, [&](const pack::SymbolSpec& s) { return s.kind == kind; });
     }
 
-    return only_symbol(symbols, [&](const pack::SymbolSpec& s) {
-        return !s.desc.empty() && py::lower_text(s.desc) == spaced;
-    });
+    return only_symbol(symbols,
+                       [&](const pack::SymbolSpec& s) { return !s.desc.empty() && py::lower_text(s.desc) == spaced; });
 }
 
 std::string describe_missing(std::span<const pack::SymbolSpec> symbols, const pack::Package& package,
-                             std::span<const std::string> names)
-{
+                             std::span<const std::string> names) {
     std::string out;
     for (const std::string& name : names) {
         const pack::SymbolSpec* symbol = find_symbol(symbols, name);
         if (!symbol) continue;
         if (!out.empty()) out += ", ";
         out += name + " (" + (symbol->desc.empty() ? symbol->kind : symbol->desc) + ", " +
-               kind_unit(package, symbol->kind) + ")";
+            kind_unit(package, symbol->kind) + ")";
     }
     return out;
 }
 
 std::string example_arguments(std::span<const pack::SymbolSpec> symbols, const pack::Package& package,
-                              std::string_view left_out)
-{
+                              std::string_view left_out) {
     std::string out;
     for (const pack::SymbolSpec& symbol : symbols) {
         if (symbol.name == left_out) continue;
@@ -249,8 +232,7 @@ std::string example_arguments(std::span<const pack::SymbolSpec> symbols, const p
     return out;
 }
 
-std::vector<SiEntry> si_values_in_order(std::span<const std::string> order, const expr::VarValues& values)
-{
+std::vector<SiEntry> si_values_in_order(std::span<const std::string> order, const expr::VarValues& values) {
     std::vector<SiEntry> si;
     si.reserve(order.size());
     for (const std::string& name : order)
@@ -260,8 +242,7 @@ std::vector<SiEntry> si_values_in_order(std::span<const std::string> order, cons
 
 std::vector<GivenInput> inputs_used(std::span<const pack::SymbolSpec> symbols, const pack::Package& package,
                                     std::span<const std::string> order, const expr::VarValues& values,
-                                    const GivenTexts& given)
-{
+                                    const GivenTexts& given) {
     std::vector<GivenInput> used;
     used.reserve(order.size());
     for (const std::string& name : order) {
@@ -276,8 +257,7 @@ std::vector<GivenInput> inputs_used(std::span<const pack::SymbolSpec> symbols, c
 }
 
 Answer solve_relation(const pack::Package& package, const pack::Relation& relation, std::string_view key,
-                      const InputPairs& inputs, const std::optional<std::string>& target_text)
-{
+                      const InputPairs& inputs, const std::optional<std::string>& target_text) {
     Knowns knowns;
     for (const auto& [name, value] : inputs)
         if (auto refused = read_input(package, relation, key, name, value, knowns)) return std::move(*refused);
@@ -299,10 +279,8 @@ Answer solve_relation(const pack::Package& package, const pack::Relation& relati
     for (const pack::SymbolSpec& symbol : relation.symbols)
         if (!knowns.values.contains(symbol.name)) unknowns.push_back(symbol.name);
     if (!target) {
-        if (unknowns.size() == 1)
-            target = unknowns.front();
-        else if (std::find(unknowns.begin(), unknowns.end(), relation.lhs) != unknowns.end())
-            target = relation.lhs;
+        if (unknowns.size() == 1) target = unknowns.front();
+        else if (std::find(unknowns.begin(), unknowns.end(), relation.lhs) != unknowns.end()) target = relation.lhs;
     }
 
     if (unknowns.empty())
@@ -320,9 +298,9 @@ Answer solve_relation(const pack::Package& package, const pack::Relation& relati
 
     const std::vector<SiEntry> si = si_values_in_order(knowns.order, knowns.values);
     const auto refused = [&](const FormulaFailure& failure) {
-        Answer answer = new_answer(outcome_of(failure), relation.name + ": " +
-                                                            failure_message(relation.symbols, package, failure,
-                                                                            knowns.texts));
+        Answer answer =
+            new_answer(outcome_of(failure),
+                       relation.name + ": " + failure_message(relation.symbols, package, failure, knowns.texts));
         answer.solved_for = *target;
         answer.si = si;
         return answer;
@@ -375,8 +353,7 @@ Answer solve_relation(const pack::Package& package, const pack::Relation& relati
 }
 
 Answer solve_formula(const pack::Package& package, const pack::Relation& relation, const InputPairs& inputs,
-                     const std::optional<std::string>& target)
-{
+                     const std::optional<std::string>& target) {
     return solve_relation(package, relation, relation.key, inputs, target);
 }
 

@@ -29,23 +29,20 @@ constexpr double min_normal = 0x1p-1022;
 
 bool is_finite(const expr::ComplexValue& z) { return std::isfinite(z.re) && std::isfinite(z.im); }
 
-const pack::SymbolSpec* find_symbol(std::span<const pack::SymbolSpec> symbols, std::string_view name)
-{
+const pack::SymbolSpec* find_symbol(std::span<const pack::SymbolSpec> symbols, std::string_view name) {
     for (const pack::SymbolSpec& symbol : symbols)
         if (symbol.name == name) return &symbol;
     return nullptr;
 }
 
 // Whether a value breaks a sign constraint; NaN breaks none.
-bool violates_sign(std::string_view sign, double x)
-{
+bool violates_sign(std::string_view sign, double x) {
     if (sign == "nonnegative") return x < 0;
     if (sign == "positive") return x <= 0;
     return false;
 }
 
-std::optional<expr::ComplexValue> finite_value(const expr::ExprTree& tree, const expr::VarValues& values)
-{
+std::optional<expr::ComplexValue> finite_value(const expr::ExprTree& tree, const expr::VarValues& values) {
     const auto z = expr::eval(tree, values);
     if (!z || !is_finite(*z)) return std::nullopt;
     return *z;
@@ -53,8 +50,7 @@ std::optional<expr::ComplexValue> finite_value(const expr::ExprTree& tree, const
 
 // log10 of a subnormal magnitude, read from its binary exponent because
 // log10 itself loses the low bits of such a number.
-double subnormal_log10(double magnitude)
-{
+double subnormal_log10(double magnitude) {
     int exponent = 0;
     const double mantissa = std::frexp(magnitude * 0x1p54, &exponent);
     const double k = static_cast<double>(exponent - 54);
@@ -66,17 +62,16 @@ struct Findings {
     std::vector<double> solutions;
     std::vector<double> bounds;
     std::vector<double> sign_violations;
-    std::optional<double> out_of_range;                         // decimal logarithm
-    std::optional<std::pair<double, double>> impossible_magnitude;  // sign, decimal logarithm
+    std::optional<double> out_of_range; // decimal logarithm
+    std::optional<std::pair<double, double>> impossible_magnitude; // sign, decimal logarithm
     bool cancellation = false;
 };
 
 class Solver {
 public:
-    Solver(const pack::Relation& relation, std::string_view target, const expr::VarValues& values, std::string_view sign)
-        : relation_(relation), target_(target), values_(values), sign_(sign)
-    {
-    }
+    Solver(const pack::Relation& relation, std::string_view target, const expr::VarValues& values,
+           std::string_view sign)
+        : relation_(relation), target_(target), values_(values), sign_(sign) {}
 
     void consider(const pack::RelationForm& form);
     std::expected<FormulaValue, FormulaFailure> decision() const;
@@ -86,8 +81,7 @@ private:
     void record_out_of_range(double magnitude) { findings_.out_of_range = magnitude; }
     bool zero_is_out_of_range(const pack::RelationForm& form, const expr::ExprTree& chosen);
     std::pair<double, double> polish(double x) const;
-    std::optional<std::pair<double, double>> residual_at(double t) const
-    {
+    std::optional<std::pair<double, double>> residual_at(double t) const {
         return expr::sum_at(relation_.residual_terms, values_, target_, t);
     }
     bool satisfies_relation(double x) const;
@@ -99,8 +93,7 @@ private:
     Findings findings_;
 };
 
-void Solver::consider(const pack::RelationForm& form)
-{
+void Solver::consider(const pack::RelationForm& form) {
     // The expression to use: the form itself where it is finite; where it is
     // not (a division by zero at these values), its alternative before any
     // variant.
@@ -169,7 +162,7 @@ void Solver::consider(const pack::RelationForm& form)
     if (value.re == 0 && value.im == 0 && zero_is_out_of_range(form, *chosen)) return;
     if (std::fabs(value.im) > 1e-9 * std::fmax(std::fabs(value.re), 1.0)) return;
 
-    double x = value.re + 0.0;  // no negative zero
+    double x = value.re + 0.0; // no negative zero
     double bound = inf;
     const auto bounded = expr::eval_bounded(*chosen, values_);
     if (bounded && x != 0 && bounded->bound >= std::fabs(x)) {
@@ -195,8 +188,7 @@ void Solver::consider(const pack::RelationForm& form)
 
 // Whether an exact zero of the chosen expression is rather an underflow or a
 // cancellation (recorded, and the form is done) than a real zero.
-bool Solver::zero_is_out_of_range(const pack::RelationForm& form, const expr::ExprTree& chosen)
-{
+bool Solver::zero_is_out_of_range(const pack::RelationForm& form, const expr::ExprTree& chosen) {
     if (!expr::is_trustworthy(chosen, values_) && expr::contains_log1p(chosen)) {
         // log1p of a sum that cancelled to exactly 0: see whether another
         // expression of the form can tell the magnitude.
@@ -216,10 +208,8 @@ bool Solver::zero_is_out_of_range(const pack::RelationForm& form, const expr::Ex
         }
         if (sign_ == "positive") {
             const auto magnitude = expr::log10_magnitude(*trusted, values_);
-            if (magnitude && *magnitude < -307)
-                record_out_of_range(*magnitude);
-            else
-                findings_.cancellation = true;
+            if (magnitude && *magnitude < -307) record_out_of_range(*magnitude);
+            else findings_.cancellation = true;
             return true;
         }
     }
@@ -235,8 +225,7 @@ bool Solver::zero_is_out_of_range(const pack::RelationForm& form, const expr::Ex
 
 // At most six Newton steps on the residual; the value and its error bound
 // (infinite when the residual cannot be evaluated near the value).
-std::pair<double, double> Solver::polish(double x) const
-{
+std::pair<double, double> Solver::polish(double x) const {
     const double start = x;
     auto at = residual_at(x);
     if (!at) return {x, inf};
@@ -263,8 +252,7 @@ std::pair<double, double> Solver::polish(double x) const
     return {x, (r_bound + std::fabs(r)) / std::fabs(derivative)};
 }
 
-bool Solver::satisfies_relation(double x) const
-{
+bool Solver::satisfies_relation(double x) const {
     expr::VarValues with_target = values_;
     with_target.insert_or_assign(target_, x);
     const auto residual = relation_residual(relation_, with_target);
@@ -273,8 +261,7 @@ bool Solver::satisfies_relation(double x) const
 
 // The form gives no finite value: tell an overflow, and its sign, from a
 // cancellation.
-void Solver::no_finite_value(const pack::RelationForm& form)
-{
+void Solver::no_finite_value(const pack::RelationForm& form) {
     const expr::ExprTree* trusted = nullptr;
     if (expr::is_trustworthy(form.form, values_)) {
         trusted = &form.form;
@@ -292,38 +279,36 @@ void Solver::no_finite_value(const pack::RelationForm& form)
     const auto magnitude = expr::log10_magnitude(*trusted, values_);
     if (!magnitude || !(*magnitude > 307)) return;
     const auto sign = expr::sign_of(*trusted, values_);
-    if (!sign)
-        findings_.cancellation = true;
+    if (!sign) findings_.cancellation = true;
     else if ((sign_ == "nonnegative" && *sign < 0) || (sign_ == "positive" && !(*sign > 0)))
         findings_.impossible_magnitude = std::pair{*sign, *magnitude};
-    else
-        record_out_of_range(*magnitude);
+    else record_out_of_range(*magnitude);
 }
 
-std::expected<FormulaValue, FormulaFailure> Solver::decision() const
-{
+std::expected<FormulaValue, FormulaFailure> Solver::decision() const {
     const Findings& f = findings_;
     if (f.solutions.size() == 1) {
         const double x = f.solutions.front();
         const double bound = f.bounds.front();
         if (bound < std::fabs(x) || !std::isfinite(bound)) return FormulaValue{x, bound};
         // No digit of the value is certain.
-        if (sign_ == "positive") return std::unexpected(FormulaFailure{FormulaFailure::ImpossibleValue{target_, {0.0}}});
+        if (sign_ == "positive")
+            return std::unexpected(FormulaFailure{FormulaFailure::ImpossibleValue{target_, {0.0}}});
         return FormulaValue{0.0, bound};
     }
     if (f.solutions.size() > 1) return std::unexpected(FormulaFailure{FormulaFailure::Ambiguous{target_, f.solutions}});
     if (f.out_of_range) return std::unexpected(FormulaFailure{FormulaFailure::OutOfRange{target_, *f.out_of_range}});
     if (f.impossible_magnitude)
-        return std::unexpected(FormulaFailure{FormulaFailure::ImpossibleMagnitude{
-            target_, f.impossible_magnitude->first, f.impossible_magnitude->second}});
+        return std::unexpected(
+            FormulaFailure{FormulaFailure::ImpossibleMagnitude{target_, f.impossible_magnitude->first,
+                                                               f.impossible_magnitude->second}});
     if (f.cancellation) return std::unexpected(FormulaFailure{FormulaFailure::Cancellation{target_}});
     if (!f.sign_violations.empty())
         return std::unexpected(FormulaFailure{FormulaFailure::ImpossibleValue{target_, f.sign_violations}});
     return std::unexpected(FormulaFailure{FormulaFailure::NoRealValue{target_}});
 }
 
-std::string underscores_as_blanks(std::string_view text)
-{
+std::string underscores_as_blanks(std::string_view text) {
     std::string out(text);
     std::replace(out.begin(), out.end(), '_', ' ');
     return out;
@@ -331,16 +316,14 @@ std::string underscores_as_blanks(std::string_view text)
 
 // A decimal exponent as a whole number: the floor, without decimals and
 // without a sign on zero.
-std::string decade_text(double magnitude)
-{
+std::string decade_text(double magnitude) {
     const double decade = std::floor(magnitude) + 0.0;
     char buffer[400];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, decade, std::chars_format::fixed, 0).ptr;
     return std::string(buffer, end);
 }
 
-std::string sign_word(std::string_view sign)
-{
+std::string sign_word(std::string_view sign) {
     if (sign == "nonnegative") return "zero or more";
     if (sign == "positive") return "greater than zero";
     return "valid";
@@ -349,8 +332,7 @@ std::string sign_word(std::string_view sign)
 } // namespace
 
 std::expected<FormulaValue, FormulaFailure> solve_formula(const pack::Relation& relation, std::string_view target,
-                                                          const expr::VarValues& values)
-{
+                                                          const expr::VarValues& values) {
     for (const pack::SymbolSpec& symbol : relation.symbols) {
         const auto known = values.find(symbol.name);
         if (known != values.end() && violates_sign(symbol.sign, known->second))
@@ -369,8 +351,7 @@ std::expected<FormulaValue, FormulaFailure> solve_formula(const pack::Relation& 
     return solver.decision();
 }
 
-std::optional<RelationResidual> relation_residual(const pack::Relation& relation, const expr::VarValues& values)
-{
+std::optional<RelationResidual> relation_residual(const pack::Relation& relation, const expr::VarValues& values) {
     expr::ComplexValue sum{0.0, 0.0};
     double magnitudes = 0.0;
     double bounds = 0.0;
@@ -393,22 +374,19 @@ std::optional<RelationResidual> relation_residual(const pack::Relation& relation
     return RelationResidual{0.0, 0.0};
 }
 
-std::string kind_unit(const pack::Package& package, std::string_view kind)
-{
+std::string kind_unit(const pack::Package& package, std::string_view kind) {
     const auto found = package.kinds.find(kind);
     return found == package.kinds.end() ? std::string() : found->second.unit;
 }
 
-std::string value_with_unit(double value, std::string_view unit)
-{
+std::string value_with_unit(double value, std::string_view unit) {
     std::string text = num::format_significant(value, 4);
     if (!unit.empty()) text += " " + std::string(unit);
     return text;
 }
 
 std::string failure_message(std::span<const pack::SymbolSpec> symbols, const pack::Package& package,
-                            const FormulaFailure& failure, const GivenTexts& given)
-{
+                            const FormulaFailure& failure, const GivenTexts& given) {
     const pack::SymbolSpec* symbol = find_symbol(symbols, failure.symbol());
     if (!symbol) return {};
 
@@ -424,21 +402,21 @@ std::string failure_message(std::span<const pack::SymbolSpec> symbols, const pac
         // A default without an assumption has an empty text: show the value.
         const auto text = given.find(symbol->name);
         const std::string shown = text != given.end() && !text->second.empty()
-                                      ? text->second
-                                      : value_with_unit(failure.as<FormulaFailure::InputOutOfDomain>().value, unit);
+            ? text->second
+            : value_with_unit(failure.as<FormulaFailure::InputOutOfDomain>().value, unit);
         return who + " must be " + must_be + ", but it was given as " + shown + ". Check this input.";
     }
     if (failure.is<FormulaFailure::ImpossibleValue>()) {
         const auto& values = failure.as<FormulaFailure::ImpossibleValue>().values;
         const double first = values.empty() ? 0.0 : values.front();
         return "with these inputs, " + who + " would come out as " + value_with_unit(first, unit) +
-               ", which is impossible: it must be " + must_be + ". " + situation;
+            ", which is impossible: it must be " + must_be + ". " + situation;
     }
     if (failure.is<FormulaFailure::NoRealValue>())
         return "with these inputs, no real value of " + who +
-               " satisfies the formula (it would need, for example, the square root or logarithm of a negative "
-               "number, or a division by zero). " +
-               situation;
+            " satisfies the formula (it would need, for example, the square root or logarithm of a negative "
+            "number, or a division by zero). " +
+            situation;
     if (failure.is<FormulaFailure::Ambiguous>()) {
         const auto& values = failure.as<FormulaFailure::Ambiguous>().values;
         std::string listed;
@@ -447,27 +425,26 @@ std::string failure_message(std::span<const pack::SymbolSpec> symbols, const pac
             listed += value_with_unit(value, unit);
         }
         return "these inputs allow " + std::to_string(values.size()) + " values of " + who + ": " + listed +
-               ". The formula alone cannot choose between them; use a capability or a condition that tells them "
-               "apart.";
+            ". The formula alone cannot choose between them; use a capability or a condition that tells them "
+            "apart.";
     }
     if (failure.is<FormulaFailure::OutOfRange>()) {
         const double magnitude = failure.as<FormulaFailure::OutOfRange>().magnitude;
-        const std::string about = "with these inputs, " + who + " comes out at about 1e" + decade_text(magnitude) +
-                                  unit_suffix;
-        if (magnitude >= 0)
-            return about + ", larger than the largest number this program can represent (about 1e308).";
+        const std::string about =
+            "with these inputs, " + who + " comes out at about 1e" + decade_text(magnitude) + unit_suffix;
+        if (magnitude >= 0) return about + ", larger than the largest number this program can represent (about 1e308).";
         return about +
-               ", smaller than the smallest number this program can represent (about 1e-308): it is effectively "
-               "zero.";
+            ", smaller than the smallest number this program can represent (about 1e-308): it is effectively "
+            "zero.";
     }
     if (failure.is<FormulaFailure::Cancellation>())
         return "with these inputs " + who +
-               " cannot be computed reliably: nearly equal quantities cancel in the formula and no digit of the "
-               "result survives in double precision. Check each value and its unit.";
+            " cannot be computed reliably: nearly equal quantities cancel in the formula and no digit of the "
+            "result survives in double precision. Check each value and its unit.";
     const auto& impossible = failure.as<FormulaFailure::ImpossibleMagnitude>();
     return "with these inputs, " + who + " would come out at about " + (impossible.sign < 0 ? "-" : "") + "1e" +
-           decade_text(impossible.magnitude) + unit_suffix + ", which is impossible: it must be " + must_be + ". " +
-           situation;
+        decade_text(impossible.magnitude) + unit_suffix + ", which is impossible: it must be " + must_be + ". " +
+        situation;
 }
 
 } // namespace engine

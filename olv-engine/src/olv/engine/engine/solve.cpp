@@ -23,8 +23,7 @@ namespace {
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
-std::string blanks_for_underscores(std::string_view text)
-{
+std::string blanks_for_underscores(std::string_view text) {
     std::string out(text);
     for (char& c : out)
         if (c == '_') c = ' ';
@@ -33,20 +32,17 @@ std::string blanks_for_underscores(std::string_view text)
 
 Answer plain_refusal(std::string message) { return new_answer(Outcome::invalid_input, std::move(message)); }
 
-Answer unknown_capability(std::string_view key)
-{
+Answer unknown_capability(std::string_view key) {
     return plain_refusal("unknown capability '" + std::string(key) + "'");
 }
 
-const pack::InputSpec* find_input(const pack::Procedure& procedure, std::string_view symbol)
-{
+const pack::InputSpec* find_input(const pack::Procedure& procedure, std::string_view symbol) {
     for (const pack::InputSpec& input : procedure.inputs)
         if (input.symbol == symbol) return &input;
     return nullptr;
 }
 
-std::string declared_inputs(const pack::Procedure& procedure)
-{
+std::string declared_inputs(const pack::Procedure& procedure) {
     std::string out;
     for (const pack::InputSpec& input : procedure.inputs) {
         if (!out.empty()) out += ", ";
@@ -63,26 +59,24 @@ struct Reading {
     std::vector<SiEntry> si;
     std::map<std::string, std::string, std::less<>> text_inputs;
 
-    void record_number(const std::string& symbol, double value)
-    {
+    void record_number(const std::string& symbol, double value) {
         // A symbol new to the arguments is new to the numbers too.
         const bool first = args.insert_or_assign(symbol, coerce::Arg(coerce::Arg::Number{value})).second;
-        auto same = first ? si.end()
-                          : std::find_if(si.begin(), si.end(), [&](const SiEntry& entry) { return entry.symbol == symbol; });
+        auto same = first
+            ? si.end()
+            : std::find_if(si.begin(), si.end(), [&](const SiEntry& entry) { return entry.symbol == symbol; });
         if (same != si.end()) same->value = value;
         else si.push_back({symbol, value});
     }
 
-    const double* number(std::string_view symbol) const
-    {
+    const double* number(std::string_view symbol) const {
         for (const SiEntry& entry : si)
             if (entry.symbol == symbol) return &entry.value;
         return nullptr;
     }
 
     // The numbers by name, for the expressions of conditions and outputs.
-    expr::VarValues si_values() const
-    {
+    expr::VarValues si_values() const {
         expr::VarValues values;
         for (const SiEntry& entry : si) values.emplace(entry.symbol, entry.value);
         return values;
@@ -91,8 +85,7 @@ struct Reading {
 
 // Reads a number input; an answer when it cannot be used.
 std::optional<Answer> read_number(const pack::Package& package, const pack::InputSpec& input, const InputValue& value,
-                                  Reading& reading)
-{
+                                  Reading& reading) {
     const auto kind = input.kind == std::string_view("number") ? package.kinds.end() : package.kinds.find(input.kind);
     if (kind == package.kinds.end()) {
         const std::optional<double> number = plain_number(value);
@@ -123,8 +116,7 @@ std::optional<Answer> read_number(const pack::Package& package, const pack::Inpu
     return std::nullopt;
 }
 
-std::optional<Answer> read_coerced(const pack::InputSpec& input, const InputValue& value, Reading& reading)
-{
+std::optional<Answer> read_coerced(const pack::InputSpec& input, const InputValue& value, Reading& reading) {
     auto arg = coerce::coerce_input(input, value);
     if (!arg) {
         if (arg.error().message) return plain_refusal(*arg.error().message + ".");
@@ -132,24 +124,21 @@ std::optional<Answer> read_coerced(const pack::InputSpec& input, const InputValu
     }
     if (arg->is<coerce::Arg::Text>())
         reading.text_inputs.insert_or_assign(input.symbol, arg->as<coerce::Arg::Text>().value);
-    else
-        reading.text_inputs.erase(input.symbol);
+    else reading.text_inputs.erase(input.symbol);
     reading.args.insert_or_assign(input.symbol, std::move(*arg));
     return std::nullopt;
 }
 
 // The real value a condition compares with zero: NaN for an evaluation
 // error or a value with a real imaginary part.
-double condition_value(const pack::Condition& condition, const expr::VarValues& values)
-{
+double condition_value(const pack::Condition& condition, const expr::VarValues& values) {
     const auto result = expr::eval(condition.diff, values);
     if (!result) return nan;
     if (std::fabs(result->im) <= std::fmax(std::fabs(result->re), 1.0) * 1e-12) return result->re;
     return nan;
 }
 
-bool condition_holds(std::string_view op, double d)
-{
+bool condition_holds(std::string_view op, double d) {
     if (op == ">") return d > 0;
     if (op == "<") return d < 0;
     if (op == ">=") return d >= 0;
@@ -173,8 +162,7 @@ constexpr double extreme_decades = 50.0;
 // fault of the procedure: the refusal names the number input furthest from
 // 1 in size, as it was given. Nothing otherwise.
 std::optional<Answer> beyond_range_refusal(const pack::Procedure& procedure, const std::vector<SiEntry>& si,
-                                           const InputPairs& inputs, double least_decades)
-{
+                                           const InputPairs& inputs, double least_decades) {
     const SiEntry* furthest = nullptr;
     double decades = least_decades;
     for (const SiEntry& entry : si) {
@@ -184,11 +172,11 @@ std::optional<Answer> beyond_range_refusal(const pack::Procedure& procedure, con
     }
     if (!furthest) return std::nullopt;
     // The value as given: the last one given for the symbol.
-    const auto given = std::find_if(inputs.rbegin(), inputs.rend(),
-                                    [&](const auto& pair) { return pair.first == furthest->symbol; });
+    const auto given =
+        std::find_if(inputs.rbegin(), inputs.rend(), [&](const auto& pair) { return pair.first == furthest->symbol; });
     if (given == inputs.rend()) return std::nullopt;
     const char* const size = std::fabs(furthest->value) < 1.0 ? " is too small"
-                             : furthest->value < 0.0          ? " is too large in magnitude"
+        : furthest->value < 0.0                               ? " is too large in magnitude"
                                                               : " is too large";
     return invalid_input_answer(procedure, si,
                                 furthest->symbol + "=" + input_value_text(given->second) + size +
@@ -198,8 +186,7 @@ std::optional<Answer> beyond_range_refusal(const pack::Procedure& procedure, con
 
 // Whether a JSON value holds a null anywhere: an output the procedure
 // computed as an infinity or a NaN, which JSON cannot hold.
-bool holds_null(const json::Value& value)
-{
+bool holds_null(const json::Value& value) {
     if (value.is_null()) return true;
     if (value.is_array())
         return std::any_of(value.items().begin(), value.items().end(),
@@ -215,8 +202,7 @@ bool holds_null(const json::Value& value)
 // answer_procedure below.
 Answer solve_declared(const pack::Package& package, const pack::Procedure& procedure, const Reading& reading,
                       const InputPairs& inputs, const expr::VarValues& si_values, std::vector<SiEntry> si,
-                      const pack::Procedure** texts_of)
-{
+                      const pack::Procedure** texts_of) {
     std::vector<ValueEntry> values;
     expr::VarValues extended = si_values;
     for (const pack::OutputSpec& output : procedure.outputs) {
@@ -269,8 +255,7 @@ Answer solve_declared(const pack::Package& package, const pack::Procedure& proce
 // finish_answer makes is made for text, and `*texts_of` names the procedure
 // whose texts go into it; other answers leave it null.
 Answer answer_procedure(const pack::Package& package, const pack::Procedure* procedure, std::string_view key,
-                        const InputPairs& inputs, const pack::Procedure** texts_of)
-{
+                        const InputPairs& inputs, const pack::Procedure** texts_of) {
     Reading reading;
     reading.si.reserve(inputs.size());
     for (const auto& [symbol, value] : inputs) {
@@ -300,8 +285,9 @@ Answer answer_procedure(const pack::Package& package, const pack::Procedure* pro
             symbols += input->symbol;
             meanings += input->meaning;
         }
-        return new_answer(Outcome::needs_input, std::string(key) + " needs " + symbols + " (" + meanings +
-                                                        "). Example: " + procedure->structured_example + ".");
+        return new_answer(Outcome::needs_input,
+                          std::string(key) + " needs " + symbols + " (" + meanings +
+                              "). Example: " + procedure->structured_example + ".");
     }
 
     std::vector<SiEntry>& si = reading.si;
@@ -356,8 +342,7 @@ Answer answer_procedure(const pack::Package& package, const pack::Procedure* pro
 }
 
 Answer solve_with(const pack::Package& package, std::string_view key, const InputPairs& inputs,
-                  const std::optional<std::string>& target, const pack::Procedure** texts_of)
-{
+                  const std::optional<std::string>& target, const pack::Procedure** texts_of) {
     if (const pack::Procedure* procedure = pack::find(package.procedures, key))
         return answer_procedure(package, procedure, key, inputs, texts_of);
     if (const pack::Relation* relation = pack::find(package.relations, key))
@@ -368,21 +353,18 @@ Answer solve_with(const pack::Package& package, std::string_view key, const Inpu
 } // namespace
 
 Answer solve(const pack::Package& package, std::string_view key, const InputPairs& inputs,
-             const std::optional<std::string>& target)
-{
+             const std::optional<std::string>& target) {
     return solve_with(package, key, inputs, target, nullptr);
 }
 
 Answer solve_procedure(const pack::Package& package, std::string_view key, const InputPairs& inputs,
-                       const std::optional<std::string>& /*target*/)
-{
+                       const std::optional<std::string>& /*target*/) {
     const pack::Procedure* procedure = pack::find(package.procedures, key);
     if (!procedure) return unknown_capability(key);
     return answer_procedure(package, procedure, key, inputs, nullptr);
 }
 
-Request read_request(const json::Value& request, std::size_t max_inputs)
-{
+Request read_request(const json::Value& request, std::size_t max_inputs) {
     Request out;
     if (const json::Value& key = request["key"]; key.is_string()) out.key = key.as_string();
     if (const json::Value& target = request["target"]; target.is_string()) out.target = target.as_string();
@@ -408,8 +390,7 @@ Request read_request(const json::Value& request, std::size_t max_inputs)
     return out;
 }
 
-Answer solve(const pack::Package& package, const json::Value& request)
-{
+Answer solve(const pack::Package& package, const json::Value& request) {
     const Request read = read_request(request);
     return solve(package, read.key, read.inputs, read.target);
 }
@@ -430,8 +411,7 @@ class PlainRequestReader {
 public:
     explicit PlainRequestReader(std::string_view text) : text_(text) {}
 
-    std::optional<Request> read()
-    {
+    std::optional<Request> read() {
         Request out;
         bool seen_key = false, seen_inputs = false, seen_target = false;
         if (!consume('{')) return std::nullopt;
@@ -470,8 +450,7 @@ public:
     // the first whose name `is_last` holds for left out. False when a number
     // cannot be read (which the reading of the text already rules out).
     template <class IsLast>
-    bool inputs(InputPairs& pairs, IsLast is_last) const
-    {
+    bool inputs(InputPairs& pairs, IsLast is_last) const {
         const auto last = std::find_if(members_.begin(), members_.end(),
                                        [&](const Member& member) { return is_last(name_of(member)); });
         const std::size_t count = last == members_.end() ? members_.size() : last - members_.begin() + 1;
@@ -494,23 +473,19 @@ private:
     std::size_t at_ = 0;
 
     static bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-    void skip_space()
-    {
+    void skip_space() {
         while (at_ < text_.size() && is_space(text_[at_])) ++at_;
     }
-    char peek()
-    {
+    char peek() {
         skip_space();
         return at_ < text_.size() ? text_[at_] : '\0';
     }
-    bool consume(char c)
-    {
+    bool consume(char c) {
         if (peek() != c) return false;
         ++at_;
         return true;
     }
-    bool literal(std::string_view word)
-    {
+    bool literal(std::string_view word) {
         skip_space();
         if (text_.substr(at_, word.size()) != word) return false;
         at_ += word.size();
@@ -518,8 +493,7 @@ private:
     }
 
     // A string of printable ASCII without escapes.
-    bool string(std::string_view& out)
-    {
+    bool string(std::string_view& out) {
         if (!consume('"')) return false;
         const std::size_t begin = at_;
         at_ = json::plain_text_end(text_, at_);
@@ -532,8 +506,7 @@ private:
     // A number token as the JSON reader's value of it becomes an input: an
     // integer that fits 64 bits as Int, any other number as the nearest
     // double. Numbers beyond the double range go through that value itself.
-    static std::optional<InputValue> number_value(std::string_view token)
-    {
+    static std::optional<InputValue> number_value(std::string_view token) {
         const char* const first = token.data();
         const char* const last = first + token.size();
         if (token.find_first_of(".eE") == std::string_view::npos) {
@@ -565,8 +538,7 @@ private:
 
     std::string_view name_of(const Member& member) const { return text_.substr(member.name_at, member.name_size); }
 
-    bool read_inputs()
-    {
+    bool read_inputs() {
         if (!consume('{')) return false;
         if (consume('}')) return true;
         // Places in the text are kept in 32 bits; a longer text is left to
@@ -590,7 +562,9 @@ private:
                 value = text_.substr(at_, end - at_);
                 at_ = end;
             }
-            const auto at = [&](std::string_view part) { return static_cast<std::uint32_t>(part.data() - text_.data()); };
+            const auto at = [&](std::string_view part) {
+                return static_cast<std::uint32_t>(part.data() - text_.data());
+            };
             const Member member{at(symbol), static_cast<std::uint32_t>(symbol.size()), at(value),
                                 static_cast<std::uint32_t>(value.size()), text};
             // A repeated member keeps its first place and takes the later
@@ -620,14 +594,12 @@ private:
     std::vector<std::uint64_t> slots_; // hash << 32 | (place + 1); 0 is an empty slot
     std::size_t indexed_ = 0;
 
-    static std::uint32_t hash_of(std::string_view name)
-    {
+    static std::uint32_t hash_of(std::string_view name) {
         return static_cast<std::uint32_t>(std::hash<std::string_view>{}(name) >> 32);
     }
 
     // The slot that holds this name, or the empty slot where it goes.
-    std::uint64_t& slot_for(const std::vector<Member>& members, std::string_view symbol, std::uint32_t hash)
-    {
+    std::uint64_t& slot_for(const std::vector<Member>& members, std::string_view symbol, std::uint32_t hash) {
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
             std::uint64_t& slot = slots_[i];
@@ -638,8 +610,7 @@ private:
         }
     }
 
-    void index(const std::vector<Member>& members, std::size_t place)
-    {
+    void index(const std::vector<Member>& members, std::size_t place) {
         // At most half full, so that a look-up ends within a few slots.
         if ((indexed_ + 1) * 2 > slots_.size()) {
             std::vector<std::uint64_t> old = std::move(slots_);
@@ -659,11 +630,10 @@ private:
     }
 
     // The member already read under this name, if any.
-    Member* given(std::vector<Member>& members, std::string_view symbol)
-    {
+    Member* given(std::vector<Member>& members, std::string_view symbol) {
         if (members.size() < scanned_names) {
-            const auto same =
-                std::find_if(members.begin(), members.end(), [&](const Member& member) { return name_of(member) == symbol; });
+            const auto same = std::find_if(members.begin(), members.end(),
+                                           [&](const Member& member) { return name_of(member) == symbol; });
             return same != members.end() ? &*same : nullptr;
         }
         if (slots_.empty())
@@ -675,8 +645,7 @@ private:
 
 } // namespace
 
-std::string solve_text(const pack::Package& package, std::string_view request_text)
-{
+std::string solve_text(const pack::Package& package, std::string_view request_text) {
     PlainRequestReader reader(request_text);
     std::optional<Request> plain = reader.read();
     // A procedure refuses the first input it does not take and looks at none

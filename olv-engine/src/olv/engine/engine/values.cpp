@@ -21,8 +21,7 @@ namespace {
 using strings::equals_ignoring_ascii_case;
 
 // Whether the text is exactly a decimal number of the strict form.
-bool is_decimal_text(std::string_view text)
-{
+bool is_decimal_text(std::string_view text) {
     std::size_t at = 0;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
     const std::string_view rest = text.substr(at);
@@ -49,8 +48,7 @@ bool is_decimal_text(std::string_view text)
 
 // Whether the character at `at` is white space; `at` moves past it. ASCII,
 // nearly every character of a request, is told without decoding.
-bool white_space_at(std::string_view text, std::size_t& at)
-{
+bool white_space_at(std::string_view text, std::size_t& at) {
     const unsigned char c = static_cast<unsigned char>(text[at]);
     if (c < 0x80) {
         ++at;
@@ -61,8 +59,7 @@ bool white_space_at(std::string_view text, std::size_t& at)
 
 // Byte offset of the first character at or after `at` that is not white
 // space.
-std::size_t skip_white_space(std::string_view text, std::size_t at)
-{
+std::size_t skip_white_space(std::string_view text, std::size_t at) {
     while (at < text.size()) {
         std::size_t next = at;
         if (!white_space_at(text, next)) break;
@@ -71,8 +68,7 @@ std::size_t skip_white_space(std::string_view text, std::size_t at)
     return at;
 }
 
-std::string without_white_space(std::string_view text)
-{
+std::string without_white_space(std::string_view text) {
     std::string out;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t start = at;
@@ -83,14 +79,12 @@ std::string without_white_space(std::string_view text)
 
 // A letter, for the plain-number check: an ASCII letter, or an alphabetic
 // character from U+00AA on.
-bool is_letter(char32_t c)
-{
+bool is_letter(char32_t c) {
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
     return c >= 0xAA && u_isUAlphabetic(static_cast<UChar32>(c));
 }
 
-bool has_letter_other_than_e(std::string_view text)
-{
+bool has_letter_other_than_e(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
         const char32_t c = strings::decode_at(text, at);
         if (c != 'e' && c != 'E' && is_letter(c)) return true;
@@ -100,8 +94,7 @@ bool has_letter_other_than_e(std::string_view text)
 
 } // namespace
 
-std::optional<double> parse_decimal(std::string_view text)
-{
+std::optional<double> parse_decimal(std::string_view text) {
     if (!is_decimal_text(text)) return std::nullopt;
     // The strict grammar above is a subset of what the float() reader takes,
     // and that reader rounds correctly and saturates as we need. A number in
@@ -120,9 +113,7 @@ std::optional<double> parse_decimal(std::string_view text)
     return py::parse_float(text);
 }
 
-std::optional<std::pair<double, std::string>> split_value_unit(const InputValue& value,
-                                                               std::string_view default_unit)
-{
+std::optional<std::pair<double, std::string>> split_value_unit(const InputValue& value, std::string_view default_unit) {
     if (value.is<InputValue::Int>())
         return std::pair{static_cast<double>(value.as<InputValue::Int>().value), std::string(default_unit)};
     if (value.is<InputValue::Float>()) return std::pair{value.as<InputValue::Float>().value, std::string(default_unit)};
@@ -165,8 +156,7 @@ std::optional<std::pair<double, std::string>> split_value_unit(const InputValue&
     return std::pair{*number, std::string(unit.empty() ? default_unit : unit)};
 }
 
-std::optional<double> plain_number(const InputValue& value)
-{
+std::optional<double> plain_number(const InputValue& value) {
     if (value.is<InputValue::Int>()) return static_cast<double>(value.as<InputValue::Int>().value);
     if (value.is<InputValue::Float>()) return value.as<InputValue::Float>().value;
     if (value.is<InputValue::Json>()) {

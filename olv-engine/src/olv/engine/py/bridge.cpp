@@ -52,10 +52,8 @@ Value from_arg(const coerce::Arg& arg) {
                 std::vector<Value> edges;
                 edges.reserve(a.edges.size());
                 for (const coerce::Edge& e : a.edges) {
-                    if (e.weight)
-                        edges.push_back(new_tuple({new_str(e.u), new_str(e.v), Value::real(*e.weight)}));
-                    else
-                        edges.push_back(new_tuple({new_str(e.u), new_str(e.v)}));
+                    if (e.weight) edges.push_back(new_tuple({new_str(e.u), new_str(e.v), Value::real(*e.weight)}));
+                    else edges.push_back(new_tuple({new_str(e.u), new_str(e.v)}));
                 }
                 return new_list(std::move(edges));
             }

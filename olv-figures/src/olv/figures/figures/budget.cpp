@@ -27,14 +27,14 @@ std::uint64_t sat_mul(std::uint64_t a, std::uint64_t b) {
 std::uint64_t sat_sub(std::uint64_t a, std::uint64_t b) { return a > b ? a - b : 0; }
 
 std::uint64_t to_u64(double x) {
-    if (!(x > 0)) return 0;  // negatives and NaN
+    if (!(x > 0)) return 0; // negatives and NaN
     if (x >= 18446744073709551616.0) return max_u64;
     return static_cast<std::uint64_t>(x);
 }
 
 std::int64_t rounded_i64(double x) {
     if (std::isnan(x)) return 0;
-    double r = std::round(x);  // halves away from zero
+    double r = std::round(x); // halves away from zero
     if (r >= 9223372036854775808.0) return std::numeric_limits<std::int64_t>::max();
     if (r < -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(r);
@@ -67,8 +67,7 @@ bool time_allowance_off() {
 } // namespace
 
 FigureBudget make_budget(const pack::Package& package, std::string_view key, std::optional<std::string> target,
-                         std::optional<std::uint64_t> budget, std::optional<double> ms,
-                         Clock::time_point (*now)()) {
+                         std::optional<std::uint64_t> budget, std::optional<double> ms, Clock::time_point (*now)()) {
     FigureBudget b;
     b.package = &package;
     b.key = std::string(key);
@@ -109,7 +108,8 @@ std::uint64_t elapsed_us(const FigureBudget& b) {
 std::uint64_t points_budget(const FigureBudget& b) {
     std::uint64_t left = sat_sub(point_cap(b), b.points);
     if (b.measured) {
-        std::uint64_t average = b.work_count > 0 ? std::max<std::uint64_t>(b.work_total / b.work_count, 1) : *b.measured;
+        std::uint64_t average =
+            b.work_count > 0 ? std::max<std::uint64_t>(b.work_total / b.work_count, 1) : *b.measured;
         std::uint64_t by_work = sat_sub(work_allowance(b), b.work_used) / std::max<std::uint64_t>(average, 1);
         left = std::min(left, by_work);
     }
@@ -238,7 +238,7 @@ engine::InputPairs with_target_value(const engine::InputPairs& inputs, const Swe
         }
     } else if (target.in_text) {
         text = target.text.substr(0, target.span_begin) + std::to_string(rounded_i64(x)) +
-               target.text.substr(std::min(target.span_end, target.text.size()));
+            target.text.substr(std::min(target.span_end, target.text.size()));
     } else if (target.integer) {
         text = std::to_string(rounded_i64(x));
     } else {
@@ -254,8 +254,7 @@ engine::InputPairs with_input_text(const engine::InputPairs& inputs, std::string
     for (const auto& [input_name, value] : inputs) {
         if (input_name == name)
             changed.emplace_back(input_name, engine::InputValue(engine::InputValue::Str{std::string(text)}));
-        else
-            changed.emplace_back(input_name, value);
+        else changed.emplace_back(input_name, value);
     }
     return changed;
 }

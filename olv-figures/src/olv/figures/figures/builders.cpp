@@ -49,8 +49,10 @@ std::string f1(double x) {
 std::optional<FigureParts> grid(FigureBudget& budget, const FigureContext& context, const SweepTarget& a,
                                 const SweepTarget& b) {
     std::uint64_t n = points_budget(budget);
-    std::uint64_t s = std::max<std::uint64_t>(std::min<std::uint64_t>(n, 25), static_cast<std::uint64_t>(0.6 * static_cast<double>(n)));
-    std::size_t k = static_cast<std::size_t>(std::floor(std::sqrt(static_cast<double>(std::min<std::uint64_t>(s, 121)))));
+    std::uint64_t s = std::max<std::uint64_t>(std::min<std::uint64_t>(n, 25),
+                                              static_cast<std::uint64_t>(0.6 * static_cast<double>(n)));
+    std::size_t k =
+        static_cast<std::size_t>(std::floor(std::sqrt(static_cast<double>(std::min<std::uint64_t>(s, 121)))));
     if (k < 5) return std::nullopt;
     std::size_t side = std::min<std::size_t>(k, 11);
     std::vector<double> columns = thin_out(sweep_values(a, side - 1), side);
@@ -91,13 +93,13 @@ std::optional<FigureParts> grid(FigureBudget& budget, const FigureContext& conte
         double y1 = std::min(axis_position(y_axis, bottom), 278.0);
         if (x1 > x0 && y1 > y0)
             body += "<rect class=\"" + std::string(category_classes[cell.category]) + "\" x=\"" + f1(x0) + "\" y=\"" +
-                    f1(y0) + "\" width=\"" + f1(x1 - x0) + "\" height=\"" + f1(y1 - y0) + "\"/>";
+                f1(y0) + "\" width=\"" + f1(x1 - x0) + "\" height=\"" + f1(y1 - y0) + "\"/>";
     }
     axes(body, x_axis, y_axis, target_axis_title(a), target_axis_title(b), context.heading);
     std::string cx = f1(axis_position(x_axis, a.value));
     std::string cy = f1(axis_position(y_axis, b.value));
-    body += "<circle class=\"olvp-k\" cx=\"" + cx + "\" cy=\"" + cy + "\" r=\"8\"/><circle class=\"olvp-m\" cx=\"" + cx +
-            "\" cy=\"" + cy + "\" r=\"4\"/>";
+    body += "<circle class=\"olvp-k\" cx=\"" + cx + "\" cy=\"" + cy + "\" r=\"8\"/><circle class=\"olvp-m\" cx=\"" +
+        cx + "\" cy=\"" + cy + "\" r=\"4\"/>";
     std::vector<LegendEntry> entries;
     for (std::size_t i = 0; i < categories.size(); ++i)
         entries.push_back(LegendEntry{categories[i], std::string(category_classes[i])});
@@ -106,10 +108,9 @@ std::optional<FigureParts> grid(FigureBudget& budget, const FigureContext& conte
     std::string name = capitalize(output_label(context.values, a.text_output.value_or("")));
     std::string title = shorten_words(name, 50) + " over " + target_name(a) + " and " + target_name(b);
     std::string caption = name + " for " + std::to_string(cells.size()) + " " + std::to_string(columns.size()) + " x " +
-                          std::to_string(rows.size()) + " combinations of " + target_name(a) + " and " + target_name(b) +
-                          " around your inputs (the other inputs as entered); the ring marks your inputs, which give " +
-                          answer_category(context.values, a.text_output).value_or("") +
-                          ". Blank cells admit no answer.";
+        std::to_string(rows.size()) + " combinations of " + target_name(a) + " and " + target_name(b) +
+        " around your inputs (the other inputs as entered); the ring marks your inputs, which give " +
+        answer_category(context.values, a.text_output).value_or("") + ". Blank cells admit no answer.";
     return FigureParts{std::move(title), std::move(body), std::move(caption)};
 }
 
@@ -150,7 +151,8 @@ std::optional<FigureParts> side_by_side(const FigureContext& context, std::size_
         categories.push_back(truncate_label(v.symbol, 12));
         series.values.emplace_back(numbers[i]);
         if (!listed.empty()) listed += "; ";
-        listed += v.symbol + " (" + (v.meaning.empty() ? v.symbol : v.meaning) + ") = " + num::format_significant(numbers[i], 4);
+        listed += v.symbol + " (" + (v.meaning.empty() ? v.symbol : v.meaning) +
+            ") = " + num::format_significant(numbers[i], 4);
     }
     const std::string& unit = units[best];
     std::string y_title = unit.empty() || unit == "1" ? "Value" : "Value (" + unit + ")";

@@ -92,9 +92,9 @@ void svg_document(std::string_view inputs_note, std::string_view key_text, std::
     std::string svg;
     svg.reserve(style_rules.size() + body.size() + 600);
     svg += "<svg class=\"olvp\" viewBox=\"0 0 520 340\" role=\"img\" aria-labelledby=\"" + id +
-           "-t\" aria-describedby=\"" + id +
-           "-d\" xmlns=\"http://www.w3.org/2000/svg\" font-family=\"system-ui, sans-serif\" font-size=\"12\" "
-           "width=\"520\" height=\"340\">";
+        "-t\" aria-describedby=\"" + id +
+        "-d\" xmlns=\"http://www.w3.org/2000/svg\" font-family=\"system-ui, sans-serif\" font-size=\"12\" "
+        "width=\"520\" height=\"340\">";
     svg += "<style>";
     svg += style_rules;
     svg += "</style>";
@@ -195,7 +195,7 @@ double left_of(const PlacedLabel& label, double width) {
 
 std::string tick_text(std::string_view text, std::string_view x, std::string_view y, std::string_view anchor) {
     return "<text class=\"olvp-t\" x=\"" + std::string(x) + "\" y=\"" + std::string(y) + "\" text-anchor=\"" +
-           std::string(anchor) + "\">" + xml_escape(text) + "</text>";
+        std::string(anchor) + "\">" + xml_escape(text) + "</text>";
 }
 
 // The label placed for tick i, if any; `next` walks the placed labels,
@@ -263,7 +263,7 @@ void axes(std::string& body, const std::optional<ChartAxis>& x_axis, const std::
             // image's left edge.
             bool fits = tick_text_width(text) <= 90 - edge_margin;
             body += "<line class=\"olvp-g\" x1=\"96\" y1=\"" + f1(y) + "\" x2=\"504\" y2=\"" + f1(y) + "\"/>" +
-                    (fits ? tick_text(text, "90", f1(y + 5), "end") : tick_text(text, f1(edge_margin), f1(y + 5), "start"));
+                (fits ? tick_text(text, "90", f1(y + 5), "end") : tick_text(text, f1(edge_margin), f1(y + 5), "start"));
         }
     body += "<rect class=\"olvp-f\" x=\"96\" y=\"44\" width=\"408\" height=\"234\"/>";
     // Titles are centred where the plot is. A title too long for the room
@@ -272,17 +272,18 @@ void axes(std::string& body, const std::optional<ChartAxis>& x_axis, const std::
     // side is shortened.
     auto centre_for = [](std::string_view title, double centre, double length) {
         const double half = title_width(title) / 2;
-        return std::clamp(centre, std::min(edge_margin + half, length / 2), std::max(length - edge_margin - half, length / 2));
+        return std::clamp(centre, std::min(edge_margin + half, length / 2),
+                          std::max(length - edge_margin - half, length / 2));
     };
     if (!x_title.empty()) {
         const std::string fitted = fit_title(x_title, 520 - 2 * edge_margin);
-        body += "<text class=\"olvp-l\" x=\"" + f1(centre_for(fitted, 300, 520)) + "\" y=\"326\" text-anchor=\"middle\">" +
-                xml_escape(fitted) + "</text>";
+        body += "<text class=\"olvp-l\" x=\"" + f1(centre_for(fitted, 300, 520)) +
+            "\" y=\"326\" text-anchor=\"middle\">" + xml_escape(fitted) + "</text>";
     }
     if (!y_title.empty()) {
         const std::string fitted = fit_title(y_title, 340 - 2 * edge_margin);
         body += "<text class=\"olvp-l\" transform=\"translate(16," + f1(centre_for(fitted, 161, 340)) +
-                ") rotate(-90)\" text-anchor=\"middle\">" + xml_escape(fitted) + "</text>";
+            ") rotate(-90)\" text-anchor=\"middle\">" + xml_escape(fitted) + "</text>";
     }
     title_text(body, chart_title);
 }
@@ -360,7 +361,7 @@ struct LabelBox {
             return true;
         };
         return clip(-dx, a.first - x0) && clip(dx, x1 - a.first) && clip(-dy, a.second - y0) &&
-               clip(dy, y1 - a.second) && t0 <= t1;
+            clip(dy, y1 - a.second) && t0 <= t1;
     }
 };
 
@@ -372,7 +373,7 @@ void legend(std::string& body, const std::vector<LegendEntry>& entries) {
     // swatch. The row ends at the plot's right edge and may start as far
     // left as the y-axis title allows; labels too long for that give way,
     // the longest first, so that no label runs into the next swatch.
-    constexpr double swatch = 16.0;  // the 12-unit swatch and the gap after it
+    constexpr double swatch = 16.0; // the 12-unit swatch and the gap after it
     constexpr double spacing = 12.0;
     constexpr double right_edge = 504.0;
     constexpr double left_edge = 26.0;
@@ -393,7 +394,8 @@ void legend(std::string& body, const std::vector<LegendEntry>& entries) {
         for (const Shown& s : shown) sum += swatch + s.width;
         return sum;
     };
-    for (double excess = total() - (right_edge - left_edge); excess > 0.0; excess = total() - (right_edge - left_edge)) {
+    for (double excess = total() - (right_edge - left_edge); excess > 0.0;
+         excess = total() - (right_edge - left_edge)) {
         auto longest = std::max_element(shown.begin(), shown.end(),
                                         [](const Shown& a, const Shown& b) { return a.width < b.width; });
         const double room = std::max(longest->width - excess, 0.0);
@@ -408,8 +410,8 @@ void legend(std::string& body, const std::vector<LegendEntry>& entries) {
     double x = right_edge - total();
     for (const Shown& s : shown) {
         body += "<rect class=\"" + s.entry->css_class + "\" x=\"" + f1(x) +
-                "\" y=\"28\" width=\"12\" height=\"10\"/><text class=\"olvp-lt\" x=\"" + f1(x + swatch) +
-                "\" y=\"37\">" + xml_escape(s.label) + "</text>";
+            "\" y=\"28\" width=\"12\" height=\"10\"/><text class=\"olvp-lt\" x=\"" + f1(x + swatch) + "\" y=\"37\">" +
+            xml_escape(s.label) + "</text>";
         x += swatch + s.width + spacing;
     }
 }
@@ -515,22 +517,23 @@ std::string line_chart(const std::vector<LineSeries>& series, const std::vector<
             double px1 = std::min(axis_position(x_axis, right), 504.0);
             if (px1 > px0)
                 body += "<rect class=\"" + std::string(band_classes[index % 4]) + "\" x=\"" + f1(px0) +
-                        "\" y=\"44\" width=\"" + f1(px1 - px0) + "\" height=\"234\"/>";
+                    "\" y=\"44\" width=\"" + f1(px1 - px0) + "\" height=\"234\"/>";
             i = j + 1;
         }
         std::size_t m = std::min<std::size_t>(labels.size(), 4);
         for (std::size_t k = 0; k < m; ++k) {
             double y = 270.0 - 16.0 * static_cast<double>(m - 1) + 16.0 * static_cast<double>(k);
             body += "<rect class=\"" + std::string(band_classes[k % 4]) + "\" x=\"104\" y=\"" + f1(y - 9) +
-                    "\" width=\"12\" height=\"10\"/><text class=\"olvp-lt\" x=\"120\" y=\"" + f1(y) + "\">" +
-                    xml_escape(truncate_label(labels[k], 40)) + "</text>";
+                "\" width=\"12\" height=\"10\"/><text class=\"olvp-lt\" x=\"120\" y=\"" + f1(y) + "\">" +
+                xml_escape(truncate_label(labels[k], 40)) + "</text>";
         }
     }
 
     axes(body, x_axis, y_axis, x_title, y_title, chart_title);
     if (!y_axis) return body;
 
-    body += "<clipPath id=\"CLIPID\"><rect x=\"96\" y=\"44\" width=\"408\" height=\"234\"/></clipPath><g clip-path=\"url(#CLIPID)\">";
+    body +=
+        "<clipPath id=\"CLIPID\"><rect x=\"96\" y=\"44\" width=\"408\" height=\"234\"/></clipPath><g clip-path=\"url(#CLIPID)\">";
     for (std::size_t k = 0; k < series.size(); ++k) {
         const LineSeries& s = series[k];
         std::string d = series_path(s.points, x_axis, *y_axis);
@@ -544,8 +547,8 @@ std::string line_chart(const std::vector<LineSeries>& series, const std::vector<
                 if (taken++ >= 64) break;
                 if (y_axis->logarithmic && p->second <= 0) continue;
                 body += "<circle class=\"" + std::string(dot_classes[k % 4]) + "\" cx=\"" +
-                        f1(axis_position(x_axis, p->first)) + "\" cy=\"" + f1(axis_position(*y_axis, p->second)) +
-                        "\" r=\"3\"/>";
+                    f1(axis_position(x_axis, p->first)) + "\" cy=\"" + f1(axis_position(*y_axis, p->second)) +
+                    "\" r=\"3\"/>";
             }
         }
     }
@@ -611,10 +614,10 @@ std::string line_chart(const std::vector<LineSeries>& series, const std::vector<
                 double y;
             };
             const Place places[] = {
-                {mx + 10, "start", my - 10}, {mx - 10, "end", my - 10},   {mx + 10, "start", my + 22},
-                {mx - 10, "end", my + 22},   {mx, "middle", my - 14},     {mx, "middle", my + 26},
-                {mx + 10, "start", my - 30}, {mx - 10, "end", my - 30},   {mx + 10, "start", my + 42},
-                {mx - 10, "end", my + 42},   {500, "end", 60},            {100, "start", 60},
+                {mx + 10, "start", my - 10}, {mx - 10, "end", my - 10}, {mx + 10, "start", my + 22},
+                {mx - 10, "end", my + 22},   {mx, "middle", my - 14},   {mx, "middle", my + 26},
+                {mx + 10, "start", my - 30}, {mx - 10, "end", my - 30}, {mx + 10, "start", my + 42},
+                {mx - 10, "end", my + 42},   {500, "end", 60},          {100, "start", 60},
                 {500, "end", 272},           {100, "start", 272},
             };
             for (const Place& place : places)
@@ -626,8 +629,8 @@ std::string line_chart(const std::vector<LineSeries>& series, const std::vector<
                 }
         }
         body += "<circle class=\"olvp-m\" cx=\"" + f1(mx) + "\" cy=\"" + f1(my) +
-                "\" r=\"6\"/><text class=\"olvp-mt\" x=\"" + f1(tx) + "\" y=\"" + f1(ty) + "\" text-anchor=\"" +
-                anchor + "\">" + xml_escape(label) + "</text>";
+            "\" r=\"6\"/><text class=\"olvp-mt\" x=\"" + f1(tx) + "\" y=\"" + f1(ty) + "\" text-anchor=\"" + anchor +
+            "\">" + xml_escape(label) + "</text>";
     }
     return body;
 }
@@ -697,12 +700,11 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
             double yv = y_of(v);
             double y = std::min(yv, y0);
             double h = std::fabs(yv - y0);
-            std::string_view css = series_mode ? bar_classes[i % 4]
-                                   : std::find(highlights.begin(), highlights.end(), c) != highlights.end()
-                                       ? bar_classes[0]
-                                       : bar_classes[3];
+            std::string_view css = series_mode                                           ? bar_classes[i % 4]
+                : std::find(highlights.begin(), highlights.end(), c) != highlights.end() ? bar_classes[0]
+                                                                                         : bar_classes[3];
             body += "<rect class=\"" + std::string(css) + "\" x=\"" + f1(x) + "\" y=\"" + f1(y) + "\" width=\"" +
-                    f1(std::max(w - 1, 1.0)) + "\" height=\"" + f1(std::max(h, 0.5)) + "\"/>";
+                f1(std::max(w - 1, 1.0)) + "\" height=\"" + f1(std::max(h, 0.5)) + "\"/>";
             if (value_labels) {
                 double ly = v >= 0 || logarithmic ? y - 4 : y + h + 13;
                 ly = std::max(ly, 55.0);
@@ -713,7 +715,8 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
                 const double half = title_width(text, 13.0) / 2;
                 auto overlaps = [&](double at) {
                     for (const LabelBox& b : value_boxes)
-                        if (x + w / 2 - half < b.x1 + 2 && x + w / 2 + half > b.x0 - 2 && at - 11 < b.y1 && at + 3 > b.y0)
+                        if (x + w / 2 - half < b.x1 + 2 && x + w / 2 + half > b.x0 - 2 && at - 11 < b.y1 &&
+                            at + 3 > b.y0)
                             return true;
                     return false;
                 };
@@ -721,7 +724,7 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
                 if (overlaps(ly) || ly < 55.0) continue;
                 value_boxes.push_back({x + w / 2 - half, ly - 11, x + w / 2 + half, ly + 3});
                 body += "<text class=\"olvp-bt\" x=\"" + f1(x + w / 2) + "\" y=\"" + f1(ly) +
-                        "\" text-anchor=\"middle\">" + xml_escape(text) + "</text>";
+                    "\" text-anchor=\"middle\">" + xml_escape(text) + "</text>";
             }
         }
         placed_label(body, c, labels, next);
@@ -736,8 +739,8 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
 }
 
 std::string bar_chart_marked(const std::vector<std::string>& labels, const Series& series,
-                             std::optional<std::size_t> highlighted, std::string_view x_title,
-                             std::string_view y_title, std::string_view chart_title) {
+                             std::optional<std::size_t> highlighted, std::string_view x_title, std::string_view y_title,
+                             std::string_view chart_title) {
     std::vector<std::size_t> highlights;
     if (highlighted) highlights.push_back(*highlighted);
     return bar_chart(labels, {series}, highlights, x_title, y_title, chart_title);

@@ -107,7 +107,8 @@ std::vector<FigureParts> genotype_bars(FigureBudget& budget, const FigureContext
                     highlights.push_back(3 * i + t);
                 } else {
                     series.values.push_back(
-                        changed_value(budget, with_input_text(context.inputs, g.name, with_gene(g.genes, i, genotypes[t])), q));
+                        changed_value(budget,
+                                      with_input_text(context.inputs, g.name, with_gene(g.genes, i, genotypes[t])), q));
                 }
             }
         }
@@ -117,11 +118,12 @@ std::vector<FigureParts> genotype_bars(FigureBudget& budget, const FigureContext
             std::string body =
                 bar_chart(labels, {series}, highlights, "Genotype of one gene of " + g.name, label, context.heading);
             if (!body.empty()) {
-                std::string title = shorten_words(capitalize(bare), 50) + " for each genotype of each gene of " + g.name;
+                std::string title =
+                    shorten_words(capitalize(bare), 50) + " for each genotype of each gene of " + g.name;
                 std::string caption = "Each bar: " + decapitalize(bare) + " with one gene of " + g.name +
-                                      " changed to the genotype under it, every other gene and input as you entered them. "
-                                      "Highlighted: your " +
-                                      g.name + " = " + g.text + ", which gives " + display + " = " + base_text + ".";
+                    " changed to the genotype under it, every other gene and input as you entered them. "
+                    "Highlighted: your " +
+                    g.name + " = " + g.text + ", which gives " + display + " = " + base_text + ".";
                 result.push_back(FigureParts{std::move(title), std::move(body), std::move(caption)});
             }
         }
@@ -156,12 +158,11 @@ std::vector<FigureParts> genotype_bars(FigureBudget& budget, const FigureContext
     for (const std::string& t : columns) column_labels.push_back(b.name + " " + t);
     std::string body = heat_map(cells, row_labels, column_labels, context.heading);
     if (body.empty()) return result;
-    std::string title = shorten_words(capitalize(bare), 40) + " for every genotype of the first gene of " + a.name +
-                        " and " + b.name;
+    std::string title =
+        shorten_words(capitalize(bare), 40) + " for every genotype of the first gene of " + a.name + " and " + b.name;
     std::string caption = "Each cell: " + decapitalize(bare) + " with the first gene of " + a.name + " (row) and of " +
-                          b.name + " (column) as labelled, every other gene and input as you entered them (your " +
-                          a.name + " = " + a.text + ", " + b.name + " = " + b.text + "; " + display + " = " + base_text +
-                          ").";
+        b.name + " (column) as labelled, every other gene and input as you entered them (your " + a.name + " = " +
+        a.text + ", " + b.name + " = " + b.text + "; " + display + " = " + base_text + ").";
     result.push_back(FigureParts{std::move(title), std::move(body), std::move(caption)});
     return result;
 }

@@ -18,8 +18,8 @@ namespace figures {
 // A request input whose text is a genotype.
 struct GenotypeInput {
     std::string name;
-    std::string text;                // trimmed of white space at both ends
-    std::vector<std::string> genes;  // two letters each, in written order
+    std::string text; // trimmed of white space at both ends
+    std::vector<std::string> genes; // two letters each, in written order
 };
 
 // The genotype that a text holds: 2 to 16 ASCII letters after trimming, an

@@ -40,18 +40,18 @@ std::string heat_map(const std::vector<std::vector<double>>& matrix, const std::
             const double y = static_cast<double>(r) * f + 52;
             if (!std::isfinite(v)) {
                 body += "<rect class=\"olvp-f\" x=\"" + f1(x) + "\" y=\"" + f1(y) + "\" width=\"" + f1(f) +
-                        "\" height=\"" + f1(f) + "\"/>";
+                    "\" height=\"" + f1(f) + "\"/>";
                 continue;
             }
             // -0.0 is not below zero, so it shades as a positive cell.
             const char* css = v < 0 ? "olvp-hn" : "olvp-hp";
             const double opacity = g > 0 ? std::fabs(v) * 0.78 / g + 0.12 : 0.12;
             body += std::string("<rect class=\"") + css + "\" x=\"" + f1(x) + "\" y=\"" + f1(y) + "\" width=\"" +
-                    f1(f - 1) + "\" height=\"" + f1(f - 1) + "\" fill-opacity=\"" + f2(opacity) + "\"/>";
+                f1(f - 1) + "\" height=\"" + f1(f - 1) + "\" fill-opacity=\"" + f2(opacity) + "\"/>";
             if (values_shown)
                 body += "<text class=\"olvp-ht\" x=\"" + f1(x + f / 2) + "\" y=\"" + f1(y + f / 2 + 0.35 * fs) +
-                        "\" text-anchor=\"middle\" font-size=\"" + plain(fs) + "\">" +
-                        xml_escape(num::format_significant(v, 3)) + "</text>";
+                    "\" text-anchor=\"middle\" font-size=\"" + plain(fs) + "\">" +
+                    xml_escape(num::format_significant(v, 3)) + "</text>";
         }
 
     const double ls = std::clamp(0.6 * f, 8.0, 12.0);
@@ -61,14 +61,14 @@ std::string heat_map(const std::vector<std::vector<double>>& matrix, const std::
     // still stands where that row would be.
     for (std::size_t k = 0; k < row_labels.size(); k += row_step)
         body += "<text class=\"olvp-lt\" x=\"" + f1(x0 - 5) + "\" y=\"" + f1((static_cast<double>(k) + 0.5) * f + 56) +
-                "\" text-anchor=\"end\" font-size=\"" + plain(ls) + "\">" +
-                xml_escape(truncate_label(row_labels[k], 10)) + "</text>";
+            "\" text-anchor=\"end\" font-size=\"" + plain(ls) + "\">" + xml_escape(truncate_label(row_labels[k], 10)) +
+            "</text>";
     const double fitting = std::floor(f * static_cast<double>(column_step) / 7.5);
     const std::size_t limit = static_cast<std::size_t>(std::clamp(fitting, 2.0, 8.0));
     for (std::size_t k = 0; k < column_labels.size(); k += column_step)
         body += "<text class=\"olvp-lt\" x=\"" + f1((static_cast<double>(k) + 0.5) * f + x0) + "\" y=\"" +
-                f1(f * rows + 67) + "\" text-anchor=\"middle\" font-size=\"" + plain(ls) + "\">" +
-                xml_escape(keep_end(column_labels[k], limit)) + "</text>";
+            f1(f * rows + 67) + "\" text-anchor=\"middle\" font-size=\"" + plain(ls) + "\">" +
+            xml_escape(keep_end(column_labels[k], limit)) + "</text>";
     return body;
 }
 

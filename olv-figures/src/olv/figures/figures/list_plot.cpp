@@ -102,16 +102,16 @@ FigureParts xy_plot(const FigureContext& context, const NumberList& x, const std
         const std::vector<double>& ys = partners[j]->numbers;
         std::vector<std::optional<std::pair<double, double>>> points;
         for (std::size_t i = 0; i < count; ++i) points.emplace_back(std::pair{x.numbers[i], ys[i]});
-        body += "<path class=\"" + std::string(line_classes[j]) + "\" d=\"" + series_path(points, x_axis, y_axis) +
-                "\"/>";
+        body +=
+            "<path class=\"" + std::string(line_classes[j]) + "\" d=\"" + series_path(points, x_axis, y_axis) + "\"/>";
         for (std::size_t i = 0; i < count && i < 200; ++i) {
             std::string px = f1(axis_position(x_axis, x.numbers[i]));
             std::string py = f1(axis_position(y_axis, ys[i]));
             if (count <= 40)
                 body += "<line class=\"olvp-g\" x1=\"" + px + "\" y1=\"" + f1(y0) + "\" x2=\"" + px + "\" y2=\"" + py +
-                        "\"/>";
-            body += "<circle class=\"" + std::string(dot_classes[j]) + "\" cx=\"" + px + "\" cy=\"" + py +
-                    "\" r=\"3.5\"/>";
+                    "\"/>";
+            body +=
+                "<circle class=\"" + std::string(dot_classes[j]) + "\" cx=\"" + px + "\" cy=\"" + py + "\" r=\"3.5\"/>";
         }
     }
     if (partners.size() >= 2) {
@@ -121,11 +121,11 @@ FigureParts xy_plot(const FigureContext& context, const NumberList& x, const std
         legend(body, entries);
     }
     std::string title = shorten_words(strip_paren_suffix(y_title), 50) + " against " +
-                        decapitalize(shorten_words(strip_paren_suffix(x_title), 50));
+        decapitalize(shorten_words(strip_paren_suffix(x_title), 50));
     std::string names;
     for (const NumberList* y : partners) names += (names.empty() ? "" : " and ") + y->value->symbol;
     std::string caption = "The computed " + names + " plotted against " + x.value->symbol + " (" +
-                          std::to_string(count) + " points, from your inputs).";
+        std::to_string(count) + " points, from your inputs).";
     return FigureParts{std::move(title), std::move(body), std::move(caption)};
 }
 
@@ -182,8 +182,8 @@ std::optional<FigureParts> entry_plot(const FigureContext& context, const std::v
     for (std::size_t i = 0; i < n && i < 8; ++i)
         shown += (i ? ", " : "") + num::format_significant(first.numbers[i], 4);
     std::string caption = "Every entry of " + names + " as computed for your inputs (" + std::to_string(n) +
-                          " entries" + (drawn.size() > 1 ? ", " + first.value->symbol + " first" : "") + ": " + shown +
-                          (n >= 9 ? ", ..." : "") + ").";
+        " entries" + (drawn.size() > 1 ? ", " + first.value->symbol + " first" : "") + ": " + shown +
+        (n >= 9 ? ", ..." : "") + ").";
     return FigureParts{std::move(title), std::move(body), std::move(caption)};
 }
 

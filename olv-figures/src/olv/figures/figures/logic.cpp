@@ -104,13 +104,11 @@ std::vector<std::pair<std::string, std::string>> text_values(const FigureContext
 std::string restyled(std::string_view written, int bit) {
     std::string lower = ascii_lower(written);
     std::string value;
-    if (lower == "0" || lower == "1")
-        value = bit ? "1" : "0";
-    else if (lower == "t" || lower == "f")
-        value = bit ? "t" : "f";
-    else
-        value = bit ? "true" : "false";
-    bool all_upper = !written.empty() && std::all_of(written.begin(), written.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (lower == "0" || lower == "1") value = bit ? "1" : "0";
+    else if (lower == "t" || lower == "f") value = bit ? "t" : "f";
+    else value = bit ? "true" : "false";
+    bool all_upper =
+        !written.empty() && std::all_of(written.begin(), written.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
     if (all_upper) return ascii_upper(value);
     if (!written.empty() && written[0] >= 'A' && written[0] <= 'Z') return capitalize(value);
     return value;
@@ -130,11 +128,13 @@ std::string rewritten_assignments(std::string_view text, const std::vector<Assig
 }
 
 std::size_t nonzero_count(const std::vector<std::optional<double>>& values) {
-    return static_cast<std::size_t>(std::count_if(values.begin(), values.end(), [](const auto& v) { return v && *v != 0; }));
+    return static_cast<std::size_t>(
+        std::count_if(values.begin(), values.end(), [](const auto& v) { return v && *v != 0; }));
 }
 
 std::size_t present_count(const std::vector<std::optional<double>>& values) {
-    return static_cast<std::size_t>(std::count_if(values.begin(), values.end(), [](const auto& v) { return v.has_value(); }));
+    return static_cast<std::size_t>(
+        std::count_if(values.begin(), values.end(), [](const auto& v) { return v.has_value(); }));
 }
 
 std::string drawing(const std::vector<std::string>& variables, const std::vector<Series>& columns,
@@ -151,7 +151,8 @@ std::optional<FigureParts> assignment_table(FigureBudget& budget, const FigureCo
     if (points_budget(budget) + 1 < rows) return std::nullopt;
     std::size_t entered = 0;
     for (const Assignment& entry : entries) {
-        std::string written = ascii_lower(std::string_view(text).substr(entry.value_start, entry.value_end - entry.value_start));
+        std::string written =
+            ascii_lower(std::string_view(text).substr(entry.value_start, entry.value_end - entry.value_start));
         entered = 2 * entered + (written == "true" || written == "1" || written == "t" ? 1 : 0);
     }
     std::optional<double> base = value_of(context.values, symbol);
@@ -175,11 +176,11 @@ std::optional<FigureParts> assignment_table(FigureBudget& budget, const FigureCo
     std::string title = "Truth table: " + symbol + " for every value of " + shorten_words(listed, 40);
     std::string r_text = std::to_string(rows);
     std::string caption = capitalize(strip_paren_suffix(label)) + " for each of the " + r_text +
-                          " assignments of 0 and 1 to " + listed + (n >= 5 ? " (cells ordered as a Karnaugh map)" : "") +
-                          ", each computed with that assignment as " + input + " and your other inputs as entered; " +
-                          std::to_string(k) + " of " + r_text + " give a nonzero value. " +
-                          (n <= 4 ? "Ringed row" : "Ringed cell") + ": your " + input + " (" + truncate_label(text, 40) +
-                          ") gives " + symbol + " = " + (base ? num::format_significant(*base, 4) : std::string()) + ".";
+        " assignments of 0 and 1 to " + listed + (n >= 5 ? " (cells ordered as a Karnaugh map)" : "") +
+        ", each computed with that assignment as " + input + " and your other inputs as entered; " + std::to_string(k) +
+        " of " + r_text + " give a nonzero value. " + (n <= 4 ? "Ringed row" : "Ringed cell") + ": your " + input +
+        " (" + truncate_label(text, 40) + ") gives " + symbol + " = " +
+        (base ? num::format_significant(*base, 4) : std::string()) + ".";
     return FigureParts{std::move(title), std::move(body), std::move(caption)};
 }
 
@@ -193,7 +194,7 @@ engine::InputPairs with_formulas_text(const std::vector<FormulaInput>& formulas,
 // The ringed row from the first answer value that names truth values of the
 // variables and nothing else.
 std::optional<std::pair<std::string, std::size_t>> ringed_row(const std::vector<AnswerValue>& values,
-                                                                const std::vector<std::string>& variables) {
+                                                              const std::vector<std::string>& variables) {
     std::size_t n = variables.size();
     for (const AnswerValue& v : values) {
         if (!v.value.is_object() || v.value.size() < 1 || v.value.size() > n) continue;
@@ -279,7 +280,8 @@ std::optional<FigureParts> formula_table(FigureBudget& budget, const FigureConte
     for (const FormulaInput* f : relevant) {
         Series column{f->name, {}};
         for (std::size_t r = 0; r < rows; ++r) {
-            std::string text = substitute_variables(f->text, f->occurrences, variables, row_bits(n, r), true_text, false_text);
+            std::string text =
+                substitute_variables(f->text, f->occurrences, variables, row_bits(n, r), true_text, false_text);
             auto value = evaluated_value(budget, with_input_text(all_true, f->name, text), s);
             column.values.push_back(value ? std::optional<double>(*value == *reference ? 1.0 : 0.0) : std::nullopt);
         }
@@ -293,7 +295,8 @@ std::optional<FigureParts> formula_table(FigureBudget& budget, const FigureConte
             std::vector<int> bits = row_bits(n, r);
             for (const FormulaInput& f : formulas)
                 inputs = with_input_text(inputs, f.name,
-                                         substitute_variables(f.text, f.occurrences, variables, bits, true_text, false_text));
+                                         substitute_variables(f.text, f.occurrences, variables, bits, true_text,
+                                                              false_text));
             column.values.push_back(evaluated_value(budget, inputs, s));
         }
         columns.push_back(std::move(column));
@@ -303,8 +306,8 @@ std::optional<FigureParts> formula_table(FigureBudget& budget, const FigureConte
 
     auto ring = ringed_row(context.values, variables);
     std::size_t k = nonzero_count(columns.back().values);
-    std::string body = drawing(variables, columns, ring ? std::optional<std::size_t>(ring->second) : std::nullopt,
-                               context.heading);
+    std::string body =
+        drawing(variables, columns, ring ? std::optional<std::size_t>(ring->second) : std::nullopt, context.heading);
 
     std::vector<std::string> formula_names, column_names;
     for (const FormulaInput& f : formulas) formula_names.push_back(f.name);
@@ -312,22 +315,22 @@ std::optional<FigureParts> formula_table(FigureBudget& budget, const FigureConte
     std::string listed = strings::join(variables, ", ");
     std::string r_text = std::to_string(rows);
     std::string title = "Truth table of " + shorten_words(strings::join(formula_names, " and "), 30) + " over " +
-                        shorten_words(listed, 30);
+        shorten_words(listed, 30);
     std::string caption = "Every assignment of true (1) and false (0) to " + listed + " (" + r_text + " " +
-                          (n <= 4 ? "rows" : "cells, ordered as a Karnaugh map") +
-                          "), each computed with the variables of " + strings::join(formula_names, " and ") +
-                          " replaced by those values. ";
+        (n <= 4 ? "rows" : "cells, ordered as a Karnaugh map") + "), each computed with the variables of " +
+        strings::join(formula_names, " and ") + " replaced by those values. ";
     if (!answer_column) {
-        caption += "Column " + column_names.front() + ": the formula's value in that row; " + std::to_string(k) + " of " +
-                   r_text + " rows make it true.";
+        caption += "Column " + column_names.front() + ": the formula's value in that row; " + std::to_string(k) +
+            " of " + r_text + " rows make it true.";
     } else {
         if (n <= 4 && !column_names.empty())
             caption += "Columns " + strings::join(column_names, ", ") + ": each formula's value in that row; ";
         caption += "column " + s + " (" + decapitalize(label) + "): the answer for that row's values alone; " +
-                   std::to_string(k) + " of " + r_text + " rows give true.";
+            std::to_string(k) + " of " + r_text + " rows give true.";
     }
     if (ring)
-        caption += " Ringed: " + ring->first + " (" + strings::join(bit_assignments(variables, row_bits(n, ring->second)), ", ") + ").";
+        caption += " Ringed: " + ring->first + " (" +
+            strings::join(bit_assignments(variables, row_bits(n, ring->second)), ", ") + ").";
     return FigureParts{std::move(title), std::move(body), std::move(caption)};
 }
 
@@ -335,14 +338,14 @@ std::optional<FigureParts> formula_table(FigureBudget& budget, const FigureConte
 void value_cell(std::string& body, double v, double x, double y, double w, double h, double text_x, double text_y,
                 double font_size) {
     body += "<rect class=\"" + std::string(v == 0 ? "olvp-b4" : "olvp-b") + "\" x=\"" + f1(x) + "\" y=\"" + f1(y) +
-            "\" width=\"" + f1(w) + "\" height=\"" + f1(h) + "\"/><text class=\"olvp-bt\" x=\"" + f1(text_x) +
-            "\" y=\"" + f1(text_y) + "\" text-anchor=\"middle\" font-size=\"" + plain(font_size) + "\">" +
-            xml_escape(num::format_significant(v, 4)) + "</text>";
+        "\" width=\"" + f1(w) + "\" height=\"" + f1(h) + "\"/><text class=\"olvp-bt\" x=\"" + f1(text_x) + "\" y=\"" +
+        f1(text_y) + "\" text-anchor=\"middle\" font-size=\"" + plain(font_size) + "\">" +
+        xml_escape(num::format_significant(v, 4)) + "</text>";
 }
 
 void frame(std::string& body, std::string_view css_class, double x, double y, double w, double h) {
     body += "<rect class=\"" + std::string(css_class) + "\" x=\"" + f1(x) + "\" y=\"" + f1(y) + "\" width=\"" + f1(w) +
-            "\" height=\"" + f1(h) + "\"/>";
+        "\" height=\"" + f1(h) + "\"/>";
 }
 
 } // namespace
@@ -382,7 +385,7 @@ std::optional<std::vector<Assignment>> parse_assignments(std::string_view text) 
 std::optional<LogicScan> parse_logic(std::string_view text) {
     if (text.size() > max_text_bytes) return std::nullopt;
     static constexpr std::array<std::string_view, 9> operator_words{"and", "or",   "not",  "xor",    "iff",
-                                                                     "nor", "nand", "xnor", "implies"};
+                                                                    "nor", "nand", "xnor", "implies"};
     static constexpr std::array<char32_t, 13> operator_symbols{U'!',      U'&',      U'^',      U'|',      U'~',
                                                                U'\u00AC', U'\u2192', U'\u2194', U'\u21D2', U'\u21D4',
                                                                U'\u2227', U'\u2228', U'\u2295'};
@@ -465,7 +468,7 @@ std::string substitute_variables(std::string_view text, const std::vector<Variab
     std::string out;
     std::size_t at = 0;
     for (const VariableOccurrence& o : occurrences) {
-        if (o.start < at || o.end > text.size() || o.end < o.start) continue;  // not from this text
+        if (o.start < at || o.end > text.size() || o.end < o.start) continue; // not from this text
         out.append(text.substr(at, o.start - at));
         auto found = std::find(variables.begin(), variables.end(), o.name);
         std::size_t i = static_cast<std::size_t>(found - variables.begin());
@@ -504,25 +507,24 @@ std::string truth_table_body(const std::vector<std::string>& variables, const st
     for (const Series& column : columns) headings.push_back(column.name);
     for (std::size_t j = 0; j < headings.size(); ++j)
         body += "<text class=\"olvp-bt\" x=\"" + f1((static_cast<double>(j) + 0.5) * cw + left) + "\" y=\"" +
-                f1(top + 0.72 * rh) + font + xml_escape(truncate_label(headings[j], keep)) + "</text>";
+            f1(top + 0.72 * rh) + font + xml_escape(truncate_label(headings[j], keep)) + "</text>";
     double sx = left + static_cast<double>(a) * cw;
     body += "<line class=\"olvp-g\" x1=\"" + f1(sx) + "\" y1=\"" + f1(top) + "\" x2=\"" + f1(sx) + "\" y2=\"" +
-            f1(top + th) + "\"/><line class=\"olvp-g\" x1=\"" + f1(left) + "\" y1=\"" + f1(top + rh) + "\" x2=\"" +
-            f1(left + tw) + "\" y2=\"" + f1(top + rh) + "\"/>";
+        f1(top + th) + "\"/><line class=\"olvp-g\" x1=\"" + f1(left) + "\" y1=\"" + f1(top + rh) + "\" x2=\"" +
+        f1(left + tw) + "\" y2=\"" + f1(top + rh) + "\"/>";
     for (std::size_t r = 0; r < rows; ++r) {
         double ry = static_cast<double>(r + 1) * rh + top;
         double text_y = ry + 0.72 * rh;
         std::vector<int> bits = row_bits(a, r);
         for (std::size_t i = 0; i < a; ++i)
             body += "<text class=\"olvp-t\" x=\"" + f1((static_cast<double>(i) + 0.5) * cw + left) + "\" y=\"" +
-                    f1(text_y) + font + (bits[i] ? "1" : "0") + "</text>";
+                f1(text_y) + font + (bits[i] ? "1" : "0") + "</text>";
         for (std::size_t x = 0; x < columns.size(); ++x) {
             double cx = sx + static_cast<double>(x) * cw;
             const auto& values = columns[x].values;
             if (r < values.size() && values[r])
                 value_cell(body, *values[r], cx + 3, ry + 1, cw - 6, rh - 2, cx + cw / 2, text_y, fs);
-            else
-                body += "<text class=\"olvp-t\" x=\"" + f1(cx + cw / 2) + "\" y=\"" + f1(text_y) + font + "-</text>";
+            else body += "<text class=\"olvp-t\" x=\"" + f1(cx + cw / 2) + "\" y=\"" + f1(text_y) + font + "-</text>";
         }
         if (ringed && *ringed == r) frame(body, "olvp-k", left - 2, ry, tw + 4, rh);
     }
@@ -545,23 +547,22 @@ std::string karnaugh_body(const std::vector<std::string>& variables, const std::
     std::vector<std::string> column_names(variables.begin() + static_cast<std::ptrdiff_t>(rv),
                                           variables.begin() + static_cast<std::ptrdiff_t>(m));
     body += "<text class=\"olvp-l\" x=\"" + f1(left + static_cast<double>(grid_columns) * s / 2) +
-            "\" y=\"48\" text-anchor=\"middle\">" + xml_escape(strings::join(column_names, " ")) +
-            "</text><text class=\"olvp-l\" x=\"" + f1(left - 40) + "\" y=\"" + f1(68) + "\" text-anchor=\"end\">" +
-            xml_escape(strings::join(row_names, " ")) + "</text>";
+        "\" y=\"48\" text-anchor=\"middle\">" + xml_escape(strings::join(column_names, " ")) +
+        "</text><text class=\"olvp-l\" x=\"" + f1(left - 40) + "\" y=\"" + f1(68) + "\" text-anchor=\"end\">" +
+        xml_escape(strings::join(row_names, " ")) + "</text>";
     for (std::size_t i = 0; i < grid_columns; ++i)
         body += "<text class=\"olvp-lt\" x=\"" + f1((static_cast<double>(i) + 0.5) * s + left) + "\" y=\"" + f1(68) +
-                "\" text-anchor=\"middle\">" + bit_text(gray(i), cv) + "</text>";
+            "\" text-anchor=\"middle\">" + bit_text(gray(i), cv) + "</text>";
     for (std::size_t c = 0; c < grid_rows; ++c) {
         double ry = static_cast<double>(c) * s + 74;
         body += "<text class=\"olvp-lt\" x=\"" + f1(left - 6) + "\" y=\"" + f1(ry + s / 2 + 4) +
-                "\" text-anchor=\"end\">" + bit_text(gray(c), rv) + "</text>";
+            "\" text-anchor=\"end\">" + bit_text(gray(c), rv) + "</text>";
         for (std::size_t j = 0; j < grid_columns; ++j) {
             double cx = static_cast<double>(j) * s + left;
             std::size_t k = (gray(c) << cv) | gray(j);
             if (k < values.size() && values[k])
                 value_cell(body, *values[k], cx, ry, s - 2, s - 2, cx + s / 2 - 1, ry + s / 2 + 0.35 * fs, fs);
-            else
-                frame(body, "olvp-f", cx, ry, s - 2, s - 2);
+            else frame(body, "olvp-f", cx, ry, s - 2, s - 2);
             if (ringed && *ringed == k) frame(body, "olvp-k", cx - 2, ry - 2, s + 2, s + 2);
         }
     }
@@ -587,7 +588,8 @@ std::optional<FigureParts> truth_table(FigureBudget& budget, const FigureContext
     if (!symbol) return std::nullopt;
 
     for (const auto& [name, text] : texts)
-        if (auto entries = parse_assignments(text)) return assignment_table(budget, context, name, text, *entries, *symbol);
+        if (auto entries = parse_assignments(text))
+            return assignment_table(budget, context, name, text, *entries, *symbol);
     return formula_table(budget, context, texts);
 }
 

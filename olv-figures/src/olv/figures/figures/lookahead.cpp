@@ -41,7 +41,7 @@ struct Lookahead::Shared {
         engine::Answer answer;
         std::uint64_t steps = 0;
         bool exceeded = false;
-        bool failed = false;  // the engine threw; `evaluate` meets it again
+        bool failed = false; // the engine threw; `evaluate` meets it again
     };
 
     const pack::Package* package = nullptr;
@@ -50,10 +50,10 @@ struct Lookahead::Shared {
     std::uint64_t step_limit = 0;
     std::mutex mutex;
     std::condition_variable ready;
-    std::vector<Entry> entries;  // states and results guarded by mutex
-    std::size_t next = 0;        // no entry before it is Waiting; guarded by mutex
-    std::size_t running = 0;     // guarded by mutex
-    bool dropped = false;        // guarded by mutex
+    std::vector<Entry> entries; // states and results guarded by mutex
+    std::size_t next = 0; // no entry before it is Waiting; guarded by mutex
+    std::size_t running = 0; // guarded by mutex
+    bool dropped = false; // guarded by mutex
 
     // A helper's job: evaluates waiting entries, in order, until none is left.
     void run_entries() {
@@ -151,7 +151,7 @@ std::optional<engine::Answer> Lookahead::evaluate(FigureBudget& budget, const en
     // The evaluation `evaluate` would run now gets this step limit; a result
     // that stayed within it is the one it would get.
     const bool usable = started && !entry.failed && !entry.exceeded && budget.measured && !budget_spent(budget) &&
-                        entry.steps <= next_step_limit(budget);
+        entry.steps <= next_step_limit(budget);
     if (!usable) return figures::evaluate(budget, inputs);
     budget.exceeded = false;
     budget.points = sat_add(budget.points, 1);

@@ -181,7 +181,8 @@ std::optional<FigureParts> network(const FigureContext& context) {
                             278 - 234 * (y - yr.first) / (yr.second - yr.first));
     } else {
         for (std::size_t i = 0; i < n; ++i) {
-            double theta = 2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n) - std::numbers::pi / 2;
+            double theta =
+                2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n) - std::numbers::pi / 2;
             at.emplace_back(300 + 136.25 * std::cos(theta), 165 + 109 * std::sin(theta));
         }
     }
@@ -195,7 +196,8 @@ std::optional<FigureParts> network(const FigureContext& context) {
             if (items.empty() || items.size() > max_marking_entries) continue;
             std::vector<std::optional<std::string>> texts;
             for (const json::Value& item : items) texts.push_back(name_text(item));
-            bool all_names = std::all_of(texts.begin(), texts.end(), [&](const auto& t) { return t && contains(nodes, *t); });
+            bool all_names =
+                std::all_of(texts.begin(), texts.end(), [&](const auto& t) { return t && contains(nodes, *t); });
             bool all_numbers = std::all_of(items.begin(), items.end(), [](const json::Value& item) {
                 return item.is_number() && std::isfinite(item.as_double());
             });
@@ -228,11 +230,10 @@ std::optional<FigureParts> network(const FigureContext& context) {
         std::vector<std::string> pieces;
         if (info->type == "text" || info->type == "integer" || info->type == "vector")
             pieces = split_names(text, ",; ");
-        else if (info->type == "number")
-            pieces = {std::string(strings::trim(text))};
-        else
-            continue;
-        if (pieces.size() >= n || !std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return contains(nodes, p); }))
+        else if (info->type == "number") pieces = {std::string(strings::trim(text))};
+        else continue;
+        if (pieces.size() >= n ||
+            !std::all_of(pieces.begin(), pieces.end(), [&](const std::string& p) { return contains(nodes, p); }))
             continue;
         for (const std::string& piece : pieces)
             if (!contains(ringed, piece)) ringed.push_back(piece);
@@ -250,32 +251,32 @@ std::optional<FigureParts> network(const FigureContext& context) {
     for (const coerce::Edge& e : edges) {
         auto [x1, y1] = position(e.u);
         auto [x2, y2] = position(e.v);
-        body += "<line class=\"olvp-k\" x1=\"" + f1(x1) + "\" y1=\"" + f1(y1) + "\" x2=\"" + f1(x2) + "\" y2=\"" + f1(y2) +
-                "\"/>";
+        body += "<line class=\"olvp-k\" x1=\"" + f1(x1) + "\" y1=\"" + f1(y1) + "\" x2=\"" + f1(x2) + "\" y2=\"" +
+            f1(y2) + "\"/>";
         weighted |= e.weight.has_value();
         if (edges.size() <= max_weighted_edges && e.weight)
             body += "<text class=\"olvp-vt\" x=\"" + f1((x1 + x2) / 2 + 4) + "\" y=\"" + f1((y1 + y2) / 2 - 4) +
-                    "\" text-anchor=\"middle\">" + xml_escape(num::format_significant(*e.weight, 4)) + "</text>";
+                "\" text-anchor=\"middle\">" + xml_escape(num::format_significant(*e.weight, 4)) + "</text>";
     }
     for (std::size_t i = 0; i < n; ++i) {
         auto [x, y] = at[i];
         if (contains(ringed, nodes[i]))
             body += "<circle class=\"olvp-k\" cx=\"" + f1(x) + "\" cy=\"" + f1(y) + "\" r=\"" + f1(r + 5) + "\"/>";
-        body += "<circle class=\"" + std::string(contains(filled, nodes[i]) ? "olvp-d" : "olvp-d4") + "\" cx=\"" + f1(x) +
-                "\" cy=\"" + f1(y) + "\" r=\"" + radius + "\"/><text class=\"olvp-bt\" x=\"" + f1(x) + "\" y=\"" +
-                f1(y + 4.5) + "\" text-anchor=\"middle\">" + xml_escape(truncate_label(nodes[i], 4)) + "</text>";
+        body += "<circle class=\"" + std::string(contains(filled, nodes[i]) ? "olvp-d" : "olvp-d4") + "\" cx=\"" +
+            f1(x) + "\" cy=\"" + f1(y) + "\" r=\"" + radius + "\"/><text class=\"olvp-bt\" x=\"" + f1(x) + "\" y=\"" +
+            f1(y + 4.5) + "\" text-anchor=\"middle\">" + xml_escape(truncate_label(nodes[i], 4)) + "</text>";
         if (per_node)
             body += "<text class=\"olvp-vt\" x=\"" + f1(x) + "\" y=\"" + f1(y + r + 15) + "\" text-anchor=\"middle\">" +
-                    xml_escape(per_node->second[i]) + "</text>";
+                xml_escape(per_node->second[i]) + "</text>";
     }
 
     // 10. Title and caption.
-    std::string title = from_input ? "The network of " + source + " (" + std::to_string(n) + " nodes, " +
-                                         std::to_string(edges.size()) + " edges)"
-                                   : "The computed " + source + " as a graph";
+    std::string title = from_input
+        ? "The network of " + source + " (" + std::to_string(n) + " nodes, " + std::to_string(edges.size()) + " edges)"
+        : "The computed " + source + " as a graph";
     std::string caption = "The " + std::to_string(edges.size()) + " edges as given" +
-                          (weighted ? " (weights written on them)" : "") + ", drawn " +
-                          (given ? "at the given coordinates" : "with the nodes on a circle") + ".";
+        (weighted ? " (weights written on them)" : "") + ", drawn " +
+        (given ? "at the given coordinates" : "with the nodes on a circle") + ".";
     if (!filled.empty()) caption += " Filled: nodes named by the answer (" + strings::join(filled, ", ") + ").";
     if (!ringed.empty()) caption += " Ringed: nodes named in the inputs (" + strings::join(ringed, ", ") + ").";
     if (per_node) caption += " Under each node: its " + per_node->first + ".";

@@ -69,7 +69,8 @@ std::vector<TrackedValue> find_tracked(const std::vector<AnswerValue>& values, c
     for (const AnswerValue* v : order) {
         if (!v->value.is_array() || v->value.size() < 1 || v->value.size() > 6) continue;
         if (!number_list(v->value.items())) continue;
-        for (std::size_t i = 0; i < std::min<std::size_t>(v->value.size(), 4); ++i) tracked.push_back(TrackedValue{v->symbol, i});
+        for (std::size_t i = 0; i < std::min<std::size_t>(v->value.size(), 4); ++i)
+            tracked.push_back(TrackedValue{v->symbol, i});
         break;
     }
     return tracked;
@@ -98,10 +99,8 @@ std::string find_heading(const std::vector<AnswerValue>& values, const std::stri
         for (const AnswerValue& v : values) {
             if (&v == chosen || !finite_number(v.value)) continue;
             if (auto l2 = value_label(v)) {
-                if (n1 + unicode::length(*l2) > 60)
-                    heading = *l2 + ";  " + l1;
-                else
-                    heading = l1 + ";  " + *l2;
+                if (n1 + unicode::length(*l2) > 60) heading = *l2 + ";  " + l1;
+                else heading = l1 + ";  " + *l2;
                 done = true;
             }
             break;
@@ -281,7 +280,7 @@ TargetLists find_targets(const engine::InputPairs& inputs, const std::vector<Inp
                 t.span_begin = begin;
                 t.span_end = end;
                 t.label = "the number " + text->substr(begin, end - begin) + " in " + name + " (" +
-                          truncate_label(*text, 24) + ")";
+                    truncate_label(*text, 24) + ")";
                 t.display_unit = info->unit;
                 lists.second.push_back(std::move(t));
             }
@@ -323,7 +322,8 @@ std::vector<ProbeSet> probe_sets(const SweepTarget& t) {
     };
     if (!t.integer) {
         if (v != 0) {
-            for (double f : {0.4, 0.1, 0.01}) sets.push_back(ProbeSet{{(1 - f) * v, (1 + f) * v}, SweepCategory::Plain, 0});
+            for (double f : {0.4, 0.1, 0.01})
+                sets.push_back(ProbeSet{{(1 - f) * v, (1 + f) * v}, SweepCategory::Plain, 0});
         } else {
             pair(0.5);
             pair(0.05);
@@ -570,15 +570,16 @@ std::optional<FigureParts> choice_bars(FigureBudget& budget, const FigureContext
         if (present.size() < 2 || !spread(present)) continue;
         std::string label = tracked_label(context.values, focus);
         std::string meaning = shorten_words(info->meaning, 50);
-        std::string body = bar_chart_marked(choices, Series{"", values}, highlight, capitalize(meaning), label,
-                                            context.heading);
+        std::string body =
+            bar_chart_marked(choices, Series{"", values}, highlight, capitalize(meaning), label, context.heading);
         if (body.empty()) continue;
         std::string title = shorten_words(strip_paren_suffix(label), 60) + " for each choice of " +
-                            decapitalize(shorten_words(strip_paren_suffix(info->meaning), 50));
+            decapitalize(shorten_words(strip_paren_suffix(info->meaning), 50));
         std::string listed;
-        for (const std::string& item : choice_value_labels(choices, values)) listed += (listed.empty() ? "" : "; ") + item;
+        for (const std::string& item : choice_value_labels(choices, values))
+            listed += (listed.empty() ? "" : "; ") + item;
         std::string caption = capitalize(strip_paren_suffix(label)) + " for every choice of " + name +
-                              ", every other input as you entered it (highlighted: your choice). " + listed + ".";
+            ", every other input as you entered it (highlighted: your choice). " + listed + ".";
         return FigureParts{std::move(title), std::move(body), std::move(caption)};
     }
     return std::nullopt;
@@ -595,8 +596,8 @@ std::optional<FigureParts> matrix_cells(const FigureContext& context) {
         std::string body = heat_map(*matrix, rows, columns, context.heading);
         if (body.empty()) return std::nullopt;
         std::string name = shorten_words(v.meaning.empty() ? v.symbol : v.meaning, 60);
-        std::string title = result_phrase(name) + " (" + std::to_string(rows.size()) + " x " +
-                            std::to_string(columns.size()) + ")";
+        std::string title =
+            result_phrase(name) + " (" + std::to_string(rows.size()) + " x " + std::to_string(columns.size()) + ")";
         std::string caption =
             "Each cell is one entry of " + name + " for your inputs (row by row; shade by size and sign).";
         return FigureParts{std::move(title), std::move(body), std::move(caption)};
@@ -632,12 +633,13 @@ std::optional<FigureParts> letter_shift(const FigureContext& context) {
                 int shift = ((upper(out[i]) - upper(in[i])) % 26 + 26) % 26;
                 shifts.values.emplace_back(static_cast<double>(shift));
             }
-            std::string body = bar_chart(labels, {shifts}, {}, "Letter (in, out)", "Shift in the alphabet", context.heading);
+            std::string body =
+                bar_chart(labels, {shifts}, {}, "Letter (in, out)", "Shift in the alphabet", context.heading);
             if (body.empty()) continue;
             std::string title = "How far each letter of " + name + " moves";
             std::string caption = "For each letter of " + name + " and the same position of " + v.symbol +
-                                  ": how many places along the alphabet (A to Z, wrapping round) it moved" +
-                                  (n > 40 ? " (first 40 letters)" : "") + ".";
+                ": how many places along the alphabet (A to Z, wrapping round) it moved" +
+                (n > 40 ? " (first 40 letters)" : "") + ".";
             return FigureParts{std::move(title), std::move(body), std::move(caption)};
         }
     }
@@ -683,10 +685,11 @@ std::optional<FigureParts> text_prefixes(FigureBudget& budget, const FigureConte
         if (finite <= 3) return std::nullopt;
         std::string body = heat_map(cells, prefix_labels(rows, a), prefix_labels(columns, b), context.heading);
         if (body.empty()) return std::nullopt;
-        std::string title = shorten_words(strip_paren_suffix(label), 50) + " for the prefixes of " + a_name + " and " + b_name;
+        std::string title =
+            shorten_words(strip_paren_suffix(label), 50) + " for the prefixes of " + a_name + " and " + b_name;
         std::string caption = "Each cell: " + decapitalize(strip_paren_suffix(label)) + " for the first letters of " +
-                              a_name + " (row, its last letters shown) and of " + b_name +
-                              " (column); the bottom-right cell is your full input.";
+            a_name + " (row, its last letters shown) and of " + b_name +
+            " (column); the bottom-right cell is your full input.";
         return FigureParts{std::move(title), std::move(body), std::move(caption)};
     }
     const auto& [name, chars] = texts.front();
@@ -698,8 +701,8 @@ std::optional<FigureParts> text_prefixes(FigureBudget& budget, const FigureConte
     std::vector<double> present;
     for (std::size_t length : lengths) {
         std::optional<double> value = length == chars.size()
-                                          ? base
-                                          : value_at(with_input_text(context.inputs, name, unicode::encode(chars.substr(0, length))));
+            ? base
+            : value_at(with_input_text(context.inputs, name, unicode::encode(chars.substr(0, length))));
         if (value) {
             series.points.emplace_back(std::pair{static_cast<double>(length), *value});
             present.push_back(*value);
@@ -713,13 +716,14 @@ std::optional<FigureParts> text_prefixes(FigureBudget& budget, const FigureConte
                                   context.heading, true, false);
     std::string title = shorten_words(strip_paren_suffix(label), 50) + " for growing prefixes of " + name;
     std::string caption = capitalize(strip_paren_suffix(label)) + " for the first 1, 2, ... letters of " + name +
-                          "; the last point is your full input (" + tracked_name(focus) + " = " +
-                          num::format_significant(*base, 4) + ").";
+        "; the last point is your full input (" + tracked_name(focus) + " = " + num::format_significant(*base, 4) +
+        ").";
     return FigureParts{std::move(title), std::move(body), std::move(caption)};
 }
 
 std::size_t sweep_points(std::uint64_t p, double share, std::size_t cap) {
-    std::uint64_t n = std::max<std::uint64_t>(std::min<std::uint64_t>(p, 9), static_cast<std::uint64_t>(share * static_cast<double>(p)));
+    std::uint64_t n = std::max<std::uint64_t>(std::min<std::uint64_t>(p, 9),
+                                              static_cast<std::uint64_t>(share * static_cast<double>(p)));
     return static_cast<std::size_t>(std::min<std::uint64_t>(n, cap));
 }
 
@@ -727,7 +731,8 @@ std::size_t sweep_points(std::uint64_t p, double share, std::size_t cap) {
 
 std::vector<Figure> figures(const pack::Package& package, std::string_view key, const engine::InputPairs& inputs,
                             const std::optional<std::string>& target, std::optional<std::uint64_t> budget_points,
-                            std::optional<double> ms, const std::optional<std::pair<engine::Answer, std::uint64_t>>& base,
+                            std::optional<double> ms,
+                            const std::optional<std::pair<engine::Answer, std::uint64_t>>& base,
                             Clock::time_point (*now)()) {
     std::vector<Figure> list;
     FigureBudget budget = make_budget(package, key, target, budget_points, ms, now);
@@ -745,10 +750,8 @@ std::vector<Figure> figures(const pack::Package& package, std::string_view key, 
     FigureContext context;
     context.values = answer_values(package, key, answer);
     if (context.values.empty()) return list;
-    if (const pack::Procedure* procedure = pack::find(package.procedures, key))
-        context.primary = procedure->primary;
-    else
-        context.primary = answer.solved_for.value_or("");
+    if (const pack::Procedure* procedure = pack::find(package.procedures, key)) context.primary = procedure->primary;
+    else context.primary = answer.solved_for.value_or("");
     context.tracked = find_tracked(context.values, context.primary);
     for (const AnswerValue& v : context.values)
         if (short_text(v.value) && !ends_with(v.symbol, "_exact") && v.symbol.find("form") == std::string::npos) {
@@ -767,7 +770,8 @@ std::vector<Figure> figures(const pack::Package& package, std::string_view key, 
     std::vector<SweepTarget> targets = std::move(lists.first);
     if (targets.size() < 10) {
         std::size_t extra = std::min<std::size_t>(10 - targets.size(), 8);
-        for (std::size_t i = 0; i < lists.second.size() && i < extra; ++i) targets.push_back(std::move(lists.second[i]));
+        for (std::size_t i = 0; i < lists.second.size() && i < extra; ++i)
+            targets.push_back(std::move(lists.second[i]));
     }
     if (targets.size() > 10) targets.resize(10);
     if (targets.empty())

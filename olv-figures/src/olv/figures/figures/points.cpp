@@ -41,7 +41,8 @@ const InputInfo* info_for(const std::vector<InputInfo>& infos, std::string_view 
 
 // The coerced value of a declared input; nothing without a declaration or
 // when the value does not coerce.
-std::optional<coerce::Arg> coerced(const FigureContext& context, const std::string& name, const engine::InputValue& value) {
+std::optional<coerce::Arg> coerced(const FigureContext& context, const std::string& name,
+                                   const engine::InputValue& value) {
     const InputInfo* info = info_for(context.infos, name);
     if (!info || !info->spec) return std::nullopt;
     auto arg = coerce::coerce_input(*info->spec, value);
@@ -92,7 +93,8 @@ std::optional<FigureParts> points_figure(const FigureContext& context, const std
     for (const AnswerValue& v : context.values) {
         if (!v.value.is_array() || v.value.size() != count) continue;
         const auto& items = v.value.items();
-        if (!std::all_of(items.begin(), items.end(), [](const json::Value& e) { return e.is_number() || e.is_string(); }))
+        if (!std::all_of(items.begin(), items.end(),
+                         [](const json::Value& e) { return e.is_number() || e.is_string(); }))
             continue;
         std::vector<std::string> labels;
         for (const json::Value& e : items) {
@@ -105,7 +107,8 @@ std::optional<FigureParts> points_figure(const FigureContext& context, const std
     if (!colouring)
         for (const auto& [name, value] : context.inputs) {
             auto arg = coerced(context, name, value);
-            if (!arg || !arg->is<coerce::Arg::Vector>() || arg->as<coerce::Arg::Vector>().values.size() != count) continue;
+            if (!arg || !arg->is<coerce::Arg::Vector>() || arg->as<coerce::Arg::Vector>().values.size() != count)
+                continue;
             colouring = std::pair{name, component_texts(arg->as<coerce::Arg::Vector>().values)};
             break;
         }
@@ -171,11 +174,10 @@ std::optional<FigureParts> points_figure(const FigureContext& context, const std
         std::optional<std::array<double, 4>> ends;
         if (std::fabs(w2) > 1e-300)
             ends = std::array{f.xr.first, -(w1 * f.xr.first + *b) / w2, f.xr.second, -(w1 * f.xr.second + *b) / w2};
-        else if (std::fabs(w1) > 1e-300)
-            ends = std::array{-*b / w1, f.yr.first, -*b / w1, f.yr.second};
+        else if (std::fabs(w1) > 1e-300) ends = std::array{-*b / w1, f.yr.first, -*b / w1, f.yr.second};
         if (ends)
             body += "<line class=\"olvp-c4\" stroke-dasharray=\"6 4\" x1=\"" + f1(f.px((*ends)[0])) + "\" y1=\"" +
-                    f1(f.py((*ends)[1])) + "\" x2=\"" + f1(f.px((*ends)[2])) + "\" y2=\"" + f1(f.py((*ends)[3])) + "\"/>";
+                f1(f.py((*ends)[1])) + "\" x2=\"" + f1(f.px((*ends)[2])) + "\" y2=\"" + f1(f.py((*ends)[3])) + "\"/>";
     }
     std::vector<std::string> distinct;
     for (std::size_t i = 0; i < count; ++i) {
@@ -187,17 +189,17 @@ std::optional<FigureParts> points_figure(const FigureContext& context, const std
             css = dot_classes[static_cast<std::size_t>(at - distinct.begin()) % 4];
         }
         body += "<circle class=\"" + std::string(css) + "\" cx=\"" + f1(f.px(points[i].first)) + "\" cy=\"" +
-                f1(f.py(points[i].second)) + "\" r=\"5\"/>";
+            f1(f.py(points[i].second)) + "\" r=\"5\"/>";
     }
     for (const auto& [name, set] : squares)
         for (std::size_t i = 0; i < set.size() && i < squares_drawn; ++i)
-            body += "<rect class=\"olvp-k\" x=\"" + f1(f.px(set[i].first) - 6) + "\" y=\"" + f1(f.py(set[i].second) - 6) +
-                    "\" width=\"12\" height=\"12\"/>";
+            body += "<rect class=\"olvp-k\" x=\"" + f1(f.px(set[i].first) - 6) + "\" y=\"" +
+                f1(f.py(set[i].second) - 6) + "\" width=\"12\" height=\"12\"/>";
     for (const VectorRecord* s : stars) {
         double px = f.px(s->x), py = f.py(s->y);
-        body += "<path class=\"olvp-m\" d=\"M" + f1(px) + "," + f1(py - 9) + " L" + f1(px + 8) + "," + f1(py + 6) + " L" +
-                f1(px - 8) + "," + f1(py - 3) + " L" + f1(px + 8) + "," + f1(py - 3) + " L" + f1(px - 8) + "," +
-                f1(py + 6) + " Z\"/>";
+        body += "<path class=\"olvp-m\" d=\"M" + f1(px) + "," + f1(py - 9) + " L" + f1(px + 8) + "," + f1(py + 6) +
+            " L" + f1(px - 8) + "," + f1(py - 3) + " L" + f1(px + 8) + "," + f1(py - 3) + " L" + f1(px - 8) + "," +
+            f1(py + 6) + " Z\"/>";
     }
     body += "</g>";
     if (colouring && distinct.size() <= 4) {
@@ -208,8 +210,8 @@ std::optional<FigureParts> points_figure(const FigureContext& context, const std
     }
 
     std::string title = "The points of " + source + " in the plane";
-    std::string caption = "The " + std::to_string(count) + " rows of " + source +
-                          " as points (first column across, second up)";
+    std::string caption =
+        "The " + std::to_string(count) + " rows of " + source + " as points (first column across, second up)";
     if (colouring) caption += ", coloured by " + colouring->first;
     caption += ".";
     for (const auto& [name, set] : squares)
@@ -242,7 +244,8 @@ std::optional<FigureParts> vectors_figure(const FigureContext& context, std::vec
         zero.push_back(v.name);
         return true;
     });
-    if (vectors.size() < 2 || std::none_of(vectors.begin(), vectors.end(), [](const VectorRecord& v) { return v.answer; }))
+    if (vectors.size() < 2 ||
+        std::none_of(vectors.begin(), vectors.end(), [](const VectorRecord& v) { return v.answer; }))
         return std::nullopt;
     if (vectors.size() > vectors_drawn) vectors.resize(vectors_drawn);
 
@@ -274,9 +277,9 @@ std::optional<FigureParts> vectors_figure(const FigureContext& context, std::vec
             place = px - 7 - width >= edge_margin ? "x=\"" + f1(px - 7) + "\" text-anchor=\"end\""
                                                   : "x=\"" + f1(edge_margin) + "\"";
         body += "<line class=\"" + std::string(line_class) + "\" x1=\"" + f1(ox) + "\" y1=\"" + f1(oy) + "\" x2=\"" +
-                f1(px) + "\" y2=\"" + f1(py) + "\"/><circle class=\"" + std::string(dot_class) + "\" cx=\"" + f1(px) +
-                "\" cy=\"" + f1(py) + "\" r=\"4.5\"/><text class=\"olvp-bt\" " + place + " y=\"" + f1(py - 7) + "\">" +
-                xml_escape(label) + "</text>";
+            f1(px) + "\" y2=\"" + f1(py) + "\"/><circle class=\"" + std::string(dot_class) + "\" cx=\"" + f1(px) +
+            "\" cy=\"" + f1(py) + "\" r=\"4.5\"/><text class=\"olvp-bt\" " + place + " y=\"" + f1(py - 7) + "\">" +
+            xml_escape(label) + "</text>";
         listed.push_back(v.name + " = " + coordinates);
     }
     std::string caption = "Each vector drawn from the origin: ";

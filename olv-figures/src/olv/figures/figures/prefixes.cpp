@@ -20,8 +20,7 @@ bool word_character(char32_t c) {
 } // namespace
 
 std::vector<std::pair<std::string, std::u32string>> word_inputs(const engine::InputPairs& inputs,
-                                                                 const std::vector<InputInfo>& infos,
-                                                                 std::size_t most) {
+                                                                const std::vector<InputInfo>& infos, std::size_t most) {
     std::vector<std::pair<std::string, std::u32string>> found;
     for (const auto& [name, value] : inputs) {
         if (found.size() >= most) break;

@@ -28,7 +28,7 @@ struct ComplexRoot {
 
 struct RootSample {
     double x = 0.0;
-    std::vector<std::optional<Point>> roots;  // one per complex result
+    std::vector<std::optional<Point>> roots; // one per complex result
 };
 
 std::optional<Point> root_of(const std::vector<AnswerValue>& values, const std::string& symbol) {
@@ -40,8 +40,9 @@ std::optional<Point> root_of(const std::vector<AnswerValue>& values, const std::
 // How many values the sweep asks for: min(B, 9) or 30 % of the points left,
 // whichever is larger, kept between 2 and 31.
 std::size_t requested_count(std::uint64_t points) {
-    std::uint64_t c = std::max<std::uint64_t>(std::min<std::uint64_t>(points, 9),
-                                              static_cast<std::uint64_t>(std::floor(0.3 * static_cast<double>(points))));
+    std::uint64_t c =
+        std::max<std::uint64_t>(std::min<std::uint64_t>(points, 9),
+                                static_cast<std::uint64_t>(std::floor(0.3 * static_cast<double>(points))));
     return static_cast<std::size_t>(std::clamp<std::uint64_t>(c, 2, 31));
 }
 
@@ -75,7 +76,8 @@ void widen(double& lo, double& hi) {
 
 } // namespace
 
-std::optional<FigureParts> complex_roots(FigureBudget& budget, const FigureContext& context, const SweepTarget* varied) {
+std::optional<FigureParts> complex_roots(FigureBudget& budget, const FigureContext& context,
+                                         const SweepTarget* varied) {
     std::vector<std::string> symbols;
     for (const AnswerValue& v : context.values)
         if (v.value.is_object() && v.value.contains("re") && v.value.contains("im")) symbols.push_back(v.symbol);
@@ -143,7 +145,7 @@ std::optional<FigureParts> complex_roots(FigureBudget& budget, const FigureConte
             "clip-path=\"url(#CLIPID)\">";
     if (circle)
         body += "<circle class=\"olvp-c4\" stroke-dasharray=\"5 4\" cx=\"" + f1(px(0)) + "\" cy=\"" + f1(py(0)) +
-                "\" r=\"" + f1(std::fabs(px(1) - px(0))) + "\"/>";
+            "\" r=\"" + f1(std::fabs(px(1) - px(0))) + "\"/>";
     for (std::size_t k = 0; k < traces.size(); ++k) {
         std::string d = series_path(traces[k], x_axis, y_axis);
         if (!d.empty()) body += "<path class=\"" + std::string(line_classes[k % 4]) + "\" d=\"" + d + "\"/>";
@@ -154,8 +156,8 @@ std::optional<FigureParts> complex_roots(FigureBudget& budget, const FigureConte
         std::string label = base[k].name + " = " + complex_text(base[k].re, base[k].im);
         double mx = px(base[k].re), my = py(base[k].im);
         body += "<circle class=\"olvp-m\" cx=\"" + f1(mx) + "\" cy=\"" + f1(my) +
-                "\" r=\"6\"/><text class=\"olvp-mt\" x=\"" + f1(mx + 9) + "\" y=\"" +
-                f1((my - 8) + 16 * static_cast<double>(k)) + "\">" + xml_escape(label) + "</text>";
+            "\" r=\"6\"/><text class=\"olvp-mt\" x=\"" + f1(mx + 9) + "\" y=\"" +
+            f1((my - 8) + 16 * static_cast<double>(k)) + "\">" + xml_escape(label) + "</text>";
         labels += (labels.empty() ? "" : ", ") + label;
     }
 
@@ -166,7 +168,7 @@ std::optional<FigureParts> complex_roots(FigureBudget& budget, const FigureConte
         title += " as " + name + " varies";
         auto [lo, hi] = sweep_range(*varied);
         caption += " The lines trace each root as " + name + " runs from " + num::format_significant(lo, 4) + " to " +
-                   num::format_significant(hi, 4) + " (the other inputs as entered).";
+            num::format_significant(hi, 4) + " (the other inputs as entered).";
     }
     if (circle) caption += " Dashed: the unit circle.";
     return FigureParts{std::move(title), std::move(body), std::move(caption)};

@@ -21,7 +21,8 @@ struct SweepSample {
     std::optional<std::string> text;
 
     bool has_value() const {
-        return text.has_value() || std::any_of(numbers.begin(), numbers.end(), [](const auto& n) { return n.has_value(); });
+        return text.has_value() ||
+            std::any_of(numbers.begin(), numbers.end(), [](const auto& n) { return n.has_value(); });
     }
 };
 
@@ -75,7 +76,8 @@ public:
                 if (!(target_.min && x < *target_.min) && !(target_.max && x > *target_.max)) order.push_back(x);
         std::optional<Lookahead> ahead;
         for (std::size_t i = 0; i < order.size(); ++i) {
-            std::size_t valid = std::count_if(samples.begin(), samples.end(), [](const auto& s) { return s.has_value(); });
+            std::size_t valid =
+                std::count_if(samples.begin(), samples.end(), [](const auto& s) { return s.has_value(); });
             if (valid > 15 || budget_spent(budget_) || made >= cap) break;
             if (i % points_ahead == 0) {
                 ahead.reset();
@@ -134,7 +136,7 @@ private:
     FigureBudget& budget_;
     const FigureContext& context_;
     const SweepTarget& target_;
-    Lookahead* lookahead_ = nullptr;  // the evaluations started ahead, if any
+    Lookahead* lookahead_ = nullptr; // the evaluations started ahead, if any
 };
 
 } // namespace
@@ -161,7 +163,8 @@ std::optional<FigureParts> sweep(FigureBudget& budget, const FigureContext& cont
                 while (!s[last].has_value()) --last;
                 double lo = first == 0 ? s[0].x : s[first - 1].x;
                 double hi = last + 1 == s.size() ? s[last].x : s[last + 1].x;
-                std::size_t k = std::min<std::size_t>(std::max<std::uint64_t>(std::min<std::uint64_t>(b, 8), b / 2), 25);
+                std::size_t k =
+                    std::min<std::size_t>(std::max<std::uint64_t>(std::min<std::uint64_t>(b, 8), b / 2), 25);
                 std::vector<double> more;
                 for (std::size_t i = 1; i < k; ++i)
                     more.push_back(lo + static_cast<double>(i) * (hi - lo) / static_cast<double>(k));
@@ -257,37 +260,34 @@ std::optional<FigureParts> sweep(FigureBudget& budget, const FigureContext& cont
         }
     }
 
-    std::string body = line_chart(series, bands, range_lo, range_hi, target_axis_title(target), y_title, marker,
-                                  marker_text, context.heading, discrete,
-                                  target.category == SweepCategory::Logarithmic);
+    std::string body =
+        line_chart(series, bands, range_lo, range_hi, target_axis_title(target), y_title, marker, marker_text,
+                   context.heading, discrete, target.category == SweepCategory::Logarithmic);
 
     std::string m;
-    if (!target.tracked.empty() && !flat)
-        m = tracked_label(context.values, target.tracked.front());
-    else if (target.text_output)
-        m = output_label(context.values, *target.text_output);
+    if (!target.tracked.empty() && !flat) m = tracked_label(context.values, target.tracked.front());
+    else if (target.text_output) m = output_label(context.values, *target.text_output);
     std::string unit_part =
         !target.display_unit.empty() && target.display_unit != "1" ? " " + target.display_unit : std::string();
 
     // A title is not cut inside a word, and a remark in parentheses after
     // an input's meaning (a hint for the form) stays out of it.
     std::string title = capitalize(shorten_words(strip_paren_suffix(m), 60)) + " as " +
-                        decapitalize(shorten_words(target_phrase(target), 50)) + " varies";
+        decapitalize(shorten_words(target_phrase(target), 50)) + " varies";
     std::string caption = capitalize(strip_paren_suffix(m)) + " as " + short_name + " runs from " + g4(xlo) + " to " +
-                          g4(xhi) + unit_part + ", every other input as you entered it (" +
-                          std::to_string(valid.size()) + " solutions).";
+        g4(xhi) + unit_part + ", every other input as you entered it (" + std::to_string(valid.size()) + " solutions).";
     std::size_t without = std::count_if(kept.begin(), kept.end(), [](const auto& s) { return !s.has_value(); });
     if (without > 0)
         caption += " Values in this range where the inputs admit no answer (" + std::to_string(without) + " of " +
-                   std::to_string(kept.size()) + ") are left out.";
+            std::to_string(kept.size()) + ") are left out.";
     std::size_t slow = std::count_if(sweeper.too_long.begin(), sweeper.too_long.end(),
                                      [&](double x) { return x >= range_lo && x <= range_hi; });
     if (slow > 0)
         caption += " " + std::to_string(slow) + " value" + (slow == 1 ? "" : "s") +
-                   " that would take too long to compute here " + (slow == 1 ? "is" : "are") + " left out.";
+            " that would take too long to compute here " + (slow == 1 ? "is" : "are") + " left out.";
     if (marked)
-        caption += " Marked: your " + short_name + " = " + g4(x0) + unit_part + " gives " + first_name + " = " +
-                   g4(*y0) + ".";
+        caption +=
+            " Marked: your " + short_name + " = " + g4(x0) + unit_part + " gives " + first_name + " = " + g4(*y0) + ".";
     if (text_varies) {
         caption += " Shaded by " + decapitalize(output_label(context.values, *target.text_output)) + ": ";
         for (std::size_t i = 0; i < texts.size(); ++i) caption += (i ? ", " : "") + texts[i];

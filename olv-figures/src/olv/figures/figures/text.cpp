@@ -33,12 +33,13 @@ std::optional<double> finite_number(const json::Value& value) {
 
 // Advance widths of DejaVu Sans Bold for U+0020..U+007E, in thousandths of
 // an em, as olv-figures/tools/title_widths.py reads them from the font file.
-constexpr std::array<short, 95> bold_widths{
-    348, 456, 521, 838, 696, 1002, 872, 306, 457, 457, 523, 838, 380,  415, 380, 365, 696, 696, 696,
-    696, 696, 696, 696, 696, 696,  696, 400, 400, 838, 838, 838, 580,  1000, 774, 762, 734, 830, 683,
-    683, 821, 837, 372, 372, 775,  637, 995, 837, 850, 733, 850, 770,  720, 682, 812, 774, 1103, 771,
-    724, 725, 457, 365, 457, 838,  500, 500, 675, 716, 593, 716, 678,  435, 716, 712, 343, 343, 665,
-    343, 1042, 712, 687, 716, 716, 493, 595, 478, 712, 652, 924, 645,  652, 582, 712, 365, 712, 838};
+constexpr std::array<short, 95> bold_widths{348, 456, 521, 838, 696,  1002, 872, 306,  457, 457, 523, 838, 380, 415,
+                                            380, 365, 696, 696, 696,  696,  696, 696,  696, 696, 696, 696, 400, 400,
+                                            838, 838, 838, 580, 1000, 774,  762, 734,  830, 683, 683, 821, 837, 372,
+                                            372, 775, 637, 995, 837,  850,  733, 850,  770, 720, 682, 812, 774, 1103,
+                                            771, 724, 725, 457, 365,  457,  838, 500,  500, 675, 716, 593, 716, 678,
+                                            435, 716, 712, 343, 343,  665,  343, 1042, 712, 687, 716, 716, 493, 595,
+                                            478, 712, 652, 924, 645,  652,  582, 712,  365, 712, 838};
 // In ems.
 double title_char_width(char32_t c) {
     // Other characters are taken as wide as the widest letters, so a title
@@ -49,12 +50,13 @@ double title_char_width(char32_t c) {
 
 // Advance widths of DejaVu Sans (the regular face of legend and band
 // labels) for U+0020..U+007E, read from the font file the same way.
-constexpr std::array<short, 95> regular_widths{
-    318, 401, 460, 838, 636, 950, 780, 275, 390, 390, 500, 838, 318, 361, 318, 337, 636, 636, 636,
-    636, 636, 636, 636, 636, 636, 636, 337, 337, 838, 838, 838, 531, 1000, 684, 686, 698, 770, 632,
-    575, 775, 752, 295, 295, 656, 557, 863, 748, 787, 603, 787, 695, 635, 611, 732, 684, 989, 685,
-    611, 685, 390, 337, 390, 838, 500, 500, 613, 635, 550, 635, 615, 352, 635, 634, 278, 278, 579,
-    278, 974, 634, 612, 635, 635, 411, 521, 392, 634, 592, 818, 592, 592, 525, 636, 337, 636, 838};
+constexpr std::array<short, 95> regular_widths{318, 401, 460, 838, 636,  950, 780, 275, 390, 390, 500, 838, 318, 361,
+                                               318, 337, 636, 636, 636,  636, 636, 636, 636, 636, 636, 636, 337, 337,
+                                               838, 838, 838, 531, 1000, 684, 686, 698, 770, 632, 575, 775, 752, 295,
+                                               295, 656, 557, 863, 748,  787, 603, 787, 695, 635, 611, 732, 684, 989,
+                                               685, 611, 685, 390, 337,  390, 838, 500, 500, 613, 635, 550, 635, 615,
+                                               352, 635, 634, 278, 278,  579, 278, 974, 634, 612, 635, 635, 411, 521,
+                                               392, 634, 592, 818, 592,  592, 525, 636, 337, 636, 838};
 // In ems; other characters as wide as the widest.
 double label_char_width(char32_t c) {
     if (c < 0x20 || c > 0x7E) return 1.0;
@@ -128,7 +130,8 @@ std::string fit_title(std::string_view text, double room) {
     if (std::size_t at = paren_suffix_at(text); at != std::string_view::npos && at > 0) {
         std::string_view unit = text.substr(at);
         const double unit_room = room - title_width(unit);
-        if (unit_room >= room / 3) return fit_width(text.substr(0, at), unit_room, &title_width, 15.0) + std::string(unit);
+        if (unit_room >= room / 3)
+            return fit_width(text.substr(0, at), unit_room, &title_width, 15.0) + std::string(unit);
     }
     return fit_width(text, room, &title_width, 15.0);
 }
@@ -231,7 +234,8 @@ std::string complex_text(double re, double im) {
 
 std::optional<std::string> value_label(const AnswerValue& value) {
     const std::string& s = value.symbol;
-    if (auto x = finite_number(value.value)) return s + " = " + num::format_significant(*x, 4) + unit_suffix(value.unit);
+    if (auto x = finite_number(value.value))
+        return s + " = " + num::format_significant(*x, 4) + unit_suffix(value.unit);
     if (value.value.is_object()) {
         if (auto z = complex_value(value.value)) return s + " = " + complex_text(z->first, z->second);
     }

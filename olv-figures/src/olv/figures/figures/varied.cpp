@@ -69,8 +69,7 @@ std::vector<double> sweep_values(const SweepTarget& target, std::size_t count) {
             values.push_back(lo * std::pow(hi / lo, static_cast<double>(i) / denominator));
     } else {
         double denominator = static_cast<double>(count > 1 ? count - 1 : 1);
-        for (std::size_t i = 0; i < count; ++i)
-            values.push_back(static_cast<double>(i) * (hi - lo) / denominator + lo);
+        for (std::size_t i = 0; i < count; ++i) values.push_back(static_cast<double>(i) * (hi - lo) / denominator + lo);
     }
     double eps = std::max(std::fabs(v), 1e-300) * 1e-12;
     bool near = std::any_of(values.begin(), values.end(), [&](double x) { return std::fabs(x - v) <= eps; });
@@ -117,7 +116,7 @@ std::string target_name(const SweepTarget& target) {
     if (target.in_matrix) {
         std::size_t w = target.columns == 0 ? 1 : target.columns;
         return target.name + "[" + std::to_string(target.entry / w + 1) + "," + std::to_string(target.entry % w + 1) +
-               "]";
+            "]";
     }
     return target.name + "[" + std::to_string(target.entry + 1) + "]";
 }

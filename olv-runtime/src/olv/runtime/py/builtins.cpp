@@ -53,7 +53,7 @@ double scaled_norm(std::span<const double> xs, double lift, double max, bool any
     double scale = std::ldexp(1.0, -max_e);
     double sum = 1.0, frac1 = 0.0, frac2 = 0.0;
     for (double x : xs) {
-        x = x * lift * scale;  // exact: powers of two
+        x = x * lift * scale; // exact: powers of two
         DoubleLength square = exact_product(x, x);
         DoubleLength s = fast_two_sum(sum, square.hi);
         sum = s.hi;
@@ -73,8 +73,7 @@ double scaled_norm(std::span<const double> xs, double lift, double max, bool any
 
 PyResult int_from_text(const Value& v) {
     auto parsed = py::parse_int_text(v.as_str());
-    if (!parsed)
-        return std::unexpected(value_error("invalid literal for int() with base 10: " + repr_str(v.as_str())));
+    if (!parsed) return std::unexpected(value_error("invalid literal for int() with base 10: " + repr_str(v.as_str())));
     if (parsed->digits.size() > max_str_digits)
         return std::unexpected(value_error("Exceeds the limit (" + std::to_string(max_str_digits) +
                                            " digits) for integer string conversion: value has " +
@@ -120,7 +119,7 @@ double vector_norm(std::span<const double> magnitudes, double max, bool any_nan)
 Value int_from_float(double x) {
     if (std::fabs(x) < 9.2e18) return Value::integer(static_cast<std::int64_t>(x));
     mpz_class z;
-    mpz_set_d(z.get_mpz_t(), x);  // exact: x has no fraction digits
+    mpz_set_d(z.get_mpz_t(), x); // exact: x has no fraction digits
     return value_from_bigint(z);
 }
 
@@ -206,10 +205,8 @@ PyResult sum_values(std::span<const Value> elements, const Value* start) {
         for (; i < elements.size(); ++i) {
             double h = TRY(to_float(elements[i]));
             double l = f + h;
-            if (std::fabs(h) <= std::fabs(f))
-                c += (f - l) + h;
-            else
-                c += (h - l) + f;
+            if (std::fabs(h) <= std::fabs(f)) c += (f - l) + h;
+            else c += (h - l) + f;
             f = l;
         }
         // A compensation that is not finite would turn an infinite sum into

@@ -151,8 +151,7 @@ constexpr std::size_t insertion_limit = 20;
 // insertion. A right element is taken first only when it comes strictly
 // before the left one, which keeps the sort stable.
 template <class Before>
-void merge_sort(std::vector<Value>& v, std::vector<Value>& scratch, std::size_t lo, std::size_t hi,
-                Before& before) {
+void merge_sort(std::vector<Value>& v, std::vector<Value>& scratch, std::size_t lo, std::size_t hi, Before& before) {
     if (hi - lo <= insertion_limit) {
         insertion_sort(v, lo, hi, before);
         return;
@@ -166,10 +165,8 @@ void merge_sort(std::vector<Value>& v, std::vector<Value>& scratch, std::size_t 
     for (std::size_t i = lo; i < mid; ++i) scratch[i] = std::move(v[i]);
     std::size_t i = lo, j = mid, out = lo;
     while (i < mid && j < hi) {
-        if (before(v[j], scratch[i]))
-            v[out++] = std::move(v[j++]);
-        else
-            v[out++] = std::move(scratch[i++]);
+        if (before(v[j], scratch[i])) v[out++] = std::move(v[j++]);
+        else v[out++] = std::move(scratch[i++]);
     }
     while (i < mid) v[out++] = std::move(scratch[i++]);
     // Elements left in the right half are already in place.
@@ -246,12 +243,12 @@ double ratio_to_f64(const mpq_class& q) {
     mpz_tdiv_qr(quot.get_mpz_t(), rem.get_mpz_t(), num.get_mpz_t(), den.get_mpz_t());
     bool inexact = mpz_sgn(rem.get_mpz_t()) != 0;
     long L = static_cast<long>(mpz_sizeinbase(quot.get_mpz_t(), 2));
-    long e = L - 1 - s;  // 2^e <= |n/d| < 2^(e+1)
-    std::uint64_t qbits = mpz_getlimbn(quot.get_mpz_t(), 0);  // at most 56 bits
+    long e = L - 1 - s; // 2^e <= |n/d| < 2^(e+1)
+    std::uint64_t qbits = mpz_getlimbn(quot.get_mpz_t(), 0); // at most 56 bits
 
     double magnitude;
     long p = 53;
-    if (e < -1022) p = e + 1075;  // subnormal: fewer bits kept
+    if (e < -1022) p = e + 1075; // subnormal: fewer bits kept
     if (e > 1023) {
         magnitude = positive_infinity;
     } else if (p < 0) {
@@ -262,7 +259,7 @@ double ratio_to_f64(const mpq_class& q) {
         bool exactly_half = !inexact && qbits == (std::uint64_t{1} << (L - 1));
         magnitude = exactly_half ? 0.0 : std::ldexp(1.0, -1074);
     } else {
-        long k = L - p;  // at least 2
+        long k = L - p; // at least 2
         std::uint64_t kept = qbits >> k;
         std::uint64_t dropped = qbits & ((std::uint64_t{1} << k) - 1);
         std::uint64_t half = std::uint64_t{1} << (k - 1);
@@ -503,12 +500,10 @@ py::Expected<mpq_class> float_ratio(double d) {
     std::uint64_t mantissa = biased > 0 ? fraction + (std::uint64_t{1} << 52) : 2 * fraction;
     long exponent = biased - 1075;
     mpq_class q;
-    if (mantissa == 0) return q;  // ±0.0 is 0/1
+    if (mantissa == 0) return q; // ±0.0 is 0/1
     mpz_set_ui(q.get_num_mpz_t(), mantissa);
-    if (exponent >= 0)
-        mpz_mul_2exp(q.get_num_mpz_t(), q.get_num_mpz_t(), static_cast<mp_bitcnt_t>(exponent));
-    else
-        mpz_mul_2exp(q.get_den_mpz_t(), q.get_den_mpz_t(), static_cast<mp_bitcnt_t>(-exponent));
+    if (exponent >= 0) mpz_mul_2exp(q.get_num_mpz_t(), q.get_num_mpz_t(), static_cast<mp_bitcnt_t>(exponent));
+    else mpz_mul_2exp(q.get_den_mpz_t(), q.get_den_mpz_t(), static_cast<mp_bitcnt_t>(-exponent));
     q.canonicalize();
     if (negative) q = -q;
     return q;

@@ -19,7 +19,7 @@ std::optional<std::pair<double, double>> to_complex(const Value& v);
 std::optional<mpq_class> to_rational(const Value& v);
 // The nearest double, ties to even, subnormals included; ±inf beyond range.
 double ratio_to_f64(const mpq_class& q);
-double bigint_to_f64(const mpz_class& z);  // correctly rounded, ±inf beyond range
+double bigint_to_f64(const mpz_class& z); // correctly rounded, ±inf beyond range
 
 Expected<Ordering> compare_exact(const Value& a, const Value& b);
 Ordering compare_mpf(const Value& a, const Value& b);

@@ -68,8 +68,8 @@ class Checked {
 public:
     constexpr Checked(T value) : value_(value), ok_(true) {}
     template <class U = T>
-        requires(!std::same_as<U, T> && std::convertible_to<U, T>)
-    constexpr Checked(U value) : value_(static_cast<T>(value)), ok_(true) {}
+    requires(!std::same_as<U, T> && std::convertible_to<U, T>) constexpr Checked(U value)
+        : value_(static_cast<T>(value)), ok_(true) {}
     // A failure: the work limit's instead when a step before it passed the
     // limit.
     [[gnu::cold]] Checked(std::unexpected<PyError>&& failure) : value_{}, ok_(false) {
@@ -101,17 +101,18 @@ using Result = std::conditional_t<std::same_as<N, Counted>, CountedResult, Expec
 
 namespace detail {
 template <class T>
-concept CountedSide = std::same_as<std::remove_cvref_t<T>, Counted> || std::same_as<std::remove_cvref_t<T>, CountedResult>;
+concept CountedSide =
+    std::same_as<std::remove_cvref_t<T>, Counted> || std::same_as<std::remove_cvref_t<T>, CountedResult>;
 // A plain number stands for its runtime kind, and an Int meets a Float as its
 // double: the runtime's mixed arithmetic converts it the same way.
 template <class T>
 concept PlainNumber = (std::integral<std::remove_cvref_t<T>> && !std::same_as<std::remove_cvref_t<T>, bool>) ||
-                      std::floating_point<std::remove_cvref_t<T>>;
+    std::floating_point<std::remove_cvref_t<T>>;
 template <class A, class B>
-concept CountedOperands =
-    (CountedSide<A> || PlainNumber<A>) && (CountedSide<B> || PlainNumber<B>) && (CountedSide<A> || CountedSide<B>);
+concept CountedOperands = (CountedSide<A> || PlainNumber<A>)&&(CountedSide<B> || PlainNumber<B>)&&(CountedSide<A> ||
+                                                                                                   CountedSide<B>);
 
-}  // namespace detail
+} // namespace detail
 
 // The work step of an operation, counted; the limit is looked at later. Also
 // for a runtime step that stands among Counted operations.
@@ -121,15 +122,15 @@ namespace detail {
 [[gnu::always_inline]] inline double counted_value(const Counted& c) { return c.value(); }
 [[gnu::always_inline]] inline double counted_value(const CountedResult& r) { return r->value(); }
 template <PlainNumber N>
-[[gnu::always_inline]] inline double counted_value(N n) { return static_cast<double>(n); }
+[[gnu::always_inline]] inline double counted_value(N n) {
+    return static_cast<double>(n);
+}
 
 // Whether an operand failed (its error is then the one parked).
 template <class A>
 [[gnu::always_inline]] inline bool counted_failed(const A& a) {
-    if constexpr (std::same_as<A, CountedResult>)
-        return !a;
-    else
-        return false;
+    if constexpr (std::same_as<A, CountedResult>) return !a;
+    else return false;
 }
 
 [[gnu::always_inline]] inline bool within_limit() {
@@ -143,14 +144,14 @@ template <class A>
 [[gnu::cold, gnu::noinline]] Checked<bool> comparison_past_limit();
 } // namespace detail
 
-#define OLV_COUNTED_ARITHMETIC(op)                                                             \
-    template <class A, class B>                                                                \
-        requires detail::CountedOperands<A, B>                                                 \
-    [[gnu::always_inline]] inline CountedResult operator op(const A& a, const B& b) {          \
-        if (detail::counted_failed(a) || detail::counted_failed(b)) [[unlikely]]               \
-            return CountedResult::still_failed();                                              \
-        counted_step();                                                                        \
-        return Counted(detail::counted_value(a) op detail::counted_value(b));                  \
+#define OLV_COUNTED_ARITHMETIC(op)                                                                                     \
+    template <class A, class B>                                                                                        \
+    requires detail::CountedOperands<A, B>                                                                             \
+    [[gnu::always_inline]] inline CountedResult operator op(const A& a, const B& b) {                                  \
+        if (detail::counted_failed(a) || detail::counted_failed(b)) [[unlikely]]                                       \
+            return CountedResult::still_failed();                                                                      \
+        counted_step();                                                                                                \
+        return Counted(detail::counted_value(a) op detail::counted_value(b));                                          \
     }
 OLV_COUNTED_ARITHMETIC(+)
 OLV_COUNTED_ARITHMETIC(-)
@@ -158,7 +159,7 @@ OLV_COUNTED_ARITHMETIC(*)
 #undef OLV_COUNTED_ARITHMETIC
 
 template <class A, class B>
-    requires detail::CountedOperands<A, B>
+requires detail::CountedOperands<A, B>
 [[gnu::always_inline]] inline CountedResult operator/(const A& a, const B& b) {
     if (detail::counted_failed(a) || detail::counted_failed(b)) [[unlikely]]
         return CountedResult::still_failed();
@@ -172,16 +173,16 @@ inline CountedResult operator-(const Counted& a) { return Counted(-a.value()); }
 inline CountedResult operator-(const CountedResult& a) { return a ? CountedResult(Counted(-a->value())) : a; }
 
 // a < b and a <= b, one step each, as op_lt and op_le take them.
-#define OLV_COUNTED_COMPARISON(name, op)                                                    \
-    template <class A, class B>                                                             \
-        requires detail::CountedOperands<A, B>                                              \
-    [[gnu::always_inline]] inline Checked<bool> name(const A& a, const B& b) {              \
-        if (detail::counted_failed(a) || detail::counted_failed(b)) [[unlikely]]            \
-            return Checked<bool>::still_failed();                                           \
-        counted_step();                                                                     \
-        if (!detail::within_limit()) [[unlikely]]                                           \
-            return detail::comparison_past_limit();                                         \
-        return detail::counted_value(a) op detail::counted_value(b);                        \
+#define OLV_COUNTED_COMPARISON(name, op)                                                                               \
+    template <class A, class B>                                                                                        \
+    requires detail::CountedOperands<A, B>                                                                             \
+    [[gnu::always_inline]] inline Checked<bool> name(const A& a, const B& b) {                                         \
+        if (detail::counted_failed(a) || detail::counted_failed(b)) [[unlikely]]                                       \
+            return Checked<bool>::still_failed();                                                                      \
+        counted_step();                                                                                                \
+        if (!detail::within_limit()) [[unlikely]]                                                                      \
+            return detail::comparison_past_limit();                                                                    \
+        return detail::counted_value(a) op detail::counted_value(b);                                                   \
     }
 OLV_COUNTED_COMPARISON(op_lt, <)
 OLV_COUNTED_COMPARISON(op_le, <=)

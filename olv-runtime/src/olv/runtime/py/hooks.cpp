@@ -12,7 +12,8 @@ std::atomic<const MpfHooks*> mpf_table{nullptr};
 std::atomic<const SymHooks*> sym_table{nullptr};
 
 [[noreturn]] void missing(const char* module) {
-    std::fprintf(stderr, "internal fault: a %s value met, but the %s operations were never registered\n", module, module);
+    std::fprintf(stderr, "internal fault: a %s value met, but the %s operations were never registered\n", module,
+                 module);
     std::abort();
 }
 

@@ -29,7 +29,7 @@ struct MpfHooks {
     std::optional<PyResult> (*binary_op)(const Value& a, const Value& b, std::string_view op);
     // a against b at full precision; Unordered for a NaN or a kind it does not take.
     Ordering (*compare)(const Value& a, const Value& b);
-    double (*to_f64)(const Value& v);  // the nearest double
+    double (*to_f64)(const Value& v); // the nearest double
     bool (*is_zero)(const Value& v);
     Value (*negate)(const Value& v);
     Value (*abs)(const Value& v);

@@ -72,8 +72,8 @@ PyResult sequence_count(const std::vector<Value>& items, std::string_view name, 
 // Position before which insert puts its element.
 std::size_t insert_position(std::int64_t i, std::size_t len) {
     if (i < 0) {
-        std::uint64_t back = i == std::numeric_limits<std::int64_t>::min() ? std::uint64_t{1} << 63
-                                                                           : static_cast<std::uint64_t>(-i);
+        std::uint64_t back =
+            i == std::numeric_limits<std::int64_t>::min() ? std::uint64_t{1} << 63 : static_cast<std::uint64_t>(-i);
         return back >= len ? 0 : len - static_cast<std::size_t>(back);
     }
     return std::min<std::uint64_t>(static_cast<std::uint64_t>(i), len);
@@ -88,7 +88,7 @@ PyResult list_pop(std::vector<Value>& items, Args args) {
     }
     std::int64_t i = TRY(to_i64(args[0]));
     const auto len = static_cast<std::int64_t>(items.size());
-    std::int64_t k = i < 0 ? i + len : i;  // i >= -2^63 and len < 2^62: no overflow
+    std::int64_t k = i < 0 ? i + len : i; // i >= -2^63 and len < 2^62: no overflow
     if (k < 0 || k >= len) return std::unexpected(index_error());
     Value taken = std::move(items[static_cast<std::size_t>(k)]);
     items.erase(items.begin() + k);
@@ -160,8 +160,8 @@ PyResult call_tuple_method(const Value& receiver, std::string_view name, Args ar
 enum class DictMethod { Get, Pop, Keys, Values, Items, Copy, Clear, Update };
 
 constexpr MethodName<DictMethod> dict_methods[] = {
-    {"get", DictMethod::Get},       {"pop", DictMethod::Pop},   {"keys", DictMethod::Keys},
-    {"values", DictMethod::Values}, {"items", DictMethod::Items}, {"copy", DictMethod::Copy},
+    {"get", DictMethod::Get},       {"pop", DictMethod::Pop},       {"keys", DictMethod::Keys},
+    {"values", DictMethod::Values}, {"items", DictMethod::Items},   {"copy", DictMethod::Copy},
     {"clear", DictMethod::Clear},   {"update", DictMethod::Update},
 };
 

@@ -101,7 +101,7 @@ PyResult repeat_str(const Value& s, std::int64_t n) {
 }
 
 PyResult repeat_list(const Value& list, std::int64_t n) {
-    std::vector<Value> items = list.items();  // copied first: the list may be long-lived
+    std::vector<Value> items = list.items(); // copied first: the list may be long-lived
     if (n <= 0 || items.empty()) return new_list({});
     if (static_cast<std::uint64_t>(n) > max_repeat_size / items.size()) return std::unexpected(overflow_error());
     std::vector<Value> out;
@@ -199,10 +199,8 @@ PyResult binary_arith(const Value& a, const Value& b, Arith op) {
         }
     }
 
-    if (a.is(Kind::Fraction) && b.is(Kind::Float))
-        return binary_arith(Value::real(TRY(to_float(a))), b, op);
-    if (a.is(Kind::Float) && b.is(Kind::Fraction))
-        return binary_arith(a, Value::real(TRY(to_float(b))), op);
+    if (a.is(Kind::Fraction) && b.is(Kind::Float)) return binary_arith(Value::real(TRY(to_float(a))), b, op);
+    if (a.is(Kind::Float) && b.is(Kind::Fraction)) return binary_arith(a, Value::real(TRY(to_float(b))), op);
 
     if (auto r = sequence_arith(a, b, op)) return std::move(*r);
 
@@ -303,7 +301,6 @@ PyResult fraction_power(const Value& base, const Value& exponent) {
     if (is_real_kind(base) || base.is(Kind::Fraction)) return real_pow(base, exponent);
     return unsupported_operand("**");
 }
-
 
 } // namespace
 

@@ -88,21 +88,25 @@ inline PyResult neg(const Value& a) { return op_neg(a); }
 namespace detail {
 template <class T>
 concept Operand = std::same_as<std::remove_cvref_t<T>, Value> || std::same_as<std::remove_cvref_t<T>, PyResult> ||
-                  (std::integral<std::remove_cvref_t<T>> && !std::same_as<std::remove_cvref_t<T>, bool>) ||
-                  std::floating_point<std::remove_cvref_t<T>>;
+    (std::integral<std::remove_cvref_t<T>> && !std::same_as<std::remove_cvref_t<T>, bool>) ||
+    std::floating_point<std::remove_cvref_t<T>>;
 
 // An operand as the Value it stands for, without a copy where it is one.
 inline const Value& operand(const Value& v) { return v; }
 inline const Value& operand(const PyResult& r) { return *r; }
 template <std::integral I>
-Value operand(I n) { return Value::integer(static_cast<std::int64_t>(n)); }
+Value operand(I n) {
+    return Value::integer(static_cast<std::int64_t>(n));
+}
 template <std::floating_point F>
-Value operand(F x) { return Value::real(static_cast<double>(x)); }
+Value operand(F x) {
+    return Value::real(static_cast<double>(x));
+}
 
 template <class A, class B>
 concept MixedOperands = Operand<A> && Operand<B> &&
-                        (std::same_as<std::remove_cvref_t<A>, Value> || std::same_as<std::remove_cvref_t<A>, PyResult> ||
-                         std::same_as<std::remove_cvref_t<B>, Value> || std::same_as<std::remove_cvref_t<B>, PyResult>);
+    (std::same_as<std::remove_cvref_t<A>, Value> || std::same_as<std::remove_cvref_t<A>, PyResult> ||
+     std::same_as<std::remove_cvref_t<B>, Value> || std::same_as<std::remove_cvref_t<B>, PyResult>);
 
 template <class A, class B, class Op>
 PyResult apply(const A& a, const B& b, Op op) {
@@ -115,23 +119,19 @@ PyResult apply(const A& a, const B& b, Op op) {
 } // namespace detail
 
 template <class A, class B>
-    requires detail::MixedOperands<A, B>
-PyResult operator+(const A& a, const B& b) {
+requires detail::MixedOperands<A, B> PyResult operator+(const A& a, const B& b) {
     return detail::apply(a, b, [](const Value& x, const Value& y) { return op_add(x, y); });
 }
 template <class A, class B>
-    requires detail::MixedOperands<A, B>
-PyResult operator-(const A& a, const B& b) {
+requires detail::MixedOperands<A, B> PyResult operator-(const A& a, const B& b) {
     return detail::apply(a, b, [](const Value& x, const Value& y) { return op_sub(x, y); });
 }
 template <class A, class B>
-    requires detail::MixedOperands<A, B>
-PyResult operator*(const A& a, const B& b) {
+requires detail::MixedOperands<A, B> PyResult operator*(const A& a, const B& b) {
     return detail::apply(a, b, [](const Value& x, const Value& y) { return op_mul(x, y); });
 }
 template <class A, class B>
-    requires detail::MixedOperands<A, B>
-PyResult operator/(const A& a, const B& b) {
+requires detail::MixedOperands<A, B> PyResult operator/(const A& a, const B& b) {
     return detail::apply(a, b, [](const Value& x, const Value& y) { return op_truediv(x, y); });
 }
 inline PyResult operator-(const Value& a) { return op_neg(a); }

@@ -25,7 +25,8 @@ std::optional<std::string> strip_digit_underscores(std::string_view text) {
             out.push_back(text[i]);
             continue;
         }
-        if (i == 0 || i + 1 == text.size() || !is_ascii_digit(text[i - 1]) || !is_ascii_digit(text[i + 1])) return std::nullopt;
+        if (i == 0 || i + 1 == text.size() || !is_ascii_digit(text[i - 1]) || !is_ascii_digit(text[i + 1]))
+            return std::nullopt;
     }
     return out;
 }
@@ -94,10 +95,8 @@ std::optional<double> parse_float(std::string_view text) {
     double value = 0.0;
     auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::general);
     if (ptr != end) return std::nullopt;
-    if (ec == std::errc::result_out_of_range)
-        value = is_above_range(*plain) ? inf : 0.0;
-    else if (ec != std::errc())
-        return std::nullopt;
+    if (ec == std::errc::result_out_of_range) value = is_above_range(*plain) ? inf : 0.0;
+    else if (ec != std::errc()) return std::nullopt;
     return negative ? -value : value;
 }
 

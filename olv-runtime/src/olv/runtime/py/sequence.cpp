@@ -46,7 +46,7 @@ std::vector<std::size_t> slice_positions(std::size_t count, std::optional<std::i
         auto [i, limit] = forward_bounds(n, start, stop);
         while (i < limit) {
             out.push_back(static_cast<std::size_t>(i));
-            if (step >= limit - i) break;  // the next position is past the end; no overflow
+            if (step >= limit - i) break; // the next position is past the end; no overflow
             i += step;
         }
     } else {
@@ -71,7 +71,7 @@ Value slice_str(const Value& s, const std::vector<std::size_t>& positions) {
         for (std::size_t i : positions) out.push_back(text[i]);
         return new_str(std::move(out));
     }
-    std::vector<std::size_t> starts;  // byte offset of each character
+    std::vector<std::size_t> starts; // byte offset of each character
     starts.reserve(s.str_length() + 1);
     for (std::size_t at = 0; at < text.size(); at += unicode::sequence_length(static_cast<unsigned char>(text[at])))
         starts.push_back(at);

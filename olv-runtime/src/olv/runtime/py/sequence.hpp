@@ -72,8 +72,7 @@ PyResult builtin_enumerate(const Value& iterable);
 PyResult builtin_set(const Value& iterable);
 // dict(source, **keywords): the keyword pairs (keys as Str) are assigned
 // after the source, so they win. No source gives an empty start.
-PyResult builtin_dict(const std::optional<Value>& source,
-                      std::span<const std::pair<Value, Value>> keywords = {});
+PyResult builtin_dict(const std::optional<Value>& source, std::span<const std::pair<Value, Value>> keywords = {});
 // min(args...) or max(args...); one argument means its elements.
 PyResult builtin_min_max(Args args, bool is_max);
 // min(iterable, key=f) or max(iterable, key=f).

@@ -11,8 +11,22 @@ namespace py {
 namespace {
 
 enum class SetMethod {
-    Add, Pop, Remove, Discard, Clear, Copy, Update, Union, Intersection, IntersectionUpdate,
-    Difference, DifferenceUpdate, SymmetricDifference, Issubset, Issuperset, Isdisjoint,
+    Add,
+    Pop,
+    Remove,
+    Discard,
+    Clear,
+    Copy,
+    Update,
+    Union,
+    Intersection,
+    IntersectionUpdate,
+    Difference,
+    DifferenceUpdate,
+    SymmetricDifference,
+    Issubset,
+    Issuperset,
+    Isdisjoint,
 };
 
 struct SetMethodName {
@@ -147,16 +161,16 @@ PyResult call_set_method(const Value& receiver, std::string_view name, Args args
     }
     case SetMethod::Issubset:
         if (args.empty()) return std::unexpected(missing_argument(name));
-        return Value::boolean(std::all_of(snapshot.begin(), snapshot.end(),
-                                          [&](const Value& v) { return contains(others[0], v); }));
+        return Value::boolean(
+            std::all_of(snapshot.begin(), snapshot.end(), [&](const Value& v) { return contains(others[0], v); }));
     case SetMethod::Issuperset:
         if (args.empty()) return std::unexpected(missing_argument(name));
-        return Value::boolean(std::all_of(others[0].begin(), others[0].end(),
-                                          [&](const Value& v) { return contains(snapshot, v); }));
+        return Value::boolean(
+            std::all_of(others[0].begin(), others[0].end(), [&](const Value& v) { return contains(snapshot, v); }));
     case SetMethod::Isdisjoint:
         if (args.empty()) return std::unexpected(missing_argument(name));
-        return Value::boolean(std::none_of(snapshot.begin(), snapshot.end(),
-                                           [&](const Value& v) { return contains(others[0], v); }));
+        return Value::boolean(
+            std::none_of(snapshot.begin(), snapshot.end(), [&](const Value& v) { return contains(others[0], v); }));
     }
     return std::unexpected(unsupported("method set." + std::string(name)));
 }

@@ -144,7 +144,7 @@ std::string_view strip_start(std::string_view s, const StripSet& set) {
 }
 
 std::string_view strip_end(std::string_view s, const StripSet& set) {
-    std::size_t keep = 0;  // byte end of the last character that stays
+    std::size_t keep = 0; // byte end of the last character that stays
     for (std::size_t at = 0; at < s.size();) {
         if (!set.contains(strings::decode_at(s, at))) keep = at;
     }
@@ -227,8 +227,7 @@ PyResult str_zfill(const Value& s, Args args) {
     std::uint64_t pad = static_cast<std::uint64_t>(width) - n;
     if (pad > max_padded_chars) return std::unexpected(overflow_error());
     std::string zeros(pad, '0');
-    if (!text.empty() && (text[0] == '+' || text[0] == '-'))
-        return new_str(text.substr(0, 1) + zeros + text.substr(1));
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) return new_str(text.substr(0, 1) + zeros + text.substr(1));
     return new_str(zeros + text);
 }
 
@@ -240,7 +239,8 @@ PyResult str_pad(const Value& s, Args args, Align align) {
     std::string fill = " ";
     if (args.size() >= 2) {
         std::string_view given = TRY(text_arg(args[1]));
-        if (!given.empty()) fill = std::string(given.substr(0, unicode::sequence_length(static_cast<unsigned char>(given[0]))));
+        if (!given.empty())
+            fill = std::string(given.substr(0, unicode::sequence_length(static_cast<unsigned char>(given[0]))));
     }
     const std::size_t n = s.str_length();
     const std::string& text = s.as_str();
@@ -261,7 +261,21 @@ PyResult str_pad(const Value& s, Args args, Align align) {
 // ---- dispatch table
 
 enum class StrMethod {
-    Upper, Lower, Title, Strip, Lstrip, Rstrip, Split, Join, Find, Index, Count, Zfill, Ljust, Rjust, Center,
+    Upper,
+    Lower,
+    Title,
+    Strip,
+    Lstrip,
+    Rstrip,
+    Split,
+    Join,
+    Find,
+    Index,
+    Count,
+    Zfill,
+    Ljust,
+    Rjust,
+    Center,
 };
 
 struct StrMethodName {
@@ -270,15 +284,14 @@ struct StrMethodName {
 };
 
 constexpr StrMethodName str_methods[] = {
-    {"upper", StrMethod::Upper},   {"lower", StrMethod::Lower},   {"title", StrMethod::Title},
-    {"strip", StrMethod::Strip},   {"lstrip", StrMethod::Lstrip}, {"rstrip", StrMethod::Rstrip},
-    {"split", StrMethod::Split},   {"join", StrMethod::Join},     {"find", StrMethod::Find},
-    {"index", StrMethod::Index},   {"count", StrMethod::Count},   {"zfill", StrMethod::Zfill},
-    {"ljust", StrMethod::Ljust},   {"rjust", StrMethod::Rjust},   {"center", StrMethod::Center},
+    {"upper", StrMethod::Upper}, {"lower", StrMethod::Lower},   {"title", StrMethod::Title},
+    {"strip", StrMethod::Strip}, {"lstrip", StrMethod::Lstrip}, {"rstrip", StrMethod::Rstrip},
+    {"split", StrMethod::Split}, {"join", StrMethod::Join},     {"find", StrMethod::Find},
+    {"index", StrMethod::Index}, {"count", StrMethod::Count},   {"zfill", StrMethod::Zfill},
+    {"ljust", StrMethod::Ljust}, {"rjust", StrMethod::Rjust},   {"center", StrMethod::Center},
 };
 
 } // namespace
-
 
 std::string string_from_chars(const std::array<char32_t, 3>& buffer, std::size_t start, std::size_t end) {
     assert(start <= end && end <= buffer.size());
@@ -317,7 +330,8 @@ std::string title_text(std::string_view text) {
     std::size_t from = 0;
     while (true) {
         std::size_t space = text.find(' ', from);
-        std::string_view piece = text.substr(from, space == std::string_view::npos ? std::string_view::npos : space - from);
+        std::string_view piece =
+            text.substr(from, space == std::string_view::npos ? std::string_view::npos : space - from);
         if (!piece.empty()) {
             std::size_t after_first = 0;
             CaseMapping first = upper_mapping(strings::decode_at(piece, after_first));

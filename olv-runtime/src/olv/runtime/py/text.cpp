@@ -22,10 +22,7 @@ std::string int_text(std::int64_t i) {
 
 std::string decimal_text(const mpz_class& z) { return z.get_str(10); }
 
-std::size_t bit_length(const mpz_class& z) {
-    return sgn(z) == 0 ? 0 : mpz_sizeinbase(z.get_mpz_t(), 2);
-}
-
+std::size_t bit_length(const mpz_class& z) { return sgn(z) == 0 ? 0 : mpz_sizeinbase(z.get_mpz_t(), 2); }
 
 // Containers being printed, innermost last: a container met again inside
 // itself is shown as "[...]" (or its kind's brackets) instead of recursing
@@ -64,10 +61,8 @@ void append_repr(std::string& out, const Value& v, ReprStack& active) {
     case Kind::Int: out += int_text(v.as_int()); return;
     case Kind::BigInt: {
         auto text = bigint_text(v.as_bigint());
-        if (text)
-            out += *text;
-        else
-            out += "<int of " + std::to_string(bit_length(v.as_bigint())) + " bits>";
+        if (text) out += *text;
+        else out += "<int of " + std::to_string(bit_length(v.as_bigint())) + " bits>";
         return;
     }
     case Kind::Float: out += num::float_repr(v.as_float()); return;
@@ -234,9 +229,8 @@ bool exceeds_str_digits(const mpz_class& z) {
 
 std::expected<std::string, DigitLimitExceeded> bigint_text(const mpz_class& z) {
     if (exceeds_str_digits(z))
-        return std::unexpected(DigitLimitExceeded{
-            "Exceeds the limit (4300 digits) for integer string conversion; use "
-            "sys.set_int_max_str_digits() to increase the limit"});
+        return std::unexpected(DigitLimitExceeded{"Exceeds the limit (4300 digits) for integer string conversion; use "
+                                                  "sys.set_int_max_str_digits() to increase the limit"});
     return decimal_text(z);
 }
 
@@ -244,7 +238,7 @@ std::string regex_repr(std::string_view pattern) { return "re.compile(" + repr_s
 
 std::string match_repr(std::size_t start, std::size_t end, std::string_view matched) {
     return "<re.Match object; span=(" + std::to_string(start) + ", " + std::to_string(end) +
-           "), match=" + repr_str(matched) + ">";
+        "), match=" + repr_str(matched) + ">";
 }
 
 } // namespace py

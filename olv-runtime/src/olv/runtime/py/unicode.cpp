@@ -57,9 +57,7 @@ std::size_t byte_offset(std::string_view s, std::size_t index) {
     return at < s.size() ? at : s.size();
 }
 
-std::size_t char_index(std::string_view s, std::size_t byte_offset) {
-    return length(s.substr(0, byte_offset));
-}
+std::size_t char_index(std::string_view s, std::size_t byte_offset) { return length(s.substr(0, byte_offset)); }
 
 std::size_t valid_sequence_at(std::string_view s, std::size_t at, char32_t& code) {
     unsigned char lead = static_cast<unsigned char>(s[at]);
@@ -69,10 +67,19 @@ std::size_t valid_sequence_at(std::string_view s, std::size_t at, char32_t& code
         code = lead;
         return 1;
     }
-    if ((lead & 0xE0) == 0xC0) { n = 2; code = lead & 0x1F; min = 0x80; }
-    else if ((lead & 0xF0) == 0xE0) { n = 3; code = lead & 0x0F; min = 0x800; }
-    else if ((lead & 0xF8) == 0xF0) { n = 4; code = lead & 0x07; min = 0x10000; }
-    else return 0;
+    if ((lead & 0xE0) == 0xC0) {
+        n = 2;
+        code = lead & 0x1F;
+        min = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        n = 3;
+        code = lead & 0x0F;
+        min = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        n = 4;
+        code = lead & 0x07;
+        min = 0x10000;
+    } else return 0;
     if (s.size() - at < n) return 0;
     for (std::size_t k = 1; k < n; ++k) {
         unsigned char cc = static_cast<unsigned char>(s[at + k]);

@@ -10,8 +10,8 @@ namespace py {
 
 const char* kind_name(Kind kind) {
     static constexpr const char* names[] = {
-        "None", "Bool", "Int",   "BigInt",   "Float", "Complex", "Fraction", "Str",   "List",
-        "Tuple", "Dict", "Set", "Function", "Regex", "Match",   "Sym",      "Poly",  "Mpf",
+        "None",  "Bool", "Int", "BigInt",   "Float", "Complex", "Fraction", "Str",  "List",
+        "Tuple", "Dict", "Set", "Function", "Regex", "Match",   "Sym",      "Poly", "Mpf",
     };
     return names[static_cast<int>(kind)];
 }
@@ -27,10 +27,8 @@ std::string PyError::debug_text() const {
     switch (kind) {
     case ErrorKind::ZeroDivision:
     case ErrorKind::Overflow:
-    case ErrorKind::Index:
-        return error_kind_name(kind);
-    default:
-        return std::string(error_kind_name(kind)) + "(\"" + message + "\")";
+    case ErrorKind::Index: return error_kind_name(kind);
+    default: return std::string(error_kind_name(kind)) + "(\"" + message + "\")";
     }
 }
 
@@ -50,10 +48,8 @@ bool Value::is_real_number() const noexcept {
     case Kind::BigInt:
     case Kind::Float:
     case Kind::Fraction:
-    case Kind::Mpf:
-        return true;
-    default:
-        return false;
+    case Kind::Mpf: return true;
+    default: return false;
     }
 }
 
@@ -103,21 +99,15 @@ StrObject::StrObject(std::string t) : text(std::move(t)) {
 
 Value new_str(std::string text) { return Value::shared(Kind::Str, new StrObject(std::move(text))); }
 
-Value new_list(std::vector<Value> items) {
-    return Value::shared(Kind::List, new SequenceObject(std::move(items)));
-}
+Value new_list(std::vector<Value> items) { return Value::shared(Kind::List, new SequenceObject(std::move(items))); }
 
-Value new_tuple(std::vector<Value> items) {
-    return Value::shared(Kind::Tuple, new SequenceObject(std::move(items)));
-}
+Value new_tuple(std::vector<Value> items) { return Value::shared(Kind::Tuple, new SequenceObject(std::move(items))); }
 
 Value new_dict(std::vector<std::pair<Value, Value>> entries) {
     return Value::shared(Kind::Dict, new DictObject(std::move(entries)));
 }
 
-Value new_set(std::vector<Value> members) {
-    return Value::shared(Kind::Set, new SetObject(std::move(members)));
-}
+Value new_set(std::vector<Value> members) { return Value::shared(Kind::Set, new SetObject(std::move(members))); }
 
 Value new_function(NativeFn fn) { return Value::shared(Kind::Function, new FunctionObject(std::move(fn))); }
 
@@ -158,7 +148,7 @@ bool truthy(const Value& v) {
     case Kind::Bool: return v.as_bool();
     case Kind::Int: return v.as_int() != 0;
     case Kind::BigInt: return true;
-    case Kind::Float: return v.as_float() != 0.0;  // NaN compares unequal, so it is true
+    case Kind::Float: return v.as_float() != 0.0; // NaN compares unequal, so it is true
     case Kind::Complex: return v.re() != 0.0 || v.im() != 0.0;
     case Kind::Fraction: return sgn(v.as_fraction()) != 0;
     case Kind::Str: return !v.as_str().empty();
@@ -230,10 +220,8 @@ std::ptrdiff_t dict_find(const Value& dict, const Value& key) {
 
 void dict_set(const Value& dict, Value key, Value value) {
     std::ptrdiff_t at = dict_find(dict, key);
-    if (at >= 0)
-        dict.entries()[static_cast<std::size_t>(at)].second = std::move(value);
-    else
-        dict.entries().emplace_back(std::move(key), std::move(value));
+    if (at >= 0) dict.entries()[static_cast<std::size_t>(at)].second = std::move(value);
+    else dict.entries().emplace_back(std::move(key), std::move(value));
 }
 
 thread_local constinit WorkBudget detail::thread_budget;

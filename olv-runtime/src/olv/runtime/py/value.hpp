@@ -26,8 +26,24 @@ namespace py {
 
 // The kinds, in the order of their tag numbers.
 enum class Kind : std::uint8_t {
-    None, Bool, Int, BigInt, Float, Complex, Fraction, Str, List, Tuple, Dict, Set,
-    Function, Regex, Match, Sym, Poly, Mpf,
+    None,
+    Bool,
+    Int,
+    BigInt,
+    Float,
+    Complex,
+    Fraction,
+    Str,
+    List,
+    Tuple,
+    Dict,
+    Set,
+    Function,
+    Regex,
+    Match,
+    Sym,
+    Poly,
+    Mpf,
 };
 const char* kind_name(Kind kind);
 
@@ -153,9 +169,7 @@ public:
     Kind kind() const noexcept { return kind_; }
     bool is(Kind k) const noexcept { return kind_ == k; }
     bool is_none() const noexcept { return kind_ == Kind::None; }
-    bool is_shared() const noexcept {
-        return kind_ == Kind::BigInt || kind_ >= Kind::Fraction;
-    }
+    bool is_shared() const noexcept { return kind_ == Kind::BigInt || kind_ >= Kind::Fraction; }
     // True for Bool, Int, BigInt, Float, Fraction (and Mpf): the real numbers.
     bool is_real_number() const noexcept;
 
@@ -246,7 +260,7 @@ struct FractionObject final : Object {
 };
 struct StrObject final : Object {
     std::string text;
-    std::size_t length;  // Unicode scalar values
+    std::size_t length; // Unicode scalar values
     bool ascii;
     explicit StrObject(std::string t);
 };
@@ -287,7 +301,7 @@ Value new_dict(std::vector<std::pair<Value, Value>> entries);
 Value new_set(std::vector<Value> members);
 Value new_function(NativeFn fn);
 Value list_of_floats(std::span<const double> values);
-Value new_fraction(mpq_class q);  // canonicalised here
+Value new_fraction(mpq_class q); // canonicalised here
 // Normalised integers: an Int whenever the value fits 64 bits.
 Value value_from_bigint(const mpz_class& z);
 // As value_from_bigint, refusing magnitudes above max_integer_bits.

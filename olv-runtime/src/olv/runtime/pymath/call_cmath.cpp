@@ -16,9 +16,9 @@ using py::Value;
 // How a trigonometric function reaches its hyperbolic kernel: sin(z) =
 // -i·sinh(iz), cos(z) = cosh(iz), and likewise tan, asin and atan.
 enum class Turn {
-    None,      // the kernel's own function
-    In,        // kernel(i·z): the kernel gets (-b, a)
-    InAndOut,  // -i·kernel(i·z): from the kernel's (p, q), the result (q, -p)
+    None, // the kernel's own function
+    In, // kernel(i·z): the kernel gets (-b, a)
+    InAndOut, // -i·kernel(i·z): from the kernel's (p, q), the result (q, -p)
 };
 
 // Kinds of functions that compute no complex value and refuse nothing.

@@ -25,10 +25,10 @@ py::PyError domain_error() { return py::value_error("math domain error"); }
 
 // How a function turns its double result (or failure) into a value.
 enum class Shape {
-    Plain,    // Float of f(x), refused where `refused` says so
-    Range,    // Float of f(x); an infinity or NaN from a finite x is an error
-    Integer,  // floor, ceil, trunc: an integer value
-    Test,     // isnan, isinf, isfinite: a Bool
+    Plain, // Float of f(x), refused where `refused` says so
+    Range, // Float of f(x); an infinity or NaN from a finite x is an error
+    Integer, // floor, ceil, trunc: an integer value
+    Test, // isnan, isinf, isfinite: a Bool
     Failable, // gamma, lgamma: the kernel reports its own failures
 };
 
@@ -150,12 +150,9 @@ PyResult log_of_huge_integer(std::string_view name, const mpz_class& x) {
 // numerator would lose its low digits.
 Value round_fraction(std::string_view name, const mpq_class& q) {
     mpz_class r;
-    if (name == "floor")
-        mpz_fdiv_q(r.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
-    else if (name == "ceil")
-        mpz_cdiv_q(r.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
-    else
-        r = sym::trunc_rational(q).get_num();
+    if (name == "floor") mpz_fdiv_q(r.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
+    else if (name == "ceil") mpz_cdiv_q(r.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
+    else r = sym::trunc_rational(q).get_num();
     return py::value_from_bigint(r);
 }
 

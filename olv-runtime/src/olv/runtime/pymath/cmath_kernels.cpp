@@ -7,9 +7,9 @@
 namespace pymath {
 namespace {
 
-constexpr double large = 4.4942328371557893e307;      // DBL_MAX / 4
-constexpr double sqrt_large = 6.703903964971298e153;  // its square root
-constexpr double log_large = 708.3964185322641;       // its logarithm
+constexpr double large = 4.4942328371557893e307; // DBL_MAX / 4
+constexpr double sqrt_large = 6.703903964971298e153; // its square root
+constexpr double log_large = 708.3964185322641; // its logarithm
 constexpr double min_normal = 2.2250738585072014e-308;
 constexpr double sqrt_min = 1.4916681462400413e-154;
 constexpr double ln2 = 0.6931471805599453;
@@ -21,10 +21,8 @@ constexpr double half_pi = 1.5707963267948966;
 
 bool has_infinite_part(Complex z) { return std::isinf(z.real()) || std::isinf(z.imag()); }
 
-ComplexResult checked(Complex z)
-{
-    if (has_infinite_part(z))
-        return std::unexpected(MathFailure::Overflow);
+ComplexResult checked(Complex z) {
+    if (has_infinite_part(z)) return std::unexpected(MathFailure::Overflow);
     return z;
 }
 
@@ -33,8 +31,7 @@ double log_of_large_modulus(double a, double b) { return log_f64(std::hypot(a / 
 
 } // namespace
 
-ComplexResult c_exp(Complex z)
-{
+ComplexResult c_exp(Complex z) {
     double a = z.real();
     double b = z.imag();
     if (a > log_large) {
@@ -45,8 +42,7 @@ ComplexResult c_exp(Complex z)
     return checked({l * std::cos(b), l * std::sin(b)});
 }
 
-ComplexResult c_log(Complex z)
-{
+ComplexResult c_log(Complex z) {
     double a = z.real();
     double b = z.imag();
     double ax = std::fabs(a);
@@ -55,8 +51,7 @@ ComplexResult c_log(Complex z)
     if (ax > large || ay > large) {
         re = log_f64(std::hypot(ax / 2.0, ay / 2.0)) + ln2;
     } else if (ax < min_normal && ay < min_normal) {
-        if (ax == 0.0 && ay == 0.0)
-            return std::unexpected(MathFailure::Domain);
+        if (ax == 0.0 && ay == 0.0) return std::unexpected(MathFailure::Domain);
         // hypot would be subnormal: scale up by 2^53 first.
         re = log_f64(std::hypot(std::ldexp(ax, 53), std::ldexp(ay, 53))) - ln2_times_53;
     } else {
@@ -73,20 +68,16 @@ ComplexResult c_log(Complex z)
     return Complex{re, std::atan2(b, a)};
 }
 
-ComplexResult c_log10(Complex z)
-{
+ComplexResult c_log10(Complex z) {
     ComplexResult r = c_log(z);
-    if (!r)
-        return r;
+    if (!r) return r;
     return Complex{r->real() / ln10, r->imag() / ln10};
 }
 
-Complex c_sqrt(Complex z)
-{
+Complex c_sqrt(Complex z) {
     double a = z.real();
     double b = z.imag();
-    if (a == 0.0 && b == 0.0)
-        return {0.0, b};
+    if (a == 0.0 && b == 0.0) return {0.0, b};
     double ax = std::fabs(a);
     double ay = std::fabs(b);
     double s;
@@ -99,13 +90,11 @@ Complex c_sqrt(Complex z)
         s = 2.0 * std::sqrt(ax + std::hypot(ax, ay / 8.0));
     }
     double d = ay / (2.0 * s);
-    if (a >= 0.0)
-        return {s, std::copysign(d, b)};
+    if (a >= 0.0) return {s, std::copysign(d, b)};
     return {d, std::copysign(s, b)};
 }
 
-ComplexResult c_sinh(Complex z)
-{
+ComplexResult c_sinh(Complex z) {
     double a = z.real();
     double b = z.imag();
     if (std::fabs(a) > log_large) {
@@ -115,8 +104,7 @@ ComplexResult c_sinh(Complex z)
     return checked({std::cos(b) * sinh_f64(a), std::sin(b) * cosh_f64(a)});
 }
 
-ComplexResult c_cosh(Complex z)
-{
+ComplexResult c_cosh(Complex z) {
     double a = z.real();
     double b = z.imag();
     if (std::fabs(a) > log_large) {
@@ -126,8 +114,7 @@ ComplexResult c_cosh(Complex z)
     return checked({std::cos(b) * cosh_f64(a), std::sin(b) * sinh_f64(a)});
 }
 
-Complex c_tanh(Complex z)
-{
+Complex c_tanh(Complex z) {
     double a = z.real();
     double b = z.imag();
     if (std::fabs(a) > log_large)
@@ -140,8 +127,7 @@ Complex c_tanh(Complex z)
     return {tx * (1.0 + ty * ty) / denom, ((ty / denom) * cx) * cx};
 }
 
-Complex c_asinh(Complex z)
-{
+Complex c_asinh(Complex z) {
     double a = z.real();
     double b = z.imag();
     if (std::fabs(a) > large || std::fabs(b) > large)
@@ -152,19 +138,16 @@ Complex c_asinh(Complex z)
             std::atan2(b, s1.real() * s2.real() - s1.imag() * s2.imag())};
 }
 
-Complex c_acosh(Complex z)
-{
+Complex c_acosh(Complex z) {
     double a = z.real();
     double b = z.imag();
-    if (std::fabs(a) > large || std::fabs(b) > large)
-        return {log_of_large_modulus(a, b), std::atan2(b, a)};
+    if (std::fabs(a) > large || std::fabs(b) > large) return {log_of_large_modulus(a, b), std::atan2(b, a)};
     Complex s1 = c_sqrt({a - 1.0, b});
     Complex s2 = c_sqrt({a + 1.0, b});
     return {std::asinh(s1.real() * s2.real() + s1.imag() * s2.imag()), 2.0 * std::atan2(s1.imag(), s2.real())};
 }
 
-Complex c_acos(Complex z)
-{
+Complex c_acos(Complex z) {
     double a = z.real();
     double b = z.imag();
     if (std::fabs(a) > large || std::fabs(b) > large) {
@@ -176,15 +159,13 @@ Complex c_acos(Complex z)
     return {2.0 * std::atan2(s1.real(), s2.real()), std::asinh(s2.real() * s1.imag() - s2.imag() * s1.real())};
 }
 
-ComplexResult c_atanh(Complex z)
-{
+ComplexResult c_atanh(Complex z) {
     double a = z.real();
     double b = z.imag();
     if (a < 0.0) {
         // atanh is odd; work in the right half-plane.
         ComplexResult r = c_atanh({-a, -b});
-        if (!r)
-            return r;
+        if (!r) return r;
         return Complex{-r->real(), -r->imag()};
     }
     double ay = std::fabs(b);
@@ -193,8 +174,7 @@ ComplexResult c_atanh(Complex z)
         return Complex{a / 4.0 / h / h, std::copysign(half_pi, b)};
     }
     if (a == 1.0 && ay < sqrt_min) {
-        if (ay == 0.0)
-            return std::unexpected(MathFailure::Domain);
+        if (ay == 0.0) return std::unexpected(MathFailure::Domain);
         return Complex{-log_f64(std::sqrt(ay) / std::sqrt(std::hypot(ay, 2.0))),
                        std::copysign(std::atan2(2.0, -ay) / 2, b)};
     }
@@ -204,8 +184,7 @@ ComplexResult c_atanh(Complex z)
 
 double c_phase(Complex z) { return std::atan2(z.imag(), z.real()); }
 
-std::expected<std::pair<double, double>, MathFailure> c_polar(Complex z)
-{
+std::expected<std::pair<double, double>, MathFailure> c_polar(Complex z) {
     double modulus = hypot_f64(z.real(), z.imag());
     if (std::isinf(modulus) && std::isfinite(z.real()) && std::isfinite(z.imag()))
         return std::unexpected(MathFailure::Overflow);

@@ -26,23 +26,19 @@ uint32_t top16(double x) { return static_cast<uint32_t>(as_bits(x) >> 48); }
 // The kernels' own overflow, underflow and invalid results. The volatile
 // operands keep the compiler from folding them, so the IEEE flags of the
 // operation are raised as they would be by the arithmetic itself.
-double overflow_result(bool negative)
-{
+double overflow_result(bool negative) {
     volatile double big = negative ? -0x1p769 : 0x1p769;
     return big * 0x1p769;
 }
-double underflow_result(bool negative)
-{
+double underflow_result(bool negative) {
     volatile double small = negative ? -0x1p-767 : 0x1p-767;
     return small * 0x1p-767;
 }
-double invalid_result(double x)
-{
+double invalid_result(double x) {
     volatile double d = x - x;
     return d / d;
 }
-double divide_by_zero_result(bool negative)
-{
+double divide_by_zero_result(bool negative) {
     volatile double zero = 0.0;
     return (negative ? -1.0 : 1.0) / zero;
 }
@@ -61,8 +57,7 @@ constexpr double exp_c5 = 0x1.1111167a4d017p-7;
 
 // scale * (1 + tmp) where the exponent of scale (in sbits) may have left the
 // double range: k > 0 may overflow, k < 0 may land in the subnormal range.
-double exp_special_case(double tmp, uint64_t sbits, uint64_t ki)
-{
+double exp_special_case(double tmp, uint64_t sbits, uint64_t ki) {
     if ((ki & 0x80000000) == 0) {
         // k > 0: the exponent of scale overflowed by at most 460.
         sbits -= 1009ull << 52;
@@ -79,8 +74,7 @@ double exp_special_case(double tmp, uint64_t sbits, uint64_t ki)
         double hi = one + y;
         lo = one - hi + y + lo;
         y = (hi + lo) - one;
-        if (y == 0.0)
-            y = as_double(sbits & 0x8000000000000000ull);
+        if (y == 0.0) y = as_double(sbits & 0x8000000000000000ull);
     }
     return 0x1p-1022 * y;
 }
@@ -89,8 +83,7 @@ double exp_special_case(double tmp, uint64_t sbits, uint64_t ki)
 constexpr uint32_t exp_sign_bias = 0x800u << tables::exp_table_bits;
 
 // sign * exp(x + xtail), |xtail| < 2^-8/128 and |xtail| <= |x|; x is finite.
-double exp_inline(double x, double xtail, uint32_t sign_bias)
-{
+double exp_inline(double x, double xtail, uint32_t sign_bias) {
     uint32_t abstop = top12(x) & 0x7ff;
     if (abstop - top12(0x1p-54) >= top12(512.0) - top12(0x1p-54)) {
         if (abstop - top12(0x1p-54) >= 0x80000000u) {
@@ -99,8 +92,7 @@ double exp_inline(double x, double xtail, uint32_t sign_bias)
             return sign_bias != 0 ? -one : one;
         }
         if (abstop >= top12(1024.0)) {
-            if ((as_bits(x) >> 63) != 0)
-                return underflow_result(sign_bias != 0);
+            if ((as_bits(x) >> 63) != 0) return underflow_result(sign_bias != 0);
             return overflow_result(sign_bias != 0);
         }
         abstop = 0; // large |x|: the special case below
@@ -119,8 +111,7 @@ double exp_inline(double x, double xtail, uint32_t sign_bias)
     uint64_t sbits = entry.scale_bits + top;
     double r2 = r * r;
     double tmp = tail + r + r2 * (exp_c2 + r * exp_c3) + r2 * r2 * (exp_c4 + r * exp_c5);
-    if (abstop == 0)
-        return exp_special_case(tmp, sbits, ki);
+    if (abstop == 0) return exp_special_case(tmp, sbits, ki);
     double scale = as_double(sbits);
     return scale + scale * tmp;
 }
@@ -132,8 +123,7 @@ constexpr double log_ln2_hi = 0x1.62e42fefa3800p-1;
 constexpr double log_ln2_lo = 0x1.ef35793c76730p-45;
 // log1p(r) - r for |r| < 1/256.
 constexpr double log_a[5] = {
-    -0x1.0000000000001p-1, 0x1.555555551305bp-2, -0x1.fffffffeb459p-3,
-    0x1.999b324f10111p-3,  -0x1.55575e506c89fp-3,
+    -0x1.0000000000001p-1, 0x1.555555551305bp-2, -0x1.fffffffeb459p-3, 0x1.999b324f10111p-3, -0x1.55575e506c89fp-3,
 };
 // log1p(r) near x == 1, where the table would lose relative precision.
 constexpr double log_b[11] = {
@@ -156,14 +146,12 @@ constexpr uint64_t log2_off = 0x3fe6000000000000ull;
 constexpr double log2_inv_ln2_hi = 0x1.7154765200000p+0;
 constexpr double log2_inv_ln2_lo = 0x1.705fc2eefa200p-33;
 constexpr double log2_a[6] = {
-    -0x1.71547652b8339p-1, 0x1.ec709dc3a04bep-2, -0x1.7154764702ffbp-2,
+    -0x1.71547652b8339p-1, 0x1.ec709dc3a04bep-2,  -0x1.7154764702ffbp-2,
     0x1.2776c50034c48p-2,  -0x1.ec7b328ea92bcp-3, 0x1.a6225e117f92ep-3,
 };
 constexpr double log2_b[10] = {
-    -0x1.71547652b82fep-1, 0x1.ec709dc3a03f7p-2, -0x1.71547652b7c3fp-2,
-    0x1.2776c50f05be4p-2,  -0x1.ec709dd768fe5p-3, 0x1.a61761ec4e736p-3,
-    -0x1.7153fbc64a79bp-3, 0x1.484d154f01b4ap-3,  -0x1.289e4a72c383cp-3,
-    0x1.0b32f285aee66p-3,
+    -0x1.71547652b82fep-1, 0x1.ec709dc3a03f7p-2,  -0x1.71547652b7c3fp-2, 0x1.2776c50f05be4p-2,  -0x1.ec709dd768fe5p-3,
+    0x1.a61761ec4e736p-3,  -0x1.7153fbc64a79bp-3, 0x1.484d154f01b4ap-3,  -0x1.289e4a72c383cp-3, 0x1.0b32f285aee66p-3,
 };
 
 // ---------------------------------------------------------------- pow
@@ -184,8 +172,7 @@ constexpr double pow_a[7] = {
 
 // log(x) as hi + *tail with about 15 extra bits. ix is the bit pattern of a
 // positive x, subnormals normalised with a negative exponent field.
-double pow_log_inline(uint64_t ix, double* tail)
-{
+double pow_log_inline(uint64_t ix, double* tail) {
     uint64_t tmp = ix - pow_log_off;
     int i = static_cast<int>((tmp >> (52 - tables::pow_log_table_bits)) % tables::pow_log_table_size);
     int k = static_cast<int>(static_cast<std::int64_t>(tmp) >> 52);
@@ -219,17 +206,12 @@ double pow_log_inline(uint64_t ix, double* tail)
 
 // 0: not an integer, 1: odd integer, 2: even integer; iy is a non-zero finite
 // double's bit pattern.
-int check_int(uint64_t iy)
-{
+int check_int(uint64_t iy) {
     int e = static_cast<int>(iy >> 52 & 0x7ff);
-    if (e < 0x3ff)
-        return 0;
-    if (e > 0x3ff + 52)
-        return 2;
-    if ((iy & ((1ull << (0x3ff + 52 - e)) - 1)) != 0)
-        return 0;
-    if ((iy & (1ull << (0x3ff + 52 - e))) != 0)
-        return 1;
+    if (e < 0x3ff) return 0;
+    if (e > 0x3ff + 52) return 2;
+    if ((iy & ((1ull << (0x3ff + 52 - e)) - 1)) != 0) return 0;
+    if ((iy & (1ull << (0x3ff + 52 - e))) != 0) return 1;
     return 2;
 }
 
@@ -239,15 +221,11 @@ bool zero_inf_nan(uint64_t i) { return 2 * i - 1 >= 2 * as_bits(INFINITY) - 1; }
 // log and log2 of an x below 0x1p-1022, infinite or NaN: the result for a
 // zero, +inf, a negative or a NaN; for a positive subnormal none, with `ix`
 // normalised (x scaled by 2^52, the exponent taken back) for the table path.
-std::optional<double> log_outside_normal(double x, uint64_t& ix)
-{
+std::optional<double> log_outside_normal(double x, uint64_t& ix) {
     uint32_t top = top16(x);
-    if (ix * 2 == 0)
-        return divide_by_zero_result(true);
-    if (ix == as_bits(INFINITY))
-        return x;
-    if ((top & 0x8000) != 0 || (top & 0x7ff0) == 0x7ff0)
-        return invalid_result(x);
+    if (ix * 2 == 0) return divide_by_zero_result(true);
+    if (ix == as_bits(INFINITY)) return x;
+    if ((top & 0x8000) != 0 || (top & 0x7ff0) == 0x7ff0) return invalid_result(x);
     ix = as_bits(x * 0x1p52);
     ix -= 52ull << 52;
     return std::nullopt;
@@ -255,27 +233,21 @@ std::optional<double> log_outside_normal(double x, uint64_t& ix)
 
 } // namespace
 
-double exp_f64(double x)
-{
+double exp_f64(double x) {
     uint32_t abstop = top12(x) & 0x7ff;
     if (abstop - top12(0x1p-54) >= top12(512.0) - top12(0x1p-54)) {
-        if (abstop - top12(0x1p-54) >= 0x80000000u)
-            return 1.0 + x;
+        if (abstop - top12(0x1p-54) >= 0x80000000u) return 1.0 + x;
         if (abstop >= top12(1024.0)) {
-            if (as_bits(x) == as_bits(-INFINITY))
-                return 0.0;
-            if (abstop >= top12(INFINITY))
-                return 1.0 + x;
-            if ((as_bits(x) >> 63) != 0)
-                return underflow_result(false);
+            if (as_bits(x) == as_bits(-INFINITY)) return 0.0;
+            if (abstop >= top12(INFINITY)) return 1.0 + x;
+            if ((as_bits(x) >> 63) != 0) return underflow_result(false);
             return overflow_result(false);
         }
     }
     return exp_inline(x, 0.0, 0);
 }
 
-double log_f64(double x)
-{
+double log_f64(double x) {
     uint64_t ix = as_bits(x);
     uint32_t top = top16(x);
     constexpr uint64_t near_lo = std::bit_cast<uint64_t>(1.0 - 0x1p-4);
@@ -283,14 +255,15 @@ double log_f64(double x)
     if (ix - near_lo < near_hi - near_lo) {
         // Near 1 the table's log(c) would cancel; a long polynomial in r with
         // r*r/2 split exactly keeps the relative error small.
-        if (ix == as_bits(1.0))
-            return 0.0;
+        if (ix == as_bits(1.0)) return 0.0;
         double r = x - 1.0;
         double r2 = r * r;
         double r3 = r * r2;
-        double y = r3 * (log_b[1] + r * log_b[2] + r2 * log_b[3] +
-                         r3 * (log_b[4] + r * log_b[5] + r2 * log_b[6] +
-                               r3 * (log_b[7] + r * log_b[8] + r2 * log_b[9] + r3 * log_b[10])));
+        double y = r3 *
+            (log_b[1] + r * log_b[2] + r2 * log_b[3] +
+             r3 *
+                 (log_b[4] + r * log_b[5] + r2 * log_b[6] +
+                  r3 * (log_b[7] + r * log_b[8] + r2 * log_b[9] + r3 * log_b[10])));
         double w = r * 0x1p27;
         double rhi = r + w - w;
         double rlo = r - rhi;
@@ -304,8 +277,7 @@ double log_f64(double x)
     }
     if (top - 0x0010 >= 0x7ff0 - 0x0010) {
         // x < 0x1p-1022, or infinite, or NaN.
-        if (std::optional<double> special = log_outside_normal(x, ix))
-            return *special;
+        if (std::optional<double> special = log_outside_normal(x, ix)) return *special;
     }
 
     // x = 2^k z with z in [OFF, 2 OFF); the subinterval of z picks c.
@@ -328,15 +300,13 @@ double log_f64(double x)
     return y;
 }
 
-double log2_f64(double x)
-{
+double log2_f64(double x) {
     uint64_t ix = as_bits(x);
     uint32_t top = top16(x);
     constexpr uint64_t near_lo = std::bit_cast<uint64_t>(1.0 - 0x1.5b51p-5);
     constexpr uint64_t near_hi = std::bit_cast<uint64_t>(1.0 + 0x1.6ab2p-5);
     if (ix - near_lo < near_hi - near_lo) {
-        if (ix == as_bits(1.0))
-            return 0.0;
+        if (ix == as_bits(1.0)) return 0.0;
         double r = x - 1.0;
         double hi = r * log2_inv_ln2_hi;
         double lo = r * log2_inv_ln2_lo + std::fma(r, log2_inv_ln2_hi, -hi);
@@ -345,15 +315,15 @@ double log2_f64(double x)
         double p = r2 * (log2_b[0] + r * log2_b[1]);
         double y = hi + p;
         lo += hi - y + p;
-        lo += r4 * (log2_b[2] + r * log2_b[3] + r2 * (log2_b[4] + r * log2_b[5]) +
-                    r4 * (log2_b[6] + r * log2_b[7] + r2 * (log2_b[8] + r * log2_b[9])));
+        lo += r4 *
+            (log2_b[2] + r * log2_b[3] + r2 * (log2_b[4] + r * log2_b[5]) +
+             r4 * (log2_b[6] + r * log2_b[7] + r2 * (log2_b[8] + r * log2_b[9])));
         y += lo;
         return y;
     }
     if (top - 0x0010 >= 0x7ff0 - 0x0010) {
         // x < 0x1p-1022, or infinite, or NaN.
-        if (std::optional<double> special = log_outside_normal(x, ix))
-            return *special;
+        if (std::optional<double> special = log_outside_normal(x, ix)) return *special;
     }
 
     uint64_t tmp = ix - log2_off;
@@ -381,8 +351,7 @@ double log2_f64(double x)
     return y;
 }
 
-double pow_f64(double x, double y)
-{
+double pow_f64(double x, double y) {
     uint32_t sign_bias = 0;
     uint64_t ix = as_bits(x);
     uint64_t iy = as_bits(y);
@@ -393,22 +362,16 @@ double pow_f64(double x, double y)
     // |y| < 0x1.e7b6p-65 it rounds to 1.
     if (topx - 0x001 >= 0x7ff - 0x001 || (topy & 0x7ff) - 0x3be >= 0x43e - 0x3be) {
         if (zero_inf_nan(iy)) {
-            if (2 * iy == 0)
-                return 1.0; // x^0 = 1, even for NaN x
-            if (ix == as_bits(1.0))
-                return 1.0; // 1^y = 1, even for NaN y
-            if (2 * ix > 2 * as_bits(INFINITY) || 2 * iy > 2 * as_bits(INFINITY))
-                return x + y;
-            if (2 * ix == 2 * as_bits(1.0))
-                return 1.0; // (-1)^(+-inf)
-            if ((2 * ix < 2 * as_bits(1.0)) == !(iy >> 63))
-                return 0.0; // |x| < 1 and y = +inf, or |x| > 1 and y = -inf
+            if (2 * iy == 0) return 1.0; // x^0 = 1, even for NaN x
+            if (ix == as_bits(1.0)) return 1.0; // 1^y = 1, even for NaN y
+            if (2 * ix > 2 * as_bits(INFINITY) || 2 * iy > 2 * as_bits(INFINITY)) return x + y;
+            if (2 * ix == 2 * as_bits(1.0)) return 1.0; // (-1)^(+-inf)
+            if ((2 * ix < 2 * as_bits(1.0)) == !(iy >> 63)) return 0.0; // |x| < 1 and y = +inf, or |x| > 1 and y = -inf
             return y * y;
         }
         if (zero_inf_nan(ix)) {
             double x2 = x * x;
-            if ((ix >> 63) != 0 && check_int(iy) == 1)
-                x2 = -x2;
+            if ((ix >> 63) != 0 && check_int(iy) == 1) x2 = -x2;
             if ((iy >> 63) != 0) {
                 volatile double denominator = x2;
                 return 1 / denominator;
@@ -418,19 +381,15 @@ double pow_f64(double x, double y)
         // x and y are finite and non-zero here.
         if ((ix >> 63) != 0) {
             int yint = check_int(iy);
-            if (yint == 0)
-                return invalid_result(x); // negative x, non-integer y
-            if (yint == 1)
-                sign_bias = exp_sign_bias;
+            if (yint == 0) return invalid_result(x); // negative x, non-integer y
+            if (yint == 1) sign_bias = exp_sign_bias;
             ix &= 0x7fffffffffffffffull;
             topx &= 0x7ff;
         }
         if ((topy & 0x7ff) - 0x3be >= 0x43e - 0x3be) {
             // y is even here when x < 0, so no sign to apply.
-            if (ix == as_bits(1.0))
-                return 1.0;
-            if ((topy & 0x7ff) < 0x3be)
-                return ix > as_bits(1.0) ? 1.0 + y : 1.0 - y; // x^y ~= 1 + y log(x)
+            if (ix == as_bits(1.0)) return 1.0;
+            if ((topy & 0x7ff) < 0x3be) return ix > as_bits(1.0) ? 1.0 + y : 1.0 - y; // x^y ~= 1 + y log(x)
             return (ix > as_bits(1.0)) == (topy < 0x800) ? overflow_result(false) : underflow_result(false);
         }
         if (topx == 0) {

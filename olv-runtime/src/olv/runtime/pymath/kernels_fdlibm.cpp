@@ -15,33 +15,31 @@ using std::uint64_t;
 
 int32_t high_word(double x) { return static_cast<int32_t>(std::bit_cast<uint64_t>(x) >> 32); }
 uint32_t low_word(double x) { return static_cast<uint32_t>(std::bit_cast<uint64_t>(x)); }
-double with_high_word(double x, int32_t high)
-{
-    uint64_t bits = (std::bit_cast<uint64_t>(x) & 0xffffffffull) | (static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32);
+double with_high_word(double x, int32_t high) {
+    uint64_t bits =
+        (std::bit_cast<uint64_t>(x) & 0xffffffffull) | (static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32);
     return std::bit_cast<double>(bits);
 }
-double from_words(int32_t high, uint32_t low)
-{
+double from_words(int32_t high, uint32_t low) {
     return std::bit_cast<double>((static_cast<uint64_t>(static_cast<uint32_t>(high)) << 32) | low);
 }
 // Adds k to the binary exponent of a normal y whose result stays normal.
-double add_to_exponent(double y, int k)
-{
+double add_to_exponent(double y, int k) {
     return with_high_word(y, high_word(y) + static_cast<int32_t>(static_cast<uint32_t>(k) << 20));
 }
 
-constexpr double ln2_hi = 6.93147180369123816490e-01;  // 0x3fe62e42 fee00000
-constexpr double ln2_lo = 1.90821492927058770002e-10;  // 0x3dea39ef 35793c76
+constexpr double ln2_hi = 6.93147180369123816490e-01; // 0x3fe62e42 fee00000
+constexpr double ln2_lo = 1.90821492927058770002e-10; // 0x3dea39ef 35793c76
 constexpr double inv_ln2 = 1.44269504088896338700e+00; // 0x3ff71547 652b82fe
-constexpr double two54 = 1.80143985094819840000e+16;   // 0x43500000 00000000
+constexpr double two54 = 1.80143985094819840000e+16; // 0x43500000 00000000
 
 // expm1: scaled coefficients of the rational approximation on [0, ln2/2].
 constexpr double expm1_o_threshold = 7.09782712893383973096e+02; // 0x40862E42 FEFA39EF
-constexpr double expm1_q1 = -3.33333333333331316428e-02;         // BFA11111 111110F4
-constexpr double expm1_q2 = 1.58730158725481460165e-03;          // 3F5A01A0 19FE5585
-constexpr double expm1_q3 = -7.93650757867487942473e-05;         // BF14CE19 9EAADBB7
-constexpr double expm1_q4 = 4.00821782732936239552e-06;          // 3ED0CFCA 86E65239
-constexpr double expm1_q5 = -2.01099218183624371326e-07;         // BE8AFDB7 6E09C32D
+constexpr double expm1_q1 = -3.33333333333331316428e-02; // BFA11111 111110F4
+constexpr double expm1_q2 = 1.58730158725481460165e-03; // 3F5A01A0 19FE5585
+constexpr double expm1_q3 = -7.93650757867487942473e-05; // BF14CE19 9EAADBB7
+constexpr double expm1_q4 = 4.00821782732936239552e-06; // 3ED0CFCA 86E65239
+constexpr double expm1_q5 = -2.01099218183624371326e-07; // BE8AFDB7 6E09C32D
 
 // log1p: coefficients of R(z) ~ (log((1+s)/(1-s)) - 2s)/s on [0, 0.1716].
 constexpr double lp1 = 6.666666666666735130e-01; // 3FE55555 55555593
@@ -52,13 +50,12 @@ constexpr double lp5 = 1.818357216161805012e-01; // 3FC74664 96CB03DE
 constexpr double lp6 = 1.531383769920937332e-01; // 3FC39A09 D078C69F
 constexpr double lp7 = 1.479819860511658591e-01; // 3FC2F112 DF3E5244
 
-constexpr double ivln10 = 4.34294481903251816668e-01;    // 0x3FDBCB7B 1526E50E
+constexpr double ivln10 = 4.34294481903251816668e-01; // 0x3FDBCB7B 1526E50E
 constexpr double log10_2hi = 3.01029995663611771306e-01; // 0x3FD34413 509F6000
 constexpr double log10_2lo = 3.69423907715893078616e-13; // 0x3D59FEF3 11F12B36
 
 // Results whose IEEE flags matter: kept out of constant folding.
-double huge_squared()
-{
+double huge_squared() {
     volatile double huge = 1.0e300;
     return huge * huge;
 }
@@ -67,8 +64,7 @@ double huge_squared()
 
 namespace pymath {
 
-double expm1_f64(double x)
-{
+double expm1_f64(double x) {
     int32_t hx_signed = high_word(x);
     bool negative = hx_signed < 0;
     uint32_t hx = static_cast<uint32_t>(hx_signed) & 0x7fffffff;
@@ -77,15 +73,12 @@ double expm1_f64(double x)
     if (hx >= 0x4043687A) { // |x| >= 56 ln2
         if (hx >= 0x40862E42) { // |x| >= 709.78...
             if (hx >= 0x7ff00000) {
-                if (((hx & 0xfffff) | low_word(x)) != 0)
-                    return x + x; // NaN
+                if (((hx & 0xfffff) | low_word(x)) != 0) return x + x; // NaN
                 return negative ? -1.0 : x;
             }
-            if (x > expm1_o_threshold)
-                return huge_squared();
+            if (x > expm1_o_threshold) return huge_squared();
         }
-        if (negative)
-            return 1.0e-300 - 1.0; // x < -56 ln2: -1 with inexact
+        if (negative) return 1.0e-300 - 1.0; // x < -56 ln2: -1 with inexact
     }
 
     // Argument reduction: x = k ln2 + (hi - lo), c the rounding error.
@@ -122,15 +115,12 @@ double expm1_f64(double x)
     double r1 = 1.0 + hxs * (expm1_q1 + hxs * (expm1_q2 + hxs * (expm1_q3 + hxs * (expm1_q4 + hxs * expm1_q5))));
     double t = 3.0 - r1 * hfx;
     double e = hxs * ((r1 - t) / (6.0 - x * t));
-    if (k == 0)
-        return x - (x * e - hxs); // c is 0
+    if (k == 0) return x - (x * e - hxs); // c is 0
     e = (x * (e - c) - c);
     e -= hxs;
-    if (k == -1)
-        return 0.5 * (x - e) - 0.5;
+    if (k == -1) return 0.5 * (x - e) - 0.5;
     if (k == 1) {
-        if (x < -0.25)
-            return -2.0 * (e - (x + 0.5));
+        if (x < -0.25) return -2.0 * (e - (x + 0.5));
         return 1.0 + 2.0 * (x - e);
     }
     if (k <= -2 || k > 56) { // exp(x) - 1 is exp(x) to working precision
@@ -152,12 +142,10 @@ double expm1_f64(double x)
     return y;
 }
 
-double sinh_f64(double x)
-{
+double sinh_f64(double x) {
     int32_t jx = high_word(x);
     int32_t ix = jx & 0x7fffffff;
-    if (ix >= 0x7ff00000)
-        return x + x; // infinity or NaN
+    if (ix >= 0x7ff00000) return x + x; // infinity or NaN
 
     double h = jx < 0 ? -0.5 : 0.5;
     // |x| < 22: sign(x) * 0.5 * (E + E/(E+1)), E = expm1(|x|).
@@ -165,13 +153,11 @@ double sinh_f64(double x)
         if (ix < 0x3e300000) // |x| < 2^-28: sinh(x) = x
             return x;
         double t = expm1_f64(std::fabs(x));
-        if (ix < 0x3ff00000)
-            return h * (2.0 * t - t * t / (t + 1.0));
+        if (ix < 0x3ff00000) return h * (2.0 * t - t * t / (t + 1.0));
         return h * (t + t / (t + 1.0));
     }
     // |x| in [22, log(DBL_MAX)]: 0.5 exp(|x|).
-    if (ix < 0x40862E42)
-        return h * exp_f64(std::fabs(x));
+    if (ix < 0x40862E42) return h * exp_f64(std::fabs(x));
     // Up to the overflow threshold: exp(|x|/2) squared, halved on the way.
     uint32_t lx = low_word(x);
     if (ix < 0x408633CE || (ix == 0x408633ce && lx <= 0x8fb9f87du)) {
@@ -183,18 +169,15 @@ double sinh_f64(double x)
     return x * shuge; // overflow
 }
 
-double cosh_f64(double x)
-{
+double cosh_f64(double x) {
     int32_t ix = high_word(x) & 0x7fffffff;
-    if (ix >= 0x7ff00000)
-        return x * x; // infinity or NaN
+    if (ix >= 0x7ff00000) return x * x; // infinity or NaN
 
     // |x| < ln2/2: 1 + expm1(|x|)^2 / (2 exp(|x|)).
     if (ix < 0x3fd62e43) {
         double t = expm1_f64(std::fabs(x));
         double w = 1.0 + t;
-        if (ix < 0x3c800000)
-            return w; // cosh(tiny) = 1
+        if (ix < 0x3c800000) return w; // cosh(tiny) = 1
         return 1.0 + (t * t) / (w + w);
     }
     // |x| in [ln2/2, 22]: (exp(|x|) + 1/exp(|x|)) / 2.
@@ -203,8 +186,7 @@ double cosh_f64(double x)
         return 0.5 * t + 0.5 / t;
     }
     // |x| in [22, log(DBL_MAX)]: exp(|x|) / 2.
-    if (ix < 0x40862E42)
-        return 0.5 * exp_f64(std::fabs(x));
+    if (ix < 0x40862E42) return 0.5 * exp_f64(std::fabs(x));
     uint32_t lx = low_word(x);
     if (ix < 0x408633CE || (ix == 0x408633ce && lx <= 0x8fb9f87du)) {
         double w = exp_f64(0.5 * std::fabs(x));
@@ -216,20 +198,17 @@ double cosh_f64(double x)
 
 double atan_f64(double x) { return std::atan(x); }
 
-double tanh_f64(double x)
-{
+double tanh_f64(double x) {
     int32_t jx = high_word(x);
     int32_t ix = jx & 0x7fffffff;
     if (ix >= 0x7ff00000) {
-        if (jx >= 0)
-            return 1.0 / x + 1.0; // tanh(+inf) = 1, NaN stays NaN
-        return 1.0 / x - 1.0;     // tanh(-inf) = -1
+        if (jx >= 0) return 1.0 / x + 1.0; // tanh(+inf) = 1, NaN stays NaN
+        return 1.0 / x - 1.0; // tanh(-inf) = -1
     }
 
     double z;
     if (ix < 0x40360000) { // |x| < 22
-        if ((ix | static_cast<int32_t>(low_word(x))) == 0)
-            return x; // +-0
+        if ((ix | static_cast<int32_t>(low_word(x))) == 0) return x; // +-0
         if (ix < 0x3c800000) // |x| < 2^-55
             return x * (1.0 + x);
         if (ix >= 0x3ff00000) { // |x| >= 1
@@ -249,8 +228,7 @@ double tanh_f64(double x)
 
 namespace num {
 
-double log10_f64(double x)
-{
+double log10_f64(double x) {
     int32_t hx = high_word(x);
     uint32_t lx = low_word(x);
     int32_t k = 0;
@@ -267,8 +245,7 @@ double log10_f64(double x)
         x *= two54; // subnormal: scale up
         hx = high_word(x);
     }
-    if (hx >= 0x7ff00000)
-        return x + x;
+    if (hx >= 0x7ff00000) return x + x;
     k += (hx >> 20) - 1023;
     // For k < 0 take m in [1/2, 1) and k + 1, so k*log10(2) and log10(m)
     // have the same sign and do not cancel.
@@ -284,8 +261,7 @@ double log10_f64(double x)
 
 namespace expr {
 
-double log1p(double x)
-{
+double log1p(double x) {
     int32_t hx = high_word(x);
     int32_t ax = hx & 0x7fffffff;
 
@@ -314,8 +290,7 @@ double log1p(double x)
             hu = 1;
         }
     }
-    if (hx >= 0x7ff00000)
-        return x + x;
+    if (hx >= 0x7ff00000) return x + x;
     if (k != 0) {
         double u;
         if (hx < 0x43400000) {
@@ -345,21 +320,18 @@ double log1p(double x)
     double hfsq = 0.5 * f * f;
     if (hu == 0) { // |f| < 2^-20
         if (f == 0.0) {
-            if (k == 0)
-                return 0.0;
+            if (k == 0) return 0.0;
             c += k * ln2_lo;
             return k * ln2_hi + c;
         }
         double R = hfsq * (1.0 - 0.66666666666666666 * f);
-        if (k == 0)
-            return f - R;
+        if (k == 0) return f - R;
         return k * ln2_hi - ((R - (k * ln2_lo + c)) - f);
     }
     double s = f / (2.0 + f);
     double z = s * s;
     double R = z * (lp1 + z * (lp2 + z * (lp3 + z * (lp4 + z * (lp5 + z * (lp6 + z * lp7))))));
-    if (k == 0)
-        return f - (hfsq - s * (hfsq + R));
+    if (k == 0) return f - (hfsq - s * (hfsq + R));
     return k * ln2_hi - ((hfsq - (s * (hfsq + R) + (k * ln2_lo + c))) - f);
 }
 

@@ -21,18 +21,10 @@ struct LanczosTerm {
 
 // Numerator coefficients and the coefficients of x(x+1)...(x+11).
 constexpr LanczosTerm lanczos_terms[13] = {
-    {23531376880.41076, 0.0},
-    {42919803642.6491, 39916800.0},
-    {35711959237.35567, 120543840.0},
-    {17921034426.03721, 150917976.0},
-    {6039542586.352028, 105258076.0},
-    {1439720407.3117216, 45995730.0},
-    {248874557.86205417, 13339535.0},
-    {31426415.585400194, 2637558.0},
-    {2876370.6289353725, 357423.0},
-    {186056.26539522348, 32670.0},
-    {8071.672002365816, 1925.0},
-    {210.82427775157936, 66.0},
+    {23531376880.41076, 0.0},         {42919803642.6491, 39916800.0},   {35711959237.35567, 120543840.0},
+    {17921034426.03721, 150917976.0}, {6039542586.352028, 105258076.0}, {1439720407.3117216, 45995730.0},
+    {248874557.86205417, 13339535.0}, {31426415.585400194, 2637558.0},  {2876370.6289353725, 357423.0},
+    {186056.26539522348, 32670.0},    {8071.672002365816, 1925.0},      {210.82427775157936, 66.0},
     {2.5066282746310002, 1.0},
 };
 
@@ -65,8 +57,7 @@ constexpr double gamma_integral[23] = {
 
 } // namespace
 
-double lanczos_sum(double a)
-{
+double lanczos_sum(double a) {
     double num = 0.0;
     double den = 0.0;
     // Horner in a for small a; in 1/a for large a, where a^12 would overflow.
@@ -84,56 +75,38 @@ double lanczos_sum(double a)
     return num / den;
 }
 
-double sinpi(double x)
-{
+double sinpi(double x) {
     double y = std::fmod(std::fabs(x), 2.0);
     int n = static_cast<int>(std::round(2.0 * y));
     double r;
     switch (n) {
-    case 0:
-        r = std::sin(pi * y);
-        break;
-    case 1:
-        r = std::cos(pi * (y - 0.5));
-        break;
-    case 2:
-        r = std::sin(pi * (1.0 - y));
-        break;
-    case 3:
-        r = -std::cos(pi * (y - 1.5));
-        break;
-    default:
-        r = std::sin(pi * (y - 2.0));
-        break;
+    case 0: r = std::sin(pi * y); break;
+    case 1: r = std::cos(pi * (y - 0.5)); break;
+    case 2: r = std::sin(pi * (1.0 - y)); break;
+    case 3: r = -std::cos(pi * (y - 1.5)); break;
+    default: r = std::sin(pi * (y - 2.0)); break;
     }
     return std::copysign(1.0, x) * r;
 }
 
-MathResult gamma(double x)
-{
+MathResult gamma(double x) {
     if (!std::isfinite(x)) {
-        if (std::isnan(x) || x > 0.0)
-            return x;
+        if (std::isnan(x) || x > 0.0) return x;
         return std::unexpected(MathFailure::Domain);
     }
-    if (x == 0.0)
-        return std::unexpected(MathFailure::Domain);
+    if (x == 0.0) return std::unexpected(MathFailure::Domain);
     if (x == std::floor(x)) {
-        if (x < 0.0)
-            return std::unexpected(MathFailure::Domain);
-        if (x <= 23.0)
-            return gamma_integral[static_cast<int>(x) - 1];
+        if (x < 0.0) return std::unexpected(MathFailure::Domain);
+        if (x <= 23.0) return gamma_integral[static_cast<int>(x) - 1];
     }
     double absx = std::fabs(x);
     if (absx < 1e-20) {
         double r = 1.0 / x;
-        if (std::isinf(r))
-            return std::unexpected(MathFailure::Overflow);
+        if (std::isinf(r)) return std::unexpected(MathFailure::Overflow);
         return r;
     }
     if (absx > 200.0) {
-        if (x < 0.0)
-            return 0.0 / sinpi(x); // underflows to a signed zero
+        if (x < 0.0) return 0.0 / sinpi(x); // underflows to a signed zero
         return std::unexpected(MathFailure::Overflow);
     }
 
@@ -172,38 +145,31 @@ MathResult gamma(double x)
             r *= sqrtpow;
         }
     }
-    if (std::isinf(r))
-        return std::unexpected(MathFailure::Overflow);
+    if (std::isinf(r)) return std::unexpected(MathFailure::Overflow);
     return r;
 }
 
-MathResult lgamma(double x)
-{
+MathResult lgamma(double x) {
     if (!std::isfinite(x)) {
-        if (std::isnan(x))
-            return x;
+        if (std::isnan(x)) return x;
         return std::numeric_limits<double>::infinity();
     }
     if (x == std::floor(x) && x <= 2.0) {
-        if (x <= 0.0)
-            return std::unexpected(MathFailure::Domain);
+        if (x <= 0.0) return std::unexpected(MathFailure::Domain);
         return 0.0; // lgamma(1) = lgamma(2) = 0 exactly
     }
     double absx = std::fabs(x);
-    if (absx < 1e-20)
-        return -log_f64(absx);
+    if (absx < 1e-20) return -log_f64(absx);
 
     double r = log_f64(lanczos_sum(absx)) - lanczos_g;
     r += (absx - 0.5) * (log_f64(absx + lanczos_g - 0.5) - 1);
     if (x < 0.0) // reflection formula
         r = log_pi - log_f64(std::fabs(sinpi(absx))) - log_f64(absx) - r;
-    if (std::isinf(r))
-        return std::unexpected(MathFailure::Overflow);
+    if (std::isinf(r)) return std::unexpected(MathFailure::Overflow);
     return r;
 }
 
-double hypot_f64(double x, double y)
-{
+double hypot_f64(double x, double y) {
     const double magnitudes[] = {std::fabs(x), std::fabs(y)};
     return py::vector_norm(magnitudes, std::fmax(magnitudes[0], magnitudes[1]),
                            std::isnan(magnitudes[0]) || std::isnan(magnitudes[1]));

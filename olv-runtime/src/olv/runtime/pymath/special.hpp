@@ -16,7 +16,7 @@
 namespace pymath {
 
 enum class MathFailure {
-    Domain,   // outside the function's domain
+    Domain, // outside the function's domain
     Overflow, // finite argument, result too large for a double
 };
 

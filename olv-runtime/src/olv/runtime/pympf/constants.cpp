@@ -67,10 +67,8 @@ std::optional<mpz_class> fixed_constant(FixedConstant kind, std::uint64_t b, MpC
 
     std::uint64_t f = kind == FixedConstant::HalfPiWide ? b + 96 : b + 32;
     MpfRef c = new_mpf(f);
-    if (kind == FixedConstant::Ln2)
-        mpfr_const_log2(c->v, MPFR_RNDN);
-    else
-        mpfr_const_pi(c->v, MPFR_RNDN);
+    if (kind == FixedConstant::Ln2) mpfr_const_log2(c->v, MPFR_RNDN);
+    else mpfr_const_pi(c->v, MPFR_RNDN);
     auto value = to_fixed(*c, f);
     if (!value) return std::nullopt;
     if (kind != FixedConstant::Ln2) *value >>= 1;

@@ -28,7 +28,7 @@ PyResult missing_argument(std::string_view name) {
 // ---- the multi-precision road ----
 
 constexpr std::string_view mp_names[] = {
-    "ln",  "log",  "exp",  "sqrt", "sin",  "cos",  "tan",  "sec",  "csc",   "cot",
+    "ln",   "log",  "exp",  "sqrt", "sin",  "cos",  "tan",  "sec",   "csc",   "cot",
     "asin", "acos", "atan", "sinh", "cosh", "tanh", "fabs", "expm1", "log1p",
 };
 
@@ -69,7 +69,8 @@ py::Expected<MpfRef> expm1_log1p(std::string_view name, const MpfRef& x, std::ui
         return library(name == "expm1" ? mpfr_expm1 : mpfr_log1p, *x, p);
     }
     std::uint64_t extra = 16;
-    if (d != 0.0 && std::fabs(d) < 1.0) extra = 16 + static_cast<std::uint64_t>(std::ceil(-pymath::log2_f64(std::fabs(d))));
+    if (d != 0.0 && std::fabs(d) < 1.0)
+        extra = 16 + static_cast<std::uint64_t>(std::ceil(-pymath::log2_f64(std::fabs(d))));
     std::uint64_t q = p + extra + 64;
     MpfRef one = new_mpf(q);
     mpfr_set_ui(one->v, 1, MPFR_RNDN);
@@ -195,12 +196,9 @@ PyResult polyroots(const Value& arg, std::span<const Keyword> keywords) {
         std::uint64_t extraprec = 10;
         if (const Value* kw = kwarg_lookup(keywords, "extraprec")) {
             double e = std::max(TRY(py::to_float(*kw)), 0.0);
-            if (std::isnan(e))
-                extraprec = 0;
-            else if (e >= 18446744073709551616.0)
-                extraprec = std::numeric_limits<std::uint64_t>::max();
-            else
-                extraprec = static_cast<std::uint64_t>(e);
+            if (std::isnan(e)) extraprec = 0;
+            else if (e >= 18446744073709551616.0) extraprec = std::numeric_limits<std::uint64_t>::max();
+            else extraprec = static_cast<std::uint64_t>(e);
         }
         bool error = error_kw && py::truthy(*error_kw);
         std::vector<Value> coefficients = TRY(py::iter_values(arg));

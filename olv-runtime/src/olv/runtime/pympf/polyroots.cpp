@@ -101,9 +101,9 @@ void sort_mp_roots(std::vector<MpRoot>& roots) {
     for (std::size_t i = 1; i < roots.size(); ++i) {
         std::size_t j = i;
         while (j > 0 && before(roots[i], roots[j - 1])) --j;
-        if (j != i) std::rotate(roots.begin() + static_cast<std::ptrdiff_t>(j),
-                                roots.begin() + static_cast<std::ptrdiff_t>(i),
-                                roots.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        if (j != i)
+            std::rotate(roots.begin() + static_cast<std::ptrdiff_t>(j), roots.begin() + static_cast<std::ptrdiff_t>(i),
+                        roots.begin() + static_cast<std::ptrdiff_t>(i) + 1);
     }
 }
 
@@ -271,14 +271,10 @@ PyResult polyroots_iterate(std::uint64_t p, std::span<const MpCoefficient> coeff
     std::vector<MpRoot> roots;
     roots.reserve(n);
     for (const MpComplex& r : z) {
-        if (less(*complex_abs_mp(r, w), *tol))
-            roots.push_back({exact_zero(), exact_zero(), true});
-        else if (abs_below(*r.im, *tol))
-            roots.push_back({r.re, exact_zero(), true});
-        else if (abs_below(*r.re, *tol))
-            roots.push_back({exact_zero(), r.im, false});
-        else
-            roots.push_back({r.re, r.im, false});
+        if (less(*complex_abs_mp(r, w), *tol)) roots.push_back({exact_zero(), exact_zero(), true});
+        else if (abs_below(*r.im, *tol)) roots.push_back({r.re, exact_zero(), true});
+        else if (abs_below(*r.re, *tol)) roots.push_back({exact_zero(), r.im, false});
+        else roots.push_back({r.re, r.im, false});
     }
     sort_mp_roots(roots);
 
@@ -301,10 +297,8 @@ PyResult polyroots_f64(std::span<const Value> coefficients, std::int64_t maxstep
     std::vector<C64> c;
     c.reserve(coefficients.size());
     for (const Value& v : coefficients) {
-        if (v.is(Kind::Complex))
-            c.push_back({v.re(), v.im()});
-        else
-            c.push_back({TRY(py::to_float(v)), 0.0});
+        if (v.is(Kind::Complex)) c.push_back({v.re(), v.im()});
+        else c.push_back({TRY(py::to_float(v)), 0.0});
     }
     if (c.empty()) return py::new_list({});
     C64 lead = c[0];
@@ -333,9 +327,8 @@ PyResult polyroots_f64(std::span<const Value> coefficients, std::int64_t maxstep
 
     // At least 200 sweeps; a limit beyond 64 bits saturates.
     std::uint64_t steps = static_cast<std::uint64_t>(std::max<std::int64_t>(maxsteps, 50));
-    std::uint64_t sweeps = steps > std::numeric_limits<std::uint64_t>::max() / 4
-                               ? std::numeric_limits<std::uint64_t>::max()
-                               : 4 * steps;
+    std::uint64_t sweeps =
+        steps > std::numeric_limits<std::uint64_t>::max() / 4 ? std::numeric_limits<std::uint64_t>::max() : 4 * steps;
     auto largest_error = [&] {
         double m = 0.0;
         for (double x : e)
@@ -383,10 +376,8 @@ PyResult polyroots_f64(std::span<const Value> coefficients, std::int64_t maxstep
             continue;
         }
         double t = 1e-10 * std::max(m, 1.0);
-        if (std::fabs(root.im) < t)
-            root.im = 0.0;
-        else if (std::fabs(root.re) < t)
-            root.re = 0.0;
+        if (std::fabs(root.im) < t) root.im = 0.0;
+        else if (std::fabs(root.re) < t) root.re = 0.0;
     }
     std::stable_sort(z.begin(), z.end(), [](const C64& a, const C64& b) {
         std::int64_t ia = total_order_key(std::fabs(a.im)), ib = total_order_key(std::fabs(b.im));
@@ -396,7 +387,8 @@ PyResult polyroots_f64(std::span<const Value> coefficients, std::int64_t maxstep
 
     std::vector<Value> values;
     values.reserve(n);
-    for (const C64& root : z) values.push_back(root.im == 0.0 ? Value::real(root.re) : Value::complex(root.re, root.im));
+    for (const C64& root : z)
+        values.push_back(root.im == 0.0 ? Value::real(root.re) : Value::complex(root.re, root.im));
     double estimate = 2.220446049250313e-16;
     for (double x : e)
         if (x > estimate) estimate = x;

@@ -17,7 +17,7 @@ using u128 = unsigned __int128;
 
 std::int64_t round_to_i64(double v) {
     if (std::isnan(v)) return 0;
-    double r = std::round(v);  // half away from zero
+    double r = std::round(v); // half away from zero
     if (r >= 9223372036854775808.0) return std::numeric_limits<std::int64_t>::max();
     if (r <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(r);
@@ -120,10 +120,8 @@ std::optional<MpfRef> exp_fixed(const Mpf& x, std::uint64_t p, MpConstants& cons
     mpz_class r = *X - shift_floor(*ln2 * mpz_class(static_cast<signed long>(k)), 32);
     mpz_class y = shift_floor(r, 10);
     std::optional<mpz_class> sum;
-    if (p < 203 && fixed256_from_bigint(y))
-        sum = exp_series_small(y, h);
-    else
-        sum = exp_series_big(y, h);
+    if (p < 203 && fixed256_from_bigint(y)) sum = exp_series_small(y, h);
+    else sum = exp_series_big(y, h);
     if (!sum) return std::nullopt;
     return fixed_to_mpf(*sum, h, k, p);
 }
@@ -170,10 +168,8 @@ std::optional<mpz_class> to_fixed(const Mpf& x, std::uint64_t f) {
     mpz_class m;
     mpfr_exp_t e = mpfr_get_z_2exp(m.get_mpz_t(), x.v);
     std::int64_t c = static_cast<std::int64_t>(e) + static_cast<std::int64_t>(f);
-    if (c >= 0)
-        mpz_mul_2exp(m.get_mpz_t(), m.get_mpz_t(), static_cast<mp_bitcnt_t>(c));
-    else
-        mpz_tdiv_q_2exp(m.get_mpz_t(), m.get_mpz_t(), static_cast<mp_bitcnt_t>(-c));
+    if (c >= 0) mpz_mul_2exp(m.get_mpz_t(), m.get_mpz_t(), static_cast<mp_bitcnt_t>(c));
+    else mpz_tdiv_q_2exp(m.get_mpz_t(), m.get_mpz_t(), static_cast<mp_bitcnt_t>(-c));
     return m;
 }
 
@@ -202,10 +198,8 @@ std::optional<mpz_class> reduce_half_pi(const Mpf& x, std::int64_t k, bool wide,
 MpfRef exp_mp(const Mpf& x, std::uint64_t p, MpConstants& constants) {
     if (auto r = exp_fixed(x, p, constants)) return *r;
     MpfRef r = new_mpf(p);
-    if (mpfr_inf_p(x.v) && mpfr_signbit(x.v))
-        mpfr_set_zero(r->v, 1);
-    else
-        mpfr_exp(r->v, x.v, MPFR_RNDN);
+    if (mpfr_inf_p(x.v) && mpfr_signbit(x.v)) mpfr_set_zero(r->v, 1);
+    else mpfr_exp(r->v, x.v, MPFR_RNDN);
     return r;
 }
 
@@ -233,8 +227,7 @@ std::optional<MpfRef> sin_cos_mp(const Mpf& x, std::uint64_t p, MpConstants& con
     int q = static_cast<int>(((k % 4) + 4) % 4) + quadrant_offset;
     if (q >= 4) q -= 4;
     bool cosine = (q % 2) == 1;
-    std::optional<mpz_class> sum =
-        L < 251 ? sin_cos_series_small(*r, L, cosine) : sin_cos_series_big(*r, L, cosine);
+    std::optional<mpz_class> sum = L < 251 ? sin_cos_series_small(*r, L, cosine) : sin_cos_series_big(*r, L, cosine);
     if (!sum) return std::nullopt;
     if (q >= 2) *sum = -*sum;
     return fixed_to_mpf(*sum, L, 0, p);
@@ -280,7 +273,7 @@ Fixed256 fixed256_add(const Fixed256& a, const Fixed256& b) {
             r[i] = static_cast<std::uint64_t>(s);
             carry = s >> 64;
         }
-        return r;  // callers keep sums within four words
+        return r; // callers keep sums within four words
     };
     auto sub_mag = [](const std::array<std::uint64_t, 4>& x, const std::array<std::uint64_t, 4>& y) {
         std::array<std::uint64_t, 4> r{};
@@ -330,11 +323,13 @@ std::optional<Fixed256> fixed256_mul_shift(const Fixed256& a, const Fixed256& b,
     unsigned bit_shift = f % 64;
     bool lost = false;
     for (std::size_t i = 0; i < word_shift && i < 8; ++i) lost = lost || product[i] != 0;
-    if (bit_shift != 0 && word_shift < 8) lost = lost || (product[word_shift] & ((std::uint64_t{1} << bit_shift) - 1)) != 0;
+    if (bit_shift != 0 && word_shift < 8)
+        lost = lost || (product[word_shift] & ((std::uint64_t{1} << bit_shift) - 1)) != 0;
     std::array<std::uint64_t, 8> shifted{};
     for (std::size_t i = 0; i + word_shift < 8; ++i) {
         std::uint64_t lo = product[i + word_shift] >> bit_shift;
-        std::uint64_t hi = (bit_shift != 0 && i + word_shift + 1 < 8) ? product[i + word_shift + 1] << (64 - bit_shift) : 0;
+        std::uint64_t hi =
+            (bit_shift != 0 && i + word_shift + 1 < 8) ? product[i + word_shift + 1] << (64 - bit_shift) : 0;
         shifted[i] = lo | hi;
     }
     for (std::size_t i = 4; i < 8; ++i)

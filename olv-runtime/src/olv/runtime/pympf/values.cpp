@@ -34,7 +34,8 @@ bool is_decimal_text(std::string_view s) {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     std::string_view rest = s.substr(i);
-    if (strings::equals_ignoring_ascii_case(rest, "inf") || strings::equals_ignoring_ascii_case(rest, "nan")) return true;
+    if (strings::equals_ignoring_ascii_case(rest, "inf") || strings::equals_ignoring_ascii_case(rest, "nan"))
+        return true;
     std::size_t digits = 0;
     while (i < s.size() && strings::is_ascii_digit(s[i])) ++i, ++digits;
     if (i < s.size() && s[i] == '.') {
@@ -66,8 +67,8 @@ PyResult mpf_power(const Mpf& b, const Mpf& t, std::uint64_t d) {
         }
         return mpf_value(std::move(r));
     }
-    bool positive_base = mpfr_nan_p(b.v) || (mpfr_inf_p(b.v) && mpfr_sgn(b.v) > 0) ||
-                         (mpfr_regular_p(b.v) && mpfr_sgn(b.v) > 0);
+    bool positive_base =
+        mpfr_nan_p(b.v) || (mpfr_inf_p(b.v) && mpfr_sgn(b.v) > 0) || (mpfr_regular_p(b.v) && mpfr_sgn(b.v) > 0);
     if (positive_base) {
         auto borrow = TRY(borrow_constants());
         mpfr_pow(r->v, b.v, t.v, MPFR_RNDN);

@@ -82,8 +82,8 @@ py::Expected<Code> compile_form(const std::string& text, std::uint32_t anchoring
     const std::uint32_t options = PCRE2_UTF | PCRE2_UCP | PCRE2_ALT_CIRCUMFLEX | anchoring;
     int code = 0;
     PCRE2_SIZE offset = 0;
-    pcre2_code* compiled = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), options,
-                                         &code, &offset, compile_context());
+    pcre2_code* compiled = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), options, &code,
+                                         &offset, compile_context());
     if (!compiled) return std::unexpected(re_error(engine_message(code)));
     return Code(compiled);
 }
@@ -140,12 +140,12 @@ struct Searcher {
     std::string_view subject;
     bool checked = false;
 
-    py::Expected<std::optional<Captures>> find(const pcre2_code* code, std::size_t group_count,
-                                               std::size_t start, std::uint32_t options = 0) {
+    py::Expected<std::optional<Captures>> find(const pcre2_code* code, std::size_t group_count, std::size_t start,
+                                               std::uint32_t options = 0) {
         pcre2_match_data* data = match_data(group_count + 1);
         if (checked) options |= PCRE2_NO_UTF_CHECK;
-        int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), start, options,
-                             data, match_context());
+        int rc = pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), start, options, data,
+                             match_context());
         checked = true;
         if (rc == PCRE2_ERROR_NOMATCH) return std::optional<Captures>();
         if (rc < 0) return std::unexpected(re_error(engine_message(rc)));
@@ -265,8 +265,8 @@ py::Expected<std::vector<TemplatePiece>> parse_template(std::string_view t, std:
             if (parse_group_number(name, g)) {
                 TRY(add_group(g));
             } else {
-                auto found = std::find_if(names.begin(), names.end(),
-                                          [&](const auto& entry) { return entry.first == name; });
+                auto found =
+                    std::find_if(names.begin(), names.end(), [&](const auto& entry) { return entry.first == name; });
                 if (found == names.end())
                     return std::unexpected(re_error("unknown group name '" + std::string(name) + "'"));
                 TRY(add_group(found->second));
@@ -414,10 +414,8 @@ py::PyResult sub(const PyRegex& regex, const Value& repl, const Value& subject) 
         }
         Value match = make_match(regex, subject, std::move(m));
         Value result = TRY(repl.function()(py::Args(&match, 1)));
-        if (result.is(py::Kind::Str))
-            out += result.as_str();
-        else
-            out += py::str_text(result);
+        if (result.is(py::Kind::Str)) out += result.as_str();
+        else out += py::str_text(result);
     }
     out.append(text.substr(previous));
     return py::new_str(std::move(out));
@@ -447,8 +445,7 @@ py::PyResult call_regex_method(const PyRegex& regex, std::string_view name, py::
     if (std::find(std::begin(regex_methods), std::end(regex_methods), name) == std::end(regex_methods))
         return std::unexpected(py::unsupported("re." + std::string(name)));
     const bool is_sub = name == "sub";
-    if (args.empty() || (is_sub && args.size() < 2))
-        return std::unexpected(py::type_error(std::string(name) + "()"));
+    if (args.empty() || (is_sub && args.size() < 2)) return std::unexpected(py::type_error(std::string(name) + "()"));
     const Value& subject = is_sub ? args[1] : args[0];
     if (!subject.is(py::Kind::Str)) return std::unexpected(py::type_error("a str is required"));
     if (is_sub) return sub(regex, args[0], subject);
@@ -498,12 +495,9 @@ py::PyResult call_re(std::string_view name, py::Args args) {
     if (args.empty()) return std::unexpected(py::type_error(std::string(name) + "()"));
     const Value& pattern = args[0];
     Value regex;
-    if (pattern.is(py::Kind::Regex))
-        regex = pattern;
-    else if (pattern.is(py::Kind::Str))
-        regex = TRY(compile(pattern.as_str()));
-    else
-        return std::unexpected(py::type_error("a str is required"));
+    if (pattern.is(py::Kind::Regex)) regex = pattern;
+    else if (pattern.is(py::Kind::Str)) regex = TRY(compile(pattern.as_str()));
+    else return std::unexpected(py::type_error("a str is required"));
     if (name == "compile") return regex;
     return call_regex_method(regex.payload<PyRegex>(), name, args.subspan(1));
 }

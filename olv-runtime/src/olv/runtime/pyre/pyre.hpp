@@ -43,12 +43,12 @@ using Captures = std::vector<std::optional<Span>>;
 // Payload of a Regex value: one pattern compiled in four forms that share the
 // group numbering of the translated pattern T.
 struct PyRegex final : py::Object {
-    std::string pattern;   // as the caller wrote it
-    Code searcher;         // T
-    Code start_anchored;   // as \A(?:T)
-    Code whole_anchored;   // as \A(?:T)\z
-    Code end_anchored;     // as (?:T)\z
-    std::size_t group_count = 0;  // group 0 not counted
+    std::string pattern; // as the caller wrote it
+    Code searcher; // T
+    Code start_anchored; // as \A(?:T)
+    Code whole_anchored; // as \A(?:T)\z
+    Code end_anchored; // as (?:T)\z
+    std::size_t group_count = 0; // group 0 not counted
     GroupNames group_names;
 };
 
@@ -69,8 +69,7 @@ py::PyResult compile(std::string_view pattern);
 
 // mode is "match", "search" or "fullmatch"; pos counts characters and is
 // clamped to the text. Gives a Match or None.
-py::PyResult run_match(const PyRegex& regex, std::string_view mode, const py::Value& subject,
-                       std::int64_t pos);
+py::PyResult run_match(const PyRegex& regex, std::string_view mode, const py::Value& subject, std::int64_t pos);
 // All matches from position 0, by the iteration that split, sub and findall use.
 py::Expected<std::vector<Captures>> captures_all(const PyRegex& regex, std::string_view subject);
 py::PyResult split(const PyRegex& regex, std::string_view subject, std::int64_t maxsplit);

@@ -40,9 +40,7 @@ constexpr std::string_view end_of_text = "(?:\\z|(?=\\n\\z))";
 py::PyError re_error(std::string_view what) { return py::other_error("re.error: " + std::string(what)); }
 
 bool is_octal(char c) { return c >= '0' && c <= '7'; }
-bool is_hex(char c) {
-    return strings::is_ascii_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool is_hex(char c) { return strings::is_ascii_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 void append_code_point(std::string& out, char32_t c) {
@@ -77,8 +75,7 @@ bool is_repetition_body(std::string_view body) {
 
 // Reads the escape that starts with the backslash at p[i] (with a character
 // after it) and writes its PCRE2 form. Returns the index after the escape.
-py::Expected<std::size_t> translate_escape(std::string_view p, std::size_t i, bool in_class,
-                                           std::string& out) {
+py::Expected<std::size_t> translate_escape(std::string_view p, std::size_t i, bool in_class, std::string& out) {
     const char c = p[i + 1];
     std::size_t next = i + 2;
     auto fixed_hex = [&](std::size_t count) -> py::Expected<std::size_t> {
@@ -112,9 +109,7 @@ py::Expected<std::size_t> translate_escape(std::string_view p, std::size_t i, bo
         if (in_class) break;
         out += "\\z";
         return next;
-    case 'v':
-        out += "\\x{b}";
-        return next;
+    case 'v': out += "\\x{b}"; return next;
     case 's':
     case 'S':
         if (in_class) {

@@ -12,9 +12,7 @@ struct ExprLess {
     bool operator()(const Expr& a, const Expr& b) const { return expr_cmp(a, b) < 0; }
 };
 
-void sort_canonical(std::vector<Expr>& items) {
-    std::stable_sort(items.begin(), items.end(), ExprLess{});
-}
+void sort_canonical(std::vector<Expr>& items) { std::stable_sort(items.begin(), items.end(), ExprLess{}); }
 
 bool is_integer(const mpq_class& q) { return q.get_den() == 1; }
 bool is_int_num(const Expr& e) { return e->kind == ExprKind::Num && is_integer(e->num); }
@@ -126,10 +124,8 @@ Expr sum(std::vector<Expr> terms) {
     std::vector<Expr> items;
     items.reserve(terms.size());
     for (Expr& t : terms) {
-        if (t->kind == ExprKind::Add)
-            items.insert(items.end(), t->args.begin(), t->args.end());
-        else
-            items.push_back(std::move(t));
+        if (t->kind == ExprKind::Add) items.insert(items.end(), t->args.begin(), t->args.end());
+        else items.push_back(std::move(t));
     }
     std::size_t zoos = 0;
     for (const Expr& t : items) {
@@ -166,10 +162,8 @@ Expr product(std::vector<Expr> factors) {
     std::vector<Expr> items;
     items.reserve(factors.size());
     for (Expr& f : factors) {
-        if (f->kind == ExprKind::Mul)
-            items.insert(items.end(), f->args.begin(), f->args.end());
-        else
-            items.push_back(std::move(f));
+        if (f->kind == ExprKind::Mul) items.insert(items.end(), f->args.begin(), f->args.end());
+        else items.push_back(std::move(f));
     }
     bool zero = false, zoo = false;
     for (const Expr& f : items) {
@@ -200,10 +194,8 @@ Expr product(std::vector<Expr> factors) {
         case ExprKind::Num: coeff *= f->num; break;
         case ExprKind::Mul:
             for (const Expr& g : f->args) {
-                if (g->kind == ExprKind::Num)
-                    coeff *= g->num;
-                else
-                    out.push_back(g);
+                if (g->kind == ExprKind::Num) coeff *= g->num;
+                else out.push_back(g);
             }
             break;
         case ExprKind::Zoo: return f;
@@ -333,18 +325,12 @@ std::optional<Expr> sin_pi_multiple(const mpq_class& k) {
     }
     if (r > mpq_class(1, 2)) r = 1 - r;
     Expr value;
-    if (sgn(r) == 0)
-        value = make_int(0);
-    else if (r == mpq_class(1, 6))
-        value = make_num(mpq_class(1, 2));
-    else if (r == mpq_class(1, 4))
-        value = product({sqrt(make_int(2)), make_num(mpq_class(1, 2))});
-    else if (r == mpq_class(1, 3))
-        value = product({sqrt(make_int(3)), make_num(mpq_class(1, 2))});
-    else if (r == mpq_class(1, 2))
-        value = make_int(1);
-    else
-        return std::nullopt;
+    if (sgn(r) == 0) value = make_int(0);
+    else if (r == mpq_class(1, 6)) value = make_num(mpq_class(1, 2));
+    else if (r == mpq_class(1, 4)) value = product({sqrt(make_int(2)), make_num(mpq_class(1, 2))});
+    else if (r == mpq_class(1, 3)) value = product({sqrt(make_int(3)), make_num(mpq_class(1, 2))});
+    else if (r == mpq_class(1, 2)) value = make_int(1);
+    else return std::nullopt;
     return product({make_int(sign), value});
 }
 

@@ -19,17 +19,13 @@ std::string num_text(const mpq_class& q) {
 std::string sum_text(const Expr& e) {
     std::vector<const Expr*> terms;
     for (const Expr& t : e->args) terms.push_back(&t);
-    std::stable_sort(terms.begin(), terms.end(),
-                     [](const Expr* a, const Expr* b) { return print_order_less(*a, *b); });
+    std::stable_sort(terms.begin(), terms.end(), [](const Expr* a, const Expr* b) { return print_order_less(*a, *b); });
     std::string out;
     for (std::size_t i = 0; i < terms.size(); ++i) {
         std::string t = to_text(*terms[i]);
-        if (i == 0)
-            out = std::move(t);
-        else if (!t.empty() && t[0] == '-')
-            out += " - " + t.substr(1);
-        else
-            out += " + " + t;
+        if (i == 0) out = std::move(t);
+        else if (!t.empty() && t[0] == '-') out += " - " + t.substr(1);
+        else out += " + " + t;
     }
     return out;
 }
@@ -37,16 +33,13 @@ std::string sum_text(const Expr& e) {
 std::string product_text(const Expr& e) {
     auto [c, rest] = split_coeff(e);
     std::vector<Expr> factors;
-    if (rest->kind == ExprKind::Mul)
-        factors = rest->args;
-    else
-        factors.push_back(rest);
+    if (rest->kind == ExprKind::Mul) factors = rest->args;
+    else factors.push_back(rest);
     std::vector<Expr> numer, denom;
     for (const Expr& f : factors) {
         if (f->kind == ExprKind::Pow && f->args[1]->kind == ExprKind::Num && sgn(f->args[1]->num) < 0)
             denom.push_back(power(f->args[0], make_num(-f->args[1]->num)));
-        else
-            numer.push_back(f);
+        else numer.push_back(f);
     }
     std::vector<std::string> nparts, dparts;
     mpz_class cn = abs(c.get_num());
@@ -66,7 +59,7 @@ std::string power_text(const Expr& e) {
     const Expr& x = e->args[1];
     std::string plain = to_text(b);
     bool wrap = b->kind == ExprKind::Add || b->kind == ExprKind::Mul || b->kind == ExprKind::Pow ||
-                (b->kind == ExprKind::Num && (sgn(b->num) < 0 || b->num.get_den() != 1));
+        (b->kind == ExprKind::Num && (sgn(b->num) < 0 || b->num.get_den() != 1));
     std::string B = wrap ? "(" + plain + ")" : plain;
     if (x->kind == ExprKind::Num) {
         const mpq_class& q = x->num;
@@ -76,8 +69,7 @@ std::string power_text(const Expr& e) {
         if (q.get_den() == 1 && sgn(q) >= 0) return B + "**" + int_text(q.get_num());
         return B + "**(" + num_text(q) + ")";
     }
-    if (x->kind == ExprKind::Pi || x->kind == ExprKind::E || x->kind == ExprKind::Symbol)
-        return B + "**" + to_text(x);
+    if (x->kind == ExprKind::Pi || x->kind == ExprKind::E || x->kind == ExprKind::Symbol) return B + "**" + to_text(x);
     return B + "**(" + to_text(x) + ")";
 }
 

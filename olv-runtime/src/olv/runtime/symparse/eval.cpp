@@ -18,7 +18,7 @@ constexpr double max_exponent = 64.0;
 
 struct NamedFunction {
     std::string_view name;
-    std::optional<sym::FuncKind> kind;  // nothing for sqrt, a power
+    std::optional<sym::FuncKind> kind; // nothing for sqrt, a power
 };
 constexpr std::array<NamedFunction, 19> reader_functions{{
     {"arcsin", sym::FuncKind::Asin}, {"arccos", sym::FuncKind::Acos}, {"arctan", sym::FuncKind::Atan},
@@ -32,9 +32,7 @@ constexpr std::array<NamedFunction, 19> reader_functions{{
 
 using Result = std::expected<sym::Expr, std::string>;
 
-Result unsupported(std::string_view text) {
-    return std::unexpected("unsupported syntax in " + py::repr_str(text));
-}
+Result unsupported(std::string_view text) { return std::unexpected("unsupported syntax in " + py::repr_str(text)); }
 
 Result named_value(const std::string& name) {
     if (name == "pi") return sym::make_special(sym::ExprKind::Pi);
@@ -45,12 +43,9 @@ Result named_value(const std::string& name) {
 
 Result binary(char op, sym::Expr left, sym::Expr right) {
     switch (op) {
-    case '+':
-        return sym::sum({std::move(left), std::move(right)});
-    case '-':
-        return sym::sum({std::move(left), sym::neg(right)});
-    case '*':
-        return sym::mul2(std::move(left), std::move(right));
+    case '+': return sym::sum({std::move(left), std::move(right)});
+    case '-': return sym::sum({std::move(left), sym::neg(right)});
+    case '*': return sym::mul2(std::move(left), std::move(right));
     case '/':
         if (sym::is_exact_zero(right)) return std::unexpected("division by zero in the expression");
         return sym::div(std::move(left), std::move(right));
@@ -75,18 +70,15 @@ std::optional<double> exponent_magnitude(const sym::Expr& e) {
 
 Result eval_node(const ParseNode& node, std::string_view text) {
     switch (node.kind) {
-    case ParseKind::Int:
-        return sym::make_num(mpq_class(node.int_value));
+    case ParseKind::Int: return sym::make_num(mpq_class(node.int_value));
     case ParseKind::Float: {
         auto q = pyfrac::fraction_from_float(node.float_value);
         if (!q) return unsupported(text);
         return sym::make_num(std::move(*q));
     }
     case ParseKind::Constant:
-    case ParseKind::Other:
-        return unsupported(text);
-    case ParseKind::Name:
-        return named_value(node.text);
+    case ParseKind::Other: return unsupported(text);
+    case ParseKind::Name: return named_value(node.text);
     case ParseKind::Unary: {
         sym::Expr operand = TRY(eval_node(*node.kids[0], text));
         return node.op == '-' ? sym::neg(operand) : operand;

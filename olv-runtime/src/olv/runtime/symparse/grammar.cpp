@@ -15,10 +15,10 @@ namespace symparse {
 namespace {
 
 constexpr std::array<std::string_view, 35> keywords{
-    "False", "None",   "True",    "and",      "as",   "assert", "async",  "await", "break",
-    "class", "continue", "def",   "del",      "elif", "else",   "except", "finally", "for",
-    "from",  "global", "if",      "import",   "in",   "is",     "lambda", "nonlocal", "not",
-    "or",    "pass",   "raise",   "return",   "try",  "while",  "with",   "yield",
+    "False", "None",     "True",  "and",    "as",   "assert", "async",  "await",    "break",
+    "class", "continue", "def",   "del",    "elif", "else",   "except", "finally",  "for",
+    "from",  "global",   "if",    "import", "in",   "is",     "lambda", "nonlocal", "not",
+    "or",    "pass",     "raise", "return", "try",  "while",  "with",   "yield",
 };
 
 bool is_keyword(std::string_view name) {
@@ -248,8 +248,7 @@ private:
             if (!right) return nullptr;
             if (found == "*" || found == "+" || found == "-" || found == "/")
                 result = binop(found[0], std::move(result), std::move(right));
-            else
-                result = other(measure(*result) + measure(*right) + 2);
+            else result = other(measure(*result) + measure(*right) + 2);
         }
         return result;
     }
@@ -340,10 +339,8 @@ private:
             if (n) ++pos_;
             return n;
         }
-        case ExprTokenKind::End:
-            return nullptr;
-        case ExprTokenKind::Op:
-            break;
+        case ExprTokenKind::End: return nullptr;
+        case ExprTokenKind::Op: break;
         }
         if (expect_op("...")) return leaf(ParseKind::Constant);
         if (!expect_op("(")) return nullptr;
@@ -402,7 +399,7 @@ private:
             if (expect_op(",")) continue;
             if (!at_close_paren()) return nullptr;
         }
-        ++pos_;  // ")"
+        ++pos_; // ")"
         if (callee->kind == ParseKind::Name && starred_measure == 0) {
             auto call = leaf(ParseKind::Call);
             call->text = std::move(callee->text);
@@ -483,12 +480,8 @@ std::uint64_t measure(const ParseNode& root) {
         switch (node->kind) {
         case ParseKind::Int:
         case ParseKind::Float:
-        case ParseKind::Constant:
-            total += 1;
-            break;
-        case ParseKind::Name:
-            total += 2;
-            break;
+        case ParseKind::Constant: total += 1; break;
+        case ParseKind::Name: total += 2; break;
         case ParseKind::Unary:
             total += 2;
             next = node->kids[0].get();
@@ -497,12 +490,8 @@ std::uint64_t measure(const ParseNode& root) {
             total += measure(*node->kids[0]) + 2;
             next = node->kids[1].get();
             break;
-        case ParseKind::Call:
-            total += 3 + measure_all(node->kids) + node->stored;
-            break;
-        case ParseKind::Other:
-            total += node->stored;
-            break;
+        case ParseKind::Call: total += 3 + measure_all(node->kids) + node->stored; break;
+        case ParseKind::Other: total += node->stored; break;
         }
         node = next;
     }

@@ -251,8 +251,7 @@ std::optional<std::vector<ExprToken>> tokenize(std::string_view s) {
             }
             return std::nullopt;
         }
-        if (strings::is_ascii_digit(c) ||
-            (c == '.' && i + 1 < s.size() && strings::is_ascii_digit(s[i + 1]))) {
+        if (strings::is_ascii_digit(c) || (c == '.' && i + 1 < s.size() && strings::is_ascii_digit(s[i + 1]))) {
             std::size_t j = i;
             while (j < s.size()) {
                 const unsigned char d = static_cast<unsigned char>(s[j]);
