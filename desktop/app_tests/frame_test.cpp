@@ -17,7 +17,7 @@ constexpr const char* absorber = "chemeng_absorber_transfer_units";
 compute::RenderedFigure figure_with_image(std::string slug) {
     compute::RenderedFigure figure;
     figure.slug = std::move(slug);
-    auto image = std::make_shared<compute::RgbaImage>();
+    auto image = std::make_shared<rasterise::RgbaImage>();
     image->width = 2;
     image->height = 2;
     image->pixels.assign(16, 255);

@@ -21,7 +21,7 @@ namespace headless {
 class FakeShell final : public app::Shell {
 public:
     void request_repaint() override { ++*repaints; }
-    ImTextureID create_texture(const compute::RgbaImage&) override {
+    ImTextureID create_texture(const rasterise::RgbaImage&) override {
         ++created;
         return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(++next_id));
     }

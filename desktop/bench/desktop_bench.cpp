@@ -165,7 +165,7 @@ void BM_DrawFigure(benchmark::State& state) {
         return;
     }
     const std::string svg = figures.front().svg;
-    for (auto _ : state) benchmark::DoNotOptimize(compute::render_svg(svg, false, scale));
+    for (auto _ : state) benchmark::DoNotOptimize(rasterise::render_svg(svg, false, scale));
 }
 BENCHMARK(BM_DrawFigure)->Arg(200)->Arg(100)->ThreadRange(1, 4)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

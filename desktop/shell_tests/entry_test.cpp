@@ -66,7 +66,7 @@ TEST(Lines, VersionAndUsage) {
 namespace {
 
 TEST(Icon, TheEmbeddedIconDecodesTo256Square) {
-    const std::optional<compute::RgbaImage> icon = shell::icon_image();
+    const std::optional<rasterise::RgbaImage> icon = shell::icon_image();
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->width, 256u);
     EXPECT_EQ(icon->height, 256u);

@@ -152,10 +152,10 @@ TEST(Figures, DrawnForASolvedRequestWithoutImagesInThisBuild) {
         EXPECT_EQ(figure.slug.rfind("chemeng-absorber-transfer-units-live-", 0), 0u) << figure.slug;
         EXPECT_EQ(figure.svg.rfind("<svg", 0), 0u);
         EXPECT_FALSE(figure.title.empty());
-        EXPECT_EQ(figure.image != nullptr, compute::rasteriser_available());
+        EXPECT_EQ(figure.image != nullptr, rasterise::rasteriser_available());
     }
     EXPECT_TRUE(compute::figures(&lib::model, "not json", false, 1.0f).empty());
-    EXPECT_FALSE(compute::render_svg("", false, 1.0f));
+    EXPECT_FALSE(rasterise::render_svg("", false, 1.0f));
 }
 
 TEST(Figures, PlannedAreTheDrawnOnesWithoutImages) {
@@ -172,7 +172,7 @@ TEST(Figures, PlannedAreTheDrawnOnesWithoutImages) {
         EXPECT_EQ(planned[i].caption, drawn[i].caption);
         EXPECT_EQ(planned[i].svg, drawn[i].svg);
         EXPECT_EQ(planned[i].image, nullptr);
-        auto image = compute::render_svg(planned[i].svg, true, 0.5f);
+        auto image = rasterise::render_svg(planned[i].svg, true, 0.5f);
         ASSERT_TRUE(image && drawn[i].image);
         EXPECT_EQ(image->pixels, drawn[i].image->pixels) << planned[i].slug;
     }

@@ -91,7 +91,7 @@ std::vector<std::uint8_t> text_pixels(const std::string& family, const std::stri
     const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"40\">"
                             "<text x=\"4\" y=\"30\" font-family=\"" +
         family + "\" font-weight=\"" + weight + "\" font-size=\"24\" fill=\"#000000\">Wilma 0.12</text></svg>";
-    auto image = compute::render_svg(svg, false, 1.0f);
+    auto image = rasterise::render_svg(svg, false, 1.0f);
     return image ? image->pixels : std::vector<std::uint8_t>{};
 }
 

@@ -26,7 +26,7 @@ struct NumberCase {
 class TrimNumber : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(TrimNumber, AtMostTwoDecimals) {
-    EXPECT_EQ(compute::trim_number(GetParam().value), GetParam().text) << GetParam().value;
+    EXPECT_EQ(rasterise::trim_number(GetParam().value), GetParam().text) << GetParam().value;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrimNumber,
@@ -49,7 +49,7 @@ struct TextCase {
 class ClampNumbers : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(ClampNumbers, LimitsEveryNumberToken) {
-    EXPECT_EQ(compute::clamp_numbers(GetParam().in), GetParam().out) << GetParam().in;
+    EXPECT_EQ(rasterise::clamp_numbers(GetParam().in), GetParam().out) << GetParam().in;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClampNumbers,
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClampNumbers,
 class PrepareSvg : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(PrepareSvg, LimitsGeometryAttributes) {
-    EXPECT_EQ(compute::prepare_svg(GetParam().in, false), GetParam().out) << GetParam().in;
+    EXPECT_EQ(rasterise::prepare_svg(GetParam().in, false), GetParam().out) << GetParam().in;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,10 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PrepareSvgDark, RecoloursOnlyTheExactGreys) {
     const std::string in = R"(<style>.a{fill:#85828f}.b{stroke:#7f7c8a}.c{fill:#8a8794}.d{fill:#85828F}</style>)"
                            R"(<rect fill="#1f77b4" x="200000"/>)";
-    EXPECT_EQ(compute::prepare_svg(in, true),
+    EXPECT_EQ(rasterise::prepare_svg(in, true),
               R"(<style>.a{fill:#b4b1bf}.b{stroke:#b9b6c4}.c{fill:#a19eac}.d{fill:#85828F}</style>)"
               R"(<rect fill="#1f77b4" x="100000"/>)");
-    EXPECT_EQ(compute::prepare_svg(in, false).substr(0, 20), in.substr(0, 20));
+    EXPECT_EQ(rasterise::prepare_svg(in, false).substr(0, 20), in.substr(0, 20));
 }
 
 // Far endpoints that the rasteriser could lose are clipped first, so the
@@ -135,7 +135,7 @@ TEST(Render, FarLinesStillDrawInsideTheFigure) {
         const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
                                 "<path d=\"" +
             path + "\" stroke=\"#ff0000\" stroke-width=\"10\" fill=\"none\"/></svg>";
-        auto image = compute::render_svg(svg, false, 1.0f);
+        auto image = rasterise::render_svg(svg, false, 1.0f);
         return image && image->pixels[(static_cast<std::size_t>(y) * image->width + x) * 4 + 3] > 0;
     };
     EXPECT_TRUE(covered("M 0 50 L 1e300 50", 50, 50));
@@ -149,13 +149,13 @@ TEST(Render, FarLinesStillDrawInsideTheFigure) {
 constexpr const char* red_rect = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
                                  "<rect x=\"0\" y=\"0\" width=\"20\" height=\"10\" fill=\"#ff0000\"/></svg>";
 
-const std::uint8_t* pixel(const compute::RgbaImage& image, std::uint32_t x, std::uint32_t y) {
+const std::uint8_t* pixel(const rasterise::RgbaImage& image, std::uint32_t x, std::uint32_t y) {
     return image.pixels.data() + (static_cast<std::size_t>(y) * image.width + x) * 4;
 }
 
 TEST(Render, OpaqueFillIsStraightRgba) {
-    ASSERT_TRUE(compute::rasteriser_available());
-    auto image = compute::render_svg(red_rect, false, 1.0f);
+    ASSERT_TRUE(rasterise::rasteriser_available());
+    auto image = rasterise::render_svg(red_rect, false, 1.0f);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width, 20u);
     EXPECT_EQ(image->height, 10u);
@@ -172,7 +172,7 @@ TEST(Render, HalfTransparentFillIsUnpremultiplied) {
     const char* svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\">"
                       "<rect width=\"2\" height=\"4\" fill=\"#ff0000\" fill-opacity=\"0.5\"/>"
                       "<rect x=\"2\" width=\"2\" height=\"4\" fill=\"rgb(40,120,200)\" fill-opacity=\"0.5\"/></svg>";
-    auto image = compute::render_svg(svg, false, 1.0f);
+    auto image = rasterise::render_svg(svg, false, 1.0f);
     ASSERT_TRUE(image);
     const std::uint8_t* red = pixel(*image, 0, 1);
     EXPECT_NEAR(red[3], 128, 1);
@@ -189,7 +189,7 @@ TEST(Render, HalfTransparentFillIsUnpremultiplied) {
 TEST(Render, TransparentBackgroundIsAllZero) {
     const char* svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"
                       "<rect width=\"4\" height=\"4\" fill=\"#00ff00\"/></svg>";
-    auto image = compute::render_svg(svg, false, 1.0f);
+    auto image = rasterise::render_svg(svg, false, 1.0f);
     ASSERT_TRUE(image);
     const std::uint8_t* p = pixel(*image, 6, 6);
     EXPECT_EQ((std::array<int, 4>{p[0], p[1], p[2], p[3]}), (std::array<int, 4>{0, 0, 0, 0}));
@@ -208,7 +208,7 @@ TEST_P(RenderSize, ScaledRoundedUpAndCapped) {
     const SizeCase& c = GetParam();
     const std::string svg = std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" ") + c.size_attributes +
         "><rect width=\"1\" height=\"1\"/></svg>";
-    auto image = compute::render_svg(svg, false, c.scale);
+    auto image = rasterise::render_svg(svg, false, c.scale);
     ASSERT_TRUE(image) << c.size_attributes;
     EXPECT_EQ(image->width, c.width) << c.size_attributes;
     EXPECT_EQ(image->height, c.height) << c.size_attributes;
@@ -231,9 +231,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RenderSize,
                          });
 
 TEST(Render, UnreadableTextGivesNone) {
-    EXPECT_FALSE(compute::render_svg("", false, 1.0f));
-    EXPECT_FALSE(compute::render_svg("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"5\"", false, 1.0f));
-    EXPECT_FALSE(compute::render_svg("not xml at all", false, 1.0f));
+    EXPECT_FALSE(rasterise::render_svg("", false, 1.0f));
+    EXPECT_FALSE(rasterise::render_svg("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"5\"", false, 1.0f));
+    EXPECT_FALSE(rasterise::render_svg("not xml at all", false, 1.0f));
 }
 
 // The dark theme recolours the style sheet's greys: exact lower-case text.
@@ -242,7 +242,7 @@ TEST(Render, DarkThemeRecoloursTheGreys) {
         const std::string svg = std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"2\" height=\"2\">"
                                             "<rect width=\"2\" height=\"2\" fill=\"") +
             colour + "\"/></svg>";
-        auto image = compute::render_svg(svg, dark, 1.0f);
+        auto image = rasterise::render_svg(svg, dark, 1.0f);
         EXPECT_TRUE(image);
         return image ? std::array<int, 3>{image->pixels[0], image->pixels[1], image->pixels[2]}
                      : std::array<int, 3>{-1, -1, -1};
@@ -270,7 +270,7 @@ TEST(Render, TextIsDrawnWithTheFigureFonts) {
     const char* svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"40\">"
                       "<text x=\"4\" y=\"30\" font-family=\"system-ui, sans-serif\" font-size=\"24\" "
                       "fill=\"#000000\">Abc 12</text></svg>";
-    auto image = compute::render_svg(svg, false, 1.0f);
+    auto image = rasterise::render_svg(svg, false, 1.0f);
     ASSERT_TRUE(image);
     std::size_t inked = 0;
     for (std::size_t i = 3; i < image->pixels.size(); i += 4) inked += image->pixels[i] > 0;
@@ -284,7 +284,7 @@ TEST(Render, DrawsOnSeveralThreadsAtOnce) {
         threads.emplace_back([&ok, i] {
             bool good = true;
             for (int n = 0; n < 10; ++n) {
-                auto image = compute::render_svg(red_rect, false, 2.0f);
+                auto image = rasterise::render_svg(red_rect, false, 2.0f);
                 good = good && image && image->width == 40 && image->pixels[0] == 255 && image->pixels[3] == 255;
             }
             ok[i] = good;
@@ -296,8 +296,8 @@ TEST(Render, DrawsOnSeveralThreadsAtOnce) {
 TEST(Render, TextOnSeveralThreadsMatchesTheImageOfOneThread) {
     // Text goes through the fonts, the part of the rasteriser that is shared
     // between threads; each thread must get the image that one thread draws.
-    compute::init_rasteriser();
-    compute::init_rasteriser(); // later calls do nothing
+    rasterise::init_rasteriser();
+    rasterise::init_rasteriser(); // later calls do nothing
     const std::array<const char*, 3> words = {"Abc 12", "kPa m^3/s", "\u03b7 = 0.75"};
     auto svg_of = [](const char* word) {
         return std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"160\" height=\"40\">"
@@ -306,7 +306,7 @@ TEST(Render, TextOnSeveralThreadsMatchesTheImageOfOneThread) {
     };
     std::vector<std::vector<std::uint8_t>> reference;
     for (const char* word : words) {
-        auto image = compute::render_svg(svg_of(word), false, 1.5f);
+        auto image = rasterise::render_svg(svg_of(word), false, 1.5f);
         ASSERT_TRUE(image);
         reference.push_back(image->pixels);
     }
@@ -317,7 +317,7 @@ TEST(Render, TextOnSeveralThreadsMatchesTheImageOfOneThread) {
             bool good = true;
             for (int n = 0; n < 6; ++n) {
                 const std::size_t w = (i + static_cast<std::size_t>(n)) % words.size();
-                auto image = compute::render_svg(svg_of(words[w]), false, 1.5f);
+                auto image = rasterise::render_svg(svg_of(words[w]), false, 1.5f);
                 good = good && image && image->pixels == reference[w];
             }
             ok[i] = good;
@@ -352,7 +352,7 @@ TEST(Render, FiguresDrawnSideBySideTheyAreTheImagesOfOneThread) {
     ASSERT_GE(drawings.size(), 12u);
     std::vector<std::vector<std::uint8_t>> reference;
     for (const Drawing& d : drawings) {
-        auto image = compute::render_svg(d.svg, d.dark, d.scale);
+        auto image = rasterise::render_svg(d.svg, d.dark, d.scale);
         ASSERT_TRUE(image);
         reference.push_back(std::move(image->pixels));
     }
@@ -367,7 +367,7 @@ TEST(Render, FiguresDrawnSideBySideTheyAreTheImagesOfOneThread) {
             threads.emplace_back([&, t] {
                 for (std::size_t n = 0; n < drawings.size(); ++n) {
                     const std::size_t i = (n + t * 5) % drawings.size();
-                    auto image = compute::render_svg(drawings[i].svg, drawings[i].dark, drawings[i].scale);
+                    auto image = rasterise::render_svg(drawings[i].svg, drawings[i].dark, drawings[i].scale);
                     if (!image || image->pixels != reference[i]) {
                         std::lock_guard lock(mismatches_mutex);
                         mismatches.push_back(i);

@@ -360,7 +360,7 @@ struct Legibility {
     std::string worst_line;
 };
 
-Legibility about_legibility(const compute::RgbaImage& shot) {
+Legibility about_legibility(const rasterise::RgbaImage& shot) {
     Legibility result;
     for (const drawn::Run& run : drawn::window_runs("About Olvane Chemical Engineering###about")) {
         const auto x = static_cast<std::uint32_t>(std::max(0.0f, run.min.x - 3.0f));
@@ -396,7 +396,7 @@ void about_after_switch(const std::string& start) {
             opened = d.wait_for([](app::App& app) { return app.about_open; });
             d.wait_until_idle();
             legibility = d.on_ui([&](app::App&) {
-                const compute::RgbaImage shot = shell::read_back_buffer();
+                const rasterise::RgbaImage shot = shell::read_back_buffer();
                 shell::write_png(screenshot_path("about-" + std::string(start == "dark" ? "light" : "dark") +
                                                  "-after-switch"),
                                  shot);

@@ -44,7 +44,7 @@ std::string screenshot_path(const std::string& name) {
     return std::string(OLV_SCREENSHOT_DIR) + "/" + name + ".png";
 }
 
-std::array<std::uint8_t, 3> pixel(const compute::RgbaImage& image, std::uint32_t x, std::uint32_t y) {
+std::array<std::uint8_t, 3> pixel(const rasterise::RgbaImage& image, std::uint32_t x, std::uint32_t y) {
     const std::size_t at = (static_cast<std::size_t>(y) * image.width + x) * 4;
     return {image.pixels[at], image.pixels[at + 1], image.pixels[at + 2]};
 }
@@ -91,7 +91,7 @@ ProgramRun run_program(const std::vector<std::string>& arguments, const std::str
 }
 
 TEST(Window, OpensDrawsAndIsWrittenToAScreenshot) {
-    compute::RgbaImage shot;
+    rasterise::RgbaImage shot;
     shell::Hooks hooks;
     hooks.continuous = true;
     bool about_seen = false;
@@ -217,7 +217,7 @@ TEST(Window, ItsBackgroundBeforeAnyFrameIsThePageColour) {
 }
 
 TEST(Window, TheLightThemeIsDrawnLight) {
-    compute::RgbaImage shot;
+    rasterise::RgbaImage shot;
     shell::Hooks hooks;
     hooks.continuous = true;
     hooks.after_render = [&](app::App& app, int frame) {
@@ -374,7 +374,7 @@ TEST(Window, AQuestionTypedWithRealKeysOpensItsAnsweredPage) {
 TEST(Window, FormulasArePaintedTypeset) {
     const char* const keys[] = {"chemeng_absorber_transfer_units", "chemeng_nrtl_activity_coefficients",
                                 "chemeng_adiabatic_reactor_temperature", "chemeng_wilson_activity_coefficients"};
-    compute::RgbaImage shot;
+    rasterise::RgbaImage shot;
     shell::Hooks hooks;
     hooks.continuous = true;
     const app::Palette palette = app::Palette::of(true);
@@ -443,7 +443,7 @@ private:
 TEST(Window, A144DpiScreenScalesEverythingByOneAndAHalf) {
     ScreenDpi dpi(144);
     ASSERT_TRUE(dpi);
-    compute::RgbaImage shot;
+    rasterise::RgbaImage shot;
     float scale = 0.0f, body = 0.0f, spacing = 0.0f;
     shell::Hooks hooks;
     hooks.continuous = true;

@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::check(planned.size() <= 4, "at most four figures");
     for (const figures::Figure& figure : planned) {
         fuzz::check(!figure.svg.empty(), "a figure has an SVG document");
-        (void)compute::prepare_svg(figure.svg, true);
+        (void)rasterise::prepare_svg(figure.svg, true);
     }
     return 0;
 }

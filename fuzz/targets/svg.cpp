@@ -6,8 +6,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzz::text_of(data, size);
-    (void)compute::prepare_svg(text, false);
-    (void)compute::prepare_svg(text, true);
-    (void)compute::clamp_numbers(text);
+    (void)rasterise::prepare_svg(text, false);
+    (void)rasterise::prepare_svg(text, true);
+    (void)rasterise::clamp_numbers(text);
     return 0;
 }

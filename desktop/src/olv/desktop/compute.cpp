@@ -296,8 +296,8 @@ void draw_figures(std::vector<RenderedFigure>& figures, bool dark, float scale) 
     std::vector<std::exception_ptr> faults(figures.size());
     workers::run_side_by_side(figures.size(), [&](std::size_t i) {
         try {
-            std::optional<RgbaImage> image = render_svg(figures[i].svg, dark, scale);
-            figures[i].image = image ? std::make_shared<const RgbaImage>(std::move(*image)) : nullptr;
+            std::optional<rasterise::RgbaImage> image = rasterise::render_svg(figures[i].svg, dark, scale);
+            figures[i].image = image ? std::make_shared<const rasterise::RgbaImage>(std::move(*image)) : nullptr;
         } catch (...) {
             figures[i].image = nullptr;
             faults[i] = std::current_exception();

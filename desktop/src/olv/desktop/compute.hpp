@@ -85,7 +85,7 @@ struct RenderedFigure {
     std::string title;
     std::string caption;
     std::string svg; // as the planner wrote it; a theme switch draws it again
-    std::shared_ptr<const RgbaImage> image; // none when the SVG was not drawn
+    std::shared_ptr<const rasterise::RgbaImage> image; // none when the SVG was not drawn
 };
 
 // The figures of a solved request text (the `request` of a `ComputeResult`),
@@ -95,14 +95,14 @@ struct RenderedFigure {
 // when it belongs to this request.
 std::vector<RenderedFigure> figures(const pack::Package& (*model)(), std::string_view request, bool dark, float scale);
 
-// Draws every figure (again) with `render_svg`, side by side on the calling
+// Draws every figure (again) with `rasterise::render_svg`, side by side on the calling
 // thread and the helper threads; a figure that cannot be drawn is left
 // without an image. When a drawing throws, its figure too is left without an
 // image, and the first such fault is rethrown once every drawing has ended.
 void draw_figures(std::vector<RenderedFigure>& figures, bool dark, float scale);
 
 // The same figures not drawn yet (no image): `figures` is these, each then
-// drawn by `render_svg`. Lets a caller draw them later or elsewhere.
+// drawn by `rasterise::render_svg`. Lets a caller draw them later or elsewhere.
 std::vector<RenderedFigure> planned_figures(const pack::Package& (*model)(), std::string_view request);
 
 } // namespace compute

@@ -25,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-namespace compute {
+namespace rasterise {
 
 namespace {
 
@@ -526,4 +526,4 @@ std::optional<RgbaImage> render_svg(std::string_view svg, bool dark, float scale
     return image;
 }
 
-} // namespace compute
+} // namespace rasterise

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace compute {
+namespace rasterise {
 
 // Straight-alpha RGBA pixels, row by row from the top.
 struct RgbaImage {
@@ -64,4 +64,4 @@ void write_number(std::string& out, std::string& token);
 // rounds to zero (-0.001 gives "-0").
 std::string trim_number(double value);
 
-} // namespace compute
+} // namespace rasterise

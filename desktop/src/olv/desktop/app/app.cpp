@@ -95,7 +95,7 @@ void open_capability(App& app, Context& context, std::string_view model, std::st
     // they are ready when its figures are drawn; a window that shows no
     // capability never needs them.
     static std::once_flag rasteriser;
-    std::call_once(rasteriser, [&app] { app.workers.submit(compute::init_rasteriser); });
+    std::call_once(rasteriser, [&app] { app.workers.submit(rasterise::init_rasteriser); });
     const data::ModelDoc& doc = data::model_doc(*index);
     auto page = std::make_unique<CapabilityPage>();
     page->key = std::string(key);

@@ -44,7 +44,7 @@ public:
     // Wakes the event loop so that it draws another frame. Thread-safe.
     virtual void request_repaint() = 0;
     // A texture made from straight-alpha RGBA pixels, or null.
-    virtual ImTextureID create_texture(const compute::RgbaImage& image) = 0;
+    virtual ImTextureID create_texture(const rasterise::RgbaImage& image) = 0;
     virtual void release_texture(ImTextureID texture) = 0;
     // The system's dark (true) or light (false) setting, when it gives one.
     virtual std::optional<bool> system_dark() const = 0;
@@ -55,7 +55,7 @@ public:
 class NoShell final : public Shell {
 public:
     void request_repaint() override {}
-    ImTextureID create_texture(const compute::RgbaImage&) override { return nullptr; }
+    ImTextureID create_texture(const rasterise::RgbaImage&) override { return nullptr; }
     void release_texture(ImTextureID) override {}
     std::optional<bool> system_dark() const override { return std::nullopt; }
 };

@@ -201,7 +201,7 @@ void draw(Shared& shared, std::size_t job, std::size_t index) {
     const auto start = Clock::now();
     try {
         // The image itself is not kept: the check is that there is one.
-        out.drawn[index] = compute::render_svg(figure.svg, false, figure_scale).has_value();
+        out.drawn[index] = rasterise::render_svg(figure.svg, false, figure_scale).has_value();
     } catch (const std::exception& fault) {
         log_fault(shared, shared.jobs[job].label + "#" + figure.slug, fault.what());
         out.draw_crashed[index] = 1;
@@ -436,7 +436,7 @@ int run(std::ostream& out, const Options& options) {
     {
         ScopedThreads threads;
         for (unsigned i = 0; i < workers; ++i) threads.spawn([&shared] { worker(shared); });
-        compute::init_rasteriser();
+        rasterise::init_rasteriser();
         typeset = typeset_formulas();
         if (threads.join()) throw lib::FatalError("a scoped thread panicked");
     }

@@ -69,7 +69,7 @@ class GlfwShell final : public app::Shell {
 public:
     void request_repaint() override { glfwPostEmptyEvent(); }
 
-    ImTextureID create_texture(const compute::RgbaImage& image) override {
+    ImTextureID create_texture(const rasterise::RgbaImage& image) override {
         GLuint texture = 0;
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
@@ -199,12 +199,12 @@ std::span<const std::uint8_t> baked_font_atlas() {
     return {olv_font_atlas, static_cast<std::size_t>(olv_font_atlas_end - olv_font_atlas)};
 }
 
-std::optional<compute::RgbaImage> icon_image() {
+std::optional<rasterise::RgbaImage> icon_image() {
     int width = 0, height = 0, channels = 0;
     const auto size = static_cast<int>(olv_icon_png_end - olv_icon_png);
     unsigned char* pixels = stbi_load_from_memory(olv_icon_png, size, &width, &height, &channels, 4);
     if (!pixels) return std::nullopt;
-    compute::RgbaImage image;
+    rasterise::RgbaImage image;
     image.width = static_cast<std::uint32_t>(width);
     image.height = static_cast<std::uint32_t>(height);
     image.pixels.assign(pixels, pixels + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
@@ -212,10 +212,10 @@ std::optional<compute::RgbaImage> icon_image() {
     return image;
 }
 
-compute::RgbaImage read_back_buffer() {
+rasterise::RgbaImage read_back_buffer() {
     GLint viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, viewport);
-    compute::RgbaImage image;
+    rasterise::RgbaImage image;
     image.width = static_cast<std::uint32_t>(viewport[2]);
     image.height = static_cast<std::uint32_t>(viewport[3]);
     const std::size_t row = static_cast<std::size_t>(image.width) * 4;
@@ -229,7 +229,7 @@ compute::RgbaImage read_back_buffer() {
     return image;
 }
 
-bool write_png(const std::string& path, const compute::RgbaImage& image) {
+bool write_png(const std::string& path, const rasterise::RgbaImage& image) {
     return stbi_write_png(path.c_str(), static_cast<int>(image.width), static_cast<int>(image.height), 4,
                           image.pixels.data(), static_cast<int>(image.width * 4)) != 0;
 }
@@ -253,7 +253,7 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
     }
     glfwSetWindowSizeLimits(window, static_cast<int>(window_min_width * scale),
                             static_cast<int>(window_min_height * scale), GLFW_DONT_CARE, GLFW_DONT_CARE);
-    if (std::optional<compute::RgbaImage> icon = icon_image()) {
+    if (std::optional<rasterise::RgbaImage> icon = icon_image()) {
         GLFWimage image{static_cast<int>(icon->width), static_cast<int>(icon->height), icon->pixels.data()};
         glfwSetWindowIcon(window, 1, &image);
     }

@@ -36,15 +36,15 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
 
 // The back buffer as straight RGBA rows from the top (call after rendering,
 // before the swap).
-compute::RgbaImage read_back_buffer();
+rasterise::RgbaImage read_back_buffer();
 
 // Writes an image as PNG; false on failure.
-bool write_png(const std::string& path, const compute::RgbaImage& image);
+bool write_png(const std::string& path, const rasterise::RgbaImage& image);
 
 // The window's font atlas as the build baked it (see app::save_atlas).
 std::span<const std::uint8_t> baked_font_atlas();
 
 // The embedded icon decoded to RGBA, or none.
-std::optional<compute::RgbaImage> icon_image();
+std::optional<rasterise::RgbaImage> icon_image();
 
 } // namespace shell
