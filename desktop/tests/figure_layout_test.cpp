@@ -169,8 +169,9 @@ TEST(FigureLayout, LegendEntriesStandApart) {
             const double text_end = entries[i].text_x + figures::label_width(entries[i].text);
             EXPECT_GE(entries[i].swatch_x, 0.0);
             EXPECT_LE(text_end, 520.0) << entries[i].text;
-            if (i + 1 < entries.size())
+            if (i + 1 < entries.size()) {
                 EXPECT_LE(text_end + 4.0, entries[i + 1].swatch_x) << entries[i].text << " runs into the next swatch";
+            }
         }
     }
     EXPECT_GE(legends, 5u); // the check has legends to look at
@@ -253,8 +254,9 @@ TEST(FigureLayout, TitlesFitAndEndOnAWholeWord) {
                 EXPECT_GE(centre - w / 2, 0.0) << e->text;
                 EXPECT_LE(centre + w / 2, length) << e->text;
                 whole_word_cut(e->text);
-                if (e->text.find(ellipsis_text) != std::string::npos && e->text.ends_with(")"))
+                if (e->text.find(ellipsis_text) != std::string::npos && e->text.ends_with(")")) {
                     EXPECT_TRUE(e->text.find(ellipsis_text + " (") != std::string::npos) << e->text;
+                }
             }
             if (has_class(*e, "olvp-mt") && number(*e, "y") == 20.0) {
                 EXPECT_LE(96 + static_cast<double>(unicode::length(e->text)) * figures::heading_char_width, 520.0)

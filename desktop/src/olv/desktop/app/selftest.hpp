@@ -59,7 +59,7 @@ struct Options {
     std::optional<unsigned> processors; // the system's count when absent
     std::optional<bool> verbose; // OLVANE_SELFTEST_VERBOSE when absent
     // The question reader; the desktop's own when empty.
-    std::function<search::AskOutcome(std::string_view)> ask;
+    std::function<search::AskOutcome(std::string_view)> ask = {};
 };
 
 // Runs the self-test, writes the report to `out`, returns 0 (PASS) or 1.
