@@ -60,6 +60,9 @@ TEST(Strings, JoinsComparesAndRemoves) {
     EXPECT_EQ(strings::without("don't 'x'", '\''), "dont x");
     EXPECT_TRUE(strings::is_ascii_digit('7'));
     EXPECT_FALSE(strings::is_ascii_digit(U'\u0663')); // Arabic-Indic three
+    EXPECT_TRUE(strings::is_ascii_letter('z') && strings::is_ascii_letter('A') && strings::is_ascii_letter(U'Q'));
+    EXPECT_FALSE(strings::is_ascii_letter('@') || strings::is_ascii_letter('[') || strings::is_ascii_letter('`'));
+    EXPECT_FALSE(strings::is_ascii_letter(U'\u00E9') || strings::is_ascii_letter(static_cast<char>(0xC3)));
 }
 
 } // namespace

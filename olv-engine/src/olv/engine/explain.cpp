@@ -2,6 +2,7 @@
 
 #include "olv/runtime/num.hpp"
 #include "olv/runtime/py/parse_number.hpp"
+#include "olv/runtime/strings.hpp"
 
 #include <cmath>
 #include <limits>
@@ -25,13 +26,12 @@ constexpr KindWord kind_words[] = {
     {"unit", PlaceholderKind::Unit},
 };
 
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
 bool is_name(std::string_view name) {
-    if (name.empty() || !(is_ascii_letter(name.front()) || name.front() == '_')) return false;
+    if (name.empty() || !(strings::is_ascii_letter(name.front()) || name.front() == '_')) return false;
     for (char c : name)
-        if (!is_ascii_letter(c) && !is_ascii_digit(c) && c != '_') return false;
+        if (!strings::is_ascii_letter(c) && !is_ascii_digit(c) && c != '_') return false;
     return true;
 }
 

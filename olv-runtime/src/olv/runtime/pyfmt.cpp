@@ -14,7 +14,6 @@ namespace pyfmt {
 
 namespace {
 
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_align(char32_t c) { return c == U'<' || c == U'>' || c == U'=' || c == U'^'; }
 
 // Reads a run of decimal digits at `at`; nothing when the value overflows 64
@@ -79,7 +78,7 @@ std::string format_float_simple(double x, std::string_view s) {
         ++at;
     }
     std::size_t type_at = at;
-    while (type_at < s.size() && s[type_at] != '%' && !is_ascii_letter(s[type_at])) ++type_at;
+    while (type_at < s.size() && s[type_at] != '%' && !strings::is_ascii_letter(s[type_at])) ++type_at;
     const std::optional<std::uint64_t> precision = loose_precision(s.substr(at, type_at - at));
 
     std::string out;

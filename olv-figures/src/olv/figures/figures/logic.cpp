@@ -21,9 +21,8 @@ namespace {
 constexpr std::size_t max_text_bytes = 400;
 constexpr std::size_t max_variables = 6;
 
-bool ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool word_start(char c) { return ascii_letter(c) || c == '_'; }
-bool word_char(char c) { return ascii_letter(c) || strings::is_ascii_digit(c) || c == '_'; }
+bool word_start(char c) { return strings::is_ascii_letter(c) || c == '_'; }
+bool word_char(char c) { return strings::is_ascii_letter(c) || strings::is_ascii_digit(c) || c == '_'; }
 bool blank(char c) { return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' '; }
 bool separator(char c) { return blank(c) || c == ',' || c == ';'; }
 
@@ -368,7 +367,7 @@ std::optional<std::vector<Assignment>> parse_assignments(std::string_view text) 
         ++i;
         while (i < n && blank(text[i])) ++i;
         std::size_t value_start = i;
-        while (i < n && (ascii_letter(text[i]) || strings::is_ascii_digit(text[i]))) ++i;
+        while (i < n && (strings::is_ascii_letter(text[i]) || strings::is_ascii_digit(text[i]))) ++i;
         if (i == value_start) return std::nullopt;
         std::string value = ascii_lower(text.substr(value_start, i - value_start));
         if (value != "true" && value != "false" && value != "1" && value != "0" && value != "t" && value != "f")
@@ -418,7 +417,8 @@ std::optional<LogicScan> parse_logic(std::string_view text) {
             continue;
         }
         if (c == U'0' || c == U'1') {
-            if (i + 1 < n && (text[i + 1] == '.' || ascii_letter(text[i + 1]) || strings::is_ascii_digit(text[i + 1])))
+            if (i + 1 < n &&
+                (text[i + 1] == '.' || strings::is_ascii_letter(text[i + 1]) || strings::is_ascii_digit(text[i + 1])))
                 return std::nullopt;
             i += 1;
             continue;

@@ -116,7 +116,7 @@ concept CountedOperands = (CountedSide<A> || PlainNumber<A>)&&(CountedSide<B> ||
 
 // The work step of an operation, counted; the limit is looked at later. Also
 // for a runtime step that stands among Counted operations.
-[[gnu::always_inline]] inline void counted_step() { ++work_budget().steps; }
+[[gnu::always_inline]] inline void counted_step() { ++detail::thread_budget.steps; }
 
 namespace detail {
 [[gnu::always_inline]] inline double counted_value(const Counted& c) { return c.value(); }
@@ -133,10 +133,7 @@ template <class A>
     else return false;
 }
 
-[[gnu::always_inline]] inline bool within_limit() {
-    const WorkBudget& b = work_budget();
-    return b.steps <= b.limit;
-}
+[[gnu::always_inline]] inline bool within_limit() { return thread_budget.steps <= thread_budget.limit; }
 // The failures, out of the loops' way. Past the limit: the budget marked
 // exceeded, its count that of the step that passed the limit.
 [[gnu::cold, gnu::noinline]] CountedResult past_limit();

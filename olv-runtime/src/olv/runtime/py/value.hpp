@@ -338,7 +338,8 @@ struct WorkBudget {
 };
 namespace detail {
 // Constant-initialised, so every use reads the thread's slot directly.
-// Only the step counting touches it by name; everything else goes through
+// Only the step counting (count_step and Counted's operations, which run in
+// the innermost loops) touches it by name; everything else goes through
 // work_budget().
 extern thread_local constinit WorkBudget thread_budget;
 } // namespace detail

@@ -41,7 +41,6 @@ py::PyError re_error(std::string_view what) { return py::other_error("re.error: 
 
 bool is_octal(char c) { return c >= '0' && c <= '7'; }
 bool is_hex(char c) { return strings::is_ascii_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool is_ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 void append_code_point(std::string& out, char32_t c) {
     char buf[16];
@@ -172,7 +171,7 @@ py::Expected<std::size_t> translate_escape(std::string_view p, std::size_t i, bo
         return next;
     }
 
-    if (is_ascii_letter(c)) {
+    if (strings::is_ascii_letter(c)) {
         constexpr std::string_view known_outside = "aAbBdDfnrtwW";
         constexpr std::string_view known_inside = "adDfnrtwW";
         std::string_view known = in_class ? known_inside : known_outside;

@@ -138,15 +138,14 @@ std::string rewrite_letter_runs(const std::string& text) {
 
 // ---- tokenizer ----
 
-bool is_ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_alphabetic(char32_t c) { return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC) != 0; }
 bool is_numeric(char32_t c) {
     const auto type = u_charType(static_cast<UChar32>(c));
     return type == U_DECIMAL_DIGIT_NUMBER || type == U_LETTER_NUMBER || type == U_OTHER_NUMBER;
 }
-bool starts_name(char32_t c) { return is_ascii_letter(c) || c == '_' || (c > 0xA9 && is_alphabetic(c)); }
+bool starts_name(char32_t c) { return strings::is_ascii_letter(c) || c == '_' || (c > 0xA9 && is_alphabetic(c)); }
 bool continues_name(char32_t c) {
-    return is_ascii_letter(c) || strings::is_ascii_digit(c) || c == '_' || is_alphabetic(c) || is_numeric(c);
+    return strings::is_ascii_letter(c) || strings::is_ascii_digit(c) || c == '_' || is_alphabetic(c) || is_numeric(c);
 }
 
 constexpr std::array<std::string_view, 5> ops3{"**=", "//=", ">>=", "<<=", "..."};
@@ -255,7 +254,8 @@ std::optional<std::vector<ExprToken>> tokenize(std::string_view s) {
             std::size_t j = i;
             while (j < s.size()) {
                 const unsigned char d = static_cast<unsigned char>(s[j]);
-                if (is_ascii_letter(d) || strings::is_ascii_digit(static_cast<char32_t>(d)) || d == '.' || d == '_') {
+                if (strings::is_ascii_letter(static_cast<char32_t>(d)) ||
+                    strings::is_ascii_digit(static_cast<char32_t>(d)) || d == '.' || d == '_') {
                     ++j;
                     continue;
                 }
