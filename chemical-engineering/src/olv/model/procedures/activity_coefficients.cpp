@@ -107,7 +107,7 @@ PyResult wilson_activity_coefficients(Value x, Value Lam) {
     const Value n = TRY(py::builtin_len(x));
     TRY(activity_mole_fractions(x));
     TRY(parameter_matrix(py::str("Lam"), Lam, n, py::real(1.0)));
-    TRY(require(TRY(all_entries_positive(Lam)), "Wilson parameters must be positive"));
+    TRY(require(all_entries_positive(Lam), "Wilson parameters must be positive"));
 
     const std::vector<Value> index = int_range(0, TRY(py::to_i64(n)), 1);
     // S_i = sum_j x_j Lam_ij
@@ -220,7 +220,7 @@ PyResult uniquac_activity_coefficients(Value x, Value r, Value q, Value tau) {
     for (Value& q_i : TRY(py::iter_values(q))) sizes.push_back(std::move(q_i));
     TRY(require_positive(py::str("r and q"), py::new_tuple(std::move(sizes))));
     TRY(parameter_matrix(py::str("tau"), tau, n, py::real(1.0)));
-    TRY(require(TRY(all_entries_positive(tau)), "UNIQUAC tau must be positive"));
+    TRY(require(all_entries_positive(tau), "UNIQUAC tau must be positive"));
 
     std::vector<Value> r_x;
     for (const auto& [r_j, x_j] : TRY(zipped(r, x))) r_x.push_back(TRY(r_j * x_j));

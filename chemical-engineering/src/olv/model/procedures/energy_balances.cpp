@@ -356,7 +356,8 @@ PyResult reaction_enthalpy_at_temperature(Value nu, Value cp, Value dH0, Value T
 PyResult adiabatic_reactor_temperature(Value n0, Value nu, Value cp, Value dH, Value T_ref, Value T_in, Value key,
                                        Value X) {
     const Value n = TRY(py::builtin_len(nu));
-    TRY(require(py::op_eq(TRY(py::builtin_len(n0)), n), "n0 and nu must have one entry per species"));
+    const Value n_feed = TRY(py::builtin_len(n0));
+    TRY(require(py::op_eq(n_feed, n), "n0 and nu must have one entry per species"));
     const Value rows = TRY(cp_rows(cp, n));
     {
         bool valid = key.is(py::Kind::Bool) || key.is(py::Kind::Int) || key.is(py::Kind::BigInt);
@@ -371,7 +372,7 @@ PyResult adiabatic_reactor_temperature(Value n0, Value nu, Value cp, Value dH, V
     }
     TRY(require_fraction("the conversion X", X, false, false));
     for (const Value& v : TRY(py::iter_values(n0)))
-        TRY(require(TRY(py::op_le(py::integer(0), v)), "feed amounts must be zero or positive"));
+        TRY(require_le(py::integer(0), v, "feed amounts must be zero or positive"));
     TRY(require_positive("the temperatures", {T_ref, T_in}));
 
     const std::vector<Value> species = int_range(0, TRY(py::to_i64(n)), 1);
@@ -510,9 +511,9 @@ PyResult adiabatic_flame_temperature(Value fuel, Value excess_air, Value T_in) {
         TRY(require(py::boolean(known), message));
     }
     TRY(require_finite({excess_air}));
-    TRY(require(TRY(within(py::integer(0), excess_air, py::integer(4))), "the excess air must be between 0 and 400 %"));
+    TRY(require(within(py::integer(0), excess_air, py::integer(4)), "the excess air must be between 0 and 400 %"));
     // Not a number or infinite fails here too: T_in has no test of its own.
-    TRY(require(TRY(within(py::integer(300), T_in, py::integer(1000))),
+    TRY(require(within(py::integer(300), T_in, py::integer(1000)),
                 "the inlet temperature must be between 300 and 1000 K (range of the data)"));
 
     const std::vector<Value> streams = TRY(py::iter_values(TRY(combustion_products(fuel, excess_air))));

@@ -59,6 +59,19 @@ std::string fmt_error_debug(const py::PyError& error);
 // Refuses with `message` (its str()) unless `condition` is true.
 py::PyResult require(const py::Value& condition, const py::Value& message);
 py::PyResult require(bool condition, std::string_view message);
+// The same for a check already computed; its error passes on.
+inline py::PyResult require(py::Expected<bool> condition, std::string_view message) {
+    if (!condition) return std::unexpected(std::move(condition).error());
+    return require(*condition, message);
+}
+// Refuses with `message` unless a < b (a <= b): the runtime's comparison, with
+// its work step and its error when the two cannot be ordered.
+inline py::PyResult require_lt(const py::Value& a, const py::Value& b, std::string_view message) {
+    return require(py::op_lt(a, b), message);
+}
+inline py::PyResult require_le(const py::Value& a, const py::Value& b, std::string_view message) {
+    return require(py::op_le(a, b), message);
+}
 
 // Every value a finite number (Int, BigInt or Float; a Bool is not a number)
 // above zero: "<label> must be a positive number".

@@ -88,7 +88,7 @@ PyResult variable_volume_tank(Value V0, Value q_in, Value q_out, Value C_in, Val
     TRY(require_nonnegative("the outflow, concentrations and time", {q_out, C_in, C0, t}));
     Value V = TRY(V0 + (q_in - q_out) * t);
     // A tank that is empty exactly at t is refused too.
-    TRY(require(TRY(py::op_lt(py::integer(0), V)), "the tank would be empty before time t"));
+    TRY(require_lt(py::integer(0), V, "the tank would be empty before time t"));
     Value C;
     if (py::op_eq(q_in, q_out)) {
         // Constant volume: the mixing tank's solution.
@@ -197,7 +197,8 @@ PyResult solve_linear_system(const Value& A, const Value& b) {
         // is among the largest.
         const Value p = TRY(py::builtin_min_max_key(candidates, pivot_magnitude(M, column), true));
         Value pivot = TRY(py::builtin_abs(TRY(at(TRY(at(M, p)), column))));
-        TRY(require(TRY(py::op_lt(TRY(1e-12 * scale), pivot)), singular_message));
+        const Value smallest = TRY(1e-12 * scale);
+        TRY(require_lt(smallest, pivot, singular_message));
 
         Value row_p = TRY(at(M, p));
         Value row_k = TRY(at(M, column));
@@ -335,8 +336,7 @@ constexpr std::int64_t max_atom_count = std::int64_t{1} << 53;
 PyResult combustion_flue_gas(Value fuel_arg, Value excess_air) {
     const Value fuel = TRY(py::call_method(py::str(py::str_text(fuel_arg)), "strip", {}));
     const Value length = TRY(py::builtin_len(fuel));
-    TRY(require(TRY(py::op_le(length, py::integer(max_formula_chars))),
-                "the fuel formula is too long (at most 200 characters)"));
+    TRY(require_le(length, py::integer(max_formula_chars), "the fuel formula is too long (at most 200 characters)"));
 
     {
         const Value args[] = {py::str(R"((?:[A-Z][a-z]?\d*)+)"), fuel};
@@ -362,13 +362,13 @@ PyResult combustion_flue_gas(Value fuel_arg, Value excess_air) {
             const Value n = py::truthy(digits) ? TRY(py::builtin_int(digits)) : py::integer(1);
             const Value get_args[] = {symbol, py::integer(0)};
             Value sum = TRY(TRY(py::call_method(counts, "get", get_args)) + n);
-            TRY(require(TRY(py::op_le(sum, py::integer(max_atom_count))), "the atom count is too large"));
+            TRY(require_le(sum, py::integer(max_atom_count), "the atom count is too large"));
             TRY(py::set_item(counts, symbol, std::move(sum)));
         }
     }
     {
         const Value burnable = TRY(count_of(counts, "C") + count_of(counts, "H") + count_of(counts, "S"));
-        TRY(require(TRY(py::op_lt(py::integer(0), burnable)), "the fuel must contain C, H or S"));
+        TRY(require_lt(py::integer(0), burnable, "the fuel must contain C, H or S"));
     }
 
     std::vector<std::pair<Value, Value>> atom_entries;
@@ -392,7 +392,7 @@ PyResult combustion_flue_gas(Value fuel_arg, Value excess_air) {
     const Value& e = excess_air;
 
     const Value O2_th = TRY(C + H / 4.0 + S - O / 2.0);
-    TRY(require(TRY(py::op_lt(py::integer(0), O2_th)), "this formula needs no oxygen to burn"));
+    TRY(require_lt(py::integer(0), O2_th, "this formula needs no oxygen to burn"));
     const Value O2_supplied = TRY((1.0 + e) * O2_th);
 
     // Air brings 79/21 mol of N2 per mol of O2; fuel nitrogen leaves as N2.

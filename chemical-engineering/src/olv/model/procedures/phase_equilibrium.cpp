@@ -568,13 +568,15 @@ PyResult antoine_rows(const Value& rows, const Value& count) {
     for (const Value& row : TRY(py::iter_values(rows)))
         three.push_back(py::boolean(py::op_eq(TRY(py::builtin_len(row)), py::integer(3))));
     TRY(require(all_true(three), "give three Antoine coefficients (A, B, C) per component"));
-    if (!count.is_none())
-        TRY(require(py::op_eq(TRY(py::builtin_len(rows)), count),
-                    "give one row of Antoine coefficients per component"));
+    if (!count.is_none()) {
+        const Value n_rows = TRY(py::builtin_len(rows));
+        TRY(require(py::op_eq(n_rows, count), "give one row of Antoine coefficients per component"));
+    }
     for (const Value& row : TRY(py::iter_values(rows))) {
-        TRY(require_finite(py::new_tuple(TRY(py::iter_values(row)))));
+        std::vector<Value> coefficients = TRY(py::iter_values(row));
+        TRY(require_finite(py::new_tuple(std::move(coefficients))));
         const Value B = TRY(at(row, 1));
-        TRY(require(TRY(py::op_lt(py::integer(0), B)), B_not_positive));
+        TRY(require_lt(py::integer(0), B, B_not_positive));
     }
     return rows;
 }
@@ -587,7 +589,7 @@ PyResult antoine_pressure(const Value& row, const Value& units, const Value& bas
     // (T - offset) + C, never T + (C - offset): the digits follow the formula.
     const Value t = TRY(T - offset);
     const Value s = TRY(t + C);
-    TRY(require(TRY(py::op_lt(py::integer(0), s)), below_singular_point));
+    TRY(require_lt(py::integer(0), s, below_singular_point));
     const Value b = TRY(py::get_item(TRY(log_bases()), base));
     const Value e = TRY(A - B / s);
     return factor * py::pow(b, e);
@@ -603,7 +605,8 @@ PyResult antoine_temperature(const Value& row, const Value& units, const Value& 
     const Value b = TRY(py::get_item(TRY(log_bases()), base));
     const Value lb = TRY(log(b));
     const Value x = TRY(lp / lb);
-    TRY(require(TRY(py::op_lt(py::integer(0), TRY(A - x))), outside_antoine_range));
+    const Value room = TRY(A - x);
+    TRY(require_lt(py::integer(0), room, outside_antoine_range));
     const Value quotient = TRY(B / (A - x));
     return (quotient - C) + offset;
 }
@@ -734,7 +737,7 @@ PyResult rachford_rice(const Value& z, const Value& K) {
     std::vector<Value> distances;
     for (const Value& K_i : TRY(py::iter_values(K))) distances.push_back(TRY(py::builtin_abs(TRY(K_i - 1.0))));
     const Value M = TRY(extreme_of(py::new_list(std::move(distances)), true));
-    TRY(require(TRY(py::op_lt(py::real(0.01), M)), ill_conditioned));
+    TRY(require_lt(py::real(0.01), M, ill_conditioned));
 
     const Value K_max = TRY(extreme_of(K, true));
     const Value K_min = TRY(extreme_of(K, false));

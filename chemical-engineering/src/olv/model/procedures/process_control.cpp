@@ -49,6 +49,12 @@ py::Expected<bool> count_between(std::int64_t lo, const Value& n, std::int64_t h
     return py::op_le(n, py::integer(hi));
 }
 
+// Refuses with `message` unless lo <= len(items) <= hi, chained as above.
+PyResult require_count(std::int64_t lo, const Value& items, std::int64_t hi, std::string_view message) {
+    const Value n = TRY(py::builtin_len(items));
+    return require(count_between(lo, n, hi), message);
+}
+
 // 0 < x, the integer 0 on the left.
 py::Expected<bool> positive(const Value& x) { return py::op_lt(py::integer(0), x); }
 
@@ -356,8 +362,8 @@ py::Expected<double> ultimate_frequency_native(const std::vector<double>& taus, 
 // Ziegler-Nichols tuning
 
 PyResult ultimate_gain(const Value& K, const Value& taus) {
-    TRY(require(TRY(py::op_le(py::integer(3), TRY(py::builtin_len(taus)))),
-                "at least three lags are needed for a finite ultimate gain"));
+    const Value n_lags = TRY(py::builtin_len(taus));
+    TRY(require_le(py::integer(3), n_lags, "at least three lags are needed for a finite ultimate gain"));
     // With three or more lags the phase passes -pi at some finite frequency,
     // so the doubling ends.
     Value hi = TRY(1.0 / min_of(TRY(py::iter_values(taus))));
@@ -389,9 +395,10 @@ PyResult ziegler_nichols_rules(const Value& Ku, const Value& Pu, const Value& co
 
 PyResult ziegler_nichols_tuning(Value K, Value taus, Value t_unit, Value controller) {
     TRY(require_finite({K}));
-    TRY(require(TRY(positive(K)), "the process gain must be positive"));
-    TRY(require(TRY(count_between(3, TRY(py::builtin_len(taus)), 6)), "give 3 to 6 time constants"));
-    TRY(require_positive(py::str("the time constants"), TRY(tuple_of({}, taus))));
+    TRY(require(positive(K), "the process gain must be positive"));
+    TRY(require_count(3, taus, 6, "give 3 to 6 time constants"));
+    const Value checked = TRY(tuple_of({}, taus));
+    TRY(require_positive(py::str("the time constants"), checked));
     const Value taus_s = TRY(in_seconds(taus, t_unit));
     const Value ultimate = TRY(ultimate_gain(K, taus_s));
     const Value Ku = TRY(at(ultimate, 0));
@@ -404,9 +411,10 @@ PyResult ziegler_nichols_tuning(Value K, Value taus, Value t_unit, Value control
 
 PyResult lag_frequency_response(Value K, Value taus, Value t_unit, Value w) {
     TRY(require_finite({K}));
-    TRY(require(TRY(positive(K)), "the process gain must be positive"));
-    TRY(require(TRY(count_between(1, TRY(py::builtin_len(taus)), 3)), "give 1 to 3 time constants"));
-    TRY(require_positive(py::str("the time constants and the frequency"), TRY(tuple_of({}, taus, {w}))));
+    TRY(require(positive(K), "the process gain must be positive"));
+    TRY(require_count(1, taus, 3, "give 1 to 3 time constants"));
+    const Value checked = TRY(tuple_of({}, taus, {w}));
+    TRY(require_positive(py::str("the time constants and the frequency"), checked));
     const Value taus_s = TRY(in_seconds(taus, t_unit));
     // One lag at a time, so each division sees its own factor.
     Value AR = K;
@@ -446,9 +454,11 @@ PyResult pi_loop_functions(const Value& Kc, const Value& tauI, const Value& K, c
 
 PyResult pi_loop_margins(Value Kc, Value tauI, Value K, Value taus, Value t_unit) {
     TRY(require_finite({Kc, K}));
-    TRY(require(TRY(positive(TRY(Kc * K))), "the loop gain must be positive"));
-    TRY(require(TRY(count_between(3, TRY(py::builtin_len(taus)), 5)), "give 3 to 5 time constants"));
-    TRY(require_positive(py::str("tauI and the time constants"), TRY(tuple_of({tauI}, taus))));
+    const Value loop_gain = TRY(Kc * K);
+    TRY(require(positive(loop_gain), "the loop gain must be positive"));
+    TRY(require_count(3, taus, 5, "give 3 to 5 time constants"));
+    const Value checked = TRY(tuple_of({tauI}, taus));
+    TRY(require_positive(py::str("tauI and the time constants"), checked));
 
     // The integral time is read in t_unit like the lags.
     const Value taus_s = TRY(in_seconds(taus, t_unit));
@@ -503,7 +513,7 @@ PyResult pid_controller_output(Value Kc, Value tauI, Value tauD, Value dt, Value
     TRY(require_finite({Kc, bias}));
     TRY(require_positive("tauI and dt", {tauI, dt}));
     TRY(require_nonnegative("tauD", {tauD}));
-    TRY(require(TRY(count_between(1, TRY(py::builtin_len(e)), 500)), "give 1 to 500 error samples"));
+    TRY(require_count(1, e, 500, "give 1 to 500 error samples"));
 
     // Rectangular integral including the current sample; the loop is at
     // rest before the first one, so its derivative kick is (tauD/dt) e_1.
@@ -563,7 +573,8 @@ PyResult routh_array(const Value& coeffs) {
     for (std::int64_t pass = 0; pass < n - 1; ++pass) {
         const std::vector<Value> a = rows[rows.size() - 2];
         const std::vector<Value> b = rows[rows.size() - 1];
-        TRY(require(TRY(py::op_lt(tol, TRY(py::builtin_abs(b[0])))), marginal));
+        const Value pivot = TRY(py::builtin_abs(b[0]));
+        TRY(require_lt(tol, pivot, marginal));
         std::vector<Value> row;
         for (std::size_t j = 0; j + 1 < a.size(); ++j) row.push_back(TRY((b[0] * a[j + 1] - a[0] * b[j + 1]) / b[0]));
         row.push_back(py::real(0.0));
@@ -582,9 +593,11 @@ PyResult routh_array(const Value& coeffs) {
 
 PyResult p_control_offset(Value Kc, Value K, Value taus, Value t_unit) {
     TRY(require_finite({Kc, K}));
-    TRY(require(TRY(positive(TRY(Kc * K))), "the loop gain Kc K must be positive (negative feedback)"));
-    TRY(require(TRY(count_between(1, TRY(py::builtin_len(taus)), 6)), "give 1 to 6 time constants"));
-    TRY(require_positive(py::str("the time constants"), TRY(tuple_of({}, taus))));
+    const Value loop_gain = TRY(Kc * K);
+    TRY(require(positive(loop_gain), "the loop gain Kc K must be positive (negative feedback)"));
+    TRY(require_count(1, taus, 6, "give 1 to 6 time constants"));
+    const Value checked = TRY(tuple_of({}, taus));
+    TRY(require_positive(py::str("the time constants"), checked));
     const Value taus_s = TRY(in_seconds(taus, t_unit));
     // The closed-loop characteristic polynomial prod(tau_i s + 1) + Kc K.
     const Value coeffs = TRY(lag_polynomial(taus_s));
@@ -608,7 +621,8 @@ PyResult first_order_step_fit(Value t, Value y, Value t_unit, Value M, Value the
         if (enough) enough = TRY(py::op_le(py::integer(4), n_y));
         TRY(require(enough, "t and y need the same number of points (at least 4)"));
     }
-    TRY(require_finite(TRY(tuple_of({M}, y))));
+    const Value numbers = TRY(tuple_of({M}, y));
+    TRY(require_finite(numbers));
     TRY(require(!py::op_eq(M, py::integer(0)), "the step size M must not be zero"));
     TRY(require_nonnegative("theta", {theta}));
 
@@ -632,8 +646,8 @@ PyResult first_order_step_fit(Value t, Value y, Value t_unit, Value M, Value the
             data->y.push_back(ys[k]);
         }
     }
-    TRY(require(TRY(py::op_le(py::integer(3), py::integer(static_cast<std::int64_t>(data->s.size())))),
-                "need at least three points after the dead time"));
+    TRY(require_le(py::integer(3), py::integer(static_cast<std::int64_t>(data->s.size())),
+                   "need at least three points after the dead time"));
 
     const Value gain = py::new_function([data](py::Args args) { return step_fit_gain(*data, first_arg(args)); });
     const Value sse = py::new_function([data](py::Args args) { return step_fit_sse(*data, first_arg(args)); });
@@ -780,7 +794,8 @@ PyResult closed_loop_stability(Value num, Value den, Value Kc) {
     {
         std::vector<Value> numbers = {Kc};
         for (const Value& c : TRY(py::iter_values(num))) numbers.push_back(c);
-        TRY(require_finite(TRY(tuple_of(std::move(numbers), den))));
+        const Value coefficients = TRY(tuple_of(std::move(numbers), den));
+        TRY(require_finite(coefficients));
     }
     auto strip_leading_zeros = [](Value& poly) -> py::Expected<bool> {
         while (TRY(py::op_lt(py::integer(1), TRY(py::builtin_len(poly)))) &&
@@ -791,9 +806,9 @@ PyResult closed_loop_stability(Value num, Value den, Value Kc) {
     TRY(strip_leading_zeros(den));
     TRY(strip_leading_zeros(num));
     const Value n_den = TRY(py::builtin_len(den));
-    TRY(require(TRY(count_between(2, n_den, 9)), "the denominator must have degree 1 to 8"));
+    TRY(require(count_between(2, n_den, 9), "the denominator must have degree 1 to 8"));
     const Value n_num = TRY(py::builtin_len(num));
-    TRY(require(TRY(py::op_le(n_num, n_den)), "the process must be proper (numerator degree <= denominator degree)"));
+    TRY(require_le(n_num, n_den, "the process must be proper (numerator degree <= denominator degree)"));
 
     // num is aligned on the lowest power of s.
     const Value cl = py::new_list(TRY(py::iter_values(den)));
@@ -806,7 +821,8 @@ PyResult closed_loop_stability(Value num, Value den, Value Kc) {
             ++i;
         }
     }
-    TRY(require(!py::op_eq(TRY(at(cl, 0)), py::integer(0)),
+    const Value leading = TRY(at(cl, 0));
+    TRY(require(!py::op_eq(leading, py::integer(0)),
                 "the closed-loop characteristic polynomial loses its leading term"));
 
     // The 30-digit root finder cannot meet its tolerance near a repeated
@@ -816,7 +832,8 @@ PyResult closed_loop_stability(Value num, Value den, Value Kc) {
     // or size at 30 digits: a refusal too, not a fault of the program.
     PyResult poles = polynomial_roots(cl);
     if (!poles && poles.error() == py::other_error("NoConvergence")) {
-        TRY(require(!TRY(has_repeated_root(cl)), "closed-loop poles nearly repeated: refused"));
+        const bool repeated = TRY(has_repeated_root(cl));
+        TRY(require(!repeated, "closed-loop poles nearly repeated: refused"));
         return std::unexpected(
             py::value_error("the closed-loop poles cannot be found to 30 digits for these coefficients"));
     }
@@ -831,11 +848,13 @@ PyResult closed_loop_stability(Value num, Value den, Value Kc) {
     for (std::size_t i = 0; i < roots.size(); ++i)
         for (std::size_t j = i + 1; j < roots.size(); ++j) {
             const Value d = TRY(pymath::hypot(TRY(re[i] - re[j]), TRY(im[i] - im[j])));
-            TRY(require(TRY(py::op_lt(TRY(0.001 * scale), d)), "closed-loop poles nearly repeated: refused"));
+            const Value closest = TRY(0.001 * scale);
+            TRY(require_lt(closest, d, "closed-loop poles nearly repeated: refused"));
         }
     const Value max_real = TRY(max_of(re));
-    TRY(require(TRY(py::op_lt(TRY(1e-06 * scale), TRY(py::builtin_abs(max_real)))),
-                "a closed-loop pole lies on the imaginary axis (marginal stability)"));
+    const Value nearest_axis = TRY(1e-06 * scale);
+    const Value distance = TRY(py::builtin_abs(max_real));
+    TRY(require_lt(nearest_axis, distance, "a closed-loop pole lies on the imaginary axis (marginal stability)"));
     std::vector<Value> right;
     for (const Value& x : re)
         if (TRY(positive(x))) right.push_back(py::integer(1));

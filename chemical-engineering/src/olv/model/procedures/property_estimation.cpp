@@ -220,7 +220,8 @@ PyResult cubic_roots(Value a, Value b, Value c) {
     const Value candidates[] = {q_term, p_term, py::real(1e-300)};
     Value scale = TRY(py::builtin_min_max(candidates, true));
     Value D_magnitude = TRY(py::builtin_abs(D));
-    TRY(require(TRY(py::op_lt(TRY(1e-08 * scale), D_magnitude)), double_root_message));
+    const Value smallest = TRY(1e-08 * scale);
+    TRY(require_lt(smallest, D_magnitude, double_root_message));
 
     Value roots;
     if (TRY(py::op_lt(py::integer(0), D))) {
@@ -375,8 +376,7 @@ PyResult virial_compressibility(Value T, Value P, Value Tc, Value Pc, Value omeg
     Value Z = TRY(1.0 + (B * P) / (gas_constant() * T));
     // B is negative below the Boyle temperature, so Z falls linearly with P
     // and the truncated series stops describing the gas long before zero.
-    TRY(require(TRY(py::op_lt(py::real(0.5), Z)),
-                "the truncated virial equation is not valid here (Z would fall below 0.5)"));
+    TRY(require_lt(py::real(0.5), Z, "the truncated virial equation is not valid here (Z would fall below 0.5)"));
     return round_outputs(result_dict({{"B", B}, {"Z", Z}}));
 }
 
@@ -414,7 +414,7 @@ PyResult riedel_heat_of_vaporization(Value Tb, Value Tc, Value Pc) {
     TRY(require_positive("Tb, Tc and Pc", {Tb, Tc, Pc}));
     // The denominator 0.93 - Tb/Tc vanishes at Tb = 0.93 Tc.
     Value m = TRY(0.93 * Tc);
-    TRY(require(TRY(py::op_lt(Tb, m)), "the normal boiling point must lie well below Tc"));
+    TRY(require_lt(Tb, m, "the normal boiling point must lie well below Tc"));
     Value Tbr = TRY(Tb / Tc);
     Value u = TRY(1.093 * Tb);
     Value v = TRY(u * gas_constant());
@@ -430,7 +430,7 @@ PyResult riedel_heat_of_vaporization(Value Tb, Value Tc, Value Pc) {
 PyResult pitzer_heat_of_vaporization(Value T, Value Tc, Value omega) {
     TRY(require_positive("T and Tc", {T, Tc}));
     TRY(require_finite({omega}));
-    TRY(require(TRY(py::op_lt(T, Tc)), "T must be below the critical temperature"));
+    TRY(require_lt(T, Tc, "T must be below the critical temperature"));
     Value tau = TRY(1.0 - T / Tc);
     Value s = TRY(gas_constant() * Tc);
     Value p1 = TRY(py::pow(tau, py::real(0.354)));
@@ -446,7 +446,7 @@ PyResult pitzer_heat_of_vaporization(Value T, Value Tc, Value omega) {
 PyResult lee_kesler_vapour_pressure(Value T, Value Tc, Value Pc, Value omega) {
     TRY(require_positive("T, Tc and Pc", {T, Tc, Pc}));
     TRY(require_finite({omega}));
-    TRY(require(TRY(py::op_lt(T, Tc)), "T must be below the critical temperature"));
+    TRY(require_lt(T, Tc, "T must be below the critical temperature"));
     Value Tr = TRY(T / Tc);
     const Value six = py::integer(6);
 

@@ -194,7 +194,7 @@ PyResult rtd_moments(Value t, Value C, Value t_unit) {
     for (const auto& [ti, ci] : samples)
         second_moment.push_back(TRY(TRY(py::pow(TRY(ti - t_mean), py::integer(2))) * ci));
     Value variance = TRY(TRY(py::call1(integral, py::new_list(std::move(second_moment)))) / area);
-    TRY(require(TRY(py::op_lt(py::integer(0), variance)), "the tracer response has no spread"));
+    TRY(require_lt(py::integer(0), variance, "the tracer response has no spread"));
 
     Value N_tanks = TRY((t_mean * t_mean) / variance);
     return round_outputs(result_dict({{"t_mean", t_mean}, {"variance", variance}, {"N_tanks", N_tanks}}));

@@ -159,11 +159,11 @@ PyResult radial_darcy_flow(Value k, Value h, Value mu, Value pe, Value pw, Value
     TRY(require_positive("k, h, mu, re and rw", {k, h, mu, re, rw}));
     TRY(require_positive("the pressures", {pe, pw}));
     TRY(require_finite({S}));
-    TRY(require(TRY(py::op_lt(rw, re)), "the drainage radius re must exceed the well radius rw"));
-    TRY(require(TRY(py::op_lt(pw, pe)), "the boundary pressure must exceed the flowing well pressure"));
+    TRY(require_lt(rw, re, "the drainage radius re must exceed the well radius rw"));
+    TRY(require_lt(pw, pe, "the boundary pressure must exceed the flowing well pressure"));
     // Constant pressure at re: no pseudo-steady-state term.
     Value den = TRY(log(re / rw) + S);
-    TRY(require(TRY(zero_lt(den)), "the skin is so negative that the flow resistance vanishes"));
+    TRY(require(zero_lt(den), "the skin is so negative that the flow resistance vanishes"));
     Value q = TRY((((py::real(2.0) * py::real(pi_constant)) * k) * h * (pe - pw)) / (mu * den));
     Value PI = TRY(q / (pe - pw));
     return round_outputs(result_dict({{"q", q}, {"PI", PI}}));
@@ -217,12 +217,12 @@ PyResult line_source_drawdown(Value q, Value mu, Value k, Value h, Value phi, Va
     TRY(require_fraction("the porosity phi", phi, true, true));
     Value x = TRY(((((phi * mu) * ct) * r) * r) / ((4.0 * k) * t));
     // Beyond 50, E1 is below 4e-24: the disturbance has not arrived.
-    TRY(require(TRY(py::op_le(x, py::real(50.0))),
-                "the pressure disturbance has not reached this radius yet (Ei argument above 50)"));
+    TRY(require_le(x, py::real(50.0),
+                   "the pressure disturbance has not reached this radius yet (Ei argument above 50)"));
     Value coefficient = TRY((q * mu) / (((py::real(4.0) * py::real(pi_constant)) * k) * h));
     Value E1 = TRY(exponential_integral(x));
     Value dp = TRY(coefficient * E1);
-    TRY(require(TRY(py::op_lt(dp, pi)), "the drawdown exceeds the initial pressure"));
+    TRY(require_lt(dp, pi, "the drawdown exceeds the initial pressure"));
     Value p = TRY(pi - dp);
     return round_outputs(result_dict({{"dp", dp}, {"p", p}}));
 }
@@ -243,7 +243,10 @@ PyResult paired_lists(const Value& lists) {
         shaped = equal;
     }
     TRY(require(shaped, length_message));
-    for (const Value& list : all) TRY(require_finite(py::new_tuple(TRY(py::iter_values(list)))));
+    for (const Value& list : all) {
+        std::vector<Value> items = TRY(py::iter_values(list));
+        TRY(require_finite(py::new_tuple(std::move(items))));
+    }
     return py::none();
 }
 
@@ -262,18 +265,18 @@ PyResult horner_buildup(Value dt, Value pws, Value t_unit, Value p_unit, Value t
     const std::vector<Value> ys = TRY(converted(pws, pressure_units, p_unit));
 
     const Value n = TRY(py::builtin_len(py::new_list(xs)));
-    TRY(require(TRY(py::op_le(py::integer(3), n)), "at least three build-up points are needed"));
+    TRY(require_le(py::integer(3), n, "at least three build-up points are needed"));
     const Value x_mean = TRY(mean(xs, n));
     const Value y_mean = TRY(mean(ys, n));
     const Value Sxx = TRY(centred_squares(xs, x_mean));
-    TRY(require(TRY(zero_lt(Sxx)), "the shut-in times must differ"));
+    TRY(require(zero_lt(Sxx), "the shut-in times must differ"));
     const Value Sxy = TRY(centred_products(xs, x_mean, ys, y_mean));
 
     // Late shut-in times have small abscissae, so a rising build-up has a
     // negative slope and a positive m.
     const Value slope = TRY(Sxy / Sxx);
     const Value m = TRY(-slope);
-    TRY(require(TRY(zero_lt(m)), "the build-up pressure must rise with shut-in time"));
+    TRY(require(zero_lt(m), "the build-up pressure must rise with shut-in time"));
     const Value ln10 = TRY(log(py::real(10.0)));
     const Value k = TRY(((q * mu) * ln10) / (((py::real(4.0) * py::real(pi_constant)) * m) * h));
     const Value p_star = TRY(y_mean - slope * x_mean);
@@ -327,11 +330,11 @@ PyResult havlena_odeh_gas_cap(Value F, Value Eo, Value Eg, Value v_unit) {
     const Value x_mean = TRY(mean(xs, n));
     const Value y_mean = TRY(mean(ys, n));
     const Value Sxx = TRY(centred_squares(xs, x_mean));
-    TRY(require(TRY(zero_lt(Sxx)), "Eg/Eo must vary between surveys"));
+    TRY(require(zero_lt(Sxx), "Eg/Eo must vary between surveys"));
     const Value Sxy = TRY(centred_products(xs, x_mean, ys, y_mean));
     const Value slope = TRY(Sxy / Sxx);
     const Value intercept = TRY(y_mean - slope * x_mean);
-    TRY(require(TRY(zero_lt(intercept)), "the fitted oil in place is not positive"));
+    TRY(require(zero_lt(intercept), "the fitted oil in place is not positive"));
     // The intercept is N and the slope N m, both in the unit of F, so m
     // does not depend on it.
     const Value N = TRY(intercept * at(TRY(oil_volume_units()), v_unit));
@@ -376,7 +379,7 @@ PyResult gas_well_backpressure(Value q, Value pwf, Value q_unit, Value p_unit, V
     const Value x_mean = TRY(mean(xs, count));
     const Value y_mean = TRY(mean(ys, count));
     const Value sxx = TRY(centred_squares(xs, x_mean));
-    TRY(require(TRY(zero_lt(sxx)), "the flowing pressures must differ"));
+    TRY(require(zero_lt(sxx), "the flowing pressures must differ"));
     const Value sxy = TRY(centred_products(xs, x_mean, ys, y_mean));
     const Value n = TRY(sxy / sxx);
     const Value log10_C = TRY(y_mean - n * x_mean);
@@ -394,7 +397,8 @@ PyResult gas_well_backpressure(Value q, Value pwf, Value q_unit, Value p_unit, V
 
 PyResult gas_pz_material_balance(Value p, Value z, Value Gp, Value p_unit, Value gp_unit) {
     TRY(paired_lists(py::tuple({p, z, Gp})));
-    TRY(require_positive(py::str("pressures and z"), TRY(p + z)));
+    const Value p_and_z = TRY(p + z);
+    TRY(require_positive(py::str("pressures and z"), p_and_z));
     const std::vector<Value> xs = TRY(converted(Gp, gas_volume_units, gp_unit));
     std::vector<Value> ys;
     for (const auto& [v, zf] : TRY(zipped(p, z))) {
@@ -405,7 +409,7 @@ PyResult gas_pz_material_balance(Value p, Value z, Value Gp, Value p_unit, Value
     const Value x_mean = TRY(mean(xs, n));
     const Value y_mean = TRY(mean(ys, n));
     const Value Sxx = TRY(centred_squares(xs, x_mean));
-    TRY(require(TRY(zero_lt(Sxx)), "the cumulative productions must differ"));
+    TRY(require(zero_lt(Sxx), "the cumulative productions must differ"));
     const Value Sxy = TRY(centred_products(xs, x_mean, ys, y_mean));
     const Value slope = TRY(Sxy / Sxx);
     const Value b = TRY(y_mean - slope * x_mean);

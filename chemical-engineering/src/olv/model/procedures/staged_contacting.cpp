@@ -425,13 +425,12 @@ std::optional<PyResult> mccabe_thiele_native(double alpha, double zF, double xD,
 
 PyResult check_binary_column(Value alpha, Value zF, Value xD, Value q, Value xB) {
     TRY(require_finite({alpha, zF, xD, q}));
-    TRY(require(TRY(py::op_lt(py::real(1.0), alpha)), "the relative volatility alpha must exceed 1"));
-    TRY(require(TRY(ascending({py::integer(0), zF, xD, py::integer(1)}, true)),
+    TRY(require_lt(py::real(1.0), alpha, "the relative volatility alpha must exceed 1"));
+    TRY(require(ascending({py::integer(0), zF, xD, py::integer(1)}, true),
                 "the compositions must satisfy 0 < zF < xD < 1"));
     if (!py::op_is(xB, py::none()))
-        TRY(require(TRY(ascending({py::integer(0), xB, zF}, true)),
-                    "the bottoms composition must satisfy 0 < xB < zF"));
-    TRY(require(TRY(feed_quality_in_range(q)), feed_quality_message));
+        TRY(require(ascending({py::integer(0), xB, zF}, true), "the bottoms composition must satisfy 0 < xB < zF"));
+    TRY(require(feed_quality_in_range(q), feed_quality_message));
     return py::none();
 }
 
@@ -453,8 +452,8 @@ PyResult binary_underwood_rmin(Value alpha, Value zF, Value xD, Value q) {
 PyResult binary_minimum_reflux(Value alpha, Value zF, Value xD, Value q) {
     TRY(check_binary_column(alpha, zF, xD, q, py::none()));
     Value Rmin = TRY(binary_underwood_rmin(alpha, zF, xD, q));
-    TRY(require(TRY(py::op_lt(py::integer(0), Rmin)),
-                "the feed is richer than the distillate at the pinch: no minimum reflux exists"));
+    TRY(require_lt(py::integer(0), Rmin,
+                   "the feed is richer than the distillate at the pinch: no minimum reflux exists"));
     return round_outputs(result_dict({{"Rmin", Rmin}}));
 }
 
@@ -498,15 +497,15 @@ PyResult mccabe_thiele_stages(Value alpha, Value zF, Value xD, Value xB, Value q
         else y = TRY(xB + lines.s * (x - xB));
         x = TRY(equilibrium_x(alpha, y));
         n = TRY(py::op_iadd(n, py::integer(1)));
-        TRY(require(TRY(py::op_le(n, py::integer(400))), too_many_stages));
+        TRY(require_le(n, py::integer(400), too_many_stages));
     }
     return round_outputs(result_dict({{"N", n}, {"Rmin", Rmin}}));
 }
 
 PyResult fenske_minimum_stages(Value alpha, Value xD, Value xB) {
     TRY(require_finite({alpha, xD, xB}));
-    TRY(require(TRY(py::op_lt(py::real(1.0), alpha)), "the relative volatility alpha must exceed 1"));
-    TRY(require(TRY(ascending({py::integer(0), xB, xD, py::integer(1)}, true)),
+    TRY(require_lt(py::real(1.0), alpha, "the relative volatility alpha must exceed 1"));
+    TRY(require(ascending({py::integer(0), xB, xD, py::integer(1)}, true),
                 "the compositions must satisfy 0 < xB < xD < 1"));
     Value top = TRY(xD / (1 - xD));
     Value bottom = TRY((1 - xB) / xB);
@@ -535,11 +534,11 @@ PyResult multicomponent_underwood(Value alpha, Value z, Value xD, Value q, Value
     }
     TRY(check_fractions("z", z, 1e-6));
     TRY(check_fractions("xD", xD, 1e-6));
-    TRY(require(TRY(feed_quality_in_range(q)), feed_quality_message));
+    TRY(require(feed_quality_in_range(q), feed_quality_message));
 
     Value alpha_LK = TRY(at(alpha, TRY(lk - 1)));
     Value alpha_HK = TRY(at(alpha, TRY(hk - 1)));
-    TRY(require(TRY(py::op_lt(alpha_HK, alpha_LK)), "the light key must be more volatile than the heavy key"));
+    TRY(require_lt(alpha_HK, alpha_LK, "the light key must be more volatile than the heavy key"));
 
     // Every entry is tested before the verdict, as the list is built first.
     std::vector<bool> between;
@@ -547,14 +546,15 @@ PyResult multicomponent_underwood(Value alpha, Value z, Value xD, Value q, Value
     bool adjacent = true;
     for (bool b : between) adjacent = adjacent && !b;
     TRY(require(adjacent, "the keys must be adjacent in volatility (no component between them)"));
-    TRY(require(py::op_eq(TRY(py::builtin_len(TRY(py::builtin_set(alpha)))), n),
-                "relative volatilities must be distinct"));
+    const Value distinct = TRY(py::builtin_set(alpha));
+    const Value n_distinct = TRY(py::builtin_len(distinct));
+    TRY(require(py::op_eq(n_distinct, n), "relative volatilities must be distinct"));
 
     Value theta = TRY(underwood_root(alpha, z, q, alpha_HK, alpha_LK));
     std::vector<Value> terms;
     for (auto& [a, x] : TRY(zipped(alpha, xD))) terms.push_back(TRY((a * x) / (a - theta)));
     Value Rmin = TRY(TRY(py::sum_values(terms)) - 1.0);
-    TRY(require(TRY(py::op_lt(py::integer(0), Rmin)), "no positive minimum reflux for this distillate"));
+    TRY(require_lt(py::integer(0), Rmin, "no positive minimum reflux for this distillate"));
     return round_outputs(result_dict({{"theta", theta}, {"Rmin", Rmin}}));
 }
 
@@ -582,8 +582,9 @@ PyResult kremser_fraction(const Value& A, const Value& N) {
 PyResult kremser_absorber(Value N, Value A, Value m, Value y_in, Value x_in) {
     TRY(check_stage_count(N, py::tuple({A, m})));
     TRY(require_nonnegative("the compositions", {y_in, x_in}));
-    TRY(require(TRY(py::op_lt(TRY(m * x_in), y_in)),
-                "no absorption: the entering gas is not richer than equilibrium with the entering liquid"));
+    const Value y_equilibrium = TRY(m * x_in);
+    TRY(require_lt(y_equilibrium, y_in,
+                   "no absorption: the entering gas is not richer than equilibrium with the entering liquid"));
     Value f = TRY(kremser_fraction(A, N));
     Value driving = TRY(y_in - m * x_in);
     Value y_out = TRY(y_in - f * driving);
@@ -594,8 +595,9 @@ PyResult kremser_absorber(Value N, Value A, Value m, Value y_in, Value x_in) {
 PyResult kremser_stripper(Value N, Value S, Value m, Value x_in, Value y_in) {
     TRY(check_stage_count(N, py::tuple({S, m})));
     TRY(require_nonnegative("the compositions", {y_in, x_in}));
-    TRY(require(TRY(py::op_lt(TRY(y_in / m), x_in)),
-                "no stripping: the entering liquid is not richer than equilibrium with the entering gas"));
+    const Value x_equilibrium = TRY(y_in / m);
+    TRY(require_lt(x_equilibrium, x_in,
+                   "no stripping: the entering liquid is not richer than equilibrium with the entering gas"));
     Value f = TRY(kremser_fraction(S, N));
     Value driving = TRY(x_in - y_in / m);
     Value x_out = TRY(x_in - f * driving);
@@ -614,8 +616,9 @@ PyResult absorber_transfer_units(Value y1, Value y2, Value x2, Value m, Value A,
     // The liquid leaving at the bottom, from the solute balance with
     // L/V = A m; the operating line must stay above equilibrium there.
     Value x1 = TRY(x2 + (y1 - y2) / (A * m));
-    TRY(require(TRY(py::op_lt(TRY(m * x1), y1)),
-                "the operating line crosses the equilibrium line: the separation is impossible at this A"));
+    const Value y1_equilibrium = TRY(m * x1);
+    TRY(require_lt(y1_equilibrium, y1,
+                   "the operating line crosses the equilibrium line: the separation is impossible at this A"));
     Value NOG;
     if (TRY(py::op_le(TRY(py::builtin_abs(TRY(A - 1.0))), py::real(1e-12)))) {
         // Parallel operating and equilibrium lines: the limit of Colburn's
@@ -646,8 +649,9 @@ PyResult crosscurrent_extraction(Value F, Value S, Value K, Value N, Value XF) {
 PyResult countercurrent_extraction(Value F, Value S, Value K, Value N, Value XF, Value YS) {
     TRY(check_stage_count(N, py::tuple({F, S, K})));
     TRY(require_nonnegative("the solute ratios", {XF, YS}));
-    TRY(require(TRY(py::op_lt(TRY(YS / K), XF)),
-                "no extraction: the feed is not richer than equilibrium with the entering solvent"));
+    const Value X_equilibrium = TRY(YS / K);
+    TRY(require_lt(X_equilibrium, XF,
+                   "no extraction: the feed is not richer than equilibrium with the entering solvent"));
     Value E = TRY(K * S / F);
     Value f = TRY(kremser_fraction(E, N));
     Value XN = TRY(XF - f * (XF - YS / K));

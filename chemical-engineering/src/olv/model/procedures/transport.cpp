@@ -265,7 +265,7 @@ PyResult sherwood_number(Value geometry, Value Re, Value Sc) {
 PyResult mass_transfer_coefficient(Value geometry, Value u, Value L, Value D, Value rho, Value mu) {
     TRY(require_positive("u, L, D, rho and mu", {u, L, D, rho, mu}));
     const Value correlations = TRY(sherwood_correlations());
-    TRY(require(TRY(py::op_in(correlations, geometry)), "geometry must be sphere, flat_plate or pipe"));
+    TRY(require(py::op_in(correlations, geometry), "geometry must be sphere, flat_plate or pipe"));
     Value x = TRY(rho * u);
     x = TRY(x * L);
     const Value Re = TRY(x / mu);
@@ -309,7 +309,7 @@ PyResult pump_head(Value p1, Value p2, Value rho, Value dz, Value v1, Value v2, 
     const Value two_g = TRY(2 * g);
     const Value velocity_head = TRY(kinetic / two_g);
     const Value H = TRY(static_head + velocity_head);
-    TRY(require(TRY(py::op_lt(py::integer(0), H)), "the pump must add head (H > 0)"));
+    TRY(require_lt(py::integer(0), H, "the pump must add head (H > 0)"));
 
     g = TRY(gravity());
     rho_g = TRY(rho * g);
@@ -342,9 +342,9 @@ PyResult pump_head(Value p1, Value p2, Value rho, Value dz, Value v1, Value v2, 
 
 PyResult npsh_available(Value p_s, Value p_v, Value rho, Value z_s, Value h_f, Value NPSHr) {
     TRY(require_positive("p_s and rho", {p_s, rho}));
-    TRY(require(TRY(py::op_le(py::integer(0), p_v)), "the vapour pressure must be zero or positive"));
+    TRY(require_le(py::integer(0), p_v, "the vapour pressure must be zero or positive"));
     TRY(require_finite({z_s, h_f}));
-    TRY(require(TRY(py::op_le(py::integer(0), h_f)), "the suction friction head loss must be zero or positive"));
+    TRY(require_le(py::integer(0), h_f, "the suction friction head loss must be zero or positive"));
 
     // NPSHa = (p_s - p_v)/(rho g) + z_s - h_f; z_s is negative for a
     // suction lift. Nothing compares it with zero or with NPSHr: a negative
@@ -366,7 +366,7 @@ PyResult npsh_available(Value p_s, Value p_v, Value rho, Value z_s, Value h_f, V
         result_dict({{"NPSHa", NPSHa}, {"pressure_head", pressure_head}, {"vapour_head", vapour_head}});
 
     if (!py::op_is(NPSHr, py::none())) {
-        TRY(require(TRY(py::op_le(py::integer(0), NPSHr)), "the required NPSH must be zero or positive"));
+        TRY(require_le(py::integer(0), NPSHr, "the required NPSH must be zero or positive"));
         const Value margin = TRY(NPSHa - NPSHr);
         TRY(py::set_item(result, py::str("margin"), margin));
     }
@@ -430,7 +430,7 @@ PyResult filtration_constants_fit(Value t, Value V, Value t_unit, Value v_unit, 
     std::vector<Value> squares;
     for (const Value& V_i : TRY(py::iter_values(Vs))) squares.push_back(TRY(py::pow(TRY(V_i - xbar), py::integer(2))));
     const Value Sxx = TRY(py::sum_values(squares));
-    TRY(require(TRY(py::op_lt(py::integer(0), Sxx)), "the volumes must not all be equal"));
+    TRY(require_lt(py::integer(0), Sxx, "the volumes must not all be equal"));
 
     std::vector<Value> products;
     for (const auto& [V_i, y_i] : TRY(zipped(Vs, y))) {
