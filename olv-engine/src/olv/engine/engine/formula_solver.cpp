@@ -77,6 +77,9 @@ public:
     std::expected<FormulaValue, FormulaFailure> decision() const;
 
 private:
+    // The form, or else the first of its variants, whose value the given
+    // values can be trusted to give; none when no expression can.
+    const expr::ExprTree* trusted_form(const pack::RelationForm& form) const;
     void no_finite_value(const pack::RelationForm& form);
     void record_out_of_range(double magnitude) { findings_.out_of_range = magnitude; }
     bool zero_is_out_of_range(const pack::RelationForm& form, const expr::ExprTree& chosen);
@@ -192,16 +195,7 @@ bool Solver::zero_is_out_of_range(const pack::RelationForm& form, const expr::Ex
     if (!expr::is_trustworthy(chosen, values_) && expr::contains_log1p(chosen)) {
         // log1p of a sum that cancelled to exactly 0: see whether another
         // expression of the form can tell the magnitude.
-        const expr::ExprTree* trusted = nullptr;
-        if (expr::is_trustworthy(form.form, values_)) {
-            trusted = &form.form;
-        } else {
-            for (const expr::ExprTree& variant : form.variants)
-                if (expr::is_trustworthy(variant, values_)) {
-                    trusted = &variant;
-                    break;
-                }
-        }
+        const expr::ExprTree* trusted = trusted_form(form);
         if (!trusted) {
             findings_.cancellation = true;
             return true;
@@ -259,19 +253,17 @@ bool Solver::satisfies_relation(double x) const {
     return residual && (residual->relative <= 1e-9 || residual->relative <= 4 * residual->bound);
 }
 
+const expr::ExprTree* Solver::trusted_form(const pack::RelationForm& form) const {
+    if (expr::is_trustworthy(form.form, values_)) return &form.form;
+    for (const expr::ExprTree& variant : form.variants)
+        if (expr::is_trustworthy(variant, values_)) return &variant;
+    return nullptr;
+}
+
 // The form gives no finite value: tell an overflow, and its sign, from a
 // cancellation.
 void Solver::no_finite_value(const pack::RelationForm& form) {
-    const expr::ExprTree* trusted = nullptr;
-    if (expr::is_trustworthy(form.form, values_)) {
-        trusted = &form.form;
-    } else {
-        for (const expr::ExprTree& variant : form.variants)
-            if (expr::is_trustworthy(variant, values_)) {
-                trusted = &variant;
-                break;
-            }
-    }
+    const expr::ExprTree* trusted = trusted_form(form);
     if (!trusted) {
         if (expr::contains_log1p(form.form)) findings_.cancellation = true;
         return;
