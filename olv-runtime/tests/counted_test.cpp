@@ -6,6 +6,7 @@
 #include "olv/runtime/py/counted.hpp"
 #include "olv/runtime/py/ops.hpp"
 #include "olv/runtime/py/value.hpp"
+#include "olv/runtime/pymath/pymath.hpp"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,44 @@ TEST(Counted, TakesTheRuntimesStepsAndFailsAtTheSameOne) {
             EXPECT_EQ(n.text, r.text) << c.what << ", limit " << limit;
             EXPECT_EQ(n.steps, r.steps) << c.what << ", limit " << limit;
             EXPECT_EQ(n.exceeded, r.exceeded) << c.what << ", limit " << limit;
+        }
+    }
+}
+
+// The powers and math functions Counted computes inline, against the
+// runtime's own over awkward arguments: the same double or the same error.
+std::string outcome_text(const py::PyResult& r) {
+    if (!r) return std::to_string(static_cast<int>(r.error().kind)) + " " + r.error().message;
+    const double d = r->as_float();
+    return std::isnan(d) ? "nan" : std::to_string(std::bit_cast<std::uint64_t>(d));
+}
+std::string outcome_text(const py::CountedResult& r) {
+    if (!r) {
+        const py::PyError e = r.error();
+        return std::to_string(static_cast<int>(e.kind)) + " " + e.message;
+    }
+    const double d = r->value();
+    return std::isnan(d) ? "nan" : std::to_string(std::bit_cast<std::uint64_t>(d));
+}
+
+TEST(Counted, PowersAndMathFunctionsAgreeWithTheRuntime) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double awkward[] = {0.0,   -0.0,   1.0,   -1.0,   0.5, -2.5, 3.0, 1e-310,
+                              710.0, -746.0, 1e308, -1e308, inf, -inf, nan};
+    for (const double x : awkward) {
+        for (const pymath::MathFn fn : {pymath::MathFn::exp, pymath::MathFn::expm1, pymath::MathFn::log,
+                                        pymath::MathFn::sqrt, pymath::MathFn::atan, pymath::MathFn::log10}) {
+            EXPECT_EQ(outcome_text(py::math(fn, Counted(x))), outcome_text(pymath::call_math(fn, py::real(x))))
+                << "function " << static_cast<int>(fn) << " of " << x;
+        }
+        for (const double y : awkward) {
+            // A negative base with a fractional exponent has a Complex power:
+            // not Counted's to give.
+            if (x < 0.0 && std::isfinite(y) && y != std::trunc(y)) continue;
+            EXPECT_EQ(outcome_text(py::op_pow(Counted(x), Counted(y))),
+                      outcome_text(py::op_pow(py::real(x), py::real(y))))
+                << x << " ** " << y;
         }
     }
 }

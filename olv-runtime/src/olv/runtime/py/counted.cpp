@@ -28,13 +28,16 @@ CountedResult detail::past_limit() { return std::unexpected(work_limit_error());
 Checked<bool> detail::comparison_past_limit() { return std::unexpected(work_limit_error()); }
 CountedResult detail::divided_by_zero() { return std::unexpected(zero_division()); }
 
-CountedResult op_pow(const Counted& x, const Counted& y) {
+CountedResult detail::math_domain_failure() { return std::unexpected(value_error("math domain error")); }
+CountedResult detail::math_overflow() { return std::unexpected(overflow_error()); }
+
+CountedResult detail::general_pow(const Counted& x, const Counted& y) {
     const Value r = TRY(float_pow(x.value(), y.value()));
     assert(r.is(Kind::Float));
     return Counted(r.as_float());
 }
 
-CountedResult math(pymath::MathFn fn, const Counted& x) {
+CountedResult detail::general_math(pymath::MathFn fn, const Counted& x) {
     const Value r = TRY(pymath::call_math(fn, Value::real(x.value())));
     assert(r.is(Kind::Float));
     return Counted(r.as_float());

@@ -29,11 +29,13 @@
 // look afterwards cannot tell.
 #pragma once
 
+#include "olv/runtime/pymath/kernels.hpp"
 #include "olv/runtime/pymath/pymath.hpp"
 #include "olv/runtime/py/ops.hpp"
 #include "olv/runtime/py/value.hpp"
 
 #include <cassert>
+#include <cmath>
 #include <expected>
 #include <concepts>
 #include <cstdint>
@@ -200,19 +202,64 @@ Expected<T> settled(Expected<T> x) {
     return x;
 }
 
+namespace detail {
+[[gnu::cold, gnu::noinline]] CountedResult math_domain_failure();
+[[gnu::cold, gnu::noinline]] CountedResult math_overflow();
+// The runtime's power of a case the inline path leaves to it: a zero base
+// with a negative exponent, a negative base with a fractional one.
+CountedResult general_pow(const Counted& x, const Counted& y);
+CountedResult general_math(pymath::MathFn fn, const Counted& x);
+} // namespace detail
+
 // x ** y as the runtime's power of two Floats gives it, errors included; it
 // takes no step. For a real result only: a negative base with a fractional
 // exponent, whose runtime power is a Complex, is the caller's to rule out.
-CountedResult op_pow(const Counted& x, const Counted& y);
+// Inline, with the kernel called directly, because the native loops raise
+// to powers in their innermost steps.
+[[gnu::always_inline]] inline CountedResult op_pow(const Counted& x, const Counted& y) {
+    const double b = x.value(), e = y.value();
+    if (e == 0.0) return Counted(1.0);
+    if (std::isnan(b)) return x;
+    if (std::isnan(e)) return Counted(b == 1.0 ? 1.0 : e);
+    if (b <= 0.0 && std::isfinite(e) && (b < 0.0 ? e != std::trunc(e) : e < 0.0)) [[unlikely]]
+        return detail::general_pow(x, y);
+    const double r = pymath::pow_f64(b, e);
+    if (std::isinf(r) && std::isfinite(b) && std::isfinite(e)) [[unlikely]]
+        return detail::math_overflow();
+    return Counted(r);
+}
 inline CountedResult op_pow(const CountedResult& x, const Counted& y) { return x ? op_pow(*x, y) : x; }
 
 // A function of the math module on a Float, errors included; no step. For
 // the functions whose result is a Float (not floor, ceil, trunc or the
-// tests).
-CountedResult math(pymath::MathFn fn, const Counted& x);
+// tests). The ones the native loops use call their kernel inline, with
+// math's checks; the rest go through the module.
+[[gnu::always_inline]] inline CountedResult math(pymath::MathFn fn, const Counted& x) {
+    const double v = x.value();
+    switch (fn) {
+    case pymath::MathFn::exp:
+    case pymath::MathFn::expm1: {
+        const double r = fn == pymath::MathFn::exp ? pymath::exp_f64(v) : pymath::expm1_f64(v);
+        if (std::isfinite(v) && !std::isfinite(r)) [[unlikely]]
+            return std::isinf(r) ? detail::math_overflow() : detail::math_domain_failure();
+        return Counted(r);
+    }
+    case pymath::MathFn::log:
+        if (v <= 0.0) [[unlikely]]
+            return detail::math_domain_failure();
+        return Counted(pymath::log_f64(v));
+    case pymath::MathFn::sqrt:
+        if (v < 0.0) [[unlikely]]
+            return detail::math_domain_failure();
+        return Counted(std::sqrt(v));
+    case pymath::MathFn::atan: return Counted(pymath::atan_f64(v));
+    default: return detail::general_math(fn, x);
+    }
+}
 inline CountedResult math(pymath::MathFn fn, const CountedResult& x) { return x ? math(fn, *x) : x; }
 inline CountedResult exp(const CountedResult& x) { return math(pymath::MathFn::exp, x); }
 inline CountedResult log(const CountedResult& x) { return math(pymath::MathFn::log, x); }
 inline CountedResult sqrt(const CountedResult& x) { return math(pymath::MathFn::sqrt, x); }
+inline CountedResult atan(const CountedResult& x) { return math(pymath::MathFn::atan, x); }
 
 } // namespace py
