@@ -42,15 +42,18 @@ char32_t decode_at(std::string_view s, std::size_t& at) {
     return c;
 }
 
-bool is_white_space(char32_t c) {
-    // ASCII, the common case, without the table.
-    if (c < 0x80) return c == 0x20 || (c >= 0x09 && c <= 0x0D);
+bool is_white_space_beyond_ascii(char32_t c) {
     if (c > 0x3000) return false;
     return std::find(std::begin(white_space_table), std::end(white_space_table), c) != std::end(white_space_table);
 }
 
 std::string_view trim_start(std::string_view text) {
     std::size_t begin = 0;
+    // An ASCII byte at a character's start is that character: no decoding.
+    while (begin < text.size() && static_cast<unsigned char>(text[begin]) < 0x80) {
+        if (!is_white_space(static_cast<char32_t>(text[begin]))) return text.substr(begin);
+        ++begin;
+    }
     while (begin < text.size()) {
         std::size_t at = begin;
         if (!is_white_space(decode_at(text, at))) break;
@@ -60,8 +63,14 @@ std::string_view trim_start(std::string_view text) {
 }
 
 std::string_view trim_end(std::string_view text) {
-    // Forward, so that bytes which are not well-formed UTF-8 are read the way
-    // every other walk over the text reads them.
+    // An ASCII text, the common case, is trimmed from its end.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::size_t end = text.size();
+        while (end > 0 && is_white_space(static_cast<char32_t>(text[end - 1]))) --end;
+        return text.substr(0, end);
+    }
+    // Otherwise forward, so that bytes which are not well-formed UTF-8 are
+    // read the way every other walk over the text reads them.
     std::size_t keep = 0; // byte end of the last character that stays
     for (std::size_t at = 0; at < text.size();) {
         if (!is_white_space(decode_at(text, at))) keep = at;

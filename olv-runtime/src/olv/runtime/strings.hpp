@@ -17,8 +17,12 @@ namespace strings {
 char32_t decode_at(std::string_view s, std::size_t& at);
 
 // One of the 25 code points with the White_Space property: what Python's
-// str.strip() and str.split() remove.
-bool is_white_space(char32_t c);
+// str.strip() and str.split() remove. ASCII, the common case, is told inline.
+bool is_white_space_beyond_ascii(char32_t c);
+inline bool is_white_space(char32_t c) {
+    if (c < 0x80) return c == 0x20 || (c >= 0x09 && c <= 0x0D);
+    return is_white_space_beyond_ascii(c);
+}
 
 constexpr bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 constexpr bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }

@@ -658,7 +658,9 @@ std::string solve_text(const pack::Package& package, std::string_view request_te
         // inputs, which the text does not hold, and the text takes the
         // procedure's own texts from the procedure instead of from copies.
         const pack::Procedure* texts_of = nullptr;
-        const Answer answer = solve_with(package, plain->key, plain->inputs, plain->target, &texts_of);
+        // The procedure is already found: solve_with would find the same one.
+        const Answer answer = procedure ? answer_procedure(package, procedure, plain->key, plain->inputs, &texts_of)
+                                        : solve_with(package, plain->key, plain->inputs, plain->target, &texts_of);
         return texts_of ? answer_text(answer, *texts_of) : answer_text(answer);
     }
     const auto request = json::parse(request_text);
