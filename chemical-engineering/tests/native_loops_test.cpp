@@ -156,13 +156,18 @@ TEST(NativeLoops, StepFitMatchesTheRuntimePath) {
         const std::vector<Value> args = {floats(t), floats(y), py::str("s"), py::real(M), py::real(theta)};
         expect_same_runs("chemeng_first_order_step_fit", args, "case " + std::to_string(i), i < 3 ? 160 : 0);
     }
-    // A flat response has no interior minimum; a zero response no gain.
+    // A flat response has no interior minimum; a zero response no gain; a
+    // huge one residuals whose squares overflow.
     expect_same_runs("chemeng_first_order_step_fit",
                      {floats({0, 1, 2, 3, 4}), floats({1, 1, 1, 1, 1}), py::str("min"), py::real(2.0), py::real(0.0)},
                      "flat");
     expect_same_runs("chemeng_first_order_step_fit",
                      {floats({0, 1, 2, 3, 4}), floats({0, 0, 0, 0, 0}), py::str("min"), py::real(2.0), py::real(0.0)},
                      "zero");
+    expect_same_runs("chemeng_first_order_step_fit",
+                     {floats({0, 1, 2, 3, 4}), floats({0, 3e200, -1e300, 2e300, 1e300}), py::str("min"), py::real(2.0),
+                      py::real(0.0)},
+                     "overflow");
 }
 
 TEST(NativeLoops, BinaryUnderwoodRootMatchesTheRuntimePath) {
