@@ -120,20 +120,25 @@ TEST(NativeLoops, PiLoopMarginsMatchTheRuntimePath) {
     expect_same_runs("chemeng_pi_loop_margins",
                      {py::real(1.0), py::real(5.0), py::real(2.0), floats({1.0, 1.0}), py::str("min")}, "two lags");
 
-    // Work limits through the checks and the frequency grid, where the
-    // grid's steps are counted at once.
+    // Work limits through the checks and the frequency grid, and through the
+    // search of the gain crossover near the end.
     const procedures::ProcedureEntry* entry = procedures::find_procedure("chemeng_pi_loop_margins");
     ASSERT_NE(entry, nullptr);
     const std::vector<Value> args = {py::real(1.0), py::real(5.0), py::real(2.0), floats({1.0, 1.0, 1.0}),
                                      py::str("s")};
     const Call call = [entry, &args] { return entry->body.run(args); };
-    for (std::uint64_t limit = 0; limit < 12100; limit += limit < 40 ? 1 : 397) {
-        const ::Run g = run_call(call, false, limit);
-        const ::Run n = run_call(call, true, limit);
-        EXPECT_EQ(n.result, g.result) << "limit " << limit;
-        EXPECT_EQ(n.steps, g.steps) << "limit " << limit;
-        EXPECT_EQ(n.exceeded, g.exceeded) << "limit " << limit;
-    }
+    const std::uint64_t total = run_call(call, false, std::numeric_limits<std::uint64_t>::max()).steps;
+    const struct {
+        std::uint64_t from, to, stride;
+    } stretches[] = {{0, 40, 1}, {40, 12100, 397}, {total - 1500, total, 3}};
+    for (const auto& [from, to, stride] : stretches)
+        for (std::uint64_t limit = from; limit < to; limit += stride) {
+            const ::Run g = run_call(call, false, limit);
+            const ::Run n = run_call(call, true, limit);
+            EXPECT_EQ(n.result, g.result) << "limit " << limit;
+            EXPECT_EQ(n.steps, g.steps) << "limit " << limit;
+            EXPECT_EQ(n.exceeded, g.exceeded) << "limit " << limit;
+        }
 }
 
 TEST(NativeLoops, StepFitMatchesTheRuntimePath) {

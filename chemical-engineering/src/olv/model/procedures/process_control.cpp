@@ -119,25 +119,59 @@ py::Result<N> ultimate_frequency(std::span<const N> taus, N hi) {
 // ---------------------------------------------------------------------------
 // PI loop
 
-// |L(jw)| = Kc K sqrt(1 + 1/(tauI w)^2)/prod(sqrt(1 + (w tau_i)^2)).
+// The gain, integral time and lags of a PI loop.
+template <class N>
+struct PiLoop {
+    N Kc, K, tauI;
+    std::span<const N> taus;
+};
+
+// |L(jw)| = Kc K sqrt(1 + 1/(tauI w)^2)/prod(sqrt(1 + (w tau_i)^2)), the
+// product as prod() forms it from the Int 1. `factors` is room for one
+// factor per lag.
+template <class N>
+py::Result<N> amplitude_of(const PiLoop<N>& loop, const N& w, std::span<N> factors) {
+    const N gain = TRY(loop.Kc * loop.K);
+    const N square = TRY(power_of(TRY(loop.tauI * w), 2));
+    const N root = TRY(sqrt(1.0 + 1.0 / square));
+    const N numerator = TRY(gain * root);
+    for (std::size_t k = 0; k < loop.taus.size(); ++k) factors[k] = TRY(sqrt(1.0 + power_of(TRY(w * loop.taus[k]), 2)));
+    N product = number<N>(1);
+    for (const N& factor : factors) product = TRY(product * factor);
+    return numerator / product;
+}
+
 Value amplitude_ratio_fn(Value Kc, Value K, Value tauI, Value taus) {
     return py::new_function([Kc = std::move(Kc), K = std::move(K), tauI = std::move(tauI),
                              taus = std::move(taus)](py::Args args) -> PyResult {
-        const Value w = first_arg(args);
-        const Value gain = TRY(Kc * K);
-        const Value square = TRY(py::pow(TRY(tauI * w), py::integer(2)));
-        const Value root = TRY(sqrt(1.0 + 1.0 / square));
-        const Value numerator = TRY(gain * root);
-        std::vector<Value> lags;
-        for (const Value& tau : TRY(py::iter_values(taus)))
-            lags.push_back(TRY(sqrt(1.0 + py::pow(TRY(w * tau), py::integer(2)))));
-        return numerator / py::prod(py::new_list(std::move(lags)));
+        const std::vector<Value> lags = TRY(py::iter_values(taus));
+        std::vector<Value> factors(lags.size());
+        return amplitude_of<Value>({Kc, K, tauI, lags}, first_arg(args), factors);
     });
 }
 
-// arg L(jw) = (-pi/2 + atan(tauI w)) - sum(atan(w tau_i)), not wrapped.
+// The gain crossover, searched over ln w between ln lo and ln hi: the root
+// of u -> ln |L(j e^u)|.
 template <class N>
-py::Result<N> phase_of(const N& tauI, std::span<const N> taus, const N& w, std::span<N> angles) {
+py::Result<N> gain_crossover(const PiLoop<N>& loop, const N& lo, const N& hi) {
+    std::vector<N> factors(loop.taus.size());
+    const auto log_ratio = [&](const N& u) -> py::Result<N> {
+        const N w = TRY(exp(u));
+        return log(amplitude_of<N>(loop, w, factors));
+    };
+    const N u_lo = TRY(log(lo));
+    const N u_hi = TRY(log(hi));
+    return exp(TRY(bisect_with<N>(log_ratio, u_lo, u_hi, 500)));
+}
+
+// arg L(jw) = (-pi/2 + atan(tauI w)) - sum(atan(w tau_i)), not wrapped.
+// Inline: the crossing scan evaluates it at every point of its grid.
+template <class N>
+[[gnu::always_inline]] inline py::Result<N> phase_of(const N& tauI, std::span<const N> taus, const N& w,
+                                                     std::span<N> angles) {
+    // The limit looked at on entry: the look after the quotient below
+    // assumes that no step before has passed it unseen.
+    TRY(py::settled(py::Result<N>(w)));
     // Both operands of the integral term's sum are computed before the sum
     // meets a failure of either. The limit looked at after the first, and
     // the failure handed on as it is (TRY would settle a Counted count
@@ -162,14 +196,6 @@ Value phase_fn(Value tauI, Value taus) {
 Value phase_crossover_fn(Value phase) {
     return py::new_function(
         [phase = std::move(phase)](py::Args args) -> PyResult { return py::call1(phase, first_arg(args)) + pi; });
-}
-
-// u -> ln |L(j e^u)|: zero at the gain crossover, searched over ln w.
-Value log_frequency_fn(Value ratio) {
-    return py::new_function([ratio = std::move(ratio)](py::Args args) -> PyResult {
-        const Value w = TRY(exp(first_arg(args)));
-        return log(py::call1(ratio, w));
-    });
 }
 
 // ---------------------------------------------------------------------------
@@ -310,7 +336,7 @@ py::Expected<std::vector<N>> log_grid(const N& lo, const N& hi) {
 // every interval are evaluated anew on the runtime path; on Counted the
 // value at a point is kept for the next interval, whose evaluation there
 // only takes its steps again (and runs anew where the budget has no room for
-// them, to fail where the runtime path would). `shifted` settles its result.
+// them, to fail where the runtime path would).
 template <class N, class Shifted>
 py::Expected<std::vector<std::int64_t>> phase_crossings(std::span<const N> ws, const Shifted& shifted) {
     std::vector<std::int64_t> crossings;
@@ -335,13 +361,16 @@ py::Expected<std::vector<std::int64_t>> phase_crossings(std::span<const N> ws, c
 }
 
 // The grid of the PI loop's margins and the one interval of it where the
-// phase passes -180 degrees.
+// phase passes -180 degrees. An Expected on either number type: a failure
+// handed back as a CountedResult would settle its count again, losing the
+// step the phase counts beside a failure (the root in the interval is the
+// runtime's for that reason).
 template <class N>
 py::Expected<std::pair<N, N>> phase_crossover_bracket(const N& lo, const N& hi, const N& tauI,
                                                       std::span<const N> taus) {
     const std::vector<N> ws = TRY(log_grid(lo, hi));
     std::vector<N> angles(taus.size());
-    const auto shifted = [&](const N& w) { return py::settled(phase_of<N>(tauI, taus, w, angles) + pi); };
+    const auto shifted = [&](const N& w) { return phase_of<N>(tauI, taus, w, angles) + pi; };
     // A grid point exactly at -180 degrees marks the two intervals that share
     // it.
     const std::vector<std::int64_t> crossings = TRY(phase_crossings(std::span<const N>(ws), shifted));
@@ -351,11 +380,11 @@ py::Expected<std::pair<N, N>> phase_crossover_bracket(const N& lo, const N& hi, 
     return std::pair<N, N>(ws[i0], ws[i0 + 1]);
 }
 
-// Whether the grid and the scan run on Counted: lo and hi Floats with a
-// positive finite ratio (no power of a negative span), tauI and every lag a
-// Float.
-std::optional<std::vector<py::Counted>> counted_scan_lags(const Value& lo, const Value& hi, const Value& tauI,
-                                                          std::span<const Value> taus) {
+// The lags as Counted when the margins' searches run on Counted: lo and hi
+// Floats with a positive finite ratio (no power of a negative span), tauI and
+// every lag a Float.
+std::optional<std::vector<py::Counted>> counted_lags(const Value& lo, const Value& hi, const Value& tauI,
+                                                     std::span<const Value> taus) {
     if (!native_loops() || !lo.is(py::Kind::Float) || !hi.is(py::Kind::Float) || !tauI.is(py::Kind::Float))
         return std::nullopt;
     const double low = lo.as_float();
@@ -476,19 +505,22 @@ PyResult pi_loop_margins(Value Kc, Value tauI, Value K, Value taus, Value t_unit
     const Value lo = TRY(1e-06 / max_of(std::move(every)));
     const Value hi = TRY(10000.0 / min_of(lags));
 
-    // The grid and the one interval of it where the phase passes -180 degrees.
+    // The grid and the interval of it where the phase passes -180 degrees,
+    // the phase crossover in it, and the gain crossover.
+    const auto counted = counted_lags(lo, hi, tauI_s, lags);
     std::pair<Value, Value> bracket;
-    if (const auto counted = counted_scan_lags(lo, hi, tauI_s, lags)) {
+    if (counted) {
         const auto [a, b] =
             TRY(phase_crossover_bracket<py::Counted>(lo.as_float(), hi.as_float(), tauI_s.as_float(), *counted));
         bracket = {to_value(a), to_value(b)};
     } else {
         bracket = TRY(phase_crossover_bracket<Value>(lo, hi, tauI_s, lags));
     }
-
     const Value w_pc = TRY(bisect(phase_crossover_fn(phase), bracket.first, bracket.second, py::integer(500)));
-    const Value u_gc = TRY(bisect(log_frequency_fn(ratio), TRY(log(lo)), TRY(log(hi)), py::integer(500)));
-    const Value w_gc = TRY(exp(u_gc));
+    const Value w_gc = counted && Kc.is(py::Kind::Float) && K.is(py::Kind::Float)
+        ? to_value(TRY(gain_crossover<py::Counted>({Kc.as_float(), K.as_float(), tauI_s.as_float(), *counted},
+                                                   lo.as_float(), hi.as_float())))
+        : TRY(gain_crossover<Value>({Kc, K, tauI_s, lags}, lo, hi));
     const Value GM = TRY(1.0 / py::call1(ratio, w_pc));
     const Value PM_deg = TRY(180.0 + math(pymath::MathFn::degrees, py::call1(phase, w_gc)));
     return round_outputs(result_dict({{"GM", GM}, {"PM_deg", PM_deg}, {"w_pc", w_pc}, {"w_gc", w_gc}}));
