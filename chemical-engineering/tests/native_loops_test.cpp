@@ -120,20 +120,25 @@ TEST(NativeLoops, PiLoopMarginsMatchTheRuntimePath) {
     expect_same_runs("chemeng_pi_loop_margins",
                      {py::real(1.0), py::real(5.0), py::real(2.0), floats({1.0, 1.0}), py::str("min")}, "two lags");
 
-    // Work limits through the checks and the frequency grid, where the
-    // grid's steps are counted at once.
+    // Work limits through the checks and the frequency grid, and through the
+    // search of the gain crossover near the end.
     const procedures::ProcedureEntry* entry = procedures::find_procedure("chemeng_pi_loop_margins");
     ASSERT_NE(entry, nullptr);
     const std::vector<Value> args = {py::real(1.0), py::real(5.0), py::real(2.0), floats({1.0, 1.0, 1.0}),
                                      py::str("s")};
     const Call call = [entry, &args] { return entry->body.run(args); };
-    for (std::uint64_t limit = 0; limit < 12100; limit += limit < 40 ? 1 : 397) {
-        const ::Run g = run_call(call, false, limit);
-        const ::Run n = run_call(call, true, limit);
-        EXPECT_EQ(n.result, g.result) << "limit " << limit;
-        EXPECT_EQ(n.steps, g.steps) << "limit " << limit;
-        EXPECT_EQ(n.exceeded, g.exceeded) << "limit " << limit;
-    }
+    const std::uint64_t total = run_call(call, false, std::numeric_limits<std::uint64_t>::max()).steps;
+    const struct {
+        std::uint64_t from, to, stride;
+    } stretches[] = {{0, 40, 1}, {40, 12100, 397}, {total - 1500, total, 3}};
+    for (const auto& [from, to, stride] : stretches)
+        for (std::uint64_t limit = from; limit < to; limit += stride) {
+            const ::Run g = run_call(call, false, limit);
+            const ::Run n = run_call(call, true, limit);
+            EXPECT_EQ(n.result, g.result) << "limit " << limit;
+            EXPECT_EQ(n.steps, g.steps) << "limit " << limit;
+            EXPECT_EQ(n.exceeded, g.exceeded) << "limit " << limit;
+        }
 }
 
 TEST(NativeLoops, StepFitMatchesTheRuntimePath) {
@@ -156,13 +161,18 @@ TEST(NativeLoops, StepFitMatchesTheRuntimePath) {
         const std::vector<Value> args = {floats(t), floats(y), py::str("s"), py::real(M), py::real(theta)};
         expect_same_runs("chemeng_first_order_step_fit", args, "case " + std::to_string(i), i < 3 ? 160 : 0);
     }
-    // A flat response has no interior minimum; a zero response no gain.
+    // A flat response has no interior minimum; a zero response no gain; a
+    // huge one residuals whose squares overflow.
     expect_same_runs("chemeng_first_order_step_fit",
                      {floats({0, 1, 2, 3, 4}), floats({1, 1, 1, 1, 1}), py::str("min"), py::real(2.0), py::real(0.0)},
                      "flat");
     expect_same_runs("chemeng_first_order_step_fit",
                      {floats({0, 1, 2, 3, 4}), floats({0, 0, 0, 0, 0}), py::str("min"), py::real(2.0), py::real(0.0)},
                      "zero");
+    expect_same_runs("chemeng_first_order_step_fit",
+                     {floats({0, 1, 2, 3, 4}), floats({0, 3e200, -1e300, 2e300, 1e300}), py::str("min"), py::real(2.0),
+                      py::real(0.0)},
+                     "overflow");
 }
 
 TEST(NativeLoops, BinaryUnderwoodRootMatchesTheRuntimePath) {

@@ -9,17 +9,18 @@
 #include "olv/runtime/py/ops.hpp"
 #include "olv/runtime/py/sequence.hpp"
 #include "olv/runtime/py/text.hpp"
-#include "olv/runtime/pymath/kernels.hpp"
 #include "olv/runtime/pymath/pymath.hpp"
 #include "olv/runtime/pyfrac.hpp"
 #include "olv/runtime/pympf.hpp"
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -79,46 +80,115 @@ PyResult tuple_of(std::vector<Value> head, const Value& values, std::vector<Valu
 // The first argument of a call of an inner function; extra ones are ignored.
 Value first_arg(py::Args args) { return args.empty() ? py::none() : args[0]; }
 
+// The formulas of the loops below are written once for runtime values and
+// for Counted doubles (taken when every operand is a Float): the same
+// operations in the same order, so the same result, error and work steps.
+// `angles` is room for one angle per lag.
+
+// The Counted doubles of Floats; nothing when one is not a Float.
+std::optional<std::vector<py::Counted>> counted_items(std::span<const Value> values) {
+    std::vector<py::Counted> out;
+    out.reserve(values.size());
+    for (const Value& v : values) {
+        if (!v.is(py::Kind::Float)) return std::nullopt;
+        out.emplace_back(v.as_float());
+    }
+    return out;
+}
+
 // ---------------------------------------------------------------------------
 // Lags in series
 
-// w -> sum(atan(w tau) for tau in taus) - pi: zero at the phase crossover.
-Value crossover_phase_fn(Value taus) {
-    return py::new_function([taus = std::move(taus)](py::Args args) -> PyResult {
-        const Value w = first_arg(args);
-        std::vector<Value> angles;
-        for (const Value& tau : TRY(py::iter_values(taus))) angles.push_back(TRY(math(pymath::MathFn::atan, w * tau)));
-        return py::sum_values(angles, py::integer(0)) - pi;
-    });
+// sum(atan(w tau) for tau in taus) - pi: zero at the phase crossover.
+template <class N>
+py::Result<N> crossover_phase(std::span<const N> taus, const N& w, std::span<N> angles) {
+    for (std::size_t k = 0; k < taus.size(); ++k) angles[k] = TRY(math(pymath::MathFn::atan, w * taus[k]));
+    return TRY(sum_terms(std::span<const N>(angles))) - pi;
+}
+
+// The ultimate frequency: hi doubled while the crossover phase there is
+// negative, then the root on [0, hi].
+template <class N>
+py::Result<N> ultimate_frequency(std::span<const N> taus, N hi) {
+    std::vector<N> angles(taus.size());
+    const auto phase = [&](const N& w) { return crossover_phase<N>(taus, w, angles); };
+    while (TRY(py::op_lt(TRY(phase(hi)), number<N>(0)))) hi = TRY(hi * 2.0);
+    return bisect_with<N>(phase, number<N>(0.0), hi, 500);
 }
 
 // ---------------------------------------------------------------------------
 // PI loop
 
-// |L(jw)| = Kc K sqrt(1 + 1/(tauI w)^2)/prod(sqrt(1 + (w tau_i)^2)).
+// The gain, integral time and lags of a PI loop.
+template <class N>
+struct PiLoop {
+    N Kc, K, tauI;
+    std::span<const N> taus;
+};
+
+// |L(jw)| = Kc K sqrt(1 + 1/(tauI w)^2)/prod(sqrt(1 + (w tau_i)^2)), the
+// product as prod() forms it from the Int 1. `factors` is room for one
+// factor per lag.
+template <class N>
+py::Result<N> amplitude_of(const PiLoop<N>& loop, const N& w, std::span<N> factors) {
+    const N gain = TRY(loop.Kc * loop.K);
+    const N square = TRY(power_of(TRY(loop.tauI * w), 2));
+    const N root = TRY(sqrt(1.0 + 1.0 / square));
+    const N numerator = TRY(gain * root);
+    for (std::size_t k = 0; k < loop.taus.size(); ++k) factors[k] = TRY(sqrt(1.0 + power_of(TRY(w * loop.taus[k]), 2)));
+    N product = number<N>(1);
+    for (const N& factor : factors) product = TRY(product * factor);
+    return numerator / product;
+}
+
 Value amplitude_ratio_fn(Value Kc, Value K, Value tauI, Value taus) {
     return py::new_function([Kc = std::move(Kc), K = std::move(K), tauI = std::move(tauI),
                              taus = std::move(taus)](py::Args args) -> PyResult {
-        const Value w = first_arg(args);
-        const Value gain = TRY(Kc * K);
-        const Value square = TRY(py::pow(TRY(tauI * w), py::integer(2)));
-        const Value root = TRY(sqrt(1.0 + 1.0 / square));
-        const Value numerator = TRY(gain * root);
-        std::vector<Value> lags;
-        for (const Value& tau : TRY(py::iter_values(taus)))
-            lags.push_back(TRY(sqrt(1.0 + py::pow(TRY(w * tau), py::integer(2)))));
-        return numerator / py::prod(py::new_list(std::move(lags)));
+        const std::vector<Value> lags = TRY(py::iter_values(taus));
+        std::vector<Value> factors(lags.size());
+        return amplitude_of<Value>({Kc, K, tauI, lags}, first_arg(args), factors);
     });
 }
 
+// The gain crossover, searched over ln w between ln lo and ln hi: the root
+// of u -> ln |L(j e^u)|.
+template <class N>
+py::Result<N> gain_crossover(const PiLoop<N>& loop, const N& lo, const N& hi) {
+    std::vector<N> factors(loop.taus.size());
+    const auto log_ratio = [&](const N& u) -> py::Result<N> {
+        const N w = TRY(exp(u));
+        return log(amplitude_of<N>(loop, w, factors));
+    };
+    const N u_lo = TRY(log(lo));
+    const N u_hi = TRY(log(hi));
+    return exp(TRY(bisect_with<N>(log_ratio, u_lo, u_hi, 500)));
+}
+
 // arg L(jw) = (-pi/2 + atan(tauI w)) - sum(atan(w tau_i)), not wrapped.
+// Inline: the crossing scan evaluates it at every point of its grid.
+template <class N>
+[[gnu::always_inline]] inline py::Result<N> phase_of(const N& tauI, std::span<const N> taus, const N& w,
+                                                     std::span<N> angles) {
+    // The limit looked at on entry: the look after the quotient below
+    // assumes that no step before has passed it unseen.
+    TRY(py::settled(py::Result<N>(w)));
+    // Both operands of the integral term's sum are computed before the sum
+    // meets a failure of either. The limit looked at after the first, and
+    // the failure handed on as it is (TRY would settle a Counted count
+    // again), count the second's step after a failure of the first, as the
+    // runtime does.
+    const py::Result<N> half = py::settled(number<N>(-pi) / 2);
+    const py::Result<N> integral = half + math(pymath::MathFn::atan, tauI * w);
+    if (!integral) return integral;
+    for (std::size_t k = 0; k < taus.size(); ++k) angles[k] = TRY(math(pymath::MathFn::atan, w * taus[k]));
+    return integral - sum_terms(std::span<const N>(angles));
+}
+
 Value phase_fn(Value tauI, Value taus) {
     return py::new_function([tauI = std::move(tauI), taus = std::move(taus)](py::Args args) -> PyResult {
-        const Value w = first_arg(args);
-        const Value integral = TRY(TRY(py::neg(py::real(pi))) / 2 + math(pymath::MathFn::atan, tauI * w));
-        std::vector<Value> angles;
-        for (const Value& tau : TRY(py::iter_values(taus))) angles.push_back(TRY(math(pymath::MathFn::atan, w * tau)));
-        return integral - sum_of(std::move(angles));
+        const std::vector<Value> lags = TRY(py::iter_values(taus));
+        std::vector<Value> angles(lags.size());
+        return phase_of<Value>(tauI, lags, first_arg(args), angles);
     });
 }
 
@@ -128,56 +198,76 @@ Value phase_crossover_fn(Value phase) {
         [phase = std::move(phase)](py::Args args) -> PyResult { return py::call1(phase, first_arg(args)) + pi; });
 }
 
-// u -> ln |L(j e^u)|: zero at the gain crossover, searched over ln w.
-Value log_frequency_fn(Value ratio) {
-    return py::new_function([ratio = std::move(ratio)](py::Args args) -> PyResult {
-        const Value w = TRY(exp(first_arg(args)));
-        return log(py::call1(ratio, w));
-    });
-}
-
 // ---------------------------------------------------------------------------
 // First-order step fit
 
 // The points after the dead time, shared by the inner functions of one fit.
-struct StepData {
-    std::vector<Value> s; // time after the dead time, s
-    std::vector<Value> y; // output deviation
-    Value M;
+template <class N>
+struct StepPoints {
+    std::vector<N> s; // time after the dead time, s
+    std::vector<N> y; // output deviation
+    N M;
 };
+using StepData = StepPoints<Value>;
+
+// Room for the terms of one evaluation of the fit at a time constant: g, and
+// two more terms per point.
+template <class N>
+struct StepFitTerms {
+    explicit StepFitTerms(std::size_t n) : g(n), first(n), second(n) {}
+    std::vector<N> g, first, second;
+};
+
+// The least-squares gain K for tau, with g_k = 1 - e^(-s_k/tau) in terms.g.
+template <class N>
+py::Result<N> step_fit_gain_of(const StepPoints<N>& data, const N& tau, StepFitTerms<N>& terms) {
+    const std::size_t n = data.s.size();
+    for (std::size_t k = 0; k < n; ++k) terms.g[k] = TRY(-math(pymath::MathFn::expm1, (-data.s[k]) / tau));
+    for (std::size_t k = 0; k < n; ++k) {
+        terms.first[k] = TRY(terms.g[k] * terms.g[k]);
+        terms.second[k] = TRY(terms.g[k] * data.y[k]);
+    }
+    const N Sgg = TRY(sum_terms(std::span<const N>(terms.first)));
+    const N Sgy = TRY(sum_terms(std::span<const N>(terms.second)));
+    return Sgy / (data.M * Sgg);
+}
+
+// The residuals y_k - (K M) g_k at the least-squares gain K for tau, in
+// terms.first; K is the result.
+template <class N>
+py::Result<N> step_fit_residuals_of(const StepPoints<N>& data, const N& tau, StepFitTerms<N>& terms) {
+    const N K = TRY(step_fit_gain_of(data, tau, terms));
+    for (std::size_t k = 0; k < data.s.size(); ++k) terms.first[k] = TRY(data.y[k] - (K * data.M) * terms.g[k]);
+    return K;
+}
+
+// The residual sum of squares at tau: the residuals first, then their
+// squares.
+template <class N>
+py::Result<N> step_fit_sse_of(const StepPoints<N>& data, const N& tau, StepFitTerms<N>& terms) {
+    TRY(step_fit_residuals_of(data, tau, terms));
+    for (std::size_t k = 0; k < data.s.size(); ++k) terms.second[k] = TRY(power_of(terms.first[k], 2));
+    return sum_terms(std::span<const N>(terms.second));
+}
 
 // tau -> (K, g): g_k = 1 - e^(-s_k/tau), K the least-squares gain for it.
 PyResult step_fit_gain(const StepData& data, const Value& tau) {
-    std::vector<Value> g;
-    g.reserve(data.s.size());
-    for (const Value& s : data.s) g.push_back(TRY(-math(pymath::MathFn::expm1, (-s) / tau)));
-    std::vector<Value> gg, gy;
-    for (std::size_t k = 0; k < g.size(); ++k) {
-        gg.push_back(TRY(g[k] * g[k]));
-        gy.push_back(TRY(g[k] * data.y[k]));
-    }
-    const Value Sgg = TRY(sum_of(std::move(gg)));
-    const Value Sgy = TRY(sum_of(std::move(gy)));
-    const Value K = TRY(Sgy / (data.M * Sgg));
-    return py::new_tuple({K, py::new_list(std::move(g))});
+    StepFitTerms<Value> terms(data.s.size());
+    const Value K = TRY(step_fit_gain_of(data, tau, terms));
+    return py::new_tuple({K, py::new_list(std::move(terms.g))});
 }
 
 // The residuals y_k - (K M) g_k at the least-squares gain for tau.
 py::Expected<std::vector<Value>> step_fit_residuals(const StepData& data, const Value& tau) {
-    const Value gain = TRY(step_fit_gain(data, tau));
-    const Value K = TRY(at(gain, 0));
-    const std::vector<Value> g = TRY(py::iter_values(TRY(at(gain, 1))));
-    std::vector<Value> r;
-    r.reserve(g.size());
-    for (std::size_t k = 0; k < g.size(); ++k) r.push_back(TRY(data.y[k] - (K * data.M) * g[k]));
-    return r;
+    StepFitTerms<Value> terms(data.s.size());
+    TRY(step_fit_residuals_of(data, tau, terms));
+    return std::move(terms.first);
 }
 
 // tau -> the residual sum of squares.
 PyResult step_fit_sse(const StepData& data, const Value& tau) {
-    std::vector<Value> squares;
-    for (const Value& r : TRY(step_fit_residuals(data, tau))) squares.push_back(TRY(py::pow(r, py::integer(2))));
-    return sum_of(std::move(squares));
+    StepFitTerms<Value> terms(data.s.size());
+    return step_fit_sse_of(data, tau, terms);
 }
 
 // tau -> sum r_k (s_k/tau^2) e^(-s_k/tau): the slope of the residual sum in
@@ -221,139 +311,86 @@ PyResult bits_for_digits(const Value& digits) {
 }
 
 // ---------------------------------------------------------------------------
-// Native loops
+// The PI loop's frequency grid and its crossing scan
 
-// phase_fn(w) + pi in doubles: (-pi)/2 + atan(tauI w), less the runtime sum
-// of atan(w tau_i), plus pi.
-double shifted_phase(double tauI, const std::vector<double>& taus, double w, std::vector<double>& angles) {
-    const double integral = (-pi) / 2.0 + pymath::atan_f64(tauI * w);
-    for (std::size_t k = 0; k < taus.size(); ++k) angles[k] = pymath::atan_f64(w * taus[k]);
-    return (integral - runtime_sum(angles.data(), angles.size())) + pi;
+constexpr std::int64_t grid_intervals = 4000;
+
+// The frequency grid lo * (hi / lo) ** (i / 4000), i = 0 .. 4000; ** takes
+// no step.
+template <class N>
+py::Expected<std::vector<N>> log_grid(const N& lo, const N& hi) {
+    std::vector<N> ws;
+    ws.reserve(grid_intervals + 1);
+    for (std::int64_t i = 0; i <= grid_intervals; ++i) {
+        const N span = TRY(hi / lo);
+        const N fraction = TRY(number<N>(i) / 4000.0);
+        ws.push_back(TRY(lo * py::op_pow(span, fraction)));
+    }
+    // The limit looked at as the grid leaves.
+    TRY(py::settled(py::Result<N>(ws.back())));
+    return ws;
 }
 
-// The work steps of `intervals` intervals of the crossing scan, taken as the
-// runtime path takes them. Per phase evaluation (`per_evaluation` steps):
-// the two operands of the integral term's sum, the sum, one product per lag,
-// the difference, then "+ pi"; per interval two evaluations, the product a*b
-// and the comparison. The integral term's two operands are both evaluated
-// before their sum sees a failure, so a work limit that falls on the first
-// of them costs one step more.
-py::Status scan_steps(std::uint64_t intervals, std::uint64_t per_evaluation) {
-    const std::uint64_t per_interval = 2 * per_evaluation + 2;
-    py::WorkBudget& budget = py::work_budget();
-    const std::uint64_t left = budget.steps < budget.limit ? budget.limit - budget.steps : 0;
-    if (left / per_interval >= intervals) return py::count_steps(per_interval * intervals);
-    // The failing step and, when it is the first operand of the pair, its
-    // partner.
-    const std::uint64_t offset = left % per_interval;
-    TRY(py::count_steps(left));
-    if (offset == 0 || offset == per_evaluation) (void)py::count_step();
-    return py::count_step();
+// The intervals of the grid over which `shifted(w)`, the phase plus pi,
+// changes sign: a * b <= 0 for the values a and b at its ends. Both ends of
+// every interval are evaluated anew on the runtime path; on Counted the
+// value at a point is kept for the next interval, whose evaluation there
+// only takes its steps again (and runs anew where the budget has no room for
+// them, to fail where the runtime path would).
+template <class N, class Shifted>
+py::Expected<std::vector<std::int64_t>> phase_crossings(std::span<const N> ws, const Shifted& shifted) {
+    std::vector<std::int64_t> crossings;
+    [[maybe_unused]] N kept{};
+    [[maybe_unused]] std::uint64_t kept_steps = 0;
+    for (std::size_t i = 0; i + 1 < ws.size(); ++i) {
+        N a, b;
+        if constexpr (std::same_as<N, py::Counted>) {
+            if (i > 0 && py::counted_again(kept_steps)) a = kept;
+            else a = TRY(shifted(ws[i]));
+            const std::uint64_t before = py::counted_so_far();
+            b = TRY(shifted(ws[i + 1]));
+            kept = b;
+            kept_steps = py::counted_so_far() - before;
+        } else {
+            a = TRY(shifted(ws[i]));
+            b = TRY(shifted(ws[i + 1]));
+        }
+        if (TRY(py::op_le(TRY(a * b), number<N>(0)))) crossings.push_back(static_cast<std::int64_t>(i));
+    }
+    return crossings;
 }
 
-// The frequency grid lo * (hi / lo) ** (i / divisor), i = 0 .. intervals, in
-// doubles when lo and hi are Floats with a positive finite ratio. Each point
-// takes the runtime's three steps (the ratio, the exponent, the product; **
-// takes none), all counted at once: a limit inside them fails as the runtime
-// path would, and nothing else happens in between. False when the runtime
-// path must run instead.
-py::Expected<bool> log_grid_native(const Value& lo, const Value& hi, std::int64_t intervals, double divisor,
-                                   std::vector<Value>& ws) {
-    if (!native_loops() || !lo.is(py::Kind::Float) || !hi.is(py::Kind::Float)) return false;
+// The grid of the PI loop's margins and the one interval of it where the
+// phase passes -180 degrees. An Expected on either number type: a failure
+// handed back as a CountedResult would settle its count again, losing the
+// step the phase counts beside a failure (the root in the interval is the
+// runtime's for that reason).
+template <class N>
+py::Expected<std::pair<N, N>> phase_crossover_bracket(const N& lo, const N& hi, const N& tauI,
+                                                      std::span<const N> taus) {
+    const std::vector<N> ws = TRY(log_grid(lo, hi));
+    std::vector<N> angles(taus.size());
+    const auto shifted = [&](const N& w) { return phase_of<N>(tauI, taus, w, angles) + pi; };
+    // A grid point exactly at -180 degrees marks the two intervals that share
+    // it.
+    const std::vector<std::int64_t> crossings = TRY(phase_crossings(std::span<const N>(ws), shifted));
+    TRY(require(crossings.size() == 1,
+                "the phase crosses -180 degrees more than once (or never): margins are not unique"));
+    const std::size_t i0 = static_cast<std::size_t>(crossings.front());
+    return std::pair<N, N>(ws[i0], ws[i0 + 1]);
+}
+
+// The lags as Counted when the margins' searches run on Counted: lo and hi
+// Floats with a positive finite ratio (no power of a negative span), tauI and
+// every lag a Float.
+std::optional<std::vector<py::Counted>> counted_lags(const Value& lo, const Value& hi, const Value& tauI,
+                                                     std::span<const Value> taus) {
+    if (!native_loops() || !lo.is(py::Kind::Float) || !hi.is(py::Kind::Float) || !tauI.is(py::Kind::Float))
+        return std::nullopt;
     const double low = lo.as_float();
     const double span = hi.as_float() / low;
-    if (low == 0.0 || !std::isfinite(span) || !(span > 0.0)) return false;
-    TRY(py::count_steps(3 * static_cast<std::uint64_t>(intervals + 1)));
-    for (std::int64_t i = 0; i <= intervals; ++i) {
-        // float() of the Int, then the division; x ** 0.0 is 1.0 without pow.
-        const double fraction = static_cast<double>(i) / divisor;
-        ws.push_back(py::real(low * (fraction == 0.0 ? 1.0 : pymath::pow_f64(span, fraction))));
-    }
-    return true;
-}
-
-// The crossing scan of the PI-loop margins over the grid `ws` in doubles,
-// when tauI, the lags and every grid point are Floats. Each grid point is
-// evaluated once, but the steps of evaluating both ends of every interval
-// are taken. False when the runtime path must run instead.
-py::Expected<bool> phase_crossings_native(const Value& tauI, const Value& taus, const std::vector<Value>& ws,
-                                          std::vector<std::int64_t>& crossings) {
-    if (!native_loops() || !tauI.is(py::Kind::Float)) return false;
-    const auto lags = float_items(taus);
-    if (!lags || lags->empty()) return false;
-    for (const Value& w : ws)
-        if (!w.is(py::Kind::Float)) return false;
-    TRY(scan_steps(ws.size() - 1, lags->size() + 5));
-    std::vector<double> angles(lags->size());
-    double a = shifted_phase(tauI.as_float(), *lags, ws[0].as_float(), angles);
-    for (std::size_t i = 0; i + 1 < ws.size(); ++i) {
-        const double b = shifted_phase(tauI.as_float(), *lags, ws[i + 1].as_float(), angles);
-        if (a * b <= 0.0) crossings.push_back(static_cast<std::int64_t>(i));
-        a = b;
-    }
-    return true;
-}
-
-// The residual sum of squares of the step fit at tau in doubles, as
-// step_fit_sse computes it; nothing when a runtime operation would fail
-// there (a zero divisor, a kernel overflow), so that the runtime path gives
-// its error. The caller takes the steps.
-std::optional<double> step_fit_sse_native(const std::vector<double>& s, const std::vector<double>& y, double M,
-                                          double tau, std::vector<double>& g, std::vector<double>& work) {
-    const std::size_t n = s.size();
-    if (tau == 0.0) return std::nullopt;
-    for (std::size_t k = 0; k < n; ++k) {
-        const double x = (-s[k]) / tau;
-        const double e = pymath::expm1_f64(x);
-        if (std::isfinite(x) && !std::isfinite(e)) return std::nullopt;
-        g[k] = -e;
-    }
-    for (std::size_t k = 0; k < n; ++k) work[k] = g[k] * g[k];
-    const double Sgg = runtime_sum(work.data(), n);
-    for (std::size_t k = 0; k < n; ++k) work[k] = g[k] * y[k];
-    const double Sgy = runtime_sum(work.data(), n);
-    const double divisor = M * Sgg;
-    if (divisor == 0.0) return std::nullopt;
-    const double K = Sgy / divisor;
-    const double KM = K * M;
-    for (std::size_t k = 0; k < n; ++k) {
-        const double r = y[k] - KM * g[k];
-        const double square = std::isnan(r) ? r : pymath::pow_f64(r, 2.0);
-        if (std::isfinite(r) && std::isinf(square)) return std::nullopt;
-        work[k] = square;
-    }
-    return runtime_sum(work.data(), n);
-}
-
-// crossover_phase_fn(taus) at w in doubles: one product per lag (the atan
-// and the sum take no step), then "- pi".
-py::Expected<double> crossover_phase_native(const std::vector<double>& taus, double w, StepTally& steps,
-                                            std::vector<double>& angles) {
-    for (std::size_t k = 0; k < taus.size(); ++k) {
-        TRY(steps.one());
-        angles[k] = pymath::atan_f64(w * taus[k]);
-    }
-    TRY(steps.one());
-    return runtime_sum(angles.data(), angles.size()) - pi;
-}
-
-// The ultimate frequency in doubles, for Float lags: hi doubled while the
-// crossover phase there is negative (the test and each doubling a step),
-// then the bisection on [0, hi].
-py::Expected<double> ultimate_frequency_native(const std::vector<double>& taus, double hi) {
-    std::vector<double> angles(taus.size());
-    const auto phase = [&](double w, StepTally& steps) { return crossover_phase_native(taus, w, steps, angles); };
-    {
-        StepTally steps;
-        while (true) {
-            const double f = TRY(phase(hi, steps));
-            TRY(steps.one());
-            if (!(f < 0.0)) break;
-            TRY(steps.one());
-            hi = hi * 2.0;
-        }
-    }
-    return TRY(bisect_with(tallied(phase), py::Counted(0.0), py::Counted(hi), 500)).value();
+    if (low == 0.0 || !std::isfinite(span) || !(span > 0.0)) return std::nullopt;
+    return counted_items(taus);
 }
 
 } // namespace
@@ -366,16 +403,11 @@ PyResult ultimate_gain(const Value& K, const Value& taus) {
     TRY(require_le(py::integer(3), n_lags, "at least three lags are needed for a finite ultimate gain"));
     // With three or more lags the phase passes -pi at some finite frequency,
     // so the doubling ends.
-    Value hi = TRY(1.0 / min_of(TRY(py::iter_values(taus))));
-    const auto lags = native_loops() && hi.is(py::Kind::Float) ? float_items(taus) : std::nullopt;
-    Value wu;
-    if (lags) {
-        wu = py::real(TRY(ultimate_frequency_native(*lags, hi.as_float())));
-    } else {
-        const Value f = crossover_phase_fn(taus);
-        while (TRY(py::op_lt(TRY(py::call1(f, hi)), py::integer(0)))) hi = TRY(hi * 2.0);
-        wu = TRY(bisect(f, py::real(0.0), hi, py::integer(500)));
-    }
+    const std::vector<Value> lags = TRY(py::iter_values(taus));
+    const Value hi = TRY(1.0 / min_of(lags));
+    const auto counted = native_loops() && hi.is(py::Kind::Float) ? counted_items(lags) : std::nullopt;
+    const Value wu = counted ? to_value(TRY(ultimate_frequency<py::Counted>(*counted, hi.as_float())))
+                             : TRY(ultimate_frequency<Value>(lags, hi));
     std::vector<Value> factors;
     for (const Value& tau : TRY(py::iter_values(taus)))
         factors.push_back(TRY(sqrt(1.0 + py::pow(TRY(wu * tau), py::integer(2)))));
@@ -467,40 +499,28 @@ PyResult pi_loop_margins(Value Kc, Value tauI, Value K, Value taus, Value t_unit
     const Value ratio = TRY(at(functions, 0));
     const Value phase = TRY(at(functions, 1));
 
-    std::vector<Value> lags = TRY(py::iter_values(taus_s));
+    const std::vector<Value> lags = TRY(py::iter_values(taus_s));
     std::vector<Value> every = lags;
     every.push_back(tauI_s);
     const Value lo = TRY(1e-06 / max_of(std::move(every)));
-    const Value hi = TRY(10000.0 / min_of(std::move(lags)));
+    const Value hi = TRY(10000.0 / min_of(lags));
 
-    constexpr std::int64_t intervals = 4000;
-    std::vector<Value> ws;
-    ws.reserve(intervals + 1);
-    if (!TRY(log_grid_native(lo, hi, intervals, 4000.0, ws))) {
-        for (const Value& i : int_range(0, intervals + 1, 1)) {
-            const Value span = TRY(hi / lo);
-            const Value fraction = TRY(i / 4000.0);
-            ws.push_back(TRY(lo * py::pow(span, fraction)));
-        }
+    // The grid and the interval of it where the phase passes -180 degrees,
+    // the phase crossover in it, and the gain crossover.
+    const auto counted = counted_lags(lo, hi, tauI_s, lags);
+    std::pair<Value, Value> bracket;
+    if (counted) {
+        const auto [a, b] =
+            TRY(phase_crossover_bracket<py::Counted>(lo.as_float(), hi.as_float(), tauI_s.as_float(), *counted));
+        bracket = {to_value(a), to_value(b)};
+    } else {
+        bracket = TRY(phase_crossover_bracket<Value>(lo, hi, tauI_s, lags));
     }
-
-    // Both ends of every interval are evaluated anew; a grid point exactly
-    // at -180 degrees marks the two intervals that share it.
-    std::vector<std::int64_t> crossings;
-    if (!TRY(phase_crossings_native(tauI_s, taus_s, ws, crossings))) {
-        for (std::int64_t i = 0; i < intervals; ++i) {
-            const Value a = TRY(py::call1(phase, ws[i]) + pi);
-            const Value b = TRY(py::call1(phase, ws[i + 1]) + pi);
-            if (TRY(py::op_le(TRY(a * b), py::integer(0)))) crossings.push_back(i);
-        }
-    }
-    TRY(require(crossings.size() == 1,
-                "the phase crosses -180 degrees more than once (or never): margins are not unique"));
-    const std::int64_t i0 = crossings.front();
-
-    const Value w_pc = TRY(bisect(phase_crossover_fn(phase), ws[i0], ws[i0 + 1], py::integer(500)));
-    const Value u_gc = TRY(bisect(log_frequency_fn(ratio), TRY(log(lo)), TRY(log(hi)), py::integer(500)));
-    const Value w_gc = TRY(exp(u_gc));
+    const Value w_pc = TRY(bisect(phase_crossover_fn(phase), bracket.first, bracket.second, py::integer(500)));
+    const Value w_gc = counted && Kc.is(py::Kind::Float) && K.is(py::Kind::Float)
+        ? to_value(TRY(gain_crossover<py::Counted>({Kc.as_float(), K.as_float(), tauI_s.as_float(), *counted},
+                                                   lo.as_float(), hi.as_float())))
+        : TRY(gain_crossover<Value>({Kc, K, tauI_s, lags}, lo, hi));
     const Value GM = TRY(1.0 / py::call1(ratio, w_pc));
     const Value PM_deg = TRY(180.0 + math(pymath::MathFn::degrees, py::call1(phase, w_gc)));
     return round_outputs(result_dict({{"GM", GM}, {"PM_deg", PM_deg}, {"w_pc", w_pc}, {"w_gc", w_gc}}));
@@ -665,29 +685,20 @@ PyResult first_order_step_fit(Value t, Value y, Value t_unit, Value M, Value the
     std::vector<Value> sums;
     sums.reserve(grid_size);
     {
-        // In doubles when every operand is a Float; a grid value where a
-        // runtime operation would fail takes the runtime path.
-        std::optional<std::vector<double>> s_native, y_native;
+        // On Counted doubles when every operand is a Float.
+        std::optional<StepPoints<py::Counted>> counted;
         if (native_loops() && data->M.is(py::Kind::Float)) {
-            s_native = float_items(py::new_list(data->s));
-            y_native = float_items(py::new_list(data->y));
+            auto s_counted = counted_items(data->s);
+            auto y_counted = counted_items(data->y);
+            if (s_counted && y_counted)
+                counted = StepPoints<py::Counted>{std::move(*s_counted), std::move(*y_counted), data->M.as_float()};
         }
-        const bool native = s_native && y_native;
-        const std::size_t n = data->s.size();
-        std::vector<double> g(n), work(n);
-        // Per point: the quotient in g, g*g and g*y, K*M times g and the
-        // difference; then M*Sgg and the quotient K.
-        const std::uint64_t steps = 6 * n + 2;
+        StepFitTerms<py::Counted> terms(counted ? data->s.size() : 0);
         for (const Value& tau : grid) {
-            if (native && tau.is(py::Kind::Float)) {
-                if (const auto sum =
-                        step_fit_sse_native(*s_native, *y_native, data->M.as_float(), tau.as_float(), g, work)) {
-                    TRY(py::count_steps(steps));
-                    sums.push_back(py::real(*sum));
-                    continue;
-                }
-            }
-            sums.push_back(TRY(py::call1(sse, tau)));
+            if (counted && tau.is(py::Kind::Float))
+                sums.push_back(
+                    to_value(TRY(py::settled(step_fit_sse_of<py::Counted>(*counted, tau.as_float(), terms)))));
+            else sums.push_back(TRY(py::call1(sse, tau)));
         }
     }
     const Value sums_list = py::new_list(std::move(sums));

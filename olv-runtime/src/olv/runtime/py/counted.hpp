@@ -262,4 +262,23 @@ inline CountedResult log(const CountedResult& x) { return math(pymath::MathFn::l
 inline CountedResult sqrt(const CountedResult& x) { return math(pymath::MathFn::sqrt, x); }
 inline CountedResult atan(const CountedResult& x) { return math(pymath::MathFn::atan, x); }
 
+// --- A formula's steps taken again ---------------------------------------
+// For a loop that meets a pure formula at the same point twice in a row,
+// where the runtime path runs it twice: the steps of the first run, measured,
+// are taken again for the second instead of running it.
+
+// The steps taken on this thread so far.
+[[gnu::always_inline]] inline std::uint64_t counted_so_far() { return detail::thread_budget.steps; }
+// `n` steps taken at once when the limit leaves room for all of them; false,
+// and nothing taken, when it does not: the formula must then run again, to
+// fail at the step where it would.
+[[gnu::always_inline]] inline bool counted_again(std::uint64_t n) {
+    // The slot by name, as counted_step reads it, not through a reference.
+    if (detail::thread_budget.steps > detail::thread_budget.limit ||
+        n > detail::thread_budget.limit - detail::thread_budget.steps) [[unlikely]]
+        return false;
+    detail::thread_budget.steps += n;
+    return true;
+}
+
 } // namespace py
