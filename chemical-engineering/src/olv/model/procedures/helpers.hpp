@@ -240,10 +240,23 @@ py::PyResult bisect(const py::Value& f, const py::Value& lo, const py::Value& hi
 // Python's range(start, stop, step) as Int values; step 0 gives nothing.
 std::vector<py::Value> int_range(std::int64_t start, std::int64_t stop, std::int64_t step);
 
-// --- Builtins and the limit for either number type -----------------------
-// abs(), max(), min() as the runtime's builtins give them, for a formula
-// written once over runtime values and Counted doubles, and the look at the
-// limit that Counted results need where they leave without a comparison.
+// --- Formulas over either number type ---------------------------------------
+// For a formula written once over runtime values and Counted doubles: the
+// Floats of a sequence as Counted; abs(), max(), min() as the runtime's
+// builtins give them; the look at the limit that Counted results need where
+// they leave without a comparison.
+
+// The Floats of a List or Tuple as Counted, as float_items reads them.
+inline std::optional<std::vector<py::Counted>> counted_items(const py::Value& values) {
+    if (!values.is(py::Kind::List) && !values.is(py::Kind::Tuple)) return std::nullopt;
+    std::vector<py::Counted> out;
+    out.reserve(values.items().size());
+    for (const py::Value& v : values.items()) {
+        if (!v.is(py::Kind::Float)) return std::nullopt;
+        out.emplace_back(v.as_float());
+    }
+    return out;
+}
 
 // abs(x): no step.
 inline py::PyResult abs_of(const py::Value& x) { return py::builtin_abs(x); }

@@ -12,6 +12,7 @@
 #include "olv/runtime/pymath/pymath.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -92,6 +93,31 @@ const char* const outside_antoine_range = "this pressure lies outside the Antoin
 const char* const below_singular_point =
     "the temperature is below the singular point of the Antoine equation (T + C <= 0)";
 
+// require(condition, message) for the formulas below, which check in their
+// innermost loops: nothing is built when the check passes.
+[[gnu::cold, gnu::noinline]] py::Status refused(const char* message) {
+    return std::unexpected(py::value_error(message));
+}
+[[gnu::always_inline]] inline py::Status require_that(bool condition, const char* message) {
+    if (condition) [[likely]]
+        return {};
+    return refused(message);
+}
+
+// The n doubles (n at most 3) of a List or Tuple of exactly n Floats, read in
+// place.
+std::optional<std::array<double, 3>> float_row(const Value& row, std::size_t n) {
+    if (!row.is(py::Kind::List) && !row.is(py::Kind::Tuple)) return std::nullopt;
+    const auto& items = row.items();
+    if (items.size() != n) return std::nullopt;
+    std::array<double, 3> out{};
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!items[i].is(py::Kind::Float)) return std::nullopt;
+        out[i] = items[i].as_float();
+    }
+    return out;
+}
+
 // The factor and offset of a unit convention.
 py::Expected<std::vector<Value>> unit_set(const Value& units) {
     return unpack(TRY(py::get_item(TRY(antoine_units()), units)), 2);
@@ -110,52 +136,47 @@ py::Expected<std::vector<Value>> vapour_pressures(const Value& ant, const Value&
 // doubles (the native loops, taken when every operand is a Float): the same
 // operations in the same order, so the same result, error and work steps.
 
-// A row of Antoine coefficients.
-template <class N>
+// A row of Antoine coefficients in doubles.
 struct AntoineRow {
-    N A, B, C;
+    py::Counted A, B, C;
 };
 
-// A unit convention: pressure in its unit times `factor` is Pa, T in K less
-// `offset` its temperature.
-template <class N>
-struct Convention {
-    N factor, offset;
-};
-
-// The saturation pressure in Pa of a row at T: six steps, the refusal below
-// the singular point after the third. `base()` gives the base of the
+// The saturation pressure in Pa of the row (A, B, C) at T, with the unit
+// convention's `factor` (pressure in its unit times factor is Pa) and
+// `offset` (T in K less offset is its temperature): six steps, the refusal
+// below the singular point after the third. `base()` gives the base of the
 // logarithm, looked up where the formula first needs it.
 template <class N, class Base>
-py::Result<N> antoine_pressure_of(const AntoineRow<N>& row, const Convention<N>& unit, const Base& base, const N& T) {
+[[gnu::always_inline]] inline py::Result<N> antoine_pressure_of(const N& A, const N& B, const N& C, const N& factor,
+                                                                const N& offset, const Base& base, const N& T) {
     // (T - offset) + C, never T + (C - offset): the digits follow the formula.
-    const N t = TRY(T - unit.offset);
-    const N s = TRY(t + row.C);
+    const N t = TRY(T - offset);
+    const N s = TRY(t + C);
     const bool above = TRY(py::op_lt(number<N>(0), s));
-    TRY(require(above, below_singular_point));
+    TRY(require_that(above, below_singular_point));
     const N b = TRY(base());
-    const N e = TRY(row.A - TRY(row.B / s));
+    const N e = TRY(A - TRY(B / s));
     // The power takes no step.
-    return unit.factor * TRY(py::op_pow(b, e));
+    return factor * TRY(py::op_pow(b, e));
 }
 
-// The saturation temperature in K of a row at P: eight steps, the refusal
-// outside the equation's range after the fourth.
+// The saturation temperature in K of the row (A, B, C) at P: eight steps,
+// the refusal outside the equation's range after the fourth.
 template <class N, class Base>
-py::Result<N> antoine_temperature_of(const AntoineRow<N>& row, const Convention<N>& unit, const Base& base,
-                                     const N& P) {
+py::Result<N> antoine_temperature_of(const N& A, const N& B, const N& C, const N& factor, const N& offset,
+                                     const Base& base, const N& P) {
     // log(P / factor) / log(b); the logarithms take no step
-    const N p = TRY(P / unit.factor);
+    const N p = TRY(P / factor);
     const N lp = TRY(log(p));
     const N b = TRY(base());
     const N lb = TRY(log(b));
     const N x = TRY(lp / lb);
-    const N room = TRY(row.A - x);
+    const N room = TRY(A - x);
     const bool inside = TRY(py::op_lt(number<N>(0), room));
-    TRY(require(inside, outside_antoine_range));
+    TRY(require_that(inside, outside_antoine_range));
     // The difference formed again, as the formula writes it.
-    const N quotient = TRY(row.B / TRY(row.A - x));
-    return TRY(quotient - row.C) + unit.offset;
+    const N quotient = TRY(B / TRY(A - x));
+    return TRY(quotient - C) + offset;
 }
 
 // What the saturation formulas read, as runtime values: the composition and
@@ -172,20 +193,17 @@ struct RuntimeSaturation {
 // The same in doubles, read and looked up once.
 struct CountedSaturation {
     std::vector<py::Counted> x;
-    std::vector<AntoineRow<py::Counted>> ant;
-    Convention<py::Counted> unit;
-    py::Counted base, P;
+    std::vector<AntoineRow> ant;
+    py::Counted factor, offset, base, P;
     py::Checked<std::span<const py::Counted>> fractions() const { return std::span<const py::Counted>(x); }
-    py::Checked<std::span<const AntoineRow<py::Counted>>> rows() const {
-        return std::span<const AntoineRow<py::Counted>>(ant);
+    py::Checked<std::span<const AntoineRow>> rows() const { return std::span<const AntoineRow>(ant); }
+    [[gnu::always_inline]] py::CountedResult pressure(const AntoineRow& row, py::Counted T) const {
+        const auto log_base = [this] { return py::CountedResult(base); };
+        return antoine_pressure_of(row.A, row.B, row.C, factor, offset, log_base, T);
     }
-    py::CountedResult pressure(const AntoineRow<py::Counted>& row, py::Counted T) const {
-        return antoine_pressure_of(
-            row, unit, [this] { return py::CountedResult(base); }, T);
-    }
-    py::CountedResult temperature(const AntoineRow<py::Counted>& row) const {
-        return antoine_temperature_of(
-            row, unit, [this] { return py::CountedResult(base); }, P);
+    py::CountedResult temperature(const AntoineRow& row) const {
+        const auto log_base = [this] { return py::CountedResult(base); };
+        return antoine_temperature_of(row.A, row.B, row.C, factor, offset, log_base, P);
     }
 };
 
@@ -197,21 +215,23 @@ py::Expected<std::optional<CountedSaturation>> counted_saturation(const Value& f
                                                                   const Value& P) {
     if (!native_loops() || !P.is(py::Kind::Float)) return std::nullopt;
     CountedSaturation d;
-    auto f = float_items(fractions);
-    if (!f || (!ant.is(py::Kind::List) && !ant.is(py::Kind::Tuple))) return std::nullopt;
-    d.x.assign(f->begin(), f->end());
+    auto x = counted_items(fractions);
+    if (!x || (!ant.is(py::Kind::List) && !ant.is(py::Kind::Tuple))) return std::nullopt;
+    d.x = std::move(*x);
+    d.ant.reserve(ant.items().size());
     for (const Value& row : ant.items()) {
-        const auto abc = float_items(row);
-        if (!abc || abc->size() != 3) return std::nullopt;
+        const auto abc = float_row(row, 3);
+        if (!abc) return std::nullopt;
         d.ant.push_back({(*abc)[0], (*abc)[1], (*abc)[2]});
     }
     const PyResult set = py::get_item(TRY(antoine_units()), units);
-    const auto convention = set ? float_items(*set) : std::nullopt;
-    if (!convention || convention->size() != 2) return std::nullopt;
+    const auto convention = set ? float_row(*set, 2) : std::nullopt;
+    if (!convention) return std::nullopt;
     // A base above zero and finite: its powers are real.
     const PyResult b = py::get_item(TRY(log_bases()), base);
     if (!b || !b->is(py::Kind::Float) || !(0.0 < b->as_float()) || !std::isfinite(b->as_float())) return std::nullopt;
-    d.unit = {(*convention)[0], (*convention)[1]};
+    d.factor = (*convention)[0];
+    d.offset = (*convention)[1];
     d.base = b->as_float();
     d.P = P.as_float();
     return d;
@@ -238,8 +258,8 @@ py::Result<N> bubble_residual(const Table& t, const N& T, std::vector<N>& terms)
     const auto x = TRY(t.fractions());
     const auto rows = TRY(t.rows());
     const std::size_t n = std::min(x.size(), rows.size());
-    terms.clear();
-    for (std::size_t i = 0; i < n; ++i) terms.push_back(TRY(x[i] * TRY(t.pressure(rows[i], T))));
+    terms.resize(n);
+    for (std::size_t i = 0; i < n; ++i) terms[i] = TRY(x[i] * TRY(t.pressure(rows[i], T)));
     const N S = TRY(sum_terms(terms));
     return S / t.P - 1.0;
 }
@@ -250,10 +270,10 @@ py::Result<N> dew_residual(const Table& t, const N& T, std::vector<N>& terms) {
     const auto y = TRY(t.fractions());
     const auto rows = TRY(t.rows());
     const std::size_t n = std::min(y.size(), rows.size());
-    terms.clear();
+    terms.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const N partial = TRY(y[i] * t.P);
-        terms.push_back(TRY(partial / TRY(t.pressure(rows[i], T))));
+        terms[i] = TRY(partial / TRY(t.pressure(rows[i], T)));
     }
     const N S = TRY(sum_terms(terms));
     return 1.0 - S;
@@ -357,14 +377,14 @@ PyResult rachford_rice_of(std::span<const N> z, std::span<const N> K) {
         const N S2 = TRY(sum_terms(terms));
         two_phase = TRY(py::op_lt(number<N>(1.0), S2));
     }
-    TRY(require(two_phase, not_two_phase));
+    TRY(require_that(two_phase, not_two_phase));
 
     std::vector<N> distances;
     distances.reserve(K.size());
     for (const N& K_i : K) distances.push_back(TRY(abs_of(TRY(K_i - 1.0))));
     const N M = TRY(extreme_of<N>(distances, true));
     const bool conditioned = TRY(py::op_lt(number<N>(0.01), M));
-    TRY(require(conditioned, ill_conditioned));
+    TRY(require_that(conditioned, ill_conditioned));
 
     const N K_max = TRY(extreme_of<N>(K, true));
     const N K_min = TRY(extreme_of<N>(K, false));
@@ -394,13 +414,6 @@ PyResult rachford_rice_of(std::span<const N> z, std::span<const N> K) {
     }
     TRY(settle<N>());
     return py::tuple({to_value(VF), py::new_list(std::move(x_values)), py::new_list(std::move(y_values))});
-}
-
-// The doubles of a List or Tuple of Floats as Counted.
-std::optional<std::vector<py::Counted>> counted_items(const Value& values) {
-    const std::optional<std::vector<double>> items = float_items(values);
-    if (!items) return std::nullopt;
-    return std::vector<py::Counted>(items->begin(), items->end());
 }
 
 // ---------------------------------------------------------------------------
@@ -477,16 +490,16 @@ PyResult log_bases() { return thread_constant<log_bases_init>(); }
 // Nothing when the runtime checks must run.
 static std::optional<PyResult> antoine_rows_native(const Value& rows, const Value& count) {
     if (!native_loops() || (!rows.is(py::Kind::List) && !rows.is(py::Kind::Tuple))) return std::nullopt;
-    for (const Value& row : rows.items()) {
-        const auto abc = float_items(row);
-        if (!abc || abc->size() != 3) return std::nullopt;
-    }
+    for (const Value& row : rows.items())
+        if (!float_row(row, 3)) return std::nullopt;
     if (!count.is_none() && !py::op_eq(py::integer(static_cast<std::int64_t>(rows.items().size())), count))
         return std::nullopt;
     for (const Value& row : rows.items()) {
         const auto& abc = row.items();
         if (PyResult finite = require_finite({abc[0], abc[1], abc[2]}); !finite) return finite;
-        if (PyResult positive = require_lt(py::integer(0), abc[1], B_not_positive); !positive) return positive;
+        const py::Checked<bool> positive = py::op_lt(0, py::Counted(abc[1].as_float()));
+        if (!positive) return PyResult(std::unexpected(positive.error()));
+        if (!*positive) return PyResult(std::unexpected(py::value_error(B_not_positive)));
     }
     return PyResult(rows);
 }
@@ -512,19 +525,17 @@ PyResult antoine_rows(const Value& rows, const Value& count) {
 }
 
 PyResult antoine_pressure(const Value& row, const Value& units, const Value& base, const Value& T) {
-    std::vector<Value> abc = TRY(unpack(row, 3));
-    std::vector<Value> convention = TRY(unit_set(units));
+    const std::vector<Value> abc = TRY(unpack(row, 3));
+    const std::vector<Value> convention = TRY(unit_set(units));
     const auto log_base = [&base]() -> PyResult { return py::get_item(TRY(log_bases()), base); };
-    return antoine_pressure_of<Value>({std::move(abc[0]), std::move(abc[1]), std::move(abc[2])},
-                                      {std::move(convention[0]), std::move(convention[1])}, log_base, T);
+    return antoine_pressure_of(abc[0], abc[1], abc[2], convention[0], convention[1], log_base, T);
 }
 
 PyResult antoine_temperature(const Value& row, const Value& units, const Value& base, const Value& P) {
-    std::vector<Value> abc = TRY(unpack(row, 3));
-    std::vector<Value> convention = TRY(unit_set(units));
+    const std::vector<Value> abc = TRY(unpack(row, 3));
+    const std::vector<Value> convention = TRY(unit_set(units));
     const auto log_base = [&base]() -> PyResult { return py::get_item(TRY(log_bases()), base); };
-    return antoine_temperature_of<Value>({std::move(abc[0]), std::move(abc[1]), std::move(abc[2])},
-                                         {std::move(convention[0]), std::move(convention[1])}, log_base, P);
+    return antoine_temperature_of(abc[0], abc[1], abc[2], convention[0], convention[1], log_base, P);
 }
 
 PyResult antoine_vapour_pressure(Value A, Value B, Value C, Value units, Value base, Value T) {
