@@ -327,6 +327,21 @@ PyResult other_phase(SaturationPoint point, const std::optional<CountedSaturatio
     return other_phase(point, values, T);
 }
 
+// A bubble or dew point by Raoult's law: the checks of the composition
+// (named `label` in refusals) and of the table, T, and the other phase under
+// the key `other`.
+PyResult raoult_saturation_point(SaturationPoint point, const char* label, const char* other, const Value& fractions,
+                                 const Value& ant, const Value& units, const Value& base, const Value& P) {
+    TRY(flash_fractions(py::str(label), fractions));
+    TRY(antoine_rows(ant, TRY(py::builtin_len(fractions))));
+    TRY(require_positive("P", {P}));
+    const auto data = TRY(counted_saturation(fractions, ant, units, base, P));
+    const RuntimeSaturation values{fractions, ant, units, base, P};
+    const Value T = TRY(saturation_temperature(point, data, values));
+    const Value phase = TRY(other_phase(point, data, values, T));
+    return round_outputs(result_dict({{"T", T}, {other, phase}}));
+}
+
 // Raoult's K-values at T: K_i = Psat_i(T) / P.
 template <class N, class Table>
 py::Expected<std::vector<Value>> raoult_k_values(const Table& t, const N& T) {
@@ -615,25 +630,11 @@ PyResult dew_temperature(const Value& y, const Value& ant, const Value& units, c
 }
 
 PyResult raoult_bubble_temperature(Value x, Value ant, Value units, Value base, Value P) {
-    TRY(flash_fractions(py::str("x"), x));
-    TRY(antoine_rows(ant, TRY(py::builtin_len(x))));
-    TRY(require_positive("P", {P}));
-    const auto data = TRY(counted_saturation(x, ant, units, base, P));
-    const RuntimeSaturation values{x, ant, units, base, P};
-    const Value T = TRY(saturation_temperature(SaturationPoint::bubble, data, values));
-    const Value y = TRY(other_phase(SaturationPoint::bubble, data, values, T));
-    return round_outputs(result_dict({{"T", T}, {"y", y}}));
+    return raoult_saturation_point(SaturationPoint::bubble, "x", "y", x, ant, units, base, P);
 }
 
 PyResult raoult_dew_temperature(Value y, Value ant, Value units, Value base, Value P) {
-    TRY(flash_fractions(py::str("y"), y));
-    TRY(antoine_rows(ant, TRY(py::builtin_len(y))));
-    TRY(require_positive("P", {P}));
-    const auto data = TRY(counted_saturation(y, ant, units, base, P));
-    const RuntimeSaturation values{y, ant, units, base, P};
-    const Value T = TRY(saturation_temperature(SaturationPoint::dew, data, values));
-    const Value x = TRY(other_phase(SaturationPoint::dew, data, values, T));
-    return round_outputs(result_dict({{"T", T}, {"x", x}}));
+    return raoult_saturation_point(SaturationPoint::dew, "y", "x", y, ant, units, base, P);
 }
 
 // ---------------------------------------------------------------------------
