@@ -291,7 +291,7 @@ py::Result<N> extreme_of(std::span<const N> items, bool is_max) {
 // the formula after operations without a comparison. Nothing for runtime
 // values, whose operations fail at once.
 template <class N>
-py::Status settle() {
+[[gnu::always_inline]] inline py::Status settle() {
     if constexpr (std::same_as<N, py::Counted>) {
         const py::CountedResult settled = py::settled(py::CountedResult(py::Counted()));
         if (!settled) [[unlikely]]

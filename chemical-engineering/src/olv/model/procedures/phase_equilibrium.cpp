@@ -289,10 +289,11 @@ PyResult saturation_temperature(SaturationPoint point, const Table& t) {
     const auto [lo, hi] = TRY(bracket_of<N>(t));
     if (py::op_eq(lo, hi)) return to_value(lo);
     std::vector<N> terms;
-    const auto f = [&](const N& T) {
-        return point == SaturationPoint::bubble ? bubble_residual(t, T, terms) : dew_residual(t, T, terms);
-    };
-    return to_value(TRY(bisect_with(f, lo, hi, 500)));
+    const auto bubble = [&](const N& T) { return bubble_residual(t, T, terms); };
+    const auto dew = [&](const N& T) { return dew_residual(t, T, terms); };
+    const N root =
+        point == SaturationPoint::bubble ? TRY(bisect_with(bubble, lo, hi, 500)) : TRY(bisect_with(dew, lo, hi, 500));
+    return to_value(root);
 }
 
 // The other phase at T: the vapour pressures of every row, then per
