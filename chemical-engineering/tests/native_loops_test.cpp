@@ -481,6 +481,39 @@ TEST(NativeLoops, SaturationTemperaturesAndFlashesMatchTheRuntimePath) {
         expect_same_runs("chemeng_raoult_dew_temperature", {floats({0.4, 0.6}), ant, mmHg, log10, atm}, label);
     }
 
+    // Every work limit through one run of each body: the stretches the
+    // sweeps above miss lie here too (the K-values and the bracket before the
+    // search, the other phase and the flash's compositions after it).
+    const Value three = floats({0.3, 0.3, 0.4});
+    const Value ant_3 = py::list({benzene, py::list({py::real(6.95464), py::real(1344.8), py::real(219.482)}), heavy});
+    const struct {
+        const char* key;
+        std::vector<Value> args;
+    } every_limit[] = {
+        {"chemeng_raoult_bubble_temperature", {three, ant_3, mmHg, log10, atm}},
+        {"chemeng_raoult_dew_temperature", {three, ant_3, mmHg, log10, atm}},
+        {"chemeng_raoult_isothermal_flash", {three, ant_3, mmHg, log10, py::real(400.0), atm}},
+        {"chemeng_rachford_rice_flash", {three, floats({2.1, 0.9, 0.3})}},
+        {"chemeng_wilson_k_flash",
+         {three, floats({190.6, 369.8, 507.6}), floats({46.0, 42.5, 30.25}), floats({0.011, 0.152, 0.301}),
+          py::str("bar"), py::real(300.0), py::real(1e6)}},
+    };
+    for (const auto& [key, args] : every_limit) {
+        const procedures::ProcedureEntry* entry = procedures::find_procedure(key);
+        ASSERT_NE(entry, nullptr) << key;
+        const Call call = [entry, &args] { return entry->body.run(args); };
+        const ::Run whole = run_call(call, false, std::numeric_limits<std::uint64_t>::max());
+        // Solved, not refused: the run goes through the search.
+        EXPECT_EQ(whole.result.substr(0, 1), "{") << key << ": " << whole.result;
+        for (std::uint64_t limit = 0; limit <= whole.steps; ++limit) {
+            const ::Run g = run_call(call, false, limit);
+            const ::Run n = run_call(call, true, limit);
+            EXPECT_EQ(n.result, g.result) << key << " limit " << limit;
+            EXPECT_EQ(n.steps, g.steps) << key << " limit " << limit;
+            EXPECT_EQ(n.exceeded, g.exceeded) << key << " limit " << limit;
+        }
+    }
+
     // Integer inputs take the runtime path.
     const Value int_rows = py::list({py::list({py::integer(7), py::integer(1200), py::integer(220)}),
                                      py::list({py::integer(7), py::integer(1350), py::integer(220)})});

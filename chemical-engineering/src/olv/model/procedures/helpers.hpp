@@ -11,8 +11,10 @@
 #include "olv/runtime/py/compare.hpp"
 #include "olv/runtime/py/counted.hpp"
 #include "olv/runtime/py/ops.hpp"
+#include "olv/runtime/py/sequence.hpp"
 #include "olv/runtime/py/value.hpp"
 
+#include <cmath>
 #include <cstddef>
 #include <concepts>
 #include <cstdint>
@@ -237,5 +239,65 @@ py::Result<N> bisect_with(Eval&& eval, N lo, N hi, const Count& n) {
 py::PyResult bisect(const py::Value& f, const py::Value& lo, const py::Value& hi, const py::Value& n);
 // Python's range(start, stop, step) as Int values; step 0 gives nothing.
 std::vector<py::Value> int_range(std::int64_t start, std::int64_t stop, std::int64_t step);
+
+// --- Formulas over either number type ---------------------------------------
+// For a formula written once over runtime values and Counted doubles: the
+// Floats of a sequence as Counted; abs(), max(), min() as the runtime's
+// builtins give them; the look at the limit that Counted results need where
+// they leave without a comparison.
+
+// The Floats of a List or Tuple as Counted, as float_items reads them.
+inline std::optional<std::vector<py::Counted>> counted_items(const py::Value& values) {
+    if (!values.is(py::Kind::List) && !values.is(py::Kind::Tuple)) return std::nullopt;
+    std::vector<py::Counted> out;
+    out.reserve(values.items().size());
+    for (const py::Value& v : values.items()) {
+        if (!v.is(py::Kind::Float)) return std::nullopt;
+        out.emplace_back(v.as_float());
+    }
+    return out;
+}
+
+// abs(x): no step.
+inline py::PyResult abs_of(const py::Value& x) { return py::builtin_abs(x); }
+inline py::CountedResult abs_of(py::Counted x) { return py::Counted(std::fabs(x.value())); }
+
+// max(a, b) and min(a, b): one comparison step; a tie, or a NaN, keeps a.
+template <class N>
+py::Result<N> max_of(const N& a, const N& b) {
+    return TRY(py::op_lt(a, b)) ? b : a;
+}
+template <class N>
+py::Result<N> min_of(const N& a, const N& b) {
+    return TRY(py::op_lt(b, a)) ? b : a;
+}
+
+// max(items) or min(items) of a sequence: a comparison step for each item
+// after the first, which replaces the best so far only when strictly beyond
+// it; the runtime's error for an empty sequence.
+template <class N>
+py::Result<N> extreme_of(std::span<const N> items, bool is_max) {
+    if (items.empty()) return std::unexpected(py::builtin_min_max({}, is_max).error());
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        const bool replaces = is_max ? TRY(py::op_lt(items[best], items[i])) : TRY(py::op_lt(items[i], items[best]));
+        if (replaces) best = i;
+    }
+    return items[best];
+}
+
+// For Counted, the work limit's failure when a step since the last look
+// passed it, as the runtime would have failed there: for results that leave
+// the formula after operations without a comparison. Nothing for runtime
+// values, whose operations fail at once.
+template <class N>
+[[gnu::always_inline]] inline py::Status settle() {
+    if constexpr (std::same_as<N, py::Counted>) {
+        const py::CountedResult settled = py::settled(py::CountedResult(py::Counted()));
+        if (!settled) [[unlikely]]
+            return std::unexpected(settled.error());
+    }
+    return {};
+}
 
 } // namespace procedures

@@ -9,13 +9,14 @@
 #include "olv/runtime/py/sequence.hpp"
 #include "olv/runtime/py/text.hpp"
 #include "olv/runtime/pyfmt.hpp"
-#include "olv/runtime/pymath/kernels.hpp"
 #include "olv/runtime/pymath/pymath.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,6 +93,31 @@ const char* const outside_antoine_range = "this pressure lies outside the Antoin
 const char* const below_singular_point =
     "the temperature is below the singular point of the Antoine equation (T + C <= 0)";
 
+// require(condition, message) for the formulas below, which check in their
+// innermost loops: nothing is built when the check passes.
+[[gnu::cold, gnu::noinline]] py::Status refused(const char* message) {
+    return std::unexpected(py::value_error(message));
+}
+[[gnu::always_inline]] inline py::Status require_that(bool condition, const char* message) {
+    if (condition) [[likely]]
+        return {};
+    return refused(message);
+}
+
+// The n doubles (n at most 3) of a List or Tuple of exactly n Floats, read in
+// place.
+std::optional<std::array<double, 3>> float_row(const Value& row, std::size_t n) {
+    if (!row.is(py::Kind::List) && !row.is(py::Kind::Tuple)) return std::nullopt;
+    const auto& items = row.items();
+    if (items.size() != n) return std::nullopt;
+    std::array<double, 3> out{};
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!items[i].is(py::Kind::Float)) return std::nullopt;
+        out[i] = items[i].as_float();
+    }
+    return out;
+}
+
 // The factor and offset of a unit convention.
 py::Expected<std::vector<Value>> unit_set(const Value& units) {
     return unpack(TRY(py::get_item(TRY(antoine_units()), units)), 2);
@@ -106,69 +132,102 @@ py::Expected<std::vector<Value>> vapour_pressures(const Value& ant, const Value&
 }
 
 // ---------------------------------------------------------------------------
-// Bubble- and dew-point residuals, each rising with T through 0 at its point
+// The formulas below are written once for runtime values and for Counted
+// doubles (the native loops, taken when every operand is a Float): the same
+// operations in the same order, so the same result, error and work steps.
 
-// sum x_i Psat_i(T) / P - 1
-Value bubble_temperature_residual(Value x, Value ant, Value units, Value base, Value P) {
-    return py::new_function([x = std::move(x), ant = std::move(ant), units = std::move(units), base = std::move(base),
-                             P = std::move(P)](py::Args args) -> PyResult {
-        const Value T = args.empty() ? py::none() : args[0];
-        std::vector<Value> terms;
-        for (const auto& [x_i, row_i] : TRY(zipped(x, ant)))
-            terms.push_back(TRY(x_i * antoine_pressure(row_i, units, base, T)));
-        const Value S = TRY(sum_of(std::move(terms)));
-        return S / P - 1.0;
-    });
-}
-
-// 1 - sum y_i P / Psat_i(T)
-Value dew_temperature_residual(Value y, Value ant, Value units, Value base, Value P) {
-    return py::new_function([y = std::move(y), ant = std::move(ant), units = std::move(units), base = std::move(base),
-                             P = std::move(P)](py::Args args) -> PyResult {
-        const Value T = args.empty() ? py::none() : args[0];
-        std::vector<Value> terms;
-        for (const auto& [y_i, row_i] : TRY(zipped(y, ant))) {
-            const Value partial = TRY(y_i * P);
-            terms.push_back(TRY(partial / antoine_pressure(row_i, units, base, T)));
-        }
-        const Value S = TRY(sum_of(std::move(terms)));
-        return 1.0 - S;
-    });
-}
-
-// ---------------------------------------------------------------------------
-// Native loops: the residuals above and the Rachford-Rice sum below in
-// doubles when every operand is a Float, each operation taking the step its
-// runtime operation takes.
-
+// A row of Antoine coefficients in doubles.
 struct AntoineRow {
-    double A, B, C;
+    py::Counted A, B, C;
 };
 
-// What a bubble- or dew-point residual reads.
-struct SaturationData {
-    std::vector<double> fractions; // x for the bubble point, y for the dew point
-    std::vector<AntoineRow> rows;
-    double factor, offset, base, P;
+// The saturation pressure in Pa of the row (A, B, C) at T, with the unit
+// convention's `factor` (pressure in its unit times factor is Pa) and
+// `offset` (T in K less offset is its temperature): six steps, the refusal
+// below the singular point after the third. `base()` gives the base of the
+// logarithm, looked up where the formula first needs it.
+template <class N, class Base>
+[[gnu::always_inline]] inline py::Result<N> antoine_pressure_of(const N& A, const N& B, const N& C, const N& factor,
+                                                                const N& offset, const Base& base, const N& T) {
+    // (T - offset) + C, never T + (C - offset): the digits follow the formula.
+    const N t = TRY(T - offset);
+    const N s = TRY(t + C);
+    const bool above = TRY(py::op_lt(number<N>(0), s));
+    TRY(require_that(above, below_singular_point));
+    const N b = TRY(base());
+    const N e = TRY(A - TRY(B / s));
+    // The power takes no step.
+    return factor * TRY(py::op_pow(b, e));
+}
+
+// The saturation temperature in K of the row (A, B, C) at P: eight steps,
+// the refusal outside the equation's range after the fourth.
+template <class N, class Base>
+py::Result<N> antoine_temperature_of(const N& A, const N& B, const N& C, const N& factor, const N& offset,
+                                     const Base& base, const N& P) {
+    // log(P / factor) / log(b); the logarithms take no step
+    const N p = TRY(P / factor);
+    const N lp = TRY(log(p));
+    const N b = TRY(base());
+    const N lb = TRY(log(b));
+    const N x = TRY(lp / lb);
+    const N room = TRY(A - x);
+    const bool inside = TRY(py::op_lt(number<N>(0), room));
+    TRY(require_that(inside, outside_antoine_range));
+    // The difference formed again, as the formula writes it.
+    const N quotient = TRY(B / TRY(A - x));
+    return TRY(quotient - C) + offset;
+}
+
+// What the saturation formulas read, as runtime values: the composition and
+// the rows are read afresh at every use and each row's convention and base
+// looked up, as the formulas are written.
+struct RuntimeSaturation {
+    const Value &x, &ant, &units, &base, &P;
+    py::Expected<std::vector<Value>> fractions() const { return py::iter_values(x); }
+    py::Expected<std::vector<Value>> rows() const { return py::iter_values(ant); }
+    PyResult pressure(const Value& row, const Value& T) const { return antoine_pressure(row, units, base, T); }
+    PyResult temperature(const Value& row) const { return antoine_temperature(row, units, base, P); }
 };
 
-// The residual's operands in doubles, or nothing when one is not a Float
-// (or a table lookup would fail: the runtime path then gives its error).
-py::Expected<std::optional<SaturationData>> saturation_data(const Value& fractions, const Value& ant,
-                                                            const Value& units, const Value& base, const Value& P) {
+// The same in doubles, read and looked up once.
+struct CountedSaturation {
+    std::vector<py::Counted> x;
+    std::vector<AntoineRow> ant;
+    py::Counted factor, offset, base, P;
+    py::Checked<std::span<const py::Counted>> fractions() const { return std::span<const py::Counted>(x); }
+    py::Checked<std::span<const AntoineRow>> rows() const { return std::span<const AntoineRow>(ant); }
+    [[gnu::always_inline]] py::CountedResult pressure(const AntoineRow& row, py::Counted T) const {
+        const auto log_base = [this] { return py::CountedResult(base); };
+        return antoine_pressure_of(row.A, row.B, row.C, factor, offset, log_base, T);
+    }
+    py::CountedResult temperature(const AntoineRow& row) const {
+        const auto log_base = [this] { return py::CountedResult(base); };
+        return antoine_temperature_of(row.A, row.B, row.C, factor, offset, log_base, P);
+    }
+};
+
+// The operands in doubles, or nothing when the native loops are off or one
+// is not a Float (or a table lookup would fail: the runtime path then gives
+// its error).
+py::Expected<std::optional<CountedSaturation>> counted_saturation(const Value& fractions, const Value& ant,
+                                                                  const Value& units, const Value& base,
+                                                                  const Value& P) {
     if (!native_loops() || !P.is(py::Kind::Float)) return std::nullopt;
-    SaturationData d;
-    auto f = float_items(fractions);
-    if (!f || (!ant.is(py::Kind::List) && !ant.is(py::Kind::Tuple))) return std::nullopt;
-    d.fractions = std::move(*f);
+    CountedSaturation d;
+    auto x = counted_items(fractions);
+    if (!x || (!ant.is(py::Kind::List) && !ant.is(py::Kind::Tuple))) return std::nullopt;
+    d.x = std::move(*x);
+    d.ant.reserve(ant.items().size());
     for (const Value& row : ant.items()) {
-        const auto abc = float_items(row);
-        if (!abc || abc->size() != 3) return std::nullopt;
-        d.rows.push_back({(*abc)[0], (*abc)[1], (*abc)[2]});
+        const auto abc = float_row(row, 3);
+        if (!abc) return std::nullopt;
+        d.ant.push_back({(*abc)[0], (*abc)[1], (*abc)[2]});
     }
     const PyResult set = py::get_item(TRY(antoine_units()), units);
-    const auto convention = set ? float_items(*set) : std::nullopt;
-    if (!convention || convention->size() != 2) return std::nullopt;
+    const auto convention = set ? float_row(*set, 2) : std::nullopt;
+    if (!convention) return std::nullopt;
+    // A base above zero and finite: its powers are real.
     const PyResult b = py::get_item(TRY(log_bases()), base);
     if (!b || !b->is(py::Kind::Float) || !(0.0 < b->as_float()) || !std::isfinite(b->as_float())) return std::nullopt;
     d.factor = (*convention)[0];
@@ -178,122 +237,137 @@ py::Expected<std::optional<SaturationData>> saturation_data(const Value& fractio
     return d;
 }
 
-// b ** e for a finite base above zero, as the runtime's float power gives
-// it: its kernel, and an overflow where a finite exponent gives infinity.
-py::Expected<double> positive_power(double b, double e) {
-    if (e == 0.0) return 1.0;
-    if (std::isnan(e)) return b == 1.0 ? 1.0 : e;
-    const double r = pymath::pow_f64(b, e);
-    if (std::isfinite(e) && std::isinf(r)) return std::unexpected(py::overflow_error());
-    return r;
+// (lo, hi): every saturation temperature, then min() and max() of them.
+template <class N, class Table>
+py::Expected<std::pair<N, N>> bracket_of(const Table& t) {
+    std::vector<N> T;
+    for (const auto& row : TRY(t.rows())) T.push_back(TRY(t.temperature(row)));
+    const N lo = TRY(extreme_of<N>(T, false));
+    const N hi = TRY(extreme_of<N>(T, true));
+    TRY(settle<N>());
+    return std::pair<N, N>(lo, hi);
 }
 
-// antoine_pressure(row, units, base, T) in doubles: six steps, the refusal
-// below the singular point after the third.
-py::Expected<double> antoine_pressure_native(const SaturationData& d, const AntoineRow& row, double T,
-                                             StepTally& steps) {
-    // (T - offset) + C, then 0 < s
-    TRY(steps.take(3));
-    const double s = (T - d.offset) + row.C;
-    if (!(0.0 < s)) return std::unexpected(py::value_error(below_singular_point));
-    // A - B / s, then factor * b ** e (the power takes no step)
-    TRY(steps.take(2));
-    const double e = row.A - row.B / s;
-    const double power = TRY(positive_power(d.base, e));
-    TRY(steps.one());
-    return d.factor * power;
+// ---------------------------------------------------------------------------
+// Bubble- and dew-point residuals, each rising with T through 0 at its point;
+// the sum's terms kept in `terms` between calls.
+
+// sum x_i Psat_i(T) / P - 1
+template <class N, class Table>
+py::Result<N> bubble_residual(const Table& t, const N& T, std::vector<N>& terms) {
+    const auto x = TRY(t.fractions());
+    const auto rows = TRY(t.rows());
+    const std::size_t n = std::min(x.size(), rows.size());
+    terms.resize(n);
+    for (std::size_t i = 0; i < n; ++i) terms[i] = TRY(x[i] * TRY(t.pressure(rows[i], T)));
+    const N S = TRY(sum_terms(terms));
+    return S / t.P - 1.0;
 }
 
-// antoine_temperature(row, units, base, P) in doubles: eight steps, the
-// refusal outside the equation's range after the fourth.
-py::Expected<double> antoine_temperature_native(const SaturationData& d, const AntoineRow& row, StepTally& steps) {
-    // log(P / factor) / log(b); the logarithms take no step
-    TRY(steps.one());
-    const double p = d.P / d.factor;
-    if (p <= 0.0) return std::unexpected(py::value_error("math domain error"));
-    const double lb = pymath::log_f64(d.base);
-    TRY(steps.one());
-    if (lb == 0.0) return std::unexpected(py::zero_division());
-    const double x = pymath::log_f64(p) / lb;
-    // 0 < A - x, then B / (A - x) with the difference formed again
-    TRY(steps.take(2));
-    if (!(0.0 < row.A - x)) return std::unexpected(py::value_error(outside_antoine_range));
-    TRY(steps.take(2));
-    const double quotient = row.B / (row.A - x);
-    // (quotient - C) + offset
-    TRY(steps.take(2));
-    return (quotient - row.C) + d.offset;
-}
-
-// bubble_dew_bracket in doubles: every saturation temperature, then min()
-// and max() of them, each comparison a step.
-py::Expected<std::pair<double, double>> bracket_native(const SaturationData& d) {
-    StepTally steps;
-    std::vector<double> T(d.rows.size());
-    for (std::size_t i = 0; i < T.size(); ++i) T[i] = TRY(antoine_temperature_native(d, d.rows[i], steps));
-    double lo = T[0];
-    for (std::size_t i = 1; i < T.size(); ++i) {
-        TRY(steps.one());
-        if (T[i] < lo) lo = T[i];
-    }
-    double hi = T[0];
-    for (std::size_t i = 1; i < T.size(); ++i) {
-        TRY(steps.one());
-        if (hi < T[i]) hi = T[i];
-    }
-    return std::pair{lo, hi};
-}
-
-// bubble_temperature_residual at T: per component the pressure and x_i times
-// it, then S / P - 1.0.
-py::Expected<double> bubble_residual_native(const SaturationData& d, double T, StepTally& steps,
-                                            std::vector<double>& terms) {
-    const std::size_t n = std::min(d.fractions.size(), d.rows.size());
+// 1 - sum y_i P / Psat_i(T)
+template <class N, class Table>
+py::Result<N> dew_residual(const Table& t, const N& T, std::vector<N>& terms) {
+    const auto y = TRY(t.fractions());
+    const auto rows = TRY(t.rows());
+    const std::size_t n = std::min(y.size(), rows.size());
+    terms.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const double p = TRY(antoine_pressure_native(d, d.rows[i], T, steps));
-        TRY(steps.one());
-        terms[i] = d.fractions[i] * p;
+        const N partial = TRY(y[i] * t.P);
+        terms[i] = TRY(partial / TRY(t.pressure(rows[i], T)));
     }
-    const double S = runtime_sum(terms.data(), n);
-    TRY(steps.one());
-    if (d.P == 0.0) return std::unexpected(py::zero_division());
-    const double ratio = S / d.P;
-    TRY(steps.one());
-    return ratio - 1.0;
-}
-
-// dew_temperature_residual at T: per component y_i P, the pressure and the
-// quotient, then 1.0 - S.
-py::Expected<double> dew_residual_native(const SaturationData& d, double T, StepTally& steps,
-                                         std::vector<double>& terms) {
-    const std::size_t n = std::min(d.fractions.size(), d.rows.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        TRY(steps.one());
-        const double partial = d.fractions[i] * d.P;
-        const double p = TRY(antoine_pressure_native(d, d.rows[i], T, steps));
-        TRY(steps.one());
-        if (p == 0.0) return std::unexpected(py::zero_division());
-        terms[i] = partial / p;
-    }
-    const double S = runtime_sum(terms.data(), n);
-    TRY(steps.one());
+    const N S = TRY(sum_terms(terms));
     return 1.0 - S;
 }
 
-// rachford_rice_residual at V: per component z_i (K_i - 1) over
-// 1 + V (K_i - 1), six steps, then their sum (which takes none).
-py::Expected<double> rachford_rice_native(const std::vector<double>& z, const std::vector<double>& K, double V,
-                                          StepTally& steps, std::vector<double>& terms) {
-    const std::size_t n = std::min(z.size(), K.size());
+enum class SaturationPoint { bubble, dew };
+
+// The bubble or dew temperature: bisection of the point's residual between
+// the pure-component saturation temperatures, or their common value when
+// they coincide (the residual is then never evaluated).
+template <class N, class Table>
+PyResult saturation_temperature(SaturationPoint point, const Table& t) {
+    const auto [lo, hi] = TRY(bracket_of<N>(t));
+    if (py::op_eq(lo, hi)) return to_value(lo);
+    std::vector<N> terms;
+    const auto bubble = [&](const N& T) { return bubble_residual(t, T, terms); };
+    const auto dew = [&](const N& T) { return dew_residual(t, T, terms); };
+    const N root =
+        point == SaturationPoint::bubble ? TRY(bisect_with(bubble, lo, hi, 500)) : TRY(bisect_with(dew, lo, hi, 500));
+    return to_value(root);
+}
+
+// The other phase at T: the vapour pressures of every row, then per
+// component (x_i p_i) / P, the vapour over the bubble-point liquid, or
+// (y_i P) / p_i, the liquid under the dew-point vapour.
+template <class N, class Table>
+PyResult other_phase(SaturationPoint point, const Table& t, const N& T) {
+    std::vector<N> p;
+    for (const auto& row : TRY(t.rows())) p.push_back(TRY(t.pressure(row, T)));
+    const auto f = TRY(t.fractions());
+    const std::size_t n = std::min(f.size(), p.size());
+    std::vector<Value> out;
+    out.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        TRY(steps.take(5));
-        const double numerator = z[i] * (K[i] - 1.0);
-        const double denominator = 1.0 + V * (K[i] - 1.0);
-        TRY(steps.one());
-        if (denominator == 0.0) return std::unexpected(py::zero_division());
-        terms[i] = numerator / denominator;
+        const N o = point == SaturationPoint::bubble ? TRY(TRY(f[i] * p[i]) / t.P) : TRY(TRY(f[i] * t.P) / p[i]);
+        out.push_back(to_value(o));
     }
-    return runtime_sum(terms.data(), n);
+    TRY(settle<N>());
+    return py::new_list(std::move(out));
+}
+
+// The T or the other phase of a bubble or dew point: in doubles when `data`
+// holds the operands, on the runtime values otherwise.
+PyResult saturation_temperature(SaturationPoint point, const std::optional<CountedSaturation>& data,
+                                const RuntimeSaturation& values) {
+    if (data && !data->ant.empty()) return saturation_temperature<py::Counted>(point, *data);
+    return saturation_temperature<Value>(point, values);
+}
+PyResult other_phase(SaturationPoint point, const std::optional<CountedSaturation>& data,
+                     const RuntimeSaturation& values, const Value& T) {
+    if (data && T.is(py::Kind::Float)) return other_phase(point, *data, py::Counted(T.as_float()));
+    return other_phase(point, values, T);
+}
+
+// A bubble or dew point by Raoult's law: the checks of the composition
+// (named `label` in refusals) and of the table, T, and the other phase under
+// the key `other`.
+PyResult raoult_saturation_point(SaturationPoint point, const char* label, const char* other, const Value& fractions,
+                                 const Value& ant, const Value& units, const Value& base, const Value& P) {
+    TRY(flash_fractions(py::str(label), fractions));
+    TRY(antoine_rows(ant, TRY(py::builtin_len(fractions))));
+    TRY(require_positive("P", {P}));
+    const auto data = TRY(counted_saturation(fractions, ant, units, base, P));
+    const RuntimeSaturation values{fractions, ant, units, base, P};
+    const Value T = TRY(saturation_temperature(point, data, values));
+    const Value phase = TRY(other_phase(point, data, values, T));
+    return round_outputs(result_dict({{"T", T}, {other, phase}}));
+}
+
+// Raoult's K-values at T: K_i = Psat_i(T) / P.
+template <class N, class Table>
+py::Expected<std::vector<Value>> raoult_k_values(const Table& t, const N& T) {
+    std::vector<Value> K;
+    for (const auto& row : TRY(t.rows())) K.push_back(to_value(TRY(TRY(t.pressure(row, T)) / t.P)));
+    TRY(settle<N>());
+    return K;
+}
+
+// ---------------------------------------------------------------------------
+// Rachford-Rice
+
+// f(V) = sum z_i (K_i - 1) / (1 + V (K_i - 1)), falling as V rises on [0, 1]:
+// six steps a component, then the sum (which takes none); the terms kept in
+// `terms` between calls.
+template <class N>
+py::Result<N> rachford_rice_residual(std::span<const N> z, std::span<const N> K, const N& V, std::vector<N>& terms) {
+    const std::size_t n = std::min(z.size(), K.size());
+    terms.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        const N numerator = TRY(z[i] * TRY(K[i] - 1.0));
+        const N denominator = TRY(1.0 + TRY(V * TRY(K[i] - 1.0)));
+        terms.push_back(TRY(numerator / denominator));
+    }
+    return sum_terms(terms);
 }
 
 const char* const not_two_phase = "the mixture is not two-phase at these K-values (sum zK <= 1: all liquid; "
@@ -301,229 +375,116 @@ const char* const not_two_phase = "the mixture is not two-phase at these K-value
 const char* const ill_conditioned =
     "every K-value lies within 1 % of unity: the vapour fraction is too ill-conditioned to report";
 
-// rachford_rice(z, K) in doubles, for Float z and K of one length: the
-// phase tests, the conditioning test and the asymptotes with the steps of
-// their runtime operations (one per product, quotient, difference and
-// comparison; sums and abs() take none), the root, then x and y.
-PyResult rachford_rice_doubles(const std::vector<double>& z, const std::vector<double>& K) {
-    const std::size_t n = z.size();
-    const double inf = std::numeric_limits<double>::infinity();
-    std::vector<double> terms(n);
-    double lo = -inf, hi = inf;
-    {
-        StepTally steps;
-        for (std::size_t i = 0; i < n; ++i) {
-            TRY(steps.one());
-            terms[i] = z[i] * K[i];
-        }
-        TRY(steps.one());
-        bool two_phase = 1.0 < runtime_sum(terms.data(), n);
-        if (two_phase) {
-            for (std::size_t i = 0; i < n; ++i) {
-                TRY(steps.one());
-                if (K[i] == 0.0) return std::unexpected(py::zero_division());
-                terms[i] = z[i] / K[i];
-            }
-            TRY(steps.one());
-            two_phase = 1.0 < runtime_sum(terms.data(), n);
-        }
-        if (!two_phase) return std::unexpected(py::value_error(not_two_phase));
+// (VF, x, y) of the feed z at the K-values K, zipped to the shorter.
+template <class N>
+PyResult rachford_rice_of(std::span<const N> z, std::span<const N> K) {
+    const std::size_t n = std::min(z.size(), K.size());
+    std::vector<N> terms;
+    terms.reserve(n);
 
-        // max(abs(K_i - 1.0)), then max(K) and min(K): the first extreme
-        // wins a tie, each comparison a step.
-        for (std::size_t i = 0; i < n; ++i) {
-            TRY(steps.one());
-            terms[i] = std::fabs(K[i] - 1.0);
-        }
-        double M = terms[0];
-        for (std::size_t i = 1; i < n; ++i) {
-            TRY(steps.one());
-            if (M < terms[i]) M = terms[i];
-        }
-        TRY(steps.one());
-        if (!(0.01 < M)) return std::unexpected(py::value_error(ill_conditioned));
-        double K_max = K[0];
-        for (std::size_t i = 1; i < n; ++i) {
-            TRY(steps.one());
-            if (K_max < K[i]) K_max = K[i];
-        }
-        double K_min = K[0];
-        for (std::size_t i = 1; i < n; ++i) {
-            TRY(steps.one());
-            if (K[i] < K_min) K_min = K[i];
-        }
-        TRY(steps.one());
-        if (1.0 < K_max) {
-            TRY(steps.take(2));
-            if (1.0 - K_max == 0.0) return std::unexpected(py::zero_division());
-            lo = 1.0 / (1.0 - K_max);
-        }
-        TRY(steps.one());
-        if (K_min < 1.0) {
-            TRY(steps.take(2));
-            if (1.0 - K_min == 0.0) return std::unexpected(py::zero_division());
-            hi = 1.0 / (1.0 - K_min);
-        }
-        // max(lo, 0.0) and min(hi, 1.0)
-        TRY(steps.one());
-        if (lo < 0.0) lo = 0.0;
-        TRY(steps.one());
-        if (1.0 < hi) hi = 1.0;
+    // Two phases need sum z K > 1 (below the bubble point) and sum z / K > 1
+    // (above the dew point); the second sum is formed only when needed.
+    for (std::size_t i = 0; i < n; ++i) terms.push_back(TRY(z[i] * K[i]));
+    const N S1 = TRY(sum_terms(terms));
+    bool two_phase = TRY(py::op_lt(number<N>(1.0), S1));
+    if (two_phase) {
+        terms.clear();
+        for (std::size_t i = 0; i < n; ++i) terms.push_back(TRY(z[i] / K[i]));
+        const N S2 = TRY(sum_terms(terms));
+        two_phase = TRY(py::op_lt(number<N>(1.0), S2));
     }
+    TRY(require_that(two_phase, not_two_phase));
 
-    const auto residual = [&](double V, StepTally& steps) { return rachford_rice_native(z, K, V, steps, terms); };
-    const double VF = TRY(bisect_with(tallied(residual), py::Counted(lo), py::Counted(hi), 500)).value();
+    std::vector<N> distances;
+    distances.reserve(K.size());
+    for (const N& K_i : K) distances.push_back(TRY(abs_of(TRY(K_i - 1.0))));
+    const N M = TRY(extreme_of<N>(distances, true));
+    const bool conditioned = TRY(py::op_lt(number<N>(0.01), M));
+    TRY(require_that(conditioned, ill_conditioned));
+
+    const N K_max = TRY(extreme_of<N>(K, true));
+    const N K_min = TRY(extreme_of<N>(K, false));
+    // The asymptotes of the sum, clipped to the physical range [0, 1].
+    const double inf = std::numeric_limits<double>::infinity();
+    N lo = TRY(py::op_lt(number<N>(1), K_max)) ? TRY(1.0 / TRY(1.0 - K_max)) : number<N>(-inf);
+    N hi = TRY(py::op_lt(K_min, number<N>(1))) ? TRY(1.0 / TRY(1.0 - K_min)) : number<N>(inf);
+    lo = TRY(max_of(lo, number<N>(0.0)));
+    hi = TRY(min_of(hi, number<N>(1.0)));
+
+    const auto f = [&](const N& V) { return rachford_rice_residual(z, K, V, terms); };
+    const N VF = TRY(bisect_with(f, lo, hi, 500));
 
     // x_i = z_i / (1.0 + VF (K_i - 1.0)), then y_i = K_i x_i.
-    StepTally steps;
-    std::vector<Value> x, y;
+    std::vector<N> x;
     x.reserve(n);
-    y.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        TRY(steps.take(3));
-        const double bottom = 1.0 + VF * (K[i] - 1.0);
-        TRY(steps.one());
-        if (bottom == 0.0) return std::unexpected(py::zero_division());
-        x.push_back(py::real(z[i] / bottom));
+        const N spread = TRY(VF * TRY(K[i] - 1.0));
+        x.push_back(TRY(z[i] / TRY(1.0 + spread)));
     }
+    std::vector<Value> x_values, y_values;
+    x_values.reserve(n);
+    y_values.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        TRY(steps.one());
-        y.push_back(py::real(K[i] * x[i].as_float()));
+        y_values.push_back(to_value(TRY(K[i] * x[i])));
+        x_values.push_back(to_value(x[i]));
     }
-    return py::tuple({py::real(VF), py::new_list(std::move(x)), py::new_list(std::move(y))});
-}
-
-// The Wilson K-values (Pc_i / P) exp(5.37 (1 + omega_i) (1 - Tc_i / T)) in
-// doubles, when Tc, Pc and omega are Floats of one length and T, P and the
-// pressure unit's factor are Floats: first every Pc in Pa (a step each),
-// then per component seven steps and the exponential (none), which fails
-// as math.exp does. Nothing when the runtime path must run.
-py::Expected<std::optional<std::vector<double>>> wilson_k_doubles(const Value& Tc, const Value& Pc, const Value& omega,
-                                                                  const Value& p_unit, const Value& T, const Value& P) {
-    if (!native_loops() || !T.is(py::Kind::Float) || !P.is(py::Kind::Float)) return std::nullopt;
-    const auto tc = float_items(Tc);
-    const auto pc = tc ? float_items(Pc) : std::nullopt;
-    const auto w = pc ? float_items(omega) : std::nullopt;
-    if (!w || tc->size() != pc->size() || pc->size() != w->size()) return std::nullopt;
-    const PyResult unit = py::get_item(TRY(pressure_units()), p_unit);
-    if (!unit || !unit->is(py::Kind::Float)) return std::nullopt;
-    const double t = T.as_float(), p = P.as_float();
-    const std::size_t n = tc->size();
-    StepTally steps;
-    std::vector<double> pc_si(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        TRY(steps.one());
-        pc_si[i] = (*pc)[i] * unit->as_float();
-    }
-    std::vector<double> K(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        TRY(steps.one());
-        if (p == 0.0) return std::unexpected(py::zero_division());
-        const double r = pc_si[i] / p;
-        TRY(steps.take(3));
-        if (t == 0.0) return std::unexpected(py::zero_division());
-        const double c = 5.37 * (1.0 + (*w)[i]);
-        const double q = (*tc)[i] / t;
-        TRY(steps.take(2));
-        const double e = c * (1.0 - q);
-        const double growth = pymath::exp_f64(e);
-        if (std::isfinite(e) && std::isinf(growth)) return std::unexpected(py::overflow_error());
-        if (std::isfinite(e) && std::isnan(growth)) return std::unexpected(py::value_error("math domain error"));
-        TRY(steps.one());
-        K[i] = r * growth;
-    }
-    return K;
-}
-
-enum class SaturationPoint { bubble, dew };
-
-// The bubble or dew temperature: bisection of the point's residual between
-// the pure-component saturation temperatures, or their common value when
-// they coincide (the residual is then never evaluated). `data` holds the
-// operands in doubles when the native loops may run.
-PyResult saturation_temperature(SaturationPoint point, const std::optional<SaturationData>& data,
-                                const Value& fractions, const Value& ant, const Value& units, const Value& base,
-                                const Value& P) {
-    if (data && !data->rows.empty()) {
-        const auto [lo, hi] = TRY(bracket_native(*data));
-        if (lo == hi) return py::real(lo);
-        std::vector<double> terms(data->fractions.size());
-        const auto residual = [&](double T, StepTally& steps) {
-            return point == SaturationPoint::bubble ? bubble_residual_native(*data, T, steps, terms)
-                                                    : dew_residual_native(*data, T, steps, terms);
-        };
-        return py::real(TRY(bisect_with(tallied(residual), py::Counted(lo), py::Counted(hi), 500)).value());
-    }
-    const std::vector<Value> ends = TRY(unpack(TRY(bubble_dew_bracket(ant, units, base, P)), 2));
-    const Value& lo = ends[0];
-    const Value& hi = ends[1];
-    if (py::op_eq(lo, hi)) return lo;
-    const Value f = point == SaturationPoint::bubble ? bubble_temperature_residual(fractions, ant, units, base, P)
-                                                     : dew_temperature_residual(fractions, ant, units, base, P);
-    return bisect(f, lo, hi, py::integer(500));
-}
-
-// The other phase at T: the vapour pressures of every row, then per
-// component (x_i p_i) / P, the vapour over the bubble-point liquid, or
-// (y_i P) / p_i, the liquid under the dew-point vapour.
-PyResult other_phase(SaturationPoint point, const std::optional<SaturationData>& data, const Value& fractions,
-                     const Value& ant, const Value& units, const Value& base, const Value& P, const Value& T) {
-    if (data && T.is(py::Kind::Float)) {
-        StepTally steps;
-        std::vector<double> p(data->rows.size());
-        for (std::size_t i = 0; i < p.size(); ++i)
-            p[i] = TRY(antoine_pressure_native(*data, data->rows[i], T.as_float(), steps));
-        const std::size_t n = std::min(data->fractions.size(), p.size());
-        std::vector<Value> out;
-        out.reserve(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            TRY(steps.take(2));
-            const double f = data->fractions[i];
-            if (point == SaturationPoint::bubble) {
-                if (data->P == 0.0) return std::unexpected(py::zero_division());
-                out.push_back(py::real((f * p[i]) / data->P));
-            } else {
-                if (p[i] == 0.0) return std::unexpected(py::zero_division());
-                out.push_back(py::real((f * data->P) / p[i]));
-            }
-        }
-        return py::new_list(std::move(out));
-    }
-    const Value p = py::new_list(TRY(vapour_pressures(ant, units, base, T)));
-    std::vector<Value> out;
-    for (const auto& [f_i, p_i] : TRY(zipped(fractions, p)))
-        out.push_back(point == SaturationPoint::bubble ? TRY((f_i * p_i) / P) : TRY((f_i * P) / p_i));
-    return py::new_list(std::move(out));
+    TRY(settle<N>());
+    return py::tuple({to_value(VF), py::new_list(std::move(x_values)), py::new_list(std::move(y_values))});
 }
 
 // ---------------------------------------------------------------------------
-// Rachford-Rice
+// Wilson K-values
 
-// f(V) = sum z_i (K_i - 1) / (1 + V (K_i - 1)), falling as V rises on [0, 1].
-Value rachford_rice_residual(Value z, Value K) {
-    return py::new_function([z = std::move(z), K = std::move(K)](py::Args args) -> PyResult {
-        const Value V = args.empty() ? py::none() : args[0];
-        std::vector<Value> terms;
-        for (const auto& [z_i, K_i] : TRY(zipped(z, K))) {
-            const Value numerator = TRY(z_i * (K_i - 1.0));
-            const Value denominator = TRY(1.0 + V * (K_i - 1.0));
-            terms.push_back(TRY(numerator / denominator));
+// K = (Pc / P) exp(5.37 (1 + omega) (1 - Tc / T)), Pc in Pa: seven steps and
+// the exponential (none), which fails as math.exp does.
+template <class N>
+py::Result<N> wilson_k(const N& Tc, const N& Pc, const N& omega, const N& T, const N& P) {
+    const N r = TRY(Pc / P);
+    const N a = TRY(1.0 + omega);
+    const N c = TRY(5.37 * a);
+    const N q = TRY(Tc / T);
+    const N d = TRY(1.0 - q);
+    const N e = TRY(c * d);
+    return r * exp(e);
+}
+
+// Every K-value: first every Pc in Pa (a step each), `unit()` giving the
+// pressure unit's factor, then K of each component, zipped to the shortest.
+template <class N, class Unit>
+py::Expected<std::vector<Value>> wilson_k_values(std::span<const N> Tc, std::span<const N> Pc, std::span<const N> omega,
+                                                 const Unit& unit, const N& T, const N& P) {
+    std::vector<N> Pc_SI;
+    Pc_SI.reserve(Pc.size());
+    for (const N& pc : Pc) Pc_SI.push_back(TRY(pc * TRY(unit())));
+    const std::size_t n = std::min({Tc.size(), Pc_SI.size(), omega.size()});
+    std::vector<Value> K;
+    K.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) K.push_back(to_value(TRY(wilson_k(Tc[i], Pc_SI[i], omega[i], T, P))));
+    TRY(settle<N>());
+    return K;
+}
+
+// The Wilson K-values in doubles when Tc, Pc and omega are Floats of one
+// length and T, P and the pressure unit's factor are Floats; on the runtime
+// values otherwise.
+py::Expected<std::vector<Value>> wilson_k_list(const Value& Tc, const Value& Pc, const Value& omega,
+                                               const Value& p_unit, const Value& T, const Value& P) {
+    if (native_loops() && T.is(py::Kind::Float) && P.is(py::Kind::Float)) {
+        const auto tc = counted_items(Tc);
+        const auto pc = tc ? counted_items(Pc) : std::nullopt;
+        const auto w = pc ? counted_items(omega) : std::nullopt;
+        if (w && tc->size() == pc->size() && pc->size() == w->size()) {
+            const PyResult unit = py::get_item(TRY(pressure_units()), p_unit);
+            if (unit && unit->is(py::Kind::Float)) {
+                const py::Counted factor = unit->as_float();
+                return wilson_k_values<py::Counted>(
+                    *tc, *pc, *w, [factor] { return py::CountedResult(factor); }, T.as_float(), P.as_float());
+            }
         }
-        return sum_of(std::move(terms));
-    });
-}
-
-PyResult builtin_max(const Value& a, const Value& b) {
-    const Value args[] = {a, b};
-    return py::builtin_min_max(args, true);
-}
-PyResult builtin_min(const Value& a, const Value& b) {
-    const Value args[] = {a, b};
-    return py::builtin_min_max(args, false);
-}
-PyResult extreme_of(const Value& iterable, bool is_max) {
-    const Value args[] = {iterable};
-    return py::builtin_min_max(args, is_max);
+    }
+    const auto unit = [&p_unit]() -> PyResult { return py::get_item(TRY(pressure_units()), p_unit); };
+    return wilson_k_values<Value>(TRY(py::iter_values(Tc)), TRY(py::iter_values(Pc)), TRY(py::iter_values(omega)), unit,
+                                  T, P);
 }
 
 // The result Dict of a flash.
@@ -540,23 +501,21 @@ PyResult flash_result(const Value& solution) {
 PyResult antoine_units() { return thread_constant<antoine_units_init>(); }
 PyResult log_bases() { return thread_constant<log_bases_init>(); }
 
-// antoine_rows for a table of Float rows of three whose count fits, in
-// doubles: per row the finiteness test (no step), then 0 < B (a step).
+// antoine_rows for a table of Float rows of three whose count fits, read in
+// place: per row the finiteness test (no step), then 0 < B (a step).
 // Nothing when the runtime checks must run.
 static std::optional<PyResult> antoine_rows_native(const Value& rows, const Value& count) {
     if (!native_loops() || (!rows.is(py::Kind::List) && !rows.is(py::Kind::Tuple))) return std::nullopt;
-    for (const Value& row : rows.items()) {
-        const auto abc = float_items(row);
-        if (!abc || abc->size() != 3) return std::nullopt;
-    }
+    for (const Value& row : rows.items())
+        if (!float_row(row, 3)) return std::nullopt;
     if (!count.is_none() && !py::op_eq(py::integer(static_cast<std::int64_t>(rows.items().size())), count))
         return std::nullopt;
-    StepTally steps;
     for (const Value& row : rows.items()) {
         const auto& abc = row.items();
         if (PyResult finite = require_finite({abc[0], abc[1], abc[2]}); !finite) return finite;
-        if (const auto counted = steps.one(); !counted) return PyResult(std::unexpected(counted.error()));
-        if (!(0.0 < abc[1].as_float())) return PyResult(std::unexpected(py::value_error(B_not_positive)));
+        const py::Checked<bool> positive = py::op_lt(0, py::Counted(abc[1].as_float()));
+        if (!positive) return PyResult(std::unexpected(positive.error()));
+        if (!*positive) return PyResult(std::unexpected(py::value_error(B_not_positive)));
     }
     return PyResult(rows);
 }
@@ -583,32 +542,16 @@ PyResult antoine_rows(const Value& rows, const Value& count) {
 
 PyResult antoine_pressure(const Value& row, const Value& units, const Value& base, const Value& T) {
     const std::vector<Value> abc = TRY(unpack(row, 3));
-    const Value &A = abc[0], &B = abc[1], &C = abc[2];
     const std::vector<Value> convention = TRY(unit_set(units));
-    const Value &factor = convention[0], &offset = convention[1];
-    // (T - offset) + C, never T + (C - offset): the digits follow the formula.
-    const Value t = TRY(T - offset);
-    const Value s = TRY(t + C);
-    TRY(require_lt(py::integer(0), s, below_singular_point));
-    const Value b = TRY(py::get_item(TRY(log_bases()), base));
-    const Value e = TRY(A - B / s);
-    return factor * py::pow(b, e);
+    const auto log_base = [&base]() -> PyResult { return py::get_item(TRY(log_bases()), base); };
+    return antoine_pressure_of(abc[0], abc[1], abc[2], convention[0], convention[1], log_base, T);
 }
 
 PyResult antoine_temperature(const Value& row, const Value& units, const Value& base, const Value& P) {
     const std::vector<Value> abc = TRY(unpack(row, 3));
-    const Value &A = abc[0], &B = abc[1], &C = abc[2];
     const std::vector<Value> convention = TRY(unit_set(units));
-    const Value &factor = convention[0], &offset = convention[1];
-    const Value p = TRY(P / factor);
-    const Value lp = TRY(log(p));
-    const Value b = TRY(py::get_item(TRY(log_bases()), base));
-    const Value lb = TRY(log(b));
-    const Value x = TRY(lp / lb);
-    const Value room = TRY(A - x);
-    TRY(require_lt(py::integer(0), room, outside_antoine_range));
-    const Value quotient = TRY(B / (A - x));
-    return (quotient - C) + offset;
+    const auto log_base = [&base]() -> PyResult { return py::get_item(TRY(log_bases()), base); };
+    return antoine_temperature_of(abc[0], abc[1], abc[2], convention[0], convention[1], log_base, P);
 }
 
 PyResult antoine_vapour_pressure(Value A, Value B, Value C, Value units, Value base, Value T) {
@@ -671,42 +614,28 @@ PyResult raoult_dew_pressure(Value y, Value ant, Value units, Value base, Value 
 // Bubble and dew temperatures
 
 PyResult bubble_dew_bracket(const Value& ant, const Value& units, const Value& base, const Value& P) {
-    std::vector<Value> Tsat;
-    for (const Value& row : TRY(py::iter_values(ant))) Tsat.push_back(TRY(antoine_temperature(row, units, base, P)));
-    const Value all = py::new_list(std::move(Tsat));
-    const Value lo = TRY(extreme_of(all, false));
-    const Value hi = TRY(extreme_of(all, true));
+    // The bracket reads no composition.
+    const Value none = py::none();
+    const auto [lo, hi] = TRY(bracket_of<Value>(RuntimeSaturation{none, ant, units, base, P}));
     return py::tuple({lo, hi});
 }
 
 PyResult bubble_temperature(const Value& x, const Value& ant, const Value& units, const Value& base, const Value& P) {
-    const auto data = TRY(saturation_data(x, ant, units, base, P));
-    return saturation_temperature(SaturationPoint::bubble, data, x, ant, units, base, P);
+    const auto data = TRY(counted_saturation(x, ant, units, base, P));
+    return saturation_temperature(SaturationPoint::bubble, data, RuntimeSaturation{x, ant, units, base, P});
 }
 
 PyResult dew_temperature(const Value& y, const Value& ant, const Value& units, const Value& base, const Value& P) {
-    const auto data = TRY(saturation_data(y, ant, units, base, P));
-    return saturation_temperature(SaturationPoint::dew, data, y, ant, units, base, P);
+    const auto data = TRY(counted_saturation(y, ant, units, base, P));
+    return saturation_temperature(SaturationPoint::dew, data, RuntimeSaturation{y, ant, units, base, P});
 }
 
 PyResult raoult_bubble_temperature(Value x, Value ant, Value units, Value base, Value P) {
-    TRY(flash_fractions(py::str("x"), x));
-    TRY(antoine_rows(ant, TRY(py::builtin_len(x))));
-    TRY(require_positive("P", {P}));
-    const auto data = TRY(saturation_data(x, ant, units, base, P));
-    const Value T = TRY(saturation_temperature(SaturationPoint::bubble, data, x, ant, units, base, P));
-    const Value y = TRY(other_phase(SaturationPoint::bubble, data, x, ant, units, base, P, T));
-    return round_outputs(result_dict({{"T", T}, {"y", y}}));
+    return raoult_saturation_point(SaturationPoint::bubble, "x", "y", x, ant, units, base, P);
 }
 
 PyResult raoult_dew_temperature(Value y, Value ant, Value units, Value base, Value P) {
-    TRY(flash_fractions(py::str("y"), y));
-    TRY(antoine_rows(ant, TRY(py::builtin_len(y))));
-    TRY(require_positive("P", {P}));
-    const auto data = TRY(saturation_data(y, ant, units, base, P));
-    const Value T = TRY(saturation_temperature(SaturationPoint::dew, data, y, ant, units, base, P));
-    const Value x = TRY(other_phase(SaturationPoint::dew, data, y, ant, units, base, P, T));
-    return round_outputs(result_dict({{"T", T}, {"x", x}}));
+    return raoult_saturation_point(SaturationPoint::dew, "y", "x", y, ant, units, base, P);
 }
 
 // ---------------------------------------------------------------------------
@@ -714,51 +643,13 @@ PyResult raoult_dew_temperature(Value y, Value ant, Value units, Value base, Val
 
 PyResult rachford_rice(const Value& z, const Value& K) {
     if (native_loops()) {
-        const auto zs = float_items(z);
-        const auto Ks = zs ? float_items(K) : std::nullopt;
-        if (Ks && !zs->empty() && zs->size() == Ks->size()) return rachford_rice_doubles(*zs, *Ks);
+        const auto zs = counted_items(z);
+        const auto Ks = zs ? counted_items(K) : std::nullopt;
+        if (Ks && !zs->empty() && zs->size() == Ks->size()) return rachford_rice_of<py::Counted>(*zs, *Ks);
     }
-    const auto pairs = TRY(zipped(z, K));
-
-    // Two phases need sum z K > 1 (below the bubble point) and sum z / K > 1
-    // (above the dew point); the second sum is formed only when needed.
-    std::vector<Value> zK;
-    for (const auto& [z_i, K_i] : pairs) zK.push_back(TRY(z_i * K_i));
-    const Value S1 = TRY(sum_of(std::move(zK)));
-    bool two_phase = TRY(py::op_lt(py::real(1.0), S1));
-    if (two_phase) {
-        std::vector<Value> z_over_K;
-        for (const auto& [z_i, K_i] : pairs) z_over_K.push_back(TRY(z_i / K_i));
-        const Value S2 = TRY(sum_of(std::move(z_over_K)));
-        two_phase = TRY(py::op_lt(py::real(1.0), S2));
-    }
-    TRY(require(two_phase, not_two_phase));
-
-    std::vector<Value> distances;
-    for (const Value& K_i : TRY(py::iter_values(K))) distances.push_back(TRY(py::builtin_abs(TRY(K_i - 1.0))));
-    const Value M = TRY(extreme_of(py::new_list(std::move(distances)), true));
-    TRY(require_lt(py::real(0.01), M, ill_conditioned));
-
-    const Value K_max = TRY(extreme_of(K, true));
-    const Value K_min = TRY(extreme_of(K, false));
-    // The asymptotes of the sum, clipped to the physical range [0, 1].
-    const double inf = std::numeric_limits<double>::infinity();
-    Value lo = TRY(py::op_lt(py::integer(1), K_max)) ? TRY(1.0 / (1.0 - K_max)) : TRY(-py::real(inf));
-    Value hi = TRY(py::op_lt(K_min, py::integer(1))) ? TRY(1.0 / (1.0 - K_min)) : py::real(inf);
-    lo = TRY(builtin_max(lo, py::real(0.0)));
-    hi = TRY(builtin_min(hi, py::real(1.0)));
-
-    const Value VF = TRY(bisect(rachford_rice_residual(z, K), lo, hi, py::integer(500)));
-
-    std::vector<Value> x;
-    for (const auto& [z_i, K_i] : pairs) {
-        const Value spread = TRY(VF * (K_i - 1.0));
-        x.push_back(TRY(z_i / (1.0 + spread)));
-    }
-    const Value x_list = py::new_list(std::move(x));
-    std::vector<Value> y;
-    for (const auto& [K_i, x_i] : TRY(zipped(K, x_list))) y.push_back(TRY(K_i * x_i));
-    return py::tuple({VF, x_list, py::new_list(std::move(y))});
+    const std::vector<Value> zs = TRY(py::iter_values(z));
+    const std::vector<Value> Ks = TRY(py::iter_values(K));
+    return rachford_rice_of<Value>(zs, Ks);
 }
 
 PyResult rachford_rice_flash(Value z, Value K) {
@@ -778,20 +669,10 @@ PyResult raoult_isothermal_flash(Value z, Value ant, Value units, Value base, Va
     TRY(flash_fractions(py::str("z"), z));
     TRY(antoine_rows(ant, TRY(py::builtin_len(z))));
     TRY(require_positive("T and P", {T, P}));
-    // Raoult's law: K_i = Psat_i(T) / P.
-    std::vector<Value> K;
-    const auto data = TRY(saturation_data(z, ant, units, base, P));
-    if (data && T.is(py::Kind::Float)) {
-        StepTally steps;
-        for (const AntoineRow& row : data->rows) {
-            const double Psat = TRY(antoine_pressure_native(*data, row, T.as_float(), steps));
-            TRY(steps.one());
-            if (data->P == 0.0) return std::unexpected(py::zero_division());
-            K.push_back(py::real(Psat / data->P));
-        }
-    } else {
-        for (const Value& row : TRY(py::iter_values(ant))) K.push_back(TRY(antoine_pressure(row, units, base, T) / P));
-    }
+    const auto data = TRY(counted_saturation(z, ant, units, base, P));
+    std::vector<Value> K = data && T.is(py::Kind::Float)
+        ? TRY(raoult_k_values(*data, py::Counted(T.as_float())))
+        : TRY(raoult_k_values(RuntimeSaturation{z, ant, units, base, P}, T));
     return flash_result(TRY(rachford_rice(z, py::new_list(std::move(K)))));
 }
 
@@ -812,29 +693,8 @@ PyResult wilson_k_flash(Value z, Value Tc, Value Pc, Value omega, Value p_unit, 
     TRY(require_positive(py::str("Tc and Pc"), py::new_tuple(std::move(critical))));
     TRY(require_positive("T and P", {T, P}));
 
-    std::vector<Value> K;
-    if (const auto K_native = TRY(wilson_k_doubles(Tc, Pc, omega, p_unit, T, P))) {
-        K.reserve(K_native->size());
-        for (double k : *K_native) K.push_back(py::real(k));
-    } else {
-        std::vector<Value> Pc_SI;
-        for (const Value& pc : TRY(py::iter_values(Pc)))
-            Pc_SI.push_back(TRY(pc * py::get_item(TRY(pressure_units()), p_unit)));
-
-        // Wilson: K_i = (Pc_i / P) exp(5.37 (1 + omega_i) (1 - Tc_i / T)).
-        const Value columns[] = {Tc, py::new_list(std::move(Pc_SI)), omega};
-        for (const Value& triple : TRY(py::iter_values(TRY(py::builtin_zip(columns))))) {
-            const std::vector<Value> t = TRY(unpack(triple, 3));
-            const Value &tc = t[0], &pc = t[1], &w = t[2];
-            const Value r = TRY(pc / P);
-            const Value a = TRY(1.0 + w);
-            const Value c = TRY(5.37 * a);
-            const Value q = TRY(tc / T);
-            const Value d = TRY(1.0 - q);
-            const Value e = TRY(c * d);
-            K.push_back(TRY(r * exp(e)));
-        }
-    }
+    // Wilson: K_i = (Pc_i / P) exp(5.37 (1 + omega_i) (1 - Tc_i / T)).
+    std::vector<Value> K = TRY(wilson_k_list(Tc, Pc, omega, p_unit, T, P));
     const Value K_list = py::new_list(std::move(K));
     const std::vector<Value> parts = TRY(unpack(TRY(rachford_rice(z, K_list)), 3));
     return round_outputs(result_dict({{"VF", parts[0]}, {"x", parts[1]}, {"y", parts[2]}, {"K", K_list}}));
