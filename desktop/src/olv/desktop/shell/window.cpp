@@ -172,6 +172,13 @@ void paint_background_as_page(GLFWwindow* window, ImU32 page) {
     XSetWindowBackground(display, native, pixel);
 }
 
+void set_icon(GLFWwindow* window) {
+    if (std::optional<rasterise::RgbaImage> icon = icon_image()) {
+        GLFWimage image{static_cast<int>(icon->width), static_cast<int>(icon->height), icon->pixels.data()};
+        glfwSetWindowIcon(window, 1, &image);
+    }
+}
+
 // Hands the toolkit this frame's keys, characters and mouse buttons.
 void feed_keys(GLFWwindow* window) {
     for (const app::InputEvent& event : g_keys.take_frame()) {
@@ -243,10 +250,6 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
     }
     glfwSetWindowSizeLimits(window, static_cast<int>(window_min_width * scale),
                             static_cast<int>(window_min_height * scale), GLFW_DONT_CARE, GLFW_DONT_CARE);
-    if (std::optional<rasterise::RgbaImage> icon = icon_image()) {
-        GLFWimage image{static_cast<int>(icon->width), static_cast<int>(icon->height), icon->pixels.data()};
-        glfwSetWindowIcon(window, 1, &image);
-    }
     glfwMakeContextCurrent(window);
     glfwSwapInterval(1);
 
@@ -315,7 +318,13 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
             glfwShowWindow(window);
         }
         glfwSwapBuffers(window);
-        if (frame == 0) app::first_frame_shown();
+        if (frame == 0) {
+            app::first_frame_shown();
+            // The icon is for the window's frame and the task switcher,
+            // which need not wait for it: decoding it costs the first frame
+            // a few milliseconds.
+            set_icon(window);
+        }
         ++frame;
     }
 
