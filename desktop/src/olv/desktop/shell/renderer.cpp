@@ -5,8 +5,10 @@
 #include <GL/glext.h>
 #include <imgui_impl_opengl3.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace shell {
 
