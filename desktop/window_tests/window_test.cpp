@@ -184,6 +184,48 @@ std::array<std::uint8_t, 3> screen_pixel(Display* display, Window window, int x,
     return rgb;
 }
 
+// The size of the icon the window gives the X server (as width and height,
+// the first two numbers of _NET_WM_ICON), or none.
+std::optional<std::pair<long, long>> window_icon_size(Display* display, Window window) {
+    const Atom property = XInternAtom(display, "_NET_WM_ICON", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, property, 0, 2, False, XA_CARDINAL, &type, &format, &count, &left, &data) !=
+        Success)
+        return std::nullopt;
+    std::optional<std::pair<long, long>> size;
+    if (data && format == 32 && count == 2) {
+        const auto* numbers = reinterpret_cast<const long*>(data);
+        size = std::pair{numbers[0], numbers[1]};
+    }
+    if (data) XFree(data);
+    return size;
+}
+
+// The icon is set once the first frame is on the screen (decoding it would
+// hold the frame back), and is there from the frames after.
+TEST(Window, HasItsIconOnceItsFirstFrameIsShown) {
+    GLFWwindow* window = nullptr;
+    std::optional<std::pair<long, long>> icon;
+    shell::Hooks hooks;
+    hooks.continuous = true;
+    hooks.on_open = [&](void* native) { window = static_cast<GLFWwindow*>(native); };
+    hooks.after_render = [&](app::App&, int frame) {
+        if (frame < 2) return false;
+        icon = window_icon_size(glfwGetX11Display(), glfwGetX11Window(window));
+        return true;
+    };
+    app::LaunchOptions options;
+    options.theme = "dark";
+    ASSERT_TRUE(shell::run_window(options, &hooks));
+    ASSERT_TRUE(icon.has_value());
+    const std::optional<rasterise::RgbaImage> image = shell::icon_image();
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(*icon, (std::pair<long, long>(image->width, image->height)));
+}
+
 // Whatever the X server shows of the window before a frame is put on it (at
 // the map, or where it is exposed) is its background: the page's colour in
 // either theme, never black. Cleared to its background, the shown window

@@ -11,6 +11,8 @@
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -274,6 +276,62 @@ constexpr const char* font_aliases = R"(<?xml version="1.0"?>
 </fontconfig>
 )";
 
+// librsvg and what it draws with (cairo, pango, fontconfig and their own
+// dependencies, some thirty shared libraries) are loaded with the first
+// figure, not with the program: loading and relocating them at start-up took
+// 20-30 ms before the window's first frame, which draws no figure. The
+// functions the rasteriser calls are looked up once, in its set-up, into
+// pointers named as the libraries name them, so the drawing code reads as
+// it would with the libraries linked.
+#define OLV_FIGURE_FUNCTIONS(X)                                                                                        \
+    X(FcConfigCreate)                                                                                                  \
+    X(FcConfigParseAndLoadFromMemory)                                                                                  \
+    X(FcConfigSetRescanInterval)                                                                                       \
+    X(FcConfigBuildFonts)                                                                                              \
+    X(FcConfigAppFontAddFile)                                                                                          \
+    X(FcConfigSetCurrent)                                                                                              \
+    X(FcConfigDestroy)                                                                                                 \
+    X(pango_cairo_font_map_new)                                                                                        \
+    X(pango_cairo_font_map_set_default)                                                                                \
+    X(pango_cairo_font_map_get_type)                                                                                   \
+    X(g_type_check_instance_cast)                                                                                      \
+    X(g_object_unref)                                                                                                  \
+    X(g_error_free)                                                                                                    \
+    X(rsvg_handle_new_from_data)                                                                                       \
+    X(rsvg_handle_set_dpi)                                                                                             \
+    X(rsvg_handle_get_intrinsic_size_in_pixels)                                                                        \
+    X(rsvg_handle_get_intrinsic_dimensions)                                                                            \
+    X(rsvg_handle_render_document)                                                                                     \
+    X(cairo_format_stride_for_width)                                                                                   \
+    X(cairo_image_surface_create_for_data)                                                                             \
+    X(cairo_surface_status)                                                                                            \
+    X(cairo_create)                                                                                                    \
+    X(cairo_destroy)                                                                                                   \
+    X(cairo_scale)                                                                                                     \
+    X(cairo_surface_flush)                                                                                             \
+    X(cairo_surface_finish)                                                                                            \
+    X(cairo_surface_destroy)
+
+#define OLV_DECLARE_FIGURE_FUNCTION(name) decltype(&::name) name = nullptr;
+OLV_FIGURE_FUNCTIONS(OLV_DECLARE_FIGURE_FUNCTION)
+#undef OLV_DECLARE_FIGURE_FUNCTION
+
+// Whether every function was found (set once, before any drawing).
+bool figure_libraries_loaded = false;
+
+void load_figure_libraries() {
+    // librsvg's own dependencies bring the others; the handle is kept open.
+    void* library = dlopen("librsvg-2.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return;
+    bool found = true;
+#define OLV_FIND_FIGURE_FUNCTION(name)                                                                                 \
+    name = reinterpret_cast<decltype(name)>(dlsym(library, #name));                                                    \
+    found = found && name;
+    OLV_FIGURE_FUNCTIONS(OLV_FIND_FIGURE_FUNCTION)
+#undef OLV_FIND_FIGURE_FUNCTION
+    figure_libraries_loaded = found;
+}
+
 void install_figure_fonts() {
     FcConfig* config = FcConfigCreate();
     if (!config) return;
@@ -431,6 +489,7 @@ const std::array<std::uint8_t, 256 * 256>& straight_channels() {
 // Draws the prepared document at `scale` into `image`, cleared to
 // transparent first; false when it cannot be read or drawn.
 bool draw_document(const std::string& text, float scale, RgbaImage& image) {
+    if (!figure_libraries_loaded) return false;
     const BorrowedFontMap font_map;
     GError* error = nullptr;
     std::unique_ptr<RsvgHandle, HandleDeleter> handle(
@@ -477,10 +536,12 @@ bool draw_document(const std::string& text, float scale, RgbaImage& image) {
     return true;
 }
 
-// The fonts, then one drawing with text, so that the libraries' own one-time
+// The libraries, the fonts, then one drawing with text, so that the libraries' own one-time
 // set-up (the XML parser's, pango's and cairo's) is done by one thread before
 // drawings run side by side; its font map is the first one kept.
 void set_up_rasteriser() {
+    load_figure_libraries();
+    if (!figure_libraries_loaded) return;
     install_figure_fonts();
     RgbaImage image;
     draw_document("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\">"

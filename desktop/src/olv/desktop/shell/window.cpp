@@ -1,6 +1,7 @@
 #include "olv/desktop/shell/window.hpp"
 
 #include "olv/desktop/shell/appearance.hpp"
+#include "olv/desktop/shell/renderer.hpp"
 #include "olv/desktop/app/keys.hpp"
 #include "olv/desktop/app/palette.hpp"
 #include "olv/desktop/product.hpp"
@@ -11,7 +12,6 @@
 #include <GLFW/glfw3.h>
 #include <X11/Xlib.h>
 #include <imgui_impl_glfw.h>
-#include <imgui_impl_opengl3.h>
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -108,25 +108,15 @@ float content_scale() {
     return x > 0.0f ? x : 1.0f;
 }
 
-// The renderer's shaders and buffers, and the font atlas as a texture of
-// one channel. The back end would upload the atlas as RGBA converted from
-// the atlas's single channel: four bytes a texel where one does (32 MiB for
-// a 2048 x 4096 atlas, twice over while the copy lives) and a quarter of a
-// second before the first frame. So its objects are made while the atlas
-// shows it a single white texel, and the atlas is uploaded here as coverage,
-// which the texture's swizzle reads as white of that alpha: the colours the
-// back end's shader would get from its RGBA texture.
-void create_device_objects(GLFWwindow* window) {
+// The font atlas as a texture of one channel. The toolkit's back end would
+// upload the atlas as RGBA converted from the atlas's single channel: four
+// bytes a texel where one does and a quarter of a second before the first
+// frame. So the atlas is uploaded here as coverage, which the texture's
+// swizzle reads as white of that alpha: the colours the renderer would get
+// from an RGBA texture.
+void create_font_texture(GLFWwindow* window) {
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     const app::AtlasPixels pixels = app::font_atlas_pixels();
-    static unsigned int white = 0xffffffffu;
-    atlas.TexPixelsRGBA32 = &white;
-    atlas.TexWidth = atlas.TexHeight = 1;
-    ImGui_ImplOpenGL3_CreateDeviceObjects();
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
-    atlas.TexPixelsRGBA32 = nullptr;
-    atlas.TexWidth = pixels.width;
-    atlas.TexHeight = pixels.height;
 
     GLint last_texture = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &last_texture);
@@ -180,6 +170,13 @@ void paint_background_as_page(GLFWwindow* window, ImU32 page) {
     const unsigned long pixel = channel(visual.red_mask, page & 0xff) | channel(visual.green_mask, (page >> 8) & 0xff) |
         channel(visual.blue_mask, (page >> 16) & 0xff);
     XSetWindowBackground(display, native, pixel);
+}
+
+void set_icon(GLFWwindow* window) {
+    if (std::optional<rasterise::RgbaImage> icon = icon_image()) {
+        GLFWimage image{static_cast<int>(icon->width), static_cast<int>(icon->height), icon->pixels.data()};
+        glfwSetWindowIcon(window, 1, &image);
+    }
 }
 
 // Hands the toolkit this frame's keys, characters and mouse buttons.
@@ -253,10 +250,6 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
     }
     glfwSetWindowSizeLimits(window, static_cast<int>(window_min_width * scale),
                             static_cast<int>(window_min_height * scale), GLFW_DONT_CARE, GLFW_DONT_CARE);
-    if (std::optional<rasterise::RgbaImage> icon = icon_image()) {
-        GLFWimage image{static_cast<int>(icon->width), static_cast<int>(icon->height), icon->pixels.data()};
-        glfwSetWindowIcon(window, 1, &image);
-    }
     glfwMakeContextCurrent(window);
     glfwSwapInterval(1);
 
@@ -271,7 +264,8 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
     glfwSetKeyCallback(window, on_key);
     glfwSetCharCallback(window, on_char);
     glfwSetMouseButtonCallback(window, on_mouse_button);
-    if (!ImGui_ImplOpenGL3_Init("#version 130")) {
+    std::unique_ptr<Renderer> renderer = Renderer::create(reinterpret_cast<GlLoader>(&glfwGetProcAddress));
+    if (!renderer) {
         ImGui_ImplGlfw_Shutdown();
         ImGui::DestroyContext();
         glfwDestroyWindow(window);
@@ -284,7 +278,7 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
     GlfwShell native;
     app::Context context{native, [] { glfwPostEmptyEvent(); }};
     std::unique_ptr<app::App> app = app::create_app(std::move(options), context);
-    create_device_objects(window);
+    create_font_texture(window);
     if (hooks && hooks->on_open) hooks->on_open(window);
 
     // After any input the toolkit may need a few frames to settle (hover,
@@ -301,7 +295,6 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
         if (glfwWindowShouldClose(window)) break;
 
         feed_keys(window);
-        ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplGlfw_NewFrame();
         ImGui::NewFrame();
         if (hooks && hooks->before_update) hooks->before_update(*app, frame);
@@ -313,7 +306,7 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
         const ImVec4 clear = ImGui::ColorConvertU32ToFloat4(app::Palette::of(app->dark).background);
         glClearColor(clear.x, clear.y, clear.z, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
-        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        renderer->draw(*ImGui::GetDrawData());
         if (hooks && hooks->after_render && hooks->after_render(*app, frame)) glfwSetWindowShouldClose(window, 1);
         // The first frame is drawn to the end (the driver may draw only when
         // the frame is put on the window) before the window is shown, and
@@ -325,12 +318,18 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
             glfwShowWindow(window);
         }
         glfwSwapBuffers(window);
-        if (frame == 0) app::first_frame_shown();
+        if (frame == 0) {
+            app::first_frame_shown();
+            // The icon is for the window's frame and the task switcher,
+            // which need not wait for it: decoding it costs the first frame
+            // a few milliseconds.
+            set_icon(window);
+        }
         ++frame;
     }
 
     app.reset();
-    ImGui_ImplOpenGL3_Shutdown();
+    renderer.reset();
     ImGui_ImplGlfw_Shutdown();
     ImGui::DestroyContext();
     glfwDestroyWindow(window);

@@ -1,4 +1,4 @@
-// The native window: GLFW with an OpenGL 3 renderer, the Dear ImGui back
+// The native window: GLFW with an OpenGL renderer, the Dear ImGui back
 // ends, the key queue, textures, the system theme and the event loop that
 // idles until input, a worker's repaint request or a pending frame.
 #pragma once
