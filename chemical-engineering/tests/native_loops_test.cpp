@@ -576,6 +576,99 @@ TEST(NativeLoops, FloatResidualsMatchTheRuntimePath) {
     }
 }
 
+// The per-value checks and the rounding of outputs, which take a Float as a
+// Counted double: the same verdict, refusal or value and the same count of
+// steps, under every work limit that falls inside them.
+TEST(NativeLoops, PerValueChecksMatchTheRuntimePath) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* label;
+        Call call;
+    } checks[] = {
+        {"positive",
+         [] {
+             return procedures::require_positive("x", {py::real(2.0), py::real(0.5), py::real(3.0)});
+         }},
+        {"positive, a zero",
+         [] {
+             return procedures::require_positive("x", {py::real(1.0), py::real(0.0)});
+         }},
+        {"positive, an infinity",
+         [] {
+             return procedures::require_positive("x", {py::real(1.0), py::real(inf)});
+         }},
+        {"positive, a list",
+         [] {
+             return procedures::require_positive(py::str("v"), floats({1.0, 2.0, -1.0}));
+         }},
+        {"positive, an Int",
+         [] {
+             return procedures::require_positive("x", {py::real(1.0), py::integer(2)});
+         }},
+        {"nonnegative",
+         [] {
+             return procedures::require_nonnegative("x", {py::real(0.0), py::real(-0.0), py::real(2.0)});
+         }},
+        {"nonnegative, below",
+         [] {
+             return procedures::require_nonnegative("x", {py::real(1.0), py::real(-1e-300)});
+         }},
+        {"nonnegative, NaN",
+         [] {
+             return procedures::require_nonnegative("x", {py::real(1.0), py::real(nan)});
+         }},
+        {"fractions",
+         [] {
+             return procedures::check_fractions("z", floats({0.2, 0.3, 0.5}), 1e-6);
+         }},
+        {"fractions at the bounds",
+         [] {
+             return procedures::check_fractions("z", floats({-1e-15, 1.0}), 1e-6);
+         }},
+        {"fraction below",
+         [] {
+             return procedures::check_fractions("z", floats({0.5, -2e-15, 0.5}), 1e-6);
+         }},
+        {"fraction above",
+         [] {
+             return procedures::check_fractions("z", floats({0.0, 1.0000001}), 1e-6);
+         }},
+        {"fraction NaN",
+         [] {
+             return procedures::check_fractions("z", floats({0.5, nan, 0.5}), 1e-6);
+         }},
+        {"fractions off the sum",
+         [] {
+             return procedures::check_fractions("z", floats({0.5, 0.4}), 1e-6);
+         }},
+        {"fractions, an Int",
+         [] {
+             return procedures::check_fractions("z", py::list({py::real(0.0), py::integer(1)}), 1e-6);
+         }},
+        {"round", [] { return procedures::round_value(py::real(0.1 + 0.2)); }},
+        {"round a negative zero", [] { return procedures::round_value(py::real(-0.0)); }},
+        {"round an infinity", [] { return procedures::round_value(py::real(-inf)); }},
+        {"round a list",
+         [] {
+             return procedures::round_value(floats({1.0 / 3.0, 2e-300, 0.0, 123456789.123456789}));
+         }},
+    };
+    for (const auto& [label, call] : checks) {
+        const ::Run generic = run_call(call, false, std::numeric_limits<std::uint64_t>::max());
+        const ::Run native = run_call(call, true, std::numeric_limits<std::uint64_t>::max());
+        EXPECT_EQ(native.result, generic.result) << label;
+        EXPECT_EQ(native.steps, generic.steps) << label;
+        for (std::uint64_t limit = 0; limit < generic.steps; ++limit) {
+            const ::Run g = run_call(call, false, limit);
+            const ::Run n = run_call(call, true, limit);
+            EXPECT_EQ(n.result, g.result) << label << " limit " << limit;
+            EXPECT_EQ(n.steps, g.steps) << label << " limit " << limit;
+            EXPECT_EQ(n.exceeded, g.exceeded) << label << " limit " << limit;
+        }
+    }
+}
+
 // The cubic solver of the equations of state: one real root or three, roots
 // at zero, near-double roots (refused), and the two bodies on random states.
 TEST(NativeLoops, CubicRootsMatchTheRuntimePath) {

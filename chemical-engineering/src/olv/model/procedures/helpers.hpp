@@ -238,4 +238,45 @@ py::PyResult bisect(const py::Value& f, const py::Value& lo, const py::Value& hi
 // Python's range(start, stop, step) as Int values; step 0 gives nothing.
 std::vector<py::Value> int_range(std::int64_t start, std::int64_t stop, std::int64_t step);
 
+// --- Formulas over N: refusals, max and steps ----------------------------
+// What a formula written once for runtime values and Counted doubles needs
+// besides its operators: the refusals above for Counted, max() of two and a
+// runtime step that stands among its operations.
+
+// Refuses with `message` unless a Counted comparison holds; its error passes on.
+inline py::PyResult require(py::Checked<bool> condition, std::string_view message) {
+    if (!condition) return std::unexpected(condition.error());
+    return require(*condition, message);
+}
+inline py::PyResult require_lt(py::Counted a, py::Counted b, std::string_view message) {
+    return require(py::op_lt(a, b), message);
+}
+inline py::PyResult require_le(py::Counted a, py::Counted b, std::string_view message) {
+    return require(py::op_le(a, b), message);
+}
+// Every value finite (a Counted is a Float, so a number).
+py::PyResult require_finite(std::initializer_list<py::Counted> values);
+
+// max(a, b) as the runtime's max() of two gives it: one comparison, a < b,
+// and the first unless the second is greater, so a NaN is never taken over
+// a number that comes first.
+py::PyResult max_of(const py::Value& a, const py::Value& b);
+inline py::CountedResult max_of(py::Counted a, py::Counted b) {
+    const bool greater = TRY(py::op_lt(a, b));
+    return greater ? b : a;
+}
+
+// The step of a runtime operation that a formula over N takes without its
+// value (as the join of a refusal's text that is built only when given),
+// taken as N takes its steps.
+template <class N>
+py::Status one_step() {
+    if constexpr (std::same_as<N, py::Value>) {
+        return py::count_step();
+    } else {
+        py::counted_step();
+        return {};
+    }
+}
+
 } // namespace procedures

@@ -262,4 +262,10 @@ inline CountedResult log(const CountedResult& x) { return math(pymath::MathFn::l
 inline CountedResult sqrt(const CountedResult& x) { return math(pymath::MathFn::sqrt, x); }
 inline CountedResult atan(const CountedResult& x) { return math(pymath::MathFn::atan, x); }
 
+// --- Pieces for the staged-contacting formulas and the per-value checks ---
+
+// abs() of a Float, which takes no step.
+[[gnu::always_inline]] inline CountedResult builtin_abs(const Counted& x) { return Counted(std::fabs(x.value())); }
+inline CountedResult builtin_abs(const CountedResult& x) { return x ? builtin_abs(*x) : x; }
+
 } // namespace py
