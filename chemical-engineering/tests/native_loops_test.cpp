@@ -89,6 +89,21 @@ void expect_same_runs(std::string_view key, const std::vector<Value>& args, cons
     expect_same([entry, &args] { return entry->body.run(args); }, std::string(key) + " " + label, sweep);
 }
 
+// The same comparison under every work limit that falls inside the work.
+void expect_same_at_every_limit(const Call& call, const std::string& label) {
+    const Run generic = run_call(call, false, std::numeric_limits<std::uint64_t>::max());
+    const Run native = run_call(call, true, std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(native.result, generic.result) << label;
+    EXPECT_EQ(native.steps, generic.steps) << label;
+    for (std::uint64_t limit = 0; limit < generic.steps; ++limit) {
+        const Run g = run_call(call, false, limit);
+        const Run n = run_call(call, true, limit);
+        EXPECT_EQ(n.result, g.result) << label << " limit " << limit;
+        EXPECT_EQ(n.steps, g.steps) << label << " limit " << limit;
+        EXPECT_EQ(n.exceeded, g.exceeded) << label << " limit " << limit;
+    }
+}
+
 Value floats(const std::vector<double>& values) {
     std::vector<Value> items;
     for (double v : values) items.push_back(py::real(v));
@@ -273,6 +288,26 @@ TEST(NativeLoops, BinaryUnderwoodRootMatchesTheRuntimePath) {
     // Integer inputs take the runtime path.
     expect_same_runs("chemeng_binary_minimum_reflux", {py::integer(2), py::real(0.5), py::real(0.9), py::integer(1)},
                      "integers");
+
+    // Whole bodies under every limit: the checks, the root, R_min, the
+    // operating lines (with a sloping q-line too) and the stages, where
+    // operations take their operands side by side.
+    const struct {
+        const char* key;
+        std::vector<double> args;
+    } whole_bodies[] = {
+        {"chemeng_binary_minimum_reflux", {2.5, 0.5, 0.95, 1.0}},
+        {"chemeng_mccabe_thiele_stages", {2.5, 0.5, 0.95, 0.05, 1.0, 2.0}},
+        {"chemeng_mccabe_thiele_stages", {2.5, 0.5, 0.95, 0.05, 0.6, 2.0}},
+    };
+    for (const auto& [key, numbers] : whole_bodies) {
+        const procedures::ProcedureEntry* entry = procedures::find_procedure(key);
+        ASSERT_NE(entry, nullptr) << key;
+        std::vector<Value> args;
+        for (double v : numbers) args.push_back(py::real(v));
+        expect_same_at_every_limit([entry, args] { return entry->body.run(args); },
+                                   std::string(key) + " at every limit");
+    }
 }
 
 // Fractions that sum to one, each at least a few hundredths.
@@ -654,19 +689,7 @@ TEST(NativeLoops, PerValueChecksMatchTheRuntimePath) {
              return procedures::round_value(floats({1.0 / 3.0, 2e-300, 0.0, 123456789.123456789}));
          }},
     };
-    for (const auto& [label, call] : checks) {
-        const ::Run generic = run_call(call, false, std::numeric_limits<std::uint64_t>::max());
-        const ::Run native = run_call(call, true, std::numeric_limits<std::uint64_t>::max());
-        EXPECT_EQ(native.result, generic.result) << label;
-        EXPECT_EQ(native.steps, generic.steps) << label;
-        for (std::uint64_t limit = 0; limit < generic.steps; ++limit) {
-            const ::Run g = run_call(call, false, limit);
-            const ::Run n = run_call(call, true, limit);
-            EXPECT_EQ(n.result, g.result) << label << " limit " << limit;
-            EXPECT_EQ(n.steps, g.steps) << label << " limit " << limit;
-            EXPECT_EQ(n.exceeded, g.exceeded) << label << " limit " << limit;
-        }
-    }
+    for (const auto& [label, call] : checks) expect_same_at_every_limit(call, label);
 }
 
 // The cubic solver of the equations of state: one real root or three, roots

@@ -322,6 +322,8 @@ PyResult require(bool condition, std::string_view message) {
     return std::unexpected(py::value_error(std::string(message)));
 }
 
+py::Status refused(std::string_view message) { return std::unexpected(py::value_error(std::string(message))); }
+
 // A finite number above zero (at least zero), written once for runtime
 // values and Counted doubles.
 template <class N>

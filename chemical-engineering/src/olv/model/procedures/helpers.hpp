@@ -243,15 +243,20 @@ std::vector<py::Value> int_range(std::int64_t start, std::int64_t stop, std::int
 // besides its operators: the refusals above for Counted, max() of two and a
 // runtime step that stands among its operations.
 
-// Refuses with `message` unless a Counted comparison holds; its error passes on.
-inline py::PyResult require(py::Checked<bool> condition, std::string_view message) {
-    if (!condition) return std::unexpected(condition.error());
-    return require(*condition, message);
+// Refuses with `message` unless a Counted comparison holds; its error passes
+// on. Nothing when it holds, so that a check in a loop costs its comparison.
+[[gnu::cold, gnu::noinline]] py::Status refused(std::string_view message);
+[[gnu::always_inline]] inline py::Status require(py::Checked<bool> condition, std::string_view message) {
+    if (!condition) [[unlikely]]
+        return std::unexpected(condition.error());
+    if (*condition) [[likely]]
+        return {};
+    return refused(message);
 }
-inline py::PyResult require_lt(py::Counted a, py::Counted b, std::string_view message) {
+[[gnu::always_inline]] inline py::Status require_lt(py::Counted a, py::Counted b, std::string_view message) {
     return require(py::op_lt(a, b), message);
 }
-inline py::PyResult require_le(py::Counted a, py::Counted b, std::string_view message) {
+[[gnu::always_inline]] inline py::Status require_le(py::Counted a, py::Counted b, std::string_view message) {
     return require(py::op_le(a, b), message);
 }
 // Every value finite (a Counted is a Float, so a number).

@@ -268,4 +268,36 @@ inline CountedResult atan(const CountedResult& x) { return math(pymath::MathFn::
 [[gnu::always_inline]] inline CountedResult builtin_abs(const Counted& x) { return Counted(std::fabs(x.value())); }
 inline CountedResult builtin_abs(const CountedResult& x) { return x ? builtin_abs(*x) : x; }
 
+namespace detail {
+// The limit passed within two operands side by side: by two steps when the
+// first of them passed it, which leaves the runtime's count there.
+[[gnu::cold, gnu::noinline]] inline CountedResult side_by_side_past_limit() {
+    const bool both_failed = thread_budget.steps - thread_budget.limit == 2;
+    CountedResult failed = past_limit();
+    if (both_failed) thread_budget.steps = thread_budget.limit + 2;
+    return failed;
+}
+} // namespace detail
+
+// `(a * b) / (c - d)`: the runtime evaluates both operands of the middle
+// operation, each one operation of its own on operands at hand, before it,
+// and takes the second one's step even when the first has failed at the work
+// limit; the middle operation then never runs. `side_by_side(a * b, c - d,
+// std::divides<>{})` applies the middle operation to two such operands: for
+// runtime values as written. Counted looks at the limit right after the two:
+// past it by two steps, the first of them passed it and the count stays
+// there, as the runtime's does; by one, the second did; by more, an
+// operation before them did, and the count goes back to that one's, as at
+// any other look.
+template <class Op>
+[[gnu::always_inline]] inline PyResult side_by_side(const PyResult& a, const PyResult& b, Op op) {
+    return op(a, b);
+}
+template <class Op>
+[[gnu::always_inline]] inline CountedResult side_by_side(const CountedResult& a, const CountedResult& b, Op op) {
+    if (!detail::within_limit()) [[unlikely]]
+        return detail::side_by_side_past_limit();
+    return op(a, b);
+}
+
 } // namespace py
