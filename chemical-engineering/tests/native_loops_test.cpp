@@ -555,17 +555,7 @@ TEST(NativeLoops, FloatResidualsMatchTheRuntimePath) {
     for (double a : edges)
         for (double b : edges) {
             const Call call = [a, b] { return procedures::residual(py::real(a), py::real(b)); };
-            const std::string label = py::repr_text(py::real(a)) + " vs " + py::repr_text(py::real(b));
-            const ::Run generic = run_call(call, false, std::numeric_limits<std::uint64_t>::max());
-            const ::Run native = run_call(call, true, std::numeric_limits<std::uint64_t>::max());
-            EXPECT_EQ(native.result, generic.result) << label;
-            EXPECT_EQ(native.steps, generic.steps) << label;
-            for (std::uint64_t limit = 0; limit < generic.steps; ++limit) {
-                const ::Run g = run_call(call, false, limit);
-                const ::Run n = run_call(call, true, limit);
-                EXPECT_EQ(n.result, g.result) << label << " limit " << limit;
-                EXPECT_EQ(n.steps, g.steps) << label << " limit " << limit;
-            }
+            expect_same_at_every_limit(call, py::repr_text(py::real(a)) + " vs " + py::repr_text(py::real(b)));
         }
 
     // The running maximum: a body whose second run moves its outputs by

@@ -82,8 +82,12 @@ PyResult self_check(const ProcedureEntry& entry, const Value& first, const engin
             if (!before) return py::real(std::numeric_limits<double>::infinity());
             const Value r = TRY(residual(*before, value));
             // max keeps the running value unless r is strictly greater, so a
-            // NaN residual (an output NaN or infinite in both runs) is passed over.
-            running = TRY(max_of(running, r));
+            // NaN residual (an output NaN or infinite in both runs) is passed
+            // over. Two Floats, what the residuals nearly always are, are
+            // taken as Counted doubles.
+            if (native_loops() && running.is(py::Kind::Float) && r.is(py::Kind::Float))
+                running = to_value(TRY(max_of(py::Counted(running.as_float()), py::Counted(r.as_float()))));
+            else running = TRY(max_of(running, r));
         }
         return running;
     }

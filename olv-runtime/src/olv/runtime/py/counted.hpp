@@ -26,7 +26,8 @@
 // operation's operands are at hand or already through TRY: the runtime still
 // counts the step of an operation beside a failed one in the same expression
 // (in `a * b - c / d` both products come before the difference), which a
-// look afterwards cannot tell.
+// look afterwards cannot tell; `side_by_side` below takes two such operands
+// and keeps the runtime's count.
 #pragma once
 
 #include "olv/runtime/pymath/kernels.hpp"
