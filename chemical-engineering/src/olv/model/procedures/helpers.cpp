@@ -376,21 +376,19 @@ PyResult require_nonnegative(std::string_view label, std::initializer_list<Value
     return require_each_listed(label, " must be zero or positive", values, holds_nonnegative);
 }
 
-template <class N>
-static py::Expected<bool> holds_finite(const N& x) {
-    return TRY(finite_number(x));
-}
-
 PyResult require_finite(const Value& values) {
-    return require_each(nullptr, "every input must be a finite number", values, holds_finite<Value>);
+    const auto holds = [](const Value& x) { return finite_number(x); };
+    return require_each(nullptr, "every input must be a finite number", values, holds);
 }
 
 PyResult require_finite(std::initializer_list<Value> values) {
-    return require_each_listed({}, "every input must be a finite number", values, holds_finite<Value>);
+    const auto holds = [](const Value& x) { return finite_number(x); };
+    return require_each_listed({}, "every input must be a finite number", values, holds);
 }
 
 PyResult require_finite(std::initializer_list<py::Counted> values) {
-    return require_each_listed({}, "every input must be a finite number", values, holds_finite<py::Counted>);
+    const auto holds = [](py::Counted x) { return finite_number(x); };
+    return require_each_listed({}, "every input must be a finite number", values, holds);
 }
 
 // 0 < value or 0 <= value, then value < 1 or value <= 1 when the first holds.
