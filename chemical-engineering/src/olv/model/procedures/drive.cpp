@@ -83,11 +83,13 @@ PyResult self_check(const ProcedureEntry& entry, const Value& first, const engin
             const Value r = TRY(residual(*before, value));
             // max keeps the running value unless r is strictly greater, so a
             // NaN residual (an output NaN or infinite in both runs) is passed
-            // over. Two Floats, what the residuals nearly always are, are
-            // taken as Counted doubles.
-            if (native_loops() && running.is(py::Kind::Float) && r.is(py::Kind::Float))
-                running = to_value(TRY(max_of(py::Counted(running.as_float()), py::Counted(r.as_float()))));
-            else running = TRY(max_of(running, r));
+            // over. Two Floats, what the residuals nearly always are, take
+            // max's one comparison as Counted doubles, and r is kept as it is.
+            if (native_loops() && running.is(py::Kind::Float) && r.is(py::Kind::Float)) {
+                if (TRY(py::op_lt(py::Counted(running.as_float()), py::Counted(r.as_float())))) running = r;
+            } else {
+                running = TRY(max_of(running, r));
+            }
         }
         return running;
     }

@@ -227,6 +227,13 @@ py::Result<N> rounded_number(const N& x) {
     return TRY(digits + 0.0);
 }
 
+// A Float rounded as a Counted double; on its own, so that the Float is
+// built in place.
+[[gnu::noinline]] PyResult rounded_float(double x) {
+    const py::Counted rounded = TRY(py::settled(rounded_number(py::Counted(x))));
+    return py::real(rounded.value());
+}
+
 } // namespace
 
 PyResult round_value(const Value& v) {
@@ -244,8 +251,7 @@ PyResult round_value(const Value& v) {
         for (const Value& item : v.items()) items.push_back(TRY(round_value(item)));
         return py::new_list(std::move(items));
     }
-    if (native_loops() && v.is(Kind::Float))
-        return to_value(TRY(py::settled(rounded_number(py::Counted(v.as_float())))));
+    if (native_loops() && v.is(Kind::Float)) return rounded_float(v.as_float());
     return rounded_number(v);
 }
 
@@ -262,6 +268,13 @@ static py::Result<N> residual_of(const N& a, const N& b) {
     if (TRY(py::op_lt(abs_a, floor)) && TRY(py::op_lt(abs_b, floor))) return number<N>(0.0);
     const N largest = TRY(max_of(abs_a, abs_b));
     return TRY(d / largest);
+}
+
+// The residual of two Floats as Counted doubles; on its own, so that the
+// Float is built in place.
+[[gnu::noinline]] static PyResult float_residual(double a, double b) {
+    const py::Counted r = TRY(py::settled(residual_of(py::Counted(a), py::Counted(b))));
+    return py::real(r.value());
 }
 
 PyResult residual(const Value& first, const Value& second) {
@@ -281,7 +294,7 @@ PyResult residual(const Value& first, const Value& second) {
     if (first.is(Kind::Str) || first.is(Kind::Bool) || second.is(Kind::Str) || second.is(Kind::Bool))
         return py::real(py::op_eq(first, second) ? 0.0 : infinity);
     if (native_loops() && first.is(Kind::Float) && second.is(Kind::Float))
-        return to_value(TRY(py::settled(residual_of(py::Counted(first.as_float()), py::Counted(second.as_float())))));
+        return float_residual(first.as_float(), second.as_float());
 
     PyResult a = py::builtin_float(first);
     if (!a) return is_incomparable(a.error()) ? PyResult(py::real(infinity)) : a;
