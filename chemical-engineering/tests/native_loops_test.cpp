@@ -89,6 +89,21 @@ void expect_same_runs(std::string_view key, const std::vector<Value>& args, cons
     expect_same([entry, &args] { return entry->body.run(args); }, std::string(key) + " " + label, sweep);
 }
 
+// The same comparison under every work limit that falls inside the work.
+void expect_same_at_every_limit(const Call& call, const std::string& label) {
+    const Run generic = run_call(call, false, std::numeric_limits<std::uint64_t>::max());
+    const Run native = run_call(call, true, std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(native.result, generic.result) << label;
+    EXPECT_EQ(native.steps, generic.steps) << label;
+    for (std::uint64_t limit = 0; limit < generic.steps; ++limit) {
+        const Run g = run_call(call, false, limit);
+        const Run n = run_call(call, true, limit);
+        EXPECT_EQ(n.result, g.result) << label << " limit " << limit;
+        EXPECT_EQ(n.steps, g.steps) << label << " limit " << limit;
+        EXPECT_EQ(n.exceeded, g.exceeded) << label << " limit " << limit;
+    }
+}
+
 Value floats(const std::vector<double>& values) {
     std::vector<Value> items;
     for (double v : values) items.push_back(py::real(v));
@@ -283,6 +298,26 @@ TEST(NativeLoops, BinaryUnderwoodRootMatchesTheRuntimePath) {
     // Integer inputs take the runtime path.
     expect_same_runs("chemeng_binary_minimum_reflux", {py::integer(2), py::real(0.5), py::real(0.9), py::integer(1)},
                      "integers");
+
+    // Whole bodies under every limit: the checks, the root, R_min, the
+    // operating lines (with a sloping q-line too) and the stages, where
+    // operations take their operands side by side.
+    const struct {
+        const char* key;
+        std::vector<double> args;
+    } whole_bodies[] = {
+        {"chemeng_binary_minimum_reflux", {2.5, 0.5, 0.95, 1.0}},
+        {"chemeng_mccabe_thiele_stages", {2.5, 0.5, 0.95, 0.05, 1.0, 2.0}},
+        {"chemeng_mccabe_thiele_stages", {2.5, 0.5, 0.95, 0.05, 0.6, 2.0}},
+    };
+    for (const auto& [key, numbers] : whole_bodies) {
+        const procedures::ProcedureEntry* entry = procedures::find_procedure(key);
+        ASSERT_NE(entry, nullptr) << key;
+        std::vector<Value> args;
+        for (double v : numbers) args.push_back(py::real(v));
+        expect_same_at_every_limit([entry, args] { return entry->body.run(args); },
+                                   std::string(key) + " at every limit");
+    }
 }
 
 // Fractions that sum to one, each at least a few hundredths.
@@ -563,17 +598,7 @@ TEST(NativeLoops, FloatResidualsMatchTheRuntimePath) {
     for (double a : edges)
         for (double b : edges) {
             const Call call = [a, b] { return procedures::residual(py::real(a), py::real(b)); };
-            const std::string label = py::repr_text(py::real(a)) + " vs " + py::repr_text(py::real(b));
-            const ::Run generic = run_call(call, false, std::numeric_limits<std::uint64_t>::max());
-            const ::Run native = run_call(call, true, std::numeric_limits<std::uint64_t>::max());
-            EXPECT_EQ(native.result, generic.result) << label;
-            EXPECT_EQ(native.steps, generic.steps) << label;
-            for (std::uint64_t limit = 0; limit < generic.steps; ++limit) {
-                const ::Run g = run_call(call, false, limit);
-                const ::Run n = run_call(call, true, limit);
-                EXPECT_EQ(n.result, g.result) << label << " limit " << limit;
-                EXPECT_EQ(n.steps, g.steps) << label << " limit " << limit;
-            }
+            expect_same_at_every_limit(call, py::repr_text(py::real(a)) + " vs " + py::repr_text(py::real(b)));
         }
 
     // The running maximum: a body whose second run moves its outputs by
@@ -617,6 +642,87 @@ TEST(NativeLoops, FloatResidualsMatchTheRuntimePath) {
         EXPECT_EQ(results[1], results[0]) << "case " << c;
         EXPECT_EQ(steps[1], steps[0]) << "case " << c;
     }
+}
+
+// The per-value checks and the rounding of outputs, which take a Float as a
+// Counted double: the same verdict, refusal or value and the same count of
+// steps, under every work limit that falls inside them.
+TEST(NativeLoops, PerValueChecksMatchTheRuntimePath) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* label;
+        Call call;
+    } checks[] = {
+        {"positive",
+         [] {
+             return procedures::require_positive("x", {py::real(2.0), py::real(0.5), py::real(3.0)});
+         }},
+        {"positive, a zero",
+         [] {
+             return procedures::require_positive("x", {py::real(1.0), py::real(0.0)});
+         }},
+        {"positive, an infinity",
+         [] {
+             return procedures::require_positive("x", {py::real(1.0), py::real(inf)});
+         }},
+        {"positive, a list",
+         [] {
+             return procedures::require_positive(py::str("v"), floats({1.0, 2.0, -1.0}));
+         }},
+        {"positive, an Int",
+         [] {
+             return procedures::require_positive("x", {py::real(1.0), py::integer(2)});
+         }},
+        {"nonnegative",
+         [] {
+             return procedures::require_nonnegative("x", {py::real(0.0), py::real(-0.0), py::real(2.0)});
+         }},
+        {"nonnegative, below",
+         [] {
+             return procedures::require_nonnegative("x", {py::real(1.0), py::real(-1e-300)});
+         }},
+        {"nonnegative, NaN",
+         [] {
+             return procedures::require_nonnegative("x", {py::real(1.0), py::real(nan)});
+         }},
+        {"fractions",
+         [] {
+             return procedures::check_fractions("z", floats({0.2, 0.3, 0.5}), 1e-6);
+         }},
+        {"fractions at the bounds",
+         [] {
+             return procedures::check_fractions("z", floats({-1e-15, 1.0}), 1e-6);
+         }},
+        {"fraction below",
+         [] {
+             return procedures::check_fractions("z", floats({0.5, -2e-15, 0.5}), 1e-6);
+         }},
+        {"fraction above",
+         [] {
+             return procedures::check_fractions("z", floats({0.0, 1.0000001}), 1e-6);
+         }},
+        {"fraction NaN",
+         [] {
+             return procedures::check_fractions("z", floats({0.5, nan, 0.5}), 1e-6);
+         }},
+        {"fractions off the sum",
+         [] {
+             return procedures::check_fractions("z", floats({0.5, 0.4}), 1e-6);
+         }},
+        {"fractions, an Int",
+         [] {
+             return procedures::check_fractions("z", py::list({py::real(0.0), py::integer(1)}), 1e-6);
+         }},
+        {"round", [] { return procedures::round_value(py::real(0.1 + 0.2)); }},
+        {"round a negative zero", [] { return procedures::round_value(py::real(-0.0)); }},
+        {"round an infinity", [] { return procedures::round_value(py::real(-inf)); }},
+        {"round a list",
+         [] {
+             return procedures::round_value(floats({1.0 / 3.0, 2e-300, 0.0, 123456789.123456789}));
+         }},
+    };
+    for (const auto& [label, call] : checks) expect_same_at_every_limit(call, label);
 }
 
 // The cubic solver of the equations of state: one real root or three, roots

@@ -80,17 +80,16 @@ PyResult self_check(const ProcedureEntry& entry, const Value& first, const engin
         for (const auto& [key, value] : second->entries()) {
             const Value* before = first_value(first, key);
             if (!before) return py::real(std::numeric_limits<double>::infinity());
-            Value r = TRY(residual(*before, value));
+            const Value r = TRY(residual(*before, value));
             // max keeps the running value unless r is strictly greater, so a
-            // NaN residual (an output NaN or infinite in both runs) is passed over.
+            // NaN residual (an output NaN or infinite in both runs) is passed
+            // over. Two Floats, what the residuals nearly always are, take
+            // max's one comparison as Counted doubles, and r is kept as it is.
             if (native_loops() && running.is(py::Kind::Float) && r.is(py::Kind::Float)) {
-                // max's one comparison, taken in place.
-                TRY(py::count_step());
-                if (running.as_float() < r.as_float()) running = r;
-                continue;
+                if (TRY(py::op_lt(py::Counted(running.as_float()), py::Counted(r.as_float())))) running = r;
+            } else {
+                running = TRY(max_of(running, r));
             }
-            const Value candidates[] = {running, r};
-            running = TRY(py::builtin_min_max(candidates, true));
         }
         return running;
     }
@@ -99,11 +98,10 @@ PyResult self_check(const ProcedureEntry& entry, const Value& first, const engin
         std::vector<Value> kv = TRY(py::iter_values(pair));
         if (!TRY(py::op_in(first, kv[0]))) return py::real(std::numeric_limits<double>::infinity());
         Value before = TRY(py::get_item(first, kv[0]));
-        Value r = TRY(residual(before, kv[1]));
+        const Value r = TRY(residual(before, kv[1]));
         // max keeps the running value unless r is strictly greater, so a
         // NaN residual (an output NaN or infinite in both runs) is passed over.
-        const Value candidates[] = {running, r};
-        running = TRY(py::builtin_min_max(candidates, true));
+        running = TRY(max_of(running, r));
     }
     return running;
 }

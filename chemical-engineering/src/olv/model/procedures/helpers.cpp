@@ -40,6 +40,13 @@ py::Expected<bool> is_finite(const Value& x) {
     return std::isfinite(d);
 }
 
+// The same for the checks written once for runtime values and Counted
+// doubles: math.isfinite, and a finite number (a Counted is a Float).
+py::Expected<bool> finite(const Value& x) { return is_finite(x); }
+py::Checked<bool> finite(py::Counted x) { return std::isfinite(x.value()); }
+py::Expected<bool> finite_number(const Value& x) { return is_number(x) && TRY(is_finite(x)); }
+py::Checked<bool> finite_number(py::Counted x) { return std::isfinite(x.value()); }
+
 bool is_sequence(const Value& x) { return x.is(Kind::List) || x.is(Kind::Tuple); }
 
 // format(label, ""): a Str's own text.
@@ -115,13 +122,6 @@ bool is_incomparable(const py::PyError& error) {
     return error.kind == py::ErrorKind::Value || error.kind == py::ErrorKind::Type ||
         (error.kind == py::ErrorKind::Other && error.message == "TypeError");
 }
-
-PyResult max_of(std::initializer_list<Value> values) {
-    return py::builtin_min_max(std::span<const Value>(values.begin(), values.size()), true);
-}
-
-// 0 < x
-py::Expected<bool> is_positive(const Value& x) { return py::op_lt(py::integer(0), x); }
 
 } // namespace
 
@@ -207,6 +207,35 @@ PyResult round_outputs(const Value& result) {
     return py::new_dict(std::move(rounded));
 }
 
+namespace {
+
+// float(format(x, ".12g")): by the text for a runtime value, without it for
+// a Float (round_12_digits agrees with the text bit for bit).
+PyResult twelve_digits(const Value& x) {
+    const Value text = TRY(pyfmt::format_value(x, ".12g"));
+    return py::builtin_float(text);
+}
+py::CountedResult twelve_digits(py::Counted x) { return py::Counted(round_12_digits(x.value())); }
+
+// A number that is not an integer rounded: zero of either sign becomes 0.0,
+// a value that is not finite stays, the rest float(format(x, ".12g")) + 0.0.
+template <class N>
+py::Result<N> rounded_number(const N& x) {
+    if (py::op_eq(x, number<N>(0))) return number<N>(0.0);
+    if (!TRY(finite(x))) return x;
+    const N digits = TRY(twelve_digits(x));
+    return TRY(digits + 0.0);
+}
+
+// A Float rounded as a Counted double; on its own, so that the Float is
+// built in place.
+[[gnu::noinline]] PyResult rounded_float(double x) {
+    const py::Counted rounded = TRY(py::settled(rounded_number(py::Counted(x))));
+    return py::real(rounded.value());
+}
+
+} // namespace
+
 PyResult round_value(const Value& v) {
     if (v.is(Kind::Bool) || v.is(Kind::Str) || v.is_none()) return v;
     if (v.is(Kind::Int) || v.is(Kind::BigInt)) return v;
@@ -222,41 +251,30 @@ PyResult round_value(const Value& v) {
         for (const Value& item : v.items()) items.push_back(TRY(round_value(item)));
         return py::new_list(std::move(items));
     }
-    if (v.is(Kind::Float)) {
-        const double x = v.as_float();
-        if (x == 0.0) return py::real(0.0);
-        if (!std::isfinite(x)) return v;
-        // The addition of 0.0 is a runtime operation: it takes its step.
-        TRY(py::count_step());
-        return py::real(round_12_digits(x) + 0.0);
-    }
-    if (py::op_eq(v, py::integer(0))) return py::real(0.0);
-    if (!TRY(is_finite(v))) return v;
-    Value text = TRY(pyfmt::format_value(v, ".12g"));
-    Value read_back = TRY(py::builtin_float(text));
-    return py::op_add(read_back, py::real(0.0));
+    if (native_loops() && v.is(Kind::Float)) return rounded_float(v.as_float());
+    return rounded_number(v);
 }
 
-// residual() of two Floats, each runtime operation below taken in doubles
-// with its work step: the difference, the two comparisons with the floor (the
-// second only when the first holds), max's one comparison and the division.
-// A zero divisor is left to the runtime's division, which words the error.
-static PyResult float_residual(double a, double b) {
-    TRY(py::count_step());
-    const double d = std::fabs(a - b);
-    if (d == 0.0) return py::real(0.0);
-    const double abs_a = std::fabs(a);
-    const double abs_b = std::fabs(b);
-    TRY(py::count_step());
-    if (abs_a < 1e-15) {
-        TRY(py::count_step());
-        if (abs_b < 1e-15) return py::real(0.0);
-    }
-    TRY(py::count_step());
-    const double largest = abs_a < abs_b ? abs_b : abs_a;
-    if (largest == 0.0) return py::op_truediv(py::real(d), py::real(largest));
-    TRY(py::count_step());
-    return py::real(d / largest);
+// The residual of two numbers, written once for runtime values and for
+// Counted doubles (two Floats): the relative difference, 0.0 when they are
+// equal or both below 1e-15 in size.
+template <class N>
+static py::Result<N> residual_of(const N& a, const N& b) {
+    const N d = TRY(py::builtin_abs(TRY(a - b)));
+    if (py::op_eq(d, number<N>(0))) return number<N>(0.0);
+    const N abs_a = TRY(py::builtin_abs(a));
+    const N abs_b = TRY(py::builtin_abs(b));
+    const N floor = number<N>(1e-15);
+    if (TRY(py::op_lt(abs_a, floor)) && TRY(py::op_lt(abs_b, floor))) return number<N>(0.0);
+    const N largest = TRY(max_of(abs_a, abs_b));
+    return TRY(d / largest);
+}
+
+// The residual of two Floats as Counted doubles; on its own, so that the
+// Float is built in place.
+[[gnu::noinline]] static PyResult float_residual(double a, double b) {
+    const py::Counted r = TRY(py::settled(residual_of(py::Counted(a), py::Counted(b))));
+    return py::real(r.value());
 }
 
 PyResult residual(const Value& first, const Value& second) {
@@ -270,7 +288,8 @@ PyResult residual(const Value& first, const Value& second) {
         residuals.reserve(pairs.size() + 1);
         for (const auto& [a, b] : pairs) residuals.push_back(TRY(residual(a, b)));
         residuals.push_back(py::real(0.0));
-        return max_of({py::new_list(std::move(residuals))});
+        const Value largest_of[] = {py::new_list(std::move(residuals))};
+        return py::builtin_min_max(largest_of, true);
     }
     if (first.is(Kind::Str) || first.is(Kind::Bool) || second.is(Kind::Str) || second.is(Kind::Bool))
         return py::real(py::op_eq(first, second) ? 0.0 : infinity);
@@ -282,14 +301,7 @@ PyResult residual(const Value& first, const Value& second) {
     PyResult b = py::builtin_float(second);
     if (!b) return is_incomparable(b.error()) ? PyResult(py::real(infinity)) : b;
 
-    Value d = TRY(py::builtin_abs(TRY(py::op_sub(*a, *b))));
-    if (py::op_eq(d, py::integer(0))) return py::real(0.0);
-    Value abs_a = TRY(py::builtin_abs(*a));
-    Value abs_b = TRY(py::builtin_abs(*b));
-    const Value floor = py::real(1e-15);
-    if (TRY(py::op_lt(abs_a, floor)) && TRY(py::op_lt(abs_b, floor))) return py::real(0.0);
-    Value largest = TRY(max_of({abs_a, abs_b}));
-    return py::op_truediv(d, largest);
+    return residual_of(*a, *b);
 }
 
 std::string fmt_error_debug(const py::PyError& error) {
@@ -318,35 +330,38 @@ PyResult require(bool condition, std::string_view message) {
     return std::unexpected(py::value_error(std::string(message)));
 }
 
-// A Float, what the checks nearly always see, is told in place; the
-// comparison with zero takes its work step as the runtime's would.
-static py::Expected<bool> holds_positive(const Value& x) {
-    if (x.is(Kind::Float)) {
-        const double d = x.as_float();
-        if (!std::isfinite(d)) return false;
-        TRY(py::count_step());
-        return 0.0 < d;
-    }
-    return is_number(x) && TRY(is_finite(x)) && TRY(is_positive(x));
+py::Status refused(std::string_view message) { return std::unexpected(py::value_error(std::string(message))); }
+
+// A finite number above zero (at least zero), written once for runtime
+// values and Counted doubles.
+template <class N>
+static py::Expected<bool> positive_number(const N& x) {
+    if (!TRY(finite_number(x))) return false;
+    return TRY(py::op_lt(number<N>(0), x));
+}
+template <class N>
+static py::Expected<bool> nonnegative_number(const N& x) {
+    if (!TRY(finite_number(x))) return false;
+    return TRY(py::op_le(number<N>(0), x));
 }
 
+// A Float, what the checks nearly always see, is told as a Counted double.
+static py::Expected<bool> holds_positive(const Value& x) {
+    if (native_loops() && x.is(Kind::Float)) return positive_number(py::Counted(x.as_float()));
+    return positive_number(x);
+}
 static py::Expected<bool> holds_nonnegative(const Value& x) {
-    if (x.is(Kind::Float)) {
-        const double d = x.as_float();
-        if (!std::isfinite(d)) return false;
-        TRY(py::count_step());
-        return 0.0 <= d;
-    }
-    return is_number(x) && TRY(is_finite(x)) && TRY(py::op_le(py::integer(0), x));
+    if (native_loops() && x.is(Kind::Float)) return nonnegative_number(py::Counted(x.as_float()));
+    return nonnegative_number(x);
 }
 
 // require_each over values the body lists in place, with a label given as
 // text: format() of a Str is its own text, so neither the tuple nor the Str
 // needs to be built.
-template <class Holds>
-static PyResult require_each_listed(std::string_view label, std::string_view clause,
-                                    std::initializer_list<Value> values, Holds holds) {
-    for (const Value& x : values) {
+template <class T, class Holds>
+static PyResult require_each_listed(std::string_view label, std::string_view clause, std::initializer_list<T> values,
+                                    Holds holds) {
+    for (const T& x : values) {
         if (TRY(holds(x))) continue;
         return require(false, std::string(label) + std::string(clause));
     }
@@ -369,14 +384,19 @@ PyResult require_nonnegative(std::string_view label, std::initializer_list<Value
     return require_each_listed(label, " must be zero or positive", values, holds_nonnegative);
 }
 
-static py::Expected<bool> holds_finite(const Value& x) { return is_number(x) && TRY(is_finite(x)); }
-
 PyResult require_finite(const Value& values) {
-    return require_each(nullptr, "every input must be a finite number", values, holds_finite);
+    const auto holds = [](const Value& x) { return finite_number(x); };
+    return require_each(nullptr, "every input must be a finite number", values, holds);
 }
 
 PyResult require_finite(std::initializer_list<Value> values) {
-    return require_each_listed({}, "every input must be a finite number", values, holds_finite);
+    const auto holds = [](const Value& x) { return finite_number(x); };
+    return require_each_listed({}, "every input must be a finite number", values, holds);
+}
+
+PyResult require_finite(std::initializer_list<py::Counted> values) {
+    const auto holds = [](py::Counted x) { return finite_number(x); };
+    return require_each_listed({}, "every input must be a finite number", values, holds);
 }
 
 // 0 < value or 0 <= value, then value < 1 or value <= 1 when the first holds.
@@ -402,51 +422,40 @@ PyResult require_fraction(std::string_view label, const Value& value, bool stric
     return require(false, std::string(label) + " must be a fraction between 0 and 1");
 }
 
-// check_fractions in doubles for a List or Tuple of Floats and a Float
-// tolerance: per entry the finiteness test (no step), -1e-15 <= x, the bound
-// 1 + 1e-15 and x <= it (a step each); then the sum (none), its deviation
-// from 1.0 and the test against the tolerance. Nothing when the runtime
-// checks must run.
-static std::optional<PyResult> check_float_fractions(const Value& label, const Value& values, const Value& tolerance) {
-    if (!native_loops() || !tolerance.is(Kind::Float)) return std::nullopt;
-    const auto x = float_items(values);
-    if (!x) return std::nullopt;
-    const auto refuse = [&](std::string_view clause) -> PyResult {
-        return require(false, TRY(label_text(label)) + std::string(clause));
-    };
-    StepTally steps;
-    for (const double v : *x) {
-        bool inside = std::isfinite(v);
-        if (inside) {
-            if (const auto counted = steps.one(); !counted) return PyResult(std::unexpected(counted.error()));
-            inside = -1e-15 <= v;
-        }
-        if (inside) {
-            if (const auto counted = steps.take(2); !counted) return PyResult(std::unexpected(counted.error()));
-            inside = v <= 1.0 + 1e-15;
-        }
-        if (!inside) return refuse(": every fraction must lie between 0 and 1");
-    }
-    if (const auto counted = steps.take(2); !counted) return PyResult(std::unexpected(counted.error()));
-    if (std::fabs(runtime_sum(x->data(), x->size()) - 1.0) <= tolerance.as_float()) return PyResult(py::none());
-    return refuse(": the fractions must sum to 1");
+// One entry of a composition, -1e-15 <= x <= 1 + 1e-15 with each bound
+// formed when it is reached, and the sum's test; written once for runtime
+// values and Counted doubles.
+template <class N>
+static py::Expected<bool> fraction_in_range(const N& x) {
+    if (!TRY(finite(x))) return false;
+    const N low = TRY(-number<N>(1e-15));
+    if (!TRY(py::op_le(low, x))) return false;
+    const N high = TRY(number<N>(1) + 1e-15);
+    return TRY(py::op_le(x, high));
+}
+template <class N>
+static py::Expected<bool> sums_to_one(const N& total, const N& tolerance) {
+    const N deviation = TRY(total - 1.0);
+    return TRY(py::op_le(TRY(py::builtin_abs(deviation)), tolerance));
 }
 
 PyResult check_fractions(const Value& label, const Value& values, const Value& tolerance) {
-    if (auto checked = check_float_fractions(label, values, tolerance)) return std::move(*checked);
-    TRY(require_each(&label, ": every fraction must lie between 0 and 1", values,
-                     [](const Value& x) -> py::Expected<bool> {
-                         if (!TRY(is_finite(x))) return false;
-                         // -1e-15 <= x <= 1 + 1e-15, each bound formed when it is reached
-                         Value low = TRY(py::op_neg(py::real(1e-15)));
-                         if (!TRY(py::op_le(low, x))) return false;
-                         Value high = TRY(py::op_add(py::integer(1), py::real(1e-15)));
-                         return TRY(py::op_le(x, high));
-                     }));
-    Value total = TRY(py::builtin_sum(values));
-    Value deviation = TRY(py::op_sub(total, py::real(1.0)));
-    if (TRY(py::op_le(TRY(py::builtin_abs(deviation)), tolerance))) return py::none();
-    return require(false, TRY(label_text(label)) + ": the fractions must sum to 1");
+    const char* const outside = ": every fraction must lie between 0 and 1";
+    const char* const off_sum = ": the fractions must sum to 1";
+    // A List or Tuple of Floats and a Float tolerance in doubles.
+    if (native_loops() && tolerance.is(Kind::Float)) {
+        if (const auto x = float_items(values)) {
+            for (const double v : *x)
+                if (!TRY(fraction_in_range(py::Counted(v)))) return require(false, TRY(label_text(label)) + outside);
+            const py::Counted total = runtime_sum(x->data(), x->size());
+            if (TRY(sums_to_one(total, py::Counted(tolerance.as_float())))) return py::none();
+            return require(false, TRY(label_text(label)) + off_sum);
+        }
+    }
+    TRY(require_each(&label, outside, values, fraction_in_range<Value>));
+    const Value total = TRY(py::builtin_sum(values));
+    if (TRY(sums_to_one(total, tolerance))) return py::none();
+    return require(false, TRY(label_text(label)) + off_sum);
 }
 
 PyResult check_fractions(std::string_view label, const Value& values, double tolerance) {

@@ -125,57 +125,6 @@ py::CountedResult sum_terms(std::span<const py::Counted> terms);
 // element is not a Float.
 std::optional<std::vector<double>> float_items(const py::Value& values);
 
-// The work steps of a native loop, taken one runtime operation at a time as
-// count_step takes them but tallied locally and added to the thread's budget
-// when the tally ends. The loop must call no counting runtime operation while
-// a tally is open.
-class StepTally {
-public:
-    StepTally()
-        : budget_(py::work_budget()), room_(budget_.steps < budget_.limit ? budget_.limit - budget_.steps : 0),
-          left_(room_) {}
-    ~StepTally() { budget_.steps += spent_ ? spent_ : room_ - left_; }
-    StepTally(const StepTally&) = delete;
-    StepTally& operator=(const StepTally&) = delete;
-
-    // One operation; past the limit the work-limit failure (and the budget
-    // marked exceeded), the failing step counted as count_step counts it.
-    [[gnu::always_inline]] py::Status one() { return take(1); }
-    // `n` operations in a row, as count_steps takes them.
-    [[gnu::always_inline]] py::Status take(std::uint64_t n) {
-        if (n <= left_) [[likely]] {
-            left_ -= n;
-            return {};
-        }
-        return exceed();
-    }
-
-private:
-    [[gnu::noinline, gnu::cold]] py::Status exceed() {
-        spent_ = room_ + 1;
-        left_ = 0;
-        budget_.exceeded = true;
-        return std::unexpected(py::work_limit_error());
-    }
-
-    py::WorkBudget& budget_;
-    std::uint64_t room_;
-    std::uint64_t left_;
-    std::uint64_t spent_ = 0; // once the limit is passed: all the steps taken
-};
-
-// A function of doubles that takes its steps on a tally of its own, as one
-// of Counted.
-template <class Eval>
-auto tallied(Eval& eval) {
-    return [&eval](py::Counted x) -> py::CountedResult {
-        // The tally starts from the budget as the runtime would leave it.
-        TRY(py::settled(py::CountedResult(x)));
-        StepTally steps;
-        return TRY(eval(x.value(), steps));
-    };
-}
-
 // --- Roots and ranges ----------------------------------------------------
 
 // The number type of a formula written once for runtime values and for
@@ -242,9 +191,9 @@ std::vector<py::Value> int_range(std::int64_t start, std::int64_t stop, std::int
 
 // --- Formulas over either number type ---------------------------------------
 // For a formula written once over runtime values and Counted doubles: the
-// Floats of a sequence as Counted; abs(), max(), min() as the runtime's
-// builtins give them; the look at the limit that Counted results need where
-// they leave without a comparison.
+// Floats of a sequence as Counted; max() and min() as the runtime's builtins
+// give them; the look at the limit that Counted results need where they
+// leave without a comparison.
 
 // The Floats of a List or Tuple as Counted, as float_items reads them.
 inline std::optional<std::vector<py::Counted>> counted_items(const py::Value& values) {
@@ -257,10 +206,6 @@ inline std::optional<std::vector<py::Counted>> counted_items(const py::Value& va
     }
     return out;
 }
-
-// abs(x): no step.
-inline py::PyResult abs_of(const py::Value& x) { return py::builtin_abs(x); }
-inline py::CountedResult abs_of(py::Counted x) { return py::Counted(std::fabs(x.value())); }
 
 // max(a, b) and min(a, b): one comparison step; a tie, or a NaN, keeps a.
 template <class N>
@@ -298,6 +243,49 @@ template <class N>
             return std::unexpected(settled.error());
     }
     return {};
+}
+
+// The refusals above for formulas over N, and a runtime step that stands
+// among their operations.
+
+// The refusal with `message`, out of the loops' way.
+[[gnu::cold, gnu::noinline]] py::Status refused(std::string_view message);
+// require(condition, message) for a condition already told, in the innermost
+// loops: nothing is built when it holds.
+[[gnu::always_inline]] inline py::Status require_that(bool condition, std::string_view message) {
+    if (condition) [[likely]]
+        return {};
+    return refused(message);
+}
+// Refuses with `message` unless a Counted comparison holds; its error passes
+// on. Nothing when it holds, so that a check in a loop costs its comparison.
+[[gnu::always_inline]] inline py::Status require(py::Checked<bool> condition, std::string_view message) {
+    if (!condition) [[unlikely]]
+        return std::unexpected(condition.error());
+    if (*condition) [[likely]]
+        return {};
+    return refused(message);
+}
+[[gnu::always_inline]] inline py::Status require_lt(py::Counted a, py::Counted b, std::string_view message) {
+    return require(py::op_lt(a, b), message);
+}
+[[gnu::always_inline]] inline py::Status require_le(py::Counted a, py::Counted b, std::string_view message) {
+    return require(py::op_le(a, b), message);
+}
+// Every value finite (a Counted is a Float, so a number).
+py::PyResult require_finite(std::initializer_list<py::Counted> values);
+
+// The step of a runtime operation that a formula over N takes without its
+// value (as the join of a refusal's text that is built only when given),
+// taken as N takes its steps.
+template <class N>
+py::Status one_step() {
+    if constexpr (std::same_as<N, py::Value>) {
+        return py::count_step();
+    } else {
+        py::counted_step();
+        return {};
+    }
 }
 
 } // namespace procedures

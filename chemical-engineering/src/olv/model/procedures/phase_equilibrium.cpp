@@ -93,17 +93,6 @@ const char* const outside_antoine_range = "this pressure lies outside the Antoin
 const char* const below_singular_point =
     "the temperature is below the singular point of the Antoine equation (T + C <= 0)";
 
-// require(condition, message) for the formulas below, which check in their
-// innermost loops: nothing is built when the check passes.
-[[gnu::cold, gnu::noinline]] py::Status refused(const char* message) {
-    return std::unexpected(py::value_error(message));
-}
-[[gnu::always_inline]] inline py::Status require_that(bool condition, const char* message) {
-    if (condition) [[likely]]
-        return {};
-    return refused(message);
-}
-
 // The n doubles (n at most 3) of a List or Tuple of exactly n Floats, read in
 // place.
 std::optional<std::array<double, 3>> float_row(const Value& row, std::size_t n) {
@@ -397,7 +386,7 @@ PyResult rachford_rice_of(std::span<const N> z, std::span<const N> K) {
 
     std::vector<N> distances;
     distances.reserve(K.size());
-    for (const N& K_i : K) distances.push_back(TRY(abs_of(TRY(K_i - 1.0))));
+    for (const N& K_i : K) distances.push_back(TRY(py::builtin_abs(TRY(K_i - 1.0))));
     const N M = TRY(extreme_of<N>(distances, true));
     const bool conditioned = TRY(py::op_lt(number<N>(0.01), M));
     TRY(require_that(conditioned, ill_conditioned));

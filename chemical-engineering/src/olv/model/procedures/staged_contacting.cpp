@@ -10,10 +10,12 @@
 #include "olv/runtime/pymath/pymath.hpp"
 
 #include <algorithm>
-#include <cmath>
+#include <concepts>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -25,9 +27,10 @@ using py::PyResult;
 using py::Value;
 
 // Python's `a < b < c ...`: left to right, stopping at the first false link.
-py::Expected<bool> ascending(std::initializer_list<Value> chain, bool strict) {
-    const Value* previous = nullptr;
-    for (const Value& v : chain) {
+template <class N>
+py::Expected<bool> ascending(std::initializer_list<N> chain, bool strict) {
+    const N* previous = nullptr;
+    for (const N& v : chain) {
         if (previous) {
             bool holds = strict ? TRY(py::op_lt(*previous, v)) : TRY(py::op_le(*previous, v));
             if (!holds) return false;
@@ -40,382 +43,252 @@ py::Expected<bool> ascending(std::initializer_list<Value> chain, bool strict) {
 // isinstance(x, int): a Bool counts, as in Python.
 bool is_integer(const Value& x) { return x.is(Kind::Bool) || x.is(Kind::Int) || x.is(Kind::BigInt); }
 
-// -5 <= q <= 5, the lower bound the negated integer 5.
-py::Expected<bool> feed_quality_in_range(const Value& q) {
-    Value low = TRY(py::op_neg(py::integer(5)));
-    return ascending({low, q, py::integer(5)}, false);
-}
-
-const char* const feed_quality_message = "the feed quality q must lie between -5 and 5";
-
-// ---------------------------------------------------------------------------
-// Underwood's feed equation and its root
-
-// mid = 0.5 (lo + hi), or nothing once the bracket cannot be halved further.
-py::Expected<std::optional<Value>> midpoint_inside(const Value& lo, const Value& hi) {
-    Value mid = TRY(0.5 * (lo + hi));
-    if (TRY(py::op_le(mid, lo))) return std::nullopt;
-    if (TRY(py::op_le(hi, mid))) return std::nullopt;
-    return mid;
-}
-
-// Bisection on a feed function that rises through the bracket [low, high]:
-// halves until the midpoint no longer lies strictly inside (in doubles) or
-// until `cap` halvings, then gives the last midpoint.
-PyResult bisect_rising(const Value& f, Value lo, Value hi, int cap) {
-    for (int i = 0; i < cap; ++i) {
-        std::optional<Value> mid = TRY(midpoint_inside(lo, hi));
-        if (!mid) break;
-        Value fm = TRY(py::call1(f, *mid));
-        if (TRY(py::op_lt(py::integer(0), fm))) hi = std::move(*mid);
-        else lo = std::move(*mid);
-    }
-    return 0.5 * (lo + hi);
-}
-
-// theta -> alpha zF/(alpha - theta) + (1 - zF)/(1 - theta) - (1 - q): the
-// two-component feed equation.
-Value binary_underwood_function(Value alpha, Value zF, Value q) {
-    auto feed = [alpha = std::move(alpha), zF = std::move(zF), q = std::move(q)](py::Args args) -> PyResult {
-        const Value x = args.empty() ? py::none() : args[0];
-        Value light = TRY((alpha * zF) / (alpha - x));
-        Value heavy = TRY((1 - zF) / (1 - x));
-        Value sum = TRY(light + heavy);
-        return sum - (1 - q);
-    };
-    return py::new_function(std::move(feed));
-}
-
-// One halving of the binary Underwood bisection as the runtime counts its
-// steps. Far from the work limit the whole halving is counted at once; near
-// it every operation is counted as the runtime evaluates it, both operands of
-// a binary operation before the operation itself, so a limit that falls
-// inside leaves the same count.
-class HalvingSteps {
-public:
-    // `steps` for a whole halving, or 0 for one that ends early: that one is
-    // counted operation by operation.
-    explicit HalvingSteps(std::uint64_t steps) : near_limit_(steps == 0 || !charge_whole(steps)) {}
-    // One operation; false once the budget is spent.
-    bool one() { return !near_limit_ || py::count_step().has_value(); }
-    // Both operands of an operation, each counted even when the other failed.
-    bool two() {
-        const bool a = one();
-        const bool b = one();
-        return a && b;
-    }
-
-private:
-    bool near_limit_ = false;
-};
-
-// The bracket of binary_underwood_bracket with the work steps its halvings
-// take added to `steps`, none of them counted yet; nothing when a halving
-// would divide by zero.
-std::optional<std::pair<double, double>> plain_underwood_bracket(double alpha, double zF, double q, int cap,
-                                                                 std::uint64_t& steps) {
-    double lo = 1.0;
-    double hi = alpha;
-    // The same values every halving computes again.
-    const double light_top = alpha * zF;
-    const double heavy_top = 1.0 - zF;
-    const double liquid = 1.0 - q;
-    for (int i = 0; i < cap; ++i) {
-        const double mid = 0.5 * (lo + hi);
-        if (mid <= lo) {
-            steps += 3;
-            break;
-        }
-        if (hi <= mid) {
-            steps += 4;
-            break;
-        }
-        const double light_bottom = alpha - mid;
-        const double heavy_bottom = 1.0 - mid;
-        if (light_bottom == 0.0 || heavy_bottom == 0.0) return std::nullopt;
-        steps += 14;
-        const double fm = (light_top / light_bottom + heavy_top / heavy_bottom) - liquid;
-        if (0.0 < fm) hi = mid;
-        else lo = mid;
-    }
-    return std::pair{lo, hi};
-}
-
-// bisect_rising(binary_underwood_function(alpha, zF, q), 1.0, alpha, cap) in
-// doubles, for Float alpha, zF and q: the same operations in the same order
-// with the same work steps (per halving: the midpoint and its two
-// comparisons, the nine operations of the feed equation, the sign test).
-// Gives the final bracket; the caller takes its midpoint.
-py::Expected<std::pair<double, double>> binary_underwood_bracket(double alpha, double zF, double q, int cap) {
-    // The halvings alone first, with their steps added up: when the budget
-    // holds them all they are counted at once. A division by zero, or a
-    // budget that runs out on the way, sends the work to the loop below,
-    // which counts operation by operation so that the failure falls where
-    // the runtime's would.
-    std::uint64_t steps = 0;
-    if (const auto bracket = plain_underwood_bracket(alpha, zF, q, cap, steps); bracket && charge_whole(steps))
-        return *bracket;
-
-    const auto work_limit = [] { return std::unexpected(py::work_limit_error()); };
-    double lo = 1.0;
-    double hi = alpha;
-    for (int i = 0; i < cap; ++i) {
-        const double mid = 0.5 * (lo + hi);
-        const bool at_low = mid <= lo;
-        const bool at_high = !at_low && hi <= mid;
-        const double light_bottom = alpha - mid;
-        const double heavy_bottom = 1.0 - mid;
-        const bool whole = !at_low && !at_high && light_bottom != 0.0 && heavy_bottom != 0.0;
-        HalvingSteps steps(whole ? 14 : 0);
-        // 0.5 * (lo + hi), mid <= lo, hi <= mid
-        if (!steps.one() || !steps.one() || !steps.one()) return work_limit();
-        if (at_low) break;
-        if (!steps.one()) return work_limit();
-        if (at_high) break;
-        // (alpha * zF) / (alpha - mid)
-        if (!steps.two() || !steps.one()) return work_limit();
-        if (light_bottom == 0.0) return std::unexpected(py::zero_division());
-        // (1 - zF) / (1 - mid)
-        if (!steps.two() || !steps.one()) return work_limit();
-        if (heavy_bottom == 0.0) return std::unexpected(py::zero_division());
-        // light + heavy, then sum - (1 - q), then 0 < fm
-        if (!steps.one() || !steps.one() || !steps.one() || !steps.one()) return work_limit();
-        const double light = (alpha * zF) / light_bottom;
-        const double heavy = (1.0 - zF) / heavy_bottom;
-        const double fm = (light + heavy) - (1.0 - q);
-        if (0.0 < fm) hi = mid;
-        else lo = mid;
-    }
-    return std::pair{lo, hi};
-}
-
-// theta -> sum(a z/(a - theta)) - (1 - q) over all components.
-Value underwood_function(Value alpha, Value z, Value q) {
-    return py::new_function([alpha = std::move(alpha), z = std::move(z), q = std::move(q)](py::Args args) -> PyResult {
-        const Value theta = args.empty() ? py::none() : args[0];
-        std::vector<Value> terms;
-        for (auto& [a, zi] : TRY(zipped(alpha, z))) terms.push_back(TRY((a * zi) / (a - theta)));
-        Value sum = TRY(py::sum_values(terms));
-        return sum - (1 - q);
-    });
-}
-
-// bisect_rising(underwood_function(alpha, z, q), lo, hi, cap) in doubles, as
-// binary_underwood_bracket: per halving the midpoint and its comparisons,
-// three operations per term (the sum of Floats takes none), the two of
-// "- (1 - q)" and the sign test. The terms go over zip(alpha, z).
-py::Expected<std::pair<double, double>> underwood_bracket(const std::vector<double>& alpha,
-                                                          const std::vector<double>& z, double q, double lo, double hi,
-                                                          int cap) {
-    const auto work_limit = [] { return std::unexpected(py::work_limit_error()); };
-    const std::size_t n = std::min(alpha.size(), z.size());
-    std::vector<double> terms(n);
-    for (int i = 0; i < cap; ++i) {
-        const double mid = 0.5 * (lo + hi);
-        const bool at_low = mid <= lo;
-        const bool at_high = !at_low && hi <= mid;
-        bool whole = !at_low && !at_high;
-        for (std::size_t k = 0; whole && k < n; ++k) whole = alpha[k] - mid != 0.0;
-        HalvingSteps steps(whole ? 4 + 3 * n + 3 : 0);
-        if (!steps.one() || !steps.one() || !steps.one()) return work_limit();
-        if (at_low) break;
-        if (!steps.one()) return work_limit();
-        if (at_high) break;
-        for (std::size_t k = 0; k < n; ++k) {
-            // (a * zi) / (a - theta)
-            if (!steps.two() || !steps.one()) return work_limit();
-            const double bottom = alpha[k] - mid;
-            if (bottom == 0.0) return std::unexpected(py::zero_division());
-            terms[k] = (alpha[k] * z[k]) / bottom;
-        }
-        // sum(terms) - (1 - q), then 0 < fm
-        if (!steps.one() || !steps.one() || !steps.one()) return work_limit();
-        const double fm = runtime_sum(terms.data(), n) - (1.0 - q);
-        if (0.0 < fm) hi = mid;
-        else lo = mid;
-    }
-    return std::pair{lo, hi};
-}
-
-PyResult underwood_root(const Value& alpha, const Value& z, const Value& q, const Value& low, const Value& high) {
-    if (native_loops() && q.is(Kind::Float) && low.is(Kind::Float) && high.is(Kind::Float)) {
-        const auto alphas = float_items(alpha);
-        const auto zs = alphas ? float_items(z) : std::nullopt;
-        if (zs) {
-            const auto [lo, hi] =
-                TRY(underwood_bracket(*alphas, *zs, q.as_float(), low.as_float(), high.as_float(), 3000));
-            return 0.5 * (py::real(lo) + py::real(hi));
-        }
-    }
-    return bisect_rising(underwood_function(alpha, z, q), low, high, 3000);
-}
-
-// ---------------------------------------------------------------------------
-// McCabe-Thiele construction
-
-// The equilibrium vapour over liquid x: alpha x / (1 + (alpha - 1) x).
-PyResult equilibrium_y(const Value& alpha, const Value& x) {
-    Value top = TRY(alpha * x);
-    Value bottom = TRY(1 + (alpha - 1) * x);
-    return top / bottom;
-}
-
-// The liquid in equilibrium with vapour y: y / (alpha - (alpha - 1) y).
-PyResult equilibrium_x(const Value& alpha, const Value& y) {
-    Value bottom = TRY(alpha - (alpha - 1) * y);
-    return y / bottom;
-}
-
-struct OperatingLines {
-    Value a; // rectifying slope R/(R + 1)
-    Value b; // rectifying intercept xD/(R + 1)
-    Value xi; // where the rectifying line meets the q-line
-    Value yi;
-    Value s; // stripping slope, through (xB, xB) and (xi, yi)
-};
-
-py::Expected<OperatingLines> operating_lines(const Value& alpha, const Value& zF, const Value& xD, const Value& xB,
-                                             const Value& q, const Value& R) {
-    OperatingLines lines;
-    lines.a = TRY(R / (R + 1.0));
-    lines.b = TRY(xD / (R + 1.0));
-    Value offset = TRY(py::builtin_abs(TRY(q - 1.0)));
-    if (TRY(py::op_lt(offset, py::real(1e-15)))) {
-        // A saturated-liquid feed: the q-line is vertical at zF.
-        lines.xi = zF;
-    } else {
-        Value numerator = TRY(lines.b + zF / (q - 1.0));
-        Value denominator = TRY(q / (q - 1.0) - lines.a);
-        lines.xi = TRY(numerator / denominator);
-    }
-    lines.yi = TRY(lines.a * lines.xi + lines.b);
-    bool meets = TRY(ascending({xB, lines.xi, xD}, true));
-    if (meets) meets = TRY(py::op_lt(lines.yi, TRY(equilibrium_y(alpha, lines.xi))));
-    TRY(require(meets, "the operating lines must meet below the equilibrium curve (R above R_min)"));
-    lines.s = TRY((lines.yi - xB) / (lines.xi - xB));
-    return lines;
-}
-
 bool all_floats(std::initializer_list<Value> values) {
     for (const Value& v : values)
         if (!v.is(Kind::Float)) return false;
     return true;
 }
 
-const char* const too_many_stages = "more than 400 stages: the reflux ratio is too close to the minimum";
+// The formulas below are written once for runtime values and for Counted
+// doubles (taken when every operand is a Float): the same operations in the
+// same order, so the same result, error and work steps. An operation whose
+// two operands are operations of their own takes them side by side, as the
+// runtime evaluates them.
 
-// The stage stepping of mccabe_thiele_stages in doubles, from the top
-// stage's liquid x: per stage the test against xB and the side of the feed
-// point, the operating line (two steps above the feed, three below), the
-// four of equilibrium_x, the count's increment and its test against 400.
-py::Expected<std::int64_t> count_stages_native(double alpha, double xB, double x, const OperatingLines& lines) {
-    const double a = lines.a.as_float(), b = lines.b.as_float(), xi = lines.xi.as_float(), s = lines.s.as_float();
-    StepTally steps;
-    std::int64_t n = 1;
-    while (true) {
-        TRY(steps.one());
-        if (!(xB < x)) return n;
-        TRY(steps.one());
-        double y;
-        if (xi < x) {
-            TRY(steps.take(2));
-            y = a * x + b;
-        } else {
-            TRY(steps.take(3));
-            y = xB + s * (x - xB);
-        }
-        // y / (alpha - (alpha - 1) y)
-        TRY(steps.take(4));
-        const double bottom = alpha - (alpha - 1.0) * y;
-        if (bottom == 0.0) return std::unexpected(py::zero_division());
-        x = y / bottom;
-        TRY(steps.take(2));
-        ++n;
-        if (!(n <= 400)) return std::unexpected(py::value_error(too_many_stages));
-    }
+// -5 <= q <= 5, the lower bound the negated integer 5.
+template <class N>
+py::Expected<bool> feed_quality_in_range(const N& q) {
+    const N low = TRY(-number<N>(5));
+    return ascending<N>({low, q, number<N>(5)}, false);
 }
 
-// mccabe_thiele_stages for Float inputs that pass every check, in doubles:
-// the runtime path's operations in the same order (an Int constant such as
-// the 1 of "1 - xD" taken as the double it converts to) and its count of work
-// steps, one per arithmetic operation and per comparison, counted at once at
-// the end. Anything else gives nothing: a refusal, a division by zero, more
-// stages than allowed, or a budget that cannot hold the steps. The runtime
-// path then runs from the start, so a failure comes where and as it would.
-std::optional<PyResult> mccabe_thiele_native(double alpha, double zF, double xD, double xB, double q, double R) {
-    std::uint64_t steps = 0;
-    // check_binary_column: the finiteness tests take no step; 1 < alpha,
-    // 0 < zF < xD < 1, 0 < xB < zF and -5 <= q <= 5 take one each.
-    if (!(std::isfinite(alpha) && std::isfinite(zF) && std::isfinite(xD) && std::isfinite(q))) return std::nullopt;
-    if (!(1.0 < alpha && 0.0 < zF && zF < xD && xD < 1.0 && 0.0 < xB && xB < zF && -5.0 <= q && q <= 5.0))
-        return std::nullopt;
-    steps += 8;
-    if (!std::isfinite(R)) return std::nullopt;
+const char* const feed_quality_message = "the feed quality q must lie between -5 and 5";
 
-    // binary_underwood_rmin: the bracket, its midpoint (two steps), the light
-    // and heavy terms (three each) and their sum less one (two).
-    const auto bracket = plain_underwood_bracket(alpha, zF, q, 2000, steps);
-    if (!bracket) return std::nullopt;
-    const double theta = 0.5 * (bracket->first + bracket->second);
-    const double light_bottom = alpha - theta;
-    const double heavy_bottom = 1.0 - theta;
-    if (light_bottom == 0.0 || heavy_bottom == 0.0) return std::nullopt;
-    const double Rmin = ((alpha * xD) / light_bottom + (1.0 - xD) / heavy_bottom) - 1.0;
-    steps += 10;
+// The binary-column domain; `xB` absent when the body has no bottoms
+// composition to check.
+template <class N>
+PyResult binary_column_checks(const N& alpha, const N& zF, const N& xD, const N& q, const N* xB) {
+    TRY(require_finite({alpha, zF, xD, q}));
+    TRY(require_lt(number<N>(1.0), alpha, "the relative volatility alpha must exceed 1"));
+    TRY(require(ascending<N>({number<N>(0), zF, xD, number<N>(1)}, true),
+                "the compositions must satisfy 0 < zF < xD < 1"));
+    if (xB)
+        TRY(require(ascending<N>({number<N>(0), *xB, zF}, true), "the bottoms composition must satisfy 0 < xB < zF"));
+    TRY(require(feed_quality_in_range(q), feed_quality_message));
+    return py::none();
+}
 
-    // Rmin (1 + 1e-6) < R and 0 < R, then the step of the unbuilt refusal text.
-    if (!(Rmin * (1 + 1e-6) < R && 0.0 < R)) return std::nullopt;
-    steps += 4;
+// xB unless it is None.
+const Value* bottoms(const Value& xB) { return py::op_is(xB, py::none()) ? nullptr : &xB; }
+const py::Counted* bottoms(const py::Counted& xB) { return &xB; }
 
-    // operating_lines: the two slopes of R + 1 (four steps), |q - 1| and its
-    // test (two), the q-line's crossing (seven, none for a saturated liquid),
-    // yi (two), xB < xi < xD (two), equilibrium_y and its test (six), s (three).
-    const double a = R / (R + 1.0);
-    const double b = xD / (R + 1.0);
-    const double offset = std::fabs(q - 1.0);
-    steps += 6;
-    double xi = zF;
-    if (!(offset < 1e-15)) {
-        const double denominator = q / (q - 1.0) - a;
-        if (denominator == 0.0) return std::nullopt;
-        xi = (b + zF / (q - 1.0)) / denominator;
-        steps += 7;
+// ---------------------------------------------------------------------------
+// Underwood's feed equation and its root
+
+// Bisection on a feed function that rises through the bracket [lo, hi]:
+// halves until the midpoint no longer lies strictly inside (in doubles) or
+// until `cap` halvings, then gives the last midpoint.
+template <class N, class Feed>
+py::Result<N> bisect_rising(const Feed& f, N lo, N hi, int cap) {
+    for (int i = 0; i < cap; ++i) {
+        N mid = TRY(0.5 * (lo + hi));
+        if (TRY(py::op_le(mid, lo))) break;
+        if (TRY(py::op_le(hi, mid))) break;
+        const N fm = TRY(f(mid));
+        if (TRY(py::op_lt(number<N>(0), fm))) hi = std::move(mid);
+        else lo = std::move(mid);
     }
-    const double yi = a * xi + b;
-    const double curve_bottom = 1.0 + (alpha - 1.0) * xi;
-    if (!(xB < xi && xi < xD) || curve_bottom == 0.0 || !(yi < (alpha * xi) / curve_bottom)) return std::nullopt;
-    const double s = (yi - xB) / (xi - xB);
-    steps += 2 + 2 + 6 + 3;
+    return py::settled(0.5 * (lo + hi));
+}
 
-    // The top stage's liquid, equilibrium_x of xD (four steps), then the
-    // stages as count_stages_native steps them.
-    const double top_bottom = alpha - (alpha - 1.0) * xD;
-    if (top_bottom == 0.0) return std::nullopt;
-    double x = xD / top_bottom;
-    steps += 4;
-    std::int64_t n = 1;
-    while (true) {
-        steps += 1;
-        if (!(xB < x)) break;
-        steps += 1;
-        double y;
-        if (xi < x) {
-            steps += 2;
-            y = a * x + b;
+// alpha zF/(alpha - theta) + (1 - zF)/(1 - theta) - (1 - q): the
+// two-component feed equation at theta.
+template <class N>
+py::Result<N> binary_feed(const N& alpha, const N& zF, const N& q, const N& theta) {
+    const N light = TRY(py::side_by_side(alpha * zF, alpha - theta, std::divides<>{}));
+    const N heavy = TRY(py::side_by_side(1 - zF, 1 - theta, std::divides<>{}));
+    const N sum = TRY(light + heavy);
+    return TRY(sum - (1 - q));
+}
+
+// The root of the binary feed equation between 1 and alpha: the function is
+// negative just above 1 and positive just below alpha, so the bracket
+// always holds it.
+template <class N>
+py::Result<N> binary_underwood_theta(const N& alpha, const N& zF, const N& q) {
+    const auto feed = [&](const N& theta) { return binary_feed(alpha, zF, q, theta); };
+    return bisect_rising(feed, number<N>(1.0), alpha, 2000);
+}
+
+// R_min from Underwood's second equation at the root.
+template <class N>
+py::Result<N> underwood_rmin(const N& alpha, const N& zF, const N& xD, const N& q) {
+    N theta;
+    if constexpr (std::same_as<N, Value>) {
+        // The root in doubles when its operands are Floats.
+        if (native_loops() && all_floats({alpha, zF, q})) {
+            theta = to_value(TRY(binary_underwood_theta<py::Counted>(alpha.as_float(), zF.as_float(), q.as_float())));
         } else {
-            steps += 3;
-            y = xB + s * (x - xB);
+            theta = TRY(binary_underwood_theta(alpha, zF, q));
         }
-        steps += 4;
-        const double bottom = alpha - (alpha - 1.0) * y;
-        if (bottom == 0.0) return std::nullopt;
-        x = y / bottom;
-        steps += 2;
-        ++n;
-        if (!(n <= 400)) return std::nullopt;
+    } else {
+        theta = TRY(binary_underwood_theta(alpha, zF, q));
     }
-    if (!charge_whole(steps)) return std::nullopt;
-    return round_outputs(result_dict({{"N", py::integer(n)}, {"Rmin", py::real(Rmin)}}));
+    const N light = TRY(py::side_by_side(alpha * xD, alpha - theta, std::divides<>{}));
+    const N heavy = TRY(py::side_by_side(1 - xD, 1 - theta, std::divides<>{}));
+    return light + heavy - 1.0;
+}
+
+// sum(a z/(a - theta)) - (1 - q) over the pairs of zip(alpha, z), the terms
+// kept between calls.
+template <class N>
+py::Result<N> underwood_feed(std::span<const std::pair<N, N>> pairs, const N& q, const N& theta,
+                             std::vector<N>& terms) {
+    terms.clear();
+    for (const auto& [a, zi] : pairs) terms.push_back(TRY(py::side_by_side(a * zi, a - theta, std::divides<>{})));
+    const N sum = TRY(sum_terms(terms));
+    return TRY(sum - (1 - q));
+}
+
+template <class N>
+py::Result<N> underwood_theta(std::span<const std::pair<N, N>> pairs, const N& q, const N& low, const N& high) {
+    std::vector<N> terms;
+    const auto feed = [&](const N& theta) { return underwood_feed(pairs, q, theta, terms); };
+    return bisect_rising(feed, low, high, 3000);
+}
+
+PyResult underwood_root(const Value& alpha, const Value& z, const Value& q, const Value& low, const Value& high) {
+    if (native_loops() && all_floats({q, low, high})) {
+        const auto alphas = float_items(alpha);
+        const auto zs = alphas ? float_items(z) : std::nullopt;
+        if (zs) {
+            std::vector<std::pair<py::Counted, py::Counted>> pairs;
+            for (std::size_t k = 0; k < std::min(alphas->size(), zs->size()); ++k)
+                pairs.emplace_back((*alphas)[k], (*zs)[k]);
+            return to_value(TRY(underwood_theta<py::Counted>(pairs, q.as_float(), low.as_float(), high.as_float())));
+        }
+    }
+    const auto pairs = TRY(zipped(alpha, z));
+    return underwood_theta<Value>(pairs, q, low, high);
+}
+
+// ---------------------------------------------------------------------------
+// McCabe-Thiele construction
+
+// The equilibrium vapour over liquid x: alpha x / (1 + (alpha - 1) x).
+template <class N>
+[[gnu::always_inline]] inline py::Result<N> equilibrium_y(const N& alpha, const N& x) {
+    const N top = TRY(alpha * x);
+    const N bottom = TRY(1 + (alpha - 1) * x);
+    return TRY(top / bottom);
+}
+
+// The liquid in equilibrium with vapour y: y / (alpha - (alpha - 1) y).
+template <class N>
+[[gnu::always_inline]] inline py::Result<N> equilibrium_x(const N& alpha, const N& y) {
+    const N bottom = TRY(alpha - (alpha - 1) * y);
+    return TRY(y / bottom);
+}
+
+template <class N>
+struct OperatingLines {
+    N a; // rectifying slope R/(R + 1)
+    N b; // rectifying intercept xD/(R + 1)
+    N xi; // where the rectifying line meets the q-line
+    N yi;
+    N s; // stripping slope, through (xB, xB) and (xi, yi)
+};
+
+template <class N>
+py::Expected<OperatingLines<N>> operating_lines(const N& alpha, const N& zF, const N& xD, const N& xB, const N& q,
+                                                const N& R) {
+    OperatingLines<N> lines;
+    lines.a = TRY(R / (R + 1.0));
+    lines.b = TRY(xD / (R + 1.0));
+    const N offset = TRY(py::builtin_abs(TRY(q - 1.0)));
+    if (TRY(py::op_lt(offset, number<N>(1e-15)))) {
+        // A saturated-liquid feed: the q-line is vertical at zF.
+        lines.xi = zF;
+    } else {
+        const N numerator = TRY(lines.b + zF / (q - 1.0));
+        const N denominator = TRY(q / (q - 1.0) - lines.a);
+        lines.xi = TRY(numerator / denominator);
+    }
+    lines.yi = TRY(lines.a * lines.xi + lines.b);
+    bool meets = TRY(ascending<N>({xB, lines.xi, xD}, true));
+    if (meets) meets = TRY(py::op_lt(lines.yi, TRY(equilibrium_y(alpha, lines.xi))));
+    TRY(require(meets, "the operating lines must meet below the equilibrium curve (R above R_min)"));
+    lines.s = TRY(py::side_by_side(lines.yi - xB, lines.xi - xB, std::divides<>{}));
+    return lines;
+}
+
+const char* const too_many_stages = "more than 400 stages: the reflux ratio is too close to the minimum";
+
+// The stages stepped off from the top stage's liquid x, counted from 1: each
+// takes its vapour from the operating line above or below the feed point and
+// its liquid in equilibrium with that vapour.
+template <class N>
+py::Result<N> step_stages(const N& alpha, const N& xB, N x, const OperatingLines<N>& lines) {
+    N n = number<N>(1);
+    while (TRY(py::op_lt(xB, x))) {
+        const N y = TRY(TRY(py::op_lt(lines.xi, x)) ? lines.a * x + lines.b : xB + lines.s * (x - xB));
+        x = TRY(equilibrium_x(alpha, y));
+        n = TRY(n + 1);
+        TRY(require_le(n, number<N>(400), too_many_stages));
+    }
+    return n;
+}
+
+// The stage count as the Int the runtime counts it in.
+const Value& stage_count(const Value& n) { return n; }
+Value stage_count(py::Counted n) { return py::integer(static_cast<std::int64_t>(n.value())); }
+
+template <class N>
+PyResult minimum_reflux(const N& alpha, const N& zF, const N& xD, const N& q) {
+    TRY(binary_column_checks<N>(alpha, zF, xD, q, nullptr));
+    const N Rmin = TRY(underwood_rmin(alpha, zF, xD, q));
+    TRY(require_lt(number<N>(0), Rmin,
+                   "the feed is richer than the distillate at the pinch: no minimum reflux exists"));
+    return round_outputs(result_dict({{"Rmin", to_value(Rmin)}}));
+}
+
+template <class N>
+PyResult mccabe_thiele(const N& alpha, const N& zF, const N& xD, const N& xB, const N& q, const N& R) {
+    TRY(binary_column_checks(alpha, zF, xD, q, bottoms(xB)));
+    TRY(require_finite({R}));
+    const N Rmin = TRY(underwood_rmin(alpha, zF, xD, q));
+
+    // A small margin above R_min keeps the stepping away from the pinch.
+    bool above = TRY(py::op_lt(TRY(Rmin * (1 + 1e-6)), R));
+    if (above) above = TRY(py::op_lt(number<N>(0), R));
+    if (above) {
+        // Joining the refusal's text is a runtime step, counted whether or not
+        // the refusal is given; the text itself is built only for a refusal.
+        TRY(one_step<N>());
+    } else {
+        const Value message = TRY(py::str("the reflux ratio must exceed the minimum reflux ratio ") +
+                                  TRY(pyfmt::format_value(to_value(Rmin), ".6g")));
+        TRY(require(py::boolean(above), message));
+    }
+
+    const OperatingLines<N> lines = TRY(operating_lines(alpha, zF, xD, xB, q, R));
+
+    // The top stage's liquid is in equilibrium with the distillate vapour
+    // (total condenser); every further stage takes its vapour from the
+    // operating line above or below the feed point.
+    const N x = TRY(equilibrium_x(alpha, xD));
+    if constexpr (std::same_as<N, Value>) {
+        // The stepping in doubles when its operands are Floats.
+        if (native_loops() && all_floats({alpha, xB, x, lines.a, lines.b, lines.xi, lines.s})) {
+            const OperatingLines<py::Counted> counted{lines.a.as_float(), lines.b.as_float(), lines.xi.as_float(),
+                                                      lines.yi.as_float(), lines.s.as_float()};
+            const py::Counted n =
+                TRY(py::settled(step_stages<py::Counted>(alpha.as_float(), xB.as_float(), x.as_float(), counted)));
+            return round_outputs(result_dict({{"N", stage_count(n)}, {"Rmin", Rmin}}));
+        }
+    }
+    const N n = TRY(py::settled(step_stages(alpha, xB, x, lines)));
+    return round_outputs(result_dict({{"N", stage_count(n)}, {"Rmin", to_value(Rmin)}}));
 }
 
 } // namespace
@@ -424,82 +297,27 @@ std::optional<PyResult> mccabe_thiele_native(double alpha, double zF, double xD,
 // Binary columns
 
 PyResult check_binary_column(Value alpha, Value zF, Value xD, Value q, Value xB) {
-    TRY(require_finite({alpha, zF, xD, q}));
-    TRY(require_lt(py::real(1.0), alpha, "the relative volatility alpha must exceed 1"));
-    TRY(require(ascending({py::integer(0), zF, xD, py::integer(1)}, true),
-                "the compositions must satisfy 0 < zF < xD < 1"));
-    if (!py::op_is(xB, py::none()))
-        TRY(require(ascending({py::integer(0), xB, zF}, true), "the bottoms composition must satisfy 0 < xB < zF"));
-    TRY(require(feed_quality_in_range(q), feed_quality_message));
-    return py::none();
+    return binary_column_checks(alpha, zF, xD, q, bottoms(xB));
 }
 
 PyResult binary_underwood_rmin(Value alpha, Value zF, Value xD, Value q) {
-    // The feed function is negative just above 1 and positive just below
-    // alpha, so the bracket always holds its root.
-    Value theta;
-    if (native_loops() && alpha.is(Kind::Float) && zF.is(Kind::Float) && q.is(Kind::Float)) {
-        const auto [lo, hi] = TRY(binary_underwood_bracket(alpha.as_float(), zF.as_float(), q.as_float(), 2000));
-        theta = TRY(0.5 * (py::real(lo) + py::real(hi)));
-    } else {
-        theta = TRY(bisect_rising(binary_underwood_function(alpha, zF, q), py::real(1.0), alpha, 2000));
-    }
-    Value light = TRY((alpha * xD) / (alpha - theta));
-    Value heavy = TRY((1 - xD) / (1 - theta));
-    return light + heavy - 1.0;
+    if (native_loops() && all_floats({alpha, zF, xD, q}))
+        return to_value(TRY(
+            py::settled(underwood_rmin<py::Counted>(alpha.as_float(), zF.as_float(), xD.as_float(), q.as_float()))));
+    return underwood_rmin(alpha, zF, xD, q);
 }
 
 PyResult binary_minimum_reflux(Value alpha, Value zF, Value xD, Value q) {
-    TRY(check_binary_column(alpha, zF, xD, q, py::none()));
-    Value Rmin = TRY(binary_underwood_rmin(alpha, zF, xD, q));
-    TRY(require_lt(py::integer(0), Rmin,
-                   "the feed is richer than the distillate at the pinch: no minimum reflux exists"));
-    return round_outputs(result_dict({{"Rmin", Rmin}}));
+    if (native_loops() && all_floats({alpha, zF, xD, q}))
+        return minimum_reflux<py::Counted>(alpha.as_float(), zF.as_float(), xD.as_float(), q.as_float());
+    return minimum_reflux(alpha, zF, xD, q);
 }
 
 PyResult mccabe_thiele_stages(Value alpha, Value zF, Value xD, Value xB, Value q, Value R) {
-    if (native_loops() && all_floats({alpha, zF, xD, xB, q, R})) {
-        if (std::optional<PyResult> done = mccabe_thiele_native(alpha.as_float(), zF.as_float(), xD.as_float(),
-                                                                xB.as_float(), q.as_float(), R.as_float()))
-            return std::move(*done);
-    }
-    TRY(check_binary_column(alpha, zF, xD, q, xB));
-    TRY(require_finite({R}));
-    Value Rmin = TRY(binary_underwood_rmin(alpha, zF, xD, q));
-
-    // A small margin above R_min keeps the stepping away from the pinch.
-    bool above = TRY(py::op_lt(TRY(Rmin * (1 + 1e-6)), R));
-    if (above) above = TRY(py::op_lt(py::integer(0), R));
-    if (above) {
-        // Joining the refusal's text is a runtime step, counted whether or not
-        // the refusal is given; the text itself is built only for a refusal.
-        TRY(py::count_step());
-    } else {
-        Value message = TRY(py::str("the reflux ratio must exceed the minimum reflux ratio ") +
-                            TRY(pyfmt::format_value(Rmin, ".6g")));
-        TRY(require(py::boolean(above), message));
-    }
-
-    OperatingLines lines = TRY(operating_lines(alpha, zF, xD, xB, q, R));
-
-    // The top stage's liquid is in equilibrium with the distillate vapour
-    // (total condenser); every further stage takes its vapour from the
-    // operating line above or below the feed point.
-    Value x = TRY(equilibrium_x(alpha, xD));
-    if (native_loops() && all_floats({alpha, xB, x, lines.a, lines.b, lines.xi, lines.s})) {
-        const std::int64_t N = TRY(count_stages_native(alpha.as_float(), xB.as_float(), x.as_float(), lines));
-        return round_outputs(result_dict({{"N", py::integer(N)}, {"Rmin", Rmin}}));
-    }
-    Value n = py::integer(1);
-    while (TRY(py::op_lt(xB, x))) {
-        Value y;
-        if (TRY(py::op_lt(lines.xi, x))) y = TRY(lines.a * x + lines.b);
-        else y = TRY(xB + lines.s * (x - xB));
-        x = TRY(equilibrium_x(alpha, y));
-        n = TRY(py::op_iadd(n, py::integer(1)));
-        TRY(require_le(n, py::integer(400), too_many_stages));
-    }
-    return round_outputs(result_dict({{"N", n}, {"Rmin", Rmin}}));
+    if (native_loops() && all_floats({alpha, zF, xD, xB, q, R}))
+        return mccabe_thiele<py::Counted>(alpha.as_float(), zF.as_float(), xD.as_float(), xB.as_float(), q.as_float(),
+                                          R.as_float());
+    return mccabe_thiele(alpha, zF, xD, xB, q, R);
 }
 
 PyResult fenske_minimum_stages(Value alpha, Value xD, Value xB) {

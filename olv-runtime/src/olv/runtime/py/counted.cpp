@@ -15,7 +15,10 @@ PyError& parked_error() {
 void detail::park_error(PyError error) {
     WorkBudget& b = work_budget();
     if (b.steps > b.limit) {
-        b.steps = b.limit + 1;
+        // The count goes back to the step that passed the limit, unless a
+        // failure already counted keeps it two steps past: both operands of
+        // an operation failed side by side, and the failure passes on.
+        if (!(b.exceeded && b.steps - b.limit == 2)) b.steps = b.limit + 1;
         b.exceeded = true;
         error = work_limit_error();
     }

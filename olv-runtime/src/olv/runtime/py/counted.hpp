@@ -26,7 +26,8 @@
 // operation's operands are at hand or already through TRY: the runtime still
 // counts the step of an operation beside a failed one in the same expression
 // (in `a * b - c / d` both products come before the difference), which a
-// look afterwards cannot tell.
+// look afterwards cannot tell; `side_by_side` below takes two such operands
+// and keeps the runtime's count.
 #pragma once
 
 #include "olv/runtime/pymath/kernels.hpp"
@@ -279,6 +280,44 @@ inline CountedResult atan(const CountedResult& x) { return math(pymath::MathFn::
         return false;
     detail::thread_budget.steps += n;
     return true;
+}
+
+// --- Pieces for the staged-contacting formulas and the per-value checks ---
+
+// abs() of a Float, which takes no step.
+[[gnu::always_inline]] inline CountedResult builtin_abs(const Counted& x) { return Counted(std::fabs(x.value())); }
+inline CountedResult builtin_abs(const CountedResult& x) { return x ? builtin_abs(*x) : x; }
+
+namespace detail {
+// The limit passed within two operands side by side: by two steps when the
+// first of them passed it, which leaves the runtime's count there.
+[[gnu::cold, gnu::noinline]] inline CountedResult side_by_side_past_limit() {
+    const bool both_failed = thread_budget.steps - thread_budget.limit == 2;
+    CountedResult failed = past_limit();
+    if (both_failed) thread_budget.steps = thread_budget.limit + 2;
+    return failed;
+}
+} // namespace detail
+
+// `(a * b) / (c - d)`: the runtime evaluates both operands of the middle
+// operation, each one operation of its own on operands at hand, before it,
+// and takes the second one's step even when the first has failed at the work
+// limit; the middle operation then never runs. `side_by_side(a * b, c - d,
+// std::divides<>{})` applies the middle operation to two such operands: for
+// runtime values as written. Counted looks at the limit right after the two:
+// past it by two steps, the first of them passed it and the count stays
+// there, as the runtime's does; by one, the second did; by more, an
+// operation before them did, and the count goes back to that one's, as at
+// any other look.
+template <class Op>
+[[gnu::always_inline]] inline PyResult side_by_side(const PyResult& a, const PyResult& b, Op op) {
+    return op(a, b);
+}
+template <class Op>
+[[gnu::always_inline]] inline CountedResult side_by_side(const CountedResult& a, const CountedResult& b, Op op) {
+    if (!detail::within_limit()) [[unlikely]]
+        return detail::side_by_side_past_limit();
+    return op(a, b);
 }
 
 } // namespace py
