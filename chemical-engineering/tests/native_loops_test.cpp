@@ -818,6 +818,38 @@ Value rows_of(const std::vector<std::vector<double>>& rows) {
     return py::new_list(std::move(items));
 }
 
+// The cp integral on its own: the sensible heat and the heat of reaction at
+// another temperature, at every work limit, among them a fourth power that
+// overflows, a row of one coefficient and integers.
+TEST(NativeLoops, CpIntegralsMatchTheRuntimePath) {
+    const struct {
+        const char* key;
+        std::vector<Value> args;
+        const char* what;
+    } cases[] = {
+        {"chemeng_sensible_heat_cp_polynomial",
+         {py::real(2.0), py::real(28.9), py::real(0.004), py::real(300.0), py::real(800.0), py::real(-1e-6),
+          py::real(2e-9)},
+         "sensible heat"},
+        {"chemeng_sensible_heat_cp_polynomial",
+         {py::real(1.0), py::real(30.0), py::real(0.0), py::real(300.0), py::real(1e80), py::real(0.0), py::real(0.0)},
+         "a fourth power that overflows"},
+        {"chemeng_sensible_heat_cp_polynomial",
+         {py::integer(2), py::integer(29), py::real(0.004), py::integer(300), py::integer(800), py::real(0.0),
+          py::real(0.0)},
+         "integers"},
+        {"chemeng_reaction_enthalpy_at_temperature",
+         {floats({-1.0, -0.5, 1.0}), rows_of({{29.0, 0.004}, {30.0}, {33.0, 0.001, -1e-6}}), py::real(-241800.0),
+          py::real(298.15), py::real(900.0)},
+         "heat of reaction"},
+    };
+    for (const auto& c : cases) {
+        const procedures::ProcedureEntry* entry = procedures::find_procedure(c.key);
+        ASSERT_NE(entry, nullptr) << c.key;
+        expect_same_at_every_limit([entry, args = c.args] { return entry->body.run(args); }, c.what);
+    }
+}
+
 // The adiabatic reactor's grid test and bisection on random reactions: two
 // to four species, rows of one to four heat-capacity coefficients, heats of
 // reaction of both signs, among them outlets outside 200 to 3200 K and heat

@@ -308,6 +308,19 @@ PyResult cp_rows(const Value& cp, const Value& n) {
 PyResult cp_value(const Value& row, const Value& T) { return value_of(TRY(coefficients(row)), T); }
 
 PyResult cp_integral(const Value& row, const Value& T1, const Value& T2) {
+    // Floats throughout, what the requests nearly always give: the same
+    // integral on Counted doubles, the row padded as coefficients() pads it
+    // (its one step, then zeros, the first four kept).
+    if (native_loops() && T1.is(py::Kind::Float) && T2.is(py::Kind::Float)) {
+        if (const std::optional<std::vector<double>> items = float_items(row); items && !items->empty()) {
+            py::counted_step();
+            Coefficients<py::Counted> padded{};
+            for (std::size_t i = 0; i < padded.size() && i < items->size(); ++i) padded[i] = (*items)[i];
+            const py::Counted I = TRY(py::settled(
+                integral_of(padded, powered(py::Counted(T1.as_float())), powered(py::Counted(T2.as_float())))));
+            return py::real(I.value());
+        }
+    }
     return integral_of(TRY(coefficients(row)), powered(T1), powered(T2));
 }
 
