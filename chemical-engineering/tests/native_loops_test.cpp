@@ -796,6 +796,18 @@ TEST(NativeLoops, RtdTrapezoidMatchesTheRuntimePath) {
     expect_same(integral(floats({0.0}), floats({1.0})), "one point");
     expect_same(integral(floats({}), floats({})), "no point");
     expect_same(integral(py::list({py::integer(0), py::integer(2)}), floats({1.0, 3.0})), "integer abscissae");
+    // Every work limit: a grid, Tuples, extra ordinates, one ordinate short.
+    const struct {
+        const char* label;
+        Value x, y;
+    } every_limit[] = {
+        {"grid", floats({0.0, 0.5, 1.5, 3.0, 5.0}), floats({0.0, 2.0, 4.5, 3.0, 1.0})},
+        {"tuples", py::tuple({py::real(0.0), py::real(2.0), py::real(3.0)}),
+         py::tuple({py::real(1.0), py::real(3.0), py::real(0.5)})},
+        {"extra ordinates", floats({0.0, 1.0, 2.0}), floats({1.0, 2.0, 4.0, 8.0})},
+        {"one ordinate short", floats({0.0, 1.0, 2.0, 3.0}), floats({1.0, 2.0, 4.0})},
+    };
+    for (const auto& [label, x, y] : every_limit) expect_same_at_every_limit(integral(x, y), label);
 }
 
 // The flame temperature's bisection on the NASA polynomials: every fuel,
