@@ -42,13 +42,20 @@ namespace {
 // ordinate for every abscissa): the same operations in the same order, the
 // index sums i + 1 included, so the same result and work steps.
 
-// len(x) and x[i] of a runtime sequence, and of the Floats read from one.
+// len(x), x[i] and the index i + 1 of a runtime sequence, and of the Floats
+// read from one, whose index is a C++ integer: its i + 1 takes the step of
+// the runtime's.
 PyResult length_of(const Value& x) { return py::builtin_len(x); }
 py::CountedResult length_of(std::span<const py::Counted> x) { return py::Counted(static_cast<double>(x.size())); }
-PyResult item_at(const Value& x, const Value& i) { return py::get_item(x, i); }
-py::CountedResult item_at(std::span<const py::Counted> x, py::Counted i) {
-    return x[static_cast<std::size_t>(static_cast<std::int64_t>(i.value()))];
+Value index_of(const Value&, std::int64_t k) { return py::integer(k); }
+std::int64_t index_of(std::span<const py::Counted>, std::int64_t k) { return k; }
+PyResult next_index(const Value& i) { return i + 1; }
+[[gnu::always_inline]] inline py::Expected<std::int64_t> next_index(std::int64_t i) {
+    py::counted_step();
+    return i + 1;
 }
+PyResult item_at(const Value& x, const Value& i) { return py::get_item(x, i); }
+py::CountedResult item_at(std::span<const py::Counted> x, std::int64_t i) { return x[static_cast<std::size_t>(i)]; }
 // The number of intervals read from len(x) - 1.
 using procedures::count_of;
 py::Expected<std::int64_t> count_of(py::Counted n) { return static_cast<std::int64_t>(n.value()); }
@@ -61,12 +68,12 @@ py::Result<N> trapezoid(const Points& x, const Points& y) {
     TermSum<N> terms;
     if (intervals > 0) terms.reserve(static_cast<std::size_t>(intervals));
     for (std::int64_t k = 0; k < intervals; ++k) {
-        const N i = number<N>(k);
-        const N x_next = TRY(item_at(x, TRY(i + 1)));
+        const auto i = index_of(x, k);
+        const N x_next = TRY(item_at(x, TRY(next_index(i))));
         const N x_this = TRY(item_at(x, i));
         const N dx = TRY(x_next - x_this);
         const N y_this = TRY(item_at(y, i));
-        const N y_next = TRY(item_at(y, TRY(i + 1)));
+        const N y_next = TRY(item_at(y, TRY(next_index(i))));
         const N sy = TRY(y_this + y_next);
         terms.add(TRY((dx * sy) / 2.0));
     }
