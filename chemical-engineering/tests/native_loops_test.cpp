@@ -753,6 +753,15 @@ TEST(NativeLoops, CubicRootsMatchTheRuntimePath) {
         expect_same_runs("chemeng_srk", args, "case " + std::to_string(i), i < 2 ? 30 : 0);
         expect_same_runs("chemeng_peng_robinson", args, "case " + std::to_string(i), i < 2 ? 30 : 0);
     }
+
+    // Every work limit: three roots, one, the refusal, and the overflow of
+    // a**3, of (q/2)**2 and of (p/3)**3, whose error is the runtime's.
+    const double every_limit[][3] = {{-6.0, 11.0, -6.0}, {0.0, 0.0, -8.0},  {-3.0, 3.0, -1.0}, {1e50, -1e100, 1e150},
+                                     {1e200, 0.0, 0.0},  {0.0, 0.0, 1e160}, {0.0, -1e120, 0.0}};
+    for (const auto& [a, b, c] : every_limit)
+        expect_same_at_every_limit(cubic(a, b, c),
+                                   "every limit " + py::repr_text(py::real(a)) + " " + py::repr_text(py::real(b)) +
+                                       " " + py::repr_text(py::real(c)));
 }
 
 // The trapezoid rule of the residence-time moments: random grids, too few
@@ -787,6 +796,18 @@ TEST(NativeLoops, RtdTrapezoidMatchesTheRuntimePath) {
     expect_same(integral(floats({0.0}), floats({1.0})), "one point");
     expect_same(integral(floats({}), floats({})), "no point");
     expect_same(integral(py::list({py::integer(0), py::integer(2)}), floats({1.0, 3.0})), "integer abscissae");
+    // Every work limit: a grid, Tuples, extra ordinates, one ordinate short.
+    const struct {
+        const char* label;
+        Value x, y;
+    } every_limit[] = {
+        {"grid", floats({0.0, 0.5, 1.5, 3.0, 5.0}), floats({0.0, 2.0, 4.5, 3.0, 1.0})},
+        {"tuples", py::tuple({py::real(0.0), py::real(2.0), py::real(3.0)}),
+         py::tuple({py::real(1.0), py::real(3.0), py::real(0.5)})},
+        {"extra ordinates", floats({0.0, 1.0, 2.0}), floats({1.0, 2.0, 4.0, 8.0})},
+        {"one ordinate short", floats({0.0, 1.0, 2.0, 3.0}), floats({1.0, 2.0, 4.0})},
+    };
+    for (const auto& [label, x, y] : every_limit) expect_same_at_every_limit(integral(x, y), label);
 }
 
 // The flame temperature's bisection on the NASA polynomials: every fuel,

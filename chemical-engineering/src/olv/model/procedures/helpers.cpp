@@ -471,29 +471,15 @@ thread_local bool native_loops_on = true;
 bool native_loops() { return native_loops_on; }
 void set_native_loops(bool on) { native_loops_on = on; }
 
-bool charge_whole(std::uint64_t steps) {
-    py::WorkBudget& b = py::work_budget();
-    if (!(b.steps < b.limit && steps <= b.limit - b.steps)) return false;
-    b.steps += steps;
-    return true;
-}
-
 namespace {
 double plain(double x) { return x; }
 double plain(py::Counted x) { return x.value(); }
 
 template <class T>
 double compensated_sum(const T* values, std::size_t n) {
-    double f = 0.0;
-    double c = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const double h = plain(values[i]);
-        const double l = f + h;
-        if (std::fabs(h) <= std::fabs(f)) c += (f - l) + h;
-        else c += (h - l) + f;
-        f = l;
-    }
-    return c != 0.0 && std::isfinite(c) ? f + c : f;
+    CompensatedSum sum;
+    for (std::size_t i = 0; i < n; ++i) sum.add(plain(values[i]));
+    return sum.total();
 }
 } // namespace
 

@@ -107,10 +107,6 @@ py::PyResult check_fractions(std::string_view label, const py::Value& values, do
 // switch them off to compare against the runtime path.
 bool native_loops();
 void set_native_loops(bool on);
-// Counts `steps` at once when the budget holds them all; false, and nothing
-// counted, when it does not (the runtime path then runs and fails where the
-// runtime would).
-bool charge_whole(std::uint64_t steps);
 
 // sum() of Floats as the runtime computes it from the integer start 0:
 // Neumaier's compensation, the compensation added only when it is finite and
@@ -287,5 +283,49 @@ py::Status one_step() {
         return {};
     }
 }
+
+// --- Sums taken term by term (the trapezoid rule) ------------------------------
+
+// sum() of Floats as runtime_sum computes it, the terms given one at a time:
+// Neumaier's compensation, the compensation added only when it is finite and
+// not zero.
+class CompensatedSum {
+public:
+    [[gnu::always_inline]] void add(double h) {
+        const double l = f_ + h;
+        if (std::fabs(h) <= std::fabs(f_)) c_ += (f_ - l) + h;
+        else c_ += (h - l) + f_;
+        f_ = l;
+    }
+    double total() const { return c_ != 0.0 && std::isfinite(c_) ? f_ + c_ : f_; }
+
+private:
+    double f_ = 0.0;
+    double c_ = 0.0;
+};
+
+// sum() of terms of either number type given one at a time, as sum_terms
+// gives it: runtime values kept for the runtime's sum (no term gives the Int
+// 0), Counted doubles summed as they come, with no step.
+template <class N>
+class TermSum {
+public:
+    void reserve(std::size_t n) { terms_.reserve(n); }
+    void add(py::Value term) { terms_.push_back(std::move(term)); }
+    py::PyResult total() const { return sum_terms(terms_); }
+
+private:
+    std::vector<py::Value> terms_;
+};
+template <>
+class TermSum<py::Counted> {
+public:
+    void reserve(std::size_t) {}
+    [[gnu::always_inline]] void add(py::Counted term) { sum_.add(term.value()); }
+    py::CountedResult total() const { return py::Counted(sum_.total()); }
+
+private:
+    CompensatedSum sum_;
+};
 
 } // namespace procedures

@@ -10,11 +10,12 @@
 #include "olv/runtime/py/ops.hpp"
 #include "olv/runtime/py/sequence.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace procedures {
 namespace {
@@ -96,176 +97,102 @@ PyResult srk_omega_b() { return thread_constant<srk_omega_b_init>(); }
 
 namespace {
 
-// cubic_roots below for three Floats, in doubles: the same operations in the
-// same order, each + - * / and comparison one work step, counted at once at
-// the end; ** and the math functions go through the runtime's own kernels.
-// Nothing (and no step counted) for a refusal, an error, a NaN root or a
-// budget that cannot hold the steps: the runtime path then runs from the
-// start and fails where it would.
-class NativeCubic {
-public:
-    std::optional<Value> roots(double a, double b, double c) {
-        const double p = sub(b, div(mul(a, a), 3.0));
-        const auto a_cubed = power(a, 3.0);
-        if (!a_cubed) return std::nullopt;
-        const double q = add(sub(div(mul(2.0, *a_cubed), 27.0), div(mul(a, b), 3.0)), c);
-        const auto q_squared = power(div(q, 2.0), 2.0);
-        if (!q_squared) return std::nullopt;
-        const auto p_cubed = power(div(p, 3.0), 3.0);
-        if (!p_cubed) return std::nullopt;
-        const double D = add(*q_squared, *p_cubed);
+// The formula below is written once for runtime values and for Counted
+// doubles (taken when a, b and c are Floats): the same operations in the
+// same order, so the same roots, error and work steps. An operation whose
+// two operands are operations of their own takes them side by side, as the
+// runtime evaluates them.
 
-        const auto q_term = power(std::fabs(div(q, 2.0)), 2.0);
-        if (!q_term) return std::nullopt;
-        const auto p_term = power(std::fabs(div(p, 3.0)), 3.0);
-        if (!p_term) return std::nullopt;
-        double scale = *q_term;
-        if (less(scale, *p_term)) scale = *p_term;
-        if (less(scale, 1e-300)) scale = 1e-300;
-        if (!less(mul(1e-08, scale), std::fabs(D))) return std::nullopt; // the refusal
+// math.copysign, which takes no step.
+PyResult copysign_of(const Value& x, const Value& y) { return py::copysign(x, y); }
+py::CountedResult copysign_of(py::Counted x, py::Counted y) { return py::Counted(std::copysign(x.value(), y.value())); }
 
-        std::vector<double> found;
-        if (less(0.0, D)) {
-            const auto s = math(pymath::MathFn::sqrt, D);
-            if (!s) return std::nullopt;
-            const double half_q = div(-q, 2.0);
-            const double w = less_equal(q, 0.0) ? add(half_q, *s) : sub(half_q, *s);
-            const auto magnitude = power(std::fabs(w), div(1.0, 3.0));
-            if (!magnitude) return std::nullopt;
-            const double u = std::copysign(*magnitude, w);
-            const double t = u == 0.0 ? 0.0 : sub(u, div(p, mul(3.0, u)));
-            found.push_back(sub(t, div(a, 3.0)));
-        } else {
-            const auto root = math(pymath::MathFn::sqrt, div(-p, 3.0));
-            if (!root) return std::nullopt;
-            const double m = mul(2.0, *root);
-            const double ratio = div(mul(3.0, q), mul(p, m));
-            const double inner = less(ratio, 1.0) ? ratio : 1.0;
-            const double x = less(-1.0, inner) ? inner : -1.0;
-            const auto arc = math(pymath::MathFn::acos, x);
-            if (!arc) return std::nullopt;
-            const double theta = div(*arc, 3.0);
-            const double pi = 3.141592653589793;
-            for (int k = 0; k < 3; ++k) {
-                const double angle = sub(theta, div(mul(mul(2.0, pi), static_cast<double>(k)), 3.0));
-                const auto cosine = math(pymath::MathFn::cos, angle);
-                if (!cosine) return std::nullopt;
-                found.push_back(sub(mul(m, *cosine), div(a, 3.0)));
-            }
-        }
-
-        std::vector<Value> polished;
-        for (double z : found) {
-            for (int step = 0; step < 4; ++step) {
-                const double f = add(mul(add(mul(add(z, a), z), b), z), c);
-                const double slope = add(mul(add(mul(3.0, z), mul(2.0, a)), z), b);
-                if (slope == 0.0) break;
-                z = sub(z, div(f, slope));
-            }
-            if (std::isnan(z)) return std::nullopt;
-            polished.push_back(py::real(z));
-        }
-        if (failed_) return std::nullopt;
-        // sorted(): ascending, equal roots in their order.
-        std::stable_sort(polished.begin(), polished.end(),
-                         [](const Value& x, const Value& y) { return x.as_float() < y.as_float(); });
-        if (!charge_whole(steps_)) return std::nullopt;
-        return py::new_list(std::move(polished));
-    }
-
-private:
-    std::uint64_t steps_ = 0;
-    bool failed_ = false;
-
-    double add(double x, double y) { return ++steps_, x + y; }
-    double sub(double x, double y) { return ++steps_, x - y; }
-    double mul(double x, double y) { return ++steps_, x * y; }
-    double div(double x, double y) {
-        ++steps_;
-        if (y == 0.0) failed_ = true; // ZeroDivisionError on the runtime path
-        return x / y;
-    }
-    bool less(double x, double y) { return ++steps_, x < y; }
-    bool less_equal(double x, double y) { return ++steps_, x <= y; }
-    // x ** y and math.f(x) exactly as the runtime takes them; nothing for an
-    // error or a result that is not a Float.
-    static std::optional<double> power(double x, double y) {
-        const PyResult r = py::float_pow(x, y);
-        if (!r || !r->is(py::Kind::Float)) return std::nullopt;
-        return r->as_float();
-    }
-    static std::optional<double> math(pymath::MathFn fn, double x) {
-        const PyResult r = pymath::call_math(fn, py::real(x));
-        if (!r || !r->is(py::Kind::Float)) return std::nullopt;
-        return r->as_float();
-    }
-};
-
-} // namespace
-
-PyResult cubic_roots(Value a, Value b, Value c) {
-    if (native_loops() && a.is(py::Kind::Float) && b.is(py::Kind::Float) && c.is(py::Kind::Float))
-        if (std::optional<Value> roots = NativeCubic().roots(a.as_float(), b.as_float(), c.as_float()))
-            return std::move(*roots);
+// The real roots of Z^3 + a Z^2 + b Z + c, each polished, in the order
+// found: one or three of `roots`, their number returned.
+template <class N>
+py::Expected<int> polished_roots(const N& a, const N& b, const N& c, N (&roots)[3]) {
     // The depressed cubic t^3 + p t + q = 0 with Z = t - a/3.
-    Value p = TRY(b - (a * a) / 3.0);
-    Value a_cubed = TRY(py::pow(a, py::integer(3)));
-    Value q = TRY(((2.0 * a_cubed) / 27.0 - (a * b) / 3.0) + c);
-    Value D = TRY(py::pow(TRY(q / 2.0), py::integer(2)) + py::pow(TRY(p / 3.0), py::integer(3)));
+    const N p = TRY(b - (a * a) / 3.0);
+    const N a_cubed = TRY(power_of(a, 3));
+    const N q = TRY(py::side_by_side_chains<2, 2>((2.0 * a_cubed) / 27.0, (a * b) / 3.0, std::minus<>{}) + c);
+    // (q/2)^2 + (p/3)^3: both halves are taken before either power's error.
+    const N half_q = TRY(q / 2.0);
+    const N third_p = TRY(p / 3.0);
+    const N q_squared = TRY(power_of(half_q, 2));
+    const N p_cubed = TRY(power_of(third_p, 3));
+    const N D = TRY(q_squared + p_cubed);
 
     // Near a double root D is the small difference of two large terms and
     // its sign means nothing; such states are refused rather than guessed.
-    Value q_term = TRY(py::pow(TRY(py::builtin_abs(TRY(q / 2.0))), py::integer(2)));
-    Value p_term = TRY(py::pow(TRY(py::builtin_abs(TRY(p / 3.0))), py::integer(3)));
-    const Value candidates[] = {q_term, p_term, py::real(1e-300)};
-    Value scale = TRY(py::builtin_min_max(candidates, true));
-    Value D_magnitude = TRY(py::builtin_abs(D));
-    const Value smallest = TRY(1e-08 * scale);
+    const N q_term = TRY(power_of(TRY(py::builtin_abs(TRY(q / 2.0))), 2));
+    const N p_term = TRY(power_of(TRY(py::builtin_abs(TRY(p / 3.0))), 3));
+    const N candidates[] = {q_term, p_term, number<N>(1e-300)};
+    const N scale = TRY(extreme_of<N>(candidates, true));
+    const N D_magnitude = TRY(py::builtin_abs(D));
+    const N smallest = TRY(1e-08 * scale);
     TRY(require_lt(smallest, D_magnitude, double_root_message));
 
-    Value roots;
-    if (TRY(py::op_lt(py::integer(0), D))) {
+    int found = 0;
+    if (TRY(py::op_lt(number<N>(0), D))) {
         // One real root by Cardano; the sign of s follows -q/2 so that the
         // two magnitudes add and nothing cancels.
-        Value s = TRY(sqrt(D));
-        Value half_q = TRY(TRY(-q) / 2.0);
-        Value w = TRY(py::op_le(q, py::integer(0))) ? TRY(half_q + s) : TRY(half_q - s);
-        Value third = TRY(py::div(py::real(1.0), py::real(3.0)));
-        Value magnitude = TRY(py::pow(TRY(py::builtin_abs(w)), third));
-        Value u = TRY(py::copysign(magnitude, w));
-        Value t = py::op_eq(u, py::integer(0)) ? py::real(0.0) : TRY(u - p / (3.0 * u));
-        roots = py::list({TRY(t - a / 3.0)});
+        const N s = TRY(sqrt(D));
+        const N minus_half_q = TRY(TRY(-q) / 2.0);
+        const N w = TRY(py::op_le(q, number<N>(0))) ? TRY(minus_half_q + s) : TRY(minus_half_q - s);
+        const N third = TRY(number<N>(1.0) / number<N>(3.0));
+        const N magnitude = TRY(py::op_pow(TRY(py::builtin_abs(w)), third));
+        const N u = TRY(copysign_of(magnitude, w));
+        const N t = py::op_eq(u, number<N>(0)) ? number<N>(0.0) : TRY(u - p / (3.0 * u));
+        roots[found++] = TRY(t - a / 3.0);
     } else {
         // Three real roots by the trigonometric method; k = 0 gives the
         // largest. The cosine argument is clamped against rounding.
-        Value m = TRY(2.0 * sqrt(TRY(-p) / 3.0));
-        const Value inner[] = {py::real(1.0), TRY((3.0 * q) / (p * m))};
-        const Value outer[] = {py::real(-1.0), TRY(py::builtin_min_max(inner, false))};
-        Value x = TRY(py::builtin_min_max(outer, true));
-        Value theta = TRY(math(pymath::MathFn::acos, x) / 3.0);
-        const Value pi = py::real(3.141592653589793);
-        roots = py::list({});
+        const N m = TRY(2.0 * sqrt(TRY(-p) / 3.0));
+        const N inner[] = {number<N>(1.0), TRY(py::side_by_side(3.0 * q, p * m, std::divides<>{}))};
+        const N outer[] = {number<N>(-1.0), TRY(extreme_of<N>(inner, false))};
+        const N x = TRY(extreme_of<N>(outer, true));
+        const N theta = TRY(math(pymath::MathFn::acos, x) / 3.0);
+        const N pi = number<N>(3.141592653589793);
         for (std::int64_t k = 0; k < 3; ++k) {
-            Value angle = TRY(theta - ((2.0 * pi) * py::integer(k)) / 3.0);
-            TRY(append(roots, TRY(m * math(pymath::MathFn::cos, angle) - a / 3.0)));
+            const N angle = TRY(theta - ((2.0 * pi) * number<N>(k)) / 3.0);
+            roots[found++] = TRY(py::side_by_side(m * math(pymath::MathFn::cos, angle), a / 3.0, std::minus<>{}));
         }
     }
 
     // Newton polishing: four steps at most, no convergence test, so every
     // root costs the same work.
-    Value polished = py::list({});
-    py::ValueIter it = TRY(py::iter_begin(roots));
-    while (std::optional<Value> root = py::iter_next(it)) {
-        Value z = *root;
+    for (int i = 0; i < found; ++i) {
+        N z = roots[i];
         for (int step = 0; step < 4; ++step) {
-            Value f = TRY(((z + a) * z + b) * z + c);
-            Value slope = TRY(((3.0 * z) + (2.0 * a)) * z + b);
-            if (py::op_eq(slope, py::integer(0))) break;
+            const N f = TRY(((z + a) * z + b) * z + c);
+            const N slope = TRY(py::side_by_side(3.0 * z, 2.0 * a, std::plus<>{}) * z + b);
+            if (py::op_eq(slope, number<N>(0))) break;
             z = TRY(z - f / slope);
         }
-        TRY(append(polished, z));
+        roots[i] = std::move(z);
     }
-    return py::builtin_sorted(polished, false);
+    TRY(settle<N>());
+    return found;
+}
+
+// The roots as a sorted() List: ascending, equal roots in their order.
+template <class N>
+PyResult sorted_roots(const N& a, const N& b, const N& c) {
+    N roots[3];
+    const int found = TRY(polished_roots(a, b, c, roots));
+    std::vector<Value> sorted;
+    sorted.reserve(found);
+    for (int i = 0; i < found; ++i) sorted.push_back(to_value(roots[i]));
+    TRY(py::stable_sort(sorted));
+    return py::new_list(std::move(sorted));
+}
+
+} // namespace
+
+PyResult cubic_roots(Value a, Value b, Value c) {
+    if (native_loops() && a.is(py::Kind::Float) && b.is(py::Kind::Float) && c.is(py::Kind::Float))
+        return sorted_roots<py::Counted>(a.as_float(), b.as_float(), c.as_float());
+    return sorted_roots(a, b, c);
 }
 
 // ---------------------------------------------------------------------------

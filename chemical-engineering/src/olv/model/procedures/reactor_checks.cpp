@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -36,48 +37,61 @@ PyResult check_gas_pfr(Value eps, Value X) {
 
 namespace {
 
-// The trapezoid sum below for Lists or Tuples of Floats, in doubles: the step
-// of len(x) - 1 and each interval's six (i + 1 twice, the difference, the
-// sum, the product and the halving) counted at once, and the runtime's
-// compensated sum. Nothing when the runtime path must run: other kinds, too
-// few ordinates, no interval (whose sum is the Int 0) or a budget that cannot
-// hold the steps.
-std::optional<Value> rtd_integral_native(const Value& x, const Value& y) {
-    if (!native_loops()) return std::nullopt;
-    const auto xs = float_items(x);
-    const auto ys = float_items(y);
-    if (!xs || !ys || xs->size() < 2 || ys->size() < xs->size()) return std::nullopt;
-    const std::size_t intervals = xs->size() - 1;
-    std::vector<double> terms(intervals);
-    for (std::size_t k = 0; k < intervals; ++k) {
-        const double dx = (*xs)[k + 1] - (*xs)[k];
-        const double sy = (*ys)[k] + (*ys)[k + 1];
-        terms[k] = (dx * sy) / 2.0;
+// The trapezoid rule is written once for runtime values and for Counted
+// doubles (taken when both sequences are Lists or Tuples of Floats with an
+// ordinate for every abscissa): the same operations in the same order, the
+// index sums i + 1 included, so the same result and work steps.
+
+// len(x), x[i] and the index i + 1 of a runtime sequence, and of the Floats
+// read from one, whose index is a C++ integer: its i + 1 takes the step of
+// the runtime's.
+PyResult length_of(const Value& x) { return py::builtin_len(x); }
+py::CountedResult length_of(std::span<const py::Counted> x) { return py::Counted(static_cast<double>(x.size())); }
+Value index_of(const Value&, std::int64_t k) { return py::integer(k); }
+std::int64_t index_of(std::span<const py::Counted>, std::int64_t k) { return k; }
+PyResult next_index(const Value& i) { return i + 1; }
+[[gnu::always_inline]] inline py::Expected<std::int64_t> next_index(std::int64_t i) {
+    py::counted_step();
+    return i + 1;
+}
+PyResult item_at(const Value& x, const Value& i) { return py::get_item(x, i); }
+py::CountedResult item_at(std::span<const py::Counted> x, std::int64_t i) { return x[static_cast<std::size_t>(i)]; }
+// The number of intervals read from len(x) - 1.
+using procedures::count_of;
+py::Expected<std::int64_t> count_of(py::Counted n) { return static_cast<std::int64_t>(n.value()); }
+
+// sum((x[i + 1] - x[i]) * (y[i] + y[i + 1]) / 2 for i in range(len(x) - 1)),
+// compensated; no intervals give the Int 0.
+template <class N, class Points>
+py::Result<N> trapezoid(const Points& x, const Points& y) {
+    const std::int64_t intervals = TRY(count_of(TRY(TRY(length_of(x)) - 1)));
+    TermSum<N> terms;
+    if (intervals > 0) terms.reserve(static_cast<std::size_t>(intervals));
+    for (std::int64_t k = 0; k < intervals; ++k) {
+        const auto i = index_of(x, k);
+        const N x_next = TRY(item_at(x, TRY(next_index(i))));
+        const N x_this = TRY(item_at(x, i));
+        const N dx = TRY(x_next - x_this);
+        const N y_this = TRY(item_at(y, i));
+        const N y_next = TRY(item_at(y, TRY(next_index(i))));
+        const N sy = TRY(y_this + y_next);
+        terms.add(TRY((dx * sy) / 2.0));
     }
-    if (!charge_whole(1 + 6 * static_cast<std::uint64_t>(intervals))) return std::nullopt;
-    return py::real(runtime_sum(terms.data(), terms.size()));
+    return py::settled(terms.total());
 }
 
 } // namespace
 
 PyResult rtd_integral(const Value& x, py::Args args) {
     const Value y = args.empty() ? py::none() : args[0];
-    if (std::optional<Value> native = rtd_integral_native(x, y)) return std::move(*native);
-    const Value n = TRY(TRY(py::builtin_len(x)) - 1);
-    const std::int64_t intervals = TRY(py::to_i64(n));
-    std::vector<Value> terms;
-    for (std::int64_t k = 0; k < intervals; ++k) {
-        const Value i = py::integer(k);
-        Value x_next = TRY(py::get_item(x, TRY(i + 1)));
-        Value x_this = TRY(py::get_item(x, i));
-        Value dx = TRY(x_next - x_this);
-        Value y_this = TRY(py::get_item(y, i));
-        Value y_next = TRY(py::get_item(y, TRY(i + 1)));
-        Value sy = TRY(y_this + y_next);
-        terms.push_back(TRY((dx * sy) / 2.0));
+    if (native_loops()) {
+        const auto xs = counted_items(x);
+        const auto ys = counted_items(y);
+        // Without an interval the sum is the Int 0: the runtime path's.
+        if (xs && ys && xs->size() >= 2 && ys->size() >= xs->size())
+            return to_value(TRY(trapezoid<py::Counted, std::span<const py::Counted>>(*xs, *ys)));
     }
-    // Compensated summation of the Float terms; no intervals gives the Int 0.
-    return py::sum_values(terms);
+    return trapezoid<Value>(x, y);
 }
 
 Value make_rtd_integral(Value x) {

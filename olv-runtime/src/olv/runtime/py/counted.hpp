@@ -320,4 +320,38 @@ template <class Op>
     return op(a, b);
 }
 
+// --- Chains side by side (the cubic solver) ---------------------------------
+
+namespace detail {
+// The limit passed within two chains side by side, of `first` and `second`
+// operations: the runtime's count when a step of the first chain passed it
+// is two past the limit, the second chain's first step taken too.
+[[gnu::cold, gnu::noinline]] inline CountedResult chains_past_limit(std::uint64_t first, std::uint64_t second) {
+    const std::uint64_t beyond = thread_budget.steps - thread_budget.limit;
+    const bool first_failed = beyond > second && beyond <= first + second;
+    CountedResult failed = past_limit();
+    if (first_failed) thread_budget.steps = thread_budget.limit + 2;
+    return failed;
+}
+} // namespace detail
+
+// side_by_side for operands that are chains of operations, each operation on
+// the one before it and operands at hand: `First` operations give a,
+// `Second` give b, as in `(2.0 * x) / 27.0 - (y * z) / 3.0`. The runtime
+// evaluates a, then b, then the middle operation; when a step of a has
+// failed at the work limit, b's first operation still runs and takes its
+// step, and the rest of b sees a failed operand. Counted looks at the limit
+// right after the two and tells by how far it lies behind which chain passed
+// it. side_by_side is side_by_side_chains<1, 1>.
+template <std::uint64_t First, std::uint64_t Second, class Op>
+[[gnu::always_inline]] inline PyResult side_by_side_chains(const PyResult& a, const PyResult& b, Op op) {
+    return op(a, b);
+}
+template <std::uint64_t First, std::uint64_t Second, class Op>
+[[gnu::always_inline]] inline CountedResult side_by_side_chains(const CountedResult& a, const CountedResult& b, Op op) {
+    if (!detail::within_limit()) [[unlikely]]
+        return detail::chains_past_limit(First, Second);
+    return op(a, b);
+}
+
 } // namespace py
