@@ -282,45 +282,11 @@ inline CountedResult atan(const CountedResult& x) { return math(pymath::MathFn::
     return true;
 }
 
-// --- Pieces for the staged-contacting formulas and the per-value checks ---
+// --- abs() and operands side by side ------------------------------------
 
 // abs() of a Float, which takes no step.
 [[gnu::always_inline]] inline CountedResult builtin_abs(const Counted& x) { return Counted(std::fabs(x.value())); }
 inline CountedResult builtin_abs(const CountedResult& x) { return x ? builtin_abs(*x) : x; }
-
-namespace detail {
-// The limit passed within two operands side by side: by two steps when the
-// first of them passed it, which leaves the runtime's count there.
-[[gnu::cold, gnu::noinline]] inline CountedResult side_by_side_past_limit() {
-    const bool both_failed = thread_budget.steps - thread_budget.limit == 2;
-    CountedResult failed = past_limit();
-    if (both_failed) thread_budget.steps = thread_budget.limit + 2;
-    return failed;
-}
-} // namespace detail
-
-// `(a * b) / (c - d)`: the runtime evaluates both operands of the middle
-// operation, each one operation of its own on operands at hand, before it,
-// and takes the second one's step even when the first has failed at the work
-// limit; the middle operation then never runs. `side_by_side(a * b, c - d,
-// std::divides<>{})` applies the middle operation to two such operands: for
-// runtime values as written. Counted looks at the limit right after the two:
-// past it by two steps, the first of them passed it and the count stays
-// there, as the runtime's does; by one, the second did; by more, an
-// operation before them did, and the count goes back to that one's, as at
-// any other look.
-template <class Op>
-[[gnu::always_inline]] inline PyResult side_by_side(const PyResult& a, const PyResult& b, Op op) {
-    return op(a, b);
-}
-template <class Op>
-[[gnu::always_inline]] inline CountedResult side_by_side(const CountedResult& a, const CountedResult& b, Op op) {
-    if (!detail::within_limit()) [[unlikely]]
-        return detail::side_by_side_past_limit();
-    return op(a, b);
-}
-
-// --- Chains side by side (the cubic solver) ---------------------------------
 
 namespace detail {
 // The limit passed within two chains side by side, of `first` and `second`
@@ -335,14 +301,14 @@ namespace detail {
 }
 } // namespace detail
 
-// side_by_side for operands that are chains of operations, each operation on
-// the one before it and operands at hand: `First` operations give a,
-// `Second` give b, as in `(2.0 * x) / 27.0 - (y * z) / 3.0`. The runtime
-// evaluates a, then b, then the middle operation; when a step of a has
-// failed at the work limit, b's first operation still runs and takes its
-// step, and the rest of b sees a failed operand. Counted looks at the limit
-// right after the two and tells by how far it lies behind which chain passed
-// it. side_by_side is side_by_side_chains<1, 1>.
+// Two operands side by side (see side_by_side below) that are chains of
+// operations, each operation on the one before it and operands at hand:
+// `First` operations give a, `Second` give b, as in
+// `(2.0 * x) / 27.0 - (y * z) / 3.0`. The runtime evaluates a, then b, then
+// the middle operation; when a step of a has failed at the work limit, b's
+// first operation still runs and takes its step, and the rest of b sees a
+// failed operand. Counted looks at the limit right after the two and tells
+// by how far it lies behind which chain passed it.
 template <std::uint64_t First, std::uint64_t Second, class Op>
 [[gnu::always_inline]] inline PyResult side_by_side_chains(const PyResult& a, const PyResult& b, Op op) {
     return op(a, b);
@@ -352,6 +318,25 @@ template <std::uint64_t First, std::uint64_t Second, class Op>
     if (!detail::within_limit()) [[unlikely]]
         return detail::chains_past_limit(First, Second);
     return op(a, b);
+}
+
+// `(a * b) / (c - d)`: the runtime evaluates both operands of the middle
+// operation, each one operation of its own on operands at hand, before it,
+// and takes the second one's step even when the first has failed at the work
+// limit; the middle operation then never runs. `side_by_side(a * b, c - d,
+// std::divides<>{})` applies the middle operation to two such operands: for
+// runtime values as written. Counted looks at the limit right after the two:
+// past it by two steps, the first of them passed it and the count stays
+// there, as the runtime's does; by one, the second did; by more, an
+// operation before them did, and the count goes back to that one's, as at
+// any other look. It is side_by_side_chains with one operation a side.
+template <class Op>
+[[gnu::always_inline]] inline PyResult side_by_side(const PyResult& a, const PyResult& b, Op op) {
+    return side_by_side_chains<1, 1>(a, b, op);
+}
+template <class Op>
+[[gnu::always_inline]] inline CountedResult side_by_side(const CountedResult& a, const CountedResult& b, Op op) {
+    return side_by_side_chains<1, 1>(a, b, op);
 }
 
 } // namespace py
