@@ -299,6 +299,21 @@ TEST(Validator, AcceptsTheSourcesAndInStrictModeWantsTheTotals) {
               messages.end());
 }
 
+// An example quantity may keep the unit it is written in; the form shows it
+// beside the value instead of the SI unit.
+TEST(Validator, ExampleValuesKeepAUnitOfTheirOwn) {
+    documents::Sources sources = base_sources();
+    Value cap = *json::parse(sources.capabilities.back().text);
+    member(member(cap, "document"), "example").set("t", *json::parse(R"(["16.5", "min"])"));
+    sources.capabilities.back().text = json::write_pretty(cap);
+    auto built = documents::assemble(sources);
+    ASSERT_TRUE(built.has_value()) << built.error().front().message();
+    const Value catalogue = *json::parse(built->catalogue);
+    const Value& example = catalogue["caps"]["chemeng_unsteady_mixing_tank"]["example"];
+    EXPECT_EQ(json::write(example["t"]), R"(["16.5","min"])");
+    EXPECT_EQ(json::write(example["V"]), R"(["10",""])");
+}
+
 TEST(Validator, RejectsMalformedSourcesNamingTheFileAndTheRule) {
     auto form = [](Value& cap, std::size_t i) -> Value& { return member(cap, "forms").at(i); };
     auto set_text = [](Value& object, std::string_view key, std::string text) {
@@ -418,6 +433,12 @@ TEST(Validator, RejectsMalformedSourcesNamingTheFileAndTheRule) {
          "style 0, 1 or 2"},
         {"an example value of an undeclared input", mixing,
          [&](auto&, Value& c) { member(member(c, "document"), "example").set("W", Value("1")); }, "example", "\"W\""},
+        {"an example unit that does not read", mixing,
+         [&](auto&, Value& c) { member(member(c, "document"), "example").set("t", parse(R"(["1000", "zzz"])")); },
+         "example", "the unit \"zzz\" of \"t\" does not read"},
+        {"an example value of one text in a list", mixing,
+         [&](auto&, Value& c) { member(member(c, "document"), "example").set("t", parse(R"(["1000"])")); }, "example",
+         "a [value, unit] pair of texts"},
         {"an output placeholder naming an input", mixing,
          [&](auto&, Value& c) { set_text(member(c, "explain"), "short", "The volume is {out:V}."); },
          "explanation placeholders", "{out:V}"},

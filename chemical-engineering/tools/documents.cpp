@@ -852,9 +852,25 @@ void read_document_entry(const Value& document, Capability& cap, const std::vect
         report("example", "\"example\" must be an object from input symbol to value text");
     } else {
         for (const auto& [symbol, value] : given.members()) {
-            if (find_input(cap, symbol) == nullptr) report("example", in_quotes(symbol) + " is not a declared input");
-            if (!value.is_string()) report("example", "the value of " + in_quotes(symbol) + " must be a text");
-            else example.append(symbol, Value::array({value, Value("")}));
+            const InputDecl* input = find_input(cap, symbol);
+            if (input == nullptr) report("example", in_quotes(symbol) + " is not a declared input");
+            // A quantity may be shown in a unit of its own, [value text, unit
+            // text], where the form's SI unit would hide what the example means.
+            const bool with_unit = value.is_array() && value.size() == 2 && value.at(0).is_string() &&
+                value.at(1).is_string() && !value.at(1).as_string().empty();
+            if (with_unit) {
+                const std::string& unit = value.at(1).as_string();
+                if (input != nullptr && (input->type != "number" || input->kind == "number"))
+                    report("example", "the value of " + in_quotes(symbol) + " has no unit to write");
+                else if (!units::parse_unit(unit))
+                    report("example", "the unit " + in_quotes(unit) + " of " + in_quotes(symbol) + " does not read");
+                example.append(symbol, value);
+            } else if (!value.is_string()) {
+                report("example",
+                       "the value of " + in_quotes(symbol) + " must be a text, or a [value, unit] pair of texts");
+            } else {
+                example.append(symbol, Value::array({value, Value("")}));
+            }
         }
     }
 

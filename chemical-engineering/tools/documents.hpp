@@ -32,7 +32,7 @@
 //                   "outputs": [{"symbol", "kind", "meaning", "unit"}],
 //                   "structured_example"},
 //     "document": {"purpose", "eq", "math", "cond_math" (optional),
-//                  "example": {symbol: value text}},
+//                  "example": {symbol: value text, or [value text, unit]}},
 //     "explain": {"short", "standard"}            (optional)
 //     "forms": [{"outcome", "q", "inputs", "checks"}]  (in documented order)
 //   }
