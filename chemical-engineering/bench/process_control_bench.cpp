@@ -44,7 +44,8 @@ void BM_LagFrequencyResponse(benchmark::State& state) {
 }
 void BM_PiLoopMargins(benchmark::State& state) {
     solve_example(state, "chemeng_pi_loop_margins",
-                  request({{"Kc", 1.0}, {"tauI", "5 s"}, {"K", 2.0}, {"taus", "[1.0, 1.0, 1.0]"}, {"t_unit", "min"}}));
+                  request(
+                      {{"Kc", 1.0}, {"tauI", "5 min"}, {"K", 2.0}, {"taus", "[1.0, 1.0, 1.0]"}, {"t_unit", "min"}}));
 }
 void BM_FirstOrderStepFit(benchmark::State& state) {
     solve_example(state, "chemeng_first_order_step_fit",

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -237,9 +238,11 @@ std::optional<double> whole_number(const std::string& text) {
     return x;
 }
 
-std::vector<CpythonCase> read_cases() {
+// The lines of a case file: the first field (a capability key, or a case's
+// name) in `key`, then the inputs, "->" and the outputs.
+std::vector<CpythonCase> read_cases(const std::string& file = "process_control_cases.txt") {
     std::vector<CpythonCase> cases;
-    for (const std::string& line : capability_test::data_lines("process_control_cases.txt")) {
+    for (const std::string& line : capability_test::data_lines(file)) {
         CpythonCase c;
         c.line = line;
         std::istringstream fields(line);
@@ -271,17 +274,22 @@ std::vector<double> numbers_of(const std::string& bracketed) {
     return out;
 }
 
+// A case's inputs as a request: numbers as numbers, everything else as text.
+engine::InputPairs request_of(const CpythonCase& c) {
+    engine::InputPairs pairs;
+    for (const auto& [symbol, text] : c.inputs) {
+        if (auto x = whole_number(text)) pairs.emplace_back(symbol, InputValue(InputValue::Float{*x}));
+        else pairs.emplace_back(symbol, InputValue(InputValue::Str{text}));
+    }
+    return pairs;
+}
+
 TEST(ProcessControl, CasesComputedInCpython) {
     const std::vector<CpythonCase> cases = read_cases();
     ASSERT_GE(cases.size(), 80u);
     for (const CpythonCase& c : cases) {
         SCOPED_TRACE(c.line);
-        engine::InputPairs pairs;
-        for (const auto& [symbol, text] : c.inputs) {
-            if (auto x = whole_number(text)) pairs.emplace_back(symbol, InputValue(InputValue::Float{*x}));
-            else pairs.emplace_back(symbol, InputValue(InputValue::Str{text}));
-        }
-        engine::Answer answer = engine::solve(lib::model(), c.key, pairs, std::nullopt);
+        engine::Answer answer = engine::solve(lib::model(), c.key, request_of(c), std::nullopt);
         ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
         ASSERT_EQ(answer.values.size(), c.outputs.size());
         for (const auto& [symbol, text] : c.outputs) {
@@ -298,6 +306,75 @@ TEST(ProcessControl, CasesComputedInCpython) {
                 EXPECT_EQ(v->as_string(), text);
             }
         }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// PI loop margins from the loop's transfer function alone, worked out in
+// mpmath (tests/data/gen_pi_loop_margins_cases.py): the integral time in s,
+// min and h beside lags in s, min and h, each pairing in a stable and an
+// unstable loop. The integral time counts in the unit written beside it.
+
+TEST(ProcessControl, PiMarginsAreThoseOfTheIntegralTimeInItsOwnUnit) {
+    const std::vector<CpythonCase> cases = read_cases("pi_loop_margins_cases.txt");
+    ASSERT_EQ(cases.size(), 18u);
+    for (const CpythonCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        engine::Answer answer = engine::solve(lib::model(), pi_margins, request_of(c), std::nullopt);
+        ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
+        for (const auto& [symbol, text] : c.outputs) {
+            SCOPED_TRACE(symbol);
+            const json::Value* v = value_of(answer, symbol);
+            ASSERT_NE(v, nullptr);
+            const double want = *whole_number(text);
+            // Twelve digits as rounded; the phase margin, near zero in some
+            // loops, to a billionth of a degree.
+            const double room = symbol == "PM_deg" ? 1e-9 : 1e-11 * std::fabs(want);
+            EXPECT_NEAR(v->as_double(), want, room);
+        }
+    }
+}
+
+// The stored worked-example question states 5 min and reads to the margins of
+// 5 min; worded freely with 300 s, the same. The stored free wording of the
+// loop with 5 s reads to the unstable loop of an integral time sixty times
+// shorter. Each is solved as the reader's request.
+TEST(ProcessControl, PiQuestionsReadToTheMarginsOfTheIntegralTimeTheyState) {
+    const pack::Package& package = lib::model();
+    std::string worked_example;
+    for (const json::Value& form : package.forms)
+        if (const json::Value* key = form.find("key"); key && key->as_string() == pi_margins) {
+            worked_example = form["q"].as_string();
+            break;
+        }
+    ASSERT_NE(worked_example.find("tauI = 5.0 min"), std::string::npos) << worked_example;
+    const std::string five_seconds = "What are the gain and phase margins of a PI loop with Kc = 1, tauI = 5 s, K = 2 "
+                                     "and three lags taus = [1, 1, 1] with t_unit = min?";
+    bool stored = false;
+    for (const json::Value& line : capability_test::json_lines("ask_free_wording.jsonl"))
+        stored = stored || line["q"].as_string() == five_seconds;
+    ASSERT_TRUE(stored) << five_seconds;
+    const struct {
+        std::string question;
+        double tauI_s, GM, PM_deg;
+    } asked[] = {
+        {worked_example, 300.0, 3.22093727123, 51.0530801489},
+        {"Gain and phase margins of a PI loop with Kc = 1, tauI = 300 s, K = 2, taus = [1, 1, 1] and t_unit = min",
+         300.0, 3.22093727123, 51.0530801489},
+        {five_seconds, 5.0, 0.039572950131, -92.3107485426},
+    };
+    for (const auto& q : asked) {
+        SCOPED_TRACE(q.question);
+        const json::Value result = ask::ask(package, q.question);
+        ASSERT_EQ(result["capability"], json::Value(pi_margins)) << json::write(result);
+        const engine::Answer answer = engine::solve(package, result["request"]);
+        ASSERT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
+        const auto tauI = std::find_if(answer.si.begin(), answer.si.end(),
+                                       [](const engine::SiEntry& entry) { return entry.symbol == "tauI"; });
+        ASSERT_NE(tauI, answer.si.end());
+        EXPECT_EQ(tauI->value, q.tauI_s);
+        EXPECT_NEAR(value_of(answer, "GM")->as_double(), q.GM, 1e-11 * q.GM);
+        EXPECT_NEAR(value_of(answer, "PM_deg")->as_double(), q.PM_deg, 1e-9);
     }
 }
 
@@ -320,7 +397,7 @@ const std::vector<In> zn_example = {{"K", 2.0}, {"taus", "[1.0, 1.0, 1.0]"}, {"t
 const std::vector<In> lag_example = {{"K", 2.0}, {"taus", "[10.0]"}, {"t_unit", "s"}, {"w", "0.1 rad/s"}};
 const std::vector<In> fopdt_example = {{"K", 2.0}, {"tau", "300 s"}, {"theta", "60 s"}, {"M", 5.0}, {"t", "360 s"}};
 const std::vector<In> pi_example = {{"Kc", 1.0},
-                                    {"tauI", "5 s"},
+                                    {"tauI", "5 min"},
                                     {"K", 2.0},
                                     {"taus", "[1.0, 1.0, 1.0]"},
                                     {"t_unit", "min"}};

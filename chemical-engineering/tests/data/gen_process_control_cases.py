@@ -8,7 +8,7 @@ One case per line, fields separated by a tab:
     <capability key> <symbol>=<input> ... -> <symbol>=<output> ...
 
 An input is written as the engine request gives it: a bare number for a
-dimensionless number, a number and its SI unit ("300.0 s", "0.1 rad/s"), a
+dimensionless number, a number and its unit ("300.0 s", "5.0 min"), a
 bracketed list ("[1.0, 2.0]") or a choice word. An output is a number, a
 bracketed list of numbers or a word. Every number is the shortest text that
 reads back to the same double, so the file is exact. The worked examples
@@ -133,9 +133,9 @@ def fopdt(K, tau, theta, M, t):
 
 
 def pi_margins(Kc, tauI, K, taus, t_unit):
-    f = TIME[t_unit]
+    # tauI arrives in seconds; only the lags are read in t_unit.
     ts = [tau * TIME[t_unit] for tau in taus]
-    tI = tauI * f
+    tI = tauI
 
     def ratio(w):
         num = (Kc * K) * math.sqrt(1.0 + 1.0 / (tI * w) ** 2)
@@ -293,9 +293,10 @@ def main():
     lines = []
 
     def add(key, fn, inputs):
-        """inputs: list of (symbol, value, unit-or-None); fn gets the values."""
+        """inputs: list of (symbol, value, unit-or-None); fn gets the values,
+        a time in seconds as the engine converts it."""
         try:
-            out = fn(*[v for _, v, _ in inputs])
+            out = fn(*[v * TIME[u] if u in TIME else v for _, v, u in inputs])
         except (Refused, ValueError, ZeroDivisionError, OverflowError):
             return False
         lines.append(line(key, [(s, text(v, u)) for s, v, u in inputs], out))
@@ -336,16 +337,22 @@ def main():
                         ("theta", round(rnd.uniform(0, 200), 2), "s"), ("M", round(rnd.uniform(-20, 20), 2), None),
                         ("t", round(rnd.uniform(0, 3000), 2), "s")])
 
+    # The integral time is written in the unit of the lags, as the worked
+    # example's 5 min beside lags in minutes.
     pim = "chemeng_pi_loop_margins"
-    add(pim, pi_margins, [("Kc", 1.0, None), ("tauI", 5.0, "s"), ("K", 2.0, None), ("taus", [1.0, 1.0, 1.0], None), ("t_unit", "min", None)])
+    add(pim, pi_margins, [("Kc", 1.0, None), ("tauI", 5.0, "min"), ("K", 2.0, None), ("taus", [1.0, 1.0, 1.0], None), ("t_unit", "min", None)])
     add(pim, pi_margins, [("Kc", 0.5, None), ("tauI", 20.0, "s"), ("K", 1.5, None), ("taus", [10.0, 5.0, 2.0], None), ("t_unit", "s", None)])
     add(pim, pi_margins, [("Kc", 1.0, None), ("tauI", 5.0, "s"), ("K", 2.0, None), ("taus", [1.0, 1.0, 1.0], None), ("t_unit", "s", None)])
-    add(pim, pi_margins, [("Kc", 10.0, None), ("tauI", 5.0, "s"), ("K", 2.0, None), ("taus", [1.0, 1.0, 1.0], None), ("t_unit", "min", None)])
-    add(pim, pi_margins, [("Kc", -1.0, None), ("tauI", 5.0, "s"), ("K", -2.0, None), ("taus", [1.0, 1.0, 1.0], None), ("t_unit", "min", None)])
+    add(pim, pi_margins, [("Kc", 10.0, None), ("tauI", 5.0, "min"), ("K", 2.0, None), ("taus", [1.0, 1.0, 1.0], None), ("t_unit", "min", None)])
+    add(pim, pi_margins, [("Kc", -1.0, None), ("tauI", 5.0, "min"), ("K", -2.0, None), ("taus", [1.0, 1.0, 1.0], None), ("t_unit", "min", None)])
     for _ in range(5):
-        add(pim, pi_margins, [("Kc", round(rnd.uniform(0.1, 5), 3), None), ("tauI", round(rnd.uniform(0.5, 50), 2), "s"),
-                              ("K", round(rnd.uniform(0.2, 5), 3), None),
-                              ("taus", scale_taus(rnd.randint(3, 5), 0.5, 20), None), ("t_unit", pick_unit(), None)])
+        Kc = round(rnd.uniform(0.1, 5), 3)
+        tauI = round(rnd.uniform(0.5, 50), 2)
+        K = round(rnd.uniform(0.2, 5), 3)
+        taus = scale_taus(rnd.randint(3, 5), 0.5, 20)
+        unit = pick_unit()
+        add(pim, pi_margins, [("Kc", Kc, None), ("tauI", tauI, unit), ("K", K, None), ("taus", taus, None),
+                              ("t_unit", unit, None)])
 
     pd = "chemeng_pid_controller_output"
     add(pd, pid, [("Kc", 2.0, None), ("tauI", 10.0, "s"), ("tauD", 1.0, "s"), ("dt", 1.0, "s"), ("e", [1.0, 0.8, 0.5, 0.3], None), ("bias", 50.0, None)])

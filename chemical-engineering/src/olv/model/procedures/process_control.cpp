@@ -492,9 +492,10 @@ PyResult pi_loop_margins(Value Kc, Value tauI, Value K, Value taus, Value t_unit
     const Value checked = TRY(tuple_of({tauI}, taus));
     TRY(require_positive(py::str("tauI and the time constants"), checked));
 
-    // The integral time is read in t_unit like the lags.
+    // The lags are plain numbers in t_unit; the integral time came with a
+    // unit of its own and is already in seconds, so t_unit leaves it as it is.
     const Value taus_s = TRY(in_seconds(taus, t_unit));
-    const Value tauI_s = TRY(tauI * at(TRY(time_units()), t_unit));
+    const Value& tauI_s = tauI;
     const Value functions = TRY(pi_loop_functions(Kc, tauI_s, K, taus_s));
     const Value ratio = TRY(at(functions, 0));
     const Value phase = TRY(at(functions, 1));

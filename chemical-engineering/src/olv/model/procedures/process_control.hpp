@@ -24,7 +24,8 @@ py::PyResult lag_frequency_response(py::Value K, py::Value taus, py::Value t_uni
 // Output deviation at time t after a step M into K e^(-theta s)/(tau s + 1).
 py::PyResult fopdt_step_response(py::Value K, py::Value tau, py::Value theta, py::Value M, py::Value t);
 // Gain and phase margins and both crossover frequencies of a PI controller
-// around three to five lags in series.
+// around three to five lags in series: tauI in seconds, the lags plain
+// numbers in t_unit.
 py::PyResult pi_loop_margins(py::Value Kc, py::Value tauI, py::Value K, py::Value taus, py::Value t_unit);
 // Position-form PID output at every sample of an error history.
 py::PyResult pid_controller_output(py::Value Kc, py::Value tauI, py::Value tauD, py::Value dt, py::Value e,
