@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -105,6 +108,27 @@ TEST(Compute, SolvedWorkedExample) {
     bool other_thread_sees_it = true;
     std::thread([&] { other_thread_sees_it = compute::recall_answer(key).has_value(); }).join();
     EXPECT_FALSE(other_thread_sees_it);
+}
+
+// The PI loop's worked example shows its integral time in minutes, the unit
+// it means beside lags in minutes, and answers with the margins of 5 min.
+TEST(Compute, PiLoopWorkedExampleKeepsItsMargins) {
+    auto form = data::form_for("chemeng_pi_loop_margins");
+    ASSERT_TRUE(form);
+    const auto tauI = std::find_if(form->fields.begin(), form->fields.end(),
+                                   [](const data::FormField& f) { return f.symbol == "tauI"; });
+    ASSERT_NE(tauI, form->fields.end());
+    EXPECT_EQ(tauI->value, "5");
+    EXPECT_EQ(tauI->unit, "min");
+    compute::ComputeResult r = compute::compute(lib::registration, *form);
+    ASSERT_TRUE(r.solved) << r.outcome << " " << r.message;
+    EXPECT_NE(r.request.find("\"tauI\":\"5 min\""), std::string::npos) << r.request;
+    std::map<std::string, std::string> shown;
+    for (const auto& row : r.rows) shown[row.symbol] = row.value_text;
+    EXPECT_EQ(shown["GM"], "3.22094");
+    EXPECT_EQ(shown["PM_deg"], "51.0531");
+    ASSERT_TRUE(r.explanation);
+    EXPECT_NE(r.explanation->find("5 min"), std::string::npos) << *r.explanation;
 }
 
 TEST(Compute, SrkHasNoExplanation) {
