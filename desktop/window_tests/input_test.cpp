@@ -224,6 +224,36 @@ TEST(Keyboard, SixHundredFastCharactersLeaveNoBacklog) {
                 frames_after, cpu_seconds);
 }
 
+TEST(Keyboard, AMediaKeyLeavesTypingAndClickingAsTheyWere) {
+    // A key the toolkit does not know (it reports it as its unknown key)
+    // pressed in the question field: the window goes idle again, the next
+    // characters reach the field and a click reaches the theme switch.
+    Driver driver;
+    bool typed = false, switched = false;
+    driver.run(
+        [&](Driver& d) {
+            xdotool(question_field);
+            ASSERT_TRUE(d.wait_for([](app::App&) { return ImGui::GetIO().WantTextInput; }));
+            xdotool("key XF86AudioRaiseVolume");
+            d.wait_until_idle();
+            xdotool("type --delay 5 'reactor volume'");
+            typed = d.wait_for([](app::App& app) { return app.question == "reactor volume"; });
+            xdotool("key XF86AudioLowerVolume XF86AudioMute");
+            d.wait_until_idle();
+            const auto button = d.on_ui([](app::App&) { return drawn::find_in_window("##top-panel", "Light"); });
+            ASSERT_TRUE(button);
+            xdotool("mousemove " + at(button->centre()) + " click 1");
+            switched = d.wait_for([](app::App& app) { return !app.dark; });
+            d.wait_until_idle();
+            d.on_ui([](app::App&) {
+                return shell::write_png(screenshot_path("after-media-keys"), shell::read_back_buffer());
+            });
+        },
+        dark_home());
+    EXPECT_TRUE(typed);
+    EXPECT_TRUE(switched);
+}
+
 TEST(Keyboard, EnterReachesTheQuestionBoxHoweverSlowTheFrames) {
     // Until the question is asked every frame takes over a second, as on a
     // busy machine or under a sanitizer: the click into the field, the whole
