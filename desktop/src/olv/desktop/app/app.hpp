@@ -178,6 +178,9 @@ public:
     std::optional<CapabilityRef> asked_capability;
     std::optional<CapabilityRef> opened_capability;
     std::size_t selected_hit = 0;
+    // The search row last scrolled into view: the list follows the
+    // highlight when it moves and is the mouse's to scroll otherwise.
+    std::optional<std::size_t> revealed_hit;
     std::uint64_t request = 0;
     bool dark = true;
     bool focus_search = false;
