@@ -164,7 +164,8 @@ public:
     void update(Context& context);
 
     // True while the App needs frames without input (a computation runs, so
-    // its spinner turns, or a focus request waits for the next frame).
+    // its spinner turns, a focus request waits for the next frame, or a
+    // result just shown is still being laid out).
     bool wants_frames() const;
 
     Page page = HomePage{};
@@ -192,7 +193,8 @@ public:
     float side_width = 0.0f; // 0: not dragged yet (the default width)
     float top_height = 0.0f;
     bool side_dragging = false;
-    // Frames still to draw after a focus request, so that it takes effect.
+    // Frames still to draw after a focus request, so that it takes effect,
+    // or after a worker's result, so that the page's layout settles.
     int pending_frames = 0;
 
     ComputeBackend backend;
