@@ -290,6 +290,47 @@ TEST(ReadingCard, AClickOnAnOtherReadingOpensIt) {
     EXPECT_TRUE(drawn::find_in_window("##central-panel", app->ask_reply->hit.name));
 }
 
+struct LongQuestionCase {
+    const char* name;
+    bool asked; // the long text was asked (a miss), or pasted after a reading
+};
+
+class LongQuestion : public ::testing::TestWithParam<LongQuestionCase> {};
+
+TEST_P(LongQuestion, IsShownCutAndThePageKeepsItsLength) {
+    // 1.2 MB pasted into the question field: the card echoes its head and
+    // "…", and the page is about as long as with a question of one line.
+    Frames frames;
+    auto app = headless::quiet_app();
+    app->question = "reactor volume";
+    app::ask(*app, frames.context);
+    frames.frames(*app, 3);
+    const ImGuiWindow* central = ImGui::FindWindowByName("##central-panel");
+    ASSERT_NE(central, nullptr);
+    const float short_length = central->ContentSize.y;
+    std::string pasted;
+    while (pasted.size() < 1'200'000) pasted += "abcdefgh ";
+    app->question = pasted;
+    if (GetParam().asked) {
+        app::ask(*app, frames.context);
+        ASSERT_TRUE(app->ask_miss);
+    }
+    frames.frames(*app, 3);
+    EXPECT_LT(central->ContentSize.y, short_length + 600.0f);
+    const auto echo = drawn::find_in_window("##central-panel", "Your question: abcdefgh abcdefgh");
+    ASSERT_TRUE(echo);
+    const auto cut = drawn::find_in_window("##central-panel", "ab\u2026");
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->colour, echo->colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, LongQuestion,
+                         ::testing::Values(LongQuestionCase{"PastedAfterAReading", false},
+                                           LongQuestionCase{"Asked", true}),
+                         [](const ::testing::TestParamInfo<LongQuestionCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // The right edge of the page's cards in the central panel.
 float card_right(const ImGuiWindow& central) {
     const float available = central.WorkRect.Max.x - central.WorkRect.Min.x;

@@ -317,6 +317,38 @@ TEST(CentralPanel, ALongPageShowsItsScrollBarAndAShortOneNone) {
     EXPECT_FALSE(ImGui::FindWindowByName("##central-panel")->ScrollbarY);
 }
 
+TEST(CentralPanel, WhenTheAppAsksForNoMoreFramesAResultIsLaidOutAsItStays) {
+    // The window draws frames without input only while the App asks for
+    // them; a result that makes the page longer than the window must have
+    // its scroll bar, and the cards their width beside it, by then, not at
+    // the next input. The page is opened as "--open" opens it.
+    Frames frames;
+    auto app = quiet_app();
+    app->backend.compute = app::ComputeBackend::standard().compute;
+    app::open_capability(*app, frames.context, model_name, absorber, true);
+    ASSERT_TRUE(headless::eventually([&] {
+        frames.frame(*app);
+        return !app->wants_frames();
+    }));
+    const app::CapabilityPage* page = app::capability_page(*app);
+    ASSERT_TRUE(page && page->answer && page->answer->solved);
+    const ImGuiWindow* central = ImGui::FindWindowByName("##central-panel");
+    ASSERT_NE(central, nullptr);
+    const auto answer = drawn::find_in_window("##central-panel", "Answer");
+    ASSERT_TRUE(answer);
+    const bool scroll_bar = central->ScrollbarY;
+    const float length = central->ContentSize.y, column = central->WorkRect.GetWidth();
+    EXPECT_TRUE(scroll_bar);
+    frames.frames(*app, 3);
+    EXPECT_EQ(central->ScrollbarY, scroll_bar);
+    EXPECT_EQ(central->ContentSize.y, length);
+    EXPECT_EQ(central->WorkRect.GetWidth(), column);
+    const auto settled = drawn::find_in_window("##central-panel", "Answer");
+    ASSERT_TRUE(settled);
+    EXPECT_EQ(settled->min.x, answer->min.x);
+    EXPECT_EQ(settled->min.y, answer->min.y);
+}
+
 TEST(SidePanel, TheWheelNeverMovesThePanelOnlyItsList) {
     Frames frames;
     auto app = quiet_app();

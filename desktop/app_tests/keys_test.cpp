@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 #include <imgui_internal.h>
 
+#include <climits>
 #include <map>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -31,9 +33,16 @@ app::InputEvent event_of(const std::string& token) {
     if (token[0] == '\'') return app::CharEvent{static_cast<unsigned char>(token[1])};
     if (token == "^Click") return app::ButtonEvent{0, app::key_press, 0};
     if (token == "vClick") return app::ButtonEvent{0, app::key_release, 0};
+    // Codes the toolkit keeps no state for: its unknown key (media and
+    // input-method keys), other negative codes and codes beyond its table.
+    static const std::map<std::string, int> unseen = {{"Unknown", -1},
+                                                      {"Negative", -1000},
+                                                      {"Beyond", app::key_count},
+                                                      {"Huge", INT_MAX}};
     const std::string name = token.substr(1);
     const auto named = key_names().find(name);
-    const int key = named != key_names().end() ? named->second : name[0];
+    const auto odd = unseen.find(name);
+    const int key = named != key_names().end() ? named->second : odd != unseen.end() ? odd->second : name[0];
     const int action = token[0] == '+' ? app::key_press : token[0] == '-' ? app::key_release : app::key_repeat;
     return app::KeyEvent{key, 0, action, 0};
 }
@@ -108,10 +117,59 @@ INSTANTIATE_TEST_SUITE_P(
                   "'a | ^Click | vClick 'b +Enter | -Enter"},
         QueueCase{"EnterTwice", "+Enter -Enter +Enter -Enter", "+Enter | -Enter | +Enter | -Enter"},
         QueueCase{"CharacterAfterEnter", "+Enter 'x", "+Enter |  | 'x"},
+        // A key the toolkit cannot see is not queued, so it holds nothing up:
+        // a volume key pressed and released, then typing and Enter.
+        QueueCase{"AnUnknownKeyThenTyping", "+Unknown -Unknown +A 'a -A +Enter -Enter", "+A 'a -A +Enter | -Enter"},
+        QueueCase{"AnUnknownKeyBetweenCharacters", "'a +Unknown 'b -Unknown *Unknown 'c", "'a 'b 'c"},
+        QueueCase{"CodesBeyondTheTable", "+Beyond 'x -Beyond +Huge -Huge +Negative -Negative +Enter -Enter",
+                  "'x +Enter | -Enter"},
+        QueueCase{"AChordAroundAnUnknownKey", "+Ctrl +Unknown +K -Unknown -K -Ctrl", "+Ctrl +K | -K -Ctrl"},
+        // Releases whose press never came, and presses never released.
+        QueueCase{"ReleasesWithoutPresses", "-Enter -A -Ctrl -Down +B 'b -B", "-Enter -A -Ctrl -Down +B 'b -B"},
+        QueueCase{"AnEditingKeyNeverReleased", "+Down 'a 'b", "+Down |  | 'a 'b"},
+        QueueCase{"PressedAgainWithoutARelease", "+Enter +Enter 'x", "+Enter |  | +Enter |  | 'x"},
+        QueueCase{"CtrlNeverReleased", "+Ctrl +A +B", "+Ctrl +A |  | +B"},
         // Repeats change no state and pass with their key.
         QueueCase{"Repeats", "+BS *BS *BS -BS", "+BS *BS *BS | -BS"},
         QueueCase{"AloneARepeatPasses", "*Down", "*Down"}),
     [](const ::testing::TestParamInfo<QueueCase>& info) { return std::string(info.param.name); });
+
+TEST(Queue, EmptiesWhateverTheKeyCodesAndTheirOrder) {
+    // Random runs of presses, releases and repeats (and actions the toolkit
+    // never sends) of ordinary keys, modifiers and codes it keeps no state
+    // for, with characters and clicks between them: every run leaves the
+    // queue within two frames an event, and never two frames in a row take
+    // nothing.
+    const int unseen[] = {-1, -2, INT_MIN, INT_MAX, app::key_count};
+    const int seen[] = {'A', 'K', ' ', app::key_enter, app::key_escape, app::key_down, app::key_backspace, 348};
+    const int modifiers[] = {app::key_left_control, app::key_right_alt, app::key_left_shift, app::key_left_super};
+    std::vector<int> codes(std::begin(unseen), std::end(unseen));
+    codes.insert(codes.end(), std::begin(seen), std::end(seen));
+    codes.insert(codes.end(), std::begin(modifiers), std::end(modifiers));
+    const int actions[] = {app::key_press, app::key_release, app::key_repeat, 3, -1};
+    std::mt19937 random(41);
+    for (int run = 0; run < 2000; ++run) {
+        app::KeyQueue queue;
+        const int count = 1 + static_cast<int>(random() % 30);
+        for (int i = 0; i < count; ++i) {
+            const unsigned pick = random() % 10;
+            if (pick == 0) queue.push(app::CharEvent{static_cast<unsigned>('a' + random() % 26)});
+            else if (pick == 1) queue.push(app::ButtonEvent{0, random() % 2 ? app::key_press : app::key_release, 0});
+            else
+                queue.push(app::KeyEvent{codes[random() % codes.size()], 0, actions[random() % std::size(actions)],
+                                         static_cast<int>(random() % 16)});
+        }
+        int frames = 0;
+        bool took_nothing_before = false;
+        for (; !queue.empty() && frames <= 2 * count; ++frames) {
+            const bool took_nothing = queue.take_frame().empty();
+            ASSERT_FALSE(took_nothing && took_nothing_before) << "run " << run << ", frame " << frames;
+            EXPECT_EQ(queue.stalled(), took_nothing && !queue.empty());
+            took_nothing_before = took_nothing;
+        }
+        EXPECT_TRUE(queue.empty()) << "run " << run;
+    }
+}
 
 TEST(Queue, AKeyStillDownWhenAFrameBeginsShowsItsNextPressInALaterFrame) {
     app::KeyQueue queue;

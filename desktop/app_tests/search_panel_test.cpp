@@ -5,6 +5,7 @@
 #include "olv/desktop/app/panels.hpp"
 
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 namespace {
 
@@ -59,6 +60,66 @@ TEST(SearchPanel, TypingResetsTheHighlightAndEscapeEmptiesTheBox) {
     EXPECT_EQ(app->selected_hit, 0u);
     press(frames, *app, app::key_escape);
     EXPECT_EQ(app->search_query, "");
+}
+
+// The scroll area under the search box.
+ImGuiWindow* search_list() {
+    const ImGuiWindow* panel = ImGui::FindWindowByName("##side-panel");
+    return panel && !panel->DC.ChildWindows.empty() ? panel->DC.ChildWindows.back() : nullptr;
+}
+
+void wheel(Frames& frames, app::App& app, ImVec2 at, int notches) {
+    frames.mouse(at.x, at.y, false);
+    for (int i = 0; i < notches; ++i) {
+        ImGui::GetIO().MouseWheel = -1.0f;
+        frames.frame(app);
+    }
+    frames.frames(app, 3);
+}
+
+TEST(SearchPanel, TheResultsScrollWithTheWheelAndTheThumbAndFollowTheHighlightWhenItMoves) {
+    Frames frames;
+    auto app = quiet_app();
+    frames.frame(*app);
+    type_in_search(frames, *app, "reactor");
+    ImGuiWindow* list = search_list();
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->ScrollMax.y, 200.0f) << "the rows for \"reactor\" should be longer than the panel";
+    EXPECT_EQ(list->Scroll.y, 0.0f);
+    const ImVec2 middle = list->Rect().GetCenter();
+
+    // Ten notches of the wheel move the list and it stays where it went.
+    wheel(frames, *app, middle, 10);
+    const float wheeled = list->Scroll.y;
+    EXPECT_GT(wheeled, 100.0f);
+    EXPECT_EQ(app->selected_hit, 0u);
+
+    // A highlight that moves is brought into view once (the second row is
+    // above the view now), and the wheel has the list again after it.
+    press(frames, *app, app::key_down);
+    ASSERT_EQ(app->selected_hit, 1u);
+    EXPECT_LT(list->Scroll.y, wheeled);
+    wheel(frames, *app, middle, 10);
+    EXPECT_GT(list->Scroll.y, 100.0f);
+
+    // The thumb dragged down by 150 pixels takes the list further.
+    const float before_drag = list->Scroll.y;
+    const ImRect bar = ImGui::GetWindowScrollbarRect(list, ImGuiAxis_Y);
+    const float shown = list->InnerRect.GetHeight();
+    const float total = list->ScrollMax.y + shown;
+    const ImVec2 thumb(bar.GetCenter().x, bar.Min.y + bar.GetHeight() * (before_drag + shown * 0.5f) / total);
+    frames.mouse(thumb.x, thumb.y, false);
+    frames.frame(*app);
+    frames.mouse(thumb.x, thumb.y, true);
+    frames.frame(*app);
+    for (int step = 1; step <= 5; ++step) {
+        frames.mouse(thumb.x, thumb.y + 30.0f * static_cast<float>(step), true);
+        frames.frame(*app);
+    }
+    frames.mouse(thumb.x, thumb.y + 150.0f, false);
+    frames.frames(*app, 3);
+    EXPECT_GT(list->Scroll.y, before_drag + 150.0f);
+    EXPECT_EQ(app->selected_hit, 1u);
 }
 
 TEST(SearchPanel, EnterWithNoRowsDoesNothing) {

@@ -224,6 +224,36 @@ TEST(Keyboard, SixHundredFastCharactersLeaveNoBacklog) {
                 frames_after, cpu_seconds);
 }
 
+TEST(Keyboard, AMediaKeyLeavesTypingAndClickingAsTheyWere) {
+    // A key the toolkit does not know (it reports it as its unknown key)
+    // pressed in the question field: the window goes idle again, the next
+    // characters reach the field and a click reaches the theme switch.
+    Driver driver;
+    bool typed = false, switched = false;
+    driver.run(
+        [&](Driver& d) {
+            xdotool(question_field);
+            ASSERT_TRUE(d.wait_for([](app::App&) { return ImGui::GetIO().WantTextInput; }));
+            xdotool("key XF86AudioRaiseVolume");
+            d.wait_until_idle();
+            xdotool("type --delay 5 'reactor volume'");
+            typed = d.wait_for([](app::App& app) { return app.question == "reactor volume"; });
+            xdotool("key XF86AudioLowerVolume XF86AudioMute");
+            d.wait_until_idle();
+            const auto button = d.on_ui([](app::App&) { return drawn::find_in_window("##top-panel", "Light"); });
+            ASSERT_TRUE(button);
+            xdotool("mousemove " + at(button->centre()) + " click 1");
+            switched = d.wait_for([](app::App& app) { return !app.dark; });
+            d.wait_until_idle();
+            d.on_ui([](app::App&) {
+                return shell::write_png(screenshot_path("after-media-keys"), shell::read_back_buffer());
+            });
+        },
+        dark_home());
+    EXPECT_TRUE(typed);
+    EXPECT_TRUE(switched);
+}
+
 TEST(Keyboard, EnterReachesTheQuestionBoxHoweverSlowTheFrames) {
     // Until the question is asked every frame takes over a second, as on a
     // busy machine or under a sanitizer: the click into the field, the whole
@@ -310,6 +340,63 @@ TEST(Mouse, WheelingOverTheSidePanelScrollsOnlyItsList) {
     // top now.
     EXPECT_GT(before.list_scroll, 0.0f);
     EXPECT_EQ(after.list_scroll, 0.0f);
+}
+
+struct CentralLayout {
+    bool scroll_bar = false;
+    float width = 0.0f;
+    float length = 0.0f;
+};
+
+CentralLayout central_layout() {
+    const ImGuiWindow* central = ImGui::FindWindowByName("##central-panel");
+    if (!central) return {};
+    return {central->ScrollbarY, central->WorkRect.GetWidth(), central->ContentSize.y};
+}
+
+TEST(Mouse, APageOpenedAtStartIsLaidOutBeforeTheMouseMoves) {
+    // The absorber's answered page is longer than the window: the last frame
+    // drawn before the window idles shows the scroll bar, and moving the
+    // mouse in changes nothing of the layout.
+    std::mutex mutex;
+    CentralLayout last; // of the last frame drawn
+    shell::Hooks hooks;
+    hooks.after_render = [&](app::App&, int) {
+        std::lock_guard lock(mutex);
+        last = central_layout();
+        return false;
+    };
+    auto last_drawn = [&] {
+        std::lock_guard lock(mutex);
+        return last;
+    };
+    Driver driver;
+    CentralLayout idle, moved;
+    driver.run(
+        [&](Driver& d) {
+            ASSERT_TRUE(d.wait_for([](app::App& app) {
+                const app::CapabilityPage* page = app::capability_page(app);
+                return page && page->answer && !page->computing;
+            }));
+            d.wait_until_idle();
+            idle = last_drawn();
+            xdotool("mousemove 900 500 sleep 0.2 mousemove 910 520");
+            d.wait_until_idle();
+            moved = last_drawn();
+            d.on_ui([](app::App&) {
+                return shell::write_png(screenshot_path("opened-at-start"), shell::read_back_buffer());
+            });
+        },
+        [] {
+            app::LaunchOptions options = dark_home();
+            options.open = "chemical_engineering/chemeng_absorber_transfer_units";
+            return options;
+        }(),
+        hooks);
+    EXPECT_TRUE(idle.scroll_bar);
+    EXPECT_EQ(moved.scroll_bar, idle.scroll_bar);
+    EXPECT_EQ(moved.width, idle.width);
+    EXPECT_EQ(moved.length, idle.length);
 }
 
 TEST(Mouse, AnOrReadAsLinkOpensTheOtherReading) {

@@ -1,6 +1,7 @@
 #include "olv/engine/input_value.hpp"
 
 #include "olv/engine/coerce.hpp"
+#include "olv/engine/shown_text.hpp"
 #include "olv/runtime/num.hpp"
 #include "olv/runtime/py/text.hpp"
 
@@ -9,24 +10,6 @@
 #include <limits>
 
 namespace engine {
-
-namespace {
-
-// The text cut after `shown_characters` code points, with "…" for the rest.
-std::string shown(std::string text) {
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        // Counts the first byte of each UTF-8 sequence.
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-        if (characters++ == shown_characters) {
-            text.resize(i);
-            return text + "\u2026";
-        }
-    }
-    return text;
-}
-
-} // namespace
 
 bool InputValue::Float::operator==(const Float& other) const {
     return std::bit_cast<std::uint64_t>(value) == std::bit_cast<std::uint64_t>(other.value) && sent == other.sent;
@@ -49,10 +32,12 @@ std::string input_value_text(const InputValue& value) {
     return std::visit(
         [](const auto& v) -> std::string {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::same_as<T, InputValue::Json>) return shown(coerce::json_literal(v.value));
-            else if constexpr (std::same_as<T, InputValue::Str>) return py::repr_str(shown(v.value));
+            if constexpr (std::same_as<T, InputValue::Json>)
+                return shown_text(coerce::json_literal(v.value), shown_characters);
+            else if constexpr (std::same_as<T, InputValue::Str>)
+                return py::repr_str(shown_text(v.value, shown_characters));
             else if constexpr (std::same_as<T, InputValue::Int>) return std::to_string(v.value);
-            else return v.sent.empty() ? num::float_repr(v.value) : shown(v.sent);
+            else return v.sent.empty() ? num::float_repr(v.value) : shown_text(v.sent, shown_characters);
         },
         value.value);
 }

@@ -164,7 +164,8 @@ public:
     void update(Context& context);
 
     // True while the App needs frames without input (a computation runs, so
-    // its spinner turns, or a focus request waits for the next frame).
+    // its spinner turns, a focus request waits for the next frame, or a
+    // result just shown is still being laid out).
     bool wants_frames() const;
 
     Page page = HomePage{};
@@ -178,6 +179,9 @@ public:
     std::optional<CapabilityRef> asked_capability;
     std::optional<CapabilityRef> opened_capability;
     std::size_t selected_hit = 0;
+    // The search row last scrolled into view: the list follows the
+    // highlight when it moves and is the mouse's to scroll otherwise.
+    std::optional<std::size_t> revealed_hit;
     std::uint64_t request = 0;
     bool dark = true;
     bool focus_search = false;
@@ -189,7 +193,8 @@ public:
     float side_width = 0.0f; // 0: not dragged yet (the default width)
     float top_height = 0.0f;
     bool side_dragging = false;
-    // Frames still to draw after a focus request, so that it takes effect.
+    // Frames still to draw after a focus request, so that it takes effect,
+    // or after a worker's result, so that the page's layout settles.
     int pending_frames = 0;
 
     ComputeBackend backend;

@@ -4,12 +4,14 @@
 // frame-local actions and applied after the whole page is drawn.
 #include "olv/desktop/app/capability_page.hpp"
 
+#include "olv/ask/ask.hpp"
 #include "olv/desktop/compute.hpp"
 #include "olv/desktop/math.hpp"
 #include "olv/desktop/app/guards.hpp"
 #include "olv/desktop/app/keys.hpp"
 #include "olv/desktop/app/layout.hpp"
 #include "olv/desktop/app/panels.hpp"
+#include "olv/engine/shown_text.hpp"
 #include "olv/runtime/strings.hpp"
 #include "olv/desktop/app/style.hpp"
 
@@ -500,6 +502,17 @@ void explanation_block(std::string_view text) {
     wrapped(text);
 }
 
+namespace {
+
+// The question as the cards echo it: a pasted text of any length is cut
+// after as many characters as the reader reads, as a message cuts a long
+// value, so that the card stays short and quick to lay out.
+std::string question_line(std::string_view question) {
+    return "Your question: " + engine::shown_text(strings::trim(question), ask::max_text_chars);
+}
+
+} // namespace
+
 void reading_card(const CapabilityPage& page, std::string_view model_id, const Palette& palette, bool own,
                   const std::string& question, const search::AskReply& reply, std::optional<CapabilityRef>& chosen) {
     {
@@ -512,7 +525,7 @@ void reading_card(const CapabilityPage& page, std::string_view model_id, const P
             row.text(" (your choice)", palette.weak_text);
         }
     }
-    italic_text("Your question: " + std::string(strings::trim(question)), palette.weak_text);
+    italic_text(question_line(question), palette.weak_text);
     if (own && !reply.answered && !reply.message.empty()) wrapped(reply.message, palette.error);
     if (own && !reply.inputs.empty()) small(read_inputs_line(reply.inputs), palette.weak_text);
     const std::vector<search::CapabilityHit> others = other_readings(reply, model_id, page.key);
@@ -533,7 +546,7 @@ void reading_card(const CapabilityPage& page, std::string_view model_id, const P
 void miss_card(const search::AskMiss& miss, const std::string& question, const Palette& palette,
                std::optional<CapabilityRef>& chosen) {
     heading("Not read", text_style_size(TextStyle::Body));
-    italic_text("Your question: " + std::string(strings::trim(question)), palette.weak_text);
+    italic_text(question_line(question), palette.weak_text);
     wrapped(miss.message, palette.error);
     if (!miss.closest.empty()) {
         WrapRow row;

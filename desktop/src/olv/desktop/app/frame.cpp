@@ -38,9 +38,16 @@ struct PanelFrame {
           rounding(ImGuiStyleVar_WindowRounding, 0.0f) {}
 };
 
+// Frames drawn after a frame that shows a worker's result, input or not.
+// The toolkit lays a window out with its size of the frame before, so the
+// scroll bar that a longer page needs comes one frame after the page grew,
+// and the narrower cards beside it one frame after that.
+constexpr int frames_after_a_result = 3;
+
 void drain(App& app, Context& context) {
     CapabilityPage* page = capability_page(app);
     const std::uint64_t current = app.request;
+    bool accepted = false;
     while (std::optional<WorkerMessage> message = app.receiver.try_recv()) {
         if (!page) continue;
         if (auto* rerendered = std::get_if<Rerendered>(&*message)) {
@@ -55,7 +62,9 @@ void drain(App& app, Context& context) {
             page->figures = upload_figure_texture(context, std::move(computed->figures));
             page->figures_dark = computed->dark;
         }
+        accepted = true;
     }
+    if (accepted) app.pending_frames = std::max(app.pending_frames, frames_after_a_result);
 }
 
 void shortcuts(App& app, Context& context, bool& compute) {

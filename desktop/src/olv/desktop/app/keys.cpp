@@ -43,7 +43,14 @@ int modifiers(const std::set<int>& down) {
 
 } // namespace
 
-bool KeyQueue::admit(const KeyEvent& event, bool first) {
+void KeyQueue::push(const InputEvent& event) {
+    // The toolkit keeps no state for such a key, so it has nothing to see;
+    // a character typed with it comes as a character event of its own.
+    if (const auto* key = std::get_if<KeyEvent>(&event); key && (key->key < 0 || key->key >= key_count)) return;
+    queue_.push_back(event);
+}
+
+bool KeyQueue::admit(const KeyEvent& event, bool first, bool forced) {
     // A repeat changes no state (the toolkit makes its own repeats).
     if (event.action == key_repeat) return true;
     const bool press = event.action == key_press;
@@ -51,7 +58,7 @@ bool KeyQueue::admit(const KeyEvent& event, bool first) {
         std::set<int> after = down_;
         if (press) after.insert(event.key);
         else after.erase(event.key);
-        if (((modifiers(after) ^ modifiers(down_)) & pinned_) != 0) return false;
+        if (!forced && ((modifiers(after) ^ modifiers(down_)) & pinned_) != 0) return false;
         down_ = std::move(after);
         return true;
     }
@@ -60,29 +67,33 @@ bool KeyQueue::admit(const KeyEvent& event, bool first) {
         if (event.key >= 256 || (mods & shortcut_mods) != 0) {
             // A key still down when the frame began shows no press in it; a
             // first event passes anyway, so that the queue always moves.
-            if (acted_key_ >= 0 || after_press_ || (!first && down_at_start_.contains(event.key))) return false;
+            if (!forced && (acted_key_ || after_press_ || (!first && down_at_start_.contains(event.key)))) return false;
             acted_key_ = event.key;
             pinned_ = mod_all;
         }
         down_.insert(event.key);
         return true;
     }
-    if (event.key == acted_key_) return false;
+    if (!forced && event.key == acted_key_) return false;
     down_.erase(event.key);
     return true;
 }
 
 std::vector<InputEvent> KeyQueue::take_frame() {
-    after_press_ = acted_key_ >= 0;
+    // After a frame that took nothing, the first event passes whatever it
+    // is: no event, however it falls, holds the queue up for good.
+    const bool must_move = stalled_;
+    after_press_ = acted_key_.has_value();
     down_at_start_ = down_;
-    acted_key_ = -1;
+    acted_key_.reset();
     pinned_ = 0;
     std::vector<InputEvent> frame;
     while (!queue_.empty()) {
         const InputEvent& event = queue_.front();
+        const bool forced = must_move && frame.empty();
         bool last = false;
         if (const auto* key = std::get_if<KeyEvent>(&event)) {
-            if (!admit(*key, frame.empty())) break;
+            if (!admit(*key, frame.empty(), forced)) break;
         } else if (const auto* button = std::get_if<ButtonEvent>(&event)) {
             // A click begins a frame of its own and ends it.
             if (button->action == key_press) {
@@ -90,13 +101,14 @@ std::vector<InputEvent> KeyQueue::take_frame() {
                 last = true;
             }
         } else {
-            if (acted_key_ >= 0 || after_press_) break;
+            if (!forced && (acted_key_ || after_press_)) break;
             pinned_ |= character_mods;
         }
         frame.push_back(event);
         queue_.pop_front();
         if (last) break;
     }
+    stalled_ = frame.empty() && !queue_.empty();
     return frame;
 }
 

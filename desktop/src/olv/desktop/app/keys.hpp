@@ -20,11 +20,18 @@
 // - Everything else (the keys of typed characters going down and up, Shift
 //   between them) passes in the frame it arrives, so fast typing leaves no
 //   backlog.
+// - Whatever the events, the queue moves: a key the toolkit has no slot for
+//   (its unknown key, -1, which media, volume and input-method keys and
+//   spare keycodes give, or any code beyond its table) is never queued, as
+//   the toolkit would not see it; a release without its press, or a press
+//   never released, holds nothing up; and a frame that follows one that
+//   took nothing takes at least the first event waiting.
 #pragma once
 
 #include <imgui.h>
 
 #include <deque>
+#include <optional>
 #include <set>
 #include <variant>
 #include <vector>
@@ -51,6 +58,10 @@ inline constexpr int key_right_shift = 344;
 inline constexpr int key_right_control = 345;
 inline constexpr int key_right_alt = 346;
 inline constexpr int key_right_super = 347;
+
+// Key codes the toolkit keeps a state for: 0 up to this (its key table).
+inline constexpr int key_count = 512;
+static_assert(key_count == sizeof(ImGuiIO::KeysDown) / sizeof(ImGuiIO::KeysDown[0]));
 
 // Key actions as the window toolkit numbers them.
 inline constexpr int key_release = 0;
@@ -80,15 +91,21 @@ using InputEvent = std::variant<KeyEvent, CharEvent, ButtonEvent>;
 
 class KeyQueue {
 public:
-    void push(const InputEvent& event) { queue_.push_back(event); }
+    // Queues an event; a key event whose code the toolkit has no slot for
+    // is dropped.
+    void push(const InputEvent& event);
     bool empty() const { return queue_.empty(); }
+    // Events wait and the last frame took none of them: the next frame is
+    // not owed at once (the one after a press, or a queue that cannot move),
+    // so the window need not draw it without pause.
+    bool stalled() const { return stalled_; }
     // The events for the next frame, in the order they came: every event up
     // to the first one that must wait (see above); the rest waits, in order,
     // for later frames.
     std::vector<InputEvent> take_frame();
 
 private:
-    bool admit(const KeyEvent& event, bool first);
+    bool admit(const KeyEvent& event, bool first, bool forced);
 
     std::deque<InputEvent> queue_;
     // Keys down as the toolkit has been told so far.
@@ -98,9 +115,10 @@ private:
     // and characters were made with, and whether it follows a frame with a
     // press.
     std::set<int> down_at_start_;
-    int acted_key_ = -1;
+    std::optional<int> acted_key_;
     int pinned_ = 0;
     bool after_press_ = false;
+    bool stalled_ = false;
 };
 
 // Fills the toolkit's key map with the key codes above (the window back end

@@ -113,6 +113,8 @@ void search_results(App& app, Context& context, const Palette& palette,
     }
     std::optional<CapabilityRef> clicked;
     const float width = available_width();
+    const bool reveal = app.revealed_hit != app.selected_hit;
+    app.revealed_hit = app.selected_hit;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         Id scope(static_cast<int>(i));
         const bool selected = i == app.selected_hit;
@@ -126,7 +128,7 @@ void search_results(App& app, Context& context, const Palette& palette,
         ImGui::SetCursorScreenPos(start);
         if (ImGui::InvisibleButton("##hit", ImVec2(width, std::max(1.0f, end.y - start.y))))
             clicked = CapabilityRef{std::string(rows[i].model_id), rows[i].key};
-        if (selected && rows.size() > 1) ImGui::ScrollToItem(ImGuiScrollFlags_KeepVisibleEdgeY);
+        if (selected && reveal && rows.size() > 1) ImGui::ScrollToItem(ImGuiScrollFlags_KeepVisibleEdgeY);
     }
     if (clicked) open_capability(app, context, clicked->first, clicked->second, true);
 }
@@ -149,7 +151,11 @@ void search_panel(App& app, Context& context, const Palette& palette) {
         active = ImGui::IsItemActive();
         deactivated = ImGui::IsItemDeactivated();
     }
-    if (edited) app.selected_hit = 0;
+    if (edited) {
+        // New rows: their first is highlighted and brought into view.
+        app.selected_hit = 0;
+        app.revealed_hit.reset();
+    }
     const std::vector<search::CapabilityHit> rows = search::search(app.search_query, search_limit);
     // The field gives up the focus on Enter and on Escape (which also undoes
     // the edit), so the keys count while it is active or just let go.

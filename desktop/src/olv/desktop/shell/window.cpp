@@ -50,8 +50,8 @@ std::string take_error(std::string_view fallback) {
 }
 
 // Key events, typed characters and mouse buttons wait here, in the order
-// they came, until the frame that takes them. (The loop polls while any
-// wait.)
+// they came, until the frame that takes them. (The loop polls while the
+// queue moves.)
 app::KeyQueue g_keys;
 
 void on_key(GLFWwindow*, int key, int scancode, int action, int mods) {
@@ -287,8 +287,13 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
     int settle = settle_frames;
     int frame = 0;
     while (!glfwWindowShouldClose(window)) {
-        if (settle > 0 || !g_keys.empty() || (hooks && hooks->continuous)) glfwPollEvents();
-        else if (app->wants_frames()) glfwWaitEventsTimeout(1.0 / 30.0);
+        // Waiting input is handed over frame after frame while the queue
+        // moves; one that took nothing last frame gets its next frame after
+        // a pause (or the next input), so that no event, however odd, can
+        // keep the processor busy.
+        const bool keys_move = !g_keys.empty() && !g_keys.stalled();
+        if (settle > 0 || keys_move || (hooks && hooks->continuous)) glfwPollEvents();
+        else if (!g_keys.empty() || app->wants_frames()) glfwWaitEventsTimeout(1.0 / 30.0);
         else glfwWaitEvents();
         if (settle <= 0) settle = settle_frames;
         --settle;
