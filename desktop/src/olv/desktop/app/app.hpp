@@ -164,7 +164,8 @@ public:
     void update(Context& context);
 
     // True while the App needs frames without input (a computation runs, so
-    // its spinner turns, or a focus request waits for the next frame).
+    // its spinner turns, a focus request waits for the next frame, or text
+    // waits for glyphs that the next frame loads).
     bool wants_frames() const;
 
     Page page = HomePage{};
