@@ -71,7 +71,7 @@ struct Entry {
     const char* text;
 };
 
-TEST(LoadedGlyphs, TypedOrPastedTextInAnyScriptOfTheFacesIsDrawnAsItsGlyphs) {
+TEST(LoadedGlyphs, TypedPastedOrAskedTextInAnyScriptOfTheFacesIsDrawnAsItsGlyphs) {
     const Entry texts[] = {
         {"Latin Extended-A, Cyrillic, Greek", "xčЖx Ωμ ŁŽ"},
         {"Cyrillic", "Привет, мир: объём 3 м³"},
@@ -80,14 +80,27 @@ TEST(LoadedGlyphs, TypedOrPastedTextInAnyScriptOfTheFacesIsDrawnAsItsGlyphs) {
         {"Latin Extended Additional", "Ẁạ ỹ ẞ"},
         {"Armenian, Georgian, Hebrew", "Ա ქ א"},
     };
-    for (const bool pasted : {false, true}) {
+    enum class Way { Typed, Pasted, CommandLine };
+    for (const Way way : {Way::Typed, Way::Pasted, Way::CommandLine}) {
         for (const Entry& entry : texts) {
-            SCOPED_TRACE(std::string(pasted ? "pasted " : "typed ") + entry.name);
+            SCOPED_TRACE(std::string(way == Way::Typed        ? "typed "
+                                         : way == Way::Pasted ? "pasted "
+                                                              : "asked ") +
+                         entry.name);
             Frames frames;
-            auto app = headless::quiet_app();
-            click_question_field(frames, *app);
-            if (pasted) paste(frames, *app, entry.text);
-            else type(frames, *app, entry.text);
+            std::unique_ptr<app::App> app;
+            if (way == Way::CommandLine) {
+                // The warm-up waits for a first frame no headless run shows.
+                app::first_frame_shown();
+                app::LaunchOptions options;
+                options.ask = entry.text;
+                app = app::create_app(std::move(options), frames.context);
+            } else {
+                app = headless::quiet_app();
+                click_question_field(frames, *app);
+                if (way == Way::Pasted) paste(frames, *app, entry.text);
+                else type(frames, *app, entry.text);
+            }
             // The first frame may draw what it has; the atlas is built once,
             // before the next.
             frames.frames(*app, 2);

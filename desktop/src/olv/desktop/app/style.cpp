@@ -309,8 +309,13 @@ void want(std::string_view text, bool everywhere) {
 }
 
 const char* read_pasted_text(void* user) {
-    const Installed* installed = current_fonts();
-    const char* text = installed && installed->read_clipboard ? installed->read_clipboard(user) : nullptr;
+    // The reader is found by the atlas alone: pasting works whatever
+    // became of the fonts.
+    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    const auto installed = std::find_if(g_installed.begin(), g_installed.end(),
+                                        [atlas](const Installed& other) { return other.atlas == atlas; });
+    if (installed == g_installed.end() || !installed->read_clipboard) return nullptr;
+    const char* text = installed->read_clipboard(user);
     if (text) want(text, false);
     return text;
 }

@@ -280,6 +280,9 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
     GlfwShell native;
     app::Context context{native, [] { glfwPostEmptyEvent(); }};
     std::unique_ptr<app::App> app = app::create_app(std::move(options), context);
+    // The glyphs of a question given on the command line, before the first
+    // upload.
+    app::load_wanted_glyphs();
     create_font_texture(window);
     if (hooks && hooks->on_open) hooks->on_open(window);
 
