@@ -61,7 +61,8 @@ const std::vector<ImWchar>& glyph_code_points();
 // italic Body line): the above and the blocks people type or paste (Greek,
 // super- and subscripts, letterlike symbols, arrows, mathematical
 // operators) as far as DejaVu Sans draws them. Sorted, without duplicates.
-// Anything else draws as "?".
+// These are baked; any other character is loaded when text first asks for
+// it (see `want_glyphs`).
 const std::vector<ImWchar>& typed_code_points();
 // Both as the toolkit's glyph ranges (pairs of first and last code point,
 // closed by 0): [0] the glyph code points, [1] the typed ones.
