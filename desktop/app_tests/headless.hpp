@@ -58,8 +58,10 @@ public:
     Frames(const Frames&) = delete;
     Frames& operator=(const Frames&) = delete;
 
-    // One frame of the App.
+    // One frame of the App, after the glyphs wanted since the last one are
+    // loaded, as the window loads them.
     void frame(app::App& app) {
+        if (app::load_wanted_glyphs()) ++atlas_builds;
         ImGui::NewFrame();
         app.update(context);
         ImGui::Render();
@@ -126,6 +128,8 @@ public:
 
     FakeShell shell;
     app::Context context{shell, [repaints = shell.repaints] { ++*repaints; }};
+    // Builds of the atlas for wanted glyphs.
+    int atlas_builds = 0;
 
 private:
     void apply(const app::InputEvent& event) {

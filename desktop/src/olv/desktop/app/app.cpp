@@ -69,6 +69,7 @@ std::unique_ptr<App> create_app(LaunchOptions options, Context& context) {
     // 6./7. "--ask" wins over "--open".
     if (options.ask) {
         app->question = *options.ask;
+        want_typed_glyphs(app->question);
         ask(*app, context);
     } else if (options.open) {
         const std::string& text = *options.open;

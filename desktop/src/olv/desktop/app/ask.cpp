@@ -1,6 +1,7 @@
 // Questions from the top bar: a reading opens its capability with the read
 // values in the form; a miss is shown above every page.
 #include "olv/desktop/app/panels.hpp"
+#include "olv/desktop/app/style.hpp"
 #include "olv/runtime/strings.hpp"
 
 #include <algorithm>
@@ -12,12 +13,15 @@ void ask(App& app, Context& context) {
     if (question.empty()) return;
     search::AskOutcome outcome = search::ask(question);
     if (auto* miss = std::get_if<search::AskMiss>(&outcome)) {
+        want_glyphs(miss->message);
         app.ask_reply.reset();
         app.ask_miss = std::move(*miss);
         return;
     }
     app.ask_miss.reset();
     app.ask_reply = std::move(std::get<search::AskReply>(outcome));
+    want_glyphs(app.ask_reply->message);
+    for (const search::ReadInput& input : app.ask_reply->inputs) want_glyphs(input.value + input.unit);
     const std::string model(app.ask_reply->hit.model_id);
     const std::string key = app.ask_reply->hit.key;
     open_with_request(app, context, model, key);

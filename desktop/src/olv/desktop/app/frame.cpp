@@ -44,6 +44,17 @@ struct PanelFrame {
 // and the narrower cards beside it one frame after that.
 constexpr int frames_after_a_result = 3;
 
+// The engine's texts may repeat what was typed into the form.
+void want_answer_glyphs(const compute::ComputeResult& result) {
+    want_glyphs(result.message);
+    want_glyphs(result.heading);
+    for (const compute::AnswerRow& row : result.rows)
+        for (const std::string* text : {&row.symbol, &row.meaning, &row.value_text, &row.digits, &row.unit})
+            want_glyphs(*text);
+    for (const std::string& assumption : result.assumptions) want_glyphs(assumption);
+    if (result.explanation) want_glyphs(*result.explanation);
+}
+
 void drain(App& app, Context& context) {
     CapabilityPage* page = capability_page(app);
     const std::uint64_t current = app.request;
@@ -57,6 +68,7 @@ void drain(App& app, Context& context) {
         } else if (auto* computed = std::get_if<Computed>(&*message)) {
             if (computed->request != current) continue;
             page->computing = false;
+            want_answer_glyphs(computed->result);
             page->request_text = computed->result.request;
             page->answer = std::move(computed->result);
             page->figures = upload_figure_texture(context, std::move(computed->figures));
@@ -191,7 +203,7 @@ void App::update(Context& context) {
 }
 
 bool App::wants_frames() const {
-    if (pending_frames > 0 || side_dragging) return true;
+    if (pending_frames > 0 || side_dragging || glyphs_wanted()) return true;
     if (auto* page = std::get_if<std::unique_ptr<CapabilityPage>>(&this->page)) return *page && (*page)->computing;
     return false;
 }

@@ -9,6 +9,7 @@
 #include "olv/desktop/math.hpp"
 
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
 #include <algorithm>
@@ -99,19 +100,36 @@ struct BakedFont {
     float em_px;
     ImFont* font;
 };
+using ClipboardReader = const char* (*)(void* user);
 struct Installed {
     ImFontAtlas* atlas = nullptr;
     std::vector<BakedFont> fonts;
     // The texture's pixels, when the atlas was read from the baked one.
     std::span<const std::uint8_t> baked_pixels;
+    // The glyph ranges the fonts were added with: [0] those of most sizes,
+    // [1] those of the typed sizes. After a load the fonts read the same
+    // lists with the loaded glyphs added (`loaded_ranges`).
+    std::array<const ImWchar*, 2> base_ranges{};
+    std::array<std::vector<ImWchar>, 2> loaded_ranges;
+    // Glyphs loaded since, [every] for every size and [typed] for the typed
+    // sizes only (sorted), and those wanted for the next build.
+    std::array<std::vector<ImWchar>, 2> loaded;
+    std::array<std::vector<ImWchar>, 2> wanted;
+    // One flag a code point of the Basic Multilingual Plane, for every size
+    // and for the typed sizes: in the atlas already, wanted, or in no face.
+    // Made on the first ask.
+    std::array<std::vector<bool>, 2> asked;
+    // How the context read the clipboard before it asked for the glyphs of
+    // pasted text too.
+    ClipboardReader read_clipboard = nullptr;
 };
 std::vector<Installed> g_installed;
 
 // The fonts of the current context's atlas, when `install_fonts` built it.
-const Installed* current_fonts() {
+Installed* current_fonts() {
     if (!ImGui::GetCurrentContext()) return nullptr;
     ImFontAtlas* atlas = ImGui::GetIO().Fonts;
-    for (const Installed& installed : g_installed) {
+    for (Installed& installed : g_installed) {
         if (installed.atlas != atlas) continue;
         // An atlas at the address of a destroyed one holds other fonts.
         if (installed.fonts.empty() || atlas->Fonts.Size != static_cast<int>(installed.fonts.size()) ||
@@ -220,12 +238,95 @@ std::vector<ImWchar> ranges_of(const std::vector<ImWchar>& points) {
     return pairs;
 }
 
+// The code points of a list of glyph ranges.
+std::vector<ImWchar> points_of(const ImWchar* ranges) {
+    std::vector<ImWchar> points;
+    for (; ranges && ranges[0] != 0; ranges += 2)
+        for (unsigned c = ranges[0]; c <= ranges[1]; ++c) points.push_back(static_cast<ImWchar>(c));
+    return points;
+}
+
+bool in_a_face(char32_t c) {
+    return std::any_of(fonts::all_faces.begin(), fonts::all_faces.end(),
+                       [c](fonts::Face face) { return fonts::has_glyph(fonts::bytes(face), c); });
+}
+
+// The first and last code point of the Unicode block that holds `c`, when it
+// spans at most 256 code points: typing on in a script then finds its
+// letters loaded. A larger block (the ideographs, syllabaries, private use)
+// or no block: `c` alone.
+std::pair<char32_t, char32_t> small_block_of(char32_t c) {
+    constexpr char32_t most = 256;
+    const UBlockCode block = ublock_getCode(static_cast<UChar32>(c));
+    if (block == UBLOCK_NO_BLOCK || block == UBLOCK_INVALID_CODE) return {c, c};
+    char32_t first = c, last = c;
+    while (first > 0 && ublock_getCode(static_cast<UChar32>(first - 1)) == block && last - first + 1 <= most) --first;
+    while (last < 0xFFFF && ublock_getCode(static_cast<UChar32>(last + 1)) == block && last - first + 1 <= most) ++last;
+    if (last - first + 1 > most) return {c, c};
+    return {first, last};
+}
+
+// Which fonts a glyph is wanted for: the index of the glyph ranges they
+// were added with.
+constexpr std::size_t every_size = 0;
+constexpr std::size_t typed_sizes = 1;
+
+// Notes `c` for the next build when a face has it and the fonts it is
+// wanted for lack it. The typed sizes take the rest of its block too (see
+// `small_block_of`); every other size only what is shown.
+void want_glyph(Installed& installed, char32_t c, bool everywhere) {
+    // The toolkit keeps 16-bit characters.
+    if (c > 0xFFFF) return;
+    auto& asked = installed.asked;
+    if (asked[every_size].empty()) {
+        for (const std::size_t k : {every_size, typed_sizes}) {
+            asked[k].assign(0x10000, false);
+            // Control characters have no glyph to show.
+            for (char32_t control = 0; control < 0x20; ++control) asked[k][control] = true;
+            for (char32_t control = 0x7F; control < 0xA0; ++control) asked[k][control] = true;
+            for (const ImWchar done : points_of(installed.base_ranges[k])) asked[k][done] = true;
+            for (const std::size_t from : {every_size, k})
+                for (const ImWchar done : installed.loaded[from]) asked[k][done] = true;
+        }
+    }
+    if (everywhere && !asked[every_size][c]) {
+        asked[every_size][c] = true;
+        if (in_a_face(c)) installed.wanted[every_size].push_back(static_cast<ImWchar>(c));
+    }
+    if (asked[typed_sizes][c]) return;
+    const auto [first, last] = small_block_of(c);
+    for (char32_t b = first; b <= last; ++b) {
+        if (asked[typed_sizes][b]) continue;
+        asked[typed_sizes][b] = true;
+        if (in_a_face(b)) installed.wanted[typed_sizes].push_back(static_cast<ImWchar>(b));
+    }
+}
+
+void want(std::string_view text, bool everywhere) {
+    Installed* installed = current_fonts();
+    if (!installed) return;
+    for (const char32_t c : math::code_points(text)) want_glyph(*installed, c, everywhere);
+}
+
+const char* read_pasted_text(void* user) {
+    // The reader is found by the atlas alone: pasting works whatever
+    // became of the fonts.
+    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    const auto installed = std::find_if(g_installed.begin(), g_installed.end(),
+                                        [atlas](const Installed& other) { return other.atlas == atlas; });
+    if (installed == g_installed.end() || !installed->read_clipboard) return nullptr;
+    const char* text = installed->read_clipboard(user);
+    if (text) want(text, false);
+    return text;
+}
+
 // Adds every baked size of every family to the atlas, its faces merged in
 // family order, each with its glyph ranges: ranges[1] for the typed sizes,
 // ranges[0] for the others.
 Installed add_fonts(ImFontAtlas* atlas, const std::vector<std::vector<ImWchar>>& ranges) {
     Installed installed;
     installed.atlas = atlas;
+    installed.base_ranges = {ranges[0].data(), ranges[1].data()};
     for (const Bake& bake : bakes()) {
         for (const float size : bake.sizes) {
             const float em_px = pt(size);
@@ -305,9 +406,71 @@ void install_fonts(Context&) {
         installed = add_fonts(atlas, glyph_ranges());
         atlas->Build();
     }
+    // Pasted text asks for its glyphs on its way into a field. A second
+    // install in the same context keeps the reader the first one found.
+    installed.read_clipboard = io.GetClipboardTextFn;
+    if (installed.read_clipboard == read_pasted_text) {
+        const auto earlier = std::find_if(g_installed.begin(), g_installed.end(),
+                                          [atlas](const Installed& other) { return other.atlas == atlas; });
+        installed.read_clipboard = earlier != g_installed.end() ? earlier->read_clipboard : nullptr;
+    }
+    io.GetClipboardTextFn = read_pasted_text;
     std::erase_if(g_installed, [atlas](const Installed& other) { return other.atlas == atlas; });
     g_installed.push_back(std::move(installed));
     io.FontDefault = sized_font(Family::Proportional, pt(text_style_size(TextStyle::Body))).font;
+}
+
+void want_glyphs(std::string_view text) { want(text, true); }
+
+void want_typed_glyphs(std::string_view text) { want(text, false); }
+
+bool glyphs_wanted() {
+    const Installed* installed = current_fonts();
+    return installed && !(installed->wanted[every_size].empty() && installed->wanted[typed_sizes].empty());
+}
+
+bool load_wanted_glyphs() {
+    Installed* installed = current_fonts();
+    if (!installed) return false;
+    for (const ImWchar c : ImGui::GetIO().InputQueueCharacters) want_glyph(*installed, c, false);
+    if (!glyphs_wanted()) return false;
+    for (const std::size_t k : {every_size, typed_sizes}) {
+        std::vector<ImWchar>& loaded = installed->loaded[k];
+        loaded.insert(loaded.end(), installed->wanted[k].begin(), installed->wanted[k].end());
+        installed->wanted[k].clear();
+        std::sort(loaded.begin(), loaded.end());
+        loaded.erase(std::unique(loaded.begin(), loaded.end()), loaded.end());
+    }
+    // Each font reads the list it was added with, its loaded glyphs added.
+    ImFontAtlas& atlas = *installed->atlas;
+    std::array<std::vector<ImWchar>, 2> ranges;
+    for (const std::size_t k : {every_size, typed_sizes}) {
+        std::vector<ImWchar> points = points_of(installed->base_ranges[k]);
+        for (const std::size_t from : {every_size, k})
+            points.insert(points.end(), installed->loaded[from].begin(), installed->loaded[from].end());
+        std::sort(points.begin(), points.end());
+        points.erase(std::unique(points.begin(), points.end()), points.end());
+        ranges[k] = ranges_of(points);
+    }
+    for (ImFontConfig& config : atlas.ConfigData) {
+        for (const std::size_t k : {every_size, typed_sizes}) {
+            const std::vector<ImWchar>& in_use = installed->loaded_ranges[k];
+            if (config.GlyphRanges == (in_use.empty() ? installed->base_ranges[k] : in_use.data())) {
+                config.GlyphRanges = ranges[k].data();
+                break;
+            }
+        }
+    }
+    // The vectors move without moving their elements, which the fonts read.
+    installed->loaded_ranges = std::move(ranges);
+    installed->baked_pixels = {};
+    // The texture as tall as its glyphs need, not the next power of two.
+    const ImFontAtlasFlags flags = atlas.Flags;
+    atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+    atlas.ClearTexData();
+    atlas.Build();
+    atlas.Flags = flags;
+    return true;
 }
 
 AtlasPixels font_atlas_pixels() {

@@ -61,7 +61,8 @@ const std::vector<ImWchar>& glyph_code_points();
 // italic Body line): the above and the blocks people type or paste (Greek,
 // super- and subscripts, letterlike symbols, arrows, mathematical
 // operators) as far as DejaVu Sans draws them. Sorted, without duplicates.
-// Anything else draws as "?".
+// These are baked; any other character is loaded when text first asks for
+// it (see `want_glyphs`).
 const std::vector<ImWchar>& typed_code_points();
 // Both as the toolkit's glyph ranges (pairs of first and last code point,
 // closed by 0): [0] the glyph code points, [1] the typed ones.
@@ -70,7 +71,8 @@ const std::vector<std::vector<ImWchar>>& glyph_ranges();
 // Registers the six faces with the GUI context's font atlas as the families
 // above, at the current scale. The atlas is read from the baked one (see
 // `use_baked_fonts`) when that was made at this scale, and built otherwise.
-// Called once per context, before the first frame.
+// Text pasted in the context from then on asks for its glyphs. Called once
+// per context, before the first frame.
 void install_fonts(Context& context);
 
 // The atlas that the program's build baked with `save_atlas` (at scale 1),
@@ -88,6 +90,31 @@ struct AtlasPixels {
     int height = 0;
 };
 AtlasPixels font_atlas_pixels();
+
+// Glyphs beyond the baked ones are loaded when first wanted. Text from
+// outside the program's own documents asks for its glyphs before it is
+// drawn: each character that a face has and the current context's atlas
+// lacks is noted for the next build. Text typed or pasted into a field (and
+// the question given on the command line) is drawn by the typed sizes,
+// which take each such character with the rest of its Unicode block when
+// the block is small, so that typing on in the same script loads nothing
+// more; text shown anywhere else (the reader's and the engine's, which may
+// repeat what was typed) takes its characters into every size. Characters
+// outside the Basic Multilingual Plane, which the toolkit keeps as one
+// replacement character, and characters no face has are not loaded: they
+// draw as the fallback. Characters typed and text pasted through the
+// toolkit ask by themselves (see `load_wanted_glyphs`, `install_fonts`).
+void want_glyphs(std::string_view text);
+void want_typed_glyphs(std::string_view text);
+// Whether the current context's atlas waits for glyphs (the window then
+// draws another frame, which loads them first).
+bool glyphs_wanted();
+// Between two frames: asks for the glyphs of the characters typed for the
+// next frame, then, when any are wanted, builds the current context's atlas
+// again with them (each glyph from the first face of its family that has
+// it). True when it did: the renderer must upload the atlas again
+// (`font_atlas_pixels`). Nothing is built while nothing new is wanted.
+bool load_wanted_glyphs();
 
 // A family's font for a size in pixels: the baked font to draw with and the
 // size to hand ImGui (its line height units) so that the em is `em_px`.

@@ -65,6 +65,11 @@ void on_mouse_button(GLFWwindow*, int button, int action, int mods) {
     g_keys.push(app::ButtonEvent{button, action, mods});
 }
 
+void delete_texture(ImTextureID id) {
+    const auto texture = static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(id));
+    glDeleteTextures(1, &texture);
+}
+
 class GlfwShell final : public app::Shell {
 public:
     void request_repaint() override { glfwPostEmptyEvent(); }
@@ -83,10 +88,7 @@ public:
         return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture));
     }
 
-    void release_texture(ImTextureID id) override {
-        const auto texture = static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(id));
-        glDeleteTextures(1, &texture);
-    }
+    void release_texture(ImTextureID id) override { delete_texture(id); }
 
     // X11 tells no light or dark preference, so the desktop's settings portal
     // is asked; without one the toolkit's fallback (dark) holds.
@@ -278,6 +280,9 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
     GlfwShell native;
     app::Context context{native, [] { glfwPostEmptyEvent(); }};
     std::unique_ptr<app::App> app = app::create_app(std::move(options), context);
+    // The glyphs of a question given on the command line, before the first
+    // upload.
+    app::load_wanted_glyphs();
     create_font_texture(window);
     if (hooks && hooks->on_open) hooks->on_open(window);
 
@@ -300,6 +305,12 @@ std::expected<void, std::string> run_window(app::LaunchOptions options, const Ho
         if (glfwWindowShouldClose(window)) break;
 
         feed_keys(window);
+        // Glyphs that this frame's characters or the last frame's text
+        // asked for: the atlas is built again with them, and uploaded anew.
+        if (const ImTextureID previous = io.Fonts->TexID; app::load_wanted_glyphs()) {
+            delete_texture(previous);
+            create_font_texture(window);
+        }
         ImGui_ImplGlfw_NewFrame();
         ImGui::NewFrame();
         if (hooks && hooks->before_update) hooks->before_update(*app, frame);
