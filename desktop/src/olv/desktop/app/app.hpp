@@ -164,13 +164,9 @@ public:
     void update(Context& context);
 
     // True while the App needs frames without input (a computation runs, so
-<<<<<<< HEAD
-    // its spinner turns, a focus request waits for the next frame, or a
-    // result just shown is still being laid out).
-=======
-    // its spinner turns, a focus request waits for the next frame, or text
-    // waits for glyphs that the next frame loads).
->>>>>>> glyphs
+    // its spinner turns, a focus request waits for the next frame, a result
+    // just shown is still being laid out, or text waits for glyphs that the
+    // next frame loads).
     bool wants_frames() const;
 
     Page page = HomePage{};
