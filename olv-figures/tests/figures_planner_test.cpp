@@ -588,7 +588,8 @@ TEST_F(FiguresTest, GridColoursCategoriesOverTwoInputs) {
     EXPECT_EQ(parts->title, "Flow regime over a and b");
     EXPECT_NE(parts->caption.find(" 5 x 5 combinations of a and b around your inputs"), std::string::npos)
         << parts->caption;
-    EXPECT_TRUE(parts->caption.ends_with("which give low. Blank cells admit no answer."));
+    // Every cell answers: none is said to admit no answer.
+    EXPECT_TRUE(parts->caption.ends_with("which give low.")) << parts->caption;
     EXPECT_NE(parts->body.find("<circle class=\"olvp-k\""), std::string::npos);
     EXPECT_NE(parts->body.find(">high</text>"), std::string::npos); // legend
     auto small = budget(24);
