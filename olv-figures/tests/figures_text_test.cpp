@@ -440,6 +440,8 @@ TEST(FigureTitles, MeaningsLoseTheHintsMeantForTheForm) {
          {"flow of every feed stream, in kg/s, in the order of the rows of W", "flow of every feed stream"},
          {"temperature of the medium (constant, e.g. condensing steam)", "temperature of the medium"},
          {"unit of the times: s, min or h", "unit of the times"},
+         {"fuel: CH4, C2H6, C3H8, H2, CO", "fuel"},
+         {"characteristic length: sphere or pipe diameter, plate length", "characteristic length"},
          {"CO2 mole fraction, dry basis", "CO2 mole fraction, dry basis"},
          {"feed amounts of each species, mol (or mol/s) on one basis", "feed amounts of each species"},
          {"solute mole fraction in the gas entering (bottom)", "solute mole fraction in the gas entering (bottom)"},
@@ -453,10 +455,17 @@ TEST(FigureTitles, TitlesLoseWholePhrases) {
          "mole fraction of the light component in the distillate"},
         {"mole fraction of the light component in the distillate", 50, "mole fraction of the light component"},
         {"theoretical stages including the partial reboiler", 40, "theoretical stages"},
+        // A remark in parentheses goes before the words of the name do.
+        {"minimum number of equilibrium stages (partial reboiler included)", 60,
+         "minimum number of equilibrium stages"},
         {"largest real part of the closed-loop poles, 1/(time unit)", 48, "largest real part of the closed-loop poles"},
-        // The entry and the unit that close a label stay.
+        // A whole clause goes before a phrase inside one.
+        {"numerator coefficients of G(s), highest power of s first, entry 1", 60,
+         "numerator coefficients of G(s), entry 1"},
+        // The entry that closes a label stays; a remark in parentheses goes
+        // (a unit of a title is never written in it).
         {"times at which the filtrate volumes were read, entry 6", 40, "times, entry 6"},
-        {"pressure on the suction liquid surface (Pa)", 30, "pressure (Pa)"},
+        {"pressure on the suction liquid surface (Pa)", 30, "pressure"},
         // No phrase ends early enough: the words are cut, with a mark.
         {"supercalifragilistic expialidocious", 25, "supercalifragilistic\xE2\x80\xA6"}};
     for (const auto& [text, n, want] : rows) EXPECT_EQ(figures::shorten_phrase(text, n), want) << text << " " << n;

@@ -97,9 +97,10 @@ bool opens_a_phrase(std::string_view word) {
 }
 
 // The ends of the phrases of a text, as byte offsets of the heads that end
-// there, shortest first: before a clause separator, an opening parenthesis
-// or a word that opens a qualifying phrase, outside parentheses.
-std::vector<std::size_t> phrase_ends(std::string_view text) {
+// there, shortest first: before a clause separator or an opening
+// parenthesis, and, unless `clauses_only`, before a word that opens a
+// qualifying phrase; outside parentheses.
+std::vector<std::size_t> phrase_ends(std::string_view text, bool clauses_only) {
     std::vector<std::size_t> ends;
     int depth = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -115,17 +116,18 @@ std::vector<std::size_t> phrase_ends(std::string_view text) {
                                                   i - (word_start == std::string_view::npos ? 0 : word_start + 1));
         if (before == ',' || before == ';' || before == ':') ends.push_back(i - 1);
         // "at which" opens one phrase: no end between its words.
-        else if (next.starts_with("(") || (opens_a_phrase(next) && !opens_a_phrase(last))) ends.push_back(i);
+        else if (next.starts_with("(") || (!clauses_only && opens_a_phrase(next) && !opens_a_phrase(last)))
+            ends.push_back(i);
     }
     return ends;
 }
 
 // What closes a label and must stay when the words before it give way: the
 // entry of a vector or matrix (", entry 2", ", row 1 column 2") and the unit
-// in parentheses, in that order.
-std::size_t kept_tail_at(std::string_view text) {
+// in parentheses (for an axis title, whose unit ends it), in that order.
+std::size_t kept_tail_at(std::string_view text, bool keep_unit) {
     std::size_t at = text.size();
-    if (text.ends_with(")"))
+    if (keep_unit && text.ends_with(")"))
         if (std::size_t open = text.rfind(" ("); open != std::string_view::npos) at = open;
     for (std::string_view mark : {std::string_view(", entry "), std::string_view(", row ")}) {
         const std::size_t found = text.substr(0, at).rfind(mark);
@@ -141,14 +143,18 @@ std::size_t kept_tail_at(std::string_view text) {
 // longest such head without the tail (a remark in parentheses too long for
 // a unit is no unit to keep); none when no phrase ends early enough.
 template <class Fits>
-std::optional<std::string> phrase_head(std::string_view text, Fits fits, bool may_drop_tail) {
-    for (const std::size_t tail_at : {kept_tail_at(text), text.size()}) {
-        if (tail_at == text.size() && tail_at != kept_tail_at(text) && !may_drop_tail) break;
+std::optional<std::string> phrase_head(std::string_view text, Fits fits, bool may_drop_tail, bool keep_unit) {
+    for (const std::size_t tail_at : {kept_tail_at(text, keep_unit), text.size()}) {
+        if (tail_at == text.size() && tail_at != kept_tail_at(text, keep_unit) && !may_drop_tail) break;
         const std::string_view body = text.substr(0, tail_at), tail = text.substr(tail_at);
-        const std::vector<std::size_t> ends = phrase_ends(body);
-        for (auto it = ends.rbegin(); it != ends.rend(); ++it) {
-            std::string head = std::string(strings::trim_end(body.substr(0, *it))) + std::string(tail);
-            if (fits(head)) return head;
+        // A whole clause goes first ("highest power of s first" rather than
+        // its "of s first"), then a qualifying phrase.
+        for (const bool clauses_only : {true, false}) {
+            const std::vector<std::size_t> ends = phrase_ends(body, clauses_only);
+            for (auto it = ends.rbegin(); it != ends.rend(); ++it) {
+                std::string head = std::string(strings::trim_end(body.substr(0, *it))) + std::string(tail);
+                if (fits(head)) return head;
+            }
         }
         if (tail.empty()) break;
     }
@@ -203,9 +209,9 @@ std::string fit_title(std::string_view text, double room) {
     if (title_width(text) <= room) return std::string(text);
     // The words give way a whole qualifying phrase at a time, so the title
     // still names a whole thing ("Absolute pressure (Pa)").
-    const bool long_tail = title_width(text.substr(kept_tail_at(text))) > room * 2 / 3;
+    const bool long_tail = title_width(text.substr(kept_tail_at(text, true))) > room * 2 / 3;
     if (auto head = phrase_head(
-            text, [&](std::string_view h) { return title_width(h) <= room; }, long_tail))
+            text, [&](std::string_view h) { return title_width(h) <= room; }, long_tail, true))
         return *head;
     // An axis title ends in its unit: the words before it give way, so the
     // unit is always read whole ("Absolute pressure on the… (Pa)").
@@ -300,7 +306,11 @@ std::string naming_phrase(std::string_view meaning) {
             else if (text[end] == ')') inner = std::max(inner - 1, 0);
             else if (inner == 0 && separator_at(end)) break;
         }
-        if (hint_clause(std::string_view(text).substr(i + 2, end - i - 2)))
+        // After a colon, a list of the values to choose from is for the form.
+        const std::string_view rest = std::string_view(text).substr(i + 2);
+        const bool choices = text[i] == ':' &&
+            (rest.find(", ") != std::string_view::npos || rest.find(" or ") != std::string_view::npos);
+        if (choices || hint_clause(std::string_view(text).substr(i + 2, end - i - 2)))
             return std::string(strings::trim_end(std::string_view(text).substr(0, i)));
     }
     return text;
@@ -308,13 +318,14 @@ std::string naming_phrase(std::string_view meaning) {
 
 std::string shorten_phrase(std::string_view text, std::size_t n) {
     if (unicode::length(text) <= n) return std::string(text);
-    const bool long_tail = unicode::length(text.substr(kept_tail_at(text))) * 3 > n * 2;
+    // A title's remark in parentheses is no unit to keep: titles leave it
+    // out anyway.
     if (auto head = phrase_head(
-            text, [&](std::string_view h) { return unicode::length(h) <= n; }, long_tail))
+            text, [&](std::string_view h) { return unicode::length(h) <= n; }, false, false))
         return *head;
-    // No phrase ends early enough: the words give way, the entry or unit
-    // that closes the text stays.
-    const std::size_t tail_at = kept_tail_at(text);
+    // No phrase ends early enough: the words give way, the entry that closes
+    // the text stays.
+    const std::size_t tail_at = kept_tail_at(text, false);
     const std::size_t tail_length = unicode::length(text.substr(tail_at));
     if (tail_at < text.size() && tail_length + 8 < n)
         return shorten_words(text.substr(0, tail_at), n - tail_length) + std::string(text.substr(tail_at));
