@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <sstream>
@@ -29,6 +30,14 @@ constexpr std::uint64_t no_limit = std::numeric_limits<std::uint64_t>::max();
 // A clock the tests move by hand.
 figures::Clock::time_point fake_time{};
 figures::Clock::time_point fake_now() { return fake_time; }
+
+// A clock that stands still until its `jump_at`-th reading and has then
+// passed the whole time allowance: the time runs out between any two looks
+// at it, as on a busy machine.
+int readings = 0, jump_at = 0;
+figures::Clock::time_point jumping_now() {
+    return figures::Clock::time_point{} + std::chrono::milliseconds(++readings >= jump_at ? 300 : 0);
+}
 
 const pack::Package& loaded_package() {
     static const pack::Package package = figures_test::load_package("figures_model.json");
@@ -392,6 +401,26 @@ TEST_F(FiguresTest, SweepCaptionCountsPointsWithoutAnswerInsideTheRange) {
     EXPECT_EQ(parts->title, "Heat duty as pipe length varies");
 }
 
+TEST_F(FiguresTest, SweepSaysWhenTheTimeRanOutNotThatTheInputsAdmitNoAnswer) {
+    // Every value answers; whenever the time runs out, the values left for
+    // want of it are said to be not computed, never to admit no answer.
+    auto context = context_for(inputs({{"a", "2 m"}}));
+    std::size_t noted = 0;
+    for (jump_at = 1; jump_at <= 40; ++jump_at) {
+        readings = 0;
+        auto b = figures::make_budget(package, "fig_line", std::nullopt, std::nullopt, std::nullopt, &jumping_now);
+        b.measured = 2000;
+        auto parts = figures::sweep(b, context, target_a(2), 21);
+        if (!parts) continue;
+        EXPECT_EQ(parts->caption.find("admit no answer"), std::string::npos) << jump_at << ": " << parts->caption;
+        const std::size_t at = parts->caption.find(" The time allowance of the figures ran out before ");
+        noted += at != std::string::npos;
+        if (at != std::string::npos)
+            EXPECT_NE(parts->caption.find(" here could be computed; ", at), std::string::npos) << parts->caption;
+    }
+    EXPECT_GT(noted, 0u);
+}
+
 TEST_F(FiguresTest, SweepCountsValuesThatRanOutOfSteps) {
     // Candidates 0.875, 1.02125, ..., 3.8 around an entered 3.5 (at most
     // 3.8); points in a window take far more steps than one evaluation may.
@@ -588,7 +617,8 @@ TEST_F(FiguresTest, GridColoursCategoriesOverTwoInputs) {
     EXPECT_EQ(parts->title, "Flow regime over a and b");
     EXPECT_NE(parts->caption.find(" 5 x 5 combinations of a and b around your inputs"), std::string::npos)
         << parts->caption;
-    EXPECT_TRUE(parts->caption.ends_with("which give low. Blank cells admit no answer."));
+    // Every cell answers: none is said to admit no answer.
+    EXPECT_TRUE(parts->caption.ends_with("which give low.")) << parts->caption;
     EXPECT_NE(parts->body.find("<circle class=\"olvp-k\""), std::string::npos);
     EXPECT_NE(parts->body.find(">high</text>"), std::string::npos); // legend
     auto small = budget(24);

@@ -340,7 +340,7 @@ TEST(FigureTicks, CrowdedLabelsAreThinnedWithOneStride) {
     }
 }
 
-TEST(FigureTitles, LongAxisTitlesEndInAnEllipsisAndFit) {
+TEST(FigureTitles, LongAxisTitlesLosePhrasesOrEndInAnEllipsisAndFit) {
     const std::string ellipsis = "\xE2\x80\xA6";
     struct Row {
         const char* text;
@@ -348,11 +348,14 @@ TEST(FigureTitles, LongAxisTitlesEndInAnEllipsisAndFit) {
         const char* want; // null: the text shortened
     };
     // A closing group in parentheses is the unit: it is kept whole and the
-    // words before it give way, cut before a word.
+    // words before it give way, a whole qualifying phrase at a time where
+    // one ends early enough, else cut before a word.
     for (Row row : {Row{"Reaction time (s)", 436, "Reaction time (s)"},
-                    Row{"Second-order rate constant (-r_A = k C_A^2) (m^3/(mol*s))", 436, nullptr},
                     Row{"Rate constant (m^3/(mol*s))", 200, nullptr}, Row{"abc def", 5 * 8.5 + 16.5, "abc…"},
-                    Row{"Absolute pressure on the suction liquid surface (Pa)", 318, "Absolute pressure on the… (Pa)"},
+                    Row{"Absolute pressure on the suction liquid surface (Pa)", 318, "Absolute pressure (Pa)"},
+                    Row{"Second-order rate constant (-r_A = k C_A^2) (m^3/(mol*s))", 436,
+                        "Second-order rate constant (m^3/(mol*s))"},
+                    Row{"Amplitude ratio (output amplitude per input amplitude)", 300, "Amplitude ratio"},
                     Row{"rate (bbl/day are converted h... (m^3/s)", 285, nullptr},
                     Row{"ÄÖÜ äöü ÄÖÜ äöü ÄÖÜ", 100, nullptr}, Row{"", 10, ""},
                     // A unit that would leave the words less than two thirds
@@ -371,7 +374,12 @@ TEST(FigureTitles, LongAxisTitlesEndInAnEllipsisAndFit) {
             text = text.substr(0, unit_at);
             shown = shown.substr(0, shown.size() - (std::string_view(row.text).size() - unit_at));
         }
-        EXPECT_TRUE(shown.ends_with(ellipsis)) << got;
+        if (!shown.ends_with(ellipsis)) {
+            // Whole phrases left out: what is shown is a head of the text
+            // that a blank follows.
+            EXPECT_TRUE(text.starts_with(shown) && text.size() > shown.size() && text[shown.size()] == ' ') << got;
+            continue;
+        }
         std::string head(shown.substr(0, shown.size() - ellipsis.size()));
         EXPECT_TRUE(text.starts_with(head)) << got;
         EXPECT_FALSE(head.ends_with(" ")) << got;
@@ -379,8 +387,6 @@ TEST(FigureTitles, LongAxisTitlesEndInAnEllipsisAndFit) {
         // The head ends where a word of the text ends.
         EXPECT_TRUE(text.size() == head.size() || text[head.size()] == ' ' || head.size() * 2 < text.size()) << got;
     }
-    EXPECT_TRUE(figures::fit_title("Second-order rate constant (-r_A = k C_A^2) (m^3/(mol*s))", 436)
-                    .ends_with("\xE2\x80\xA6 (m^3/(mol*s))"));
     // In a chart: the horizontal title centred at x 300 when it fits in
     // the 436 units around it, else moved left as far as it must, up to the
     // image's 516 units; the vertical one likewise around y 161, up to 336.
@@ -397,7 +403,8 @@ TEST(FigureTitles, LongAxisTitlesEndInAnEllipsisAndFit) {
     ASSERT_EQ(titles.size(), 2u);
     EXPECT_EQ(titles[0], figures::fit_title(x_title, 516));
     EXPECT_EQ(titles[1], figures::fit_title(y_title, 336));
-    for (const std::string& title : titles) EXPECT_TRUE(title.ends_with(ellipsis + " (m^3/(mol*s))")) << title;
+    EXPECT_EQ(titles[0], "Second-order rate constant of the reaction (m^3/(mol*s))");
+    EXPECT_EQ(titles[1], "Volume (m^3/(mol*s))");
     // A title a little too long for the room around x 300 is written whole,
     // its centre moved left so that it ends inside the image.
     const std::string suction = "Absolute pressure on the suction liquid surface (Pa)";
@@ -418,6 +425,52 @@ TEST(FigureTitles, LongAxisTitlesEndInAnEllipsisAndFit) {
 
 // Titles are shortened before a word, never inside one, and a remark in
 // parentheses is left out whole rather than opened and cut.
+TEST(FigureTitles, MeaningsLoseTheHintsMeantForTheForm) {
+    // An example, the input that holds the unit, and the unit itself, bare
+    // or after "in", end the name with all that follows them; a remark in
+    // parentheses that is a hint goes wherever it stands; a clause that
+    // qualifies the quantity stays.
+    const std::pair<const char*, const char*> rows[] =
+        {{"initial nominal decline rate, e.g. 0.3 1/yr", "initial nominal decline rate"},
+         {"shut-in bottom-hole pressures, in p_unit", "shut-in bottom-hole pressures"},
+         {"critical pressures, in the unit p_unit", "critical pressures"},
+         {"underground withdrawals, in v_unit at reservoir conditions", "underground withdrawals"},
+         {"molar masses of the components, g/mol", "molar masses of the components"},
+         {"cp coefficient c, J/(mol K^3) (default 0)", "cp coefficient c"},
+         {"flow of every feed stream, in kg/s, in the order of the rows of W", "flow of every feed stream"},
+         {"temperature of the medium (constant, e.g. condensing steam)", "temperature of the medium"},
+         {"unit of the times: s, min or h", "unit of the times"},
+         {"fuel: CH4, C2H6, C3H8, H2, CO", "fuel"},
+         {"characteristic length: sphere or pipe diameter, plate length", "characteristic length"},
+         {"CO2 mole fraction, dry basis", "CO2 mole fraction, dry basis"},
+         {"feed amounts of each species, mol (or mol/s) on one basis", "feed amounts of each species"},
+         {"solute mole fraction in the gas entering (bottom)", "solute mole fraction in the gas entering (bottom)"},
+         {"", ""}};
+    for (const auto& [meaning, name] : rows) EXPECT_EQ(figures::naming_phrase(meaning), name) << meaning;
+}
+
+TEST(FigureTitles, TitlesLoseWholePhrases) {
+    const std::tuple<const char*, std::size_t, const char*> rows[] = {
+        {"mole fraction of the light component in the distillate", 60,
+         "mole fraction of the light component in the distillate"},
+        {"mole fraction of the light component in the distillate", 50, "mole fraction of the light component"},
+        {"theoretical stages including the partial reboiler", 40, "theoretical stages"},
+        // A remark in parentheses goes before the words of the name do.
+        {"minimum number of equilibrium stages (partial reboiler included)", 60,
+         "minimum number of equilibrium stages"},
+        {"largest real part of the closed-loop poles, 1/(time unit)", 48, "largest real part of the closed-loop poles"},
+        // A whole clause goes before a phrase inside one.
+        {"numerator coefficients of G(s), highest power of s first, entry 1", 60,
+         "numerator coefficients of G(s), entry 1"},
+        // The entry that closes a label stays; a remark in parentheses goes
+        // (a unit of a title is never written in it).
+        {"times at which the filtrate volumes were read, entry 6", 40, "times, entry 6"},
+        {"pressure on the suction liquid surface (Pa)", 30, "pressure"},
+        // No phrase ends early enough: the words are cut, with a mark.
+        {"supercalifragilistic expialidocious", 25, "supercalifragilistic\xE2\x80\xA6"}};
+    for (const auto& [text, n, want] : rows) EXPECT_EQ(figures::shorten_phrase(text, n), want) << text << " " << n;
+}
+
 TEST(FigureTitles, ShortenedTitlesEndOnAWholeWord) {
     struct Row {
         const char* text;

@@ -26,6 +26,8 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,6 +76,8 @@ struct FigureParts {
 using Clock = std::chrono::steady_clock;
 
 // The evaluation allowance that all figures of one request share.
+enum class Refusal { time, points, work };
+
 struct FigureBudget {
     const pack::Package* package = nullptr;
     std::string key;
@@ -87,9 +91,20 @@ struct FigureBudget {
     std::uint64_t work_count = 0; // number of limited evaluations
     std::uint64_t work_used = 0; // steps charged, the measuring one included
     bool exceeded = false; // the last evaluation ran out of steps
+    // Why the last evaluation was not started, if it was not: the request's
+    // allowance of time, points or work had run out. Nothing is known then
+    // about whether the inputs admit an answer.
+    std::optional<Refusal> refused;
     // The monotonic clock; tests replace it to make time stand still.
     Clock::time_point (*now)() = &Clock::now;
 };
+
+// Which allowance of a spent budget ran out; none while it is not spent.
+std::optional<Refusal> spent_allowance(const FigureBudget& budget);
+// How a caption says that `count` values were not computed because that
+// allowance ran out: " The time allowance of the figures ran out before 2
+// values here could be computed; they are left out."
+std::string not_computed_note(Refusal refusal, std::size_t count, std::string_view what);
 
 // A budget as the planner sets it up: the point limit from the request's
 // "budget" (0 counts as 1, above 400 as 400, absent as 400), start = now.
@@ -255,6 +270,17 @@ std::string fit_title(std::string_view text, double room);
 // would be cut in two (unless that loses more than half), with "…" after
 // it. For titles, which must not end inside a word.
 std::string shorten_words(std::string_view text, std::size_t n);
+// The part of an input's or output's meaning that names the quantity, for
+// titles and axis titles: without a hint meant for the form (an example,
+// the input that holds the unit, the unit itself), which captions and the
+// form keep.
+std::string naming_phrase(std::string_view meaning);
+// A text of more than n characters cut to at most n where a phrase ends
+// (before a clause, a remark in parentheses or a qualifying phrase such as
+// "in the column"), with no mark, so that a title still names a whole
+// thing; an entry or unit closing the text stays. `shorten_words` when no
+// phrase ends early enough.
+std::string shorten_phrase(std::string_view text, std::size_t n);
 std::optional<std::string> json_text(const engine::InputValue& value);
 std::optional<std::pair<double, std::string>> split_number_unit(std::string_view text);
 // "yes", "no", or a non-empty string of at most 48 characters.
@@ -329,6 +355,54 @@ void axes(std::string& body, const std::optional<ChartAxis>& x_axis, const std::
           std::string_view x_title, std::string_view y_title, std::string_view chart_title);
 std::string series_path(const std::vector<std::optional<std::pair<double, double>>>& points, const ChartAxis& x_axis,
                         const ChartAxis& y_axis);
+
+// A label's box, to keep it off the curves, markers and other labels.
+struct LabelBox {
+    double x0, y0, x1, y1;
+
+    bool crosses_circle(double cx, double cy, double r) const {
+        const double nx = std::clamp(cx, x0, x1), ny = std::clamp(cy, y0, y1);
+        return (nx - cx) * (nx - cx) + (ny - cy) * (ny - cy) <= r * r;
+    }
+    // Whether the segment passes through the box: clipped to it by its
+    // parameter range on each axis (Liang-Barsky).
+    bool crosses_segment(std::pair<double, double> a, std::pair<double, double> b) const {
+        double t0 = 0.0, t1 = 1.0;
+        const double dx = b.first - a.first, dy = b.second - a.second;
+        auto clip = [&](double p, double q) {
+            if (p == 0.0) return q >= 0.0;
+            const double t = q / p;
+            if (p < 0.0) {
+                if (t > t1) return false;
+                t0 = std::max(t0, t);
+            } else {
+                if (t < t0) return false;
+                t1 = std::min(t1, t);
+            }
+            return true;
+        };
+        return clip(-dx, a.first - x0) && clip(dx, x1 - a.first) && clip(-dy, a.second - y0) &&
+            clip(dy, y1 - a.second) && t0 <= t1;
+    }
+    bool meets(const LabelBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+// What a label must keep clear of: the room it has, the drawn lines (as
+// pieces of segments), the dots and markers (centre and radius) and the
+// labels already placed.
+struct Clearance {
+    LabelBox area{96, 44, 504, 278};
+    std::vector<std::vector<std::pair<double, double>>> lines;
+    std::vector<std::array<double, 3>> circles;
+    std::vector<LabelBox> boxes;
+
+    // How many of these the box meets; a box outside the room counts more
+    // than any number of crossings.
+    std::size_t hits(const LabelBox& box) const;
+};
+// The first of the candidate places that meets nothing, else the one that
+// meets least (the first of equals). Candidates are not empty.
+std::size_t clearest(const std::vector<LabelBox>& candidates, const Clearance& clearance);
 
 struct LegendEntry {
     std::string label;

@@ -120,15 +120,31 @@ std::uint64_t points_budget(const FigureBudget& b) {
     return std::min(left, (time_limit_us - elapsed) / per_point);
 }
 
-bool budget_spent(const FigureBudget& b) {
-    if (b.points >= point_cap(b)) return true;
-    if (b.measured && b.work_used >= work_allowance(b)) return true;
-    return elapsed_us(b) >= time_limit_us;
+std::optional<Refusal> spent_allowance(const FigureBudget& b) {
+    if (b.points >= point_cap(b)) return Refusal::points;
+    if (b.measured && b.work_used >= work_allowance(b)) return Refusal::work;
+    if (elapsed_us(b) >= time_limit_us) return Refusal::time;
+    return std::nullopt;
+}
+
+bool budget_spent(const FigureBudget& b) { return spent_allowance(b).has_value(); }
+
+std::string not_computed_note(Refusal refusal, std::size_t count, std::string_view what) {
+    const std::string_view allowance = refusal == Refusal::time ? "time allowance"
+        : refusal == Refusal::work                              ? "allowance of work"
+                                                                : "allowance of evaluations";
+    const bool one = count == 1;
+    return " The " + std::string(allowance) + " of the figures ran out before " + std::to_string(count) + " " +
+        std::string(what) + (one ? "" : "s") + " here could be computed; " + (one ? "it is" : "they are") +
+        " left out.";
 }
 
 std::optional<engine::Answer> evaluate(FigureBudget& b, const engine::InputPairs& inputs) {
     b.exceeded = false;
-    if (budget_spent(b)) return std::nullopt;
+    // The clock may have run out since the caller last looked: the value is
+    // then not computed, which is not the same as having no answer.
+    b.refused = spent_allowance(b);
+    if (b.refused) return std::nullopt;
     b.points = sat_add(b.points, 1);
     py::WorkBudget& work = py::work_budget();
     std::uint64_t s0 = work.steps;

@@ -64,10 +64,16 @@ std::optional<FigureParts> grid(FigureBudget& budget, const FigureContext& conte
     };
     std::vector<Cell> cells;
     std::vector<std::string> categories;
+    std::size_t not_computed = 0;
+    Refusal refusal = Refusal::time;
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < columns.size(); ++c) {
             auto inputs = with_target_value(with_target_value(context.inputs, a, columns[c]), b, rows[r]);
             auto answer = evaluate(budget, inputs);
+            if (budget.refused) {
+                ++not_computed;
+                refusal = *budget.refused;
+            }
             if (!answer) continue;
             auto category = answer_category(answer_values(*budget.package, budget.key, *answer), a.text_output);
             if (!category) continue;
@@ -106,11 +112,15 @@ std::optional<FigureParts> grid(FigureBudget& budget, const FigureContext& conte
     legend(body, entries);
 
     std::string name = capitalize(output_label(context.values, a.text_output.value_or("")));
-    std::string title = shorten_words(name, 50) + " over " + target_name(a) + " and " + target_name(b);
+    std::string title = shorten_phrase(name, 50) + " over " + target_name(a) + " and " + target_name(b);
     std::string caption = name + " for " + std::to_string(cells.size()) + " " + std::to_string(columns.size()) + " x " +
         std::to_string(rows.size()) + " combinations of " + target_name(a) + " and " + target_name(b) +
         " around your inputs (the other inputs as entered); the ring marks your inputs, which give " +
-        answer_category(context.values, a.text_output).value_or("") + ". Blank cells admit no answer.";
+        answer_category(context.values, a.text_output).value_or("") + ".";
+    // Blank cells not computed for want of time are not said to have no answer.
+    const std::size_t blank = columns.size() * rows.size() - cells.size();
+    if (blank > not_computed) caption += " Blank cells admit no answer.";
+    if (not_computed > 0) caption += not_computed_note(refusal, not_computed, "cell");
     return FigureParts{std::move(title), std::move(body), std::move(caption)};
 }
 

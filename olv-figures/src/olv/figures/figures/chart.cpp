@@ -333,39 +333,29 @@ std::string series_path(const std::vector<std::optional<std::pair<double, double
     return std::string(strings::trim_end(d));
 }
 
-namespace {
+std::size_t Clearance::hits(const LabelBox& box) const {
+    // Outside the room a label has is worse than any crossing inside it.
+    if (box.x0 < area.x0 || box.x1 > area.x1 || box.y0 < area.y0 || box.y1 > area.y1) return 1000;
+    std::size_t n = 0;
+    for (const auto& [cx, cy, r] : circles) n += box.crosses_circle(cx, cy, r);
+    for (const auto& line : lines)
+        for (std::size_t i = 0; i + 1 < line.size(); ++i) n += box.crosses_segment(line[i], line[i + 1]);
+    for (const LabelBox& other : boxes) n += box.meets(other);
+    return n;
+}
 
-// A label's box, to keep it off the curves and markers.
-struct LabelBox {
-    double x0, y0, x1, y1;
-
-    bool crosses_circle(double cx, double cy, double r) const {
-        const double nx = std::clamp(cx, x0, x1), ny = std::clamp(cy, y0, y1);
-        return (nx - cx) * (nx - cx) + (ny - cy) * (ny - cy) <= r * r;
+std::size_t clearest(const std::vector<LabelBox>& candidates, const Clearance& clearance) {
+    std::size_t best = 0, fewest = SIZE_MAX;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        const std::size_t n = clearance.hits(candidates[i]);
+        if (n == 0) return i;
+        if (n < fewest) {
+            fewest = n;
+            best = i;
+        }
     }
-    // Whether the segment passes through the box: clipped to it by its
-    // parameter range on each axis (Liang-Barsky).
-    bool crosses_segment(std::pair<double, double> a, std::pair<double, double> b) const {
-        double t0 = 0.0, t1 = 1.0;
-        const double dx = b.first - a.first, dy = b.second - a.second;
-        auto clip = [&](double p, double q) {
-            if (p == 0.0) return q >= 0.0;
-            const double t = q / p;
-            if (p < 0.0) {
-                if (t > t1) return false;
-                t0 = std::max(t0, t);
-            } else {
-                if (t < t0) return false;
-                t1 = std::min(t1, t);
-            }
-            return true;
-        };
-        return clip(-dx, a.first - x0) && clip(dx, x1 - a.first) && clip(-dy, a.second - y0) &&
-            clip(dy, y1 - a.second) && t0 <= t1;
-    }
-};
-
-} // namespace
+    return best;
+}
 
 void legend(std::string& body, const std::vector<LegendEntry>& entries) {
     // The last four entries with a label, measured in the label face: each
@@ -492,6 +482,7 @@ std::string line_chart(const std::vector<LineSeries>& series, const std::vector<
     }
 
     std::string body;
+    std::vector<std::string> band_labels; // the first four, for the band legend
     // Bands of the category that holds along x.
     if (!bands.empty()) {
         std::vector<std::string> labels;
@@ -520,17 +511,40 @@ std::string line_chart(const std::vector<LineSeries>& series, const std::vector<
                     "\" y=\"44\" width=\"" + f1(px1 - px0) + "\" height=\"234\"/>";
             i = j + 1;
         }
-        std::size_t m = std::min<std::size_t>(labels.size(), 4);
-        for (std::size_t k = 0; k < m; ++k) {
-            double y = 270.0 - 16.0 * static_cast<double>(m - 1) + 16.0 * static_cast<double>(k);
-            body += "<rect class=\"" + std::string(band_classes[k % 4]) + "\" x=\"104\" y=\"" + f1(y - 9) +
-                "\" width=\"12\" height=\"10\"/><text class=\"olvp-lt\" x=\"120\" y=\"" + f1(y) + "\">" +
-                xml_escape(truncate_label(labels[k], 40)) + "</text>";
-        }
+        band_labels.assign(labels.begin(), labels.begin() + std::min<std::size_t>(labels.size(), 4));
     }
 
     axes(body, x_axis, y_axis, x_title, y_title, chart_title);
-    if (!y_axis) return body;
+    // The band legend, a swatch and a label a row, in the plot's corner
+    // where no curve runs across it (the lower left when all are free).
+    auto band_legend = [&](const Clearance& clearance) {
+        const std::size_t m = band_labels.size();
+        if (m == 0) return LabelBox{0, 0, 0, 0};
+        double width = 0;
+        for (const std::string& label : band_labels) width = std::max(width, label_width(truncate_label(label, 40)));
+        const double height = 16.0 * static_cast<double>(m - 1);
+        // The block's first baseline and left edge, in each corner.
+        const std::pair<double, double> corners[] = {{270.0 - height, 104.0},
+                                                     {58.0, 104.0},
+                                                     {270.0 - height, 496.0 - 16.0 - width},
+                                                     {58.0, 496.0 - 16.0 - width}};
+        std::vector<LabelBox> places;
+        for (const auto& [top, left] : corners)
+            places.push_back(LabelBox{left - 2, top - 11, left + 18 + width, top + height + 3});
+        const std::size_t at = clearest(places, clearance);
+        const auto [top, left] = corners[at];
+        for (std::size_t k = 0; k < m; ++k) {
+            const double y = top + 16.0 * static_cast<double>(k);
+            body += "<rect class=\"" + std::string(band_classes[k % 4]) + "\" x=\"" + f1(left) + "\" y=\"" + f1(y - 9) +
+                "\" width=\"12\" height=\"10\"/><text class=\"olvp-lt\" x=\"" + f1(left + 16) + "\" y=\"" + f1(y) +
+                "\">" + xml_escape(truncate_label(band_labels[k], 40)) + "</text>";
+        }
+        return places[at];
+    };
+    if (!y_axis) {
+        band_legend(Clearance{});
+        return body;
+    }
 
     body +=
         "<clipPath id=\"CLIPID\"><rect x=\"96\" y=\"44\" width=\"408\" height=\"234\"/></clipPath><g clip-path=\"url(#CLIPID)\">";
@@ -554,6 +568,19 @@ std::string line_chart(const std::vector<LineSeries>& series, const std::vector<
     }
     body += "</g>";
 
+    // What labels in the plot keep clear of: the curves and their dots.
+    Clearance clearance;
+    for (const LineSeries& s : series) {
+        std::size_t present = 0;
+        for (const auto& p : s.points) present += p.has_value();
+        for (auto& piece : drawn_pieces(s.points, x_axis, *y_axis)) {
+            if (discrete || present <= 12)
+                for (const auto& [dx, dy] : piece) clearance.circles.push_back({dx, dy, 3});
+            clearance.lines.push_back(std::move(piece));
+        }
+    }
+    clearance.boxes.push_back(band_legend(clearance));
+
     if (series.size() >= 2) {
         std::vector<LegendEntry> entries;
         for (std::size_t k = 0; k < series.size(); ++k)
@@ -565,7 +592,7 @@ std::string line_chart(const std::vector<LineSeries>& series, const std::vector<
         double mx = axis_position(x_axis, marker->first);
         double my = axis_position(*y_axis, marker->second);
         std::string label = truncate_label(marker_label, 40);
-        double w = static_cast<double>(unicode::length(label)) * 9;
+        double w = static_cast<double>(unicode::length(label)) * heading_char_width;
         std::string anchor;
         double tx;
         if (mx + 10 + w <= 504) {
@@ -579,55 +606,43 @@ std::string line_chart(const std::vector<LineSeries>& series, const std::vector<
             tx = std::clamp(300.0, 96 + w / 2, std::max(96 + w / 2, 504 - w / 2));
         }
         double ty = my < 74 ? my + 22 : my - 10;
-        // That place may put the label across a curve or a marker. Then the
-        // first of the places around the point (and, failing those, along
-        // the plot's top and bottom) where it crosses nothing and lies
-        // inside the plot is taken; with none free, the first place stays.
-        std::vector<std::vector<std::pair<double, double>>> lines;
-        std::vector<std::pair<double, double>> dots;
-        for (const LineSeries& s : series) {
-            std::size_t present = 0;
-            for (const auto& p : s.points) present += p.has_value();
-            for (auto& piece : drawn_pieces(s.points, x_axis, *y_axis)) {
-                if (discrete || present <= 12) dots.insert(dots.end(), piece.begin(), piece.end());
-                lines.push_back(std::move(piece));
-            }
-        }
+        // That place may put the label across a curve, a marker or the band
+        // legend. Then the first of the places around the point, and failing
+        // those of the places across the plot, nearest first, where it meets
+        // nothing is taken; with none free, the one that meets least.
+        // The box is a little larger than the text, so that a curve passes
+        // at a visible distance.
         auto box_of = [&](double x, std::string_view a, double y) {
             const double left = a == "start" ? x : a == "end" ? x - w : x - w / 2;
-            return LabelBox{left, y - 12.0, left + w, y + 3.0};
+            return LabelBox{left - 2.0, y - 13.0, left + w + 2.0, y + 3.0};
         };
-        auto clear = [&](const LabelBox& box) {
-            if (box.x0 < 96 || box.x1 > 504 || box.y0 < 44 || box.y1 > 278) return false;
-            if (box.crosses_circle(mx, my, 6)) return false;
-            for (const auto& [dx, dy] : dots)
-                if (box.crosses_circle(dx, dy, 3)) return false;
-            for (const auto& line : lines)
-                for (std::size_t i = 0; i + 1 < line.size(); ++i)
-                    if (box.crosses_segment(line[i], line[i + 1])) return false;
-            return true;
+        struct Place {
+            double x;
+            std::string_view anchor;
+            double y;
         };
-        if (!clear(box_of(tx, anchor, ty))) {
-            struct Place {
-                double x;
-                std::string_view anchor;
-                double y;
-            };
-            const Place places[] = {
-                {mx + 10, "start", my - 10}, {mx - 10, "end", my - 10}, {mx + 10, "start", my + 22},
-                {mx - 10, "end", my + 22},   {mx, "middle", my - 14},   {mx, "middle", my + 26},
-                {mx + 10, "start", my - 30}, {mx - 10, "end", my - 30}, {mx + 10, "start", my + 42},
-                {mx - 10, "end", my + 42},   {500, "end", 60},          {100, "start", 60},
-                {500, "end", 272},           {100, "start", 272},
-            };
-            for (const Place& place : places)
-                if (clear(box_of(place.x, place.anchor, place.y))) {
-                    tx = place.x;
-                    anchor = std::string(place.anchor);
-                    ty = place.y;
-                    break;
-                }
-        }
+        std::vector<Place> places{{tx, anchor, ty},          {mx + 10, "start", my - 10},
+                                  {mx - 10, "end", my - 10}, {mx + 10, "start", my + 22},
+                                  {mx - 10, "end", my + 22}, {mx, "middle", my - 14},
+                                  {mx, "middle", my + 26},   {mx + 10, "start", my - 30},
+                                  {mx - 10, "end", my - 30}, {mx + 10, "start", my + 42},
+                                  {mx - 10, "end", my + 42}};
+        std::vector<Place> across;
+        for (double y = 60; y <= 274; y += 16)
+            for (const Place& p : {Place{500, "end", y}, Place{100, "start", y}, Place{300, "middle", y}})
+                across.push_back(p);
+        std::stable_sort(across.begin(), across.end(),
+                         [&](const Place& a, const Place& b) { return std::fabs(a.y - my) < std::fabs(b.y - my); });
+        places.insert(places.end(), across.begin(), across.end());
+        std::vector<LabelBox> boxes;
+        for (const Place& place : places) boxes.push_back(box_of(place.x, place.anchor, place.y));
+        Clearance marker_clearance = clearance;
+        marker_clearance.area = LabelBox{94, 42, 506, 280}; // the plot, with the boxes' margin
+        marker_clearance.circles.push_back({mx, my, 6});
+        const Place& chosen = places[clearest(boxes, marker_clearance)];
+        tx = chosen.x;
+        anchor = std::string(chosen.anchor);
+        ty = chosen.y;
         body += "<circle class=\"olvp-m\" cx=\"" + f1(mx) + "\" cy=\"" + f1(my) +
             "\" r=\"6\"/><text class=\"olvp-mt\" x=\"" + f1(tx) + "\" y=\"" + f1(ty) + "\" text-anchor=\"" + anchor +
             "\">" + xml_escape(label) + "</text>";
@@ -713,18 +728,21 @@ std::string bar_chart(const std::vector<std::string>& categories, const std::vec
                 // side by side; one that would run into a label already
                 // placed steps up, row by row, above it.
                 const double half = title_width(text, 13.0) / 2;
+                // Over its bar, but inside the plot: a label wider than the
+                // bar of the first or last position would reach the tick
+                // labels beside the plot or the image's edge.
+                const double cx = std::clamp(x + w / 2, 96 + half + 2, std::max(96 + half + 2, 504 - half - 2));
                 auto overlaps = [&](double at) {
                     for (const LabelBox& b : value_boxes)
-                        if (x + w / 2 - half < b.x1 + 2 && x + w / 2 + half > b.x0 - 2 && at - 11 < b.y1 &&
-                            at + 3 > b.y0)
+                        if (cx - half < b.x1 + 4 && cx + half > b.x0 - 4 && at - 11 < b.y1 && at + 3 > b.y0)
                             return true;
                     return false;
                 };
                 for (int step = 0; step < 6 && overlaps(ly); ++step) ly -= 14;
                 if (overlaps(ly) || ly < 55.0) continue;
-                value_boxes.push_back({x + w / 2 - half, ly - 11, x + w / 2 + half, ly + 3});
-                body += "<text class=\"olvp-bt\" x=\"" + f1(x + w / 2) + "\" y=\"" + f1(ly) +
-                    "\" text-anchor=\"middle\">" + xml_escape(text) + "</text>";
+                value_boxes.push_back({cx - half, ly - 11, cx + half, ly + 3});
+                body += "<text class=\"olvp-bt\" x=\"" + f1(cx) + "\" y=\"" + f1(ly) + "\" text-anchor=\"middle\">" +
+                    xml_escape(text) + "</text>";
             }
         }
         placed_label(body, c, labels, next);

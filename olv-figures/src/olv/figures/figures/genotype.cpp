@@ -119,7 +119,7 @@ std::vector<FigureParts> genotype_bars(FigureBudget& budget, const FigureContext
                 bar_chart(labels, {series}, highlights, "Genotype of one gene of " + g.name, label, context.heading);
             if (!body.empty()) {
                 std::string title =
-                    shorten_words(capitalize(bare), 50) + " for each genotype of each gene of " + g.name;
+                    shorten_phrase(capitalize(bare), 50) + " for each genotype of each gene of " + g.name;
                 std::string caption = "Each bar: " + decapitalize(bare) + " with one gene of " + g.name +
                     " changed to the genotype under it, every other gene and input as you entered them. "
                     "Highlighted: your " +
@@ -159,7 +159,7 @@ std::vector<FigureParts> genotype_bars(FigureBudget& budget, const FigureContext
     std::string body = heat_map(cells, row_labels, column_labels, context.heading);
     if (body.empty()) return result;
     std::string title =
-        shorten_words(capitalize(bare), 40) + " for every genotype of the first gene of " + a.name + " and " + b.name;
+        shorten_phrase(capitalize(bare), 40) + " for every genotype of the first gene of " + a.name + " and " + b.name;
     std::string caption = "Each cell: " + decapitalize(bare) + " with the first gene of " + a.name + " (row) and of " +
         b.name + " (column) as labelled, every other gene and input as you entered them (your " + a.name + " = " +
         a.text + ", " + b.name + " = " + b.text + "; " + display + " = " + base_text + ").";

@@ -120,8 +120,8 @@ FigureParts xy_plot(const FigureContext& context, const NumberList& x, const std
             entries.push_back(LegendEntry{partners[j]->value->symbol, std::string(swatch_classes[j])});
         legend(body, entries);
     }
-    std::string title = shorten_words(strip_paren_suffix(y_title), 50) + " against " +
-        decapitalize(shorten_words(strip_paren_suffix(x_title), 50));
+    std::string title = shorten_phrase(strip_paren_suffix(y_title), 50) + " against " +
+        decapitalize(shorten_phrase(strip_paren_suffix(x_title), 50));
     std::string names;
     for (const NumberList* y : partners) names += (names.empty() ? "" : " and ") + y->value->symbol;
     std::string caption = "The computed " + names + " plotted against " + x.value->symbol + " (" +

@@ -154,6 +154,7 @@ std::optional<engine::Answer> Lookahead::evaluate(FigureBudget& budget, const en
         entry.steps <= next_step_limit(budget);
     if (!usable) return figures::evaluate(budget, inputs);
     budget.exceeded = false;
+    budget.refused.reset();
     budget.points = sat_add(budget.points, 1);
     budget.work_used = sat_add(budget.work_used, entry.steps);
     budget.work_total = sat_add(budget.work_total, entry.steps);

@@ -205,7 +205,7 @@ TargetLists find_targets(const engine::InputPairs& inputs, const std::vector<Inp
     for (const auto& [name, value] : inputs) {
         const InputInfo* info = info_for(infos, name);
         if (!info) continue;
-        std::string label = info->meaning.empty() ? info->symbol : info->meaning;
+        std::string label = info->meaning.empty() ? info->symbol : naming_phrase(info->meaning);
         SweepTarget base;
         base.name = name;
         base.label = label;
@@ -553,6 +553,7 @@ std::optional<FigureParts> choice_bars(FigureBudget& budget, const FigureContext
         if (points_budget(budget) < choices.size() - 1) continue;
         std::string entered = py::lower_text(strings::trim(json_text(value).value_or("")));
         std::vector<std::optional<double>> values;
+        std::vector<std::optional<Refusal>> refused(choices.size());
         std::optional<std::size_t> highlight;
         for (std::size_t i = 0; i < choices.size(); ++i) {
             if (py::lower_text(choices[i]) == entered) {
@@ -561,6 +562,7 @@ std::optional<FigureParts> choice_bars(FigureBudget& budget, const FigureContext
                 continue;
             }
             auto answer = evaluate(budget, with_input_text(context.inputs, name, choices[i]));
+            refused[i] = budget.refused;
             values.push_back(answer ? tracked_number(answer_values(*budget.package, budget.key, *answer), focus)
                                     : std::nullopt);
         }
@@ -569,17 +571,30 @@ std::optional<FigureParts> choice_bars(FigureBudget& budget, const FigureContext
             if (v) present.push_back(*v);
         if (present.size() < 2 || !spread(present)) continue;
         std::string label = tracked_label(context.values, focus);
-        std::string meaning = shorten_words(info->meaning, 50);
+        std::string meaning = shorten_phrase(naming_phrase(info->meaning), 50);
         std::string body =
             bar_chart_marked(choices, Series{"", values}, highlight, capitalize(meaning), label, context.heading);
         if (body.empty()) continue;
-        std::string title = shorten_words(strip_paren_suffix(label), 60) + " for each choice of " +
-            decapitalize(shorten_words(strip_paren_suffix(info->meaning), 50));
+        std::string title = shorten_phrase(strip_paren_suffix(label), 60) + " for each choice of " +
+            decapitalize(shorten_phrase(strip_paren_suffix(naming_phrase(info->meaning)), 50));
         std::string listed;
-        for (const std::string& item : choice_value_labels(choices, values))
-            listed += (listed.empty() ? "" : "; ") + item;
+        std::vector<std::string> items = choice_value_labels(choices, values);
+        std::size_t not_computed = 0;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            // A choice left out for want of time is not one without answer.
+            if (refused[i]) {
+                items[i] = choices[i] + ": not computed";
+                ++not_computed;
+            }
+            listed += (listed.empty() ? "" : "; ") + items[i];
+        }
         std::string caption = capitalize(strip_paren_suffix(label)) + " for every choice of " + name +
             ", every other input as you entered it (highlighted: your choice). " + listed + ".";
+        for (const auto& why : refused)
+            if (why) {
+                caption += not_computed_note(*why, not_computed, "choice");
+                break;
+            }
         return FigureParts{std::move(title), std::move(body), std::move(caption)};
     }
     return std::nullopt;
@@ -595,7 +610,7 @@ std::optional<FigureParts> matrix_cells(const FigureContext& context) {
         for (std::size_t j = 1; j <= matrix->front().size(); ++j) columns.push_back(std::to_string(j));
         std::string body = heat_map(*matrix, rows, columns, context.heading);
         if (body.empty()) return std::nullopt;
-        std::string name = shorten_words(v.meaning.empty() ? v.symbol : v.meaning, 60);
+        std::string name = shorten_phrase(v.meaning.empty() ? v.symbol : naming_phrase(v.meaning), 60);
         std::string title =
             result_phrase(name) + " (" + std::to_string(rows.size()) + " x " + std::to_string(columns.size()) + ")";
         std::string caption =
@@ -686,7 +701,7 @@ std::optional<FigureParts> text_prefixes(FigureBudget& budget, const FigureConte
         std::string body = heat_map(cells, prefix_labels(rows, a), prefix_labels(columns, b), context.heading);
         if (body.empty()) return std::nullopt;
         std::string title =
-            shorten_words(strip_paren_suffix(label), 50) + " for the prefixes of " + a_name + " and " + b_name;
+            shorten_phrase(strip_paren_suffix(label), 50) + " for the prefixes of " + a_name + " and " + b_name;
         std::string caption = "Each cell: " + decapitalize(strip_paren_suffix(label)) + " for the first letters of " +
             a_name + " (row, its last letters shown) and of " + b_name +
             " (column); the bottom-right cell is your full input.";
@@ -714,7 +729,7 @@ std::optional<FigureParts> text_prefixes(FigureBudget& budget, const FigureConte
     std::string body = line_chart({series}, {}, 1, static_cast<double>(chars.size()), "Length of the prefix of " + name,
                                   label, std::pair{static_cast<double>(chars.size()), *base}, "your full input",
                                   context.heading, true, false);
-    std::string title = shorten_words(strip_paren_suffix(label), 50) + " for growing prefixes of " + name;
+    std::string title = shorten_phrase(strip_paren_suffix(label), 50) + " for growing prefixes of " + name;
     std::string caption = capitalize(strip_paren_suffix(label)) + " for the first 1, 2, ... letters of " + name +
         "; the last point is your full input (" + tracked_name(focus) + " = " + num::format_significant(*base, 4) +
         ").";

@@ -262,6 +262,18 @@ std::optional<FigureParts> vectors_figure(const FigureContext& context, std::vec
     std::string body;
     frame_axes(body, f, "First entry", "Second entry", context.heading);
     std::vector<std::string> listed;
+    // The lines and tips first; each label then takes the first place beside
+    // its tip that meets no line, tip or label already placed (right of the
+    // tip and above it when that is free), within the plot and the margin
+    // right of it, below the heading.
+    Clearance clearance;
+    clearance.area = LabelBox{96, 26, 520 - edge_margin, 286};
+    for (const VectorRecord& v : vectors) {
+        const double px = f.px(v.x), py = f.py(v.y);
+        clearance.lines.push_back({{ox, oy}, {px, py}});
+        clearance.circles.push_back({px, py, 4.5});
+    }
+    std::string labels;
     for (std::size_t i = 0; i < vectors.size(); ++i) {
         const VectorRecord& v = vectors[i];
         double px = f.px(v.x), py = f.py(v.y);
@@ -269,19 +281,35 @@ std::optional<FigureParts> vectors_figure(const FigureContext& context, std::vec
         std::string_view dot_class = v.answer ? answer_dots[i % 3] : "olvp-d4";
         std::string coordinates = "(" + sig(v.x) + ", " + sig(v.y) + ")";
         std::string label = v.name + " " + coordinates;
-        // Right of the tip, or left of it where the image's edge would cut
-        // the coordinates.
-        std::string place = "x=\"" + f1(px + 7) + "\"";
-        double width = title_width(label, 13);
-        if (px + 7 + width > 520 - edge_margin)
-            place = px - 7 - width >= edge_margin ? "x=\"" + f1(px - 7) + "\" text-anchor=\"end\""
-                                                  : "x=\"" + f1(edge_margin) + "\"";
+        const double width = title_width(label, 13);
+        struct Place {
+            double x, y;
+            bool end; // anchored at its end
+        };
+        std::vector<Place> places;
+        // Beside the tip, or above or below it ending at the image's edge.
+        const double at_edge = std::min(px + 7, 520 - edge_margin - width);
+        for (double dy : {-7.0, 17.0, -21.0, 31.0, -35.0, 45.0})
+            for (const Place& p :
+                 {Place{px + 7, py + dy, false}, Place{px - 7, py + dy, true}, Place{at_edge, py + dy, false}})
+                places.push_back(p);
+        for (double dy : {-12.0, 24.0}) places.push_back({px - width / 2, py + dy, false});
+        std::vector<LabelBox> boxes;
+        for (const Place& p : places) {
+            const double left = p.end ? p.x - width : p.x;
+            boxes.push_back(LabelBox{left, p.y - 10, left + width, p.y + 3});
+        }
+        const std::size_t at = clearest(boxes, clearance);
+        clearance.boxes.push_back(boxes[at]);
+        const Place& place = places[at];
         body += "<line class=\"" + std::string(line_class) + "\" x1=\"" + f1(ox) + "\" y1=\"" + f1(oy) + "\" x2=\"" +
             f1(px) + "\" y2=\"" + f1(py) + "\"/><circle class=\"" + std::string(dot_class) + "\" cx=\"" + f1(px) +
-            "\" cy=\"" + f1(py) + "\" r=\"4.5\"/><text class=\"olvp-bt\" " + place + " y=\"" + f1(py - 7) + "\">" +
-            xml_escape(label) + "</text>";
+            "\" cy=\"" + f1(py) + "\" r=\"4.5\"/>";
+        labels += "<text class=\"olvp-bt\" x=\"" + f1(place.x) + "\"" + (place.end ? " text-anchor=\"end\"" : "") +
+            " y=\"" + f1(place.y) + "\">" + xml_escape(label) + "</text>";
         listed.push_back(v.name + " = " + coordinates);
     }
+    body += labels;
     std::string caption = "Each vector drawn from the origin: ";
     for (std::size_t i = 0; i < listed.size(); ++i) caption += (i ? ", " : "") + listed[i];
     caption += " (answers drawn bold).";

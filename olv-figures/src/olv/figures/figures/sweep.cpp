@@ -55,6 +55,9 @@ public:
             samples.push_back(from_values(x, answer_values(*budget_.package, budget_.key, *answer)));
         } else if (budget_.exceeded) {
             too_long.push_back(x);
+        } else if (budget_.refused) {
+            // Not computed: nothing is known about this value.
+            not_computed.emplace_back(x, *budget_.refused);
         } else {
             SweepSample empty;
             empty.x = x;
@@ -123,6 +126,7 @@ public:
 
     std::vector<SweepSample> samples;
     std::vector<double> too_long;
+    std::vector<std::pair<double, Refusal>> not_computed;
 
 private:
     // The input sets of these values of the target, for a look ahead.
@@ -270,10 +274,11 @@ std::optional<FigureParts> sweep(FigureBudget& budget, const FigureContext& cont
     std::string unit_part =
         !target.display_unit.empty() && target.display_unit != "1" ? " " + target.display_unit : std::string();
 
-    // A title is not cut inside a word, and a remark in parentheses after
-    // an input's meaning (a hint for the form) stays out of it.
-    std::string title = capitalize(shorten_words(strip_paren_suffix(m), 60)) + " as " +
-        decapitalize(shorten_words(target_phrase(target), 50)) + " varies";
+    // A title is shortened a whole phrase at a time (it wraps where it is
+    // shown), and a remark in parentheses after an input's meaning (a hint
+    // for the form) stays out of it.
+    std::string title = capitalize(shorten_phrase(strip_paren_suffix(m), 60)) + " as " +
+        decapitalize(shorten_phrase(target_phrase(target), 60)) + " varies";
     std::string caption = capitalize(strip_paren_suffix(m)) + " as " + short_name + " runs from " + g4(xlo) + " to " +
         g4(xhi) + unit_part + ", every other input as you entered it (" + std::to_string(valid.size()) + " solutions).";
     std::size_t without = std::count_if(kept.begin(), kept.end(), [](const auto& s) { return !s.has_value(); });
@@ -285,6 +290,15 @@ std::optional<FigureParts> sweep(FigureBudget& budget, const FigureContext& cont
     if (slow > 0)
         caption += " " + std::to_string(slow) + " value" + (slow == 1 ? "" : "s") +
             " that would take too long to compute here " + (slow == 1 ? "is" : "are") + " left out.";
+    std::vector<double> refused;
+    Refusal refusal = Refusal::time;
+    for (const auto& [x, why] : sweeper.not_computed)
+        if (x >= range_lo && x <= range_hi && std::find(refused.begin(), refused.end(), x) == refused.end() &&
+            std::none_of(kept.begin(), kept.end(), [&](const auto& s) { return s.x == x; })) {
+            refused.push_back(x);
+            refusal = why;
+        }
+    if (!refused.empty()) caption += not_computed_note(refusal, refused.size(), "value");
     if (marked)
         caption +=
             " Marked: your " + short_name + " = " + g4(x0) + unit_part + " gives " + first_name + " = " + g4(*y0) + ".";

@@ -2,6 +2,7 @@
 // input and answer values, capitalising for titles and sentences.
 #include "olv/figures/figures.hpp"
 
+#include "olv/engine/units.hpp"
 #include "olv/runtime/num.hpp"
 #include "olv/runtime/py/str_methods.hpp"
 #include "olv/runtime/py/unicode.hpp"
@@ -81,6 +82,87 @@ std::string_view leave_out_open_remark(std::string_view head) {
 
 } // namespace
 
+namespace {
+
+// Words that open a phrase qualifying what comes before them: a title may
+// end before one of them and still name a whole thing.
+bool opens_a_phrase(std::string_view word) {
+    static constexpr std::string_view words[] = {"in",      "of",      "at",     "on",      "for",       "from",
+                                                 "to",      "with",    "per",    "by",      "including", "excluding",
+                                                 "between", "against", "over",   "under",   "through",   "into",
+                                                 "across",  "along",   "within", "without", "during",    "after",
+                                                 "before",  "as",      "when",   "where",   "which",     "that",
+                                                 "whose",   "below",   "above",  "via",     "using",     "near"};
+    return std::find(std::begin(words), std::end(words), word) != std::end(words);
+}
+
+// The ends of the phrases of a text, as byte offsets of the heads that end
+// there, shortest first: before a clause separator or an opening
+// parenthesis, and, unless `clauses_only`, before a word that opens a
+// qualifying phrase; outside parentheses.
+std::vector<std::size_t> phrase_ends(std::string_view text, bool clauses_only) {
+    std::vector<std::size_t> ends;
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '(') ++depth;
+        else if (c == ')') depth = std::max(depth - 1, 0);
+        if (c != ' ' || i == 0 || depth > 0) continue;
+        const char before = text[i - 1];
+        const std::size_t word_end = std::min(text.find(' ', i + 1), text.size());
+        const std::string_view next = text.substr(i + 1, word_end - i - 1);
+        const std::size_t word_start = text.rfind(' ', i - 1);
+        const std::string_view last = text.substr(word_start == std::string_view::npos ? 0 : word_start + 1,
+                                                  i - (word_start == std::string_view::npos ? 0 : word_start + 1));
+        if (before == ',' || before == ';' || before == ':') ends.push_back(i - 1);
+        // "at which" opens one phrase: no end between its words.
+        else if (next.starts_with("(") || (!clauses_only && opens_a_phrase(next) && !opens_a_phrase(last)))
+            ends.push_back(i);
+    }
+    return ends;
+}
+
+// What closes a label and must stay when the words before it give way: the
+// entry of a vector or matrix (", entry 2", ", row 1 column 2") and the unit
+// in parentheses (for an axis title, whose unit ends it), in that order.
+std::size_t kept_tail_at(std::string_view text, bool keep_unit) {
+    std::size_t at = text.size();
+    if (keep_unit && text.ends_with(")"))
+        if (std::size_t open = text.rfind(" ("); open != std::string_view::npos) at = open;
+    for (std::string_view mark : {std::string_view(", entry "), std::string_view(", row ")}) {
+        const std::size_t found = text.substr(0, at).rfind(mark);
+        if (found == std::string_view::npos) continue;
+        const std::string_view rest = text.substr(found + mark.size(), at - found - mark.size());
+        if (!rest.empty() && rest.find_first_not_of("0123456789 column") == std::string_view::npos) return found;
+    }
+    return at;
+}
+
+// The longest head of `text` that ends where a phrase ends and, with the
+// kept tail after it, passes `fits`; else, when the caller allows it, the
+// longest such head without the tail (a remark in parentheses too long for
+// a unit is no unit to keep); none when no phrase ends early enough.
+template <class Fits>
+std::optional<std::string> phrase_head(std::string_view text, Fits fits, bool may_drop_tail, bool keep_unit) {
+    for (const std::size_t tail_at : {kept_tail_at(text, keep_unit), text.size()}) {
+        if (tail_at == text.size() && tail_at != kept_tail_at(text, keep_unit) && !may_drop_tail) break;
+        const std::string_view body = text.substr(0, tail_at), tail = text.substr(tail_at);
+        // A whole clause goes first ("highest power of s first" rather than
+        // its "of s first"), then a qualifying phrase.
+        for (const bool clauses_only : {true, false}) {
+            const std::vector<std::size_t> ends = phrase_ends(body, clauses_only);
+            for (auto it = ends.rbegin(); it != ends.rend(); ++it) {
+                std::string head = std::string(strings::trim_end(body.substr(0, *it))) + std::string(tail);
+                if (fits(head)) return head;
+            }
+        }
+        if (tail.empty()) break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 double title_width(std::string_view text, double font_size) {
     double width = 0.0;
     for (std::size_t at = 0; at < text.size();) width += title_char_width(strings::decode_at(text, at));
@@ -125,6 +207,12 @@ std::string fit_width(std::string_view text, double room, double (*width_of)(std
 
 std::string fit_title(std::string_view text, double room) {
     if (title_width(text) <= room) return std::string(text);
+    // The words give way a whole qualifying phrase at a time, so the title
+    // still names a whole thing ("Absolute pressure (Pa)").
+    const bool long_tail = title_width(text.substr(kept_tail_at(text, true))) > room * 2 / 3;
+    if (auto head = phrase_head(
+            text, [&](std::string_view h) { return title_width(h) <= room; }, long_tail, true))
+        return *head;
     // An axis title ends in its unit: the words before it give way, so the
     // unit is always read whole ("Absolute pressure on the… (Pa)").
     if (std::size_t at = paren_suffix_at(text); at != std::string_view::npos && at > 0) {
@@ -151,6 +239,97 @@ std::string shorten_words(std::string_view text, std::size_t n) {
     while (head.ends_with('.') || head.ends_with(',') || head.ends_with(';') || head.ends_with(':'))
         head = strings::trim_end(head.substr(0, head.size() - 1));
     return std::string(head) + "\xE2\x80\xA6";
+}
+
+namespace {
+
+bool is_word_char(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Whether a clause of a meaning is a hint meant for the person filling in
+// the form rather than part of the quantity's name: an example ("e.g. 0.3
+// 1/yr"), the input that holds the unit ("in p_unit", "in the unit
+// t_unit"), or the unit itself, bare or after "in" ("g/mol", "in kg/s").
+bool hint_clause(std::string_view clause) {
+    clause = strings::trim(clause);
+    if (clause.empty()) return false;
+    if (clause.find("e.g.") != std::string_view::npos || clause.starts_with("for example")) return true;
+    for (std::size_t at = clause.find("_unit"); at != std::string_view::npos; at = clause.find("_unit", at + 1))
+        if (at + 5 == clause.size() || !is_word_char(clause[at + 5])) return true;
+    if (clause.starts_with("in the unit")) return true;
+    // A remark after the unit ("J/(mol K^3) (default 0)") is not part of it.
+    std::string_view unit = clause.substr(0, clause.find(" ("));
+    if (unit.starts_with("in ")) {
+        unit = unit.substr(3);
+        unit = unit.substr(0, unit.find(' '));
+    }
+    // A word of the quantity's name may read as a unit too ("a", "min"):
+    // only a unit with a sign of one (a digit, "/", "^", "(") or of more
+    // than one letter is taken as one.
+    const bool unit_like = unit.find_first_of("/^(0123456789") != std::string_view::npos ||
+        (unit.size() >= 2 && unit.find(' ') == std::string_view::npos) || unit.size() == 1;
+    if (!unit_like || unit.find_first_of(",;:") != std::string_view::npos) return false;
+    // "J/(mol K)": a blank inside a unit multiplies.
+    std::string written(unit);
+    if (written.find_first_of("/^") != std::string::npos) std::replace(written.begin(), written.end(), ' ', '*');
+    return units::parse_unit_cached(written).has_value();
+}
+
+} // namespace
+
+std::string naming_phrase(std::string_view meaning) {
+    std::string text(strings::trim(meaning));
+    // A remark in parentheses that is a hint goes, wherever it stands.
+    for (std::size_t open = text.find(" ("); open != std::string::npos;) {
+        std::size_t close = text.find(')', open);
+        if (close == std::string::npos) break;
+        if (hint_clause(std::string_view(text).substr(open + 2, close - open - 2))) {
+            text.erase(open, close + 1 - open);
+        } else {
+            open = text.find(" (", open + 2);
+        }
+    }
+    // The first clause, at the outer level, that is a hint ends the name:
+    // what follows it belongs to the hint.
+    auto separator_at = [&](std::size_t i) {
+        return (text[i] == ',' || text[i] == ';' || text[i] == ':') && i + 1 < text.size() && text[i + 1] == ' ';
+    };
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(') ++depth;
+        else if (text[i] == ')') depth = std::max(depth - 1, 0);
+        if (depth > 0 || !separator_at(i)) continue;
+        std::size_t end = i + 2;
+        for (int inner = 0; end < text.size(); ++end) {
+            if (text[end] == '(') ++inner;
+            else if (text[end] == ')') inner = std::max(inner - 1, 0);
+            else if (inner == 0 && separator_at(end)) break;
+        }
+        // After a colon, a list of the values to choose from is for the form.
+        const std::string_view rest = std::string_view(text).substr(i + 2);
+        const bool choices = text[i] == ':' &&
+            (rest.find(", ") != std::string_view::npos || rest.find(" or ") != std::string_view::npos);
+        if (choices || hint_clause(std::string_view(text).substr(i + 2, end - i - 2)))
+            return std::string(strings::trim_end(std::string_view(text).substr(0, i)));
+    }
+    return text;
+}
+
+std::string shorten_phrase(std::string_view text, std::size_t n) {
+    if (unicode::length(text) <= n) return std::string(text);
+    // A title's remark in parentheses is no unit to keep: titles leave it
+    // out anyway.
+    if (auto head = phrase_head(
+            text, [&](std::string_view h) { return unicode::length(h) <= n; }, false, false))
+        return *head;
+    // No phrase ends early enough: the words give way, the entry that closes
+    // the text stays.
+    const std::size_t tail_at = kept_tail_at(text, false);
+    const std::size_t tail_length = unicode::length(text.substr(tail_at));
+    if (tail_at < text.size() && tail_length + 8 < n)
+        return shorten_words(text.substr(0, tail_at), n - tail_length) + std::string(text.substr(tail_at));
+    return shorten_words(text, n);
 }
 
 std::string truncate_label(std::string_view text, std::size_t n) {
@@ -261,8 +440,8 @@ std::string tracked_label(const std::vector<AnswerValue>& values, const TrackedV
             found = &v;
             break;
         }
-    std::string name = found && !found->meaning.empty() ? found->meaning : tracked.symbol;
-    std::string text = shorten_words(capitalize(name), 48);
+    std::string name = found && !found->meaning.empty() ? naming_phrase(found->meaning) : tracked.symbol;
+    std::string text = shorten_phrase(capitalize(name), 60);
     if (tracked.entry) text += ", entry " + std::to_string(*tracked.entry + 1);
     if (found && !found->unit.empty() && found->unit != "1") text += " (" + found->unit + ")";
     return text;
@@ -311,7 +490,7 @@ std::vector<std::string> choice_value_labels(const std::vector<std::string>& cho
 
 std::string output_label(const std::vector<AnswerValue>& values, std::string_view symbol) {
     for (const AnswerValue& v : values)
-        if (v.symbol == symbol) return v.meaning.empty() ? v.symbol : v.meaning;
+        if (v.symbol == symbol) return v.meaning.empty() ? v.symbol : naming_phrase(v.meaning);
     return std::string(symbol);
 }
 
