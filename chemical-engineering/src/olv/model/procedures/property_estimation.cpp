@@ -198,7 +198,13 @@ PyResult cubic_roots(Value a, Value b, Value c) {
 // ---------------------------------------------------------------------------
 // Cubic equations of state
 
-PyResult cubic_eos(Value method, Value Tc, Value Pc, Value omega, Value T, Value P) {
+// Far above any pressure the equation describes, its terms and the fugacity
+// coefficients leave the doubles.
+static const char* const eos_beyond_doubles =
+    "with these inputs the equation of state's terms (A = aP/(RT)^2, B = bP/(RT)) or the fugacity "
+    "coefficients go beyond the numbers this program can represent: check P and Pc and their units, T and omega";
+
+static PyResult cubic_eos_body(Value method, Value Tc, Value Pc, Value omega, Value T, Value P) {
     // A and B live in cells that the ln-phi function value shares.
     py::GlobalCell A_cell;
     py::GlobalCell B_cell;
@@ -280,6 +286,10 @@ PyResult cubic_eos(Value method, Value Tc, Value Pc, Value omega, Value T, Value
         {"phi_liquid", phi_liquid},
         {"n_roots", n_roots},
     }));
+}
+
+PyResult cubic_eos(Value method, Value Tc, Value Pc, Value omega, Value T, Value P) {
+    return explaining_float_failures(cubic_eos_body(std::move(method), Tc, Pc, omega, T, P), eos_beyond_doubles);
 }
 
 PyResult peng_robinson(Value Tc, Value Pc, Value omega, Value T, Value P) {
