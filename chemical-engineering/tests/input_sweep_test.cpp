@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <string>
@@ -139,7 +140,7 @@ std::vector<Variant> variants_of(const pack::Procedure& procedure, const InputPa
     return out;
 }
 
-// The capabilities with a solved worked example, each with its first one.
+// The solved worked examples of every capability, in the model's order.
 struct Example {
     std::string key;
     InputPairs inputs;
@@ -150,20 +151,18 @@ const std::vector<Example>& examples() {
         for (const json::Value& form : lib::model().forms) {
             if (!form["key"].is_string() || !form["outcome"].is_string()) continue;
             if (form["outcome"].as_string() != "SOLVED" || !form["inputs"].is_object()) continue;
-            const std::string& key = form["key"].as_string();
-            if (!out.empty() && out.back().key == key) continue;
-            bool seen = false;
-            for (const Example& example : out) seen = seen || example.key == key;
-            if (!seen) out.push_back({key, capability_test::form_inputs(form["inputs"])});
+            out.push_back({form["key"].as_string(), capability_test::form_inputs(form["inputs"])});
         }
         return out;
     }();
     return all;
 }
 
+// Each capability once, in the order of its first example.
 std::vector<std::string> keys() {
     std::vector<std::string> out;
-    for (const Example& example : examples()) out.push_back(example.key);
+    for (const Example& example : examples())
+        if (std::find(out.begin(), out.end(), example.key) == out.end()) out.push_back(example.key);
     return out;
 }
 
@@ -171,20 +170,22 @@ class InputSweep : public testing::TestWithParam<std::string> {};
 
 TEST_P(InputSweep, NoInputEndsInAnInternalError) {
     const std::string& key = GetParam();
-    const Example* example = nullptr;
-    for (const Example& e : examples())
-        if (e.key == key) example = &e;
-    ASSERT_NE(example, nullptr);
     const pack::Procedure* procedure = capability_test::procedure_of(key);
     ASSERT_NE(procedure, nullptr);
-    const std::vector<Variant> variants = variants_of(*procedure, example->inputs);
-    EXPECT_FALSE(variants.empty());
+    std::size_t requests = 0;
     std::string failures;
-    for (const Variant& variant : variants) {
-        const engine::Answer answer = capability_test::solve(key, variant.inputs);
-        if (answer.outcome == engine::Outcome::internal_error)
-            failures += "\n  " + variant.label + ": " + describe(answer);
+    std::size_t form = 0;
+    for (const Example& example : examples()) {
+        if (example.key != key) continue;
+        for (const Variant& variant : variants_of(*procedure, example.inputs)) {
+            ++requests;
+            const engine::Answer answer = capability_test::solve(key, variant.inputs);
+            if (answer.outcome == engine::Outcome::internal_error)
+                failures += "\n  example " + std::to_string(form) + ", " + variant.label + ": " + describe(answer);
+        }
+        ++form;
     }
+    EXPECT_GT(requests, 0u);
     EXPECT_TRUE(failures.empty()) << key << ":" << failures;
 }
 
@@ -192,5 +193,175 @@ INSTANTIATE_TEST_SUITE_P(Model, InputSweep, testing::ValuesIn(keys()),
                          [](const testing::TestParamInfo<std::string>& info) {
                              return param_names::sanitized(info.param);
                          });
+
+// The requests of that kind met in use, each with the answer it must give:
+// the value where one exists, otherwise a refusal that names the entry as it
+// was given or says what left the range and which inputs to check.
+struct Named {
+    const char* name;
+    const char* key;
+    std::vector<capability_test::In> inputs;
+    const char* refusal; // the end of the refusal; nullptr for a solved answer
+    double value = 0.0; // the primary value of a solved answer
+};
+
+class NamedOverflows : public testing::TestWithParam<Named> {};
+
+TEST_P(NamedOverflows, AreAnsweredOrRefusedWithTheirCause) {
+    const Named& c = GetParam();
+    const engine::Answer answer = capability_test::solve(c.key, c.inputs);
+    if (!c.refusal) {
+        ASSERT_EQ(answer.outcome, engine::Outcome::solved) << describe(answer);
+        EXPECT_EQ(answer.value, c.value);
+        return;
+    }
+    capability_test::expect_refused_ending(answer, c.refusal);
+}
+
+constexpr const char* beyond = ": with it, a result lies beyond the numbers this program can represent (about 1e-308 "
+                               "to 1e308 in size)";
+const std::string et_large = std::string("Et[1]=1e308 is too large") + beyond;
+const std::string mw_small = std::string("MW[0]=1e-320 is too small") + beyond;
+const std::string taus_large = std::string("taus[0]=1e308 is too large") + beyond;
+const std::string e_large = std::string("e[2]=-1e308 is too large in magnitude") + beyond;
+const std::string ant_large = std::string("ant[1][0]=1e308 is too large") + beyond;
+const std::string written_entry = std::string("Et[1]=1e+308 is too large") + beyond;
+constexpr const char* pressure_high =
+    "the Antoine equation gives a vapour pressure beyond the numbers this program can represent (about 1e308 Pa): "
+    "check the coefficients A, B and C, their unit convention and the temperature";
+constexpr const char* pressure_low =
+    "the Antoine equation gives a vapour pressure too small for this program to represent (below about 1e-308 "
+    "Pa): check the coefficients A, B and C, their unit convention and the temperature";
+constexpr const char* eos =
+    "with these inputs the equation of state's terms (A = aP/(RT)^2, B = bP/(RT)) or the fugacity coefficients go "
+    "beyond the numbers this program can represent: check P and Pc and their units, T and omega";
+constexpr const char* wilson = "a K-value comes out as 0 or beyond the numbers this program can represent (about "
+                               "1e-308 to 1e308): check Tc, Pc and its unit, omega, T and P";
+constexpr const char* uniquac =
+    "the activity coefficients go beyond the numbers this program can represent (about 1e-308 to 1e308): check r, q "
+    "and tau";
+
+const char* const recycle = "chemeng_recycle_reactor_first_order";
+const char* const oil = "chemeng_havlena_odeh_oil_in_place";
+const std::vector<capability_test::In> raoult = {{"P", "101325.0 Pa"},
+                                                 {"ant", "6.90565, 1211.033, 220.79; 6.95464, 1344.8, 219.482"},
+                                                 {"base", "log10"},
+                                                 {"units", "mmhg_degc"}};
+const std::vector<capability_test::In> antoine = {{"A", 8.07131},    {"B", 1730.63},    {"C", 233.426},
+                                                  {"T", "373.15 K"}, {"base", "log10"}, {"units", "mmhg_degc"}};
+const std::vector<capability_test::In> pr = {{"Tc", "507.6 K"},
+                                             {"Pc", "3025000.0 Pa"},
+                                             {"omega", 0.2975},
+                                             {"T", "400.0 K"},
+                                             {"P", "1000000.0 Pa"}};
+const std::vector<capability_test::In> flash = {{"P", "2000000.0 Pa"},
+                                                {"Pc", "[45.99, 42.48, 30.25]"},
+                                                {"T", "300.0 K"},
+                                                {"Tc", "[190.564, 369.83, 507.6]"},
+                                                {"omega", "[0.011, 0.152, 0.3]"},
+                                                {"p_unit", "bar"},
+                                                {"z", "[0.3, 0.4, 0.3]"}};
+using capability_test::with;
+
+INSTANTIATE_TEST_SUITE_P(
+    Model, NamedOverflows,
+    testing::Values(
+        // A fast reaction in a large reactor converts everything; exp(k tau/(R + 1)) alone is beyond the doubles.
+        Named{"RecycleFastReaction",
+              recycle,
+              {{"v0", "0.01 m^3/s"}, {"V", "20 m^3"}, {"k", "1.1 1/s"}, {"R", 2.0}},
+              nullptr,
+              1.0},
+        Named{"RecycleLargeReactor",
+              recycle,
+              {{"v0", "0.01 m^3/s"}, {"V", "58 m^3"}, {"k", "1.1 1/s"}, {"R", 2.0}},
+              nullptr,
+              1.0},
+        Named{"PlugFlowFastReaction",
+              recycle,
+              {{"v0", "0.01 m^3/s"}, {"V", "40 m^3"}, {"k", "5.001 1/s"}, {"R", 0.0}},
+              nullptr,
+              1.0},
+        // Entries of lists and matrices far beyond any physical size, named as given.
+        Named{"HavlenaOdehEt",
+              oil,
+              {{"Et", "[0.0101, 1e308, 0.0485, 0.0712]"},
+               {"F", "[580700.0, 1600000.0, 2800000.0, 4100000.0]"},
+               {"v_unit", "bbl"}},
+              et_large.c_str()},
+        Named{"HavlenaOdehEtAsWritten",
+              oil,
+              {{"Et", "[0.0101, 1e+308, 0.0485, 0.0712]"},
+               {"F", "[580700.0, 1600000.0, 2800000.0, 4100000.0]"},
+               {"v_unit", "bbl"}},
+              written_entry.c_str()},
+        Named{"MassToMoleMW",
+              "chemeng_mass_to_mole_fractions",
+              {{"w", "[0.5, 0.5]"}, {"MW", "[1e-320, 18.015]"}},
+              mw_small.c_str()},
+        Named{"LagTau",
+              "chemeng_lag_frequency_response",
+              {{"K", 2.0}, {"t_unit", "s"}, {"taus", "[1e308]"}, {"w", "0.1 rad/s"}},
+              taus_large.c_str()},
+        Named{"PidError",
+              "chemeng_pid_controller_output",
+              {{"Kc", 2.0},
+               {"bias", 50.0},
+               {"dt", "1.0 s"},
+               {"e", "[1.0, 0.8, -1e308, 0.3]"},
+               {"tauD", "1.0 s"},
+               {"tauI", "10.0 s"}},
+              e_large.c_str()},
+        Named{"RaoultBubbleAntoineMatrix",
+              "chemeng_raoult_bubble_pressure",
+              {{"T", "368.15 K"},
+               {"ant", "6.90565, 1211.033, 220.79; 1e308, 1344.8, 219.482"},
+               {"base", "log10"},
+               {"units", "mmhg_degc"},
+               {"x", "[0.4, 0.6]"}},
+              ant_large.c_str()},
+        // Moderate inputs that take a procedure beyond the doubles: what left the range, and what to check.
+        Named{"AntoineLargeA", "chemeng_antoine_vapour_pressure", with(antoine, {{"A", 2308.0}}), pressure_high},
+        Named{"BubbleTemperatureLargeA", "chemeng_raoult_bubble_temperature",
+              with(raoult, {{"ant", "6.90565, 1211.033, 220.79; 6795964, 1344.8, 219.482"}, {"x", "[0.4, 0.6]"}}),
+              pressure_high},
+        Named{"DewTemperatureLargeA", "chemeng_raoult_dew_temperature",
+              with(raoult, {{"ant", "265111, 1211.033, 220.79; 6.95464, 1344.8, 219.482"}, {"y", "[0.4, 0.6]"}}),
+              "the temperature is below the singular point of the Antoine equation (T + C <= 0)"},
+        Named{"DewTemperatureSmallB", "chemeng_raoult_dew_temperature",
+              with(raoult, {{"ant", "6.90565, 1211.033, 220.79; 6.95464, 1.3448, 219.482"}, {"y", "[0.4, 0.6]"}}),
+              pressure_low},
+        Named{"DewPressureLargeB",
+              "chemeng_raoult_dew_pressure",
+              {{"T", "368.15 K"},
+               {"ant", "6.90565, 1211033, 220.79; 6.95464, 1344.8, 219.482"},
+               {"base", "log10"},
+               {"units", "mmhg_degc"},
+               {"y", "[0.4, 0.6]"}},
+              pressure_low},
+        Named{"FlashLargeA",
+              "chemeng_raoult_isothermal_flash",
+              {{"P", "101325.0 Pa"},
+               {"T", "368.15 K"},
+               {"ant", "6905.65, 1211.033, 220.79; 6.95464, 1344.8, 219.482"},
+               {"base", "log10"},
+               {"units", "mmhg_degc"},
+               {"z", "[0.5, 0.5]"}},
+              pressure_high},
+        Named{"PengRobinsonTeraPascal", "chemeng_peng_robinson", with(pr, {{"P", "1e12 Pa"}}), eos},
+        Named{"PengRobinsonBarAsPa", "chemeng_peng_robinson", with(pr, {{"P", "1000000.0 bar"}}), eos},
+        Named{"PengRobinsonCriticalPressureSlip", "chemeng_peng_robinson", with(pr, {{"Pc", "30.25 Pa"}}), eos},
+        Named{"SrkHugePressure", "chemeng_srk", with(pr, {{"P", "1e18 Pa"}}), eos},
+        Named{"SrkCriticalPressureSlip", "chemeng_srk", with(pr, {{"Pc", "30.25 Pa"}}), eos},
+        Named{"WilsonLargeTc", "chemeng_wilson_k_flash", with(flash, {{"Tc", "[190.564, 369830, 507.6]"}}), wilson},
+        Named{"WilsonLargeOmega", "chemeng_wilson_k_flash", with(flash, {{"omega", "[0.011, 152, 0.3]"}}), wilson},
+        Named{"WilsonAllLiquid", "chemeng_wilson_k_flash",
+              with(flash, {{"Pc", "[45999, 42.48, 30.25]"}, {"omega", "[5.152, 0.152, 0.3]"}, {"T", "107 K"}}),
+              "the mixture is not two-phase at these K-values (sum zK <= 1: all liquid; sum z/K <= 1: all vapour)"},
+        Named{"UniquacLargeQ",
+              "chemeng_uniquac_activity_coefficients",
+              {{"q", "[1972, 1.4]"}, {"r", "[2.1055, 0.92]"}, {"tau", "1.0, 0.9; 1.1, 1.0"}, {"x", "[0.3, 0.7]"}},
+              uniquac}),
+    param_names::label<&Named::name>);
 
 } // namespace
