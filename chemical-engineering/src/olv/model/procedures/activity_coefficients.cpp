@@ -143,7 +143,12 @@ PyResult wilson_activity_coefficients(Value x, Value Lam) {
 // ---------------------------------------------------------------------------
 // NRTL
 
-PyResult nrtl_activity_coefficients(Value x, Value tau, Value alpha) {
+// G = exp(-alpha tau) with alpha tau in the hundreds leaves the doubles.
+static const char* const nrtl_beyond_doubles =
+    "the activity coefficients go beyond the numbers this program can represent (about 1e-308 to 1e308): "
+    "check tau and alpha";
+
+static PyResult nrtl_activity_coefficients_body(Value x, Value tau, Value alpha) {
     const Value n = TRY(py::builtin_len(x));
     TRY(activity_mole_fractions(x));
     TRY(parameter_matrix(py::str("tau"), tau, n, py::real(0.0)));
@@ -203,6 +208,10 @@ PyResult nrtl_activity_coefficients(Value x, Value tau, Value alpha) {
     }
     const Value ge_rt = TRY(sum_of(std::move(excess)));
     return activity_result(gamma, ge_rt);
+}
+
+PyResult nrtl_activity_coefficients(Value x, Value tau, Value alpha) {
+    return explaining_float_failures(nrtl_activity_coefficients_body(x, tau, alpha), nrtl_beyond_doubles);
 }
 
 // ---------------------------------------------------------------------------

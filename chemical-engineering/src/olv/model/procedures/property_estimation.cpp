@@ -380,7 +380,12 @@ PyResult pitzer_heat_of_vaporization(Value T, Value Tc, Value omega) {
     return round_outputs(result_dict({{"Hvap", Hvap}}));
 }
 
-PyResult lee_kesler_vapour_pressure(Value T, Value Tc, Value Pc, Value omega) {
+// Far below the critical temperature exp(f0 + omega f1) leaves the doubles.
+static const char* const lee_kesler_beyond_doubles =
+    "the vapour pressure Pc exp(f0 + omega f1) goes beyond the numbers this program can represent: "
+    "check T, Tc and omega";
+
+static PyResult lee_kesler_vapour_pressure_body(Value T, Value Tc, Value Pc, Value omega) {
     TRY(require_positive("T, Tc and Pc", {T, Tc, Pc}));
     TRY(require_finite({omega}));
     TRY(require_lt(T, Tc, "T must be below the critical temperature"));
@@ -412,6 +417,10 @@ PyResult lee_kesler_vapour_pressure(Value T, Value Tc, Value Pc, Value omega) {
     Value y = TRY(exp(x));
     Value Psat = TRY(Pc * y);
     return round_outputs(result_dict({{"Psat", Psat}}));
+}
+
+PyResult lee_kesler_vapour_pressure(Value T, Value Tc, Value Pc, Value omega) {
+    return explaining_float_failures(lee_kesler_vapour_pressure_body(T, Tc, Pc, omega), lee_kesler_beyond_doubles);
 }
 
 } // namespace procedures
