@@ -1,10 +1,11 @@
-// Every capability's worked example with one number changed at a time: each
-// number input, and each entry of each list and matrix, set in turn to the
-// ends of the range of doubles, to zero, to a thousand times and a thousandth
-// of its value, and each quantity given in a unit a person mistakes for
-// another (Pa for bar, K for °C). Whatever the procedure makes of such an
-// input, the answer is the value or a refusal that says what to check, never
-// an internal error: that is left for a defect of the program.
+// Every capability's worked examples with one number changed at a time:
+// each number input, and each entry of each list and matrix, set in turn to
+// the ends of the range of doubles, to zero, to a thousand times and a
+// thousandth of its value; each quantity given in a unit a person mistakes
+// for another (Pa for bar, K for °C), and each list's numbers in its other
+// units. Whatever the procedure makes of such an input, the answer is the
+// value or a refusal that says what to check, never an internal error: that
+// is left for a defect of the program.
 #include "capability_request.hpp"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,13 @@ std::vector<Variant> variants_of(const pack::Procedure& procedure, const InputPa
                         text.substr(0, start) + value + text.substr(number.end));
                 }
             }
+            continue;
+        }
+        // The unit of the numbers of a list, chosen apart from them: each
+        // other unit in turn, as a person picks the wrong one (bar for Pa).
+        if (spec->type == "choice" && std::string_view(symbol).ends_with("unit")) {
+            for (const std::string& choice : spec->choices)
+                if (choice != text) add(index, symbol + "=" + choice, choice);
             continue;
         }
         if (!spec->type.empty() && spec->type != "number") continue;
