@@ -366,6 +366,21 @@ INSTANTIATE_TEST_SUITE_P(
         Named{"WilsonAllLiquid", "chemeng_wilson_k_flash",
               with(flash, {{"Pc", "[45999, 42.48, 30.25]"}, {"omega", "[5.152, 0.152, 0.3]"}, {"T", "107 K"}}),
               "the mixture is not two-phase at these K-values (sum zK <= 1: all liquid; sum z/K <= 1: all vapour)"},
+        Named{"RachfordRiceNearZeroK",
+              "chemeng_rachford_rice_flash",
+              {{"K", "[1.685, 0.742, 1e-51]"}, {"z", "[0.5, 0.3, 0.2]"}},
+              "a K-value is too near 0 for the vapour fraction to be found within the precision of the numbers: "
+              "check K"},
+        Named{"MinimumRefluxNearlyPureFeed",
+              "chemeng_binary_minimum_reflux",
+              {{"alpha", 2.5}, {"zF", 1e-51}, {"xD", 0.95}, {"q", 1.0}},
+              "the Underwood root falls on a relative volatility within the precision of the numbers (the feed is "
+              "too near pure): check zF, q and alpha"},
+        Named{"VirialFarBelowCritical",
+              "chemeng_virial_compressibility",
+              {{"T", "1e-100 K"}, {"P", "2500000 Pa"}, {"Tc", "425.1 K"}, {"Pc", "3796000 Pa"}, {"omega", 0.2}},
+              "the reduced temperature T/Tc is so far from 1 that its powers leave the numbers this program can "
+              "represent: check T and Tc and their units"},
         Named{"UniquacLargeQ",
               "chemeng_uniquac_activity_coefficients",
               {{"q", "[1972, 1.4]"}, {"r", "[2.1055, 0.92]"}, {"tau", "1.0, 0.9; 1.1, 1.0"}, {"x", "[0.3, 0.7]"}},

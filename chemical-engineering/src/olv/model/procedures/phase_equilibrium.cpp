@@ -687,7 +687,12 @@ PyResult rachford_rice(const Value& z, const Value& K) {
     return rachford_rice_of<Value>(zs, Ks);
 }
 
-PyResult rachford_rice_flash(Value z, Value K) {
+// A K-value within rounding of 0 puts a pole of the Rachford-Rice function on
+// the end of the vapour fractions, where it divides by zero.
+static const char* const rachford_rice_beyond_doubles =
+    "a K-value is too near 0 for the vapour fraction to be found within the precision of the numbers: check K";
+
+static PyResult rachford_rice_flash_body(Value z, Value K) {
     TRY(flash_fractions(py::str("z"), z));
     bool fits = py::op_eq(TRY(py::builtin_len(K)), TRY(py::builtin_len(z)));
     if (fits) {
@@ -698,6 +703,11 @@ PyResult rachford_rice_flash(Value z, Value K) {
     }
     TRY(require(fits, "give one positive K-value per component"));
     return flash_result(TRY(rachford_rice(z, K)));
+}
+
+PyResult rachford_rice_flash(Value z, Value K) {
+    return explaining_float_failures(rachford_rice_flash_body(std::move(z), std::move(K)),
+                                     rachford_rice_beyond_doubles);
 }
 
 // A K-value Psat/P far from 1 is the inputs' doing.

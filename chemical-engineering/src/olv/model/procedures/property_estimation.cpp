@@ -303,7 +303,12 @@ PyResult srk(Value Tc, Value Pc, Value omega, Value T, Value P) {
 // ---------------------------------------------------------------------------
 // Gas compressibility and liquid density
 
-PyResult virial_compressibility(Value T, Value P, Value Tc, Value Pc, Value omega) {
+// Tr ** 4.2 underflows to zero for a reduced temperature far below 1.
+static const char* const virial_beyond_doubles =
+    "the reduced temperature T/Tc is so far from 1 that its powers leave the numbers this program can represent: "
+    "check T and Tc and their units";
+
+static PyResult virial_compressibility_body(Value T, Value P, Value Tc, Value Pc, Value omega) {
     TRY(require_positive("T, P, Tc and Pc", {T, P, Tc, Pc}));
     TRY(require_finite({omega}));
     Value Tr = TRY(T / Tc);
@@ -315,6 +320,10 @@ PyResult virial_compressibility(Value T, Value P, Value Tc, Value Pc, Value omeg
     // and the truncated series stops describing the gas long before zero.
     TRY(require_lt(py::real(0.5), Z, "the truncated virial equation is not valid here (Z would fall below 0.5)"));
     return round_outputs(result_dict({{"B", B}, {"Z", Z}}));
+}
+
+PyResult virial_compressibility(Value T, Value P, Value Tc, Value Pc, Value omega) {
+    return explaining_float_failures(virial_compressibility_body(T, P, Tc, Pc, omega), virial_beyond_doubles);
 }
 
 PyResult rackett_liquid_volume(Value T, Value Tc, Value Pc, Value Zc) {
