@@ -455,12 +455,17 @@ INSTANTIATE_TEST_SUITE_P(PhaseEquilibrium, Refusal, testing::ValuesIn(refusal_ca
                                                            info.param.name);
                          });
 
-TEST(InternalError, OverflowIsNoRefusal) {
+// Moderate inputs that take a formula beyond the doubles are the inputs'
+// doing: the refusal says what left the range and what to check.
+TEST(Overflow, IsRefusedWithItsCause) {
     // exp(800) in G of NRTL, and a power of 10 beyond the double range.
-    EXPECT_EQ(solve(nrtl, {{"x", "0.3, 0.7"}, {"tau", "0 -800; 0 0"}, {"alpha", "0 1; 1 0"}}).outcome,
-              engine::Outcome::internal_error);
-    EXPECT_EQ(solve(vp, antoine(400.0, 1.0, 0.0, "Pa_K", "log10", {"T", "300 K"})).outcome,
-              engine::Outcome::internal_error);
+    expect_refused_ending(solve(nrtl, {{"x", "0.3, 0.7"}, {"tau", "0 -800; 0 0"}, {"alpha", "0 1; 1 0"}}),
+                          "the activity coefficients go beyond the numbers this program can represent (about 1e-308 "
+                          "to 1e308): check tau and alpha");
+    expect_refused_ending(solve(vp, antoine(400.0, 1.0, 0.0, "Pa_K", "log10", {"T", "300 K"})),
+                          "the Antoine equation gives a vapour pressure beyond the numbers this program can represent "
+                          "(about 1e308 Pa): check the coefficients A, B and C, their unit convention and the "
+                          "temperature");
 }
 
 // The step budget that figures set stops the bisections like any other

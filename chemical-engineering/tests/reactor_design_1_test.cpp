@@ -515,9 +515,21 @@ TEST(ExtremeArguments, UnderflowAndOverflowOfThePowerAreInternalErrors) {
                     .is<engine::ProcedureOutcome::InternalError>());
     EXPECT_TRUE(dispatch(gas2, numbers({{"FA0", 10}, {"CA0", 1e155}, {"k", 0.001}, {"eps", 1}, {"X", 0.8}}))
                     .is<engine::ProcedureOutcome::InternalError>());
-    // exp(k tau/(R + 1)) beyond the double range.
-    EXPECT_TRUE(dispatch(recycle, numbers({{"v0", 1}, {"V", 710}, {"k", 1}, {"R", 0}}))
-                    .is<engine::ProcedureOutcome::InternalError>());
+}
+
+// A fast reaction in a large reactor: exp(k tau/(R + 1)) is beyond the double
+// range, the conversion is not.
+TEST(ExtremeArguments, FastRecycleReactionConvertsEverything) {
+    for (const Args& args : {numbers({{"v0", 1}, {"V", 710}, {"k", 1}, {"R", 0}}),
+                             numbers({{"v0", 0.01}, {"V", 20}, {"k", 1.1}, {"R", 2}}),
+                             numbers({{"v0", 0.01}, {"V", 58}, {"k", 5.001}, {"R", 1}})}) {
+        const engine::ProcedureOutcome outcome = dispatch(recycle, args);
+        ASSERT_TRUE(outcome.is<engine::ProcedureOutcome::Solved>());
+        const auto& solved = outcome.as<engine::ProcedureOutcome::Solved>();
+        ASSERT_EQ(solved.items.size(), 1u);
+        EXPECT_EQ(solved.items[0].value.as_double(), 1.0);
+        EXPECT_EQ(solved.residual, 0.0);
+    }
 }
 
 // Outputs that overflow are answered as JSON null, with residual 0.

@@ -144,20 +144,44 @@ InputValue f(double x) { return InputValue(InputValue::Float{x}); }
 InputValue i(std::int64_t n) { return InputValue(InputValue::Int{n}); }
 InputValue s(const char* text) { return InputValue(InputValue::Str{text}); }
 
-TEST(StagedContactingInternalError, DegenerateRootsAndOverflowsAreNotRefusals) {
+// The bisection closes on alpha itself when the feed is within rounding of
+// pure, and R_min would divide by zero: the refusal says what to check.
+TEST(StagedContactingRefusal, DegenerateUnderwoodRootsSayWhatToCheck) {
+    const std::pair<const char*, engine::InputPairs> cases[] = {
+        {"chemeng_binary_minimum_reflux", {{"alpha", f(2.5)}, {"zF", f(1e-20)}, {"xD", f(0.5)}, {"q", f(-5)}}},
+        {"chemeng_mccabe_thiele_stages",
+         {{"alpha", f(2.5)}, {"zF", f(1e-20)}, {"xD", f(0.5)}, {"q", f(-5)}, {"xB", f(1e-21)}, {"R", f(2)}}},
+    };
+    for (const auto& [key, inputs] : cases)
+        capability_test::expect_refused_ending(solve(key, inputs),
+                                               "the Underwood root falls on a relative volatility within the "
+                                               "precision of the numbers (the feed is too near pure): check zF, q "
+                                               "and alpha");
+}
+
+// Many stages of a large absorption or stripping factor: the power is beyond
+// the doubles, the fraction absorbed or stripped is 1.
+TEST(StagedContactingSolved, PowersBeyondTheDoublesLeaveTheWholeFraction) {
+    const engine::Answer absorber =
+        solve("chemeng_kremser_absorber",
+              engine::InputPairs{{"N", i(200)}, {"A", f(50)}, {"m", f(2)}, {"y_in", f(0.05)}, {"x_in", f(0)}});
+    ASSERT_EQ(absorber.outcome, engine::Outcome::solved) << absorber.message;
+    EXPECT_EQ(capability_test::find_value(absorber, "recovery")->value.as_double(), 1.0);
+    EXPECT_EQ(capability_test::find_value(absorber, "y_out")->value.as_double(), 0.0);
+    const engine::Answer stripper =
+        solve("chemeng_kremser_stripper",
+              engine::InputPairs{{"N", i(200)}, {"S", f(50)}, {"m", f(2)}, {"x_in", f(0.05)}, {"y_in", f(0)}});
+    ASSERT_EQ(stripper.outcome, engine::Outcome::solved) << stripper.message;
+    EXPECT_EQ(capability_test::find_value(stripper, "recovery")->value.as_double(), 1.0);
+}
+
+TEST(StagedContactingInternalError, DegenerateRootsAreNotRefusals) {
     struct Case {
         const char* name;
         const char* key;
         engine::InputPairs inputs;
     };
     const Case cases[] = {
-        // The bisection closes on alpha itself, and R_min divides by zero.
-        {"binary root at the end of the bracket",
-         "chemeng_binary_minimum_reflux",
-         {{"alpha", f(2.5)}, {"zF", f(1e-20)}, {"xD", f(0.5)}, {"q", f(-5)}}},
-        {"stages share the degenerate root",
-         "chemeng_mccabe_thiele_stages",
-         {{"alpha", f(2.5)}, {"zF", f(1e-20)}, {"xD", f(0.5)}, {"q", f(-5)}, {"xB", f(1e-21)}, {"R", f(2)}}},
         // Without the heavy key the feed function stays positive.
         {"feed without the heavy key",
          "chemeng_multicomponent_underwood",
@@ -167,12 +191,6 @@ TEST(StagedContactingInternalError, DegenerateRootsAndOverflowsAreNotRefusals) {
           {"q", f(1)},
           {"lk", i(1)},
           {"hk", i(2)}}},
-        {"absorber power beyond the double range",
-         "chemeng_kremser_absorber",
-         {{"N", i(200)}, {"A", f(50)}, {"m", f(2)}, {"y_in", f(0.05)}, {"x_in", f(0)}}},
-        {"stripper power beyond the double range",
-         "chemeng_kremser_stripper",
-         {{"N", i(200)}, {"S", f(50)}, {"m", f(2)}, {"x_in", f(0.05)}, {"y_in", f(0)}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -166,6 +166,17 @@ def lee_kesler(T, Tc, Pc, omega):
     return {"Psat": Pc * math.exp(f0 + omega * f1)}
 
 
+# What a capability says when its numbers leave the range of doubles.
+EOS_BEYOND = ("with these inputs the equation of state's terms (A = aP/(RT)^2, B = bP/(RT)) or the fugacity "
+              "coefficients go beyond the numbers this program can represent: check P and Pc and their units, T and "
+              "omega")
+BEYOND_DOUBLES = {
+    "chemeng_peng_robinson": EOS_BEYOND,
+    "chemeng_srk": EOS_BEYOND,
+    "chemeng_lee_kesler_vapour_pressure": "the vapour pressure Pc exp(f0 + omega f1) goes beyond the numbers this "
+                                          "program can represent: check T, Tc and omega",
+}
+
 K, PA, JMOL = "K", "Pa", "J/mol"
 EOS = [("Tc", K), ("Pc", PA), ("omega", None), ("T", K), ("P", PA)]
 CAPS = {
@@ -284,7 +295,7 @@ def main():
         except Refusal as refusal:
             expected = "INVALID_INPUT " + str(refusal)
         except OverflowError:
-            expected = "INTERNAL_ERROR"
+            expected = "INVALID_INPUT " + BEYOND_DOUBLES[key]
         print(" | ".join((key, name, inputs, expected)))
     for name, (a, b, c) in ROOT_CASES:
         try:

@@ -94,7 +94,11 @@ def rtd_moments(t, C, t_unit):
 
 def recycle_reactor_first_order(v0, V, k, R):
     a = ((k * V) / v0) / (R + 1.0)
-    q = 1.0 / ((R + 1.0) * math.exp(a) - R)
+    if a < 700.0:
+        q = 1.0 / ((R + 1.0) * math.exp(a) - R)
+    else:
+        e = math.exp(-a)
+        q = e / ((R + 1.0) - R * e)
     return {"X": 1.0 - q}
 
 

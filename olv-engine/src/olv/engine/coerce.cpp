@@ -466,6 +466,22 @@ std::vector<std::string> matrix_rows(std::string_view text) {
     return rows;
 }
 
+std::vector<Items> given_entries(const pack::InputSpec& spec, const InputValue& raw) {
+    if (spec.type == "vector") {
+        if (raw.is<InputValue::Str>()) return {split_entries(raw.as<InputValue::Str>().value)};
+        auto items = list_items(raw);
+        if (!items) return {};
+        return {std::move(*items)};
+    }
+    if (spec.type == "matrix") {
+        if (raw.is<InputValue::Str>()) return matrix_text_rows(raw.as<InputValue::Str>().value);
+        auto rows = nested_items(raw);
+        if (!rows) return {};
+        return std::move(*rows);
+    }
+    return {};
+}
+
 std::string show_items(std::span<const InputValue> items) {
     std::string out = "[";
     for (std::size_t i = 0; i < items.size(); ++i) {

@@ -148,6 +148,12 @@ bool is_integer_text(std::string_view text);
 // belong to no row. Rows whose trimmed text is empty are dropped.
 std::vector<std::string> matrix_rows(std::string_view text);
 
+// The entries of a vector or matrix input as the request gave them, row by
+// row (a vector is one row), in the order coercion reads them: entry [i][j]
+// holds the number of row i, column j of the coerced Arg. Nothing for a value
+// that does not coerce to one.
+std::vector<std::vector<engine::InputValue>> given_entries(const pack::InputSpec& spec, const engine::InputValue& raw);
+
 // Items as a message shows them: "['A', 'B', 3]".
 std::string show_items(std::span<const engine::InputValue> items);
 

@@ -112,6 +112,11 @@ struct ProcedureOutcome {
         // underflowed to zero also ends in); anything else is `other`.
         enum class Cause { other, overflow, division_by_zero };
         Cause cause = Cause::other;
+        // For an overflow or a division by zero that the procedure explains
+        // itself: a lower-case clause without a final full stop saying what
+        // left the range of doubles and which inputs to check, the refusal
+        // when no input's size explains the failure. Empty otherwise.
+        std::string message = {};
         bool operator==(const InternalError&) const = default;
     };
     using Variant = std::variant<Solved, InvalidInput, InternalError>;

@@ -143,7 +143,12 @@ PyResult wilson_activity_coefficients(Value x, Value Lam) {
 // ---------------------------------------------------------------------------
 // NRTL
 
-PyResult nrtl_activity_coefficients(Value x, Value tau, Value alpha) {
+// G = exp(-alpha tau) with alpha tau in the hundreds leaves the doubles.
+static const char* const nrtl_beyond_doubles =
+    "the activity coefficients go beyond the numbers this program can represent (about 1e-308 to 1e308): "
+    "check tau and alpha";
+
+static PyResult nrtl_activity_coefficients_body(Value x, Value tau, Value alpha) {
     const Value n = TRY(py::builtin_len(x));
     TRY(activity_mole_fractions(x));
     TRY(parameter_matrix(py::str("tau"), tau, n, py::real(0.0)));
@@ -205,10 +210,19 @@ PyResult nrtl_activity_coefficients(Value x, Value tau, Value alpha) {
     return activity_result(gamma, ge_rt);
 }
 
+PyResult nrtl_activity_coefficients(Value x, Value tau, Value alpha) {
+    return explaining_float_failures(nrtl_activity_coefficients_body(x, tau, alpha), nrtl_beyond_doubles);
+}
+
 // ---------------------------------------------------------------------------
 // UNIQUAC
 
-PyResult uniquac_activity_coefficients(Value x, Value r, Value q, Value tau) {
+// Activity coefficients of exp(q ...) with large q leave the doubles.
+static const char* const uniquac_beyond_doubles =
+    "the activity coefficients go beyond the numbers this program can represent (about 1e-308 to 1e308): "
+    "check r, q and tau";
+
+static PyResult uniquac_activity_coefficients_body(Value x, Value r, Value q, Value tau) {
     const Value n = TRY(py::builtin_len(x));
     TRY(activity_mole_fractions(x));
     // len(r) == len(q) == n
@@ -289,6 +303,10 @@ PyResult uniquac_activity_coefficients(Value x, Value r, Value q, Value tau) {
     }
     const Value gamma = TRY(exp_each(TRY(py::iter_values(ln_gamma))));
     return round_outputs(result_dict({{"gamma1", TRY(at(gamma, 0))}, {"gamma", gamma}}));
+}
+
+PyResult uniquac_activity_coefficients(Value x, Value r, Value q, Value tau) {
+    return explaining_float_failures(uniquac_activity_coefficients_body(x, r, q, tau), uniquac_beyond_doubles);
 }
 
 // ---------------------------------------------------------------------------

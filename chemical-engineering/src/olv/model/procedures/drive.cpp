@@ -115,10 +115,12 @@ engine::ProcedureOutcome drive(const ProcedureEntry& entry, PyResult first, cons
         debug_line("internal error: " + fmt_error_debug(first.error()));
         using Cause = engine::ProcedureOutcome::InternalError::Cause;
         const py::ErrorKind kind = first.error().kind;
-        return engine::ProcedureOutcome::InternalError{kind == py::ErrorKind::Overflow ? Cause::overflow
-                                                           : kind == py::ErrorKind::ZeroDivision
-                                                           ? Cause::division_by_zero
-                                                           : Cause::other};
+        const Cause cause = kind == py::ErrorKind::Overflow ? Cause::overflow
+            : kind == py::ErrorKind::ZeroDivision           ? Cause::division_by_zero
+                                                            : Cause::other;
+        return engine::ProcedureOutcome::InternalError{cause,
+                                                       cause == Cause::other ? std::string()
+                                                                             : std::move(first.error().message)};
     }
     if (!first->is(py::Kind::Dict)) return engine::ProcedureOutcome::InternalError{};
 

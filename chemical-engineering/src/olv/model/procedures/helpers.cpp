@@ -330,6 +330,18 @@ PyResult require(bool condition, std::string_view message) {
     return std::unexpected(py::value_error(std::string(message)));
 }
 
+py::PyError beyond_doubles(std::string_view message) { return {py::ErrorKind::Overflow, std::string(message)}; }
+
+py::PyError below_doubles(std::string_view message) { return {py::ErrorKind::ZeroDivision, std::string(message)}; }
+
+py::PyResult explaining_float_failures(py::PyResult result, std::string_view message) {
+    if (result) return result;
+    py::PyError& error = result.error();
+    if ((error.kind == py::ErrorKind::Overflow || error.kind == py::ErrorKind::ZeroDivision) && error.message.empty())
+        error.message = std::string(message);
+    return result;
+}
+
 py::Status refused(std::string_view message) { return std::unexpected(py::value_error(std::string(message))); }
 
 // A finite number above zero (at least zero), written once for runtime

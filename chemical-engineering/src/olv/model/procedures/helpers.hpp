@@ -97,6 +97,21 @@ py::PyResult require_fraction(std::string_view label, const py::Value& value, bo
 py::PyResult check_fractions(const py::Value& label, const py::Value& values, const py::Value& tolerance);
 py::PyResult check_fractions(std::string_view label, const py::Value& values, double tolerance);
 
+// --- Results beyond the doubles ----------------------------------------
+// An overflow or a division by zero (a product that underflowed) that the
+// inputs of a procedure explain, not its code: the error keeps its kind, so
+// that an input far beyond any physical size is still named by the engine,
+// and carries the clause the refusal shows otherwise ("the Antoine equation
+// gives a vapour pressure beyond …: check A, B and C …").
+
+// An overflow with `message`.
+[[gnu::cold]] py::PyError beyond_doubles(std::string_view message);
+// A division by zero with `message`.
+[[gnu::cold]] py::PyError below_doubles(std::string_view message);
+// `result`, an overflow or a division by zero without a message given
+// `message`; anything else unchanged.
+py::PyResult explaining_float_failures(py::PyResult result, std::string_view message);
+
 // --- Native loops -------------------------------------------------------
 // The loop-heavy bodies compute their inner loops in doubles when every
 // operand is a Float: the same operations in the same order, the same

@@ -90,6 +90,12 @@ PyResult log_bases_init() {
 
 const char* const B_not_positive = "the Antoine coefficient B must be positive";
 const char* const outside_antoine_range = "this pressure lies outside the Antoine equation's range";
+const char* const pressure_beyond_doubles =
+    "the Antoine equation gives a vapour pressure beyond the numbers this program can represent (about 1e308 Pa): "
+    "check the coefficients A, B and C, their unit convention and the temperature";
+const char* const pressure_below_doubles =
+    "the Antoine equation gives a vapour pressure too small for this program to represent (below about 1e-308 "
+    "Pa): check the coefficients A, B and C, their unit convention and the temperature";
 const char* const below_singular_point =
     "the temperature is below the singular point of the Antoine equation (T + C <= 0)";
 
@@ -130,6 +136,34 @@ struct AntoineRow {
     py::Counted A, B, C;
 };
 
+// Whether a Float is finite, read without a step (anything else counts as
+// finite: its operations give their own errors).
+inline bool finite_double(const Value& x) { return !x.is(py::Kind::Float) || std::isfinite(x.as_float()); }
+inline bool finite_double(py::Counted x) { return std::isfinite(x.value()); }
+// Whether a Float is zero, read the same way.
+inline bool zero_double(const Value& x) { return x.is(py::Kind::Float) && x.as_float() == 0.0; }
+inline bool zero_double(py::Counted x) { return x.value() == 0.0; }
+
+// A vapour pressure beyond the doubles is the coefficients' doing (10^A with
+// A in the thousands), not the program's: the refusal names what to check.
+template <class N>
+[[gnu::cold, gnu::noinline]] py::Result<N> pressure_failure(py::PyError error) {
+    if (error.kind != py::ErrorKind::Overflow) return std::unexpected(std::move(error));
+    return std::unexpected(beyond_doubles(pressure_beyond_doubles));
+}
+
+[[gnu::cold, gnu::noinline]] inline py::Status zero_pressure() {
+    return std::unexpected(below_doubles(pressure_below_doubles));
+}
+
+// A vapour pressure to divide by that underflowed to zero: the same.
+template <class N>
+[[gnu::always_inline]] inline py::Status require_nonzero_pressure(const N& p) {
+    if (!zero_double(p)) [[likely]]
+        return {};
+    return zero_pressure();
+}
+
 // The saturation pressure in Pa of the row (A, B, C) at T, with the unit
 // convention's `factor` (pressure in its unit times factor is Pa) and
 // `offset` (T in K less offset is its temperature): six steps, the refusal
@@ -146,7 +180,13 @@ template <class N, class Base>
     const N b = TRY(base());
     const N e = TRY(A - TRY(B / s));
     // The power takes no step.
-    return factor * TRY(py::op_pow(b, e));
+    py::Result<N> power = py::op_pow(b, e);
+    if (!power) [[unlikely]]
+        return pressure_failure<N>(power.error());
+    py::Result<N> pressure = factor * *power;
+    if (pressure && !finite_double(*pressure)) [[unlikely]]
+        return pressure_failure<N>(py::overflow_error());
+    return pressure;
 }
 
 // The saturation temperature in K of the row (A, B, C) at P: eight steps,
@@ -262,7 +302,9 @@ py::Result<N> dew_residual(const Table& t, const N& T, std::vector<N>& terms) {
     terms.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const N partial = TRY(y[i] * t.P);
-        terms[i] = TRY(partial / TRY(t.pressure(rows[i], T)));
+        const N p = TRY(t.pressure(rows[i], T));
+        TRY(require_nonzero_pressure(p));
+        terms[i] = TRY(partial / p);
     }
     const N S = TRY(sum_terms(terms));
     return 1.0 - S;
@@ -297,6 +339,7 @@ PyResult other_phase(SaturationPoint point, const Table& t, const N& T) {
     std::vector<Value> out;
     out.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
+        if (point == SaturationPoint::dew) TRY(require_nonzero_pressure(p[i]));
         const N o = point == SaturationPoint::bubble ? TRY(TRY(f[i] * p[i]) / t.P) : TRY(TRY(f[i] * t.P) / p[i]);
         out.push_back(to_value(o));
     }
@@ -591,7 +634,10 @@ PyResult raoult_dew_pressure(Value y, Value ant, Value units, Value base, Value 
     TRY(require_positive("T", {T}));
     const Value Psat = py::new_list(TRY(vapour_pressures(ant, units, base, T)));
     std::vector<Value> quotients;
-    for (const auto& [y_i, Psat_i] : TRY(zipped(y, Psat))) quotients.push_back(TRY(y_i / Psat_i));
+    for (const auto& [y_i, Psat_i] : TRY(zipped(y, Psat))) {
+        TRY(require_nonzero_pressure(Psat_i));
+        quotients.push_back(TRY(y_i / Psat_i));
+    }
     const Value s = TRY(sum_of(std::move(quotients)));
     const Value P = TRY(1.0 / s);
     std::vector<Value> x;
@@ -641,7 +687,12 @@ PyResult rachford_rice(const Value& z, const Value& K) {
     return rachford_rice_of<Value>(zs, Ks);
 }
 
-PyResult rachford_rice_flash(Value z, Value K) {
+// A K-value within rounding of 0 puts a pole of the Rachford-Rice function on
+// the end of the vapour fractions, where it divides by zero.
+static const char* const rachford_rice_beyond_doubles =
+    "a K-value is too near 0 for the vapour fraction to be found within the precision of the numbers: check K";
+
+static PyResult rachford_rice_flash_body(Value z, Value K) {
     TRY(flash_fractions(py::str("z"), z));
     bool fits = py::op_eq(TRY(py::builtin_len(K)), TRY(py::builtin_len(z)));
     if (fits) {
@@ -654,7 +705,17 @@ PyResult rachford_rice_flash(Value z, Value K) {
     return flash_result(TRY(rachford_rice(z, K)));
 }
 
-PyResult raoult_isothermal_flash(Value z, Value ant, Value units, Value base, Value T, Value P) {
+PyResult rachford_rice_flash(Value z, Value K) {
+    return explaining_float_failures(rachford_rice_flash_body(std::move(z), std::move(K)),
+                                     rachford_rice_beyond_doubles);
+}
+
+// A K-value Psat/P far from 1 is the inputs' doing.
+static const char* const raoult_k_beyond_doubles =
+    "a K-value comes out as 0 or beyond the numbers this program can represent (about 1e-308 to 1e308): "
+    "check the Antoine coefficients, their unit convention, T and P";
+
+static PyResult raoult_isothermal_flash_body(Value z, Value ant, Value units, Value base, Value T, Value P) {
     TRY(flash_fractions(py::str("z"), z));
     TRY(antoine_rows(ant, TRY(py::builtin_len(z))));
     TRY(require_positive("T and P", {T, P}));
@@ -665,7 +726,16 @@ PyResult raoult_isothermal_flash(Value z, Value ant, Value units, Value base, Va
     return flash_result(TRY(rachford_rice(z, py::new_list(std::move(K)))));
 }
 
-PyResult wilson_k_flash(Value z, Value Tc, Value Pc, Value omega, Value p_unit, Value T, Value P) {
+PyResult raoult_isothermal_flash(Value z, Value ant, Value units, Value base, Value T, Value P) {
+    return explaining_float_failures(raoult_isothermal_flash_body(z, ant, units, base, T, P), raoult_k_beyond_doubles);
+}
+
+// A K-value of exp(5.37 (1 + omega)(1 - Tc/T)) far from 1 is the inputs' doing.
+static const char* const wilson_k_beyond_doubles =
+    "a K-value comes out as 0 or beyond the numbers this program can represent (about 1e-308 to 1e308): "
+    "check Tc, Pc and its unit, omega, T and P";
+
+static PyResult wilson_k_flash_body(Value z, Value Tc, Value Pc, Value omega, Value p_unit, Value T, Value P) {
     const Value n = TRY(py::builtin_len(z));
     TRY(flash_fractions(py::str("z"), z));
     // len(Tc) == len(Pc) == len(omega) == n, each link only when the last held.
@@ -687,6 +757,10 @@ PyResult wilson_k_flash(Value z, Value Tc, Value Pc, Value omega, Value p_unit, 
     const Value K_list = py::new_list(std::move(K));
     const std::vector<Value> parts = TRY(unpack(TRY(rachford_rice(z, K_list)), 3));
     return round_outputs(result_dict({{"VF", parts[0]}, {"x", parts[1]}, {"y", parts[2]}, {"K", K_list}}));
+}
+
+PyResult wilson_k_flash(Value z, Value Tc, Value Pc, Value omega, Value p_unit, Value T, Value P) {
+    return explaining_float_failures(wilson_k_flash_body(z, Tc, Pc, omega, p_unit, T, P), wilson_k_beyond_doubles);
 }
 
 } // namespace procedures

@@ -198,7 +198,13 @@ PyResult cubic_roots(Value a, Value b, Value c) {
 // ---------------------------------------------------------------------------
 // Cubic equations of state
 
-PyResult cubic_eos(Value method, Value Tc, Value Pc, Value omega, Value T, Value P) {
+// Far above any pressure the equation describes, its terms and the fugacity
+// coefficients leave the doubles.
+static const char* const eos_beyond_doubles =
+    "with these inputs the equation of state's terms (A = aP/(RT)^2, B = bP/(RT)) or the fugacity "
+    "coefficients go beyond the numbers this program can represent: check P and Pc and their units, T and omega";
+
+static PyResult cubic_eos_body(Value method, Value Tc, Value Pc, Value omega, Value T, Value P) {
     // A and B live in cells that the ln-phi function value shares.
     py::GlobalCell A_cell;
     py::GlobalCell B_cell;
@@ -282,6 +288,10 @@ PyResult cubic_eos(Value method, Value Tc, Value Pc, Value omega, Value T, Value
     }));
 }
 
+PyResult cubic_eos(Value method, Value Tc, Value Pc, Value omega, Value T, Value P) {
+    return explaining_float_failures(cubic_eos_body(std::move(method), Tc, Pc, omega, T, P), eos_beyond_doubles);
+}
+
 PyResult peng_robinson(Value Tc, Value Pc, Value omega, Value T, Value P) {
     return cubic_eos(py::str("PR"), Tc, Pc, omega, T, P);
 }
@@ -293,7 +303,12 @@ PyResult srk(Value Tc, Value Pc, Value omega, Value T, Value P) {
 // ---------------------------------------------------------------------------
 // Gas compressibility and liquid density
 
-PyResult virial_compressibility(Value T, Value P, Value Tc, Value Pc, Value omega) {
+// Tr ** 4.2 underflows to zero for a reduced temperature far below 1.
+static const char* const virial_beyond_doubles =
+    "the reduced temperature T/Tc is so far from 1 that its powers leave the numbers this program can represent: "
+    "check T and Tc and their units";
+
+static PyResult virial_compressibility_body(Value T, Value P, Value Tc, Value Pc, Value omega) {
     TRY(require_positive("T, P, Tc and Pc", {T, P, Tc, Pc}));
     TRY(require_finite({omega}));
     Value Tr = TRY(T / Tc);
@@ -305,6 +320,10 @@ PyResult virial_compressibility(Value T, Value P, Value Tc, Value Pc, Value omeg
     // and the truncated series stops describing the gas long before zero.
     TRY(require_lt(py::real(0.5), Z, "the truncated virial equation is not valid here (Z would fall below 0.5)"));
     return round_outputs(result_dict({{"B", B}, {"Z", Z}}));
+}
+
+PyResult virial_compressibility(Value T, Value P, Value Tc, Value Pc, Value omega) {
+    return explaining_float_failures(virial_compressibility_body(T, P, Tc, Pc, omega), virial_beyond_doubles);
 }
 
 PyResult rackett_liquid_volume(Value T, Value Tc, Value Pc, Value Zc) {
@@ -370,7 +389,12 @@ PyResult pitzer_heat_of_vaporization(Value T, Value Tc, Value omega) {
     return round_outputs(result_dict({{"Hvap", Hvap}}));
 }
 
-PyResult lee_kesler_vapour_pressure(Value T, Value Tc, Value Pc, Value omega) {
+// Far below the critical temperature exp(f0 + omega f1) leaves the doubles.
+static const char* const lee_kesler_beyond_doubles =
+    "the vapour pressure Pc exp(f0 + omega f1) goes beyond the numbers this program can represent: "
+    "check T, Tc and omega";
+
+static PyResult lee_kesler_vapour_pressure_body(Value T, Value Tc, Value Pc, Value omega) {
     TRY(require_positive("T, Tc and Pc", {T, Tc, Pc}));
     TRY(require_finite({omega}));
     TRY(require_lt(T, Tc, "T must be below the critical temperature"));
@@ -402,6 +426,10 @@ PyResult lee_kesler_vapour_pressure(Value T, Value Tc, Value Pc, Value omega) {
     Value y = TRY(exp(x));
     Value Psat = TRY(Pc * y);
     return round_outputs(result_dict({{"Psat", Psat}}));
+}
+
+PyResult lee_kesler_vapour_pressure(Value T, Value Tc, Value Pc, Value omega) {
+    return explaining_float_failures(lee_kesler_vapour_pressure_body(T, Tc, Pc, omega), lee_kesler_beyond_doubles);
 }
 
 } // namespace procedures

@@ -203,6 +203,10 @@ PyResult rtd_moments(Value t, Value C, Value t_unit) {
 // ---------------------------------------------------------------------------
 // Plug flow with recycle
 
+// Beyond this exponent exp() nears the largest double (it overflows past
+// about 709.78).
+constexpr double large_exponent = 700.0;
+
 PyResult recycle_reactor_first_order(Value v0, Value V, Value k, Value R) {
     TRY(require_positive("v0, V and k", {v0, V, k}));
     TRY(require_finite({R}));
@@ -216,10 +220,19 @@ PyResult recycle_reactor_first_order(Value v0, Value V, Value k, Value R) {
     Value b = TRY(R + 1.0);
     a = TRY(a / b);
     Value b2 = TRY(R + 1.0);
-    Value E = TRY(exp(a));
-    Value q = TRY(b2 * E);
-    q = TRY(q - R);
-    q = TRY(1.0 / q);
+    Value q;
+    if (TRY(py::op_lt(a, py::real(large_exponent)))) {
+        Value E = TRY(exp(a));
+        q = TRY(b2 * E);
+        q = TRY(q - R);
+        q = TRY(1.0 / q);
+    } else {
+        // A fast reaction in a large reactor: E is beyond the doubles, but
+        // 1/((R + 1) E - R) = e/((R + 1) - R e) with e = 1/E is not, and it
+        // leaves X = 1 to every shown digit.
+        Value e = TRY(exp(TRY(-a)));
+        q = TRY(e / TRY(b2 - TRY(R * e)));
+    }
     Value X = TRY(1.0 - q);
     return round_outputs(result_dict({{"X", X}}));
 }

@@ -307,17 +307,26 @@ PyResult binary_underwood_rmin(Value alpha, Value zF, Value xD, Value q) {
     return underwood_rmin(alpha, zF, xD, q);
 }
 
+// A feed composition within rounding of 0 or 1 puts the Underwood root on a
+// relative volatility, where its terms divide by zero.
+static const char* const underwood_beyond_doubles =
+    "the Underwood root falls on a relative volatility within the precision of the numbers (the feed is too near "
+    "pure): check zF, q and alpha";
+
 PyResult binary_minimum_reflux(Value alpha, Value zF, Value xD, Value q) {
     if (native_loops() && all_floats({alpha, zF, xD, q}))
-        return minimum_reflux<py::Counted>(alpha.as_float(), zF.as_float(), xD.as_float(), q.as_float());
-    return minimum_reflux(alpha, zF, xD, q);
+        return explaining_float_failures(minimum_reflux<py::Counted>(alpha.as_float(), zF.as_float(), xD.as_float(),
+                                                                     q.as_float()),
+                                         underwood_beyond_doubles);
+    return explaining_float_failures(minimum_reflux(alpha, zF, xD, q), underwood_beyond_doubles);
 }
 
 PyResult mccabe_thiele_stages(Value alpha, Value zF, Value xD, Value xB, Value q, Value R) {
     if (native_loops() && all_floats({alpha, zF, xD, xB, q, R}))
-        return mccabe_thiele<py::Counted>(alpha.as_float(), zF.as_float(), xD.as_float(), xB.as_float(), q.as_float(),
-                                          R.as_float());
-    return mccabe_thiele(alpha, zF, xD, xB, q, R);
+        return explaining_float_failures(mccabe_thiele<py::Counted>(alpha.as_float(), zF.as_float(), xD.as_float(),
+                                                                    xB.as_float(), q.as_float(), R.as_float()),
+                                         underwood_beyond_doubles);
+    return explaining_float_failures(mccabe_thiele(alpha, zF, xD, xB, q, R), underwood_beyond_doubles);
 }
 
 PyResult fenske_minimum_stages(Value alpha, Value xD, Value xB) {
@@ -397,13 +406,24 @@ PyResult kremser_fraction(const Value& A, const Value& N) {
     return numerator / denominator;
 }
 
+// The Kremser fraction of an absorber or stripper. Many stages of a large
+// factor take A^(N + 1) beyond the doubles, but the same fraction over
+// A^-(N + 1), (1 - A^-N)/(1 - A^-(N + 1)), is not, and it leaves the whole
+// solute absorbed (or stripped) to every shown digit.
+static PyResult stage_fraction(const Value& A, const Value& N) {
+    PyResult f = kremser_fraction(A, N);
+    if (f || f.error().kind != py::ErrorKind::Overflow) return f;
+    Value inverse = TRY(py::op_pow(A, TRY(-TRY(N + 1))));
+    return TRY(1.0 - TRY(A * inverse)) / TRY(1.0 - inverse);
+}
+
 PyResult kremser_absorber(Value N, Value A, Value m, Value y_in, Value x_in) {
     TRY(check_stage_count(N, py::tuple({A, m})));
     TRY(require_nonnegative("the compositions", {y_in, x_in}));
     const Value y_equilibrium = TRY(m * x_in);
     TRY(require_lt(y_equilibrium, y_in,
                    "no absorption: the entering gas is not richer than equilibrium with the entering liquid"));
-    Value f = TRY(kremser_fraction(A, N));
+    Value f = TRY(stage_fraction(A, N));
     Value driving = TRY(y_in - m * x_in);
     Value y_out = TRY(y_in - f * driving);
     Value recovery = TRY((y_in - y_out) / y_in);
@@ -416,7 +436,7 @@ PyResult kremser_stripper(Value N, Value S, Value m, Value x_in, Value y_in) {
     const Value x_equilibrium = TRY(y_in / m);
     TRY(require_lt(x_equilibrium, x_in,
                    "no stripping: the entering liquid is not richer than equilibrium with the entering gas"));
-    Value f = TRY(kremser_fraction(S, N));
+    Value f = TRY(stage_fraction(S, N));
     Value driving = TRY(x_in - y_in / m);
     Value x_out = TRY(x_in - f * driving);
     Value recovery = TRY((x_in - x_out) / x_in);

@@ -154,32 +154,83 @@ bool is_subnormal_or_zero(double x) { return x == 0.0 || std::fpclassify(x) == F
 // out explains an overflow by its size alone.
 constexpr double extreme_decades = 50.0;
 
+// An entry of a vector or matrix input as a message shows it: its text as
+// given (a number written in a text needs no quotes), cut as input values are.
+std::string entry_text(const InputValue& entry) {
+    if (!entry.is<InputValue::Str>()) return input_value_text(entry);
+    const std::string_view text = entry.as<InputValue::Str>().value;
+    const std::string quoted = input_value_text(entry);
+    // The quotes repr adds: the text shown is the entry itself, or its cut.
+    if (quoted.size() >= 2 && std::string_view(quoted).substr(1, quoted.size() - 2) == text) return std::string(text);
+    return quoted;
+}
+
 // With finite inputs, a float beyond the range of doubles (an infinity, a
 // NaN made from one, an overflow) or a division by a product that underflowed
 // to zero comes from the size of the numbers given. When one of them lies
 // beyond 10^±`least_decades` in SI units, so far from any physical quantity
 // that its size alone explains the failure, it is the user's input, not a
-// fault of the procedure: the refusal names the number input furthest from
-// 1 in size, as it was given. Nothing otherwise.
+// fault of the procedure: the refusal names the number furthest from 1 in
+// size, as it was given: a number input, or an entry of a vector or matrix
+// ("Et[1]=1e-320", "ant[0][1]=1e308", counted from 0 as the procedures
+// count). Nothing otherwise. Only a failed run looks here, so a list's
+// entries cost nothing when the procedure succeeds.
 std::optional<Answer> beyond_range_refusal(const pack::Procedure& procedure, const std::vector<SiEntry>& si,
-                                           const InputPairs& inputs, double least_decades) {
+                                           const ProcedureArgs& args, const InputPairs& inputs, double least_decades) {
+    const auto decades_of = [](double x) { return x == 0.0 ? 0.0 : std::fabs(std::log10(std::fabs(x))); };
     const SiEntry* furthest = nullptr;
     double decades = least_decades;
     for (const SiEntry& entry : si) {
-        if (entry.value == 0.0) continue;
-        const double d = std::fabs(std::log10(std::fabs(entry.value)));
+        const double d = decades_of(entry.value);
         if (d > decades) decades = d, furthest = &entry;
     }
-    if (!furthest) return std::nullopt;
-    // The value as given: the last one given for the symbol.
-    const auto given =
-        std::find_if(inputs.rbegin(), inputs.rend(), [&](const auto& pair) { return pair.first == furthest->symbol; });
-    if (given == inputs.rend()) return std::nullopt;
-    const char* const size = std::fabs(furthest->value) < 1.0 ? " is too small"
-        : furthest->value < 0.0                               ? " is too large in magnitude"
-                                                              : " is too large";
+    // The entry of a list furthest out, when it lies beyond every number input.
+    const std::string* list_symbol = nullptr;
+    std::size_t list_row = 0, list_column = 0;
+    double list_value = 0.0;
+    bool is_matrix = false;
+    for (const auto& [symbol, arg] : args) {
+        const auto consider = [&](const std::vector<double>& values, std::size_t row, bool matrix) {
+            for (std::size_t j = 0; j < values.size(); ++j) {
+                const double d = decades_of(values[j]);
+                if (d > decades)
+                    decades = d, list_symbol = &symbol, list_row = row, list_column = j, list_value = values[j],
+                    is_matrix = matrix;
+            }
+        };
+        if (arg.is<coerce::Arg::Vector>()) consider(arg.as<coerce::Arg::Vector>().values, 0, false);
+        else if (arg.is<coerce::Arg::Matrix>()) {
+            const auto& rows = arg.as<coerce::Arg::Matrix>().rows;
+            for (std::size_t i = 0; i < rows.size(); ++i) consider(rows[i], i, true);
+        }
+    }
+    const auto size_of = [](double value, bool negative) {
+        return std::fabs(value) < 1.0 ? " is too small" : negative ? " is too large in magnitude" : " is too large";
+    };
+    const auto given_last = [&](const std::string& symbol) {
+        return std::find_if(inputs.rbegin(), inputs.rend(), [&](const auto& pair) { return pair.first == symbol; });
+    };
+    std::string named;
+    if (list_symbol) {
+        const auto given = given_last(*list_symbol);
+        const pack::InputSpec* spec = find_input(procedure, *list_symbol);
+        if (given == inputs.rend() || !spec) return std::nullopt;
+        const auto entries = coerce::given_entries(*spec, given->second);
+        if (list_row >= entries.size() || list_column >= entries[list_row].size()) return std::nullopt;
+        named = *list_symbol + "[" + std::to_string(is_matrix ? list_row : list_column) + "]" +
+            (is_matrix ? "[" + std::to_string(list_column) + "]" : std::string()) + "=" +
+            entry_text(entries[list_row][list_column]) + size_of(list_value, list_value < 0.0);
+    } else if (furthest) {
+        // The value as given: the last one given for the symbol.
+        const auto given = given_last(furthest->symbol);
+        if (given == inputs.rend()) return std::nullopt;
+        named =
+            furthest->symbol + "=" + input_value_text(given->second) + size_of(furthest->value, furthest->value < 0.0);
+    } else {
+        return std::nullopt;
+    }
     return invalid_input_answer(procedure, si,
-                                furthest->symbol + "=" + input_value_text(given->second) + size +
+                                named +
                                     ": with it, a result lies beyond the numbers this program can represent "
                                     "(about 1e-308 to 1e308 in size)");
 }
@@ -210,7 +261,8 @@ Answer solve_declared(const pack::Package& package, const pack::Procedure& proce
         const auto result = expr::eval(*output.expr, si_values);
         if (!result) return internal_error_answer();
         if (!std::isfinite(result->re) || !std::isfinite(result->im)) {
-            if (auto refusal = beyond_range_refusal(procedure, si, inputs, extreme_decades)) return std::move(*refusal);
+            if (auto refusal = beyond_range_refusal(procedure, si, reading.args, inputs, extreme_decades))
+                return std::move(*refusal);
             return internal_error_answer();
         }
         if (std::fabs(result->im) > std::fmax(std::fabs(result->re), 1.0) * 1e-12)
@@ -318,22 +370,31 @@ Answer answer_procedure(const pack::Package& package, const pack::Procedure* pro
         return invalid_input_answer(*procedure, si, outcome.as<ProcedureOutcome::InvalidInput>().message);
     if (outcome.is<ProcedureOutcome::InternalError>()) {
         using Cause = ProcedureOutcome::InternalError::Cause;
-        const Cause cause = outcome.as<ProcedureOutcome::InternalError>().cause;
+        const auto& failure = outcome.as<ProcedureOutcome::InternalError>();
+        const Cause cause = failure.cause;
         // A division by zero is also what ordinary inputs meet where a
         // procedure lacks a check; only an input whose square underflows
         // to zero (or overflows) explains it by its size.
         std::optional<Answer> refusal;
-        if (cause == Cause::overflow) refusal = beyond_range_refusal(*procedure, si, inputs, extreme_decades);
-        if (cause == Cause::division_by_zero) refusal = beyond_range_refusal(*procedure, si, inputs, 154.0);
-        return refusal ? std::move(*refusal) : internal_error_answer();
+        if (cause == Cause::overflow)
+            refusal = beyond_range_refusal(*procedure, si, reading.args, inputs, extreme_decades);
+        if (cause == Cause::division_by_zero)
+            refusal = beyond_range_refusal(*procedure, si, reading.args, inputs, 154.0);
+        if (refusal) return std::move(*refusal);
+        // Otherwise the procedure's own account of what left the doubles.
+        if (cause != Cause::other && !failure.message.empty())
+            return invalid_input_answer(*procedure, si, failure.message);
+        return internal_error_answer();
     }
     const auto& solved = outcome.as<ProcedureOutcome::Solved>();
-    // Outputs that fail the checks because one of them is not finite are
-    // refused for the size of an input.
+    // Outputs that fail the checks (one of them not finite, or the two runs
+    // apart, as rounding at the edge of the doubles makes them) are refused
+    // for the size of an input.
     std::optional<Answer> refusal;
-    const auto not_finite = [](const OutputItem& item) { return holds_null(item.value); };
-    if (std::any_of(solved.items.begin(), solved.items.end(), not_finite))
-        refusal = beyond_range_refusal(*procedure, si, inputs, extreme_decades);
+    const bool accepted = solved.residual <= 1e-9 &&
+        std::none_of(solved.items.begin(), solved.items.end(),
+                     [](const OutputItem& item) { return holds_null(item.value); });
+    if (!accepted) refusal = beyond_range_refusal(*procedure, si, reading.args, inputs, extreme_decades);
     Answer answer = finish_answer(*procedure, output_values(solved.items, *procedure, package), solved.residual,
                                   std::move(si), reading.text_inputs, package, texts_of != nullptr);
     if (refusal && answer.outcome == Outcome::internal_error) return std::move(*refusal);
