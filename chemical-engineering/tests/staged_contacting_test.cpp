@@ -175,27 +175,32 @@ TEST(StagedContactingSolved, PowersBeyondTheDoublesLeaveTheWholeFraction) {
     EXPECT_EQ(capability_test::find_value(stripper, "recovery")->value.as_double(), 1.0);
 }
 
-TEST(StagedContactingInternalError, DegenerateRootsAreNotRefusals) {
+// Underwood's root between the keys needs both keys in the feed: without one
+// the root runs onto its volatility. The feed is refused for it, and a key
+// too scarce to keep the root off its volatility in doubles is named as the
+// cause, never an internal error.
+TEST(StagedContactingRefusal, AFeedWithoutAKeyIsRefused) {
     struct Case {
         const char* name;
-        const char* key;
-        engine::InputPairs inputs;
+        const char* z;
+        const char* message;
     };
     const Case cases[] = {
-        // Without the heavy key the feed function stays positive.
-        {"feed without the heavy key",
-         "chemeng_multicomponent_underwood",
-         {{"alpha", s("2.5, 1.0, 0.5")},
-          {"z", s("0.4, 0.0, 0.6")},
-          {"xD", s("0.9, 0.1, 0.0")},
-          {"q", f(1)},
-          {"lk", i(1)},
-          {"hk", i(2)}}},
+        {"no heavy key", "0.4, 0.0, 0.6", "the feed must contain both keys"},
+        {"no light key", "0.0, 0.4, 0.6", "the feed must contain both keys"},
+        {"a trace of the heavy key", "0.4, 1e-30, 0.6", "a key is too scarce in the feed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::Answer answer = solve(c.key, c.inputs);
-        EXPECT_EQ(answer.outcome, engine::Outcome::internal_error) << answer.message;
+        const engine::Answer answer = solve("chemeng_multicomponent_underwood",
+                                            {{"alpha", s("2.5, 1.0, 0.5")},
+                                             {"z", s(c.z)},
+                                             {"xD", s("0.9, 0.1, 0.0")},
+                                             {"q", f(1)},
+                                             {"lk", i(1)},
+                                             {"hk", i(2)}});
+        EXPECT_EQ(answer.outcome, engine::Outcome::invalid_input) << answer.message;
+        EXPECT_NE(answer.message.find(c.message), std::string::npos) << answer.message;
     }
 }
 

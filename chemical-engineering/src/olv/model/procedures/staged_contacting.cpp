@@ -341,6 +341,24 @@ PyResult fenske_minimum_stages(Value alpha, Value xD, Value xB) {
     return round_outputs(result_dict({{"Nmin", Nmin}, {"Nmin_trays", TRY(Nmin - 1.0)}}));
 }
 
+// A key within rounding of absent from the feed puts the root on its
+// relative volatility, where the terms divide by zero.
+static const char* const underwood_key_too_scarce =
+    "the Underwood root falls on a key's relative volatility within the precision of the numbers (a key is too "
+    "scarce in the feed): check z, q and alpha";
+
+// Underwood's root between the keys and the minimum reflux from the
+// distillate at it.
+static PyResult underwood_reflux(const Value& alpha, const Value& z, const Value& xD, const Value& q,
+                                 const Value& alpha_HK, const Value& alpha_LK) {
+    Value theta = TRY(underwood_root(alpha, z, q, alpha_HK, alpha_LK));
+    std::vector<Value> terms;
+    for (auto& [a, x] : TRY(zipped(alpha, xD))) terms.push_back(TRY((a * x) / (a - theta)));
+    Value Rmin = TRY(TRY(py::sum_values(terms)) - 1.0);
+    TRY(require_lt(py::integer(0), Rmin, "no positive minimum reflux for this distillate"));
+    return round_outputs(result_dict({{"theta", theta}, {"Rmin", Rmin}}));
+}
+
 PyResult multicomponent_underwood(Value alpha, Value z, Value xD, Value q, Value lk, Value hk) {
     Value n = TRY(py::builtin_len(alpha));
     bool sized = TRY(ascending({py::integer(2), n, py::integer(10)}, false));
@@ -377,12 +395,14 @@ PyResult multicomponent_underwood(Value alpha, Value z, Value xD, Value q, Value
     const Value n_distinct = TRY(py::builtin_len(distinct));
     TRY(require(py::op_eq(n_distinct, n), "relative volatilities must be distinct"));
 
-    Value theta = TRY(underwood_root(alpha, z, q, alpha_HK, alpha_LK));
-    std::vector<Value> terms;
-    for (auto& [a, x] : TRY(zipped(alpha, xD))) terms.push_back(TRY((a * x) / (a - theta)));
-    Value Rmin = TRY(TRY(py::sum_values(terms)) - 1.0);
-    TRY(require_lt(py::integer(0), Rmin, "no positive minimum reflux for this distillate"));
-    return round_outputs(result_dict({{"theta", theta}, {"Rmin", Rmin}}));
+    // The root between the keys' volatilities lies between the poles of
+    // their feed terms; a key absent from the feed has no pole there, and
+    // the root runs onto its volatility.
+    bool both_keys = TRY(py::op_lt(py::integer(0), TRY(at(z, TRY(lk - 1)))));
+    if (both_keys) both_keys = TRY(py::op_lt(py::integer(0), TRY(at(z, TRY(hk - 1)))));
+    TRY(require(both_keys, "the feed must contain both keys: z of components lk and hk must exceed 0"));
+
+    return explaining_float_failures(underwood_reflux(alpha, z, xD, q, alpha_HK, alpha_LK), underwood_key_too_scarce);
 }
 
 // ---------------------------------------------------------------------------
