@@ -79,6 +79,7 @@ AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t leng
             break;
         }
         phrase.head.push_back(std::move(word));
+        phrase.head_at.push_back(i);
         ++i;
         if (phrase.head.size() == max_head_words) break;
     }
@@ -97,6 +98,7 @@ AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t leng
             ++i;
         }
     }
+    phrase.end = i;
     return phrase;
 }
 

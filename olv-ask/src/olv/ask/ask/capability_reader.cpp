@@ -35,6 +35,15 @@ bool is_operation_word(std::string_view word) {
     return std::find(operation_words.begin(), operation_words.end(), word) != operation_words.end();
 }
 
+// Whether a value is assigned to the word at i ("h = 10 m", "X: 0.5"); a
+// colon before words ("min: what is ...") ends a clause instead.
+bool assigned_at(std::span<const QuestionToken> tokens, std::size_t i) {
+    if (i + 1 >= tokens.size()) return false;
+    if (tokens[i + 1].text == "=") return true;
+    return tokens[i + 1].text == ":" && i + 2 < tokens.size() &&
+        (tokens[i + 2].kind == TokenKind::Number || tokens[i + 2].kind == TokenKind::List);
+}
+
 bool is_number_type(std::string_view type) { return type.empty() || type == "number" || type == "integer"; }
 
 void insert_words(WordSet& set, std::string_view text) {
@@ -45,6 +54,13 @@ WordSet output_label_words(const pack::OutputSpec& output) {
     WordSet set;
     insert_words(set, output.meaning);
     add_symbol_pieces(set, output.symbol);
+    return set;
+}
+
+// The label words of an output and its whole symbol.
+WordSet output_word_set(const pack::OutputSpec& output) {
+    WordSet set = output_label_words(output);
+    set.insert(normalize_word(py::lower_text(output.symbol)));
     return set;
 }
 
@@ -136,6 +152,8 @@ public:
         foreign_words();
         sibling_capabilities();
         AskedPhrase asked = asked_quantity();
+        check_asked_symbols(asked);
+        check_asked_result(asked);
         check_asked_vocabulary(asked);
         check_of_words(asked);
         return std::move(reading_);
@@ -162,8 +180,27 @@ private:
         return it != index_.term_weights.end() && it->second >= threshold_;
     }
 
-    bool percent_after(std::size_t position) const {
-        return position + 1 < tokens_.size() && tokens_[position + 1].text == "%";
+    // The tokens of a percent after a value: "%", "percent", "per cent".
+    std::size_t percent_width(std::size_t position) const {
+        const std::size_t next = position + 1;
+        if (next >= tokens_.size()) return 0;
+        if (tokens_[next].text == "%" || tokens_[next].lower == "percent") return 1;
+        if (tokens_[next].lower == "per" && next + 1 < tokens_.size() && tokens_[next + 1].lower == "cent") return 2;
+        return 0;
+    }
+
+    bool percent_after(std::size_t position) const { return percent_width(position) > 0; }
+
+    // "120% theoretical air", "150 % of the stoichiometric air": the air
+    // supplied as a share of the theoretical, not the excess over it.
+    bool of_theoretical(std::size_t position, std::size_t trailing) const {
+        std::size_t k = position + 1 + trailing;
+        for (std::size_t seen = 0; k < tokens_.size() && seen < 3; ++k, ++seen) {
+            const std::string& w = tokens_[k].lower;
+            if (w == "theoretical" || w == "stoichiometric" || w == "theoretically") return true;
+            if (w != "of" && w != "the") return false;
+        }
+        return false;
     }
 
     bool in_doc(std::string_view word) const { return in_word_sets(index_.docs, *doc_, word); }
@@ -178,8 +215,12 @@ private:
             if (name.kind != TokenKind::Word || tokens_[i + 1].text.size() != 1 ||
                 (tokens_[i + 1].text != "=" && tokens_[i + 1].text != ":"))
                 continue;
-            const pack::InputSpec* input = assigned_input(name);
             const QuestionToken& value_token = tokens_[i + 2];
+            // "PI controller: what is ..." ends a clause; it assigns nothing.
+            if (tokens_[i + 1].text == ":" && value_token.kind == TokenKind::Word &&
+                is_question_word(value_token.lower))
+                continue;
+            const pack::InputSpec* input = assigned_input(name);
             if (!input) {
                 if (index_.symbols.contains(name.lower) &&
                     (value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List)) {
@@ -230,9 +271,17 @@ private:
                 doubt(input.symbol + " needs a unit of its kind");
                 return std::nullopt;
             }
+            if (!unit && !percent_after(at) && unit_word_after(at)) {
+                doubt("the unit written after " + input.symbol + " is not read");
+                return std::nullopt;
+            }
             if (!unit || is_dimensionless(unit->unit.dim)) {
-                if (percent_after(at)) {
-                    used_[at + 1] = true;
+                if (const std::size_t width = percent_width(at)) {
+                    for (std::size_t k = at + 1; k <= at + width; ++k) used_[k] = true;
+                    if (of_theoretical(at, width)) {
+                        doubt(input.symbol + " is written as a share of the theoretical amount");
+                        return std::nullopt;
+                    }
                     return engine::InputValue{engine::InputValue::Float{token.number / 100.0}};
                 }
                 return engine::InputValue{engine::InputValue::Float{token.number}};
@@ -390,6 +439,8 @@ private:
         std::size_t position = 0;
         std::optional<UnitReading> unit;
         bool percent = false;
+        bool theoretical = false; // a share of the theoretical amount ("120% theoretical air")
+        bool unreadable = false; // a unit word follows that is not read ("300 kelvins")
         std::size_t trailing = 0;
         std::vector<ContextWord> context;
     };
@@ -402,8 +453,11 @@ private:
             FreeNumber number;
             number.position = i;
             number.unit = read_unit_text(tokens_, i);
-            number.percent = percent_after(i);
-            number.trailing = number.percent ? 1 : (number.unit ? number.unit->count : 0);
+            const std::size_t width = percent_width(i);
+            number.percent = width > 0;
+            number.trailing = number.percent ? width : (number.unit ? number.unit->count : 0);
+            number.theoretical = of_theoretical(i, number.trailing);
+            number.unreadable = !number.unit && !number.percent && unit_word_after(i);
             number.context = context_words(tokens_, tokens_.size(), i, number.trailing);
             numbers.push_back(std::move(number));
         }
@@ -425,6 +479,7 @@ private:
                     continue;
                 }
                 if (input.type == "integer" && (x != std::trunc(x) || number.percent)) continue;
+                if (number.unreadable) continue;
                 scores[r][c] = match_score(number.context, labels[c], index_.term_weights);
             }
         }
@@ -453,11 +508,28 @@ private:
                 }
             }
         }
+        // A value left without a place could as well be the one an input of
+        // its kind took: that input's value is a guess, and a form filled
+        // with it would compute as surely as a complete reading would not.
+        std::vector<bool> unsure(assignment.pairs.size(), false);
+        for (std::size_t open : assignment.open_rows)
+            for (std::size_t p = 0; p < assignment.pairs.size(); ++p)
+                if (fits(numbers[open], *inputs[assignment.pairs[p].second])) unsure[p] = true;
         for (std::size_t p = 0; p < assignment.pairs.size(); ++p) {
-            if (describes_result[p]) continue;
+            if (describes_result[p] || unsure[p]) continue;
             const auto [r, c] = assignment.pairs[p];
             const FreeNumber& number = numbers[r];
             const pack::InputSpec& input = *inputs[c];
+            if (number.theoretical && !kind_dim(input)) {
+                if (!number.percent || py::lower_text(input.meaning).find("excess") == std::string::npos) {
+                    doubt(input.symbol + " is written as a share of the theoretical amount");
+                    continue;
+                }
+                // 120% of the theoretical air is 20% excess.
+                values_.insert_or_assign(input.symbol,
+                                         engine::InputValue::Float{tokens_[number.position].number / 100.0 - 1.0});
+                continue;
+            }
             values_.insert_or_assign(input.symbol, number_value(number, input));
             if (kind_dim(input) && number.unit)
                 for (std::size_t k = number.position + 1;
@@ -465,6 +537,18 @@ private:
                     quantity_unit_[k] = true;
         }
         reading_.unread += assignment.open_rows.size();
+    }
+
+    // Whether a free number could be a value of the input: of its dimension
+    // (or a pure number for a dimensionless input) and whole for an integer.
+    bool fits(const FreeNumber& number, const pack::InputSpec& input) const {
+        if (const std::optional<units::Dim> dim = kind_dim(input)) {
+            if (!number.unit || !dims_equal(number.unit->unit.dim, *dim)) return false;
+        } else if (number.unit && !is_dimensionless(number.unit->unit.dim) && !number.percent) {
+            return false;
+        }
+        const double x = tokens_[number.position].number;
+        return input.type != "integer" || (x == std::trunc(x) && !number.percent);
     }
 
     engine::InputValue number_value(const FreeNumber& number, const pack::InputSpec& input) const {
@@ -513,7 +597,9 @@ private:
         // A choice written whole, as declared ("mmHg_degC").
         const std::string whole = py::lower_text(choice);
         for (std::size_t i = 0; i < tokens_.size(); ++i)
-            if (tokens_[i].kind == TokenKind::Word && !quantity_unit_[i] && tokens_[i].lower == whole) return true;
+            if (tokens_[i].kind == TokenKind::Word && !quantity_unit_[i] && !assigned_symbol(i) &&
+                tokens_[i].lower == whole)
+                return true;
         const std::vector<std::string> words = name_words(choice);
         if (words.empty() || words.size() > words_written.size()) return false;
         for (std::size_t start = 0; start + words.size() <= words_written.size(); ++start)
@@ -522,6 +608,10 @@ private:
         return false;
     }
 
+    // A word that a value is assigned to ("h = 10 m") is a symbol, not a
+    // written choice.
+    bool assigned_symbol(std::size_t i) const { return assigned_at(tokens_, i); }
+
     // The question's word pieces, with an empty word in place of each piece
     // of a unit that a placed quantity took, so that "P = 1.5 MPa" does not
     // choose MPa as the unit of other values.
@@ -529,7 +619,7 @@ private:
         std::vector<std::string> words;
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             const std::vector<std::string> pieces = word_pieces(tokens_.subspan(i, 1));
-            if (!quantity_unit_[i]) {
+            if (!quantity_unit_[i] && !assigned_symbol(i)) {
                 words.insert(words.end(), pieces.begin(), pieces.end());
                 continue;
             }
@@ -562,11 +652,16 @@ private:
     void check_list_units() {
         for (const auto& [symbol, last] : list_end_) {
             const std::optional<UnitReading> unit = read_unit_text(tokens_, last);
-            if (!unit) continue;
+            if (!unit) {
+                if (unit_word_after(last)) doubt("the unit written after the list of " + symbol + " is not read");
+                continue;
+            }
             const pack::InputSpec* input = nullptr;
             for (const pack::InputSpec& spec : procedure_.inputs)
                 if (spec.symbol == symbol) input = &spec;
-            if (!input || unit_named(input->meaning, unit->text)) continue;
+            if (!input || unit_named(input->meaning, unit->text) || same_unit_named(input->meaning, unit->unit) ||
+                py::lower_text(input->meaning).find("any unit") != std::string::npos)
+                continue;
             const std::string lower_unit = py::lower_text(unit->text);
             bool chosen = false;
             for (const pack::InputSpec& spec : procedure_.inputs) {
@@ -578,6 +673,39 @@ private:
             }
             if (!chosen) doubt("the unit written after the list of " + symbol + " is not the one it is read in");
         }
+    }
+
+    // Whether a text names a unit equal to this one ("g/mol" for kg/kmol).
+    static bool same_unit_named(std::string_view text, const units::Unit& unit) {
+        for (const QuestionToken& token : tokenize(text)) {
+            if (token.kind != TokenKind::Word) continue;
+            const auto named = units::parse_unit(token.text);
+            if (named && dims_equal(named->dim, unit.dim) && named->offset == unit.offset &&
+                std::fabs(named->factor - unit.factor) <= 1e-12 * std::fabs(unit.factor))
+                return true;
+        }
+        return false;
+    }
+
+    // A word right after a value that names a unit this reader does not
+    // read ("kilograms per mole", a bare "R" after temperatures): the
+    // value's unit is unknown, not absent.
+    bool unit_word_after(std::size_t last) const {
+        static constexpr std::array<std::string_view, 62> unit_words =
+            {"kilogram", "kilograms",  "gram",        "grams",     "mole",    "moles",   "kmol",      "mol",
+             "metre",    "metres",     "meter",       "meters",    "second",  "seconds", "minute",    "minutes",
+             "hour",     "hours",      "day",         "days",      "year",    "years",   "kelvin",    "kelvins",
+             "celsius",  "fahrenheit", "rankine",     "degree",    "degrees", "deg",     "bar",       "bars",
+             "atm",      "atmosphere", "atmospheres", "pascal",    "pascals", "psi",     "psia",      "psig",
+             "litre",    "litres",     "liter",       "liters",    "joule",   "joules",  "kilojoule", "kilojoules",
+             "watt",     "watts",      "kilowatt",    "kilowatts", "newton",  "newtons", "percent",   "centipoise",
+             "poise",    "millidarcy", "barrel",      "barrels",   "feet",    "inches"};
+        const std::size_t at = last + 1;
+        if (at >= tokens_.size() || used_[at] || tokens_[at].kind != TokenKind::Word) return false;
+        if (assigned_symbol(at)) return false;
+        const std::string& text = tokens_[at].text;
+        if (text.size() == 1 && std::isupper(static_cast<unsigned char>(text[0])) != 0) return true;
+        return std::find(unit_words.begin(), unit_words.end(), tokens_[at].lower) != unit_words.end();
     }
 
     // Whether a text names the unit as a word of its own ("g/mol", "K").
@@ -611,6 +739,14 @@ private:
             }
             if (input.type == "choice") continue;
             for (const std::string& word : word_set(input.meaning)) {
+                // The default names the case it stands for ("undamaged
+                // well"): a question that says the other case ("damaged")
+                // needs the input.
+                if (word.starts_with("un") && unicode::length(word) > 5 && question_set_.contains(word.substr(2))) {
+                    doubt("the question says '" + word.substr(2) + "', so the optional input " + input.symbol +
+                          " is needed");
+                    break;
+                }
                 if (is_list_word(word) || own_words.contains(word)) continue;
                 if (question_set_.contains(word) && distinctive(word)) {
                     doubt("the question mentions '" + word + "' of the optional input " + input.symbol +
@@ -704,6 +840,109 @@ private:
             }
         }
         return phrase;
+    }
+
+    void doubt_once(std::string text) {
+        if (std::find(reading_.doubt.begin(), reading_.doubt.end(), text) == reading_.doubt.end())
+            doubt(std::move(text));
+    }
+
+    // An asked symbol names a result only when it is that result's symbol as
+    // written: "time t" beside an output T asks for the input t, and "rho"
+    // that no output is called asks for an input.
+    void check_asked_symbols(const AskedPhrase& phrase) {
+        for (std::size_t at : phrase.head_at) {
+            const QuestionToken& token = asked_tokens_[at];
+            if (is_stop_word(token.lower) || !written_as_symbol(token.text)) continue;
+            const pack::OutputSpec* exact = nullptr;
+            for (const pack::OutputSpec& output : procedure_.outputs)
+                if (output.symbol == token.text) exact = &output;
+            if (exact) {
+                if (reading_.target && *reading_.target != exact->symbol) {
+                    doubt("the asked '" + token.text + "' is not the result " + *reading_.target);
+                    return;
+                }
+                continue;
+            }
+            for (const pack::InputSpec& input : procedure_.inputs)
+                if (py::lower_text(input.symbol) == token.lower) {
+                    doubt_once("the asked quantity is the input " + input.symbol);
+                    return;
+                }
+        }
+    }
+
+    // The words after the asked noun say which result is meant ("of the
+    // light component in the bottoms", "of A in the purge"); a word there
+    // that another result has and the chosen one lacks, or a species the
+    // chosen result is not about, means the question asks for something else.
+    void check_asked_result(const AskedPhrase& phrase) {
+        const pack::OutputSpec* target = target_output();
+        if (!target || phrase.head_at.empty()) return;
+        const auto [start, end] = question_span(asked_tokens_);
+        std::vector<std::string> species;
+        std::vector<std::string> words;
+        bool opened = false;
+        bool after_of = false;
+        for (std::size_t i = phrase.head_at.back() + 1; i < end && i < asked_tokens_.size(); ++i) {
+            const QuestionToken& token = asked_tokens_[i];
+            if (token.kind != TokenKind::Word) break;
+            if (assigned_at(asked_tokens_, i)) break;
+            if (token.lower == "of" || token.lower == "in") {
+                opened = true;
+                after_of = token.lower == "of";
+                continue;
+            }
+            if (!opened) break;
+            if (after_of && token.text.size() == 1 && token.text[0] >= 'A' && token.text[0] <= 'Z') {
+                species.push_back(token.text);
+                continue;
+            }
+            const std::string word = strings::without(token.lower, '\'');
+            if (std::find(of_fillers.begin(), of_fillers.end(), word) != of_fillers.end()) continue;
+            if (std::find(connective_words.begin(), connective_words.end(), word) != connective_words.end()) break;
+            words.push_back(normalize_word(word));
+        }
+        const std::string& symbol = target->symbol;
+        if (!species.empty()) {
+            std::vector<std::string> named;
+            for (const QuestionToken& token : tokenize(target->meaning))
+                if (token.kind == TokenKind::Word && token.text.size() == 1 && token.text[0] >= 'A' &&
+                    token.text[0] <= 'Z')
+                    named.push_back(token.text);
+            for (const std::string& s : species)
+                if (std::find(named.begin(), named.end(), s) == named.end()) {
+                    doubt("the result " + symbol + " is not about the asked '" + s + "'");
+                    return;
+                }
+        }
+        WordSet name;
+        insert_words(name, procedure_.name);
+        const WordSet own = output_word_set(*target);
+        for (const std::string& w : words) {
+            if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || own.contains(w) || name.contains(w))
+                continue;
+            for (const pack::OutputSpec& output : procedure_.outputs)
+                if (&output != target && output_word_set(output).contains(w)) {
+                    doubt("the result " + symbol + " is not about the asked '" + w + "'");
+                    return;
+                }
+        }
+        // "maximum concentration of C": an extreme asked of a result that is
+        // not one.
+        static constexpr std::array<std::string_view, 9> extremes = {"maximum", "minimum",  "max",     "min",   "peak",
+                                                                     "largest", "smallest", "highest", "lowest"};
+        std::vector<std::string> own_head;
+        for (const std::string& word : meaning_head_words(target->meaning)) own_head.push_back(normalize_word(word));
+        const std::string lower_symbol = py::lower_text(symbol);
+        for (std::size_t k = 0; k + 1 < phrase.head.size(); ++k) {
+            const std::string w = normalize_word(phrase.head[k]);
+            if (std::find(extremes.begin(), extremes.end(), w) == extremes.end()) continue;
+            if (std::find(own_head.begin(), own_head.end(), w) != own_head.end()) continue;
+            if (lower_symbol.find(w.substr(0, 3)) != std::string::npos) continue;
+            doubt("the result " + symbol + " is not the asked '" + w + "'");
+            return;
+        }
     }
 
     void check_asked_vocabulary(const AskedPhrase& phrase) {
@@ -812,6 +1051,87 @@ private:
                 }
             } else if (is_arithmetic_sign(token)) {
                 return found(token.text);
+            }
+        }
+        named_methods();
+    }
+
+    // A method is named anywhere in a question, often before the data
+    // ("Peng-Robinson for Tc = ..."): a rare word of another capability's
+    // name that this one does not mention, a named method or correlation
+    // that no capability knows, or a reaction order this one is not.
+    void named_methods() {
+        // Capabilities of one field tell each other apart by their names'
+        // words; another field's name words are data here ("air").
+        const auto topic_field = [](std::string_view topic) { return topic.substr(0, topic.find(" / ")); };
+        const std::string_view own_field = topic_field(index_.docs[*doc_].topic);
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            const QuestionToken& token = tokens_[i];
+            if (token.kind != TokenKind::Word || unit_text_[i] || assigned_symbol(i)) continue;
+            for (std::string_view piece : split(token.lower, '-')) {
+                const std::string w = normalize_word(strings::without(piece, '\''));
+                if (is_stop_word(w) || unicode::length(w) < 3 || own_symbols_.contains(w)) continue;
+                if (!distinctive(w) || in_doc(w)) continue;
+                for (std::size_t d = 0; d < index_.name_words.size(); ++d) {
+                    if (d == *doc_ || topic_field(index_.docs[d].topic) != own_field) continue;
+                    const std::vector<std::string>& name = index_.name_words[d].words;
+                    if (std::binary_search(name.begin(), name.end(), w)) {
+                        doubt("the question names '" + w + "', which this capability does not mention");
+                        return;
+                    }
+                }
+            }
+        }
+        static constexpr std::array<std::string_view, 16> method_words = {"method",   "methods",  "correlation",
+                                                                          "rule",     "rules",    "equation",
+                                                                          "tuning",   "settings", "technique",
+                                                                          "law",      "formula",  "approach",
+                                                                          "chart",    "model",    "scheme",
+                                                                          "criterion"};
+        for (std::size_t i = 1; i < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Word ||
+                std::find(method_words.begin(), method_words.end(), tokens_[i].lower) == method_words.end())
+                continue;
+            // The name stands right before the method word ("the Gilliland
+            // correlation", "Cohen-Coon settings").
+            const QuestionToken& name = tokens_[i - 1];
+            if (name.kind != TokenKind::Word || unit_text_[i - 1]) continue;
+            const bool proper = std::isupper(static_cast<unsigned char>(name.text.front())) != 0 ||
+                name.text.find('-') != std::string::npos;
+            if (!proper) continue;
+            for (std::string_view piece : split(name.lower, '-')) {
+                const std::string w = normalize_word(strings::without(piece, '\''));
+                if (w.empty() || is_stop_word(w)) continue;
+                if (!index_.term_weights.contains(w)) {
+                    doubt("the question names the method '" + name.text + "', which no capability computes");
+                    return;
+                }
+            }
+        }
+        reaction_order();
+    }
+
+    // "second-order", "first order": the order of the reaction, against the
+    // order of this capability's rate constants or name.
+    void reaction_order() {
+        static constexpr std::array<std::string_view, 7> ordinals = {"zero",  "zeroth", "first", "second",
+                                                                     "third", "nth",    "half"};
+        std::vector<std::string> own;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            for (std::string_view ordinal : ordinals)
+                if (input.kind.starts_with(std::string(ordinal) + "_order")) own.emplace_back(ordinal);
+        const std::vector<std::string> name = name_words(procedure_.name);
+        for (std::size_t k = 0; k + 1 < name.size(); ++k)
+            if (name[k + 1] == "order" && std::find(ordinals.begin(), ordinals.end(), name[k]) != ordinals.end())
+                own.push_back(name[k]);
+        if (own.empty()) return;
+        for (std::size_t k = 0; k + 1 < question_list_.size(); ++k) {
+            if (question_list_[k + 1] != "order" ||
+                std::find(ordinals.begin(), ordinals.end(), question_list_[k]) == ordinals.end())
+                continue;
+            if (std::find(own.begin(), own.end(), question_list_[k]) == own.end()) {
+                doubt("the question says '" + question_list_[k] + " order', which this capability is not");
+                return;
             }
         }
     }

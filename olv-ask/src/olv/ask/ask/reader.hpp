@@ -307,6 +307,8 @@ extern const std::array<std::string_view, 50> opening_words;
 struct AskedPhrase {
     std::vector<std::string> head; // at most 8: "heat", "duty"
     std::vector<std::string> of; // at most 6: "condenser"
+    std::vector<std::size_t> head_at; // the token of each head word
+    std::size_t end = 0; // the token after the phrase
 };
 
 // The noun phrase read from tokens [start, min(end, length)).
