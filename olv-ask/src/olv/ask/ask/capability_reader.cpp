@@ -237,7 +237,56 @@ private:
             else list_end_.erase(input->symbol);
             values_.insert_or_assign(input->symbol, std::move(*value));
             used_[i] = used_[i + 1] = used_[i + 2] = true;
+            qualified_value(*input, i + 2);
         }
+    }
+
+    // Words right after an assigned value that change what it means ("xB =
+    // 0.02 heavy", "p1 = 1 bar g", "dH0 = 241.8 kJ/mol released", "2 per
+    // min", a remark in parentheses) are not read, so the value is a guess.
+    void qualified_value(const pack::InputSpec& input, std::size_t at) {
+        static constexpr std::array<std::string_view, 23> qualifiers = {"per",      "heavy",     "light",   "g",
+                                                                        "gauge",    "abs",       "above",   "below",
+                                                                        "released", "liberated", "evolved", "absorbed",
+                                                                        "total",    "more",      "less",    "higher",
+                                                                        "lower",    "greater",   "smaller", "plus",
+                                                                        "minus",    "times",     "lost"};
+        std::size_t k = at + 1;
+        if (tokens_[at].kind == TokenKind::List) {
+            if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) k += unit->count;
+        } else {
+            while (k < tokens_.size() && used_[k]) ++k;
+        }
+        if (k >= tokens_.size()) return;
+        const QuestionToken& next = tokens_[k];
+        if (next.kind == TokenKind::Word) {
+            if (!assigned_symbol(k) && std::find(qualifiers.begin(), qualifiers.end(), next.lower) != qualifiers.end())
+                doubt("the words after " + input.symbol + " are not read");
+            return;
+        }
+        if (next.text != "(") return;
+        WordSet name;
+        insert_words(name, procedure_.name);
+        for (std::size_t j = k + 1; j < tokens_.size() && tokens_[j].text != ")"; ++j) {
+            const QuestionToken& word = tokens_[j];
+            if (word.kind != TokenKind::Word || unit_text_[j] || assigned_symbol(j) || is_stop_word(word.lower) ||
+                is_choice_word(word.lower))
+                continue;
+            bool known = true;
+            for (std::string_view piece : split(word.lower, '-'))
+                if (!piece.empty() && !name.contains(normalize_word(piece))) known = false;
+            if (!known) {
+                doubt("the words after " + input.symbol + " are not read");
+                return;
+            }
+        }
+    }
+
+    bool is_choice_word(std::string_view lower) const {
+        for (const pack::InputSpec& spec : procedure_.inputs)
+            for (const std::string& choice : spec.choices)
+                if (py::lower_text(choice) == lower) return true;
+        return false;
     }
 
     // The input a written symbol names: the one spelt exactly so, otherwise
@@ -721,7 +770,53 @@ private:
         return false;
     }
 
+    // An input whose meaning names the cases of its value ("feed quality q:
+    // 1 saturated liquid, 0 saturated vapour, > 1 subcooled, < 0
+    // superheated"): a case the question says must agree with the value
+    // stated, or the question contradicts itself.
+    void stated_cases() {
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            auto it = values_.find(input.symbol);
+            if (it == values_.end()) continue;
+            const auto* number = std::get_if<engine::InputValue::Float>(&it->second.value);
+            const std::size_t colon = input.meaning.find_first_of(":(");
+            if (!number || colon == std::string::npos) continue;
+            for (std::string_view item : split(std::string_view(input.meaning).substr(colon + 1), ',')) {
+                const Tokens case_tokens = tokenize(item);
+                std::size_t k = 0;
+                std::string op;
+                if (k < case_tokens.size() && (case_tokens[k].text == ">" || case_tokens[k].text == "<"))
+                    op = case_tokens[k++].text;
+                if (k >= case_tokens.size() || case_tokens[k].kind != TokenKind::Number) continue;
+                const double bound = case_tokens[k++].number;
+                std::vector<std::string> words;
+                bool plain = true; // a bound then words only ("0 < b < 1" is a range)
+                for (; k < case_tokens.size(); ++k) {
+                    if (case_tokens[k].kind == TokenKind::Word) words.push_back(normalize_word(case_tokens[k].lower));
+                    else if (case_tokens[k].text != ")") plain = false;
+                }
+                if (words.empty() || !plain) continue;
+                bool said = false;
+                for (std::size_t start = 0; start + words.size() <= question_list_.size() && !said; ++start) {
+                    said = true;
+                    for (std::size_t w = 0; w < words.size(); ++w)
+                        if (normalize_word(question_list_[start + w]) != words[w]) said = false;
+                }
+                if (!said) continue;
+                const double x = number->value;
+                const bool agrees = op == ">" ? x > bound : op == "<" ? x < bound : x == bound;
+                if (!agrees) {
+                    std::string phrase;
+                    for (const std::string& w : words) phrase += (phrase.empty() ? "" : " ") + w;
+                    doubt("the question says '" + phrase + "', which " + input.symbol + " as stated is not");
+                    return;
+                }
+            }
+        }
+    }
+
     void close_inputs() {
+        stated_cases();
         // Words of the capability's name or of a required input say what the
         // capability is about, not that an optional input was stated.
         WordSet own_words;
@@ -779,9 +874,18 @@ private:
         target_reading_ = read_target_reading(procedure_, asked_tokens_, asked_tokens_.size());
         reading_.target = target_reading_.symbol;
         if (!reading_.target) {
-            // Outputs that the asked words name equally well are all in the
-            // answer: the question does name a result.
-            if (target_reading_.tied.empty()) doubt("the question does not name a result this capability gives");
+            // Outputs that the asked words name equally well: the answer
+            // gives them all, headed by the primary one; without the primary
+            // among them its headline would be a result not asked for.
+            const bool primary_tied = std::find(target_reading_.tied.begin(), target_reading_.tied.end(),
+                                                procedure_.primary) != target_reading_.tied.end();
+            if (target_reading_.tied.empty()) {
+                doubt("the question does not name a result this capability gives");
+            } else if (!primary_tied) {
+                std::string names;
+                for (const std::string& symbol : target_reading_.tied) names += (names.empty() ? "" : ", ") + symbol;
+                doubt("the question names the results " + names + " alike");
+            }
             return;
         }
         const pack::OutputSpec* output = target_output();
@@ -878,31 +982,59 @@ private:
     // chosen result is not about, means the question asks for something else.
     void check_asked_result(const AskedPhrase& phrase) {
         const pack::OutputSpec* target = target_output();
+        // Tied results with the primary among them: the answer is headed by
+        // the primary, so that is the result the words must fit.
+        if (!target && !target_reading_.tied.empty())
+            for (const pack::OutputSpec& output : procedure_.outputs)
+                if (output.symbol == procedure_.primary) target = &output;
         if (!target || phrase.head_at.empty()) return;
         const auto [start, end] = question_span(asked_tokens_);
         std::vector<std::string> species;
         std::vector<std::string> words;
+        // The words after one opener; a group that runs into a value
+        // ("at a pressure of 2 atm") states data, not the result.
+        std::vector<std::string> group;
+        std::vector<std::string> group_species;
+        const auto flush = [&] {
+            words.insert(words.end(), group.begin(), group.end());
+            species.insert(species.end(), group_species.begin(), group_species.end());
+            group.clear();
+            group_species.clear();
+        };
         bool opened = false;
         bool after_of = false;
+        bool into_value = false;
         for (std::size_t i = phrase.head_at.back() + 1; i < end && i < asked_tokens_.size(); ++i) {
             const QuestionToken& token = asked_tokens_[i];
-            if (token.kind != TokenKind::Word) break;
-            if (assigned_at(asked_tokens_, i)) break;
-            if (token.lower == "of" || token.lower == "in") {
+            if (token.kind != TokenKind::Word || assigned_at(asked_tokens_, i)) {
+                into_value =
+                    token.kind == TokenKind::Number || token.kind == TokenKind::List || (token.kind == TokenKind::Word);
+                break;
+            }
+            if (token.lower == "of" || token.lower == "in" || token.lower == "at" || token.lower == "per" ||
+                token.lower == "after" || token.lower == "from") {
+                // "of" goes on with the group it is in ("at a pressure of").
+                if (token.lower != "of") flush();
                 opened = true;
                 after_of = token.lower == "of";
                 continue;
             }
             if (!opened) break;
             if (after_of && token.text.size() == 1 && token.text[0] >= 'A' && token.text[0] <= 'Z') {
-                species.push_back(token.text);
+                group_species.push_back(token.text);
                 continue;
             }
             const std::string word = strings::without(token.lower, '\'');
             if (std::find(of_fillers.begin(), of_fillers.end(), word) != of_fillers.end()) continue;
             if (std::find(connective_words.begin(), connective_words.end(), word) != connective_words.end()) break;
-            words.push_back(normalize_word(word));
+            for (std::string_view piece : split(word, '-'))
+                if (!piece.empty()) group.push_back(normalize_word(piece));
         }
+        if (into_value) {
+            group.clear();
+            group_species.clear();
+        }
+        flush();
         const std::string& symbol = target->symbol;
         if (!species.empty()) {
             std::vector<std::string> named;
@@ -916,17 +1048,21 @@ private:
                     return;
                 }
         }
-        WordSet name;
-        insert_words(name, procedure_.name);
-        const WordSet own = output_word_set(*target);
+        // Every word that says which result is meant is a word of that
+        // result or of the capability's name: "the solvent absorbed" is not
+        // the solute, "the leaving liquid" not the leaving gas.
+        WordSet known = output_word_set(*target);
+        // The capability's name describes its primary result.
+        if (target->symbol == procedure_.primary || target_reading_.way == TargetWay::Name)
+            insert_words(known, procedure_.name);
+        for (const std::string& keyword : procedure_.keywords) insert_words(known, keyword);
+        for (const pack::InputSpec& input : procedure_.inputs)
+            for (const std::string& choice : input.choices) known.insert(normalize_word(py::lower_text(choice)));
+        const std::string own_symbol = normalize_word(py::lower_text(symbol));
         for (const std::string& w : words) {
-            if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || own.contains(w) || name.contains(w))
-                continue;
-            for (const pack::OutputSpec& output : procedure_.outputs)
-                if (&output != target && output_word_set(output).contains(w)) {
-                    doubt("the result " + symbol + " is not about the asked '" + w + "'");
-                    return;
-                }
+            if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w)) continue;
+            doubt("the result " + symbol + " is not about the asked '" + w + "'");
+            return;
         }
         // "maximum concentration of C": an extreme asked of a result that is
         // not one.
