@@ -726,9 +726,19 @@ private:
 
     // Whether a text names a unit equal to this one ("g/mol" for kg/kmol).
     static bool same_unit_named(std::string_view text, const units::Unit& unit) {
-        for (const QuestionToken& token : tokenize(text)) {
-            if (token.kind != TokenKind::Word) continue;
-            const auto named = units::parse_unit(token.text);
+        std::string chunk;
+        std::vector<std::string> chunks;
+        for (char ch : text) {
+            if (ch == ' ' || ch == ',' || ch == ';' || ch == '(' || ch == ')') {
+                if (!chunk.empty()) chunks.push_back(std::move(chunk));
+                chunk.clear();
+            } else {
+                chunk.push_back(ch);
+            }
+        }
+        if (!chunk.empty()) chunks.push_back(std::move(chunk));
+        for (const std::string& piece : chunks) {
+            const auto named = units::parse_unit(piece);
             if (named && dims_equal(named->dim, unit.dim) && named->offset == unit.offset &&
                 std::fabs(named->factor - unit.factor) <= 1e-12 * std::fabs(unit.factor))
                 return true;
@@ -1208,13 +1218,20 @@ private:
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (is_stop_word(w) || unicode::length(w) < 3 || own_symbols_.contains(w)) continue;
                 if (!distinctive(w) || in_doc(w)) continue;
+                // A word of at most two names names a method or a kind of
+                // its own ("Peng-Robinson", "hyperbolic"); a word of more
+                // names is the field's common stock ("reaction").
+                std::size_t names = 0;
+                bool mate = false;
                 for (std::size_t d = 0; d < index_.name_words.size(); ++d) {
-                    if (d == *doc_ || topic_field(index_.docs[d].topic) != own_field) continue;
                     const std::vector<std::string>& name = index_.name_words[d].words;
-                    if (std::binary_search(name.begin(), name.end(), w)) {
-                        doubt("the question names '" + w + "', which this capability does not mention");
-                        return;
-                    }
+                    if (!std::binary_search(name.begin(), name.end(), w)) continue;
+                    ++names;
+                    if (d != *doc_ && topic_field(index_.docs[d].topic) == own_field) mate = true;
+                }
+                if (mate && names <= 2) {
+                    doubt("the question names '" + w + "', which this capability does not mention");
+                    return;
                 }
             }
         }
