@@ -191,6 +191,21 @@ private:
 
     bool percent_after(std::size_t position) const { return percent_width(position) > 0; }
 
+    // "%/%" is a ratio of percents: a plain number, no percent of it.
+    bool percent_per_percent(std::size_t position) const {
+        return position + 3 < tokens_.size() && tokens_[position + 1].text == "%" &&
+            tokens_[position + 2].text == "/" && tokens_[position + 3].text == "%";
+    }
+
+    // A percent is a share: read as a fraction only for an input that is one.
+    static bool takes_fraction(const pack::InputSpec& input) {
+        static constexpr std::array<std::string_view, 7> shares = {"fraction", "conversion", "efficiency", "porosity",
+                                                                   "voidage",  "recovery",   "percent"};
+        const std::string meaning = py::lower_text(input.meaning);
+        return std::any_of(shares.begin(), shares.end(),
+                           [&](std::string_view w) { return meaning.find(w) != std::string::npos; });
+    }
+
     // "120% theoretical air", "150 % of the stoichiometric air": the air
     // supplied as a share of the theoretical, not the excess over it.
     bool of_theoretical(std::size_t position, std::size_t trailing) const {
@@ -325,7 +340,15 @@ private:
                 return std::nullopt;
             }
             if (!unit || is_dimensionless(unit->unit.dim)) {
+                if (percent_per_percent(at)) {
+                    used_[at + 1] = used_[at + 2] = used_[at + 3] = true;
+                    return engine::InputValue{engine::InputValue::Float{token.number}};
+                }
                 if (const std::size_t width = percent_width(at)) {
+                    if (!takes_fraction(input)) {
+                        doubt(input.symbol + " is no fraction, but a percent is written after it");
+                        return std::nullopt;
+                    }
                     for (std::size_t k = at + 1; k <= at + width; ++k) used_[k] = true;
                     if (of_theoretical(at, width)) {
                         doubt(input.symbol + " is written as a share of the theoretical amount");
@@ -579,6 +602,15 @@ private:
                                          engine::InputValue::Float{tokens_[number.position].number / 100.0 - 1.0});
                 continue;
             }
+            if (number.percent && !takes_fraction(input)) {
+                doubt(input.symbol + " is no fraction, but a percent is written after it");
+                continue;
+            }
+            if (const std::optional<std::string> other = foreign_label(number, labels[c])) {
+                doubt("the words before " + tokens_[number.position].text + " say '" + *other + "', which " +
+                      input.symbol + " is not");
+                continue;
+            }
             values_.insert_or_assign(input.symbol, number_value(number, input));
             if (kind_dim(input) && number.unit)
                 for (std::size_t k = number.position + 1;
@@ -586,6 +618,32 @@ private:
                     quantity_unit_[k] = true;
         }
         reading_.unread += assignment.open_rows.size();
+    }
+
+    // The words right before a free number name what it is ("interstitial
+    // velocity", "particle radius", "motor efficiency"): a word of them that
+    // the input's label lacks says it is another quantity.
+    std::optional<std::string> foreign_label(const FreeNumber& number, const WordSet& label) const {
+        std::size_t counted = 0;
+        for (std::size_t k = number.position; k-- > 0 && counted < 2;) {
+            const QuestionToken& token = tokens_[k];
+            if (token.kind == TokenKind::Number || token.kind == TokenKind::List) break;
+            if (token.kind == TokenKind::Punct) {
+                if (token.text == "," || token.text == "." || token.text == ";" || token.text == "?" ||
+                    token.text == "!" || token.text == "(" || token.text == ":")
+                    break;
+                continue;
+            }
+            // A stop word ends the label ("for 95%", "after 5 yr").
+            if (token.lower == "and" || unit_text_[k] || is_stop_word(token.lower)) break;
+            ++counted;
+            for (std::string_view piece : split(token.lower, '-')) {
+                const std::string w = normalize_word(strings::without(piece, '\''));
+                if (w.empty() || is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3) continue;
+                if (!label.contains(w)) return w;
+            }
+        }
+        return std::nullopt;
     }
 
     // Whether a free number could be a value of the input: of its dimension
@@ -880,6 +938,24 @@ private:
                            [&](const std::string& word) { return normalize_word(word) == symbol; });
     }
 
+    // Whether an output gives the primary result again: the primary itself,
+    // a list of every item that holds it ("activity coefficients of every
+    // component"), or the primary written another way ("head as a pressure
+    // rho g H", "molar flux of B (= -N_A)").
+    bool restates_primary(const std::string& symbol) const {
+        if (symbol == procedure_.primary) return true;
+        const auto plain = [](std::string_view text) { return strings::without(text, '_'); };
+        const std::string primary = plain(procedure_.primary);
+        for (const pack::OutputSpec& output : procedure_.outputs) {
+            if (output.symbol != symbol) continue;
+            for (const QuestionToken& token : tokenize(output.meaning)) {
+                if (token.kind != TokenKind::Word) continue;
+                if (plain(token.text) == primary || token.lower == "every" || token.lower == "each") return true;
+            }
+        }
+        return false;
+    }
+
     void read_asked_target() {
         target_reading_ = read_target_reading(procedure_, asked_tokens_, asked_tokens_.size());
         reading_.target = target_reading_.symbol;
@@ -888,7 +964,9 @@ private:
             // gives them all, headed by the primary one; without the primary
             // among them its headline would be a result not asked for.
             const bool primary_tied = std::find(target_reading_.tied.begin(), target_reading_.tied.end(),
-                                                procedure_.primary) != target_reading_.tied.end();
+                                                procedure_.primary) != target_reading_.tied.end() &&
+                std::all_of(target_reading_.tied.begin(), target_reading_.tied.end(),
+                            [&](const std::string& symbol) { return restates_primary(symbol); });
             if (target_reading_.tied.empty()) {
                 doubt("the question does not name a result this capability gives");
             } else if (!primary_tied) {
@@ -1046,6 +1124,24 @@ private:
         }
         flush();
         const std::string& symbol = target->symbol;
+        // The asked noun is the head of an input's meaning and not of the
+        // result's ("Time?" beside a rate at time t): it asks for the input.
+        if (!phrase.head.empty()) {
+            const std::string asked = normalize_word(phrase.head.back());
+            const std::vector<std::string> own_head = meaning_head_words(target->meaning);
+            WordSet pieces;
+            add_symbol_pieces(pieces, symbol);
+            const bool own = std::any_of(own_head.begin(), own_head.end(),
+                                         [&](const std::string& w) { return normalize_word(w) == asked; });
+            if (!own_head.empty() && !own && !pieces.contains(asked))
+                for (const pack::InputSpec& input : procedure_.inputs) {
+                    const std::vector<std::string> head = meaning_head_words(input.meaning);
+                    if (!head.empty() && normalize_word(head.back()) == asked) {
+                        doubt_once("the asked quantity is the input " + input.symbol);
+                        return;
+                    }
+                }
+        }
         if (!species.empty()) {
             std::vector<std::string> named;
             for (const QuestionToken& token : tokenize(target->meaning))
