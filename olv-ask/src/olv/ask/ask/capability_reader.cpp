@@ -1131,16 +1131,55 @@ private:
             const std::vector<std::string> own_head = meaning_head_words(target->meaning);
             WordSet pieces;
             add_symbol_pieces(pieces, symbol);
-            const bool own = std::any_of(own_head.begin(), own_head.end(),
-                                         [&](const std::string& w) { return normalize_word(w) == asked; });
-            if (!own_head.empty() && !own && !pieces.contains(asked))
+            // "minimum number of equilibrium stages": the words after "of"
+            // name what the head counts.
+            const Tokens meaning_tokens = tokenize(target->meaning);
+            const std::vector<std::string> counted =
+                asked_phrase(meaning_tokens, meaning_tokens.size(), 0, meaning_tokens.size()).of;
+            const auto is_asked = [&](const std::string& w) {
+                for (const std::string& piece : hyphen_pieces(w))
+                    if (piece == asked) return true;
+                return normalize_word(w) == asked;
+            };
+            const bool own = is_stop_word(asked) || is_list_word(asked) ||
+                std::any_of(own_head.begin(), own_head.end(), is_asked) ||
+                std::any_of(counted.begin(), counted.end(), is_asked);
+            if (!own_head.empty() && !own && !pieces.contains(asked)) {
                 for (const pack::InputSpec& input : procedure_.inputs) {
                     const std::vector<std::string> head = meaning_head_words(input.meaning);
-                    if (!head.empty() && normalize_word(head.back()) == asked) {
+                    if (std::any_of(head.begin(), head.end(),
+                                    [&](const std::string& w) { return normalize_word(w) == asked; })) {
                         doubt_once("the asked quantity is the input " + input.symbol);
                         return;
                     }
                 }
+                // Words of the result's description beyond its head ("ratio
+                // of ... volume") do not make it the asked quantity.
+                if (target_reading_.way == TargetWay::Words && !asked_by_symbol(*target)) {
+                    doubt("the result " + symbol + " is not the asked '" + asked + "'");
+                    return;
+                }
+            }
+        }
+        // A result given only for some choices ("integral time (PI, PID)")
+        // is none for another choice read.
+        if (const std::size_t open = target->meaning.rfind('('); open != std::string::npos) {
+            std::vector<std::string> cases;
+            for (const QuestionToken& token : tokenize(std::string_view(target->meaning).substr(open)))
+                if (token.kind == TokenKind::Word) cases.push_back(token.text);
+            for (const pack::InputSpec& input : procedure_.inputs) {
+                auto it = values_.find(input.symbol);
+                const auto* chosen =
+                    it == values_.end() ? nullptr : std::get_if<engine::InputValue::Str>(&it->second.value);
+                if (!chosen || input.choices.empty()) continue;
+                const bool about = std::any_of(cases.begin(), cases.end(), [&](const std::string& c) {
+                    return std::find(input.choices.begin(), input.choices.end(), c) != input.choices.end();
+                });
+                if (about && std::find(cases.begin(), cases.end(), chosen->value) == cases.end()) {
+                    doubt("the result " + symbol + " is not given for " + input.symbol + " " + chosen->value);
+                    return;
+                }
+            }
         }
         if (!species.empty()) {
             std::vector<std::string> named;
