@@ -253,6 +253,8 @@ private:
             values_.insert_or_assign(input->symbol, std::move(*value));
             used_[i] = used_[i + 1] = used_[i + 2] = true;
             qualified_value(*input, i + 2);
+            if (const std::optional<std::string> other = other_quantity_before(i, *input))
+                doubt("the words before " + input->symbol + " say '" + *other + "', which it is not");
         }
     }
 
@@ -624,8 +626,39 @@ private:
     // velocity", "particle radius", "motor efficiency"): a word of them that
     // the input's label lacks says it is another quantity.
     std::optional<std::string> foreign_label(const FreeNumber& number, const WordSet& label) const {
+        return foreign_words_before(number.position, label);
+    }
+
+    // A word right before an assigned symbol that its input's label lacks
+    // and that names another quantity of this capability ("overall
+    // conversion X" for a single-pass X, "mole fractions w" for mass
+    // fractions).
+    std::optional<std::string> other_quantity_before(std::size_t position, const pack::InputSpec& input) const {
+        const WordSet own = input_label_words(input);
+        WordSet others;
+        for (const pack::InputSpec& spec : procedure_.inputs)
+            if (&spec != &input)
+                for (const std::string& w : input_label_words(spec)) others.insert(w);
+        for (const pack::OutputSpec& output : procedure_.outputs)
+            for (const std::string& w : output_label_words(output)) others.insert(w);
+        // "tracer data t": a list word names the data as a whole and ends
+        // the words that could name the input.
+        for (std::size_t k = position, counted = 0; k-- > 0 && counted < 2; ++counted) {
+            const QuestionToken& token = tokens_[k];
+            if (token.kind != TokenKind::Word || unit_text_[k] || is_stop_word(token.lower) || token.lower == "and")
+                break;
+            const std::string w = normalize_word(strings::without(token.lower, '\''));
+            if (is_list_word(w)) break;
+            if (!own.contains(w) && others.contains(w)) return w;
+        }
+        return std::nullopt;
+    }
+
+    // The first of the (at most two) words right before a token that the
+    // label lacks; a stop word, a separator or another value ends them.
+    std::optional<std::string> foreign_words_before(std::size_t position, const WordSet& label) const {
         std::size_t counted = 0;
-        for (std::size_t k = number.position; k-- > 0 && counted < 2;) {
+        for (std::size_t k = position; k-- > 0 && counted < 2;) {
             const QuestionToken& token = tokens_[k];
             if (token.kind == TokenKind::Number || token.kind == TokenKind::List) break;
             if (token.kind == TokenKind::Punct) {
@@ -883,8 +916,30 @@ private:
         }
     }
 
+    // "exothermic" with a positive heat, "endothermic" with a negative one:
+    // the sign the words give is not the sign written.
+    void stated_signs() {
+        const bool exo = question_set_.contains("exothermic");
+        const bool endo = question_set_.contains("endothermic");
+        if (exo == endo) return;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.kind.find("energy") == std::string::npos) continue;
+            auto it = values_.find(input.symbol);
+            if (it == values_.end()) continue;
+            const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value);
+            if (!text) continue;
+            const bool negative = text->value.starts_with('-');
+            if (exo != negative) {
+                doubt("the question says '" + std::string(exo ? "exothermic" : "endothermic") +
+                      "', which the sign of " + input.symbol + " is not");
+                return;
+            }
+        }
+    }
+
     void close_inputs() {
         stated_cases();
+        stated_signs();
         // Words of the capability's name or of a required input say what the
         // capability is about, not that an optional input was stated.
         WordSet own_words;
@@ -1209,6 +1264,18 @@ private:
             doubt("the result " + symbol + " is not about the asked '" + w + "'");
             return;
         }
+        // The words before the asked noun qualify it ("reduced vapour
+        // pressure", "overall conversion"): each is a word of the result.
+        WordSet name;
+        insert_words(name, procedure_.name);
+        for (std::size_t k = 0; k + 1 < phrase.head.size(); ++k)
+            for (const std::string& w : hyphen_pieces(phrase.head[k])) {
+                if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w) ||
+                    name.contains(w) || w == own_symbol)
+                    continue;
+                doubt("the result " + symbol + " is not the asked '" + w + "'");
+                return;
+            }
         // "maximum concentration of C": an extreme asked of a result that is
         // not one.
         static constexpr std::array<std::string_view, 9> extremes = {"maximum", "minimum",  "max",     "min",   "peak",
