@@ -151,6 +151,7 @@ public:
         read_asked_target();
         foreign_words();
         sibling_capabilities();
+        question_after_clause();
         AskedPhrase asked = asked_quantity();
         check_asked_symbols(asked);
         check_asked_result(asked);
@@ -496,6 +497,11 @@ private:
                 if (inputs[k]->required) break;
             }
             if (found) {
+                // "Mole fractions [0.4, 0.6]" placed by order on mass
+                // fractions: the words before the list name another quantity.
+                if (const std::optional<std::string> other = other_quantity_before(candidate.position, *inputs[k]))
+                    doubt("the words before the list of " + inputs[k]->symbol + " say '" + *other +
+                          "', which it is not");
                 values_.insert_or_assign(inputs[k]->symbol,
                                          engine::InputValue{engine::InputValue::Json{std::move(candidate.value)}});
                 list_end_.insert_or_assign(inputs[k]->symbol, candidate.last);
@@ -608,6 +614,11 @@ private:
                 doubt(input.symbol + " is no fraction, but a percent is written after it");
                 continue;
             }
+            if (const std::optional<std::string> word = opposite_after(number, input)) {
+                doubt("the question says '" + *word + "' of " + tokens_[number.position].text + ", which " +
+                      input.symbol + " is not");
+                continue;
+            }
             if (const std::optional<std::string> other = foreign_label(number, labels[c])) {
                 doubt("the words before " + tokens_[number.position].text + " say '" + *other + "', which " +
                       input.symbol + " is not");
@@ -620,6 +631,32 @@ private:
                     quantity_unit_[k] = true;
         }
         reading_.unread += assignment.open_rows.size();
+    }
+
+    // "2 m below the suction gauge" for an elevation above it: a word after
+    // the value that is the opposite of a word of the input's meaning.
+    std::optional<std::string> opposite_after(const FreeNumber& number, const pack::InputSpec& input) const {
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> opposites = {{
+            {"above", "below"},
+            {"inlet", "outlet"},
+            {"upstream", "downstream"},
+            {"entering", "leaving"},
+            {"top", "bottom"},
+            {"higher", "lower"},
+        }};
+        const std::vector<std::string> meaning = name_words(input.meaning);
+        const auto said = [&](std::string_view w) {
+            return std::find(meaning.begin(), meaning.end(), w) != meaning.end();
+        };
+        for (std::size_t k = number.position + 1 + number.trailing, seen = 0; k < tokens_.size() && seen < 3;
+             ++k, ++seen) {
+            if (tokens_[k].kind != TokenKind::Word) break;
+            for (const auto& [a, b] : opposites) {
+                if (tokens_[k].lower == a && said(b) && !said(a)) return std::string(a);
+                if (tokens_[k].lower == b && said(a) && !said(b)) return std::string(b);
+            }
+        }
+        return std::nullopt;
     }
 
     // The words right before a free number name what it is ("interstitial
@@ -993,6 +1030,25 @@ private:
                            [&](const std::string& word) { return normalize_word(word) == symbol; });
     }
 
+    // Whether every asked word is a word of the capability's name ("Series
+    // reaction maximum: ..."): the question asks for the capability, whose
+    // answer gives every result, headed by the primary one.
+    bool asks_capability() const {
+        WordSet name;
+        insert_words(name, procedure_.name);
+        const std::vector<std::string> words = target_words(asked_words(asked_tokens_, asked_tokens_.size()));
+        // "Power?" names the tied results by their own noun, not the capability.
+        for (const std::string& symbol : target_reading_.tied)
+            for (const pack::OutputSpec& output : procedure_.outputs) {
+                if (output.symbol != symbol) continue;
+                const std::vector<std::string> head = meaning_head_words(output.meaning);
+                if (!head.empty() && std::find(words.begin(), words.end(), normalize_word(head.back())) != words.end())
+                    return false;
+            }
+        return !words.empty() &&
+            std::all_of(words.begin(), words.end(), [&](const std::string& w) { return name.contains(w); });
+    }
+
     // Whether an output gives the primary result again: the primary itself,
     // a list of every item that holds it ("activity coefficients of every
     // component"), or the primary written another way ("head as a pressure
@@ -1024,7 +1080,7 @@ private:
                             [&](const std::string& symbol) { return restates_primary(symbol); });
             if (target_reading_.tied.empty()) {
                 doubt("the question does not name a result this capability gives");
-            } else if (!primary_tied) {
+            } else if (!primary_tied && !asks_capability()) {
                 std::string names;
                 for (const std::string& symbol : target_reading_.tied) names += (names.empty() ? "" : ", ") + symbol;
                 doubt("the question names the results " + names + " alike");
@@ -1053,7 +1109,10 @@ private:
         if (!asked_words(asked_tokens_, asked_tokens_.size()).empty()) {
             const bool opens = start < asked_tokens_.size() && asked_tokens_[start].kind == TokenKind::Word &&
                 is_question_word(asked_tokens_[start].lower);
-            phrase = asked_phrase(asked_tokens_, asked_tokens_.size(), opens ? start + 1 : start, end);
+            std::size_t from = opens ? start + 1 : start;
+            if (!opens)
+                if (const std::optional<std::size_t> after = asked_after_colon(asked_tokens_, end)) from = *after;
+            phrase = asked_phrase(asked_tokens_, asked_tokens_.size(), from, end);
         }
         if (phrase.head.empty()) doubt("the question does not say which quantity it asks for");
         WordSet asked;
@@ -1087,6 +1146,19 @@ private:
             }
         }
         return phrase;
+    }
+
+    // "... acentric factor 0.21. Reduced vapour pressure?": a question of
+    // words after the clause that was read asks for something of its own.
+    void question_after_clause() {
+        const auto [start, end] = question_span(tokens_);
+        if (end >= tokens_.size() || tokens_.back().text != "?") return;
+        bool words = false;
+        for (std::size_t i = end + 1; i + 1 < tokens_.size(); ++i) {
+            if (tokens_[i].kind == TokenKind::Number || tokens_[i].kind == TokenKind::List) return;
+            if (tokens_[i].kind == TokenKind::Word && !unit_text_[i]) words = true;
+        }
+        if (words) doubt("the question after the one read is not read");
     }
 
     void doubt_once(std::string text) {
@@ -1199,7 +1271,10 @@ private:
             const bool own = is_stop_word(asked) || is_list_word(asked) ||
                 std::any_of(own_head.begin(), own_head.end(), is_asked) ||
                 std::any_of(counted.begin(), counted.end(), is_asked);
-            if (!own_head.empty() && !own && !pieces.contains(asked)) {
+            // A word of the capability's name asks for the capability.
+            WordSet name_words;
+            insert_words(name_words, procedure_.name);
+            if (!own_head.empty() && !own && !pieces.contains(asked) && !name_words.contains(asked)) {
                 for (const pack::InputSpec& input : procedure_.inputs) {
                     const std::vector<std::string> head = meaning_head_words(input.meaning);
                     if (std::any_of(head.begin(), head.end(),

@@ -314,6 +314,10 @@ struct AskedPhrase {
 // The noun phrase read from tokens [start, min(end, length)).
 AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t length, std::size_t start, std::size_t end);
 
+// In a clause that no question word opens: the token after its last colon
+// when only words follow it ("...: phase?"), where the asked phrase begins.
+std::optional<std::size_t> asked_after_colon(std::span<const QuestionToken> tokens, std::size_t end);
+
 // The head words of the question's asked phrase; empty when it asks none.
 std::vector<std::string> asked_words(std::span<const QuestionToken> tokens, std::size_t length);
 

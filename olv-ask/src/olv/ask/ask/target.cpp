@@ -86,7 +86,10 @@ std::optional<std::string> break_tie(const pack::Procedure& procedure, std::span
     std::vector<std::string> of_words;
     if (!asked_words(tokens, tokens.size()).empty()) {
         const bool opens = tokens[start].kind == TokenKind::Word && is_question_word(tokens[start].lower);
-        for (const std::string& word : asked_phrase(tokens, tokens.size(), opens ? start + 1 : start, end).of) {
+        std::size_t from = opens ? start + 1 : start;
+        if (!opens)
+            if (const std::optional<std::size_t> after = asked_after_colon(tokens, end)) from = *after;
+        for (const std::string& word : asked_phrase(tokens, tokens.size(), from, end).of) {
             std::string normal = normalize_word(word);
             if (is_plain_word(normal) && !symbols.contains(normal)) of_words.push_back(std::move(normal));
         }
