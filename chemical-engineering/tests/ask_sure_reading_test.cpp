@@ -311,6 +311,73 @@ TEST(SureReading, UnitsAfterValuesAreReadOrDoubted) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// More of the same kinds, in other wording and other topics: a percent of a
+// quantity that is no fraction, a ratio of percents, a word opposite to the
+// input's meaning after a value, a word before a value or a list that names
+// another quantity, a result given only for some choices, a bare asked word
+// that heads an input, a sign the words contradict, a question after the
+// one read, and an asked phrase after a colon.
+TEST(SureReading, OtherWordingsOfTheSameDoubts) {
+    const Refused refused[] = {
+        {"FOPDT: K = 1.5, tau = 4 min, theta = 1 min, M = 2 %, t = 5 min. What is the output deviation y?",
+         "chemeng_fopdt_step_response", "M is no fraction, but a percent is written after it",
+         R"j({"K":1.5,"tau":"4 min","theta":"1 min","t":"5 min"})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, discharge gauge 2 m below the suction gauge. What is the "
+         "total head H?",
+         pump, "the question says 'below' of 2, which dz is not",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
+        {"Ergun: dp = 4 mm, eps = 0.36, interstitial velocity 0.8 m/s, rho = 2.5 kg/m^3, mu = 2e-5 Pa s, L = 3 m. "
+         "What is the pressure drop?",
+         "chemeng_ergun_pressure_drop", "the words before 0.8 say 'interstitial', which vs is not",
+         R"j({"dp":"4 mm","eps":0.36,"rho":"2.5 kg/m^3","mu":"2e-5 Pa*s","L":"3 m"})j"},
+        {"Recycle and purge: F0 = 120 mol/s, zA = 0.95, overall conversion X = 0.9, f = 0.08. What is the recycle "
+         "flow?",
+         purge, "the words before X say 'overall', which it is not",
+         R"j({"F0":"120 mol/s","zA":0.95,"X":0.9,"f":0.08})j"},
+        {"Mole fractions [0.4, 0.6], MW = [32.04, 18.02]. Mean molar mass?", "chemeng_mass_to_mole_fractions",
+         "the words before the list of w say 'mole', which it is not", R"j({"w":[0.4,0.6],"MW":[32.04,18.02]})j"},
+        {"Ziegler-Nichols tuning: K = 0.9, taus = [8, 4, 2] s, P controller. What is the integral time tauI?",
+         "chemeng_ziegler_nichols_tuning", "the result tauI is not given for controller P",
+         R"j({"K":0.9,"taus":[8,4,2],"t_unit":"s","controller":"P"})j"},
+        {"Exponential decline: qi = 120 m^3/day, Di = 0.15 1/yr, t = 4 yr. Time?", "chemeng_exponential_decline",
+         "the asked quantity is the input t", R"j({"qi":"120 m^3/day","Di":"0.15 1/yr","t":"4 yr"})j"},
+        {"Kirchhoff: nu = [-1, -0.5, 1], cp = [[29, 0], [29.4, 0.004], [30, 0.01]], an exothermic dH0 of 241.8 "
+         "kJ/mol at T0 = 25 degC. Heat of reaction at T = 800 degC?",
+         "chemeng_reaction_enthalpy_at_temperature", "the question says 'exothermic', which the sign of dH0 is not",
+         R"j({"nu":[-1,-0.5,1],"cp":[[29,0],[29.4,0.004],[30,0.01]],"dH0":"241.8 kJ/mol","T0":"25 degC","T":"800 degC"})j"},
+        {"Estimate Psat with Lee-Kesler for T = 400 K, Tc = 562.05 K, Pc = 48.95 bar, omega = 0.21. Reduced vapour "
+         "pressure?",
+         "chemeng_lee_kesler_vapour_pressure", "the question after the one read is not read",
+         R"j({"T":"400 K","Tc":"562.05 K","Pc":"48.95 bar","omega":0.21})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"FOPDT: K = 1.5 %/%, tau = 4 min, theta = 1 min, M = 2, t = 5 min. What is the output deviation y?",
+         "chemeng_fopdt_step_response", "y", R"j({"K":1.5,"tau":"4 min","theta":"1 min","M":2.0,"t":"5 min"})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, discharge gauge 2 m above the suction gauge. What is the "
+         "total head H?",
+         pump, "H", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","dz":"2 m"})j"},
+        {"Ergun: dp = 4 mm, eps = 0.36, superficial velocity 0.8 m/s, rho = 2.5 kg/m^3, mu = 2e-5 Pa s, L = 3 m. What "
+         "is the pressure drop?",
+         "chemeng_ergun_pressure_drop", "dP",
+         R"j({"dp":"4 mm","eps":0.36,"vs":"0.8 m/s","rho":"2.5 kg/m^3","mu":"2e-5 Pa*s","L":"3 m"})j"},
+        {"Recycle and purge: F0 = 120 mol/s, zA = 0.95, single-pass conversion X = 0.3, f = 0.08. What is the recycle "
+         "flow?",
+         purge, "R", R"j({"F0":"120 mol/s","zA":0.95,"X":0.3,"f":0.08})j"},
+        {"Mass fractions [0.4, 0.6], MW = [32.04, 18.02]. Mean molar mass?", "chemeng_mass_to_mole_fractions",
+         "MW_mean", R"j({"w":[0.4,0.6],"MW":[32.04,18.02]})j"},
+        {"Exponential decline: qi = 120 m^3/day, Di = 0.15 1/yr, t = 4 yr. Rate?", "chemeng_exponential_decline", "q",
+         R"j({"qi":"120 m^3/day","Di":"0.15 1/yr","t":"4 yr"})j"},
+        {"Kirchhoff: nu = [-1, -0.5, 1], cp = [[29, 0], [29.4, 0.004], [30, 0.01]], an exothermic dH0 of -241.8 "
+         "kJ/mol at T0 = 25 degC. Heat of reaction at T = 800 degC?",
+         "chemeng_reaction_enthalpy_at_temperature", "dH",
+         R"j({"nu":[-1,-0.5,1],"cp":[[29,0],[29.4,0.004],[30,0.01]],"dH0":"-241.8 kJ/mol","T0":"25 degC","T":"800 degC"})j"},
+        {"First-order lags K = 2, taus = [1, 5] s, w = 0.5 rad/s: phase angle?", "chemeng_lag_frequency_response",
+         "phase_deg", R"j({"K":2.0,"taus":[1,5],"t_unit":"s","w":"0.5 rad/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A value the form keeps is as sure as in a complete reading: where a stated
 // length finds no place, the length that did is a guess too and stays out.
 TEST(SureReading, AFormKeepsOnlySureValues) {

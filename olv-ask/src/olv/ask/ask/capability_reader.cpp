@@ -349,7 +349,7 @@ private:
                 }
                 if (const std::size_t width = percent_width(at)) {
                     if (!takes_fraction(input)) {
-                        doubt(input.symbol + " is no fraction, but a percent is written after it");
+                        doubt_once(input.symbol + " is no fraction, but a percent is written after it");
                         return std::nullopt;
                     }
                     for (std::size_t k = at + 1; k <= at + width; ++k) used_[k] = true;
@@ -611,7 +611,7 @@ private:
                 continue;
             }
             if (number.percent && !takes_fraction(input)) {
-                doubt(input.symbol + " is no fraction, but a percent is written after it");
+                doubt_once(input.symbol + " is no fraction, but a percent is written after it");
                 continue;
             }
             if (const std::optional<std::string> word = opposite_after(number, input)) {
@@ -667,17 +667,15 @@ private:
     }
 
     // A word right before an assigned symbol that its input's label lacks
-    // and that names another quantity of this capability ("overall
+    // and that heads the description of a result ("overall
     // conversion X" for a single-pass X, "mole fractions w" for mass
     // fractions).
     std::optional<std::string> other_quantity_before(std::size_t position, const pack::InputSpec& input) const {
         const WordSet own = input_label_words(input);
         WordSet others;
-        for (const pack::InputSpec& spec : procedure_.inputs)
-            if (&spec != &input)
-                for (const std::string& w : input_label_words(spec)) others.insert(w);
         for (const pack::OutputSpec& output : procedure_.outputs)
-            for (const std::string& w : output_label_words(output)) others.insert(w);
+            for (const std::string& w : meaning_head_words(output.meaning))
+                for (std::string& piece : hyphen_pieces(w)) others.insert(std::move(piece));
         // "tracer data t": a list word names the data as a whole and ends
         // the words that could name the input.
         for (std::size_t k = position, counted = 0; k-- > 0 && counted < 2; ++counted) {
@@ -1041,9 +1039,8 @@ private:
         for (const std::string& symbol : target_reading_.tied)
             for (const pack::OutputSpec& output : procedure_.outputs) {
                 if (output.symbol != symbol) continue;
-                const std::vector<std::string> head = meaning_head_words(output.meaning);
-                if (!head.empty() && std::find(words.begin(), words.end(), normalize_word(head.back())) != words.end())
-                    return false;
+                for (const std::string& head : meaning_head_words(output.meaning))
+                    if (std::find(words.begin(), words.end(), normalize_word(head)) != words.end()) return false;
             }
         return !words.empty() &&
             std::all_of(words.begin(), words.end(), [&](const std::string& w) { return name.contains(w); });
