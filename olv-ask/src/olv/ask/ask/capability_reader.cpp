@@ -1520,18 +1520,21 @@ private:
                 std::find(method_words.begin(), method_words.end(), tokens_[i].lower) == method_words.end())
                 continue;
             // The name stands right before the method word ("the Gilliland
-            // correlation", "Cohen-Coon settings").
-            const QuestionToken& name = tokens_[i - 1];
-            if (name.kind != TokenKind::Word || unit_text_[i - 1]) continue;
-            const bool proper = std::isupper(static_cast<unsigned char>(name.text.front())) != 0 ||
-                name.text.find('-') != std::string::npos;
-            if (!proper) continue;
-            for (std::string_view piece : split(name.lower, '-')) {
-                const std::string w = normalize_word(strings::without(piece, '\''));
-                if (w.empty() || is_stop_word(w)) continue;
-                if (!index_.term_weights.contains(w)) {
-                    doubt("the question names the method '" + name.text + "', which no capability computes");
-                    return;
+            // correlation", "Cohen-Coon settings"), or one word earlier
+            // ("Cohen-Coon PID tuning").
+            for (std::size_t back = 1; back <= 2 && back <= i; ++back) {
+                const QuestionToken& name = tokens_[i - back];
+                if (name.kind != TokenKind::Word || unit_text_[i - back] || is_stop_word(name.lower)) break;
+                const bool proper = std::isupper(static_cast<unsigned char>(name.text.front())) != 0 ||
+                    name.text.find('-') != std::string::npos;
+                if (!proper) continue;
+                for (std::string_view piece : split(name.lower, '-')) {
+                    const std::string w = normalize_word(strings::without(piece, '\''));
+                    if (w.empty() || is_stop_word(w)) continue;
+                    if (!index_.term_weights.contains(w)) {
+                        doubt("the question names the method '" + name.text + "', which no capability computes");
+                        return;
+                    }
                 }
             }
         }
