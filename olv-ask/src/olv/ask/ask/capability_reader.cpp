@@ -278,6 +278,8 @@ private:
         if (k >= tokens_.size()) return;
         const QuestionToken& next = tokens_[k];
         if (next.kind == TokenKind::Word) {
+            // "25 kg/s per stage" for a flow to each stage says what it is.
+            if (next.lower == "per" && per_own_words(input, k + 1)) return;
             if (!assigned_symbol(k) && std::find(qualifiers.begin(), qualifiers.end(), next.lower) != qualifiers.end())
                 doubt("the words after " + input.symbol + " are not read");
             return;
@@ -298,6 +300,23 @@ private:
                 return;
             }
         }
+    }
+
+    // Whether the words after "per" are all words of the input's label ("per
+    // stage"); a species is never one ("per mole of A" is no mole of extent).
+    bool per_own_words(const pack::InputSpec& input, std::size_t from) const {
+        const WordSet label = input_label_words(input);
+        bool any = false;
+        for (std::size_t k = from; k < tokens_.size() && tokens_[k].kind == TokenKind::Word && !assigned_symbol(k);
+             ++k) {
+            const QuestionToken& token = tokens_[k];
+            if (token.text.size() == 1 && std::isupper(static_cast<unsigned char>(token.text[0])) != 0) return false;
+            if (token.lower == "and" || is_question_word(token.lower)) break;
+            if (is_stop_word(token.lower)) continue;
+            if (!label.contains(normalize_word(token.lower))) return false;
+            any = true;
+        }
+        return any;
     }
 
     bool is_choice_word(std::string_view lower) const {
@@ -614,6 +633,11 @@ private:
                 doubt_once(input.symbol + " is no fraction, but a percent is written after it");
                 continue;
             }
+            if (const std::optional<std::string> other = other_species_after(number, input)) {
+                doubt("the question says '" + *other + "' of " + tokens_[number.position].text + ", which " +
+                      input.symbol + " is not about");
+                continue;
+            }
             if (const std::optional<std::string> word = opposite_after(number, input)) {
                 doubt("the question says '" + *word + "' of " + tokens_[number.position].text + ", which " +
                       input.symbol + " is not");
@@ -631,6 +655,28 @@ private:
                     quantity_unit_[k] = true;
         }
         reading_.unread += assignment.open_rows.size();
+    }
+
+    // "95% conversion of B" for the conversion of A: a species after the
+    // value's words that the input's meaning does not name.
+    std::optional<std::string> other_species_after(const FreeNumber& number, const pack::InputSpec& input) const {
+        std::vector<std::string> named;
+        for (const QuestionToken& token : tokenize(input.meaning))
+            if (token.kind == TokenKind::Word && token.text.size() == 1 &&
+                std::isupper(static_cast<unsigned char>(token.text[0])) != 0)
+                named.push_back(token.text);
+        if (named.empty()) return std::nullopt;
+        for (std::size_t k = number.position + 1 + number.trailing, seen = 0; k + 1 < tokens_.size() && seen < 3;
+             ++k, ++seen) {
+            if (tokens_[k].kind != TokenKind::Word) break;
+            if (tokens_[k].lower != "of") continue;
+            const std::string& s = tokens_[k + 1].text;
+            if (s.size() == 1 && std::isupper(static_cast<unsigned char>(s[0])) != 0 && !assigned_symbol(k + 1) &&
+                std::find(named.begin(), named.end(), s) == named.end())
+                return s;
+            break;
+        }
+        return std::nullopt;
     }
 
     // "2 m below the suction gauge" for an elevation above it: a word after
@@ -852,6 +898,16 @@ private:
 
     // Whether a text names a unit equal to this one ("g/mol" for kg/kmol).
     static bool same_unit_named(std::string_view text, const units::Unit& unit) {
+        const auto same = [&](const units::Unit& named) {
+            return dims_equal(named.dim, unit.dim) && named.offset == unit.offset &&
+                std::fabs(named.factor - unit.factor) <= 1e-12 * std::fabs(unit.factor);
+        };
+        // Units as the meaning writes them, spaced factors included
+        // ("J/(mol K)").
+        const Tokens meaning = tokenize(text);
+        for (std::size_t i = 0; i + 1 < meaning.size(); ++i)
+            if (const std::optional<UnitReading> read = read_unit_text(meaning, i); read && same(read->unit))
+                return true;
         std::string chunk;
         std::vector<std::string> chunks;
         for (char ch : text) {
@@ -1342,8 +1398,10 @@ private:
         insert_words(name, procedure_.name);
         for (std::size_t k = 0; k + 1 < phrase.head.size(); ++k)
             for (const std::string& w : hyphen_pieces(phrase.head[k])) {
+                // The capability's own document (its name, keywords and
+                // synonyms) may qualify it ("liquid plug-flow reactor").
                 if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w) ||
-                    name.contains(w) || w == own_symbol)
+                    name.contains(w) || w == own_symbol || (doc_ && in_doc(w)))
                     continue;
                 doubt("the result " + symbol + " is not the asked '" + w + "'");
                 return;
