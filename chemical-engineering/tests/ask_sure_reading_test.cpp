@@ -345,6 +345,13 @@ TEST(SureReading, OtherWordingsOfTheSameDoubts) {
          "kJ/mol at T0 = 25 degC. Heat of reaction at T = 800 degC?",
          "chemeng_reaction_enthalpy_at_temperature", "the question says 'exothermic', which the sign of dH0 is not",
          R"j({"nu":[-1,-0.5,1],"cp":[[29,0],[29.4,0.004],[30,0.01]],"dH0":"241.8 kJ/mol","T0":"25 degC","T":"800 degC"})j"},
+        {"Steady radial flow to a horizontal well: k = 5e-14 m^2, h = 12 m, mu = 2 mPa s, pe = 20 MPa, pw = 15 MPa, re "
+         "= 300 m, rw = 0.1 m. What is the flow rate?",
+         darcy, "the question says 'horizontal', which no capability reads", darcy_inputs},
+        {"Sensible heat: n = 10 mol, a = 29, b = 0.002, T1 = 300 K, T2 = 500 K, with cp in cal/(mol K). What is the "
+         "heat Q?",
+         "chemeng_sensible_heat_cp_polynomial", "the unit stated after 'in' is not read",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
         {"Estimate Psat with Lee-Kesler for T = 400 K, Tc = 562.05 K, Pc = 48.95 bar, omega = 0.21. Reduced vapour "
          "pressure?",
          "chemeng_lee_kesler_vapour_pressure", "the question after the one read is not read",
@@ -366,6 +373,9 @@ TEST(SureReading, OtherWordingsOfTheSameDoubts) {
          purge, "R", R"j({"F0":"120 mol/s","zA":0.95,"X":0.3,"f":0.08})j"},
         {"Mass fractions [0.4, 0.6], MW = [32.04, 18.02]. Mean molar mass?", "chemeng_mass_to_mole_fractions",
          "MW_mean", R"j({"w":[0.4,0.6],"MW":[32.04,18.02]})j"},
+        {"Sensible heat: n = 10 mol, a = 29, b = 0.002, T1 = 300 K, T2 = 500 K. What is the heat Q?",
+         "chemeng_sensible_heat_cp_polynomial", "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
         {"Exponential decline: qi = 120 m^3/day, Di = 0.15 1/yr, t = 4 yr. Rate?", "chemeng_exponential_decline", "q",
          R"j({"qi":"120 m^3/day","Di":"0.15 1/yr","t":"4 yr"})j"},
         {"Kirchhoff: nu = [-1, -0.5, 1], cp = [[29, 0], [29.4, 0.004], [30, 0.01]], an exothermic dH0 of -241.8 "

@@ -1597,6 +1597,45 @@ private:
             }
         }
         reaction_order();
+        unknown_kind_words();
+    }
+
+    // A word that no capability knows, right before a word of this one's
+    // name ("horizontal well", "Adiabatic flash", "MDH analysis"), names a
+    // kind of it that this capability is not; a unit stated for the data
+    // before the question ("with cp in cal/(mol K)") is not read either.
+    void unknown_kind_words() {
+        WordSet name;
+        insert_words(name, procedure_.name);
+        const auto [start, end] = question_span(tokens_);
+        for (std::size_t i = 0; i + 1 < tokens_.size(); ++i) {
+            const QuestionToken& token = tokens_[i];
+            if (token.kind != TokenKind::Word || unit_text_[i] || assigned_symbol(i)) continue;
+            if (token.lower == "in" && i < start && tokens_[i + 1].kind == TokenKind::Word) {
+                if (read_unit_text(tokens_, i) || unit_word_after(i)) {
+                    doubt("the unit stated after 'in' is not read");
+                    return;
+                }
+                continue;
+            }
+            // The clause's own words are checked against the asked result.
+            if ((i >= start && i < end) || is_stop_word(token.lower) ||
+                own_symbols_.contains(normalize_word(token.lower)))
+                continue;
+            const QuestionToken& next = tokens_[i + 1];
+            if (next.kind != TokenKind::Word || unit_text_[i + 1] ||
+                !name.contains(normalize_word(strings::without(next.lower, '\''))))
+                continue;
+            bool unknown = true;
+            for (std::string_view piece : split(token.lower, '-')) {
+                const std::string w = normalize_word(strings::without(piece, '\''));
+                if (w.empty() || index_.term_weights.contains(w) || name.contains(w)) unknown = false;
+            }
+            if (unknown) {
+                doubt("the question says '" + token.text + "', which no capability reads");
+                return;
+            }
+        }
     }
 
     // "second-order", "first order": the order of the reaction, against the
