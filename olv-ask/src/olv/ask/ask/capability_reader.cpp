@@ -1619,8 +1619,10 @@ private:
                 continue;
             }
             // The clause's own words are checked against the asked result.
+            // Nor is a value written after "=" ("name = tall column").
             if ((i >= start && i < end) || is_stop_word(token.lower) ||
-                own_symbols_.contains(normalize_word(token.lower)))
+                own_symbols_.contains(normalize_word(token.lower)) ||
+                (i > 0 && (tokens_[i - 1].text == "=" || tokens_[i - 1].text == ":")))
                 continue;
             const QuestionToken& next = tokens_[i + 1];
             if (next.kind != TokenKind::Word || unit_text_[i + 1] ||
