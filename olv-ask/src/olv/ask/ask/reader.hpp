@@ -307,10 +307,16 @@ extern const std::array<std::string_view, 50> opening_words;
 struct AskedPhrase {
     std::vector<std::string> head; // at most 8: "heat", "duty"
     std::vector<std::string> of; // at most 6: "condenser"
+    std::vector<std::size_t> head_at; // the token of each head word
+    std::size_t end = 0; // the token after the phrase
 };
 
 // The noun phrase read from tokens [start, min(end, length)).
 AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t length, std::size_t start, std::size_t end);
+
+// In a clause that no question word opens: the token after its last colon
+// when only words follow it ("...: phase?"), where the asked phrase begins.
+std::optional<std::size_t> asked_after_colon(std::span<const QuestionToken> tokens, std::size_t end);
 
 // The head words of the question's asked phrase; empty when it asks none.
 std::vector<std::string> asked_words(std::span<const QuestionToken> tokens, std::size_t length);
