@@ -356,6 +356,11 @@ private:
               (q_.tokens[i + 2].kind == TokenKind::Number || q_.tokens[i + 2].kind == TokenKind::List)));
     }
 
+    // "at least", "at most": the opener is part of a bound.
+    bool bound_word_after(std::size_t k) const {
+        return k + 1 < q_.tokens.size() && (q_.tokens[k + 1].lower == "least" || q_.tokens[k + 1].lower == "most");
+    }
+
     // The tokens that stand with the value at `position`: back to the last
     // separator, forward to the next separator, value or assignment.
     std::pair<std::size_t, std::size_t> value_phrase(std::size_t position) const {
@@ -365,7 +370,8 @@ private:
             const std::size_t k = first - 1;
             const QuestionToken& t = q_.tokens[k];
             if (is_separator(k) || t.text == "(" || t.text == ")" || t.kind == TokenKind::Number ||
-                t.kind == TokenKind::List || (t.kind == TokenKind::Word && is_one_of(t.lower, phrase_openers)))
+                t.kind == TokenKind::List ||
+                (t.kind == TokenKind::Word && is_one_of(t.lower, phrase_openers) && !bound_word_after(k)))
                 break;
             if (t.kind == TokenKind::Word && is_question_word(t.lower)) break;
             first = k;
@@ -375,6 +381,10 @@ private:
             const std::size_t k = last + 1;
             const QuestionToken& t = q_.tokens[k];
             if (is_separator(k) || t.kind == TokenKind::Number || t.kind == TokenKind::List || assigned(k)) break;
+            // "0.2 rad/s in radians": after the value's own unit, "in" opens
+            // what the question asks, not the value's phrase.
+            if (t.lower == "in" && position + 1 < n && position + 1 < q_.unit_text.size() && q_.unit_text[position + 1])
+                break;
             last = k;
         }
         return {first, last};
@@ -526,8 +536,8 @@ private:
         const std::vector<std::string> said = basis(after);
         const std::vector<std::string> declared = basis(meaning);
         if (!said.empty() && !declared.empty() && said != declared)
-            return "the question says 'per " + strings::join(said, " ") + "' of " + spec->symbol + ", which is per " +
-                strings::join(declared, " ");
+            return "the question says 'per " + strings::join(said, " ") + "' of " + spec->symbol + ", which is the " +
+                spec->meaning;
         return std::nullopt;
     }
 
