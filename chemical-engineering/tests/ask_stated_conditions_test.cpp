@@ -164,9 +164,26 @@ TEST(StatedConditions, WordsBesideAValueAgainstTheInputsMeaning) {
          "[40, 0.01]], dH = -90 kJ/mol per mole of A, T_ref = 298.15 K, T_in = 450 K, key = 2, X = 0.6?",
          "chemeng_adiabatic_reactor_temperature",
          "the question says 'per mole' of dH, which is the heat of reaction at T_ref, per mole of extent"},
+        {"Modified Raoult: x = [0.3, 0.7], ln gamma = [0.74, 0.095], Psat = [0.7, 0.4], p_unit = bar. Bubble "
+         "pressure?",
+         "chemeng_modified_raoult_bubble_pressure", "the question says 'ln' of gamma"},
+        {"Recycle and purge: fresh feed F0 = 120 mol/s containing 5% inert, X = 0.3, f = 0.08. What is the recycle "
+         "flow R?",
+         "chemeng_recycle_purge", "the question says 'inert' of zA"},
+        {"Minimum reflux ratio of a binary column with alpha = 3, zF = 0.35, xD = 0.98 and a feed that is 60% vapour?",
+         "chemeng_binary_minimum_reflux", "the question says 'vapour' of q, which is 0 for saturated vapour"},
     };
     for (const Refused& q : refused) expect_refused(q);
 
+    expect_answered("Modified Raoult: x = [0.3, 0.7], gamma = [2.1, 1.1], Psat = [0.7, 0.4], p_unit = bar. Bubble "
+                    "pressure?",
+                    "chemeng_modified_raoult_bubble_pressure");
+    expect_answered("Recycle and purge: fresh feed F0 = 120 mol/s of 95% A (the rest inert), X = 0.3, f = 0.08. What "
+                    "is the recycle flow R?",
+                    "chemeng_recycle_purge");
+    expect_answered("Minimum reflux ratio of a binary column with alpha = 3, zF = 0.35, xD = 0.98 and a feed that is "
+                    "60% liquid?",
+                    "chemeng_binary_minimum_reflux");
     expect_answered("Ergun: particle diameter 5 mm, bed depth 2 m, eps = 0.4, superficial velocity 0.5 m/s, rho = 1.2 "
                     "kg/m^3, mu = 1.8e-5 Pa*s. Pressure drop?",
                     "chemeng_ergun_pressure_drop");

@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <initializer_list>
 
@@ -148,6 +149,35 @@ constexpr std::array<std::string_view, 14> derived_words = {
     "specific", "reduced", "normalised", "normalized", "dimensionless", "cumulative", "half",
     "twice",    "double",  "reciprocal", "inverse",    "logarithm",     "ln",         "log",
 };
+
+// What an input's meaning says its values stand for: "1 saturated liquid",
+// "> 1 subcooled", "(0 = stoichiometric)", "(0 for PI)".
+struct ValueLabel {
+    std::string relation; // "=", ">" or "<"
+    double bound = 0.0;
+    std::string label;
+};
+
+std::vector<ValueLabel> value_labels(std::string_view text) {
+    std::vector<ValueLabel> labels;
+    const Tokens meaning = tokenize(text);
+    for (std::size_t i = 0; i < meaning.size(); ++i) {
+        if (meaning[i].kind != TokenKind::Number) continue;
+        std::string relation = "=";
+        if (i > 0 && (meaning[i - 1].text == ">" || meaning[i - 1].text == "<")) relation = meaning[i - 1].text;
+        std::size_t k = i + 1;
+        if (k < meaning.size() && (meaning[k].text == "=" || meaning[k].text == ":" || meaning[k].lower == "for")) ++k;
+        std::string label;
+        for (; k < meaning.size() && meaning[k].kind == TokenKind::Word; ++k)
+            label += (label.empty() ? "" : " ") + meaning[k].lower;
+        if (!label.empty()) labels.push_back({relation, meaning[i].number, label});
+    }
+    return labels;
+}
+
+// Words before a value that make it a function of the input, not the input.
+constexpr std::array<std::string_view, 9> function_words = {"ln",      "log",  "logarithm", "exp",   "reciprocal",
+                                                            "inverse", "sqrt", "squared",   "square"};
 
 // Nouns that make a word another quantity: fugacity and the fugacity
 // coefficient, compressibility and the compressibility factor.
@@ -495,6 +525,39 @@ private:
         // Bounds and differences: before the value, and after it and its unit.
         const std::vector<std::string> before = range_words(first, placed.position, false, placed.position);
         const std::vector<std::string> after = range_words(placed.position, last, false, placed.position);
+
+        // "ln gamma = [...]": a function of the input.
+        for (std::string_view w : function_words)
+            if (text_says(before, w) && !text_says(meaning, w))
+                return "the question says '" + std::string(w) + "' of " + spec->symbol + ", which is the " +
+                    spec->meaning;
+
+        // "5% inert" for "the fraction of A (the rest is inert)", "60%
+        // vapour" for q with "0 saturated vapour": the share of the other
+        // part.
+        std::string first_after;
+        for (std::size_t k = placed.position + 1; k <= last; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            const bool species = t.kind == TokenKind::Word && t.text.size() == 1 && std::isupper(t.text[0]) != 0;
+            if ((k < q_.unit_text.size() && q_.unit_text[k]) || t.text == "%" || t.lower == "percent" ||
+                t.lower == "per" || t.lower == "cent" ||
+                (!species && t.kind == TokenKind::Word && is_stop_word(t.lower)))
+                continue;
+            if (t.kind == TokenKind::Word) first_after = normalize_word(t.lower);
+            break;
+        }
+        if (!first_after.empty()) {
+            for (std::size_t k = 0; k + 1 < meaning.size(); ++k)
+                if (meaning[k] == "rest" &&
+                    std::find(meaning.begin() + static_cast<std::ptrdiff_t>(k), meaning.end(), first_after) !=
+                        meaning.end())
+                    return "the question says '" + first_after + "' of " + spec->symbol + ", which is the " +
+                        spec->meaning;
+            for (const ValueLabel& label : value_labels(spec->meaning))
+                if (label.relation == "=" && label.bound == 0.0 && text_says(text_pieces(label.label), first_after))
+                    return "the question says '" + first_after + "' of " + spec->symbol + ", which is 0 for " +
+                        label.label;
+        }
         const auto relation = [&](std::span<const std::string> side,
                                   std::span<const std::string_view> table) -> std::optional<std::string> {
             for (std::string_view spelling : table)
@@ -547,23 +610,10 @@ private:
     std::optional<std::string> labelled_values() const {
         const std::vector<std::string> question = texts_of(all_);
         for (const pack::InputSpec& spec : q_.procedure.inputs) {
-            const Tokens meaning = tokenize(spec.meaning);
-            for (std::size_t i = 0; i < meaning.size(); ++i) {
-                if (meaning[i].kind != TokenKind::Number) continue;
-                std::string relation = "=";
-                if (i > 0 && (meaning[i - 1].text == ">" || meaning[i - 1].text == "<")) relation = meaning[i - 1].text;
-                std::size_t k = i + 1;
-                if (k < meaning.size() &&
-                    (meaning[k].text == "=" || meaning[k].text == ":" || meaning[k].lower == "for"))
-                    ++k;
-                std::string label;
-                for (; k < meaning.size() && meaning[k].kind == TokenKind::Word; ++k)
-                    label += (label.empty() ? "" : " ") + meaning[k].lower;
-                if (label.empty()) continue;
+            for (const auto& [relation, bound, label] : value_labels(spec.meaning)) {
                 const auto at = find_spelling(
                     question.size(), [&](std::size_t j) -> const std::string& { return question[j]; }, label);
                 if (!at) continue;
-                const double bound = meaning[i].number;
                 auto it = q_.values.find(spec.symbol);
                 if (it == q_.values.end()) {
                     if (relation != "=" && !spec.required)
