@@ -56,7 +56,7 @@ TEST(StatedConditions, SituationsTheCapabilityDoesNotModel) {
     const std::string of_gas = well("Radial Darcy flow of gas: ");
     const std::string pseudo = well("Pseudo-steady radial flow: ");
     const Refused refused[] = {
-        {stimulated.c_str(), radial, "the question says 'stimulated', so the optional input S is needed"},
+        {stimulated.c_str(), radial, "the question says 'stimulated', so the input S is needed"},
         {horizontal.c_str(), radial,
          "the question says 'horizontal', which this capability does not take into account"},
         {of_gas.c_str(), radial, "the question says 'gas', which this capability does not take into account"},

@@ -71,7 +71,7 @@ const std::vector<Contrast>& contrasts() {
         {value_scope, {{"highest"}, {"lowest"}}},
         {value_scope, {{"ascending"}, {"descending"}}},
         {value_scope, {{"above", "higher"}, {"below", "beneath", "lower"}}},
-        {value_scope | asked_scope, {{"solute"}, {"solvent", "carrier"}}},
+        {asked_scope, {{"solute"}, {"solvent", "carrier"}}},
         {model_scope, {{"gas", "gaseous"}, {"liquid", "oil"}}},
         {model_scope,
          {{"steady"},
@@ -127,9 +127,9 @@ const std::vector<Situation>& situations() {
 }
 
 // Words before a value that make it a bound, not the value.
-constexpr std::array<std::string_view, 14> bound_before = {
-    "at least", "at most", "more than", "less than", "greater than", "up to",   "no more than",
-    "over",     "under",   "exceeding", "above",     "below",        "maximum", "minimum",
+constexpr std::array<std::string_view, 12> bound_before = {
+    "at least",     "at most",   "more than", "less than", "greater than", "up to",
+    "no more than", "exceeding", "above",     "below",     "maximum",      "minimum",
 };
 
 // Words after a value that make it a bound or a difference from another.
@@ -181,7 +181,7 @@ constexpr std::array<std::string_view, 9> function_words = {"ln",      "log",  "
 
 // Nouns that make a word another quantity: fugacity and the fugacity
 // coefficient, compressibility and the compressibility factor.
-constexpr std::array<std::string_view, 4> quantity_nouns = {"coefficient", "factor", "index", "constant"};
+constexpr std::array<std::string_view, 2> quantity_nouns = {"coefficient", "constant"};
 
 // Units written as words after "per", which make "per" a unit, not a basis.
 constexpr std::array<std::string_view, 22> unit_words = {
@@ -495,8 +495,8 @@ private:
                 std::string optional_input;
                 if (accounts_for(s.idea, optional_input)) continue;
                 if (!optional_input.empty())
-                    return "the question says '" + std::string(spelling) + "', so the optional input " +
-                        optional_input + " is needed";
+                    return "the question says '" + std::string(spelling) + "', so the input " + optional_input +
+                        " is needed";
                 return "the question says '" + std::string(spelling) +
                     "', which this capability does not take into account";
             }
