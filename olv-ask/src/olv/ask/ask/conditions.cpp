@@ -46,6 +46,9 @@ enum Scope : unsigned {
 struct Contrast {
     unsigned scopes;
     std::vector<std::vector<std::string_view>> senses;
+    // For the whole question: words that, named anywhere by the capability,
+    // account for the sense of the same place ("vapour" for gas).
+    std::vector<std::vector<std::string_view>> kin = {};
 };
 
 const std::vector<Contrast>& contrasts() {
@@ -72,14 +75,18 @@ const std::vector<Contrast>& contrasts() {
         {value_scope, {{"ascending"}, {"descending"}}},
         {value_scope, {{"above", "higher"}, {"below", "beneath", "lower"}}},
         {asked_scope, {{"solute"}, {"solvent", "carrier"}}},
-        {model_scope, {{"gas", "gaseous"}, {"liquid", "oil"}}},
+        {model_scope, {{"gas", "gaseous"}, {"liquid", "oil"}}, {{"vapour", "vapor"}, {}}},
         {model_scope,
          {{"steady"},
           {"pseudo steady", "pseudosteady", "semi steady", "semisteady", "transient", "unsteady", "start up",
            "startup"}}},
         {model_scope, {{"step"}, {"ramp", "pulse", "impulse", "sinusoidal", "sine", "sinusoid"}}},
         {model_scope, {{"isothermal", "isothermally"}, {"adiabatic", "adiabatically", "non isothermal"}}},
-        {model_scope, {{"ideal"}, {"non ideal", "nonideal", "real gas"}}},
+        {model_scope, {{"ideal gas"}, {"non ideal gas", "nonideal gas", "real gas"}}},
+        {model_scope,
+         {{"ideal liquid", "ideal solution", "ideal mixture"},
+          {"non ideal liquid", "nonideal liquid", "non ideal solution", "nonideal solution", "non ideal mixture",
+           "nonideal mixture"}}},
         {model_scope, {{"incompressible"}, {"compressible"}}},
         {model_scope,
          {{"countercurrent", "counter current"},
@@ -292,7 +299,8 @@ bool states_sense(const std::vector<SenseMatch>& matches, std::size_t sense) {
 // the group that the question's words do not.
 std::optional<std::string> contrast_in(unsigned scope, std::span<const std::string> words,
                                        std::span<const std::vector<std::string>> reference,
-                                       std::span<const std::string> words_with_units) {
+                                       std::span<const std::string> words_with_units,
+                                       std::span<const std::vector<std::string>> vocabulary = {}) {
     for (const Contrast& group : contrasts()) {
         if (!(group.scopes & scope)) continue;
         const std::span<const std::string> said = (group.scopes & with_units) ? words_with_units : words;
@@ -304,8 +312,14 @@ std::optional<std::string> contrast_in(unsigned scope, std::span<const std::stri
             in_reference.insert(in_reference.end(), m.begin(), m.end());
         }
         if (in_reference.empty()) continue;
+        // Whether the capability's own words, anywhere, name the sense.
+        const auto named = [&](std::size_t sense) {
+            const auto says = [&](std::string_view spelling) { return texts_say(vocabulary, spelling); };
+            if (std::any_of(group.senses[sense].begin(), group.senses[sense].end(), says)) return true;
+            return sense < group.kin.size() && std::any_of(group.kin[sense].begin(), group.kin[sense].end(), says);
+        };
         for (const SenseMatch& m : in_question) {
-            if (states_sense(in_reference, m.sense)) continue;
+            if (states_sense(in_reference, m.sense) || named(m.sense)) continue;
             const bool other = std::any_of(in_reference.begin(), in_reference.end(), [&](const SenseMatch& r) {
                 return r.sense != m.sense && !states_sense(in_question, r.sense);
             });
@@ -506,7 +520,7 @@ private:
 
     std::optional<std::string> model_contrast() const {
         const std::vector<std::string> question = texts_of(all_);
-        if (auto w = contrast_in(model_scope, question, model_, question))
+        if (auto w = contrast_in(model_scope, question, model_, question, vocabulary_))
             return "the question says '" + *w + "', which this capability does not take into account";
         return std::nullopt;
     }
