@@ -172,9 +172,18 @@ TEST(StatedConditions, WordsBesideAValueAgainstTheInputsMeaning) {
          "chemeng_recycle_purge", "the question says 'inert' of zA"},
         {"Minimum reflux ratio of a binary column with alpha = 3, zF = 0.35, xD = 0.98 and a feed that is 60% vapour?",
          "chemeng_binary_minimum_reflux", "the question says 'vapour' of q, which is 0 for saturated vapour"},
+        {"Fresh feed F0 = 120 mol/s with zA = 0.95, single-pass conversion X = 0.3 and purge fraction f = 0.08 of the "
+         "recycle. What is the recycle flow R?",
+         "chemeng_recycle_purge", "the question says 'of the recycle' of f"},
+        {"Binary separator: F = 100 mol/s, zF = 0.4, xD = 0.95 and 5% of the light component is lost to the bottoms. "
+         "Distillate flow?",
+         "chemeng_binary_separator_balance", "the question says 'lost' of xB, a share of a flow"},
     };
     for (const Refused& q : refused) expect_refused(q);
 
+    expect_answered("Fresh feed F0 = 120 mol/s with zA = 0.95, single-pass conversion X = 0.3 and purge fraction f = "
+                    "0.08 of the separator overhead. What is the recycle flow R?",
+                    "chemeng_recycle_purge");
     expect_answered("Modified Raoult: x = [0.3, 0.7], gamma = [2.1, 1.1], Psat = [0.7, 0.4], p_unit = bar. Bubble "
                     "pressure?",
                     "chemeng_modified_raoult_bubble_pressure");

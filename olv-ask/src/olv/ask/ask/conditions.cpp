@@ -186,6 +186,10 @@ std::vector<ValueLabel> value_labels(std::string_view text) {
 constexpr std::array<std::string_view, 9> function_words = {"ln",      "log",  "logarithm", "exp",   "reciprocal",
                                                             "inverse", "sqrt", "squared",   "square"};
 
+// Verbs that make a share of a component a share of its flow.
+constexpr std::array<std::string_view, 10> share_verbs = {"lost",     "recovered", "leave",    "escape", "removed",
+                                                          "absorbed", "extracted", "stripped", "end up", "go"};
+
 // Nouns that make a word another quantity: fugacity and the fugacity
 // coefficient, compressibility and the compressibility factor.
 constexpr std::array<std::string_view, 2> quantity_nouns = {"coefficient", "constant"};
@@ -539,6 +543,33 @@ private:
         // Bounds and differences: before the value, and after it and its unit.
         const std::vector<std::string> before = range_words(first, placed.position, false, placed.position);
         const std::vector<std::string> after = range_words(placed.position, last, false, placed.position);
+
+        // "0.08 of the recycle" for the fraction of the separator overhead:
+        // a share of something the input is not a share of; "5% of the light
+        // component is lost to the bottoms": a share of a flow, not a
+        // composition.
+        const auto value = q_.values.find(spec->symbol);
+        const bool plain =
+            value != q_.values.end() && std::holds_alternative<engine::InputValue::Float>(value->second.value);
+        if (plain) {
+            for (std::size_t k = placed.position + 1; k + 2 <= last; ++k) {
+                if (q_.tokens[k].lower != "of" || q_.tokens[k + 1].lower != "the") continue;
+                const QuestionToken& noun = q_.tokens[k + 2];
+                if (noun.kind != TokenKind::Word) break;
+                const std::string w = normalize_word(noun.lower);
+                if (!is_stop_word(w) && !text_says(meaning, w))
+                    return "the question says 'of the " + noun.lower + "' of " + spec->symbol + ", which is the " +
+                        spec->meaning;
+                break;
+            }
+            const bool composition = text_says(meaning, "mole fraction") || text_says(meaning, "mass fraction") ||
+                text_says(meaning, "concentration");
+            if (composition)
+                for (std::string_view verb : share_verbs)
+                    if (text_says(after, verb))
+                        return "the question says '" + std::string(verb) + "' of " + spec->symbol +
+                            ", a share of a flow, which is the " + spec->meaning;
+        }
 
         // "ln gamma = [...]": a function of the input.
         for (std::string_view w : function_words)
