@@ -178,9 +178,13 @@ TEST(StatedConditions, WordsBesideAValueAgainstTheInputsMeaning) {
         {"Binary separator: F = 100 mol/s, zF = 0.4, xD = 0.95 and 5% of the light component is lost to the bottoms. "
          "Distillate flow?",
          "chemeng_binary_separator_balance", "the question says 'lost' of xB, a share of a flow"},
+        {"Liquid plug-flow reactor volume for 95% conversion of B, first order, k = 0.05 1/s, v0 = 20 L/s?",
+         "chemeng_pfr_volume_first_order", "the question says 'of B' of X"},
     };
     for (const Refused& q : refused) expect_refused(q);
 
+    expect_answered("Liquid plug-flow reactor volume for 95% conversion of A, first order, k = 0.05 1/s, v0 = 20 L/s?",
+                    "chemeng_pfr_volume_first_order");
     expect_answered("Fresh feed F0 = 120 mol/s with zA = 0.95, single-pass conversion X = 0.3 and purge fraction f = "
                     "0.08 of the separator overhead. What is the recycle flow R?",
                     "chemeng_recycle_purge");
@@ -264,6 +268,13 @@ TEST(StatedConditions, AskedWordsAgainstTheResultsMeaning) {
          "the question asks for the 'fugacity', but the result phi_liquid is the fugacity coefficient"},
     };
     for (const Refused& q : refused) expect_refused(q);
+    expect_refused(
+        {"Discrete PID: Kc = 1.5, tauI = 20 s, tauD = 2 s, dt = 1 s, e = [0.5, 0.4, 0.2, 0.1, 0], bias = 30. "
+         "Output at the third sample?",
+         "chemeng_pid_controller_output", "the question says 'third'"});
+    expect_refused({"Closed-loop poles with a P controller Kc = 8 on num = [2], den = [1, 3, 3, 1]: Half the largest "
+                    "real part?",
+                    "chemeng_closed_loop_stability", "the question asks for the 'half' result"});
 
     const std::string index = std::string("Steady radial flow to a well: ") +
         "k = 80 md, h = 12 m, mu = 1.8 cP, pe = 200 bar, pw = 150 bar, re = 250 m, rw = 0.1 m. Productivity index?";

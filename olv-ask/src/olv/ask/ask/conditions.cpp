@@ -59,7 +59,7 @@ const std::vector<Contrast>& contrasts() {
         {value_scope | asked_scope,
          {{"light", "lighter", "more volatile", "lk"}, {"heavy", "heavier", "less volatile", "hk"}}},
         {value_scope | asked_scope, {{"distillate", "top", "overhead"}, {"bottoms", "bottom", "residue"}}},
-        {value_scope | asked_scope, {{"first"}, {"last", "final"}}},
+        {value_scope | asked_scope, {{"first"}, {"second"}, {"third"}, {"fourth"}, {"fifth"}, {"last", "final"}}},
         {value_scope | asked_scope, {{"entering", "inlet", "incoming"}, {"leaving", "outlet", "exit", "exiting"}}},
         {value_scope | asked_scope, {{"radius"}, {"diameter"}}},
         {value_scope | asked_scope, {{"interstitial"}, {"superficial"}}},
@@ -234,6 +234,14 @@ std::vector<std::string> text_pieces(std::string_view text) {
             if (!piece.empty()) pieces.push_back(normalize_word(strings::without(piece, '\'')));
     }
     return pieces;
+}
+
+// The normalised whole words of a text.
+std::vector<std::string> text_words(std::string_view text) {
+    std::vector<std::string> words;
+    for (const QuestionToken& token : tokenize(text))
+        if (token.kind == TokenKind::Word) words.push_back(normalize_word(strings::without(token.lower, '\'')));
+    return words;
 }
 
 // Where a spelling matches a list of words: the start, or none.
@@ -571,6 +579,22 @@ private:
                             ", a share of a flow, which is the " + spec->meaning;
         }
 
+        // "95% conversion of B" for the conversion of A.
+        const auto species = [](std::span<const QuestionToken> tokens) {
+            std::vector<std::string> out;
+            for (std::size_t k = 1; k < tokens.size(); ++k)
+                if (tokens[k - 1].lower == "of" && tokens[k].kind == TokenKind::Word && tokens[k].text.size() == 1 &&
+                    std::isupper(static_cast<unsigned char>(tokens[k].text[0])) != 0)
+                    out.push_back(tokens[k].text);
+            return out;
+        };
+        const std::vector<std::string> declared_species = species(tokenize(spec->meaning));
+        if (!declared_species.empty())
+            for (const std::string& named : species(q_.tokens.subspan(first, last + 1 - first)))
+                if (std::find(declared_species.begin(), declared_species.end(), named) == declared_species.end())
+                    return "the question says 'of " + named + "' of " + spec->symbol + ", which is the " +
+                        spec->meaning;
+
         // "ln gamma = [...]": a function of the input.
         for (std::string_view w : function_words)
             if (text_says(before, w) && !text_says(meaning, w))
@@ -693,7 +717,7 @@ private:
         std::size_t last_start = 0;
         for (std::size_t i = 0; i + 1 < q_.tokens.size(); ++i) {
             const std::string& t = q_.tokens[i].text;
-            if (t == "." || t == "?" || t == "!" || t == ";") last_start = i + 1;
+            if (t == "." || t == "?" || t == "!" || t == ";" || t == ":") last_start = i + 1;
         }
         const auto in_clause = [&](std::size_t token) {
             return ((token >= start && token < end) || token >= last_start) && !phrase_of_[token] && !assigned(token);
@@ -714,10 +738,11 @@ private:
         // Words that another result or a choice of an input stands for are
         // the question's own business with the capability, not a condition.
         std::vector<std::vector<std::string>> other_words;
-        for (const pack::OutputSpec& output : q_.procedure.outputs) other_words.push_back(text_pieces(output.meaning));
+        // Whole words: "half-plane" says nothing of a half.
+        for (const pack::OutputSpec& output : q_.procedure.outputs) other_words.push_back(text_words(output.meaning));
         for (const pack::InputSpec& input : q_.procedure.inputs) {
-            other_words.push_back(text_pieces(input.meaning));
-            for (const std::string& choice : input.choices) other_words.push_back(text_pieces(choice));
+            other_words.push_back(text_words(input.meaning));
+            for (const std::string& choice : input.choices) other_words.push_back(text_words(choice));
         }
         const auto known = [&](std::string_view w) {
             if (texts_say(other_words, w)) return true;
