@@ -4,6 +4,7 @@
 // words, choices), then the asked quantity and the words of the question are
 // checked against what the capability declares. Every problem it sees
 // becomes a need, an unread value or a doubt text, never a failure.
+#include "olv/ask/ask/conditions.hpp"
 #include "olv/ask/ask/reader.hpp"
 
 #include "olv/runtime/py/str_methods.hpp"
@@ -157,6 +158,9 @@ public:
         check_asked_result(asked);
         check_asked_vocabulary(asked);
         check_of_words(asked);
+        if (std::optional<std::string> condition =
+                stated_condition_doubt({procedure_, tokens_, unit_text_, placed_, values_, target_output()}))
+            doubt(std::move(*condition));
         return std::move(reading_);
     }
 
@@ -253,6 +257,7 @@ private:
             else list_end_.erase(input->symbol);
             values_.insert_or_assign(input->symbol, std::move(*value));
             used_[i] = used_[i + 1] = used_[i + 2] = true;
+            placed_.push_back({input->symbol, i + 2});
             qualified_value(*input, i + 2);
             if (const std::optional<std::string> other = other_quantity_before(i, *input))
                 doubt("the words before " + input->symbol + " say '" + *other + "', which it is not");
@@ -498,6 +503,7 @@ private:
                     values_.insert_or_assign(inputs[c]->symbol,
                                              engine::InputValue{engine::InputValue::Json{candidates[r].value}});
                     list_end_.insert_or_assign(inputs[c]->symbol, candidates[r].last);
+                    placed_.push_back({inputs[c]->symbol, candidates[r].position});
                 }
                 return;
             }
@@ -524,6 +530,7 @@ private:
                 values_.insert_or_assign(inputs[k]->symbol,
                                          engine::InputValue{engine::InputValue::Json{std::move(candidate.value)}});
                 list_end_.insert_or_assign(inputs[k]->symbol, candidate.last);
+                placed_.push_back({inputs[k]->symbol, candidate.position});
                 cursor = k + 1;
             } else {
                 ++reading_.unread;
@@ -649,6 +656,7 @@ private:
                 continue;
             }
             values_.insert_or_assign(input.symbol, number_value(number, input));
+            placed_.push_back({input.symbol, number.position});
             if (kind_dim(input) && number.unit)
                 for (std::size_t k = number.position + 1;
                      k <= number.position + number.unit->count && k < tokens_.size(); ++k)
@@ -1724,6 +1732,8 @@ private:
     // Tokens of a unit that a number placed on a dimensional input took: the
     // unit of that quantity, not a written choice.
     std::vector<bool> quantity_unit_;
+    // Where each placed value stands, for the words beside it.
+    std::vector<PlacedValue> placed_;
 };
 
 } // namespace
