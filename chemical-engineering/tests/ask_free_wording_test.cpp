@@ -98,12 +98,13 @@ json::Value solved(const pack::Package& package, const std::string& key, const j
 }
 
 // Why an answer of the question is not the structured request's, or "" when
-// it is: the capability, the outcome, the asked output (the reading's target,
-// else the answer's own) and every value of the answer.
+// it is: the capability, the outcome and, for a solved request, the asked
+// output (the reading's target, else the answer's own) and every value.
 std::string wrong_in(const FreeQuestion& q, const json::Value& result, const json::Value& answer,
                      const json::Value& expected) {
     if (result["capability"] != json::Value(q.key)) return "another capability";
     if (answer["outcome"] != expected["outcome"]) return "another outcome";
+    if (expected["outcome"] != json::Value("SOLVED")) return ""; // a refusal of the engine names no output
     const json::Value& read = result["target"].is_string() ? result["target"] : answer["target"];
     const json::Value wanted = q.target ? json::Value(*q.target) : expected["target"];
     if (read != wanted) return "another output";
