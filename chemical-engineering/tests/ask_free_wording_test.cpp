@@ -3,7 +3,8 @@
 // common non-SI units, percentages, lists, scientific notation). Each
 // question that states every input of its capability holds the capability,
 // the outcome, the inputs as a structured request would give them and, when
-// it asks for one output by name, that output as "target".
+// it asks for an output by name, that output as "target" (a list when it asks
+// for several).
 //
 // Two sets: ask_free_wording.jsonl, written with the reader, and
 // ask_unseen_questions.jsonl, written apart from it as a person would type
@@ -28,7 +29,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,7 +40,9 @@ struct FreeQuestion {
     std::string key;
     std::string outcome;
     const json::Value* inputs = nullptr; // none for a question that must not be answered
-    std::optional<std::string> target; // the asked output, when it is not simply the capability's result
+    // The asked output when it is not simply the capability's result; a
+    // question that asks for several outputs accepts any of them.
+    std::vector<std::string> targets;
     bool reads = false;
 };
 
@@ -54,9 +56,13 @@ std::vector<FreeQuestion> questions_of(const std::vector<json::Value>& lines) {
                        line["key"].as_string(),
                        line["outcome"].as_string(),
                        line.find("inputs"),
-                       std::nullopt,
+                       {},
                        line.find("reads") && line["reads"] == json::Value(true)};
-        if (const json::Value* target = line.find("target")) q.target = target->as_string();
+        if (const json::Value* target = line.find("target")) {
+            if (target->is_array())
+                for (const json::Value& symbol : target->items()) q.targets.push_back(symbol.as_string());
+            else q.targets.push_back(target->as_string());
+        }
         questions.push_back(std::move(q));
     }
     return questions;
@@ -105,8 +111,11 @@ std::string wrong_in(const FreeQuestion& q, const json::Value& result, const jso
     if (answer["outcome"] != expected["outcome"]) return "another outcome";
     if (expected["outcome"] != json::Value("SOLVED")) return ""; // a refusal of the engine names no output
     const json::Value& read = result["target"].is_string() ? result["target"] : answer["target"];
-    const json::Value wanted = q.target ? json::Value(*q.target) : expected["target"];
-    if (read != wanted) return "another output";
+    const bool asked = q.targets.empty()
+        ? read == expected["target"]
+        : std::any_of(q.targets.begin(), q.targets.end(),
+                      [&](const std::string& symbol) { return read == json::Value(symbol); });
+    if (!asked) return "another output";
     for (const json::Value& row : expected["values"].items()) {
         const json::Value* value = value_of(answer, row.items()[0].as_string());
         if (!value || !same_value(*value, row.items()[1])) return "another value of " + row.items()[0].as_string();
@@ -147,9 +156,8 @@ TEST(FreeWording, NoWrongAnswerAndNoLostCapability) {
                 ADD_FAILURE() << "the fixture's request: " << json::write(expected);
                 continue;
             }
-            if (q.target) {
-                EXPECT_NE(value_of(expected, *q.target), nullptr) << "no output " << *q.target;
-            }
+            for (const std::string& target : q.targets)
+                EXPECT_NE(value_of(expected, target), nullptr) << "no output " << target;
             if (named) ++right_capability;
             if (!answer) continue;
             ++complete;
