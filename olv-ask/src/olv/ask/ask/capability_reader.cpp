@@ -631,9 +631,10 @@ private:
                     doubt(input.symbol + " is written as a share of the theoretical amount");
                     continue;
                 }
-                // 120% of the theoretical air is 20% excess.
+                // 120% of the theoretical air is 20% excess; the hundred taken
+                // off before the division, so that 110% shows as 0.1.
                 values_.insert_or_assign(input.symbol,
-                                         engine::InputValue::Float{tokens_[number.position].number / 100.0 - 1.0});
+                                         engine::InputValue::Float{(tokens_[number.position].number - 100.0) / 100.0});
                 continue;
             }
             if (number.percent && !takes_fraction(input)) {
