@@ -69,6 +69,9 @@ TEST(StatedConditions, SituationsTheCapabilityDoesNotModel) {
          "chemeng_horner_buildup", "the question says 'gas', which this capability does not take into account"},
         {"FOPDT: K = 1.5, tau = 4 min, theta = 1 min, ramp input of slope M = 2 per min. Output at t = 5 min?",
          "chemeng_fopdt_step_response", "the question says 'ramp'"},
+        {"Constant-rate filtration: A = 2 m^2, dP = 200 kPa, mu = 1 mPa s, alpha = 2e11 m/kg, c = 15 kg/m^3, Rm = "
+         "5e10 1/m, t = 20 min. Filtrate volume?",
+         "chemeng_cake_filtration_volume", "the question says 'constant rate'"},
         {"Adiabatic flash: z = [0.4, 0.6], ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]], units "
          "mmHg_degC, base log10, T = 100 degC, P = 101.325 kPa. Vapour fraction?",
          "chemeng_raoult_isothermal_flash", "the question says 'adiabatic'"},
@@ -98,6 +101,9 @@ TEST(StatedConditions, SituationsTheCapabilityDoesNotModel) {
     const std::string plain = well("Steady radial flow to a well: ");
     expect_answered(skin.c_str(), radial);
     expect_answered(plain.c_str(), radial);
+    expect_answered("Constant-pressure filtration: A = 2 m^2, dP = 200 kPa, mu = 1 mPa s, alpha = 2e11 m/kg, c = 15 "
+                    "kg/m^3, Rm = 5e10 1/m, t = 20 min. Filtrate volume?",
+                    "chemeng_cake_filtration_volume");
     expect_answered("Exponential-integral solution: q = 0.0015 m^3/s, mu = 2 cP, k = 50 md, h = 15 m, porosity 18%, "
                     "ct = 1e-5 1/psi, r = 50 m, t = 48 h, pi = 250 bar. Pressure at r?",
                     "chemeng_line_source_drawdown");

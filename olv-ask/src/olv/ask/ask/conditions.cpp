@@ -93,6 +93,7 @@ const std::vector<Contrast>& contrasts() {
           {"cocurrent", "co current", "parallel flow"},
           {"crosscurrent", "cross current"}}},
         {model_scope, {{"total condenser"}, {"partial condenser"}}},
+        {model_scope, {{"constant pressure"}, {"constant rate", "constant flow rate"}}},
     };
     return table;
 }
