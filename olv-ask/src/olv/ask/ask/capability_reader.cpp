@@ -223,6 +223,13 @@ private:
 
     void doubt(std::string text) { reading_.doubt.push_back(std::move(text)); }
 
+    // A doubt about the value an input took: the form leaves that input
+    // empty, since a person who completes it would compute with a guess.
+    void doubt_value(const std::string& symbol, std::string text) {
+        unsure_.insert(symbol);
+        doubt(std::move(text));
+    }
+
     // ---- explicit assignments
 
     void explicit_assignments() {
@@ -246,8 +253,19 @@ private:
                 continue;
             }
             std::optional<engine::InputValue> value = assigned_value(*input, i + 2);
-            if (!value) continue;
-            if (values_.contains(input->symbol)) doubt(input->symbol + " is given twice");
+            if (!value) {
+                // "k = 80 mD": the number is k's, read or not; no other input
+                // may take it.
+                if (value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List) {
+                    if (value_token.kind == TokenKind::List && !read_list_text(value_token.text))
+                        doubt("a list that is not a list of numbers");
+                    used_[i + 2] = true;
+                    ++reading_.unread;
+                    unsure_.insert(input->symbol);
+                }
+                continue;
+            }
+            if (values_.contains(input->symbol)) doubt_value(input->symbol, input->symbol + " is given twice");
             if (std::holds_alternative<engine::InputValue::Json>(value->value))
                 list_end_.insert_or_assign(input->symbol, i + 2);
             else list_end_.erase(input->symbol);
@@ -255,7 +273,8 @@ private:
             used_[i] = used_[i + 1] = used_[i + 2] = true;
             qualified_value(*input, i + 2);
             if (const std::optional<std::string> other = other_quantity_before(i, *input))
-                doubt("the words before " + input->symbol + " say '" + *other + "', which it is not");
+                doubt_value(input->symbol,
+                            "the words before " + input->symbol + " say '" + *other + "', which it is not");
         }
     }
 
@@ -279,7 +298,7 @@ private:
         const QuestionToken& next = tokens_[k];
         if (next.kind == TokenKind::Word) {
             if (!assigned_symbol(k) && std::find(qualifiers.begin(), qualifiers.end(), next.lower) != qualifiers.end())
-                doubt("the words after " + input.symbol + " are not read");
+                doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
             return;
         }
         if (next.text != "(") return;
@@ -294,7 +313,7 @@ private:
             for (std::string_view piece : split(word.lower, '-'))
                 if (!piece.empty() && !name.contains(normalize_word(piece))) known = false;
             if (!known) {
-                doubt("the words after " + input.symbol + " are not read");
+                doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
                 return;
             }
         }
@@ -530,6 +549,12 @@ private:
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             if (tokens_[i].kind != TokenKind::Number || used_[i] || unit_text_[i]) continue;
             if (i > 0 && tokens_[i - 1].text == "^") continue;
+            if (const std::optional<std::string> bound = bound_before(tokens_, i)) {
+                used_[i] = true;
+                ++reading_.unread;
+                doubt(tokens_[i].text + " is a bound ('" + *bound + "'), not a value");
+                continue;
+            }
             FreeNumber number;
             number.position = i;
             number.unit = read_unit_text(tokens_, i);
@@ -830,7 +855,8 @@ private:
         for (const auto& [symbol, last] : list_end_) {
             const std::optional<UnitReading> unit = read_unit_text(tokens_, last);
             if (!unit) {
-                if (unit_word_after(last)) doubt("the unit written after the list of " + symbol + " is not read");
+                if (unit_word_after(last))
+                    doubt_value(symbol, "the unit written after the list of " + symbol + " is not read");
                 continue;
             }
             const pack::InputSpec* input = nullptr;
@@ -848,7 +874,8 @@ private:
                 const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value);
                 if (text && py::lower_text(text->value) == lower_unit) chosen = true;
             }
-            if (!chosen) doubt("the unit written after the list of " + symbol + " is not the one it is read in");
+            if (!chosen)
+                doubt_value(symbol, "the unit written after the list of " + symbol + " is not the one it is read in");
         }
     }
 
@@ -946,7 +973,8 @@ private:
                 if (!agrees) {
                     std::string phrase;
                     for (const std::string& w : words) phrase += (phrase.empty() ? "" : " ") + w;
-                    doubt("the question says '" + phrase + "', which " + input.symbol + " as stated is not");
+                    doubt_value(input.symbol,
+                                "the question says '" + phrase + "', which " + input.symbol + " as stated is not");
                     return;
                 }
             }
@@ -967,8 +995,9 @@ private:
             if (!text) continue;
             const bool negative = text->value.starts_with('-');
             if (exo != negative) {
-                doubt("the question says '" + std::string(exo ? "exothermic" : "endothermic") +
-                      "', which the sign of " + input.symbol + " is not");
+                doubt_value(input.symbol,
+                            "the question says '" + std::string(exo ? "exothermic" : "endothermic") +
+                                "', which the sign of " + input.symbol + " is not");
                 return;
             }
         }
@@ -984,8 +1013,12 @@ private:
         for (const pack::InputSpec& input : procedure_.inputs)
             if (input.required) insert_words(own_words, input.meaning);
         for (const pack::InputSpec& input : procedure_.inputs) {
-            if (auto it = values_.find(input.symbol); it != values_.end()) {
+            if (auto it = values_.find(input.symbol); it != values_.end() && !unsure_.contains(input.symbol)) {
                 reading_.inputs.emplace_back(input.symbol, it->second);
+                continue;
+            }
+            if (unsure_.contains(input.symbol)) {
+                if (input.required) reading_.needs.push_back(input.symbol);
                 continue;
             }
             if (input.required) {
@@ -1618,6 +1651,8 @@ private:
     // symbols, lower-cased and normalised: a question may write any of them
     // without them being foreign.
     WordSet own_symbols_;
+    // Inputs whose value the question states in a way not surely read.
+    WordSet unsure_;
     TargetReading target_reading_;
     // For each input that took a list: the list token or the last number of
     // the run, after which its unit would stand.

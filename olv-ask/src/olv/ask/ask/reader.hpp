@@ -276,6 +276,13 @@ struct ContextWord {
 std::vector<ContextWord> context_words(std::span<const QuestionToken> tokens, std::size_t length, std::size_t start,
                                        std::size_t extra);
 
+// ---------------------------------------------------------------- bounds
+
+// The relation written right before the number at `position` that makes it a
+// bound rather than a value ("≥", "<=", "at least", "less than", "up to"), or
+// none; the arrows of a reaction ("A -> 2B") are no relation.
+std::optional<std::string> bound_before(std::span<const QuestionToken> tokens, std::size_t position);
+
 // ---------------------------------------------------------------- match score and pairs
 
 // The weight of the context words that are label words, each word counted
