@@ -147,6 +147,7 @@ public:
         place_numbers();
         read_choices();
         check_list_units();
+        check_list_orders();
         close_inputs();
         read_asked_target();
         foreign_words();
@@ -876,6 +877,28 @@ private:
             }
             if (!chosen)
                 doubt_value(symbol, "the unit written after the list of " + symbol + " is not the one it is read in");
+        }
+    }
+
+    // Words on the order of a list's items ("lowest power of s first"), or
+    // items named in orders that differ ("x for toluene and benzene" beside
+    // Antoine rows "for benzene and toluene"): which item is which is a guess.
+    void check_list_orders() {
+        const std::vector<std::vector<std::string>> orders = named_orders(tokens_);
+        std::size_t differing = 0;
+        for (const std::vector<std::string>& a : orders)
+            for (const std::vector<std::string>& b : orders)
+                if (a != b && std::is_permutation(a.begin(), a.end(), b.begin(), b.end())) differing = a.size();
+        for (const auto& [symbol, last] : list_end_) {
+            auto it = values_.find(symbol);
+            if (it == values_.end()) continue;
+            const auto* list = std::get_if<engine::InputValue::Json>(&it->second.value);
+            if (const std::optional<std::string> word = order_word_after(tokens_, last))
+                doubt_value(symbol,
+                            "the words after the list of " + symbol + " say '" + *word +
+                                "', an order of its items this reader does not read");
+            else if (differing > 0 && list && list->value.is_array() && list->value.size() == differing)
+                doubt_value(symbol, "the items of " + symbol + " are named in orders that differ");
         }
     }
 

@@ -1,8 +1,13 @@
-// Where a stated number is not the value of a quantity: a bound written
-// before it ("t ≥ 30 min", "at least 30 min") says what the value may be,
-// not what it is, so no input may take it.
+// Where a stated value is not surely the one an input takes: a bound
+// written before a number ("t ≥ 30 min", "at least 30 min") says what the
+// value may be, not what it is; words on the order of a list ("lowest power
+// first") or names of its items in an order that another list names
+// differently leave it unsure which item is which.
 #include "olv/ask/ask/reader.hpp"
 
+#include "olv/runtime/py/unicode.hpp"
+
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -62,6 +67,74 @@ std::optional<std::string> bound_before(std::span<const QuestionToken> tokens, s
         return text;
     }
     return std::nullopt;
+}
+
+} // namespace ask
+
+namespace ask {
+
+namespace {
+
+// Words that say in which order a list's items stand ("lowest power of s
+// first", "in ascending powers", "reversed").
+constexpr std::array<std::string_view, 11> order_words = {"lowest",     "highest",    "ascending", "descending",
+                                                          "increasing", "decreasing", "reverse",   "reversed",
+                                                          "backwards",  "backward",   "inverse"};
+
+bool ends_sentence(const QuestionToken& token) {
+    return token.text == "." || token.text == "?" || token.text == "!" || token.text == ";";
+}
+
+bool is_name_word(const QuestionToken& token) {
+    if (token.kind != TokenKind::Word || unicode::length(token.lower) < 3 || is_stop_word(token.lower)) return false;
+    return token.lower != "and" && token.lower != "with" && token.lower != "for";
+}
+
+} // namespace
+
+std::optional<std::string> order_word_after(std::span<const QuestionToken> tokens, std::size_t after) {
+    for (std::size_t k = after + 1, words = 0; k < tokens.size() && words < 8; ++k) {
+        const QuestionToken& token = tokens[k];
+        if (ends_sentence(token) || token.kind == TokenKind::Number || token.kind == TokenKind::List) break;
+        if (token.kind != TokenKind::Word) continue;
+        // Another assignment starts another value's words.
+        if (k + 1 < tokens.size() && (tokens[k + 1].text == "=" || tokens[k + 1].text == ":")) break;
+        ++words;
+        if (std::find(order_words.begin(), order_words.end(), token.lower) != order_words.end()) return token.lower;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::vector<std::string>> named_orders(std::span<const QuestionToken> tokens) {
+    std::vector<std::vector<std::string>> orders;
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        // A run starts after "for", "of" or "(" ("for benzene and toluene",
+        // "(toluene, benzene)"), or is one hyphenated word ("benzene-toluene").
+        const QuestionToken& token = tokens[k];
+        if (token.kind == TokenKind::Word && token.lower.find('-') != std::string::npos) {
+            std::vector<std::string> names;
+            for (std::string_view piece : split(token.lower, '-'))
+                if (unicode::length(piece) >= 3 && !is_stop_word(piece)) names.emplace_back(piece);
+            if (names.size() >= 2 && names.size() == split(token.lower, '-').size()) orders.push_back(names);
+            continue;
+        }
+        if (token.lower != "for" && token.lower != "of" && token.text != "(") continue;
+        std::vector<std::string> names;
+        std::size_t j = k + 1;
+        while (j < tokens.size() && (tokens[j].lower == "a" || tokens[j].lower == "an" || tokens[j].lower == "the"))
+            ++j;
+        while (j < tokens.size() && is_name_word(tokens[j])) {
+            names.push_back(tokens[j].lower);
+            if (++j >= tokens.size()) break;
+            // A comma joins names only in parentheses: after "for" it ends
+            // the phrase ("for benzene and toluene, units ...").
+            const bool comma = tokens[j].text == "," && token.text == "(";
+            if ((comma || tokens[j].text == "/" || tokens[j].lower == "and")) ++j;
+            else break;
+        }
+        if (names.size() >= 2) orders.push_back(std::move(names));
+    }
+    return orders;
 }
 
 } // namespace ask

@@ -283,6 +283,17 @@ std::vector<ContextWord> context_words(std::span<const QuestionToken> tokens, st
 // none; the arrows of a reaction ("A -> 2B") are no relation.
 std::optional<std::string> bound_before(std::span<const QuestionToken> tokens, std::size_t position);
 
+// A word on the order of a list's items ("lowest", "ascending", "reversed")
+// among the words after the token `after` that end at a value, another
+// assignment or the sentence's end; none when there is none.
+std::optional<std::string> order_word_after(std::span<const QuestionToken> tokens, std::size_t after);
+
+// The runs of item names that a question writes, in their order: after
+// "for", "of" or "(" joined by "/" or "and" (and by "," in parentheses:
+// "for benzene and toluene", "(toluene, benzene)"), or as one hyphenated
+// word ("benzene-toluene").
+std::vector<std::vector<std::string>> named_orders(std::span<const QuestionToken> tokens);
+
 // ---------------------------------------------------------------- match score and pairs
 
 // The weight of the context words that are label words, each word counted
