@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -79,6 +80,10 @@ TEST(PlacedValues, AValueWhoseWordsAreNotReadLeavesItsInputEmpty) {
         {"Heat of reaction at T = 800 degC by Kirchhoff: nu = [-1, -0.5, 1], cp = [[29, 0], [29.4, 0.004], [30, "
          "0.01]], dH0 = 241.8 kJ/mol released at T0 = 25 degC?",
          kirchhoff, "the words after dH0 are not read", kirchhoff_form.c_str()},
+        {"Net positive suction head available: suction pressure 0.5 bar gauge, p_v = 4.2 kPa, rho = 995 kg/m^3, "
+         "z_s = 1.5 m, h_f = 0.4 m. NPSHa?",
+         npsh, "the question says 'gauge' of 0.5, not the value of p_s",
+         R"j({"p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"1.5 m","h_f":"0.4 m"})j"},
         // "mD" is no unit the reader knows: 80 is k's all the same, never
         // the skin's.
         {"Steady radial flow to a well: k = 80 mD, h = 12 m, mu = 1.8 cP, pe = 200 bar, pw = 150 bar, re = 250 m, "
@@ -157,6 +162,12 @@ TEST(PlacedValues, BoundsAreNoValues) {
          "30 is a bound ('at least'), not a value", R"j({"k":"0.001 1/s"})j"},
         {"First-order batch reactor: k = 0.001 1/s, reaction time less than 30 min. Conversion X?", batch,
          "30 is a bound ('less than'), not a value", R"j({"k":"0.001 1/s"})j"},
+        {"First-order batch reactor: k = 0.001 1/s, t = 30 min or more. Conversion X?", batch,
+         "the words after t are not read", R"j({"k":"0.001 1/s"})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7 at most. What is the total "
+         "head H?",
+         "chemeng_pump_head", "the words after eta are not read",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s"})j"},
         {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q more than 0.01 m^3/s, eta = 0.7. What is the total "
          "head H?",
          "chemeng_pump_head", "0.01 is a bound ('more than'), not a value",

@@ -296,6 +296,10 @@ private:
             while (k < tokens_.size() && used_[k]) ++k;
         }
         if (k >= tokens_.size()) return;
+        if (qualifier_after(tokens_, k)) {
+            doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
+            return;
+        }
         const QuestionToken& next = tokens_[k];
         if (next.kind == TokenKind::Word) {
             if (!assigned_symbol(k) && std::find(qualifiers.begin(), qualifiers.end(), next.lower) != qualifiers.end())
@@ -638,6 +642,12 @@ private:
             }
             if (number.percent && !takes_fraction(input)) {
                 doubt(input.symbol + " is no fraction, but a percent is written after it");
+                continue;
+            }
+            if (const std::optional<std::string> words =
+                    qualifier_after(tokens_, number.position + 1 + number.trailing)) {
+                doubt("the question says '" + *words + "' of " + tokens_[number.position].text + ", not the value of " +
+                      input.symbol);
                 continue;
             }
             if (const std::optional<std::string> word = opposite_after(number, input)) {

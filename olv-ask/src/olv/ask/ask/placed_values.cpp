@@ -138,3 +138,42 @@ std::vector<std::vector<std::string>> named_orders(std::span<const QuestionToken
 }
 
 } // namespace ask
+
+namespace ask {
+
+namespace {
+
+// Words right after a value (and its unit) that make it a bound or another
+// reference than the absolute one: "30 min or more", "0.7 at most",
+// "0.5 bar gauge".
+constexpr std::array<std::array<std::string_view, 3>, 19> qualifier_phrases = {{
+    {"or", "more", ""},   {"or", "less", ""},    {"or", "above", ""},  {"or", "below", ""},   {"or", "higher", ""},
+    {"or", "lower", ""},  {"or", "greater", ""}, {"or", "longer", ""}, {"or", "shorter", ""}, {"or", "over", ""},
+    {"or", "under", ""},  {"at", "most", ""},    {"at", "least", ""},  {"at", "the", "most"}, {"and", "above", ""},
+    {"and", "below", ""}, {"gauge", "", ""},     {"gage", "", ""},     {"g", "", ""},
+}};
+
+} // namespace
+
+std::optional<std::string> qualifier_after(std::span<const QuestionToken> tokens, std::size_t at) {
+    for (const auto& phrase : qualifier_phrases) {
+        std::size_t words = 0;
+        while (words < phrase.size() && !phrase[words].empty()) ++words;
+        if (at + words > tokens.size()) continue;
+        bool found = true;
+        for (std::size_t w = 0; w < words && found; ++w)
+            found = tokens[at + w].kind == TokenKind::Word && tokens[at + w].lower == phrase[w];
+        // "g" is a gauge pressure only as a word of its own ("0.5 bar g"),
+        // not the symbol of an assignment ("g = 9.81").
+        if (found && words == 1 && phrase[0] == "g" && at + 1 < tokens.size() &&
+            (tokens[at + 1].text == "=" || tokens[at + 1].text == ":"))
+            found = false;
+        if (!found) continue;
+        std::string text;
+        for (std::size_t w = 0; w < words; ++w) text += (w ? " " : "") + std::string(phrase[w]);
+        return text;
+    }
+    return std::nullopt;
+}
+
+} // namespace ask

@@ -283,6 +283,11 @@ std::vector<ContextWord> context_words(std::span<const QuestionToken> tokens, st
 // none; the arrows of a reaction ("A -> 2B") are no relation.
 std::optional<std::string> bound_before(std::span<const QuestionToken> tokens, std::size_t position);
 
+// The words starting at token `at`, right after a value and its unit, that
+// make the value a bound or a gauge reading ("or more", "at most", "gauge",
+// "g"), or none.
+std::optional<std::string> qualifier_after(std::span<const QuestionToken> tokens, std::size_t at);
+
 // A word on the order of a list's items ("lowest", "ascending", "reversed")
 // among the words after the token `after` that end at a value, another
 // assignment or the sentence's end; none when there is none.
