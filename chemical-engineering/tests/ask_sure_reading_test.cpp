@@ -194,11 +194,11 @@ TEST(SureReading, WordsThatChangeAValueAreRead) {
          darcy, "the question says 'damaged', so the optional input S is needed", darcy_inputs},
         {"Minimum reflux: alpha = 2.2, zF = 0.45, xD = 0.96, q = 1 and the feed enters as saturated vapour. Rmin?",
          "chemeng_binary_minimum_reflux", "the question says 'saturated vapour', which q as stated is not",
-         R"j({"alpha":2.2,"zF":0.45,"xD":0.96,"q":1.0})j"},
+         R"j({"alpha":2.2,"zF":0.45,"xD":0.96})j"},
         {"Binary separator: F = 100 mol/s, zF = 0.6 heavy, xD = 0.95, xB = 0.05. What is the distillate flow D?",
-         separator, "the words after zF are not read", R"j({"F":"100 mol/s","zF":0.6,"xD":0.95,"xB":0.05})j"},
+         separator, "the words after zF are not read", R"j({"F":"100 mol/s","xD":0.95,"xB":0.05})j"},
         {"Pump: p1 = 1 bar g, p2 = 5 bar g, rho = 1000 kg/m^3. What is the total head H?", pump,
-         "the words after p1 are not read", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
+         "the words after p1 are not read", R"j({"rho":"1000 kg/m^3"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {
@@ -267,15 +267,14 @@ TEST(SureReading, NamedMethodsChooseTheCapability) {
 TEST(SureReading, UnitsAfterValuesAreReadOrDoubted) {
     const Refused refused[] = {
         {"Mass fractions w = [0.5, 0.5] and MW = [0.016, 0.044] kilograms per mole: what is the mean molar mass?",
-         "chemeng_mass_to_mole_fractions", "the unit written after the list of MW is not read",
-         R"j({"w":[0.5,0.5],"MW":[0.016,0.044]})j"},
+         "chemeng_mass_to_mole_fractions", "the unit written after the list of MW is not read", R"j({"w":[0.5,0.5]})j"},
         {"Mass fractions w = [0.5, 0.5] and MW = [0.016, 0.044] kg/mol: what is the mean molar mass?",
          "chemeng_mass_to_mole_fractions", "the unit written after the list of MW is not the one it is read in",
-         R"j({"w":[0.5,0.5],"MW":[0.016,0.044]})j"},
+         R"j({"w":[0.5,0.5]})j"},
         {"Wilson K flash of z = [0.5, 0.5], Tc = [343, 666] R, Pc = [4.6, 3.0] MPa, omega = [0.011, 0.152], T = 300 "
          "K and P = 10 bar: what is the vapour fraction VF?",
          "chemeng_wilson_k_flash", "the unit written after the list of Tc is not read",
-         R"j({"z":[0.5,0.5],"Tc":[343,666],"Pc":[4.6,3.0],"omega":[0.011,0.152],"p_unit":"MPa","T":"300 K","P":"10 bar"})j"},
+         R"j({"z":[0.5,0.5],"Pc":[4.6,3.0],"omega":[0.011,0.152],"p_unit":"MPa","T":"300 K","P":"10 bar"})j"},
         // "h = 10 m" assigns a thickness; it writes no unit of the times.
         {"Horner build-up: dt = [1, 2, 4, 8], pws = [20, 21, 21.5, 21.8] MPa, tp = 100 h, q = 0.01 m^3/s, mu = 1 mPa "
          "s, h = 10 m. What is the permeability?",

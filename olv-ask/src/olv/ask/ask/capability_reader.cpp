@@ -148,6 +148,7 @@ public:
         place_numbers();
         read_choices();
         check_list_units();
+        check_list_orders();
         close_inputs();
         read_asked_target();
         foreign_words();
@@ -227,6 +228,13 @@ private:
 
     void doubt(std::string text) { reading_.doubt.push_back(std::move(text)); }
 
+    // A doubt about the value an input took: the form leaves that input
+    // empty, since a person who completes it would compute with a guess.
+    void doubt_value(const std::string& symbol, std::string text) {
+        unsure_.insert(symbol);
+        doubt(std::move(text));
+    }
+
     // ---- explicit assignments
 
     void explicit_assignments() {
@@ -250,8 +258,19 @@ private:
                 continue;
             }
             std::optional<engine::InputValue> value = assigned_value(*input, i + 2);
-            if (!value) continue;
-            if (values_.contains(input->symbol)) doubt(input->symbol + " is given twice");
+            if (!value) {
+                // "k = 80 mD": the number is k's, read or not; no other input
+                // may take it.
+                if (value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List) {
+                    if (value_token.kind == TokenKind::List && !read_list_text(value_token.text))
+                        doubt("a list that is not a list of numbers");
+                    used_[i + 2] = true;
+                    ++reading_.unread;
+                    unsure_.insert(input->symbol);
+                }
+                continue;
+            }
+            if (values_.contains(input->symbol)) doubt_value(input->symbol, input->symbol + " is given twice");
             if (std::holds_alternative<engine::InputValue::Json>(value->value))
                 list_end_.insert_or_assign(input->symbol, i + 2);
             else list_end_.erase(input->symbol);
@@ -260,7 +279,8 @@ private:
             placed_.push_back({input->symbol, i + 2});
             qualified_value(*input, i + 2);
             if (const std::optional<std::string> other = other_quantity_before(i, *input))
-                doubt("the words before " + input->symbol + " say '" + *other + "', which it is not");
+                doubt_value(input->symbol,
+                            "the words before " + input->symbol + " say '" + *other + "', which it is not");
         }
     }
 
@@ -281,12 +301,16 @@ private:
             while (k < tokens_.size() && used_[k]) ++k;
         }
         if (k >= tokens_.size()) return;
+        if (qualifier_after(tokens_, k)) {
+            doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
+            return;
+        }
         const QuestionToken& next = tokens_[k];
         if (next.kind == TokenKind::Word) {
             // "25 kg/s per stage" for a flow to each stage says what it is.
             if (next.lower == "per" && per_own_words(input, k + 1)) return;
             if (!assigned_symbol(k) && std::find(qualifiers.begin(), qualifiers.end(), next.lower) != qualifiers.end())
-                doubt("the words after " + input.symbol + " are not read");
+                doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
             return;
         }
         if (next.text != "(") return;
@@ -301,7 +325,7 @@ private:
             for (std::string_view piece : split(word.lower, '-'))
                 if (!piece.empty() && !name.contains(normalize_word(piece))) known = false;
             if (!known) {
-                doubt("the words after " + input.symbol + " are not read");
+                doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
                 return;
             }
         }
@@ -556,6 +580,12 @@ private:
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             if (tokens_[i].kind != TokenKind::Number || used_[i] || unit_text_[i]) continue;
             if (i > 0 && tokens_[i - 1].text == "^") continue;
+            if (const std::optional<std::string> bound = bound_before(tokens_, i)) {
+                used_[i] = true;
+                ++reading_.unread;
+                doubt(tokens_[i].text + " is a bound ('" + *bound + "'), not a value");
+                continue;
+            }
             FreeNumber number;
             number.position = i;
             number.unit = read_unit_text(tokens_, i);
@@ -644,6 +674,12 @@ private:
             if (const std::optional<std::string> other = other_species_after(number, input)) {
                 doubt("the question says '" + *other + "' of " + tokens_[number.position].text + ", which " +
                       input.symbol + " is not about");
+                continue;
+            }
+            if (const std::optional<std::string> words =
+                    qualifier_after(tokens_, number.position + 1 + number.trailing)) {
+                doubt("the question says '" + *words + "' of " + tokens_[number.position].text + ", not the value of " +
+                      input.symbol);
                 continue;
             }
             if (const std::optional<std::string> word = opposite_after(number, input)) {
@@ -883,7 +919,8 @@ private:
         for (const auto& [symbol, last] : list_end_) {
             const std::optional<UnitReading> unit = read_unit_text(tokens_, last);
             if (!unit) {
-                if (unit_word_after(last)) doubt("the unit written after the list of " + symbol + " is not read");
+                if (unit_word_after(last))
+                    doubt_value(symbol, "the unit written after the list of " + symbol + " is not read");
                 continue;
             }
             const pack::InputSpec* input = nullptr;
@@ -901,7 +938,30 @@ private:
                 const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value);
                 if (text && py::lower_text(text->value) == lower_unit) chosen = true;
             }
-            if (!chosen) doubt("the unit written after the list of " + symbol + " is not the one it is read in");
+            if (!chosen)
+                doubt_value(symbol, "the unit written after the list of " + symbol + " is not the one it is read in");
+        }
+    }
+
+    // Words on the order of a list's items ("lowest power of s first"), or
+    // items named in orders that differ ("x for toluene and benzene" beside
+    // Antoine rows "for benzene and toluene"): which item is which is a guess.
+    void check_list_orders() {
+        const std::vector<std::vector<std::string>> orders = named_orders(tokens_);
+        std::size_t differing = 0;
+        for (const std::vector<std::string>& a : orders)
+            for (const std::vector<std::string>& b : orders)
+                if (a != b && std::is_permutation(a.begin(), a.end(), b.begin(), b.end())) differing = a.size();
+        for (const auto& [symbol, last] : list_end_) {
+            auto it = values_.find(symbol);
+            if (it == values_.end()) continue;
+            const auto* list = std::get_if<engine::InputValue::Json>(&it->second.value);
+            if (const std::optional<std::string> word = order_word_after(tokens_, last))
+                doubt_value(symbol,
+                            "the words after the list of " + symbol + " say '" + *word +
+                                "', an order of its items this reader does not read");
+            else if (differing > 0 && list && list->value.is_array() && list->value.size() == differing)
+                doubt_value(symbol, "the items of " + symbol + " are named in orders that differ");
         }
     }
 
@@ -1009,7 +1069,8 @@ private:
                 if (!agrees) {
                     std::string phrase;
                     for (const std::string& w : words) phrase += (phrase.empty() ? "" : " ") + w;
-                    doubt("the question says '" + phrase + "', which " + input.symbol + " as stated is not");
+                    doubt_value(input.symbol,
+                                "the question says '" + phrase + "', which " + input.symbol + " as stated is not");
                     return;
                 }
             }
@@ -1030,8 +1091,9 @@ private:
             if (!text) continue;
             const bool negative = text->value.starts_with('-');
             if (exo != negative) {
-                doubt("the question says '" + std::string(exo ? "exothermic" : "endothermic") +
-                      "', which the sign of " + input.symbol + " is not");
+                doubt_value(input.symbol,
+                            "the question says '" + std::string(exo ? "exothermic" : "endothermic") +
+                                "', which the sign of " + input.symbol + " is not");
                 return;
             }
         }
@@ -1047,8 +1109,12 @@ private:
         for (const pack::InputSpec& input : procedure_.inputs)
             if (input.required) insert_words(own_words, input.meaning);
         for (const pack::InputSpec& input : procedure_.inputs) {
-            if (auto it = values_.find(input.symbol); it != values_.end()) {
+            if (auto it = values_.find(input.symbol); it != values_.end() && !unsure_.contains(input.symbol)) {
                 reading_.inputs.emplace_back(input.symbol, it->second);
+                continue;
+            }
+            if (unsure_.contains(input.symbol)) {
+                if (input.required) reading_.needs.push_back(input.symbol);
                 continue;
             }
             if (input.required) {
@@ -1726,6 +1792,8 @@ private:
     // symbols, lower-cased and normalised: a question may write any of them
     // without them being foreign.
     WordSet own_symbols_;
+    // Inputs whose value the question states in a way not surely read.
+    WordSet unsure_;
     TargetReading target_reading_;
     // For each input that took a list: the list token or the last number of
     // the run, after which its unit would stand.

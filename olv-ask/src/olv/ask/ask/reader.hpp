@@ -276,6 +276,29 @@ struct ContextWord {
 std::vector<ContextWord> context_words(std::span<const QuestionToken> tokens, std::size_t length, std::size_t start,
                                        std::size_t extra);
 
+// ---------------------------------------------------------------- bounds
+
+// The relation written right before the number at `position` that makes it a
+// bound rather than a value ("≥", "<=", "at least", "less than", "up to"), or
+// none; the arrows of a reaction ("A -> 2B") are no relation.
+std::optional<std::string> bound_before(std::span<const QuestionToken> tokens, std::size_t position);
+
+// The words starting at token `at`, right after a value and its unit, that
+// make the value a bound or a gauge reading ("or more", "at most", "gauge",
+// "g"), or none.
+std::optional<std::string> qualifier_after(std::span<const QuestionToken> tokens, std::size_t at);
+
+// A word on the order of a list's items ("lowest", "ascending", "reversed")
+// among the words after the token `after` that end at a value, another
+// assignment or the sentence's end; none when there is none.
+std::optional<std::string> order_word_after(std::span<const QuestionToken> tokens, std::size_t after);
+
+// The runs of item names that a question writes, in their order: after
+// "for", "of" or "(" joined by "/" or "and" (and by "," in parentheses:
+// "for benzene and toluene", "(toluene, benzene)"), or as one hyphenated
+// word ("benzene-toluene").
+std::vector<std::vector<std::string>> named_orders(std::span<const QuestionToken> tokens);
+
 // ---------------------------------------------------------------- match score and pairs
 
 // The weight of the context words that are label words, each word counted
