@@ -208,7 +208,7 @@ TEST(SureReading, WordsThatChangeAValueAreRead) {
         // 120% of the theoretical air is 20% excess.
         {"Adiabatic flame temperature of CH4 with 120% theoretical air and T_in = 300 K?",
          "chemeng_adiabatic_flame_temperature", "T_ad",
-         R"j({"fuel":"CH4","excess_air":0.19999999999999996,"T_in":"300 K"})j"},
+         R"j({"fuel":"CH4","excess_air":0.2,"T_in":"300 K"})j"},
         {"Adiabatic flame temperature of CH4 with 20% excess air and T_in = 300 K?",
          "chemeng_adiabatic_flame_temperature", "T_ad", R"j({"fuel":"CH4","excess_air":0.2,"T_in":"300 K"})j"},
         {"CSTR first order with v0 = 1 L/s, k = 0.1 1/s and X = 50 percent: what is the reactor volume V?",
@@ -332,7 +332,7 @@ TEST(SureReading, OtherWordingsOfTheSameDoubts) {
         {"Recycle and purge: F0 = 120 mol/s, zA = 0.95, overall conversion X = 0.9, f = 0.08. What is the recycle "
          "flow?",
          purge, "the words before X say 'overall', which it is not",
-         R"j({"F0":"120 mol/s","zA":0.95,"X":0.9,"f":0.08})j"},
+         R"j({"F0":"120 mol/s","zA":0.95,"f":0.08})j"},
         {"Mole fractions [0.4, 0.6], MW = [32.04, 18.02]. Mean molar mass?", "chemeng_mass_to_mole_fractions",
          "the words before the list of w say 'mole', which it is not", R"j({"w":[0.4,0.6],"MW":[32.04,18.02]})j"},
         {"Ziegler-Nichols tuning: K = 0.9, taus = [8, 4, 2] s, P controller. What is the integral time tauI?",
@@ -343,7 +343,7 @@ TEST(SureReading, OtherWordingsOfTheSameDoubts) {
         {"Kirchhoff: nu = [-1, -0.5, 1], cp = [[29, 0], [29.4, 0.004], [30, 0.01]], an exothermic dH0 of 241.8 "
          "kJ/mol at T0 = 25 degC. Heat of reaction at T = 800 degC?",
          "chemeng_reaction_enthalpy_at_temperature", "the question says 'exothermic', which the sign of dH0 is not",
-         R"j({"nu":[-1,-0.5,1],"cp":[[29,0],[29.4,0.004],[30,0.01]],"dH0":"241.8 kJ/mol","T0":"25 degC","T":"800 degC"})j"},
+         R"j({"nu":[-1,-0.5,1],"cp":[[29,0],[29.4,0.004],[30,0.01]],"T0":"25 degC","T":"800 degC"})j"},
         {"Steady radial flow to a horizontal well: k = 5e-14 m^2, h = 12 m, mu = 2 mPa s, pe = 20 MPa, pw = 15 MPa, re "
          "= 300 m, rw = 0.1 m. What is the flow rate?",
          darcy, "the question says 'horizontal', which no capability reads", darcy_inputs},
