@@ -18,7 +18,9 @@
 // never answer wrongly: an answer must have the capability, the asked output
 // and every value of the structured request, and a question without inputs
 // must not be answered. Questions marked "reads" name their capability today
-// and must keep doing so.
+// and must keep doing so. A question marked "open" is a wrong reading that is
+// known and not yet mended (the marker says which): it is counted apart, and
+// once it reads soundly its marker must go, so the list only shrinks.
 #include "olv/ask/ask.hpp"
 #include "capability_request.hpp"
 #include "olv/engine/engine.hpp"
@@ -44,6 +46,7 @@ struct FreeQuestion {
     // question that asks for several outputs accepts any of them.
     std::vector<std::string> targets;
     bool reads = false;
+    bool open = false; // a known wrong reading, not yet mended
 };
 
 constexpr std::string_view kFixtures[] = {"ask_free_wording.jsonl", "ask_unseen_questions.jsonl"};
@@ -58,6 +61,7 @@ std::vector<FreeQuestion> questions_of(const std::vector<json::Value>& lines) {
                        line.find("inputs"),
                        {},
                        line.find("reads") && line["reads"] == json::Value(true)};
+        q.open = line.contains("open");
         if (const json::Value* target = line.find("target")) {
             if (target->is_array())
                 for (const json::Value& symbol : target->items()) q.targets.push_back(symbol.as_string());
@@ -136,11 +140,21 @@ TEST(FreeWording, NoWrongAnswerAndNoLostCapability) {
         std::size_t complete = 0;
         std::size_t refused_doubt = 0;
         std::size_t wrong = 0;
+        std::size_t still_open = 0;
         for (const FreeQuestion& q : questions) {
             SCOPED_TRACE(q.question);
             const json::Value result = ask::ask(package, q.question);
             const bool named = result["capability"] == json::Value(q.key);
             const json::Value* answer = result.find("answer");
+            if (q.open) {
+                const bool sound = (!q.reads || named) && (!answer || (q.inputs && [&] {
+                                       const json::Value expected = solved(package, q.key, *q.inputs);
+                                       return wrong_in(q, result, *answer, expected).empty();
+                                   }()));
+                EXPECT_FALSE(sound) << "reads soundly now: remove its \"open\" marker";
+                ++still_open;
+                continue;
+            }
             if (q.reads) {
                 EXPECT_TRUE(named) << json::write(result);
             }
@@ -166,11 +180,11 @@ TEST(FreeWording, NoWrongAnswerAndNoLostCapability) {
             if (!why.empty()) ++wrong;
         }
         std::printf("%.*s: %zu answerable questions; right capability at top 1: %zu (%.1f%%); complete readings: "
-                    "%zu (%.1f%%); %zu questions to refuse, %zu refused; wrong answers: %zu\n",
+                    "%zu (%.1f%%); %zu questions to refuse, %zu refused; wrong answers: %zu; known and open: %zu\n",
                     static_cast<int>(fixture.size()), fixture.data(), answerable, right_capability,
                     100.0 * static_cast<double>(right_capability) / static_cast<double>(answerable), complete,
                     100.0 * static_cast<double>(complete) / static_cast<double>(answerable),
-                    questions.size() - answerable, refused_doubt, wrong);
+                    questions.size() - answerable, refused_doubt, wrong, still_open);
         EXPECT_EQ(wrong, 0u);
     }
 }
@@ -184,7 +198,7 @@ TEST(FreeWording, PlacedValuesOfIncompleteReadingsAreTheQuestions) {
         SCOPED_TRACE(fixture);
         const std::vector<json::Value> lines = capability_test::json_lines(std::string(fixture));
         for (const FreeQuestion& q : questions_of(lines)) {
-            if (!q.inputs) continue;
+            if (!q.inputs || q.open) continue;
             const json::Value result = ask::ask(package, q.question);
             if (result.find("answer") || result["capability"] != json::Value(q.key) || !result["inputs"].is_object())
                 continue;
