@@ -1,14 +1,26 @@
 // Questions written freshly from the capability descriptions, in ordinary
 // wording (data before or after the question, terse or verbose, SI and
-// common non-SI units, percentages, lists, scientific notation). Each states
-// every input of its capability; the fixture holds the capability, the
-// outcome and the inputs as a structured request would give them.
+// common non-SI units, percentages, lists, scientific notation). Each
+// question that states every input of its capability holds the capability,
+// the outcome, the inputs as a structured request would give them and, when
+// it asks for an output by name, that output as "target" (a list when it asks
+// for several).
+//
+// Two sets: ask_free_wording.jsonl, written with the reader, and
+// ask_unseen_questions.jsonl, written apart from it as a person would type
+// them. The second holds plain questions beside near misses that must not be
+// answered: ties between outputs, another species after "of" or another
+// stream after "in", an asked input, a method or rule no capability
+// implements, a stated condition that contradicts a value, unit and percent
+// words, implied optional inputs, qualifiers that change the asked quantity.
 //
 // The reader may stay cautious and leave a reading incomplete, but it may
-// never answer wrongly: every answer must be the one the structured request
-// gives. Questions marked "reads" name their capability today and must keep
-// doing so. A few questions ask for something the capability does not give
-// or use a word the reader does not read; they must not be answered.
+// never answer wrongly: an answer must have the capability, the asked output
+// and every value of the structured request, and a question without inputs
+// must not be answered. Questions marked "reads" name their capability today
+// and must keep doing so. A question marked "open" is a wrong reading that is
+// known and not yet mended (the marker says which): it is counted apart, and
+// once it reads soundly its marker must go, so the list only shrinks.
 #include "olv/ask/ask.hpp"
 #include "capability_request.hpp"
 #include "olv/engine/engine.hpp"
@@ -16,10 +28,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -29,78 +42,203 @@ struct FreeQuestion {
     std::string key;
     std::string outcome;
     const json::Value* inputs = nullptr; // none for a question that must not be answered
+    // The asked output when it is not simply the capability's result; a
+    // question that asks for several outputs accepts any of them.
+    std::vector<std::string> targets;
     bool reads = false;
+    bool open = false; // a known wrong reading, not yet mended
 };
 
-std::vector<json::Value> fixture_lines() { return capability_test::json_lines("ask_free_wording.jsonl"); }
+constexpr std::string_view kFixtures[] = {"ask_free_wording.jsonl", "ask_unseen_questions.jsonl"};
 
+// The questions point into `lines`, which must outlive them.
+std::vector<FreeQuestion> questions_of(const std::vector<json::Value>& lines) {
+    std::vector<FreeQuestion> questions;
+    for (const json::Value& line : lines) {
+        FreeQuestion q{line["q"].as_string(),
+                       line["key"].as_string(),
+                       line["outcome"].as_string(),
+                       line.find("inputs"),
+                       {},
+                       line.find("reads") && line["reads"] == json::Value(true)};
+        q.open = line.contains("open");
+        if (const json::Value* target = line.find("target")) {
+            if (target->is_array())
+                for (const json::Value& symbol : target->items()) q.targets.push_back(symbol.as_string());
+            else q.targets.push_back(target->as_string());
+        }
+        questions.push_back(std::move(q));
+    }
+    return questions;
+}
+
+// Numbers within a relative 1e-9, lists element by element, anything else
+// exactly.
 bool same_value(const json::Value& a, const json::Value& b) {
-    if (a.is_null() || b.is_null()) return a.is_null() && b.is_null();
-    const double x = a.as_double();
-    const double y = b.as_double();
-    return std::fabs(x - y) <= 1e-9 * std::max(std::fabs(x), std::fabs(y));
+    if (a.is_array() || b.is_array()) {
+        if (!a.is_array() || !b.is_array() || a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!same_value(a.items()[i], b.items()[i])) return false;
+        return true;
+    }
+    if (a.is_number() && b.is_number()) {
+        const double x = a.as_double();
+        const double y = b.as_double();
+        return std::fabs(x - y) <= 1e-9 * std::max(std::fabs(x), std::fabs(y));
+    }
+    return a == b;
+}
+
+// An answer's value of a symbol, from its [symbol, value, unit] rows.
+const json::Value* value_of(const json::Value& answer, std::string_view symbol) {
+    const json::Value* values = answer.find("values");
+    if (!values || !values->is_array()) return nullptr;
+    for (const json::Value& row : values->items())
+        if (row.is_array() && row.size() >= 2 && row.items()[0] == json::Value(std::string(symbol)))
+            return &row.items()[1];
+    return nullptr;
+}
+
+json::Value solved(const pack::Package& package, const std::string& key, const json::Value& inputs) {
+    json::Value request = json::Value::object();
+    request.append("key", json::Value(key));
+    request.append("inputs", inputs);
+    return engine::answer_json(engine::solve(package, request));
+}
+
+// Why an answer of the question is not the structured request's, or "" when
+// it is: the capability, the outcome and, for a solved request, the asked
+// output (the reading's target, else the answer's own) and every value.
+std::string wrong_in(const FreeQuestion& q, const json::Value& result, const json::Value& answer,
+                     const json::Value& expected) {
+    if (result["capability"] != json::Value(q.key)) return "another capability";
+    if (answer["outcome"] != expected["outcome"]) return "another outcome";
+    if (expected["outcome"] != json::Value("SOLVED")) return ""; // a refusal of the engine names no output
+    const json::Value& read = result["target"].is_string() ? result["target"] : answer["target"];
+    const bool asked = q.targets.empty()
+        ? read == expected["target"]
+        : std::any_of(q.targets.begin(), q.targets.end(),
+                      [&](const std::string& symbol) { return read == json::Value(symbol); });
+    if (!asked) return "another output";
+    for (const json::Value& row : expected["values"].items()) {
+        const json::Value* value = value_of(answer, row.items()[0].as_string());
+        if (!value || !same_value(*value, row.items()[1])) return "another value of " + row.items()[0].as_string();
+    }
+    return "";
 }
 
 TEST(FreeWording, NoWrongAnswerAndNoLostCapability) {
     const pack::Package& package = lib::model();
-    const std::vector<json::Value> lines = fixture_lines();
-    std::vector<FreeQuestion> questions;
-    for (const json::Value& line : lines)
-        questions.push_back({line["q"].as_string(), line["key"].as_string(), line["outcome"].as_string(),
-                             line.find("inputs"), line.find("reads") && line["reads"] == json::Value(true)});
-    ASSERT_GE(questions.size(), 150u);
+    for (const std::string_view fixture : kFixtures) {
+        SCOPED_TRACE(fixture);
+        const std::vector<json::Value> lines = capability_test::json_lines(std::string(fixture));
+        const std::vector<FreeQuestion> questions = questions_of(lines);
+        ASSERT_GE(questions.size(), 150u);
 
-    std::size_t answerable = 0;
-    std::size_t right_capability = 0;
-    std::size_t complete = 0;
-    std::size_t wrong = 0;
-    for (const FreeQuestion& q : questions) {
-        SCOPED_TRACE(q.question);
-        const json::Value result = ask::ask(package, q.question);
-        const bool named = result["capability"] == json::Value(q.key);
-        const json::Value* answer = result.find("answer");
-        if (q.reads) {
-            EXPECT_TRUE(named) << json::write(result);
+        std::size_t answerable = 0;
+        std::size_t right_capability = 0;
+        std::size_t complete = 0;
+        std::size_t refused_doubt = 0;
+        std::size_t wrong = 0;
+        std::size_t still_open = 0;
+        for (const FreeQuestion& q : questions) {
+            SCOPED_TRACE(q.question);
+            const json::Value result = ask::ask(package, q.question);
+            const bool named = result["capability"] == json::Value(q.key);
+            const json::Value* answer = result.find("answer");
+            if (q.open) {
+                const bool sound = (!q.reads || named) && (!answer || (q.inputs && [&] {
+                                       const json::Value expected = solved(package, q.key, *q.inputs);
+                                       return wrong_in(q, result, *answer, expected).empty();
+                                   }()));
+                EXPECT_FALSE(sound) << "reads soundly now: remove its \"open\" marker";
+                ++still_open;
+                continue;
+            }
+            if (q.reads) {
+                EXPECT_TRUE(named) << json::write(result);
+            }
+            if (!q.inputs) {
+                EXPECT_EQ(answer, nullptr) << "answered: " << json::write(result);
+                if (answer) ++wrong;
+                else ++refused_doubt;
+                continue;
+            }
+            ++answerable;
+            const json::Value expected = solved(package, q.key, *q.inputs);
+            if (expected["outcome"] != json::Value(q.outcome)) {
+                ADD_FAILURE() << "the fixture's request: " << json::write(expected);
+                continue;
+            }
+            for (const std::string& target : q.targets)
+                EXPECT_NE(value_of(expected, target), nullptr) << "no output " << target;
+            if (named) ++right_capability;
+            if (!answer) continue;
+            ++complete;
+            const std::string why = wrong_in(q, result, *answer, expected);
+            EXPECT_EQ(why, "") << "wrong answer: " << json::write(result) << "\nexpected: " << json::write(expected);
+            if (!why.empty()) ++wrong;
         }
-        if (!q.inputs) {
-            EXPECT_EQ(answer, nullptr) << "answered: " << json::write(result);
-            if (answer) ++wrong;
-            continue;
-        }
-        ++answerable;
-        json::Value request = json::Value::object();
-        request.append("key", json::Value(q.key));
-        request.append("inputs", *q.inputs);
-        const json::Value expected = engine::answer_json(engine::solve(package, request));
-        if (expected["outcome"] != json::Value(q.outcome)) {
-            ADD_FAILURE() << "the fixture's request: " << json::write(expected);
-            continue;
-        }
-        if (named) ++right_capability;
-        if (!answer) continue;
-        ++complete;
-        const bool right =
-            named && (*answer)["outcome"] == expected["outcome"] && same_value((*answer)["value"], expected["value"]);
-        EXPECT_TRUE(right) << "wrong answer: " << json::write(result) << "\nexpected: " << json::write(expected);
-        if (!right) ++wrong;
+        std::printf("%.*s: %zu answerable questions; right capability at top 1: %zu (%.1f%%); complete readings: "
+                    "%zu (%.1f%%); %zu questions to refuse, %zu refused; wrong answers: %zu; known and open: %zu\n",
+                    static_cast<int>(fixture.size()), fixture.data(), answerable, right_capability,
+                    100.0 * static_cast<double>(right_capability) / static_cast<double>(answerable), complete,
+                    100.0 * static_cast<double>(complete) / static_cast<double>(answerable),
+                    questions.size() - answerable, refused_doubt, wrong, still_open);
+        EXPECT_EQ(wrong, 0u);
     }
-    std::printf("free wording: %zu answerable questions; right capability at top 1: %zu (%.1f%%); complete "
-                "readings: %zu (%.1f%%); wrong answers: %zu\n",
-                answerable, right_capability,
-                100.0 * static_cast<double>(right_capability) / static_cast<double>(answerable), complete,
-                100.0 * static_cast<double>(complete) / static_cast<double>(answerable), wrong);
-    EXPECT_EQ(wrong, 0u);
 }
 
-// Every capability has at least one question of its own.
+// A reading that stops short of an answer still fills the form; each value it
+// places must be the question's, so that a person who completes the form
+// gets the structured request's answer.
+TEST(FreeWording, PlacedValuesOfIncompleteReadingsAreTheQuestions) {
+    const pack::Package& package = lib::model();
+    for (const std::string_view fixture : kFixtures) {
+        SCOPED_TRACE(fixture);
+        const std::vector<json::Value> lines = capability_test::json_lines(std::string(fixture));
+        for (const FreeQuestion& q : questions_of(lines)) {
+            if (!q.inputs || q.open) continue;
+            const json::Value result = ask::ask(package, q.question);
+            if (result.find("answer") || result["capability"] != json::Value(q.key) || !result["inputs"].is_object())
+                continue;
+            const json::Value expected = solved(package, q.key, *q.inputs);
+            if (expected["outcome"] != json::Value("SOLVED")) continue;
+            SCOPED_TRACE(q.question);
+            json::Value completed = json::Value::object();
+            for (const auto& [name, value] : q.inputs->members()) {
+                const json::Value* placed = result["inputs"].find(name);
+                completed.append(name, placed && !placed->is_null() ? *placed : value);
+            }
+            for (const auto& [name, value] : result["inputs"].members())
+                if (!q.inputs->find(name) && !value.is_null()) completed.append(name, value);
+            const json::Value answer = solved(package, q.key, completed);
+            bool same = answer["outcome"] == expected["outcome"];
+            for (const json::Value& row : expected["values"].items()) {
+                const json::Value* value = value_of(answer, row.items()[0].as_string());
+                same = same && value && same_value(*value, row.items()[1]);
+            }
+            EXPECT_TRUE(same) << "placed: " << json::write(result["inputs"]) << "\ncompleted: " << json::write(answer);
+        }
+    }
+}
+
+// Every capability has questions of its own: at least one that states all of
+// its inputs in the first set, and in the set written apart from the reader
+// at least two, one of them answerable.
 TEST(FreeWording, CoversEveryCapability) {
     const pack::Package& package = lib::model();
-    const std::vector<json::Value> lines = fixture_lines();
+    const std::vector<json::Value> first_lines = capability_test::json_lines(std::string(kFixtures[0]));
+    const std::vector<json::Value> unseen_lines = capability_test::json_lines(std::string(kFixtures[1]));
+    const std::vector<FreeQuestion> first = questions_of(first_lines);
+    const std::vector<FreeQuestion> unseen = questions_of(unseen_lines);
     for (const pack::Procedure& procedure : package.procedures) {
-        const bool asked = std::any_of(lines.begin(), lines.end(), [&](const json::Value& line) {
-            return line["key"] == json::Value(procedure.key) && line.contains("inputs");
-        });
-        EXPECT_TRUE(asked) << procedure.key;
+        SCOPED_TRACE(procedure.key);
+        const auto of_key = [&](const FreeQuestion& q) { return q.key == procedure.key; };
+        const auto answerable = [&](const FreeQuestion& q) { return q.key == procedure.key && q.inputs; };
+        EXPECT_TRUE(std::any_of(first.begin(), first.end(), answerable));
+        EXPECT_GE(std::count_if(unseen.begin(), unseen.end(), of_key), 2);
+        EXPECT_TRUE(std::any_of(unseen.begin(), unseen.end(), answerable));
     }
 }
 

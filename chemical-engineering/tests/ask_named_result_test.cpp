@@ -220,16 +220,19 @@ TEST(NamedResult, AUnitAfterAList) {
     expect_answered(
         {(std::string("Adiabatic reactor outlet temperature for feed n0 = [1, 2, 0] mol/s, ") + data).c_str(),
          "chemeng_adiabatic_reactor_temperature", "T_out", read});
+    // A unit that would scale the amounts leaves them off the form.
     expect_refused(
         {(std::string("Adiabatic reactor outlet temperature for feed n0 = [1, 2, 0] kmol/h, ") + data).c_str(),
          "chemeng_adiabatic_reactor_temperature", "the unit written after the list of n0 is not the one it is read in",
-         read});
-    // The critical temperatures are read in K: °C after them is refused.
+         R"({"nu":[-1,-1,1],"cp":[[30,0.01],[29,0.004],[45,0.02]],"dH":"-60 kJ/mol",)"
+         R"("T_ref":"298.15 K","T_in":"400 K","key":1.0,"X":0.8})"});
+    // The critical temperatures are read in K: °C after them is refused, and
+    // they stay off the form.
     expect_refused({"Flash with Wilson K-values of z = [0.3, 0.4, 0.3] with Tc = [-82.6, 96.7, 234.5] °C, Pc = [45.99, "
                     "42.48, 30.25] bar, omega = [0.011, 0.152, 0.3], T = 300 K and P = 2 MPa: what is the vapour "
                     "fraction?",
                     "chemeng_wilson_k_flash", "the unit written after the list of Tc is not the one it is read in",
-                    R"({"z":[0.3,0.4,0.3],"Tc":[-82.6,96.7,234.5],"Pc":[45.99,42.48,30.25],"omega":[0.011,0.152,0.3],)"
+                    R"({"z":[0.3,0.4,0.3],"Pc":[45.99,42.48,30.25],"omega":[0.011,0.152,0.3],)"
                     R"("p_unit":"bar","T":"300 K","P":"2 MPa"})"});
 }
 

@@ -155,8 +155,9 @@ const Case cases[] = {
      "m needs a unit of its kind"},
     {"wrong_dimension", "chemeng_ke", "m = 3 m, v = 4 m/s. What is the kinetic energy?", R"({"v":"4 m/s"})", "m", 1,
      "m needs a unit of its kind"},
-    {"given_twice", "chemeng_ke", "m = 3 kg, m = 5 kg, v = 4 m/s. What is the kinetic energy?",
-     R"({"m":"5 kg","v":"4 m/s"})", "", 0, "m is given twice"},
+    // Either value could be meant: m stays off the form.
+    {"given_twice", "chemeng_ke", "m = 3 kg, m = 5 kg, v = 4 m/s. What is the kinetic energy?", R"({"v":"4 m/s"})", "m",
+     0, "m is given twice"},
     // Another capability's symbol takes its value out of play.
     {"foreign_symbol", "chemeng_ke", "m = 3 kg, v = 4 m/s, L = 7. What is the kinetic energy?",
      R"({"m":"3 kg","v":"4 m/s"})", "", 1, ""},

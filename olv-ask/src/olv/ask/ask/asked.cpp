@@ -79,6 +79,7 @@ AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t leng
             break;
         }
         phrase.head.push_back(std::move(word));
+        phrase.head_at.push_back(i);
         ++i;
         if (phrase.head.size() == max_head_words) break;
     }
@@ -97,6 +98,7 @@ AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t leng
             ++i;
         }
     }
+    phrase.end = i;
     return phrase;
 }
 
@@ -109,10 +111,25 @@ std::vector<std::string> asked_words(std::span<const QuestionToken> tokens, std:
     if (first.kind == TokenKind::Word && is_question_word(first.lower))
         return asked_phrase(tokens, length, start + 1, end).head;
     // No question word opens the clause: the clause is a sentence of its own
-    // ("Purge flow?") and names what it asks for from its first word on.
+    // ("Purge flow?") and names what it asks for from its first word on, or
+    // from the words after its last colon ("... at w = 0.5 rad/min: phase?").
+    if (const std::optional<std::size_t> after = asked_after_colon(tokens, end))
+        return asked_phrase(tokens, length, *after, end).head;
     if (first.kind == TokenKind::Word && !in_table(opening_words, first.lower))
         return asked_phrase(tokens, length, start, end).head;
     return {};
+}
+
+std::optional<std::size_t> asked_after_colon(std::span<const QuestionToken> tokens, std::size_t end) {
+    end = std::min(end, tokens.size());
+    for (std::size_t i = end; i-- > 0;) {
+        if (tokens[i].kind == TokenKind::Number || tokens[i].kind == TokenKind::List) return std::nullopt;
+        if (tokens[i].text != ":") continue;
+        for (std::size_t k = i + 1; k < end; ++k)
+            if (tokens[k].kind == TokenKind::Word) return i + 1;
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 } // namespace ask

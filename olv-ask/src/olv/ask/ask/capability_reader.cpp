@@ -4,6 +4,7 @@
 // words, choices), then the asked quantity and the words of the question are
 // checked against what the capability declares. Every problem it sees
 // becomes a need, an unread value or a doubt text, never a failure.
+#include "olv/ask/ask/conditions.hpp"
 #include "olv/ask/ask/reader.hpp"
 
 #include "olv/runtime/py/str_methods.hpp"
@@ -35,6 +36,15 @@ bool is_operation_word(std::string_view word) {
     return std::find(operation_words.begin(), operation_words.end(), word) != operation_words.end();
 }
 
+// Whether a value is assigned to the word at i ("h = 10 m", "X: 0.5"); a
+// colon before words ("min: what is ...") ends a clause instead.
+bool assigned_at(std::span<const QuestionToken> tokens, std::size_t i) {
+    if (i + 1 >= tokens.size()) return false;
+    if (tokens[i + 1].text == "=") return true;
+    return tokens[i + 1].text == ":" && i + 2 < tokens.size() &&
+        (tokens[i + 2].kind == TokenKind::Number || tokens[i + 2].kind == TokenKind::List);
+}
+
 bool is_number_type(std::string_view type) { return type.empty() || type == "number" || type == "integer"; }
 
 void insert_words(WordSet& set, std::string_view text) {
@@ -45,6 +55,13 @@ WordSet output_label_words(const pack::OutputSpec& output) {
     WordSet set;
     insert_words(set, output.meaning);
     add_symbol_pieces(set, output.symbol);
+    return set;
+}
+
+// The label words of an output and its whole symbol.
+WordSet output_word_set(const pack::OutputSpec& output) {
+    WordSet set = output_label_words(output);
+    set.insert(normalize_word(py::lower_text(output.symbol)));
     return set;
 }
 
@@ -131,13 +148,20 @@ public:
         place_numbers();
         read_choices();
         check_list_units();
+        check_list_orders();
         close_inputs();
         read_asked_target();
         foreign_words();
         sibling_capabilities();
+        question_after_clause();
         AskedPhrase asked = asked_quantity();
+        check_asked_symbols(asked);
+        check_asked_result(asked);
         check_asked_vocabulary(asked);
         check_of_words(asked);
+        if (std::optional<std::string> condition =
+                stated_condition_doubt({procedure_, tokens_, unit_text_, placed_, values_, target_output()}))
+            doubt(std::move(*condition));
         return std::move(reading_);
     }
 
@@ -162,13 +186,54 @@ private:
         return it != index_.term_weights.end() && it->second >= threshold_;
     }
 
-    bool percent_after(std::size_t position) const {
-        return position + 1 < tokens_.size() && tokens_[position + 1].text == "%";
+    // The tokens of a percent after a value: "%", "percent", "per cent".
+    std::size_t percent_width(std::size_t position) const {
+        const std::size_t next = position + 1;
+        if (next >= tokens_.size()) return 0;
+        if (tokens_[next].text == "%" || tokens_[next].lower == "percent") return 1;
+        if (tokens_[next].lower == "per" && next + 1 < tokens_.size() && tokens_[next + 1].lower == "cent") return 2;
+        return 0;
+    }
+
+    bool percent_after(std::size_t position) const { return percent_width(position) > 0; }
+
+    // "%/%" is a ratio of percents: a plain number, no percent of it.
+    bool percent_per_percent(std::size_t position) const {
+        return position + 3 < tokens_.size() && tokens_[position + 1].text == "%" &&
+            tokens_[position + 2].text == "/" && tokens_[position + 3].text == "%";
+    }
+
+    // A percent is a share: read as a fraction only for an input that is one.
+    static bool takes_fraction(const pack::InputSpec& input) {
+        static constexpr std::array<std::string_view, 7> shares = {"fraction", "conversion", "efficiency", "porosity",
+                                                                   "voidage",  "recovery",   "percent"};
+        const std::string meaning = py::lower_text(input.meaning);
+        return std::any_of(shares.begin(), shares.end(),
+                           [&](std::string_view w) { return meaning.find(w) != std::string::npos; });
+    }
+
+    // "120% theoretical air", "150 % of the stoichiometric air": the air
+    // supplied as a share of the theoretical, not the excess over it.
+    bool of_theoretical(std::size_t position, std::size_t trailing) const {
+        std::size_t k = position + 1 + trailing;
+        for (std::size_t seen = 0; k < tokens_.size() && seen < 3; ++k, ++seen) {
+            const std::string& w = tokens_[k].lower;
+            if (w == "theoretical" || w == "stoichiometric" || w == "theoretically") return true;
+            if (w != "of" && w != "the") return false;
+        }
+        return false;
     }
 
     bool in_doc(std::string_view word) const { return in_word_sets(index_.docs, *doc_, word); }
 
     void doubt(std::string text) { reading_.doubt.push_back(std::move(text)); }
+
+    // A doubt about the value an input took: the form leaves that input
+    // empty, since a person who completes it would compute with a guess.
+    void doubt_value(const std::string& symbol, std::string text) {
+        unsure_.insert(symbol);
+        doubt(std::move(text));
+    }
 
     // ---- explicit assignments
 
@@ -178,8 +243,12 @@ private:
             if (name.kind != TokenKind::Word || tokens_[i + 1].text.size() != 1 ||
                 (tokens_[i + 1].text != "=" && tokens_[i + 1].text != ":"))
                 continue;
-            const pack::InputSpec* input = assigned_input(name);
             const QuestionToken& value_token = tokens_[i + 2];
+            // "PI controller: what is ..." ends a clause; it assigns nothing.
+            if (tokens_[i + 1].text == ":" && value_token.kind == TokenKind::Word &&
+                is_question_word(value_token.lower))
+                continue;
+            const pack::InputSpec* input = assigned_input(name);
             if (!input) {
                 if (index_.symbols.contains(name.lower) &&
                     (value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List)) {
@@ -189,14 +258,101 @@ private:
                 continue;
             }
             std::optional<engine::InputValue> value = assigned_value(*input, i + 2);
-            if (!value) continue;
-            if (values_.contains(input->symbol)) doubt(input->symbol + " is given twice");
+            if (!value) {
+                // "k = 80 mD": the number is k's, read or not; no other input
+                // may take it.
+                if (value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List) {
+                    if (value_token.kind == TokenKind::List && !read_list_text(value_token.text))
+                        doubt("a list that is not a list of numbers");
+                    used_[i + 2] = true;
+                    ++reading_.unread;
+                    unsure_.insert(input->symbol);
+                }
+                continue;
+            }
+            if (values_.contains(input->symbol)) doubt_value(input->symbol, input->symbol + " is given twice");
             if (std::holds_alternative<engine::InputValue::Json>(value->value))
                 list_end_.insert_or_assign(input->symbol, i + 2);
             else list_end_.erase(input->symbol);
             values_.insert_or_assign(input->symbol, std::move(*value));
             used_[i] = used_[i + 1] = used_[i + 2] = true;
+            placed_.push_back({input->symbol, i + 2});
+            qualified_value(*input, i + 2);
+            if (const std::optional<std::string> other = other_quantity_before(i, *input))
+                doubt_value(input->symbol,
+                            "the words before " + input->symbol + " say '" + *other + "', which it is not");
         }
+    }
+
+    // Words right after an assigned value that change what it means ("xB =
+    // 0.02 heavy", "p1 = 1 bar g", "dH0 = 241.8 kJ/mol released", "2 per
+    // min", a remark in parentheses) are not read, so the value is a guess.
+    void qualified_value(const pack::InputSpec& input, std::size_t at) {
+        static constexpr std::array<std::string_view, 23> qualifiers = {"per",      "heavy",     "light",   "g",
+                                                                        "gauge",    "abs",       "above",   "below",
+                                                                        "released", "liberated", "evolved", "absorbed",
+                                                                        "total",    "more",      "less",    "higher",
+                                                                        "lower",    "greater",   "smaller", "plus",
+                                                                        "minus",    "times",     "lost"};
+        std::size_t k = at + 1;
+        if (tokens_[at].kind == TokenKind::List) {
+            if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) k += unit->count;
+        } else {
+            while (k < tokens_.size() && used_[k]) ++k;
+        }
+        if (k >= tokens_.size()) return;
+        if (qualifier_after(tokens_, k)) {
+            doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
+            return;
+        }
+        const QuestionToken& next = tokens_[k];
+        if (next.kind == TokenKind::Word) {
+            // "25 kg/s per stage" for a flow to each stage says what it is.
+            if (next.lower == "per" && per_own_words(input, k + 1)) return;
+            if (!assigned_symbol(k) && std::find(qualifiers.begin(), qualifiers.end(), next.lower) != qualifiers.end())
+                doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
+            return;
+        }
+        if (next.text != "(") return;
+        WordSet name;
+        insert_words(name, procedure_.name);
+        for (std::size_t j = k + 1; j < tokens_.size() && tokens_[j].text != ")"; ++j) {
+            const QuestionToken& word = tokens_[j];
+            if (word.kind != TokenKind::Word || unit_text_[j] || assigned_symbol(j) || is_stop_word(word.lower) ||
+                is_choice_word(word.lower))
+                continue;
+            bool known = true;
+            for (std::string_view piece : split(word.lower, '-'))
+                if (!piece.empty() && !name.contains(normalize_word(piece))) known = false;
+            if (!known) {
+                doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
+                return;
+            }
+        }
+    }
+
+    // Whether the words after "per" are all words of the input's label ("per
+    // stage"); a species is never one ("per mole of A" is no mole of extent).
+    bool per_own_words(const pack::InputSpec& input, std::size_t from) const {
+        const WordSet label = input_label_words(input);
+        bool any = false;
+        for (std::size_t k = from; k < tokens_.size() && tokens_[k].kind == TokenKind::Word && !assigned_symbol(k);
+             ++k) {
+            const QuestionToken& token = tokens_[k];
+            if (token.text.size() == 1 && std::isupper(static_cast<unsigned char>(token.text[0])) != 0) return false;
+            if (token.lower == "and" || is_question_word(token.lower)) break;
+            if (is_stop_word(token.lower)) continue;
+            if (!label.contains(normalize_word(token.lower))) return false;
+            any = true;
+        }
+        return any;
+    }
+
+    bool is_choice_word(std::string_view lower) const {
+        for (const pack::InputSpec& spec : procedure_.inputs)
+            for (const std::string& choice : spec.choices)
+                if (py::lower_text(choice) == lower) return true;
+        return false;
     }
 
     // The input a written symbol names: the one spelt exactly so, otherwise
@@ -230,9 +386,25 @@ private:
                 doubt(input.symbol + " needs a unit of its kind");
                 return std::nullopt;
             }
+            if (!unit && !percent_after(at) && unit_word_after(at)) {
+                doubt("the unit written after " + input.symbol + " is not read");
+                return std::nullopt;
+            }
             if (!unit || is_dimensionless(unit->unit.dim)) {
-                if (percent_after(at)) {
-                    used_[at + 1] = true;
+                if (percent_per_percent(at)) {
+                    used_[at + 1] = used_[at + 2] = used_[at + 3] = true;
+                    return engine::InputValue{engine::InputValue::Float{token.number}};
+                }
+                if (const std::size_t width = percent_width(at)) {
+                    if (!takes_fraction(input)) {
+                        doubt_once(input.symbol + " is no fraction, but a percent is written after it");
+                        return std::nullopt;
+                    }
+                    for (std::size_t k = at + 1; k <= at + width; ++k) used_[k] = true;
+                    if (of_theoretical(at, width)) {
+                        doubt(input.symbol + " is written as a share of the theoretical amount");
+                        return std::nullopt;
+                    }
                     return engine::InputValue{engine::InputValue::Float{token.number / 100.0}};
                 }
                 return engine::InputValue{engine::InputValue::Float{token.number}};
@@ -355,6 +527,7 @@ private:
                     values_.insert_or_assign(inputs[c]->symbol,
                                              engine::InputValue{engine::InputValue::Json{candidates[r].value}});
                     list_end_.insert_or_assign(inputs[c]->symbol, candidates[r].last);
+                    placed_.push_back({inputs[c]->symbol, candidates[r].position});
                 }
                 return;
             }
@@ -373,9 +546,15 @@ private:
                 if (inputs[k]->required) break;
             }
             if (found) {
+                // "Mole fractions [0.4, 0.6]" placed by order on mass
+                // fractions: the words before the list name another quantity.
+                if (const std::optional<std::string> other = other_quantity_before(candidate.position, *inputs[k]))
+                    doubt("the words before the list of " + inputs[k]->symbol + " say '" + *other +
+                          "', which it is not");
                 values_.insert_or_assign(inputs[k]->symbol,
                                          engine::InputValue{engine::InputValue::Json{std::move(candidate.value)}});
                 list_end_.insert_or_assign(inputs[k]->symbol, candidate.last);
+                placed_.push_back({inputs[k]->symbol, candidate.position});
                 cursor = k + 1;
             } else {
                 ++reading_.unread;
@@ -390,6 +569,8 @@ private:
         std::size_t position = 0;
         std::optional<UnitReading> unit;
         bool percent = false;
+        bool theoretical = false; // a share of the theoretical amount ("120% theoretical air")
+        bool unreadable = false; // a unit word follows that is not read ("300 kelvins")
         std::size_t trailing = 0;
         std::vector<ContextWord> context;
     };
@@ -399,11 +580,20 @@ private:
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             if (tokens_[i].kind != TokenKind::Number || used_[i] || unit_text_[i]) continue;
             if (i > 0 && tokens_[i - 1].text == "^") continue;
+            if (const std::optional<std::string> bound = bound_before(tokens_, i)) {
+                used_[i] = true;
+                ++reading_.unread;
+                doubt(tokens_[i].text + " is a bound ('" + *bound + "'), not a value");
+                continue;
+            }
             FreeNumber number;
             number.position = i;
             number.unit = read_unit_text(tokens_, i);
-            number.percent = percent_after(i);
-            number.trailing = number.percent ? 1 : (number.unit ? number.unit->count : 0);
+            const std::size_t width = percent_width(i);
+            number.percent = width > 0;
+            number.trailing = number.percent ? width : (number.unit ? number.unit->count : 0);
+            number.theoretical = of_theoretical(i, number.trailing);
+            number.unreadable = !number.unit && !number.percent && unit_word_after(i);
             number.context = context_words(tokens_, tokens_.size(), i, number.trailing);
             numbers.push_back(std::move(number));
         }
@@ -425,6 +615,7 @@ private:
                     continue;
                 }
                 if (input.type == "integer" && (x != std::trunc(x) || number.percent)) continue;
+                if (number.unreadable) continue;
                 scores[r][c] = match_score(number.context, labels[c], index_.term_weights);
             }
         }
@@ -453,18 +644,177 @@ private:
                 }
             }
         }
+        // A value left without a place could as well be the one an input of
+        // its kind took: that input's value is a guess, and a form filled
+        // with it would compute as surely as a complete reading would not.
+        std::vector<bool> unsure(assignment.pairs.size(), false);
+        for (std::size_t open : assignment.open_rows)
+            for (std::size_t p = 0; p < assignment.pairs.size(); ++p)
+                if (fits(numbers[open], *inputs[assignment.pairs[p].second])) unsure[p] = true;
         for (std::size_t p = 0; p < assignment.pairs.size(); ++p) {
-            if (describes_result[p]) continue;
+            if (describes_result[p] || unsure[p]) continue;
             const auto [r, c] = assignment.pairs[p];
             const FreeNumber& number = numbers[r];
             const pack::InputSpec& input = *inputs[c];
+            if (number.theoretical && !kind_dim(input)) {
+                if (!number.percent || py::lower_text(input.meaning).find("excess") == std::string::npos) {
+                    doubt(input.symbol + " is written as a share of the theoretical amount");
+                    continue;
+                }
+                // 120% of the theoretical air is 20% excess; the hundred taken
+                // off before the division, so that 110% shows as 0.1.
+                values_.insert_or_assign(input.symbol,
+                                         engine::InputValue::Float{(tokens_[number.position].number - 100.0) / 100.0});
+                continue;
+            }
+            if (number.percent && !takes_fraction(input)) {
+                doubt_once(input.symbol + " is no fraction, but a percent is written after it");
+                continue;
+            }
+            if (const std::optional<std::string> other = other_species_after(number, input)) {
+                doubt("the question says '" + *other + "' of " + tokens_[number.position].text + ", which " +
+                      input.symbol + " is not about");
+                continue;
+            }
+            if (const std::optional<std::string> words =
+                    qualifier_after(tokens_, number.position + 1 + number.trailing)) {
+                doubt("the question says '" + *words + "' of " + tokens_[number.position].text + ", not the value of " +
+                      input.symbol);
+                continue;
+            }
+            if (const std::optional<std::string> word = opposite_after(number, input)) {
+                doubt("the question says '" + *word + "' of " + tokens_[number.position].text + ", which " +
+                      input.symbol + " is not");
+                continue;
+            }
+            if (const std::optional<std::string> other = foreign_label(number, labels[c])) {
+                doubt("the words before " + tokens_[number.position].text + " say '" + *other + "', which " +
+                      input.symbol + " is not");
+                continue;
+            }
             values_.insert_or_assign(input.symbol, number_value(number, input));
+            placed_.push_back({input.symbol, number.position});
             if (kind_dim(input) && number.unit)
                 for (std::size_t k = number.position + 1;
                      k <= number.position + number.unit->count && k < tokens_.size(); ++k)
                     quantity_unit_[k] = true;
         }
         reading_.unread += assignment.open_rows.size();
+    }
+
+    // "95% conversion of B" for the conversion of A: a species after the
+    // value's words that the input's meaning does not name.
+    std::optional<std::string> other_species_after(const FreeNumber& number, const pack::InputSpec& input) const {
+        std::vector<std::string> named;
+        for (const QuestionToken& token : tokenize(input.meaning))
+            if (token.kind == TokenKind::Word && token.text.size() == 1 &&
+                std::isupper(static_cast<unsigned char>(token.text[0])) != 0)
+                named.push_back(token.text);
+        if (named.empty()) return std::nullopt;
+        for (std::size_t k = number.position + 1 + number.trailing, seen = 0; k + 1 < tokens_.size() && seen < 3;
+             ++k, ++seen) {
+            if (tokens_[k].kind != TokenKind::Word) break;
+            if (tokens_[k].lower != "of") continue;
+            const std::string& s = tokens_[k + 1].text;
+            if (s.size() == 1 && std::isupper(static_cast<unsigned char>(s[0])) != 0 && !assigned_symbol(k + 1) &&
+                std::find(named.begin(), named.end(), s) == named.end())
+                return s;
+            break;
+        }
+        return std::nullopt;
+    }
+
+    // "2 m below the suction gauge" for an elevation above it: a word after
+    // the value that is the opposite of a word of the input's meaning.
+    std::optional<std::string> opposite_after(const FreeNumber& number, const pack::InputSpec& input) const {
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> opposites = {{
+            {"above", "below"},
+            {"inlet", "outlet"},
+            {"upstream", "downstream"},
+            {"entering", "leaving"},
+            {"top", "bottom"},
+            {"higher", "lower"},
+        }};
+        const std::vector<std::string> meaning = name_words(input.meaning);
+        const auto said = [&](std::string_view w) {
+            return std::find(meaning.begin(), meaning.end(), w) != meaning.end();
+        };
+        for (std::size_t k = number.position + 1 + number.trailing, seen = 0; k < tokens_.size() && seen < 3;
+             ++k, ++seen) {
+            if (tokens_[k].kind != TokenKind::Word) break;
+            for (const auto& [a, b] : opposites) {
+                if (tokens_[k].lower == a && said(b) && !said(a)) return std::string(a);
+                if (tokens_[k].lower == b && said(a) && !said(b)) return std::string(b);
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The words right before a free number name what it is ("interstitial
+    // velocity", "particle radius", "motor efficiency"): a word of them that
+    // the input's label lacks says it is another quantity.
+    std::optional<std::string> foreign_label(const FreeNumber& number, const WordSet& label) const {
+        return foreign_words_before(number.position, label);
+    }
+
+    // A word right before an assigned symbol that its input's label lacks
+    // and that heads the description of a result ("overall
+    // conversion X" for a single-pass X, "mole fractions w" for mass
+    // fractions).
+    std::optional<std::string> other_quantity_before(std::size_t position, const pack::InputSpec& input) const {
+        const WordSet own = input_label_words(input);
+        WordSet others;
+        for (const pack::OutputSpec& output : procedure_.outputs)
+            for (const std::string& w : meaning_head_words(output.meaning))
+                for (std::string& piece : hyphen_pieces(w)) others.insert(std::move(piece));
+        // "tracer data t": a list word names the data as a whole and ends
+        // the words that could name the input.
+        for (std::size_t k = position, counted = 0; k-- > 0 && counted < 2; ++counted) {
+            const QuestionToken& token = tokens_[k];
+            if (token.kind != TokenKind::Word || unit_text_[k] || is_stop_word(token.lower) || token.lower == "and")
+                break;
+            const std::string w = normalize_word(strings::without(token.lower, '\''));
+            if (is_list_word(w)) break;
+            if (!own.contains(w) && others.contains(w)) return w;
+        }
+        return std::nullopt;
+    }
+
+    // The first of the (at most two) words right before a token that the
+    // label lacks; a stop word, a separator or another value ends them.
+    std::optional<std::string> foreign_words_before(std::size_t position, const WordSet& label) const {
+        std::size_t counted = 0;
+        for (std::size_t k = position; k-- > 0 && counted < 2;) {
+            const QuestionToken& token = tokens_[k];
+            if (token.kind == TokenKind::Number || token.kind == TokenKind::List) break;
+            if (token.kind == TokenKind::Punct) {
+                if (token.text == "," || token.text == "." || token.text == ";" || token.text == "?" ||
+                    token.text == "!" || token.text == "(" || token.text == ":")
+                    break;
+                continue;
+            }
+            // A stop word ends the label ("for 95%", "after 5 yr").
+            if (token.lower == "and" || unit_text_[k] || is_stop_word(token.lower)) break;
+            ++counted;
+            for (std::string_view piece : split(token.lower, '-')) {
+                const std::string w = normalize_word(strings::without(piece, '\''));
+                if (w.empty() || is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3) continue;
+                if (!label.contains(w)) return w;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Whether a free number could be a value of the input: of its dimension
+    // (or a pure number for a dimensionless input) and whole for an integer.
+    bool fits(const FreeNumber& number, const pack::InputSpec& input) const {
+        if (const std::optional<units::Dim> dim = kind_dim(input)) {
+            if (!number.unit || !dims_equal(number.unit->unit.dim, *dim)) return false;
+        } else if (number.unit && !is_dimensionless(number.unit->unit.dim) && !number.percent) {
+            return false;
+        }
+        const double x = tokens_[number.position].number;
+        return input.type != "integer" || (x == std::trunc(x) && !number.percent);
     }
 
     engine::InputValue number_value(const FreeNumber& number, const pack::InputSpec& input) const {
@@ -513,7 +863,9 @@ private:
         // A choice written whole, as declared ("mmHg_degC").
         const std::string whole = py::lower_text(choice);
         for (std::size_t i = 0; i < tokens_.size(); ++i)
-            if (tokens_[i].kind == TokenKind::Word && !quantity_unit_[i] && tokens_[i].lower == whole) return true;
+            if (tokens_[i].kind == TokenKind::Word && !quantity_unit_[i] && !assigned_symbol(i) &&
+                tokens_[i].lower == whole)
+                return true;
         const std::vector<std::string> words = name_words(choice);
         if (words.empty() || words.size() > words_written.size()) return false;
         for (std::size_t start = 0; start + words.size() <= words_written.size(); ++start)
@@ -522,6 +874,10 @@ private:
         return false;
     }
 
+    // A word that a value is assigned to ("h = 10 m") is a symbol, not a
+    // written choice.
+    bool assigned_symbol(std::size_t i) const { return assigned_at(tokens_, i); }
+
     // The question's word pieces, with an empty word in place of each piece
     // of a unit that a placed quantity took, so that "P = 1.5 MPa" does not
     // choose MPa as the unit of other values.
@@ -529,7 +885,7 @@ private:
         std::vector<std::string> words;
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             const std::vector<std::string> pieces = word_pieces(tokens_.subspan(i, 1));
-            if (!quantity_unit_[i]) {
+            if (!quantity_unit_[i] && !assigned_symbol(i)) {
                 words.insert(words.end(), pieces.begin(), pieces.end());
                 continue;
             }
@@ -562,11 +918,17 @@ private:
     void check_list_units() {
         for (const auto& [symbol, last] : list_end_) {
             const std::optional<UnitReading> unit = read_unit_text(tokens_, last);
-            if (!unit) continue;
+            if (!unit) {
+                if (unit_word_after(last))
+                    doubt_value(symbol, "the unit written after the list of " + symbol + " is not read");
+                continue;
+            }
             const pack::InputSpec* input = nullptr;
             for (const pack::InputSpec& spec : procedure_.inputs)
                 if (spec.symbol == symbol) input = &spec;
-            if (!input || unit_named(input->meaning, unit->text)) continue;
+            if (!input || unit_named(input->meaning, unit->text) || same_unit_named(input->meaning, unit->unit) ||
+                py::lower_text(input->meaning).find("any unit") != std::string::npos)
+                continue;
             const std::string lower_unit = py::lower_text(unit->text);
             bool chosen = false;
             for (const pack::InputSpec& spec : procedure_.inputs) {
@@ -576,8 +938,84 @@ private:
                 const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value);
                 if (text && py::lower_text(text->value) == lower_unit) chosen = true;
             }
-            if (!chosen) doubt("the unit written after the list of " + symbol + " is not the one it is read in");
+            if (!chosen)
+                doubt_value(symbol, "the unit written after the list of " + symbol + " is not the one it is read in");
         }
+    }
+
+    // Words on the order of a list's items ("lowest power of s first"), or
+    // items named in orders that differ ("x for toluene and benzene" beside
+    // Antoine rows "for benzene and toluene"): which item is which is a guess.
+    void check_list_orders() {
+        const std::vector<std::vector<std::string>> orders = named_orders(tokens_);
+        std::size_t differing = 0;
+        for (const std::vector<std::string>& a : orders)
+            for (const std::vector<std::string>& b : orders)
+                if (a != b && std::is_permutation(a.begin(), a.end(), b.begin(), b.end())) differing = a.size();
+        for (const auto& [symbol, last] : list_end_) {
+            auto it = values_.find(symbol);
+            if (it == values_.end()) continue;
+            const auto* list = std::get_if<engine::InputValue::Json>(&it->second.value);
+            if (const std::optional<std::string> word = order_word_after(tokens_, last))
+                doubt_value(symbol,
+                            "the words after the list of " + symbol + " say '" + *word +
+                                "', an order of its items this reader does not read");
+            else if (differing > 0 && list && list->value.is_array() && list->value.size() == differing)
+                doubt_value(symbol, "the items of " + symbol + " are named in orders that differ");
+        }
+    }
+
+    // Whether a text names a unit equal to this one ("g/mol" for kg/kmol).
+    static bool same_unit_named(std::string_view text, const units::Unit& unit) {
+        const auto same = [&](const units::Unit& named) {
+            return dims_equal(named.dim, unit.dim) && named.offset == unit.offset &&
+                std::fabs(named.factor - unit.factor) <= 1e-12 * std::fabs(unit.factor);
+        };
+        // Units as the meaning writes them, spaced factors included
+        // ("J/(mol K)").
+        const Tokens meaning = tokenize(text);
+        for (std::size_t i = 0; i + 1 < meaning.size(); ++i)
+            if (const std::optional<UnitReading> read = read_unit_text(meaning, i); read && same(read->unit))
+                return true;
+        std::string chunk;
+        std::vector<std::string> chunks;
+        for (char ch : text) {
+            if (ch == ' ' || ch == ',' || ch == ';' || ch == '(' || ch == ')') {
+                if (!chunk.empty()) chunks.push_back(std::move(chunk));
+                chunk.clear();
+            } else {
+                chunk.push_back(ch);
+            }
+        }
+        if (!chunk.empty()) chunks.push_back(std::move(chunk));
+        for (const std::string& piece : chunks) {
+            const auto named = units::parse_unit(piece);
+            if (named && dims_equal(named->dim, unit.dim) && named->offset == unit.offset &&
+                std::fabs(named->factor - unit.factor) <= 1e-12 * std::fabs(unit.factor))
+                return true;
+        }
+        return false;
+    }
+
+    // A word right after a value that names a unit this reader does not
+    // read ("kilograms per mole", a bare "R" after temperatures): the
+    // value's unit is unknown, not absent.
+    bool unit_word_after(std::size_t last) const {
+        static constexpr std::array<std::string_view, 62> unit_words =
+            {"kilogram", "kilograms",  "gram",        "grams",     "mole",    "moles",   "kmol",      "mol",
+             "metre",    "metres",     "meter",       "meters",    "second",  "seconds", "minute",    "minutes",
+             "hour",     "hours",      "day",         "days",      "year",    "years",   "kelvin",    "kelvins",
+             "celsius",  "fahrenheit", "rankine",     "degree",    "degrees", "deg",     "bar",       "bars",
+             "atm",      "atmosphere", "atmospheres", "pascal",    "pascals", "psi",     "psia",      "psig",
+             "litre",    "litres",     "liter",       "liters",    "joule",   "joules",  "kilojoule", "kilojoules",
+             "watt",     "watts",      "kilowatt",    "kilowatts", "newton",  "newtons", "percent",   "centipoise",
+             "poise",    "millidarcy", "barrel",      "barrels",   "feet",    "inches"};
+        const std::size_t at = last + 1;
+        if (at >= tokens_.size() || used_[at] || tokens_[at].kind != TokenKind::Word) return false;
+        if (assigned_symbol(at)) return false;
+        const std::string& text = tokens_[at].text;
+        if (text.size() == 1 && std::isupper(static_cast<unsigned char>(text[0])) != 0) return true;
+        return std::find(unit_words.begin(), unit_words.end(), tokens_[at].lower) != unit_words.end();
     }
 
     // Whether a text names the unit as a word of its own ("g/mol", "K").
@@ -593,7 +1031,77 @@ private:
         return false;
     }
 
+    // An input whose meaning names the cases of its value ("feed quality q:
+    // 1 saturated liquid, 0 saturated vapour, > 1 subcooled, < 0
+    // superheated"): a case the question says must agree with the value
+    // stated, or the question contradicts itself.
+    void stated_cases() {
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            auto it = values_.find(input.symbol);
+            if (it == values_.end()) continue;
+            const auto* number = std::get_if<engine::InputValue::Float>(&it->second.value);
+            const std::size_t colon = input.meaning.find_first_of(":(");
+            if (!number || colon == std::string::npos) continue;
+            for (std::string_view item : split(std::string_view(input.meaning).substr(colon + 1), ',')) {
+                const Tokens case_tokens = tokenize(item);
+                std::size_t k = 0;
+                std::string op;
+                if (k < case_tokens.size() && (case_tokens[k].text == ">" || case_tokens[k].text == "<"))
+                    op = case_tokens[k++].text;
+                if (k >= case_tokens.size() || case_tokens[k].kind != TokenKind::Number) continue;
+                const double bound = case_tokens[k++].number;
+                std::vector<std::string> words;
+                bool plain = true; // a bound then words only ("0 < b < 1" is a range)
+                for (; k < case_tokens.size(); ++k) {
+                    if (case_tokens[k].kind == TokenKind::Word) words.push_back(normalize_word(case_tokens[k].lower));
+                    else if (case_tokens[k].text != ")") plain = false;
+                }
+                if (words.empty() || !plain) continue;
+                bool said = false;
+                for (std::size_t start = 0; start + words.size() <= question_list_.size() && !said; ++start) {
+                    said = true;
+                    for (std::size_t w = 0; w < words.size(); ++w)
+                        if (normalize_word(question_list_[start + w]) != words[w]) said = false;
+                }
+                if (!said) continue;
+                const double x = number->value;
+                const bool agrees = op == ">" ? x > bound : op == "<" ? x < bound : x == bound;
+                if (!agrees) {
+                    std::string phrase;
+                    for (const std::string& w : words) phrase += (phrase.empty() ? "" : " ") + w;
+                    doubt_value(input.symbol,
+                                "the question says '" + phrase + "', which " + input.symbol + " as stated is not");
+                    return;
+                }
+            }
+        }
+    }
+
+    // "exothermic" with a positive heat, "endothermic" with a negative one:
+    // the sign the words give is not the sign written.
+    void stated_signs() {
+        const bool exo = question_set_.contains("exothermic");
+        const bool endo = question_set_.contains("endothermic");
+        if (exo == endo) return;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.kind.find("energy") == std::string::npos) continue;
+            auto it = values_.find(input.symbol);
+            if (it == values_.end()) continue;
+            const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value);
+            if (!text) continue;
+            const bool negative = text->value.starts_with('-');
+            if (exo != negative) {
+                doubt_value(input.symbol,
+                            "the question says '" + std::string(exo ? "exothermic" : "endothermic") +
+                                "', which the sign of " + input.symbol + " is not");
+                return;
+            }
+        }
+    }
+
     void close_inputs() {
+        stated_cases();
+        stated_signs();
         // Words of the capability's name or of a required input say what the
         // capability is about, not that an optional input was stated.
         WordSet own_words;
@@ -601,8 +1109,12 @@ private:
         for (const pack::InputSpec& input : procedure_.inputs)
             if (input.required) insert_words(own_words, input.meaning);
         for (const pack::InputSpec& input : procedure_.inputs) {
-            if (auto it = values_.find(input.symbol); it != values_.end()) {
+            if (auto it = values_.find(input.symbol); it != values_.end() && !unsure_.contains(input.symbol)) {
                 reading_.inputs.emplace_back(input.symbol, it->second);
+                continue;
+            }
+            if (unsure_.contains(input.symbol)) {
+                if (input.required) reading_.needs.push_back(input.symbol);
                 continue;
             }
             if (input.required) {
@@ -611,6 +1123,14 @@ private:
             }
             if (input.type == "choice") continue;
             for (const std::string& word : word_set(input.meaning)) {
+                // The default names the case it stands for ("undamaged
+                // well"): a question that says the other case ("damaged")
+                // needs the input.
+                if (word.starts_with("un") && unicode::length(word) > 5 && question_set_.contains(word.substr(2))) {
+                    doubt("the question says '" + word.substr(2) + "', so the optional input " + input.symbol +
+                          " is needed");
+                    break;
+                }
                 if (is_list_word(word) || own_words.contains(word)) continue;
                 if (question_set_.contains(word) && distinctive(word)) {
                     doubt("the question mentions '" + word + "' of the optional input " + input.symbol +
@@ -639,13 +1159,60 @@ private:
                            [&](const std::string& word) { return normalize_word(word) == symbol; });
     }
 
+    // Whether every asked word is a word of the capability's name ("Series
+    // reaction maximum: ..."): the question asks for the capability, whose
+    // answer gives every result, headed by the primary one.
+    bool asks_capability() const {
+        WordSet name;
+        insert_words(name, procedure_.name);
+        const std::vector<std::string> words = target_words(asked_words(asked_tokens_, asked_tokens_.size()));
+        // "Power?" names the tied results by their own noun, not the capability.
+        for (const std::string& symbol : target_reading_.tied)
+            for (const pack::OutputSpec& output : procedure_.outputs) {
+                if (output.symbol != symbol) continue;
+                for (const std::string& head : meaning_head_words(output.meaning))
+                    if (std::find(words.begin(), words.end(), normalize_word(head)) != words.end()) return false;
+            }
+        return !words.empty() &&
+            std::all_of(words.begin(), words.end(), [&](const std::string& w) { return name.contains(w); });
+    }
+
+    // Whether an output gives the primary result again: the primary itself,
+    // a list of every item that holds it ("activity coefficients of every
+    // component"), or the primary written another way ("head as a pressure
+    // rho g H", "molar flux of B (= -N_A)").
+    bool restates_primary(const std::string& symbol) const {
+        if (symbol == procedure_.primary) return true;
+        const auto plain = [](std::string_view text) { return strings::without(text, '_'); };
+        const std::string primary = plain(procedure_.primary);
+        for (const pack::OutputSpec& output : procedure_.outputs) {
+            if (output.symbol != symbol) continue;
+            for (const QuestionToken& token : tokenize(output.meaning)) {
+                if (token.kind != TokenKind::Word) continue;
+                if (plain(token.text) == primary || token.lower == "every" || token.lower == "each") return true;
+            }
+        }
+        return false;
+    }
+
     void read_asked_target() {
         target_reading_ = read_target_reading(procedure_, asked_tokens_, asked_tokens_.size());
         reading_.target = target_reading_.symbol;
         if (!reading_.target) {
-            // Outputs that the asked words name equally well are all in the
-            // answer: the question does name a result.
-            if (target_reading_.tied.empty()) doubt("the question does not name a result this capability gives");
+            // Outputs that the asked words name equally well: the answer
+            // gives them all, headed by the primary one; without the primary
+            // among them its headline would be a result not asked for.
+            const bool primary_tied = std::find(target_reading_.tied.begin(), target_reading_.tied.end(),
+                                                procedure_.primary) != target_reading_.tied.end() &&
+                std::all_of(target_reading_.tied.begin(), target_reading_.tied.end(),
+                            [&](const std::string& symbol) { return restates_primary(symbol); });
+            if (target_reading_.tied.empty()) {
+                doubt("the question does not name a result this capability gives");
+            } else if (!primary_tied && !asks_capability()) {
+                std::string names;
+                for (const std::string& symbol : target_reading_.tied) names += (names.empty() ? "" : ", ") + symbol;
+                doubt("the question names the results " + names + " alike");
+            }
             return;
         }
         const pack::OutputSpec* output = target_output();
@@ -670,7 +1237,10 @@ private:
         if (!asked_words(asked_tokens_, asked_tokens_.size()).empty()) {
             const bool opens = start < asked_tokens_.size() && asked_tokens_[start].kind == TokenKind::Word &&
                 is_question_word(asked_tokens_[start].lower);
-            phrase = asked_phrase(asked_tokens_, asked_tokens_.size(), opens ? start + 1 : start, end);
+            std::size_t from = opens ? start + 1 : start;
+            if (!opens)
+                if (const std::optional<std::size_t> after = asked_after_colon(asked_tokens_, end)) from = *after;
+            phrase = asked_phrase(asked_tokens_, asked_tokens_.size(), from, end);
         }
         if (phrase.head.empty()) doubt("the question does not say which quantity it asks for");
         WordSet asked;
@@ -704,6 +1274,228 @@ private:
             }
         }
         return phrase;
+    }
+
+    // "... acentric factor 0.21. Reduced vapour pressure?": a question of
+    // words after the clause that was read asks for something of its own.
+    void question_after_clause() {
+        const auto [start, end] = question_span(tokens_);
+        if (end >= tokens_.size() || tokens_.back().text != "?") return;
+        bool words = false;
+        for (std::size_t i = end + 1; i + 1 < tokens_.size(); ++i) {
+            if (tokens_[i].kind == TokenKind::Number || tokens_[i].kind == TokenKind::List) return;
+            if (tokens_[i].kind == TokenKind::Word && !unit_text_[i]) words = true;
+        }
+        if (words) doubt("the question after the one read is not read");
+    }
+
+    void doubt_once(std::string text) {
+        if (std::find(reading_.doubt.begin(), reading_.doubt.end(), text) == reading_.doubt.end())
+            doubt(std::move(text));
+    }
+
+    // An asked symbol names a result only when it is that result's symbol as
+    // written: "time t" beside an output T asks for the input t, and "rho"
+    // that no output is called asks for an input.
+    void check_asked_symbols(const AskedPhrase& phrase) {
+        for (std::size_t at : phrase.head_at) {
+            const QuestionToken& token = asked_tokens_[at];
+            if (is_stop_word(token.lower) || !written_as_symbol(token.text)) continue;
+            const pack::OutputSpec* exact = nullptr;
+            for (const pack::OutputSpec& output : procedure_.outputs)
+                if (output.symbol == token.text) exact = &output;
+            if (exact) {
+                if (reading_.target && *reading_.target != exact->symbol) {
+                    doubt("the asked '" + token.text + "' is not the result " + *reading_.target);
+                    return;
+                }
+                continue;
+            }
+            for (const pack::InputSpec& input : procedure_.inputs)
+                if (py::lower_text(input.symbol) == token.lower) {
+                    doubt_once("the asked quantity is the input " + input.symbol);
+                    return;
+                }
+        }
+    }
+
+    // The words after the asked noun say which result is meant ("of the
+    // light component in the bottoms", "of A in the purge"); a word there
+    // that another result has and the chosen one lacks, or a species the
+    // chosen result is not about, means the question asks for something else.
+    void check_asked_result(const AskedPhrase& phrase) {
+        const pack::OutputSpec* target = target_output();
+        // Tied results with the primary among them: the answer is headed by
+        // the primary, so that is the result the words must fit.
+        if (!target && !target_reading_.tied.empty())
+            for (const pack::OutputSpec& output : procedure_.outputs)
+                if (output.symbol == procedure_.primary) target = &output;
+        if (!target || phrase.head_at.empty()) return;
+        const auto [start, end] = question_span(asked_tokens_);
+        std::vector<std::string> species;
+        std::vector<std::string> words;
+        // The words after one opener; a group that runs into a value
+        // ("at a pressure of 2 atm") states data, not the result.
+        std::vector<std::string> group;
+        std::vector<std::string> group_species;
+        const auto flush = [&] {
+            words.insert(words.end(), group.begin(), group.end());
+            species.insert(species.end(), group_species.begin(), group_species.end());
+            group.clear();
+            group_species.clear();
+        };
+        bool opened = false;
+        bool after_of = false;
+        bool into_value = false;
+        for (std::size_t i = phrase.head_at.back() + 1; i < end && i < asked_tokens_.size(); ++i) {
+            const QuestionToken& token = asked_tokens_[i];
+            if (token.kind != TokenKind::Word || assigned_at(asked_tokens_, i)) {
+                into_value =
+                    token.kind == TokenKind::Number || token.kind == TokenKind::List || (token.kind == TokenKind::Word);
+                break;
+            }
+            if (token.lower == "of" || token.lower == "in" || token.lower == "at" || token.lower == "per" ||
+                token.lower == "after" || token.lower == "from") {
+                // "of" goes on with the group it is in ("at a pressure of").
+                if (token.lower != "of") flush();
+                opened = true;
+                after_of = token.lower == "of";
+                continue;
+            }
+            if (!opened) break;
+            if (after_of && token.text.size() == 1 && token.text[0] >= 'A' && token.text[0] <= 'Z') {
+                group_species.push_back(token.text);
+                continue;
+            }
+            const std::string word = strings::without(token.lower, '\'');
+            if (std::find(of_fillers.begin(), of_fillers.end(), word) != of_fillers.end()) continue;
+            if (std::find(connective_words.begin(), connective_words.end(), word) != connective_words.end()) break;
+            for (std::string_view piece : split(word, '-'))
+                if (!piece.empty()) group.push_back(normalize_word(piece));
+        }
+        if (into_value) {
+            group.clear();
+            group_species.clear();
+        }
+        flush();
+        const std::string& symbol = target->symbol;
+        // The asked noun is the head of an input's meaning and not of the
+        // result's ("Time?" beside a rate at time t): it asks for the input.
+        if (!phrase.head.empty()) {
+            const std::string asked = normalize_word(phrase.head.back());
+            const std::vector<std::string> own_head = meaning_head_words(target->meaning);
+            WordSet pieces;
+            add_symbol_pieces(pieces, symbol);
+            // "minimum number of equilibrium stages": the words after "of"
+            // name what the head counts.
+            const Tokens meaning_tokens = tokenize(target->meaning);
+            const std::vector<std::string> counted =
+                asked_phrase(meaning_tokens, meaning_tokens.size(), 0, meaning_tokens.size()).of;
+            const auto is_asked = [&](const std::string& w) {
+                for (const std::string& piece : hyphen_pieces(w))
+                    if (piece == asked) return true;
+                return normalize_word(w) == asked;
+            };
+            const bool own = is_stop_word(asked) || is_list_word(asked) ||
+                std::any_of(own_head.begin(), own_head.end(), is_asked) ||
+                std::any_of(counted.begin(), counted.end(), is_asked);
+            // A word of the capability's name asks for the capability.
+            WordSet name_words;
+            insert_words(name_words, procedure_.name);
+            if (!own_head.empty() && !own && !pieces.contains(asked) && !name_words.contains(asked)) {
+                for (const pack::InputSpec& input : procedure_.inputs) {
+                    const std::vector<std::string> head = meaning_head_words(input.meaning);
+                    if (std::any_of(head.begin(), head.end(),
+                                    [&](const std::string& w) { return normalize_word(w) == asked; })) {
+                        doubt_once("the asked quantity is the input " + input.symbol);
+                        return;
+                    }
+                }
+                // Words of the result's description beyond its head ("ratio
+                // of ... volume") do not make it the asked quantity.
+                if (target_reading_.way == TargetWay::Words && !asked_by_symbol(*target)) {
+                    doubt("the result " + symbol + " is not the asked '" + asked + "'");
+                    return;
+                }
+            }
+        }
+        // A result given only for some choices ("integral time (PI, PID)")
+        // is none for another choice read.
+        if (const std::size_t open = target->meaning.rfind('('); open != std::string::npos) {
+            std::vector<std::string> cases;
+            for (const QuestionToken& token : tokenize(std::string_view(target->meaning).substr(open)))
+                if (token.kind == TokenKind::Word) cases.push_back(token.text);
+            for (const pack::InputSpec& input : procedure_.inputs) {
+                auto it = values_.find(input.symbol);
+                const auto* chosen =
+                    it == values_.end() ? nullptr : std::get_if<engine::InputValue::Str>(&it->second.value);
+                if (!chosen || input.choices.empty()) continue;
+                const bool about = std::any_of(cases.begin(), cases.end(), [&](const std::string& c) {
+                    return std::find(input.choices.begin(), input.choices.end(), c) != input.choices.end();
+                });
+                if (about && std::find(cases.begin(), cases.end(), chosen->value) == cases.end()) {
+                    doubt("the result " + symbol + " is not given for " + input.symbol + " " + chosen->value);
+                    return;
+                }
+            }
+        }
+        if (!species.empty()) {
+            std::vector<std::string> named;
+            for (const QuestionToken& token : tokenize(target->meaning))
+                if (token.kind == TokenKind::Word && token.text.size() == 1 && token.text[0] >= 'A' &&
+                    token.text[0] <= 'Z')
+                    named.push_back(token.text);
+            for (const std::string& s : species)
+                if (std::find(named.begin(), named.end(), s) == named.end()) {
+                    doubt("the result " + symbol + " is not about the asked '" + s + "'");
+                    return;
+                }
+        }
+        // Every word that says which result is meant is a word of that
+        // result or of the capability's name: "the solvent absorbed" is not
+        // the solute, "the leaving liquid" not the leaving gas.
+        WordSet known = output_word_set(*target);
+        // The capability's name describes its primary result.
+        if (target->symbol == procedure_.primary || target_reading_.way == TargetWay::Name)
+            insert_words(known, procedure_.name);
+        for (const std::string& keyword : procedure_.keywords) insert_words(known, keyword);
+        for (const pack::InputSpec& input : procedure_.inputs)
+            for (const std::string& choice : input.choices) known.insert(normalize_word(py::lower_text(choice)));
+        const std::string own_symbol = normalize_word(py::lower_text(symbol));
+        for (const std::string& w : words) {
+            if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w)) continue;
+            doubt("the result " + symbol + " is not about the asked '" + w + "'");
+            return;
+        }
+        // The words before the asked noun qualify it ("reduced vapour
+        // pressure", "overall conversion"): each is a word of the result.
+        WordSet name;
+        insert_words(name, procedure_.name);
+        for (std::size_t k = 0; k + 1 < phrase.head.size(); ++k)
+            for (const std::string& w : hyphen_pieces(phrase.head[k])) {
+                // The capability's own document (its name, keywords and
+                // synonyms) may qualify it ("liquid plug-flow reactor").
+                if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w) ||
+                    name.contains(w) || w == own_symbol || (doc_ && in_doc(w)))
+                    continue;
+                doubt("the result " + symbol + " is not the asked '" + w + "'");
+                return;
+            }
+        // "maximum concentration of C": an extreme asked of a result that is
+        // not one.
+        static constexpr std::array<std::string_view, 9> extremes = {"maximum", "minimum",  "max",     "min",   "peak",
+                                                                     "largest", "smallest", "highest", "lowest"};
+        std::vector<std::string> own_head;
+        for (const std::string& word : meaning_head_words(target->meaning)) own_head.push_back(normalize_word(word));
+        const std::string lower_symbol = py::lower_text(symbol);
+        for (std::size_t k = 0; k + 1 < phrase.head.size(); ++k) {
+            const std::string w = normalize_word(phrase.head[k]);
+            if (std::find(extremes.begin(), extremes.end(), w) == extremes.end()) continue;
+            if (std::find(own_head.begin(), own_head.end(), w) != own_head.end()) continue;
+            if (lower_symbol.find(w.substr(0, 3)) != std::string::npos) continue;
+            doubt("the result " + symbol + " is not the asked '" + w + "'");
+            return;
+        }
     }
 
     void check_asked_vocabulary(const AskedPhrase& phrase) {
@@ -814,6 +1606,138 @@ private:
                 return found(token.text);
             }
         }
+        named_methods();
+    }
+
+    // A method is named anywhere in a question, often before the data
+    // ("Peng-Robinson for Tc = ..."): a rare word of another capability's
+    // name that this one does not mention, a named method or correlation
+    // that no capability knows, or a reaction order this one is not.
+    void named_methods() {
+        // Capabilities of one field tell each other apart by their names'
+        // words; another field's name words are data here ("air").
+        const auto topic_field = [](std::string_view topic) { return topic.substr(0, topic.find(" / ")); };
+        const std::string_view own_field = topic_field(index_.docs[*doc_].topic);
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            const QuestionToken& token = tokens_[i];
+            if (token.kind != TokenKind::Word || unit_text_[i] || assigned_symbol(i)) continue;
+            for (std::string_view piece : split(token.lower, '-')) {
+                const std::string w = normalize_word(strings::without(piece, '\''));
+                if (is_stop_word(w) || unicode::length(w) < 3 || own_symbols_.contains(w)) continue;
+                if (!distinctive(w) || in_doc(w)) continue;
+                // A word of at most two names names a method or a kind of
+                // its own ("Peng-Robinson", "hyperbolic"); a word of more
+                // names is the field's common stock ("reaction").
+                std::size_t names = 0;
+                bool mate = false;
+                for (std::size_t d = 0; d < index_.name_words.size(); ++d) {
+                    const std::vector<std::string>& name = index_.name_words[d].words;
+                    if (!std::binary_search(name.begin(), name.end(), w)) continue;
+                    ++names;
+                    if (d != *doc_ && topic_field(index_.docs[d].topic) == own_field) mate = true;
+                }
+                if (mate && names <= 2) {
+                    doubt("the question names '" + w + "', which this capability does not mention");
+                    return;
+                }
+            }
+        }
+        static constexpr std::array<std::string_view, 16> method_words = {"method",   "methods",  "correlation",
+                                                                          "rule",     "rules",    "equation",
+                                                                          "tuning",   "settings", "technique",
+                                                                          "law",      "formula",  "approach",
+                                                                          "chart",    "model",    "scheme",
+                                                                          "criterion"};
+        for (std::size_t i = 1; i < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Word ||
+                std::find(method_words.begin(), method_words.end(), tokens_[i].lower) == method_words.end())
+                continue;
+            // The name stands right before the method word ("the Gilliland
+            // correlation", "Cohen-Coon settings"), or one word earlier
+            // ("Cohen-Coon PID tuning").
+            for (std::size_t back = 1; back <= 2 && back <= i; ++back) {
+                const QuestionToken& name = tokens_[i - back];
+                if (name.kind != TokenKind::Word || unit_text_[i - back] || is_stop_word(name.lower)) break;
+                const bool proper = std::isupper(static_cast<unsigned char>(name.text.front())) != 0 ||
+                    name.text.find('-') != std::string::npos;
+                if (!proper) continue;
+                for (std::string_view piece : split(name.lower, '-')) {
+                    const std::string w = normalize_word(strings::without(piece, '\''));
+                    if (w.empty() || is_stop_word(w)) continue;
+                    if (!index_.term_weights.contains(w)) {
+                        doubt("the question names the method '" + name.text + "', which no capability computes");
+                        return;
+                    }
+                }
+            }
+        }
+        reaction_order();
+        unknown_kind_words();
+    }
+
+    // A word that no capability knows, right before a word of this one's
+    // name ("horizontal well", "Adiabatic flash", "MDH analysis"), names a
+    // kind of it that this capability is not; a unit stated for the data
+    // before the question ("with cp in cal/(mol K)") is not read either.
+    void unknown_kind_words() {
+        WordSet name;
+        insert_words(name, procedure_.name);
+        const auto [start, end] = question_span(tokens_);
+        for (std::size_t i = 0; i + 1 < tokens_.size(); ++i) {
+            const QuestionToken& token = tokens_[i];
+            if (token.kind != TokenKind::Word || unit_text_[i] || assigned_symbol(i)) continue;
+            if (token.lower == "in" && i < start && tokens_[i + 1].kind == TokenKind::Word) {
+                if (read_unit_text(tokens_, i) || unit_word_after(i)) {
+                    doubt("the unit stated after 'in' is not read");
+                    return;
+                }
+                continue;
+            }
+            // The clause's own words are checked against the asked result.
+            // Nor is a value written after "=" ("name = tall column").
+            if ((i >= start && i < end) || is_stop_word(token.lower) ||
+                own_symbols_.contains(normalize_word(token.lower)) ||
+                (i > 0 && (tokens_[i - 1].text == "=" || tokens_[i - 1].text == ":")))
+                continue;
+            const QuestionToken& next = tokens_[i + 1];
+            if (next.kind != TokenKind::Word || unit_text_[i + 1] ||
+                !name.contains(normalize_word(strings::without(next.lower, '\''))))
+                continue;
+            bool unknown = true;
+            for (std::string_view piece : split(token.lower, '-')) {
+                const std::string w = normalize_word(strings::without(piece, '\''));
+                if (w.empty() || index_.term_weights.contains(w) || name.contains(w)) unknown = false;
+            }
+            if (unknown) {
+                doubt("the question says '" + token.text + "', which no capability reads");
+                return;
+            }
+        }
+    }
+
+    // "second-order", "first order": the order of the reaction, against the
+    // order of this capability's rate constants or name.
+    void reaction_order() {
+        static constexpr std::array<std::string_view, 7> ordinals = {"zero",  "zeroth", "first", "second",
+                                                                     "third", "nth",    "half"};
+        std::vector<std::string> own;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            for (std::string_view ordinal : ordinals)
+                if (input.kind.starts_with(std::string(ordinal) + "_order")) own.emplace_back(ordinal);
+        const std::vector<std::string> name = name_words(procedure_.name);
+        for (std::size_t k = 0; k + 1 < name.size(); ++k)
+            if (name[k + 1] == "order" && std::find(ordinals.begin(), ordinals.end(), name[k]) != ordinals.end())
+                own.push_back(name[k]);
+        if (own.empty()) return;
+        for (std::size_t k = 0; k + 1 < question_list_.size(); ++k) {
+            if (question_list_[k + 1] != "order" ||
+                std::find(ordinals.begin(), ordinals.end(), question_list_[k]) == ordinals.end())
+                continue;
+            if (std::find(own.begin(), own.end(), question_list_[k]) == own.end()) {
+                doubt("the question says '" + question_list_[k] + " order', which this capability is not");
+                return;
+            }
+        }
     }
 
     void sibling_capabilities() {
@@ -868,6 +1792,8 @@ private:
     // symbols, lower-cased and normalised: a question may write any of them
     // without them being foreign.
     WordSet own_symbols_;
+    // Inputs whose value the question states in a way not surely read.
+    WordSet unsure_;
     TargetReading target_reading_;
     // For each input that took a list: the list token or the last number of
     // the run, after which its unit would stand.
@@ -875,6 +1801,8 @@ private:
     // Tokens of a unit that a number placed on a dimensional input took: the
     // unit of that quantity, not a written choice.
     std::vector<bool> quantity_unit_;
+    // Where each placed value stands, for the words beside it.
+    std::vector<PlacedValue> placed_;
 };
 
 } // namespace

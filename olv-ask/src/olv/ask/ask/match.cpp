@@ -6,6 +6,8 @@
 #include "olv/runtime/py/unicode.hpp"
 #include "olv/runtime/strings.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace ask {
@@ -173,9 +175,23 @@ std::optional<json::Value> read_slot_list(const QuestionToken& question, const Q
 // "°" only.
 bool unit_punct(std::string_view text, bool first) {
     static constexpr std::array<std::string_view, 2> opening = {"%", "\u00B0"};
-    static constexpr std::array<std::string_view, 8> inside = {"/", "^", "*", "(", ")", "\u00B0", "%", "-"};
+    static constexpr std::array<std::string_view, 9> inside = {"/", "^", "*", "(", ")", "\u00B0", "%", "-", "\u00B7"};
     if (first) return std::find(opening.begin(), opening.end(), text) != opening.end();
     return std::find(inside.begin(), inside.end(), text) != inside.end();
+}
+
+// A factor that engineers write after a space: any unit inside an open
+// parenthesis ("kJ/(kg K)", "L/(mol s)"), and seconds after a pressure
+// ("1 mPa s"); never a word that a value is assigned to.
+bool spaced_factor(std::span<const QuestionToken> tokens, std::size_t at, std::string_view text) {
+    const QuestionToken& token = tokens[at];
+    if (token.kind != TokenKind::Word || text.empty()) return false;
+    const char last = text.back();
+    if (!(std::isalnum(static_cast<unsigned char>(last)) != 0 || last == ')')) return false;
+    if (at + 1 < tokens.size() && (tokens[at + 1].text == "=" || tokens[at + 1].text == ":")) return false;
+    const auto open = std::count(text.begin(), text.end(), '(') - std::count(text.begin(), text.end(), ')');
+    if (open > 0) return units::parse_unit(token.text).has_value();
+    return token.text == "s" && text.ends_with("Pa");
 }
 
 // "1" written right before "/", as in "0.1 1/s": the unit's numerator.
@@ -340,13 +356,17 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
     for (std::size_t taken = 1; position + taken < tokens.size(); ++taken) {
         const QuestionToken& token = tokens[position + taken];
         const bool first = taken == 1;
-        if (!first && token.space_before) break;
+        if (!first && token.space_before) {
+            if (!spaced_factor(tokens, position + taken, text)) break;
+            text += '*';
+        }
         if (token.kind == TokenKind::List) break;
         if (token.kind == TokenKind::Punct && !unit_punct(token.text, first)) break;
         // A unit opens with a word or a sign, or with the "1" of a
         // reciprocal such as 1/s; a number after a number is another value.
         if (token.kind == TokenKind::Number && first && !reciprocal_opening(tokens, position + 1)) break;
-        text += token.text;
+        // A middle dot between factors multiplies them ("Pa·s").
+        text += token.text == "\u00B7" ? std::string("*") : token.text;
         // Nothing longer reads as a unit.
         if (unicode::length(text) > max_unit_text_chars) break;
         if (text.ends_with('(') || text.ends_with('*') || text.ends_with('-') || text.ends_with('/') ||

@@ -276,6 +276,29 @@ struct ContextWord {
 std::vector<ContextWord> context_words(std::span<const QuestionToken> tokens, std::size_t length, std::size_t start,
                                        std::size_t extra);
 
+// ---------------------------------------------------------------- bounds
+
+// The relation written right before the number at `position` that makes it a
+// bound rather than a value ("≥", "<=", "at least", "less than", "up to"), or
+// none; the arrows of a reaction ("A -> 2B") are no relation.
+std::optional<std::string> bound_before(std::span<const QuestionToken> tokens, std::size_t position);
+
+// The words starting at token `at`, right after a value and its unit, that
+// make the value a bound or a gauge reading ("or more", "at most", "gauge",
+// "g"), or none.
+std::optional<std::string> qualifier_after(std::span<const QuestionToken> tokens, std::size_t at);
+
+// A word on the order of a list's items ("lowest", "ascending", "reversed")
+// among the words after the token `after` that end at a value, another
+// assignment or the sentence's end; none when there is none.
+std::optional<std::string> order_word_after(std::span<const QuestionToken> tokens, std::size_t after);
+
+// The runs of item names that a question writes, in their order: after
+// "for", "of" or "(" joined by "/" or "and" (and by "," in parentheses:
+// "for benzene and toluene", "(toluene, benzene)"), or as one hyphenated
+// word ("benzene-toluene").
+std::vector<std::vector<std::string>> named_orders(std::span<const QuestionToken> tokens);
+
 // ---------------------------------------------------------------- match score and pairs
 
 // The weight of the context words that are label words, each word counted
@@ -307,10 +330,16 @@ extern const std::array<std::string_view, 50> opening_words;
 struct AskedPhrase {
     std::vector<std::string> head; // at most 8: "heat", "duty"
     std::vector<std::string> of; // at most 6: "condenser"
+    std::vector<std::size_t> head_at; // the token of each head word
+    std::size_t end = 0; // the token after the phrase
 };
 
 // The noun phrase read from tokens [start, min(end, length)).
 AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t length, std::size_t start, std::size_t end);
+
+// In a clause that no question word opens: the token after its last colon
+// when only words follow it ("...: phase?"), where the asked phrase begins.
+std::optional<std::size_t> asked_after_colon(std::span<const QuestionToken> tokens, std::size_t end);
 
 // The head words of the question's asked phrase; empty when it asks none.
 std::vector<std::string> asked_words(std::span<const QuestionToken> tokens, std::size_t length);

@@ -86,11 +86,27 @@ std::optional<std::string> break_tie(const pack::Procedure& procedure, std::span
     std::vector<std::string> of_words;
     if (!asked_words(tokens, tokens.size()).empty()) {
         const bool opens = tokens[start].kind == TokenKind::Word && is_question_word(tokens[start].lower);
-        for (const std::string& word : asked_phrase(tokens, tokens.size(), opens ? start + 1 : start, end).of) {
+        std::size_t from = opens ? start + 1 : start;
+        if (!opens)
+            if (const std::optional<std::size_t> after = asked_after_colon(tokens, end)) from = *after;
+        for (const std::string& word : asked_phrase(tokens, tokens.size(), from, end).of) {
             std::string normal = normalize_word(word);
             if (is_plain_word(normal) && !symbols.contains(normal)) of_words.push_back(std::move(normal));
         }
     }
+    // A species named after "of" ("flux of A") picks the result about it.
+    std::vector<std::string> species;
+    for (std::size_t i = start + 1; i < end; ++i)
+        if (tokens[i - 1].lower == "of" && tokens[i].kind == TokenKind::Word && tokens[i].text.size() == 1 &&
+            tokens[i].text[0] >= 'A' && tokens[i].text[0] <= 'Z' && !assigned(i))
+            species.push_back(tokens[i].text);
+    const auto names_species = [&](std::size_t index) {
+        std::size_t n = 0;
+        for (const QuestionToken& token : tokenize(procedure.outputs[index].meaning))
+            if (token.kind == TokenKind::Word && std::find(species.begin(), species.end(), token.text) != species.end())
+                ++n;
+        return n;
+    };
     const auto unique_best = [&](auto&& count) -> std::optional<std::size_t> {
         std::size_t best = 0;
         std::optional<std::size_t> only;
@@ -105,6 +121,8 @@ std::optional<std::string> break_tie(const pack::Procedure& procedure, std::span
         }
         return best > 0 ? only : std::nullopt;
     };
+    if (!species.empty())
+        if (auto index = unique_best(names_species)) return procedure.outputs[*index].symbol;
     if (auto index = unique_best([&](std::size_t i) {
             return static_cast<std::size_t>(std::count_if(of_words.begin(), of_words.end(),
                                                           [&](const std::string& w) { return sets[i].contains(w); }));

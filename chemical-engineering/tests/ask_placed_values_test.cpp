@@ -1,0 +1,216 @@
+// A value the reader places on the form must be as sure as in a complete
+// reading: a person who completes a refused form computes with what it holds.
+// Each table pairs questions whose value is not surely read, with the doubt
+// that says why and the form that keeps only the sure values, with near
+// neighbours in plain wording that must still be answered.
+#include "olv/ask/ask.hpp"
+#include "olv/model/lib.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct Refused {
+    const char* question;
+    const char* capability;
+    const char* doubt; // a text of the message that says why
+    const char* inputs; // the values the form keeps, as compact JSON
+};
+
+struct Answered {
+    const char* question;
+    const char* capability;
+    const char* target;
+    const char* inputs;
+};
+
+void expect_refused(const Refused& q) {
+    const json::Value result = ask::ask(lib::model(), q.question);
+    const std::string shown = json::write(result);
+    SCOPED_TRACE(q.question);
+    EXPECT_FALSE(result.contains("answer")) << shown;
+    EXPECT_EQ(result["capability"], json::Value(q.capability)) << shown;
+    ASSERT_TRUE(result["message"].is_string()) << shown;
+    EXPECT_NE(result["message"].as_string().find(q.doubt), std::string::npos) << shown;
+    EXPECT_EQ(json::write(result["inputs"]), q.inputs) << shown;
+}
+
+void expect_answered(const Answered& q) {
+    const json::Value result = ask::ask(lib::model(), q.question);
+    const std::string shown = json::write(result);
+    SCOPED_TRACE(q.question);
+    EXPECT_EQ(result["outcome"], json::Value("SOLVED")) << shown;
+    EXPECT_EQ(result["capability"], json::Value(q.capability)) << shown;
+    EXPECT_EQ(result["target"], json::Value(q.target)) << shown;
+    EXPECT_EQ(json::write(result["inputs"]), q.inputs) << shown;
+    ASSERT_TRUE(result.contains("answer")) << shown;
+    EXPECT_EQ(result["answer"]["outcome"], json::Value("SOLVED")) << shown;
+}
+
+constexpr const char* npsh = "chemeng_npsh_available";
+constexpr const char* kirchhoff = "chemeng_reaction_enthalpy_at_temperature";
+constexpr const char* kirchhoff_lists = R"j("nu":[-1,-0.5,1],"cp":[[29,0],[29.4,0.004],[30,0.01]])j";
+constexpr const char* bubble = "chemeng_raoult_bubble_temperature";
+constexpr const char* antoine = "ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]]";
+constexpr const char* batch = "chemeng_batch_conversion_first_order";
+constexpr const char* stability = "chemeng_closed_loop_stability";
+
+std::string bubble_question(const char* x_words, const char* ant_words) {
+    return std::string("Bubble-point temperature of ") + x_words + " at P = 1 atm with " + antoine + ant_words +
+        ", units mmHg_degC, base log10?";
+}
+
+// Words after an assigned value that change it (gauge pressure, a position
+// below, heat released), a unit the reader does not know: the value stays
+// off the form, and no other input takes its number.
+TEST(PlacedValues, AValueWhoseWordsAreNotReadLeavesItsInputEmpty) {
+    const std::string kirchhoff_form = std::string("{") + kirchhoff_lists + R"j(,"T0":"25 degC","T":"800 degC"})j";
+    const Refused refused[] = {
+        {"Net positive suction head available: p_s = 0.5 bar g, p_v = 4.2 kPa, rho = 995 kg/m^3, z_s = 1.5 m, "
+         "h_f = 0.4 m. NPSHa?",
+         npsh, "the words after p_s are not read",
+         R"j({"p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"1.5 m","h_f":"0.4 m"})j"},
+        {"Net positive suction head available: p_s = 1.5 bar, p_v = 4.2 kPa, rho = 995 kg/m^3, z_s = 1.5 m below "
+         "the pump, h_f = 0.4 m. NPSHa?",
+         npsh, "the words after z_s are not read",
+         R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","h_f":"0.4 m"})j"},
+        {"Heat of reaction at T = 800 degC by Kirchhoff: nu = [-1, -0.5, 1], cp = [[29, 0], [29.4, 0.004], [30, "
+         "0.01]], dH0 = 241.8 kJ/mol released at T0 = 25 degC?",
+         kirchhoff, "the words after dH0 are not read", kirchhoff_form.c_str()},
+        {"Net positive suction head available: suction pressure 0.5 bar gauge, p_v = 4.2 kPa, rho = 995 kg/m^3, "
+         "z_s = 1.5 m, h_f = 0.4 m. NPSHa?",
+         npsh, "the question says 'gauge' of 0.5, not the value of p_s",
+         R"j({"p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"1.5 m","h_f":"0.4 m"})j"},
+        // "mD" is no unit the reader knows: 80 is k's all the same, never
+        // the skin's.
+        {"Steady radial flow to a well: k = 80 mD, h = 12 m, mu = 1.8 cP, pe = 200 bar, pw = 150 bar, re = 250 m, "
+         "rw = 0.1 m. Flow rate?",
+         "chemeng_radial_darcy_flow", "k needs a unit of its kind",
+         R"j({"h":"12 m","mu":"1.8 cP","pe":"200 bar","pw":"150 bar","re":"250 m","rw":"0.1 m"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const std::string kirchhoff_answered =
+        std::string("{") + kirchhoff_lists + R"j(,"dH0":"-241.8 kJ/mol","T0":"25 degC","T":"800 degC"})j";
+    const Answered answered[] = {
+        {"Net positive suction head available: p_s = 1.5 bar, p_v = 4.2 kPa, rho = 995 kg/m^3, z_s = 1.5 m, h_f = "
+         "0.4 m. NPSHa?",
+         npsh, "NPSHa", R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"1.5 m","h_f":"0.4 m"})j"},
+        {"Heat of reaction at T = 800 degC by Kirchhoff: nu = [-1, -0.5, 1], cp = [[29, 0], [29.4, 0.004], [30, "
+         "0.01]], dH0 = -241.8 kJ/mol at T0 = 25 degC?",
+         kirchhoff, "dH", kirchhoff_answered.c_str()},
+        {"Steady radial flow to a well: k = 80 md, h = 12 m, mu = 1.8 cP, pe = 200 bar, pw = 150 bar, re = 250 m, "
+         "rw = 0.1 m. Flow rate?",
+         "chemeng_radial_darcy_flow", "q",
+         R"j({"k":"80 md","h":"12 m","mu":"1.8 cP","pe":"200 bar","pw":"150 bar","re":"250 m","rw":"0.1 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A list whose items the words order otherwise (coefficients from the lowest
+// power, components named in another order than the other list's) would be
+// read in the wrong order: it stays off the form.
+TEST(PlacedValues, ListsInAnOrderTheWordsChangeAreLeftEmpty) {
+    const std::string reordered = bubble_question("x = [0.6, 0.4] for toluene and benzene", " for benzene and toluene");
+    const std::string remarked = bubble_question("x = [0.6, 0.4] (toluene, benzene)", " for benzene and toluene");
+    const Refused refused[] = {
+        {reordered.c_str(), bubble, "the items of x are named in orders that differ",
+         R"j({"units":"mmHg_degC","base":"log10","P":"1 atm"})j"},
+        {remarked.c_str(), bubble, "the items of ant are named in orders that differ",
+         R"j({"units":"mmHg_degC","base":"log10","P":"1 atm"})j"},
+        {"Closed-loop stability: num = [1], den = [6, 11, 6, 1] (lowest power of s first), Kc = 10. Largest real "
+         "part?",
+         stability, "the words after den are not read", R"j({"num":[1],"Kc":10.0})j"},
+        {"Closed-loop stability: num = [1], den = [6, 11, 6, 1], lowest power of s first, Kc = 10. Largest real "
+         "part?",
+         stability, "the words after the list of den say 'lowest'", R"j({"num":[1],"Kc":10.0})j"},
+        {"Closed-loop stability: num = [1], den = [6, 11, 6, 1] in ascending powers of s, Kc = 10. Largest real "
+         "part?",
+         stability, "the words after the list of den say 'ascending'", R"j({"num":[1],"Kc":10.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const std::string same_order =
+        bubble_question("x = [0.4, 0.6] for benzene and toluene", " for benzene and toluene");
+    const std::string unnamed = bubble_question("x = [0.6, 0.4]", "");
+    const Answered answered[] = {
+        {same_order.c_str(), bubble, "T",
+         R"j({"x":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","P":"1 atm"})j"},
+        {unnamed.c_str(), bubble, "T",
+         R"j({"x":[0.6,0.4],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","P":"1 atm"})j"},
+        {"Closed-loop stability: num = [1], den = [1, 6, 11, 6], Kc = 10. Largest real part?", stability, "max_real",
+         R"j({"num":[1],"den":[1,6,11,6],"Kc":10.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A relation before a number ("≥", "<", "at least", "less than") states a
+// bound, not the value: no input takes it, whatever its words. The reader
+// writes "≥" as ">=".
+TEST(PlacedValues, BoundsAreNoValues) {
+    const Refused refused[] = {
+        {"First-order batch reactor: k = 0.001 1/s, t ≥ 30 min. Conversion X?", batch,
+         "30 is a bound ('>='), not a value", R"j({"k":"0.001 1/s"})j"},
+        {"First-order batch reactor: k = 0.001 1/s, t < 30 min. Conversion X?", batch,
+         "30 is a bound ('<'), not a value", R"j({"k":"0.001 1/s"})j"},
+        {"First-order batch reactor: k = 0.001 1/s, t >= 30 min. Conversion X?", batch,
+         "30 is a bound ('>='), not a value", R"j({"k":"0.001 1/s"})j"},
+        {"First-order batch reactor: k = 0.001 1/s, reaction time at least 30 min. Conversion X?", batch,
+         "30 is a bound ('at least'), not a value", R"j({"k":"0.001 1/s"})j"},
+        {"First-order batch reactor: k = 0.001 1/s, reaction time less than 30 min. Conversion X?", batch,
+         "30 is a bound ('less than'), not a value", R"j({"k":"0.001 1/s"})j"},
+        {"First-order batch reactor: k = 0.001 1/s, t = 30 min or more. Conversion X?", batch,
+         "the words after t are not read", R"j({"k":"0.001 1/s"})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7 at most. What is the total "
+         "head H?",
+         "chemeng_pump_head", "the words after eta are not read",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s"})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q more than 0.01 m^3/s, eta = 0.7. What is the total "
+         "head H?",
+         "chemeng_pump_head", "0.01 is a bound ('more than'), not a value",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","eta":0.7})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    // An arrow of a reaction is no relation.
+    const Answered answered[] = {
+        {"First-order batch reactor: k = 0.001 1/s, t = 30 min. Conversion X?", batch, "X",
+         R"j({"k":"0.001 1/s","t":"30 min"})j"},
+        {"A -> B -> C with k1 = 0.3 1/min, k2 = 0.1 1/min and CA0 = 1.5 mol/L: what is the time t_max of the "
+         "maximum of B?",
+         "chemeng_series_reaction_maximum", "t_max", R"j({"k1":"0.3 1/min","k2":"0.1 1/min","CA0":"1.5 mol/L"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// Free numbers whose words name another quantity than the input of their
+// dimension stay off the form.
+TEST(PlacedValues, FreeNumbersOfAnotherQuantityStayOffTheForm) {
+    const Refused refused[] = {
+        {"Packed bed of 5 mm spheres, porosity 0.4, 2 m long, air at 0.5 m/s, rho = 1.2 kg/m^3, mu = 1.8e-5 Pa*s: "
+         "Ergun pressure drop?",
+         "chemeng_ergun_pressure_drop", "it needs: dp, vs, L",
+         R"j({"eps":0.4,"rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s"})j"},
+        {"Carman correlation: particle radius 3 mm, eps = 0.42, vs = 0.3 m/s, rho = 1.2 kg/m^3, mu = 1.8e-5 Pa s, "
+         "L = 1.5 m. dP?",
+         "chemeng_carman_pressure_drop", "the words before 3 say 'radius', which dp is not",
+         R"j({"eps":0.42,"vs":"0.3 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"1.5 m"})j"},
+        {"PFR with recycle: total flow through the reactor 12.5 L/s, V = 4 m^3, first-order k = 0.002 1/s, recycle "
+         "ratio R = 1.5. Overall conversion?",
+         "chemeng_recycle_reactor_first_order", "the words before 12.5 say 'reactor', which v0 is not",
+         R"j({"V":"4 m^3","k":"0.002 1/s","R":1.5})j"},
+        {"Series reactions A -> B -> C: B forms with 0.3 1/min and decomposes with 0.1 1/min; CA0 = 1.5 mol/L. When "
+         "does B peak?",
+         "chemeng_series_reaction_maximum", "it needs: k1, k2", R"j({"CA0":"1.5 mol/L"})j"},
+        {"Gas-phase PFR: A -> 2B, pure A, FA0 = 5 mol/s, CA0 = 30 mol/m^3, first-order k = 0.1 1/s, X = 0.7. "
+         "Volume?",
+         "chemeng_pfr_gas_volume_first_order", "it needs: eps",
+         R"j({"FA0":"5 mol/s","CA0":"30 mol/m^3","k":"0.1 1/s","X":0.7})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+} // namespace

@@ -1,0 +1,321 @@
+// Questions that state a condition, a qualifier or a situation: a damaged
+// well, a particle radius, a mass flux, a ramp input, a saturated-vapour feed
+// with q = 1. When the capability does not model what the question says, or
+// its own words say the contrary, the reading is left incomplete with a doubt
+// that names the word; the form keeps the values it read. Beside each class,
+// near misses that must still be answered: the capability that does model
+// it, the word that agrees with the capability, or a harmless word.
+#include "olv/ask/ask.hpp"
+#include "olv/model/lib.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Refused {
+    const char* question;
+    const char* capability;
+    const char* doubt; // a text of the message that says why
+};
+
+json::Value asked(const char* question) { return ask::ask(lib::model(), question); }
+
+void expect_refused(const Refused& q) {
+    const json::Value result = asked(q.question);
+    const std::string shown = json::write(result);
+    SCOPED_TRACE(q.question);
+    EXPECT_NE(result["outcome"], json::Value("SOLVED")) << shown;
+    EXPECT_FALSE(result.contains("answer")) << shown;
+    EXPECT_EQ(result["capability"], json::Value(q.capability)) << shown;
+    ASSERT_TRUE(result["message"].is_string()) << shown;
+    EXPECT_NE(result["message"].as_string().find(q.doubt), std::string::npos) << shown;
+}
+
+void expect_answered(const char* question, const char* capability) {
+    const json::Value result = asked(question);
+    const std::string shown = json::write(result);
+    SCOPED_TRACE(question);
+    EXPECT_EQ(result["outcome"], json::Value("SOLVED")) << shown;
+    EXPECT_EQ(result["capability"], json::Value(capability)) << shown;
+    EXPECT_TRUE(result.contains("answer")) << shown;
+}
+
+// Near misses that the stated-condition checks let through but that an
+// earlier check of the reader refuses (an unread word after a value, a
+// percent on a ratio, a word no capability reads): a refusal is safe there,
+// an answer must still be the capability's.
+void expect_no_wrong_answer(const char* question, const char* capability) {
+    const json::Value result = asked(question);
+    const std::string shown = json::write(result);
+    SCOPED_TRACE(question);
+    EXPECT_EQ(result["capability"], json::Value(capability)) << shown;
+    if (result.contains("answer")) EXPECT_EQ(result["outcome"], json::Value("SOLVED")) << shown;
+}
+
+constexpr const char* radial = "chemeng_radial_darcy_flow";
+constexpr const char* well_data =
+    "k = 80 md, h = 12 m, mu = 1.8 cP, pe = 200 bar, pw = 150 bar, re = 250 m, rw = 0.1 m. Flow rate?";
+
+std::string well(const char* opening) { return std::string(opening) + well_data; }
+
+// A situation the capability does not model, or that needs an optional
+// input the question leaves out.
+TEST(StatedConditions, SituationsTheCapabilityDoesNotModel) {
+    const std::string stimulated = well("Radial flow to a stimulated (acidised) well: ");
+    const std::string horizontal = well("Steady radial flow to a horizontal well: ");
+    const std::string of_gas = well("Radial Darcy flow of gas: ");
+    const std::string pseudo = well("Pseudo-steady radial flow: ");
+    const Refused refused[] = {
+        {stimulated.c_str(), radial, "the question says 'stimulated', so the input S is needed"},
+        {horizontal.c_str(), radial,
+         "the question says 'horizontal', which this capability does not take into account"},
+        {of_gas.c_str(), radial, "the question says 'gas', which this capability does not take into account"},
+        {pseudo.c_str(), radial, "the question says 'pseudo steady', which this capability does not take into account"},
+        {"Exponential-integral solution: q = 0.0015 m^3/s, mu = 2 cP, k = 50 md, h = 15 m, porosity 18%, ct = 1e-5 "
+         "1/psi, r = 50 m, t = 48 h, pi = 250 bar, injection well. Pressure at r?",
+         "chemeng_line_source_drawdown", "the question says 'injection'"},
+        {"Horner build-up of a gas well: dt = [1, 2, 4, 8, 16] h, pws = [2850, 2910, 2965, 3020, 3070] psi, tp = 500 "
+         "h, q = 300 bbl/day, mu = 1.2 cP, h = 40 ft. Permeability?",
+         "chemeng_horner_buildup", "the question says 'gas', which this capability does not take into account"},
+        {"FOPDT: K = 1.5, tau = 4 min, theta = 1 min, ramp input of slope M = 2 per min. Output at t = 5 min?",
+         "chemeng_fopdt_step_response", "the question says 'ramp'"},
+        {"Constant-rate filtration: A = 2 m^2, dP = 200 kPa, mu = 1 mPa s, alpha = 2e11 m/kg, c = 15 kg/m^3, Rm = "
+         "5e10 1/m, t = 20 min. Filtrate volume?",
+         "chemeng_cake_filtration_volume", "the question says 'constant rate'"},
+        {"Adiabatic flash: z = [0.4, 0.6], ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]], units "
+         "mmHg_degC, base log10, T = 100 degC, P = 101.325 kPa. Vapour fraction?",
+         "chemeng_raoult_isothermal_flash", "the question says 'adiabatic'"},
+        {"Equimolar counterdiffusion of A and B in a liquid across a film L = 2 mm at P = 2 atm and T = 350 K, D = "
+         "1.5e-9 m^2/s, yA1 = 0.4, yA2 = 0.1. Molar flux NA?",
+         "chemeng_equimolar_counterdiffusion", "the question says 'liquid'"},
+        {"Hydrogen H2 burns with 50% excess oxygen; air and fuel enter at 40 degC. What is the adiabatic flame "
+         "temperature?",
+         "chemeng_adiabatic_flame_temperature", "the question says 'excess oxygen'"},
+        {"Adiabatic flame temperature of C3H8 with 25% excess air, T_in = 300 K, with dissociation?",
+         "chemeng_adiabatic_flame_temperature", "the question says 'dissociation', which this capability leaves out"},
+        {"Ziegler-Nichols PID with some overshoot: K = 0.9, taus = [8, 4, 2] s. Ultimate gain?",
+         "chemeng_ziegler_nichols_tuning", "the question says 'overshoot'"},
+        {"Sensible heat with a cubic cp: n = 10 mol, a = 29, b = 0.002, T1 = 300 K, T2 = 500 K. Heat Q?",
+         "chemeng_sensible_heat_cp_polynomial", "the question says 'cubic'"},
+        {"Closed-loop stability: num = [1], den = [1, 6, 11, 6], Kc = 10, positive feedback. Largest real part?",
+         "chemeng_closed_loop_stability", "the question says 'positive feedback'"},
+        {"NRTL: x = [0.4, 0.6], tau = [[0, 1.1], [0.6, 0]], alpha = [[0, 0.3], [0.3, 0]]. What is gamma1 at infinite "
+         "dilution?",
+         "chemeng_nrtl_activity_coefficients", "the question says 'infinite dilution'"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    // The same capabilities where the words agree with them, or where the
+    // question gives the input the situation needs.
+    const std::string skin = well("Radial flow to a stimulated well with skin S = -2: ");
+    const std::string plain = well("Steady radial flow to a well: ");
+    expect_no_wrong_answer(skin.c_str(), radial);
+    expect_answered(plain.c_str(), radial);
+    expect_answered("Constant-pressure filtration: A = 2 m^2, dP = 200 kPa, mu = 1 mPa s, alpha = 2e11 m/kg, c = 15 "
+                    "kg/m^3, Rm = 5e10 1/m, t = 20 min. Filtrate volume?",
+                    "chemeng_cake_filtration_volume");
+    expect_answered("Exponential-integral solution: q = 0.0015 m^3/s, mu = 2 cP, k = 50 md, h = 15 m, porosity 18%, "
+                    "ct = 1e-5 1/psi, r = 50 m, t = 48 h, pi = 250 bar. Pressure at r?",
+                    "chemeng_line_source_drawdown");
+    expect_answered("FOPDT: K = 1.5, tau = 4 min, theta = 1 min, step input of size M = 2. Output at t = 5 min?",
+                    "chemeng_fopdt_step_response");
+    expect_answered("Isothermal flash: z = [0.4, 0.6], ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, "
+                    "219.482]], units mmHg_degC, base log10, T = 100 degC, P = 101.325 kPa. Vapour fraction?",
+                    "chemeng_raoult_isothermal_flash");
+    expect_answered("Equimolar counterdiffusion of A and B across a film L = 2 mm at P = 2 atm and T = 350 K, D = "
+                    "1.5e-5 m^2/s, yA1 = 0.4, yA2 = 0.1. Molar flux NA?",
+                    "chemeng_equimolar_counterdiffusion");
+    expect_answered("Hydrogen H2 burns with 50% excess air; air and fuel enter at 40 degC. What is the adiabatic "
+                    "flame temperature?",
+                    "chemeng_adiabatic_flame_temperature");
+    expect_answered("Adiabatic flame temperature of C3H8 with 25% excess air, T_in = 300 K, complete combustion?",
+                    "chemeng_adiabatic_flame_temperature");
+    expect_answered("Sensible heat: n = 10 mol, a = 29, b = 0.002, T1 = 300 K, T2 = 500 K. Heat Q?",
+                    "chemeng_sensible_heat_cp_polynomial");
+    expect_answered("NRTL: x = [0.4, 0.6], tau = [[0, 1.1], [0.6, 0]], alpha = [[0, 0.3], [0.3, 0]]. What is gamma1?",
+                    "chemeng_nrtl_activity_coefficients");
+    // Incidental words of a plain question.
+    expect_answered("Our plant runs a pump; please find the head for p1 = 1 bar, p2 = 5 bar and rho = 1000 kg/m^3.",
+                    "chemeng_pump_head");
+}
+
+// A word that stands with a value and says it is another quantity than the
+// input's meaning, or no plain value of it.
+TEST(StatedConditions, WordsBesideAValueAgainstTheInputsMeaning) {
+    const Refused refused[] = {
+        {"Ergun: particle radius 5 mm, bed depth 2 m, eps = 0.4, vs = 0.5 m/s, rho = 1.2 kg/m^3, mu = 1.8e-5 Pa*s. "
+         "Pressure drop?",
+         "chemeng_ergun_pressure_drop", "the words before 5 say 'radius', which dp is not"},
+        {"Ergun: particle diameter 5 mm, bed depth 2 m, eps = 0.4, interstitial velocity 0.5 m/s, rho = 1.2 kg/m^3, "
+         "mu = 1.8e-5 Pa*s. Pressure drop?",
+         "chemeng_ergun_pressure_drop", "the words before 0.5 say 'interstitial', which vs is not"},
+        {"Recycle and purge: F0 = 120 mol/s, zA = 0.95, overall conversion X = 0.9, f = 0.08. What is the recycle "
+         "flow?",
+         "chemeng_recycle_purge", "the question says 'overall' of X, which is the single-pass conversion"},
+        {"Mole fractions [0.4, 0.6], MW = [32.04, 18.02]. Mean molar mass?", "chemeng_mass_to_mole_fractions",
+         "the question says 'mole' of w, which is the mass fractions"},
+        {"Binary separator: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05 of the heavy component. Distillate flow?",
+         "chemeng_binary_separator_balance", "the question says 'heavy' of xB"},
+        {"McCabe-Thiele: alpha = 2.5, zF = 0.4, xD = 0.95, q = 1, xB = 0.05, boil-up ratio 2.5. How many theoretical "
+         "stages?",
+         "chemeng_mccabe_thiele_stages", "the words before 2.5 say 'boil', which R is not"},
+        {"Riedel: normal melting point Tb = 337.7 K, Tc = 512.6 K, Pc = 80.97 bar. Heat of vaporisation?",
+         "chemeng_riedel_heat_of_vaporization", "the question says 'melting' of Tb"},
+        {"Pump: p1 = 1 bar g, p2 = 5 bar g, rho = 1000 kg/m^3. Head?", "chemeng_pump_head",
+         "the question says 'g' of p1, which is the suction pressure (absolute)"},
+        {"Closed-loop stability: num = [1], den = [6, 11, 6, 1] (lowest power of s first), Kc = 10. Largest real "
+         "part?",
+         "chemeng_closed_loop_stability", "the question says 'lowest' of den"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, discharge gauge dz = 2 m below the suction gauge. Head?",
+         "chemeng_pump_head", "the question says 'below' of dz"},
+        {"First-order batch reactor: k = 0.001 1/s, t < 30 min. Conversion X?", "chemeng_batch_conversion_first_order",
+         "30 is a bound ('<'), not a value"},
+        {"First-order batch reactor: k = 0.001 1/s, t of at least 30 min. Conversion X?",
+         "chemeng_batch_conversion_first_order", "30 is a bound ('at least'), not a value"},
+        {"Kirchhoff: nu = [-1, -0.5, 1], cp = [[29, 0], [29.4, 0.004], [30, 0.01]], dH0 = 241.8 kJ/mol released at "
+         "T0 = 25 degC. Heat of reaction at T = 800 degC?",
+         "chemeng_reaction_enthalpy_at_temperature",
+         "the question says 'released', which the sign of dH0 does not show"},
+        {"Adiabatic reactor outlet temperature: n0 = [2, 1, 0], nu = [-2, -1, 2], cp = [[29, 0.003], [30, 0.005], "
+         "[40, 0.01]], dH = -90 kJ/mol per mole of A, T_ref = 298.15 K, T_in = 450 K, key = 2, X = 0.6?",
+         "chemeng_adiabatic_reactor_temperature",
+         "the question says 'per mole' of dH, which is the heat of reaction at T_ref, per mole of extent"},
+        {"Modified Raoult: x = [0.3, 0.7], ln gamma = [0.74, 0.095], Psat = [0.7, 0.4], p_unit = bar. Bubble "
+         "pressure?",
+         "chemeng_modified_raoult_bubble_pressure", "the question says 'ln' of gamma"},
+        {"Recycle and purge: fresh feed F0 = 120 mol/s containing 5% inert, X = 0.3, f = 0.08. What is the recycle "
+         "flow R?",
+         "chemeng_recycle_purge", "the words before 5 say 'containing', which zA is not"},
+        {"Minimum reflux ratio of a binary column with alpha = 3, zF = 0.35, xD = 0.98 and a feed that is 60% vapour?",
+         "chemeng_binary_minimum_reflux", "q is no fraction, but a percent is written after it"},
+        {"Fresh feed F0 = 120 mol/s with zA = 0.95, single-pass conversion X = 0.3 and purge fraction f = 0.08 of the "
+         "recycle. What is the recycle flow R?",
+         "chemeng_recycle_purge", "the question says 'of the recycle' of f"},
+        {"Binary separator: F = 100 mol/s, zF = 0.4, xD = 0.95 and 5% of the light component is lost to the bottoms. "
+         "Distillate flow?",
+         "chemeng_binary_separator_balance", "the question says 'lost' of xB, a share of a flow"},
+        {"Liquid plug-flow reactor volume for 95% conversion of B, first order, k = 0.05 1/s, v0 = 20 L/s?",
+         "chemeng_pfr_volume_first_order", "the question says 'B' of 95, which X is not about"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    expect_answered("Liquid plug-flow reactor volume for 95% conversion of A, first order, k = 0.05 1/s, v0 = 20 L/s?",
+                    "chemeng_pfr_volume_first_order");
+    expect_answered("Fresh feed F0 = 120 mol/s with zA = 0.95, single-pass conversion X = 0.3 and purge fraction f = "
+                    "0.08 of the separator overhead. What is the recycle flow R?",
+                    "chemeng_recycle_purge");
+    expect_answered("Modified Raoult: x = [0.3, 0.7], gamma = [2.1, 1.1], Psat = [0.7, 0.4], p_unit = bar. Bubble "
+                    "pressure?",
+                    "chemeng_modified_raoult_bubble_pressure");
+    expect_answered("Recycle and purge: fresh feed F0 = 120 mol/s of 95% A (the rest inert), X = 0.3, f = 0.08. What "
+                    "is the recycle flow R?",
+                    "chemeng_recycle_purge");
+    expect_no_wrong_answer(
+        "Minimum reflux ratio of a binary column with alpha = 3, zF = 0.35, xD = 0.98 and a feed that is "
+        "60% liquid?",
+        "chemeng_binary_minimum_reflux");
+    expect_answered("Ergun: particle diameter 5 mm, bed depth 2 m, eps = 0.4, superficial velocity 0.5 m/s, rho = 1.2 "
+                    "kg/m^3, mu = 1.8e-5 Pa*s. Pressure drop?",
+                    "chemeng_ergun_pressure_drop");
+    expect_answered("Recycle and purge: F0 = 120 mol/s, zA = 0.95, single-pass conversion X = 0.3, f = 0.08. What is "
+                    "the recycle flow?",
+                    "chemeng_recycle_purge");
+    expect_answered("Mass fractions [0.4, 0.6], MW = [32.04, 18.02]. Mean molar mass?",
+                    "chemeng_mass_to_mole_fractions");
+    expect_answered("Binary separator: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05 of the light component. "
+                    "Distillate flow?",
+                    "chemeng_binary_separator_balance");
+    expect_answered("McCabe-Thiele: alpha = 2.5, zF = 0.4, xD = 0.95, q = 1, xB = 0.05, reflux ratio 2.5. How many "
+                    "theoretical stages?",
+                    "chemeng_mccabe_thiele_stages");
+    expect_answered("Riedel: normal boiling point Tb = 337.7 K, Tc = 512.6 K, Pc = 80.97 bar. Heat of vaporisation?",
+                    "chemeng_riedel_heat_of_vaporization");
+    expect_answered("Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3. Head?", "chemeng_pump_head");
+    expect_no_wrong_answer("Closed-loop stability: num = [1], den = [1, 6, 11, 6] (highest power of s first), Kc = 10. "
+                           "Largest real part?",
+                           "chemeng_closed_loop_stability");
+    expect_answered("First-order batch reactor: k = 0.001 1/s, t = 30 min. Conversion X?",
+                    "chemeng_batch_conversion_first_order");
+    expect_no_wrong_answer(
+        "Kirchhoff: nu = [-1, -0.5, 1], cp = [[29, 0], [29.4, 0.004], [30, 0.01]], dH0 = -241.8 kJ/mol "
+        "released at T0 = 25 degC. Heat of reaction at T = 800 degC?",
+        "chemeng_reaction_enthalpy_at_temperature");
+    expect_answered("Adiabatic reactor outlet temperature: n0 = [2, 1, 0], nu = [-2, -1, 2], cp = [[29, 0.003], [30, "
+                    "0.005], [40, 0.01]], dH = -180 kJ/mol, T_ref = 298.15 K, T_in = 450 K, key = 2, X = 0.6?",
+                    "chemeng_adiabatic_reactor_temperature");
+}
+
+// An input whose meaning names what its values stand for ("1 saturated
+// liquid, 0 saturated vapour, > 1 subcooled") against the value read.
+TEST(StatedConditions, LabelledValuesAgainstTheValueRead) {
+    const Refused refused[] = {
+        {"Minimum reflux: alpha = 2.2, zF = 0.45, xD = 0.96, q = 1 and the feed enters as saturated vapour. Rmin?",
+         "chemeng_binary_minimum_reflux", "the question says 'saturated vapour', which q = 1.0 contradicts"},
+        {"Underwood minimum reflux for a binary: alpha = 2.2, zF = 0.45, xD = 0.96, subcooled feed q = 1?",
+         "chemeng_binary_minimum_reflux", "the question says 'subcooled', which q = 1.0 contradicts"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    expect_answered("Minimum reflux: alpha = 2.2, zF = 0.45, xD = 0.96, q = 1 and the feed enters as saturated liquid. "
+                    "Rmin?",
+                    "chemeng_binary_minimum_reflux");
+}
+
+// Words of the asked clause that ask for another quantity than the result.
+TEST(StatedConditions, AskedWordsAgainstTheResultsMeaning) {
+    const std::string per_pay = std::string("Steady radial flow to a well: ") +
+        "k = 80 md, h = 12 m, mu = 1.8 cP, pe = 200 bar, pw = 150 bar, re = 250 m, rw = 0.1 m. Productivity index "
+        "per metre of pay?";
+    const Refused refused[] = {
+        {"Equimolar counterdiffusion of A and B across a film L = 2 mm at P = 2 atm and T = 350 K, D = 1.5e-5 m^2/s, "
+         "yA1 = 0.4, yA2 = 0.1. Mass flux of A?",
+         "chemeng_equimolar_counterdiffusion", "the question says 'mass', but the result NA is the molar flux of A"},
+        {"Havlena-Odeh straight line: F = [4.5e5, 1.2e6, 2.1e6] bbl, Et = [0.008, 0.021, 0.037]. Oil in place N in "
+         "reservoir barrels?",
+         "chemeng_havlena_odeh_oil_in_place", "the question says 'reservoir', but the result N is"},
+        {"Phase lag of a first-order lag K = 3, taus = [5] s at w = 0.2 rad/s in radians?",
+         "chemeng_lag_frequency_response", "the question says 'radian', but the result phase_deg"},
+        {per_pay.c_str(), radial, "the question asks for a result per metre, which PI is not"},
+        {"Ergun: particle diameter 5 mm, bed depth 2 m, eps = 0.4, vs = 0.5 m/s, rho = 1.2 kg/m^3, mu = 1.8e-5 Pa*s. "
+         "Pressure drop per metre?",
+         "chemeng_ergun_pressure_drop", "the question asks for a result per metre, which dP is not"},
+        {"Estimate Psat with Lee-Kesler for T = 100 degC, Tc = 562.05 K, Pc = 48.95 bar, acentric factor 0.21. "
+         "Reduced vapour pressure?",
+         "chemeng_lee_kesler_vapour_pressure", "the question asks for the 'reduced' result, which Psat is not"},
+        {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.3, T = 400 K, P = 10 bar. Fugacity of the liquid?",
+         "chemeng_peng_robinson",
+         "the question asks for the 'fugacity', but the result phi_liquid is the fugacity coefficient"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    expect_refused(
+        {"Discrete PID: Kc = 1.5, tauI = 20 s, tauD = 2 s, dt = 1 s, e = [0.5, 0.4, 0.2, 0.1, 0], bias = 30. "
+         "Output at the third sample?",
+         "chemeng_pid_controller_output", "the question says 'third'"});
+    expect_refused({"Closed-loop poles with a P controller Kc = 8 on num = [2], den = [1, 3, 3, 1]: Half the largest "
+                    "real part?",
+                    "chemeng_closed_loop_stability", "the question asks for the 'half' result"});
+
+    const std::string index = std::string("Steady radial flow to a well: ") +
+        "k = 80 md, h = 12 m, mu = 1.8 cP, pe = 200 bar, pw = 150 bar, re = 250 m, rw = 0.1 m. Productivity index?";
+    expect_answered(index.c_str(), radial);
+    expect_no_wrong_answer(
+        "Havlena-Odeh straight line: F = [4.5e5, 1.2e6, 2.1e6] bbl, Et = [0.008, 0.021, 0.037]. Oil in "
+        "place N in stock-tank barrels?",
+        "chemeng_havlena_odeh_oil_in_place");
+    expect_answered("Phase lag of a first-order lag K = 3, taus = [5] s at w = 0.2 rad/s in degrees?",
+                    "chemeng_lag_frequency_response");
+    expect_answered("Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.3, T = 400 K, P = 10 bar. Fugacity "
+                    "coefficient of the liquid?",
+                    "chemeng_peng_robinson");
+    // A result named by its symbol beside a shorter word; a unit written
+    // with "per" after "in".
+    expect_answered("What is the compressibility Z of a gas at T = 510 K and P = 25 bar from the virial equation with "
+                    "Tc = 425.1 K, Pc = 37.96 bar and omega = 0.2?",
+                    "chemeng_virial_compressibility");
+    expect_answered("Exponential decline: qi = 500 STB/day, Di = 0.25 1/yr, t = 3 yr. Find the rate and the "
+                    "cumulative production.",
+                    "chemeng_exponential_decline");
+}
+
+} // namespace

@@ -1,0 +1,402 @@
+// An answer is a promise: the capability, the asked result, every value and
+// every unit are what the question says. Where one of them would rest on a
+// guess, the reader states its doubt and fills the form only with what it
+// read surely. Each table pairs the questions that must be refused, with the
+// doubt that says why and the values the form keeps, with near neighbours in
+// plain wording that must still be answered.
+#include "olv/ask/ask.hpp"
+#include "olv/model/lib.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Refused {
+    const char* question;
+    const char* capability;
+    const char* doubt; // a text of the message that says why
+    const char* inputs; // the values the form keeps, as compact JSON
+};
+
+struct Answered {
+    const char* question;
+    const char* capability;
+    const char* target; // "" for none: the answer gives the tied results alike
+    const char* inputs;
+};
+
+json::Value asked(const char* question) { return ask::ask(lib::model(), question); }
+
+void expect_refused(const Refused& q) {
+    const json::Value result = asked(q.question);
+    const std::string shown = json::write(result);
+    SCOPED_TRACE(q.question);
+    EXPECT_NE(result["outcome"], json::Value("SOLVED")) << shown;
+    EXPECT_FALSE(result.contains("answer")) << shown;
+    EXPECT_EQ(result["capability"], json::Value(q.capability)) << shown;
+    ASSERT_TRUE(result["message"].is_string()) << shown;
+    EXPECT_NE(result["message"].as_string().find(q.doubt), std::string::npos) << shown;
+    EXPECT_EQ(json::write(result["inputs"]), q.inputs) << shown;
+}
+
+void expect_answered(const Answered& q) {
+    const json::Value result = asked(q.question);
+    const std::string shown = json::write(result);
+    SCOPED_TRACE(q.question);
+    EXPECT_EQ(result["outcome"], json::Value("SOLVED")) << shown;
+    EXPECT_EQ(result["capability"], json::Value(q.capability)) << shown;
+    if (*q.target == '\0') EXPECT_TRUE(result["target"].is_null()) << shown;
+    else EXPECT_EQ(result["target"], json::Value(q.target)) << shown;
+    EXPECT_EQ(json::write(result["inputs"]), q.inputs) << shown;
+    ASSERT_TRUE(result.contains("answer")) << shown;
+    EXPECT_EQ(result["answer"]["outcome"], json::Value("SOLVED")) << shown;
+}
+
+constexpr const char* separator = "chemeng_binary_separator_balance";
+constexpr const char* separator_inputs = R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j";
+constexpr const char* purge = "chemeng_recycle_purge";
+constexpr const char* purge_inputs = R"j({"F0":"150 mol/s","zA":0.9,"X":0.25,"f":0.1})j";
+constexpr const char* series = "chemeng_series_reaction_maximum";
+constexpr const char* series_inputs = R"j({"k1":"0.5 1/min","k2":"0.2 1/min","CA0":"2 mol/L"})j";
+constexpr const char* film_inputs =
+    R"j({"D":"2e-5 m^2/s","P":"101.3 kPa","T":"300 K","L":"5 mm","yA1":0.3,"yA2":0.05})j";
+constexpr const char* heating = "chemeng_batch_heating_temperature";
+constexpr const char* heating_inputs =
+    R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K","T0":"300 K","t":"1 h"})j";
+constexpr const char* pump = "chemeng_pump_head";
+constexpr const char* pump_inputs = R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j";
+constexpr const char* darcy = "chemeng_radial_darcy_flow";
+constexpr const char* darcy_inputs =
+    R"j({"k":"5e-14 m^2","h":"12 m","mu":"2 mPa*s","pe":"20 MPa","pw":"15 MPa","re":"300 m","rw":"0.1 m"})j";
+
+// The words after the asked result (its species after "of", its stream
+// after "in", an extreme before it) choose among results that share a noun;
+// one that the chosen result lacks means another result was asked for.
+TEST(SureReading, WordsAfterTheAskedResultChooseIt) {
+    const Refused refused[] = {
+        {"Binary separator with F = 100 mol/s, zF = 0.4, xD = 0.95 and xB = 0.05: what is the recovery of the light "
+         "component in the bottoms?",
+         separator, "the result recovery_D is not about the asked 'bottom'", separator_inputs},
+        {"Binary separator with F = 100 mol/s, zF = 0.4, xD = 0.95 and xB = 0.05: what is the recovery of the heavy "
+         "component in the distillate?",
+         separator, "the result recovery_B is not about the asked 'distillate'", separator_inputs},
+        {"Binary separator with F = 100 mol/s, zF = 0.4, xD = 0.95 and xB = 0.05: what is the distillate recovery of "
+         "the heavy component?",
+         separator, "the result recovery_D is not about the asked 'heavy'", separator_inputs},
+        {"Reversible reaction A <-> B batch: k1 = 0.2 1/min, k2 = 0.05 1/min, CA0 = 1 mol/L, CB0 = 0 mol/L, t = 10 "
+         "min. What is the conversion of B?",
+         "chemeng_reversible_first_order_batch", "the result X is not about the asked 'B'",
+         R"j({"k1":"0.2 1/min","k2":"0.05 1/min","CA0":"1 mol/L","CB0":"0 mol/L","t":"10 min"})j"},
+        {"Recycle and purge: F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1. What is the flow of A in the purge?", purge,
+         "the result P is not about the asked 'A'", purge_inputs},
+        // "a" is no article here: a capital letter after "of" is a species.
+        {"Recycle and purge: F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1. What is the mole fraction of A in the "
+         "recycle?",
+         purge, "the result y_inert is not about the asked 'A'", purge_inputs},
+        {"Recycle and purge: F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1. What is the production rate of A?", purge,
+         "the result product is not about the asked 'A'", purge_inputs},
+        {"Series reactions A -> B -> C with k1 = 0.5 1/min, k2 = 0.2 1/min and CA0 = 2 mol/L: what is the maximum "
+         "concentration of C?",
+         series, "the result CC is not the asked 'maximum'", series_inputs},
+        // Three results are concentrations and the primary is none of them:
+        // the headline would answer something not asked.
+        {"Series reactions A -> B -> C with k1 = 0.5 1/min, k2 = 0.2 1/min and CA0 = 2 mol/L: what is the "
+         "concentration?",
+         series, "the question names the results CB_max, CA, CC alike", series_inputs},
+        {"Stagnant film: D = 2e-5 m^2/s, P = 101.3 kPa, T = 300 K, L = 5 mm, yA1 = 0.3 and yA2 = 0.05. What is the "
+         "diffusion of B?",
+         "chemeng_stefan_diffusion_flux", "the result NA is not about the asked 'B'", film_inputs},
+        {"Kremser absorber: N = 6, A = 1.3, m = 1.8, y_in = 0.03, x_in = 0. What is the fraction of the solvent "
+         "absorbed?",
+         "chemeng_kremser_absorber", "the result recovery is not about the asked 'solvent'",
+         R"j({"N":6.0,"A":1.3,"m":1.8,"y_in":0.03,"x_in":0.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Binary separator with F = 100 mol/s, zF = 0.4, xD = 0.95 and xB = 0.05: what is the recovery of the light "
+         "component in the distillate?",
+         separator, "recovery_D", separator_inputs},
+        {"Binary separator with F = 100 mol/s, zF = 0.4, xD = 0.95 and xB = 0.05: what is the recovery of the heavy "
+         "component in the bottoms?",
+         separator, "recovery_B", separator_inputs},
+        {"Reversible reaction A <-> B batch: k1 = 0.2 1/min, k2 = 0.05 1/min, CA0 = 1 mol/L, CB0 = 0 mol/L, t = 10 "
+         "min. What is the conversion of A?",
+         "chemeng_reversible_first_order_batch", "X",
+         R"j({"k1":"0.2 1/min","k2":"0.05 1/min","CA0":"1 mol/L","CB0":"0 mol/L","t":"10 min"})j"},
+        {"Recycle and purge: F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1. What is the purge flow?", purge, "P",
+         purge_inputs},
+        {"Recycle and purge: F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1. What is the mole fraction of inert in the "
+         "recycle?",
+         purge, "y_inert", purge_inputs},
+        {"Recycle and purge: F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1. What is the production rate of B?", purge,
+         "product", purge_inputs},
+        {"Series reactions A -> B -> C with k1 = 0.5 1/min, k2 = 0.2 1/min and CA0 = 2 mol/L: what is the maximum "
+         "concentration of B?",
+         series, "CB_max", series_inputs},
+        {"Equimolar counterdiffusion: D = 2e-5 m^2/s, P = 101.3 kPa, T = 300 K, L = 5 mm, yA1 = 0.3 and yA2 = 0.05. "
+         "What is the molar flux of A?",
+         "chemeng_equimolar_counterdiffusion", "NA", film_inputs},
+        {"Kremser absorber: N = 6, A = 1.3, m = 1.8, y_in = 0.03, x_in = 0. What is the fraction of the solute "
+         "absorbed?",
+         "chemeng_kremser_absorber", "recovery", R"j({"N":6.0,"A":1.3,"m":1.8,"y_in":0.03,"x_in":0.0})j"},
+        // Tied results headed by the primary one: the answer gives them all.
+        {"What are the activity coefficients from the Wilson equation for x = [0.3, 0.7] and Lam = [[1, 0.5], [1.5, "
+         "1]]?",
+         "chemeng_wilson_activity_coefficients", "", R"j({"x":[0.3,0.7],"Lam":[[1,0.5],[1.5,1]]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// An asked symbol names a result only as that result's own symbol; one that
+// is an input's symbol, in any case, asks about an input.
+TEST(SureReading, AskedSymbolsAreReadExactly) {
+    const Refused refused[] = {
+        {"Batch heating of a stirred tank: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 400 K, T0 = 300 K, t "
+         "= 1 h. What is the time t?",
+         heating, "the asked quantity is the input t", heating_inputs},
+        {"Equimolar counterdiffusion: D = 2e-5 m^2/s, P = 101.3 kPa, T = 300 K, L = 5 mm, yA1 = 0.3 and yA2 = 0.05. "
+         "What is the flux NA of B?",
+         "chemeng_equimolar_counterdiffusion", "the result NA is not about the asked 'B'", film_inputs},
+        {"Pump head and power: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. What is rho?",
+         pump, "the asked quantity is the input rho", pump_inputs},
+        {"Radial Darcy flow: k = 5e-14 m^2, h = 12 m, mu = 2 mPa s, pe = 20 MPa, pw = 15 MPa, re = 300 m, rw = 0.1 "
+         "m. What is the permeability k?",
+         darcy, "the asked quantity is the input k", darcy_inputs},
+        // The asked word is none of the capability's words.
+        {"Wilson activity coefficients for x = [0.3, 0.7] and Lam = [[1, 0.5], [1.5, 1]]: what is the heat of "
+         "mixing?",
+         "chemeng_wilson_activity_coefficients", "the asked 'heat' is not a word of this capability",
+         R"j({"x":[0.3,0.7],"Lam":[[1,0.5],[1.5,1]]})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Batch heating of a stirred tank: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 400 K, T0 = 300 K, t "
+         "= 1 h. What is the liquid temperature T?",
+         heating, "T", heating_inputs},
+        {"Pump head and power: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. What is the "
+         "shaft power?",
+         pump, "P_shaft", pump_inputs},
+        {"Ziegler-Nichols tuning: K = 2, taus = [1, 2, 3] min, PID controller. What is the integral time tauI?",
+         "chemeng_ziegler_nichols_tuning", "tauI", R"j({"K":2.0,"taus":[1,2,3],"t_unit":"min","controller":"PID"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// Words that change an input's value or case: the case a default stands for,
+// a share of the theoretical air, percent in words, a stated condition that
+// the value contradicts, a word right after the value.
+TEST(SureReading, WordsThatChangeAValueAreRead) {
+    const Refused refused[] = {
+        {"Radial Darcy flow to a damaged well: k = 5e-14 m^2, h = 12 m, mu = 2 mPa s, pe = 20 MPa, pw = 15 MPa, re = "
+         "300 m, rw = 0.1 m. What is the flow rate?",
+         darcy, "the question says 'damaged', so the optional input S is needed", darcy_inputs},
+        {"Minimum reflux: alpha = 2.2, zF = 0.45, xD = 0.96, q = 1 and the feed enters as saturated vapour. Rmin?",
+         "chemeng_binary_minimum_reflux", "the question says 'saturated vapour', which q as stated is not",
+         R"j({"alpha":2.2,"zF":0.45,"xD":0.96})j"},
+        {"Binary separator: F = 100 mol/s, zF = 0.6 heavy, xD = 0.95, xB = 0.05. What is the distillate flow D?",
+         separator, "the words after zF are not read", R"j({"F":"100 mol/s","xD":0.95,"xB":0.05})j"},
+        {"Pump: p1 = 1 bar g, p2 = 5 bar g, rho = 1000 kg/m^3. What is the total head H?", pump,
+         "the words after p1 are not read", R"j({"rho":"1000 kg/m^3"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Radial Darcy flow to a well: k = 5e-14 m^2, h = 12 m, mu = 2 mPa s, pe = 20 MPa, pw = 15 MPa, re = 300 m, "
+         "rw = 0.1 m. What is the flow rate?",
+         darcy, "q", darcy_inputs},
+        // 120% of the theoretical air is 20% excess.
+        {"Adiabatic flame temperature of CH4 with 120% theoretical air and T_in = 300 K?",
+         "chemeng_adiabatic_flame_temperature", "T_ad",
+         R"j({"fuel":"CH4","excess_air":0.2,"T_in":"300 K"})j"},
+        {"Adiabatic flame temperature of CH4 with 20% excess air and T_in = 300 K?",
+         "chemeng_adiabatic_flame_temperature", "T_ad", R"j({"fuel":"CH4","excess_air":0.2,"T_in":"300 K"})j"},
+        {"CSTR first order with v0 = 1 L/s, k = 0.1 1/s and X = 50 percent: what is the reactor volume V?",
+         "chemeng_cstr_volume_first_order", "V", R"j({"v0":"1 L/s","k":"0.1 1/s","X":0.5})j"},
+        {"Binary separator: F = 100 mol/s, zF = 40 per cent, xD = 95 per cent, xB = 5 per cent. Distillate flow D?",
+         separator, "D", R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"Minimum reflux: alpha = 2.2, zF = 0.45, xD = 0.96, q = 1 and the feed enters as saturated liquid. Rmin?",
+         "chemeng_binary_minimum_reflux", "Rmin", R"j({"alpha":2.2,"zF":0.45,"xD":0.96,"q":1.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A method, correlation or reaction order named anywhere in the question,
+// also before the data, chooses the capability or makes a doubt.
+TEST(SureReading, NamedMethodsChooseTheCapability) {
+    const Refused refused[] = {
+        {"Peng-Robinson for Tc = 190.6 K, Pc = 45.99 bar, omega = 0.011, T = 300 K and P = 50 bar: what is the "
+         "compressibility factor Z?",
+         "chemeng_peng_robinson", "the asked quantity is written as the symbol 'z'",
+         R"j({"Tc":"190.6 K","Pc":"45.99 bar","omega":0.011,"T":"300 K","P":"50 bar"})j"},
+        {"Hyperbolic decline with qi = 1000 bbl/day, Di = 0.3 1/yr and t = 2 yr: what is the rate q?",
+         "chemeng_hyperbolic_decline", "it needs: b", R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+        {"Cohen-Coon settings for K = 2, taus = [1, 2, 3] min and a PI controller: what is the controller gain Kc?",
+         "chemeng_pi_loop_margins", "the question names the method 'Cohen-Coon', which no capability computes",
+         R"j({"K":2.0,"taus":[1,2,3],"t_unit":"min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    // Each of the two, asked alone, is not a reading of the other.
+    const json::Value virial = asked("Peng-Robinson for Tc = 190.6 K, Pc = 45.99 bar, omega = 0.011, T = 300 K and P = "
+                                     "50 bar: what is the compressibility factor of the gas?");
+    EXPECT_FALSE(virial.contains("answer")) << json::write(virial);
+    const json::Value exponential = asked("Hyperbolic decline with qi = 1000 bbl/day, Di = 0.3 1/yr and t = 2 yr: "
+                                          "what is the rate?");
+    EXPECT_NE(exponential["capability"], json::Value("chemeng_exponential_decline")) << json::write(exponential);
+    EXPECT_FALSE(exponential.contains("answer")) << json::write(exponential);
+    const Answered answered[] = {
+        {"Virial equation for Tc = 190.6 K, Pc = 45.99 bar, omega = 0.011, T = 300 K and P = 50 bar: what is the "
+         "compressibility factor Z?",
+         "chemeng_virial_compressibility", "Z",
+         R"j({"T":"300 K","P":"50 bar","Tc":"190.6 K","Pc":"45.99 bar","omega":0.011})j"},
+        {"Exponential decline with qi = 1000 bbl/day, Di = 0.3 1/yr and t = 2 yr: what is the rate q?",
+         "chemeng_exponential_decline", "q", R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+        {"A first-order reaction in a CSTR: v0 = 1 L/s, k = 0.1 1/s, X = 0.5. What is the reactor volume?",
+         "chemeng_cstr_volume_first_order", "V", R"j({"v0":"1 L/s","k":"0.1 1/s","X":0.5})j"},
+        {"Lee-Kesler for T = 400 K, Tc = 562.05 K, Pc = 48.95 bar and omega = 0.21: what is the vapour pressure "
+         "Psat?",
+         "chemeng_lee_kesler_vapour_pressure", "Psat",
+         R"j({"T":"400 K","Tc":"562.05 K","Pc":"48.95 bar","omega":0.21})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// The unit after a value or a list is read, or it is a doubt: never skipped,
+// never taken from a symbol. Units as engineers write them, with spaced
+// factors or a middle dot, are read.
+TEST(SureReading, UnitsAfterValuesAreReadOrDoubted) {
+    const Refused refused[] = {
+        {"Mass fractions w = [0.5, 0.5] and MW = [0.016, 0.044] kilograms per mole: what is the mean molar mass?",
+         "chemeng_mass_to_mole_fractions", "the unit written after the list of MW is not read", R"j({"w":[0.5,0.5]})j"},
+        {"Mass fractions w = [0.5, 0.5] and MW = [0.016, 0.044] kg/mol: what is the mean molar mass?",
+         "chemeng_mass_to_mole_fractions", "the unit written after the list of MW is not the one it is read in",
+         R"j({"w":[0.5,0.5]})j"},
+        {"Wilson K flash of z = [0.5, 0.5], Tc = [343, 666] R, Pc = [4.6, 3.0] MPa, omega = [0.011, 0.152], T = 300 "
+         "K and P = 10 bar: what is the vapour fraction VF?",
+         "chemeng_wilson_k_flash", "the unit written after the list of Tc is not read",
+         R"j({"z":[0.5,0.5],"Pc":[4.6,3.0],"omega":[0.011,0.152],"p_unit":"MPa","T":"300 K","P":"10 bar"})j"},
+        // "h = 10 m" assigns a thickness; it writes no unit of the times.
+        {"Horner build-up: dt = [1, 2, 4, 8], pws = [20, 21, 21.5, 21.8] MPa, tp = 100 h, q = 0.01 m^3/s, mu = 1 mPa "
+         "s, h = 10 m. What is the permeability?",
+         "chemeng_horner_buildup", "it needs: t_unit",
+         R"j({"dt":[1,2,4,8],"pws":[20,21,21.5,21.8],"p_unit":"MPa","tp":"100 h","q":"0.01 m^3/s","mu":"1 mPa*s","h":"10 m"})j"},
+        {"Rachford-Rice flash of z = [a, b] with K = [2, 0.5]: what is the vapour fraction?",
+         "chemeng_rachford_rice_flash", "a list that is not a list of numbers", R"j({"K":[2,0.5]})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Mass fractions w = [0.5, 0.5] and MW = [16, 44] kg/kmol: what is the mean molar mass?",
+         "chemeng_mass_to_mole_fractions", "MW_mean", R"j({"w":[0.5,0.5],"MW":[16,44]})j"},
+        {"Horner build-up: dt = [1, 2, 4, 8] h, pws = [20, 21, 21.5, 21.8] MPa, tp = 100 h, q = 0.01 m^3/s, mu = 1 "
+         "mPa s, h = 10 m. What is the permeability?",
+         "chemeng_horner_buildup", "k",
+         R"j({"dt":[1,2,4,8],"pws":[20,21,21.5,21.8],"t_unit":"h","p_unit":"MPa","tp":"100 h","q":"0.01 m^3/s","mu":"1 mPa*s","h":"10 m"})j"},
+        {"Ergun pressure drop: dp = 5 mm, eps = 0.4, vs = 0.5 m/s, rho = 1.2 kg/m^3, mu = 1.8e-5 Pa s, L = 2 m. What "
+         "is the pressure drop?",
+         "chemeng_ergun_pressure_drop", "dP",
+         R"j({"dp":"5 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+        {"Carman pressure drop: dp = 0.5 mm, eps = 0.38, vs = 2 mm/s, rho = 998 kg/m^3, mu = 1 mPa\u00B7s, L = 0.8 m. "
+         "What is the pressure drop?",
+         "chemeng_carman_pressure_drop", "dP",
+         R"j({"dp":"0.5 mm","eps":0.38,"vs":"2 mm/s","rho":"998 kg/m^3","mu":"1 mPa*s","L":"0.8 m"})j"},
+        {"Batch heating of a stirred tank: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 400 K, T0 = 300 K, t "
+         "= 1 h. What is the liquid temperature?",
+         heating, "T", heating_inputs},
+        {"Second-order PFR volume: v0 = 2 L/s, k = 0.5 L/(mol s), CA0 = 1 mol/L, X = 0.8. What is the reactor volume?",
+         "chemeng_pfr_volume_second_order", "V", R"j({"v0":"2 L/s","k":"0.5 L/(mol*s)","CA0":"1 mol/L","X":0.8})j"},
+        {"RTD moments: t = [0, 1, 2, 3, 4] min, C = [0, 2, 4, 2, 0] mg/L. What is the mean residence time?",
+         "chemeng_rtd_moments", "t_mean", R"j({"t":[0,1,2,3,4],"C":[0,2,4,2,0],"t_unit":"min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// More of the same kinds, in other wording and other topics: a percent of a
+// quantity that is no fraction, a ratio of percents, a word opposite to the
+// input's meaning after a value, a word before a value or a list that names
+// another quantity, a result given only for some choices, a bare asked word
+// that heads an input, a sign the words contradict, a question after the
+// one read, and an asked phrase after a colon.
+TEST(SureReading, OtherWordingsOfTheSameDoubts) {
+    const Refused refused[] = {
+        {"FOPDT: K = 1.5, tau = 4 min, theta = 1 min, M = 2 %, t = 5 min. What is the output deviation y?",
+         "chemeng_fopdt_step_response", "M is no fraction, but a percent is written after it",
+         R"j({"K":1.5,"tau":"4 min","theta":"1 min","t":"5 min"})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, discharge gauge 2 m below the suction gauge. What is the "
+         "total head H?",
+         pump, "the question says 'below' of 2, which dz is not",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
+        {"Ergun: dp = 4 mm, eps = 0.36, interstitial velocity 0.8 m/s, rho = 2.5 kg/m^3, mu = 2e-5 Pa s, L = 3 m. "
+         "What is the pressure drop?",
+         "chemeng_ergun_pressure_drop", "the words before 0.8 say 'interstitial', which vs is not",
+         R"j({"dp":"4 mm","eps":0.36,"rho":"2.5 kg/m^3","mu":"2e-5 Pa*s","L":"3 m"})j"},
+        {"Recycle and purge: F0 = 120 mol/s, zA = 0.95, overall conversion X = 0.9, f = 0.08. What is the recycle "
+         "flow?",
+         purge, "the words before X say 'overall', which it is not",
+         R"j({"F0":"120 mol/s","zA":0.95,"f":0.08})j"},
+        {"Mole fractions [0.4, 0.6], MW = [32.04, 18.02]. Mean molar mass?", "chemeng_mass_to_mole_fractions",
+         "the words before the list of w say 'mole', which it is not", R"j({"w":[0.4,0.6],"MW":[32.04,18.02]})j"},
+        {"Ziegler-Nichols tuning: K = 0.9, taus = [8, 4, 2] s, P controller. What is the integral time tauI?",
+         "chemeng_ziegler_nichols_tuning", "the result tauI is not given for controller P",
+         R"j({"K":0.9,"taus":[8,4,2],"t_unit":"s","controller":"P"})j"},
+        {"Exponential decline: qi = 120 m^3/day, Di = 0.15 1/yr, t = 4 yr. Time?", "chemeng_exponential_decline",
+         "the asked quantity is the input t", R"j({"qi":"120 m^3/day","Di":"0.15 1/yr","t":"4 yr"})j"},
+        {"Kirchhoff: nu = [-1, -0.5, 1], cp = [[29, 0], [29.4, 0.004], [30, 0.01]], an exothermic dH0 of 241.8 "
+         "kJ/mol at T0 = 25 degC. Heat of reaction at T = 800 degC?",
+         "chemeng_reaction_enthalpy_at_temperature", "the question says 'exothermic', which the sign of dH0 is not",
+         R"j({"nu":[-1,-0.5,1],"cp":[[29,0],[29.4,0.004],[30,0.01]],"T0":"25 degC","T":"800 degC"})j"},
+        {"Steady radial flow to a horizontal well: k = 5e-14 m^2, h = 12 m, mu = 2 mPa s, pe = 20 MPa, pw = 15 MPa, re "
+         "= 300 m, rw = 0.1 m. What is the flow rate?",
+         darcy, "the question says 'horizontal', which no capability reads", darcy_inputs},
+        {"Sensible heat: n = 10 mol, a = 29, b = 0.002, T1 = 300 K, T2 = 500 K, with cp in cal/(mol K). What is the "
+         "heat Q?",
+         "chemeng_sensible_heat_cp_polynomial", "the unit stated after 'in' is not read",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+        {"Estimate Psat with Lee-Kesler for T = 400 K, Tc = 562.05 K, Pc = 48.95 bar, omega = 0.21. Reduced vapour "
+         "pressure?",
+         "chemeng_lee_kesler_vapour_pressure", "the question after the one read is not read",
+         R"j({"T":"400 K","Tc":"562.05 K","Pc":"48.95 bar","omega":0.21})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"FOPDT: K = 1.5 %/%, tau = 4 min, theta = 1 min, M = 2, t = 5 min. What is the output deviation y?",
+         "chemeng_fopdt_step_response", "y", R"j({"K":1.5,"tau":"4 min","theta":"1 min","M":2.0,"t":"5 min"})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, discharge gauge 2 m above the suction gauge. What is the "
+         "total head H?",
+         pump, "H", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","dz":"2 m"})j"},
+        {"Ergun: dp = 4 mm, eps = 0.36, superficial velocity 0.8 m/s, rho = 2.5 kg/m^3, mu = 2e-5 Pa s, L = 3 m. What "
+         "is the pressure drop?",
+         "chemeng_ergun_pressure_drop", "dP",
+         R"j({"dp":"4 mm","eps":0.36,"vs":"0.8 m/s","rho":"2.5 kg/m^3","mu":"2e-5 Pa*s","L":"3 m"})j"},
+        {"Recycle and purge: F0 = 120 mol/s, zA = 0.95, single-pass conversion X = 0.3, f = 0.08. What is the recycle "
+         "flow?",
+         purge, "R", R"j({"F0":"120 mol/s","zA":0.95,"X":0.3,"f":0.08})j"},
+        {"Mass fractions [0.4, 0.6], MW = [32.04, 18.02]. Mean molar mass?", "chemeng_mass_to_mole_fractions",
+         "MW_mean", R"j({"w":[0.4,0.6],"MW":[32.04,18.02]})j"},
+        {"Sensible heat: n = 10 mol, a = 29, b = 0.002, T1 = 300 K, T2 = 500 K. What is the heat Q?",
+         "chemeng_sensible_heat_cp_polynomial", "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+        {"Exponential decline: qi = 120 m^3/day, Di = 0.15 1/yr, t = 4 yr. Rate?", "chemeng_exponential_decline", "q",
+         R"j({"qi":"120 m^3/day","Di":"0.15 1/yr","t":"4 yr"})j"},
+        {"Kirchhoff: nu = [-1, -0.5, 1], cp = [[29, 0], [29.4, 0.004], [30, 0.01]], an exothermic dH0 of -241.8 "
+         "kJ/mol at T0 = 25 degC. Heat of reaction at T = 800 degC?",
+         "chemeng_reaction_enthalpy_at_temperature", "dH",
+         R"j({"nu":[-1,-0.5,1],"cp":[[29,0],[29.4,0.004],[30,0.01]],"dH0":"-241.8 kJ/mol","T0":"25 degC","T":"800 degC"})j"},
+        {"First-order lags K = 2, taus = [1, 5] s, w = 0.5 rad/s: phase angle?", "chemeng_lag_frequency_response",
+         "phase_deg", R"j({"K":2.0,"taus":[1,5],"t_unit":"s","w":"0.5 rad/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A value the form keeps is as sure as in a complete reading: where a stated
+// length finds no place, the length that did is a guess too and stays out.
+TEST(SureReading, AFormKeepsOnlySureValues) {
+    const Refused refused[] = {
+        {"Ergun: packed bed of 5 mm spheres, porosity 0.4, 2 m long, air at 0.5 m/s, density 1.2 kg/m^3 and "
+         "viscosity 1.8e-5 Pa s. What is the pressure drop?",
+         "chemeng_ergun_pressure_drop", "stated value(s) could not be placed",
+         R"j({"eps":0.4,"rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+} // namespace

@@ -1,0 +1,805 @@
+// Stated conditions, read from tables of words rather than per-capability
+// code. Four readings, each against the capability's own words:
+//
+// - contrasts: groups of words that exclude one another (radius and diameter,
+//   mass and molar, gauge and absolute). A word of the question that stands
+//   with a value, in the asked phrase or in the whole question, contradicts
+//   the input's meaning, the result's meaning or the capability's name and
+//   assumptions when these name another word of its group and not this one;
+// - situations: words that change the model ("a damaged well", "a ramp
+//   input", "three tanks in series", "at infinite dilution"). The capability
+//   must name them somewhere in its own words, or take them as an input
+//   whose value the question gives;
+// - labelled values: an input's meaning that names what its values stand for
+//   ("1 saturated liquid, 0 saturated vapour, > 1 subcooled") against the
+//   value read;
+// - words beside a value that make it something other than the value itself:
+//   a bound ("t < 30 min", "at least"), a difference ("60 degC above the
+//   initial"), a sign ("241.8 kJ/mol released") or another basis ("per mole
+//   of A").
+#include "olv/ask/ask/conditions.hpp"
+
+#include "olv/runtime/num.hpp"
+#include "olv/runtime/py/str_methods.hpp"
+#include "olv/runtime/strings.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <initializer_list>
+
+namespace ask {
+
+namespace {
+
+// Where a contrast is looked for.
+enum Scope : unsigned {
+    value_scope = 1, // the words that stand with a placed value, against the input's meaning
+    asked_scope = 2, // the question clause, against the asked result's meaning
+    model_scope = 4, // the whole question, against the capability's name and assumptions
+    with_units = 8, // unit words count too ("bar g", "psig")
+};
+
+// Each sense is a list of spellings; a spelling of several words is written
+// with spaces and matches the word pieces in order ("boil up" is "boil-up").
+struct Contrast {
+    unsigned scopes;
+    std::vector<std::vector<std::string_view>> senses;
+    // For the whole question: words that, named anywhere by the capability,
+    // account for the sense of the same place ("vapour" for gas).
+    std::vector<std::vector<std::string_view>> kin = {};
+};
+
+const std::vector<Contrast>& contrasts() {
+    static const std::vector<Contrast> table = {
+        {value_scope | asked_scope, {{"gas", "gaseous", "vapour", "vapor"}, {"liquid", "oil"}}},
+        {value_scope | asked_scope, {{"mass", "weight"}, {"molar", "mole", "mol"}, {"volume", "volumetric"}}},
+        {value_scope | asked_scope, {{"fraction"}, {"ratio"}}},
+        {value_scope | asked_scope,
+         {{"light", "lighter", "more volatile", "lk"}, {"heavy", "heavier", "less volatile", "hk"}}},
+        {value_scope | asked_scope, {{"distillate", "top", "overhead"}, {"bottoms", "bottom", "residue"}}},
+        {value_scope | asked_scope, {{"first"}, {"second"}, {"third"}, {"fourth"}, {"fifth"}, {"last", "final"}}},
+        {value_scope | asked_scope, {{"entering", "inlet", "incoming"}, {"leaving", "outlet", "exit", "exiting"}}},
+        {value_scope | asked_scope, {{"radius"}, {"diameter"}}},
+        {value_scope | asked_scope, {{"interstitial"}, {"superficial"}}},
+        {value_scope | asked_scope, {{"overall"}, {"single pass", "per pass", "once through"}}},
+        {value_scope | asked_scope, {{"boiling"}, {"melting", "freezing", "fusion"}}},
+        {value_scope | asked_scope, {{"reflux"}, {"boil up", "boilup", "reboil"}}},
+        {value_scope | with_units, {{"gauge", "g", "barg", "psig", "kpag"}, {"absolute", "abs", "bara", "psia"}}},
+        {value_scope | asked_scope,
+         {{"reservoir", "downhole", "in situ", "subsurface"}, {"stock tank", "standard", "surface"}}},
+        {value_scope | asked_scope | with_units, {{"degree", "deg"}, {"radian", "rad"}}},
+        {value_scope, {{"pump", "hydraulic"}, {"motor", "overall", "electric", "drive"}}},
+        {value_scope, {{"highest"}, {"lowest"}}},
+        {value_scope, {{"ascending"}, {"descending"}}},
+        {value_scope, {{"above", "higher"}, {"below", "beneath", "lower"}}},
+        {asked_scope, {{"solute"}, {"solvent", "carrier"}}},
+        {model_scope, {{"gas", "gaseous"}, {"liquid", "oil"}}, {{"vapour", "vapor"}, {}}},
+        {model_scope,
+         {{"steady"},
+          {"pseudo steady", "pseudosteady", "semi steady", "semisteady", "transient", "unsteady", "start up",
+           "startup"}}},
+        {model_scope, {{"step"}, {"ramp", "pulse", "impulse", "sinusoidal", "sine", "sinusoid"}}},
+        {model_scope, {{"isothermal", "isothermally"}, {"adiabatic", "adiabatically", "non isothermal"}}},
+        {model_scope, {{"ideal gas"}, {"non ideal gas", "nonideal gas", "real gas"}}},
+        {model_scope,
+         {{"ideal liquid", "ideal solution", "ideal mixture"},
+          {"non ideal liquid", "nonideal liquid", "non ideal solution", "nonideal solution", "non ideal mixture",
+           "nonideal mixture"}}},
+        {model_scope, {{"incompressible"}, {"compressible"}}},
+        {model_scope,
+         {{"countercurrent", "counter current"},
+          {"cocurrent", "co current", "parallel flow"},
+          {"crosscurrent", "cross current"}}},
+        {model_scope, {{"total condenser"}, {"partial condenser"}}},
+        {model_scope, {{"constant pressure"}, {"constant rate", "constant flow rate"}}},
+    };
+    return table;
+}
+
+// A situation the capability must account for: any of the spellings, when
+// followed within two words by one of the nouns (or anywhere, with no
+// nouns), stands for the idea, which the capability's own words must
+// name. An input whose meaning names the idea accounts for it only with
+// a value.
+struct Situation {
+    std::vector<std::string_view> spellings;
+    std::vector<std::string_view> nouns;
+    std::string_view idea; // the word the capability must name
+};
+
+const std::vector<Situation>& situations() {
+    static const std::vector<Situation> table = {
+        {{"damaged", "stimulated", "acidised", "acidized", "fractured", "skin"}, {}, "skin"},
+        {{"horizontal", "deviated", "slanted", "multilateral"}, {"well", "wellbore"}, "horizontal"},
+        {{"injection", "injector", "injecting"}, {}, "injection"},
+        {{"gas"}, {"well", "reservoir", "field"}, "gas"},
+        {{"dissociation", "dissociating", "dissociate"}, {}, "dissociation"},
+        {{"infinite dilution", "infinitely dilute"}, {}, "dilution"},
+        {{"positive feedback"}, {}, "positive"},
+        {{"volume translation", "volume translated", "translated"}, {}, "translation"},
+        {{"in series"}, {}, "series"},
+        {{"in parallel"}, {}, "parallel"},
+        {{"two", "three", "four", "five", "six", "several", "multiple"},
+         {"tank", "cstr", "reactor", "vessel"},
+         "series"},
+        {{"pure oxygen", "excess oxygen", "oxygen enriched", "enriched air", "enriched"}, {}, "oxygen"},
+        {{"overshoot"}, {}, "overshoot"},
+        {{"cubic"}, {}, "cubic"},
+        {{"quartic"}, {}, "quartic"},
+        {{"non newtonian", "power law fluid", "bingham"}, {}, "newtonian"},
+        {{"side stream", "sidestream", "side draw", "side product"}, {}, "side"},
+    };
+    return table;
+}
+
+// Words before a value that make it a bound, not the value.
+constexpr std::array<std::string_view, 12> bound_before = {
+    "at least",     "at most",   "more than", "less than", "greater than", "up to",
+    "no more than", "exceeding", "above",     "below",     "maximum",      "minimum",
+};
+
+// Words after a value that make it a bound or a difference from another.
+constexpr std::array<std::string_view, 12> bound_after = {
+    "or more",     "or less",    "or above", "or below", "at least",  "at most",
+    "higher than", "lower than", "above",    "below",    "more than", "less than",
+};
+
+// Words beside a heat that fix its sign.
+constexpr std::array<std::string_view, 7> released_words = {"released",  "liberated", "evolved", "exothermic",
+                                                            "given off", "emitted",   "lost"};
+constexpr std::array<std::string_view, 5> absorbed_words = {"absorbed", "endothermic", "consumed", "required",
+                                                            "taken up"};
+
+// Words of the asked phrase that ask for something made from a result.
+constexpr std::array<std::string_view, 14> derived_words = {
+    "specific", "reduced", "normalised", "normalized", "dimensionless", "cumulative", "half",
+    "twice",    "double",  "reciprocal", "inverse",    "logarithm",     "ln",         "log",
+};
+
+// What an input's meaning says its values stand for: "1 saturated liquid",
+// "> 1 subcooled", "(0 = stoichiometric)", "(0 for PI)".
+struct ValueLabel {
+    std::string relation; // "=", ">" or "<"
+    double bound = 0.0;
+    std::string label;
+};
+
+std::vector<ValueLabel> value_labels(std::string_view text) {
+    std::vector<ValueLabel> labels;
+    const Tokens meaning = tokenize(text);
+    for (std::size_t i = 0; i < meaning.size(); ++i) {
+        if (meaning[i].kind != TokenKind::Number) continue;
+        std::string relation = "=";
+        if (i > 0 && (meaning[i - 1].text == ">" || meaning[i - 1].text == "<")) relation = meaning[i - 1].text;
+        std::size_t k = i + 1;
+        if (k < meaning.size() && (meaning[k].text == "=" || meaning[k].text == ":" || meaning[k].lower == "for")) ++k;
+        std::string label;
+        for (; k < meaning.size() && meaning[k].kind == TokenKind::Word; ++k)
+            label += (label.empty() ? "" : " ") + meaning[k].lower;
+        if (!label.empty()) labels.push_back({relation, meaning[i].number, label});
+    }
+    return labels;
+}
+
+// Words before a value that make it a function of the input, not the input.
+constexpr std::array<std::string_view, 9> function_words = {"ln",      "log",  "logarithm", "exp",   "reciprocal",
+                                                            "inverse", "sqrt", "squared",   "square"};
+
+// Verbs that make a share of a component a share of its flow.
+constexpr std::array<std::string_view, 10> share_verbs = {"lost",     "recovered", "leave",    "escape", "removed",
+                                                          "absorbed", "extracted", "stripped", "end up", "go"};
+
+// Nouns that make a word another quantity: fugacity and the fugacity
+// coefficient, compressibility and the compressibility factor.
+constexpr std::array<std::string_view, 2> quantity_nouns = {"coefficient", "constant"};
+
+// Units written as words after "per", which make "per" a unit, not a basis.
+constexpr std::array<std::string_view, 22> unit_words = {
+    "second", "sec",   "minute", "min",  "hour", "hr", "day", "year", "yr",   "week",  "month",
+    "metre",  "meter", "m",      "foot", "ft",   "kg", "mol", "mole", "kmol", "litre", "liter",
+};
+
+// Words that open the phrase of a value: what stands before them belongs to
+// the sentence, not to the value ("NRTL for x = [...]").
+constexpr std::array<std::string_view, 7> phrase_openers = {"at", "for", "from", "by", "using", "to", "on"};
+
+// Spellings of one logarithm.
+constexpr std::array<std::string_view, 4> logarithms = {"log", "ln", "logarithm", "log10"};
+
+struct Word {
+    std::string text; // a normalised word piece
+    std::size_t token = 0;
+};
+
+using Words = std::vector<Word>;
+
+bool is_one_of(std::string_view word, std::span<const std::string_view> table) {
+    return std::find(table.begin(), table.end(), word) != table.end();
+}
+
+std::vector<std::string> spelling_pieces(std::string_view spelling) {
+    std::vector<std::string> pieces;
+    for (std::string_view piece : split(spelling, ' '))
+        if (!piece.empty()) pieces.push_back(normalize_word(piece));
+    return pieces;
+}
+
+// The normalised word pieces of a text.
+std::vector<std::string> text_pieces(std::string_view text) {
+    std::vector<std::string> pieces;
+    for (const QuestionToken& token : tokenize(text)) {
+        if (token.kind != TokenKind::Word) continue;
+        for (std::string_view piece : split(token.lower, '-'))
+            if (!piece.empty()) pieces.push_back(normalize_word(strings::without(piece, '\'')));
+    }
+    return pieces;
+}
+
+// The normalised whole words of a text.
+std::vector<std::string> text_words(std::string_view text) {
+    std::vector<std::string> words;
+    for (const QuestionToken& token : tokenize(text))
+        if (token.kind == TokenKind::Word) words.push_back(normalize_word(strings::without(token.lower, '\'')));
+    return words;
+}
+
+// Where a spelling matches a list of words: the start, or none.
+template <class Get>
+std::optional<std::size_t> find_spelling(std::size_t count, Get&& get, std::string_view spelling,
+                                         std::size_t from = 0) {
+    const std::vector<std::string> pieces = spelling_pieces(spelling);
+    if (pieces.empty()) return std::nullopt;
+    for (std::size_t start = from; start + pieces.size() <= count; ++start) {
+        bool all = true;
+        for (std::size_t k = 0; k < pieces.size() && all; ++k) all = get(start + k) == pieces[k];
+        if (all) return start;
+    }
+    return std::nullopt;
+}
+
+bool text_says(std::span<const std::string> pieces, std::string_view spelling) {
+    return find_spelling(
+               pieces.size(), [&](std::size_t i) -> const std::string& { return pieces[i]; }, spelling)
+        .has_value();
+}
+
+bool texts_say(std::span<const std::vector<std::string>> texts, std::string_view spelling) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::vector<std::string>& t) { return text_says(t, spelling); });
+}
+
+// A sense found in some words: which sense, where and how long.
+struct SenseMatch {
+    std::size_t sense = 0;
+    std::size_t start = 0;
+    std::size_t length = 0;
+};
+
+// Every sense of a group that the words state; a spelling inside a longer
+// one of another sense ("steady" in "pseudo-steady") does not count.
+std::vector<SenseMatch> senses_in(const Contrast& group, std::span<const std::string> words) {
+    std::vector<SenseMatch> found;
+    for (std::size_t s = 0; s < group.senses.size(); ++s)
+        for (std::string_view spelling : group.senses[s]) {
+            const std::size_t length = spelling_pieces(spelling).size();
+            for (std::size_t from = 0;;) {
+                const auto at = find_spelling(
+                    words.size(), [&](std::size_t i) -> const std::string& { return words[i]; }, spelling, from);
+                if (!at) break;
+                found.push_back({s, *at, length});
+                from = *at + 1;
+            }
+        }
+    std::vector<SenseMatch> kept;
+    for (const SenseMatch& m : found) {
+        const bool inside = std::any_of(found.begin(), found.end(), [&](const SenseMatch& other) {
+            return other.sense != m.sense && other.length > m.length && other.start <= m.start &&
+                m.start + m.length <= other.start + other.length;
+        });
+        if (!inside) kept.push_back(m);
+    }
+    return kept;
+}
+
+bool states_sense(const std::vector<SenseMatch>& matches, std::size_t sense) {
+    return std::any_of(matches.begin(), matches.end(), [&](const SenseMatch& m) { return m.sense == sense; });
+}
+
+// The first word of the question's words that contradicts the reference: a
+// sense the reference does not state, where the reference states another of
+// the group that the question's words do not.
+std::optional<std::string> contrast_in(unsigned scope, std::span<const std::string> words,
+                                       std::span<const std::vector<std::string>> reference,
+                                       std::span<const std::string> words_with_units,
+                                       std::span<const std::vector<std::string>> vocabulary = {}) {
+    for (const Contrast& group : contrasts()) {
+        if (!(group.scopes & scope)) continue;
+        const std::span<const std::string> said = (group.scopes & with_units) ? words_with_units : words;
+        const std::vector<SenseMatch> in_question = senses_in(group, said);
+        if (in_question.empty()) continue;
+        std::vector<SenseMatch> in_reference;
+        for (const std::vector<std::string>& text : reference) {
+            std::vector<SenseMatch> m = senses_in(group, text);
+            in_reference.insert(in_reference.end(), m.begin(), m.end());
+        }
+        if (in_reference.empty()) continue;
+        // Whether the capability's own words, anywhere, name the sense.
+        const auto named = [&](std::size_t sense) {
+            const auto says = [&](std::string_view spelling) { return texts_say(vocabulary, spelling); };
+            if (std::any_of(group.senses[sense].begin(), group.senses[sense].end(), says)) return true;
+            return sense < group.kin.size() && std::any_of(group.kin[sense].begin(), group.kin[sense].end(), says);
+        };
+        for (const SenseMatch& m : in_question) {
+            if (states_sense(in_reference, m.sense) || named(m.sense)) continue;
+            const bool other = std::any_of(in_reference.begin(), in_reference.end(), [&](const SenseMatch& r) {
+                return r.sense != m.sense && !states_sense(in_question, r.sense);
+            });
+            if (!other) continue;
+            std::string text;
+            for (std::size_t k = m.start; k < m.start + m.length; ++k) text += (text.empty() ? "" : " ") + said[k];
+            return text;
+        }
+    }
+    return std::nullopt;
+}
+
+class ConditionReader {
+public:
+    explicit ConditionReader(const ConditionQuestion& q) : q_(q) {
+        const std::size_t n = q.tokens.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const QuestionToken& token = q.tokens[i];
+            if (token.kind != TokenKind::Word) continue;
+            const bool unit = i < q.unit_text.size() && q.unit_text[i];
+            for (std::string_view piece : split(token.lower, '-')) {
+                if (piece.empty()) continue;
+                Word word{normalize_word(strings::without(piece, '\'')), i};
+                all_with_units_.push_back(word);
+                if (!unit) all_.push_back(std::move(word));
+            }
+        }
+        phrase_of_.assign(n, false);
+        for (const PlacedValue& placed : q.placed) {
+            const auto [first, last] = value_phrase(placed.position);
+            for (std::size_t k = first; k <= last && k < n; ++k)
+                if (k != placed.position) phrase_of_[k] = true;
+        }
+        const pack::Procedure& p = q.procedure;
+        model_.push_back(text_pieces(p.name));
+        for (const std::string& a : p.assumptions) model_.push_back(text_pieces(a));
+        vocabulary_ = model_;
+        vocabulary_.push_back(text_pieces(p.topic));
+        for (const std::string& k : p.keywords) vocabulary_.push_back(text_pieces(k));
+        for (const pack::InputSpec& input : p.inputs) vocabulary_.push_back(text_pieces(input.meaning));
+        for (const pack::OutputSpec& output : p.outputs) vocabulary_.push_back(text_pieces(output.meaning));
+        for (const std::string& t : p.templates) vocabulary_.push_back(text_pieces(t));
+        for (const std::string& t : p.questions) vocabulary_.push_back(text_pieces(t));
+    }
+
+    std::optional<std::string> run() {
+        if (auto d = excluded()) return d;
+        if (auto d = situation()) return d;
+        if (auto d = model_contrast()) return d;
+        for (const PlacedValue& placed : q_.placed)
+            if (auto d = value_words(placed)) return d;
+        if (auto d = labelled_values()) return d;
+        if (auto d = asked_words()) return d;
+        return std::nullopt;
+    }
+
+private:
+    const pack::InputSpec* input(std::string_view symbol) const {
+        for (const pack::InputSpec& spec : q_.procedure.inputs)
+            if (spec.symbol == symbol) return &spec;
+        return nullptr;
+    }
+
+    bool is_separator(std::size_t i) const {
+        const QuestionToken& t = q_.tokens[i];
+        if (t.kind == TokenKind::Punct)
+            return t.text == "," || t.text == ";" || t.text == "." || t.text == "?" || t.text == "!" || t.text == ":";
+        if (t.kind == TokenKind::Word)
+            return t.lower == "and" || t.lower == "with" || t.lower == "while" || t.lower == "where" ||
+                t.lower == "when" || t.lower == "whereas";
+        return false;
+    }
+
+    bool assigned(std::size_t i) const {
+        return i + 1 < q_.tokens.size() && q_.tokens[i].kind == TokenKind::Word &&
+            (q_.tokens[i + 1].text == "=" ||
+             (q_.tokens[i + 1].text == ":" && i + 2 < q_.tokens.size() &&
+              (q_.tokens[i + 2].kind == TokenKind::Number || q_.tokens[i + 2].kind == TokenKind::List)));
+    }
+
+    // "at least", "at most": the opener is part of a bound.
+    bool bound_word_after(std::size_t k) const {
+        return k + 1 < q_.tokens.size() && (q_.tokens[k + 1].lower == "least" || q_.tokens[k + 1].lower == "most");
+    }
+
+    // The tokens that stand with the value at `position`: back to the last
+    // separator, forward to the next separator, value or assignment.
+    std::pair<std::size_t, std::size_t> value_phrase(std::size_t position) const {
+        const std::size_t n = q_.tokens.size();
+        std::size_t first = position;
+        for (std::size_t seen = 0; first > 0 && seen < 6; ++seen) {
+            const std::size_t k = first - 1;
+            const QuestionToken& t = q_.tokens[k];
+            if (is_separator(k) || t.text == "(" || t.text == ")" || t.kind == TokenKind::Number ||
+                t.kind == TokenKind::List ||
+                (t.kind == TokenKind::Word && is_one_of(t.lower, phrase_openers) && !bound_word_after(k)))
+                break;
+            if (t.kind == TokenKind::Word && is_question_word(t.lower)) break;
+            first = k;
+        }
+        std::size_t last = position;
+        for (std::size_t seen = 0; last + 1 < n && seen < 8; ++seen) {
+            const std::size_t k = last + 1;
+            const QuestionToken& t = q_.tokens[k];
+            if (is_separator(k) || t.kind == TokenKind::Number || t.kind == TokenKind::List || assigned(k)) break;
+            // "0.2 rad/s in radians": after the value's own unit, "in" opens
+            // what the question asks, not the value's phrase.
+            if (t.lower == "in" && position + 1 < n && position + 1 < q_.unit_text.size() && q_.unit_text[position + 1])
+                break;
+            last = k;
+        }
+        return {first, last};
+    }
+
+    // The word pieces of a token range, with or without unit words.
+    std::vector<std::string> range_words(std::size_t first, std::size_t last, bool units, std::size_t skip) const {
+        std::vector<std::string> out;
+        for (const Word& w : units ? all_with_units_ : all_)
+            if (w.token >= first && w.token <= last && w.token != skip && !assigned(w.token)) out.push_back(w.text);
+        return out;
+    }
+
+    static std::vector<std::string> texts_of(const Words& words) {
+        std::vector<std::string> out;
+        for (const Word& w : words) out.push_back(w.text);
+        return out;
+    }
+
+    // Whether a idea is named by the capability; an input that names it
+    // counts only when the question gives it a value.
+    bool accounts_for(std::string_view idea, std::string& optional_input) const {
+        for (const pack::InputSpec& spec : q_.procedure.inputs)
+            if (text_says(text_pieces(spec.meaning), idea)) {
+                if (q_.values.contains(spec.symbol)) return true;
+                optional_input = spec.symbol;
+                return false;
+            }
+        return texts_say(vocabulary_, idea);
+    }
+
+    // "no dissociation" among the assumptions: the question that says it
+    // asks for what the capability leaves out.
+    std::optional<std::string> excluded() const {
+        std::vector<std::vector<std::string>> named;
+        named.push_back(text_pieces(q_.procedure.name));
+        for (const pack::InputSpec& spec : q_.procedure.inputs) named.push_back(text_pieces(spec.meaning));
+        for (const pack::OutputSpec& spec : q_.procedure.outputs) named.push_back(text_pieces(spec.meaning));
+        const std::vector<std::string> question = texts_of(all_);
+        for (const std::string& assumption : q_.procedure.assumptions) {
+            const std::vector<std::string> words = text_pieces(assumption);
+            for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+                if (words[k] != "no" && words[k] != "without") continue;
+                std::string phrase;
+                for (std::size_t j = k + 1; j < words.size() && j < k + 3 && !is_stop_word(words[j]); ++j)
+                    phrase += (phrase.empty() ? "" : " ") + words[j];
+                if (phrase.empty() || texts_say(named, phrase)) continue;
+                const auto at = find_spelling(
+                    question.size(), [&](std::size_t i) -> const std::string& { return question[i]; }, phrase);
+                if (!at) continue;
+                // "no dissociation" in the question agrees with the assumption.
+                if (*at > 0 &&
+                    (question[*at - 1] == "no" || question[*at - 1] == "without" || question[*at - 1] == "neglecting" ||
+                     question[*at - 1] == "ignoring"))
+                    continue;
+                return "the question says '" + phrase + "', which this capability leaves out";
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> situation() const {
+        const std::vector<std::string> question = texts_of(all_);
+        for (const Situation& s : situations()) {
+            for (std::string_view spelling : s.spellings) {
+                const auto at = find_spelling(
+                    question.size(), [&](std::size_t i) -> const std::string& { return question[i]; }, spelling);
+                if (!at) continue;
+                const std::size_t end = *at + spelling_pieces(spelling).size();
+                if (!s.nouns.empty()) {
+                    bool noun = false;
+                    for (std::size_t k = end; k < end + 2 && k < question.size(); ++k)
+                        noun = noun || is_one_of(question[k], s.nouns);
+                    if (!noun) continue;
+                }
+                // "cubic metres" is a unit.
+                if (end < question.size() && is_one_of(question[end], unit_words)) continue;
+                std::string optional_input;
+                if (accounts_for(s.idea, optional_input)) continue;
+                if (!optional_input.empty())
+                    return "the question says '" + std::string(spelling) + "', so the input " + optional_input +
+                        " is needed";
+                return "the question says '" + std::string(spelling) +
+                    "', which this capability does not take into account";
+            }
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> model_contrast() const {
+        const std::vector<std::string> question = texts_of(all_);
+        if (auto w = contrast_in(model_scope, question, model_, question, vocabulary_))
+            return "the question says '" + *w + "', which this capability does not take into account";
+        return std::nullopt;
+    }
+
+    std::optional<std::string> value_words(const PlacedValue& placed) const {
+        const pack::InputSpec* spec = input(placed.symbol);
+        if (!spec) return std::nullopt;
+        const auto [first, last] = value_phrase(placed.position);
+        const std::vector<std::string> words = range_words(first, last, false, placed.position);
+        const std::vector<std::string> with_units = range_words(first, last, true, placed.position);
+        const std::vector<std::string> meaning = text_pieces(spec->meaning);
+        const std::vector<std::vector<std::string>> reference = {meaning};
+        if (auto w = contrast_in(value_scope, words, reference, with_units))
+            return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+
+        // Bounds and differences: before the value, and after it and its unit.
+        const std::vector<std::string> before = range_words(first, placed.position, false, placed.position);
+        const std::vector<std::string> after = range_words(placed.position, last, false, placed.position);
+
+        // "0.08 of the recycle" for the fraction of the separator overhead:
+        // a share of something the input is not a share of; "5% of the light
+        // component is lost to the bottoms": a share of a flow, not a
+        // composition.
+        const auto value = q_.values.find(spec->symbol);
+        const bool plain =
+            value != q_.values.end() && std::holds_alternative<engine::InputValue::Float>(value->second.value);
+        if (plain) {
+            for (std::size_t k = placed.position + 1; k + 2 <= last; ++k) {
+                if (q_.tokens[k].lower != "of" || q_.tokens[k + 1].lower != "the") continue;
+                const QuestionToken& noun = q_.tokens[k + 2];
+                if (noun.kind != TokenKind::Word) break;
+                const std::string w = normalize_word(noun.lower);
+                if (!is_stop_word(w) && !text_says(meaning, w))
+                    return "the question says 'of the " + noun.lower + "' of " + spec->symbol + ", which is the " +
+                        spec->meaning;
+                break;
+            }
+            const bool composition = text_says(meaning, "mole fraction") || text_says(meaning, "mass fraction") ||
+                text_says(meaning, "concentration");
+            if (composition)
+                for (std::string_view verb : share_verbs)
+                    if (text_says(after, verb))
+                        return "the question says '" + std::string(verb) + "' of " + spec->symbol +
+                            ", a share of a flow, which is the " + spec->meaning;
+        }
+
+        // "95% conversion of B" for the conversion of A.
+        const auto species = [](std::span<const QuestionToken> tokens) {
+            std::vector<std::string> out;
+            for (std::size_t k = 1; k < tokens.size(); ++k)
+                if (tokens[k - 1].lower == "of" && tokens[k].kind == TokenKind::Word && tokens[k].text.size() == 1 &&
+                    std::isupper(static_cast<unsigned char>(tokens[k].text[0])) != 0)
+                    out.push_back(tokens[k].text);
+            return out;
+        };
+        const std::vector<std::string> declared_species = species(tokenize(spec->meaning));
+        if (!declared_species.empty())
+            for (const std::string& named : species(q_.tokens.subspan(first, last + 1 - first)))
+                if (std::find(declared_species.begin(), declared_species.end(), named) == declared_species.end())
+                    return "the question says 'of " + named + "' of " + spec->symbol + ", which is the " +
+                        spec->meaning;
+
+        // "ln gamma = [...]": a function of the input.
+        for (std::string_view w : function_words)
+            if (text_says(before, w) && !text_says(meaning, w))
+                return "the question says '" + std::string(w) + "' of " + spec->symbol + ", which is the " +
+                    spec->meaning;
+
+        // "5% inert" for "the fraction of A (the rest is inert)", "60%
+        // vapour" for q with "0 saturated vapour": the share of the other
+        // part.
+        std::string first_after;
+        for (std::size_t k = placed.position + 1; k <= last; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            const bool species = t.kind == TokenKind::Word && t.text.size() == 1 && std::isupper(t.text[0]) != 0;
+            if ((k < q_.unit_text.size() && q_.unit_text[k]) || t.text == "%" || t.lower == "percent" ||
+                t.lower == "per" || t.lower == "cent" ||
+                (!species && t.kind == TokenKind::Word && is_stop_word(t.lower)))
+                continue;
+            if (t.kind == TokenKind::Word) first_after = normalize_word(t.lower);
+            break;
+        }
+        if (!first_after.empty()) {
+            for (std::size_t k = 0; k + 1 < meaning.size(); ++k)
+                if (meaning[k] == "rest" &&
+                    std::find(meaning.begin() + static_cast<std::ptrdiff_t>(k), meaning.end(), first_after) !=
+                        meaning.end())
+                    return "the question says '" + first_after + "' of " + spec->symbol + ", which is the " +
+                        spec->meaning;
+            for (const ValueLabel& label : value_labels(spec->meaning))
+                if (label.relation == "=" && label.bound == 0.0 && text_says(text_pieces(label.label), first_after))
+                    return "the question says '" + first_after + "' of " + spec->symbol + ", which is 0 for " +
+                        label.label;
+        }
+        const auto relation = [&](std::span<const std::string> side,
+                                  std::span<const std::string_view> table) -> std::optional<std::string> {
+            for (std::string_view spelling : table)
+                if (text_says(side, spelling) && !text_says(meaning, spelling)) return std::string(spelling);
+            return std::nullopt;
+        };
+        std::optional<std::string> bound = relation(before, bound_before);
+        if (!bound) bound = relation(after, bound_after);
+        for (std::size_t k = first; k < placed.position && !bound; ++k)
+            if (q_.tokens[k].text == "<" || q_.tokens[k].text == ">") bound = q_.tokens[k].text;
+        if (bound) return "the question says '" + *bound + "' of " + spec->symbol + ", which is not a value of it";
+
+        // A heat whose written sign the words beside it contradict.
+        const std::vector<std::string> all_words = range_words(first, last, false, placed.position);
+        if (text_says(meaning, "heat") || text_says(meaning, "enthalpy")) {
+            const double x = q_.tokens[placed.position].number;
+            const bool negative = x < 0 || (placed.position > 0 && q_.tokens[placed.position - 1].text == "-");
+            for (std::string_view w : released_words)
+                if (text_says(all_words, w) && !negative)
+                    return "the question says '" + std::string(w) + "', which the sign of " + spec->symbol +
+                        " does not show";
+            for (std::string_view w : absorbed_words)
+                if (text_says(all_words, w) && negative)
+                    return "the question says '" + std::string(w) + "', which the sign of " + spec->symbol +
+                        " does not show";
+        }
+
+        // "per mole of A" against "per mole of extent".
+        const auto basis = [](std::span<const std::string> words) {
+            std::vector<std::string> out;
+            for (std::size_t k = 0; k < words.size(); ++k) {
+                if (words[k] != "per") continue;
+                for (std::size_t j = k + 1; j < words.size() && j < k + 4; ++j)
+                    if (!is_stop_word(words[j])) out.push_back(words[j]);
+                break;
+            }
+            return out;
+        };
+        const std::vector<std::string> said = basis(after);
+        const std::vector<std::string> declared = basis(meaning);
+        if (!said.empty() && !declared.empty() && said != declared)
+            return "the question says 'per " + strings::join(said, " ") + "' of " + spec->symbol + ", which is the " +
+                spec->meaning;
+        return std::nullopt;
+    }
+
+    // An input's meaning that names what its values stand for: "q: 1
+    // saturated liquid, 0 saturated vapour, > 1 subcooled, < 0 superheated",
+    // "(0 = stoichiometric)", "(0 for PI)".
+    std::optional<std::string> labelled_values() const {
+        const std::vector<std::string> question = texts_of(all_);
+        for (const pack::InputSpec& spec : q_.procedure.inputs) {
+            for (const auto& [relation, bound, label] : value_labels(spec.meaning)) {
+                const auto at = find_spelling(
+                    question.size(), [&](std::size_t j) -> const std::string& { return question[j]; }, label);
+                if (!at) continue;
+                auto it = q_.values.find(spec.symbol);
+                if (it == q_.values.end()) {
+                    if (relation != "=" && !spec.required)
+                        return "the question says '" + label + "', so the optional input " + spec.symbol + " is needed";
+                    continue;
+                }
+                std::optional<double> x;
+                if (const auto* f = std::get_if<engine::InputValue::Float>(&it->second.value)) x = f->value;
+                if (const auto* n = std::get_if<engine::InputValue::Int>(&it->second.value))
+                    x = static_cast<double>(n->value);
+                if (!x) continue;
+                const bool holds = relation == ">" ? *x > bound : relation == "<" ? *x < bound : *x == bound;
+                if (!holds)
+                    return "the question says '" + label + "', which " + spec.symbol + " = " + num::float_repr(*x) +
+                        " contradicts";
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The question clause, without the words that stand with the values.
+    std::optional<std::string> asked_words() const {
+        // Without a target the answer is the primary result.
+        const pack::OutputSpec* target = q_.target;
+        if (!target)
+            for (const pack::OutputSpec& output : q_.procedure.outputs)
+                if (output.symbol == q_.procedure.primary) target = &output;
+        if (!target) return std::nullopt;
+        // The question clause, and the closing sentence when the clause is
+        // an earlier one ("Estimate Psat with ... . Reduced vapour pressure?").
+        const auto [start, end] = question_span(q_.tokens);
+        std::size_t last_start = 0;
+        for (std::size_t i = 0; i + 1 < q_.tokens.size(); ++i) {
+            const std::string& t = q_.tokens[i].text;
+            if (t == "." || t == "?" || t == "!" || t == ";" || t == ":") last_start = i + 1;
+        }
+        const auto in_clause = [&](std::size_t token) {
+            return ((token >= start && token < end) || token >= last_start) && !phrase_of_[token] && !assigned(token);
+        };
+        std::vector<std::string> clause;
+        std::vector<std::size_t> at;
+        for (const Word& w : all_)
+            if (in_clause(w.token)) {
+                clause.push_back(w.text);
+                at.push_back(w.token);
+            }
+        std::vector<std::string> clause_units;
+        for (const Word& w : all_with_units_)
+            if (in_clause(w.token)) clause_units.push_back(w.text);
+        if (clause.empty()) return std::nullopt;
+        const std::vector<std::string> meaning = text_pieces(target->meaning);
+        const std::vector<std::vector<std::string>> reference = {meaning};
+        // Words that another result or a choice of an input stands for are
+        // the question's own business with the capability, not a condition.
+        std::vector<std::vector<std::string>> other_words;
+        // Whole words: "half-plane" says nothing of a half.
+        for (const pack::OutputSpec& output : q_.procedure.outputs) other_words.push_back(text_words(output.meaning));
+        for (const pack::InputSpec& input : q_.procedure.inputs) {
+            other_words.push_back(text_words(input.meaning));
+            for (const std::string& choice : input.choices) other_words.push_back(text_words(choice));
+        }
+        const auto known = [&](std::string_view w) {
+            if (texts_say(other_words, w)) return true;
+            if (!is_one_of(w, logarithms)) return false;
+            return std::any_of(logarithms.begin(), logarithms.end(),
+                               [&](std::string_view l) { return texts_say(other_words, l); });
+        };
+        const std::vector<std::string> question_words = texts_of(all_);
+        const std::string written_symbol = target->symbol;
+        const bool symbol_written = std::any_of(q_.tokens.begin(), q_.tokens.end(), [&](const QuestionToken& t) {
+            return t.kind == TokenKind::Word && t.text == written_symbol;
+        });
+        if (auto w = contrast_in(asked_scope, clause, reference, clause_units))
+            return "the question says '" + *w + "', but the result " + target->symbol + " is the " + target->meaning;
+        const std::string symbol = normalize_word(py::lower_text(target->symbol));
+        for (std::size_t k = 0; k < clause.size(); ++k) {
+            const std::string& w = clause[k];
+            if (w == "per") {
+                // "per metre of pay", "per well", "pressure drop per metre":
+                // another quantity; "in m^3 per day" a unit.
+                if (k + 1 >= clause.size()) continue;
+                bool unit = false;
+                for (std::size_t back = 1; back <= 4 && back <= at[k]; ++back)
+                    if (q_.tokens[at[k] - back].lower == "in") unit = true;
+                if (unit || text_says(meaning, "per")) continue;
+                return "the question asks for a result per " + clause[k + 1] + ", which " + target->symbol + " is not";
+            }
+            if (is_one_of(w, derived_words) && !text_says(meaning, w) && w != symbol && !known(w))
+                return "the question asks for the '" + w + "' result, which " + target->symbol + " is not";
+        }
+        // "fugacity" for the fugacity coefficient; "compressibility Z" names
+        // the result by its symbol.
+        for (std::size_t k = 0; k + 1 < meaning.size() && !symbol_written; ++k) {
+            if (!is_one_of(meaning[k + 1], quantity_nouns) || is_stop_word(meaning[k])) continue;
+            const bool word = std::find(clause.begin(), clause.end(), meaning[k]) != clause.end();
+            const bool noun =
+                std::find(question_words.begin(), question_words.end(), meaning[k + 1]) != question_words.end();
+            if (word && !noun)
+                return "the question asks for the '" + meaning[k] + "', but the result " + target->symbol + " is the " +
+                    meaning[k] + " " + meaning[k + 1];
+        }
+        return std::nullopt;
+    }
+
+    const ConditionQuestion& q_;
+    Words all_;
+    Words all_with_units_;
+    std::vector<bool> phrase_of_;
+    std::vector<std::vector<std::string>> model_;
+    std::vector<std::vector<std::string>> vocabulary_;
+};
+
+} // namespace
+
+std::optional<std::string> stated_condition_doubt(const ConditionQuestion& question) {
+    return ConditionReader(question).run();
+}
+
+} // namespace ask

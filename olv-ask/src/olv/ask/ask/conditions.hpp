@@ -1,0 +1,40 @@
+// Stated conditions: the words of a question that say under which
+// condition, of which kind or in which situation a value or the asked result
+// holds ("a damaged well", "particle radius 5 mm", "mass flux", "a ramp
+// input", "saturated vapour feed"). A capability that does not model what the
+// question states, or whose own words say the contrary, would answer another
+// problem; the reader then doubts the reading instead of answering.
+#pragma once
+
+#include "olv/ask/ask/reader.hpp"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace ask {
+
+// A value the capability reader placed: the input's symbol and the token of
+// the number or list.
+struct PlacedValue {
+    std::string symbol;
+    std::size_t position = 0;
+};
+
+struct ConditionQuestion {
+    const pack::Procedure& procedure;
+    std::span<const QuestionToken> tokens;
+    // Tokens that are the unit of a value: never a stated condition.
+    const std::vector<bool>& unit_text;
+    std::span<const PlacedValue> placed;
+    const ValueMap& values;
+    // The asked result, when one is read.
+    const pack::OutputSpec* target = nullptr;
+};
+
+// The first stated condition that the capability does not take into account
+// or that contradicts a value or the asked result, as a doubt text.
+std::optional<std::string> stated_condition_doubt(const ConditionQuestion& question);
+
+} // namespace ask

@@ -1,0 +1,179 @@
+// Where a stated value is not surely the one an input takes: a bound
+// written before a number ("t ≥ 30 min", "at least 30 min") says what the
+// value may be, not what it is; words on the order of a list ("lowest power
+// first") or names of its items in an order that another list names
+// differently leave it unsure which item is which.
+#include "olv/ask/ask/reader.hpp"
+
+#include "olv/runtime/py/unicode.hpp"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace ask {
+
+namespace {
+
+// Signs of a relation written as one character, or as two ("<=", ">=").
+constexpr std::array<std::string_view, 6> relation_signs = {"≥", "≤", "⩾", "⩽", ">", "<"};
+
+// Word phrases before a number that make it a bound; each word is compared
+// in lower case, the phrase ending right before the number.
+constexpr std::array<std::array<std::string_view, 3>, 20> bound_phrases = {{
+    {"at", "least", ""},     {"at", "most", ""},       {"less", "than", ""},    {"more", "than", ""},
+    {"greater", "than", ""}, {"fewer", "than", ""},    {"smaller", "than", ""}, {"larger", "than", ""},
+    {"higher", "than", ""},  {"lower", "than", ""},    {"longer", "than", ""},  {"shorter", "than", ""},
+    {"up", "to", ""},        {"not", "exceeding", ""}, {"exceeding", "", ""},   {"below", "", ""},
+    {"above", "", ""},       {"maximum", "of", ""},    {"minimum", "of", ""},   {"beyond", "", ""},
+}};
+
+bool is_sign(const QuestionToken& token) {
+    for (std::string_view sign : relation_signs)
+        if (token.text == sign) return true;
+    return false;
+}
+
+} // namespace
+
+std::optional<std::string> bound_before(std::span<const QuestionToken> tokens, std::size_t position) {
+    if (position == 0 || position > tokens.size()) return std::nullopt;
+    std::size_t k = position - 1;
+    // "t >= 30" and "t =< 30": the sign may stand with an "=".
+    if (tokens[k].text == "=" && k > 0 && is_sign(tokens[k - 1])) --k;
+    if (is_sign(tokens[k])) {
+        // "A -> 2B", "<->" and "=>" are arrows of a reaction, not relations.
+        if (k > 0 && (tokens[k - 1].text == "-" || tokens[k - 1].text == "=" || tokens[k - 1].text == "<"))
+            return std::nullopt;
+        if (k + 1 < tokens.size() && (tokens[k + 1].text == "-" || tokens[k + 1].text == ">") && k + 1 != position)
+            return std::nullopt;
+        std::string sign = tokens[k].text;
+        if (k + 1 < position) sign += "=";
+        return sign;
+    }
+    for (const auto& phrase : bound_phrases) {
+        std::size_t words = 0;
+        while (words < phrase.size() && !phrase[words].empty()) ++words;
+        if (words > position) continue;
+        bool found = true;
+        for (std::size_t w = 0; w < words && found; ++w) {
+            const QuestionToken& token = tokens[position - words + w];
+            found = token.kind == TokenKind::Word && token.lower == phrase[w];
+        }
+        if (!found) continue;
+        std::string text;
+        for (std::size_t w = 0; w < words; ++w) text += (w ? " " : "") + std::string(phrase[w]);
+        return text;
+    }
+    return std::nullopt;
+}
+
+} // namespace ask
+
+namespace ask {
+
+namespace {
+
+// Words that say in which order a list's items stand ("lowest power of s
+// first", "in ascending powers", "reversed").
+constexpr std::array<std::string_view, 11> order_words = {"lowest",     "highest",    "ascending", "descending",
+                                                          "increasing", "decreasing", "reverse",   "reversed",
+                                                          "backwards",  "backward",   "inverse"};
+
+bool ends_sentence(const QuestionToken& token) {
+    return token.text == "." || token.text == "?" || token.text == "!" || token.text == ";";
+}
+
+bool is_name_word(const QuestionToken& token) {
+    if (token.kind != TokenKind::Word || unicode::length(token.lower) < 3 || is_stop_word(token.lower)) return false;
+    return token.lower != "and" && token.lower != "with" && token.lower != "for";
+}
+
+} // namespace
+
+std::optional<std::string> order_word_after(std::span<const QuestionToken> tokens, std::size_t after) {
+    for (std::size_t k = after + 1, words = 0; k < tokens.size() && words < 8; ++k) {
+        const QuestionToken& token = tokens[k];
+        if (ends_sentence(token) || token.kind == TokenKind::Number || token.kind == TokenKind::List) break;
+        if (token.kind != TokenKind::Word) continue;
+        // Another assignment starts another value's words.
+        if (k + 1 < tokens.size() && (tokens[k + 1].text == "=" || tokens[k + 1].text == ":")) break;
+        ++words;
+        if (std::find(order_words.begin(), order_words.end(), token.lower) != order_words.end()) return token.lower;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::vector<std::string>> named_orders(std::span<const QuestionToken> tokens) {
+    std::vector<std::vector<std::string>> orders;
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        // A run starts after "for", "of" or "(" ("for benzene and toluene",
+        // "(toluene, benzene)"), or is one hyphenated word ("benzene-toluene").
+        const QuestionToken& token = tokens[k];
+        if (token.kind == TokenKind::Word && token.lower.find('-') != std::string::npos) {
+            std::vector<std::string> names;
+            for (std::string_view piece : split(token.lower, '-'))
+                if (unicode::length(piece) >= 3 && !is_stop_word(piece)) names.emplace_back(piece);
+            if (names.size() >= 2 && names.size() == split(token.lower, '-').size()) orders.push_back(names);
+            continue;
+        }
+        if (token.lower != "for" && token.lower != "of" && token.text != "(") continue;
+        std::vector<std::string> names;
+        std::size_t j = k + 1;
+        while (j < tokens.size() && (tokens[j].lower == "a" || tokens[j].lower == "an" || tokens[j].lower == "the"))
+            ++j;
+        while (j < tokens.size() && is_name_word(tokens[j])) {
+            names.push_back(tokens[j].lower);
+            if (++j >= tokens.size()) break;
+            // A comma joins names only in parentheses: after "for" it ends
+            // the phrase ("for benzene and toluene, units ...").
+            const bool comma = tokens[j].text == "," && token.text == "(";
+            if ((comma || tokens[j].text == "/" || tokens[j].lower == "and")) ++j;
+            else break;
+        }
+        if (names.size() >= 2) orders.push_back(std::move(names));
+    }
+    return orders;
+}
+
+} // namespace ask
+
+namespace ask {
+
+namespace {
+
+// Words right after a value (and its unit) that make it a bound or another
+// reference than the absolute one: "30 min or more", "0.7 at most",
+// "0.5 bar gauge".
+constexpr std::array<std::array<std::string_view, 3>, 19> qualifier_phrases = {{
+    {"or", "more", ""},   {"or", "less", ""},    {"or", "above", ""},  {"or", "below", ""},   {"or", "higher", ""},
+    {"or", "lower", ""},  {"or", "greater", ""}, {"or", "longer", ""}, {"or", "shorter", ""}, {"or", "over", ""},
+    {"or", "under", ""},  {"at", "most", ""},    {"at", "least", ""},  {"at", "the", "most"}, {"and", "above", ""},
+    {"and", "below", ""}, {"gauge", "", ""},     {"gage", "", ""},     {"g", "", ""},
+}};
+
+} // namespace
+
+std::optional<std::string> qualifier_after(std::span<const QuestionToken> tokens, std::size_t at) {
+    for (const auto& phrase : qualifier_phrases) {
+        std::size_t words = 0;
+        while (words < phrase.size() && !phrase[words].empty()) ++words;
+        if (at + words > tokens.size()) continue;
+        bool found = true;
+        for (std::size_t w = 0; w < words && found; ++w)
+            found = tokens[at + w].kind == TokenKind::Word && tokens[at + w].lower == phrase[w];
+        // "g" is a gauge pressure only as a word of its own ("0.5 bar g"),
+        // not the symbol of an assignment ("g = 9.81").
+        if (found && words == 1 && phrase[0] == "g" && at + 1 < tokens.size() &&
+            (tokens[at + 1].text == "=" || tokens[at + 1].text == ":"))
+            found = false;
+        if (!found) continue;
+        std::string text;
+        for (std::size_t w = 0; w < words; ++w) text += (w ? " " : "") + std::string(phrase[w]);
+        return text;
+    }
+    return std::nullopt;
+}
+
+} // namespace ask
