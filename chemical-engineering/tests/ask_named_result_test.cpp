@@ -5,8 +5,7 @@
 // Each is read completely, into its capability, target and inputs. Beside
 // each, a near miss that its rule is there for: the reading stays
 // incomplete, for that reason, and shows only the values it could place.
-#include "olv/ask/ask.hpp"
-#include "olv/model/lib.hpp"
+#include "ask_expect.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,47 +13,11 @@
 
 namespace {
 
-struct Answered {
-    const char* question;
-    const char* capability;
-    const char* target; // "" for none: the answer gives every output alike
-    const char* inputs; // the read inputs as compact JSON
-};
-
-struct NearMiss {
-    const char* question;
-    const char* capability;
-    const char* reason; // a text of the message that says why
-    const char* inputs;
-};
-
-json::Value asked(const char* question) { return ask::ask(lib::model(), question); }
-
-void expect_answered(const Answered& q) {
-    const json::Value result = asked(q.question);
-    const std::string shown = json::write(result);
-    SCOPED_TRACE(q.question);
-    EXPECT_EQ(result["outcome"], json::Value("SOLVED")) << shown;
-    EXPECT_EQ(result["reading"], json::Value("reader")) << shown;
-    EXPECT_EQ(result["capability"], json::Value(q.capability)) << shown;
-    if (*q.target == '\0') EXPECT_TRUE(result["target"].is_null()) << shown;
-    else EXPECT_EQ(result["target"], json::Value(q.target)) << shown;
-    EXPECT_EQ(json::write(result["inputs"]), q.inputs) << shown;
-    ASSERT_TRUE(result.contains("answer")) << shown;
-    EXPECT_EQ(result["answer"]["outcome"], json::Value("SOLVED")) << shown;
-}
-
-void expect_refused(const NearMiss& q) {
-    const json::Value result = asked(q.question);
-    const std::string shown = json::write(result);
-    SCOPED_TRACE(q.question);
-    EXPECT_NE(result["outcome"], json::Value("SOLVED")) << shown;
-    EXPECT_FALSE(result.contains("answer")) << shown;
-    EXPECT_EQ(result["capability"], json::Value(q.capability)) << shown;
-    ASSERT_TRUE(result["message"].is_string()) << shown;
-    EXPECT_NE(result["message"].as_string().find(q.reason), std::string::npos) << shown;
-    EXPECT_EQ(json::write(result["inputs"]), q.inputs) << shown;
-}
+using ask_expect::Answered;
+using ask_expect::asked;
+using ask_expect::expect_answered;
+using ask_expect::expect_refused;
+using NearMiss = ask_expect::Refused;
 
 TEST(NamedResult, AskedByTheResultsOwnSymbol) {
     const Answered answered[] = {

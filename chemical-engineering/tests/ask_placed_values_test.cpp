@@ -3,8 +3,7 @@
 // Each table pairs questions whose value is not surely read, with the doubt
 // that says why and the form that keeps only the sure values, with near
 // neighbours in plain wording that must still be answered.
-#include "olv/ask/ask.hpp"
-#include "olv/model/lib.hpp"
+#include "ask_expect.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,42 +12,10 @@
 
 namespace {
 
-struct Refused {
-    const char* question;
-    const char* capability;
-    const char* doubt; // a text of the message that says why
-    const char* inputs; // the values the form keeps, as compact JSON
-};
-
-struct Answered {
-    const char* question;
-    const char* capability;
-    const char* target;
-    const char* inputs;
-};
-
-void expect_refused(const Refused& q) {
-    const json::Value result = ask::ask(lib::model(), q.question);
-    const std::string shown = json::write(result);
-    SCOPED_TRACE(q.question);
-    EXPECT_FALSE(result.contains("answer")) << shown;
-    EXPECT_EQ(result["capability"], json::Value(q.capability)) << shown;
-    ASSERT_TRUE(result["message"].is_string()) << shown;
-    EXPECT_NE(result["message"].as_string().find(q.doubt), std::string::npos) << shown;
-    EXPECT_EQ(json::write(result["inputs"]), q.inputs) << shown;
-}
-
-void expect_answered(const Answered& q) {
-    const json::Value result = ask::ask(lib::model(), q.question);
-    const std::string shown = json::write(result);
-    SCOPED_TRACE(q.question);
-    EXPECT_EQ(result["outcome"], json::Value("SOLVED")) << shown;
-    EXPECT_EQ(result["capability"], json::Value(q.capability)) << shown;
-    EXPECT_EQ(result["target"], json::Value(q.target)) << shown;
-    EXPECT_EQ(json::write(result["inputs"]), q.inputs) << shown;
-    ASSERT_TRUE(result.contains("answer")) << shown;
-    EXPECT_EQ(result["answer"]["outcome"], json::Value("SOLVED")) << shown;
-}
+using ask_expect::Answered;
+using ask_expect::expect_answered;
+using ask_expect::expect_refused;
+using ask_expect::Refused;
 
 constexpr const char* npsh = "chemeng_npsh_available";
 constexpr const char* kirchhoff = "chemeng_reaction_enthalpy_at_temperature";

@@ -5,8 +5,7 @@
 // that names the word; the form keeps the values it read. Beside each class,
 // near misses that must still be answered: the capability that does model
 // it, the word that agrees with the capability, or a harmless word.
-#include "olv/ask/ask.hpp"
-#include "olv/model/lib.hpp"
+#include "ask_expect.hpp"
 
 #include <gtest/gtest.h>
 
@@ -14,24 +13,9 @@
 
 namespace {
 
-struct Refused {
-    const char* question;
-    const char* capability;
-    const char* doubt; // a text of the message that says why
-};
-
-json::Value asked(const char* question) { return ask::ask(lib::model(), question); }
-
-void expect_refused(const Refused& q) {
-    const json::Value result = asked(q.question);
-    const std::string shown = json::write(result);
-    SCOPED_TRACE(q.question);
-    EXPECT_NE(result["outcome"], json::Value("SOLVED")) << shown;
-    EXPECT_FALSE(result.contains("answer")) << shown;
-    EXPECT_EQ(result["capability"], json::Value(q.capability)) << shown;
-    ASSERT_TRUE(result["message"].is_string()) << shown;
-    EXPECT_NE(result["message"].as_string().find(q.doubt), std::string::npos) << shown;
-}
+using ask_expect::asked;
+using ask_expect::expect_refused;
+using ask_expect::Refused;
 
 void expect_answered(const char* question, const char* capability) {
     const json::Value result = asked(question);

@@ -4,8 +4,7 @@
 // read surely. Each table pairs the questions that must be refused, with the
 // doubt that says why and the values the form keeps, with near neighbours in
 // plain wording that must still be answered.
-#include "olv/ask/ask.hpp"
-#include "olv/model/lib.hpp"
+#include "ask_expect.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,46 +12,11 @@
 
 namespace {
 
-struct Refused {
-    const char* question;
-    const char* capability;
-    const char* doubt; // a text of the message that says why
-    const char* inputs; // the values the form keeps, as compact JSON
-};
-
-struct Answered {
-    const char* question;
-    const char* capability;
-    const char* target; // "" for none: the answer gives the tied results alike
-    const char* inputs;
-};
-
-json::Value asked(const char* question) { return ask::ask(lib::model(), question); }
-
-void expect_refused(const Refused& q) {
-    const json::Value result = asked(q.question);
-    const std::string shown = json::write(result);
-    SCOPED_TRACE(q.question);
-    EXPECT_NE(result["outcome"], json::Value("SOLVED")) << shown;
-    EXPECT_FALSE(result.contains("answer")) << shown;
-    EXPECT_EQ(result["capability"], json::Value(q.capability)) << shown;
-    ASSERT_TRUE(result["message"].is_string()) << shown;
-    EXPECT_NE(result["message"].as_string().find(q.doubt), std::string::npos) << shown;
-    EXPECT_EQ(json::write(result["inputs"]), q.inputs) << shown;
-}
-
-void expect_answered(const Answered& q) {
-    const json::Value result = asked(q.question);
-    const std::string shown = json::write(result);
-    SCOPED_TRACE(q.question);
-    EXPECT_EQ(result["outcome"], json::Value("SOLVED")) << shown;
-    EXPECT_EQ(result["capability"], json::Value(q.capability)) << shown;
-    if (*q.target == '\0') EXPECT_TRUE(result["target"].is_null()) << shown;
-    else EXPECT_EQ(result["target"], json::Value(q.target)) << shown;
-    EXPECT_EQ(json::write(result["inputs"]), q.inputs) << shown;
-    ASSERT_TRUE(result.contains("answer")) << shown;
-    EXPECT_EQ(result["answer"]["outcome"], json::Value("SOLVED")) << shown;
-}
+using ask_expect::Answered;
+using ask_expect::asked;
+using ask_expect::expect_answered;
+using ask_expect::expect_refused;
+using ask_expect::Refused;
 
 constexpr const char* separator = "chemeng_binary_separator_balance";
 constexpr const char* separator_inputs = R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j";
@@ -207,8 +171,7 @@ TEST(SureReading, WordsThatChangeAValueAreRead) {
          darcy, "q", darcy_inputs},
         // 120% of the theoretical air is 20% excess.
         {"Adiabatic flame temperature of CH4 with 120% theoretical air and T_in = 300 K?",
-         "chemeng_adiabatic_flame_temperature", "T_ad",
-         R"j({"fuel":"CH4","excess_air":0.2,"T_in":"300 K"})j"},
+         "chemeng_adiabatic_flame_temperature", "T_ad", R"j({"fuel":"CH4","excess_air":0.2,"T_in":"300 K"})j"},
         {"Adiabatic flame temperature of CH4 with 20% excess air and T_in = 300 K?",
          "chemeng_adiabatic_flame_temperature", "T_ad", R"j({"fuel":"CH4","excess_air":0.2,"T_in":"300 K"})j"},
         {"CSTR first order with v0 = 1 L/s, k = 0.1 1/s and X = 50 percent: what is the reactor volume V?",
@@ -331,8 +294,7 @@ TEST(SureReading, OtherWordingsOfTheSameDoubts) {
          R"j({"dp":"4 mm","eps":0.36,"rho":"2.5 kg/m^3","mu":"2e-5 Pa*s","L":"3 m"})j"},
         {"Recycle and purge: F0 = 120 mol/s, zA = 0.95, overall conversion X = 0.9, f = 0.08. What is the recycle "
          "flow?",
-         purge, "the words before X say 'overall', which it is not",
-         R"j({"F0":"120 mol/s","zA":0.95,"f":0.08})j"},
+         purge, "the words before X say 'overall', which it is not", R"j({"F0":"120 mol/s","zA":0.95,"f":0.08})j"},
         {"Mole fractions [0.4, 0.6], MW = [32.04, 18.02]. Mean molar mass?", "chemeng_mass_to_mole_fractions",
          "the words before the list of w say 'mole', which it is not", R"j({"w":[0.4,0.6],"MW":[32.04,18.02]})j"},
         {"Ziegler-Nichols tuning: K = 0.9, taus = [8, 4, 2] s, P controller. What is the integral time tauI?",
