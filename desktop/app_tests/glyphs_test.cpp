@@ -4,6 +4,7 @@
 // built again only when something new is wanted.
 #include "drawn_text.hpp"
 #include "headless.hpp"
+#include "question_field.hpp"
 #include "olv/desktop/app/panels.hpp"
 #include "olv/desktop/fonts.hpp"
 
@@ -16,16 +17,9 @@
 
 namespace {
 
-using headless::Frames;
+using headless::click_question_field;
 
-// Clicks into the top bar's question field, where its hint is drawn.
-void click_question_field(Frames& frames, app::App& app) {
-    frames.frames(app, 2);
-    const auto hint = drawn::find("Ask in words");
-    ASSERT_TRUE(hint);
-    frames.click(app, hint->centre());
-    ASSERT_TRUE(ImGui::GetIO().WantTextInput);
-}
+using headless::Frames;
 
 std::vector<unsigned int> code_points(std::string_view text) {
     std::vector<unsigned int> points;

@@ -2,6 +2,7 @@
 // fall between frames, and what that means for a person typing, pressing a
 // quick shortcut or asking a question while frames are slow.
 #include "headless.hpp"
+#include "question_field.hpp"
 #include "drawn_text.hpp"
 #include "olv/desktop/app/panels.hpp"
 
@@ -14,6 +15,8 @@
 #include <sstream>
 
 namespace {
+
+using headless::click_question_field;
 
 using headless::Frames;
 
@@ -224,15 +227,6 @@ void type(Frames& frames, std::string_view text) {
         frames.send_key(key, app::key_release);
         if (shifted) frames.send_key(app::key_left_shift, app::key_release);
     }
-}
-
-// Clicks into the top bar's question field, where its hint is drawn.
-void click_question_field(Frames& frames, app::App& app) {
-    frames.frames(app, 2);
-    const auto hint = drawn::find("Ask in words");
-    ASSERT_TRUE(hint);
-    frames.click(app, hint->centre());
-    ASSERT_TRUE(ImGui::GetIO().WantTextInput);
 }
 
 TEST(Keys, SixHundredTypedCharactersReachTheFieldInTheFrameTheyArrive) {

@@ -16,12 +16,15 @@ namespace ask {
 
 namespace {
 
+// A phrase of up to three words, its unused places empty.
+using Phrase = std::array<std::string_view, 3>;
+
 // Signs of a relation written as one character, or as two ("<=", ">=").
 constexpr std::array<std::string_view, 6> relation_signs = {"≥", "≤", "⩾", "⩽", ">", "<"};
 
 // Word phrases before a number that make it a bound; each word is compared
 // in lower case, the phrase ending right before the number.
-constexpr std::array<std::array<std::string_view, 3>, 20> bound_phrases = {{
+constexpr std::array<Phrase, 20> bound_phrases = {{
     {"at", "least", ""},     {"at", "most", ""},       {"less", "than", ""},    {"more", "than", ""},
     {"greater", "than", ""}, {"fewer", "than", ""},    {"smaller", "than", ""}, {"larger", "than", ""},
     {"higher", "than", ""},  {"lower", "than", ""},    {"longer", "than", ""},  {"shorter", "than", ""},
@@ -33,6 +36,27 @@ bool is_sign(const QuestionToken& token) {
     for (std::string_view sign : relation_signs)
         if (token.text == sign) return true;
     return false;
+}
+
+std::size_t word_count(const Phrase& phrase) {
+    std::size_t words = 0;
+    while (words < phrase.size() && !phrase[words].empty()) ++words;
+    return words;
+}
+
+// Whether the phrase's words stand at `start` as words of their own.
+bool words_at(std::span<const QuestionToken> tokens, std::size_t start, const Phrase& phrase) {
+    const std::size_t words = word_count(phrase);
+    if (start + words > tokens.size()) return false;
+    for (std::size_t w = 0; w < words; ++w)
+        if (tokens[start + w].kind != TokenKind::Word || tokens[start + w].lower != phrase[w]) return false;
+    return true;
+}
+
+std::string phrase_text(const Phrase& phrase) {
+    std::string text;
+    for (std::size_t w = 0; w < word_count(phrase); ++w) text += (w ? " " : "") + std::string(phrase[w]);
+    return text;
 }
 
 } // namespace
@@ -52,19 +76,9 @@ std::optional<std::string> bound_before(std::span<const QuestionToken> tokens, s
         if (k + 1 < position) sign += "=";
         return sign;
     }
-    for (const auto& phrase : bound_phrases) {
-        std::size_t words = 0;
-        while (words < phrase.size() && !phrase[words].empty()) ++words;
-        if (words > position) continue;
-        bool found = true;
-        for (std::size_t w = 0; w < words && found; ++w) {
-            const QuestionToken& token = tokens[position - words + w];
-            found = token.kind == TokenKind::Word && token.lower == phrase[w];
-        }
-        if (!found) continue;
-        std::string text;
-        for (std::size_t w = 0; w < words; ++w) text += (w ? " " : "") + std::string(phrase[w]);
-        return text;
+    for (const Phrase& phrase : bound_phrases) {
+        const std::size_t words = word_count(phrase);
+        if (words <= position && words_at(tokens, position - words, phrase)) return phrase_text(phrase);
     }
     return std::nullopt;
 }
@@ -146,7 +160,7 @@ namespace {
 // Words right after a value (and its unit) that make it a bound or another
 // reference than the absolute one: "30 min or more", "0.7 at most",
 // "0.5 bar gauge".
-constexpr std::array<std::array<std::string_view, 3>, 19> qualifier_phrases = {{
+constexpr std::array<Phrase, 19> qualifier_phrases = {{
     {"or", "more", ""},   {"or", "less", ""},    {"or", "above", ""},  {"or", "below", ""},   {"or", "higher", ""},
     {"or", "lower", ""},  {"or", "greater", ""}, {"or", "longer", ""}, {"or", "shorter", ""}, {"or", "over", ""},
     {"or", "under", ""},  {"at", "most", ""},    {"at", "least", ""},  {"at", "the", "most"}, {"and", "above", ""},
@@ -156,22 +170,13 @@ constexpr std::array<std::array<std::string_view, 3>, 19> qualifier_phrases = {{
 } // namespace
 
 std::optional<std::string> qualifier_after(std::span<const QuestionToken> tokens, std::size_t at) {
-    for (const auto& phrase : qualifier_phrases) {
-        std::size_t words = 0;
-        while (words < phrase.size() && !phrase[words].empty()) ++words;
-        if (at + words > tokens.size()) continue;
-        bool found = true;
-        for (std::size_t w = 0; w < words && found; ++w)
-            found = tokens[at + w].kind == TokenKind::Word && tokens[at + w].lower == phrase[w];
+    for (const Phrase& phrase : qualifier_phrases) {
+        if (!words_at(tokens, at, phrase)) continue;
         // "g" is a gauge pressure only as a word of its own ("0.5 bar g"),
         // not the symbol of an assignment ("g = 9.81").
-        if (found && words == 1 && phrase[0] == "g" && at + 1 < tokens.size() &&
-            (tokens[at + 1].text == "=" || tokens[at + 1].text == ":"))
-            found = false;
-        if (!found) continue;
-        std::string text;
-        for (std::size_t w = 0; w < words; ++w) text += (w ? " " : "") + std::string(phrase[w]);
-        return text;
+        if (phrase[0] == "g" && at + 1 < tokens.size() && (tokens[at + 1].text == "=" || tokens[at + 1].text == ":"))
+            continue;
+        return phrase_text(phrase);
     }
     return std::nullopt;
 }
