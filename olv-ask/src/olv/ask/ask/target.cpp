@@ -13,6 +13,12 @@ namespace {
 
 bool is_plain_word(std::string_view word) { return !is_stop_word(word) && !is_list_word(word); }
 
+// Words that say which kind of fraction or flow a noun is, and that people
+// leave out when the kind is plain to them.
+bool is_kind_word(const std::string& word) {
+    return word == "mole" || word == "molar" || word == "mass" || word == "volume" || word == "weight";
+}
+
 WordSet output_word_set(const pack::OutputSpec& output) {
     WordSet set;
     for (std::string& word : word_set(output.meaning)) set.insert(std::move(word));
@@ -128,10 +134,36 @@ std::optional<std::string> break_tie(const pack::Procedure& procedure, std::span
                                                           [&](const std::string& w) { return sets[i].contains(w); }));
         }))
         return procedure.outputs[*index].symbol;
+    // An output's own symbol, written as it is ("Conversion X?"), names it.
+    if (auto index = unique_best([&](std::size_t i) {
+            std::size_t n = 0;
+            for (std::size_t k = start; k < end; ++k)
+                if (tokens[k].kind == TokenKind::Word && !assigned(k) && tokens[k].text == procedure.outputs[i].symbol)
+                    ++n;
+            return n;
+        }))
+        return procedure.outputs[*index].symbol;
     if (auto index = unique_best([&](std::size_t i) { return shared_word_count(clause, sets[i]); }))
         return procedure.outputs[*index].symbol;
-    if (auto index = unique_best(
-            [&](std::size_t i) { return static_cast<std::size_t>(qualifiers_said(procedure.outputs[i], tokens)); }))
+    // An output whose meaning has no qualifiers is the plain sense of the
+    // asked noun, against qualified ones the question does not say ("the
+    // conversion of A" is not the equilibrium conversion). Not so for a bare
+    // noun that people write short for a qualified one: "Fraction?" alone is
+    // as much the mole fraction as the fraction absorbed.
+    const auto qualifiers = [&](std::size_t i) {
+        std::vector<std::string> head = meaning_head_words(procedure.outputs[i].meaning);
+        if (!head.empty()) head.pop_back();
+        return head;
+    };
+    const bool said_more = !of_words.empty() || !species.empty();
+    const bool shortened = !said_more && std::any_of(tied.begin(), tied.end(), [&](std::size_t i) {
+        const std::vector<std::string> words = qualifiers(i);
+        return std::any_of(words.begin(), words.end(), is_kind_word);
+    });
+    if (auto index = unique_best([&](std::size_t i) {
+            if (shortened && qualifiers(i).empty()) return std::size_t{0};
+            return static_cast<std::size_t>(qualifiers_said(procedure.outputs[i], tokens));
+        }))
         return procedure.outputs[*index].symbol;
     return std::nullopt;
 }
