@@ -1195,6 +1195,58 @@ private:
         return false;
     }
 
+    // Whether the asked words are the capability's name, more of it than
+    // its head noun ("the equimolar counterdiffusion flux"): they ask for
+    // the result the name stands for, its primary one.
+    bool names_capability() const {
+        WordSet name;
+        insert_words(name, procedure_.name);
+        const std::vector<std::string> words = target_words(asked_words(asked_tokens_, asked_tokens_.size()));
+        return words.size() >= 2 &&
+            std::all_of(words.begin(), words.end(), [&](const std::string& w) { return name.contains(w); });
+    }
+
+    // Whether tied outputs are about different species ("molar flux of A",
+    // "molar flux of B"): one restating the other with its sign is still
+    // another quantity, and the question names neither.
+    bool tied_about_other_species() const {
+        std::optional<std::string> seen;
+        for (const pack::OutputSpec& output : procedure_.outputs) {
+            if (std::find(target_reading_.tied.begin(), target_reading_.tied.end(), output.symbol) ==
+                target_reading_.tied.end())
+                continue;
+            const Tokens tokens = tokenize(output.meaning);
+            for (std::size_t i = 1; i < tokens.size(); ++i) {
+                if (tokens[i - 1].lower != "of" || tokens[i].kind != TokenKind::Word || tokens[i].text.size() != 1 ||
+                    tokens[i].text[0] < 'A' || tokens[i].text[0] > 'Z')
+                    continue;
+                if (seen && *seen != tokens[i].text) return true;
+                seen = tokens[i].text;
+                break;
+            }
+        }
+        return false;
+    }
+
+    // Whether the asked words say "all", "every" or "each".
+    bool asks_every() const {
+        const auto [start, end] = question_span(asked_tokens_);
+        for (std::size_t i = start; i < end; ++i)
+            if (asked_tokens_[i].lower == "all" || asked_tokens_[i].lower == "every" ||
+                asked_tokens_[i].lower == "each")
+                return true;
+        return false;
+    }
+
+    // Whether an output is the list of every item ("flow of every feed stream").
+    bool lists_every(const std::string& symbol) const {
+        for (const pack::OutputSpec& output : procedure_.outputs)
+            if (output.symbol == symbol)
+                for (const QuestionToken& token : tokenize(output.meaning))
+                    if (token.lower == "every" || token.lower == "each") return true;
+        return false;
+    }
+
     void read_asked_target() {
         target_reading_ = read_target_reading(procedure_, asked_tokens_, asked_tokens_.size());
         reading_.target = target_reading_.symbol;
@@ -1205,7 +1257,16 @@ private:
             const bool primary_tied = std::find(target_reading_.tied.begin(), target_reading_.tied.end(),
                                                 procedure_.primary) != target_reading_.tied.end() &&
                 std::all_of(target_reading_.tied.begin(), target_reading_.tied.end(),
-                            [&](const std::string& symbol) { return restates_primary(symbol); });
+                            [&](const std::string& symbol) { return restates_primary(symbol); }) &&
+                (!tied_about_other_species() || names_capability());
+            // "Flows of all feeds?" asks for the list of every item among
+            // results that give the primary again.
+            if (primary_tied && asks_every())
+                for (const std::string& symbol : target_reading_.tied)
+                    if (symbol != procedure_.primary && lists_every(symbol)) {
+                        reading_.target = symbol;
+                        return;
+                    }
             if (target_reading_.tied.empty()) {
                 doubt("the question does not name a result this capability gives");
             } else if (!primary_tied && !asks_capability()) {
