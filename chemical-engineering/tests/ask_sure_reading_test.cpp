@@ -76,6 +76,22 @@ TEST(SureReading, WordsAfterTheAskedResultChooseIt) {
          "absorbed?",
          "chemeng_kremser_absorber", "the result recovery is not about the asked 'solvent'",
          R"j({"N":6.0,"A":1.3,"m":1.8,"y_in":0.03,"x_in":0.0})j"},
+        // A bare noun that may be short for "mole fraction" names both.
+        {"Kremser absorber: N = 6, A = 1.3, m = 1.8, y_in = 0.03, x_in = 0. Fraction?", "chemeng_kremser_absorber",
+         "the question names the results y_out, recovery alike",
+         R"j({"N":6.0,"A":1.3,"m":1.8,"y_in":0.03,"x_in":0.0})j"},
+        // One flux restates the other with its sign, but of another species.
+        {"Equimolar counterdiffusion: D = 2e-5 m^2/s, P = 101.3 kPa, T = 300 K, L = 5 mm, yA1 = 0.3 and yA2 = 0.05. "
+         "Flux?",
+         "chemeng_equimolar_counterdiffusion", "the question names the results NA, NB alike", film_inputs},
+        // The results are at B's maximum; a condition on another species is
+        // another moment.
+        {"Series reactions A -> B -> C with k1 = 0.5 1/min, k2 = 0.2 1/min and CA0 = 2 mol/L: concentration of A when "
+         "C is at its maximum?",
+         series, "the result CA is not about the asked 'C'", series_inputs},
+        {"Series reactions A -> B -> C with k1 = 0.5 1/min, k2 = 0.2 1/min and CA0 = 2 mol/L: what is the "
+         "concentration of C at the maximum of A?",
+         series, "the result CC is not about the asked 'A'", series_inputs},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {
@@ -105,6 +121,21 @@ TEST(SureReading, WordsAfterTheAskedResultChooseIt) {
         {"Kremser absorber: N = 6, A = 1.3, m = 1.8, y_in = 0.03, x_in = 0. What is the fraction of the solute "
          "absorbed?",
          "chemeng_kremser_absorber", "recovery", R"j({"N":6.0,"A":1.3,"m":1.8,"y_in":0.03,"x_in":0.0})j"},
+        {"Reversible reaction A <-> B batch: k1 = 0.2 1/min, k2 = 0.05 1/min, CA0 = 1 mol/L, CB0 = 0 mol/L, t = 10 "
+         "min. Conversion X?",
+         "chemeng_reversible_first_order_batch", "X",
+         R"j({"k1":"0.2 1/min","k2":"0.05 1/min","CA0":"1 mol/L","CB0":"0 mol/L","t":"10 min"})j"},
+        {"Series reactions A -> B -> C with k1 = 0.5 1/min, k2 = 0.2 1/min and CA0 = 2 mol/L: concentration of A when "
+         "B is at its maximum?",
+         series, "CA", series_inputs},
+        {"Series reactions A -> B -> C with k1 = 0.5 1/min, k2 = 0.2 1/min and CA0 = 2 mol/L: what is the "
+         "concentration of C at the maximum of B?",
+         series, "CC", series_inputs},
+        {"Equimolar counterdiffusion: D = 2e-5 m^2/s, P = 101.3 kPa, T = 300 K, L = 5 mm, yA1 = 0.3 and yA2 = 0.05. "
+         "What is the equimolar counterdiffusion flux?",
+         "chemeng_equimolar_counterdiffusion", "", film_inputs},
+        {"Blending: W = [[0.9, 0.1], [0.3, 0.7]], p = [0.5, 0.5], P = 10 kg/s. Flows of all feeds?",
+         "chemeng_blending_flows", "F", R"j({"W":[[0.9,0.1],[0.3,0.7]],"p":[0.5,0.5],"P":"10 kg/s"})j"},
         // Tied results headed by the primary one: the answer gives them all.
         {"What are the activity coefficients from the Wilson equation for x = [0.3, 0.7] and Lam = [[1, 0.5], [1.5, "
          "1]]?",

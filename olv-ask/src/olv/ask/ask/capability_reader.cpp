@@ -1439,6 +1439,18 @@ private:
             group_species.clear();
         }
         flush();
+        // "... of A when C is at its maximum": a species that a condition of
+        // the asked clause names is one the result must be about too.
+        for (std::size_t i = phrase.head_at.back() + 1; i + 1 < end && i + 1 < asked_tokens_.size(); ++i) {
+            const std::string& word = asked_tokens_[i].lower;
+            if (word != "when" && word != "while" && word != "once" && word != "until" && word != "where") continue;
+            std::size_t k = i + 1;
+            if (k + 1 < end && asked_tokens_[k].lower == "the") ++k;
+            const QuestionToken& token = asked_tokens_[k];
+            if (token.kind == TokenKind::Word && token.text.size() == 1 && token.text[0] >= 'A' &&
+                token.text[0] <= 'Z' && !assigned_at(asked_tokens_, k))
+                species.push_back(token.text);
+        }
         const std::string& symbol = target->symbol;
         // The asked noun is the head of an input's meaning and not of the
         // result's ("Time?" beside a rate at time t): it asks for the input.
@@ -1502,10 +1514,27 @@ private:
         }
         if (!species.empty()) {
             std::vector<std::string> named;
-            for (const QuestionToken& token : tokenize(target->meaning))
-                if (token.kind == TokenKind::Word && token.text.size() == 1 && token.text[0] >= 'A' &&
-                    token.text[0] <= 'Z')
-                    named.push_back(token.text);
+            const auto is_species = [](const QuestionToken& token) {
+                return token.kind == TokenKind::Word && token.text.size() == 1 && token.text[0] >= 'A' &&
+                    token.text[0] <= 'Z';
+            };
+            const Tokens own = tokenize(target->meaning);
+            for (const QuestionToken& token : own)
+                if (is_species(token)) named.push_back(token.text);
+            // "concentration of A at the maximum": the maximum is the one
+            // the capability's other results say whose it is ("maximum
+            // concentration of B").
+            for (std::size_t i = 1; i < own.size(); ++i) {
+                if (own[i - 1].lower != "the" || (own[i].lower != "maximum" && own[i].lower != "minimum")) continue;
+                if (i + 2 < own.size() && own[i + 1].lower == "of") continue;
+                for (const pack::OutputSpec& other : procedure_.outputs) {
+                    const Tokens tokens = tokenize(other.meaning);
+                    const auto extreme = std::find_if(tokens.begin(), tokens.end(),
+                                                      [&](const QuestionToken& t) { return t.lower == own[i].lower; });
+                    for (auto it = extreme; it != tokens.end(); ++it)
+                        if (is_species(*it)) named.push_back(it->text);
+                }
+            }
             for (const std::string& s : species)
                 if (std::find(named.begin(), named.end(), s) == named.end()) {
                     doubt("the result " + symbol + " is not about the asked '" + s + "'");
