@@ -194,6 +194,20 @@ TEST(SureReading, WordsThatChangeAValueAreRead) {
          separator, "the words after zF are not read", R"j({"F":"100 mol/s","xD":0.95,"xB":0.05})j"},
         {"Pump: p1 = 1 bar g, p2 = 5 bar g, rho = 1000 kg/m^3. What is the total head H?", pump,
          "the words after p1 are not read", R"j({"rho":"1000 kg/m^3"})j"},
+        // A word after a value that is no word of its input may make it
+        // another quantity: each such value is left out of the form.
+        {"Ergun pressure drop: dp = 0.5 mm, eps = 0.38, vs = 5 mm/s, rho = 1000 kg/m^3, mu = 0.001 Pa*s, L = 0.8 m "
+         "diameter",
+         "chemeng_ergun_pressure_drop", "the question says 'diameter' after the value of L, which is the bed depth",
+         R"j({"dp":"0.5 mm","eps":0.38,"vs":"5 mm/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s"})j"},
+        {"Exponential decline: qi = 1000 STB/day, Di = 0.25 1/yr effective, t = 3 yr. Rate?",
+         "chemeng_exponential_decline",
+         "the question says 'effective' after the value of Di, which is the initial nominal decline rate",
+         R"j({"qi":"1000 STB/day","t":"3 yr"})j"},
+        {"Equimolar counterdiffusion, D = 2.3e-5 m^2/s, P = 101325 Pa, T = 298.15 K, L = 0.1 m, yA1 = 2000 ppm, yA2 = "
+         "500 ppm. Molar flux of A?",
+         "chemeng_equimolar_counterdiffusion", "the question says 'ppm' after the value of yA1",
+         R"j({"D":"2.3e-5 m^2/s","P":"101325 Pa","T":"298.15 K","L":"0.1 m"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {
@@ -211,6 +225,16 @@ TEST(SureReading, WordsThatChangeAValueAreRead) {
          separator, "D", R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},
         {"Minimum reflux: alpha = 2.2, zF = 0.45, xD = 0.96, q = 1 and the feed enters as saturated liquid. Rmin?",
          "chemeng_binary_minimum_reflux", "Rmin", R"j({"alpha":2.2,"zF":0.45,"xD":0.96,"q":1.0})j"},
+        // Words after a value that belong to a clause of their own, to
+        // another value of the same phrase, or to the asked unit.
+        {"A tank holding V0 = 2 m^3 of pure water (C0 = 0 mol/m^3) is fed q_in = 0.004 m^3/s of brine at C_in = 500 "
+         "mol/m^3 while q_out = 0.002 m^3/s leaves. What is the concentration after t = 10 min?",
+         "chemeng_variable_volume_tank", "C",
+         R"j({"V0":"2 m^3","q_in":"0.004 m^3/s","q_out":"0.002 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"10 min"})j"},
+        {"Minimum reflux of a binary column, alpha = 2.4, zF = 0.45 saturated liquid feed (q = 1), xD = 0.97?",
+         "chemeng_binary_minimum_reflux", "Rmin", R"j({"alpha":2.4,"zF":0.45,"xD":0.97,"q":1.0})j"},
+        {"Phase lag of a first-order lag K = 3, taus = [5] s at w = 0.2 rad/s in degrees?",
+         "chemeng_lag_frequency_response", "phase_deg", R"j({"K":3.0,"taus":[5],"t_unit":"s","w":"0.2 rad/s"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }
@@ -326,8 +350,9 @@ TEST(SureReading, OtherWordingsOfTheSameDoubts) {
         {"Recycle and purge: F0 = 120 mol/s, zA = 0.95, overall conversion X = 0.9, f = 0.08. What is the recycle "
          "flow?",
          purge, "the words before X say 'overall', which it is not", R"j({"F0":"120 mol/s","zA":0.95,"f":0.08})j"},
+        // The mole fractions are no mass fractions: the form leaves w empty.
         {"Mole fractions [0.4, 0.6], MW = [32.04, 18.02]. Mean molar mass?", "chemeng_mass_to_mole_fractions",
-         "the words before the list of w say 'mole', which it is not", R"j({"w":[0.4,0.6],"MW":[32.04,18.02]})j"},
+         "the words before the list of w say 'mole', which it is not", R"j({"MW":[32.04,18.02]})j"},
         {"Ziegler-Nichols tuning: K = 0.9, taus = [8, 4, 2] s, P controller. What is the integral time tauI?",
          "chemeng_ziegler_nichols_tuning", "the result tauI is not given for controller P",
          R"j({"K":0.9,"taus":[8,4,2],"t_unit":"s","controller":"P"})j"},

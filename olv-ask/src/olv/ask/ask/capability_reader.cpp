@@ -159,9 +159,11 @@ public:
         check_asked_result(asked);
         check_asked_vocabulary(asked);
         check_of_words(asked);
-        if (std::optional<std::string> condition =
-                stated_condition_doubt({procedure_, tokens_, unit_text_, placed_, values_, target_output()}))
-            doubt(std::move(*condition));
+        if (std::optional<ConditionDoubt> condition =
+                stated_condition_doubt({procedure_, tokens_, unit_text_, placed_, values_, target_output()})) {
+            for (const std::string& symbol : condition->symbols) leave_empty(symbol);
+            doubt(std::move(condition->text));
+        }
         return std::move(reading_);
     }
 
@@ -233,6 +235,18 @@ private:
     void doubt_value(const std::string& symbol, std::string text) {
         unsure_.insert(symbol);
         doubt(std::move(text));
+    }
+
+    // An input whose value a doubt made unsure after the form was filled:
+    // the form leaves it empty, as for a doubt found while placing it.
+    void leave_empty(const std::string& symbol) {
+        unsure_.insert(symbol);
+        const auto it = std::find_if(reading_.inputs.begin(), reading_.inputs.end(),
+                                     [&](const auto& input) { return input.first == symbol; });
+        if (it == reading_.inputs.end()) return;
+        reading_.inputs.erase(it);
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (input.symbol == symbol && input.required) reading_.needs.push_back(symbol);
     }
 
     // ---- explicit assignments

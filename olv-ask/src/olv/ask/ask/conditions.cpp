@@ -201,6 +201,41 @@ constexpr std::array<std::string_view, 22> unit_words = {
     "metre",  "meter", "m",      "foot", "ft",   "kg", "mol", "mole", "kmol", "litre", "liter",
 };
 
+// Words after a value that say nothing of what it is.
+constexpr std::array<std::string_view, 15> harmless_after = {"percent",      "cent",          "per",      "each",
+                                                             "respectively", "approximately", "approx",   "about",
+                                                             "roughly",      "exactly",       "given",    "say",
+                                                             "absolute",     "abs",           "initially"};
+
+// Words that lead from a value to the words of the next one.
+constexpr std::array<std::string_view, 12> run_openers = {"into", "in",     "through", "across", "over",   "under",
+                                                          "via",  "toward", "towards", "as",     "inside", "onto"};
+
+// Materials an amount or a size is of ("0.5 mm sand", "2 kg/s water").
+constexpr std::array<std::string_view, 24> material_words = {"water",     "air",      "sand",    "oil",     "gas",
+                                                             "liquid",    "steam",    "solvent", "glass",   "beads",
+                                                             "bead",      "spheres",  "sphere",  "pellets", "pellet",
+                                                             "particles", "catalyst", "coolant", "brine",   "feed",
+                                                             "fluid",     "slurry",   "vapour",  "vapor"};
+
+// Verbs whose clause follows a value ("... 2 m^3/s leaves", "... 6 min
+// controls a process"): they say what the thing does, not what the value is.
+constexpr std::array<std::string_view, 30> clause_verbs = {"leaves",    "enters",   "flows",    "runs",     "controls",
+                                                           "receives",  "feeds",    "passes",   "goes",     "reaches",
+                                                           "starts",    "begins",   "holds",    "contains", "gives",
+                                                           "takes",     "operates", "produces", "reacts",   "boils",
+                                                           "condenses", "falls",    "rises",    "drops",    "decays",
+                                                           "declines",  "follows",  "serves",   "treats",   "handles"};
+
+// Units the question asks its answer in ("... in degrees?").
+constexpr std::array<std::string_view, 12> answer_units = {"degrees", "degree",  "radians", "radian",
+                                                           "kelvin",  "celsius", "percent", "hours",
+                                                           "minutes", "seconds", "days",    "years"};
+
+// Words that open a clause of its own after a value.
+constexpr std::array<std::string_view, 14> clause_words = {"is",    "are",  "was",   "were", "and", "which", "that",
+                                                           "while", "when", "where", "then", "but", "so",    "whereas"};
+
 // Words that open the phrase of a value: what stands before them belongs to
 // the sentence, not to the value ("NRTL for x = [...]").
 constexpr std::array<std::string_view, 7> phrase_openers = {"at", "for", "from", "by", "using", "to", "on"};
@@ -378,14 +413,25 @@ public:
         for (const std::string& t : p.questions) vocabulary_.push_back(text_pieces(t));
     }
 
-    std::optional<std::string> run() {
-        if (auto d = excluded()) return d;
-        if (auto d = situation()) return d;
-        if (auto d = model_contrast()) return d;
+    std::optional<ConditionDoubt> run() {
+        const auto general = [](std::optional<std::string> d) -> std::optional<ConditionDoubt> {
+            if (!d) return std::nullopt;
+            return ConditionDoubt{std::move(*d), {}};
+        };
+        if (auto d = excluded()) return general(d);
+        if (auto d = situation()) return general(d);
+        if (auto d = model_contrast()) return general(d);
+        // Every value whose words make it unsure is left out of the form;
+        // the first one says why.
+        std::optional<ConditionDoubt> about_values;
         for (const PlacedValue& placed : q_.placed)
-            if (auto d = value_words(placed)) return d;
-        if (auto d = labelled_values()) return d;
-        if (auto d = asked_words()) return d;
+            if (auto d = value_words(placed)) {
+                if (!about_values) about_values = ConditionDoubt{std::move(*d), {}};
+                about_values->symbols.push_back(placed.symbol);
+            }
+        if (about_values) return about_values;
+        if (auto d = labelled_values()) return general(d);
+        if (auto d = asked_words()) return general(d);
         return std::nullopt;
     }
 
@@ -671,6 +717,80 @@ private:
         if (!said.empty() && !declared.empty() && said != declared)
             return "the question says 'per " + strings::join(said, " ") + "' of " + spec->symbol + ", which is the " +
                 spec->meaning;
+        if (auto w = unread_word_after(*spec, placed.position, last))
+            return "the question says '" + *w + "' after the value of " + spec->symbol + ", which is the " +
+                spec->meaning;
+        return std::nullopt;
+    }
+
+    // Words after a value and its unit say what the value is; one that is no
+    // word of its input ("0.05 m/s in the pores", "0.2 bar vacuum", "0.8 of
+    // B", "0.25 1/yr effective", "5 m^3 for all tanks") may make it another
+    // quantity than the input, so the value is not surely the input's.
+    std::optional<std::string> unread_word_after(const pack::InputSpec& spec, std::size_t position,
+                                                 std::size_t last) const {
+        const std::vector<std::string> meaning = text_pieces(spec.meaning);
+        const std::vector<std::string> name = text_pieces(q_.procedure.name);
+        const std::string symbol = normalize_word(py::lower_text(spec.symbol));
+        const auto is_choice = [&](const std::string& w) {
+            for (const pack::InputSpec& input : q_.procedure.inputs)
+                for (const std::string& choice : input.choices)
+                    if (normalize_word(py::lower_text(choice)) == w) return true;
+            return false;
+        };
+        // The words up to the next separator, value or assignment; the
+        // value's unit is skipped ("0.25 1/yr effective").
+        std::size_t end = position + 1;
+        while (end < q_.tokens.size()) {
+            const QuestionToken& t = q_.tokens[end];
+            const bool unit = end < q_.unit_text.size() && q_.unit_text[end];
+            if (!unit &&
+                (is_separator(end) || t.kind == TokenKind::Number || t.kind == TokenKind::List || assigned(end)))
+                break;
+            ++end;
+        }
+        // Words that run into the next value ("... into a distillate at
+        // xD = 0.97", "for cumulative volumes V = [...]") name that value,
+        // not this one.
+        const bool runs_into_value = end < q_.tokens.size() &&
+            (q_.tokens[end].kind == TokenKind::Number || q_.tokens[end].kind == TokenKind::List || assigned(end));
+        const bool dimensional = position + 1 < q_.unit_text.size() && q_.unit_text[position + 1];
+        (void)last;
+        // "zF = 0.45 saturated liquid feed (q = 1)": words of another input
+        // whose value the same phrase gives belong to that value.
+        std::vector<std::vector<std::string>> beside;
+        for (std::size_t k = position + 1; k < q_.tokens.size(); ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind == TokenKind::Punct && t.text != "(" && t.text != ")" && t.text != "=" && is_separator(k)) break;
+            for (const PlacedValue& other : q_.placed)
+                if (other.position == k && other.symbol != spec.symbol)
+                    if (const pack::InputSpec* input = this->input(other.symbol))
+                        beside.push_back(text_pieces(input->meaning));
+        }
+        for (std::size_t k = position + 1; k < end; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.text == ")" || t.text == "(") break;
+            if (t.kind != TokenKind::Word || (k < q_.unit_text.size() && q_.unit_text[k]) || assigned(k)) continue;
+            // A new clause ("... is cooled by water") says nothing of the value.
+            if (is_one_of(t.lower, clause_words) || is_one_of(t.lower, clause_verbs)) break;
+            if (t.lower == "in" && k + 1 < end && is_one_of(q_.tokens[k + 1].lower, answer_units)) break;
+            if (runs_into_value && (is_one_of(t.lower, phrase_openers) || is_one_of(t.lower, run_openers))) break;
+            // "2 t of liquid", "1.5 kg/s of water", "0.5 mm sand": the
+            // material an amount is of; a species letter is handled with the
+            // species.
+            if (dimensional && t.lower == "of") break;
+            // "x = [0.4, 0.6] for benzene and toluene": the items a list is
+            // of, whose order is read with the lists.
+            if (q_.tokens[position].kind == TokenKind::List && (t.lower == "for" || t.lower == "of")) break;
+            if (dimensional && is_one_of(t.lower, material_words)) continue;
+            for (std::string_view piece : split(t.lower, '-')) {
+                const std::string w = normalize_word(strings::without(piece, '\''));
+                if (w.empty() || is_stop_word(w) || is_one_of(w, harmless_after) || w == symbol ||
+                    text_says(meaning, w) || text_says(name, w) || is_choice(w) || texts_say(beside, w))
+                    continue;
+                return std::string(t.lower);
+            }
+        }
         return std::nullopt;
     }
 
@@ -798,7 +918,7 @@ private:
 
 } // namespace
 
-std::optional<std::string> stated_condition_doubt(const ConditionQuestion& question) {
+std::optional<ConditionDoubt> stated_condition_doubt(const ConditionQuestion& question) {
     return ConditionReader(question).run();
 }
 

@@ -33,8 +33,16 @@ struct ConditionQuestion {
     const pack::OutputSpec* target = nullptr;
 };
 
+// A doubt about a stated condition, and the inputs whose values the words
+// beside them make unsure (none when it is about the capability or the
+// asked result).
+struct ConditionDoubt {
+    std::string text;
+    std::vector<std::string> symbols;
+};
+
 // The first stated condition that the capability does not take into account
-// or that contradicts a value or the asked result, as a doubt text.
-std::optional<std::string> stated_condition_doubt(const ConditionQuestion& question);
+// or that contradicts a value or the asked result.
+std::optional<ConditionDoubt> stated_condition_doubt(const ConditionQuestion& question);
 
 } // namespace ask
