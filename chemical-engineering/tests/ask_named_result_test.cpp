@@ -52,10 +52,10 @@ TEST(NamedResult, ResultsThatShareTheAskedWords) {
          "Nmin", R"({"alpha":3.0,"xD":0.95,"xB":0.05})"},
         {"Minimum number of trays by Fenske for alpha = 3, xD = 0.95 and xB = 0.05", "chemeng_fenske_minimum_stages",
          "Nmin_trays", R"({"alpha":3.0,"xD":0.95,"xB":0.05})"},
-        // Nothing tells gamma1 from gamma: both are answered.
+        // The plural asks for the list of every component's, not the first's.
         {"Activity coefficients from NRTL for x = [0.3, 0.7], tau = [[0, 0.8], [1.2, 0]] and alpha = [[0, 0.3], "
          "[0.3, 0]]?",
-         "chemeng_nrtl_activity_coefficients", "",
+         "chemeng_nrtl_activity_coefficients", "gamma",
          R"({"x":[0.3,0.7],"tau":[[0,0.8],[1.2,0]],"alpha":[[0,0.3],[0.3,0]]})"},
     };
     for (const Answered& q : answered) expect_answered(q);

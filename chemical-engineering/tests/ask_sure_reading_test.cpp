@@ -76,6 +76,10 @@ TEST(SureReading, WordsAfterTheAskedResultChooseIt) {
          "absorbed?",
          "chemeng_kremser_absorber", "the result recovery is not about the asked 'solvent'",
          R"j({"N":6.0,"A":1.3,"m":1.8,"y_in":0.03,"x_in":0.0})j"},
+        // The capability computes the head, but the asked shaft power needs
+        // the flow and the efficiency.
+        {"Pump with p1 = 1 bar, p2 = 5 bar and rho = 1000 kg/m^3: what shaft power does it need?", pump,
+         "the result P_shaft needs them", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
         // A bare noun that may be short for "mole fraction" names both.
         {"Kremser absorber: N = 6, A = 1.3, m = 1.8, y_in = 0.03, x_in = 0. Fraction?", "chemeng_kremser_absorber",
          "the question names the results y_out, recovery alike",
@@ -136,8 +140,12 @@ TEST(SureReading, WordsAfterTheAskedResultChooseIt) {
          "chemeng_equimolar_counterdiffusion", "", film_inputs},
         {"Blending: W = [[0.9, 0.1], [0.3, 0.7]], p = [0.5, 0.5], P = 10 kg/s. Flows of all feeds?",
          "chemeng_blending_flows", "F", R"j({"W":[[0.9,0.1],[0.3,0.7]],"p":[0.5,0.5],"P":"10 kg/s"})j"},
-        // Tied results headed by the primary one: the answer gives them all.
+        // The plural names the list of every component's.
         {"What are the activity coefficients from the Wilson equation for x = [0.3, 0.7] and Lam = [[1, 0.5], [1.5, "
+         "1]]?",
+         "chemeng_wilson_activity_coefficients", "gamma", R"j({"x":[0.3,0.7],"Lam":[[1,0.5],[1.5,1]]})j"},
+        // Tied results headed by the primary one: the answer gives them all.
+        {"What is the activity coefficient from the Wilson equation for x = [0.3, 0.7] and Lam = [[1, 0.5], [1.5, "
          "1]]?",
          "chemeng_wilson_activity_coefficients", "", R"j({"x":[0.3,0.7],"Lam":[[1,0.5],[1.5,1]]})j"},
     };

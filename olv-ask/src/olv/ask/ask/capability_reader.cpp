@@ -1252,6 +1252,20 @@ private:
         return false;
     }
 
+    // Whether an asked word is a plural that the list output's meaning
+    // writes ("activity coefficients" of "activity coefficients of every
+    // component"): it asks for every item, not the first.
+    bool asks_plural(const std::string& symbol) const {
+        std::vector<std::string> meaning;
+        for (const pack::OutputSpec& output : procedure_.outputs)
+            if (output.symbol == symbol)
+                for (const QuestionToken& token : tokenize(output.meaning)) meaning.push_back(token.lower);
+        for (const std::string& word : asked_words(asked_tokens_, asked_tokens_.size()))
+            if (normalize_word(word) != word && std::find(meaning.begin(), meaning.end(), word) != meaning.end())
+                return true;
+        return false;
+    }
+
     // Whether an output is the list of every item ("flow of every feed stream").
     bool lists_every(const std::string& symbol) const {
         for (const pack::OutputSpec& output : procedure_.outputs)
@@ -1275,9 +1289,9 @@ private:
                 (!tied_about_other_species() || names_capability());
             // "Flows of all feeds?" asks for the list of every item among
             // results that give the primary again.
-            if (primary_tied && asks_every())
+            if (primary_tied)
                 for (const std::string& symbol : target_reading_.tied)
-                    if (symbol != procedure_.primary && lists_every(symbol)) {
+                    if (symbol != procedure_.primary && lists_every(symbol) && (asks_every() || asks_plural(symbol))) {
                         reading_.target = symbol;
                         return;
                     }

@@ -76,6 +76,32 @@ json::Value write_answer(const pack::Package& package, const Reading& reading, s
 
     const std::optional<std::string> engine_target = formula ? reading.target : std::nullopt;
     const engine::Answer answer = engine::solve(package, reading.capability, reading.inputs, engine_target);
+    // A result that the stated inputs do not give ("shaft power" without
+    // the flow and the efficiency) is no answer to the question, whatever
+    // else the capability computed.
+    if (answer.outcome == engine::Outcome::solved && reading.target && !formula &&
+        std::none_of(answer.values.begin(), answer.values.end(),
+                     [&](const engine::ValueEntry& entry) { return entry.symbol == *reading.target; })) {
+        Reading short_of = reading;
+        // The optional inputs that the result's meaning names ("rho g Q
+        // H/eta") are the ones it waits for.
+        for (const pack::Procedure& procedure : package.procedures) {
+            if (procedure.key != reading.capability) continue;
+            std::vector<std::string> named;
+            for (const pack::OutputSpec& output : procedure.outputs)
+                if (output.symbol == *reading.target)
+                    for (const QuestionToken& token : tokenize(output.meaning)) named.push_back(token.text);
+            for (const pack::InputSpec& input : procedure.inputs) {
+                const bool given = std::any_of(reading.inputs.begin(), reading.inputs.end(),
+                                               [&](const auto& pair) { return pair.first == input.symbol; });
+                if (!input.required && !given && std::find(named.begin(), named.end(), input.symbol) != named.end())
+                    short_of.needs.push_back(input.symbol);
+            }
+        }
+        short_of.doubt.push_back("the result " + *reading.target +
+                                 (short_of.needs.empty() ? " is not given for the stated inputs" : " needs them"));
+        return write_answer(package, short_of, reader, std::move(alternatives));
+    }
     result.append("outcome", json::Value(engine::outcome_code(answer.outcome)));
     result.append("message", json::Value(answer.outcome == engine::Outcome::solved ? name + "." : answer.message));
     result.append("answer", engine::answer_json(answer));
