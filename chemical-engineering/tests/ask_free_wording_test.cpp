@@ -19,8 +19,10 @@
 // and every value of the structured request, and a question without inputs
 // must not be answered. Questions marked "reads" name their capability today
 // and must keep doing so. A question marked "open" is a wrong reading that is
-// known and not yet mended (the marker says which): it is counted apart, and
-// once it reads soundly its marker must go, so the list only shrinks.
+// known and not yet mended (the marker says which): a wrong answer, or a
+// refusal whose form holds a value that is not the question's. It is counted
+// apart, and once it reads soundly its marker must go, so the list only
+// shrinks.
 #include "olv/ask/ask.hpp"
 #include "capability_request.hpp"
 #include "olv/engine/engine.hpp"
@@ -127,6 +129,34 @@ std::string wrong_in(const FreeQuestion& q, const json::Value& result, const jso
     return "";
 }
 
+// Whether the form that a reading short of an answer fills holds only the
+// question's values: completed with the structured request's other values,
+// it gives the structured request's answer. A reading of another capability
+// fills no form of this one.
+bool placed_values_hold(const pack::Package& package, const FreeQuestion& q, const json::Value& result,
+                        std::string* shown = nullptr) {
+    if (!q.inputs || result.find("answer") || result["capability"] != json::Value(q.key) ||
+        !result["inputs"].is_object())
+        return true;
+    const json::Value expected = solved(package, q.key, *q.inputs);
+    if (expected["outcome"] != json::Value("SOLVED")) return true;
+    json::Value completed = json::Value::object();
+    for (const auto& [name, value] : q.inputs->members()) {
+        const json::Value* placed = result["inputs"].find(name);
+        completed.append(name, placed && !placed->is_null() ? *placed : value);
+    }
+    for (const auto& [name, value] : result["inputs"].members())
+        if (!q.inputs->find(name) && !value.is_null()) completed.append(name, value);
+    const json::Value answer = solved(package, q.key, completed);
+    bool same = answer["outcome"] == expected["outcome"];
+    for (const json::Value& row : expected["values"].items()) {
+        const json::Value* value = value_of(answer, row.items()[0].as_string());
+        same = same && value && same_value(*value, row.items()[1]);
+    }
+    if (!same && shown) *shown = "placed: " + json::write(result["inputs"]) + "\ncompleted: " + json::write(answer);
+    return same;
+}
+
 TEST(FreeWording, NoWrongAnswerAndNoLostCapability) {
     const pack::Package& package = lib::model();
     for (const std::string_view fixture : kFixtures) {
@@ -147,10 +177,15 @@ TEST(FreeWording, NoWrongAnswerAndNoLostCapability) {
             const bool named = result["capability"] == json::Value(q.key);
             const json::Value* answer = result.find("answer");
             if (q.open) {
-                const bool sound = (!q.reads || named) && (!answer || (q.inputs && [&] {
-                                       const json::Value expected = solved(package, q.key, *q.inputs);
-                                       return wrong_in(q, result, *answer, expected).empty();
-                                   }()));
+                // A refusal is sound only when the form it fills holds the
+                // question's values: a known misplaced value is marked too.
+                const bool sound = (!q.reads || named) &&
+                    (answer ? q.inputs &&
+                             [&] {
+                                 const json::Value expected = solved(package, q.key, *q.inputs);
+                                 return wrong_in(q, result, *answer, expected).empty();
+                             }()
+                            : placed_values_hold(package, q, result));
                 EXPECT_FALSE(sound) << "reads soundly now: remove its \"open\" marker";
                 ++still_open;
                 continue;
@@ -199,26 +234,9 @@ TEST(FreeWording, PlacedValuesOfIncompleteReadingsAreTheQuestions) {
         const std::vector<json::Value> lines = capability_test::json_lines(std::string(fixture));
         for (const FreeQuestion& q : questions_of(lines)) {
             if (!q.inputs || q.open) continue;
-            const json::Value result = ask::ask(package, q.question);
-            if (result.find("answer") || result["capability"] != json::Value(q.key) || !result["inputs"].is_object())
-                continue;
-            const json::Value expected = solved(package, q.key, *q.inputs);
-            if (expected["outcome"] != json::Value("SOLVED")) continue;
             SCOPED_TRACE(q.question);
-            json::Value completed = json::Value::object();
-            for (const auto& [name, value] : q.inputs->members()) {
-                const json::Value* placed = result["inputs"].find(name);
-                completed.append(name, placed && !placed->is_null() ? *placed : value);
-            }
-            for (const auto& [name, value] : result["inputs"].members())
-                if (!q.inputs->find(name) && !value.is_null()) completed.append(name, value);
-            const json::Value answer = solved(package, q.key, completed);
-            bool same = answer["outcome"] == expected["outcome"];
-            for (const json::Value& row : expected["values"].items()) {
-                const json::Value* value = value_of(answer, row.items()[0].as_string());
-                same = same && value && same_value(*value, row.items()[1]);
-            }
-            EXPECT_TRUE(same) << "placed: " << json::write(result["inputs"]) << "\ncompleted: " << json::write(answer);
+            std::string shown;
+            EXPECT_TRUE(placed_values_hold(package, q, ask::ask(package, q.question), &shown)) << shown;
         }
     }
 }
