@@ -212,6 +212,9 @@ TEST(SureReading, WordsThatChangeAValueAreRead) {
          "chemeng_exponential_decline",
          "the question says 'effective' after the value of Di, which is the initial nominal decline rate",
          R"j({"qi":"1000 STB/day","t":"3 yr"})j"},
+        // An effective (secant) decline is not the nominal rate Di.
+        {"Harmonic decline: qi = 1000 bbl/day, effective Di = 0.4 1/yr, t = 3 yr. Rate?", "chemeng_harmonic_decline",
+         "the question says 'effective' of Di", R"j({"qi":"1000 bbl/day","t":"3 yr"})j"},
         {"Equimolar counterdiffusion, D = 2.3e-5 m^2/s, P = 101325 Pa, T = 298.15 K, L = 0.1 m, yA1 = 2000 ppm, yA2 = "
          "500 ppm. Molar flux of A?",
          "chemeng_equimolar_counterdiffusion", "the question says 'ppm' after the value of yA1",
@@ -233,6 +236,8 @@ TEST(SureReading, WordsThatChangeAValueAreRead) {
          separator, "D", R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},
         {"Minimum reflux: alpha = 2.2, zF = 0.45, xD = 0.96, q = 1 and the feed enters as saturated liquid. Rmin?",
          "chemeng_binary_minimum_reflux", "Rmin", R"j({"alpha":2.2,"zF":0.45,"xD":0.96,"q":1.0})j"},
+        {"Harmonic decline: qi = 1000 bbl/day, nominal Di = 0.4 1/yr, t = 3 yr. Rate?", "chemeng_harmonic_decline", "q",
+         R"j({"qi":"1000 bbl/day","Di":"0.4 1/yr","t":"3 yr"})j"},
         // Words after a value that belong to a clause of their own, to
         // another value of the same phrase, or to the asked unit.
         {"A tank holding V0 = 2 m^3 of pure water (C0 = 0 mol/m^3) is fed q_in = 0.004 m^3/s of brine at C_in = 500 "

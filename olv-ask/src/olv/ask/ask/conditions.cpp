@@ -63,6 +63,7 @@ const std::vector<Contrast>& contrasts() {
         {value_scope | asked_scope, {{"entering", "inlet", "incoming"}, {"leaving", "outlet", "exit", "exiting"}}},
         {value_scope | asked_scope, {{"radius"}, {"diameter"}}},
         {value_scope | asked_scope, {{"interstitial"}, {"superficial"}}},
+        {value_scope | asked_scope, {{"nominal", "instantaneous", "continuous"}, {"effective", "secant"}}},
         {value_scope | asked_scope, {{"overall"}, {"single pass", "per pass", "once through"}}},
         {value_scope | asked_scope, {{"boiling"}, {"melting", "freezing", "fusion"}}},
         {value_scope | asked_scope, {{"reflux"}, {"boil up", "boilup", "reboil"}}},
