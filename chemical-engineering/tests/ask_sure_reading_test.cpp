@@ -430,4 +430,86 @@ TEST(SureReading, AFormKeepsOnlySureValues) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+constexpr const char* pid = "chemeng_pid_controller_output";
+constexpr const char* pid_settings = R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","bias":50.0})j";
+constexpr const char* pid_inputs =
+    R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1.0,0.8,0.5,0.3],"bias":50.0})j";
+constexpr const char* underwood = "chemeng_multicomponent_underwood";
+
+// A value given under a name of its own is that quantity's: no input of
+// another name takes it, whatever its kind, unless the name is a spelling
+// of an input or a word of what it is.
+TEST(SureReading, ValuesNamedForAnotherQuantityStayUnplaced) {
+    const Refused refused[] = {
+        {"PI controller (tauD = 0 s): Kc = 0.8, tauI = 1 min, dt = 5 s, measurements = [2, 1.5, 1, 0.5], bias = 50. "
+         "Controller output at every sample?",
+         pid, "1 stated value(s) could not be placed",
+         R"j({"Kc":0.8,"tauI":"1 min","tauD":"0 s","dt":"5 s","bias":50.0})j"},
+        {"Underwood: alpha = [2.5, 1.0, 0.5], z = [0.4, 0.3, 0.3], xW = [0.9, 0.1, 0.0], q = 1, lk = 1, hk = 2. Rmin?",
+         underwood, "1 stated value(s) could not be placed",
+         R"j({"alpha":[2.5,1.0,0.5],"z":[0.4,0.3,0.3],"q":1.0,"lk":1.0,"hk":2.0})j"},
+        {"NRTL: x = [0.3, 0.7], g = [[0, 0.8], [1.2, 0]], alpha = [[0, 0.3], [0.3, 0]]. gamma1?",
+         "chemeng_nrtl_activity_coefficients", "1 stated value(s) could not be placed",
+         R"j({"x":[0.3,0.7],"alpha":[[0,0.3],[0.3,0]]})j"},
+        {"Back-pressure test: q = [4288, 9265, 15552, 20177] Mscf_per_day, pwh = [403.1, 394.0, 378.5, 362.6] psi, pr "
+         "= 408.2 psi. AOF?",
+         "chemeng_gas_well_backpressure", "1 stated value(s) could not be placed",
+         R"j({"q":[4288,9265,15552,20177],"q_unit":"Mscf_per_day","p_unit":"psi","pr":"408.2 psi"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        // A word of the input's meaning names it.
+        {"PI controller (tauD = 0 s): Kc = 0.8, tauI = 1 min, dt = 5 s, errors = [2, 1.5, 1, 0.5], bias = 50. "
+         "Controller output at every sample?",
+         pid, "u", R"j({"Kc":0.8,"tauI":"1 min","tauD":"0 s","dt":"5 s","e":[2,1.5,1,0.5],"bias":50.0})j"},
+        // The symbol in another case.
+        {"PI controller (tauD = 0 s): Kc = 0.8, tauI = 1 min, dt = 5 s, E = [2, 1.5, 1, 0.5], bias = 50. Controller "
+         "output at every sample?",
+         pid, "u", R"j({"Kc":0.8,"tauI":"1 min","tauD":"0 s","dt":"5 s","e":[2,1.5,1,0.5],"bias":50.0})j"},
+        // A name in the meaning's own symbol ("Lambda_ij") and a Greek letter.
+        {"Wilson equation: x = [0.3, 0.7], Lambda = [[1, 0.5], [1.5, 1]]. gamma1?",
+         "chemeng_wilson_activity_coefficients", "gamma1", R"j({"x":[0.3,0.7],"Lam":[[1,0.5],[1.5,1]]})j"},
+        {"Wilson equation: x = [0.3, 0.7], \u039B = [[1, 0.5], [1.5, 1]]. gamma1?",
+         "chemeng_wilson_activity_coefficients", "gamma1", R"j({"x":[0.3,0.7],"Lam":[[1,0.5],[1.5,1]]})j"},
+        {"Underwood: alpha = [2.5, 1.0, 0.5], z = [0.4, 0.3, 0.3], xD = [0.9, 0.1, 0.0], q = 1, lk = 1, hk = 2. Rmin?",
+         underwood, "Rmin",
+         R"j({"alpha":[2.5,1.0,0.5],"z":[0.4,0.3,0.3],"xD":[0.9,0.1,0.0],"q":1.0,"lk":1.0,"hk":2.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// Words on the order of a list's samples or on the sign of a difference
+// that its input's meaning does not write alike leave the list out.
+TEST(SureReading, ListOrderAndSignWordsAreRead) {
+    const Refused refused[] = {
+        {"Position-form PID, Kc=2, tauI=10 s, tauD=1 s, dt=1 s, bias=50; error samples newest first: [0.3, 0.5, 0.8, "
+         "1.0]. u_last?",
+         pid, "say 'newest first', an order of its items", pid_settings},
+        {"Position-form PID, Kc=2, tauI=10 s, tauD=1 s, dt=1 s, bias=50; errors = [0.3, 0.5, 0.8, 1.0], most recent "
+         "first. u_last?",
+         pid, "say 'most recent first', an order of its items", pid_settings},
+        {"Position-form PID, Kc=2, tauI=10 s, tauD=1 s, dt=1 s, bias=50; errors in reverse chronological order: [0.3, "
+         "0.5, 0.8, 1.0]. u_last?",
+         pid, "say 'reverse', an order of its items", pid_settings},
+        {"Position-form PID, Kc=2, tauI=10 s, tauD=1 s, dt=1 s, bias=50; errors as measurement minus set point: [1.0, "
+         "0.8, 0.5, 0.3]. u_last?",
+         pid, "say 'measurement minus set point', which e is not", pid_settings},
+        {"Position-form PID, Kc=2, tauI=10 s, tauD=1 s, dt=1 s, bias=50; errors (PV - SP): [1.0, 0.8, 0.5, 0.3]. "
+         "u_last?",
+         pid, "say 'pv minus sp', which e is not", pid_settings},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"Position-form PID, Kc=2, tauI=10 s, tauD=1 s, dt=1 s, bias=50; error samples oldest first: [1.0, 0.8, 0.5, "
+         "0.3]. u_last?",
+         pid, "u_last", pid_inputs},
+        {"Position-form PID, Kc=2, tauI=10 s, tauD=1 s, dt=1 s, bias=50; errors as set point minus measurement: [1.0, "
+         "0.8, 0.5, 0.3]. u_last?",
+         pid, "u_last", pid_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace

@@ -264,7 +264,13 @@ private:
                 continue;
             const pack::InputSpec* input = assigned_input(name);
             if (!input) {
-                if (index_.symbols.contains(name.lower) &&
+                // A value given under a name of its own ("xW = [...]", "g =
+                // [[...]]", "measurements = [...]") is that quantity's: no
+                // input of another name may take it, unless the name is a
+                // word of what an input is. A colon may end a heading
+                // instead ("CSTR: 2 m^3 reactor").
+                const bool own_name = tokens_[i + 1].text == "=" && !names_an_input(name);
+                if ((index_.symbols.contains(name.lower) || own_name) &&
                     (value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List)) {
                     used_[i + 2] = true;
                     ++reading_.unread;
@@ -296,6 +302,35 @@ private:
                 doubt_value(input->symbol,
                             "the words before " + input->symbol + " say '" + *other + "', which it is not");
         }
+    }
+
+    // Whether a written name could be an input's: a piece of its symbol, the
+    // symbol spelt with other separators or case ("tau_I" for tauI), or a
+    // word of its meaning outside remarks in parentheses ("errors" for the
+    // error samples, not "measurements" from "(set point minus
+    // measurement)"). A name in other letters ("τ", "ΔP") is taken as a
+    // spelling of an input, as the words around it are what place it.
+    bool names_an_input(const QuestionToken& name) const {
+        if (std::any_of(name.text.begin(), name.text.end(), [](char ch) { return (ch & 0x80) != 0; })) return true;
+        const std::string lower = strings::without(strings::without(name.lower, '\''), '_');
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (strings::without(py::lower_text(input.symbol), '_') == lower) return true;
+            WordSet label;
+            add_symbol_pieces(label, input.symbol);
+            std::string plain;
+            int depth = 0;
+            for (char ch : input.meaning) {
+                if (ch == '(') ++depth;
+                else if (ch == ')') depth = std::max(0, depth - 1);
+                else if (depth == 0) plain.push_back(ch == '_' ? ' ' : ch); // "Lambda_ij" names Lambda
+            }
+            insert_words(label, plain);
+            bool all = true;
+            for (std::string_view piece : split(name.lower, '_'))
+                if (!piece.empty() && !label.contains(normalize_word(strings::without(piece, '\'')))) all = false;
+            if (all) return true;
+        }
+        return false;
     }
 
     // Words right after an assigned value that change what it means ("xB =
@@ -970,10 +1005,25 @@ private:
             auto it = values_.find(symbol);
             if (it == values_.end()) continue;
             const auto* list = std::get_if<engine::InputValue::Json>(&it->second.value);
+            const auto placed = std::find_if(placed_.begin(), placed_.end(),
+                                             [&](const PlacedValue& value) { return value.symbol == symbol; });
+            const std::size_t position = placed == placed_.end() ? last : placed->position;
+            const pack::InputSpec* input = nullptr;
+            for (const pack::InputSpec& spec : procedure_.inputs)
+                if (spec.symbol == symbol) input = &spec;
             if (const std::optional<std::string> word = order_word_after(tokens_, last))
                 doubt_value(symbol,
                             "the words after the list of " + symbol + " say '" + *word +
                                 "', an order of its items this reader does not read");
+            else if (const std::optional<std::string> before = order_word_before(tokens_, position))
+                doubt_value(symbol,
+                            "the words before the list of " + symbol + " say '" + *before +
+                                "', an order of its items this reader does not read");
+            else if (const std::optional<std::string> sign =
+                         input ? difference_beside(tokens_, position, last, input->meaning) : std::nullopt)
+                doubt_value(symbol,
+                            "the words beside the list of " + symbol + " say '" + *sign + "', which " + symbol +
+                                " is not");
             else if (differing > 0 && list && list->value.is_array() && list->value.size() == differing)
                 doubt_value(symbol, "the items of " + symbol + " are named in orders that differ");
         }

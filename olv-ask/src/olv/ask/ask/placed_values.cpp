@@ -104,7 +104,113 @@ bool is_name_word(const QuestionToken& token) {
     return token.lower != "and" && token.lower != "with" && token.lower != "for";
 }
 
+// Words before a list that say its items run from the last sample back
+// ("error samples newest first:", "in reverse chronological order"). Fewer
+// than after a list: "lowest" or "increasing" before one name what it
+// holds ("at increasing temperatures T = [...]").
+constexpr std::array<std::string_view, 6> order_words_before = {"newest",   "latest",    "reverse",
+                                                                "reversed", "backwards", "backward"};
+
+// "most recent first", "last first": the newest item stands first.
+std::optional<std::string> newest_first_at(std::span<const QuestionToken> tokens, std::size_t k) {
+    static constexpr std::array<std::string_view, 4> newest = {"recent", "last", "newest", "latest"};
+    if (k + 1 >= tokens.size() || tokens[k + 1].lower != "first") return std::nullopt;
+    if (std::find(newest.begin(), newest.end(), tokens[k].lower) == newest.end()) return std::nullopt;
+    return (k > 0 && tokens[k - 1].lower == "most" ? "most " : "") + tokens[k].lower + " first";
+}
+
+// The first token of the words before a list that belong to it: back to a
+// value or the sentence's end, at most eight words.
+std::size_t words_before_start(std::span<const QuestionToken> tokens, std::size_t position) {
+    std::size_t start = position;
+    for (std::size_t k = position, words = 0; k-- > 0 && words < 8;) {
+        const QuestionToken& token = tokens[k];
+        if (ends_sentence(token) || token.kind == TokenKind::Number || token.kind == TokenKind::List) break;
+        if (token.kind == TokenKind::Word) ++words;
+        start = k;
+    }
+    return start;
+}
+
+// The end (one past) of the words after a list that belong to it: up to a
+// value, another assignment or the sentence's end, at most eight words.
+std::size_t words_after_end(std::span<const QuestionToken> tokens, std::size_t last) {
+    std::size_t k = last + 1;
+    for (std::size_t words = 0; k < tokens.size() && words < 8; ++k) {
+        const QuestionToken& token = tokens[k];
+        if (ends_sentence(token) || token.kind == TokenKind::Number || token.kind == TokenKind::List) break;
+        if (token.kind != TokenKind::Word) continue;
+        if (k + 1 < tokens.size() && (tokens[k + 1].text == "=" || tokens[k + 1].text == ":")) break;
+        ++words;
+    }
+    return k;
+}
+
+bool is_minus_at(std::span<const QuestionToken> tokens, std::size_t k, std::size_t from, std::size_t to) {
+    if (tokens[k].kind == TokenKind::Word) return tokens[k].lower == "minus";
+    return tokens[k].text == "-" && k > from && k + 1 < to && tokens[k - 1].kind == TokenKind::Word &&
+        tokens[k + 1].kind == TokenKind::Word;
+}
+
+// The plain words right before (step -1) or after (step +1) a minus, at
+// most two, each split at its hyphens.
+std::vector<std::string> difference_side(std::span<const QuestionToken> tokens, std::size_t minus, int step,
+                                         std::size_t from, std::size_t to) {
+    std::vector<std::string> side;
+    std::size_t k = minus;
+    for (std::size_t words = 0; words < 2;) {
+        if (step < 0 ? k <= from : k + 1 >= to) break;
+        k = step < 0 ? k - 1 : k + 1;
+        const QuestionToken& token = tokens[k];
+        if (token.kind != TokenKind::Word || is_stop_word(token.lower) || token.lower == "minus") break;
+        for (std::string& piece : hyphen_pieces(token.lower)) side.push_back(normalize_word(piece));
+        ++words;
+    }
+    return side;
+}
+
+// A difference among tokens [from, to): its two sides, or none.
+std::optional<std::pair<std::vector<std::string>, std::vector<std::string>>> difference_in(
+    std::span<const QuestionToken> tokens, std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to; ++k)
+        if (is_minus_at(tokens, k, from, to))
+            return std::pair{difference_side(tokens, k, -1, from, to), difference_side(tokens, k, +1, from, to)};
+    return std::nullopt;
+}
+
+bool shares_word(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    return std::any_of(a.begin(), a.end(),
+                       [&](const std::string& w) { return std::find(b.begin(), b.end(), w) != b.end(); });
+}
+
 } // namespace
+
+std::optional<std::string> order_word_before(std::span<const QuestionToken> tokens, std::size_t position) {
+    for (std::size_t k = words_before_start(tokens, position); k < position; ++k) {
+        if (tokens[k].kind != TokenKind::Word) continue;
+        if (std::optional<std::string> phrase = newest_first_at(tokens, k)) return phrase;
+        if (std::find(order_words_before.begin(), order_words_before.end(), tokens[k].lower) !=
+            order_words_before.end())
+            return tokens[k].lower;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> difference_beside(std::span<const QuestionToken> tokens, std::size_t position,
+                                             std::size_t last, std::string_view meaning) {
+    auto written = difference_in(tokens, words_before_start(tokens, position), position);
+    if (!written) written = difference_in(tokens, last + 1, words_after_end(tokens, last));
+    if (!written) return std::nullopt;
+    const auto& [minuend, subtrahend] = *written;
+    const Tokens meaning_tokens = tokenize(meaning);
+    const auto own = difference_in(meaning_tokens, 0, meaning_tokens.size());
+    if (own && shares_word(minuend, own->first) && shares_word(subtrahend, own->second)) return std::nullopt;
+    std::string said;
+    for (const std::string& w : minuend) said += w + " ";
+    said += "minus";
+    for (const std::string& w : subtrahend) said += " " + w;
+    return said;
+}
 
 std::optional<std::string> order_word_after(std::span<const QuestionToken> tokens, std::size_t after) {
     for (std::size_t k = after + 1, words = 0; k < tokens.size() && words < 8; ++k) {
@@ -115,6 +221,7 @@ std::optional<std::string> order_word_after(std::span<const QuestionToken> token
         if (k + 1 < tokens.size() && (tokens[k + 1].text == "=" || tokens[k + 1].text == ":")) break;
         ++words;
         if (std::find(order_words.begin(), order_words.end(), token.lower) != order_words.end()) return token.lower;
+        if (std::optional<std::string> phrase = newest_first_at(tokens, k)) return phrase;
     }
     return std::nullopt;
 }

@@ -293,6 +293,16 @@ std::optional<std::string> qualifier_after(std::span<const QuestionToken> tokens
 // assignment or the sentence's end; none when there is none.
 std::optional<std::string> order_word_after(std::span<const QuestionToken> tokens, std::size_t after);
 
+// A word or phrase on the order of a list's items among the words before
+// the list at `position` ("newest first", "reversed"), or none.
+std::optional<std::string> order_word_before(std::span<const QuestionToken> tokens, std::size_t position);
+
+// A difference written beside the list at tokens [position, last]
+// ("measurement minus set point", "PV - SP") that the meaning does not
+// write in the same order: the words as read, or none.
+std::optional<std::string> difference_beside(std::span<const QuestionToken> tokens, std::size_t position,
+                                             std::size_t last, std::string_view meaning);
+
 // The runs of item names that a question writes, in their order: after
 // "for", "of" or "(" joined by "/" or "and" (and by "," in parentheses:
 // "for benzene and toluene", "(toluene, benzene)"), or as one hyphenated
