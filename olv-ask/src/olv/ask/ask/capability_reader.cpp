@@ -475,6 +475,14 @@ private:
                 return next.text == "?" || next.text == ";" || next.text == "." || next.text == "," ||
                     next.text == "!" || next.text == ")" || next.text == "]" || next.lower == "and";
             }();
+            // A choice the input does not offer ("geometry = packed_bed") is
+            // another model, not a value to hand on.
+            if (ends && input.type == "choice" && !input.choices.empty() &&
+                std::none_of(input.choices.begin(), input.choices.end(),
+                             [&](const std::string& c) { return py::lower_text(c) == token.lower; })) {
+                doubt_value(input.symbol, "'" + token.text + "' is not a choice of " + input.symbol);
+                return std::nullopt;
+            }
             if (ends) return engine::InputValue{engine::InputValue::Str{token.text}};
             doubt(input.symbol + " is written as an expression this reader does not read");
             return std::nullopt;
@@ -1099,6 +1107,44 @@ private:
     // 1 saturated liquid, 0 saturated vapour, > 1 subcooled, < 0
     // superheated"): a case the question says must agree with the value
     // stated, or the question contradicts itself.
+    // "flat_plate (laminar, average) or pipe (Linton-Sherwood, turbulent)":
+    // a word that labels another choice than the one read ("turbulent" with
+    // geometry = flat_plate) asks for that other model.
+    void stated_choice_labels() {
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            auto it = values_.find(input.symbol);
+            if (input.choices.empty() || it == values_.end()) continue;
+            const auto* chosen = std::get_if<engine::InputValue::Str>(&it->second.value);
+            if (!chosen) continue;
+            const Tokens meaning = tokenize(input.meaning);
+            std::vector<std::pair<std::string, WordSet>> labels;
+            for (std::size_t k = 0; k + 1 < meaning.size(); ++k) {
+                const auto choice = std::find_if(input.choices.begin(), input.choices.end(),
+                                                 [&](const std::string& c) { return c == meaning[k].text; });
+                if (choice == input.choices.end() || meaning[k + 1].text != "(") continue;
+                WordSet words;
+                for (std::size_t j = k + 2; j < meaning.size() && meaning[j].text != ")"; ++j)
+                    if (meaning[j].kind == TokenKind::Word)
+                        for (const std::string& piece : hyphen_pieces(meaning[j].lower))
+                            if (unicode::length(piece) >= 3 && !is_stop_word(piece))
+                                words.insert(normalize_word(piece));
+                labels.emplace_back(*choice, std::move(words));
+            }
+            const auto own = std::find_if(labels.begin(), labels.end(), [&](const auto& l) {
+                return py::lower_text(l.first) == py::lower_text(chosen->value);
+            });
+            if (own == labels.end()) continue;
+            for (const auto& [choice, words] : labels) {
+                if (&choice == &own->first) continue;
+                for (const std::string& word : words) {
+                    if (own->second.contains(word) || !question_set_.contains(word)) continue;
+                    doubt("the question says '" + word + "', which " + input.symbol + " " + chosen->value + " is not");
+                    return;
+                }
+            }
+        }
+    }
+
     void stated_cases() {
         for (const pack::InputSpec& input : procedure_.inputs) {
             auto it = values_.find(input.symbol);
@@ -1164,6 +1210,7 @@ private:
     }
 
     void close_inputs() {
+        stated_choice_labels();
         stated_cases();
         stated_signs();
         // Words of the capability's name or of a required input say what the
@@ -1649,6 +1696,35 @@ private:
                 doubt("the result " + symbol + " is not the asked '" + w + "'");
                 return;
             }
+        // "At equilibrium, what is CB?": a word before the question word of
+        // the asked sentence that only another result's meaning has says
+        // that result's state, not the target's.
+        {
+            std::size_t from = start;
+            while (from > 0) {
+                const std::string& t = asked_tokens_[from - 1].text;
+                if (t == "." || t == "?" || t == "!" || t == ";") break;
+                --from;
+            }
+            WordSet own;
+            insert_words(own, target->meaning);
+            insert_words(own, procedure_.name);
+            for (const pack::InputSpec& input : procedure_.inputs) insert_words(own, input.meaning);
+            for (std::size_t i = from; i < start; ++i) {
+                const QuestionToken& token = asked_tokens_[i];
+                if (token.kind != TokenKind::Word || assigned_at(asked_tokens_, i)) continue;
+                const std::string w = normalize_word(strings::without(token.lower, '\''));
+                if (is_stop_word(w) || unicode::length(w) < 3 || own.contains(w)) continue;
+                for (const pack::OutputSpec& other : procedure_.outputs) {
+                    if (&other == target) continue;
+                    WordSet theirs;
+                    insert_words(theirs, other.meaning);
+                    if (!theirs.contains(w)) continue;
+                    doubt("the result " + symbol + " is not about the '" + w + "' the question says");
+                    return;
+                }
+            }
+        }
         // "maximum concentration of C": an extreme asked of a result that is
         // not one.
         static constexpr std::array<std::string_view, 9> extremes = {"maximum", "minimum",  "max",     "min",   "peak",
@@ -1694,10 +1770,16 @@ private:
                     named_in_words = true;
             }
         }
-        for (const std::string& head : phrase.head) {
+        for (std::size_t k = 0; k < phrase.head.size(); ++k) {
+            const std::string& head = phrase.head[k];
             const std::string w = normalize_word(head);
             if (is_stop_word(w) || is_list_word(w)) continue;
             if (named_in_words && w == target_symbol) continue;
+            // The target's own symbol written exactly as it is ("V?", "q?")
+            // names it; a symbol in another case may be another quantity.
+            if (target && k < phrase.head_at.size() && phrase.head_at[k] < asked_tokens_.size() &&
+                asked_tokens_[phrase.head_at[k]].text == target->symbol)
+                continue;
             if (unicode::length(w) < 3) {
                 doubt("the asked quantity is written as the symbol '" + w + "'");
                 return;

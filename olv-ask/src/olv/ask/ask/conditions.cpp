@@ -112,7 +112,10 @@ struct Situation {
 
 const std::vector<Situation>& situations() {
     static const std::vector<Situation> table = {
-        {{"damaged", "stimulated", "acidised", "acidized", "fractured", "skin"}, {}, "skin"},
+        {{"damaged", "stimulated", "acidised", "acidized", "acid job", "acid treatment", "fractured", "skin"},
+         {},
+         "skin"},
+        {{"water influx", "water drive", "aquifer", "water encroachment"}, {}, "influx"},
         {{"horizontal", "deviated", "slanted", "multilateral"}, {"well", "wellbore"}, "horizontal"},
         {{"injection", "injector", "injecting"}, {}, "injection"},
         {{"gas"}, {"well", "reservoir", "field"}, "gas"},
