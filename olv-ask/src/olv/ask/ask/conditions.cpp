@@ -62,7 +62,8 @@ const std::vector<Contrast>& contrasts() {
         {value_scope | asked_scope, {{"first"}, {"second"}, {"third"}, {"fourth"}, {"fifth"}, {"last", "final"}}},
         {value_scope | asked_scope, {{"entering", "inlet", "incoming"}, {"leaving", "outlet", "exit", "exiting"}}},
         {value_scope | asked_scope, {{"radius"}, {"diameter"}}},
-        {value_scope | asked_scope, {{"interstitial"}, {"superficial"}}},
+        {value_scope | asked_scope, {{"interstitial", "pore", "in the pore"}, {"superficial"}}},
+        {value_scope, {{"each", "every", "per tank", "per stage"}, {"all", "total", "combined", "altogether"}}},
         {value_scope | asked_scope, {{"overall"}, {"single pass", "per pass", "once through"}}},
         {value_scope | asked_scope, {{"boiling"}, {"melting", "freezing", "fusion"}}},
         {value_scope | asked_scope, {{"reflux"}, {"boil up", "boilup", "reboil"}}},
@@ -92,7 +93,9 @@ const std::vector<Contrast>& contrasts() {
          {{"countercurrent", "counter current"},
           {"cocurrent", "co current", "parallel flow"},
           {"crosscurrent", "cross current"}}},
-        {model_scope, {{"total condenser"}, {"partial condenser"}}},
+        {model_scope,
+         {{"total condenser", "condenser is total"},
+          {"partial condenser", "condenser is partial", "partially condensed", "partial condensation"}}},
         {model_scope, {{"constant pressure"}, {"constant rate", "constant flow rate"}}},
     };
     return table;
@@ -218,14 +221,38 @@ constexpr std::array<std::string_view, 24> material_words = {"water",     "air",
                                                              "particles", "catalyst", "coolant", "brine",   "feed",
                                                              "fluid",     "slurry",   "vapour",  "vapor"};
 
+// Chemical names a flow or an amount is of ("200 kmol/h of a benzene-toluene
+// feed", "2 kg/s of ethanol").
+constexpr std::array<std::string_view, 52> chemical_names = {
+    "benzene",   "toluene",  "xylene",     "methane", "ethane",   "propane",  "butane",   "pentane",   "hexane",
+    "heptane",   "octane",   "methanol",   "ethanol", "propanol", "butanol",  "acetone",  "ammonia",   "nitrogen",
+    "oxygen",    "hydrogen", "chlorine",   "carbon",  "dioxide",  "monoxide", "ethylene", "propylene", "acetylene",
+    "styrene",   "phenol",   "chloroform", "acetic",  "acid",     "ether",    "glycol",   "glycerol",  "cyclohexane",
+    "isobutane", "argon",    "helium",     "sulfur",  "sulphur",  "co2",      "co",       "h2",        "n2",
+    "o2",        "ch4",      "nh3",        "h2o",     "crude",    "mixture",  "product",
+};
+
+// Words that say of which state a material is ("2 m^3 of pure water").
+constexpr std::array<std::string_view, 10> material_states = {"pure", "fresh", "clean", "dry", "wet",
+                                                              "hot",  "cold",  "warm",  "raw", "crude"};
+
+// Words after a value that narrow what it is of ("300 K for the fuel only").
+constexpr std::array<std::string_view, 4> narrowing_words = {"only", "alone", "solely", "just"};
+
+// Words of an input's meaning that name what it is a share of ("excess air as
+// a fraction of theoretical"): said right after a value, they make the value
+// that share of the whole ("1.2 theoretical"), not the input.
+constexpr std::array<std::string_view, 4> share_nouns = {"fraction", "percent", "percentage", "share"};
+
 // Verbs whose clause follows a value ("... 2 m^3/s leaves", "... 6 min
 // controls a process"): they say what the thing does, not what the value is.
-constexpr std::array<std::string_view, 30> clause_verbs = {"leaves",    "enters",   "flows",    "runs",     "controls",
-                                                           "receives",  "feeds",    "passes",   "goes",     "reaches",
-                                                           "starts",    "begins",   "holds",    "contains", "gives",
-                                                           "takes",     "operates", "produces", "reacts",   "boils",
-                                                           "condenses", "falls",    "rises",    "drops",    "decays",
-                                                           "declines",  "follows",  "serves",   "treats",   "handles"};
+constexpr std::array<std::string_view, 34> clause_verbs = {"entering", "leaving",  "flowing",  "passing",  "leaves",
+                                                           "enters",   "flows",    "runs",     "controls", "receives",
+                                                           "feeds",    "passes",   "goes",     "reaches",  "starts",
+                                                           "begins",   "holds",    "contains", "gives",    "takes",
+                                                           "operates", "produces", "reacts",   "boils",    "condenses",
+                                                           "falls",    "rises",    "drops",    "decays",   "declines",
+                                                           "follows",  "serves",   "treats",   "handles"};
 
 // Units the question asks its answer in ("... in degrees?").
 constexpr std::array<std::string_view, 12> answer_units = {"degrees", "degree",  "radians", "radian",
@@ -480,9 +507,15 @@ private:
             first = k;
         }
         std::size_t last = position;
-        for (std::size_t seen = 0; last + 1 < n && seen < 8; ++seen) {
+        for (std::size_t seen = 0; last + 1 < n && seen < 8;) {
             const std::size_t k = last + 1;
             const QuestionToken& t = q_.tokens[k];
+            // The value's own unit ("m^3", "1/s") is part of the phrase.
+            if (k < q_.unit_text.size() && q_.unit_text[k]) {
+                last = k;
+                continue;
+            }
+            ++seen;
             if (is_separator(k) || t.kind == TokenKind::Number || t.kind == TokenKind::List || assigned(k)) break;
             // "0.2 rad/s in radians": after the value's own unit, "in" opens
             // what the question asks, not the value's phrase.
@@ -767,10 +800,36 @@ private:
                     if (const pack::InputSpec* input = this->input(other.symbol))
                         beside.push_back(text_pieces(input->meaning));
         }
+        // "k1 = 0.3 1/min for B -> A" for the rate constant of A -> B.
+        const std::string declared_reaction = reaction_in(tokenize(spec.meaning));
+        if (!declared_reaction.empty() && end > position + 1) {
+            const std::string said = reaction_in(q_.tokens.subspan(position + 1, end - position - 1));
+            if (!said.empty() && said != declared_reaction) return said;
+        }
+        // The words that the meaning names as what the input is a share of.
+        std::vector<std::string> whole;
+        for (std::size_t k = 0; k + 2 < meaning.size(); ++k)
+            if (is_one_of(meaning[k], share_nouns) && meaning[k + 1] == "of") {
+                std::size_t j = k + 2;
+                while (j < meaning.size() && is_stop_word(meaning[j])) ++j;
+                if (j < meaning.size()) whole.push_back(meaning[j]);
+            }
+        // "per volume of filtrate": the basis the input is per.
+        std::optional<std::string> basis_of;
+        for (std::size_t k = 0; k + 1 < meaning.size(); ++k)
+            if (meaning[k] == "per")
+                for (std::size_t j = k + 1; j + 1 < meaning.size() && j < k + 4; ++j)
+                    if (meaning[j] == "of" && !is_stop_word(meaning[j + 1])) basis_of = meaning[j + 1];
         for (std::size_t k = position + 1; k < end; ++k) {
             const QuestionToken& t = q_.tokens[k];
+            const bool unit = k < q_.unit_text.size() && q_.unit_text[k];
+            if (unit) continue;
             if (t.text == ")" || t.text == "(") break;
-            if (t.kind != TokenKind::Word || (k < q_.unit_text.size() && q_.unit_text[k]) || assigned(k)) continue;
+            if (t.kind != TokenKind::Word || assigned(k)) continue;
+            if (is_one_of(t.lower, narrowing_words) && !text_says(meaning, t.lower)) return std::string(t.lower);
+            if (k == position + 1 || (k == position + 2 && t.lower != "of" && q_.tokens[k - 1].lower == "of"))
+                if (std::find(whole.begin(), whole.end(), normalize_word(t.lower)) != whole.end())
+                    return std::string(t.lower);
             // A new clause ("... is cooled by water") says nothing of the value.
             if (is_one_of(t.lower, clause_words) || is_one_of(t.lower, clause_verbs)) break;
             if (t.lower == "in" && k + 1 < end && is_one_of(q_.tokens[k + 1].lower, answer_units)) break;
@@ -778,7 +837,10 @@ private:
             // "2 t of liquid", "1.5 kg/s of water", "0.5 mm sand": the
             // material an amount is of; a species letter is handled with the
             // species.
-            if (dimensional && t.lower == "of") break;
+            if (dimensional && t.lower == "of") {
+                if (auto w = unread_material(k + 1, end, meaning, basis_of)) return w;
+                break;
+            }
             // "x = [0.4, 0.6] for benzene and toluene": the items a list is
             // of, whose order is read with the lists.
             if (q_.tokens[position].kind == TokenKind::List && (t.lower == "for" || t.lower == "of")) break;
@@ -787,6 +849,61 @@ private:
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.empty() || is_stop_word(w) || is_one_of(w, harmless_after) || w == symbol ||
                     text_says(meaning, w) || text_says(name, w) || is_choice(w) || texts_say(beside, w))
+                    continue;
+                return std::string(t.lower);
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The first reaction written in some tokens ("B -> A", "A <-> B"), as
+    // its species and arrows, or "".
+    static std::string reaction_in(std::span<const QuestionToken> tokens) {
+        const auto species = [&](std::size_t k) {
+            return k < tokens.size() && tokens[k].kind == TokenKind::Word && tokens[k].text.size() == 1 &&
+                std::isupper(static_cast<unsigned char>(tokens[k].text[0])) != 0;
+        };
+        for (std::size_t k = 0; k < tokens.size(); ++k) {
+            if (!species(k)) continue;
+            std::string reaction = tokens[k].text;
+            std::size_t j = k + 1;
+            while (j < tokens.size()) {
+                std::string arrow;
+                std::size_t a = j;
+                while (a < tokens.size() && tokens[a].kind == TokenKind::Punct &&
+                       (tokens[a].text == "<" || tokens[a].text == "-" || tokens[a].text == ">" ||
+                        tokens[a].text == "->" || tokens[a].text == "<->" || tokens[a].text == "="))
+                    arrow += tokens[a++].text;
+                if (arrow.empty() || arrow.find('>') == std::string::npos || !species(a)) break;
+                reaction += " " + arrow + " " + tokens[a].text;
+                j = a + 1;
+            }
+            if (j > k + 1) return reaction;
+        }
+        return "";
+    }
+
+    // The words after "of" that follow a dimensional value: a material, a
+    // chemical, a species or words of the input ("of dry cake") are what the
+    // amount is of; another word ("20 kg/m^3 of slurry" for a mass per volume
+    // of filtrate) may make it an amount on another basis.
+    std::optional<std::string> unread_material(std::size_t from, std::size_t end, std::span<const std::string> meaning,
+                                               const std::optional<std::string>& basis_of) const {
+        const std::vector<std::string> name = text_pieces(q_.procedure.name);
+        for (std::size_t k = from; k < end; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind != TokenKind::Word) break;
+            if (is_one_of(t.lower, clause_words) || is_one_of(t.lower, clause_verbs) ||
+                is_one_of(t.lower, phrase_openers) || is_one_of(t.lower, run_openers))
+                break;
+            // A species letter is read with the species.
+            if (t.text.size() == 1 && std::isupper(static_cast<unsigned char>(t.text[0])) != 0) continue;
+            for (std::string_view piece : split(t.lower, '-')) {
+                const std::string w = normalize_word(strings::without(piece, '\''));
+                if (w.empty() || is_stop_word(w)) continue;
+                if (basis_of && w != *basis_of && is_one_of(w, material_words)) return std::string(t.lower);
+                if (is_one_of(w, material_words) || is_one_of(piece, material_words) || is_one_of(w, chemical_names) ||
+                    is_one_of(w, material_states) || text_says(meaning, w) || text_says(name, w))
                     continue;
                 return std::string(t.lower);
             }
