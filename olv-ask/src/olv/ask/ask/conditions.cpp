@@ -232,6 +232,18 @@ constexpr std::array<std::string_view, 52> chemical_names = {
     "o2",        "ch4",      "nh3",        "h2o",     "crude",    "mixture",  "product",
 };
 
+// Words that state a change of a value the question gives ("with k2
+// doubled", "if the controller gain is halved"); the second list counts only
+// before "by" or "to" ("reduced by 20 %"; "reduced temperature" is a
+// quantity).
+constexpr std::array<std::string_view, 8> change_words = {"doubled",    "halved",  "tripled", "trebled",
+                                                          "quadrupled", "doubles", "halves",  "triples"};
+constexpr std::array<std::string_view, 8> change_verbs = {"increased", "decreased", "reduced", "raised",
+                                                          "lowered",   "cut",       "changed", "multiplied"};
+
+// Words that join the two terms of a ratio ("heavy to light", "B over A").
+constexpr std::array<std::string_view, 6> ratio_words = {"to", "over", "relative", "versus", "vs", "against"};
+
 // Words that say of which state a material is ("2 m^3 of pure water").
 constexpr std::array<std::string_view, 10> material_states = {"pure", "fresh", "clean", "dry", "wet",
                                                               "hot",  "cold",  "warm",  "raw", "crude"};
@@ -457,6 +469,8 @@ public:
                 about_values->symbols.push_back(placed.symbol);
             }
         if (about_values) return about_values;
+        if (auto d = changed_value()) return d;
+        if (auto d = table_orientation()) return d;
         if (auto d = labelled_values()) return general(d);
         if (auto d = asked_words()) return general(d);
         return std::nullopt;
@@ -628,6 +642,9 @@ private:
         if (auto w = contrast_in(value_scope, words, reference, with_units))
             return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
 
+        if (auto w = inverse_order(*spec, placed.position, last))
+            return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+
         // Bounds and differences: before the value, and after it and its unit.
         const std::vector<std::string> before = range_words(first, placed.position, false, placed.position);
         const std::vector<std::string> after = range_words(placed.position, last, false, placed.position);
@@ -753,6 +770,45 @@ private:
         if (auto w = unread_word_after(*spec, placed.position, last))
             return "the question says '" + *w + "' after the value of " + spec->symbol + ", which is the " +
                 spec->meaning;
+        return std::nullopt;
+    }
+
+    // "the relative volatility of the heavy component to the light one is
+    // 0.4" for the volatility of the light component: a ratio written the
+    // other way round, the inverse of the input. The words of the clause
+    // before the value and of its phrase after it are read.
+    std::optional<std::string> inverse_order(const pack::InputSpec& spec, std::size_t position,
+                                             std::size_t last) const {
+        std::size_t from = position;
+        for (std::size_t seen = 0; from > 0 && seen < 14; ++seen) {
+            const QuestionToken& t = q_.tokens[from - 1];
+            if (t.kind == TokenKind::Number || t.kind == TokenKind::List ||
+                (t.kind == TokenKind::Punct && t.text != "(" && t.text != ")" && t.text != "=" &&
+                 is_separator(from - 1)))
+                break;
+            --from;
+        }
+        std::vector<std::string> words;
+        for (const Word& w : all_)
+            if (w.token >= from && w.token <= last && w.token != position) words.push_back(w.text);
+        const std::vector<std::string> meaning = text_pieces(spec.meaning);
+        for (const Contrast& group : contrasts()) {
+            if (!(group.scopes & value_scope)) continue;
+            std::vector<SenseMatch> said = senses_in(group, words);
+            const std::vector<SenseMatch> declared = senses_in(group, meaning);
+            if (said.size() < 2 || declared.empty()) continue;
+            std::sort(said.begin(), said.end(),
+                      [](const SenseMatch& a, const SenseMatch& b) { return a.start < b.start; });
+            const SenseMatch& first = said.front();
+            if (states_sense(declared, first.sense)) continue;
+            for (std::size_t s = 1; s < said.size(); ++s) {
+                if (said[s].sense == first.sense || !states_sense(declared, said[s].sense)) continue;
+                const bool joined = std::any_of(words.begin() + static_cast<std::ptrdiff_t>(first.start + first.length),
+                                                words.begin() + static_cast<std::ptrdiff_t>(said[s].start),
+                                                [](const std::string& w) { return is_one_of(w, ratio_words); });
+                if (joined) return words[first.start] + " to " + words[said[s].start];
+            }
+        }
         return std::nullopt;
     }
 
@@ -906,6 +962,114 @@ private:
                     is_one_of(w, material_states) || text_says(meaning, w) || text_says(name, w))
                     continue;
                 return std::string(t.lower);
+            }
+        }
+        return std::nullopt;
+    }
+
+    // "but with k2 doubled", "if the controller gain is doubled", "the fresh
+    // feed is then reduced by 10 %": the question asks about another value
+    // than the one it gives. The inputs named just before the change (by
+    // symbol, else by most words of their meaning) are left out of the form.
+    std::optional<ConditionDoubt> changed_value() const {
+        const std::size_t n = q_.tokens.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const QuestionToken& t = q_.tokens[i];
+            if (t.kind != TokenKind::Word || (i < q_.unit_text.size() && q_.unit_text[i])) continue;
+            const bool change = is_one_of(t.lower, change_words) ||
+                (is_one_of(t.lower, change_verbs) && i + 1 < n &&
+                 (q_.tokens[i + 1].lower == "by" || q_.tokens[i + 1].lower == "to"));
+            if (!change) continue;
+            // The words of the same clause before the change.
+            std::vector<std::size_t> before;
+            for (std::size_t k = i; k > 0 && before.size() < 8; --k) {
+                const QuestionToken& w = q_.tokens[k - 1];
+                if (w.kind == TokenKind::Punct || w.kind == TokenKind::Number || w.kind == TokenKind::List) break;
+                if (w.lower == "if" || w.lower == "when" || w.lower == "with" || w.lower == "but" || w.lower == "and" ||
+                    w.lower == "while" || w.lower == "where" || w.lower == "whereas")
+                    break;
+                if (w.kind == TokenKind::Word) before.push_back(k - 1);
+            }
+            std::vector<std::string> symbols;
+            for (std::size_t k : before)
+                for (const pack::InputSpec& spec : q_.procedure.inputs)
+                    if (q_.tokens[k].text == spec.symbol && q_.values.contains(spec.symbol)) symbols = {spec.symbol};
+            if (symbols.empty()) {
+                std::size_t best = 0;
+                for (const pack::InputSpec& spec : q_.procedure.inputs) {
+                    if (!q_.values.contains(spec.symbol)) continue;
+                    const std::vector<std::string> meaning = text_pieces(spec.meaning);
+                    std::size_t said = 0;
+                    for (std::size_t k : before) {
+                        const std::string w = normalize_word(q_.tokens[k].lower);
+                        if (!is_stop_word(w) && text_says(meaning, w)) ++said;
+                    }
+                    if (said == 0 || said < best) continue;
+                    if (said > best) symbols.clear();
+                    best = said;
+                    symbols.push_back(spec.symbol);
+                }
+            }
+            std::string text = "the question says '" + t.lower + "'";
+            text += symbols.empty() ? ", a change of a value it gives"
+                                    : " of " + strings::join(symbols, ", ") + ", a change of the value it gives";
+            return ConditionDoubt{std::move(text), std::move(symbols)};
+        }
+        return std::nullopt;
+    }
+
+    // What the rows and the columns of a table stand for, after "row per"
+    // or "column per" ("one row per feed stream, one column per
+    // component"): the nouns up to the next stop word or "one".
+    // With the tokens of the words, the nouns end where the words do ("per
+    // feed stream, p = ...").
+    static std::vector<std::string> table_nouns(std::span<const std::string> words, std::size_t at,
+                                                std::span<const std::size_t> tokens) {
+        std::vector<std::string> nouns;
+        std::size_t k = at;
+        while (k < words.size() && (words[k] == "each" || words[k] == "every" || words[k] == "a" || words[k] == "one"))
+            ++k;
+        for (; k < words.size() && nouns.size() < 3; ++k) {
+            const std::string& w = words[k];
+            if (is_stop_word(w) || w == "one" || w == "row" || w == "column") break;
+            if (!tokens.empty() && k > at && tokens[k] > tokens[k - 1] + 1) break;
+            nouns.push_back(w);
+        }
+        return nouns;
+    }
+
+    // "W = [[...]] with one column per feed stream" for a table with one row
+    // per feed stream: the table is written the other way round, and reading
+    // it by rows would give another problem.
+    std::optional<ConditionDoubt> table_orientation() const {
+        const std::vector<std::string> question = texts_of(all_);
+        std::vector<std::size_t> question_tokens;
+        for (const Word& w : all_) question_tokens.push_back(w.token);
+        const auto axis_of = [](std::span<const std::string> words, std::string_view axis,
+                                std::span<const std::size_t> tokens) {
+            for (std::size_t k = 0; k + 1 < words.size(); ++k)
+                if (words[k] == axis && (words[k + 1] == "per" || words[k + 1] == "for"))
+                    return table_nouns(words, k + 2, tokens);
+            return std::vector<std::string>{};
+        };
+        const auto shares = [](std::span<const std::string> a, std::span<const std::string> b) {
+            return std::any_of(a.begin(), a.end(),
+                               [&](const std::string& w) { return std::find(b.begin(), b.end(), w) != b.end(); });
+        };
+        for (const pack::InputSpec& spec : q_.procedure.inputs) {
+            if (!q_.values.contains(spec.symbol)) continue;
+            const std::vector<std::string> meaning = text_pieces(spec.meaning);
+            const std::vector<std::string> rows = axis_of(meaning, "row", {});
+            const std::vector<std::string> columns = axis_of(meaning, "column", {});
+            if (rows.empty() || columns.empty()) continue;
+            for (std::string_view axis : {"row", "column"}) {
+                const std::vector<std::string> said = axis_of(question, axis, question_tokens);
+                const std::vector<std::string>& own = axis == "row" ? rows : columns;
+                const std::vector<std::string>& other = axis == "row" ? columns : rows;
+                if (said.empty() || shares(said, own) || !shares(said, other)) continue;
+                return ConditionDoubt{"the question says '" + std::string(axis) + " per " + strings::join(said, " ") +
+                                          "' of " + spec.symbol + ", which has " + spec.meaning,
+                                      {spec.symbol}};
             }
         }
         return std::nullopt;
