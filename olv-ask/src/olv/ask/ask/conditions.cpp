@@ -244,6 +244,10 @@ constexpr std::array<std::string_view, 8> change_verbs = {"increased", "decrease
 // Words that join the two terms of a ratio ("heavy to light", "B over A").
 constexpr std::array<std::string_view, 6> ratio_words = {"to", "over", "relative", "versus", "vs", "against"};
 
+// Words between "row" or "column" and what it stands for.
+constexpr std::array<std::string_view, 11> axis_links = {"per", "for", "a",    "an",    "the",  "is",
+                                                         "are", "one", "each", "every", "gives"};
+
 // Words that say of which state a material is ("2 m^3 of pure water").
 constexpr std::array<std::string_view, 10> material_states = {"pure", "fresh", "clean", "dry", "wet",
                                                               "hot",  "cold",  "warm",  "raw", "crude"};
@@ -1027,8 +1031,7 @@ private:
                                                 std::span<const std::size_t> tokens) {
         std::vector<std::string> nouns;
         std::size_t k = at;
-        while (k < words.size() && (words[k] == "each" || words[k] == "every" || words[k] == "a" || words[k] == "one"))
-            ++k;
+        while (k < words.size() && is_one_of(words[k], axis_links)) ++k;
         for (; k < words.size() && nouns.size() < 3; ++k) {
             const std::string& w = words[k];
             if (is_stop_word(w) || w == "one" || w == "row" || w == "column") break;
@@ -1047,9 +1050,12 @@ private:
         for (const Word& w : all_) question_tokens.push_back(w.token);
         const auto axis_of = [](std::span<const std::string> words, std::string_view axis,
                                 std::span<const std::size_t> tokens) {
+            // "one column per feed stream", "each column a feed stream",
+            // "columns are the feed streams".
             for (std::size_t k = 0; k + 1 < words.size(); ++k)
-                if (words[k] == axis && (words[k + 1] == "per" || words[k + 1] == "for"))
-                    return table_nouns(words, k + 2, tokens);
+                if (words[k] == axis && is_one_of(words[k + 1], axis_links) &&
+                    (tokens.empty() || tokens[k + 1] == tokens[k] + 1))
+                    return table_nouns(words, k + 1, tokens);
             return std::vector<std::string>{};
         };
         const auto shares = [](std::span<const std::string> a, std::span<const std::string> b) {
@@ -1067,8 +1073,8 @@ private:
                 const std::vector<std::string>& own = axis == "row" ? rows : columns;
                 const std::vector<std::string>& other = axis == "row" ? columns : rows;
                 if (said.empty() || shares(said, own) || !shares(said, other)) continue;
-                return ConditionDoubt{"the question says '" + std::string(axis) + " per " + strings::join(said, " ") +
-                                          "' of " + spec.symbol + ", which has " + spec.meaning,
+                return ConditionDoubt{"the question gives one " + std::string(axis) + " of " + spec.symbol + " per '" +
+                                          strings::join(said, " ") + "', but " + spec.symbol + " has " + spec.meaning,
                                       {spec.symbol}};
             }
         }
