@@ -477,6 +477,9 @@ TEST(SureReading, WordsThatMakeAValueAnotherQuantity) {
         {"A column splits F = 120 kmol/h of a methanol-water feed with zF = 0.4 into a distillate at xD = 0.95 and "
          "bottoms at xB = 0.02. What is the distillate flow D?",
          separator, "D", R"j({"F":"120 kmol/h","zF":0.4,"xD":0.95,"xB":0.02})j"},
+        {"A column splits F = 100 kmol/h of an equimolar mixture of hexane and heptane with zF = 0.5 into a distillate "
+         "at xD = 0.95 and bottoms at xB = 0.05. What is the distillate flow D?",
+         separator, "D", R"j({"F":"100 kmol/h","zF":0.5,"xD":0.95,"xB":0.05})j"},
         {"Second-order batch reactor: k = 0.2 L/(mol s), CA0 = 1 mol/L, t = 60 s. Conversion?",
          "chemeng_batch_conversion_second_order", "X", R"j({"k":"0.2 L/(mol*s)","CA0":"1 mol/L","t":"60 s"})j"},
         {"Equal CSTRs in series, first order: v0 = 0.02 m^3/s, V = 2 m^3 each, k = 0.002 1/s, N = 3. Overall "

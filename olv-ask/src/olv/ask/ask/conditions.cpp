@@ -249,8 +249,13 @@ constexpr std::array<std::string_view, 11> axis_links = {"per", "for", "a",    "
                                                          "are", "one", "each", "every", "gives"};
 
 // Words that say of which state a material is ("2 m^3 of pure water").
-constexpr std::array<std::string_view, 10> material_states = {"pure", "fresh", "clean", "dry", "wet",
-                                                              "hot",  "cold",  "warm",  "raw", "crude"};
+constexpr std::array<std::string_view, 26> material_states = {"pure",        "fresh",      "clean",     "dry",
+                                                              "wet",         "hot",        "cold",      "warm",
+                                                              "raw",         "crude",      "saturated", "subcooled",
+                                                              "superheated", "equimolar",  "binary",    "reaction",
+                                                              "reacting",    "cooling",    "heating",   "process",
+                                                              "aqueous",     "organic",    "dilute",    "concentrated",
+                                                              "natural",     "hydrocarbon"};
 
 // Words after a value that narrow what it is of ("300 K for the fuel only").
 constexpr std::array<std::string_view, 4> narrowing_words = {"only", "alone", "solely", "just"};
