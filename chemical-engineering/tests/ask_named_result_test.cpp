@@ -28,13 +28,22 @@ TEST(NamedResult, AskedByTheResultsOwnSymbol) {
          "chemeng_binary_separator_balance", "D", R"({"F":"100 mol/s","zF":0.35,"xD":0.94,"xB":0.04})"},
         {"What is gamma1 from the Wilson equation for x = [0.3, 0.7] and Lam = [[1, 0.5], [1.5, 1]]?",
          "chemeng_wilson_activity_coefficients", "gamma1", R"({"x":[0.3,0.7],"Lam":[[1,0.5],[1.5,1]]})"},
+        // The result's own symbol, written exactly, names it alone.
+        {"Binary separator: F = 100 mol/s, zF = 0.35, xD = 0.94 and xB = 0.04. Find D.",
+         "chemeng_binary_separator_balance", "D", R"({"F":"100 mol/s","zF":0.35,"xD":0.94,"xB":0.04})"},
+        {"Exponential decline: qi = 500 bbl/day, Di = 0.25 1/yr, t = 3 yr. q?", "chemeng_exponential_decline", "q",
+         R"({"qi":"500 bbl/day","Di":"0.25 1/yr","t":"3 yr"})"},
     };
     for (const Answered& q : answered) expect_answered(q);
     const NearMiss refused[] = {
-        // A bare one-letter symbol, with no word of the result beside it.
-        {"Find D for a feed flow of 100 mol/s with zF = 0.35, xD = 0.94 and xB = 0.04.",
+        // The same symbol in another case may be another quantity.
+        {"Exponential decline: qi = 500 bbl/day, Di = 0.25 1/yr, t = 3 yr. Q?", "chemeng_exponential_decline",
+         "the asked quantity is written as the symbol 'q'", R"({"qi":"500 bbl/day","Di":"0.25 1/yr","t":"3 yr"})"},
+        // A bare one-letter symbol in another case than the result's: "d"
+        // is not surely the distillate flow D.
+        {"Binary separator: F = 100 mol/s, zF = 0.35, xD = 0.94 and xB = 0.04. Find d.",
          "chemeng_binary_separator_balance", "the asked quantity is written as the symbol 'd'",
-         R"({"zF":0.35,"xD":0.94,"xB":0.04})"},
+         R"({"F":"100 mol/s","zF":0.35,"xD":0.94,"xB":0.04})"},
         // "product" is declared as a symbol but is a word: here it asks for
         // arithmetic, and the result it names, a production rate, is not said.
         {"What is the product of the conversion and the fresh feed for F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1 "

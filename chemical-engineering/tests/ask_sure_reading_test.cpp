@@ -210,7 +210,7 @@ TEST(SureReading, WordsThatChangeAValueAreRead) {
          R"j({"dp":"0.5 mm","eps":0.38,"vs":"5 mm/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s"})j"},
         {"Exponential decline: qi = 1000 STB/day, Di = 0.25 1/yr effective, t = 3 yr. Rate?",
          "chemeng_exponential_decline",
-         "the question says 'effective' after the value of Di, which is the initial nominal decline rate",
+         "the question says 'effective' of Di, which is the initial nominal decline rate",
          R"j({"qi":"1000 STB/day","t":"3 yr"})j"},
         // An effective (secant) decline is not the nominal rate Di.
         {"Harmonic decline: qi = 1000 bbl/day, effective Di = 0.4 1/yr, t = 3 yr. Rate?", "chemeng_harmonic_decline",
@@ -508,6 +508,88 @@ TEST(SureReading, ListOrderAndSignWordsAreRead) {
         {"Position-form PID, Kc=2, tauI=10 s, tauD=1 s, dt=1 s, bias=50; errors as set point minus measurement: [1.0, "
          "0.8, 0.5, 0.3]. u_last?",
          pid, "u_last", pid_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// Words beside a value, or in the question, that make the stated value
+// another quantity than the input (a pore velocity, a ratio the other way
+// round, an amount of another material, a total for each, a narrowed
+// stream, a share of the whole, another reaction, a table written by
+// columns) or that change it ("if tauI is halved"): the value is left out
+// of the form. A plain neighbour of each stays answered.
+TEST(SureReading, WordsThatMakeAValueAnotherQuantity) {
+    const Refused refused[] = {
+        {"Carman pressure drop: dp = 2 mm, eps = 0.4, rho = 1000 kg/m^3, mu = 1 mPa s, L = 1 m, and the velocity in "
+         "the pores is 0.1 m/s. What is the pressure drop?",
+         "chemeng_carman_pressure_drop", "the question says 'pore' of vs",
+         R"j({"dp":"2 mm","eps":0.4,"rho":"1000 kg/m^3","mu":"1 mPa*s","L":"1 m"})j"},
+        {"Fenske: relative volatility of the heavy to the light 0.45, xD = 0.96, xB = 0.04. Minimum stages?",
+         "chemeng_fenske_minimum_stages", "the question says 'heavy to light' of alpha", R"j({"xD":0.96,"xB":0.04})j"},
+        {"Filtration constants: t = [0.5, 1.2, 2.1, 3.2] min, V = [1, 2, 3, 4] L, A = 0.2 m^2, dP = 150 kPa, mu = 1 "
+         "mPa s, c = 15 kg/m^3 of suspension. Specific cake resistance?",
+         "chemeng_filtration_constants_fit", "the question says 'suspension' after the value of c",
+         R"j({"t":[0.5,1.2,2.1,3.2],"V":[1,2,3,4],"t_unit":"min","v_unit":"L","A":"0.2 m^2","dP":"150 kPa","mu":"1 mPa*s"})j"},
+        // The unit's own brackets do not end the words after it.
+        {"Second-order batch reactor: k = 0.2 L/(mol s) referred to B, CA0 = 1 mol/L, t = 60 s. Conversion?",
+         "chemeng_batch_conversion_second_order", "the question says 'referred' after the value of k",
+         R"j({"CA0":"1 mol/L","t":"60 s"})j"},
+        {"Equal CSTRs in series, first order: v0 = 0.01 m^3/s, k = 0.001 1/s, N = 3, V = 5 m^3 for all tanks. "
+         "Overall conversion?",
+         "chemeng_cstrs_in_series_first_order", "the question says 'all' of V",
+         R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","N":3.0})j"},
+        {"Adiabatic flame temperature: fuel = C3H8, excess_air = 0.1, T_in = 298 K for the air only",
+         "chemeng_adiabatic_flame_temperature", "the question says 'only' after the value of T_in",
+         R"j({"fuel":"C3H8","excess_air":0.1})j"},
+        {"Adiabatic flame temperature: fuel = C3H8, excess_air = 1.5 of theoretical, T_in = 300 K",
+         "chemeng_adiabatic_flame_temperature", "the question says 'theoretical' after the value of excess_air",
+         R"j({"fuel":"C3H8","T_in":"300 K"})j"},
+        {"Series reactions A -> B -> C: k1 = 0.3 1/min for B -> C, k2 = 0.6 1/min for A -> B, CA0 = 1 mol/L. Maximum "
+         "concentration of B?",
+         series, "the question says 'B -> C' after the value of k1", R"j({"CA0":"1 mol/L"})j"},
+        {"Blending: W = [[0.7, 0.2], [0.3, 0.8]] with one row per component, p = [0.4, 0.6], P = 10 kg/s. Feed flows?",
+         "chemeng_blending_flows", "the question gives one row of W per 'component'",
+         R"j({"p":[0.4,0.6],"P":"10 kg/s"})j"},
+        {"Blending: W = [[0.7, 0.2], [0.3, 0.8]], each column a feed stream, p = [0.4, 0.6], P = 10 kg/s. Feed flows?",
+         "chemeng_blending_flows", "the question gives one column of W per 'feed stream'",
+         R"j({"p":[0.4,0.6],"P":"10 kg/s"})j"},
+        {"PI loop margins: Kc = 1.2, tauI = 5 min, K = 2, taus = [4, 2, 1] min. Phase margin if tauI is halved?",
+         "chemeng_pi_loop_margins", "the question says 'halved' of tauI",
+         R"j({"Kc":1.2,"K":2.0,"taus":[4,2,1],"t_unit":"min"})j"},
+        {"Recycle and purge: F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1. Recycle flow if X is increased by 10 %?",
+         purge, "the question says 'increased' of X", R"j({"F0":"150 mol/s","zA":0.9,"f":0.1})j"},
+        {"Minimum stages by Fenske for alpha = 2.0, xD = 0.95, xB = 0.05 when the condenser is partial?",
+         "chemeng_fenske_minimum_stages", "the question says 'condenser is partial'",
+         R"j({"alpha":2.0,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Carman pressure drop: dp = 2 mm, eps = 0.4, rho = 1000 kg/m^3, mu = 1 mPa s, L = 1 m, and the superficial "
+         "velocity is 0.1 m/s. What is the pressure drop?",
+         "chemeng_carman_pressure_drop", "dP",
+         R"j({"dp":"2 mm","eps":0.4,"vs":"0.1 m/s","rho":"1000 kg/m^3","mu":"1 mPa*s","L":"1 m"})j"},
+        // A chemical after "of" is what the flow is of.
+        {"A column splits F = 120 kmol/h of a methanol-water feed with zF = 0.4 into a distillate at xD = 0.95 and "
+         "bottoms at xB = 0.02. What is the distillate flow D?",
+         separator, "D", R"j({"F":"120 kmol/h","zF":0.4,"xD":0.95,"xB":0.02})j"},
+        {"A column splits F = 100 kmol/h of an equimolar mixture of hexane and heptane with zF = 0.5 into a distillate "
+         "at xD = 0.95 and bottoms at xB = 0.05. What is the distillate flow D?",
+         separator, "D", R"j({"F":"100 kmol/h","zF":0.5,"xD":0.95,"xB":0.05})j"},
+        {"Second-order batch reactor: k = 0.2 L/(mol s), CA0 = 1 mol/L, t = 60 s. Conversion?",
+         "chemeng_batch_conversion_second_order", "X", R"j({"k":"0.2 L/(mol*s)","CA0":"1 mol/L","t":"60 s"})j"},
+        {"Equal CSTRs in series, first order: v0 = 0.02 m^3/s, V = 2 m^3 each, k = 0.002 1/s, N = 3. Overall "
+         "conversion?",
+         "chemeng_cstrs_in_series_first_order", "X", R"j({"v0":"0.02 m^3/s","V":"2 m^3","k":"0.002 1/s","N":3.0})j"},
+        {"Series reactions A -> B -> C: k1 = 0.6 1/min for A -> B, k2 = 0.3 1/min for B -> C, CA0 = 1 mol/L. Maximum "
+         "concentration of B?",
+         series, "CB_max", R"j({"k1":"0.6 1/min","k2":"0.3 1/min","CA0":"1 mol/L"})j"},
+        {"Blending: W = [[0.7, 0.3], [0.2, 0.8]] with one row per feed stream, p = [0.4, 0.6], P = 10 kg/s. Feed "
+         "flows?",
+         "chemeng_blending_flows", "", R"j({"W":[[0.7,0.3],[0.2,0.8]],"p":[0.4,0.6],"P":"10 kg/s"})j"},
+        {"PI loop margins: Kc = 1.2, tauI = 5 min, K = 2, taus = [4, 2, 1] min. Phase margin?",
+         "chemeng_pi_loop_margins", "PM_deg", R"j({"Kc":1.2,"tauI":"5 min","K":2.0,"taus":[4,2,1],"t_unit":"min"})j"},
+        {"Minimum stages by Fenske for alpha = 2.0, xD = 0.95, xB = 0.05 when the condenser is total?",
+         "chemeng_fenske_minimum_stages", "Nmin", R"j({"alpha":2.0,"xD":0.95,"xB":0.05})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

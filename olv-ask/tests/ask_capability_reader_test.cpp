@@ -240,8 +240,13 @@ TEST(CapabilityReaderAsked, TargetFitAndAskedChecks) {
                         "the question does not name a result this capability gives"),
               none.doubt.end());
 
-    // The asked quantity written as a symbol.
-    const ask::Reading symbol = read("chemeng_ke", "m = 3 kg, v = 4 m/s. What is KE?");
+    // The asked quantity written as a symbol: exactly the result's, it
+    // names it; in another case it may be another quantity.
+    const ask::Reading exact = read("chemeng_ke", "m = 3 kg, v = 4 m/s. What is KE?");
+    EXPECT_EQ(std::find(exact.doubt.begin(), exact.doubt.end(), "the asked quantity is written as the symbol 'ke'"),
+              exact.doubt.end())
+        << joined(exact.doubt);
+    const ask::Reading symbol = read("chemeng_ke", "m = 3 kg, v = 4 m/s. What is ke?");
     EXPECT_NE(std::find(symbol.doubt.begin(), symbol.doubt.end(), "the asked quantity is written as the symbol 'ke'"),
               symbol.doubt.end())
         << joined(symbol.doubt);

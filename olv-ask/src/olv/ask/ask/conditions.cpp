@@ -62,8 +62,9 @@ const std::vector<Contrast>& contrasts() {
         {value_scope | asked_scope, {{"first"}, {"second"}, {"third"}, {"fourth"}, {"fifth"}, {"last", "final"}}},
         {value_scope | asked_scope, {{"entering", "inlet", "incoming"}, {"leaving", "outlet", "exit", "exiting"}}},
         {value_scope | asked_scope, {{"radius"}, {"diameter"}}},
-        {value_scope | asked_scope, {{"interstitial"}, {"superficial"}}},
+        {value_scope | asked_scope, {{"interstitial", "pore", "in the pore"}, {"superficial"}}},
         {value_scope | asked_scope, {{"nominal", "instantaneous", "continuous"}, {"effective", "secant"}}},
+        {value_scope, {{"each", "every", "per tank", "per stage"}, {"all", "total", "combined", "altogether"}}},
         {value_scope | asked_scope, {{"overall"}, {"single pass", "per pass", "once through"}}},
         {value_scope | asked_scope, {{"boiling"}, {"melting", "freezing", "fusion"}}},
         {value_scope | asked_scope, {{"reflux"}, {"boil up", "boilup", "reboil"}}},
@@ -93,7 +94,9 @@ const std::vector<Contrast>& contrasts() {
          {{"countercurrent", "counter current"},
           {"cocurrent", "co current", "parallel flow"},
           {"crosscurrent", "cross current"}}},
-        {model_scope, {{"total condenser"}, {"partial condenser"}}},
+        {model_scope,
+         {{"total condenser", "condenser is total"},
+          {"partial condenser", "condenser is partial", "partially condensed", "partial condensation"}}},
         {model_scope, {{"constant pressure"}, {"constant rate", "constant flow rate"}}},
     };
     return table;
@@ -222,14 +225,59 @@ constexpr std::array<std::string_view, 24> material_words = {"water",     "air",
                                                              "particles", "catalyst", "coolant", "brine",   "feed",
                                                              "fluid",     "slurry",   "vapour",  "vapor"};
 
+// Chemical names a flow or an amount is of ("200 kmol/h of a benzene-toluene
+// feed", "2 kg/s of ethanol").
+constexpr std::array<std::string_view, 52> chemical_names = {
+    "benzene",   "toluene",  "xylene",     "methane", "ethane",   "propane",  "butane",   "pentane",   "hexane",
+    "heptane",   "octane",   "methanol",   "ethanol", "propanol", "butanol",  "acetone",  "ammonia",   "nitrogen",
+    "oxygen",    "hydrogen", "chlorine",   "carbon",  "dioxide",  "monoxide", "ethylene", "propylene", "acetylene",
+    "styrene",   "phenol",   "chloroform", "acetic",  "acid",     "ether",    "glycol",   "glycerol",  "cyclohexane",
+    "isobutane", "argon",    "helium",     "sulfur",  "sulphur",  "co2",      "co",       "h2",        "n2",
+    "o2",        "ch4",      "nh3",        "h2o",     "crude",    "mixture",  "product",
+};
+
+// Words that state a change of a value the question gives ("with k2
+// doubled", "if the controller gain is halved"); the second list counts only
+// before "by" or "to" ("reduced by 20 %"; "reduced temperature" is a
+// quantity).
+constexpr std::array<std::string_view, 8> change_words = {"doubled",    "halved",  "tripled", "trebled",
+                                                          "quadrupled", "doubles", "halves",  "triples"};
+constexpr std::array<std::string_view, 8> change_verbs = {"increased", "decreased", "reduced", "raised",
+                                                          "lowered",   "cut",       "changed", "multiplied"};
+
+// Words that join the two terms of a ratio ("heavy to light", "B over A").
+constexpr std::array<std::string_view, 6> ratio_words = {"to", "over", "relative", "versus", "vs", "against"};
+
+// Words between "row" or "column" and what it stands for.
+constexpr std::array<std::string_view, 11> axis_links = {"per", "for", "a",    "an",    "the",  "is",
+                                                         "are", "one", "each", "every", "gives"};
+
+// Words that say of which state a material is ("2 m^3 of pure water").
+constexpr std::array<std::string_view, 26> material_states = {"pure",        "fresh",      "clean",     "dry",
+                                                              "wet",         "hot",        "cold",      "warm",
+                                                              "raw",         "crude",      "saturated", "subcooled",
+                                                              "superheated", "equimolar",  "binary",    "reaction",
+                                                              "reacting",    "cooling",    "heating",   "process",
+                                                              "aqueous",     "organic",    "dilute",    "concentrated",
+                                                              "natural",     "hydrocarbon"};
+
+// Words after a value that narrow what it is of ("300 K for the fuel only").
+constexpr std::array<std::string_view, 4> narrowing_words = {"only", "alone", "solely", "just"};
+
+// Words of an input's meaning that name what it is a share of ("excess air as
+// a fraction of theoretical"): said right after a value, they make the value
+// that share of the whole ("1.2 theoretical"), not the input.
+constexpr std::array<std::string_view, 4> share_nouns = {"fraction", "percent", "percentage", "share"};
+
 // Verbs whose clause follows a value ("... 2 m^3/s leaves", "... 6 min
 // controls a process"): they say what the thing does, not what the value is.
-constexpr std::array<std::string_view, 30> clause_verbs = {"leaves",    "enters",   "flows",    "runs",     "controls",
-                                                           "receives",  "feeds",    "passes",   "goes",     "reaches",
-                                                           "starts",    "begins",   "holds",    "contains", "gives",
-                                                           "takes",     "operates", "produces", "reacts",   "boils",
-                                                           "condenses", "falls",    "rises",    "drops",    "decays",
-                                                           "declines",  "follows",  "serves",   "treats",   "handles"};
+constexpr std::array<std::string_view, 34> clause_verbs = {"entering", "leaving",  "flowing",  "passing",  "leaves",
+                                                           "enters",   "flows",    "runs",     "controls", "receives",
+                                                           "feeds",    "passes",   "goes",     "reaches",  "starts",
+                                                           "begins",   "holds",    "contains", "gives",    "takes",
+                                                           "operates", "produces", "reacts",   "boils",    "condenses",
+                                                           "falls",    "rises",    "drops",    "decays",   "declines",
+                                                           "follows",  "serves",   "treats",   "handles"};
 
 // Units the question asks its answer in ("... in degrees?").
 constexpr std::array<std::string_view, 12> answer_units = {"degrees", "degree",  "radians", "radian",
@@ -434,6 +482,8 @@ public:
                 about_values->symbols.push_back(placed.symbol);
             }
         if (about_values) return about_values;
+        if (auto d = changed_value()) return d;
+        if (auto d = table_orientation()) return d;
         if (auto d = labelled_values()) return general(d);
         if (auto d = asked_words()) return general(d);
         return std::nullopt;
@@ -484,9 +534,15 @@ private:
             first = k;
         }
         std::size_t last = position;
-        for (std::size_t seen = 0; last + 1 < n && seen < 8; ++seen) {
+        for (std::size_t seen = 0; last + 1 < n && seen < 8;) {
             const std::size_t k = last + 1;
             const QuestionToken& t = q_.tokens[k];
+            // The value's own unit ("m^3", "1/s") is part of the phrase.
+            if (k < q_.unit_text.size() && q_.unit_text[k]) {
+                last = k;
+                continue;
+            }
+            ++seen;
             if (is_separator(k) || t.kind == TokenKind::Number || t.kind == TokenKind::List || assigned(k)) break;
             // "0.2 rad/s in radians": after the value's own unit, "in" opens
             // what the question asks, not the value's phrase.
@@ -597,6 +653,9 @@ private:
         const std::vector<std::string> meaning = text_pieces(spec->meaning);
         const std::vector<std::vector<std::string>> reference = {meaning};
         if (auto w = contrast_in(value_scope, words, reference, with_units))
+            return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+
+        if (auto w = inverse_order(*spec, placed.position, last))
             return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
 
         // Bounds and differences: before the value, and after it and its unit.
@@ -727,6 +786,45 @@ private:
         return std::nullopt;
     }
 
+    // "the relative volatility of the heavy component to the light one is
+    // 0.4" for the volatility of the light component: a ratio written the
+    // other way round, the inverse of the input. The words of the clause
+    // before the value and of its phrase after it are read.
+    std::optional<std::string> inverse_order(const pack::InputSpec& spec, std::size_t position,
+                                             std::size_t last) const {
+        std::size_t from = position;
+        for (std::size_t seen = 0; from > 0 && seen < 14; ++seen) {
+            const QuestionToken& t = q_.tokens[from - 1];
+            if (t.kind == TokenKind::Number || t.kind == TokenKind::List ||
+                (t.kind == TokenKind::Punct && t.text != "(" && t.text != ")" && t.text != "=" &&
+                 is_separator(from - 1)))
+                break;
+            --from;
+        }
+        std::vector<std::string> words;
+        for (const Word& w : all_)
+            if (w.token >= from && w.token <= last && w.token != position) words.push_back(w.text);
+        const std::vector<std::string> meaning = text_pieces(spec.meaning);
+        for (const Contrast& group : contrasts()) {
+            if (!(group.scopes & value_scope)) continue;
+            std::vector<SenseMatch> said = senses_in(group, words);
+            const std::vector<SenseMatch> declared = senses_in(group, meaning);
+            if (said.size() < 2 || declared.empty()) continue;
+            std::sort(said.begin(), said.end(),
+                      [](const SenseMatch& a, const SenseMatch& b) { return a.start < b.start; });
+            const SenseMatch& first = said.front();
+            if (states_sense(declared, first.sense)) continue;
+            for (std::size_t s = 1; s < said.size(); ++s) {
+                if (said[s].sense == first.sense || !states_sense(declared, said[s].sense)) continue;
+                const bool joined = std::any_of(words.begin() + static_cast<std::ptrdiff_t>(first.start + first.length),
+                                                words.begin() + static_cast<std::ptrdiff_t>(said[s].start),
+                                                [](const std::string& w) { return is_one_of(w, ratio_words); });
+                if (joined) return words[first.start] + " to " + words[said[s].start];
+            }
+        }
+        return std::nullopt;
+    }
+
     // Words after a value and its unit say what the value is; one that is no
     // word of its input ("0.05 m/s in the pores", "0.2 bar vacuum", "0.8 of
     // B", "0.25 1/yr effective", "5 m^3 for all tanks") may make it another
@@ -771,10 +869,36 @@ private:
                     if (const pack::InputSpec* input = this->input(other.symbol))
                         beside.push_back(text_pieces(input->meaning));
         }
+        // "k1 = 0.3 1/min for B -> A" for the rate constant of A -> B.
+        const std::string declared_reaction = reaction_in(tokenize(spec.meaning));
+        if (!declared_reaction.empty() && end > position + 1) {
+            const std::string said = reaction_in(q_.tokens.subspan(position + 1, end - position - 1));
+            if (!said.empty() && said != declared_reaction) return said;
+        }
+        // The words that the meaning names as what the input is a share of.
+        std::vector<std::string> whole;
+        for (std::size_t k = 0; k + 2 < meaning.size(); ++k)
+            if (is_one_of(meaning[k], share_nouns) && meaning[k + 1] == "of") {
+                std::size_t j = k + 2;
+                while (j < meaning.size() && is_stop_word(meaning[j])) ++j;
+                if (j < meaning.size()) whole.push_back(meaning[j]);
+            }
+        // "per volume of filtrate": the basis the input is per.
+        std::optional<std::string> basis_of;
+        for (std::size_t k = 0; k + 1 < meaning.size(); ++k)
+            if (meaning[k] == "per")
+                for (std::size_t j = k + 1; j + 1 < meaning.size() && j < k + 4; ++j)
+                    if (meaning[j] == "of" && !is_stop_word(meaning[j + 1])) basis_of = meaning[j + 1];
         for (std::size_t k = position + 1; k < end; ++k) {
             const QuestionToken& t = q_.tokens[k];
+            const bool unit = k < q_.unit_text.size() && q_.unit_text[k];
+            if (unit) continue;
             if (t.text == ")" || t.text == "(") break;
-            if (t.kind != TokenKind::Word || (k < q_.unit_text.size() && q_.unit_text[k]) || assigned(k)) continue;
+            if (t.kind != TokenKind::Word || assigned(k)) continue;
+            if (is_one_of(t.lower, narrowing_words) && !text_says(meaning, t.lower)) return std::string(t.lower);
+            if (k == position + 1 || (k == position + 2 && t.lower != "of" && q_.tokens[k - 1].lower == "of"))
+                if (std::find(whole.begin(), whole.end(), normalize_word(t.lower)) != whole.end())
+                    return std::string(t.lower);
             // A new clause ("... is cooled by water") says nothing of the value.
             if (is_one_of(t.lower, clause_words) || is_one_of(t.lower, clause_verbs)) break;
             if (t.lower == "in" && k + 1 < end && is_one_of(q_.tokens[k + 1].lower, answer_units)) break;
@@ -782,7 +906,10 @@ private:
             // "2 t of liquid", "1.5 kg/s of water", "0.5 mm sand": the
             // material an amount is of; a species letter is handled with the
             // species.
-            if (dimensional && t.lower == "of") break;
+            if (dimensional && t.lower == "of") {
+                if (auto w = unread_material(k + 1, end, meaning, basis_of)) return w;
+                break;
+            }
             // "x = [0.4, 0.6] for benzene and toluene": the items a list is
             // of, whose order is read with the lists.
             if (q_.tokens[position].kind == TokenKind::List && (t.lower == "for" || t.lower == "of")) break;
@@ -793,6 +920,171 @@ private:
                     text_says(meaning, w) || text_says(name, w) || is_choice(w) || texts_say(beside, w))
                     continue;
                 return std::string(t.lower);
+            }
+        }
+        return std::nullopt;
+    }
+
+    // The first reaction written in some tokens ("B -> A", "A <-> B"), as
+    // its species and arrows, or "".
+    static std::string reaction_in(std::span<const QuestionToken> tokens) {
+        const auto species = [&](std::size_t k) {
+            return k < tokens.size() && tokens[k].kind == TokenKind::Word && tokens[k].text.size() == 1 &&
+                std::isupper(static_cast<unsigned char>(tokens[k].text[0])) != 0;
+        };
+        for (std::size_t k = 0; k < tokens.size(); ++k) {
+            if (!species(k)) continue;
+            std::string reaction = tokens[k].text;
+            std::size_t j = k + 1;
+            while (j < tokens.size()) {
+                std::string arrow;
+                std::size_t a = j;
+                while (a < tokens.size() && tokens[a].kind == TokenKind::Punct &&
+                       (tokens[a].text == "<" || tokens[a].text == "-" || tokens[a].text == ">" ||
+                        tokens[a].text == "->" || tokens[a].text == "<->" || tokens[a].text == "="))
+                    arrow += tokens[a++].text;
+                if (arrow.empty() || arrow.find('>') == std::string::npos || !species(a)) break;
+                reaction += " " + arrow + " " + tokens[a].text;
+                j = a + 1;
+            }
+            if (j > k + 1) return reaction;
+        }
+        return "";
+    }
+
+    // The words after "of" that follow a dimensional value: a material, a
+    // chemical, a species or words of the input ("of dry cake") are what the
+    // amount is of; another word ("20 kg/m^3 of slurry" for a mass per volume
+    // of filtrate) may make it an amount on another basis.
+    std::optional<std::string> unread_material(std::size_t from, std::size_t end, std::span<const std::string> meaning,
+                                               const std::optional<std::string>& basis_of) const {
+        const std::vector<std::string> name = text_pieces(q_.procedure.name);
+        for (std::size_t k = from; k < end; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind != TokenKind::Word) break;
+            if (is_one_of(t.lower, clause_words) || is_one_of(t.lower, clause_verbs) ||
+                is_one_of(t.lower, phrase_openers) || is_one_of(t.lower, run_openers))
+                break;
+            // A species letter is read with the species.
+            if (t.text.size() == 1 && std::isupper(static_cast<unsigned char>(t.text[0])) != 0) continue;
+            for (std::string_view piece : split(t.lower, '-')) {
+                const std::string w = normalize_word(strings::without(piece, '\''));
+                if (w.empty() || is_stop_word(w)) continue;
+                if (basis_of && w != *basis_of && is_one_of(w, material_words)) return std::string(t.lower);
+                if (is_one_of(w, material_words) || is_one_of(piece, material_words) || is_one_of(w, chemical_names) ||
+                    is_one_of(w, material_states) || text_says(meaning, w) || text_says(name, w))
+                    continue;
+                return std::string(t.lower);
+            }
+        }
+        return std::nullopt;
+    }
+
+    // "but with k2 doubled", "if the controller gain is doubled", "the fresh
+    // feed is then reduced by 10 %": the question asks about another value
+    // than the one it gives. The inputs named just before the change (by
+    // symbol, else by most words of their meaning) are left out of the form.
+    std::optional<ConditionDoubt> changed_value() const {
+        const std::size_t n = q_.tokens.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const QuestionToken& t = q_.tokens[i];
+            if (t.kind != TokenKind::Word || (i < q_.unit_text.size() && q_.unit_text[i])) continue;
+            const bool change = is_one_of(t.lower, change_words) ||
+                (is_one_of(t.lower, change_verbs) && i + 1 < n &&
+                 (q_.tokens[i + 1].lower == "by" || q_.tokens[i + 1].lower == "to"));
+            if (!change) continue;
+            // The words of the same clause before the change.
+            std::vector<std::size_t> before;
+            for (std::size_t k = i; k > 0 && before.size() < 8; --k) {
+                const QuestionToken& w = q_.tokens[k - 1];
+                if (w.kind == TokenKind::Punct || w.kind == TokenKind::Number || w.kind == TokenKind::List) break;
+                if (w.lower == "if" || w.lower == "when" || w.lower == "with" || w.lower == "but" || w.lower == "and" ||
+                    w.lower == "while" || w.lower == "where" || w.lower == "whereas")
+                    break;
+                if (w.kind == TokenKind::Word) before.push_back(k - 1);
+            }
+            std::vector<std::string> symbols;
+            for (std::size_t k : before)
+                for (const pack::InputSpec& spec : q_.procedure.inputs)
+                    if (q_.tokens[k].text == spec.symbol && q_.values.contains(spec.symbol)) symbols = {spec.symbol};
+            if (symbols.empty()) {
+                std::size_t best = 0;
+                for (const pack::InputSpec& spec : q_.procedure.inputs) {
+                    if (!q_.values.contains(spec.symbol)) continue;
+                    const std::vector<std::string> meaning = text_pieces(spec.meaning);
+                    std::size_t said = 0;
+                    for (std::size_t k : before) {
+                        const std::string w = normalize_word(q_.tokens[k].lower);
+                        if (!is_stop_word(w) && text_says(meaning, w)) ++said;
+                    }
+                    if (said == 0 || said < best) continue;
+                    if (said > best) symbols.clear();
+                    best = said;
+                    symbols.push_back(spec.symbol);
+                }
+            }
+            std::string text = "the question says '" + t.lower + "'";
+            text += symbols.empty() ? ", a change of a value it gives"
+                                    : " of " + strings::join(symbols, ", ") + ", a change of the value it gives";
+            return ConditionDoubt{std::move(text), std::move(symbols)};
+        }
+        return std::nullopt;
+    }
+
+    // What the rows and the columns of a table stand for, after "row per"
+    // or "column per" ("one row per feed stream, one column per
+    // component"): the nouns up to the next stop word or "one".
+    // With the tokens of the words, the nouns end where the words do ("per
+    // feed stream, p = ...").
+    static std::vector<std::string> table_nouns(std::span<const std::string> words, std::size_t at,
+                                                std::span<const std::size_t> tokens) {
+        std::vector<std::string> nouns;
+        std::size_t k = at;
+        while (k < words.size() && is_one_of(words[k], axis_links)) ++k;
+        for (; k < words.size() && nouns.size() < 3; ++k) {
+            const std::string& w = words[k];
+            if (is_stop_word(w) || w == "one" || w == "row" || w == "column") break;
+            if (!tokens.empty() && k > at && tokens[k] > tokens[k - 1] + 1) break;
+            nouns.push_back(w);
+        }
+        return nouns;
+    }
+
+    // "W = [[...]] with one column per feed stream" for a table with one row
+    // per feed stream: the table is written the other way round, and reading
+    // it by rows would give another problem.
+    std::optional<ConditionDoubt> table_orientation() const {
+        const std::vector<std::string> question = texts_of(all_);
+        std::vector<std::size_t> question_tokens;
+        for (const Word& w : all_) question_tokens.push_back(w.token);
+        const auto axis_of = [](std::span<const std::string> words, std::string_view axis,
+                                std::span<const std::size_t> tokens) {
+            // "one column per feed stream", "each column a feed stream",
+            // "columns are the feed streams".
+            for (std::size_t k = 0; k + 1 < words.size(); ++k)
+                if (words[k] == axis && is_one_of(words[k + 1], axis_links) &&
+                    (tokens.empty() || tokens[k + 1] == tokens[k] + 1))
+                    return table_nouns(words, k + 1, tokens);
+            return std::vector<std::string>{};
+        };
+        const auto shares = [](std::span<const std::string> a, std::span<const std::string> b) {
+            return std::any_of(a.begin(), a.end(),
+                               [&](const std::string& w) { return std::find(b.begin(), b.end(), w) != b.end(); });
+        };
+        for (const pack::InputSpec& spec : q_.procedure.inputs) {
+            if (!q_.values.contains(spec.symbol)) continue;
+            const std::vector<std::string> meaning = text_pieces(spec.meaning);
+            const std::vector<std::string> rows = axis_of(meaning, "row", {});
+            const std::vector<std::string> columns = axis_of(meaning, "column", {});
+            if (rows.empty() || columns.empty()) continue;
+            for (std::string_view axis : {"row", "column"}) {
+                const std::vector<std::string> said = axis_of(question, axis, question_tokens);
+                const std::vector<std::string>& own = axis == "row" ? rows : columns;
+                const std::vector<std::string>& other = axis == "row" ? columns : rows;
+                if (said.empty() || shares(said, own) || !shares(said, other)) continue;
+                return ConditionDoubt{"the question gives one " + std::string(axis) + " of " + spec.symbol + " per '" +
+                                          strings::join(said, " ") + "', but " + spec.symbol + " has " + spec.meaning,
+                                      {spec.symbol}};
             }
         }
         return std::nullopt;
