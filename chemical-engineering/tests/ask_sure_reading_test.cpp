@@ -212,6 +212,12 @@ TEST(SureReading, WordsThatChangeAValueAreRead) {
          "chemeng_exponential_decline",
          "the question says 'effective' of Di, which is the initial nominal decline rate",
          R"j({"qi":"1000 STB/day","t":"3 yr"})j"},
+        // A value left over whose words name the items of a list may be one
+        // more item: the list is left out of the form.
+        {"PI loop: Kc = 0.8, tauI = 4 min, process gain 1.5, lags 2, 1 and 0.5 min, plus a measurement lag of 0.5 "
+         "min. Gain margin?",
+         "chemeng_pi_loop_margins", "left over may be one more item of taus",
+         R"j({"Kc":0.8,"tauI":"4 min","K":1.5,"t_unit":"min"})j"},
         // An effective (secant) decline is not the nominal rate Di.
         {"Harmonic decline: qi = 1000 bbl/day, effective Di = 0.4 1/yr, t = 3 yr. Rate?", "chemeng_harmonic_decline",
          "the question says 'effective' of Di", R"j({"qi":"1000 bbl/day","t":"3 yr"})j"},

@@ -757,6 +757,25 @@ private:
                     quantity_unit_[k] = true;
         }
         reading_.unread += assignment.open_rows.size();
+        // "lags 2, 1 and 0.5 min, plus a measurement lag of 0.5 min": a value
+        // left over whose words name the items of a list read elsewhere may
+        // be one more item, so the list is not surely all of them.
+        for (std::size_t r : assignment.open_rows)
+            for (const pack::InputSpec& input : procedure_.inputs) {
+                auto it = values_.find(input.symbol);
+                if (it == values_.end() || !std::holds_alternative<engine::InputValue::Json>(it->second.value) ||
+                    unsure_.contains(input.symbol))
+                    continue;
+                const WordSet label = input_label_words(input);
+                const bool names_items =
+                    std::any_of(numbers[r].context.begin(), numbers[r].context.end(), [&](const ContextWord& w) {
+                        return w.weight > 0.0f && unicode::length(w.word) >= 3 && label.contains(w.word);
+                    });
+                if (names_items)
+                    doubt_value(input.symbol,
+                                "the value " + tokens_[numbers[r].position].text +
+                                    " left over may be one more item of " + input.symbol);
+            }
     }
 
     // "95% conversion of B" for the conversion of A: a species after the
