@@ -417,4 +417,53 @@ TEST(SureReading, AFormKeepsOnlySureValues) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A capability answers only the model it is: a reaction written in the
+// question must be one its own words write, and a structure or method the
+// question states (parallel reactions, trapezoidal integration, a cascade)
+// must be one it takes into account.
+TEST(SureReading, TheStatedModelIsTheCapabilitys) {
+    constexpr const char* reversible = "chemeng_reversible_first_order_batch";
+    constexpr const char* reversible_inputs =
+        R"j({"k1":"0.3 1/min","k2":"0.1 1/min","CA0":"2 mol/L","CB0":"0.5 mol/L","t":"10 min"})j";
+    constexpr const char* pid = "chemeng_pid_controller_output";
+    constexpr const char* pid_inputs =
+        R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j";
+    const Refused refused[] = {
+        {"Reversible A <-> B + C: k1 = 0.3 1/min, k2 = 0.1 1/min, CA0 = 2 mol/L, CB0 = 0.5 mol/L, t = 10 min. "
+         "Conversion of A?",
+         reversible, "the question writes the reaction 'A <-> B + C', which this capability does not model",
+         reversible_inputs},
+        {"Reversible 2A ⇌ B: k1 = 0.3 1/min, k2 = 0.1 1/min, CA0 = 2 mol/L, CB0 = 0.5 mol/L, t = 10 min. "
+         "Conversion of A?",
+         reversible, "the reaction '2A <-> B'", reversible_inputs},
+        {"Reactions A -> B and A -> C with k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L: maximum concentration "
+         "of B?",
+         series, "the reaction 'A -> C'", series_inputs},
+        {"Parallel reactions with k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L: maximum concentration of B?", series,
+         "the question says 'parallel'", series_inputs},
+        {"Discrete PID with trapezoidal integration: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, "
+         "0.3], bias = 50. u_last?",
+         pid, "the question says 'trapezoidal'", pid_inputs},
+        {"Velocity-form discrete PID: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. "
+         "u_last?",
+         pid, "the question says 'velocity form'", pid_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Reversible A <-> B: k1 = 0.3 1/min, k2 = 0.1 1/min, CA0 = 2 mol/L, CB0 = 0.5 mol/L, t = 10 min. "
+         "Conversion of A?",
+         reversible, "X", reversible_inputs},
+        {"Reversible A ⇌ B: k1 = 0.3 1/min, k2 = 0.1 1/min, CA0 = 2 mol/L, CB0 = 0.5 mol/L, t = 10 min. "
+         "Conversion of A?",
+         reversible, "X", reversible_inputs},
+        {"Series reactions A -> B -> C with k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L: maximum concentration "
+         "of B?",
+         series, "CB_max", series_inputs},
+        {"Discrete PID with rectangular integration: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, "
+         "0.3], bias = 50. u_last?",
+         pid, "u_last", pid_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace
