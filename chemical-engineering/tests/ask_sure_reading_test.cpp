@@ -447,6 +447,10 @@ TEST(SureReading, TheStatedModelIsTheCapabilitys) {
         {"Velocity-form discrete PID: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. "
          "u_last?",
          pid, "the question says 'velocity form'", pid_inputs},
+        // Another vessel's volume is not the reactor's.
+        {"First-order CSTR: jacket volume 800 L, v0 = 2 L/min, k = 0.01 1/min. Conversion X?",
+         "chemeng_cstr_volume_first_order", "stated value(s) could not be placed",
+         R"j({"v0":"2 L/min","k":"0.01 1/min"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {
@@ -462,6 +466,10 @@ TEST(SureReading, TheStatedModelIsTheCapabilitys) {
         {"Discrete PID with rectangular integration: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, "
          "0.3], bias = 50. u_last?",
          pid, "u_last", pid_inputs},
+        // The working volume of a reactor is its volume: the asked conversion
+        // keeps its capability.
+        {"First-order CSTR: working volume 800 L, v0 = 2 L/min, k = 0.01 1/min. Conversion X?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"2 L/min","V":"800 L","k":"0.01 1/min"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

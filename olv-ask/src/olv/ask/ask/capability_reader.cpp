@@ -813,7 +813,11 @@ private:
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.empty() || is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3) continue;
-                if (!label.contains(w)) return w;
+                // A vessel's "working" or "operating" volume is the volume
+                // it holds in use: the reactor volume of its design equation.
+                const bool in_use = (w == "working" || w == "operating") && k + 1 < tokens_.size() &&
+                    tokens_[k + 1].lower == "volume" && label.contains("volume");
+                if (!label.contains(w) && !in_use) return w;
             }
         }
         return std::nullopt;
