@@ -54,7 +54,7 @@ TEST(SureReading, WordsAfterTheAskedResultChooseIt) {
          "chemeng_reversible_first_order_batch", "the result X is not about the asked 'B'",
          R"j({"k1":"0.2 1/min","k2":"0.05 1/min","CA0":"1 mol/L","CB0":"0 mol/L","t":"10 min"})j"},
         {"Recycle and purge: F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1. What is the flow of A in the purge?", purge,
-         "the result P is not about the asked 'A'", purge_inputs},
+         "is not about the asked 'A'", purge_inputs},
         // "a" is no article here: a capital letter after "of" is a species.
         {"Recycle and purge: F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1. What is the mole fraction of A in the "
          "recycle?",
@@ -420,11 +420,14 @@ TEST(SureReading, AFormKeepsOnlySureValues) {
 // A capability answers only the model it is: a reaction written in the
 // question must be one its own words write, and a structure or method the
 // question states (parallel reactions, trapezoidal integration, a cascade)
-// must be one it takes into account.
+// must be one it takes into account. Words of its own name choose neither
+// its capability's sibling nor one of its results over another.
 TEST(SureReading, TheStatedModelIsTheCapabilitys) {
     constexpr const char* reversible = "chemeng_reversible_first_order_batch";
     constexpr const char* reversible_inputs =
         R"j({"k1":"0.3 1/min","k2":"0.1 1/min","CA0":"2 mol/L","CB0":"0.5 mol/L","t":"10 min"})j";
+    constexpr const char* combustion = "chemeng_combustion_flue_gas";
+    constexpr const char* combustion_inputs = R"j({"fuel":"CH4","excess_air":0.2})j";
     constexpr const char* pid = "chemeng_pid_controller_output";
     constexpr const char* pid_inputs =
         R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j";
@@ -447,6 +450,10 @@ TEST(SureReading, TheStatedModelIsTheCapabilitys) {
         {"Velocity-form discrete PID: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. "
          "u_last?",
          pid, "the question says 'velocity form'", pid_inputs},
+        // "In the flue gas" holds for every result of a flue-gas capability:
+        // the amount and the fraction of CO2 stay tied.
+        {"fuel = CH4, excess_air = 0.2: CO2 in the flue gas?", combustion,
+         "the question names the results n_CO2, y_CO2_dry alike", combustion_inputs},
         // Another vessel's volume is not the reactor's.
         {"First-order CSTR: jacket volume 800 L, v0 = 2 L/min, k = 0.01 1/min. Conversion X?",
          "chemeng_cstr_volume_first_order", "stated value(s) could not be placed",
@@ -466,6 +473,10 @@ TEST(SureReading, TheStatedModelIsTheCapabilitys) {
         {"Discrete PID with rectangular integration: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, "
          "0.3], bias = 50. u_last?",
          pid, "u_last", pid_inputs},
+        {"fuel = CH4, excess_air = 0.2: CO2 in the flue gas, mol per mol fuel?", combustion, "n_CO2",
+         combustion_inputs},
+        {"fuel = CH4, excess_air = 0.2: dry CO2 mole fraction in the flue gas?", combustion, "y_CO2_dry",
+         combustion_inputs},
         // The working volume of a reactor is its volume: the asked conversion
         // keeps its capability.
         {"First-order CSTR: working volume 800 L, v0 = 2 L/min, k = 0.01 1/min. Conversion X?",
