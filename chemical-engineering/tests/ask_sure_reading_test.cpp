@@ -454,6 +454,11 @@ TEST(SureReading, TheStatedModelIsTheCapabilitys) {
         // the amount and the fraction of CO2 stay tied.
         {"fuel = CH4, excess_air = 0.2: CO2 in the flue gas?", combustion,
          "the question names the results n_CO2, y_CO2_dry alike", combustion_inputs},
+        // b = 0 is the exponential decline, which the hyperbolic capability
+        // (0 < b < 1) leaves out.
+        {"Hyperbolic decline with b = 0: qi = 500 bbl/day, Di = 0.25 1/yr, t = 3 yr. Rate q?",
+         "chemeng_hyperbolic_decline", "b = 0 is the exponential member of the family",
+         R"j({"qi":"500 bbl/day","Di":"0.25 1/yr","t":"3 yr"})j"},
         // Another vessel's volume is not the reactor's.
         {"First-order CSTR: jacket volume 800 L, v0 = 2 L/min, k = 0.01 1/min. Conversion X?",
          "chemeng_cstr_volume_first_order", "stated value(s) could not be placed",
@@ -477,6 +482,13 @@ TEST(SureReading, TheStatedModelIsTheCapabilitys) {
          combustion_inputs},
         {"fuel = CH4, excess_air = 0.2: dry CO2 mole fraction in the flue gas?", combustion, "y_CO2_dry",
          combustion_inputs},
+        // Arps' b = 0 and b = 1 name the exponential and harmonic declines.
+        {"Decline curve with b = 0: qi = 500 bbl/day, Di = 0.25 1/yr, t = 3 yr. Rate q?", "chemeng_exponential_decline",
+         "q", R"j({"qi":"500 bbl/day","Di":"0.25 1/yr","t":"3 yr"})j"},
+        {"Decline curve with b = 1: qi = 500 bbl/day, Di = 0.25 1/yr, t = 3 yr. Rate q?", "chemeng_harmonic_decline",
+         "q", R"j({"qi":"500 bbl/day","Di":"0.25 1/yr","t":"3 yr"})j"},
+        {"Decline curve with b = 0.5: qi = 500 bbl/day, Di = 0.25 1/yr, t = 3 yr. Rate q?",
+         "chemeng_hyperbolic_decline", "q", R"j({"qi":"500 bbl/day","Di":"0.25 1/yr","b":0.5,"t":"3 yr"})j"},
         // The working volume of a reactor is its volume: the asked conversion
         // keeps its capability.
         {"First-order CSTR: working volume 800 L, v0 = 2 L/min, k = 0.01 1/min. Conversion X?",
