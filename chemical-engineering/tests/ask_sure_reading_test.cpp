@@ -450,6 +450,11 @@ TEST(SureReading, TheStatedModelIsTheCapabilitys) {
         {"Velocity-form discrete PID: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. "
          "u_last?",
          pid, "the question says 'velocity form'", pid_inputs},
+        // A rate constant stated for the other step is not its input's.
+        {"Reversible A <-> B: k1 = 0.3 1/min for B -> A, k2 = 0.1 1/min for A -> B, CA0 = 2 mol/L, CB0 = 0.5 mol/L, "
+         "t = 10 min. Conversion of A?",
+         reversible, "the question states k1 for 'B -> A', which k1 is not",
+         R"j({"CA0":"2 mol/L","CB0":"0.5 mol/L","t":"10 min"})j"},
         // "In the flue gas" holds for every result of a flue-gas capability:
         // the amount and the fraction of CO2 stay tied.
         {"fuel = CH4, excess_air = 0.2: CO2 in the flue gas?", combustion,
@@ -475,6 +480,9 @@ TEST(SureReading, TheStatedModelIsTheCapabilitys) {
         {"Series reactions A -> B -> C with k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L: maximum concentration "
          "of B?",
          series, "CB_max", series_inputs},
+        {"Reversible A <-> B: k1 = 0.3 1/min for A -> B, k2 = 0.1 1/min for B -> A, CA0 = 2 mol/L, CB0 = 0.5 mol/L, "
+         "t = 10 min. Conversion of A?",
+         reversible, "X", reversible_inputs},
         {"Discrete PID with rectangular integration: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, "
          "0.3], bias = 50. u_last?",
          pid, "u_last", pid_inputs},

@@ -557,6 +557,13 @@ public:
                 about_values->symbols.push_back(placed.symbol);
             }
         if (about_values) return about_values;
+        // A value stated for a reaction step its input is not of.
+        for (const PlacedValue& placed : q_.placed)
+            if (auto d = step_of_value(placed)) {
+                if (!about_values) about_values = ConditionDoubt{std::move(*d), {}};
+                about_values->symbols.push_back(placed.symbol);
+            }
+        if (about_values) return about_values;
         if (auto d = labelled_values()) return general(d);
         if (auto d = asked_words()) return general(d);
         return std::nullopt;
@@ -715,6 +722,38 @@ private:
             for (const ReactionStep& step : r.steps)
                 if (std::find(modelled.begin(), modelled.end(), step) == modelled.end())
                     return "the question writes the reaction '" + r.text + "', which this capability does not model";
+        return std::nullopt;
+    }
+
+    // "k1 = 0.3 1/min for B -> A" where k1 is the rate constant of A -> B:
+    // the value belongs to another step than its input's.
+    std::optional<std::string> step_of_value(const PlacedValue& placed) const {
+        const pack::InputSpec* spec = input(placed.symbol);
+        if (!spec) return std::nullopt;
+        const std::vector<WrittenReaction> own = written_reactions(tokenize(spec->meaning));
+        if (own.empty()) return std::nullopt;
+        // The words after the value and its unit, to the next separator or
+        // assignment; the unit's own numbers ("1/min") do not end them.
+        std::size_t last = placed.position;
+        for (std::size_t k = placed.position + 1; k < q_.tokens.size() && k <= placed.position + 12; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.text == "," || t.text == ";" || t.text == "?" || t.text == "!" || t.lower == "and" || assigned(k) ||
+                t.kind == TokenKind::List ||
+                (t.text == "." && k + 1 < q_.tokens.size() && q_.tokens[k + 1].kind != TokenKind::Number))
+                break;
+            last = k;
+        }
+        if (last <= placed.position) return std::nullopt;
+        const std::span<const QuestionToken> after = q_.tokens.subspan(placed.position + 1, last - placed.position);
+        for (const WrittenReaction& r : written_reactions(after))
+            for (const ReactionStep& step : r.steps) {
+                const bool same = std::any_of(own.begin(), own.end(), [&](const WrittenReaction& o) {
+                    return std::find(o.steps.begin(), o.steps.end(), step) != o.steps.end();
+                });
+                if (!same)
+                    return "the question states " + placed.symbol + " for '" + r.text + "', which " + spec->symbol +
+                        " is not: it is the " + spec->meaning;
+            }
         return std::nullopt;
     }
 
