@@ -54,7 +54,7 @@ TEST(SureReading, WordsAfterTheAskedResultChooseIt) {
          "chemeng_reversible_first_order_batch", "the result X is not about the asked 'B'",
          R"j({"k1":"0.2 1/min","k2":"0.05 1/min","CA0":"1 mol/L","CB0":"0 mol/L","t":"10 min"})j"},
         {"Recycle and purge: F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1. What is the flow of A in the purge?", purge,
-         "the result P is not about the asked 'A'", purge_inputs},
+         "is not about the asked 'A'", purge_inputs},
         // "a" is no article here: a capital letter after "of" is a species.
         {"Recycle and purge: F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1. What is the mole fraction of A in the "
          "recycle?",
@@ -596,6 +596,94 @@ TEST(SureReading, WordsThatMakeAValueAnotherQuantity) {
          "chemeng_pi_loop_margins", "PM_deg", R"j({"Kc":1.2,"tauI":"5 min","K":2.0,"taus":[4,2,1],"t_unit":"min"})j"},
         {"Minimum stages by Fenske for alpha = 2.0, xD = 0.95, xB = 0.05 when the condenser is total?",
          "chemeng_fenske_minimum_stages", "Nmin", R"j({"alpha":2.0,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A capability answers only the model it is: a reaction written in the
+// question must be one its own words write, and a structure or method the
+// question states (parallel reactions, trapezoidal integration, a cascade)
+// must be one it takes into account. Words of its own name choose neither
+// its capability's sibling nor one of its results over another.
+TEST(SureReading, TheStatedModelIsTheCapabilitys) {
+    constexpr const char* reversible = "chemeng_reversible_first_order_batch";
+    constexpr const char* reversible_inputs =
+        R"j({"k1":"0.3 1/min","k2":"0.1 1/min","CA0":"2 mol/L","CB0":"0.5 mol/L","t":"10 min"})j";
+    constexpr const char* combustion = "chemeng_combustion_flue_gas";
+    constexpr const char* combustion_inputs = R"j({"fuel":"CH4","excess_air":0.2})j";
+    constexpr const char* pid = "chemeng_pid_controller_output";
+    constexpr const char* pid_inputs =
+        R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j";
+    const Refused refused[] = {
+        {"Reversible A <-> B + C: k1 = 0.3 1/min, k2 = 0.1 1/min, CA0 = 2 mol/L, CB0 = 0.5 mol/L, t = 10 min. "
+         "Conversion of A?",
+         reversible, "the question writes the reaction 'A <-> B + C', which this capability does not model",
+         reversible_inputs},
+        {"Reversible 2A ⇌ B: k1 = 0.3 1/min, k2 = 0.1 1/min, CA0 = 2 mol/L, CB0 = 0.5 mol/L, t = 10 min. "
+         "Conversion of A?",
+         reversible, "the reaction '2A <-> B'", reversible_inputs},
+        {"Reactions A -> B and A -> C with k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L: maximum concentration "
+         "of B?",
+         series, "the reaction 'A -> C'", series_inputs},
+        {"Parallel reactions with k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L: maximum concentration of B?", series,
+         "the question says 'parallel'", series_inputs},
+        {"Discrete PID with trapezoidal integration: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, "
+         "0.3], bias = 50. u_last?",
+         pid, "the question says 'trapezoidal'", pid_inputs},
+        {"Velocity-form discrete PID: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. "
+         "u_last?",
+         pid, "the question says 'velocity form'", pid_inputs},
+        // A rate constant stated for the other step is not its input's.
+        {"Reversible A <-> B: k1 = 0.3 1/min for B -> A, k2 = 0.1 1/min for A -> B, CA0 = 2 mol/L, CB0 = 0.5 mol/L, "
+         "t = 10 min. Conversion of A?",
+         reversible, "the question says 'B -> A' after the value of k1",
+         R"j({"CA0":"2 mol/L","CB0":"0.5 mol/L","t":"10 min"})j"},
+        // "In the flue gas" holds for every result of a flue-gas capability:
+        // the amount and the fraction of CO2 stay tied.
+        {"fuel = CH4, excess_air = 0.2: CO2 in the flue gas?", combustion,
+         "the question names the results n_CO2, y_CO2_dry alike", combustion_inputs},
+        // b = 0 is the exponential decline, which the hyperbolic capability
+        // (0 < b < 1) leaves out.
+        {"Hyperbolic decline with b = 0: qi = 500 bbl/day, Di = 0.25 1/yr, t = 3 yr. Rate q?",
+         "chemeng_hyperbolic_decline", "b = 0 is the exponential member of the family",
+         R"j({"qi":"500 bbl/day","Di":"0.25 1/yr","t":"3 yr"})j"},
+        // Another vessel's volume is not the reactor's.
+        {"First-order CSTR: jacket volume 800 L, v0 = 2 L/min, k = 0.01 1/min. Conversion X?",
+         "chemeng_cstr_volume_first_order", "stated value(s) could not be placed",
+         R"j({"v0":"2 L/min","k":"0.01 1/min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Reversible A <-> B: k1 = 0.3 1/min, k2 = 0.1 1/min, CA0 = 2 mol/L, CB0 = 0.5 mol/L, t = 10 min. "
+         "Conversion of A?",
+         reversible, "X", reversible_inputs},
+        {"Reversible A ⇌ B: k1 = 0.3 1/min, k2 = 0.1 1/min, CA0 = 2 mol/L, CB0 = 0.5 mol/L, t = 10 min. "
+         "Conversion of A?",
+         reversible, "X", reversible_inputs},
+        {"Series reactions A -> B -> C with k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L: maximum concentration "
+         "of B?",
+         series, "CB_max", series_inputs},
+        {"Reversible A <-> B: k1 = 0.3 1/min for A -> B, k2 = 0.1 1/min for B -> A, CA0 = 2 mol/L, CB0 = 0.5 mol/L, "
+         "t = 10 min. Conversion of A?",
+         reversible, "X", reversible_inputs},
+        {"Discrete PID with rectangular integration: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, "
+         "0.3], bias = 50. u_last?",
+         pid, "u_last", pid_inputs},
+        {"fuel = CH4, excess_air = 0.2: CO2 in the flue gas, mol per mol fuel?", combustion, "n_CO2",
+         combustion_inputs},
+        {"fuel = CH4, excess_air = 0.2: dry CO2 mole fraction in the flue gas?", combustion, "y_CO2_dry",
+         combustion_inputs},
+        // Arps' b = 0 and b = 1 name the exponential and harmonic declines.
+        {"Decline curve with b = 0: qi = 500 bbl/day, Di = 0.25 1/yr, t = 3 yr. Rate q?", "chemeng_exponential_decline",
+         "q", R"j({"qi":"500 bbl/day","Di":"0.25 1/yr","t":"3 yr"})j"},
+        {"Decline curve with b = 1: qi = 500 bbl/day, Di = 0.25 1/yr, t = 3 yr. Rate q?", "chemeng_harmonic_decline",
+         "q", R"j({"qi":"500 bbl/day","Di":"0.25 1/yr","t":"3 yr"})j"},
+        {"Decline curve with b = 0.5: qi = 500 bbl/day, Di = 0.25 1/yr, t = 3 yr. Rate q?",
+         "chemeng_hyperbolic_decline", "q", R"j({"qi":"500 bbl/day","Di":"0.25 1/yr","b":0.5,"t":"3 yr"})j"},
+        // The working volume of a reactor is its volume: the asked conversion
+        // keeps its capability.
+        {"First-order CSTR: working volume 800 L, v0 = 2 L/min, k = 0.01 1/min. Conversion X?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"2 L/min","V":"800 L","k":"0.01 1/min"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

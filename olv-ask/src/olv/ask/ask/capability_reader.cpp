@@ -19,6 +19,21 @@ namespace ask {
 
 namespace {
 
+// Values of a family's parameter that are a member of their own, with a
+// capability of that name: Arps' b = 0 is the exponential decline and b = 1
+// the harmonic one, which the hyperbolic capability (0 < b < 1) leaves out.
+struct FamilyLimit {
+    std::string_view symbol;
+    double value;
+    std::string_view name_word; // the word of the capability's name
+    std::string_view family_word; // a word of the parameter's meaning
+};
+
+constexpr std::array<FamilyLimit, 2> family_limits = {{
+    {"b", 0.0, "exponential", "arps"},
+    {"b", 1.0, "harmonic", "arps"},
+}};
+
 constexpr float list_margin = 1.25f;
 constexpr float number_margin = 1.5f;
 constexpr std::size_t max_run = 2000;
@@ -251,6 +266,17 @@ private:
 
     // ---- explicit assignments
 
+    // The name word that a family's limit value says ("exponential" for
+    // "b = 0"), when the question states one.
+    std::string_view said_by_value_;
+
+    static const FamilyLimit* family_limit(const QuestionToken& name, const QuestionToken& value) {
+        if (value.kind != TokenKind::Number) return nullptr;
+        for (const FamilyLimit& limit : family_limits)
+            if (name.text == limit.symbol && value.number == limit.value) return &limit;
+        return nullptr;
+    }
+
     void explicit_assignments() {
         for (std::size_t i = 0; i + 2 < tokens_.size(); ++i) {
             const QuestionToken& name = tokens_[i];
@@ -263,6 +289,22 @@ private:
                 is_question_word(value_token.lower))
                 continue;
             const pack::InputSpec* input = assigned_input(name);
+            if (const FamilyLimit* limit = family_limit(name, value_token)) {
+                const bool named = py::lower_text(procedure_.name).find(limit->name_word) != std::string::npos;
+                if (!input && named) {
+                    // "b = 0" says that this is the exponential decline.
+                    used_[i + 2] = true;
+                    said_by_value_ = limit->name_word;
+                    continue;
+                }
+                if (input && !named && py::lower_text(input->meaning).find(limit->family_word) != std::string::npos) {
+                    used_[i + 2] = true;
+                    doubt(std::string(limit->symbol) + " = " + value_token.text + " is the " +
+                          std::string(limit->name_word) + " member of the family, not this capability");
+                    unsure_.insert(input->symbol);
+                    continue;
+                }
+            }
             if (!input) {
                 // A value given under a name of its own ("xW = [...]", "g =
                 // [[...]]", "measurements = [...]") is that quantity's: no
@@ -875,7 +917,11 @@ private:
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.empty() || is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3) continue;
-                if (!label.contains(w)) return w;
+                // A vessel's "working" or "operating" volume is the volume
+                // it holds in use: the reactor volume of its design equation.
+                const bool in_use = (w == "working" || w == "operating") && k + 1 < tokens_.size() &&
+                    tokens_[k + 1].lower == "volume" && label.contains("volume");
+                if (!label.contains(w) && !in_use) return w;
             }
         }
         return std::nullopt;
@@ -2036,7 +2082,7 @@ private:
             if (telling.empty()) continue;
             std::sort(telling.begin(), telling.end());
             if (std::any_of(telling.begin(), telling.end(),
-                            [&](const std::string& w) { return question_set_.contains(w); }))
+                            [&](const std::string& w) { return question_set_.contains(w) || w == said_by_value_; }))
                 continue;
             doubt("the question does not say '" + telling.front() + "', which tells this capability from " +
                   sibling->name);

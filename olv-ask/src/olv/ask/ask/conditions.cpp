@@ -98,6 +98,16 @@ const std::vector<Contrast>& contrasts() {
          {{"total condenser", "condenser is total"},
           {"partial condenser", "condenser is partial", "partially condensed", "partial condensation"}}},
         {model_scope, {{"constant pressure"}, {"constant rate", "constant flow rate"}}},
+        // How a discrete controller sums its errors and in which form it
+        // writes its output.
+        {model_scope,
+         {{"rectangular", "rectangle", "rectangles"},
+          {"trapezoidal", "trapezoid", "trapezium", "trapezoids", "tustin", "bilinear"},
+          {"simpson", "simpsons"}}},
+        {model_scope,
+         {{"position form", "positional form", "position algorithm"},
+          {"velocity form", "incremental form", "velocity algorithm", "incremental algorithm"}}},
+        {model_scope, {{"binary", "two component"}, {"multicomponent", "multi component", "ternary"}}},
     };
     return table;
 }
@@ -137,6 +147,19 @@ const std::vector<Situation>& situations() {
         {{"quartic"}, {}, "quartic"},
         {{"non newtonian", "power law fluid", "bingham"}, {}, "newtonian"},
         {{"side stream", "sidestream", "side draw", "side product"}, {}, "side"},
+        {{"parallel", "competing", "simultaneous", "side"},
+         {"reaction", "reactions", "first", "second", "path", "paths", "pathway", "pathways", "route", "routes"},
+         "parallel"},
+        {{"semi batch", "semibatch", "fed batch", "fedbatch"}, {}, "semi batch"},
+        {{"cascade"}, {"control", "controller", "controllers", "loop", "loops"}, "cascade"},
+        {{"feedforward", "feed forward"}, {}, "feedforward"},
+        {{"derivative on measurement", "derivative on the measurement", "derivative on the process variable",
+          "derivative on pv"},
+         {},
+         "derivative on measurement"},
+        {{"anti windup", "antiwindup"}, {}, "windup"},
+        {{"two phase", "multiphase", "multi phase"}, {"flow"}, "two phase"},
+        {{"terminal decline", "modified hyperbolic", "stretched exponential", "duong"}, {}, "terminal"},
     };
     return table;
 }
@@ -432,6 +455,109 @@ std::optional<std::string> contrast_in(unsigned scope, std::span<const std::stri
     return std::nullopt;
 }
 
+// ------------------------------------------------------------- reactions
+
+// A reaction written in words of formulae: "A -> B + C", "A <-> B", "A ⇌ B",
+// "2 A => B". Each arrow is read as the directed steps it states (a
+// reversible arrow states both); a side is its species with their
+// coefficients, in a fixed order, so "B + C" and "C + B" are one side.
+struct ReactionStep {
+    std::string from;
+    std::string to;
+    bool operator==(const ReactionStep&) const = default;
+};
+
+struct WrittenReaction {
+    std::string text; // as the question writes it
+    std::vector<ReactionStep> steps;
+};
+
+// The length of the arrow at `i` (0 for none) and whether it goes both ways.
+std::pair<std::size_t, bool> arrow_at(std::span<const QuestionToken> tokens, std::size_t i) {
+    const auto text = [&](std::size_t k) -> std::string_view {
+        return k < tokens.size() && tokens[k].kind == TokenKind::Punct ? std::string_view(tokens[k].text) : "";
+    };
+    if (text(i) == "<" && (text(i + 1) == "-" || text(i + 1) == "=") && text(i + 2) == ">") return {3, true};
+    if ((text(i) == "-" || text(i) == "=") && text(i + 1) == ">") return {2, false};
+    if (text(i) == "→" || text(i) == "⟶") return {1, false};
+    if (text(i) == "⇌" || text(i) == "↔" || text(i) == "⇄" || text(i) == "⟷") return {1, true};
+    return {0, false};
+}
+
+// "A", "B2", "CO2", "Cl2": capitals and digits, a small letter only after a
+// capital, as element symbols are written; "Feed" is a word.
+bool is_formula(const QuestionToken& token) {
+    const std::string& t = token.text;
+    if (token.kind != TokenKind::Word || t.empty() || t.size() > 10 || !std::isupper(static_cast<unsigned char>(t[0])))
+        return false;
+    for (std::size_t k = 1; k < t.size(); ++k) {
+        const unsigned char c = static_cast<unsigned char>(t[k]);
+        if (std::isupper(c) || std::isdigit(c)) continue;
+        if (!std::islower(c) || !std::isupper(static_cast<unsigned char>(t[k - 1]))) return false;
+    }
+    return true;
+}
+
+// One side of an arrow: species joined by "+", each with an optional
+// coefficient before it; read away from the arrow in the direction `step`.
+std::optional<std::string> reaction_side(std::span<const QuestionToken> tokens, std::ptrdiff_t at, int step) {
+    std::vector<std::string> species;
+    const auto valid = [&](std::ptrdiff_t k) { return k >= 0 && k < static_cast<std::ptrdiff_t>(tokens.size()); };
+    for (std::ptrdiff_t k = at;;) {
+        std::string coefficient;
+        if (step > 0 && valid(k) && tokens[k].kind == TokenKind::Number) coefficient = tokens[k++].text;
+        if (!valid(k) || !is_formula(tokens[k])) break;
+        const std::ptrdiff_t name = k;
+        k += step;
+        if (step < 0 && valid(k) && tokens[k].kind == TokenKind::Number) coefficient = tokens[k--].text;
+        species.push_back((coefficient == "1" ? "" : coefficient) + tokens[name].text);
+        if (!valid(k) || tokens[k].text != "+") break;
+        k += step;
+    }
+    if (species.empty()) return std::nullopt;
+    std::sort(species.begin(), species.end());
+    std::string side;
+    for (const std::string& s : species) side += (side.empty() ? "" : " + ") + s;
+    return side;
+}
+
+// Every reaction step written in some tokens; a chain "A -> B -> C" states
+// each of its arrows.
+std::vector<WrittenReaction> written_reactions(std::span<const QuestionToken> tokens) {
+    std::vector<WrittenReaction> found;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const auto [length, both] = arrow_at(tokens, i);
+        if (length == 0) continue;
+        const auto left = reaction_side(tokens, static_cast<std::ptrdiff_t>(i) - 1, -1);
+        const auto right = reaction_side(tokens, static_cast<std::ptrdiff_t>(i + length), 1);
+        if (left && right) {
+            WrittenReaction r{*left + (both ? " <-> " : " -> ") + *right, {{*left, *right}}};
+            if (both) r.steps.push_back({*right, *left});
+            found.push_back(std::move(r));
+        }
+        i += length - 1;
+    }
+    return found;
+}
+
+// The reaction steps a capability's own words write: its name, assumptions
+// and the meanings of its inputs and results. A reaction after "e.g." is an
+// example of what a value stands for, not the model.
+std::vector<ReactionStep> modelled_steps(const pack::Procedure& p) {
+    std::vector<std::string_view> texts = {p.name};
+    for (const std::string& a : p.assumptions) texts.push_back(a);
+    for (const pack::InputSpec& input : p.inputs) texts.push_back(input.meaning);
+    for (const pack::OutputSpec& output : p.outputs) texts.push_back(output.meaning);
+    std::vector<ReactionStep> steps;
+    for (std::string_view text : texts) {
+        const std::size_t example = text.find("e.g.");
+        const Tokens tokens = tokenize(text.substr(0, example));
+        for (const WrittenReaction& r : written_reactions(tokens))
+            steps.insert(steps.end(), r.steps.begin(), r.steps.end());
+    }
+    return steps;
+}
+
 class ConditionReader {
 public:
     explicit ConditionReader(const ConditionQuestion& q) : q_(q) {
@@ -472,12 +598,20 @@ public:
         };
         if (auto d = excluded()) return general(d);
         if (auto d = situation()) return general(d);
+        if (auto d = reaction()) return general(d);
         if (auto d = model_contrast()) return general(d);
         // Every value whose words make it unsure is left out of the form;
         // the first one says why.
         std::optional<ConditionDoubt> about_values;
         for (const PlacedValue& placed : q_.placed)
             if (auto d = value_words(placed)) {
+                if (!about_values) about_values = ConditionDoubt{std::move(*d), {}};
+                about_values->symbols.push_back(placed.symbol);
+            }
+        if (about_values) return about_values;
+        // A value stated for a reaction step its input is not of.
+        for (const PlacedValue& placed : q_.placed)
+            if (auto d = step_of_value(placed)) {
                 if (!about_values) about_values = ConditionDoubt{std::move(*d), {}};
                 about_values->symbols.push_back(placed.symbol);
             }
@@ -634,6 +768,52 @@ private:
                     "', which this capability does not take into account";
             }
         }
+        return std::nullopt;
+    }
+
+    // A reaction the question writes that the capability's own words do not:
+    // "A <-> B + C" is not "A <-> B", and "A -> C" beside "A -> B" makes
+    // parallel reactions of a series. A capability that writes no reaction
+    // says nothing against it.
+    std::optional<std::string> reaction() const {
+        const std::vector<ReactionStep> modelled = modelled_steps(q_.procedure);
+        if (modelled.empty()) return std::nullopt;
+        for (const WrittenReaction& r : written_reactions(q_.tokens))
+            for (const ReactionStep& step : r.steps)
+                if (std::find(modelled.begin(), modelled.end(), step) == modelled.end())
+                    return "the question writes the reaction '" + r.text + "', which this capability does not model";
+        return std::nullopt;
+    }
+
+    // "k1 = 0.3 1/min for B -> A" where k1 is the rate constant of A -> B:
+    // the value belongs to another step than its input's.
+    std::optional<std::string> step_of_value(const PlacedValue& placed) const {
+        const pack::InputSpec* spec = input(placed.symbol);
+        if (!spec) return std::nullopt;
+        const std::vector<WrittenReaction> own = written_reactions(tokenize(spec->meaning));
+        if (own.empty()) return std::nullopt;
+        // The words after the value and its unit, to the next separator or
+        // assignment; the unit's own numbers ("1/min") do not end them.
+        std::size_t last = placed.position;
+        for (std::size_t k = placed.position + 1; k < q_.tokens.size() && k <= placed.position + 12; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.text == "," || t.text == ";" || t.text == "?" || t.text == "!" || t.lower == "and" || assigned(k) ||
+                t.kind == TokenKind::List ||
+                (t.text == "." && k + 1 < q_.tokens.size() && q_.tokens[k + 1].kind != TokenKind::Number))
+                break;
+            last = k;
+        }
+        if (last <= placed.position) return std::nullopt;
+        const std::span<const QuestionToken> after = q_.tokens.subspan(placed.position + 1, last - placed.position);
+        for (const WrittenReaction& r : written_reactions(after))
+            for (const ReactionStep& step : r.steps) {
+                const bool same = std::any_of(own.begin(), own.end(), [&](const WrittenReaction& o) {
+                    return std::find(o.steps.begin(), o.steps.end(), step) != o.steps.end();
+                });
+                if (!same)
+                    return "the question states " + placed.symbol + " for '" + r.text + "', which " + spec->symbol +
+                        " is not: it is the " + spec->meaning;
+            }
         return std::nullopt;
     }
 

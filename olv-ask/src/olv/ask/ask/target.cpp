@@ -82,6 +82,14 @@ std::optional<std::string> break_tie(const pack::Procedure& procedure, std::span
     };
     WordSet symbols;
     WordSet clause;
+    // The words of the capability's own name are words of its primary
+    // result, whether or not its meaning repeats them: where another
+    // result's meaning holds one ("CO2 in the flue gas" of a flue-gas
+    // capability), it does not set that result apart from the primary.
+    WordSet named;
+    for (const std::string& word : word_set(procedure.name))
+        for (std::string& piece : hyphen_pieces(word))
+            if (!piece.empty()) named.insert(std::move(piece));
     for (std::size_t i = start; i < end; ++i) {
         if (tokens[i].kind != TokenKind::Word) continue;
         std::string word = normalize_word(strings::without(tokens[i].lower, '\''));
@@ -129,9 +137,14 @@ std::optional<std::string> break_tie(const pack::Procedure& procedure, std::span
     };
     if (!species.empty())
         if (auto index = unique_best(names_species)) return procedure.outputs[*index].symbol;
+    const auto sets_apart = [&](std::size_t i, const std::string& w) {
+        if (sets[i].contains(w)) return true;
+        return procedure.outputs[i].symbol == procedure.primary && named.contains(w) &&
+            std::any_of(tied.begin(), tied.end(), [&](std::size_t j) { return sets[j].contains(w); });
+    };
     if (auto index = unique_best([&](std::size_t i) {
             return static_cast<std::size_t>(std::count_if(of_words.begin(), of_words.end(),
-                                                          [&](const std::string& w) { return sets[i].contains(w); }));
+                                                          [&](const std::string& w) { return sets_apart(i, w); }));
         }))
         return procedure.outputs[*index].symbol;
     // An output's own symbol, written as it is ("Conversion X?"), names it.
@@ -143,7 +156,10 @@ std::optional<std::string> break_tie(const pack::Procedure& procedure, std::span
             return n;
         }))
         return procedure.outputs[*index].symbol;
-    if (auto index = unique_best([&](std::size_t i) { return shared_word_count(clause, sets[i]); }))
+    if (auto index = unique_best([&](std::size_t i) {
+            return static_cast<std::size_t>(
+                std::count_if(clause.begin(), clause.end(), [&](const std::string& w) { return sets_apart(i, w); }));
+        }))
         return procedure.outputs[*index].symbol;
     // An output whose meaning has no qualifiers is the plain sense of the
     // asked noun, against qualified ones the question does not say ("the
@@ -155,7 +171,10 @@ std::optional<std::string> break_tie(const pack::Procedure& procedure, std::span
         if (!head.empty()) head.pop_back();
         return head;
     };
-    const bool said_more = !of_words.empty() || !species.empty();
+    // Of-words of the capability's own name ("in the flue gas") say nothing
+    // more of the asked noun.
+    const bool said_more = !species.empty() ||
+        std::any_of(of_words.begin(), of_words.end(), [&](const std::string& w) { return !named.contains(w); });
     const bool shortened = !said_more && std::any_of(tied.begin(), tied.end(), [&](std::size_t i) {
         const std::vector<std::string> words = qualifiers(i);
         return std::any_of(words.begin(), words.end(), is_kind_word);
@@ -324,6 +343,9 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
                     tied.push_back(i);
                     break;
                 }
+        }
+        if (std::getenv("F3DBG")) {
+            for (auto t : tied) fprintf(stderr, "tied %s\n", procedure.outputs[t].symbol.c_str());
         }
         if (tied.size() == 1) return {procedure.outputs[tied.front()].symbol, TargetWay::Words, {}};
         if (std::optional<std::string> symbol = break_tie(procedure, tied, sets, tokens))
