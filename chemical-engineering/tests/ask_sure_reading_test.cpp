@@ -218,6 +218,11 @@ TEST(SureReading, WordsThatChangeAValueAreRead) {
          "min. Gain margin?",
          "chemeng_pi_loop_margins", "left over may be one more item of taus",
          R"j({"Kc":0.8,"tauI":"4 min","K":1.5,"t_unit":"min"})j"},
+        // The whole feed of a mixture is not the feed of A.
+        {"Gas-phase plug-flow reactor, first order, k = 0.05 s^-1, total molar feed 20 mol/s with yA0 = 0.5, CA0 = "
+         "40 mol/m^3, eps = 0.5, X = 0.8. Volume?",
+         "chemeng_pfr_gas_volume_first_order", "the question says 'total' of FA0",
+         R"j({"CA0":"40 mol/m^3","k":"0.05 s^-1","eps":0.5,"X":0.8})j"},
         // An effective (secant) decline is not the nominal rate Di.
         {"Harmonic decline: qi = 1000 bbl/day, effective Di = 0.4 1/yr, t = 3 yr. Rate?", "chemeng_harmonic_decline",
          "the question says 'effective' of Di", R"j({"qi":"1000 bbl/day","t":"3 yr"})j"},

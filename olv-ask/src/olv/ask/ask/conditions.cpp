@@ -237,6 +237,9 @@ constexpr std::array<std::string_view, 15> harmless_after = {"percent",      "ce
                                                              "roughly",      "exactly",       "given",    "say",
                                                              "absolute",     "abs",           "initially"};
 
+// Words that make a value the whole of a mixture, not one species' share.
+constexpr std::array<std::string_view, 3> whole_words = {"total", "overall", "combined"};
+
 // Words that lead from a value to the words of the next one.
 constexpr std::array<std::string_view, 12> run_openers = {"into", "in",     "through", "across", "over",   "under",
                                                           "via",  "toward", "towards", "as",     "inside", "onto"};
@@ -837,6 +840,19 @@ private:
 
         if (auto w = inverse_order(*spec, placed.position, last))
             return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+
+        // "total molar feed 20 mol/s" for the feed of A: the whole of a
+        // mixture is not one species' share of it.
+        {
+            const Tokens own = tokenize(spec->meaning);
+            const bool of_species = std::any_of(own.begin(), own.end(), [](const QuestionToken& t) {
+                return t.kind == TokenKind::Word && t.text.size() == 1 && std::isupper(t.text[0]) != 0;
+            });
+            for (std::string_view w : whole_words)
+                if (of_species && text_says(words, w) && !text_says(meaning, w))
+                    return "the question says '" + std::string(w) + "' of " + spec->symbol + ", which is the " +
+                        spec->meaning;
+        }
 
         // Bounds and differences: before the value, and after it and its unit.
         const std::vector<std::string> before = range_words(first, placed.position, false, placed.position);
