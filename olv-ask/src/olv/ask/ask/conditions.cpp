@@ -1,5 +1,5 @@
 // Stated conditions, read from tables of words rather than per-capability
-// code. Four readings, each against the capability's own words:
+// code. Five readings, each against the capability's own words:
 //
 // - contrasts: groups of words that exclude one another (radius and diameter,
 //   mass and molar, gauge and absolute). A word of the question that stands
@@ -13,10 +13,14 @@
 // - labelled values: an input's meaning that names what its values stand for
 //   ("1 saturated liquid, 0 saturated vapour, > 1 subcooled") against the
 //   value read;
+// - reactions written in the question ("A <-> B + C", "k1 for B -> A"),
+//   which must be steps the capability's own words write;
 // - words beside a value that make it something other than the value itself:
 //   a bound ("t < 30 min", "at least"), a difference ("60 degC above the
-//   initial"), a sign ("241.8 kJ/mol released") or another basis ("per mole
-//   of A").
+//   initial"), a sign ("241.8 kJ/mol released"), another basis ("per mole
+//   of A"), a change ("with k2 doubled"), or any word after the value and its
+//   unit that is no word of its input ("0.2 bar vacuum", "25 %/yr
+//   effective"). Such a value is left out of the form.
 #include "olv/ask/ask/conditions.hpp"
 
 #include "olv/runtime/num.hpp"
