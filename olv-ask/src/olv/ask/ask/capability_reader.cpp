@@ -266,6 +266,27 @@ private:
 
     // ---- explicit assignments
 
+    // A number that goes on past its token: "0,35" (a decimal comma or a
+    // thousands separator), "1.5×10^-2" or "1.5·10⁻²" (a power of ten). Read
+    // as the first token alone it would be another value.
+    std::optional<std::string> number_written_on(std::size_t at) const {
+        if (tokens_[at].kind != TokenKind::Number || at + 2 >= tokens_.size()) return std::nullopt;
+        const QuestionToken& sign = tokens_[at + 1];
+        const QuestionToken& next = tokens_[at + 2];
+        if (sign.space_before || next.space_before) {
+            // "1.5 × 10^-2" with spaces is a power of ten too.
+            if (next.kind == TokenKind::Number && next.text == "10" &&
+                (sign.text == "\u00D7" || sign.text == "\u00B7" || sign.text == "*" || sign.lower == "x"))
+                return "as a power of ten";
+            return std::nullopt;
+        }
+        if (sign.text == "," && next.kind == TokenKind::Number) return "with a comma in it";
+        if ((sign.text == "\u00D7" || sign.text == "\u00B7" || sign.text == "*" || sign.lower == "x") &&
+            next.kind == TokenKind::Number && next.text.starts_with("10"))
+            return "as a power of ten";
+        return std::nullopt;
+    }
+
     // The name word that a family's limit value says ("exponential" for
     // "b = 0"), when the question states one.
     std::string_view said_by_value_;
@@ -333,6 +354,9 @@ private:
                 continue;
             }
             if (values_.contains(input->symbol)) doubt_value(input->symbol, input->symbol + " is given twice");
+            if (const std::optional<std::string> form = number_written_on(i + 2))
+                doubt_value(input->symbol, "the value of " + input->symbol + " is written " + *form +
+                                               ", which this reader does not read");
             if (std::holds_alternative<engine::InputValue::Json>(value->value))
                 list_end_.insert_or_assign(input->symbol, i + 2);
             else list_end_.erase(input->symbol);
