@@ -693,4 +693,29 @@ TEST(SureReading, TheStatedModelIsTheCapabilitys) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A word that no capability knows, in a question otherwise read, may name a
+// method or a model that none computes: the answer would be another one's.
+TEST(SureReading, WordsNoCapabilityKnowsAreDoubts) {
+    constexpr const char* rackett = "chemeng_rackett_liquid_volume";
+    constexpr const char* rackett_inputs = R"j({"T":"272 K","Tc":"369.83 K","Pc":"42.48 bar","Zc":0.2763})j";
+    const Refused refused[] = {
+        {"Saturated liquid volume by COSTALD: T = 272 K, Tc = 369.83 K, Pc = 42.48 bar, Zc = 0.2763. Vm?", rackett,
+         "the question says 'COSTALD', which no capability reads", rackett_inputs},
+        {"Tank with a first-order decay of the solute: V = 10 m^3, q = 0.01 m^3/s, C_in = 500 mol/m^3, C0 = 0 "
+         "mol/m^3, t = 1000 s. C?",
+         "chemeng_unsteady_mixing_tank", "the question says 'decay', which no capability reads",
+         R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Saturated liquid volume by Rackett: T = 272 K, Tc = 369.83 K, Pc = 42.48 bar, Zc = 0.2763. Vm?", rackett,
+         "Vm", rackett_inputs},
+        // Words a question is told with name no model.
+        {"A first-order liquid reaction with k = 0.15 1/min runs batchwise for t = 20 min. What conversion is "
+         "reached?",
+         "chemeng_batch_conversion_first_order", "X", R"j({"k":"0.15 1/min","t":"20 min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace

@@ -179,6 +179,7 @@ public:
             for (const std::string& symbol : condition->symbols) leave_empty(symbol);
             doubt(std::move(condition->text));
         }
+        if (reading_.doubt.empty() && reading_.needs.empty() && reading_.unread == 0) unknown_words();
         return std::move(reading_);
     }
 
@@ -355,8 +356,9 @@ private:
             }
             if (values_.contains(input->symbol)) doubt_value(input->symbol, input->symbol + " is given twice");
             if (const std::optional<std::string> form = number_written_on(i + 2))
-                doubt_value(input->symbol, "the value of " + input->symbol + " is written " + *form +
-                                               ", which this reader does not read");
+                doubt_value(input->symbol,
+                            "the value of " + input->symbol + " is written " + *form +
+                                ", which this reader does not read");
             if (std::holds_alternative<engine::InputValue::Json>(value->value))
                 list_end_.insert_or_assign(input->symbol, i + 2);
             else list_end_.erase(input->symbol);
@@ -2012,6 +2014,36 @@ private:
         }
         reaction_order();
         unknown_kind_words();
+    }
+
+    // A word that no capability knows, in a question whose data and asked
+    // result are otherwise read ("Saturated liquid volume by COSTALD: ...",
+    // "Tank with a first-order decay of the solute: ..."), may name a method,
+    // a model or a condition that no capability computes: the answer would
+    // be another model's. Words of the asked clause have checks of their
+    // own, and values and units are data.
+    void unknown_words() {
+        const auto [start, end] = question_span(tokens_);
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            const QuestionToken& token = tokens_[i];
+            if (token.kind != TokenKind::Word || unit_text_[i] || assigned_symbol(i) || (i >= start && i < end))
+                continue;
+            if (i > 0 && (tokens_[i - 1].text == "=" || tokens_[i - 1].text == ":") && i + 1 < tokens_.size() &&
+                tokens_[i + 1].text != ":")
+                continue;
+            if (own_symbols_.contains(normalize_word(token.lower)) || is_question_word(token.lower) ||
+                is_choice_word(token.lower))
+                continue;
+            for (std::string_view piece : split(token.lower, '-')) {
+                const std::string w = normalize_word(strings::without(piece, '\''));
+                if (w.size() < 3 || is_stop_word(w) || index_.term_weights.contains(w) || is_common_word(w) ||
+                    is_substance_word(w) || is_choice_word(w) ||
+                    std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                    continue;
+                doubt("the question says '" + token.text + "', which no capability reads");
+                return;
+            }
+        }
     }
 
     // A word that no capability knows, right before a word of this one's

@@ -1414,6 +1414,27 @@ private:
 
 } // namespace
 
+bool is_substance_word(std::string_view word) {
+    return is_one_of(word, chemical_names) || is_one_of(word, material_words) || is_one_of(word, material_states);
+}
+
+bool is_common_word(std::string_view word) {
+    // Plain words of a question's telling, normalised as the reader
+    // normalises them ("runs" is "run"); none names a model or a method.
+    static constexpr std::array<std::string_view, 75> words =
+        {"calculate",   "compute",     "determine", "estimate",    "evaluate", "obtain",   "predict",    "solve",
+         "give",        "using",       "use",       "used",        "per",      "cent",     "percent",    "fed",
+         "feed",        "split",       "receive",   "run",         "running",  "pump",     "pumped",     "pumping",
+         "hold",        "holding",     "flush",     "flushing",    "model",    "sizing",   "size",       "via",
+         "burn",        "burned",      "burnt",     "consecutive", "kozeny",   "cascade",  "lowest",     "highest",
+         "heaviest",    "lightest",    "process",   "plant",       "problem",  "example",  "data",       "value",
+         "case",        "design",      "following", "follow",      "assume",   "assuming", "assumed",    "known",
+         "flat",        "stream",      "batchwise", "enter",       "entering", "leave",    "leaving",    "pulse",
+         "rectangular", "while",       "whereas",   "then",        "given",    "system",   "exothermic", "endothermic",
+         "oldest",      "integration", "current"};
+    return is_one_of(word, words);
+}
+
 std::optional<ConditionDoubt> stated_condition_doubt(const ConditionQuestion& question) {
     return ConditionReader(question).run();
 }

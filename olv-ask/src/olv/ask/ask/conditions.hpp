@@ -41,6 +41,14 @@ struct ConditionDoubt {
     std::vector<std::string> symbols;
 };
 
+// Whether a word names a substance or its state ("water", "benzene", "pure"):
+// what a value is of, not a model.
+bool is_substance_word(std::string_view word);
+
+// Whether a word is one of the plain words that questions are told with
+// ("calculate", "runs", "fed"), which name no method or model.
+bool is_common_word(std::string_view word);
+
 // The first stated condition that the capability does not take into account
 // or that contradicts a value or the asked result.
 std::optional<ConditionDoubt> stated_condition_doubt(const ConditionQuestion& question);
