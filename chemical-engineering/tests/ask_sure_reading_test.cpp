@@ -718,4 +718,27 @@ TEST(SureReading, WordsNoCapabilityKnowsAreDoubts) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A count of items the question states (names of substances, "binary", "two
+// lags") that a list read for them does not have: the lists are left out.
+TEST(SureReading, StatedCountsMatchTheLists) {
+    constexpr const char* flash = "chemeng_rachford_rice_flash";
+    const Refused refused[] = {
+        {"Rachford-Rice: z = [0.5, 0.3, 0.2] for propane, butane, pentane and hexane, K = [1.685, 0.742, 0.532]. VF?",
+         flash, "the question names 4 substances, but z has 3 items", R"j({"K":[1.685,0.742,0.532]})j"},
+        {"Binary Rachford-Rice: z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532]. VF?", flash,
+         "the question says 'binary', but z has 3 items", R"j({"K":[1.685,0.742,0.532]})j"},
+        {"PI margins for two lags: Kc = 1, tauI = 5 min, K = 2, taus = [1, 1, 1] min. PM_deg?",
+         "chemeng_pi_loop_margins", "the question says 'two lag', but taus has 3 items",
+         R"j({"Kc":1.0,"tauI":"5 min","K":2.0,"t_unit":"min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Rachford-Rice: z = [0.5, 0.3, 0.2] for propane, butane and pentane, K = [1.685, 0.742, 0.532]. VF?", flash,
+         "VF", R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j"},
+        {"PI margins for three lags: Kc = 1, tauI = 5 min, K = 2, taus = [1, 1, 1] min. PM_deg?",
+         "chemeng_pi_loop_margins", "PM_deg", R"j({"Kc":1.0,"tauI":"5 min","K":2.0,"taus":[1,1,1],"t_unit":"min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace

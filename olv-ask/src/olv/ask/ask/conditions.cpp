@@ -625,6 +625,7 @@ public:
         if (about_values) return about_values;
         if (auto d = changed_value()) return d;
         if (auto d = table_orientation()) return d;
+        if (auto d = stated_counts()) return d;
         if (auto d = labelled_values()) return general(d);
         if (auto d = asked_words()) return general(d);
         return std::nullopt;
@@ -1293,6 +1294,126 @@ private:
     // An input's meaning that names what its values stand for: "q: 1
     // saturated liquid, 0 saturated vapour, > 1 subcooled, < 0 superheated",
     // "(0 = stoichiometric)", "(0 for PI)".
+    // "for propane, butane, pentane and hexane", "a ternary mixture", "two
+    // lags", "the last three errors": a count of items the question states
+    // that a list read for them does not have. The lists are left out.
+    std::optional<ConditionDoubt> stated_counts() const {
+        struct Listed {
+            const pack::InputSpec* spec;
+            std::size_t size;
+            std::vector<std::string> meaning;
+        };
+        std::vector<Listed> lists;
+        for (const pack::InputSpec& spec : q_.procedure.inputs) {
+            auto it = q_.values.find(spec.symbol);
+            if (it == q_.values.end()) continue;
+            const auto* list = std::get_if<engine::InputValue::Json>(&it->second.value);
+            if (!list || !list->value.is_array()) continue;
+            lists.push_back({&spec, list->value.size(), text_pieces(spec.meaning)});
+        }
+        if (lists.empty()) return std::nullopt;
+        const auto against = [&](std::size_t count, const std::string& said,
+                                 const std::string& noun) -> std::optional<ConditionDoubt> {
+            std::optional<ConditionDoubt> doubt;
+            for (const Listed& l : lists) {
+                if (!noun.empty() && !text_says(l.meaning, noun)) continue;
+                if (l.size == count) continue;
+                if (!doubt)
+                    doubt = ConditionDoubt{"the question says '" + said + "', but " + l.spec->symbol + " has " +
+                                               std::to_string(l.size) + " items",
+                                           {}};
+                doubt->symbols.push_back(l.spec->symbol);
+            }
+            return doubt;
+        };
+        // Names of substances listed together ("propane, butane, pentane and
+        // hexane", "benzene-toluene"): one item each.
+        const auto substance = [](std::string_view word) {
+            for (std::string_view piece : split(word, '-'))
+                if (piece.size() > 1 && is_substance_word(normalize_word(piece))) return true;
+            return false;
+        };
+        std::vector<std::size_t> runs;
+        for (std::size_t i = 0; i < q_.tokens.size(); ++i) {
+            const QuestionToken& t = q_.tokens[i];
+            if (t.kind != TokenKind::Word || !substance(t.lower)) continue;
+            std::size_t names = 0;
+            if (t.lower.find('-') != std::string::npos) {
+                for (std::string_view piece : split(t.lower, '-'))
+                    if (piece.size() > 2 && is_substance_word(normalize_word(piece))) ++names;
+                if (names >= 2) runs.push_back(names);
+                continue;
+            }
+            std::size_t j = i;
+            names = 1;
+            while (j + 2 < q_.tokens.size() &&
+                   (q_.tokens[j + 1].text == "," || q_.tokens[j + 1].lower == "and" || q_.tokens[j + 1].text == "/") &&
+                   q_.tokens[j + 2].kind == TokenKind::Word && substance(q_.tokens[j + 2].lower)) {
+                j += 2;
+                ++names;
+            }
+            if (names >= 2) runs.push_back(names);
+            i = j;
+        }
+        for (std::size_t names : runs) {
+            std::optional<ConditionDoubt> d;
+            for (const Listed& l : lists) {
+                const bool per_item = text_says(l.meaning, "component") || text_says(l.meaning, "species") ||
+                    text_says(l.meaning, "mole fraction") || text_says(l.meaning, "mass fraction");
+                if (!per_item || l.size == names) continue;
+                if (!d)
+                    d = ConditionDoubt{"the question names " + std::to_string(names) + " substances, but " +
+                                           l.spec->symbol + " has " + std::to_string(l.size) + " items",
+                                       {}};
+                d->symbols.push_back(l.spec->symbol);
+            }
+            if (d) return d;
+        }
+        static constexpr std::array<std::pair<std::string_view, std::size_t>, 13> counts = {{{"single", 1},
+                                                                                             {"two", 2},
+                                                                                             {"three", 3},
+                                                                                             {"four", 4},
+                                                                                             {"five", 5},
+                                                                                             {"six", 6},
+                                                                                             {"seven", 7},
+                                                                                             {"eight", 8},
+                                                                                             {"nine", 9},
+                                                                                             {"ten", 10},
+                                                                                             {"binary", 2},
+                                                                                             {"ternary", 3},
+                                                                                             {"quaternary", 4}}};
+        const std::vector<std::string> words = texts_of(all_);
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            const auto count =
+                std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == words[k]; });
+            if (count == counts.end()) continue;
+            const bool mixture =
+                count->second >= 2 && (words[k] == "binary" || words[k] == "ternary" || words[k] == "quaternary");
+            if (mixture) {
+                for (const Listed& l : lists) {
+                    const bool per_item = text_says(l.meaning, "component") || text_says(l.meaning, "species") ||
+                        text_says(l.meaning, "mole fraction") || text_says(l.meaning, "mass fraction");
+                    if (per_item && l.size != count->second)
+                        return ConditionDoubt{"the question says '" + words[k] + "', but " + l.spec->symbol + " has " +
+                                                  std::to_string(l.size) + " items",
+                                              {l.spec->symbol}};
+                }
+                continue;
+            }
+            // "two lags", "three feed streams", "the last three errors": the
+            // noun within two words must be a word of a list's meaning.
+            for (std::size_t j = k + 1; j < words.size() && j <= k + 2; ++j) {
+                if (is_stop_word(words[j])) continue;
+                std::optional<ConditionDoubt> d = against(count->second, words[k] + " " + words[j], words[j]);
+                bool named = false;
+                for (const Listed& l : lists) named = named || text_says(l.meaning, words[j]);
+                if (d) return d;
+                if (named) break;
+            }
+        }
+        return std::nullopt;
+    }
+
     std::optional<std::string> labelled_values() const {
         const std::vector<std::string> question = texts_of(all_);
         for (const pack::InputSpec& spec : q_.procedure.inputs) {
