@@ -223,6 +223,10 @@ TEST(SureReading, WordsThatChangeAValueAreRead) {
          "40 mol/m^3, eps = 0.5, X = 0.8. Volume?",
          "chemeng_pfr_gas_volume_first_order", "the question says 'total' of FA0",
          R"j({"CA0":"40 mol/m^3","k":"0.05 s^-1","eps":0.5,"X":0.8})j"},
+        // A stripping factor is not the absorption factor A.
+        {"Kremser absorber: N = 5, stripping factor A = 1.4, m = 2, y_in = 0.05, x_in = 0. y_out?",
+         "chemeng_kremser_absorber", "the question says 'stripping' of A",
+         R"j({"N":5.0,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
         // An effective (secant) decline is not the nominal rate Di.
         {"Harmonic decline: qi = 1000 bbl/day, effective Di = 0.4 1/yr, t = 3 yr. Rate?", "chemeng_harmonic_decline",
          "the question says 'effective' of Di", R"j({"qi":"1000 bbl/day","t":"3 yr"})j"},
