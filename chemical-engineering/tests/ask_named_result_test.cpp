@@ -36,6 +36,9 @@ TEST(NamedResult, AskedByTheResultsOwnSymbol) {
     };
     for (const Answered& q : answered) expect_answered(q);
     const NearMiss refused[] = {
+        // A capital Y is a mole ratio, not the mole fraction y_out.
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0. Y_out?", "chemeng_kremser_absorber",
+         "the asked 'Y_out' is not written as the result y_out", R"({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})"},
         // The same symbol in another case may be another quantity.
         {"Exponential decline: qi = 500 bbl/day, Di = 0.25 1/yr, t = 3 yr. Q?", "chemeng_exponential_decline",
          "the asked quantity is written as the symbol 'q'", R"({"qi":"500 bbl/day","Di":"0.25 1/yr","t":"3 yr"})"},

@@ -1867,10 +1867,18 @@ private:
             if (is_stop_word(w) || is_list_word(w)) continue;
             if (named_in_words && w == target_symbol) continue;
             // The target's own symbol written exactly as it is ("V?", "q?")
-            // names it; a symbol in another case may be another quantity.
-            if (target && k < phrase.head_at.size() && phrase.head_at[k] < asked_tokens_.size() &&
-                asked_tokens_[phrase.head_at[k]].text == target->symbol)
-                continue;
+            // names it; a symbol in another case may be another quantity
+            // ("Y_out", a mole ratio, for the mole fraction y_out).
+            if (target && k < phrase.head_at.size() && phrase.head_at[k] < asked_tokens_.size()) {
+                const std::string& written = asked_tokens_[phrase.head_at[k]].text;
+                if (written == target->symbol) continue;
+                const bool symbol_like = std::any_of(target->symbol.begin(), target->symbol.end(),
+                                                     [](char c) { return c == '_' || (c >= '0' && c <= '9'); });
+                if (symbol_like && py::lower_text(written) == py::lower_text(target->symbol)) {
+                    doubt("the asked '" + written + "' is not written as the result " + target->symbol);
+                    return;
+                }
+            }
             if (unicode::length(w) < 3) {
                 doubt("the asked quantity is written as the symbol '" + w + "'");
                 return;
