@@ -456,7 +456,7 @@ private:
         for (std::size_t k = from; k < tokens_.size() && tokens_[k].kind == TokenKind::Word && !assigned_symbol(k);
              ++k) {
             const QuestionToken& token = tokens_[k];
-            if (token.text.size() == 1 && std::isupper(static_cast<unsigned char>(token.text[0])) != 0) return false;
+            if (is_species_letter(token.text)) return false;
             if (token.lower == "and" || is_question_word(token.lower)) break;
             if (is_stop_word(token.lower)) continue;
             if (!label.contains(normalize_word(token.lower))) return false;
@@ -851,16 +851,14 @@ private:
     std::optional<std::string> other_species_after(const FreeNumber& number, const pack::InputSpec& input) const {
         std::vector<std::string> named;
         for (const QuestionToken& token : tokenize(input.meaning))
-            if (token.kind == TokenKind::Word && token.text.size() == 1 &&
-                std::isupper(static_cast<unsigned char>(token.text[0])) != 0)
-                named.push_back(token.text);
+            if (is_species_letter(token.text)) named.push_back(token.text);
         if (named.empty()) return std::nullopt;
         for (std::size_t k = number.position + 1 + number.trailing, seen = 0; k + 1 < tokens_.size() && seen < 3;
              ++k, ++seen) {
             if (tokens_[k].kind != TokenKind::Word) break;
             if (tokens_[k].lower != "of") continue;
             const std::string& s = tokens_[k + 1].text;
-            if (s.size() == 1 && std::isupper(static_cast<unsigned char>(s[0])) != 0 && !assigned_symbol(k + 1) &&
+            if (is_species_letter(s) && !assigned_symbol(k + 1) &&
                 std::find(named.begin(), named.end(), s) == named.end())
                 return s;
             break;
@@ -1177,7 +1175,7 @@ private:
         if (at >= tokens_.size() || used_[at] || tokens_[at].kind != TokenKind::Word) return false;
         if (assigned_symbol(at)) return false;
         const std::string& text = tokens_[at].text;
-        if (text.size() == 1 && std::isupper(static_cast<unsigned char>(text[0])) != 0) return true;
+        if (is_species_letter(text)) return true;
         return std::find(unit_words.begin(), unit_words.end(), tokens_[at].lower) != unit_words.end();
     }
 
@@ -1419,9 +1417,7 @@ private:
                 continue;
             const Tokens tokens = tokenize(output.meaning);
             for (std::size_t i = 1; i < tokens.size(); ++i) {
-                if (tokens[i - 1].lower != "of" || tokens[i].kind != TokenKind::Word || tokens[i].text.size() != 1 ||
-                    tokens[i].text[0] < 'A' || tokens[i].text[0] > 'Z')
-                    continue;
+                if (tokens[i - 1].lower != "of" || !is_species_letter(tokens[i].text)) continue;
                 if (seen && *seen != tokens[i].text) return true;
                 seen = tokens[i].text;
                 break;
@@ -1640,7 +1636,7 @@ private:
                 continue;
             }
             if (!opened) break;
-            if (after_of && token.text.size() == 1 && token.text[0] >= 'A' && token.text[0] <= 'Z') {
+            if (after_of && is_species_letter(token.text)) {
                 group_species.push_back(token.text);
                 continue;
             }
@@ -1663,9 +1659,7 @@ private:
             std::size_t k = i + 1;
             if (k + 1 < end && asked_tokens_[k].lower == "the") ++k;
             const QuestionToken& token = asked_tokens_[k];
-            if (token.kind == TokenKind::Word && token.text.size() == 1 && token.text[0] >= 'A' &&
-                token.text[0] <= 'Z' && !assigned_at(asked_tokens_, k))
-                species.push_back(token.text);
+            if (is_species_letter(token.text) && !assigned_at(asked_tokens_, k)) species.push_back(token.text);
         }
         const std::string& symbol = target->symbol;
         // The asked noun is the head of an input's meaning and not of the
@@ -1730,10 +1724,7 @@ private:
         }
         if (!species.empty()) {
             std::vector<std::string> named;
-            const auto is_species = [](const QuestionToken& token) {
-                return token.kind == TokenKind::Word && token.text.size() == 1 && token.text[0] >= 'A' &&
-                    token.text[0] <= 'Z';
-            };
+            const auto is_species = [](const QuestionToken& token) { return is_species_letter(token.text); };
             const Tokens own = tokenize(target->meaning);
             for (const QuestionToken& token : own)
                 if (is_species(token)) named.push_back(token.text);

@@ -855,9 +855,8 @@ private:
         // mixture is not one species' share of it.
         {
             const Tokens own = tokenize(spec->meaning);
-            const bool of_species = std::any_of(own.begin(), own.end(), [](const QuestionToken& t) {
-                return t.kind == TokenKind::Word && t.text.size() == 1 && std::isupper(t.text[0]) != 0;
-            });
+            const bool of_species =
+                std::any_of(own.begin(), own.end(), [](const QuestionToken& t) { return is_species_letter(t.text); });
             for (std::string_view w : whole_words)
                 if (of_species && text_says(words, w) && !text_says(meaning, w))
                     return "the question says '" + std::string(w) + "' of " + spec->symbol + ", which is the " +
@@ -899,9 +898,7 @@ private:
         const auto species = [](std::span<const QuestionToken> tokens) {
             std::vector<std::string> out;
             for (std::size_t k = 1; k < tokens.size(); ++k)
-                if (tokens[k - 1].lower == "of" && tokens[k].kind == TokenKind::Word && tokens[k].text.size() == 1 &&
-                    std::isupper(static_cast<unsigned char>(tokens[k].text[0])) != 0)
-                    out.push_back(tokens[k].text);
+                if (tokens[k - 1].lower == "of" && is_species_letter(tokens[k].text)) out.push_back(tokens[k].text);
             return out;
         };
         const std::vector<std::string> declared_species = species(tokenize(spec->meaning));
@@ -923,7 +920,7 @@ private:
         std::string first_after;
         for (std::size_t k = placed.position + 1; k <= last; ++k) {
             const QuestionToken& t = q_.tokens[k];
-            const bool species = t.kind == TokenKind::Word && t.text.size() == 1 && std::isupper(t.text[0]) != 0;
+            const bool species = is_species_letter(t.text);
             if ((k < q_.unit_text.size() && q_.unit_text[k]) || t.text == "%" || t.lower == "percent" ||
                 t.lower == "per" || t.lower == "cent" ||
                 (!species && t.kind == TokenKind::Word && is_stop_word(t.lower)))
@@ -1134,10 +1131,7 @@ private:
     // The first reaction written in some tokens ("B -> A", "A <-> B"), as
     // its species and arrows, or "".
     static std::string reaction_in(std::span<const QuestionToken> tokens) {
-        const auto species = [&](std::size_t k) {
-            return k < tokens.size() && tokens[k].kind == TokenKind::Word && tokens[k].text.size() == 1 &&
-                std::isupper(static_cast<unsigned char>(tokens[k].text[0])) != 0;
-        };
+        const auto species = [&](std::size_t k) { return k < tokens.size() && is_species_letter(tokens[k].text); };
         for (std::size_t k = 0; k < tokens.size(); ++k) {
             if (!species(k)) continue;
             std::string reaction = tokens[k].text;
@@ -1172,7 +1166,7 @@ private:
                 is_one_of(t.lower, phrase_openers) || is_one_of(t.lower, run_openers))
                 break;
             // A species letter is read with the species.
-            if (t.text.size() == 1 && std::isupper(static_cast<unsigned char>(t.text[0])) != 0) continue;
+            if (is_species_letter(t.text)) continue;
             for (std::string_view piece : split(t.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.empty() || is_stop_word(w)) continue;

@@ -38,6 +38,10 @@ namespace ask {
 extern const std::array<std::string_view, 110> stop_words;
 bool is_stop_word(std::string_view word);
 
+// Whether a token's text is one capital letter, the name of a species ("A",
+// "B") in "conversion of A" or "A -> B".
+bool is_species_letter(std::string_view text);
+
 // A request phrase of one or two words ("can" "you"; the second empty for a
 // phrase of one word).
 struct LeadingPhrase {

@@ -111,8 +111,7 @@ std::optional<std::string> break_tie(const pack::Procedure& procedure, std::span
     // A species named after "of" ("flux of A") picks the result about it.
     std::vector<std::string> species;
     for (std::size_t i = start + 1; i < end; ++i)
-        if (tokens[i - 1].lower == "of" && tokens[i].kind == TokenKind::Word && tokens[i].text.size() == 1 &&
-            tokens[i].text[0] >= 'A' && tokens[i].text[0] <= 'Z' && !assigned(i))
+        if (tokens[i - 1].lower == "of" && is_species_letter(tokens[i].text) && !assigned(i))
             species.push_back(tokens[i].text);
     const auto names_species = [&](std::size_t index) {
         std::size_t n = 0;

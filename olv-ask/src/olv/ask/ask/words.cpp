@@ -61,6 +61,8 @@ bool is_stop_word(std::string_view word) {
     return std::find(stop_words.begin(), stop_words.end(), word) != stop_words.end();
 }
 
+bool is_species_letter(std::string_view text) { return text.size() == 1 && text[0] >= 'A' && text[0] <= 'Z'; }
+
 std::string normalize_word(std::string_view word) {
     for (const GreekName& greek : greek_names)
         if (word == greek.letter) return std::string(greek.name);
