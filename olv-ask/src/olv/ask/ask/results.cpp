@@ -85,13 +85,12 @@ json::Value write_answer(const pack::Package& package, const Reading& reading, s
         Reading short_of = reading;
         // The optional inputs that the result's meaning names ("rho g Q
         // H/eta") are the ones it waits for.
-        for (const pack::Procedure& procedure : package.procedures) {
-            if (procedure.key != reading.capability) continue;
+        if (const pack::Procedure* procedure = pack::find(package.procedures, reading.capability)) {
             std::vector<std::string> named;
-            for (const pack::OutputSpec& output : procedure.outputs)
+            for (const pack::OutputSpec& output : procedure->outputs)
                 if (output.symbol == *reading.target)
                     for (const QuestionToken& token : tokenize(output.meaning)) named.push_back(token.text);
-            for (const pack::InputSpec& input : procedure.inputs) {
+            for (const pack::InputSpec& input : procedure->inputs) {
                 const bool given = std::any_of(reading.inputs.begin(), reading.inputs.end(),
                                                [&](const auto& pair) { return pair.first == input.symbol; });
                 if (!input.required && !given && std::find(named.begin(), named.end(), input.symbol) != named.end())
