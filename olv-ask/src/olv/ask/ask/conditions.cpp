@@ -1301,6 +1301,7 @@ private:
             const pack::InputSpec* spec;
             std::size_t size;
             std::vector<std::string> meaning;
+            bool per_substance; // one item per component of a mixture
         };
         std::vector<Listed> lists;
         for (const pack::InputSpec& spec : q_.procedure.inputs) {
@@ -1308,7 +1309,10 @@ private:
             if (it == q_.values.end()) continue;
             const auto* list = std::get_if<engine::InputValue::Json>(&it->second.value);
             if (!list || !list->value.is_array()) continue;
-            lists.push_back({&spec, list->value.size(), text_pieces(spec.meaning)});
+            std::vector<std::string> meaning = text_pieces(spec.meaning);
+            const bool per_substance = text_says(meaning, "component") || text_says(meaning, "species") ||
+                text_says(meaning, "mole fraction") || text_says(meaning, "mass fraction");
+            lists.push_back({&spec, list->value.size(), std::move(meaning), per_substance});
         }
         if (lists.empty()) return std::nullopt;
         const auto against = [&](std::size_t count, const std::string& said,
@@ -1357,9 +1361,7 @@ private:
         for (std::size_t names : runs) {
             std::optional<ConditionDoubt> d;
             for (const Listed& l : lists) {
-                const bool per_item = text_says(l.meaning, "component") || text_says(l.meaning, "species") ||
-                    text_says(l.meaning, "mole fraction") || text_says(l.meaning, "mass fraction");
-                if (!per_item || l.size == names) continue;
+                if (!l.per_substance || l.size == names) continue;
                 if (!d)
                     d = ConditionDoubt{"the question names " + std::to_string(names) + " substances, but " +
                                            l.spec->symbol + " has " + std::to_string(l.size) + " items",
@@ -1386,13 +1388,10 @@ private:
             const auto count =
                 std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == words[k]; });
             if (count == counts.end()) continue;
-            const bool mixture =
-                count->second >= 2 && (words[k] == "binary" || words[k] == "ternary" || words[k] == "quaternary");
+            const bool mixture = words[k] == "binary" || words[k] == "ternary" || words[k] == "quaternary";
             if (mixture) {
                 for (const Listed& l : lists) {
-                    const bool per_item = text_says(l.meaning, "component") || text_says(l.meaning, "species") ||
-                        text_says(l.meaning, "mole fraction") || text_says(l.meaning, "mass fraction");
-                    if (per_item && l.size != count->second)
+                    if (l.per_substance && l.size != count->second)
                         return ConditionDoubt{"the question says '" + words[k] + "', but " + l.spec->symbol + " has " +
                                                   std::to_string(l.size) + " items",
                                               {l.spec->symbol}};
