@@ -734,6 +734,19 @@ TEST(SureReading, StatedCountsMatchTheLists) {
         {"PI margins for two lags: Kc = 1, tauI = 5 min, K = 2, taus = [1, 1, 1] min. PM_deg?",
          "chemeng_pi_loop_margins", "the question says 'two lag', but taus has 3 items",
          R"j({"Kc":1.0,"tauI":"5 min","K":2.0,"t_unit":"min"})j"},
+        {"Lags: K = 2, taus = [10, 5] s for a single first-order lag, w = 0.1 rad/s. AR?",
+         "chemeng_lag_frequency_response", "the question says 'single lag', but taus has 2 items",
+         R"j({"K":2.0,"t_unit":"s","w":"0.1 rad/s"})j"},
+        // A substance named beside the ones the lists hold.
+        {"Mass to mole: w = [0.5, 0.5] for methanol and water, plus ethanol, MW = [32.042, 18.015] g/mol. z?",
+         "chemeng_mass_to_mole_fractions", "the question names 3 substances, but w has 2 items", "{}"},
+        {"Mass to mole: w = [0.5, 0.5], MW = [32.042, 18.015] g/mol, the rest is ethanol. z?",
+         "chemeng_mass_to_mole_fractions", "the question says the rest is 'ethanol', but w already sums to 1",
+         R"j({"MW":[32.042,18.015]})j"},
+        {"Adiabatic reactor, species A, B, C and inert I: n0 = [1, 2, 0], nu = [-1, -1, 1], cp = [[30, 0.01], [29, "
+         "0.004], [45, 0.02]], dH = -60000 J/mol, T_ref = 298.15 K, T_in = 400 K, key = 1, X = 0.8. T_out?",
+         "chemeng_adiabatic_reactor_temperature", "the question names 4 substances, but n0 has 3 items",
+         R"j({"nu":[-1,-1,1],"dH":"-60000 J/mol","T_ref":"298.15 K","T_in":"400 K","key":1.0,"X":0.8})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {
@@ -741,6 +754,101 @@ TEST(SureReading, StatedCountsMatchTheLists) {
          "VF", R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j"},
         {"PI margins for three lags: Kc = 1, tauI = 5 min, K = 2, taus = [1, 1, 1] min. PM_deg?",
          "chemeng_pi_loop_margins", "PM_deg", R"j({"Kc":1.0,"tauI":"5 min","K":2.0,"taus":[1,1,1],"t_unit":"min"})j"},
+        {"Lags: K = 2, taus = [10, 5] s for two first-order lags, w = 0.1 rad/s. AR?", "chemeng_lag_frequency_response",
+         "AR", R"j({"K":2.0,"taus":[10,5],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"Mass to mole: w = [0.5, 0.5] for methanol and water, MW = [32.042, 18.015] g/mol. z?",
+         "chemeng_mass_to_mole_fractions", "z", R"j({"w":[0.5,0.5],"MW":[32.042,18.015]})j"},
+        {"Adiabatic reactor, species A, B and C: n0 = [1, 2, 0], nu = [-1, -1, 1], cp = [[30, 0.01], [29, 0.004], "
+         "[45, 0.02]], dH = -60000 J/mol, T_ref = 298.15 K, T_in = 400 K, key = 1, X = 0.8. T_out?",
+         "chemeng_adiabatic_reactor_temperature", "T_out",
+         R"j({"n0":[1,2,0],"nu":[-1,-1,1],"cp":[[30,0.01],[29,0.004],[45,0.02]],"dH":"-60000 J/mol",)j"
+         R"j("T_ref":"298.15 K","T_in":"400 K","key":1.0,"X":0.8})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A model, a method, a controller or a treatment of the data that the
+// capability does not compute, named anywhere in the question, or named
+// beside the capability's own so that the question contradicts itself.
+TEST(SureReading, ModelsTheCapabilityDoesNotComputeAreDoubts) {
+    constexpr const char* flash = "chemeng_wilson_k_flash";
+    constexpr const char* flash_inputs =
+        R"j({"z":[0.3,0.4,0.3],"Tc":[190.564,369.83,507.6],"Pc":[45.99,42.48,30.25],"omega":[0.011,0.152,0.3],)j"
+        R"j("p_unit":"bar","T":"300 K","P":"20 bar"})j";
+    constexpr const char* flash_data = "z = [0.3, 0.4, 0.3], Tc = [190.564, 369.83, 507.6] K, Pc = [45.99, 42.48, "
+                                       "30.25] bar, omega = [0.011, 0.152, 0.3], T = 300 K, P = 20 bar. VF?";
+    constexpr const char* stability = "chemeng_closed_loop_stability";
+    constexpr const char* stability_inputs = R"j({"num":[1.0],"den":[1.0,3.0,3.0,1.0],"Kc":10.0})j";
+    constexpr const char* gas_pfr = "chemeng_pfr_gas_volume_second_order";
+    constexpr const char* gas_pfr_inputs =
+        R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.001 m^3/(mol*s)","eps":1.0,"X":0.8})j";
+    constexpr const char* zn = "chemeng_ziegler_nichols_tuning";
+    constexpr const char* zn_inputs = R"j({"K":2.0,"taus":[1,1,1],"t_unit":"min","controller":"PID"})j";
+    constexpr const char* step_fit = "chemeng_first_order_step_fit";
+    constexpr const char* step_inputs =
+        R"j({"t":[0,1,2,3,4,5,6,8,10,12,15,20],"y":[0,0,1.7,3.1,4.3,5.2,6.0,7.1,7.9,8.4,8.8,9.1],)j"
+        R"j("t_unit":"min","M":5.0,"theta":"1 min"})j";
+    constexpr const char* step_data = "Step test: t = [0, 1, 2, 3, 4, 5, 6, 8, 10, 12, 15, 20] min, y = [0, 0, 1.7, "
+                                      "3.1, 4.3, 5.2, 6.0, 7.1, 7.9, 8.4, 8.8, 9.1], M = 5, theta = 1 min, ";
+    constexpr const char* oil = "chemeng_havlena_odeh_oil_in_place";
+    constexpr const char* oil_inputs =
+        R"j({"F":[580700.0,1600000.0,2800000.0,4100000.0],"Et":[0.0101,0.0278,0.0485,0.0712],"v_unit":"bbl"})j";
+    constexpr const char* oil_data = "Havlena-Odeh oil in place: F = [580700.0, 1600000.0, 2800000.0, 4100000.0], Et "
+                                     "= [0.0101, 0.0278, 0.0485, 0.0712], v_unit = bbl";
+    const std::string peng = std::string("Flash with Peng-Robinson K-values: ") + flash_data;
+    const std::string raoult = std::string("Flash with Raoult's-law K-values: ") + flash_data;
+    const std::string second = std::string(step_data) + "second-order fit. tau?";
+    const std::string excluded = std::string(oil_data) + ", first point excluded. N?";
+    const Refused refused[] = {
+        // Another capability's method, named by its proper name.
+        {peng.c_str(), flash, "the question names 'Peng-Robinson'", flash_inputs},
+        {raoult.c_str(), flash, "which this capability does not mention", flash_inputs},
+        {"Closed-loop stability with a PD controller: num = [1.0], den = [1.0, 3.0, 3.0, 1.0], Kc = 10. stable?",
+         stability, "the question names a PD controller", stability_inputs},
+        // The capability's own model beside another one.
+        {"Gas PFR volume, second order: FA0 = 10 mol/s, CA0 = 40 mol/m^3, k = 0.001 m^3/(mol*s), eps = 1, X = 0.8, "
+         "liquid phase. V?",
+         gas_pfr, "the question also says 'liquid'", gas_pfr_inputs},
+        {"PFR conversion (first order): v0 = 0.01 m^3/s, V = 20 m^3, k = 0.001 1/s, laminar flow. X?",
+         "chemeng_pfr_conversion_first_order", "the question also says 'laminar'",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j"},
+        {"Cake filtration at constant rate then constant pressure: A = 1 m^2, dP = 1 bar, mu = 1 cP, alpha = 1e11 "
+         "m/kg, c = 20 kg/m^3, Rm = 1e10 1/m, t = 10 min. V?",
+         "chemeng_cake_filtration_volume", "the question also says 'constant rate'",
+         R"j({"A":"1 m^2","dP":"1 bar","mu":"1 cP","alpha":"1e11 m/kg","c":"20 kg/m^3","Rm":"1e10 1/m","t":"10 min"})j"},
+        {"Ziegler-Nichols from the reaction curve: K = 2, taus = [1, 1, 1] min, controller = PID. Kc?", zn,
+         "the question says 'reaction curve'", zn_inputs},
+        // A model order the capability's key names.
+        {second.c_str(), step_fit, "the question says 'second order', which this capability is not", step_inputs},
+        {excluded.c_str(), oil, "the question says 'excluded' of some of the data", oil_inputs},
+        // A state named in words against a stated value.
+        {"Underwood binary: alpha = 2.5, zF = 0.5, xD = 0.95, feed at its bubble point, q = 0.5. Rmin?",
+         "chemeng_binary_minimum_reflux", "the question says 'saturated liquid', which q = 0.5 contradicts",
+         R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":0.5})j"},
+        // A lift's size is the negative of the height its input measures.
+        {"NPSHa: p_s = 101.3 kPa, p_v = 4.2 kPa, rho = 995 kg/m^3, suction lift z_s = 3 m, h_f = 0.8 m",
+         "chemeng_npsh_available", "the question says 'suction lift' of z_s, which is negative for it",
+         R"j({"p_s":"101.3 kPa","p_v":"4.2 kPa","rho":"995 kg/m^3","h_f":"0.8 m"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string wilson = std::string("Flash with Wilson K-values: ") + flash_data;
+    const std::string first = std::string(step_data) + "first-order fit. tau?";
+    const std::string all_points = std::string(oil_data) + ". N?";
+    const Answered answered[] = {
+        {wilson.c_str(), flash, "VF", flash_inputs},
+        {"Closed-loop stability with a P controller: num = [1.0], den = [1.0, 3.0, 3.0, 1.0], Kc = 10. stable?",
+         stability, "stable", stability_inputs},
+        {"Gas PFR volume, second order: FA0 = 10 mol/s, CA0 = 40 mol/m^3, k = 0.001 m^3/(mol*s), eps = 1, X = 0.8. "
+         "V?",
+         gas_pfr, "V", gas_pfr_inputs},
+        {"Ziegler-Nichols closed-loop tuning: K = 2, taus = [1, 1, 1] min, controller = PID. Kc?", zn, "Kc", zn_inputs},
+        {first.c_str(), step_fit, "tau", step_inputs},
+        {all_points.c_str(), oil, "N", oil_inputs},
+        {"Underwood binary: alpha = 2.5, zF = 0.5, xD = 0.95, feed at its bubble point, q = 1. Rmin?",
+         "chemeng_binary_minimum_reflux", "Rmin", R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0})j"},
+        {"NPSHa: p_s = 101.3 kPa, p_v = 4.2 kPa, rho = 995 kg/m^3, suction lift z_s = -3 m, h_f = 0.8 m",
+         "chemeng_npsh_available", "NPSHa",
+         R"j({"p_s":"101.3 kPa","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"-3 m","h_f":"0.8 m"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

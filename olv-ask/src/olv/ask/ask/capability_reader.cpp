@@ -242,6 +242,14 @@ private:
         return false;
     }
 
+    // A word that opens a sentence or a clause after a colon is written
+    // with a capital whatever it is.
+    bool sentence_start(std::size_t i) const {
+        if (i == 0) return true;
+        const QuestionToken& before = tokens_[i - 1];
+        return before.kind == TokenKind::Punct && std::string_view(".?!:;").find(before.text) != std::string_view::npos;
+    }
+
     bool in_doc(std::string_view word) const { return in_word_sets(index_.docs, *doc_, word); }
 
     void doubt(std::string text) { reading_.doubt.push_back(std::move(text)); }
@@ -1947,6 +1955,33 @@ private:
             }
         }
         named_methods();
+        if (reading_.doubt.empty()) controller_modes();
+    }
+
+    // "a PD controller", "PI control": a controller's modes are its
+    // equations, so a mode this capability neither names nor offers as a
+    // choice gives another loop's answer.
+    void controller_modes() {
+        static constexpr std::array<std::string_view, 5> modes = {"p", "pi", "pd", "pid", "i"};
+        static constexpr std::array<std::string_view, 6> nouns = {"controller", "controllers", "control",
+                                                                  "mode",       "action",      "only"};
+        for (std::size_t i = 0; i + 1 < tokens_.size(); ++i) {
+            const QuestionToken& token = tokens_[i];
+            if (token.kind != TokenKind::Word || unit_text_[i] || assigned_symbol(i) || !is_acronym(token.text) ||
+                std::find(modes.begin(), modes.end(), token.lower) == modes.end())
+                continue;
+            std::size_t next = i + 1;
+            if (tokens_[next].text == "-" && next + 1 < tokens_.size()) ++next;
+            if (std::find(nouns.begin(), nouns.end(), tokens_[next].lower) == nouns.end()) continue;
+            if (in_doc(token.lower)) continue;
+            const bool offered = std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const auto& in) {
+                return std::any_of(in.choices.begin(), in.choices.end(),
+                                   [&](const std::string& c) { return py::lower_text(c) == token.lower; });
+            });
+            if (offered) continue;
+            doubt("the question names a " + token.text + " controller, which this capability does not compute");
+            return;
+        }
     }
 
     // A method is named anywhere in a question, often before the data
@@ -1976,8 +2011,13 @@ private:
                     ++names;
                     if (d != *doc_ && topic_field(index_.docs[d].topic) == own_field) mate = true;
                 }
-                if (mate && names <= 2) {
-                    doubt("the question names '" + w + "', which this capability does not mention");
+                // A proper name ("Peng-Robinson K-values", "Raoult's law")
+                // names a method whatever field its capability is in.
+                const bool proper =
+                    std::isupper(static_cast<unsigned char>(token.text.front())) != 0 && !sentence_start(i);
+                if ((mate && names <= 2) || (proper && names > 0)) {
+                    doubt("the question names '" + (proper ? token.text : w) +
+                          "', which this capability does not mention");
                     return;
                 }
             }
@@ -2098,6 +2138,11 @@ private:
         for (std::size_t k = 0; k + 1 < name.size(); ++k)
             if (name[k + 1] == "order" && std::find(ordinals.begin(), ordinals.end(), name[k]) != ordinals.end())
                 own.push_back(name[k]);
+        // A capability named by what it computes ("Process gain and time
+        // constant from step-test data") keeps its model's order in its key.
+        for (std::string_view ordinal : ordinals)
+            if (procedure_.key.find("_" + std::string(ordinal) + "_order") != std::string::npos)
+                own.emplace_back(ordinal);
         if (own.empty()) return;
         for (std::size_t k = 0; k + 1 < question_list_.size(); ++k) {
             if (question_list_[k + 1] != "order" ||

@@ -107,6 +107,13 @@ const std::vector<Contrast>& contrasts() {
          {{"total condenser", "condenser is total"},
           {"partial condenser", "condenser is partial", "partially condensed", "partial condensation"}}},
         {model_scope, {{"constant pressure"}, {"constant rate", "constant flow rate"}}},
+        {model_scope,
+         {{"plug flow", "pfr"}, {"laminar", "segregated", "segregation", "axial dispersion", "dispersion model"}}},
+        // Tuning from a sustained oscillation against tuning from a step
+        // test ("the open-loop transfer function" says neither).
+        {model_scope,
+         {{"closed loop", "ultimate gain", "ultimate period"},
+          {"reaction curve", "open loop test", "open loop step test", "open loop method", "open loop tuning"}}},
         // How a discrete controller sums its errors and in which form it
         // writes its output.
         {model_scope,
@@ -431,11 +438,14 @@ bool states_sense(const std::vector<SenseMatch>& matches, std::size_t sense) {
 
 // The first word of the question's words that contradicts the reference: a
 // sense the reference does not state, where the reference states another of
-// the group that the question's words do not.
+// the group that the question's words do not. With `even_if_said`, the
+// question may state the reference's sense as well: it then says both, and
+// contradicts itself ("Gas PFR ... liquid phase").
 std::optional<std::string> contrast_in(unsigned scope, std::span<const std::string> words,
                                        std::span<const std::vector<std::string>> reference,
                                        std::span<const std::string> words_with_units,
-                                       std::span<const std::vector<std::string>> vocabulary = {}) {
+                                       std::span<const std::vector<std::string>> vocabulary = {},
+                                       bool even_if_said = false) {
     for (const Contrast& group : contrasts()) {
         if (!(group.scopes & scope)) continue;
         const std::span<const std::string> said = (group.scopes & with_units) ? words_with_units : words;
@@ -456,7 +466,7 @@ std::optional<std::string> contrast_in(unsigned scope, std::span<const std::stri
         for (const SenseMatch& m : in_question) {
             if (states_sense(in_reference, m.sense) || named(m.sense)) continue;
             const bool other = std::any_of(in_reference.begin(), in_reference.end(), [&](const SenseMatch& r) {
-                return r.sense != m.sense && !states_sense(in_question, r.sense);
+                return r.sense != m.sense && (even_if_said || !states_sense(in_question, r.sense));
             });
             if (!other) continue;
             std::string text;
@@ -610,6 +620,7 @@ public:
         };
         if (auto d = excluded()) return general(d);
         if (auto d = situation()) return general(d);
+        if (auto d = data_left_out()) return general(d);
         if (auto d = reaction()) return general(d);
         if (auto d = model_contrast()) return general(d);
         // Every value whose words make it unsure is left out of the form;
@@ -756,6 +767,33 @@ private:
         return std::nullopt;
     }
 
+    // "first point excluded", "ignoring the last two readings": the
+    // capability fits or sums every item it is given, so a list with items
+    // to leave out gives another answer.
+    std::optional<std::string> data_left_out() const {
+        static constexpr std::array<std::string_view, 20> verbs = {"exclude",   "excluded",    "excluding",
+                                                                   "omit",      "omitted",     "omitting",
+                                                                   "ignore",    "ignored",     "ignoring",
+                                                                   "discard",   "discarded",   "discarding",
+                                                                   "drop",      "dropped",     "dropping",
+                                                                   "disregard", "disregarded", "disregarding",
+                                                                   "reject",    "rejected"};
+        static constexpr std::array<std::string_view, 12> items = {"point",   "points",   "value",   "values",
+                                                                   "reading", "readings", "sample",  "samples",
+                                                                   "row",     "rows",     "outlier", "outliers"};
+        const std::vector<std::string> question = texts_of(all_);
+        for (std::size_t k = 0; k < question.size(); ++k) {
+            if (!is_one_of(question[k], verbs)) continue;
+            const std::size_t from = k >= 3 ? k - 3 : 0;
+            for (std::size_t j = from; j < question.size() && j <= k + 3; ++j)
+                if (j != k && is_one_of(question[j], items))
+                    return "the question says '" + question[k] +
+                        "' of some of the data, but this capability uses "
+                        "every item it is given";
+        }
+        return std::nullopt;
+    }
+
     std::optional<std::string> situation() const {
         const std::vector<std::string> question = texts_of(all_);
         for (const Situation& s : situations()) {
@@ -834,6 +872,8 @@ private:
         const std::vector<std::string> question = texts_of(all_);
         if (auto w = contrast_in(model_scope, question, model_, question, vocabulary_))
             return "the question says '" + *w + "', which this capability does not take into account";
+        if (auto w = contrast_in(model_scope, question, model_, question, vocabulary_, true))
+            return "the question also says '" + *w + "', which this capability does not take into account";
         return std::nullopt;
     }
 
@@ -861,6 +901,22 @@ private:
                 if (of_species && text_says(words, w) && !text_says(meaning, w))
                     return "the question says '" + std::string(w) + "' of " + spec->symbol + ", which is the " +
                         spec->meaning;
+        }
+
+        // "a suction lift of 3 m" for the height of the liquid above the
+        // pump, which its meaning says is negative for a lift: the stated
+        // number is the lift's size, not the input's signed value.
+        {
+            const auto at = std::find(meaning.begin(), meaning.end(), "negative");
+            if (at != meaning.end() && at + 1 != meaning.end() && *(at + 1) == "for" &&
+                q_.tokens[placed.position].kind == TokenKind::Number && q_.tokens[placed.position].number > 0) {
+                auto w = at + 2;
+                while (w != meaning.end() && is_stop_word(*w)) ++w;
+                std::string named;
+                for (; w != meaning.end() && !is_stop_word(*w); ++w) named += (named.empty() ? "" : " ") + *w;
+                if (!named.empty() && text_says(words, named))
+                    return "the question says '" + named + "' of " + spec->symbol + ", which is negative for it";
+            }
         }
 
         // Bounds and differences: before the value, and after it and its unit.
@@ -1296,6 +1352,23 @@ private:
     // "for propane, butane, pentane and hexane", "a ternary mixture", "two
     // lags", "the last three errors": a count of items the question states
     // that a list read for them does not have. The lists are left out.
+    // The token after `j` joined to it by ",", "and", "/" or ", plus" (and
+    // an "inert" between), when `is_item` holds for it; `j` itself when none.
+    template <class IsItem>
+    std::size_t joined_after(std::size_t j, IsItem&& is_item) const {
+        std::size_t k = j + 1;
+        if (k >= q_.tokens.size() ||
+            !(q_.tokens[k].text == "," || q_.tokens[k].lower == "and" || q_.tokens[k].text == "/" ||
+              q_.tokens[k].lower == "plus"))
+            return j;
+        ++k;
+        while (k < q_.tokens.size() &&
+               (q_.tokens[k].lower == "and" || q_.tokens[k].lower == "plus" || q_.tokens[k].lower == "inert"))
+            ++k;
+        if (k < q_.tokens.size() && q_.tokens[k].kind == TokenKind::Word && is_item(q_.tokens[k])) return k;
+        return j;
+    }
+
     std::optional<ConditionDoubt> stated_counts() const {
         struct Listed {
             const pack::InputSpec* spec;
@@ -1349,14 +1422,59 @@ private:
             }
             std::size_t j = i;
             names = 1;
-            while (j + 2 < q_.tokens.size() &&
-                   (q_.tokens[j + 1].text == "," || q_.tokens[j + 1].lower == "and" || q_.tokens[j + 1].text == "/") &&
-                   q_.tokens[j + 2].kind == TokenKind::Word && substance(q_.tokens[j + 2].lower)) {
-                j += 2;
+            while (true) {
+                const std::size_t next = joined_after(j, [&](const QuestionToken& t) { return substance(t.lower); });
+                if (next == j) break;
+                j = next;
                 ++names;
             }
             if (names >= 2) runs.push_back(names);
             i = j;
+        }
+        // "species A, B, C and inert I": letters named as the species.
+        for (std::size_t i = 0; i + 1 < q_.tokens.size(); ++i) {
+            const std::string& w = q_.tokens[i].lower;
+            if (w != "species" && w != "components" && w != "substances") continue;
+            std::size_t j = i + 1;
+            if (!is_species_letter(q_.tokens[j].text)) continue;
+            std::size_t names = 1;
+            while (true) {
+                const std::size_t next =
+                    joined_after(j, [](const QuestionToken& t) { return is_species_letter(t.text); });
+                if (next == j) break;
+                j = next;
+                ++names;
+            }
+            if (names >= 2) runs.push_back(names);
+        }
+        // "the rest is ethanol", "balance ethanol": a substance beside the
+        // ones the lists were given for, when the lists name as many
+        // substances as they have items.
+        for (std::size_t i = 0; i + 1 < q_.tokens.size(); ++i) {
+            const std::string& w = q_.tokens[i].lower;
+            if (w != "rest" && w != "balance" && w != "remainder") continue;
+            std::size_t j = i + 1;
+            while (j < q_.tokens.size() && j <= i + 2 &&
+                   (q_.tokens[j].lower == "is" || q_.tokens[j].lower == "being" || q_.tokens[j].text == ":"))
+                ++j;
+            if (j >= q_.tokens.size() || q_.tokens[j].kind != TokenKind::Word || !substance(q_.tokens[j].lower))
+                continue;
+            const std::string named = q_.tokens[j].lower;
+            for (const Listed& l : lists) {
+                if (!l.per_substance) continue;
+                const auto* list = std::get_if<engine::InputValue::Json>(&q_.values.at(l.spec->symbol).value);
+                double sum = 0.0;
+                bool numbers = true;
+                for (std::size_t k = 0; k < list->value.size(); ++k) {
+                    const json::Value& item = list->value.at(k);
+                    if (!item.is_number()) numbers = false;
+                    else sum += item.as_double();
+                }
+                if (numbers && text_says(l.meaning, "fraction") && std::abs(sum - 1.0) < 1e-9)
+                    return ConditionDoubt{"the question says the rest is '" + named + "', but " + l.spec->symbol +
+                                              " already sums to 1",
+                                          {l.spec->symbol}};
+            }
         }
         for (std::size_t names : runs) {
             std::optional<ConditionDoubt> d;
@@ -1398,9 +1516,10 @@ private:
                 }
                 continue;
             }
-            // "two lags", "three feed streams", "the last three errors": the
-            // noun within two words must be a word of a list's meaning.
-            for (std::size_t j = k + 1; j < words.size() && j <= k + 2; ++j) {
+            // "two lags", "three feed streams", "the last three errors", "a
+            // single first-order lag": the noun within three words must be a
+            // word of a list's meaning.
+            for (std::size_t j = k + 1; j < words.size() && j <= k + 3; ++j) {
                 if (is_stop_word(words[j])) continue;
                 std::optional<ConditionDoubt> d = against(count->second, words[k] + " " + words[j], words[j]);
                 bool named = false;
@@ -1416,8 +1535,22 @@ private:
         const std::vector<std::string> question = texts_of(all_);
         for (const pack::InputSpec& spec : q_.procedure.inputs) {
             for (const auto& [relation, bound, label] : value_labels(spec.meaning)) {
-                const auto at = find_spelling(
-                    question.size(), [&](std::size_t j) -> const std::string& { return question[j]; }, label);
+                const auto said = [&](std::string_view spelling) {
+                    return find_spelling(
+                        question.size(), [&](std::size_t j) -> const std::string& { return question[j]; }, spelling);
+                };
+                // A state the question names in other words ("a feed at its
+                // bubble point" is a saturated liquid).
+                const auto other_names = [&]() -> std::span<const std::string_view> {
+                    static constexpr std::array<std::string_view, 2> liquid = {"bubble point", "saturated liquid"};
+                    static constexpr std::array<std::string_view, 3> vapour = {"dew point", "saturated vapour",
+                                                                               "saturated vapor"};
+                    if (label == "saturated liquid") return liquid;
+                    if (label == "saturated vapour" || label == "saturated vapor") return vapour;
+                    return {};
+                };
+                const std::span<const std::string_view> names = other_names();
+                const bool at = said(label) || std::any_of(names.begin(), names.end(), said);
                 if (!at) continue;
                 auto it = q_.values.find(spec.symbol);
                 if (it == q_.values.end()) {
