@@ -853,4 +853,33 @@ TEST(SureReading, ModelsTheCapabilityDoesNotComputeAreDoubts) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A second quantity asked beside the first must be a result too: the answer
+// would leave it out without a word.
+TEST(SureReading, ASecondAskedQuantityIsAResult) {
+    const Refused refused[] = {
+        {"Two-product separator balance: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. D and the condenser duty?",
+         separator, "the question also asks for 'condenser duty', which this capability does not give",
+         separator_inputs},
+        {"Batch heating temperature: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 400 K, T0 = 300 K, t = 1 h. "
+         "What is T, and the steam outlet temperature at that time?",
+         heating, "the question also asks for 'steam outlet temperature'", heating_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Two-product separator balance: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. D and the distillate "
+         "recovery?",
+         separator, "D", separator_inputs},
+        {"Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0. XN and the solute "
+         "ratio in the final extract?",
+         "chemeng_countercurrent_extraction", "XN",
+         R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j"},
+        {"Binary separator, F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05: what are the distillate flow D and the "
+         "light-component recovery in it?",
+         separator, "D", separator_inputs},
+        {"What are the mole fractions and mean molar mass for w = [0.2, 0.3, 0.5] and MW = [16, 30, 44]?",
+         "chemeng_mass_to_mole_fractions", "z", R"j({"w":[0.2,0.3,0.5],"MW":[16,30,44]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace

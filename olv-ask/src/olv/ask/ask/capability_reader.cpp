@@ -174,6 +174,7 @@ public:
         check_asked_result(asked);
         check_asked_vocabulary(asked);
         check_of_words(asked);
+        check_also_asked(asked);
         if (std::optional<ConditionDoubt> condition =
                 stated_condition_doubt({procedure_, tokens_, unit_text_, placed_, values_, target_output()})) {
             for (const std::string& symbol : condition->symbols) leave_empty(symbol);
@@ -1573,6 +1574,53 @@ private:
     void doubt_once(std::string text) {
         if (std::find(reading_.doubt.begin(), reading_.doubt.end(), text) == reading_.doubt.end())
             doubt(std::move(text));
+    }
+
+    // "D and the condenser duty?", "the conversion and the yield of B?": a
+    // second quantity asked beside the first must be a result of this
+    // capability too, or the answer leaves it out without a word. All its
+    // head words must stand in one result's meaning or symbol, or it is a
+    // result's symbol as written.
+    void check_also_asked(const AskedPhrase& asked) {
+        const auto [start, end] = question_span(asked_tokens_);
+        std::size_t i = asked.end;
+        if (asked.head.empty() || i >= end) return;
+        if (asked_tokens_[i].text == ",") ++i;
+        if (i >= end ||
+            !(asked_tokens_[i].lower == "and" || asked_tokens_[i].text == "&" || asked_tokens_[i].lower == "plus"))
+            return;
+        ++i;
+        // "... and what is the ...", "... and also the ...".
+        while (i < end && asked_tokens_[i].kind == TokenKind::Word &&
+               (is_question_word(asked_tokens_[i].lower) || asked_tokens_[i].lower == "also"))
+            ++i;
+        if (i >= end || asked_tokens_[i].kind != TokenKind::Word) return;
+        // "... when A = 1 and B = 2": a condition, not a second result.
+        if (i + 1 < asked_tokens_.size() &&
+            (asked_tokens_[i + 1].text == "=" || asked_tokens_[i + 1].kind == TokenKind::Number))
+            return;
+        const AskedPhrase second = asked_phrase(asked_tokens_, asked_tokens_.size(), i, end);
+        if (second.head.empty()) return;
+        for (std::size_t at : second.head_at)
+            for (const pack::OutputSpec& output : procedure_.outputs)
+                if (output.symbol == asked_tokens_[at].text) return;
+        // Words after "of", "in" or "for" may be a condition ("for w = ..."):
+        // the head words name the result.
+        std::vector<std::string> words = target_words(second.head);
+        // A hyphenated word counts by its pieces ("light-component").
+        std::erase_if(words, [](const std::string& w) { return w.find('-') != std::string::npos; });
+        if (words.empty()) return;
+        for (const pack::OutputSpec& output : procedure_.outputs) {
+            WordSet set;
+            insert_words(set, output.meaning);
+            set.insert(normalize_word(py::lower_text(output.symbol)));
+            add_symbol_pieces(set, output.symbol);
+            if (std::all_of(words.begin(), words.end(), [&](const std::string& w) { return set.contains(w); })) return;
+        }
+        std::string said;
+        for (std::size_t k = second.head_at.front(); k < second.end; ++k)
+            if (asked_tokens_[k].kind == TokenKind::Word) said += (said.empty() ? "" : " ") + asked_tokens_[k].text;
+        doubt("the question also asks for '" + said + "', which this capability does not give");
     }
 
     // An asked symbol names a result only when it is that result's symbol as

@@ -343,9 +343,6 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
                     break;
                 }
         }
-        if (std::getenv("F3DBG")) {
-            for (auto t : tied) fprintf(stderr, "tied %s\n", procedure.outputs[t].symbol.c_str());
-        }
         if (tied.size() == 1) return {procedure.outputs[tied.front()].symbol, TargetWay::Words, {}};
         if (std::optional<std::string> symbol = break_tie(procedure, tied, sets, tokens))
             return {std::move(symbol), TargetWay::Words, {}};
