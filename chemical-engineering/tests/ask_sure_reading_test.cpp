@@ -882,4 +882,33 @@ TEST(SureReading, ASecondAskedQuantityIsAResult) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// The answer gives a result in its own unit: a unit asked of another kind
+// asks for another quantity, and a unit of the same kind is the same result.
+TEST(SureReading, TheUnitAResultIsAskedInIsOfItsKind) {
+    constexpr const char* pitzer = "chemeng_pitzer_heat_of_vaporization";
+    constexpr const char* pitzer_inputs = R"j({"T":"450 K","Tc":"591.8 K","omega":0.263})j";
+    const Refused refused[] = {
+        {"Pitzer heat of vaporization: T = 450 K, Tc = 591.8 K, omega = 0.263. Hvap in K?", pitzer,
+         "the question asks for Hvap in K, which is no unit of it", pitzer_inputs},
+        {"PI loop margins: Kc = 0.8, tauI = 120 s, K = 1.5, taus = [10, 20, 40] s. Gain margin in dB?",
+         "chemeng_pi_loop_margins", "the question asks for the result in 'dB', which is not read",
+         R"j({"Kc":0.8,"tauI":"120 s","K":1.5,"taus":[10,20,40],"t_unit":"s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Pitzer heat of vaporization: T = 450 K, Tc = 591.8 K, omega = 0.263. Hvap in kJ/mol?", pitzer, "Hvap",
+         pitzer_inputs},
+        {"Batch reactor time first order: k = 0.001 1/s, X = 0.9. t in minutes?", "chemeng_batch_time_first_order", "t",
+         R"j({"k":"0.001 1/s","X":0.9})j"},
+        // The unit after a second asked result is that result's.
+        {"CSTR volume first order: v0 = 0.01 m^3/s, k = 0.001 1/s, X = 0.9. V and tau in minutes?",
+         "chemeng_cstr_volume_first_order", "V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j"},
+        // "mol per mol of fuel" says more than a unit.
+        {"Methane, fuel = CH4, burns with excess_air = 0.2. Find the CO2 in the flue gas, n_CO2, in mol per mol of "
+         "fuel.",
+         "chemeng_combustion_flue_gas", "n_CO2", R"j({"fuel":"CH4","excess_air":0.2})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace

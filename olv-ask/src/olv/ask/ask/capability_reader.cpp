@@ -138,6 +138,7 @@ public:
         // The asked phrase and the target are read with each unit standing
         // with its value, as a number does, so that no unit is taken for a
         // word of what the question asks.
+        mark_asked_unit();
         for (std::size_t i = 0; i < asked_tokens_.size(); ++i)
             if (unit_text_[i]) asked_tokens_[i].kind = TokenKind::Number;
         reading_.capability = procedure.key;
@@ -166,6 +167,7 @@ public:
         check_list_orders();
         close_inputs();
         read_asked_target();
+        check_asked_unit();
         foreign_words();
         sibling_capabilities();
         question_after_clause();
@@ -1576,6 +1578,88 @@ private:
             doubt(std::move(text));
     }
 
+    // "Hvap in kJ/mol?", "T_ad in degC?": the unit the result is asked in,
+    // after "in" in the question clause, stands with the result as a unit
+    // stands with a value, so that no check takes it for a word of what is
+    // asked. A letter that names a species or a symbol ("in A") is no unit.
+    void mark_asked_unit() {
+        const auto [start, end] = question_span(tokens_);
+        for (std::size_t i = start; i + 1 < end && i + 1 < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Word || tokens_[i].lower != "in" || unit_text_[i]) continue;
+            std::optional<UnitReading> unit = read_unit_text(tokens_, i);
+            if (!unit) unit = spelled_unit(i + 1);
+            if (!unit) continue;
+            static constexpr std::array<std::string_view, 6> letters = {"K", "m", "s", "h", "g", "L"};
+            if (unicode::length(unit->text) == 1 &&
+                std::find(letters.begin(), letters.end(), unit->text) == letters.end())
+                continue;
+            // The unit ends the clause or one of its asks ("in kPa?", "in
+            // minutes and ..."); "in mol per mol of fuel" or "in kPa_degC"
+            // say more than the unit.
+            const std::size_t after = i + unit->count + 1;
+            if (after < tokens_.size() && tokens_[after].kind != TokenKind::Punct && tokens_[after].lower != "and")
+                continue;
+            if (after < tokens_.size() && tokens_[after].kind == TokenKind::Punct &&
+                std::string_view("?.,;!").find(tokens_[after].text) == std::string_view::npos)
+                continue;
+            for (std::size_t k = i + 1; k < after && k < tokens_.size(); ++k) unit_text_[k] = true;
+            asked_unit_ = {i, *unit};
+            return;
+        }
+    }
+
+    // A unit written as a word ("in minutes", "in kelvin").
+    std::optional<UnitReading> spelled_unit(std::size_t at) const {
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 24> words = {{
+            {"second", "s"}, {"seconds", "s"}, {"minute", "min"}, {"minutes", "min"}, {"hour", "h"},   {"hours", "h"},
+            {"day", "day"},  {"days", "day"},  {"year", "yr"},    {"years", "yr"},    {"kelvin", "K"}, {"percent", "%"},
+            {"metre", "m"},  {"metres", "m"},  {"meter", "m"},    {"meters", "m"},    {"litre", "L"},  {"litres", "L"},
+            {"liter", "L"},  {"liters", "L"},  {"pascal", "Pa"},  {"pascals", "Pa"},  {"joules", "J"}, {"watts", "W"},
+        }};
+        if (at >= tokens_.size() || tokens_[at].kind != TokenKind::Word) return std::nullopt;
+        for (const auto& [word, text] : words)
+            if (tokens_[at].lower == word)
+                if (auto unit = units::parse_unit(text)) return UnitReading{std::string(text), *unit, 1};
+        return std::nullopt;
+    }
+
+    // The result is given in its own unit; a unit of another kind asks for
+    // another quantity ("Hvap in K", "the gain margin in dB").
+    void check_asked_unit() {
+        const pack::OutputSpec* output = target_output();
+        if (asked_unit_) {
+            const auto& [at, unit] = *asked_unit_;
+            if (!output || unit.unit.dim == output_dim(*output)) return;
+            // "V and tau in minutes?": the unit of a second asked result.
+            const auto [start, end] = question_span(tokens_);
+            bool second = false;
+            for (std::size_t k = start; k < at; ++k) second = second || tokens_[k].lower == "and";
+            if (second &&
+                std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(),
+                            [&](const pack::OutputSpec& o) { return unit.unit.dim == output_dim(o); }))
+                return;
+            doubt("the question asks for " + output->symbol + " in " + unit.text + ", which is no unit of it");
+            return;
+        }
+        const auto [start, end] = question_span(tokens_);
+        for (std::size_t i = start; i + 1 < end && i + 1 < tokens_.size(); ++i) {
+            if (tokens_[i].lower != "in") continue;
+            const QuestionToken& next = tokens_[i + 1];
+            if (next.kind != TokenKind::Word || is_stop_word(next.lower) || next.lower == "degrees") continue;
+            // Only a word that ends the clause stands where a unit would.
+            if (i + 2 < tokens_.size() &&
+                (tokens_[i + 2].kind != TokenKind::Punct ||
+                 std::string_view("?.,;!").find(tokens_[i + 2].text) == std::string_view::npos))
+                continue;
+            const std::string w = normalize_word(next.lower);
+            if (index_.term_weights.contains(w) || own_symbols_.contains(w) || is_species_letter(next.text) ||
+                is_common_word(w) || is_substance_word(w))
+                continue;
+            doubt("the question asks for the result in '" + next.text + "', which is not read");
+            return;
+        }
+    }
+
     // "D and the condenser duty?", "the conversion and the yield of B?": a
     // second quantity asked beside the first must be a result of this
     // capability too, or the answer leaves it out without a word. All its
@@ -2244,6 +2328,8 @@ private:
     std::span<const QuestionToken> tokens_;
     std::vector<bool> used_;
     std::vector<bool> unit_text_;
+    // The unit the result is asked in: the position of "in" and the unit.
+    std::optional<std::pair<std::size_t, UnitReading>> asked_unit_;
     Tokens asked_tokens_;
     ValueMap values_;
     Reading reading_;
