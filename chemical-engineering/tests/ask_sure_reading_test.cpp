@@ -911,4 +911,30 @@ TEST(SureReading, TheUnitAResultIsAskedInIsOfItsKind) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// Units as engineers type them read as the units they are; a written
+// reaction bounds the volume-change factor, and its coefficients are no
+// values of the question.
+TEST(SureReading, TypedUnitsAndWrittenReactionsAreRead) {
+    constexpr const char* gas_pfr = "chemeng_pfr_gas_volume_first_order";
+    const Refused refused[] = {
+        {"Gas PFR first order: A -> B, FA0 = 10 mol/s, CA0 = 40 mol/m^3, k = 0.05 1/s, eps = 1, X = 0.8. V?", gas_pfr,
+         "the question writes the reaction 'A -> B', for which eps = 1.0 is not possible",
+         R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","X":0.8})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"NPSHa: p_s = 14.7 psia, p_v = 4.2 kPa, rho = 995 kg/m3, z_s = 3 m, h_f = 0.8 m", "chemeng_npsh_available",
+         "NPSHa", R"j({"p_s":"14.7 psi","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"3 m","h_f":"0.8 m"})j"},
+        {"Exponential decline: qi = 1000 bbl/d, Di = 0.3 1/yr, t = 2 yr. q?", "chemeng_exponential_decline", "q",
+         R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+        // The unit after a list names the unit choice in the choice's own spelling.
+        {"Havlena-Odeh oil in place: F = [120000, 260000, 410000] m3, Et = [0.004, 0.0085, 0.0137], v_unit = m3. N?",
+         "chemeng_havlena_odeh_oil_in_place", "N",
+         R"j({"F":[120000,260000,410000],"Et":[0.004,0.0085,0.0137],"v_unit":"m3"})j"},
+        {"Gas PFR first order: A -> 2B, FA0 = 10 mol/s, CA0 = 40 mol/m^3, k = 0.05 1/s, eps = 1, X = 0.8. V?", gas_pfr,
+         "V", R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","eps":1.0,"X":0.8})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace

@@ -716,6 +716,7 @@ private:
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             if (tokens_[i].kind != TokenKind::Number || used_[i] || unit_text_[i]) continue;
             if (i > 0 && tokens_[i - 1].text == "^") continue;
+            if (is_reaction_coefficient(tokens_, i)) continue;
             if (const std::optional<std::string> bound = bound_before(tokens_, i)) {
                 used_[i] = true;
                 ++reading_.unread;
@@ -1093,7 +1094,10 @@ private:
                 auto it = values_.find(spec.symbol);
                 if (it == values_.end()) continue;
                 const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value);
-                if (text && py::lower_text(text->value) == lower_unit) chosen = true;
+                if (text &&
+                    (py::lower_text(text->value) == lower_unit ||
+                     py::lower_text(typed_unit_word(text->value)) == lower_unit))
+                    chosen = true;
             }
             if (!chosen)
                 doubt_value(symbol, "the unit written after the list of " + symbol + " is not the one it is read in");

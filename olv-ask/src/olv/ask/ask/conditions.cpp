@@ -520,6 +520,23 @@ bool is_formula(const QuestionToken& token) {
     return true;
 }
 
+} // namespace
+
+bool is_reaction_coefficient(std::span<const QuestionToken> tokens, std::size_t i) {
+    if (i + 1 >= tokens.size() || tokens[i].kind != TokenKind::Number || tokens[i + 1].space_before ||
+        !is_formula(tokens[i + 1]))
+        return false;
+    const bool after = i + 2 < tokens.size() && (tokens[i + 2].text == "+" || arrow_at(tokens, i + 2).first > 0);
+    bool before = false;
+    if (i > 0) {
+        const std::string& t = tokens[i - 1].text;
+        before = t == "+" || t == ">" || t == "→" || t == "⟶" || t == "⇌" || t == "↔" || t == "⇄" || t == "⟷";
+    }
+    return after || before;
+}
+
+namespace {
+
 // One side of an arrow: species joined by "+", each with an optional
 // coefficient before it; read away from the arrow in the direction `step`.
 std::optional<std::string> reaction_side(std::span<const QuestionToken> tokens, std::ptrdiff_t at, int step) {
@@ -622,6 +639,7 @@ public:
         if (auto d = situation()) return general(d);
         if (auto d = data_left_out()) return general(d);
         if (auto d = reaction()) return general(d);
+        if (auto d = volume_change()) return d;
         if (auto d = model_contrast()) return general(d);
         // Every value whose words make it unsure is left out of the form;
         // the first one says why.
@@ -833,6 +851,50 @@ private:
             for (const ReactionStep& step : r.steps)
                 if (std::find(modelled.begin(), modelled.end(), step) == modelled.end())
                     return "the question writes the reaction '" + r.text + "', which this capability does not model";
+        return std::nullopt;
+    }
+
+    // "A -> B" with eps = 1: the volume-change factor is the feed's share
+    // of A times the change in moles per mole of A, so the written reaction
+    // bounds it; a factor it cannot have is a guess at another reaction.
+    std::optional<ConditionDoubt> volume_change() const {
+        for (const pack::InputSpec& spec : q_.procedure.inputs) {
+            if (py::lower_text(spec.meaning).find("change in moles") == std::string::npos) continue;
+            auto it = q_.values.find(spec.symbol);
+            if (it == q_.values.end()) continue;
+            const auto* value = std::get_if<engine::InputValue::Float>(&it->second.value);
+            if (!value) continue;
+            for (const WrittenReaction& r : written_reactions(q_.tokens)) {
+                if (r.steps.size() != 1) continue;
+                const auto moles = [](std::string_view side, std::string_view species, double& of) {
+                    double total = 0.0;
+                    for (std::string_view term : split(side, '+')) {
+                        term = strings::trim(term);
+                        std::size_t digits = 0;
+                        while (digits < term.size() &&
+                               (std::isdigit(static_cast<unsigned char>(term[digits])) != 0 || term[digits] == '.'))
+                            ++digits;
+                        const double n =
+                            digits == 0 ? 1.0 : std::strtod(std::string(term.substr(0, digits)).c_str(), nullptr);
+                        if (term.substr(digits) == species) of = n;
+                        total += n;
+                    }
+                    return total;
+                };
+                double a = 0.0, unused = 0.0;
+                const double reactants = moles(r.steps.front().from, "A", a);
+                const double products = moles(r.steps.front().to, "", unused);
+                if (a <= 0.0) continue;
+                const double delta = (products - reactants) / a;
+                const double eps = value->value;
+                const bool possible =
+                    delta == 0.0 ? eps == 0.0 : eps / delta >= 0.0 && std::abs(eps) <= std::abs(delta) * (1.0 + 1e-9);
+                if (!possible)
+                    return ConditionDoubt{"the question writes the reaction '" + r.text + "', for which " +
+                                              spec.symbol + " = " + num::float_repr(eps) + " is not possible",
+                                          {spec.symbol}};
+            }
+        }
         return std::nullopt;
     }
 

@@ -45,6 +45,10 @@ struct ConditionDoubt {
 // what a value is of, not a model.
 bool is_substance_word(std::string_view word);
 
+// The "2" of "A -> 2B" or "2A + B -> C": a number written on a species of a
+// reaction, which is no value of the question.
+bool is_reaction_coefficient(std::span<const QuestionToken> tokens, std::size_t i);
+
 // Whether a word is one of the plain words that questions are told with
 // ("calculate", "runs", "fed"), which name no method or model.
 bool is_common_word(std::string_view word);

@@ -194,6 +194,31 @@ bool spaced_factor(std::span<const QuestionToken> tokens, std::size_t at, std::s
     return token.text == "s" && text.ends_with("Pa");
 }
 
+// A piece of a unit as engineers type it, in the form the unit reader
+// takes: a power without its caret ("kg/m3", "m2/s"), a pressure marked
+// absolute ("psia", "bara") and a day after a slash ("bbl/d").
+std::string typed_unit_piece(const QuestionToken& token, std::string_view before) {
+    if (token.kind != TokenKind::Word) return token.text;
+    if (token.text == "d" && before.ends_with('/')) return "day";
+    return typed_unit_word(token.text);
+}
+
+} // namespace
+
+std::string typed_unit_word(std::string_view word) {
+    const std::string t(word);
+    if (t == "psia" || t == "bara") return t.substr(0, t.size() - 1);
+    if (t.size() >= 2 && (t.back() == '2' || t.back() == '3')) {
+        const std::string base = t.substr(0, t.size() - 1);
+        if (std::all_of(base.begin(), base.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) &&
+            units::parse_unit(base))
+            return base + "^" + t.back();
+    }
+    return t;
+}
+
+namespace {
+
 // "1" written right before "/", as in "0.1 1/s": the unit's numerator.
 bool reciprocal_opening(std::span<const QuestionToken> tokens, std::size_t at) {
     return tokens[at].text == "1" && at + 1 < tokens.size() && tokens[at + 1].text == "/" &&
@@ -366,7 +391,7 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
         // reciprocal such as 1/s; a number after a number is another value.
         if (token.kind == TokenKind::Number && first && !reciprocal_opening(tokens, position + 1)) break;
         // A middle dot between factors multiplies them ("Pa·s").
-        text += token.text == "\u00B7" ? std::string("*") : token.text;
+        text += token.text == "\u00B7" ? std::string("*") : typed_unit_piece(token, text);
         // Nothing longer reads as a unit.
         if (unicode::length(text) > max_unit_text_chars) break;
         if (text.ends_with('(') || text.ends_with('*') || text.ends_with('-') || text.ends_with('/') ||

@@ -92,6 +92,9 @@ struct UnitReading {
     std::size_t count = 0;
 };
 std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens, std::size_t position);
+// A word of a unit as engineers type it, in the form the unit reader takes:
+// "m3" is "m^3", "psia" is "psi".
+std::string typed_unit_word(std::string_view word);
 
 // Which tokens are the unit of a stated value: those that `read_unit_text`
 // takes after each number that is not itself an exponent or a unit's "1",
