@@ -317,9 +317,11 @@ private:
                 (tokens_[i + 1].text != "=" && tokens_[i + 1].text != ":"))
                 continue;
             const QuestionToken& value_token = tokens_[i + 2];
-            // "PI controller: what is ..." ends a clause; it assigns nothing.
+            // "PI controller: what is ..." and "PI controller: K = 2, ..." end
+            // a heading; they assign nothing.
             if (tokens_[i + 1].text == ":" && value_token.kind == TokenKind::Word &&
-                is_question_word(value_token.lower))
+                (is_question_word(value_token.lower) ||
+                 (i + 3 < tokens_.size() && (tokens_[i + 3].text == "=" || tokens_[i + 3].text == ":"))))
                 continue;
             const pack::InputSpec* input = assigned_input(name);
             if (const FamilyLimit* limit = family_limit(name, value_token)) {
