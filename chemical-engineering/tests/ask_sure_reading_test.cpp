@@ -842,6 +842,8 @@ TEST(SureReading, ModelsTheCapabilityDoesNotComputeAreDoubts) {
          "V?",
          gas_pfr, "V", gas_pfr_inputs},
         {"Ziegler-Nichols closed-loop tuning: K = 2, taus = [1, 1, 1] min, controller = PID. Kc?", zn, "Kc", zn_inputs},
+        // A heading that names the controller assigns nothing to it.
+        {"Ziegler-Nichols PID controller: K = 2, taus = [1, 1, 1] min. Kc?", zn, "Kc", zn_inputs},
         {first.c_str(), step_fit, "tau", step_inputs},
         {all_points.c_str(), oil, "N", oil_inputs},
         {"Underwood binary: alpha = 2.5, zF = 0.5, xD = 0.95, feed at its bubble point, q = 1. Rmin?",
