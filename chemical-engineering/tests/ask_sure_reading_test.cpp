@@ -929,6 +929,9 @@ TEST(SureReading, TypedUnitsAndWrittenReactionsAreRead) {
          "NPSHa", R"j({"p_s":"14.7 psi","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"3 m","h_f":"0.8 m"})j"},
         {"Exponential decline: qi = 1000 bbl/d, Di = 0.3 1/yr, t = 2 yr. q?", "chemeng_exponential_decline", "q",
          R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+        // A letter that a value is assigned to is the next symbol, not a unit.
+        {"Countercurrent Y1? F=100 kg/s S=80 kg/s K=1.5 N=4 XF=0.1 YS=0", "chemeng_countercurrent_extraction", "Y1",
+         R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j"},
         // The unit after a list names the unit choice in the choice's own spelling.
         {"Havlena-Odeh oil in place: F = [120000, 260000, 410000] m3, Et = [0.004, 0.0085, 0.0137], v_unit = m3. N?",
          "chemeng_havlena_odeh_oil_in_place", "N",

@@ -386,6 +386,10 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
             text += '*';
         }
         if (token.kind == TokenKind::List) break;
+        // "Kc=2 K=1.5": a word a value is assigned to is the next symbol.
+        if (token.kind == TokenKind::Word && position + taken + 1 < tokens.size() &&
+            tokens[position + taken + 1].text == "=")
+            break;
         if (token.kind == TokenKind::Punct && !unit_punct(token.text, first)) break;
         // A unit opens with a word or a sign, or with the "1" of a
         // reciprocal such as 1/s; a number after a number is another value.
