@@ -2126,7 +2126,32 @@ private:
     // ("Peng-Robinson for Tc = ..."): a rare word of another capability's
     // name that this one does not mention, a named method or correlation
     // that no capability knows, or a reaction order this one is not.
+    // "Redlich-Kwong" for the Soave-Redlich-Kwong capability: the tail of a
+    // compound name, without its first name, names the older method the
+    // first one modified.
+    void shortened_names() {
+        for (std::string_view word : split(procedure_.name, ' ')) {
+            const std::vector<std::string_view> names = split(word, '-');
+            if (names.size() < 3) continue;
+            const std::string whole = py::lower_text(word);
+            // "Soave Redlich-Kwong" names it too.
+            if (question_set_.contains(normalize_word(py::lower_text(names.front())))) continue;
+            std::string tail;
+            for (std::size_t k = 1; k < names.size(); ++k) tail += (k > 1 ? "-" : "") + std::string(names[k]);
+            tail = py::lower_text(tail);
+            for (const QuestionToken& token : tokens_) {
+                if (token.kind != TokenKind::Word || token.lower.find(tail) == std::string::npos ||
+                    token.lower.find(whole) != std::string::npos)
+                    continue;
+                doubt("the question names '" + token.text + "', which is not " + std::string(word));
+                return;
+            }
+        }
+    }
+
     void named_methods() {
+        shortened_names();
+        if (!reading_.doubt.empty()) return;
         // Capabilities of one field tell each other apart by their names'
         // words; another field's name words are data here ("air").
         const auto topic_field = [](std::string_view topic) { return topic.substr(0, topic.find(" / ")); };

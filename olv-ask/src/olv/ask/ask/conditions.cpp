@@ -107,6 +107,7 @@ const std::vector<Contrast>& contrasts() {
          {{"total condenser", "condenser is total"},
           {"partial condenser", "condenser is partial", "partially condensed", "partial condensation"}}},
         {model_scope, {{"constant pressure"}, {"constant rate", "constant flow rate"}}},
+        {model_scope, {{"well mixed", "perfectly mixed", "stirred", "cstr"}, {"plug flow", "pfr"}}},
         {model_scope,
          {{"plug flow", "pfr"}, {"laminar", "segregated", "segregation", "axial dispersion", "dispersion model"}}},
         // Tuning from a sustained oscillation against tuning from a step
@@ -175,6 +176,7 @@ const std::vector<Situation>& situations() {
          "derivative on measurement"},
         {{"anti windup", "antiwindup"}, {}, "windup"},
         {{"two phase", "multiphase", "multi phase"}, {"flow"}, "two phase"},
+        {{"three phase", "vapour liquid liquid", "vapor liquid liquid", "vlle"}, {}, "three phase"},
         {{"terminal decline", "modified hyperbolic", "stretched exponential", "duong"}, {}, "terminal"},
     };
     return table;
@@ -1688,6 +1690,30 @@ private:
         });
         if (auto w = contrast_in(asked_scope, clause, reference, clause_units))
             return "the question says '" + *w + "', but the result " + target->symbol + " is the " + target->meaning;
+        // "CO2 mole fraction in the air": a composition of a stream the
+        // result is not about; a burner's results are of its flue gas.
+        if (text_says(meaning, "fraction"))
+            for (std::size_t k = 0; k + 2 < clause.size(); ++k)
+                if ((clause[k] == "in" || clause[k] == "of") && clause[k + 1] == "the" &&
+                    (clause[k + 2] == "air" || clause[k + 2] == "fuel") && !text_says(meaning, clause[k + 2]))
+                    return "the question asks for a fraction in the " + clause[k + 2] + ", but " + target->symbol +
+                        " is the " + target->meaning;
+        // "How much heat is released?" of an enthalpy or a heat added: the
+        // answer's sign is the other way round.
+        {
+            const bool heat = text_says(meaning, "heat") || text_says(meaning, "enthalpy") ||
+                text_says(meaning, "duty");
+            static constexpr std::array<std::string_view, 4> removed_words = {"removed", "rejected", "extracted",
+                                                                              "withdrawn"};
+            const auto said = [&](std::string_view w) { return text_says(clause, w) && !text_says(meaning, w); };
+            if (heat)
+                for (std::span<const std::string_view> words : {std::span<const std::string_view>(released_words),
+                                                                std::span<const std::string_view>(removed_words)})
+                    for (std::string_view w : words)
+                        if (said(w))
+                            return "the question asks for the heat " + std::string(w) + ", but " + target->symbol +
+                                " is the " + target->meaning;
+        }
         const std::string symbol = normalize_word(py::lower_text(target->symbol));
         for (std::size_t k = 0; k < clause.size(); ++k) {
             const std::string& w = clause[k];
