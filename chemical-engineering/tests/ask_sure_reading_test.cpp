@@ -942,4 +942,49 @@ TEST(SureReading, TypedUnitsAndWrittenReactionsAreRead) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// Words of the asked result that turn it round (a heat released for a heat
+// added), put it in another stream, or name a model beside the
+// capability's own.
+TEST(SureReading, TheAskedResultIsTheCapabilitysAsWritten) {
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    constexpr const char* tank = "chemeng_unsteady_mixing_tank";
+    constexpr const char* tank_inputs =
+        R"j({"V":"5 m^3","q":"0.5 m^3/min","C_in":"200 mol/m^3","C0":"0 mol/m^3","t":"10 min"})j";
+    constexpr const char* burner = "chemeng_combustion_flue_gas";
+    constexpr const char* burner_inputs = R"j({"fuel":"CH4","excess_air":0.2})j";
+    const Refused refused[] = {
+        {"Sensible heat, cp polynomial: n = 10 mol, a = 29, b = 0.002, cooled from T1 = 500 K to T2 = 350 K. How much "
+         "heat is given off?",
+         sensible, "the question asks for the heat given off",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"500 K","T2":"350 K"})j"},
+        {"Unsteady plug-flow tank: V = 5 m3, q = 0.5 m3/min, C_in = 200 mol/m3, C0 = 0 mol/m3, t = 10 min. What is "
+         "the outlet concentration?",
+         tank, "the question says 'plug flow'", tank_inputs},
+        {"Combustion with excess air: fuel = CH4, excess_air = 0.2. What is the CO2 mole fraction in the air?", burner,
+         "the question asks for a fraction in the air", burner_inputs},
+        {"Three-phase Rachford-Rice flash with z = [0.4, 0.35, 0.25] and K = [2.1, 0.9, 0.3]: what is the vapour "
+         "fraction?",
+         "chemeng_rachford_rice_flash", "the question says 'three phase'",
+         R"j({"z":[0.4,0.35,0.25],"K":[2.1,0.9,0.3]})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Sensible heat, cp polynomial: n = 10 mol, a = 29, b = 0.002, T1 = 300 K, T2 = 500 K. How much heat is "
+         "added?",
+         sensible, "Q", R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+        {"Unsteady well-mixed tank: V = 5 m3, q = 0.5 m3/min, C_in = 200 mol/m3, C0 = 0 mol/m3, t = 10 min. What is "
+         "the outlet concentration?",
+         tank, "C", tank_inputs},
+        {"Combustion with excess air: fuel = CH4, excess_air = 0.2. What is the CO2 mole fraction in the flue gas on "
+         "a dry basis?",
+         burner, "y_CO2_dry", burner_inputs},
+        {"Rachford-Rice flash with z = [0.4, 0.35, 0.25] and K = [2.1, 0.9, 0.3]: what is the vapour fraction?",
+         "chemeng_rachford_rice_flash", "VF", R"j({"z":[0.4,0.35,0.25],"K":[2.1,0.9,0.3]})j"},
+        {"Soave-Redlich-Kwong equation of state: Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2, T = 400 K, P = 10 bar. "
+         "Z_vapour?",
+         "chemeng_srk", "Z_vapour", R"j({"Tc":"425.1 K","Pc":"37.96 bar","omega":0.2,"T":"400 K","P":"10 bar"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace

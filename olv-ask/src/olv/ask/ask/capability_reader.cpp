@@ -2150,8 +2150,9 @@ private:
     }
 
     void named_methods() {
+        const std::size_t doubts = reading_.doubt.size();
         shortened_names();
-        if (!reading_.doubt.empty()) return;
+        if (reading_.doubt.size() > doubts) return;
         // Capabilities of one field tell each other apart by their names'
         // words; another field's name words are data here ("air").
         const auto topic_field = [](std::string_view topic) { return topic.substr(0, topic.find(" / ")); };

@@ -1701,8 +1701,8 @@ private:
         // "How much heat is released?" of an enthalpy or a heat added: the
         // answer's sign is the other way round.
         {
-            const bool heat = text_says(meaning, "heat") || text_says(meaning, "enthalpy") ||
-                text_says(meaning, "duty");
+            const bool heat =
+                text_says(meaning, "heat") || text_says(meaning, "enthalpy") || text_says(meaning, "duty");
             static constexpr std::array<std::string_view, 4> removed_words = {"removed", "rejected", "extracted",
                                                                               "withdrawn"};
             const auto said = [&](std::string_view w) { return text_says(clause, w) && !text_says(meaning, w); };
