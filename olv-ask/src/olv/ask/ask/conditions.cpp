@@ -349,6 +349,16 @@ constexpr std::array<std::string_view, 7> phrase_openers = {"at", "for", "from",
 // influx").
 constexpr std::array<std::string_view, 5> negations = {"no", "without", "non", "neglecting", "excluding"};
 
+// Words of a clause that tell no model by themselves: one of a thing, the
+// phase or the condition the clause's other words name ("for the liquid
+// phase", "one feed", "a pure substance"), the units the data are in.
+constexpr std::array<std::string_view, 7> telling_nothing = {"one",  "single", "phase", "condition",
+                                                             "pure", "si",     "unit"};
+
+// Substances that are a phase, which a model is of ("for the vapour phase").
+constexpr std::array<std::string_view, 7> phase_words = {"gas",  "gaseous", "vapour", "vapor",
+                                                         "liquid", "oil",   "steam"};
+
 // Words of a clause that say how to show the answer ("and report it in
 // degC too").
 constexpr std::array<std::string_view, 8> showing = {"report",  "express", "expressed", "show",
@@ -1722,6 +1732,33 @@ private:
         return false;
     }
 
+    // The tokens of a clause that state a sense of a contrast whose senses
+    // the capability's words name none of ("at steady state" for a
+    // capability that says neither steady nor transient): they take a side
+    // the capability does not have.
+    std::vector<bool> indifferent_senses(std::size_t first, std::size_t to) const {
+        std::vector<bool> out(to - first, false);
+        std::vector<std::string> words;
+        std::vector<std::size_t> at;
+        for (const Word& w : all_)
+            if (w.token >= first && w.token < to) {
+                words.push_back(w.text);
+                at.push_back(w.token);
+            }
+        for (const Contrast& group : contrasts()) {
+            const std::vector<SenseMatch> said = senses_in(group, words);
+            if (said.empty()) continue;
+            const auto says = [&](std::string_view spelling) { return texts_say(vocabulary_, spelling); };
+            bool named = false;
+            for (const auto& sense : group.senses) named = named || std::any_of(sense.begin(), sense.end(), says);
+            for (const auto& sense : group.kin) named = named || std::any_of(sense.begin(), sense.end(), says);
+            if (named) continue;
+            for (const SenseMatch& m : said)
+                for (std::size_t k = m.start; k < m.start + m.length; ++k) out[at[k] - first] = true;
+        }
+        return out;
+    }
+
     // Whether two content words in a row of a clause stand in a row in one
     // of the capability's assumptions.
     bool restates_assumption(std::span<const std::string> words) const {
@@ -1845,13 +1882,16 @@ private:
             }
             if (of_symbol) continue;
             // Any other clause: in the capability's own words.
+            const std::vector<bool> indifferent_at = indifferent_senses(first, to);
             std::string said;
             std::optional<std::string> unknown;
             for (std::size_t k = first; k < to; ++k) {
                 const QuestionToken& t = q_.tokens[k];
                 said += (said.empty() || !t.space_before ? "" : " ") + t.text;
                 if (t.kind != TokenKind::Word) continue;
-                if ((k < q_.unit_text.size() && q_.unit_text[k]) || is_species_letter(t.text) || unknown) continue;
+                if ((k < q_.unit_text.size() && q_.unit_text[k]) || is_species_letter(t.text) || unknown ||
+                    indifferent_at[k - first])
+                    continue;
                 if (std::any_of(p.inputs.begin(), p.inputs.end(),
                                 [&](const auto& in) { return in.symbol == t.text; }) ||
                     std::any_of(p.outputs.begin(), p.outputs.end(),
@@ -1860,8 +1900,10 @@ private:
                 for (std::string_view piece : split(t.lower, '-')) {
                     const std::string word = normalize_word(strings::without(piece, '\''));
                     if (word.empty() || is_stop_word(word) || is_one_of(word, openers) || is_common_word(word) ||
+                        is_one_of(word, telling_nothing) ||
                         is_question_word(word) || is_one_of(word, harmless_after) ||
-                        (is_one_of(word, chemical_names) && word != "mixture" && word != "product") ||
+                        (is_substance_word(word) && !is_one_of(word, phase_words) && word != "mixture" &&
+                         word != "product") ||
                         texts_say(vocabulary_, word) || choice(word))
                         continue;
                     unknown = word;
