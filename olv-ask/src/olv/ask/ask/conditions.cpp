@@ -356,8 +356,7 @@ constexpr std::array<std::string_view, 7> telling_nothing = {"one",  "single", "
                                                              "pure", "si",     "unit"};
 
 // Substances that are a phase, which a model is of ("for the vapour phase").
-constexpr std::array<std::string_view, 7> phase_words = {"gas",  "gaseous", "vapour", "vapor",
-                                                         "liquid", "oil",   "steam"};
+constexpr std::array<std::string_view, 7> phase_words = {"gas", "gaseous", "vapour", "vapor", "liquid", "oil", "steam"};
 
 // Words of a clause that say how to show the answer ("and report it in
 // degC too").
@@ -1900,8 +1899,7 @@ private:
                 for (std::string_view piece : split(t.lower, '-')) {
                     const std::string word = normalize_word(strings::without(piece, '\''));
                     if (word.empty() || is_stop_word(word) || is_one_of(word, openers) || is_common_word(word) ||
-                        is_one_of(word, telling_nothing) ||
-                        is_question_word(word) || is_one_of(word, harmless_after) ||
+                        is_one_of(word, telling_nothing) || is_question_word(word) || is_one_of(word, harmless_after) ||
                         (is_substance_word(word) && !is_one_of(word, phase_words) && word != "mixture" &&
                          word != "product") ||
                         texts_say(vocabulary_, word) || choice(word))
