@@ -855,6 +855,159 @@ TEST(SureReading, ModelsTheCapabilityDoesNotComputeAreDoubts) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A clause that holds no value, after the data or in an assumption, states a
+// condition, a model or a basis: told in words the capability does not have,
+// or naming a symbol in words its meaning does not have, it asks another
+// problem. Clauses in the capability's own words, that restate what it
+// assumes, or that take a side it has none of stay answered.
+TEST(SureReading, ClausesWithoutAValueAreTheCapabilitys) {
+    constexpr const char* darcy_data =
+        "Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pw = 2500 "
+        "psi, re = 1000 ft, rw = 0.3 ft, ";
+    constexpr const char* darcy_field =
+        R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j";
+    constexpr const char* virial = "chemeng_virial_compressibility";
+    constexpr const char* virial_inputs = R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j";
+    constexpr const char* uniquac = "chemeng_uniquac_activity_coefficients";
+    constexpr const char* nrtl = "chemeng_nrtl_activity_coefficients";
+    constexpr const char* nrtl_inputs = R"j({"x":[0.3,0.7],"tau":[[0,0.8],[1.2,0]],"alpha":[[0,0.3],[0.3,0]]})j";
+    constexpr const char* npsh = "chemeng_npsh_available";
+    constexpr const char* horner = "chemeng_horner_buildup";
+    constexpr const char* horner_data =
+        "Horner build-up: dt = [2, 4, 8, 16, 24], pws = [2960, 3015, 3069, 3122, 3150], "
+        "t_unit = h, p_unit = psi, tp = 500 h, ";
+    constexpr const char* horner_inputs =
+        R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h","p_unit":"psi","tp":"500 h",)j"
+        R"j("q":"300 bbl/day","mu":"0.8 cP","h":"20 ft"})j";
+    constexpr const char* kirchhoff = "chemeng_reaction_enthalpy_at_temperature";
+    constexpr const char* kirchhoff_rest =
+        R"j("cp":[[27.27,0.004927,0,0],[27.01,0.003509,0,0],[24.62,0.03753,-7.1e-6,0]],)j"
+        R"j("dH0":"-92.22 kJ/mol","T0":"298.15 K","T":"700 K"})j";
+    constexpr const char* kirchhoff_data = "cp = [[27.27, 0.004927, 0, 0], [27.01, 0.003509, 0, 0], [24.62, 0.03753, "
+                                           "-7.1e-6, 0]], dH0 = -92.22 kJ/mol, T0 = 298.15 K, T = 700 K.";
+    constexpr const char* sherwood = "chemeng_mass_transfer_coefficient";
+    constexpr const char* sherwood_data = "Mass-transfer coefficient kc? geometry = sphere, u = 0.1 m/s, L = 1 mm, D = "
+                                          "5e-9 m^2/s, rho = 1000 kg/m^3, mu = 1 cP, ";
+    constexpr const char* gas_pfr = "chemeng_pfr_gas_volume_second_order";
+    constexpr const char* gas_pfr_inputs =
+        R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.001 m^3/(mol*s)","eps":1.0,"X":0.8})j";
+    constexpr const char* mccabe = "chemeng_mccabe_thiele_stages";
+    constexpr const char* mccabe_inputs = R"j({"alpha":3.0,"zF":0.45,"xD":0.9,"q":1.0,"xB":0.1,"R":1.5})j";
+    constexpr const char* pid = "chemeng_pid_controller_output";
+    constexpr const char* pid_inputs =
+        R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j";
+    const auto with = [](const char* head, const char* tail) { return std::string(head) + tail; };
+    const std::string partial = with(darcy_data, "assuming a partially penetrating well.");
+    const std::string incompressible = with(darcy_data, "assuming incompressible flow.");
+    const std::string stb = with(horner_data, "q = 300 STB/day, mu = 0.8 cP, h = 20 ft. Permeability k?");
+    const std::string reservoir =
+        with(horner_data, "q = 300 bbl/day, mu = 0.8 cP, h = 20 ft, q at reservoir conditions. Permeability k?");
+    const std::string gauge =
+        with(horner_data, "q = 300 bbl/day, mu = 0.8 cP, h = 20 ft, pws are gauge. Permeability k?");
+    const std::string positive =
+        with("Heat of reaction at another temperature: nu = [1, 3, -2] with reactants positive, ", kirchhoff_data);
+    const std::string negative =
+        with("Heat of reaction at another temperature: nu = [-1, -3, 2] with reactants negative, ", kirchhoff_data);
+    const std::string radius = with(sherwood_data, "L is the sphere radius");
+    const std::string diameter = with(sherwood_data, "L is the sphere diameter");
+    const std::string gas_film = with(sherwood_data, "kG in mol/(m^2 s Pa)");
+    const std::string sherwood_kept = R"j({"geometry":"sphere","u":"0.1 m/s",)j";
+    const std::string radius_kept = sherwood_kept + R"j("D":"5e-9 m^2/s","rho":"1000 kg/m^3","mu":"1 cP"})j";
+    const std::string sherwood_inputs =
+        sherwood_kept + R"j("L":"1 mm","D":"5e-9 m^2/s","rho":"1000 kg/m^3","mu":"1 cP"})j";
+    const std::string without_nu = std::string("{") + kirchhoff_rest;
+    const std::string with_nu = std::string(R"j({"nu":[-1,-3,2],)j") + kirchhoff_rest;
+    const Refused refused[] = {
+        // A model the capability does not compute, in its own clause.
+        {partial.c_str(), darcy, "the question says 'assuming a partially penetrating well'", darcy_field},
+        {"NRTL gamma1? x = [0.3, 0.7], tau = [[0, 0.8], [1.2, 0]], alpha = [[0, 0.3], [0.3, 0]], for the vapour phase",
+         nrtl, "the question says 'for the vapour phase'", nrtl_inputs},
+        {"Lee-Kesler vapour pressure? T = 400 K, Tc = 568.7 K, Pc = 24.9 bar, omega = 0.399, of the mixture",
+         "chemeng_lee_kesler_vapour_pressure", "the question says 'of the mixture'",
+         R"j({"T":"400 K","Tc":"568.7 K","Pc":"24.9 bar","omega":0.399})j"},
+        {"Gas PFR volume, second order: FA0 = 10 mol/s, CA0 = 40 mol/m^3, k = 0.001 m^3/(mol*s), eps = 1, X = 0.8, "
+         "with pressure drop. V?",
+         gas_pfr, "the question says 'with pressure drop'", gas_pfr_inputs},
+        {"McCabe-Thiele Rmin? alpha = 3, zF = 0.45, xD = 0.9, xB = 0.1, q = 1, R = 1.5, two feeds", mccabe,
+         "the question says 'two feeds'", mccabe_inputs},
+        {gas_film.c_str(), sherwood, "the question says 'kG in mol/(m^2 s Pa)'", sherwood_inputs.c_str()},
+        {"PID controller output: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. "
+         "Suppose the errors were negative: what is the output at the last sample?",
+         pid, "the question says 'Suppose the errors were negative'", pid_inputs},
+        // What the capability names only to leave out does not account for it.
+        {"Havlena-Odeh oil in place: F = [580700, 1600000, 2800000, 4100000], Et = [0.0101, 0.0278, 0.0485, 0.0712], "
+         "v_unit = bbl, combination drive with aquifer",
+         "chemeng_havlena_odeh_oil_in_place", "the question says 'aquifer'",
+         R"j({"F":[580700,1600000,2800000,4100000],"Et":[0.0101,0.0278,0.0485,0.0712],"v_unit":"bbl"})j"},
+        // A symbol named in words its meaning does not have: left out.
+        {"UNIQUAC activity coefficients: x = [0.3, 0.7], r = [2.1055, 0.92], q = [1.972, 1.4], tau = [[1, 0.9], "
+         "[1.1, 1]], assuming x are volume fractions.",
+         uniquac, "the question says 'volume' of x",
+         R"j({"r":[2.1055,0.92],"q":[1.972,1.4],"tau":[[1,0.9],[1.1,1]]})j"},
+        {radius.c_str(), sherwood, "the question says 'radius' of L", radius_kept.c_str()},
+        {"NPSHa? p_s = 101.3 kPa, p_v = 2.3 kPa, rho = 998 kg/m^3, z_s = 2 m, h_f = 0.5 m, p_s at the pump discharge",
+         npsh, "the question says 'pump' of p_s",
+         R"j({"p_v":"2.3 kPa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j"},
+        {"AR @ w=1 rad/s for K=3, taus=[0.5, 2, 4] s, taus are lead time constants", "chemeng_lag_frequency_response",
+         "the question says 'lead' of taus", R"j({"K":3.0,"t_unit":"s","w":"1 rad/s"})j"},
+        {"Havlena-Odeh gas cap ratio m? F = [5e6, 9.3e6, 1.43e7, 1.95e7], Eo = [0.01, 0.018, 0.027, 0.036], Eg = "
+         "[0.025, 0.05, 0.08, 0.11], v_unit = bbl, m as gas cap volume over total",
+         "chemeng_havlena_odeh_gas_cap", "the question says 'total' of m"},
+        // An assumption the question contradicts.
+        {"Virial compressibility: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2, assuming a polar "
+         "gas.",
+         virial, "the question says 'polar', but this capability assumes 'non-polar or slightly polar gas'",
+         virial_inputs},
+        // Signs and heights written the other way round, a stock-tank rate
+        // for a reservoir rate: the value is left out.
+        {positive.c_str(), kirchhoff, "the question says 'positive' of the reactant in nu", without_nu.c_str()},
+        {"NPSHa? p_s = 101.3 kPa, p_v = 2.3 kPa, rho = 998 kg/m^3, lift z_s = 2 m, h_f = 0.5 m", npsh,
+         "the question says 'lift' of z_s, which is negative for it",
+         R"j({"p_s":"101.3 kPa","p_v":"2.3 kPa","rho":"998 kg/m^3","h_f":"0.5 m"})j"},
+        {"NPSHa? p_s = 101.3 kPa, p_v = 2.3 kPa, rho = 998 kg/m^3, pump above tank z_s = 2 m, h_f = 0.5 m", npsh,
+         "the question says 'pump above tank' of z_s",
+         R"j({"p_s":"101.3 kPa","p_v":"2.3 kPa","rho":"998 kg/m^3","h_f":"0.5 m"})j"},
+        {stb.c_str(), horner, "the question says 'stb' of q",
+         R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h","p_unit":"psi","tp":"500 h",)j"
+         R"j("mu":"0.8 cP","h":"20 ft"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {incompressible.c_str(), darcy, "q", darcy_field},
+        {"NRTL gamma1? x = [0.3, 0.7], tau = [[0, 0.8], [1.2, 0]], alpha = [[0, 0.3], [0.3, 0]], for the liquid phase",
+         nrtl, "gamma1", nrtl_inputs},
+        {"Lee-Kesler vapour pressure? T = 400 K, Tc = 568.7 K, Pc = 24.9 bar, omega = 0.399, for a pure substance",
+         "chemeng_lee_kesler_vapour_pressure", "Psat",
+         R"j({"T":"400 K","Tc":"568.7 K","Pc":"24.9 bar","omega":0.399})j"},
+        {"Gas PFR volume, second order: FA0 = 10 mol/s, CA0 = 40 mol/m^3, k = 0.001 m^3/(mol*s), eps = 1, X = 0.8, "
+         "assuming ideal gas. V?",
+         gas_pfr, "V", gas_pfr_inputs},
+        {"McCabe-Thiele Rmin? alpha = 3, zF = 0.45, xD = 0.9, xB = 0.1, q = 1, R = 1.5, one feed", mccabe, "Rmin",
+         mccabe_inputs},
+        {diameter.c_str(), sherwood, "kc", sherwood_inputs.c_str()},
+        // The capability's own assumption, told again.
+        {"Assuming the loop was at rest before the first sample, what is the controller output at the last sample? "
+         "Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, errors e = [1, 0.8, 0.5, 0.3], bias = 50.",
+         pid, "u_last", pid_inputs},
+        {"UNIQUAC activity coefficients: x = [0.3, 0.7], r = [2.1055, 0.92], q = [1.972, 1.4], tau = [[1, 0.9], "
+         "[1.1, 1]], assuming x are mole fractions.",
+         uniquac, "gamma", R"j({"x":[0.3,0.7],"r":[2.1055,0.92],"q":[1.972,1.4],"tau":[[1,0.9],[1.1,1]]})j"},
+        {"Virial compressibility: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2, assuming a "
+         "slightly polar gas.",
+         virial, "Z", virial_inputs},
+        {negative.c_str(), kirchhoff, "dH", with_nu.c_str()},
+        {"NPSHa? p_s = 101.3 kPa, p_v = 2.3 kPa, rho = 998 kg/m^3, tank above pump z_s = 2 m, h_f = 0.5 m", npsh,
+         "NPSHa", R"j({"p_s":"101.3 kPa","p_v":"2.3 kPa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j"},
+        {reservoir.c_str(), horner, "k", horner_inputs},
+        // Pressures whose meaning says neither gauge nor absolute.
+        {gauge.c_str(), horner, "k", horner_inputs},
+        // How to show the answer is no condition.
+        {"Adiabatic flame temperature T_ad: fuel = CO, excess_air = 0.3, T_in = 350 K, and report it in degC too.",
+         "chemeng_adiabatic_flame_temperature", "T_ad", R"j({"fuel":"CO","excess_air":0.3,"T_in":"350 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A second quantity asked beside the first must be a result too: the answer
 // would leave it out without a word.
 TEST(SureReading, ASecondAskedQuantityIsAResult) {

@@ -78,8 +78,9 @@ const std::vector<Contrast>& contrasts() {
         {value_scope | asked_scope, {{"boiling"}, {"melting", "freezing", "fusion"}}},
         {value_scope | asked_scope, {{"reflux"}, {"boil up", "boilup", "reboil"}}},
         {value_scope | with_units, {{"gauge", "g", "barg", "psig", "kpag"}, {"absolute", "abs", "bara", "psia"}}},
-        {value_scope | asked_scope,
-         {{"reservoir", "downhole", "in situ", "subsurface"}, {"stock tank", "standard", "surface"}}},
+        // A stock-tank barrel ("STB/day") is a volume at the surface.
+        {value_scope | asked_scope | with_units,
+         {{"reservoir", "downhole", "in situ", "subsurface"}, {"stock tank", "standard", "surface", "stb"}}},
         {value_scope | asked_scope | with_units, {{"degree", "deg"}, {"radian", "rad"}}},
         {value_scope, {{"pump", "hydraulic"}, {"motor", "overall", "electric", "drive"}}},
         {value_scope, {{"highest"}, {"lowest"}}},
@@ -231,6 +232,16 @@ std::vector<ValueLabel> value_labels(std::string_view text) {
     return labels;
 }
 
+// A state named in other words ("a feed at its bubble point" is a saturated
+// liquid).
+std::span<const std::string_view> other_names(std::string_view label) {
+    static constexpr std::array<std::string_view, 2> liquid = {"bubble point", "saturated liquid"};
+    static constexpr std::array<std::string_view, 3> vapour = {"dew point", "saturated vapour", "saturated vapor"};
+    if (label == "saturated liquid") return liquid;
+    if (label == "saturated vapour" || label == "saturated vapor") return vapour;
+    return {};
+}
+
 // Words before a value that make it a function of the input, not the input.
 constexpr std::array<std::string_view, 9> function_words = {"ln",      "log",  "logarithm", "exp",   "reciprocal",
                                                             "inverse", "sqrt", "squared",   "square"};
@@ -335,6 +346,24 @@ constexpr std::array<std::string_view, 14> clause_words = {"is",    "are",  "was
 // Words that open the phrase of a value: what stands before them belongs to
 // the sentence, not to the value ("NRTL for x = [...]").
 constexpr std::array<std::string_view, 7> phrase_openers = {"at", "for", "from", "by", "using", "to", "on"};
+
+// Words before an idea that name it only to leave it out ("no water
+// influx").
+constexpr std::array<std::string_view, 5> negations = {"no", "without", "non", "neglecting", "excluding"};
+
+// Words of a clause that tell no model by themselves: one of a thing, the
+// phase or the condition the clause's other words name ("for the liquid
+// phase", "one feed", "a pure substance"), the units the data are in.
+constexpr std::array<std::string_view, 7> telling_nothing = {"one",  "single", "phase", "condition",
+                                                             "pure", "si",     "unit"};
+
+// Substances that are a phase, which a model is of ("for the vapour phase").
+constexpr std::array<std::string_view, 7> phase_words = {"gas", "gaseous", "vapour", "vapor", "liquid", "oil", "steam"};
+
+// Words of a clause that say how to show the answer ("and report it in
+// degC too").
+constexpr std::array<std::string_view, 8> showing = {"report",  "express", "expressed", "show",
+                                                     "display", "quote",   "round",     "rounded"};
 
 // Spellings of one logarithm.
 constexpr std::array<std::string_view, 4> logarithms = {"log", "ln", "logarithm", "log10"};
@@ -663,6 +692,9 @@ public:
         if (auto d = table_orientation()) return d;
         if (auto d = stated_counts()) return d;
         if (auto d = labelled_values()) return general(d);
+        if (auto d = assumed_contrary()) return general(d);
+        if (auto d = signed_words()) return d;
+        if (auto d = stated_clauses()) return d;
         if (auto d = asked_words()) return general(d);
         return std::nullopt;
     }
@@ -754,7 +786,19 @@ private:
                 optional_input = spec.symbol;
                 return false;
             }
-        return texts_say(vocabulary_, idea);
+        // "no water influx" among the assumptions names the idea only to
+        // leave it out.
+        for (const std::vector<std::string>& text : vocabulary_)
+            for (std::size_t from = 0;;) {
+                const auto at = find_spelling(
+                    text.size(), [&](std::size_t i) -> const std::string& { return text[i]; }, idea, from);
+                if (!at) break;
+                const bool negated = (*at >= 1 && is_one_of(text[*at - 1], negations)) ||
+                    (*at >= 2 && is_one_of(text[*at - 2], negations));
+                if (!negated) return true;
+                from = *at + 1;
+            }
+        return false;
     }
 
     // "no dissociation" among the assumptions: the question that says it
@@ -980,8 +1024,18 @@ private:
                 for (; w != meaning.end() && !is_stop_word(*w); ++w) named += (named.empty() ? "" : " ") + *w;
                 if (!named.empty() && text_says(words, named))
                     return "the question says '" + named + "' of " + spec->symbol + ", which is negative for it";
+                // "lift z_s = 2 m": the phrase's last word names it alone.
+                const std::string head = named.substr(named.rfind(' ') + 1);
+                if (head != named && std::find(words.begin(), words.end(), head) != words.end())
+                    return "the question says '" + head + "' of " + spec->symbol + ", which is negative for it";
             }
         }
+
+        // "pump above tank z_s = 2 m" for the "liquid surface above the pump
+        // inlet": the height of the other thing over this one, the input's
+        // negative.
+        if (auto w = inverted_height(meaning, words))
+            return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
 
         // Bounds and differences: before the value, and after it and its unit.
         const std::vector<std::string> before = range_words(first, placed.position, false, placed.position);
@@ -1106,6 +1160,36 @@ private:
         if (auto w = unread_word_after(*spec, placed.position, last))
             return "the question says '" + *w + "' after the value of " + spec->symbol + ", which is the " +
                 spec->meaning;
+        return std::nullopt;
+    }
+
+    // A height between two things written the other way round: a word
+    // that the meaning puts after "above" (or "below") stands before it.
+    static std::optional<std::string> inverted_height(std::span<const std::string> meaning,
+                                                      std::span<const std::string> words) {
+        static constexpr std::array<std::string_view, 3> relations = {"above", "below", "beneath"};
+        for (std::string_view relation : relations) {
+            const auto own = std::find(meaning.begin(), meaning.end(), relation);
+            const auto said = std::find(words.begin(), words.end(), relation);
+            if (own == meaning.end() || said == words.end()) continue;
+            const auto content = [](auto from, auto to) {
+                std::vector<std::string> out;
+                for (auto it = from; it != to; ++it)
+                    if (!is_stop_word(*it)) out.push_back(*it);
+                return out;
+            };
+            const std::vector<std::string> own_before = content(meaning.begin(), own);
+            const std::vector<std::string> own_after = content(own + 1, meaning.end());
+            const auto in = [](const std::vector<std::string>& set, const std::string& w) {
+                return std::find(set.begin(), set.end(), w) != set.end();
+            };
+            for (auto it = words.begin(); it != said; ++it)
+                if (!is_stop_word(*it) && in(own_after, *it) && !in(own_before, *it)) {
+                    std::string text;
+                    for (auto w = it; w != words.end() && w <= said + 1; ++w) text += (text.empty() ? "" : " ") + *w;
+                    return text;
+                }
+        }
         return std::nullopt;
     }
 
@@ -1603,17 +1687,7 @@ private:
                     return find_spelling(
                         question.size(), [&](std::size_t j) -> const std::string& { return question[j]; }, spelling);
                 };
-                // A state the question names in other words ("a feed at its
-                // bubble point" is a saturated liquid).
-                const auto other_names = [&]() -> std::span<const std::string_view> {
-                    static constexpr std::array<std::string_view, 2> liquid = {"bubble point", "saturated liquid"};
-                    static constexpr std::array<std::string_view, 3> vapour = {"dew point", "saturated vapour",
-                                                                               "saturated vapor"};
-                    if (label == "saturated liquid") return liquid;
-                    if (label == "saturated vapour" || label == "saturated vapor") return vapour;
-                    return {};
-                };
-                const std::span<const std::string_view> names = other_names();
+                const std::span<const std::string_view> names = other_names(label);
                 const bool at = said(label) || std::any_of(names.begin(), names.end(), said);
                 if (!at) continue;
                 auto it = q_.values.find(spec.symbol);
@@ -1632,6 +1706,276 @@ private:
                     return "the question says '" + label + "', which " + spec.symbol + " = " + num::float_repr(*x) +
                         " contradicts";
             }
+        }
+        return std::nullopt;
+    }
+
+    // "assuming a polar gas" for a capability that assumes a "non-polar or
+    // slightly polar gas": the question states the very thing the
+    // assumption rules out.
+    std::optional<std::string> assumed_contrary() const {
+        static constexpr std::array<std::string_view, 6> qualifiers = {"non",    "slightly", "weakly",
+                                                                       "mildly", "nearly",   "moderately"};
+        const std::vector<std::string> question = texts_of(all_);
+        for (const std::string& assumption : q_.procedure.assumptions) {
+            const std::vector<std::string> words = text_pieces(assumption);
+            for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+                if (words[k] != "non" || is_stop_word(words[k + 1])) continue;
+                const std::string& ruled_out = words[k + 1];
+                for (std::size_t j = 0; j < question.size(); ++j) {
+                    if (question[j] != ruled_out) continue;
+                    if (j > 0 && (is_one_of(question[j - 1], qualifiers) || question[j - 1] == "not")) continue;
+                    return "the question says '" + ruled_out + "', but this capability assumes '" + assumption + "'";
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // "reactants positive" for coefficients that are "negative for reactants
+    // and positive for products": the values are written with the other
+    // sign, and the form leaves them out.
+    std::optional<ConditionDoubt> signed_words() const {
+        static constexpr std::array<std::string_view, 2> signs = {"negative", "positive"};
+        const std::vector<std::string> question = texts_of(all_);
+        for (const PlacedValue& placed : q_.placed) {
+            const pack::InputSpec* spec = input(placed.symbol);
+            if (!spec) continue;
+            const std::vector<std::string> meaning = text_pieces(spec->meaning);
+            for (std::size_t k = 0; k + 2 < meaning.size(); ++k) {
+                if (!is_one_of(meaning[k], signs) || meaning[k + 1] != "for") continue;
+                std::size_t j = k + 2;
+                while (j < meaning.size() && is_stop_word(meaning[j])) ++j;
+                std::string noun;
+                for (; j < meaning.size() && !is_stop_word(meaning[j]); ++j)
+                    noun += (noun.empty() ? "" : " ") + meaning[j];
+                if (noun.empty()) continue;
+                const std::size_t length = spelling_pieces(noun).size();
+                const std::string_view other = meaning[k] == "negative" ? signs[1] : signs[0];
+                for (std::size_t from = 0;;) {
+                    const auto at = find_spelling(
+                        question.size(), [&](std::size_t i) -> const std::string& { return question[i]; }, noun, from);
+                    if (!at) break;
+                    from = *at + 1;
+                    const std::size_t w = *at;
+                    const std::size_t before = w >= 2 ? w - 2 : 0;
+                    for (std::size_t v = before; v < question.size() && v <= w + length + 1; ++v)
+                        if (question[v] == other)
+                            return ConditionDoubt{"the question says '" + std::string(other) + "' of the " + noun +
+                                                      " in " + spec->symbol + ", which is " + meaning[k] + " for them",
+                                                  {spec->symbol}};
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // Whether a word qualifies a unit in a way the meaning names no side of:
+    // "pws are gauge" for pressures whose meaning says neither gauge nor
+    // absolute says nothing against them.
+    static bool indifferent(const std::string& word, std::span<const std::string> meaning) {
+        for (const Contrast& group : contrasts()) {
+            if (!(group.scopes & value_scope) || !(group.scopes & with_units)) continue;
+            const std::vector<std::string> one = {word};
+            if (senses_in(group, one).empty()) continue;
+            return senses_in(group, meaning).empty();
+        }
+        return false;
+    }
+
+    // Whether some words name a state that an input's meaning labels its
+    // values with ("1 saturated liquid"), in its words or in others.
+    bool labels_a_value(std::span<const std::string> words) const {
+        for (const pack::InputSpec& spec : q_.procedure.inputs)
+            for (const ValueLabel& label : value_labels(spec.meaning)) {
+                if (text_says(words, label.label)) return true;
+                for (std::string_view name : other_names(label.label))
+                    if (text_says(words, name)) return true;
+            }
+        return false;
+    }
+
+    // The tokens of a clause that state a sense of a contrast whose senses
+    // the capability's words name none of ("at steady state" for a
+    // capability that says neither steady nor transient): they take a side
+    // the capability does not have.
+    std::vector<bool> indifferent_senses(std::size_t first, std::size_t to) const {
+        std::vector<bool> out(to - first, false);
+        std::vector<std::string> words;
+        std::vector<std::size_t> at;
+        for (const Word& w : all_)
+            if (w.token >= first && w.token < to) {
+                words.push_back(w.text);
+                at.push_back(w.token);
+            }
+        for (const Contrast& group : contrasts()) {
+            const std::vector<SenseMatch> said = senses_in(group, words);
+            if (said.empty()) continue;
+            const auto says = [&](std::string_view spelling) { return texts_say(vocabulary_, spelling); };
+            bool named = false;
+            for (const auto& sense : group.senses) named = named || std::any_of(sense.begin(), sense.end(), says);
+            for (const auto& sense : group.kin) named = named || std::any_of(sense.begin(), sense.end(), says);
+            if (named) continue;
+            for (const SenseMatch& m : said)
+                for (std::size_t k = m.start; k < m.start + m.length; ++k) out[at[k] - first] = true;
+        }
+        return out;
+    }
+
+    // Whether two content words in a row of a clause stand in a row in one
+    // of the capability's assumptions.
+    bool restates_assumption(std::span<const std::string> words) const {
+        std::vector<std::string> content;
+        for (const std::string& w : words)
+            if (!is_stop_word(w)) content.push_back(w);
+        for (const std::string& assumption : q_.procedure.assumptions) {
+            std::vector<std::string> own;
+            for (const std::string& w : text_pieces(assumption))
+                if (!is_stop_word(w)) own.push_back(w);
+            for (std::size_t k = 0; k + 1 < content.size(); ++k)
+                for (std::size_t j = 0; j + 1 < own.size(); ++j)
+                    if (content[k] == own[j] && content[k + 1] == own[j + 1]) return true;
+        }
+        return false;
+    }
+
+    // The clauses that hold no value: a condition, a model or a basis said
+    // after the data ("..., for the vapour phase", "..., with pressure
+    // drop", "..., F in thousands of bbl") or in an assumption ("assuming a
+    // partially penetrating well"). A clause that names one of the
+    // capability's symbols says what that symbol is, so its words must be
+    // words of that symbol's meaning; any other clause must be told in the
+    // capability's own words. A clause that leaves something out
+    // ("neglecting heat losses") asks for no more than the capability does.
+    std::optional<ConditionDoubt> stated_clauses() const {
+        static constexpr std::array<std::string_view, 9> openers = {"assuming",  "assume",   "assumed",
+                                                                    "supposing", "suppose",  "if",
+                                                                    "given",     "provided", "take"};
+        static constexpr std::array<std::string_view, 13> leaving_out = {"neglecting", "neglect",   "neglected",
+                                                                         "negligible", "ignoring",  "ignore",
+                                                                         "ignored",    "without",   "no",
+                                                                         "not",        "excluding", "zero",
+                                                                         "nil"};
+        const std::size_t n = q_.tokens.size();
+        const auto [start, end] = question_span(q_.tokens);
+        std::size_t first_value = n;
+        for (const PlacedValue& placed : q_.placed) first_value = std::min(first_value, placed.position);
+        const pack::Procedure& p = q_.procedure;
+        const auto choice = [&](std::string_view w) {
+            for (const pack::InputSpec& in : p.inputs)
+                for (const std::string& c : in.choices)
+                    if (normalize_word(py::lower_text(c)) == w) return true;
+            return false;
+        };
+        const auto clause_end = [&](std::size_t k) {
+            const std::string& t = q_.tokens[k].text;
+            return q_.tokens[k].kind == TokenKind::Punct &&
+                (t == "," || t == ";" || t == "." || t == "?" || t == "!" || t == ":");
+        };
+        for (std::size_t from = 0; from < n;) {
+            std::size_t to = from;
+            while (to < n && !clause_end(to)) ++to;
+            const std::size_t first = from;
+            from = to + 1;
+            if (to == first) continue;
+            // The asked clause has checks of its own: the one that ends in
+            // "?" or that a question word opens.
+            if (to < n && q_.tokens[to].text == "?") continue;
+            if (first < end && to > start && start < n && q_.tokens[start].kind == TokenKind::Word &&
+                is_question_word(q_.tokens[start].lower))
+                continue;
+            bool value = false;
+            bool leaves_out = false;
+            for (std::size_t k = first; k < to; ++k) {
+                const QuestionToken& t = q_.tokens[k];
+                // A unit's own numbers ("m^2") are no value.
+                const bool unit =
+                    (k < q_.unit_text.size() && q_.unit_text[k]) || (k > 0 && q_.tokens[k - 1].text == "^");
+                if ((!unit && (t.kind == TokenKind::Number || t.kind == TokenKind::List)) || assigned(k) ||
+                    t.text == "=")
+                    value = true;
+                if (t.kind == TokenKind::Word && is_one_of(t.lower, leaving_out)) leaves_out = true;
+            }
+            if (value || leaves_out) continue;
+            const bool opened = q_.tokens[first].kind == TokenKind::Word && is_one_of(q_.tokens[first].lower, openers);
+            if (!opened && first < first_value) continue;
+            // "and report it in degC": how to show the answer, not what it is.
+            const std::vector<std::string> words = range_words(first, to - 1, false, n);
+            if (std::any_of(words.begin(), words.end(), [](const std::string& w) { return is_one_of(w, showing); }))
+                continue;
+            // "assuming the loop was at rest before the first sample": two
+            // words in a row of an assumption restate it.
+            if (restates_assumption(words)) continue;
+            // "feed at its bubble point": a state an input's meaning labels
+            // its values with, read against that value.
+            if (labels_a_value(words)) continue;
+            // A symbol of the capability, written as it is.
+            bool of_symbol = false;
+            for (std::size_t k = first; k < to && !of_symbol; ++k) {
+                const QuestionToken& t = q_.tokens[k];
+                if (t.kind != TokenKind::Word || (k < q_.unit_text.size() && q_.unit_text[k])) continue;
+                std::string meaning_text;
+                bool is_input = false;
+                for (const pack::InputSpec& in : p.inputs)
+                    if (in.symbol == t.text) {
+                        meaning_text = in.meaning;
+                        is_input = true;
+                    }
+                for (const pack::OutputSpec& out : p.outputs)
+                    if (out.symbol == t.text) meaning_text = out.meaning;
+                if (meaning_text.empty()) continue;
+                const std::vector<std::string> meaning = text_pieces(meaning_text);
+                for (std::size_t j = k + 1; j < to; ++j) {
+                    const QuestionToken& w = q_.tokens[j];
+                    if (w.kind != TokenKind::Word || (j < q_.unit_text.size() && q_.unit_text[j])) continue;
+                    for (std::string_view piece : split(w.lower, '-')) {
+                        const std::string word = normalize_word(strings::without(piece, '\''));
+                        if (word.empty() || is_stop_word(word) || is_one_of(word, harmless_after) ||
+                            text_says(meaning, word) || choice(word) || is_species_letter(w.text) ||
+                            indifferent(word, meaning))
+                            continue;
+                        ConditionDoubt d{"the question says '" + w.lower + "' of " + t.text + ", which is the " +
+                                             meaning_text,
+                                         {}};
+                        if (is_input && q_.values.contains(t.text)) d.symbols.push_back(t.text);
+                        return d;
+                    }
+                }
+                of_symbol = true;
+            }
+            if (of_symbol) continue;
+            // Any other clause: in the capability's own words.
+            const std::vector<bool> indifferent_at = indifferent_senses(first, to);
+            std::string said;
+            std::optional<std::string> unknown;
+            for (std::size_t k = first; k < to; ++k) {
+                const QuestionToken& t = q_.tokens[k];
+                said += (said.empty() || !t.space_before ? "" : " ") + t.text;
+                if (t.kind != TokenKind::Word) continue;
+                if ((k < q_.unit_text.size() && q_.unit_text[k]) || is_species_letter(t.text) || unknown ||
+                    indifferent_at[k - first])
+                    continue;
+                if (std::any_of(p.inputs.begin(), p.inputs.end(),
+                                [&](const auto& in) { return in.symbol == t.text; }) ||
+                    std::any_of(p.outputs.begin(), p.outputs.end(),
+                                [&](const auto& out) { return out.symbol == t.text; }))
+                    continue;
+                for (std::string_view piece : split(t.lower, '-')) {
+                    const std::string word = normalize_word(strings::without(piece, '\''));
+                    if (word.empty() || is_stop_word(word) || is_one_of(word, openers) || is_common_word(word) ||
+                        is_one_of(word, telling_nothing) || is_question_word(word) || is_one_of(word, harmless_after) ||
+                        (is_substance_word(word) && !is_one_of(word, phase_words) && word != "mixture" &&
+                         word != "product") ||
+                        texts_say(vocabulary_, word) || choice(word))
+                        continue;
+                    unknown = word;
+                    break;
+                }
+            }
+            if (unknown)
+                return ConditionDoubt{"the question says '" + said +
+                                          "', which this capability does not take into account",
+                                      {}};
         }
         return std::nullopt;
     }
