@@ -1653,6 +1653,9 @@ private:
         // Openers of a time that need no more words to be a moment of their
         // own ("after these", "before that").
         static constexpr std::array<std::string_view, 3> moments = {"after", "before", "until"};
+        // Words that point at the question's own data.
+        static constexpr std::array<std::string_view, 6> pointers = {"this", "these", "those",
+                                                                     "given", "stated", "same"};
         if (phrase.head.empty()) return;
         const auto [start, end] = question_span(asked_tokens_);
         if (phrase.end < start || phrase.end >= end) return;
@@ -1698,6 +1701,7 @@ private:
             const std::string& opener = asked_tokens_[i].lower;
             const std::size_t from = i;
             bool stated = false;
+            bool pointed = false;
             std::vector<std::string> unknown;
             std::size_t content = 0;
             for (++i; i < end && !is_opener(asked_tokens_[i]) && !ends_run(i); ++i) {
@@ -1708,13 +1712,17 @@ private:
                     continue;
                 }
                 if (token.kind != TokenKind::Word) continue;
+                if (std::find(pointers.begin(), pointers.end(), token.lower) != pointers.end()) pointed = true;
                 for (const std::string& piece : hyphen_pieces(strings::without(token.lower, '\''))) {
                     if (is_stop_word(piece) || is_list_word(piece) || unicode::length(piece) < 3) continue;
                     ++content;
                     if (!known.contains(piece)) unknown.push_back(piece);
                 }
             }
-            if (stated) continue;
+            const bool moment = std::find(moments.begin(), moments.end(), opener) != moments.end();
+            // "at this recycle ratio", "at the given conditions": the case the
+            // stated values are.
+            if (stated || (pointed && !moment)) continue;
             const bool bare_moment =
                 content == 0 && i > from + 1 && std::find(moments.begin(), moments.end(), opener) != moments.end();
             if (unknown.empty() && !bare_moment) continue;
