@@ -1654,7 +1654,7 @@ private:
         // own ("after these", "before that").
         static constexpr std::array<std::string_view, 3> moments = {"after", "before", "until"};
         // Words that point at the question's own data.
-        static constexpr std::array<std::string_view, 6> pointers = {"this", "these", "those",
+        static constexpr std::array<std::string_view, 6> pointers = {"this",  "these",  "those",
                                                                      "given", "stated", "same"};
         if (phrase.head.empty()) return;
         const auto [start, end] = question_span(asked_tokens_);
