@@ -1667,6 +1667,9 @@ private:
         }
         insert_words(known, procedure_.name);
         for (const std::string& keyword : procedure_.keywords) insert_words(known, keyword);
+        // The case the model holds in ("isothermal, constant volume") is the
+        // one its results are for.
+        for (const std::string& assumption : procedure_.assumptions) insert_words(known, assumption);
         // "when B peaks" is the moment of B's maximum.
         static constexpr std::array<std::array<std::string_view, 5>, 2> extremes = {{
             {"maximum", "max", "peak", "highest", "largest"},
