@@ -970,6 +970,9 @@ TEST(SureReading, AKinOfAResultIsNotTheResult) {
         {"Virial equation: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. What is the second "
          "virial coefficient B?",
          virial, "B", virial_inputs},
+        // A quote around a symbol is no prime.
+        {"Virial equation: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. What is 'Z'?", virial, "Z",
+         virial_inputs},
         {"Wilson equation for x = [0.3, 0.7] and Lam = [[1, 0.5], [1.5, 1]]: what is the excess Gibbs energy over "
          "RT?",
          wilson, "GE_RT", wilson_inputs},

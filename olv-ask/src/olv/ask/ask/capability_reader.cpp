@@ -1744,10 +1744,12 @@ private:
         for (std::size_t at : phrase.head_at) {
             const QuestionToken& token = asked_tokens_[at];
             if (is_stop_word(token.lower) || !written_as_symbol(token.text)) continue;
-            // A mark written on a symbol ("B'", "B*") makes it another
-            // quantity than the plain symbol: the virial B' is not B.
-            if (at + 1 < asked_tokens_.size() && !asked_tokens_[at + 1].space_before &&
-                (asked_tokens_[at + 1].text == "'" || asked_tokens_[at + 1].text == "*")) {
+            // A prime written on a symbol makes it another quantity than the
+            // plain symbol: the virial B' is not B. A quote opened before the
+            // symbol ('Z') closes after it.
+            const bool quoted = at > 0 && asked_tokens_[at - 1].text == "'";
+            if (!quoted && at + 1 < asked_tokens_.size() && !asked_tokens_[at + 1].space_before &&
+                asked_tokens_[at + 1].text == "'") {
                 const std::string marked = token.text + asked_tokens_[at + 1].text;
                 if (std::none_of(procedure_.outputs.begin(), procedure_.outputs.end(),
                                  [&](const pack::OutputSpec& output) { return output.symbol == marked; })) {
