@@ -922,6 +922,10 @@ TEST(SureReading, AskedCasesTheValuesDoNotStateAreDoubts) {
         {at_t.c_str(), tank, "C", tank_inputs},
         {stated.c_str(), "chemeng_batch_time_second_order", "t",
          R"j({"k":"0.3 L/(mol*min)","CA0":"1.5 mol/L","X":0.9})j"},
+        // A relative clause in the result's own words ("the leaving gas").
+        {"Kremser absorber: A = 1.4, N = 5, y_in = 0.02, x_in = 0, m = 1.2. What is the solute mole fraction in the "
+         "gas that leaves?",
+         "chemeng_kremser_absorber", "y_out", R"j({"N":5.0,"A":1.4,"m":1.2,"y_in":0.02,"x_in":0.0})j"},
         // The peak of B is the moment a result names.
         {"Series reactions A -> B -> C with k1 = 0.5 1/min, k2 = 0.2 1/min and CA0 = 2 mol/L: what is the "
          "concentration of A when B peaks?",

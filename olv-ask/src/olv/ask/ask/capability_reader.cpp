@@ -1678,6 +1678,14 @@ private:
         for (const auto& spellings : extremes)
             if (known.contains(std::string(spellings[0])))
                 for (std::string_view w : spellings) known.insert(std::string(w));
+        // Plain words of telling ("fed", "leaves") and another form of a
+        // known verb ("the gas that leaves" for the leaving gas) say nothing
+        // new.
+        const auto known_word = [&](const std::string& w) {
+            if (known.contains(w) || is_common_word(w) || known.contains(w + "ing") || known.contains(w + "ed"))
+                return true;
+            return w.ends_with('e') && (known.contains(w.substr(0, w.size() - 1) + "ing") || known.contains(w + "d"));
+        };
         const auto is_opener = [](const QuestionToken& token) {
             return token.kind == TokenKind::Word &&
                 std::find(openers.begin(), openers.end(), token.lower) != openers.end();
@@ -1719,7 +1727,7 @@ private:
                 for (const std::string& piece : hyphen_pieces(strings::without(token.lower, '\''))) {
                     if (is_stop_word(piece) || is_list_word(piece) || unicode::length(piece) < 3) continue;
                     ++content;
-                    if (!known.contains(piece)) unknown.push_back(piece);
+                    if (!known_word(piece)) unknown.push_back(piece);
                 }
             }
             const bool moment = std::find(moments.begin(), moments.end(), opener) != moments.end();
