@@ -37,7 +37,9 @@ inline void expect_refused(const Refused& q) {
     EXPECT_EQ(result["capability"], json::Value(q.capability)) << shown;
     ASSERT_TRUE(result["message"].is_string()) << shown;
     EXPECT_NE(result["message"].as_string().find(q.doubt), std::string::npos) << shown;
-    if (q.inputs) EXPECT_EQ(json::write(result["inputs"]), q.inputs) << shown;
+    if (q.inputs) {
+        EXPECT_EQ(json::write(result["inputs"]), q.inputs) << shown;
+    }
 }
 
 inline void expect_answered(const Answered& q) {
@@ -46,8 +48,11 @@ inline void expect_answered(const Answered& q) {
     SCOPED_TRACE(q.question);
     EXPECT_EQ(result["outcome"], json::Value("SOLVED")) << shown;
     EXPECT_EQ(result["capability"], json::Value(q.capability)) << shown;
-    if (*q.target == '\0') EXPECT_TRUE(result["target"].is_null()) << shown;
-    else EXPECT_EQ(result["target"], json::Value(q.target)) << shown;
+    if (*q.target == '\0') {
+        EXPECT_TRUE(result["target"].is_null()) << shown;
+    } else {
+        EXPECT_EQ(result["target"], json::Value(q.target)) << shown;
+    }
     EXPECT_EQ(json::write(result["inputs"]), q.inputs) << shown;
     ASSERT_TRUE(result.contains("answer")) << shown;
     EXPECT_EQ(result["answer"]["outcome"], json::Value("SOLVED")) << shown;

@@ -35,7 +35,9 @@ void expect_no_wrong_answer(const char* question, const char* capability) {
     const std::string shown = json::write(result);
     SCOPED_TRACE(question);
     EXPECT_EQ(result["capability"], json::Value(capability)) << shown;
-    if (result.contains("answer")) EXPECT_EQ(result["outcome"], json::Value("SOLVED")) << shown;
+    if (result.contains("answer")) {
+        EXPECT_EQ(result["outcome"], json::Value("SOLVED")) << shown;
+    }
 }
 
 constexpr const char* radial = "chemeng_radial_darcy_flow";

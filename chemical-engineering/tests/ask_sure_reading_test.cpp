@@ -1140,4 +1140,113 @@ TEST(SureReading, TheAskedResultIsTheCapabilitysAsWritten) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+constexpr const char* tank = "chemeng_variable_volume_tank";
+constexpr const char* tank_inputs =
+    R"j({"V0":"1 m^3","q_in":"2 L/s","q_out":"1 L/s","C_in":"1 mol/L","C0":"0 mol/L","t":"1000 s"})j";
+constexpr const char* tank_question = "Variable volume tank: V0 = 1 m^3, q_in = 2 L/s, q_out = 1 L/s, C_in = 1 mol/L, "
+                                      "C0 = 0 mol/L, t = 1000 s. ";
+constexpr const char* pid_read =
+    R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j";
+constexpr const char* pid_question =
+    "PID output: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, bias = 50, e = [1, 0.8, 0.5, 0.3]. ";
+constexpr const char* batch_question = "A second-order batch reaction has k = 0.3 L/(mol min) and CA0 = 1.5 mol/L. ";
+
+std::string with(const char* data, const char* asked) { return std::string(data) + asked; }
+
+// A case said after the asked result ("at the next sample", "when the
+// recycle ratio goes to infinity", "to halve") that no stated value and no
+// result's own words give is another case than the values compute.
+TEST(SureReading, AskedCasesTheValuesDoNotStateAreDoubts) {
+    const std::string next = with(pid_question, "What is the controller output after one more sample?");
+    const std::string downstream = with(tank_question, "What is the concentration in the tank that its outflow fills?");
+    const std::string halve = with(batch_question, "Find the time for CA to drop to half if X = 0.8.");
+    const Refused refused[] = {
+        {next.c_str(), pid, "a case its values do not state", pid_read},
+        {downstream.c_str(), tank, "a case its values do not state", tank_inputs},
+        {halve.c_str(), "chemeng_batch_time_second_order", "a case its values do not state"},
+        {"Recycle reactor: v0 = 0.01 m^3/s, V = 20 m^3, k = 0.001 1/s, R = 2. What is the overall conversion when "
+         "R becomes very large?",
+         "chemeng_recycle_reactor_first_order", "a case its values do not state"},
+        {"Sensible heat: n = 10 mol, a = 29, b = 0.002, T1 = 300 K, T2 = 500 K. What heat is added at constant "
+         "volume?",
+         "chemeng_sensible_heat_cp_polynomial", "'at constant volume', a case its values do not state"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string last = with(pid_question, "What is the controller output at the last sample?");
+    const std::string at_t = with(tank_question, "What is the concentration at time t?");
+    const std::string stated = with(batch_question, "What is the reaction time if X = 0.9?");
+    const Answered answered[] = {
+        {last.c_str(), pid, "u_last", pid_read},
+        {at_t.c_str(), tank, "C", tank_inputs},
+        {stated.c_str(), "chemeng_batch_time_second_order", "t",
+         R"j({"k":"0.3 L/(mol*min)","CA0":"1.5 mol/L","X":0.9})j"},
+        // A relative clause in the result's own words ("the leaving gas").
+        {"Kremser absorber: A = 1.4, N = 5, y_in = 0.02, x_in = 0, m = 1.2. What is the solute mole fraction in the "
+         "gas that leaves?",
+         "chemeng_kremser_absorber", "y_out", R"j({"N":5.0,"A":1.4,"m":1.2,"y_in":0.02,"x_in":0.0})j"},
+        // The peak of B is the moment a result names.
+        {"Series reactions A -> B -> C with k1 = 0.5 1/min, k2 = 0.2 1/min and CA0 = 2 mol/L: what is the "
+         "concentration of A when B peaks?",
+         series, "CA", series_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// The asked result is not the one a result's words give when the question
+// asks for its complement (the left half-plane, the part not extracted), for
+// a marked symbol (B' beside B), for the quantity a result is divided by
+// something, or for a kind of its noun that the result only is expressed as.
+TEST(SureReading, AKinOfAResultIsNotTheResult) {
+    constexpr const char* loop = "chemeng_closed_loop_stability";
+    constexpr const char* loop_inputs = R"j({"num":[1],"den":[1,3,3,1],"Kc":10.0})j";
+    constexpr const char* extraction = "chemeng_crosscurrent_extraction";
+    constexpr const char* extraction_inputs = R"j({"F":"100 kg/s","S":"20 kg/s","K":1.5,"N":4.0,"XF":0.1})j";
+    constexpr const char* virial = "chemeng_virial_compressibility";
+    constexpr const char* virial_inputs = R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j";
+    constexpr const char* wilson = "chemeng_wilson_activity_coefficients";
+    constexpr const char* wilson_inputs = R"j({"x":[0.3,0.7],"Lam":[[1,0.5],[1.5,1]]})j";
+    constexpr const char* head_inputs = R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","dz":"3 m"})j";
+    const Refused refused[] = {
+        {"num = [1], den = [1, 3, 3, 1], Kc = 10: how many closed-loop poles are there in the left half-plane?", loop,
+         "the question says 'left'", loop_inputs},
+        {"Crosscurrent extraction, F = 100 kg/s, S = 20 kg/s per stage, K = 1.5, N = 4, XF = 0.1: what fraction of "
+         "the solute remains unextracted?",
+         extraction, "the part that is 'unextracted'", extraction_inputs},
+        {"Crosscurrent extraction, F = 100 kg/s, S = 20 kg/s per stage, K = 1.5, N = 4, XF = 0.1: what fraction of "
+         "the solute is not extracted?",
+         extraction, "the part that is 'not extracted'", extraction_inputs},
+        {"Virial equation: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. What is B'?", virial,
+         "the asked 'B'' is no result of this capability", virial_inputs},
+        {"Wilson equation for x = [0.3, 0.7] and Lam = [[1, 0.5], [1.5, 1]]: what is the excess Gibbs energy?", wilson,
+         "the result GE_RT is the excess Gibbs energy over RT", wilson_inputs},
+        {"Pump total head: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3 and dz = 3 m. Pressure head?", pump,
+         "not the asked 'pressure head'", head_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"num = [1], den = [1, 3, 3, 1], Kc = 10: how many closed-loop poles are in the right half-plane?", loop,
+         "n_rhp", loop_inputs},
+        {"Crosscurrent extraction, F = 100 kg/s, S = 20 kg/s per stage, K = 1.5, N = 4, XF = 0.1: what fraction of "
+         "the solute is extracted?",
+         extraction, "recovery", extraction_inputs},
+        {"Virial equation: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. What is the second "
+         "virial coefficient B?",
+         virial, "B", virial_inputs},
+        // A quote around a symbol is no prime.
+        {"Virial equation: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. What is 'Z'?", virial, "Z",
+         virial_inputs},
+        {"Wilson equation for x = [0.3, 0.7] and Lam = [[1, 0.5], [1.5, 1]]: what is the excess Gibbs energy over "
+         "RT?",
+         wilson, "GE_RT", wilson_inputs},
+        {"Pump total head: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3 and dz = 3 m. What is the head as a pressure?",
+         pump, "dp_equivalent", head_inputs},
+        // No result asked, only the capability named: its primary result,
+        // though the Underwood root's words name the method too.
+        {"Multicomponent Underwood: alpha = [3, 1.5, 1], z = [0.3, 0.4, 0.3], xD = [0.8, 0.2, 0], q = 1, lk = 2, "
+         "hk = 3",
+         underwood, "Rmin", R"j({"alpha":[3,1.5,1],"z":[0.3,0.4,0.3],"xD":[0.8,0.2,0],"q":1.0,"lk":2.0,"hk":3.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace

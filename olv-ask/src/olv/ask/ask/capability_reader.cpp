@@ -177,6 +177,7 @@ public:
         check_asked_vocabulary(asked);
         check_of_words(asked);
         check_also_asked(asked);
+        check_asked_moment(asked);
         if (std::optional<ConditionDoubt> condition =
                 stated_condition_doubt({procedure_, tokens_, unit_text_, placed_, values_, target_output()})) {
             for (const std::string& symbol : condition->symbols) leave_empty(symbol);
@@ -1517,8 +1518,24 @@ private:
         for (const std::string& word : head)
             for (std::string& piece : hyphen_pieces(word)) pieces.push_back(std::move(piece));
         std::span<const std::string> rest = pieces;
-        if (std::optional<std::string> missing = next_new_word(rest, question_set_))
+        if (std::optional<std::string> missing = next_new_word(rest, question_set_)) {
             doubt("the result is the '" + *missing + "' one, which the question does not say");
+            return;
+        }
+        // "excess Gibbs energy over RT": a result given divided by another
+        // quantity is the asked one only where the question says by which.
+        const Tokens meaning = tokenize(output->meaning);
+        const AskedPhrase own = asked_phrase(meaning, meaning.size(), 0, meaning.size());
+        std::size_t k = own.end;
+        if (k < meaning.size() && meaning[k].lower == "over") ++k;
+        else if (k + 1 < meaning.size() && meaning[k].lower == "divided" && meaning[k + 1].lower == "by") k += 2;
+        else return;
+        for (; k < meaning.size() && meaning[k].kind == TokenKind::Word; ++k) {
+            const std::string w = normalize_word(meaning[k].lower);
+            if (is_stop_word(w) || question_set_.contains(w)) continue;
+            doubt("the result " + output->symbol + " is the " + output->meaning + ", which the question does not say");
+            return;
+        }
     }
 
     AskedPhrase asked_quantity() {
@@ -1713,6 +1730,111 @@ private:
         doubt("the question also asks for '" + said + "', which this capability does not give");
     }
 
+    // "... at the next sample?", "... when the recycle ratio goes to
+    // infinity?", "... for the concentration to halve if X = 0.9?": a
+    // condition after the asked quantity that states no value says at which
+    // moment or in which case the result is asked. Unless the results' own
+    // words name that case ("at the last sample", "at time t"), it is another
+    // case than the one the stated values compute.
+    void check_asked_moment(const AskedPhrase& phrase) {
+        static constexpr std::array<std::string_view, 13> openers = {"when",  "whenever", "while", "once", "until",
+                                                                     "after", "before",   "at",    "if",   "as",
+                                                                     "to",    "that",     "which"};
+        // Openers of a time that need no more words to be a moment of their
+        // own ("after these", "before that").
+        static constexpr std::array<std::string_view, 3> moments = {"after", "before", "until"};
+        // Words that point at the question's own data.
+        static constexpr std::array<std::string_view, 6> pointers = {"this",  "these",  "those",
+                                                                     "given", "stated", "same"};
+        if (phrase.head.empty()) return;
+        const auto [start, end] = question_span(asked_tokens_);
+        if (phrase.end < start || phrase.end >= end) return;
+        WordSet known;
+        for (const pack::OutputSpec& output : procedure_.outputs) {
+            insert_words(known, output.meaning);
+            add_symbol_pieces(known, output.symbol);
+            known.insert(normalize_word(py::lower_text(output.symbol)));
+        }
+        insert_words(known, procedure_.name);
+        for (const std::string& keyword : procedure_.keywords) insert_words(known, keyword);
+        // The case the model holds in ("isothermal, constant volume") is the
+        // one its results are for.
+        for (const std::string& assumption : procedure_.assumptions) insert_words(known, assumption);
+        // "when B peaks" is the moment of B's maximum.
+        static constexpr std::array<std::array<std::string_view, 5>, 2> extremes = {{
+            {"maximum", "max", "peak", "highest", "largest"},
+            {"minimum", "min", "lowest", "smallest", "least"},
+        }};
+        for (const auto& spellings : extremes)
+            if (known.contains(std::string(spellings[0])))
+                for (std::string_view w : spellings) known.insert(std::string(w));
+        // Plain words of telling ("fed", "leaves") and another form of a
+        // known verb ("the gas that leaves" for the leaving gas) say nothing
+        // new.
+        const auto known_word = [&](const std::string& w) {
+            if (known.contains(w) || is_common_word(w) || known.contains(w + "ing") || known.contains(w + "ed"))
+                return true;
+            return w.ends_with('e') && (known.contains(w.substr(0, w.size() - 1) + "ing") || known.contains(w + "d"));
+        };
+        const auto is_opener = [](const QuestionToken& token) {
+            return token.kind == TokenKind::Word &&
+                std::find(openers.begin(), openers.end(), token.lower) != openers.end();
+        };
+        // Only the words that run on from the asked quantity: after a comma
+        // or a colon come the data or a clause of their own ("..., supposing
+        // water is present"), and words after a value are that value's.
+        const auto ends_run = [&](std::size_t k) {
+            const QuestionToken& token = asked_tokens_[k];
+            if (token.kind == TokenKind::Punct)
+                return token.text == "," || token.text == ";" || token.text == ":" || token.text == "?" ||
+                    token.text == ".";
+            return token.kind == TokenKind::Word && (token.lower == "and" || token.lower == "or");
+        };
+        std::size_t i = phrase.end;
+        while (i < end && !ends_run(i)) {
+            if (!is_opener(asked_tokens_[i])) {
+                ++i;
+                continue;
+            }
+            if (i > 0 &&
+                (asked_tokens_[i - 1].kind == TokenKind::Number || asked_tokens_[i - 1].kind == TokenKind::List))
+                return;
+            const std::string& opener = asked_tokens_[i].lower;
+            const std::size_t from = i;
+            bool stated = false;
+            bool pointed = false;
+            std::vector<std::string> unknown;
+            std::size_t content = 0;
+            for (++i; i < end && !is_opener(asked_tokens_[i]) && !ends_run(i); ++i) {
+                const QuestionToken& token = asked_tokens_[i];
+                if (token.kind == TokenKind::Number || token.kind == TokenKind::List || token.text == "=" ||
+                    assigned_at(asked_tokens_, i)) {
+                    stated = true;
+                    continue;
+                }
+                if (token.kind != TokenKind::Word) continue;
+                if (std::find(pointers.begin(), pointers.end(), token.lower) != pointers.end()) pointed = true;
+                for (const std::string& piece : hyphen_pieces(strings::without(token.lower, '\''))) {
+                    if (is_stop_word(piece) || is_list_word(piece) || unicode::length(piece) < 3) continue;
+                    ++content;
+                    if (!known_word(piece)) unknown.push_back(piece);
+                }
+            }
+            const bool moment = std::find(moments.begin(), moments.end(), opener) != moments.end();
+            // "at this recycle ratio", "at the given conditions": the case the
+            // stated values are.
+            if (stated || (pointed && !moment)) continue;
+            const bool bare_moment =
+                content == 0 && i > from + 1 && std::find(moments.begin(), moments.end(), opener) != moments.end();
+            if (unknown.empty() && !bare_moment) continue;
+            std::string said;
+            for (std::size_t k = from; k < i; ++k)
+                if (asked_tokens_[k].kind == TokenKind::Word) said += (said.empty() ? "" : " ") + asked_tokens_[k].text;
+            doubt("the question asks for the result '" + said + "', a case its values do not state");
+            return;
+        }
+    }
+
     // An asked symbol names a result only when it is that result's symbol as
     // written: "time t" beside an output T asks for the input t, and "rho"
     // that no output is called asks for an input.
@@ -1720,6 +1842,19 @@ private:
         for (std::size_t at : phrase.head_at) {
             const QuestionToken& token = asked_tokens_[at];
             if (is_stop_word(token.lower) || !written_as_symbol(token.text)) continue;
+            // A prime written on a symbol makes it another quantity than the
+            // plain symbol: the virial B' is not B. A quote opened before the
+            // symbol ('Z') closes after it.
+            const bool quoted = at > 0 && asked_tokens_[at - 1].text == "'";
+            if (!quoted && at + 1 < asked_tokens_.size() && !asked_tokens_[at + 1].space_before &&
+                asked_tokens_[at + 1].text == "'") {
+                const std::string marked = token.text + asked_tokens_[at + 1].text;
+                if (std::none_of(procedure_.outputs.begin(), procedure_.outputs.end(),
+                                 [&](const pack::OutputSpec& output) { return output.symbol == marked; })) {
+                    doubt("the asked '" + marked + "' is no result of this capability");
+                    return;
+                }
+            }
             const pack::OutputSpec* exact = nullptr;
             for (const pack::OutputSpec& output : procedure_.outputs)
                 if (output.symbol == token.text) exact = &output;
@@ -1909,6 +2044,30 @@ private:
             if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w)) continue;
             doubt("the result " + symbol + " is not about the asked '" + w + "'");
             return;
+        }
+        // "pressure head" against a result that is the "head as a pressure":
+        // the words after "as" say in which form the result is given, not
+        // which kind of head it is.
+        if (phrase.head.size() > 1) {
+            const Tokens meaning = tokenize(target->meaning);
+            const AskedPhrase own = asked_phrase(meaning, meaning.size(), 0, meaning.size());
+            const std::vector<std::string> own_head = meaning_head_words(target->meaning);
+            if (own.end < meaning.size() && meaning[own.end].lower == "as" && !own_head.empty() &&
+                normalize_word(own_head.back()) == normalize_word(phrase.head.back())) {
+                WordSet form;
+                for (std::size_t k = own.end + 1; k < meaning.size(); ++k)
+                    if (meaning[k].kind == TokenKind::Word) form.insert(normalize_word(meaning[k].lower));
+                for (std::size_t k = 0; k + 1 < phrase.head.size(); ++k) {
+                    const std::string w = normalize_word(phrase.head[k]);
+                    if (is_stop_word(w) || !form.contains(w) ||
+                        std::any_of(own_head.begin(), own_head.end(),
+                                    [&](const std::string& h) { return normalize_word(h) == w; }))
+                        continue;
+                    doubt("the result " + symbol + " is the " + target->meaning + ", not the asked '" + w + " " +
+                          phrase.head.back() + "'");
+                    return;
+                }
+            }
         }
         // The words before the asked noun qualify it ("reduced vapour
         // pressure", "overall conversion"): each is a word of the result.

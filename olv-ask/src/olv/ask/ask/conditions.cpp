@@ -87,6 +87,8 @@ const std::vector<Contrast>& contrasts() {
         {value_scope, {{"ascending"}, {"descending"}}},
         {value_scope, {{"above", "higher"}, {"below", "beneath", "lower"}}},
         {asked_scope, {{"solute"}, {"solvent", "carrier"}}},
+        // "poles in the left half-plane" are the others of those in the right.
+        {asked_scope, {{"left"}, {"right"}}},
         {model_scope, {{"gas", "gaseous"}, {"liquid", "oil"}}, {{"vapour", "vapor"}, {}}},
         {model_scope,
          {{"steady"},
@@ -2011,7 +2013,10 @@ private:
             if (in_clause(w.token)) clause_units.push_back(w.text);
         if (clause.empty()) return std::nullopt;
         const std::vector<std::string> meaning = text_pieces(target->meaning);
-        const std::vector<std::vector<std::string>> reference = {meaning};
+        // The capability's name describes its primary result ("gas-cap size
+        // ... (gas cap)" of the oil in place): its words are no other case.
+        std::vector<std::vector<std::string>> reference = {meaning};
+        if (target->symbol == q_.procedure.primary) reference.push_back(text_pieces(q_.procedure.name));
         // Words that another result or a choice of an input stands for are
         // the question's own business with the capability, not a condition.
         std::vector<std::vector<std::string>> other_words;
@@ -2073,6 +2078,19 @@ private:
             }
             if (is_one_of(w, derived_words) && !text_says(meaning, w) && w != symbol && !known(w))
                 return "the question asks for the '" + w + "' result, which " + target->symbol + " is not";
+        }
+        // "left unextracted", "not converted": the part a result is not.
+        // Unless a result names that part itself, the answer would be its
+        // complement.
+        for (std::size_t k = 0; k < clause.size(); ++k) {
+            const std::string& w = clause[k];
+            std::string rest;
+            if (k + 1 < clause.size() && (w == "not" || w == "never")) rest = clause[k + 1];
+            else if (w.starts_with("non") && w.size() > 6) rest = w.substr(3);
+            else if (w.starts_with("un") && w.size() > 5) rest = w.substr(2);
+            if (rest.empty() || !text_says(meaning, rest) || known(w)) continue;
+            const std::string said = w == rest ? w : (w == "not" || w == "never") ? w + " " + rest : w;
+            return "the question asks for the part that is '" + said + "', which " + target->symbol + " is not";
         }
         // "fugacity" for the fugacity coefficient; "compressibility Z" names
         // the result by its symbol.

@@ -326,11 +326,36 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
     std::vector<std::size_t> candidates;
     for (std::size_t i = 0; i < procedure.outputs.size(); ++i)
         if (output_matches_word(procedure.outputs[i], *chosen)) candidates.push_back(i);
+    const bool no_noun = candidates.empty();
     if (candidates.empty())
         for (std::size_t i = 0; i < procedure.outputs.size(); ++i) candidates.push_back(i);
 
     const std::vector<std::pair<std::size_t, std::string>> kept =
         candidate_overlap(procedure.outputs, candidates, sets, *chosen, words);
+    // "Multicomponent Underwood: alpha = ...", with no question word and no
+    // question mark, asks for nothing but names the capability: its words,
+    // none of them a result's own noun, stand for what the capability is
+    // named for, its primary result, however a secondary result's
+    // description repeats them ("Underwood root").
+    const bool asks_nothing = std::none_of(tokens.begin(), tokens.end(), [](const QuestionToken& t) {
+        return t.text == "?" || (t.kind == TokenKind::Word && is_question_word(t.lower));
+    });
+    if (asks_nothing && no_noun && !kept.empty() &&
+        std::none_of(kept.begin(), kept.end(), [&](const auto& k) { return k.second == procedure.primary; }) &&
+        std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                    [&](const pack::OutputSpec& output) { return output.symbol == procedure.primary; })) {
+        WordSet name;
+        for (const std::string& word : word_set(procedure.name))
+            for (std::string& piece : hyphen_pieces(word))
+                if (!piece.empty()) name.insert(std::move(piece));
+        if (std::all_of(words.begin(), words.end(), [&](const std::string& w) {
+                const std::vector<std::string> pieces = hyphen_pieces(w);
+                return std::all_of(pieces.begin(), pieces.end(), [&](const std::string& piece) {
+                    return piece.empty() || is_stop_word(piece) || name.contains(piece);
+                });
+            }))
+            return {procedure.primary, TargetWay::Name, {}};
+    }
     if (!kept.empty()) {
         std::size_t best = 0;
         for (const auto& [count, symbol] : kept) best = std::max(best, count);
