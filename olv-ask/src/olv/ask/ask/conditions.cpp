@@ -256,6 +256,22 @@ constexpr std::array<std::string_view, 15> harmless_after = {"percent",      "ce
 // Words that make a value the whole of a mixture, not one species' share.
 constexpr std::array<std::string_view, 3> whole_words = {"total", "overall", "combined"};
 
+// An input stated for one of several like items ("solvent added to each
+// stage", "volume of each tank"), and words that make a value the whole that
+// the items share ("80 kg/s of solvent in total, shared equally by 4 stages",
+// "a total volume of 15 m^3 divided into three tanks"): such a value is the
+// sum over the items, not the input.
+constexpr std::array<std::string_view, 8> per_item_words = {"each",     "every",       "per tank",  "per stage",
+                                                            "per tray", "per reactor", "per plate", "apiece"};
+constexpr std::array<std::string_view, 13> shared_whole_words = {"total",      "totalling",   "totaling",     "totals",
+                                                                 "altogether", "in all",      "all together", "shared",
+                                                                 "split",      "distributed", "spread",       "divided",
+                                                                 "combined"};
+
+// Words that name what kind of quantity an input is, not what it is of.
+constexpr std::array<std::string_view, 7> quantity_words = {"flow",   "rate",   "mass", "amount",
+                                                            "volume", "stream", "total"};
+
 // Words that lead from a value to the words of the next one.
 constexpr std::array<std::string_view, 12> run_openers = {"into", "in",     "through", "across", "over",   "under",
                                                           "via",  "toward", "towards", "as",     "inside", "onto"};
@@ -614,30 +630,31 @@ public:
     }
 
     std::optional<ConditionDoubt> run() {
-        const auto general = [](std::optional<std::string> d) -> std::optional<ConditionDoubt> {
-            if (!d) return std::nullopt;
-            return ConditionDoubt{std::move(*d), {}};
-        };
-        if (auto d = excluded()) return general(d);
-        if (auto d = situation()) return general(d);
-        if (auto d = data_left_out()) return general(d);
-        if (auto d = reaction()) return general(d);
-        if (auto d = model_contrast()) return general(d);
-        // Every value whose words make it unsure is left out of the form;
-        // the first one says why.
+        // Every value whose words make it unsure is left out of the form,
+        // whichever doubt the reading states first: a form that a person
+        // completes must not keep a value that is not the input's.
         std::optional<ConditionDoubt> about_values;
         for (const PlacedValue& placed : q_.placed)
             if (auto d = value_words(placed)) {
                 if (!about_values) about_values = ConditionDoubt{std::move(*d), {}};
                 about_values->symbols.push_back(placed.symbol);
             }
-        if (about_values) return about_values;
         // A value stated for a reaction step its input is not of.
-        for (const PlacedValue& placed : q_.placed)
-            if (auto d = step_of_value(placed)) {
-                if (!about_values) about_values = ConditionDoubt{std::move(*d), {}};
-                about_values->symbols.push_back(placed.symbol);
-            }
+        if (!about_values)
+            for (const PlacedValue& placed : q_.placed)
+                if (auto d = step_of_value(placed)) {
+                    if (!about_values) about_values = ConditionDoubt{std::move(*d), {}};
+                    about_values->symbols.push_back(placed.symbol);
+                }
+        const auto general = [&](std::optional<std::string> d) -> std::optional<ConditionDoubt> {
+            if (!d) return std::nullopt;
+            return ConditionDoubt{std::move(*d), about_values ? about_values->symbols : std::vector<std::string>{}};
+        };
+        if (auto d = excluded()) return general(d);
+        if (auto d = situation()) return general(d);
+        if (auto d = data_left_out()) return general(d);
+        if (auto d = reaction()) return general(d);
+        if (auto d = model_contrast()) return general(d);
         if (about_values) return about_values;
         if (auto d = changed_value()) return d;
         if (auto d = table_orientation()) return d;
@@ -890,6 +907,8 @@ private:
 
         if (auto w = inverse_order(*spec, placed.position, last))
             return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        if (auto w = whole_for_each(*spec, placed.position))
+            return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
 
         // "total molar feed 20 mol/s" for the feed of A: the whole of a
         // mixture is not one species' share of it.
@@ -1042,6 +1061,53 @@ private:
         if (auto w = unread_word_after(*spec, placed.position, last))
             return "the question says '" + *w + "' after the value of " + spec->symbol + ", which is the " +
                 spec->meaning;
+        return std::nullopt;
+    }
+
+    // "80 kg/s of solvent in total shared equally by 4 stages", "with S =
+    // 80 kg/s of solvent in total", "a total reactor volume of 15 m^3 is
+    // divided into three tanks" for an input stated for each item: the
+    // words of the value's sentence make it the sum over the items. Words
+    // that stand with another value ("the total pressure P = 2 bar") or in
+    // the asked clause are that value's or the result's; a sentence that
+    // also says "each" or "per stage" gives the value per item.
+    std::optional<std::string> whole_for_each(const pack::InputSpec& spec, std::size_t position) const {
+        if (q_.tokens[position].kind != TokenKind::Number) return std::nullopt;
+        const std::vector<std::string> meaning = text_pieces(spec.meaning);
+        if (std::none_of(per_item_words.begin(), per_item_words.end(),
+                         [&](std::string_view w) { return text_says(meaning, w); }))
+            return std::nullopt;
+        const std::size_t n = q_.tokens.size();
+        const auto bound = [&](std::size_t k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind == TokenKind::Word) return is_question_word(t.lower);
+            if (t.text == ":")
+                return k + 1 >= n ||
+                    (q_.tokens[k + 1].kind != TokenKind::Number && q_.tokens[k + 1].kind != TokenKind::List);
+            return t.text == "." || t.text == ";" || t.text == "?" || t.text == "!";
+        };
+        std::size_t first = position;
+        while (first > 0 && !bound(first - 1)) --first;
+        std::size_t end = position + 1;
+        while (end < n && !bound(end)) ++end;
+        // The tokens that stand with another value than this one.
+        std::vector<bool> others(n, false);
+        const auto [own_first, own_last] = value_phrase(position);
+        for (const PlacedValue& other : q_.placed) {
+            if (other.position == position) continue;
+            const auto [from, to] = value_phrase(other.position);
+            for (std::size_t k = from; k <= to && k < n; ++k)
+                if (k < own_first || k > own_last) others[k] = true;
+        }
+        std::vector<std::string> words;
+        for (const Word& w : all_)
+            if (w.token >= first && w.token < end && w.token != position && !others[w.token] && !assigned(w.token))
+                words.push_back(w.text);
+        if (std::any_of(per_item_words.begin(), per_item_words.end(),
+                        [&](std::string_view w) { return text_says(words, w); }))
+            return std::nullopt;
+        for (std::string_view w : shared_whole_words)
+            if (text_says(words, w)) return std::string(w);
         return std::nullopt;
     }
 
@@ -1215,6 +1281,21 @@ private:
     std::optional<std::string> unread_material(std::size_t from, std::size_t end, std::span<const std::string> meaning,
                                                const std::optional<std::string>& basis_of) const {
         const std::vector<std::string> name = text_pieces(q_.procedure.name);
+        // "solute-free carrier flow in the feed": the input is a part of the
+        // feed, named by the words before "in"; "100 kg/s of feed" is the
+        // whole of it, solute and all.
+        std::vector<std::string> part;
+        std::optional<std::string> container;
+        for (std::size_t k = 0; k < meaning.size() && !container; ++k) {
+            if (meaning[k] != "in") {
+                if (!is_stop_word(meaning[k]) && !is_one_of(meaning[k], quantity_words)) part.push_back(meaning[k]);
+                continue;
+            }
+            for (std::size_t j = k + 1; j < meaning.size() && !container; ++j)
+                if (!is_stop_word(meaning[j])) container = meaning[j];
+        }
+        bool whole = false;
+        bool of_part = false;
         for (std::size_t k = from; k < end; ++k) {
             const QuestionToken& t = q_.tokens[k];
             if (t.kind != TokenKind::Word) break;
@@ -1226,6 +1307,8 @@ private:
             for (std::string_view piece : split(t.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.empty() || is_stop_word(w)) continue;
+                if (container && w == *container) whole = true;
+                else if (std::find(part.begin(), part.end(), w) != part.end()) of_part = true;
                 if (basis_of && w != *basis_of && is_one_of(w, material_words)) return std::string(t.lower);
                 if (is_one_of(w, material_words) || is_one_of(piece, material_words) || is_one_of(w, chemical_names) ||
                     is_one_of(w, material_states) || text_says(meaning, w) || text_says(name, w))
@@ -1233,6 +1316,7 @@ private:
                 return std::string(t.lower);
             }
         }
+        if (whole && !of_part) return container;
         return std::nullopt;
     }
 
