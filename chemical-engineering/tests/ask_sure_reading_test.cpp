@@ -609,6 +609,51 @@ TEST(SureReading, WordsThatMakeAValueAnotherQuantity) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A value the question states for the whole (the solvent shared by all the
+// stages, the volume divided among the tanks, the feed with its solute) is
+// not the input stated for one item or one part of it, wherever the words
+// stand in the value's sentence; the form leaves it out even when another
+// doubt is the one stated. Per-item and per-part wordings stay answered.
+TEST(SureReading, AWholeIsNotTheInputOfOneItem) {
+    constexpr const char* cross = "chemeng_crosscurrent_extraction";
+    constexpr const char* counter = "chemeng_countercurrent_extraction";
+    constexpr const char* tanks = "chemeng_cstrs_in_series_first_order";
+    const Refused refused[] = {
+        {"Crosscurrent extraction: N = 4, F = 100 kg/s, K = 1.5, XF = 0.1, with 80 kg/s of solvent in total shared "
+         "equally by the stages. XN?",
+         cross, "the question says 'total' of S", R"j({"F":"100 kg/s","K":1.5,"N":4.0,"XF":0.1})j"},
+        {"Crosscurrent extraction: N = 4, F = 100 kg/s, K = 1.5, XF = 0.1, S = 80 kg/s, shared equally by the "
+         "stages. XN?",
+         cross, "the question says 'shared' of S", R"j({"F":"100 kg/s","K":1.5,"N":4.0,"XF":0.1})j"},
+        {"Crosscurrent extraction: N = 4, F = 100 kg/s, K = 1.5, XF = 0.1, and the stages get S = 80 kg/s of "
+         "solvent between them in all. XN?",
+         cross, "the question says 'in all' of S", R"j({"F":"100 kg/s","K":1.5,"N":4.0,"XF":0.1})j"},
+        {"Equal CSTRs in series, first order: N = 3, v0 = 0.02 m^3/s, k = 0.005 1/s, and a total volume V = 12 "
+         "m^3. Overall conversion?",
+         tanks, "the question says 'total' of V", R"j({"v0":"0.02 m^3/s","k":"0.005 1/s","N":3.0})j"},
+        // The model's doubt comes first; the total still stays out.
+        {"A total reactor volume of 15 m^3 is divided into three equal stirred tanks in series fed at 0.01 m^3/s; "
+         "first-order k = 0.001 s^-1. Overall conversion?",
+         tanks, "the question says 'in series', so the input N is needed", R"j({"k":"0.001 s^-1"})j"},
+        {"Countercurrent extraction: F = 100 kg/s of feed, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0. XN?", counter,
+         "the question says 'feed' after the value of F", R"j({"S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Crosscurrent extraction: N = 4, F = 100 kg/s, K = 1.5, XF = 0.1, S = 20 kg/s to each stage. XN?", cross, "XN",
+         R"j({"F":"100 kg/s","S":"20 kg/s","K":1.5,"N":4.0,"XF":0.1})j"},
+        {"Equal CSTRs in series, first order: N = 3, V = 4 m^3 each, v0 = 0.02 m^3/s, k = 0.005 1/s. Overall "
+         "conversion?",
+         tanks, "X", R"j({"v0":"0.02 m^3/s","V":"4 m^3","k":"0.005 1/s","N":3.0})j"},
+        {"Countercurrent extraction: F = 100 kg/s of carrier, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0. XN?",
+         counter, "XN", R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j"},
+        {"Crosscurrent extraction: F = 100 kg/s of carrier in the feed, S = 20 kg/s per stage, K = 1.5, N = 4, XF = "
+         "0.1. XN?",
+         cross, "XN", R"j({"F":"100 kg/s","S":"20 kg/s","K":1.5,"N":4.0,"XF":0.1})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A capability answers only the model it is: a reaction written in the
 // question must be one its own words write, and a structure or method the
 // question states (parallel reactions, trapezoidal integration, a cascade)
