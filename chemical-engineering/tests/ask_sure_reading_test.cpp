@@ -613,8 +613,10 @@ TEST(SureReading, WordsThatMakeAValueAnotherQuantity) {
 // stages, the volume divided among the tanks, the feed with its solute) is
 // not the input stated for one item or one part of it, wherever the words
 // stand in the value's sentence; the form leaves it out even when another
-// doubt is the one stated. Per-item and per-part wordings stay answered.
-TEST(SureReading, AWholeIsNotTheInputOfOneItem) {
+// doubt is the one stated. Nor is a value of one item or one part (one of
+// two inlets, one species of a feed, a partial pressure) the input for the
+// whole. Per-item and per-part wordings of the input stay answered.
+TEST(SureReading, AWholeOrAPartIsNotTheInput) {
     constexpr const char* cross = "chemeng_crosscurrent_extraction";
     constexpr const char* counter = "chemeng_countercurrent_extraction";
     constexpr const char* tanks = "chemeng_cstrs_in_series_first_order";
@@ -637,6 +639,18 @@ TEST(SureReading, AWholeIsNotTheInputOfOneItem) {
          tanks, "the question says 'in series', so the input N is needed", R"j({"k":"0.001 s^-1"})j"},
         {"Countercurrent extraction: F = 100 kg/s of feed, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0. XN?", counter,
          "the question says 'feed' after the value of F", R"j({"S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j"},
+        {"Binary separator: F = 40 kmol/h of benzene in a benzene-toluene feed with zF = 0.4, xD = 0.95 and xB = "
+         "0.05. Distillate flow D?",
+         separator, "the question says 'benzene in a benzene-toluene feed' after the value of F",
+         R"j({"zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"Unsteady mixing tank: V = 2 m^3, two inlets of q = 0.01 m^3/s each, C_in = 1 mol/L, C0 = 0 mol/L, t = 10 "
+         "min. Concentration in the tank?",
+         "chemeng_unsteady_mixing_tank", "the question says 'each' of q",
+         R"j({"V":"2 m^3","C_in":"1 mol/L","C0":"0 mol/L","t":"10 min"})j"},
+        {"Equimolar counterdiffusion: D = 2e-5 m^2/s, partial pressure of A P = 30 kPa, T = 300 K, L = 5 mm, yA1 = "
+         "0.3, yA2 = 0.05. What is the flux NA?",
+         "chemeng_equimolar_counterdiffusion", "the question says 'partial' of P",
+         R"j({"D":"2e-5 m^2/s","T":"300 K","L":"5 mm","yA1":0.3,"yA2":0.05})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {
@@ -650,6 +664,23 @@ TEST(SureReading, AWholeIsNotTheInputOfOneItem) {
         {"Crosscurrent extraction: F = 100 kg/s of carrier in the feed, S = 20 kg/s per stage, K = 1.5, N = 4, XF = "
          "0.1. XN?",
          cross, "XN", R"j({"F":"100 kg/s","S":"20 kg/s","K":1.5,"N":4.0,"XF":0.1})j"},
+        // The input is itself the part the words name.
+        {"Gas-phase PFR, first order: FA0 = 20 mol/s of A in the feed, CA0 = 0.5 mol/L, k = 0.1 1/s, eps = 1 and X = "
+         "0.8. Reactor volume?",
+         "chemeng_pfr_gas_volume_first_order", "V",
+         R"j({"FA0":"20 mol/s","CA0":"0.5 mol/L","k":"0.1 1/s","eps":1.0,"X":0.8})j"},
+        {"Unsteady mixing tank: V = 2 m^3 of water in the tank, q = 0.01 m^3/s, C_in = 1 mol/L, C0 = 0 mol/L, t = 10 "
+         "min. Concentration in the tank?",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"2 m^3","q":"0.01 m^3/s","C_in":"1 mol/L","C0":"0 mol/L","t":"10 min"})j"},
+        {"Equimolar counterdiffusion: D = 2e-5 m^2/s, total pressure P = 101.3 kPa, T = 300 K, L = 5 mm, yA1 = 0.3, "
+         "yA2 = 0.05. What is the flux NA?",
+         "chemeng_equimolar_counterdiffusion", "NA",
+         R"j({"D":"2e-5 m^2/s","P":"101.3 kPa","T":"300 K","L":"5 mm","yA1":0.3,"yA2":0.05})j"},
+        // A count of the items that each get a value is no share of it.
+        {"Crosscurrent extraction: 100 kg/s carrier F, fresh solvent S = 25 kg/s to each of N = 3 stages, K = 2, XF = "
+         "0.15. Final raffinate XN?",
+         cross, "XN", R"j({"F":"100 kg/s","S":"25 kg/s","K":2.0,"N":3.0,"XF":0.15})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

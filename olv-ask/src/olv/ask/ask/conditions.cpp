@@ -74,6 +74,7 @@ const std::vector<Contrast>& contrasts() {
          {{"voidage", "bed porosity", "void fraction"},
           {"particle porosity", "intraparticle", "internal porosity", "pellet porosity"}}},
         {value_scope, {{"each", "every", "per tank", "per stage"}, {"all", "total", "combined", "altogether"}}},
+        {value_scope, {{"partial"}, {"total"}}},
         {value_scope | asked_scope, {{"overall"}, {"single pass", "per pass", "once through"}}},
         {value_scope | asked_scope, {{"boiling"}, {"melting", "freezing", "fusion"}}},
         {value_scope | asked_scope, {{"reflux"}, {"boil up", "boilup", "reboil"}}},
@@ -267,6 +268,9 @@ constexpr std::array<std::string_view, 13> shared_whole_words = {"total",      "
                                                                  "altogether", "in all",      "all together", "shared",
                                                                  "split",      "distributed", "spread",       "divided",
                                                                  "combined"};
+
+// Streams made of several parts ("in a benzene-toluene feed").
+constexpr std::array<std::string_view, 6> mixture_nouns = {"feed", "mixture", "stream", "solution", "blend", "charge"};
 
 // Words that name what kind of quantity an input is, not what it is of.
 constexpr std::array<std::string_view, 7> quantity_words = {"flow",   "rate",   "mass", "amount",
@@ -909,6 +913,18 @@ private:
             return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
         if (auto w = whole_for_each(*spec, placed.position))
             return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        // "two inlets of q = 0.01 m^3/s each" for the flow through the
+        // tank: a value of one of several items, where the input is not
+        // stated for one item, may be a share of the input.
+        // A count is never a share.
+        if (q_.tokens[placed.position].kind == TokenKind::Number && spec->type != "integer" &&
+            std::none_of(per_item_words.begin(), per_item_words.end(),
+                         [&](std::string_view w) { return text_says(meaning, w); }))
+            for (std::string_view w : {"each", "apiece"})
+                if (text_says(range_words(placed.position, last, false, placed.position), w) &&
+                    !several_assigned(placed.position))
+                    return "the question says '" + std::string(w) + "' of " + spec->symbol + ", which is the " +
+                        spec->meaning;
 
         // "total molar feed 20 mol/s" for the feed of A: the whole of a
         // mixture is not one species' share of it.
@@ -1062,6 +1078,18 @@ private:
             return "the question says '" + *w + "' after the value of " + spec->symbol + ", which is the " +
                 spec->meaning;
         return std::nullopt;
+    }
+
+    // "CA0 = CB0 = 1 mol/L", "CA0 and CB0 of 1 mol/L each": one value for
+    // several inputs, which "each" shares out.
+    bool several_assigned(std::size_t position) const {
+        std::size_t names = 0;
+        for (std::size_t k = position; k-- > 0;) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind == TokenKind::Number || t.kind == TokenKind::List || is_separator(k)) break;
+            if (t.kind == TokenKind::Word && input(t.text)) ++names;
+        }
+        return names >= 2;
     }
 
     // "80 kg/s of solvent in total shared equally by 4 stages", "with S =
@@ -1296,14 +1324,35 @@ private:
         }
         bool whole = false;
         bool of_part = false;
+        // "40 kmol/h of benzene in a benzene-toluene feed" for the feed
+        // flow: an amount of one part of a mixture, where the input is not
+        // itself a part ("the carrier in the feed", "the feed flow of A").
+        std::optional<std::string> named;
+        bool species = false;
+        const auto part_of_mixture = [&](std::size_t in) -> std::optional<std::string> {
+            if (container || species || !named || text_says(meaning, *named)) return std::nullopt;
+            std::string said = *named + " in";
+            for (std::size_t j = in + 1; j < end && j <= in + 4; ++j) {
+                if (q_.tokens[j].kind != TokenKind::Word) break;
+                said += " " + q_.tokens[j].lower;
+                if (is_one_of(normalize_word(q_.tokens[j].lower), mixture_nouns)) return said;
+            }
+            return std::nullopt;
+        };
         for (std::size_t k = from; k < end; ++k) {
             const QuestionToken& t = q_.tokens[k];
             if (t.kind != TokenKind::Word) break;
+            if (t.lower == "in")
+                if (auto w = part_of_mixture(k)) return w;
             if (is_one_of(t.lower, clause_words) || is_one_of(t.lower, clause_verbs) ||
                 is_one_of(t.lower, phrase_openers) || is_one_of(t.lower, run_openers))
                 break;
             // A species letter is read with the species.
-            if (is_species_letter(t.text)) continue;
+            if (is_species_letter(t.text)) {
+                species = true;
+                continue;
+            }
+            if (!named && !is_stop_word(t.lower)) named = normalize_word(t.lower);
             for (std::string_view piece : split(t.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.empty() || is_stop_word(w)) continue;
