@@ -633,6 +633,15 @@ TEST(SureReading, AWholeOrAPartIsNotTheInput) {
         {"Equal CSTRs in series, first order: N = 3, v0 = 0.02 m^3/s, k = 0.005 1/s, and a total volume V = 12 "
          "m^3. Overall conversion?",
          tanks, "the question says 'total' of V", R"j({"v0":"0.02 m^3/s","k":"0.005 1/s","N":3.0})j"},
+        {"Equal CSTRs in series, first order: v0 = 0.01 m^3/s, the whole volume V = 15 m^3, k = 0.001 1/s, N = 3. "
+         "Overall conversion X?",
+         tanks, "the question says 'whole' of V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","N":3.0})j"},
+        // "in total" belongs to the other volume, which no input takes: the
+        // volume of each tank stays in the form.
+        {"Equal CSTRs in series, first order: v0 = 0.01 m^3/s, V = 5 m^3, k = 0.001 1/s, N = 3 tanks, giving 15 m^3 "
+         "in total. Overall conversion X?",
+         tanks, "1 stated value(s) could not be placed",
+         R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":3.0})j"},
         // The model's doubt comes first; the total still stays out.
         {"A total reactor volume of 15 m^3 is divided into three equal stirred tanks in series fed at 0.01 m^3/s; "
          "first-order k = 0.001 s^-1. Overall conversion?",

@@ -264,10 +264,10 @@ constexpr std::array<std::string_view, 3> whole_words = {"total", "overall", "co
 // sum over the items, not the input.
 constexpr std::array<std::string_view, 8> per_item_words = {"each",     "every",       "per tank",  "per stage",
                                                             "per tray", "per reactor", "per plate", "apiece"};
-constexpr std::array<std::string_view, 13> shared_whole_words = {"total",      "totalling",   "totaling",     "totals",
+constexpr std::array<std::string_view, 15> shared_whole_words = {"total",      "totalling",   "totaling",     "totals",
                                                                  "altogether", "in all",      "all together", "shared",
                                                                  "split",      "distributed", "spread",       "divided",
-                                                                 "combined"};
+                                                                 "combined",   "whole",       "entire"};
 
 // Streams made of several parts ("in a benzene-toluene feed").
 constexpr std::array<std::string_view, 6> mixture_nouns = {"feed", "mixture", "stream", "solution", "blend", "charge"};
@@ -1118,12 +1118,28 @@ private:
         while (first > 0 && !bound(first - 1)) --first;
         std::size_t end = position + 1;
         while (end < n && !bound(end)) ++end;
-        // The tokens that stand with another value than this one.
+        // The tokens that stand with another value than this one, placed or
+        // not ("V = 5 m^3 ..., giving 15 m^3 in total"): its phrase and the
+        // words after it up to the next separator or value.
+        const auto phrase_of = [&](std::size_t at) {
+            auto [from, to] = value_phrase(at);
+            for (std::size_t k = at + 1; k < n; ++k) {
+                const QuestionToken& t = q_.tokens[k];
+                if (!(k < q_.unit_text.size() && q_.unit_text[k]) &&
+                    (is_separator(k) || t.kind == TokenKind::Number || t.kind == TokenKind::List || assigned(k)))
+                    break;
+                to = std::max(to, k);
+            }
+            return std::pair{from, to};
+        };
         std::vector<bool> others(n, false);
-        const auto [own_first, own_last] = value_phrase(position);
-        for (const PlacedValue& other : q_.placed) {
-            if (other.position == position) continue;
-            const auto [from, to] = value_phrase(other.position);
+        const auto [own_first, own_last] = phrase_of(position);
+        for (std::size_t other = first; other < end; ++other) {
+            const QuestionToken& t = q_.tokens[other];
+            if (other == position || (t.kind != TokenKind::Number && t.kind != TokenKind::List) ||
+                (other < q_.unit_text.size() && q_.unit_text[other]))
+                continue;
+            const auto [from, to] = phrase_of(other);
             for (std::size_t k = from; k <= to && k < n; ++k)
                 if (k < own_first || k > own_last) others[k] = true;
         }
