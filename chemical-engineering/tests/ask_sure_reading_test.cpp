@@ -642,6 +642,15 @@ TEST(SureReading, AWholeOrAPartIsNotTheInput) {
          "in total. Overall conversion X?",
          tanks, "1 stated value(s) could not be placed",
          R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":3.0})j"},
+        // A running sum of the samples, or the steps between readings, for
+        // the samples or readings themselves.
+        {"RTD from tracer data: t = [0, 5, 10, 15, 20] min, cumulative fraction of tracer out C = [0, 0.3, 0.7, 0.9, "
+         "1.0]. Mean residence time?",
+         "chemeng_rtd_moments", "the question says 'cumulative' of C", R"j({"t":[0,5,10,15,20],"t_unit":"min"})j"},
+        {"Gas in place from p/z: p = [3000, 2700, 2400] psi, z = [0.87, 0.86, 0.86], Gp = [0, 10, 10] Bscf produced "
+         "in each period. Gas initially in place?",
+         "chemeng_gas_pz_material_balance", "the question says 'each period' of Gp",
+         R"j({"p":[3000,2700,2400],"z":[0.87,0.86,0.86],"p_unit":"psi","gp_unit":"Bscf"})j"},
         // The model's doubt comes first; the total still stays out.
         {"A total reactor volume of 15 m^3 is divided into three equal stirred tanks in series fed at 0.01 m^3/s; "
          "first-order k = 0.001 s^-1. Overall conversion?",
@@ -686,6 +695,12 @@ TEST(SureReading, AWholeOrAPartIsNotTheInput) {
          "yA2 = 0.05. What is the flux NA?",
          "chemeng_equimolar_counterdiffusion", "NA",
          R"j({"D":"2e-5 m^2/s","P":"101.3 kPa","T":"300 K","L":"5 mm","yA1":0.3,"yA2":0.05})j"},
+        {"RTD from tracer data: t = [0, 5, 10, 15, 20] min, C = [0, 3, 5, 2, 0] mg/L. Mean residence time?",
+         "chemeng_rtd_moments", "t_mean", R"j({"t":[0,5,10,15,20],"C":[0,3,5,2,0],"t_unit":"min"})j"},
+        {"Gas in place from p/z: p = [3000, 2700, 2400] psi, z = [0.87, 0.86, 0.86], cumulative Gp = [0, 10, 20] "
+         "Bscf. Gas initially in place?",
+         "chemeng_gas_pz_material_balance", "G",
+         R"j({"p":[3000,2700,2400],"z":[0.87,0.86,0.86],"Gp":[0,10,20],"p_unit":"psi","gp_unit":"Bscf"})j"},
         // A count of the items that each get a value is no share of it.
         {"Crosscurrent extraction: 100 kg/s carrier F, fresh solvent S = 25 kg/s to each of N = 3 stages, K = 2, XF = "
          "0.15. Final raffinate XN?",

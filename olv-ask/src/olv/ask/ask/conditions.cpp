@@ -913,6 +913,8 @@ private:
             return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
         if (auto w = whole_for_each(*spec, placed.position))
             return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        if (auto w = running_sum(*spec, placed.position))
+            return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
         // "two inlets of q = 0.01 m^3/s each" for the flow through the
         // tank: a value of one of several items, where the input is not
         // stated for one item, may be a share of the input.
@@ -1077,6 +1079,50 @@ private:
         if (auto w = unread_word_after(*spec, placed.position, last))
             return "the question says '" + *w + "' after the value of " + spec->symbol + ", which is the " +
                 spec->meaning;
+        return std::nullopt;
+    }
+
+    // "cumulative fraction of tracer out C = [...]" for tracer
+    // concentrations, "y = [...] summed": a running sum of the samples is
+    // another quantity than the samples, unless the input is one. The words
+    // right before the value, back to a separator or another value, and the
+    // first word after it and its unit are read.
+    std::optional<std::string> running_sum(const pack::InputSpec& spec, std::size_t position) const {
+        static constexpr std::array<std::string_view, 7> sums = {"cumulative", "cumulated",     "accumulated", "summed",
+                                                                 "integrated", "running total", "running sum"};
+        const std::vector<std::string> meaning = text_pieces(spec.meaning);
+        // A capability whose result is a sum ("cumulative production")
+        // reads the word as the asked result's.
+        bool summed = text_says(meaning, "cumulative") || text_says(meaning, "total") ||
+            text_says(meaning, "integral") || text_says(meaning, "integrated");
+        for (const pack::OutputSpec& output : q_.procedure.outputs)
+            for (std::string_view w : sums) summed = summed || text_says(text_pieces(output.meaning), w);
+        std::vector<std::string> words;
+        for (std::size_t k = position, seen = 0; k-- > 0 && seen < 8; ++seen) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind == TokenKind::Number || t.kind == TokenKind::List || is_separator(k) ||
+                (t.kind == TokenKind::Word && (is_one_of(t.lower, phrase_openers) || is_question_word(t.lower))))
+                break;
+            if (t.kind == TokenKind::Word && !assigned(k) && !(k < q_.unit_text.size() && q_.unit_text[k]))
+                for (std::string_view piece : split(t.lower, '-')) words.insert(words.begin(), normalize_word(piece));
+        }
+        std::size_t after = position + 1;
+        while (after < q_.tokens.size() && after < q_.unit_text.size() && q_.unit_text[after]) ++after;
+        if (after < q_.tokens.size() && q_.tokens[after].kind == TokenKind::Word)
+            words.push_back(normalize_word(q_.tokens[after].lower));
+        for (std::string_view w : sums)
+            if (!summed && text_says(words, w)) return std::string(w);
+        // "t = [...] min for each successive litre", "Gp = [...] in each
+        // period": samples of the steps between readings, where the input
+        // holds the readings themselves.
+        static constexpr std::array<std::string_view, 7> steps = {"successive",  "incremental", "increment", "interval",
+                                                                  "each period", "per period",  "between"};
+        if (q_.tokens[position].kind == TokenKind::List) {
+            const std::vector<std::string> phrase =
+                range_words(position, value_phrase(position).second, false, position);
+            for (std::string_view w : steps)
+                if (text_says(phrase, w) && !text_says(meaning, w)) return std::string(w);
+        }
         return std::nullopt;
     }
 
