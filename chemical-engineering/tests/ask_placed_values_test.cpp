@@ -93,10 +93,18 @@ TEST(PlacedValues, ListsInAnOrderTheWordsChangeAreLeftEmpty) {
          stability, "the words after den are not read", R"j({"num":[1],"Kc":10.0})j"},
         {"Closed-loop stability: num = [1], den = [6, 11, 6, 1], lowest power of s first, Kc = 10. Largest real "
          "part?",
-         stability, "the words after the list of den say 'lowest'", R"j({"num":[1],"Kc":10.0})j"},
+         stability, "the words after the list of den say 'lowest power of s first'", R"j({"num":[1],"Kc":10.0})j"},
         {"Closed-loop stability: num = [1], den = [6, 11, 6, 1] in ascending powers of s, Kc = 10. Largest real "
          "part?",
-         stability, "the words after the list of den say 'ascending'", R"j({"num":[1],"Kc":10.0})j"},
+         stability, "the words after the list of den say 'ascending powers'", R"j({"num":[1],"Kc":10.0})j"},
+        // The order written before the list, in the words of another value:
+        // the words are den's, and num's one item has no order.
+        {"A process has num = [1] and a denominator written with the lowest power of s first, den = [6, 11, 6, 1]. "
+         "Kc = 10. Largest real part?",
+         stability, "the words before the list of den say 'lowest power of s first'", R"j({"num":[1],"Kc":10.0})j"},
+        {"Closed-loop stability: num = [2, 1], den = [1, 6, 11, 6] with the highest power of s last, Kc = 10. Largest "
+         "real part?",
+         stability, "the words after the list of den say 'highest power of s last'", R"j({"num":[2,1],"Kc":10.0})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 
@@ -110,6 +118,13 @@ TEST(PlacedValues, ListsInAnOrderTheWordsChangeAreLeftEmpty) {
          R"j({"x":[0.6,0.4],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","P":"1 atm"})j"},
         {"Closed-loop stability: num = [1], den = [1, 6, 11, 6], Kc = 10. Largest real part?", stability, "max_real",
          R"j({"num":[1],"den":[1,6,11,6],"Kc":10.0})j"},
+        // The order the input's meaning writes, said again.
+        {"Closed-loop stability: num = [1], den = [1, 6, 11, 6] with the highest power of s first, Kc = 10. Largest "
+         "real part?",
+         stability, "max_real", R"j({"num":[1],"den":[1,6,11,6],"Kc":10.0})j"},
+        {"Closed-loop stability with the highest power first: num = [1], den = [1, 6, 11, 6], Kc = 10. Largest real "
+         "part?",
+         stability, "max_real", R"j({"num":[1],"den":[1,6,11,6],"Kc":10.0})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

@@ -609,6 +609,106 @@ TEST(SureReading, WordsThatMakeAValueAnotherQuantity) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A value the question states for the whole (the solvent shared by all the
+// stages, the volume divided among the tanks, the feed with its solute) is
+// not the input stated for one item or one part of it, wherever the words
+// stand in the value's sentence; the form leaves it out even when another
+// doubt is the one stated. Nor is a value of one item or one part (one of
+// two inlets, one species of a feed, a partial pressure) the input for the
+// whole. Per-item and per-part wordings of the input stay answered.
+TEST(SureReading, AWholeOrAPartIsNotTheInput) {
+    constexpr const char* cross = "chemeng_crosscurrent_extraction";
+    constexpr const char* counter = "chemeng_countercurrent_extraction";
+    constexpr const char* tanks = "chemeng_cstrs_in_series_first_order";
+    const Refused refused[] = {
+        {"Crosscurrent extraction: N = 4, F = 100 kg/s, K = 1.5, XF = 0.1, with 80 kg/s of solvent in total shared "
+         "equally by the stages. XN?",
+         cross, "the question says 'total' of S", R"j({"F":"100 kg/s","K":1.5,"N":4.0,"XF":0.1})j"},
+        {"Crosscurrent extraction: N = 4, F = 100 kg/s, K = 1.5, XF = 0.1, S = 80 kg/s, shared equally by the "
+         "stages. XN?",
+         cross, "the question says 'shared' of S", R"j({"F":"100 kg/s","K":1.5,"N":4.0,"XF":0.1})j"},
+        {"Crosscurrent extraction: N = 4, F = 100 kg/s, K = 1.5, XF = 0.1, and the stages get S = 80 kg/s of "
+         "solvent between them in all. XN?",
+         cross, "the question says 'in all' of S", R"j({"F":"100 kg/s","K":1.5,"N":4.0,"XF":0.1})j"},
+        {"Equal CSTRs in series, first order: N = 3, v0 = 0.02 m^3/s, k = 0.005 1/s, and a total volume V = 12 "
+         "m^3. Overall conversion?",
+         tanks, "the question says 'total' of V", R"j({"v0":"0.02 m^3/s","k":"0.005 1/s","N":3.0})j"},
+        {"Equal CSTRs in series, first order: v0 = 0.01 m^3/s, the whole volume V = 15 m^3, k = 0.001 1/s, N = 3. "
+         "Overall conversion X?",
+         tanks, "the question says 'whole' of V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","N":3.0})j"},
+        // "in total" belongs to the other volume, which no input takes: the
+        // volume of each tank stays in the form.
+        {"Equal CSTRs in series, first order: v0 = 0.01 m^3/s, V = 5 m^3, k = 0.001 1/s, N = 3 tanks, giving 15 m^3 "
+         "in total. Overall conversion X?",
+         tanks, "1 stated value(s) could not be placed",
+         R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":3.0})j"},
+        // A running sum of the samples, or the steps between readings, for
+        // the samples or readings themselves.
+        {"RTD from tracer data: t = [0, 5, 10, 15, 20] min, cumulative fraction of tracer out C = [0, 0.3, 0.7, 0.9, "
+         "1.0]. Mean residence time?",
+         "chemeng_rtd_moments", "the question says 'cumulative' of C", R"j({"t":[0,5,10,15,20],"t_unit":"min"})j"},
+        {"Gas in place from p/z: p = [3000, 2700, 2400] psi, z = [0.87, 0.86, 0.86], Gp = [0, 10, 10] Bscf produced "
+         "in each period. Gas initially in place?",
+         "chemeng_gas_pz_material_balance", "the question says 'each period' of Gp",
+         R"j({"p":[3000,2700,2400],"z":[0.87,0.86,0.86],"p_unit":"psi","gp_unit":"Bscf"})j"},
+        // The model's doubt comes first; the total still stays out.
+        {"A total reactor volume of 15 m^3 is divided into three equal stirred tanks in series fed at 0.01 m^3/s; "
+         "first-order k = 0.001 s^-1. Overall conversion?",
+         tanks, "the question says 'in series', so the input N is needed", R"j({"k":"0.001 s^-1"})j"},
+        {"Countercurrent extraction: F = 100 kg/s of feed, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0. XN?", counter,
+         "the question says 'feed' after the value of F", R"j({"S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j"},
+        {"Binary separator: F = 40 kmol/h of benzene in a benzene-toluene feed with zF = 0.4, xD = 0.95 and xB = "
+         "0.05. Distillate flow D?",
+         separator, "the question says 'benzene in a benzene-toluene feed' after the value of F",
+         R"j({"zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"Unsteady mixing tank: V = 2 m^3, two inlets of q = 0.01 m^3/s each, C_in = 1 mol/L, C0 = 0 mol/L, t = 10 "
+         "min. Concentration in the tank?",
+         "chemeng_unsteady_mixing_tank", "the question says 'each' of q",
+         R"j({"V":"2 m^3","C_in":"1 mol/L","C0":"0 mol/L","t":"10 min"})j"},
+        {"Equimolar counterdiffusion: D = 2e-5 m^2/s, partial pressure of A P = 30 kPa, T = 300 K, L = 5 mm, yA1 = "
+         "0.3, yA2 = 0.05. What is the flux NA?",
+         "chemeng_equimolar_counterdiffusion", "the question says 'partial' of P",
+         R"j({"D":"2e-5 m^2/s","T":"300 K","L":"5 mm","yA1":0.3,"yA2":0.05})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Crosscurrent extraction: N = 4, F = 100 kg/s, K = 1.5, XF = 0.1, S = 20 kg/s to each stage. XN?", cross, "XN",
+         R"j({"F":"100 kg/s","S":"20 kg/s","K":1.5,"N":4.0,"XF":0.1})j"},
+        {"Equal CSTRs in series, first order: N = 3, V = 4 m^3 each, v0 = 0.02 m^3/s, k = 0.005 1/s. Overall "
+         "conversion?",
+         tanks, "X", R"j({"v0":"0.02 m^3/s","V":"4 m^3","k":"0.005 1/s","N":3.0})j"},
+        {"Countercurrent extraction: F = 100 kg/s of carrier, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0. XN?",
+         counter, "XN", R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j"},
+        {"Crosscurrent extraction: F = 100 kg/s of carrier in the feed, S = 20 kg/s per stage, K = 1.5, N = 4, XF = "
+         "0.1. XN?",
+         cross, "XN", R"j({"F":"100 kg/s","S":"20 kg/s","K":1.5,"N":4.0,"XF":0.1})j"},
+        // The input is itself the part the words name.
+        {"Gas-phase PFR, first order: FA0 = 20 mol/s of A in the feed, CA0 = 0.5 mol/L, k = 0.1 1/s, eps = 1 and X = "
+         "0.8. Reactor volume?",
+         "chemeng_pfr_gas_volume_first_order", "V",
+         R"j({"FA0":"20 mol/s","CA0":"0.5 mol/L","k":"0.1 1/s","eps":1.0,"X":0.8})j"},
+        {"Unsteady mixing tank: V = 2 m^3 of water in the tank, q = 0.01 m^3/s, C_in = 1 mol/L, C0 = 0 mol/L, t = 10 "
+         "min. Concentration in the tank?",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"2 m^3","q":"0.01 m^3/s","C_in":"1 mol/L","C0":"0 mol/L","t":"10 min"})j"},
+        {"Equimolar counterdiffusion: D = 2e-5 m^2/s, total pressure P = 101.3 kPa, T = 300 K, L = 5 mm, yA1 = 0.3, "
+         "yA2 = 0.05. What is the flux NA?",
+         "chemeng_equimolar_counterdiffusion", "NA",
+         R"j({"D":"2e-5 m^2/s","P":"101.3 kPa","T":"300 K","L":"5 mm","yA1":0.3,"yA2":0.05})j"},
+        {"RTD from tracer data: t = [0, 5, 10, 15, 20] min, C = [0, 3, 5, 2, 0] mg/L. Mean residence time?",
+         "chemeng_rtd_moments", "t_mean", R"j({"t":[0,5,10,15,20],"C":[0,3,5,2,0],"t_unit":"min"})j"},
+        {"Gas in place from p/z: p = [3000, 2700, 2400] psi, z = [0.87, 0.86, 0.86], cumulative Gp = [0, 10, 20] "
+         "Bscf. Gas initially in place?",
+         "chemeng_gas_pz_material_balance", "G",
+         R"j({"p":[3000,2700,2400],"z":[0.87,0.86,0.86],"Gp":[0,10,20],"p_unit":"psi","gp_unit":"Bscf"})j"},
+        // A count of the items that each get a value is no share of it.
+        {"Crosscurrent extraction: 100 kg/s carrier F, fresh solvent S = 25 kg/s to each of N = 3 stages, K = 2, XF = "
+         "0.15. Final raffinate XN?",
+         cross, "XN", R"j({"F":"100 kg/s","S":"25 kg/s","K":2.0,"N":3.0,"XF":0.15})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A capability answers only the model it is: a reaction written in the
 // question must be one its own words write, and a structure or method the
 // question states (parallel reactions, trapezoidal integration, a cascade)

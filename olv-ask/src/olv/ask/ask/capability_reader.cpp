@@ -1126,11 +1126,16 @@ private:
             const pack::InputSpec* input = nullptr;
             for (const pack::InputSpec& spec : procedure_.inputs)
                 if (spec.symbol == symbol) input = &spec;
-            if (const std::optional<std::string> word = order_word_after(tokens_, last))
+            // One item stands in every order.
+            const bool single = list && list->value.is_array() && list->value.size() == 1;
+            const auto ordered = [&](const std::optional<std::string>& words) {
+                return words && !single && !(input && same_order(input->meaning, *words));
+            };
+            if (const std::optional<std::string> word = order_word_after(tokens_, last); ordered(word))
                 doubt_value(symbol,
                             "the words after the list of " + symbol + " say '" + *word +
                                 "', an order of its items this reader does not read");
-            else if (const std::optional<std::string> before = order_word_before(tokens_, position))
+            else if (const std::optional<std::string> before = order_word_before(tokens_, position); ordered(before))
                 doubt_value(symbol,
                             "the words before the list of " + symbol + " say '" + *before +
                                 "', an order of its items this reader does not read");
@@ -1142,6 +1147,19 @@ private:
             else if (differing > 0 && list && list->value.is_array() && list->value.size() == differing)
                 doubt_value(symbol, "the items of " + symbol + " are named in orders that differ");
         }
+    }
+
+    // Whether an order phrase of the question ("highest power first") is the
+    // one the input's meaning writes ("highest power of s first"): the same
+    // order word, then the same end.
+    static bool same_order(std::string_view meaning, std::string_view phrase) {
+        const std::vector<std::string_view> said = split(phrase, ' ');
+        if (said.size() < 2 || (said.back() != "first" && said.back() != "last")) return false;
+        std::vector<std::string> written;
+        for (const QuestionToken& token : tokenize(meaning))
+            if (token.kind == TokenKind::Word) written.push_back(token.lower);
+        const auto order = std::find(written.begin(), written.end(), said.front());
+        return order != written.end() && std::find(order + 1, written.end(), said.back()) != written.end();
     }
 
     // Whether a text names a unit equal to this one ("g/mol" for kg/kmol).

@@ -74,6 +74,7 @@ const std::vector<Contrast>& contrasts() {
          {{"voidage", "bed porosity", "void fraction"},
           {"particle porosity", "intraparticle", "internal porosity", "pellet porosity"}}},
         {value_scope, {{"each", "every", "per tank", "per stage"}, {"all", "total", "combined", "altogether"}}},
+        {value_scope, {{"partial"}, {"total"}}},
         {value_scope | asked_scope, {{"overall"}, {"single pass", "per pass", "once through"}}},
         {value_scope | asked_scope, {{"boiling"}, {"melting", "freezing", "fusion"}}},
         {value_scope | asked_scope, {{"reflux"}, {"boil up", "boilup", "reboil"}}},
@@ -270,6 +271,25 @@ constexpr std::array<std::string_view, 15> harmless_after = {"percent",      "ce
 
 // Words that make a value the whole of a mixture, not one species' share.
 constexpr std::array<std::string_view, 3> whole_words = {"total", "overall", "combined"};
+
+// An input stated for one of several like items ("solvent added to each
+// stage", "volume of each tank"), and words that make a value the whole that
+// the items share ("80 kg/s of solvent in total, shared equally by 4 stages",
+// "a total volume of 15 m^3 divided into three tanks"): such a value is the
+// sum over the items, not the input.
+constexpr std::array<std::string_view, 8> per_item_words = {"each",     "every",       "per tank",  "per stage",
+                                                            "per tray", "per reactor", "per plate", "apiece"};
+constexpr std::array<std::string_view, 15> shared_whole_words = {"total",      "totalling",   "totaling",     "totals",
+                                                                 "altogether", "in all",      "all together", "shared",
+                                                                 "split",      "distributed", "spread",       "divided",
+                                                                 "combined",   "whole",       "entire"};
+
+// Streams made of several parts ("in a benzene-toluene feed").
+constexpr std::array<std::string_view, 6> mixture_nouns = {"feed", "mixture", "stream", "solution", "blend", "charge"};
+
+// Words that name what kind of quantity an input is, not what it is of.
+constexpr std::array<std::string_view, 7> quantity_words = {"flow",   "rate",   "mass", "amount",
+                                                            "volume", "stream", "total"};
 
 // Words that lead from a value to the words of the next one.
 constexpr std::array<std::string_view, 12> run_openers = {"into", "in",     "through", "across", "over",   "under",
@@ -664,31 +684,36 @@ public:
     }
 
     std::optional<ConditionDoubt> run() {
-        const auto general = [](std::optional<std::string> d) -> std::optional<ConditionDoubt> {
-            if (!d) return std::nullopt;
-            return ConditionDoubt{std::move(*d), {}};
-        };
-        if (auto d = excluded()) return general(d);
-        if (auto d = situation()) return general(d);
-        if (auto d = data_left_out()) return general(d);
-        if (auto d = reaction()) return general(d);
-        if (auto d = volume_change()) return d;
-        if (auto d = model_contrast()) return general(d);
-        // Every value whose words make it unsure is left out of the form;
-        // the first one says why.
+        // Every value whose words make it unsure is left out of the form,
+        // whichever doubt the reading states first: a form that a person
+        // completes must not keep a value that is not the input's.
         std::optional<ConditionDoubt> about_values;
         for (const PlacedValue& placed : q_.placed)
             if (auto d = value_words(placed)) {
                 if (!about_values) about_values = ConditionDoubt{std::move(*d), {}};
                 about_values->symbols.push_back(placed.symbol);
             }
-        if (about_values) return about_values;
         // A value stated for a reaction step its input is not of.
-        for (const PlacedValue& placed : q_.placed)
-            if (auto d = step_of_value(placed)) {
-                if (!about_values) about_values = ConditionDoubt{std::move(*d), {}};
-                about_values->symbols.push_back(placed.symbol);
-            }
+        if (!about_values)
+            for (const PlacedValue& placed : q_.placed)
+                if (auto d = step_of_value(placed)) {
+                    if (!about_values) about_values = ConditionDoubt{std::move(*d), {}};
+                    about_values->symbols.push_back(placed.symbol);
+                }
+        const auto general = [&](std::optional<std::string> d) -> std::optional<ConditionDoubt> {
+            if (!d) return std::nullopt;
+            return ConditionDoubt{std::move(*d), about_values ? about_values->symbols : std::vector<std::string>{}};
+        };
+        if (auto d = excluded()) return general(d);
+        if (auto d = situation()) return general(d);
+        if (auto d = data_left_out()) return general(d);
+        if (auto d = reaction()) return general(d);
+        if (auto d = volume_change()) {
+            if (about_values)
+                d->symbols.insert(d->symbols.end(), about_values->symbols.begin(), about_values->symbols.end());
+            return d;
+        }
+        if (auto d = model_contrast()) return general(d);
         if (about_values) return about_values;
         if (auto d = changed_value()) return d;
         if (auto d = table_orientation()) return d;
@@ -1000,6 +1025,22 @@ private:
 
         if (auto w = inverse_order(*spec, placed.position, last))
             return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        if (auto w = whole_for_each(*spec, placed.position))
+            return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        if (auto w = running_sum(*spec, placed.position))
+            return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        // "two inlets of q = 0.01 m^3/s each" for the flow through the
+        // tank: a value of one of several items, where the input is not
+        // stated for one item, may be a share of the input.
+        // A count is never a share.
+        if (q_.tokens[placed.position].kind == TokenKind::Number && spec->type != "integer" &&
+            std::none_of(per_item_words.begin(), per_item_words.end(),
+                         [&](std::string_view w) { return text_says(meaning, w); }))
+            for (std::string_view w : {"each", "apiece"})
+                if (text_says(range_words(placed.position, last, false, placed.position), w) &&
+                    !several_assigned(placed.position))
+                    return "the question says '" + std::string(w) + "' of " + spec->symbol + ", which is the " +
+                        spec->meaning;
 
         // "total molar feed 20 mol/s" for the feed of A: the whole of a
         // mixture is not one species' share of it.
@@ -1195,6 +1236,125 @@ private:
         return std::nullopt;
     }
 
+    // "cumulative fraction of tracer out C = [...]" for tracer
+    // concentrations, "y = [...] summed": a running sum of the samples is
+    // another quantity than the samples, unless the input is one. The words
+    // right before the value, back to a separator or another value, and the
+    // first word after it and its unit are read.
+    std::optional<std::string> running_sum(const pack::InputSpec& spec, std::size_t position) const {
+        static constexpr std::array<std::string_view, 7> sums = {"cumulative", "cumulated",     "accumulated", "summed",
+                                                                 "integrated", "running total", "running sum"};
+        const std::vector<std::string> meaning = text_pieces(spec.meaning);
+        // A capability whose result is a sum ("cumulative production")
+        // reads the word as the asked result's.
+        bool summed = text_says(meaning, "cumulative") || text_says(meaning, "total") ||
+            text_says(meaning, "integral") || text_says(meaning, "integrated");
+        for (const pack::OutputSpec& output : q_.procedure.outputs)
+            for (std::string_view w : sums) summed = summed || text_says(text_pieces(output.meaning), w);
+        std::vector<std::string> words;
+        for (std::size_t k = position, seen = 0; k-- > 0 && seen < 8; ++seen) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind == TokenKind::Number || t.kind == TokenKind::List || is_separator(k) ||
+                (t.kind == TokenKind::Word && (is_one_of(t.lower, phrase_openers) || is_question_word(t.lower))))
+                break;
+            if (t.kind == TokenKind::Word && !assigned(k) && !(k < q_.unit_text.size() && q_.unit_text[k]))
+                for (std::string_view piece : split(t.lower, '-')) words.insert(words.begin(), normalize_word(piece));
+        }
+        std::size_t after = position + 1;
+        while (after < q_.tokens.size() && after < q_.unit_text.size() && q_.unit_text[after]) ++after;
+        if (after < q_.tokens.size() && q_.tokens[after].kind == TokenKind::Word)
+            words.push_back(normalize_word(q_.tokens[after].lower));
+        for (std::string_view w : sums)
+            if (!summed && text_says(words, w)) return std::string(w);
+        // "t = [...] min for each successive litre", "Gp = [...] in each
+        // period": samples of the steps between readings, where the input
+        // holds the readings themselves.
+        static constexpr std::array<std::string_view, 7> steps = {"successive",  "incremental", "increment", "interval",
+                                                                  "each period", "per period",  "between"};
+        if (q_.tokens[position].kind == TokenKind::List) {
+            const std::vector<std::string> phrase =
+                range_words(position, value_phrase(position).second, false, position);
+            for (std::string_view w : steps)
+                if (text_says(phrase, w) && !text_says(meaning, w)) return std::string(w);
+        }
+        return std::nullopt;
+    }
+
+    // "CA0 = CB0 = 1 mol/L", "CA0 and CB0 of 1 mol/L each": one value for
+    // several inputs, which "each" shares out.
+    bool several_assigned(std::size_t position) const {
+        std::size_t names = 0;
+        for (std::size_t k = position; k-- > 0;) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind == TokenKind::Number || t.kind == TokenKind::List || is_separator(k)) break;
+            if (t.kind == TokenKind::Word && input(t.text)) ++names;
+        }
+        return names >= 2;
+    }
+
+    // "80 kg/s of solvent in total shared equally by 4 stages", "with S =
+    // 80 kg/s of solvent in total", "a total reactor volume of 15 m^3 is
+    // divided into three tanks" for an input stated for each item: the
+    // words of the value's sentence make it the sum over the items. Words
+    // that stand with another value ("the total pressure P = 2 bar") or in
+    // the asked clause are that value's or the result's; a sentence that
+    // also says "each" or "per stage" gives the value per item.
+    std::optional<std::string> whole_for_each(const pack::InputSpec& spec, std::size_t position) const {
+        if (q_.tokens[position].kind != TokenKind::Number) return std::nullopt;
+        const std::vector<std::string> meaning = text_pieces(spec.meaning);
+        if (std::none_of(per_item_words.begin(), per_item_words.end(),
+                         [&](std::string_view w) { return text_says(meaning, w); }))
+            return std::nullopt;
+        const std::size_t n = q_.tokens.size();
+        const auto bound = [&](std::size_t k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind == TokenKind::Word) return is_question_word(t.lower);
+            if (t.text == ":")
+                return k + 1 >= n ||
+                    (q_.tokens[k + 1].kind != TokenKind::Number && q_.tokens[k + 1].kind != TokenKind::List);
+            return t.text == "." || t.text == ";" || t.text == "?" || t.text == "!";
+        };
+        std::size_t first = position;
+        while (first > 0 && !bound(first - 1)) --first;
+        std::size_t end = position + 1;
+        while (end < n && !bound(end)) ++end;
+        // The tokens that stand with another value than this one, placed or
+        // not ("V = 5 m^3 ..., giving 15 m^3 in total"): its phrase and the
+        // words after it up to the next separator or value.
+        const auto phrase_of = [&](std::size_t at) {
+            auto [from, to] = value_phrase(at);
+            for (std::size_t k = at + 1; k < n; ++k) {
+                const QuestionToken& t = q_.tokens[k];
+                if (!(k < q_.unit_text.size() && q_.unit_text[k]) &&
+                    (is_separator(k) || t.kind == TokenKind::Number || t.kind == TokenKind::List || assigned(k)))
+                    break;
+                to = std::max(to, k);
+            }
+            return std::pair{from, to};
+        };
+        std::vector<bool> others(n, false);
+        const auto [own_first, own_last] = phrase_of(position);
+        for (std::size_t other = first; other < end; ++other) {
+            const QuestionToken& t = q_.tokens[other];
+            if (other == position || (t.kind != TokenKind::Number && t.kind != TokenKind::List) ||
+                (other < q_.unit_text.size() && q_.unit_text[other]))
+                continue;
+            const auto [from, to] = phrase_of(other);
+            for (std::size_t k = from; k <= to && k < n; ++k)
+                if (k < own_first || k > own_last) others[k] = true;
+        }
+        std::vector<std::string> words;
+        for (const Word& w : all_)
+            if (w.token >= first && w.token < end && w.token != position && !others[w.token] && !assigned(w.token))
+                words.push_back(w.text);
+        if (std::any_of(per_item_words.begin(), per_item_words.end(),
+                        [&](std::string_view w) { return text_says(words, w); }))
+            return std::nullopt;
+        for (std::string_view w : shared_whole_words)
+            if (text_says(words, w)) return std::string(w);
+        return std::nullopt;
+    }
+
     // "the relative volatility of the heavy component to the light one is
     // 0.4" for the volatility of the light component: a ratio written the
     // other way round, the inverse of the input. The words of the clause
@@ -1365,17 +1525,55 @@ private:
     std::optional<std::string> unread_material(std::size_t from, std::size_t end, std::span<const std::string> meaning,
                                                const std::optional<std::string>& basis_of) const {
         const std::vector<std::string> name = text_pieces(q_.procedure.name);
+        // "solute-free carrier flow in the feed": the input is a part of the
+        // feed, named by the words before "in"; "100 kg/s of feed" is the
+        // whole of it, solute and all.
+        std::vector<std::string> part;
+        std::optional<std::string> container;
+        for (std::size_t k = 0; k < meaning.size() && !container; ++k) {
+            if (meaning[k] != "in") {
+                if (!is_stop_word(meaning[k]) && !is_one_of(meaning[k], quantity_words)) part.push_back(meaning[k]);
+                continue;
+            }
+            for (std::size_t j = k + 1; j < meaning.size() && !container; ++j)
+                if (!is_stop_word(meaning[j])) container = meaning[j];
+        }
+        bool whole = false;
+        bool of_part = false;
+        // "40 kmol/h of benzene in a benzene-toluene feed" for the feed
+        // flow: an amount of one part of a mixture, where the input is not
+        // itself a part ("the carrier in the feed", "the feed flow of A").
+        std::optional<std::string> named;
+        bool species = false;
+        const auto part_of_mixture = [&](std::size_t in) -> std::optional<std::string> {
+            if (container || species || !named || text_says(meaning, *named)) return std::nullopt;
+            std::string said = *named + " in";
+            for (std::size_t j = in + 1; j < end && j <= in + 4; ++j) {
+                if (q_.tokens[j].kind != TokenKind::Word) break;
+                said += " " + q_.tokens[j].lower;
+                if (is_one_of(normalize_word(q_.tokens[j].lower), mixture_nouns)) return said;
+            }
+            return std::nullopt;
+        };
         for (std::size_t k = from; k < end; ++k) {
             const QuestionToken& t = q_.tokens[k];
             if (t.kind != TokenKind::Word) break;
+            if (t.lower == "in")
+                if (auto w = part_of_mixture(k)) return w;
             if (is_one_of(t.lower, clause_words) || is_one_of(t.lower, clause_verbs) ||
                 is_one_of(t.lower, phrase_openers) || is_one_of(t.lower, run_openers))
                 break;
             // A species letter is read with the species.
-            if (is_species_letter(t.text)) continue;
+            if (is_species_letter(t.text)) {
+                species = true;
+                continue;
+            }
+            if (!named && !is_stop_word(t.lower)) named = normalize_word(t.lower);
             for (std::string_view piece : split(t.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.empty() || is_stop_word(w)) continue;
+                if (container && w == *container) whole = true;
+                else if (std::find(part.begin(), part.end(), w) != part.end()) of_part = true;
                 if (basis_of && w != *basis_of && is_one_of(w, material_words)) return std::string(t.lower);
                 if (is_one_of(w, material_words) || is_one_of(piece, material_words) || is_one_of(w, chemical_names) ||
                     is_one_of(w, material_states) || text_says(meaning, w) || text_says(name, w))
@@ -1383,6 +1581,7 @@ private:
                 return std::string(t.lower);
             }
         }
+        if (whole && !of_part) return container;
         return std::nullopt;
     }
 

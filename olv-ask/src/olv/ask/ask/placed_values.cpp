@@ -119,6 +119,26 @@ std::optional<std::string> newest_first_at(std::span<const QuestionToken> tokens
     return (k > 0 && tokens[k - 1].lower == "most" ? "most " : "") + tokens[k].lower + " first";
 }
 
+// "lowest power of s first", "highest power last", "in ascending powers",
+// "descending order": an order word that says where the items start, read
+// as the whole phrase; none for an order word that names what the list
+// holds ("at increasing temperatures").
+std::optional<std::string> order_phrase_at(std::span<const QuestionToken> tokens, std::size_t k) {
+    static constexpr std::array<std::string_view, 3> kinds = {"order", "power", "powers"};
+    if (std::find(order_words.begin(), order_words.end(), tokens[k].lower) == order_words.end()) return std::nullopt;
+    std::string phrase = tokens[k].lower;
+    for (std::size_t j = k + 1, words = 0; j < tokens.size() && words < 5; ++j) {
+        const QuestionToken& token = tokens[j];
+        if (token.kind != TokenKind::Word) break;
+        phrase += " " + token.lower;
+        ++words;
+        if (token.lower == "first" || token.lower == "last") return phrase;
+    }
+    if (k + 1 < tokens.size() && std::find(kinds.begin(), kinds.end(), tokens[k + 1].lower) != kinds.end())
+        return tokens[k].lower + " " + tokens[k + 1].lower;
+    return std::nullopt;
+}
+
 // The first token of the words before a list that belong to it: back to a
 // value or the sentence's end, at most eight words.
 std::size_t words_before_start(std::span<const QuestionToken> tokens, std::size_t position) {
@@ -189,6 +209,7 @@ std::optional<std::string> order_word_before(std::span<const QuestionToken> toke
     for (std::size_t k = words_before_start(tokens, position); k < position; ++k) {
         if (tokens[k].kind != TokenKind::Word) continue;
         if (std::optional<std::string> phrase = newest_first_at(tokens, k)) return phrase;
+        if (std::optional<std::string> phrase = order_phrase_at(tokens, k)) return phrase;
         if (std::find(order_words_before.begin(), order_words_before.end(), tokens[k].lower) !=
             order_words_before.end())
             return tokens[k].lower;
@@ -220,6 +241,7 @@ std::optional<std::string> order_word_after(std::span<const QuestionToken> token
         // Another assignment starts another value's words.
         if (k + 1 < tokens.size() && (tokens[k + 1].text == "=" || tokens[k + 1].text == ":")) break;
         ++words;
+        if (std::optional<std::string> phrase = order_phrase_at(tokens, k)) return phrase;
         if (std::find(order_words.begin(), order_words.end(), token.lower) != order_words.end()) return token.lower;
         if (std::optional<std::string> phrase = newest_first_at(tokens, k)) return phrase;
     }
