@@ -1349,4 +1349,37 @@ TEST(SureReading, AKinOfAResultIsNotTheResult) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A rate constant written for the rate of another species, a unit asked of
+// the primary result, and a method's proper name at the head of a question.
+TEST(SureReading, RatesUnitsAndNamesAtTheHeadOfAQuestion) {
+    constexpr const char* pfr = "chemeng_pfr_volume_second_order";
+    constexpr const char* pump_head = "chemeng_pump_head";
+    constexpr const char* pump_inputs = R"j({"p1":"1.2 bar","p2":"6 bar","rho":"850 kg/m^3"})j";
+    const Refused refused[] = {
+        {"Liquid reaction 2A -> B in a plug-flow reactor with rB = k CA^2: v0 = 0.02 m3/s, k = 2e-5 m3/(mol*s), CA0 = "
+         "800 mol/m3 and X = 0.9. What is the reactor volume?",
+         pfr, "the question writes the rate for B, and the rate constant is of A's rate",
+         R"j({"v0":"0.02 m^3/s","CA0":"800 mol/m^3","X":0.9})j"},
+        {"Pump head: p1 = 1.2 bar, p2 = 6 bar, rho = 850 kg/m^3. Head in s?", pump_head,
+         "the question asks for H in s, which is no unit of it", pump_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Liquid reaction A -> B in a plug-flow reactor with rB = k CA^2: v0 = 0.02 m3/s, k = 2e-5 m3/(mol*s), CA0 = "
+         "800 mol/m3 and X = 0.9. What is the reactor volume?",
+         pfr, "V", R"j({"v0":"0.02 m^3/s","k":"2e-5 m^3/(mol*s)","CA0":"800 mol/m^3","X":0.9})j"},
+        {"Pump head: p1 = 1.2 bar, p2 = 6 bar, rho = 850 kg/m^3. Head in ft?", pump_head, "", pump_inputs},
+        {"Lee-Kesler vapour pressure of n-hexane at T = 350 K with Tc = 507.6 K, Pc = 30.25 bar and omega = 0.301: "
+         "what is Psat?",
+         "chemeng_lee_kesler_vapour_pressure", "Psat",
+         R"j({"T":"350 K","Tc":"507.6 K","Pc":"30.25 bar","omega":0.301})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    // "Antoine" heads the question: the Lee-Kesler capability, which the
+    // stated critical data would fit, does not answer it.
+    const json::Value antoine = asked("Antoine vapour pressure of n-hexane at T = 350 K with Tc = 507.6 K, Pc = 30.25 "
+                                      "bar and omega = 0.301: what is Psat?");
+    EXPECT_NE(antoine["outcome"], json::Value("SOLVED")) << json::write(antoine);
+}
+
 } // namespace

@@ -1667,7 +1667,11 @@ private:
     // The result is given in its own unit; a unit of another kind asks for
     // another quantity ("Hvap in K", "the gain margin in dB").
     void check_asked_unit() {
+        // Without a target the answer heads with the primary result.
         const pack::OutputSpec* output = target_output();
+        if (!output)
+            for (const pack::OutputSpec& o : procedure_.outputs)
+                if (o.symbol == procedure_.primary) output = &o;
         if (asked_unit_) {
             const auto& [at, unit] = *asked_unit_;
             if (!output || unit.unit.dim == output_dim(*output)) return;
@@ -2326,6 +2330,22 @@ private:
         }
     }
 
+    // A word that some capability's name writes with a capital past its
+    // first word ("the Antoine equation", "Lee-Kesler"): a proper name.
+    bool proper_name_word(std::string_view word) const {
+        for (const pack::Procedure& procedure : package_.procedures) {
+            bool first = true;
+            for (std::string_view part : split(procedure.name, ' ')) {
+                for (std::string_view piece : split(part, '-')) {
+                    const bool capital = !piece.empty() && std::isupper(static_cast<unsigned char>(piece.front())) != 0;
+                    if (!first && capital && normalize_word(py::lower_text(piece)) == word) return true;
+                    first = false;
+                }
+            }
+        }
+        return false;
+    }
+
     void named_methods() {
         const std::size_t doubts = reading_.doubt.size();
         shortened_names();
@@ -2354,8 +2374,10 @@ private:
                 }
                 // A proper name ("Peng-Robinson K-values", "Raoult's law")
                 // names a method whatever field its capability is in.
-                const bool proper =
-                    std::isupper(static_cast<unsigned char>(token.text.front())) != 0 && !sentence_start(i);
+                // At the start of a sentence a capital says nothing, unless
+                // a capability's name writes the word with one too.
+                const bool proper = std::isupper(static_cast<unsigned char>(token.text.front())) != 0 &&
+                    (!sentence_start(i) || proper_name_word(w));
                 if ((mate && names <= 2) || (proper && names > 0)) {
                     doubt("the question names '" + (proper ? token.text : w) +
                           "', which this capability does not mention");

@@ -708,6 +708,13 @@ public:
         if (auto d = situation()) return general(d);
         if (auto d = data_left_out()) return general(d);
         if (auto d = reaction()) return general(d);
+        if (auto d = rate_of_another_species()) {
+            for (const pack::InputSpec& spec : q_.procedure.inputs)
+                if (text_says(text_pieces(spec.meaning), "rate constant")) d->symbols.push_back(spec.symbol);
+            if (about_values)
+                d->symbols.insert(d->symbols.end(), about_values->symbols.begin(), about_values->symbols.end());
+            return d;
+        }
         if (auto d = volume_change()) {
             if (about_values)
                 d->symbols.insert(d->symbols.end(), about_values->symbols.begin(), about_values->symbols.end());
@@ -925,6 +932,37 @@ private:
                 if (std::find(modelled.begin(), modelled.end(), step) == modelled.end())
                     return "the question writes the reaction '" + r.text + "', which this capability does not model";
         return std::nullopt;
+    }
+
+    // "rB = k CA^2", "the rate of formation of B": a rate constant written
+    // for the rate of another species than A is A's only when the reaction
+    // takes one of A for each one of it ("A -> B"); for "2A -> B" it is half
+    // of A's. The rate constants are left out of the form.
+    std::optional<ConditionDoubt> rate_of_another_species() const {
+        std::optional<std::string> species;
+        const std::size_t n = q_.tokens.size();
+        for (std::size_t i = 0; i < n && !species; ++i) {
+            const QuestionToken& t = q_.tokens[i];
+            if (t.kind != TokenKind::Word) continue;
+            // "rB =", "r_B =".
+            const std::string& w = t.text;
+            if (i + 1 < n && q_.tokens[i + 1].text == "=" && w.size() >= 2 && w.size() <= 3 && w[0] == 'r') {
+                const std::string letter = w.substr(w.size() - 1);
+                if ((w.size() == 2 || w[1] == '_') && is_species_letter(letter)) species = letter;
+            }
+            // "rate of formation of B".
+            if (t.lower == "formation" && i + 2 < n && q_.tokens[i + 1].lower == "of" &&
+                is_species_letter(q_.tokens[i + 2].text))
+                species = q_.tokens[i + 2].text;
+        }
+        if (!species || *species == "A") return std::nullopt;
+        for (const WrittenReaction& r : written_reactions(q_.tokens))
+            for (const ReactionStep& step : r.steps)
+                if (step.from == "A" &&
+                    (step.to == *species || step.to.starts_with(*species + " +") || step.to.ends_with("+ " + *species)))
+                    return std::nullopt;
+        return ConditionDoubt{"the question writes the rate for " + *species + ", and the rate constant is of A's rate",
+                              {}};
     }
 
     // "A -> B" with eps = 1: the volume-change factor is the feed's share
