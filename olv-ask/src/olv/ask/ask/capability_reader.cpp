@@ -405,19 +405,21 @@ private:
     // input's quantity more fully than this one's give the value to that
     // input ("oil expansion Eg" where Eo is the oil expansion); a dimension
     // said of a thing whose other dimension the input is ("pipe length L" for
-    // the pipe diameter) is another size. A title that opens the question
-    // ("Horner build-up dt = ...") names the capability, not the value.
+    // the pipe diameter) is another size. Words of the capability's own name
+    // say what the value is of ("batch k", "tracer data t"), not another
+    // quantity.
     std::optional<std::string> foreign_description_before(std::size_t position, const pack::InputSpec& input) const {
         static constexpr std::array<std::string_view, 4> narrowing = {"only", "alone", "solely", "just"};
         // Words that end the description: plain words of the telling, verbs
         // of what the equipment does ("is fed F0", "a column splits F", "a
         // tank holding V0") and counts ("three lags taus").
-        static constexpr std::array<std::string_view, 40> ends =
-            {"known",     "stated",  "specified", "measured", "actual",  "taking",   "take",       "assuming",
-             "say",       "setting", "put",       "now",      "here",    "fed",      "feeds",      "receives",
-             "receive",   "splits",  "split",     "holding",  "holds",   "contains", "containing", "treats",
-             "processes", "handles", "takes",     "gets",     "gives",   "one",      "two",        "three",
-             "four",      "five",    "six",       "both",     "several", "new",      "while",      "whereas"};
+        static constexpr std::array<std::string_view, 44> ends =
+            {"operating", "system",   "design",     "working",  "known",     "stated",  "specified", "measured",
+             "actual",    "taking",   "take",       "assuming", "say",       "setting", "put",       "now",
+             "here",      "fed",      "feeds",      "receives", "receive",   "splits",  "split",     "holding",
+             "holds",     "contains", "containing", "treats",   "processes", "handles", "takes",     "gets",
+             "gives",     "one",      "two",        "three",    "four",      "five",    "six",       "both",
+             "several",   "new",      "while",      "whereas"};
         // Words that name one kind of quantity.
         static constexpr std::array<std::string_view, 3> same_kind = {"constant", "coefficient", "parameter"};
         const auto is_in = [](std::string_view w, std::span<const std::string_view> table) {
