@@ -420,8 +420,17 @@ private:
              "holds",     "contains", "containing", "treats",   "processes", "handles", "takes",     "gets",
              "gives",     "one",      "two",        "three",    "four",      "five",    "six",       "both",
              "several",   "new",      "while",      "whereas"};
-        // Words that name one kind of quantity.
-        static constexpr std::array<std::string_view, 3> same_kind = {"constant", "coefficient", "parameter"};
+        // Words of one sense: any of them says what the others say.
+        static const std::array<std::vector<std::string_view>, 8> same_sense = {{
+            {"constant", "coefficient", "parameter"},
+            {"composition", "fraction"},
+            {"inlet", "entering", "incoming"},
+            {"outlet", "leaving", "exit", "exiting"},
+            {"time", "interval", "period"},
+            {"distance", "radius"},
+            {"length", "depth", "height"},
+            {"capacity", "heat"},
+        }};
         const auto is_in = [](std::string_view w, std::span<const std::string_view> table) {
             return std::find(table.begin(), table.end(), w) != table.end();
         };
@@ -490,7 +499,9 @@ private:
             std::optional<std::string> another;
             for (std::size_t m = 0; m + 1 < meaning.size(); ++m) {
                 if (meaning[m] != said[j] || !is_in(meaning[m + 1], dimensions)) continue;
-                if (meaning[m + 1] == said[j + 1]) same = true;
+                // A bed's length is its depth: one size along the flow.
+                const auto along = [&](const std::string& d) { return d == "length" || d == "depth" || d == "height"; };
+                if (meaning[m + 1] == said[j + 1] || (along(meaning[m + 1]) && along(said[j + 1]))) same = true;
                 else another = meaning[m + 1];
             }
             if (another && !same) return said[j] + " " + said[j + 1];
@@ -499,10 +510,8 @@ private:
         // model is ("batch k", "second-order CSTR v0", "tracer data t").
         WordSet told;
         for (std::string& w : pieces(procedure_.name)) told.insert(std::move(w));
-        // A question that opens with its subject ("Mixing W = ...") may name
-        // it by its field.
-        if (k == 0)
-            for (std::string& w : pieces(procedure_.topic)) told.insert(std::move(w));
+        // The field a capability is of ("reservoir pressure pe", "Mixing W").
+        for (std::string& w : pieces(procedure_.topic)) told.insert(std::move(w));
         for (const std::string& keyword : procedure_.keywords)
             for (std::string& w : pieces(keyword)) told.insert(std::move(w));
         // "blend" for "blending", "control" for "controller".
@@ -514,13 +523,17 @@ private:
         // "water W", "air rho" say what a value is of; "vapour pressure P"
         // and "feed P" say another quantity or another stream.
         static constexpr std::array<std::string_view, 3> other_state = {"vapour", "vapor", "feed"};
-        const bool own_kind =
-            std::any_of(meaning.begin(), meaning.end(), [&](const std::string& w) { return is_in(w, same_kind); });
+        const auto sense_of_own = [&](const std::string& w) {
+            return std::any_of(same_sense.begin(), same_sense.end(), [&](const std::vector<std::string_view>& sense) {
+                return is_in(w, sense) &&
+                    std::any_of(meaning.begin(), meaning.end(), [&](const std::string& m) { return is_in(m, sense); });
+            });
+        };
         for (const std::string& w : said) {
+            if (is_in(w, other_state) && !own.contains(w)) return w;
             // "mat bal", "gas", "oil": short words and abbreviations.
             if (unicode::length(w) <= 3 || own.contains(w) || told.contains(w) || is_choice_word(w) ||
-                (is_substance_word(w) && !is_in(w, other_state)) || stem_of(own, w) || stem_of(told, w) ||
-                (own_kind && is_in(w, same_kind)))
+                is_substance_word(w) || stem_of(own, w) || stem_of(told, w) || sense_of_own(w))
                 continue;
             return w;
         }
