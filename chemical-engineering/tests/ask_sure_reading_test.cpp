@@ -975,6 +975,13 @@ TEST(SureReading, WordsBeforeASymbolAreRead) {
          R"j({"x":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","P":"760 mmHg"})j"},
         {"Kremser absorber: N = 4, A = 1.3, m = 1.5, y_in = 0.04, x_in = 0. What is y_out?", kremser, "y_out",
          R"j({"N":4.0,"A":1.3,"m":1.5,"y_in":0.04,"x_in":0.0})j"},
+        // Words of the same sense as the meaning's, and of the capability's field.
+        {"Kremser absorber: N = 4, A = 1.3, m = 1.5, inlet gas y_in = 0.04, inlet liquid x_in = 0. What is y_out?",
+         kremser, "y_out", R"j({"N":4.0,"A":1.3,"m":1.5,"y_in":0.04,"x_in":0.0})j"},
+        {"Radial Darcy flow: permeability k = 5e-14 m^2, net pay thickness h = 12 m, mu = 2 mPa s, reservoir pressure "
+         "pe = 20 MPa, bottom-hole pressure pw = 15 MPa, drainage radius re = 300 m, wellbore radius rw = 0.1 m. Flow "
+         "rate?",
+         darcy, "q", darcy_inputs},
         {"Recycle and purge: F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1. What is the purge flow P?", purge, "P",
          purge_inputs},
         {"Underwood minimum reflux: alpha = [2.5, 1.0, 0.5], z = [0.4, 0.3, 0.3], xD = [0.9, 0.1, 0.0], lk = 1, hk = "

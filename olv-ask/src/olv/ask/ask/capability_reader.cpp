@@ -413,13 +413,12 @@ private:
         // Words that end the description: plain words of the telling, verbs
         // of what the equipment does ("is fed F0", "a column splits F", "a
         // tank holding V0") and counts ("three lags taus").
-        static constexpr std::array<std::string_view, 44> ends =
-            {"operating", "system",   "design",     "working",  "known",     "stated",  "specified", "measured",
-             "actual",    "taking",   "take",       "assuming", "say",       "setting", "put",       "now",
-             "here",      "fed",      "feeds",      "receives", "receive",   "splits",  "split",     "holding",
-             "holds",     "contains", "containing", "treats",   "processes", "handles", "takes",     "gets",
-             "gives",     "one",      "two",        "three",    "four",      "five",    "six",       "both",
-             "several",   "new",      "while",      "whereas"};
+        static constexpr std::array<std::string_view, 45> ends =
+            {"operating",  "initial", "system",    "design",   "working", "known",   "stated",  "specified", "measured",
+             "actual",     "taking",  "take",      "assuming", "say",     "setting", "put",     "now",       "here",
+             "fed",        "feeds",   "receives",  "receive",  "splits",  "split",   "holding", "holds",     "contains",
+             "containing", "treats",  "processes", "handles",  "takes",   "gets",    "gives",   "one",       "two",
+             "three",      "four",    "five",      "six",      "both",    "several", "new",     "while",     "whereas"};
         // Words of one sense: any of them says what the others say.
         static const std::array<std::vector<std::string_view>, 8> same_sense = {{
             {"constant", "coefficient", "parameter"},
