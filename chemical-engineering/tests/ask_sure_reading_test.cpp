@@ -1382,4 +1382,119 @@ TEST(SureReading, RatesUnitsAndNamesAtTheHeadOfAQuestion) {
     EXPECT_NE(antoine["outcome"], json::Value("SOLVED")) << json::write(antoine);
 }
 
+// Words right before an assigned symbol say what its value is. Words that
+// make it another quantity (a gross thickness for the net pay, flowing
+// pressures for shut-in ones, another stream's pressure, the other
+// input's expansion, another dimension of the same plate or pipe), a
+// capital letter that writes a mole ratio for a mole fraction, the share of
+// the other part named before a value, a difference stated the other way
+// round and closed-loop time constants for process lags leave the value
+// out of the form. Words of the input's own meaning still place it.
+TEST(SureReading, WordsBeforeASymbolAreRead) {
+    constexpr const char* antoine = "ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]], units = "
+                                    "mmHg_degC, base = log10";
+    const std::string flash = std::string("Isothermal flash: ") + antoine + ", z = [0.5, 0.5], T = 368.15 K, ";
+    const std::string bubble = std::string("Bubble-point temperature: x = [0.4, 0.6], ") + antoine + ", ";
+    const std::string upstream = flash + "upstream P = 2 bar. VF?";
+    const std::string vapour = bubble + "vapour pressure P = 760 mmHg.";
+    const std::string operating = bubble + "operating pressure P = 760 mmHg.";
+    constexpr const char* flash_kept =
+        R"j({"z":[0.5,0.5],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","T":"368.15 K"})j";
+    constexpr const char* bubble_kept =
+        R"j({"x":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10"})j";
+    constexpr const char* gas_cap = "chemeng_havlena_odeh_gas_cap";
+    constexpr const char* horner = "chemeng_horner_buildup";
+    constexpr const char* transfer = "chemeng_mass_transfer_coefficient";
+    constexpr const char* kremser = "chemeng_kremser_absorber";
+    constexpr const char* tuning = "chemeng_ziegler_nichols_tuning";
+    const Refused refused[] = {
+        {"Radial Darcy flow: k = 5e-14 m^2, gross thickness h = 12 m, mu = 2 mPa s, pe = 20 MPa, pw = 15 MPa, re = "
+         "300 m, rw = 0.1 m. Flow rate?",
+         darcy, "the question says 'gross' before h",
+         R"j({"k":"5e-14 m^2","mu":"2 mPa*s","pe":"20 MPa","pw":"15 MPa","re":"300 m","rw":"0.1 m"})j"},
+        {"Horner analysis: tp = 200 h, q = 250 bbl/day, mu = 1 cP, h = 15 ft, dt = [1, 2, 4, 8] h, flowing pressures "
+         "pws = [2500, 2560, 2615, 2670] psi. Permeability k?",
+         horner, "the question says 'flowing' before pws",
+         R"j({"dt":[1,2,4,8],"t_unit":"h","p_unit":"psi","tp":"200 h","q":"250 bbl/day","mu":"1 cP","h":"15 ft"})j"},
+        {"Havlena-Odeh gas cap: F = [5.0e6, 9.3e6, 14.3e6, 19.5e6], gas-cap expansion Eo = [0.025, 0.05, 0.08, "
+         "0.11], oil expansion Eg = [0.01, 0.018, 0.027, 0.036], v_unit = bbl. Oil in place N?",
+         gas_cap, "the question says 'cap' before Eo", R"j({"F":[5.0e6,9.3e6,14.3e6,19.5e6],"v_unit":"bbl"})j"},
+        {"Pump total head: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, volumetric efficiency eta = "
+         "0.7. Shaft power?",
+         pump, "the question says 'volumetric' before eta",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s"})j"},
+        {"Mass-transfer coefficient for a pipe (geometry = pipe): u = 0.5 m/s, pipe length L = 3 m, D = 1e-9 m^2/s, "
+         "rho = 1000 kg/m^3, mu = 1 mPa s. kc?",
+         transfer, "the question says 'pipe length' before L",
+         R"j({"geometry":"pipe","u":"0.5 m/s","D":"1e-9 m^2/s","rho":"1000 kg/m^3","mu":"1 mPa*s"})j"},
+        {"Mass-transfer coefficient: geometry = flat_plate, u = 2 m/s, plate width L = 0.5 m, D = 2e-5 m^2/s, rho = "
+         "1.2 kg/m^3, mu = 1.8e-5 Pa s. kc?",
+         transfer, "the question says 'plate width' before L",
+         R"j({"geometry":"flat_plate","u":"2 m/s","D":"2e-5 m^2/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s"})j"},
+        {upstream.c_str(), "chemeng_raoult_isothermal_flash", "the question says 'upstream' before P", flash_kept},
+        {vapour.c_str(), "chemeng_raoult_bubble_temperature", "'vapour'", bubble_kept},
+        {"Wilson equation: x = [0.4, 0.6], transposed Lam = [[1, 0.6], [1.4, 1]]. gamma1?",
+         "chemeng_wilson_activity_coefficients", "the question says 'transposed' before Lam", R"j({"x":[0.4,0.6]})j"},
+        {"Kremser absorber: N = 4, A = 1.3, m = 1.5, Y_in = 0.04, x_in = 0. What is y_out?", kremser,
+         "the question writes Y_in", R"j({"N":4.0,"A":1.3,"m":1.5,"x_in":0.0})j"},
+        {"Recycle and purge: F0 = 150 mol/s of feed with an inert fraction 0.1, X = 0.25, f = 0.1. What is the purge "
+         "flow P?",
+         purge, "the question says 'inert fraction' of zA", R"j({"F0":"150 mol/s","X":0.25,"f":0.1})j"},
+        {"Underwood minimum reflux: alpha = [2.5, 1.0, 0.5], z = [0.4, 0.3, 0.3], xD = [0.9, 0.1, 0.0], lk = 1, hk = "
+         "2, vapour fraction of the feed 0.25. Rmin?",
+         underwood, "the question says 'vapour fraction' of q, which is 0 for saturated vapour",
+         R"j({"alpha":[2.5,1.0,0.5],"z":[0.4,0.3,0.3],"xD":[0.9,0.1,0.0],"lk":1.0,"hk":2.0})j"},
+        {"Discrete PID output; the errors below are measurement minus set point. Kc = 2, tauI = 10 s, tauD = 1 s, dt "
+         "= 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. u_last?",
+         pid, "the question says 'measurement minus set point' of e", pid_settings},
+        {"Ziegler-Nichols tuning: K = 1.5, closed-loop taus = [2, 1, 1], t_unit = min, controller = PI. Ku?", tuning,
+         "the question says 'closed loop' of taus", R"j({"K":1.5,"t_unit":"min","controller":"PI"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"Radial Darcy flow: k = 5e-14 m^2, net pay h = 12 m, mu = 2 mPa s, pe = 20 MPa, pw = 15 MPa, re = 300 m, "
+         "rw = 0.1 m. Flow rate?",
+         darcy, "q", darcy_inputs},
+        {"Horner analysis: tp = 200 h, q = 250 bbl/day, mu = 1 cP, h = 15 ft, dt = [1, 2, 4, 8], t_unit = h, shut-in "
+         "pressures pws = [2500, 2560, 2615, 2670], p_unit = psi. Permeability k?",
+         horner, "k",
+         R"j({"dt":[1,2,4,8],"pws":[2500,2560,2615,2670],"t_unit":"h","p_unit":"psi","tp":"200 h","q":"250 bbl/day","mu":"1 cP","h":"15 ft"})j"},
+        {"Havlena-Odeh gas cap: F = [5.0e6, 9.3e6, 14.3e6, 19.5e6], oil expansion Eo = [0.025, 0.05, 0.08, 0.11], "
+         "gas-cap expansion Eg = [0.01, 0.018, 0.027, 0.036], v_unit = bbl. Oil in place N?",
+         gas_cap, "N",
+         R"j({"F":[5.0e6,9.3e6,14.3e6,19.5e6],"Eo":[0.025,0.05,0.08,0.11],"Eg":[0.01,0.018,0.027,0.036],"v_unit":"bbl"})j"},
+        {"Pump total head: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, pump efficiency eta = 0.7. "
+         "Shaft power?",
+         pump, "P_shaft", pump_inputs},
+        {"Mass-transfer coefficient: geometry = flat_plate, u = 2 m/s, plate length L = 0.5 m, D = 2e-5 m^2/s, rho = "
+         "1.2 kg/m^3, mu = 1.8e-5 Pa s. kc?",
+         transfer, "kc",
+         R"j({"geometry":"flat_plate","u":"2 m/s","L":"0.5 m","D":"2e-5 m^2/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s"})j"},
+        {operating.c_str(), "chemeng_raoult_bubble_temperature", "T",
+         R"j({"x":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","P":"760 mmHg"})j"},
+        {"Kremser absorber: N = 4, A = 1.3, m = 1.5, y_in = 0.04, x_in = 0. What is y_out?", kremser, "y_out",
+         R"j({"N":4.0,"A":1.3,"m":1.5,"y_in":0.04,"x_in":0.0})j"},
+        // Words of the same sense as the meaning's, and of the capability's field.
+        {"Kremser absorber: N = 4, A = 1.3, m = 1.5, inlet gas y_in = 0.04, inlet liquid x_in = 0. What is y_out?",
+         kremser, "y_out", R"j({"N":4.0,"A":1.3,"m":1.5,"y_in":0.04,"x_in":0.0})j"},
+        {"Radial Darcy flow: permeability k = 5e-14 m^2, net pay thickness h = 12 m, mu = 2 mPa s, reservoir pressure "
+         "pe = 20 MPa, bottom-hole pressure pw = 15 MPa, drainage radius re = 300 m, wellbore radius rw = 0.1 m. Flow "
+         "rate?",
+         darcy, "q", darcy_inputs},
+        {"Recycle and purge: F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1. What is the purge flow P?", purge, "P",
+         purge_inputs},
+        {"Underwood minimum reflux: alpha = [2.5, 1.0, 0.5], z = [0.4, 0.3, 0.3], xD = [0.9, 0.1, 0.0], lk = 1, hk = "
+         "2, feed quality q = 0.75. Rmin?",
+         underwood, "Rmin",
+         R"j({"alpha":[2.5,1.0,0.5],"z":[0.4,0.3,0.3],"xD":[0.9,0.1,0.0],"q":0.75,"lk":1.0,"hk":2.0})j"},
+        {"Discrete PID output; the errors below are set point minus measurement. Kc = 2, tauI = 10 s, tauD = 1 s, dt "
+         "= 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. u_last?",
+         pid, "u_last", R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j"},
+        {"Ziegler-Nichols tuning: K = 1.5, process lags taus = [2, 1, 1], t_unit = min, controller = PI. Ku?", tuning,
+         "Ku", R"j({"K":1.5,"taus":[2,1,1],"t_unit":"min","controller":"PI"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace

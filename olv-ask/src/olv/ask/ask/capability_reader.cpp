@@ -383,7 +383,167 @@ private:
             if (const std::optional<std::string> other = other_quantity_before(i, *input))
                 doubt_value(input->symbol,
                             "the words before " + input->symbol + " say '" + *other + "', which it is not");
+            else if (const std::optional<std::string> word = foreign_description_before(i, *input))
+                doubt_value(input->symbol,
+                            "the question says '" + *word + "' before " + input->symbol + ", which is the " +
+                                input->meaning);
+            else if (ratio_letter_for_fraction(name.text, *input))
+                doubt_value(input->symbol,
+                            "the question writes " + name.text + ", and " + input->symbol + " is the " +
+                                input->meaning);
         }
+    }
+
+    // "Y_in = 0.05" for the mole fraction y_in: a composition's letter in
+    // capitals writes the solute-free mole ratio (X, Y), another quantity.
+    static bool ratio_letter_for_fraction(std::string_view written, const pack::InputSpec& input) {
+        if (written.empty() || input.symbol.empty() || written == input.symbol) return false;
+        const char said = written.front();
+        return (said == 'X' || said == 'Y') && input.symbol.front() == said - 'A' + 'a' &&
+            py::lower_text(input.meaning).find("fraction") != std::string::npos;
+    }
+
+    // Words right before an assigned symbol say what its value is ("net pay
+    // h", "feed flow F0"). A word that is none of the input's own may make
+    // the value another quantity ("gross thickness h", "flowing pressures
+    // pws", "upstream P", "the transposed Lam"); words that say another
+    // input's quantity more fully than this one's give the value to that
+    // input ("oil expansion Eg" where Eo is the oil expansion); a dimension
+    // said of a thing whose other dimension the input is ("pipe length L" for
+    // the pipe diameter) is another size. Words of the capability's own name
+    // say what the value is of ("batch k", "tracer data t"), not another
+    // quantity.
+    std::optional<std::string> foreign_description_before(std::size_t position, const pack::InputSpec& input) const {
+        static constexpr std::array<std::string_view, 4> narrowing = {"only", "alone", "solely", "just"};
+        // Words that end the description: plain words of the telling, verbs
+        // of what the equipment does ("is fed F0", "a column splits F", "a
+        // tank holding V0") and counts ("three lags taus").
+        static constexpr std::array<std::string_view, 45> ends =
+            {"operating",  "initial", "system",    "design",   "working", "known",   "stated",  "specified", "measured",
+             "actual",     "taking",  "take",      "assuming", "say",     "setting", "put",     "now",       "here",
+             "fed",        "feeds",   "receives",  "receive",  "splits",  "split",   "holding", "holds",     "contains",
+             "containing", "treats",  "processes", "handles",  "takes",   "gets",    "gives",   "one",       "two",
+             "three",      "four",    "five",      "six",      "both",    "several", "new",     "while",     "whereas"};
+        // Words of one sense: any of them says what the others say.
+        static const std::array<std::vector<std::string_view>, 9> same_sense = {{
+            {"constant", "coefficient", "parameter"},
+            {"composition", "fraction"},
+            {"inlet", "entering", "incoming"},
+            {"outlet", "leaving", "exit", "exiting"},
+            {"time", "interval", "period"},
+            {"distance", "radius"},
+            {"length", "depth", "height"},
+            {"capacity", "heat"},
+            // Where a pump draws from: the liquid surface of a tank or sump.
+            {"surface", "tank", "sump", "vessel"},
+        }};
+        const auto is_in = [](std::string_view w, std::span<const std::string_view> table) {
+            return std::find(table.begin(), table.end(), w) != table.end();
+        };
+        const auto pieces = [](std::string_view text) {
+            std::vector<std::string> out;
+            for (const std::string& w : name_words(text)) out.push_back(normalize_word(w));
+            return out;
+        };
+        std::size_t k = position;
+        for (std::size_t counted = 0; k > 0 && counted < 4; ++counted) {
+            const QuestionToken& token = tokens_[k - 1];
+            if (token.kind != TokenKind::Word || unit_text_[k - 1]) break;
+            if (is_in(token.lower, narrowing)) return token.lower;
+            if (is_stop_word(token.lower) || is_question_word(token.lower) || token.lower == "and" ||
+                is_in(token.lower, ends))
+                break;
+            --k;
+        }
+        if (k == position) return std::nullopt;
+        std::vector<std::string> said;
+        for (std::size_t j = k; j < position; ++j) {
+            // "FOPDT process K", "CSTR v0": a name in capitals is the model
+            // or the equipment the value is of.
+            const std::string& text = tokens_[j].text;
+            if (text.size() >= 3 && std::all_of(text.begin(), text.end(), [](char ch) {
+                    return std::isupper(static_cast<unsigned char>(ch)) || std::isdigit(static_cast<unsigned char>(ch));
+                }))
+                continue;
+            for (std::string& w : pieces(tokens_[j].lower))
+                if (!is_stop_word(w) && !is_list_word(w)) said.push_back(std::move(w));
+        }
+        if (said.empty()) return std::nullopt;
+        const auto head_of = [&](std::string_view meaning) {
+            // The words that say what the quantity is, up to the first word
+            // of what it is of, per or in ("oil and dissolved-gas expansion
+            // per unit ...").
+            WordSet head;
+            for (const QuestionToken& t : tokenize(meaning)) {
+                if (t.kind != TokenKind::Word) break;
+                if (t.lower != "and" && t.lower != "or" && is_stop_word(t.lower)) break;
+                for (std::string& w : pieces(t.lower)) head.insert(std::move(w));
+            }
+            return head;
+        };
+        const std::vector<std::string> meaning = pieces(input.meaning);
+        WordSet own(meaning.begin(), meaning.end());
+        add_symbol_pieces(own, input.symbol);
+        const WordSet own_head = head_of(input.meaning);
+        const auto count_in = [&](const WordSet& set) {
+            return std::count_if(said.begin(), said.end(), [&](const std::string& w) { return set.contains(w); });
+        };
+        const auto own_count = count_in(own_head);
+        if (own_count > 0)
+            for (const pack::InputSpec& other : procedure_.inputs) {
+                if (other.symbol == input.symbol) continue;
+                const WordSet other_head = head_of(other.meaning);
+                if (count_in(other_head) <= own_count) continue;
+                for (const std::string& w : said)
+                    if (other_head.contains(w) && !own_head.contains(w)) return w;
+            }
+        static constexpr std::array<std::string_view, 7> dimensions = {"length", "diameter",  "radius", "width",
+                                                                       "height", "thickness", "depth"};
+        for (std::size_t j = 0; j + 1 < said.size(); ++j) {
+            if (!is_in(said[j + 1], dimensions) || is_in(said[j], dimensions)) continue;
+            bool same = false;
+            std::optional<std::string> another;
+            for (std::size_t m = 0; m + 1 < meaning.size(); ++m) {
+                if (meaning[m] != said[j] || !is_in(meaning[m + 1], dimensions)) continue;
+                // A bed's length is its depth: one size along the flow.
+                const auto along = [&](const std::string& d) { return d == "length" || d == "depth" || d == "height"; };
+                if (meaning[m + 1] == said[j + 1] || (along(meaning[m + 1]) && along(said[j + 1]))) same = true;
+                else another = meaning[m + 1];
+            }
+            if (another && !same) return said[j] + " " + said[j + 1];
+        }
+        // The words the capability is told by: what the equipment or the
+        // model is ("batch k", "second-order CSTR v0", "tracer data t").
+        WordSet told;
+        for (std::string& w : pieces(procedure_.name)) told.insert(std::move(w));
+        // The field a capability is of ("reservoir pressure pe", "Mixing W").
+        for (std::string& w : pieces(procedure_.topic)) told.insert(std::move(w));
+        for (const std::string& keyword : procedure_.keywords)
+            for (std::string& w : pieces(keyword)) told.insert(std::move(w));
+        // "blend" for "blending", "control" for "controller".
+        const auto stem_of = [](const WordSet& set, const std::string& w) {
+            return w.size() >= 5 && std::any_of(set.begin(), set.end(), [&](const std::string& v) {
+                       return v.size() >= 5 && (v.starts_with(w) || w.starts_with(v));
+                   });
+        };
+        // "water W", "air rho" say what a value is of; "vapour pressure P"
+        // and "feed P" say another quantity or another stream.
+        static constexpr std::array<std::string_view, 3> other_state = {"vapour", "vapor", "feed"};
+        const auto sense_of_own = [&](const std::string& w) {
+            return std::any_of(same_sense.begin(), same_sense.end(), [&](const std::vector<std::string_view>& sense) {
+                return is_in(w, sense) &&
+                    std::any_of(meaning.begin(), meaning.end(), [&](const std::string& m) { return is_in(m, sense); });
+            });
+        };
+        for (const std::string& w : said) {
+            if (is_in(w, other_state) && !own.contains(w)) return w;
+            // "mat bal", "gas", "oil": short words and abbreviations.
+            if (unicode::length(w) <= 3 || own.contains(w) || told.contains(w) || is_choice_word(w) ||
+                is_substance_word(w) || stem_of(own, w) || stem_of(told, w) || sense_of_own(w))
+                continue;
+            return w;
+        }
+        return std::nullopt;
     }
 
     // Whether a written name could be an input's: a piece of its symbol, the

@@ -85,6 +85,9 @@ const std::vector<Contrast>& contrasts() {
         {value_scope | asked_scope | with_units, {{"degree", "deg"}, {"radian", "rad"}}},
         {value_scope, {{"pump", "hydraulic"}, {"motor", "overall", "electric", "drive"}}},
         {value_scope, {{"highest"}, {"lowest"}}},
+        // The time constants of a closed loop are not the lags of the
+        // process it closes around.
+        {value_scope, {{"closed loop"}, {"lag", "open loop"}}},
         {value_scope, {{"ascending"}, {"descending"}}},
         {value_scope, {{"above", "higher"}, {"below", "beneath", "lower"}}},
         {asked_scope, {{"solute"}, {"solvent", "carrier"}}},
@@ -1195,6 +1198,25 @@ private:
                     return "the question says '" + first_after + "' of " + spec->symbol + ", which is 0 for " +
                         label.label;
         }
+        // "an inert fraction 0.02" for the fraction of A (the rest is
+        // inert), "vapour fraction of the feed 0.3" for q with "0 saturated
+        // vapour": the share of the other part, named before the value.
+        for (std::size_t k = 1; k < before.size(); ++k) {
+            if (!is_one_of(before[k], share_nouns)) continue;
+            const std::string& part = before[k - 1];
+            for (std::size_t j = 0; j + 1 < meaning.size(); ++j)
+                if (meaning[j] == "rest" &&
+                    std::find(meaning.begin() + static_cast<std::ptrdiff_t>(j), meaning.end(), part) != meaning.end())
+                    return "the question says '" + part + " " + before[k] + "' of " + spec->symbol + ", which is the " +
+                        spec->meaning;
+            for (const ValueLabel& label : value_labels(spec->meaning))
+                if (label.relation == "=" && label.bound == 0.0 && text_says(text_pieces(label.label), part))
+                    return "the question says '" + part + " " + before[k] + "' of " + spec->symbol +
+                        ", which is 0 for " + label.label;
+        }
+        if (auto w = reversed_difference(*spec))
+            return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+
         const auto relation = [&](std::span<const std::string> side,
                                   std::span<const std::string_view> table) -> std::optional<std::string> {
             for (std::string_view spelling : table)
@@ -1390,6 +1412,49 @@ private:
             return std::nullopt;
         for (std::string_view w : shared_whole_words)
             if (text_says(words, w)) return std::string(w);
+        return std::nullopt;
+    }
+
+    // "errors taken as measurement minus set point" for errors that are set
+    // point minus measurement: the difference the other way round, the
+    // input with its sign changed.
+    std::optional<std::string> reversed_difference(const pack::InputSpec& spec) const {
+        // The words joined without spaces or hyphens, one to three of them
+        // on a side of "minus" ("set point", "set-point", "setpoint").
+        const auto sides = [](std::span<const QuestionToken> tokens, std::size_t at, int step) {
+            std::vector<std::string> out;
+            std::string joined;
+            for (std::ptrdiff_t k = static_cast<std::ptrdiff_t>(at) + step, n = 0;
+                 k >= 0 && k < static_cast<std::ptrdiff_t>(tokens.size()) && n < 3; k += step, ++n) {
+                const QuestionToken& t = tokens[static_cast<std::size_t>(k)];
+                if (t.kind != TokenKind::Word || is_stop_word(t.lower)) break;
+                const std::string w = strings::without(t.lower, '-');
+                joined = step > 0 ? joined + w : w + joined;
+                out.push_back(joined);
+            }
+            return out;
+        };
+        const Tokens meaning = tokenize(spec.meaning);
+        for (std::size_t m = 0; m < meaning.size(); ++m) {
+            if (meaning[m].lower != "minus") continue;
+            const std::vector<std::string> left = sides(meaning, m, -1);
+            const std::vector<std::string> right = sides(meaning, m, 1);
+            if (left.empty() || right.empty()) continue;
+            for (std::size_t k = 0; k < q_.tokens.size(); ++k) {
+                if (q_.tokens[k].lower != "minus") continue;
+                const std::vector<std::string> said_left = sides(q_.tokens, k, -1);
+                const std::vector<std::string> said_right = sides(q_.tokens, k, 1);
+                const auto left_at = std::find(said_left.begin(), said_left.end(), right.back());
+                const auto right_at = std::find(said_right.begin(), said_right.end(), left.back());
+                if (left_at == said_left.end() || right_at == said_right.end()) continue;
+                // As the question writes it.
+                std::string text;
+                const auto from = k - static_cast<std::size_t>(left_at - said_left.begin()) - 1;
+                const auto to = k + static_cast<std::size_t>(right_at - said_right.begin()) + 1;
+                for (std::size_t j = from; j <= to; ++j) text += (text.empty() ? "" : " ") + q_.tokens[j].lower;
+                return text;
+            }
+        }
         return std::nullopt;
     }
 
