@@ -1124,8 +1124,8 @@ TEST(SureReading, ASecondAskedQuantityIsAResult) {
         {"Two-product separator balance: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. D and the distillate "
          "recovery?",
          separator, "D", separator_inputs},
-        {"Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0. XN and the solute "
-         "ratio in the final extract?",
+        {"Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0. XN and the "
+         "recovery?",
          "chemeng_countercurrent_extraction", "XN",
          R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j"},
         {"Binary separator, F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05: what are the distillate flow D and the "
@@ -1493,6 +1493,54 @@ TEST(SureReading, WordsBeforeASymbolAreRead) {
          pid, "u_last", R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j"},
         {"Ziegler-Nichols tuning: K = 1.5, process lags taus = [2, 1, 1], t_unit = min, controller = PI. Ku?", tuning,
          "Ku", R"j({"K":1.5,"taus":[2,1,1],"t_unit":"min","controller":"PI"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// Relations, streams and tables as the question writes them: a relation
+// written the other way round, a stream said to hold none of the solute, a
+// value with arithmetic after its unit, a table by columns, and the part
+// of the solute that stays in the raffinate.
+TEST(SureReading, RelationsStreamsAndTablesAsWritten) {
+    constexpr const char* absorber = "chemeng_absorber_transfer_units";
+    constexpr const char* stripper = "chemeng_kremser_stripper";
+    constexpr const char* blending = "chemeng_blending_flows";
+    constexpr const char* blend_rest = "into P = 50 kg/s of product p = [0.3, 0.4, 0.3]. What is F1?";
+    const std::string by_columns =
+        std::string("Blending three feeds, one column of W per feed: W = [[0.6, 0.3, 0.1], [0.1, 0.6, 0.3], [0.3, "
+                    "0.1, 0.6]] ") +
+        blend_rest;
+    const std::string by_rows = std::string("Blending three feeds, one row of W per feed: W = [[0.6, 0.3, 0.1], [0.1, "
+                                            "0.6, 0.3], [0.3, 0.1, 0.6]] ") +
+        blend_rest;
+    const Refused refused[] = {
+        {"Colburn absorber: y1 = 0.05, y2 = 0.0025, x2 = 0.0005, equilibrium x = m y with m = 2, A = 1.25, HOG = 40 "
+         "cm. What is the packed height Z?",
+         absorber, "the question writes x = m y", R"j({"y1":0.05,"y2":0.0025,"x2":0.0005,"A":1.25,"HOG":"40 cm"})j"},
+        {"Kremser stripper: N = 5, stripping factor S = 1.4, m = 2.5, x_in = 0.02 and solute-free stripping gas with "
+         "y_in = 0.001. x_out?",
+         stripper, "the question says 'solute free', which y_in = 0.001 contradicts",
+         R"j({"N":5.0,"S":1.4,"m":2.5,"x_in":0.02})j"},
+        {"Exponential decline: qi = 1000 bbl/day, Di = 0.025 1/yr * 12, t = 2 yr. What is the rate?",
+         "chemeng_exponential_decline", "the value of Di is written with arithmetic after its unit",
+         R"j({"qi":"1000 bbl/day","t":"2 yr"})j"},
+        {by_columns.c_str(), blending, "the question gives one column of W per 'feed'",
+         R"j({"p":[0.3,0.4,0.3],"P":"50 kg/s"})j"},
+        {"Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0. What fraction of "
+         "the solute is left in the raffinate?",
+         "chemeng_countercurrent_extraction", "the question says 'raffinate', but the result recovery",
+         R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Colburn absorber: y1 = 0.05, y2 = 0.0025, x2 = 0.0005, equilibrium y = m x with m = 2, A = 1.25, HOG = 40 "
+         "cm. What is the packed height Z?",
+         absorber, "Z", R"j({"y1":0.05,"y2":0.0025,"x2":0.0005,"m":2.0,"A":1.25,"HOG":"40 cm"})j"},
+        {"Kremser stripper: N = 5, stripping factor S = 1.4, m = 2.5, x_in = 0.02 and solute-free stripping gas with "
+         "y_in = 0. x_out?",
+         stripper, "x_out", R"j({"N":5.0,"S":1.4,"m":2.5,"x_in":0.02,"y_in":0.0})j"},
+        {by_rows.c_str(), blending, "F1",
+         R"j({"W":[[0.6,0.3,0.1],[0.1,0.6,0.3],[0.3,0.1,0.6]],"p":[0.3,0.4,0.3],"P":"50 kg/s"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

@@ -284,6 +284,14 @@ private:
     // as the first token alone it would be another value.
     std::optional<std::string> number_written_on(std::size_t at) const {
         if (tokens_[at].kind != TokenKind::Number || at + 2 >= tokens_.size()) return std::nullopt;
+        // "0.025 1/yr * 12": arithmetic after the value and its unit.
+        if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) {
+            const std::size_t k = at + unit->count + 1;
+            if (k + 1 < tokens_.size() && tokens_[k + 1].kind == TokenKind::Number &&
+                (tokens_[k].text == "*" || tokens_[k].text == "\u00D7" || tokens_[k].text == "\u00B7" ||
+                 tokens_[k].text == "/" || tokens_[k].text == "+"))
+                return "with arithmetic after its unit";
+        }
         const QuestionToken& sign = tokens_[at + 1];
         const QuestionToken& next = tokens_[at + 2];
         if (sign.space_before || next.space_before) {

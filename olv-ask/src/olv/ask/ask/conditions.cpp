@@ -92,7 +92,10 @@ const std::vector<Contrast>& contrasts() {
         {value_scope, {{"above", "higher"}, {"below", "beneath", "lower"}}},
         {asked_scope, {{"solute"}, {"solvent", "carrier"}}},
         // "poles in the left half-plane" are the others of those in the right.
-        {asked_scope, {{"left"}, {"right"}}},
+        {asked_scope, {{"left", "stable"}, {"right", "unstable"}}},
+        // What leaves a contact stage: the solute taken up by the solvent,
+        // or the solute that stays with the feed.
+        {asked_scope, {{"extract", "extracted"}, {"raffinate"}}},
         {model_scope, {{"gas", "gaseous"}, {"liquid", "oil"}}, {{"vapour", "vapor"}, {}}},
         {model_scope,
          {{"steady"},
@@ -696,6 +699,20 @@ public:
                 if (!about_values) about_values = ConditionDoubt{std::move(*d), {}};
                 about_values->symbols.push_back(placed.symbol);
             }
+        // "x = m y" for the slope m of "y = m x": the relation the other way
+        // round, whose slope is the inverse of the input.
+        for (const PlacedValue& placed : q_.placed)
+            if (auto d = inverted_relation(placed)) {
+                if (!about_values) about_values = ConditionDoubt{std::move(*d), {}};
+                about_values->symbols.push_back(placed.symbol);
+            }
+        // "pure solvent with x_in = 0.002": a stream said to hold none of
+        // the solute, given a share of it.
+        for (const PlacedValue& placed : q_.placed)
+            if (auto d = none_said_of(placed)) {
+                if (!about_values) about_values = ConditionDoubt{std::move(*d), {}};
+                about_values->symbols.push_back(placed.symbol);
+            }
         // A value stated for a reaction step its input is not of.
         if (!about_values)
             for (const PlacedValue& placed : q_.placed)
@@ -937,6 +954,52 @@ private:
         return std::nullopt;
     }
 
+    std::optional<std::string> inverted_relation(const PlacedValue& placed) const {
+        const pack::InputSpec* spec = input(placed.symbol);
+        if (!spec) return std::nullopt;
+        const Tokens meaning = tokenize(spec->meaning);
+        for (std::size_t i = 0; i + 3 < meaning.size(); ++i) {
+            if (meaning[i].kind != TokenKind::Word || meaning[i + 1].text != "=" ||
+                meaning[i + 2].text != spec->symbol || meaning[i + 3].kind != TokenKind::Word)
+                continue;
+            const std::string& left = meaning[i].text;
+            const std::string& right = meaning[i + 3].text;
+            if (left == right) continue;
+            for (std::size_t k = 0; k + 3 < q_.tokens.size(); ++k)
+                if (q_.tokens[k].text == right && q_.tokens[k + 1].text == "=" &&
+                    q_.tokens[k + 2].text == spec->symbol && q_.tokens[k + 3].text == left)
+                    return "the question writes " + right + " = " + spec->symbol + " " + left + ", but " +
+                        spec->symbol + " is the " + spec->meaning;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::string> none_said_of(const PlacedValue& placed) const {
+        const pack::InputSpec* spec = input(placed.symbol);
+        if (!spec) return std::nullopt;
+        const std::vector<std::string> meaning = text_pieces(spec->meaning);
+        if (!text_says(meaning, "fraction") && !text_says(meaning, "concentration") && !text_says(meaning, "ratio"))
+            return std::nullopt;
+        const QuestionToken& value = q_.tokens[placed.position];
+        if (value.kind != TokenKind::Number || value.number <= 0.0) return std::nullopt;
+        std::vector<std::string> before;
+        for (std::size_t k = placed.position, seen = 0; k-- > 0 && seen < 7; ++seen) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind == TokenKind::Number || t.kind == TokenKind::List ||
+                (t.kind == TokenKind::Punct && std::string_view(",;.:?!").find(t.text) != std::string_view::npos))
+                break;
+            if (t.kind == TokenKind::Word) {
+                const std::vector<std::string_view> pieces = split(t.lower, '-');
+                before.insert(before.begin(), pieces.begin(), pieces.end());
+            }
+        }
+        for (std::string_view w : {"pure", "solute free", "free of solute", "clean"})
+            if (text_says(before, w))
+                return "the question says '" + std::string(w) + "', which " + placed.symbol + " = " + value.text +
+                    " contradicts";
+        return std::nullopt;
+    }
+
     // "rB = k CA^2", "the rate of formation of B": a rate constant written
     // for the rate of another species than A is A's only when the reaction
     // takes one of A for each one of it ("A -> B"); for "2A -> B" it is half
@@ -1168,7 +1231,7 @@ private:
 
         // "ln gamma = [...]": a function of the input.
         for (std::string_view w : function_words)
-            if (text_says(before, w) && !text_says(meaning, w))
+            if (text_says(before, w))
                 return "the question says '" + std::string(w) + "' of " + spec->symbol + ", which is the " +
                     spec->meaning;
 
@@ -1203,7 +1266,10 @@ private:
         // vapour": the share of the other part, named before the value.
         for (std::size_t k = 1; k < before.size(); ++k) {
             if (!is_one_of(before[k], share_nouns)) continue;
-            const std::string& part = before[k - 1];
+            // "an inert mole fraction": the basis word stands between.
+            const bool basis_word = before[k - 1] == "mole" || before[k - 1] == "mass" || before[k - 1] == "molar" ||
+                before[k - 1] == "volume" || before[k - 1] == "weight";
+            const std::string& part = basis_word && k >= 2 ? before[k - 2] : before[k - 1];
             for (std::size_t j = 0; j + 1 < meaning.size(); ++j)
                 if (meaning[j] == "rest" &&
                     std::find(meaning.begin() + static_cast<std::ptrdiff_t>(j), meaning.end(), part) != meaning.end())
@@ -1769,10 +1835,20 @@ private:
                                 std::span<const std::size_t> tokens) {
             // "one column per feed stream", "each column a feed stream",
             // "columns are the feed streams".
-            for (std::size_t k = 0; k + 1 < words.size(); ++k)
-                if (words[k] == axis && is_one_of(words[k + 1], axis_links) &&
-                    (tokens.empty() || tokens[k + 1] == tokens[k] + 1))
+            for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+                if (words[k] != axis) continue;
+                // A meaning's "one row (a, b, c, d) per species" lists the
+                // row's items before what it stands for.
+                if (tokens.empty())
+                    for (std::size_t j = k + 1; j < words.size() && j <= k + 5; ++j)
+                        if (words[j] == "per") return table_nouns(words, j, tokens);
+                if (is_one_of(words[k + 1], axis_links) && (tokens.empty() || tokens[k + 1] == tokens[k] + 1))
                     return table_nouns(words, k + 1, tokens);
+                // "one column of W per feed".
+                if (!tokens.empty() && k + 3 < words.size() && words[k + 1] == "of" &&
+                    is_one_of(words[k + 3], axis_links) && tokens[k + 3] == tokens[k] + 3)
+                    return table_nouns(words, k + 3, tokens);
+            }
             return std::vector<std::string>{};
         };
         const auto shares = [](std::span<const std::string> a, std::span<const std::string> b) {
@@ -1784,7 +1860,7 @@ private:
             const std::vector<std::string> meaning = text_pieces(spec.meaning);
             const std::vector<std::string> rows = axis_of(meaning, "row", {});
             const std::vector<std::string> columns = axis_of(meaning, "column", {});
-            if (rows.empty() || columns.empty()) continue;
+            if (rows.empty() && columns.empty()) continue;
             for (std::string_view axis : {"row", "column"}) {
                 const std::vector<std::string> said = axis_of(question, axis, question_tokens);
                 const std::vector<std::string>& own = axis == "row" ? rows : columns;
