@@ -1524,6 +1524,10 @@ TEST(SureReading, RelationsStreamsAndTablesAsWritten) {
         {"Exponential decline: qi = 1000 bbl/day, Di = 0.025 1/yr * 12, t = 2 yr. What is the rate?",
          "chemeng_exponential_decline", "the value of Di is written with arithmetic after its unit",
          R"j({"qi":"1000 bbl/day","t":"2 yr"})j"},
+        {"Filling well-mixed tank: V0 = 1 m3, q_in = 2 L/s, net outflow q_out = 1 L/s, C_in = 1 mol/L, C0 = 0 mol/L, "
+         "t = 400 s. What is C?",
+         "chemeng_variable_volume_tank", "the question says 'net' of q_out",
+         R"j({"V0":"1 m^3","q_in":"2 L/s","C_in":"1 mol/L","C0":"0 mol/L","t":"400 s"})j"},
         {by_columns.c_str(), blending, "the question gives one column of W per 'feed'",
          R"j({"p":[0.3,0.4,0.3],"P":"50 kg/s"})j"},
         {"Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0. What fraction of "

@@ -1126,6 +1126,25 @@ private:
         const std::vector<std::vector<std::string>> reference = {meaning};
         if (auto w = contrast_in(value_scope, words, reference, with_units))
             return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        // "coolant leaving at 30 degC", "net outflow of 1 L/s": what the
+        // value is of, named before "at" or "of".
+        if (first > 0 && (q_.tokens[first - 1].lower == "at" || q_.tokens[first - 1].lower == "of")) {
+            std::size_t lead = first - 1;
+            for (std::size_t seen = 0; lead > 0 && seen < 4; ++seen) {
+                const std::size_t k = lead - 1;
+                const QuestionToken& t = q_.tokens[k];
+                if (is_separator(k) || t.kind != TokenKind::Word || assigned(k) || is_question_word(t.lower)) break;
+                lead = k;
+            }
+            const std::vector<std::string> described = range_words(lead, first - 1, false, placed.position);
+            if (auto w = contrast_in(value_scope, described, reference, described))
+                return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+            if (text_says(described, "net") && !text_says(meaning, "net"))
+                return "the question says 'net' of " + spec->symbol + ", which is the " + spec->meaning;
+        }
+        // "net outflow q_out = 1 L/s": a net flow is the difference of two.
+        if (text_says(words, "net") && !text_says(meaning, "net") && !text_says(meaning, "pay"))
+            return "the question says 'net' of " + spec->symbol + ", which is the " + spec->meaning;
 
         if (auto w = inverse_order(*spec, placed.position, last))
             return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
