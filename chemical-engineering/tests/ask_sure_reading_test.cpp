@@ -1549,4 +1549,32 @@ TEST(SureReading, RelationsStreamsAndTablesAsWritten) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A value named for the end of a process is not its start's, and a result
+// asked for one part of a cascade or a bed is not the whole one's.
+TEST(SureReading, EndsAndPartsAreNotTheWhole) {
+    constexpr const char* cstr = "chemeng_cstr_volume_second_order";
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* bed =
+        "Ergun equation: dp = 3 mm, eps = 0.38, vs = 0.2 m/s, rho = 1.2 kg/m3, mu = 1.8e-5 Pa s, "
+        "L = 2 m. ";
+    constexpr const char* bed_inputs =
+        R"j({"dp":"3 mm","eps":0.38,"vs":"0.2 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j";
+    const std::string part = std::string(bed) + "What is the pressure drop over the first metre of the bed?";
+    const std::string whole = std::string(bed) + "What is the pressure drop over the bed?";
+    const Refused refused[] = {
+        {"CSTR volume for a second-order reaction: v0 = 10 L/s, k = 0.01 L/(mol*s), final concentration of A 1 mol/L, "
+         "X = 80 %. What is the reactor volume?",
+         cstr, "the question says 'final' of CA0", R"j({"v0":"10 L/s","k":"0.01 L/(mol*s)","X":0.8})j"},
+        {part.c_str(), ergun, "the question asks for the first metre only", bed_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"CSTR volume for a second-order reaction: v0 = 10 L/s, k = 0.01 L/(mol*s), initial concentration of A 1 "
+         "mol/L, X = 80 %. What is the reactor volume?",
+         cstr, "V", R"j({"v0":"10 L/s","k":"0.01 L/(mol*s)","CA0":"1 mol/L","X":0.8})j"},
+        {whole.c_str(), ergun, "dP", bed_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace

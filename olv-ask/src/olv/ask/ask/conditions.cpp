@@ -65,6 +65,9 @@ const std::vector<Contrast>& contrasts() {
         {value_scope | asked_scope, {{"distillate", "top", "overhead"}, {"bottoms", "bottom", "residue"}}},
         {value_scope | asked_scope, {{"first"}, {"second"}, {"third"}, {"fourth"}, {"fifth"}, {"last", "final"}}},
         {value_scope | asked_scope, {{"entering", "inlet", "incoming"}, {"leaving", "outlet", "exit", "exiting"}}},
+        // A start against an end: an initial or feed value is not the final
+        // or product one.
+        {value_scope, {{"initial", "starting", "inlet"}, {"final", "product", "exit", "outlet", "end"}}},
         {value_scope | asked_scope, {{"radius"}, {"diameter"}}},
         {value_scope | asked_scope, {{"interstitial", "pore", "in the pore"}, {"superficial"}}},
         {value_scope | asked_scope, {{"nominal", "instantaneous", "continuous"}, {"effective", "secant"}}},
@@ -2444,6 +2447,20 @@ private:
                     (clause[k + 2] == "air" || clause[k + 2] == "fuel") && !text_says(meaning, clause[k + 2]))
                     return "the question asks for a fraction in the " + clause[k + 2] + ", but " + target->symbol +
                         " is the " + target->meaning;
+        // "in the first stage", "over the first metre of the bed": one part
+        // of what the result is of.
+        {
+            static constexpr std::array<std::string_view, 6> ordinals = {"first", "second", "third",
+                                                                         "last",  "final",  "initial"};
+            static constexpr std::array<std::string_view, 12> parts = {"stage", "stages",  "contact", "tray",
+                                                                       "tank",  "metre",   "meter",   "half",
+                                                                       "part",  "section", "cm",      "m"};
+            for (std::size_t k = 0; k + 1 < clause.size(); ++k)
+                if (is_one_of(clause[k], ordinals) && is_one_of(clause[k + 1], parts) &&
+                    !text_says(meaning, clause[k]) && !text_says(meaning, clause[k + 1]))
+                    return "the question asks for the " + clause[k] + " " + clause[k + 1] + " only, but " +
+                        target->symbol + " is the " + target->meaning;
+        }
         // "How much heat is released?" of an enthalpy or a heat added: the
         // answer's sign is the other way round.
         {
