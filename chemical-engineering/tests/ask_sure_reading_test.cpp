@@ -1566,6 +1566,12 @@ TEST(SureReading, EndsAndPartsAreNotTheWhole) {
          "X = 80 %. What is the reactor volume?",
          cstr, "the question says 'final' of CA0", R"j({"v0":"10 L/s","k":"0.01 L/(mol*s)","X":0.8})j"},
         {part.c_str(), ergun, "the question asks for the first metre only", bed_inputs},
+        // A gas whose moles change does not keep the density these models
+        // hold constant.
+        {"Recycle reactor for the first-order gas-phase reaction A -> 2B: v0 = 0.01 m3/s, V = 20 m3, k = 0.001 1/s, R "
+         "= 2. What is the overall conversion?",
+         "chemeng_recycle_reactor_first_order", "whose change in moles this capability does not take into account",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s","R":2.0})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {
@@ -1573,6 +1579,9 @@ TEST(SureReading, EndsAndPartsAreNotTheWhole) {
          "mol/L, X = 80 %. What is the reactor volume?",
          cstr, "V", R"j({"v0":"10 L/s","k":"0.01 L/(mol*s)","CA0":"1 mol/L","X":0.8})j"},
         {whole.c_str(), ergun, "dP", bed_inputs},
+        {"Recycle reactor for the first-order liquid-phase reaction A -> 2B: v0 = 0.01 m3/s, V = 20 m3, k = 0.001 "
+         "1/s, R = 2. What is the overall conversion?",
+         "chemeng_recycle_reactor_first_order", "X", R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s","R":2.0})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

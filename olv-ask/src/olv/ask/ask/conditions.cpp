@@ -731,6 +731,7 @@ public:
         if (auto d = situation()) return general(d);
         if (auto d = data_left_out()) return general(d);
         if (auto d = reaction()) return general(d);
+        if (auto d = gas_with_mole_change()) return general(d);
         if (auto d = rate_of_another_species()) {
             for (const pack::InputSpec& spec : q_.procedure.inputs)
                 if (text_says(text_pieces(spec.meaning), "rate constant")) d->symbols.push_back(spec.symbol);
@@ -1000,6 +1001,38 @@ private:
             if (text_says(before, w))
                 return "the question says '" + std::string(w) + "', which " + placed.symbol + " = " + value.text +
                     " contradicts";
+        return std::nullopt;
+    }
+
+    // "gas-phase A -> 2B" for a capability of constant density: a gas whose
+    // moles change changes its volume flow along the reactor, which only a
+    // capability with a volume-change factor takes into account.
+    std::optional<std::string> gas_with_mole_change() const {
+        const std::vector<std::string> words = texts_of(all_);
+        if (!text_says(words, "gas") && !text_says(words, "gaseous")) return std::nullopt;
+        for (const pack::InputSpec& spec : q_.procedure.inputs)
+            if (text_says(text_pieces(spec.meaning), "volume change")) return std::nullopt;
+        // A first-order batch converts the same share of its moles in a
+        // time whatever its volume does.
+        const std::string& key = q_.procedure.key;
+        if (key.find("batch") != std::string::npos && key.find("first_order") != std::string::npos) return std::nullopt;
+        for (const WrittenReaction& r : written_reactions(q_.tokens)) {
+            const auto moles = [](std::string_view side) {
+                double total = 0.0;
+                for (std::string_view term : split(side, '+')) {
+                    term = strings::trim(term);
+                    std::size_t digits = 0;
+                    while (digits < term.size() && std::isdigit(static_cast<unsigned char>(term[digits])) != 0)
+                        ++digits;
+                    total += digits == 0 ? 1.0 : std::strtod(std::string(term.substr(0, digits)).c_str(), nullptr);
+                }
+                return total;
+            };
+            if (r.steps.empty()) continue;
+            if (moles(r.steps.front().from) != moles(r.steps.front().to))
+                return "the question writes the gas-phase reaction '" + r.text +
+                    "', whose change in moles this capability does not take into account";
+        }
         return std::nullopt;
     }
 
