@@ -1566,6 +1566,9 @@ TEST(SureReading, EndsAndPartsAreNotTheWhole) {
          "X = 80 %. What is the reactor volume?",
          cstr, "the question says 'final' of CA0", R"j({"v0":"10 L/s","k":"0.01 L/(mol*s)","X":0.8})j"},
         {part.c_str(), ergun, "the question asks for the first metre only", bed_inputs},
+        // Values of two substances for one fluid's property.
+        {"Pitzer heat of vaporisation of ethanol: T = 452 K, Tc = 645.6 K of water, omega = 0.35. What is Hvap?",
+         "chemeng_pitzer_heat_of_vaporization", "the question gives values of ethanol and of water", nullptr},
         // A gas whose moles change does not keep the density these models
         // hold constant.
         {"Recycle reactor for the first-order gas-phase reaction A -> 2B: v0 = 0.01 m3/s, V = 20 m3, k = 0.001 1/s, R "
@@ -1579,6 +1582,8 @@ TEST(SureReading, EndsAndPartsAreNotTheWhole) {
          "mol/L, X = 80 %. What is the reactor volume?",
          cstr, "V", R"j({"v0":"10 L/s","k":"0.01 L/(mol*s)","CA0":"1 mol/L","X":0.8})j"},
         {whole.c_str(), ergun, "dP", bed_inputs},
+        {"Pitzer heat of vaporisation of ethanol: T = 452 K, Tc = 513.9 K, omega = 0.645. What is Hvap?",
+         "chemeng_pitzer_heat_of_vaporization", "Hvap", R"j({"T":"452 K","Tc":"513.9 K","omega":0.645})j"},
         {"Recycle reactor for the first-order liquid-phase reaction A -> 2B: v0 = 0.01 m3/s, V = 20 m3, k = 0.001 "
          "1/s, R = 2. What is the overall conversion?",
          "chemeng_recycle_reactor_first_order", "X", R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s","R":2.0})j"},

@@ -731,6 +731,7 @@ public:
         if (auto d = situation()) return general(d);
         if (auto d = data_left_out()) return general(d);
         if (auto d = reaction()) return general(d);
+        if (auto d = two_substances()) return general(d);
         if (auto d = gas_with_mole_change()) return general(d);
         if (auto d = rate_of_another_species()) {
             for (const pack::InputSpec& spec : q_.procedure.inputs)
@@ -1002,6 +1003,32 @@ private:
                 return "the question says '" + std::string(w) + "', which " + placed.symbol + " = " + value.text +
                     " contradicts";
         return std::nullopt;
+    }
+
+    // "Pitzer heat of vaporisation of ethanol: ... Tc = 645.6 K of water",
+    // "rho of the water, mu of the air": values of two substances in a
+    // capability of one fluid, which would compute a fluid that is neither.
+    // Capabilities of mixtures and of streams that mix take several.
+    std::optional<std::string> two_substances() const {
+        for (const pack::InputSpec& spec : q_.procedure.inputs)
+            if (spec.type == "choice" || spec.type == "list" || spec.type == "matrix" ||
+                text_says(text_pieces(spec.meaning), "component") || text_says(text_pieces(spec.meaning), "species") ||
+                text_says(text_pieces(spec.meaning), "concentration"))
+                return std::nullopt;
+        for (const auto& [symbol, value] : q_.values)
+            if (std::holds_alternative<engine::InputValue::Json>(value.value)) return std::nullopt;
+        std::vector<std::string> named;
+        for (std::size_t i = 0; i + 1 < q_.tokens.size(); ++i) {
+            if (q_.tokens[i].lower != "of" && q_.tokens[i].lower != "for") continue;
+            std::size_t k = i + 1;
+            if (q_.tokens[k].lower == "the" && k + 1 < q_.tokens.size()) ++k;
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind != TokenKind::Word || !is_substance_word(normalize_word(t.lower))) continue;
+            if (std::find(named.begin(), named.end(), t.lower) == named.end()) named.push_back(t.lower);
+        }
+        if (named.size() < 2) return std::nullopt;
+        return "the question gives values of " + named[0] + " and of " + named[1] +
+            ", but this capability computes one fluid";
     }
 
     // "gas-phase A -> 2B" for a capability of constant density: a gas whose
