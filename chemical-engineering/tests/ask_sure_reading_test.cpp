@@ -1591,4 +1591,25 @@ TEST(SureReading, EndsAndPartsAreNotTheWhole) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A conversion stated for one species against the number of the species
+// that the capability's key names.
+TEST(SureReading, AConversionIsOfTheKeySpecies) {
+    constexpr const char* reactor = "chemeng_adiabatic_reactor_temperature";
+    constexpr const char* data = "Adiabatic reactor: n0 = [1, 2, 0], nu = [-1, -1, 1], cp = [[30, 0.01], [29, 0.004], "
+                                 "[45, 0.02]], dH = -60000 J/mol, T_ref = 298.15 K, T_in = 400 K, key = 1, ";
+    constexpr const char* kept = R"j({"n0":[1,2,0],"nu":[-1,-1,1],"cp":[[30,0.01],[29,0.004],[45,0.02]],)j"
+                                 R"j("dH":"-60000 J/mol","T_ref":"298.15 K","T_in":"400 K")j";
+    const std::string of_b = std::string(data) + "conversion of B X = 0.8. T_out?";
+    const std::string of_a = std::string(data) + "conversion of A X = 0.8. T_out?";
+    const std::string kept_b = std::string(kept) + "}";
+    const std::string kept_a = std::string(kept) + R"j(,"key":1.0,"X":0.8})j";
+    const Refused refused[] = {
+        {of_b.c_str(), reactor, "the question gives the conversion of B, but key = 1.0 names another species",
+         kept_b.c_str()},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {{of_a.c_str(), reactor, "T_out", kept_a.c_str()}};
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace

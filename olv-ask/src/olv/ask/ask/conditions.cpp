@@ -732,6 +732,7 @@ public:
         if (auto d = data_left_out()) return general(d);
         if (auto d = reaction()) return general(d);
         if (auto d = two_substances()) return general(d);
+        if (auto d = numbered_species()) return d;
         if (auto d = gas_with_mole_change()) return general(d);
         if (auto d = rate_of_another_species()) {
             for (const pack::InputSpec& spec : q_.procedure.inputs)
@@ -1002,6 +1003,36 @@ private:
             if (text_says(before, w))
                 return "the question says '" + std::string(w) + "', which " + placed.symbol + " = " + value.text +
                     " contradicts";
+        return std::nullopt;
+    }
+
+    // "conversion of B X = 0.8" with key = 1: the species a value is of,
+    // against the number of the species list that an input names it by
+    // (A is 1, B is 2).
+    std::optional<ConditionDoubt> numbered_species() const {
+        const pack::InputSpec* number = nullptr;
+        for (const pack::InputSpec& spec : q_.procedure.inputs)
+            if (spec.type == "integer" && text_says(text_pieces(spec.meaning), "species list")) number = &spec;
+        if (!number) return std::nullopt;
+        const auto it = q_.values.find(number->symbol);
+        if (it == q_.values.end()) return std::nullopt;
+        std::optional<double> n;
+        if (const auto* f = std::get_if<engine::InputValue::Float>(&it->second.value)) n = f->value;
+        if (const auto* i = std::get_if<engine::InputValue::Int>(&it->second.value)) n = static_cast<double>(i->value);
+        if (!n) return std::nullopt;
+        for (std::size_t k = 0; k + 2 < q_.tokens.size(); ++k) {
+            if (q_.tokens[k].lower != "conversion" || q_.tokens[k + 1].lower != "of") continue;
+            const std::string& letter = q_.tokens[k + 2].text;
+            if (!is_species_letter(letter)) continue;
+            const double index = static_cast<double>(letter[0] - 'A' + 1);
+            if (index == *n) continue;
+            std::vector<std::string> symbols = {number->symbol};
+            for (const pack::InputSpec& spec : q_.procedure.inputs)
+                if (text_says(text_pieces(spec.meaning), "conversion")) symbols.push_back(spec.symbol);
+            return ConditionDoubt{"the question gives the conversion of " + letter + ", but " + number->symbol + " = " +
+                                      num::float_repr(*n) + " names another species",
+                                  symbols};
+        }
         return std::nullopt;
     }
 
