@@ -551,6 +551,28 @@ struct ReactionStep {
     bool operator==(const ReactionStep&) const = default;
 };
 
+// The moles on one side of a reaction ("2A + B"), all of them and those of
+// one species.
+struct SideMoles {
+    double total = 0.0;
+    double of = 0.0;
+};
+
+SideMoles side_moles(std::string_view side, std::string_view species = {}) {
+    SideMoles moles;
+    for (std::string_view term : split(side, '+')) {
+        term = strings::trim(term);
+        std::size_t digits = 0;
+        while (digits < term.size() &&
+               (std::isdigit(static_cast<unsigned char>(term[digits])) != 0 || term[digits] == '.'))
+            ++digits;
+        const double n = digits == 0 ? 1.0 : std::strtod(std::string(term.substr(0, digits)).c_str(), nullptr);
+        if (!species.empty() && term.substr(digits) == species) moles.of = n;
+        moles.total += n;
+    }
+    return moles;
+}
+
 struct WrittenReaction {
     std::string text; // as the question writes it
     std::vector<ReactionStep> steps;
@@ -1075,19 +1097,8 @@ private:
         const std::string& key = q_.procedure.key;
         if (key.find("batch") != std::string::npos && key.find("first_order") != std::string::npos) return std::nullopt;
         for (const WrittenReaction& r : written_reactions(q_.tokens)) {
-            const auto moles = [](std::string_view side) {
-                double total = 0.0;
-                for (std::string_view term : split(side, '+')) {
-                    term = strings::trim(term);
-                    std::size_t digits = 0;
-                    while (digits < term.size() && std::isdigit(static_cast<unsigned char>(term[digits])) != 0)
-                        ++digits;
-                    total += digits == 0 ? 1.0 : std::strtod(std::string(term.substr(0, digits)).c_str(), nullptr);
-                }
-                return total;
-            };
             if (r.steps.empty()) continue;
-            if (moles(r.steps.front().from) != moles(r.steps.front().to))
+            if (side_moles(r.steps.front().from).total != side_moles(r.steps.front().to).total)
                 return "the question writes the gas-phase reaction '" + r.text +
                     "', whose change in moles this capability does not take into account";
         }
@@ -1137,26 +1148,11 @@ private:
             if (!value) continue;
             for (const WrittenReaction& r : written_reactions(q_.tokens)) {
                 if (r.steps.size() != 1) continue;
-                const auto moles = [](std::string_view side, std::string_view species, double& of) {
-                    double total = 0.0;
-                    for (std::string_view term : split(side, '+')) {
-                        term = strings::trim(term);
-                        std::size_t digits = 0;
-                        while (digits < term.size() &&
-                               (std::isdigit(static_cast<unsigned char>(term[digits])) != 0 || term[digits] == '.'))
-                            ++digits;
-                        const double n =
-                            digits == 0 ? 1.0 : std::strtod(std::string(term.substr(0, digits)).c_str(), nullptr);
-                        if (term.substr(digits) == species) of = n;
-                        total += n;
-                    }
-                    return total;
-                };
-                double a = 0.0, unused = 0.0;
-                const double reactants = moles(r.steps.front().from, "A", a);
-                const double products = moles(r.steps.front().to, "", unused);
+                const SideMoles reactants = side_moles(r.steps.front().from, "A");
+                const double products = side_moles(r.steps.front().to).total;
+                const double a = reactants.of;
                 if (a <= 0.0) continue;
-                const double delta = (products - reactants) / a;
+                const double delta = (products - reactants.total) / a;
                 const double eps = value->value;
                 const bool possible =
                     delta == 0.0 ? eps == 0.0 : eps / delta >= 0.0 && std::abs(eps) <= std::abs(delta) * (1.0 + 1e-9);
