@@ -1612,4 +1612,72 @@ TEST(SureReading, AConversionIsOfTheKeySpecies) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// What a value is of, said around it: the whole slurry for the filtrate, one
+// species of a feed that is A plus inert, the reactor's inlet where the
+// recycle has joined the fresh feed, a moment before the step, a rise for a
+// temperature, a liquid fuel for a capability that burns gases, and the
+// density and the viscosity of two fluids.
+TEST(SureReading, WhatAValueIsOfIsTheInputs) {
+    constexpr const char* filter = "chemeng_cake_filtration_volume";
+    constexpr const char* recycle = "chemeng_recycle_reactor_first_order";
+    constexpr const char* fopdt = "chemeng_fopdt_step_response";
+    constexpr const char* flame = "chemeng_adiabatic_flame_temperature";
+    constexpr const char* sphere = "chemeng_mass_transfer_coefficient";
+    constexpr const char* heating_time = "chemeng_batch_heating_time";
+    const Refused refused[] = {
+        {"Constant-pressure cake filtration: A = 1 m2, dP = 100 kPa, slurry viscosity mu = 5 cP, alpha = 1e11 m/kg, "
+         "c = 20 kg/m3, Rm = 1e10 1/m. What filtrate volume is collected in t = 10 min?",
+         filter, "the question says 'slurry' before mu",
+         R"j({"A":"1 m^2","dP":"100 kPa","alpha":"1e11 m/kg","c":"20 kg/m^3","Rm":"1e10 1/m","t":"10 min"})j"},
+        {"Reactor with recycle and purge: fresh feed of A F0 = 100 mol/s, zA = 0.98, single-pass X = 0.25, purge "
+         "fraction f = 0.1. What is the recycle flow?",
+         purge, "the question says 'of A' before F0", R"j({"zA":0.98,"X":0.25,"f":0.1})j"},
+        {"Plug-flow reactor with recycle, first order: v0 = 0.03 m3/s entering the reactor, V = 20 m3, k = 0.001 "
+         "1/s, R = 2. What is the overall conversion?",
+         recycle, "the question gives v0 where the recycle has joined", R"j({"V":"20 m^3","k":"0.001 1/s","R":2.0})j"},
+        {"Plug-flow reactor with recycle, first order: v0 = 0.03 m3/s at the reactor (fresh plus recycle), V = 20 "
+         "m3, k = 0.001 1/s, R = 2. What is the overall conversion?",
+         recycle, "the words after v0 are not read", R"j({"V":"20 m^3","k":"0.001 1/s","R":2.0})j"},
+        {"FOPDT step response: K = 2, tau = 5 min, theta = 1 min, M = 5. What is y at t = 6 min before the step?",
+         fopdt, "the words after t are not read", R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0})j"},
+        {"Adiabatic flame temperature of C3H8 liquid with 20 % excess air and T_in = 300 K. What is T_ad?", flame,
+         "the question says 'liquid'", R"j({"fuel":"C3H8","excess_air":0.2,"T_in":"300 K"})j"},
+        {"Mass-transfer coefficient for a sphere (Ranz-Marshall): u = 0.01 m/s, L = 1 mm, D = 5e-9 m2/s, rho = "
+         "1000 kg/m3 of the water, mu = 0.018 cP of the air. What is kc?",
+         sphere, "the question gives values of water and of air", nullptr},
+        {"Batch heating time of a stirred tank: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, medium at T_s = "
+         "393.15 K, initial T0 = 293.15 K, a temperature rise of 60 K. What is the time needed?",
+         heating_time, "the words before 60 say 'rise', which T is not",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"393.15 K","T0":"293.15 K"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Constant-pressure cake filtration: A = 1 m2, dP = 100 kPa, filtrate viscosity mu = 5 cP, alpha = 1e11 "
+         "m/kg, c = 20 kg/m3, Rm = 1e10 1/m. What filtrate volume is collected in t = 10 min?",
+         filter, "V",
+         R"j({"A":"1 m^2","dP":"100 kPa","mu":"5 cP","alpha":"1e11 m/kg","c":"20 kg/m^3","Rm":"1e10 1/m",)j"
+         R"j("t":"10 min"})j"},
+        {"Reactor with recycle and purge: fresh feed F0 = 100 mol/s, zA = 0.98, single-pass X = 0.25, purge "
+         "fraction f = 0.1. What is the recycle flow?",
+         purge, "R", R"j({"F0":"100 mol/s","zA":0.98,"X":0.25,"f":0.1})j"},
+        {"Plug-flow reactor with recycle, first order: fresh feed v0 = 0.01 m3/s, V = 20 m3, k = 0.001 1/s, R = 2. "
+         "What is the overall conversion?",
+         recycle, "X", R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s","R":2.0})j"},
+        {"FOPDT step response: K = 2, tau = 5 min, theta = 1 min, M = 5. What is y at t = 6 min after the step?", fopdt,
+         "y", R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0,"t":"6 min"})j"},
+        {"Adiabatic flame temperature of C3H8 with 20 % excess air and T_in = 300 K. What is T_ad?", flame, "T_ad",
+         R"j({"fuel":"C3H8","excess_air":0.2,"T_in":"300 K"})j"},
+        {"Mass-transfer coefficient for a sphere (Ranz-Marshall): u = 0.01 m/s, L = 1 mm, D = 5e-9 m2/s, rho = "
+         "1000 kg/m3 and mu = 1 cP of the water. What is kc?",
+         sphere, "kc",
+         R"j({"geometry":"sphere","u":"0.01 m/s","L":"1 mm","D":"5e-9 m^2/s","rho":"1000 kg/m^3","mu":"1 cP"})j"},
+        {"Batch heating time of a stirred tank: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, medium at T_s = "
+         "393.15 K, initial T0 = 293.15 K, a temperature of 353.15 K to reach. What is the time needed?",
+         heating_time, "t",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"393.15 K","T0":"293.15 K",)j"
+         R"j("T":"353.15 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace

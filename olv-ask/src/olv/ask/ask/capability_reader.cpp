@@ -453,6 +453,12 @@ private:
             for (const std::string& w : name_words(text)) out.push_back(normalize_word(w));
             return out;
         };
+        // "fresh feed of A F0" where F0 is A plus inert: one part of a whole.
+        if (position >= 2 && tokens_[position - 2].lower == "of" && is_species_letter(tokens_[position - 1].text)) {
+            const std::string meaning = py::lower_text(input.meaning);
+            if (meaning.find(" plus ") != std::string::npos || meaning.find(" + ") != std::string::npos)
+                return "of " + tokens_[position - 1].text;
+        }
         std::size_t k = position;
         for (std::size_t counted = 0; k > 0 && counted < 4; ++counted) {
             const QuestionToken& token = tokens_[k - 1];
@@ -535,8 +541,10 @@ private:
                    });
         };
         // "water W", "air rho" say what a value is of; "vapour pressure P"
-        // and "feed P" say another quantity or another stream.
-        static constexpr std::array<std::string_view, 3> other_state = {"vapour", "vapor", "feed"};
+        // and "feed P" say another quantity or another stream; "slurry mu"
+        // is of the whole suspension, where a filtration's input is of the
+        // clear filtrate.
+        static constexpr std::array<std::string_view, 4> other_state = {"vapour", "vapor", "feed", "slurry"};
         const auto sense_of_own = [&](const std::string& w) {
             return std::any_of(same_sense.begin(), same_sense.end(), [&](const std::vector<std::string_view>& sense) {
                 return is_in(w, sense) &&
@@ -587,12 +595,12 @@ private:
     // 0.02 heavy", "p1 = 1 bar g", "dH0 = 241.8 kJ/mol released", "2 per
     // min", a remark in parentheses) are not read, so the value is a guess.
     void qualified_value(const pack::InputSpec& input, std::size_t at) {
-        static constexpr std::array<std::string_view, 23> qualifiers = {"per",      "heavy",     "light",   "g",
-                                                                        "gauge",    "abs",       "above",   "below",
-                                                                        "released", "liberated", "evolved", "absorbed",
-                                                                        "total",    "more",      "less",    "higher",
-                                                                        "lower",    "greater",   "smaller", "plus",
-                                                                        "minus",    "times",     "lost"};
+        static constexpr std::array<std::string_view, 26> qualifiers =
+            {"per", "heavy", "light", "g", "gauge", "abs", "above", "below", "released", "liberated", "evolved",
+             "absorbed", "total", "more", "less", "higher", "lower", "greater", "smaller", "plus", "minus", "times",
+             "lost",
+             // "t = 6 min before the step": a moment on the other side.
+             "before", "prior", "ago"};
         std::size_t k = at + 1;
         if (tokens_[at].kind == TokenKind::List) {
             if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) k += unit->count;
@@ -608,11 +616,33 @@ private:
         if (next.kind == TokenKind::Word) {
             // "25 kg/s per stage" for a flow to each stage says what it is.
             if (next.lower == "per" && per_own_words(input, k + 1)) return;
-            if (!assigned_symbol(k) && std::find(qualifiers.begin(), qualifiers.end(), next.lower) != qualifiers.end())
+            if (!assigned_symbol(k) &&
+                std::find(qualifiers.begin(), qualifiers.end(), next.lower) != qualifiers.end()) {
                 doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
-            return;
+                return;
+            }
+            // "v0 = 0.03 m^3/s entering the reactor" where v0 is the fresh
+            // feed of a loop: the reactor's inlet carries the recycle too.
+            const std::string meaning = py::lower_text(input.meaning);
+            if (meaning.find("fresh") != std::string::npos &&
+                py::lower_text(procedure_.name).find("recycle") != std::string::npos) {
+                static constexpr std::array<std::string_view, 4> inlet = {"entering", "inlet", "enters", "into"};
+                for (std::size_t j = k; j < tokens_.size() && j < k + 3 && tokens_[j].kind == TokenKind::Word; ++j)
+                    if (std::find(inlet.begin(), inlet.end(), tokens_[j].lower) != inlet.end()) {
+                        doubt_value(input.symbol,
+                                    "the question gives " + input.symbol +
+                                        " where the recycle has joined, and it is the " + input.meaning);
+                        return;
+                    }
+            }
+            // A remark in parentheses after the words that tell what the
+            // value is of ("entering the reactor (fresh plus recycle)").
+            while (k < tokens_.size() && k < at + 8 && tokens_[k].kind == TokenKind::Word && !assigned_symbol(k) &&
+                   tokens_[k].lower != "and")
+                ++k;
+            if (k >= tokens_.size()) return;
         }
-        if (next.text != "(") return;
+        if (tokens_[k].text != "(") return;
         WordSet name;
         insert_words(name, procedure_.name);
         for (std::size_t j = k + 1; j < tokens_.size() && tokens_[j].text != ")"; ++j) {
@@ -1079,6 +1109,19 @@ private:
     // velocity", "particle radius", "motor efficiency"): a word of them that
     // the input's label lacks says it is another quantity.
     std::optional<std::string> foreign_label(const FreeNumber& number, const WordSet& label) const {
+        // "a temperature rise of 60 K": a change of a quantity, not the
+        // quantity, unless the input itself is a change.
+        static constexpr std::array<std::string_view, 10> changes = {"rise",   "increase",  "decrease", "fall",
+                                                                     "change", "reduction", "drop",     "difference",
+                                                                     "gain",   "loss"};
+        const std::size_t at = number.position;
+        if (at >= 2 && tokens_[at - 1].lower == "of") {
+            const std::string w = normalize_word(tokens_[at - 2].lower);
+            const bool change = std::find(changes.begin(), changes.end(), w) != changes.end();
+            const bool own_change = std::any_of(changes.begin(), changes.end(),
+                                                [&](std::string_view c) { return label.contains(std::string(c)); });
+            if (change && !own_change) return w;
+        }
         return foreign_words_before(number.position, label);
     }
 

@@ -1061,10 +1061,16 @@ private:
     // "Pitzer heat of vaporisation of ethanol: ... Tc = 645.6 K of water",
     // "rho of the water, mu of the air": values of two substances in a
     // capability of one fluid, which would compute a fluid that is neither.
-    // Capabilities of mixtures and of streams that mix take several.
+    // Capabilities of mixtures, of streams that mix and of a chosen fuel
+    // burnt in air take several; a choice of shape or unit does not.
     std::optional<std::string> two_substances() const {
+        const auto chooses_a_substance = [](const pack::InputSpec& spec) {
+            return std::any_of(spec.choices.begin(), spec.choices.end(), [](const std::string& choice) {
+                return is_one_of(py::lower_text(choice), chemical_names);
+            });
+        };
         for (const pack::InputSpec& spec : q_.procedure.inputs)
-            if (spec.type == "choice" || spec.type == "list" || spec.type == "matrix" ||
+            if ((spec.type == "choice" && chooses_a_substance(spec)) || spec.type == "list" || spec.type == "matrix" ||
                 text_says(text_pieces(spec.meaning), "component") || text_says(text_pieces(spec.meaning), "species") ||
                 text_says(text_pieces(spec.meaning), "concentration"))
                 return std::nullopt;
