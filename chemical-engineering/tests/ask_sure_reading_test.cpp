@@ -1175,6 +1175,9 @@ TEST(SureReading, TypedUnitsAndWrittenReactionsAreRead) {
         {"Gas PFR first order: A -> B, FA0 = 10 mol/s, CA0 = 40 mol/m^3, k = 0.05 1/s, eps = 1, X = 0.8. V?", gas_pfr,
          "the question writes the reaction 'A -> B', for which eps = 1.0 is not possible",
          R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","X":0.8})j"},
+        // No month is a unit the engine reads: its length is a guess.
+        {"Exponential decline: qi = 1000 bbl/d, Di = 0.3 1/yr, t = 24 months. q?", "chemeng_exponential_decline",
+         "t needs a unit of its kind", R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {
@@ -1182,6 +1185,13 @@ TEST(SureReading, TypedUnitsAndWrittenReactionsAreRead) {
          "NPSHa", R"j({"p_s":"14.7 psi","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"3 m","h_f":"0.8 m"})j"},
         {"Exponential decline: qi = 1000 bbl/d, Di = 0.3 1/yr, t = 2 yr. q?", "chemeng_exponential_decline", "q",
          R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+        // Times spelt out, in the plural or as "d".
+        {"Exponential decline: qi = 1000 bbl/d, Di = 0.3 1/yr, t = 730 d. q?", "chemeng_exponential_decline", "q",
+         R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"730 day"})j"},
+        {"Exponential decline: qi = 1000 bbl/d, Di = 0.3 1/yr, t = 2 years. q?", "chemeng_exponential_decline", "q",
+         R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+        {"Isothermal batch, first order: k = 3 1/h, reaction time t = 45 minutes. What is X?",
+         "chemeng_batch_conversion_first_order", "X", R"j({"k":"3 1/h","t":"45 min"})j"},
         // A letter that a value is assigned to is the next symbol, not a unit.
         {"Countercurrent Y1? F=100 kg/s S=80 kg/s K=1.5 N=4 XF=0.1 YS=0", "chemeng_countercurrent_extraction", "Y1",
          R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j"},

@@ -199,7 +199,28 @@ bool spaced_factor(std::span<const QuestionToken> tokens, std::size_t at, std::s
 // absolute ("psia", "bara") and a day after a slash ("bbl/d").
 std::string typed_unit_piece(const QuestionToken& token, std::string_view before) {
     if (token.kind != TokenKind::Word) return token.text;
-    if (token.text == "d" && before.ends_with('/')) return "day";
+    if (token.text == "d" && (before.empty() || before.ends_with('/'))) return "day";
+    // Times spelt out or in the plural ("730 days", "2 years", "90 minutes").
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 15> times = {{
+        {"day", "day"},
+        {"days", "day"},
+        {"year", "yr"},
+        {"years", "yr"},
+        {"yrs", "yr"},
+        {"hour", "h"},
+        {"hours", "h"},
+        {"hrs", "h"},
+        {"minute", "min"},
+        {"minutes", "min"},
+        {"mins", "min"},
+        {"second", "s"},
+        {"seconds", "s"},
+        {"sec", "s"},
+        {"secs", "s"},
+    }};
+    if (before.empty() || before.ends_with('/'))
+        for (const auto& [word, unit] : times)
+            if (token.text == word) return std::string(unit);
     return typed_unit_word(token.text);
 }
 
