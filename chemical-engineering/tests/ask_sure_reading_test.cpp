@@ -1690,4 +1690,51 @@ TEST(SureReading, WhatAValueIsOfIsTheInputs) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// Words that say which way things go or how many there are, against the
+// values: a reaction that makes the capability's reactant, cooling from a
+// lower to a higher temperature, "three stages" with N = 4, a suction lift
+// with a positive height.
+TEST(SureReading, TheWayAndTheCountAreTheValues) {
+    constexpr const char* pfr = "chemeng_pfr_volume_first_order";
+    constexpr const char* heat = "chemeng_sensible_heat_cp_polynomial";
+    constexpr const char* extraction = "chemeng_countercurrent_extraction";
+    constexpr const char* npsh = "chemeng_npsh_available";
+    constexpr const char* heat_inputs = R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j";
+    constexpr const char* stages =
+        "ideal stages, N = 4, F = 500 kg/h, S = 400 kg/h, K = 1.2, XF = 0.08, YS = 0. What is XN?";
+    const std::string three = std::string("Countercurrent extraction with three ") + stages;
+    const std::string four_n = std::string("Countercurrent extraction with ") + stages;
+    const Refused refused[] = {
+        {"PFR volume for a first-order liquid reaction B -> A: v0 = 0.01 m3/s, k = 0.001 1/s, 90 % conversion of A. "
+         "What is the reactor volume?",
+         pfr, "the question writes the reaction 'B -> A', in which A is made", nullptr},
+        {"Sensible heat to cool a gas with a polynomial cp: n = 10 mol, a = 29, b = 0.002, T1 = 300 K, T2 = 500 K. "
+         "What is the heat added?",
+         heat, "the question says 'cool', but T2 is above T1", heat_inputs},
+        {three.c_str(), extraction, "the question says 'three stage', but N = 4.0",
+         R"j({"F":"500 kg/h","S":"400 kg/h","K":1.2,"XF":0.08,"YS":0.0})j"},
+        {"Net positive suction head available for a suction lift: p_s = 1 atm, p_v = 2.339 kPa, rho = 998 kg/m3, z_s "
+         "= 2 m, h_f = 0.5 m. What is NPSHa?",
+         npsh, "the question says 'suction lift', for which z_s is negative",
+         R"j({"p_s":"1 atm","p_v":"2.339 kPa","rho":"998 kg/m^3","h_f":"0.5 m"})j"},
+        {"Net positive suction head available with the pump above the tank: p_s = 1 atm, p_v = 2.339 kPa, rho = 998 "
+         "kg/m3, z_s = 2 m, h_f = 0.5 m. What is NPSHa?",
+         npsh, "for which z_s is negative", R"j({"p_s":"1 atm","p_v":"2.339 kPa","rho":"998 kg/m^3","h_f":"0.5 m"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"PFR volume for a first-order liquid reaction A -> B: v0 = 0.01 m3/s, k = 0.001 1/s, 90 % conversion of A. "
+         "What is the reactor volume?",
+         pfr, "V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j"},
+        {"Sensible heat to warm a gas with a polynomial cp: n = 10 mol, a = 29, b = 0.002, T1 = 300 K, T2 = 500 K. "
+         "What is the heat added?",
+         heat, "Q", heat_inputs},
+        {four_n.c_str(), extraction, "XN", R"j({"F":"500 kg/h","S":"400 kg/h","K":1.2,"N":4.0,"XF":0.08,"YS":0.0})j"},
+        {"Net positive suction head available for a suction lift: p_s = 1 atm, p_v = 2.339 kPa, rho = 998 kg/m3, z_s "
+         "= -2 m, h_f = 0.5 m. What is NPSHa?",
+         npsh, "NPSHa", R"j({"p_s":"1 atm","p_v":"2.339 kPa","rho":"998 kg/m^3","z_s":"-2 m","h_f":"0.5 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace

@@ -773,9 +773,11 @@ public:
         if (auto d = changed_value()) return d;
         if (auto d = table_orientation()) return d;
         if (auto d = stated_counts()) return d;
+        if (auto d = stated_number()) return d;
         if (auto d = labelled_values()) return general(d);
         if (auto d = assumed_contrary()) return general(d);
         if (auto d = signed_words()) return d;
+        if (auto d = stated_direction()) return general(d);
         if (auto d = stated_clauses()) return d;
         if (auto d = asked_words()) return general(d);
         return std::nullopt;
@@ -973,6 +975,21 @@ private:
     // parallel reactions of a series. A capability that writes no reaction
     // says nothing against it.
     std::optional<std::string> reaction() const {
+        // "B -> A" for a capability whose A is the reactant: its conversion
+        // and its rate are of what the question makes.
+        if (names_species_a()) {
+            bool reacts = false;
+            const WrittenReaction* making = nullptr;
+            const std::vector<WrittenReaction> written = written_reactions(q_.tokens);
+            for (const WrittenReaction& r : written)
+                for (const ReactionStep& step : r.steps) {
+                    reacts = reacts || side_moles(step.from, "A").of > 0.0;
+                    if (!making && side_moles(step.to, "A").of > 0.0) making = &r;
+                }
+            if (making && !reacts)
+                return "the question writes the reaction '" + making->text +
+                    "', in which A is made, and this capability's A is the reactant";
+        }
         const std::vector<ReactionStep> modelled = modelled_steps(q_.procedure);
         if (modelled.empty()) return std::nullopt;
         for (const WrittenReaction& r : written_reactions(q_.tokens))
@@ -980,6 +997,25 @@ private:
                 if (std::find(modelled.begin(), modelled.end(), step) == modelled.end())
                     return "the question writes the reaction '" + r.text + "', which this capability does not model";
         return std::nullopt;
+    }
+
+    // Whether the capability's words name a species A ("conversion of A",
+    // "-r_A = k C_A").
+    bool names_species_a() const {
+        const auto says_a = [](std::string_view text) {
+            for (const QuestionToken& t : tokenize(text))
+                if (t.text == "A" || t.text.ends_with("_A")) return true;
+            return false;
+        };
+        const pack::Procedure& p = q_.procedure;
+        if (says_a(p.name)) return true;
+        for (const std::string& a : p.assumptions)
+            if (says_a(a)) return true;
+        for (const pack::InputSpec& spec : p.inputs)
+            if (says_a(spec.meaning)) return true;
+        for (const pack::OutputSpec& spec : p.outputs)
+            if (says_a(spec.meaning)) return true;
+        return false;
     }
 
     std::optional<std::string> inverted_relation(const PlacedValue& placed) const {
@@ -1290,6 +1326,14 @@ private:
                 const std::string head = named.substr(named.rfind(' ') + 1);
                 if (head != named && std::find(words.begin(), words.end(), head) != words.end())
                     return "the question says '" + head + "' of " + spec->symbol + ", which is negative for it";
+                // "NPSH available for a suction lift: ... z_s = 2 m", "with
+                // the pump above the tank": said of the whole question, the
+                // case still makes the positive number the input's negative.
+                const std::vector<std::string> question = texts_of(all_);
+                if (named.find(' ') != std::string::npos && text_says(question, named))
+                    return "the question says '" + named + "', for which " + spec->symbol + " is negative";
+                if (auto w = inverted_height(meaning, question))
+                    return "the question says '" + *w + "', for which " + spec->symbol + " is negative";
             }
         }
 
@@ -2174,6 +2218,49 @@ private:
         return std::nullopt;
     }
 
+    // "Countercurrent extraction with three ideal stages, N = 4", "in a
+    // single stage ... N = 4": a count in words against the value of the
+    // input that counts the same things.
+    std::optional<ConditionDoubt> stated_number() const {
+        static constexpr std::array<std::pair<std::string_view, double>, 10> counts = {{{"single", 1},
+                                                                                        {"two", 2},
+                                                                                        {"three", 3},
+                                                                                        {"four", 4},
+                                                                                        {"five", 5},
+                                                                                        {"six", 6},
+                                                                                        {"seven", 7},
+                                                                                        {"eight", 8},
+                                                                                        {"nine", 9},
+                                                                                        {"ten", 10}}};
+        const std::vector<std::string> words = texts_of(all_);
+        for (const pack::InputSpec& spec : q_.procedure.inputs) {
+            const std::vector<std::string> meaning = text_pieces(spec.meaning);
+            if (meaning.size() < 3 || meaning[0] != "number" || meaning[1] != "of") continue;
+            auto it = q_.values.find(spec.symbol);
+            if (it == q_.values.end()) continue;
+            std::optional<double> x;
+            if (const auto* f = std::get_if<engine::InputValue::Float>(&it->second.value)) x = f->value;
+            if (const auto* n = std::get_if<engine::InputValue::Int>(&it->second.value))
+                x = static_cast<double>(n->value);
+            if (!x) continue;
+            // The thing counted: the meaning's last word before any remark.
+            std::string counted;
+            for (std::size_t k = 2; k < meaning.size() && !is_stop_word(meaning[k]); ++k) counted = meaning[k];
+            if (counted.empty()) continue;
+            for (std::size_t k = 0; k < words.size(); ++k) {
+                const auto count =
+                    std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == words[k]; });
+                if (count == counts.end() || count->second == *x) continue;
+                for (std::size_t j = k + 1; j < words.size() && j <= k + 3; ++j)
+                    if (normalize_word(words[j]) == normalize_word(counted))
+                        return ConditionDoubt{"the question says '" + words[k] + " " + words[j] + "', but " +
+                                                  spec.symbol + " = " + num::float_repr(*x),
+                                              {spec.symbol}};
+            }
+        }
+        return std::nullopt;
+    }
+
     std::optional<std::string> labelled_values() const {
         const std::vector<std::string> question = texts_of(all_);
         for (const pack::InputSpec& spec : q_.procedure.inputs) {
@@ -2223,6 +2310,56 @@ private:
                     return "the question says '" + ruled_out + "', but this capability assumes '" + assumption + "'";
                 }
             }
+        }
+        return std::nullopt;
+    }
+
+    // A stated value's temperature in kelvin, when it is one.
+    std::optional<double> kelvin(const std::string& symbol) const {
+        const auto it = q_.values.find(symbol);
+        if (it == q_.values.end()) return std::nullopt;
+        const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value);
+        if (!text) return std::nullopt;
+        const std::string& t = text->value;
+        const std::size_t space = t.find(' ');
+        if (space == std::string::npos) return std::nullopt;
+        char* end = nullptr;
+        const double x = std::strtod(t.c_str(), &end);
+        if (end != t.c_str() + space) return std::nullopt;
+        const auto unit = units::parse_unit(std::string_view(t).substr(space + 1));
+        if (!unit) return std::nullopt;
+        return x * unit->factor + unit->offset;
+    }
+
+    // "Sensible heat to cool a gas ... T1 = 300 K, T2 = 500 K": the way the
+    // question says the temperature goes against the way its values go.
+    // Words of the capability's own name ("Batch heating" of a cooling
+    // case) say nothing of the way.
+    std::optional<std::string> stated_direction() const {
+        const pack::InputSpec* start = nullptr;
+        const pack::InputSpec* end = nullptr;
+        for (const pack::InputSpec& spec : q_.procedure.inputs) {
+            if (spec.kind != "temperature") continue;
+            const std::vector<std::string> meaning = text_pieces(spec.meaning);
+            if (text_says(meaning, "initial")) start = &spec;
+            else if (text_says(meaning, "final") || text_says(meaning, "to reach") || text_says(meaning, "medium"))
+                end = &spec;
+        }
+        if (!start || !end) return std::nullopt;
+        const std::optional<double> from = kelvin(start->symbol);
+        const std::optional<double> to = kelvin(end->symbol);
+        if (!from || !to || *from == *to) return std::nullopt;
+        static constexpr std::array<std::string_view, 7> cooling = {"cool",  "cooled",  "cooling", "cools",
+                                                                    "chill", "chilled", "chilling"};
+        static constexpr std::array<std::string_view, 6> warming = {"warm",  "warmed", "warming",
+                                                                    "warms", "heated", "heating"};
+        const std::vector<std::string> name = text_pieces(q_.procedure.name);
+        const std::span<const std::string_view> against =
+            *to > *from ? std::span<const std::string_view>(cooling) : std::span<const std::string_view>(warming);
+        for (const QuestionToken& t : q_.tokens) {
+            if (t.kind != TokenKind::Word || !is_one_of(t.lower, against) || text_says(name, t.lower)) continue;
+            return "the question says '" + t.text + "', but " + end->symbol + " is " +
+                (*to > *from ? "above " : "below ") + start->symbol;
         }
         return std::nullopt;
     }
