@@ -1326,14 +1326,6 @@ private:
                 const std::string head = named.substr(named.rfind(' ') + 1);
                 if (head != named && std::find(words.begin(), words.end(), head) != words.end())
                     return "the question says '" + head + "' of " + spec->symbol + ", which is negative for it";
-                // "NPSH available for a suction lift: ... z_s = 2 m", "with
-                // the pump above the tank": said of the whole question, the
-                // case still makes the positive number the input's negative.
-                const std::vector<std::string> question = texts_of(all_);
-                if (named.find(' ') != std::string::npos && text_says(question, named))
-                    return "the question says '" + named + "', for which " + spec->symbol + " is negative";
-                if (auto w = inverted_height(meaning, question))
-                    return "the question says '" + *w + "', for which " + spec->symbol + " is negative";
             }
         }
 
@@ -1342,6 +1334,24 @@ private:
         // negative.
         if (auto w = inverted_height(meaning, words))
             return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        // "NPSH available for a suction lift: ... z_s = 2 m", "with the pump
+        // above the tank": said of the whole question, the case still makes
+        // the positive number the input's negative.
+        {
+            const auto at = std::find(meaning.begin(), meaning.end(), "negative");
+            if (at != meaning.end() && at + 1 != meaning.end() && *(at + 1) == "for" &&
+                q_.tokens[placed.position].kind == TokenKind::Number && q_.tokens[placed.position].number > 0) {
+                auto w = at + 2;
+                while (w != meaning.end() && is_stop_word(*w)) ++w;
+                std::string named;
+                for (; w != meaning.end() && !is_stop_word(*w); ++w) named += (named.empty() ? "" : " ") + *w;
+                const std::vector<std::string> question = texts_of(all_);
+                if (named.find(' ') != std::string::npos && text_says(question, named))
+                    return "the question says '" + named + "', for which " + spec->symbol + " is negative";
+                if (auto said = inverted_height(meaning, question))
+                    return "the question says '" + *said + "', for which " + spec->symbol + " is negative";
+            }
+        }
 
         // Bounds and differences: before the value, and after it and its unit.
         const std::vector<std::string> before = range_words(first, placed.position, false, placed.position);
