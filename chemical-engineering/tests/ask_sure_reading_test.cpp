@@ -1175,6 +1175,11 @@ TEST(SureReading, TypedUnitsAndWrittenReactionsAreRead) {
         {"Gas PFR first order: A -> B, FA0 = 10 mol/s, CA0 = 40 mol/m^3, k = 0.05 1/s, eps = 1, X = 0.8. V?", gas_pfr,
          "the question writes the reaction 'A -> B', for which eps = 1.0 is not possible",
          R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","X":0.8})j"},
+        // A gauge pressure is not the absolute one the capability takes.
+        {"Pump total head: p1 = 1 bar g, p2 = 5 bar abs, rho = 1000 kg/m3, Q = 0.01 m3/s, eta = 0.7. What is the "
+         "head?",
+         "chemeng_pump_head", "the words after p1 are not read",
+         R"j({"p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j"},
         // No month is a unit the engine reads: its length is a guess.
         {"Exponential decline: qi = 1000 bbl/d, Di = 0.3 1/yr, t = 24 months. q?", "chemeng_exponential_decline",
          "t needs a unit of its kind", R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr"})j"},
@@ -1185,6 +1190,10 @@ TEST(SureReading, TypedUnitsAndWrittenReactionsAreRead) {
          "NPSHa", R"j({"p_s":"14.7 psi","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"3 m","h_f":"0.8 m"})j"},
         {"Exponential decline: qi = 1000 bbl/d, Di = 0.3 1/yr, t = 2 yr. q?", "chemeng_exponential_decline", "q",
          R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+        // A pressure is absolute already: "abs" after it says nothing more.
+        {"Pump total head: p1 = 1 bar abs, p2 = 5 bar abs, rho = 1000 kg/m3, Q = 0.01 m3/s, eta = 0.7. What is the "
+         "head?",
+         "chemeng_pump_head", "", pump_inputs},
         // Times spelt out, in the plural or as "d".
         {"Exponential decline: qi = 1000 bbl/d, Di = 0.3 1/yr, t = 730 d. q?", "chemeng_exponential_decline", "q",
          R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"730 day"})j"},

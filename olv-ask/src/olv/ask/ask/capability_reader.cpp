@@ -608,6 +608,17 @@ private:
             while (k < tokens_.size() && used_[k]) ++k;
         }
         if (k >= tokens_.size()) return;
+        // "p1 = 1 bar abs": a pressure is absolute unless the input is a
+        // difference, so the word says what the value already is.
+        if ((tokens_[k].lower == "abs" || tokens_[k].lower == "absolute") && input.kind == "pressure" &&
+            !assigned_symbol(k)) {
+            const std::string meaning = py::lower_text(input.meaning);
+            if (meaning.find("difference") == std::string::npos && meaning.find("drop") == std::string::npos &&
+                meaning.find("gauge") == std::string::npos) {
+                used_[k] = unit_text_[k] = true;
+                return;
+            }
+        }
         if (qualifier_after(tokens_, k)) {
             doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
             return;
