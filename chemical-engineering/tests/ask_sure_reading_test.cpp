@@ -1175,6 +1175,11 @@ TEST(SureReading, TypedUnitsAndWrittenReactionsAreRead) {
         {"Gas PFR first order: A -> B, FA0 = 10 mol/s, CA0 = 40 mol/m^3, k = 0.05 1/s, eps = 1, X = 0.8. V?", gas_pfr,
          "the question writes the reaction 'A -> B', for which eps = 1.0 is not possible",
          R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","X":0.8})j"},
+        // Other words in the parentheses still say more than the choices.
+        {"Antoine: A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, degC, fitted above 60 degC), T = 20 degC. "
+         "Psat?",
+         "chemeng_antoine_vapour_pressure", "the words after C are not read",
+         R"j({"A":8.07131,"B":1730.63,"units":"mmHg_degC","base":"log10","T":"20 degC"})j"},
         // A gauge pressure is not the absolute one the capability takes.
         {"Pump total head: p1 = 1 bar g, p2 = 5 bar abs, rho = 1000 kg/m3, Q = 0.01 m3/s, eta = 0.7. What is the "
          "head?",
@@ -1190,6 +1195,10 @@ TEST(SureReading, TypedUnitsAndWrittenReactionsAreRead) {
          "NPSHa", R"j({"p_s":"14.7 psi","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"3 m","h_f":"0.8 m"})j"},
         {"Exponential decline: qi = 1000 bbl/d, Di = 0.3 1/yr, t = 2 yr. q?", "chemeng_exponential_decline", "q",
          R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+        // The Antoine convention in parentheses names the two choices.
+        {"Antoine: A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, degC), T = 100 degC. Psat?",
+         "chemeng_antoine_vapour_pressure", "Psat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"100 degC"})j"},
         // A pressure is absolute already: "abs" after it says nothing more.
         {"Pump total head: p1 = 1 bar abs, p2 = 5 bar abs, rho = 1000 kg/m3, Q = 0.01 m3/s, eta = 0.7. What is the "
          "head?",

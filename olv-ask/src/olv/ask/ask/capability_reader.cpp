@@ -656,10 +656,17 @@ private:
         if (tokens_[k].text != "(") return;
         WordSet name;
         insert_words(name, procedure_.name);
+        // "C = 233.426 (log10, mmHg, degC)": the pieces of a choice
+        // ("mmHg_degC") are read as the choice, with the other words of it.
+        WordSet chosen;
+        for (const pack::InputSpec& spec : procedure_.inputs)
+            if (spec.type == "choice")
+                for (const std::string& choice : spec.choices)
+                    for (std::string_view piece : split(py::lower_text(choice), '_')) chosen.insert(std::string(piece));
         for (std::size_t j = k + 1; j < tokens_.size() && tokens_[j].text != ")"; ++j) {
             const QuestionToken& word = tokens_[j];
             if (word.kind != TokenKind::Word || unit_text_[j] || assigned_symbol(j) || is_stop_word(word.lower) ||
-                is_choice_word(word.lower))
+                is_choice_word(word.lower) || chosen.contains(word.lower))
                 continue;
             bool known = true;
             for (std::string_view piece : split(word.lower, '-'))
