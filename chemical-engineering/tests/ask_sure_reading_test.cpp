@@ -1175,6 +1175,11 @@ TEST(SureReading, TypedUnitsAndWrittenReactionsAreRead) {
         {"Gas PFR first order: A -> B, FA0 = 10 mol/s, CA0 = 40 mol/m^3, k = 0.05 1/s, eps = 1, X = 0.8. V?", gas_pfr,
          "the question writes the reaction 'A -> B', for which eps = 1.0 is not possible",
          R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","X":0.8})j"},
+        // Zero degrees is a temperature only with its scale.
+        {"Batch heating temperature: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 400 K, T0 = 0, t = 1 h. "
+         "What is T?",
+         "chemeng_batch_heating_temperature", "T0 needs a unit of its kind",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K","t":"1 h"})j"},
         // Other words in the parentheses still say more than the choices.
         {"Antoine: A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, degC, fitted above 60 degC), T = 20 degC. "
          "Psat?",
@@ -1195,6 +1200,10 @@ TEST(SureReading, TypedUnitsAndWrittenReactionsAreRead) {
          "NPSHa", R"j({"p_s":"14.7 psi","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"3 m","h_f":"0.8 m"})j"},
         {"Exponential decline: qi = 1000 bbl/d, Di = 0.3 1/yr, t = 2 yr. q?", "chemeng_exponential_decline", "q",
          R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+        // Nothing is nothing in any unit.
+        {"Mixing tank: V = 10 m^3, q = 0.01 m^3/s, C_in = 500 mol/m^3, C0 = 0, t = 1000 s. C?",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
         // The Antoine convention in parentheses names the two choices.
         {"Antoine: A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, degC), T = 100 degC. Psat?",
          "chemeng_antoine_vapour_pressure", "Psat",

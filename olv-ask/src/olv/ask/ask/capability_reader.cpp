@@ -730,6 +730,13 @@ private:
                         used_[k] = quantity_unit_[k] = true;
                     return engine::InputValue{engine::InputValue::Str{token.text + " " + unit->text}};
                 }
+                // "CB0 = 0": nothing is nothing in every unit, save where a
+                // unit's zero is another point (0 degC is not 0 K).
+                const auto kind = package_.kinds.find(input.kind);
+                if (!unit && token.number == 0.0 && kind != package_.kinds.end() && !kind->second.unit.empty() &&
+                    (kind->second.difference || kind->second.dim.exponents[units::Dim::temperature].num == 0) &&
+                    !percent_after(at) && !unit_word_after(at))
+                    return engine::InputValue{engine::InputValue::Str{token.text + " " + kind->second.unit}};
                 doubt(input.symbol + " needs a unit of its kind");
                 return std::nullopt;
             }
