@@ -743,6 +743,10 @@ private:
         }
         case TokenKind::List: {
             if (input.type == "integer" || input.type == "number") return std::nullopt;
+            if (const std::optional<std::string> commas = list_comma_doubt(token)) {
+                doubt(*commas);
+                return std::nullopt;
+            }
             std::optional<json::Value> list = read_list_text(token.text);
             if (!list) return std::nullopt;
             return engine::InputValue{engine::InputValue::Json{std::move(*list)}};
@@ -788,7 +792,8 @@ private:
             if (token.kind == TokenKind::List) {
                 if (token.text.starts_with('(') && pairs >= 2)
                     doubt("points written as pairs are read only by a documented form");
-                if (std::optional<json::Value> list = read_list_text(token.text))
+                if (const std::optional<std::string> commas = list_comma_doubt(token)) doubt(*commas);
+                else if (std::optional<json::Value> list = read_list_text(token.text))
                     out.push_back({i, std::move(*list), i});
                 else doubt("a list that is not a list of numbers");
                 used_[i] = true;
@@ -828,11 +833,10 @@ private:
                 break;
             }
             if (k >= n || tokens_[k].kind != TokenKind::Number || used_[k] || unit_text_[k]) break;
-            if (last) {
-                if (!(k + 1 < n && tokens_[k + 1].text == ",")) run.push_back(k);
-                break;
-            }
+            // "errors 1.0, 0.8, 0.5 and 0.3, bias = 50": the item after "and"
+            // closes the run, whatever follows it.
             run.push_back(k);
+            if (last) break;
         }
         return run;
     }
@@ -868,7 +872,13 @@ private:
                 }
                 return;
             }
-            if (any) doubt("which list is which is not clear from the words before them");
+            // Placed by their order instead, the lists would fill the form
+            // with guesses.
+            if (any) {
+                doubt("which list is which is not clear from the words before them");
+                reading_.unread += candidates.size();
+                return;
+            }
         }
         std::size_t cursor = 0;
         for (ListCandidate& candidate : candidates) {

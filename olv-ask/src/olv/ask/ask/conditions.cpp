@@ -1297,6 +1297,31 @@ private:
                     return "the question says '" + std::string(w) + "' of " + spec->symbol + ", which is the " +
                         spec->meaning;
 
+        // "the 10 m^3 tank is kept half full": the size of what holds the
+        // quantity, of which the input is a share.
+        {
+            static constexpr std::array<std::string_view, 5> shares = {"half", "third", "thirds", "quarter",
+                                                                       "quarters"};
+            for (std::size_t k = 1; k < words.size(); ++k)
+                if (words[k] == "full" && is_one_of(words[k - 1], shares) && !text_says(meaning, "full"))
+                    return "the question says '" + words[k - 1] + " full' of " + spec->symbol + ", which is the " +
+                        spec->meaning;
+        }
+        // "ε would be 1 for pure A": a value said of another case than the
+        // question's.
+        {
+            static constexpr std::array<std::string_view, 3> modals = {"would", "could", "might"};
+            const auto before = [&](std::size_t back) -> std::string_view {
+                return back <= placed.position ? std::string_view(q_.tokens[placed.position - back].lower) : "";
+            };
+            std::string_view modal;
+            if (before(1) == "be") modal = before(2);
+            else if (before(1) == "been" && before(2) == "have") modal = before(3);
+            if (is_one_of(modal, modals))
+                return "the question says '" + std::string(modal) + " be' of " + spec->symbol +
+                    ", a value of another case than the question's";
+        }
+
         // "total molar feed 20 mol/s" for the feed of A: the whole of a
         // mixture is not one species' share of it.
         {
