@@ -355,9 +355,10 @@ std::optional<InputList> match_template(const QuestionTemplate& tmpl, std::span<
         }
         const bool marked = i < tmpl.unit_marks.size() && tmpl.unit_marks[i];
         bool same;
-        // A name given a value is a symbol, whose case is part of it ("Y_in"
-        // writes a mole ratio, "y_in" a mole fraction).
-        const bool assigned = i + 1 < n && tmpl.tokens[i + 1].text == "=";
+        // A name of several letters given a value is a symbol, whose case is
+        // part of it ("Y_in" writes a mole ratio, "y_in" a mole fraction); a
+        // lone letter ("a" for A) is read either way.
+        const bool assigned = i + 1 < n && tmpl.tokens[i + 1].text == "=" && unicode::length(t.text) >= 3;
         if (marked || assigned || is_symbol_token(t) || is_symbol_token(q)) same = q.text == t.text;
         else same = q.kind == t.kind && q.lower == t.lower;
         if (!same && t.kind == TokenKind::List && q.kind == TokenKind::List)
