@@ -1804,6 +1804,16 @@ TEST(SureReading, ValuesOfAnotherCaseOrQuantityStayOutOfTheForm) {
          "= 0 mol/m^3, t = 1000 s. Concentration C?",
          mixing, "the question says 'half full' of V",
          R"j({"q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Second-order gas PFR: FA0 = 10 mol/s, CA0 = 40 mol/m^3, k = 0.001 m^3/(mol s), X = 0.8; if the feed were "
+         "pure A, eps = 1. V?",
+         gas_pfr, "the question says 'if ... were' of eps", gas_pfr_inputs},
+        {"Unsteady mixing tank: the 10 m^3 tank is kept 80 % full, q = 0.01 m^3/s, C_in = 500 mol/m^3, C0 = 0 "
+         "mol/m^3, t = 1000 s. Concentration C?",
+         mixing, "the question says '80 % full' of V", nullptr},
+        {"Unsteady mixing tank: a 10 m^3 tank, three-quarters full, q = 0.01 m^3/s, C_in = 500 mol/m^3, C0 = 0 "
+         "mol/m^3, t = 1000 s. Concentration C?",
+         mixing, "the question says 'three-quarters full' of V",
+         R"j({"q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
         {"Kremser absorber: N = 5, A = 1.4, m = 2, Y_in = 0.05, X_in = 0", "chemeng_kremser_absorber",
          "the question writes Y_in, and y_in is the solute mole fraction", R"j({"N":5.0,"A":1.4,"m":2.0})j"},
     };
