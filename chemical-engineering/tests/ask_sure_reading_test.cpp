@@ -1760,6 +1760,10 @@ TEST(SureReading, CommasInsideListsAreReadOnlyWhenTheyPartItems) {
         {"Mass to mole fractions of mass fractions [0,5, 0,5] and molar masses [32, 18] g/mol: what is the mean "
          "molar mass?",
          "chemeng_mass_to_mole_fractions", "the list [0,5, 0,5] has commas with a space after them", nullptr},
+        // A list in words, read as a run of numbers.
+        {"Ziegler-Nichols tuning of lags 1, 1,5 and 2 min with K = 2, PID: Kc?", "chemeng_ziegler_nichols_tuning",
+         "the numbers from 1 are parted by commas with a space after them and commas without",
+         R"j({"K":2.0,"t_unit":"min","controller":"PID"})j"},
         {"Frequency response of first-order lags: K = 2, \u03C4 = [2,5] s, w = 0.1 rad/s. Amplitude ratio?",
          "chemeng_lag_frequency_response", "'[2,5]' may be one number written with a decimal comma",
          R"j({"K":2.0,"t_unit":"s","w":"0.1 rad/s"})j"},
@@ -1774,6 +1778,8 @@ TEST(SureReading, CommasInsideListsAreReadOnlyWhenTheyPartItems) {
          "chemeng_mass_to_mole_fractions", "MW_mean", R"j({"w":[0.3,0.7],"MW":[32,18]})j"},
         {"RTD moments: t = [0,1,2,3,4] min, C = [0,2,4,2,0] mg/L. What is the mean residence time?",
          "chemeng_rtd_moments", "t_mean", R"j({"t":[0,1,2,3,4],"C":[0,2,4,2,0],"t_unit":"min"})j"},
+        {"Ziegler-Nichols tuning of lags 1, 1.5 and 2 min with K = 2, PID: Kc?", "chemeng_ziegler_nichols_tuning", "Kc",
+         R"j({"K":2.0,"taus":[1.0,1.5,2.0],"t_unit":"min","controller":"PID"})j"},
         // The item after "and" closes the list, whatever follows it.
         {"Discrete PID controller: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, errors 1.0, 0.8, 0.5 and 0.3, bias = "
          "50. What is the controller output at the last sample?",

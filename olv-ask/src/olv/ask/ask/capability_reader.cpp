@@ -800,6 +800,14 @@ private:
             } else if (token.kind == TokenKind::Number && has_list_input && !unit_text_[i]) {
                 const std::vector<std::size_t> run = number_run(i);
                 if (run.size() < 3) continue;
+                if (mixed_run_commas(run)) {
+                    doubt("the numbers from " + tokens_[i].text +
+                          " are parted by commas with a space after them and commas without: some may be decimal "
+                          "commas or thousands separators");
+                    for (std::size_t k : run) used_[k] = true;
+                    i = run.back();
+                    continue;
+                }
                 json::Value array = json::Value::array();
                 for (std::size_t k : run) {
                     const double x = tokens_[k].number;
@@ -811,6 +819,20 @@ private:
             }
         }
         return out;
+    }
+
+    // "lags 1, 1,5 and 2": a comma with no space after it, in a run whose
+    // other items are parted by a space, may be a decimal comma or a
+    // thousands separator.
+    bool mixed_run_commas(const std::vector<std::size_t>& run) const {
+        bool tight = false;
+        bool spaced = false;
+        for (std::size_t r = 1; r < run.size(); ++r) {
+            const std::size_t k = run[r];
+            if (tokens_[k - 1].text == "," && !tokens_[k].space_before) tight = true;
+            else spaced = true;
+        }
+        return tight && spaced;
     }
 
     // The numbers of a run "a, b, c and d" that starts at `first`.
