@@ -1764,4 +1764,104 @@ TEST(SureReading, TheWayAndTheCountAreTheValues) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A comma inside a written list parts its items only where the list's own
+// writing says so: one list with commas spaced and unspaced ("[1,5, 2, 0]",
+// "[3,200, 2,925]") holds decimal commas or thousands separators, and two
+// whole numbers under a bare comma set apart from their "=" may be one
+// number. Such a list is left out of the form; lists written one way
+// throughout, and every item of a list in words, are read.
+TEST(SureReading, CommasInsideListsAreReadOnlyWhenTheyPartItems) {
+    const Refused refused[] = {
+        {"Mass to mole fractions: w = [0,5, 0,5], MW = [32, 18] g/mol. Mean molar mass?",
+         "chemeng_mass_to_mole_fractions", "the list [0,5, 0,5] has commas with a space after them and commas without",
+         R"j({"MW":[32,18]})j"},
+        {"p/z material balance: p = [3,200, 2,925, 2,525, 2,125] psi, z = [0.85, 0.84, 0.83, 0.82], Gp = [0, 15, 35, "
+         "55] Bscf. G?",
+         "chemeng_gas_pz_material_balance", "some may be decimal commas or thousands separators",
+         R"j({"z":[0.85,0.84,0.83,0.82],"Gp":[0,15,35,55],"p_unit":"psi","gp_unit":"Bscf"})j"},
+        // Inside a list of lists too.
+        {"Blending: W = [[0,9, 0,1], [0,2, 0,8]], p = [0.5, 0.5], P = 100 kg/s. Flow of the first feed?",
+         "chemeng_blending_flows", "the list [[0,9, 0,1], [0,2, 0,8]] has commas with a space after them",
+         R"j({"p":[0.5,0.5],"P":"100 kg/s"})j"},
+        // A list in words, not assigned to a symbol.
+        {"Mass to mole fractions of mass fractions [0,5, 0,5] and molar masses [32, 18] g/mol: what is the mean "
+         "molar mass?",
+         "chemeng_mass_to_mole_fractions", "the list [0,5, 0,5] has commas with a space after them", nullptr},
+        // A list in words, read as a run of numbers.
+        {"Ziegler-Nichols tuning of lags 1, 1,5 and 2 min with K = 2, PID: Kc?", "chemeng_ziegler_nichols_tuning",
+         "the numbers from 1 are parted by commas with a space after them and commas without",
+         R"j({"K":2.0,"t_unit":"min","controller":"PID"})j"},
+        {"Frequency response of first-order lags: K = 2, \u03C4 = [2,5] s, w = 0.1 rad/s. Amplitude ratio?",
+         "chemeng_lag_frequency_response", "'[2,5]' may be one number written with a decimal comma",
+         R"j({"K":2.0,"t_unit":"s","w":"0.1 rad/s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Frequency response of first-order lags: K = 2, \u03C4 = [2, 5] s, w = 0.1 rad/s. Amplitude ratio?",
+         "chemeng_lag_frequency_response", "AR", R"j({"K":2.0,"taus":[2,5],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"Frequency response of first-order lags: K = 2, \u03C4 = [2.5] s, w = 0.1 rad/s. Amplitude ratio?",
+         "chemeng_lag_frequency_response", "AR", R"j({"K":2.0,"taus":[2.5],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"Mass to mole fractions: w = [0.3,0.7], MW = [32, 18] g/mol. Mean molar mass?",
+         "chemeng_mass_to_mole_fractions", "MW_mean", R"j({"w":[0.3,0.7],"MW":[32,18]})j"},
+        {"RTD moments: t = [0,1,2,3,4] min, C = [0,2,4,2,0] mg/L. What is the mean residence time?",
+         "chemeng_rtd_moments", "t_mean", R"j({"t":[0,1,2,3,4],"C":[0,2,4,2,0],"t_unit":"min"})j"},
+        {"Ziegler-Nichols tuning of lags 1, 1.5 and 2 min with K = 2, PID: Kc?", "chemeng_ziegler_nichols_tuning", "Kc",
+         R"j({"K":2.0,"taus":[1.0,1.5,2.0],"t_unit":"min","controller":"PID"})j"},
+        // The item after "and" closes the list, whatever follows it.
+        {"Discrete PID controller: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, errors 1.0, 0.8, 0.5 and 0.3, bias = "
+         "50. What is the controller output at the last sample?",
+         pid, "u_last", R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1.0,0.8,0.5,0.3],"bias":50.0})j"},
+        {"Discrete PID controller: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, errors 1.0, 0.8 and 0.5, bias = 50. "
+         "What is the controller output at the last sample?",
+         pid, "u_last", R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1.0,0.8,0.5],"bias":50.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A value said of a case other than the question's ("would be 1 for pure
+// A"), the size of a vessel that the question fills only in part, and a
+// capital letter that writes a mole ratio where the input is a mole
+// fraction are not the input's value: the form leaves them out.
+TEST(SureReading, ValuesOfAnotherCaseOrQuantityStayOutOfTheForm) {
+    constexpr const char* gas_pfr = "chemeng_pfr_gas_volume_second_order";
+    constexpr const char* gas_pfr_inputs = R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.001 m^3/(mol*s)","X":0.8})j";
+    constexpr const char* mixing = "chemeng_unsteady_mixing_tank";
+    const Refused refused[] = {
+        {"Second-order gas PFR: FA0 = 10 mol/s, CA0 = 40 mol/m^3, k = 0.001 m^3/(mol\u00B7s), X = 0.8; "
+         "\u03B5 would be 1 for pure A but the feed is half inert. V?",
+         gas_pfr, "the question says 'would be' of eps", gas_pfr_inputs},
+        {"Second-order gas PFR: FA0 = 10 mol/s, CA0 = 40 mol/m^3, k = 0.001 m^3/(mol\u00B7s), X = 0.8; eps "
+         "would have been 1 for pure A. V?",
+         gas_pfr, "the question says 'would be' of eps", gas_pfr_inputs},
+        {"Unsteady mixing tank: the 10 m^3 tank is kept half full, q = 0.01 m^3/s, C_in = 500 mol/m^3, C0 "
+         "= 0 mol/m^3, t = 1000 s. Concentration C?",
+         mixing, "the question says 'half full' of V",
+         R"j({"q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Second-order gas PFR: FA0 = 10 mol/s, CA0 = 40 mol/m^3, k = 0.001 m^3/(mol s), X = 0.8; if the feed were "
+         "pure A, eps = 1. V?",
+         gas_pfr, "the question says 'if ... were' of eps", gas_pfr_inputs},
+        {"Unsteady mixing tank: the 10 m^3 tank is kept 80 % full, q = 0.01 m^3/s, C_in = 500 mol/m^3, C0 = 0 "
+         "mol/m^3, t = 1000 s. Concentration C?",
+         mixing, "the question says '80 % full' of V", nullptr},
+        {"Unsteady mixing tank: a 10 m^3 tank, three-quarters full, q = 0.01 m^3/s, C_in = 500 mol/m^3, C0 = 0 "
+         "mol/m^3, t = 1000 s. Concentration C?",
+         mixing, "the question says 'three-quarters full' of V",
+         R"j({"q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, Y_in = 0.05, X_in = 0", "chemeng_kremser_absorber",
+         "the question writes Y_in, and y_in is the solute mole fraction", R"j({"N":5.0,"A":1.4,"m":2.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Second-order gas PFR: FA0 = 10 mol/s, CA0 = 40 mol/m^3, k = 0.001 m^3/(mol\u00B7s), X = 0.8, eps "
+         "= 0.5. V?",
+         gas_pfr, "V", R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.001 m^3/(mol*s)","eps":0.5,"X":0.8})j"},
+        {"Unsteady mixing tank: V = 5 m^3, q = 0.01 m^3/s, C_in = 500 mol/m^3, C0 = 0 mol/m^3, t = 1000 "
+         "s. Concentration C?",
+         mixing, "C", R"j({"V":"5 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0", "chemeng_kremser_absorber", "y_out",
+         R"j({"A":1.4,"N":"5","m":2.0,"x_in":0.0,"y_in":0.05})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace

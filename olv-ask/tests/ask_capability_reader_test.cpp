@@ -187,8 +187,10 @@ const Case cases[] = {
      R"({"x":[0.2,0.8],"flows":[3,4]})", "", 0, ""},
     {"two_lists_by_words", "chemeng_mix", "Stream flows [3, 4], mole fractions [0.2, 0.8]. What is the mixture rate?",
      R"({"x":[0.2,0.8],"flows":[3,4]})", "", 0, ""},
-    {"same_words_fall_back", "chemeng_mix", "Flows [0.2, 0.8], flows [3, 4]. What is the mixture rate?",
-     R"({"x":[0.2,0.8],"flows":[3,4]})", "", 0, "which list is which is not clear from the words before them"},
+    // Placed by their order, the lists would fill the form with a guess.
+    {"same_words_fall_back", "chemeng_mix", "Flows [0.2, 0.8], flows [3, 4]. What is the mixture rate?", "{}", "x", 2,
+     "which list is which is not clear from the words before them | the question mentions 'flow' of the optional "
+     "input flows, which is not read"},
     {"pairs", "chemeng_mix", "Points (1, 2) and (3, 4). What is the mixture rate?", R"({"x":[1,2],"flows":[3,4]})", "",
      0,
      "points written as pairs are read only by a documented form | points written as pairs are read only by a "

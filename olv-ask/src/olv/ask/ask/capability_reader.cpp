@@ -768,6 +768,10 @@ private:
         }
         case TokenKind::List: {
             if (input.type == "integer" || input.type == "number") return std::nullopt;
+            if (const std::optional<std::string> commas = list_comma_doubt(token)) {
+                doubt(*commas);
+                return std::nullopt;
+            }
             std::optional<json::Value> list = read_list_text(token.text);
             if (!list) return std::nullopt;
             return engine::InputValue{engine::InputValue::Json{std::move(*list)}};
@@ -813,13 +817,22 @@ private:
             if (token.kind == TokenKind::List) {
                 if (token.text.starts_with('(') && pairs >= 2)
                     doubt("points written as pairs are read only by a documented form");
-                if (std::optional<json::Value> list = read_list_text(token.text))
+                if (const std::optional<std::string> commas = list_comma_doubt(token)) doubt(*commas);
+                else if (std::optional<json::Value> list = read_list_text(token.text))
                     out.push_back({i, std::move(*list), i});
                 else doubt("a list that is not a list of numbers");
                 used_[i] = true;
             } else if (token.kind == TokenKind::Number && has_list_input && !unit_text_[i]) {
                 const std::vector<std::size_t> run = number_run(i);
                 if (run.size() < 3) continue;
+                if (mixed_run_commas(run)) {
+                    doubt("the numbers from " + tokens_[i].text +
+                          " are parted by commas with a space after them and commas without: some may be decimal "
+                          "commas or thousands separators");
+                    for (std::size_t k : run) used_[k] = true;
+                    i = run.back();
+                    continue;
+                }
                 json::Value array = json::Value::array();
                 for (std::size_t k : run) {
                     const double x = tokens_[k].number;
@@ -831,6 +844,20 @@ private:
             }
         }
         return out;
+    }
+
+    // "lags 1, 1,5 and 2": a comma with no space after it, in a run whose
+    // other items are parted by a space, may be a decimal comma or a
+    // thousands separator.
+    bool mixed_run_commas(const std::vector<std::size_t>& run) const {
+        bool tight = false;
+        bool spaced = false;
+        for (std::size_t r = 1; r < run.size(); ++r) {
+            const std::size_t k = run[r];
+            if (tokens_[k - 1].text == "," && !tokens_[k].space_before) tight = true;
+            else spaced = true;
+        }
+        return tight && spaced;
     }
 
     // The numbers of a run "a, b, c and d" that starts at `first`.
@@ -853,11 +880,10 @@ private:
                 break;
             }
             if (k >= n || tokens_[k].kind != TokenKind::Number || used_[k] || unit_text_[k]) break;
-            if (last) {
-                if (!(k + 1 < n && tokens_[k + 1].text == ",")) run.push_back(k);
-                break;
-            }
+            // "errors 1.0, 0.8, 0.5 and 0.3, bias = 50": the item after "and"
+            // closes the run, whatever follows it.
             run.push_back(k);
+            if (last) break;
         }
         return run;
     }
@@ -893,7 +919,13 @@ private:
                 }
                 return;
             }
-            if (any) doubt("which list is which is not clear from the words before them");
+            // Placed by their order instead, the lists would fill the form
+            // with guesses.
+            if (any) {
+                doubt("which list is which is not clear from the words before them");
+                reading_.unread += candidates.size();
+                return;
+            }
         }
         std::size_t cursor = 0;
         for (ListCandidate& candidate : candidates) {

@@ -1248,6 +1248,57 @@ private:
         return std::nullopt;
     }
 
+    // "half full", "three-quarters full", "80 % full" after a value and its
+    // unit, in the same sentence and before the next value.
+    std::optional<std::string> part_full_after(std::size_t position) const {
+        static constexpr std::array<std::string_view, 5> shares = {"half", "third", "thirds", "quarter", "quarters"};
+        const std::size_t n = q_.tokens.size();
+        for (std::size_t k = position + 1, seen = 0; k < n && seen < 8; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (k < q_.unit_text.size() && q_.unit_text[k]) continue;
+            ++seen;
+            if (t.text == ";" || t.text == "." || t.text == "?" || t.text == "!" || t.kind == TokenKind::List ||
+                assigned(k))
+                return std::nullopt;
+            if (t.kind != TokenKind::Word) continue;
+            const std::vector<std::string_view> pieces = split(t.lower, '-');
+            if (pieces.back() != "full") continue;
+            if (pieces.size() > 1 && is_one_of(pieces[pieces.size() - 2], shares)) return t.lower;
+            if (k == 0) return std::nullopt;
+            const QuestionToken& before = q_.tokens[k - 1];
+            if (is_one_of(split(before.lower, '-').back(), shares) || before.text == "%" || before.lower == "percent")
+                return (before.text == "%" && k >= 2 ? q_.tokens[k - 2].text + " " : std::string()) + before.lower +
+                    " " + t.lower;
+            return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    // "would be 1", "would have been 1" right before a value, or the value
+    // in the clause after "if ... were".
+    std::optional<std::string> hypothetical_before(std::size_t position) const {
+        static constexpr std::array<std::string_view, 3> modals = {"would", "could", "might"};
+        const auto before = [&](std::size_t back) -> std::string_view {
+            return back <= position ? std::string_view(q_.tokens[position - back].lower) : "";
+        };
+        std::string_view modal;
+        if (before(1) == "be") modal = before(2);
+        else if (before(1) == "been" && before(2) == "have") modal = before(3);
+        if (is_one_of(modal, modals)) return std::string(modal) + " be";
+        // "if the conversion were 0.9" states the question's own case; the
+        // clause after the comma is what holds in the supposed one.
+        bool comma = false;
+        bool were = false;
+        for (std::size_t k = position; k-- > 0;) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.text == ";" || t.text == "." || t.text == "?" || t.text == "!" || t.text == ":") break;
+            if (t.text == ",") comma = true;
+            if (t.lower == "were" && comma) were = true;
+            if (t.lower == "if" && were) return std::string("if ... were");
+        }
+        return std::nullopt;
+    }
+
     std::optional<std::string> value_words(const PlacedValue& placed) const {
         const pack::InputSpec* spec = input(placed.symbol);
         if (!spec) return std::nullopt;
@@ -1296,6 +1347,17 @@ private:
                     !several_assigned(placed.position))
                     return "the question says '" + std::string(w) + "' of " + spec->symbol + ", which is the " +
                         spec->meaning;
+
+        // "the 10 m^3 tank is kept half full", "a 10 m^3 tank, 80 % full":
+        // the size of what holds a volume, of which the input is a share.
+        if (text_says(meaning, "volume") && !text_says(meaning, "full"))
+            if (auto w = part_full_after(placed.position))
+                return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        // "ε would be 1 for pure A", "if the feed were pure A, eps = 1": a
+        // value said of another case than the question's.
+        if (auto w = hypothetical_before(placed.position))
+            return "the question says '" + *w + "' of " + spec->symbol +
+                ", a value of another case than the question's";
 
         // "total molar feed 20 mol/s" for the feed of A: the whole of a
         // mixture is not one species' share of it.

@@ -341,7 +341,7 @@ std::optional<InputList> match_template(const QuestionTemplate& tmpl, std::span<
         const QuestionToken& t = tmpl.tokens[i];
         const QuestionToken& q = tokens[i];
         if (slot_at[i]) {
-            if (t.kind != q.kind) return std::nullopt;
+            if (t.kind != q.kind || list_comma_doubt(q)) return std::nullopt;
             if (elements_at[i].empty()) continue;
             auto tl = read_list_text(t.text);
             auto ql = read_list_text(q.text);
@@ -355,7 +355,11 @@ std::optional<InputList> match_template(const QuestionTemplate& tmpl, std::span<
         }
         const bool marked = i < tmpl.unit_marks.size() && tmpl.unit_marks[i];
         bool same;
-        if (marked || is_symbol_token(t) || is_symbol_token(q)) same = q.text == t.text;
+        // A name of several letters given a value is a symbol, whose case is
+        // part of it ("Y_in" writes a mole ratio, "y_in" a mole fraction); a
+        // lone letter ("a" for A) is read either way.
+        const bool assigned = i + 1 < n && tmpl.tokens[i + 1].text == "=" && unicode::length(t.text) >= 3;
+        if (marked || assigned || is_symbol_token(t) || is_symbol_token(q)) same = q.text == t.text;
         else same = q.kind == t.kind && q.lower == t.lower;
         if (!same && t.kind == TokenKind::List && q.kind == TokenKind::List)
             same = without_white_space(t.lower) == without_white_space(q.lower);
@@ -456,6 +460,67 @@ std::optional<json::Value> read_list_text(std::string_view text) {
     for (const json::Value& item : list->items())
         if (!number_tree(item, 2)) return std::nullopt;
     return list;
+}
+
+std::optional<std::string> list_comma_doubt(const QuestionToken& token) {
+    const std::string_view text = trim_view(token.text);
+    if (token.kind != TokenKind::List || !text.starts_with('[')) return std::nullopt;
+    // For each open bracket: commas between two numbers with a space after
+    // them, and without one.
+    struct Commas {
+        std::size_t spaced = 0;
+        std::size_t tight = 0;
+    };
+    std::vector<Commas> open;
+    bool nested = false;
+    std::size_t tight_commas = 0;
+    const auto numeric = [](char c) { return is_ascii_digit(c) || c == '.'; };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '[') {
+            if (!open.empty()) nested = true;
+            open.push_back({});
+        } else if (c == ']') {
+            if (open.empty()) return std::nullopt;
+            // "[1,5, 2, 0]", "[3,200, 2,925]": a writer who parts items with
+            // ", " and writes some commas without the space means those as
+            // decimal commas or thousands separators, and which is a guess.
+            if (open.back().spaced > 0 && open.back().tight > 0)
+                return "the list " + std::string(text) +
+                    " has commas with a space after them and commas without: some may be decimal commas or "
+                    "thousands separators";
+            open.pop_back();
+        } else if (c == ',' && !open.empty()) {
+            std::size_t before = i;
+            while (before > 0 && text[before - 1] == ' ') --before;
+            if (before == 0 || !numeric(text[before - 1])) continue;
+            std::size_t after = i + 1;
+            while (after < text.size() && is_white_space(static_cast<unsigned char>(text[after]))) ++after;
+            if (after >= text.size() || !(numeric(text[after]) || text[after] == '-' || text[after] == '+')) continue;
+            if (after == i + 1) {
+                ++open.back().tight;
+                ++tight_commas;
+            } else {
+                ++open.back().spaced;
+            }
+        }
+    }
+    // "K = 2, τ = [2,5] s": two whole numbers with no space between them, in
+    // a question that spaces its own "=", read as one number with a decimal
+    // comma as well as two items; "taus=[5,2]" typed close throughout is a
+    // list.
+    if (!nested && tight_commas == 1 && token.space_before) {
+        std::size_t i = 1;
+        if (i < text.size() && text[i] == '-') ++i;
+        const auto digits = [&] {
+            const std::size_t from = i;
+            while (i < text.size() && is_ascii_digit(text[i])) ++i;
+            return i > from;
+        };
+        if (digits() && i < text.size() && text[i] == ',' && (++i, digits()) && i + 1 == text.size())
+            return "'" + std::string(text) + "' may be one number written with a decimal comma";
+    }
+    return std::nullopt;
 }
 
 bool json_approx_eq(const json::Value& a, const json::Value& b) {

@@ -106,6 +106,12 @@ std::vector<bool> unit_text_marks(std::span<const QuestionToken> tokens);
 // levels, at most 2000 items a level) as a JSON array, or none.
 std::optional<json::Value> read_list_text(std::string_view text);
 
+// Why the commas of a written list may not all part its items, or none:
+// commas with and without a space after them in one list ("[1,5, 2, 0]",
+// "[3,200, 2,925]"), or two whole numbers parted by a bare comma where the
+// list stands apart from its "=" ("τ = [2,5]").
+std::optional<std::string> list_comma_doubt(const QuestionToken& token);
+
 // The lenient list syntax alone: "[" items "]" with numbers and nested lists,
 // a trailing comma allowed; the whole text must be the list.
 std::optional<json::Value> parse_list_syntax(std::string_view text);
