@@ -1142,17 +1142,40 @@ TEST(SureReading, ASecondAskedQuantityIsAResult) {
 TEST(SureReading, TheUnitAResultIsAskedInIsOfItsKind) {
     constexpr const char* pitzer = "chemeng_pitzer_heat_of_vaporization";
     constexpr const char* pitzer_inputs = R"j({"T":"450 K","Tc":"591.8 K","omega":0.263})j";
+    constexpr const char* tank_words = "Filling well-mixed tank: V0 = 1 m3, q_in = 2 L/s, q_out = 1 L/s, C_in = 1 "
+                                       "mol/L, C0 = 0 mol/m3, t = 1000 s. ";
+    constexpr const char* tank_form =
+        R"j({"V0":"1 m^3","q_in":"2 L/s","q_out":"1 L/s","C_in":"1 mol/L","C0":"0 mol/m^3","t":"1000 s"})j";
+    constexpr const char* darcy_words = "Radial Darcy flow of oil to a well: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = "
+                                        "3000 psi at the drainage radius re = 1000 ft, pw = 2500 psi, rw = 0.3 ft. ";
+    constexpr const char* darcy_field =
+        R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j";
+    const auto with = [](const char* head, const char* tail) { return std::string(head) + tail; };
+    const std::string tank_percent = with(tank_words, "What is the concentration in %?");
+    const std::string tank_molar = with(tank_words, "What is the concentration in mol/L?");
+    const std::string darcy_stb = with(darcy_words, "What is the productivity index in STB/d/psi?");
+    const std::string darcy_plain = with(darcy_words, "What is the productivity index?");
     const Refused refused[] = {
         {"Pitzer heat of vaporization: T = 450 K, Tc = 591.8 K, omega = 0.263. Hvap in K?", pitzer,
          "the question asks for Hvap in K, which is no unit of it", pitzer_inputs},
         {"PI loop margins: Kc = 0.8, tauI = 120 s, K = 1.5, taus = [10, 20, 40] s. Gain margin in dB?",
          "chemeng_pi_loop_margins", "the question asks for the result in 'dB', which is not read",
          R"j({"Kc":0.8,"tauI":"120 s","K":1.5,"taus":[10,20,40],"t_unit":"s"})j"},
+        // A share asked of a concentration.
+        {tank_percent.c_str(), "chemeng_variable_volume_tank", "the question asks for C in %, which is no unit of it",
+         tank_form},
+        // A stock-tank volume is not the reservoir volume the index is of.
+        {darcy_stb.c_str(), darcy, "the question says 'stb', but the result PI", darcy_field},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {
         {"Pitzer heat of vaporization: T = 450 K, Tc = 591.8 K, omega = 0.263. Hvap in kJ/mol?", pitzer, "Hvap",
          pitzer_inputs},
+        {tank_molar.c_str(), "chemeng_variable_volume_tank", "C", tank_form},
+        {"First-order CSTR: reactor volume V = 2000 L, feed v0 = 40 L/min, k = 0.1 1/min. What is the conversion of A "
+         "in %?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"40 L/min","V":"2000 L","k":"0.1 1/min"})j"},
+        {darcy_plain.c_str(), darcy, "PI", darcy_field},
         {"Batch reactor time first order: k = 0.001 1/s, X = 0.9. t in minutes?", "chemeng_batch_time_first_order", "t",
          R"j({"k":"0.001 1/s","X":0.9})j"},
         // The unit after a second asked result is that result's.
@@ -1162,6 +1185,65 @@ TEST(SureReading, TheUnitAResultIsAskedInIsOfItsKind) {
         {"Methane, fuel = CH4, burns with excess_air = 0.2. Find the CO2 in the flue gas, n_CO2, in mol per mol of "
          "fuel.",
          "chemeng_combustion_flue_gas", "n_CO2", R"j({"fuel":"CH4","excess_air":0.2})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A clause of its own that holds no value but names an input, by its symbol
+// or by its head noun, says what that value is; the value is left out of
+// the form when the clause makes it another quantity.
+TEST(SureReading, ASentenceOfItsOwnSaysWhatAValueIs) {
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* fenske_data =
+        "Fenske minimum stages for alpha = 2.5, xD = 0.95 and xB = 0.05. What is the minimum number of stages?";
+    constexpr const char* purge_data = "Reactor with recycle and purge: fresh feed F0 = 100 mol/s with zA = 0.98, ";
+    constexpr const char* gas_pfr = "chemeng_pfr_gas_volume_second_order";
+    constexpr const char* gas_pfr_data = "Gas-phase PFR, second order, A -> 2B from pure A: FA0 = 10 mol/s, CA0 = 40 "
+                                         "mol/m3, k = 0.001 m3/(mol s), eps = 1, X = 0.8. ";
+    constexpr const char* gas_pfr_kept = R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.001 m^3/(mol*s)","eps":1.0})j";
+    constexpr const char* molar_mass = "chemeng_mass_to_mole_fractions";
+    constexpr const char* molar_mass_data =
+        "Mean molar mass of a mixture with w = [0.5, 0.5] and MW = [32.042, 18.015] g/mol. ";
+    const auto with = [](const char* head, const char* tail) { return std::string(head) + tail; };
+    const std::string said_mass = with("All fractions below are mass fractions. ", fenske_data);
+    const std::string za_inert =
+        with(purge_data,
+             "single-pass conversion X = 0.25, purge fraction f = 0.1. zA is the inert fraction. What is "
+             "the recycle flow?");
+    const std::string x_overall =
+        with(purge_data,
+             "conversion X = 0.25, purge fraction f = 0.1. The conversion given is the overall one. What "
+             "is the recycle flow?");
+    const std::string x_of_b = with(gas_pfr_data, "X is the conversion of B. What is the reactor volume?");
+    const std::string w_said_mole = with(molar_mass_data, "These are mole fractions. What is the mean molar mass?");
+    const std::string said_mole = with("All fractions below are mole fractions. ", fenske_data);
+    const std::string x_single_pass =
+        with(purge_data,
+             "conversion X = 0.25, purge fraction f = 0.1. The conversion given is the single-pass one. "
+             "What is the recycle flow?");
+    const std::string x_of_a = with(gas_pfr_data, "X is the conversion of A. What is the reactor volume?");
+    const std::string w_said_mass = with(molar_mass_data, "These are mass fractions. What is the mean molar mass?");
+    const Refused refused[] = {
+        {said_mass.c_str(), fenske, "the question says 'mass' of xD", R"j({"alpha":2.5})j"},
+        {za_inert.c_str(), purge, "the question says 'inert' of zA", R"j({"F0":"100 mol/s","X":0.25,"f":0.1})j"},
+        {x_overall.c_str(), purge, "the question says 'overall' of X", R"j({"F0":"100 mol/s","zA":0.98,"f":0.1})j"},
+        {x_of_b.c_str(), gas_pfr, "the question says 'B' of X", gas_pfr_kept},
+        {w_said_mole.c_str(), molar_mass, "the question says 'mole' of w", R"j({"MW":[32.042,18.015]})j"},
+        // A clause after the data, in the same sentence.
+        {"Binary separator with F = 100 mol/s, zF = 0.4, xD = 0.95 and xB = 0.05, mole fractions of the heavy "
+         "component. What is D?",
+         separator, "the question says 'heavy' of zF", R"j({"F":"100 mol/s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {said_mole.c_str(), fenske, "Nmin", R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+        {x_single_pass.c_str(), purge, "R", R"j({"F0":"100 mol/s","zA":0.98,"X":0.25,"f":0.1})j"},
+        {x_of_a.c_str(), gas_pfr, "V",
+         R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.001 m^3/(mol*s)","eps":1.0,"X":0.8})j"},
+        {w_said_mass.c_str(), molar_mass, "MW_mean", R"j({"w":[0.5,0.5],"MW":[32.042,18.015]})j"},
+        {"Binary separator with F = 100 mol/s, zF = 0.4, xD = 0.95 and xB = 0.05, mole fractions of the light "
+         "component. What is D?",
+         separator, "D", separator_inputs},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

@@ -1840,9 +1840,12 @@ private:
             if (tokens_[i].kind != TokenKind::Word || tokens_[i].lower != "in" || unit_text_[i]) continue;
             std::optional<UnitReading> unit = read_unit_text(tokens_, i);
             if (!unit) unit = spelled_unit(i + 1);
+            // "in %": a share, written with the sign.
+            if (!unit && tokens_[i + 1].text == "%")
+                if (auto percent = units::parse_unit("%")) unit = UnitReading{"%", *percent, 1};
             if (!unit) continue;
             static constexpr std::array<std::string_view, 6> letters = {"K", "m", "s", "h", "g", "L"};
-            if (unicode::length(unit->text) == 1 &&
+            if (unicode::length(unit->text) == 1 && unit->text != "%" &&
                 std::find(letters.begin(), letters.end(), unit->text) == letters.end())
                 continue;
             // The unit ends the clause or one of its asks ("in kPa?", "in

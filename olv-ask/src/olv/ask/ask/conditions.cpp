@@ -738,6 +738,11 @@ public:
                 if (!about_values) about_values = ConditionDoubt{std::move(*d), {}};
                 about_values->symbols.push_back(placed.symbol);
             }
+        // A clause of its own that says what a value is.
+        if (auto d = restated_values()) {
+            if (!about_values) about_values = ConditionDoubt{std::move(d->text), {}};
+            about_values->symbols.insert(about_values->symbols.end(), d->symbols.begin(), d->symbols.end());
+        }
         // A value stated for a reaction step its input is not of.
         if (!about_values)
             for (const PlacedValue& placed : q_.placed)
@@ -2481,6 +2486,99 @@ private:
         return false;
     }
 
+    // A sentence or clause that holds no value but names an input, by its
+    // symbol or by its meaning's head noun ("All fractions below are mass
+    // fractions.", "zA is the inert fraction.", "X is the conversion of B.",
+    // "..., mole fractions of the heavy component"), says what that value
+    // is. A sense it states that the input's meaning contradicts, a species
+    // the meaning is not about, or the rest of a mixture that the meaning
+    // only mentions beside it makes the value another quantity.
+    std::optional<ConditionDoubt> restated_values() const {
+        static constexpr std::array<std::string_view, 7> rest_words = {"inert", "inerts",    "impurity", "impurities",
+                                                                       "rest",  "remainder", "balance"};
+        const std::size_t n = q_.tokens.size();
+        const auto [start, end] = question_span(q_.tokens);
+        const auto clause_end = [&](std::size_t k) {
+            const std::string& t = q_.tokens[k].text;
+            return q_.tokens[k].kind == TokenKind::Punct &&
+                (t == "," || t == ";" || t == "." || t == "?" || t == "!" || t == ":");
+        };
+        std::optional<ConditionDoubt> found;
+        for (std::size_t from = 0; from < n;) {
+            std::size_t to = from;
+            while (to < n && !clause_end(to)) ++to;
+            const std::size_t first = from;
+            from = to + 1;
+            // The asked clause has checks of its own; a title before a colon
+            // names the problem, not a value.
+            if (to == first || to >= n || q_.tokens[to].text == "?" || q_.tokens[to].text == ":") continue;
+            if (first < end && to > start) continue;
+            bool value = false;
+            for (std::size_t k = first; k < to; ++k) {
+                const QuestionToken& t = q_.tokens[k];
+                const bool unit =
+                    (k < q_.unit_text.size() && q_.unit_text[k]) || (k > 0 && q_.tokens[k - 1].text == "^");
+                if ((!unit && (t.kind == TokenKind::Number || t.kind == TokenKind::List)) || assigned(k) ||
+                    t.text == "=")
+                    value = true;
+            }
+            if (value) continue;
+            const std::vector<std::string> words = range_words(first, to - 1, false, n);
+            const std::vector<std::string> with_units = range_words(first, to - 1, true, n);
+            // Species named in the clause; a capital opening it is a word.
+            std::vector<std::string> species;
+            for (std::size_t k = first + 1; k < to; ++k)
+                if (is_species_letter(q_.tokens[k].text)) species.push_back(q_.tokens[k].text);
+            const auto written = [&](const pack::InputSpec& spec) {
+                for (std::size_t k = first; k < to; ++k)
+                    if (q_.tokens[k].kind == TokenKind::Word && q_.tokens[k].text == spec.symbol) return true;
+                return false;
+            };
+            // A clause that writes a symbol is about that input alone.
+            const bool by_symbol = std::any_of(q_.procedure.inputs.begin(), q_.procedure.inputs.end(), written);
+            for (const pack::InputSpec& spec : q_.procedure.inputs) {
+                if (!q_.values.contains(spec.symbol)) continue;
+                bool named = written(spec);
+                const std::vector<std::string> head = meaning_head_words(spec.meaning);
+                if (!named && !by_symbol && !head.empty()) {
+                    const std::string noun = normalize_word(head.back());
+                    named = !is_stop_word(noun) && noun.size() > 3 &&
+                        std::find(words.begin(), words.end(), noun) != words.end();
+                }
+                if (!named) continue;
+                const std::vector<std::string> meaning = text_pieces(spec.meaning);
+                const std::vector<std::vector<std::string>> reference = {meaning};
+                std::optional<std::string> said = contrast_in(value_scope, words, reference, with_units);
+                if (!said) {
+                    std::vector<std::string> own_species;
+                    for (const QuestionToken& t : tokenize(spec.meaning))
+                        if (is_species_letter(t.text)) own_species.push_back(t.text);
+                    for (const std::string& s : species)
+                        if (!own_species.empty() &&
+                            std::find(own_species.begin(), own_species.end(), s) == own_species.end())
+                            said = s;
+                }
+                if (!said) {
+                    // The meaning's own words, without its remarks in
+                    // parentheses ("(the rest is inert)").
+                    std::string main = spec.meaning;
+                    if (const std::size_t open = main.find('('); open != std::string::npos) main.resize(open);
+                    const std::vector<std::string> own = text_pieces(main);
+                    for (const std::string& w : words)
+                        if (is_one_of(w, rest_words) && !text_says(own, w)) said = w;
+                }
+                if (!said) continue;
+                if (!found)
+                    found = ConditionDoubt{"the question says '" + *said + "' of " + spec.symbol + ", which is the " +
+                                               spec.meaning,
+                                           {}};
+                found->symbols.push_back(spec.symbol);
+            }
+            if (found) return found;
+        }
+        return std::nullopt;
+    }
+
     // The clauses that hold no value: a condition, a model or a basis said
     // after the data ("..., for the vapour phase", "..., with pressure
     // drop", "..., F in thousands of bbl") or in an assumption ("assuming a
@@ -2657,6 +2755,12 @@ private:
         // ... (gas cap)" of the oil in place): its words are no other case.
         std::vector<std::vector<std::string>> reference = {meaning};
         if (target->symbol == q_.procedure.primary) reference.push_back(text_pieces(q_.procedure.name));
+        // A result written with another ("productivity index q/(pe - pw)")
+        // is on that one's basis ("flow rate at reservoir conditions").
+        for (const QuestionToken& t : tokenize(target->meaning))
+            for (const pack::OutputSpec& other : q_.procedure.outputs)
+                if (&other != target && t.kind == TokenKind::Word && t.text == other.symbol)
+                    reference.push_back(text_pieces(other.meaning));
         // Words that another result or a choice of an input stands for are
         // the question's own business with the capability, not a condition.
         std::vector<std::vector<std::string>> other_words;
