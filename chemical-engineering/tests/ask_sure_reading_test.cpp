@@ -1248,6 +1248,74 @@ TEST(SureReading, ASentenceOfItsOwnSaysWhatAValueIs) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A result is answered only as what it is: a count of some poles is not a
+// count of all, the absorbed share not the desorbed one, a frequency not the
+// gain at it, the loop with its integral action not the loop without, the
+// result at T not the one at T0, the volume after the stated time not the
+// one in its first minute.
+TEST(SureReading, TheAskedResultIsOneTheCapabilityGives) {
+    constexpr const char* poles = "chemeng_closed_loop_stability";
+    constexpr const char* poles_data = "Closed-loop stability with num = [1], den = [1, 3, 3, 1] and Kc = 5. ";
+    constexpr const char* poles_form = R"j({"num":[1],"den":[1,3,3,1],"Kc":5.0})j";
+    constexpr const char* kremser = "chemeng_kremser_absorber";
+    constexpr const char* kremser_data = "Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0. ";
+    constexpr const char* kremser_form = R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j";
+    constexpr const char* margins = "chemeng_pi_loop_margins";
+    constexpr const char* margins_data = "PI loop margins: Kc = 1, tauI = 5 min, K = 2, taus = [1, 1, 1] min. ";
+    constexpr const char* margins_form = R"j({"Kc":1.0,"tauI":"5 min","K":2.0,"taus":[1,1,1],"t_unit":"min"})j";
+    constexpr const char* kirchhoff = "chemeng_reaction_enthalpy_at_temperature";
+    constexpr const char* kirchhoff_data =
+        "Heat of reaction at temperature: nu = [-1, -3, 2], cp = [[27.27, 0.004927, 0, 0], [27.01, 0.003509, 0, 0], "
+        "[24.62, 0.03753, -7.1e-6, 0]], dH0 = -92.22 kJ/mol, T0 = 298.15 K, T = 700 K. ";
+    constexpr const char* kirchhoff_form =
+        R"j({"nu":[-1,-3,2],"cp":[[27.27,0.004927,0,0],[27.01,0.003509,0,0],[24.62,0.03753,-7.1e-6,0]],)j"
+        R"j("dH0":"-92.22 kJ/mol","T0":"298.15 K","T":"700 K"})j";
+    constexpr const char* filtration = "chemeng_cake_filtration_volume";
+    constexpr const char* filtration_data = "Constant-pressure cake filtration with A = 1 m2, dP = 100 kPa, mu = 1 cP, "
+                                            "alpha = 1e11 m/kg, c = 20 kg/m3, Rm = 1e10 1/m and t = 10 min. ";
+    constexpr const char* filtration_form = R"j({"A":"1 m^2","dP":"100 kPa","mu":"1 cP","alpha":"1e11 m/kg",)j"
+                                            R"j("c":"20 kg/m^3","Rm":"1e10 1/m","t":"10 min"})j";
+    const auto with = [](const char* head, const char* tail) { return std::string(head) + tail; };
+    const std::string all_poles = with(poles_data, "How many closed-loop poles are there?");
+    const std::string axis_poles = with(poles_data, "How many poles on the imaginary axis?");
+    const std::string complex_poles = with(poles_data, "How many closed-loop poles are complex?");
+    const std::string desorbed = with(kremser_data, "What fraction of the solute is desorbed?");
+    const std::string gain_at = with(margins_data, "What is the gain at the gain-crossover frequency?");
+    const std::string without_integral =
+        with(margins_data, "What is the gain margin with the integral action removed?");
+    const std::string at_t0 = with(kirchhoff_data, "What is dH at T0?");
+    const std::string first_minute = with(filtration_data, "What filtrate volume is collected in the first minute?");
+    const std::string rhp_poles = with(poles_data, "How many closed-loop poles are in the right half-plane?");
+    const std::string absorbed = with(kremser_data, "What fraction of the solute is absorbed?");
+    const std::string crossover = with(margins_data, "What is the gain-crossover frequency?");
+    const std::string margin = with(margins_data, "What is the gain margin?");
+    const std::string at_t = with(kirchhoff_data, "What is dH at T?");
+    const std::string collected = with(filtration_data, "What filtrate volume is collected?");
+    const Refused refused[] = {
+        {all_poles.c_str(), poles, "the question does not say which are counted", poles_form},
+        {axis_poles.c_str(), poles, "the question does not say which are counted", poles_form},
+        {complex_poles.c_str(), poles, "the question does not say which are counted", poles_form},
+        {desorbed.c_str(), kremser, "the question says 'desorbed'", kremser_form},
+        {gain_at.c_str(), margins, "the question asks for the 'gain' at the frequency", margins_form},
+        {without_integral.c_str(), margins, "the question asks for the result with a part removed", margins_form},
+        {at_t0.c_str(), kirchhoff, "the question asks for the result 'at T0'", kirchhoff_form},
+        {first_minute.c_str(), filtration, "the question asks for the first minute only", filtration_form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {rhp_poles.c_str(), poles, "n_rhp", poles_form},
+        {absorbed.c_str(), kremser, "recovery", kremser_form},
+        {crossover.c_str(), margins, "w_gc", margins_form},
+        {margin.c_str(), margins, "GM", margins_form},
+        {at_t.c_str(), kirchhoff, "dH", kirchhoff_form},
+        // The result's meaning names the input's ("at the normal boiling point").
+        {"Riedel: normal boiling point Tb = 337.7 K, Tc = 512.6 K, Pc = 80.97 bar. Heat of vaporisation at Tb?",
+         "chemeng_riedel_heat_of_vaporization", "Hvap_b", R"j({"Tb":"337.7 K","Tc":"512.6 K","Pc":"80.97 bar"})j"},
+        {collected.c_str(), filtration, "V", filtration_form},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // Units as engineers type them read as the units they are; a written
 // reaction bounds the volume-change factor, and its coefficients are no
 // values of the question.

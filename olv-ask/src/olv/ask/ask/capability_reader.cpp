@@ -1972,6 +1972,26 @@ private:
     // moment or in which case the result is asked. Unless the results' own
     // words name that case ("at the last sample", "at time t"), it is another
     // case than the one the stated values compute.
+    // Whether the asked result's meaning names an input: its symbol as it
+    // is, or every word of the input's meaning ("at the normal boiling
+    // point" for Tb).
+    bool target_writes(const pack::InputSpec& input) const {
+        const pack::OutputSpec* output = target_output();
+        if (!output) return true;
+        const Tokens meaning = tokenize(output->meaning);
+        if (std::any_of(meaning.begin(), meaning.end(), [&](const QuestionToken& t) { return t.text == input.symbol; }))
+            return true;
+        WordSet own;
+        insert_words(own, output->meaning);
+        bool any = false;
+        for (const QuestionToken& t : tokenize(input.meaning)) {
+            if (t.kind != TokenKind::Word || is_stop_word(t.lower)) continue;
+            if (!own.contains(normalize_word(t.lower))) return false;
+            any = true;
+        }
+        return any;
+    }
+
     void check_asked_moment(const AskedPhrase& phrase) {
         static constexpr std::array<std::string_view, 13> openers = {"when",  "whenever", "while", "once", "until",
                                                                      "after", "before",   "at",    "if",   "as",
@@ -2049,6 +2069,12 @@ private:
                     continue;
                 }
                 if (token.kind != TokenKind::Word) continue;
+                // "dH at T0" where the result is at T: an input's symbol that
+                // the result's meaning does not write names another moment.
+                if (std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& in) {
+                        return in.symbol == token.text && !target_writes(in);
+                    }))
+                    unknown.push_back(token.text);
                 if (std::find(pointers.begin(), pointers.end(), token.lower) != pointers.end()) pointed = true;
                 for (const std::string& piece : hyphen_pieces(strings::without(token.lower, '\''))) {
                     if (is_stop_word(piece) || is_list_word(piece) || unicode::length(piece) < 3) continue;
@@ -2217,6 +2243,23 @@ private:
                     doubt("the result " + symbol + " is not the asked '" + asked + "'");
                     return;
                 }
+            }
+        }
+        // "the gain at the gain-crossover frequency": the result's own noun,
+        // said only after "at", is where another quantity is asked.
+        if (!phrase.head.empty() && target_reading_.way == TargetWay::Words) {
+            const std::vector<std::string> own_head = meaning_head_words(target->meaning);
+            const std::string asked = normalize_word(phrase.head.back());
+            const std::string noun = own_head.empty() ? std::string() : normalize_word(own_head.back());
+            for (std::size_t i = phrase.end; !noun.empty() && asked != noun && i < end && i < asked_tokens_.size();
+                 ++i) {
+                if (asked_tokens_[i].lower != "at") continue;
+                for (std::size_t j = i + 1; j < end && j <= i + 5; ++j)
+                    if (normalize_word(asked_tokens_[j].lower) == noun) {
+                        doubt("the question asks for the '" + asked + "' at the " + noun + ", not the result " +
+                              symbol);
+                        return;
+                    }
             }
         }
         // A result given only for some choices ("integral time (PI, PID)")

@@ -71,7 +71,7 @@ const std::vector<Contrast>& contrasts() {
         {value_scope | asked_scope, {{"radius"}, {"diameter"}}},
         {value_scope | asked_scope, {{"interstitial", "pore", "in the pore"}, {"superficial"}}},
         {value_scope | asked_scope, {{"nominal", "instantaneous", "continuous"}, {"effective", "secant"}}},
-        {value_scope | asked_scope, {{"absorption"}, {"stripping"}}},
+        {value_scope | asked_scope, {{"absorption", "absorbed"}, {"stripping", "stripped", "desorption", "desorbed"}}},
         {value_scope | asked_scope, {{"dry"}, {"wet"}}},
         {value_scope,
          {{"voidage", "bed porosity", "void fraction"},
@@ -95,7 +95,7 @@ const std::vector<Contrast>& contrasts() {
         {value_scope, {{"above", "higher"}, {"below", "beneath", "lower"}}},
         {asked_scope, {{"solute"}, {"solvent", "carrier"}}},
         // "poles in the left half-plane" are the others of those in the right.
-        {asked_scope, {{"left", "stable"}, {"right", "unstable"}}},
+        {asked_scope, {{"left", "stable", "lhp"}, {"right", "unstable", "rhp"}}},
         // What leaves a contact stage: the solute taken up by the solvent,
         // or the solute that stays with the feed.
         {asked_scope, {{"extract", "extracted"}, {"raffinate"}}},
@@ -2796,14 +2796,51 @@ private:
         {
             static constexpr std::array<std::string_view, 6> ordinals = {"first", "second", "third",
                                                                          "last",  "final",  "initial"};
-            static constexpr std::array<std::string_view, 12> parts = {"stage", "stages",  "contact", "tray",
-                                                                       "tank",  "metre",   "meter",   "half",
-                                                                       "part",  "section", "cm",      "m"};
+            // "in the first minute": one span of the time the result is at.
+            static constexpr std::array<std::string_view, 17> parts = {"stage", "stages", "contact", "tray", "tank",
+                                                                       "metre", "meter",  "half",    "part", "section",
+                                                                       "cm",    "m",      "minute",  "hour", "day",
+                                                                       "week",  "year"};
             for (std::size_t k = 0; k + 1 < clause.size(); ++k)
                 if (is_one_of(clause[k], ordinals) && is_one_of(clause[k + 1], parts) &&
                     !text_says(meaning, clause[k]) && !text_says(meaning, clause[k + 1]))
                     return "the question asks for the " + clause[k] + " " + clause[k + 1] + " only, but " +
                         target->symbol + " is the " + target->meaning;
+        }
+        // "the gain margin with the integral action removed": the result of
+        // a loop or model with a part of it taken away, not of this one.
+        {
+            static constexpr std::array<std::string_view, 7> taken_away = {"removed",    "omitted",  "dropped",
+                                                                           "eliminated", "disabled", "deleted",
+                                                                           "switched"};
+            for (std::size_t k = 0; k < clause.size(); ++k) {
+                if (clause[k] != "with") continue;
+                for (std::size_t j = k + 1; j < clause.size() && j <= k + 5; ++j)
+                    if (is_one_of(clause[j], taken_away) && !text_says(meaning, clause[j]))
+                        return "the question asks for the result with a part " + clause[j] + ", but " + target->symbol +
+                            " is the " + target->meaning;
+            }
+        }
+        // "How many closed-loop poles are there?", "... on the imaginary
+        // axis?" of the number of poles in the right half-plane: a count of
+        // only some of what it counts must be asked by the words that say
+        // which, or a word of their contrast.
+        if (meaning.size() > 3 && meaning[0] == "number" && meaning[1] == "of") {
+            static constexpr std::array<std::string_view, 4> places = {"in", "on", "at", "inside"};
+            std::size_t k = 2;
+            while (k < meaning.size() && !is_one_of(meaning[k], places)) ++k;
+            std::vector<std::string> which;
+            for (++k; k < meaning.size(); ++k)
+                if (!is_stop_word(meaning[k])) which.push_back(meaning[k]);
+            bool said =
+                std::any_of(which.begin(), which.end(), [&](const std::string& w) { return text_says(clause, w); });
+            for (const Contrast& group : contrasts()) {
+                if (said || !(group.scopes & asked_scope) || senses_in(group, which).empty()) continue;
+                said = !senses_in(group, clause).empty();
+            }
+            if (!which.empty() && !said)
+                return "the question does not say which are counted, but " + target->symbol + " is the " +
+                    target->meaning;
         }
         // "How much heat is released?" of an enthalpy or a heat added: the
         // answer's sign is the other way round.
