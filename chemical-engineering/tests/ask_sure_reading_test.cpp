@@ -1316,6 +1316,65 @@ TEST(SureReading, TheAskedResultIsOneTheCapabilityGives) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A value said of one of several parts ("each", "per coil"), with its sign
+// in words after it ("a step M = 5 down"), or of another rate basis ("r = k
+// CA^2" for 2A -> products) is not the input's; the form leaves it empty.
+TEST(SureReading, AValueOfAPartASignWordOrAnotherBasisIsLeftOut) {
+    constexpr const char* fopdt = "chemeng_fopdt_step_response";
+    constexpr const char* fopdt_data = "FOPDT process with K = 2, tau = 5 min, theta = 1 min and a step ";
+    constexpr const char* heating_data = "Batch heating of a stirred tank: m = 1000 kg, cp = 4180 J/(kg K), ";
+    constexpr const char* heating_rest = ", steam at T_s = 120 degC, T0 = 20 degC, t = 1 h. What is the liquid "
+                                         "temperature?";
+    constexpr const char* heating_kept =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","T_s":"120 degC","T0":"20 degC","t":"1 h"})j";
+    constexpr const char* batch = "chemeng_batch_conversion_second_order";
+    constexpr const char* batch_rest =
+        " -> products with r = k CA^2, k = 0.05 L/(mol*min), CA0 = 2 mol/L and t = 30 min. What conversion of A is "
+        "reached?";
+    constexpr const char* extraction = "chemeng_crosscurrent_extraction";
+    constexpr const char* extraction_data =
+        "Crosscurrent extraction: F = 100 kg/s, S = 20 kg/s, K = 1.5, N = 4, XF = 0.1. ";
+    constexpr const char* extraction_form = R"j({"F":"100 kg/s","S":"20 kg/s","K":1.5,"N":4.0,"XF":0.1})j";
+    const auto with = [](std::string head, const char* tail) { return head + tail; };
+    const std::string step_down = with(fopdt_data, "M = 5 down: what is the output deviation at t = 6 min?");
+    const std::string step_minus = with(fopdt_data, "M = -5: what is the output deviation at t = 6 min?");
+    const std::string coils_each = with(with(heating_data, "two coils each with UA = 2 kW/K"), heating_rest);
+    const std::string per_coil = with(with(heating_data, "UA = 2 kW/K per coil"), heating_rest);
+    const std::string one_coil = with(with(heating_data, "a coil with UA = 2 kW/K"), heating_rest);
+    const std::string twice_a = with("Batch reactor for 2A", batch_rest);
+    const std::string once_a = with("Batch reactor for A", batch_rest);
+    const std::string of_solvent = with(extraction_data, "What is XN of the solvent?");
+    const std::string of_raffinate = with(extraction_data, "What is XN of the raffinate?");
+    const Refused refused[] = {
+        {step_down.c_str(), fopdt, "the words after M are not read",
+         R"j({"K":2.0,"tau":"5 min","theta":"1 min","t":"6 min"})j"},
+        {coils_each.c_str(), heating, "the question gives UA 'each'", heating_kept},
+        {per_coil.c_str(), heating, "the question gives UA 'per coil'", heating_kept},
+        {twice_a.c_str(), batch, "the question writes the rate of reaction r for 2A",
+         R"j({"CA0":"2 mol/L","t":"30 min"})j"},
+        // The result is the raffinate's, whatever the capability's name says of the solvent.
+        {of_solvent.c_str(), extraction, "the question says 'solvent', but the result XN", extraction_form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {step_minus.c_str(), fopdt, "y", R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":-5.0,"t":"6 min"})j"},
+        // "down to" leads to the next value.
+        {"Batch cooling of a stirred tank with cooling water at T_s = 15 degC: m = 1000 kg, cp = 4180 J/(kg K), UA = "
+         "2000 W/K, from T0 = 80 degC down to T = 30 degC. What is the time needed?",
+         "chemeng_batch_heating_time", "t",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"15 degC","T0":"80 degC","T":"30 degC"})j"},
+        {one_coil.c_str(), heating, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2 kW/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+        // "each" after a value whose input is of each tank, before the next symbol.
+        {"X? second-order CSTRs in series: v0=0.01 m^3/s V=1 m^3 each k=1e-5 m^3/(mol*s) CA0=1000 mol/m^3 N=3",
+         "chemeng_cstrs_in_series_second_order", "X",
+         R"j({"v0":"0.01 m^3/s","V":"1 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3","N":3.0})j"},
+        {once_a.c_str(), batch, "X", R"j({"k":"0.05 L/(mol*min)","CA0":"2 mol/L","t":"30 min"})j"},
+        {of_raffinate.c_str(), extraction, "XN", extraction_form},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // Units as engineers type them read as the units they are; a written
 // reaction bounds the volume-change factor, and its coefficients are no
 // values of the question.

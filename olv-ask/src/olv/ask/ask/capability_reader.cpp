@@ -595,12 +595,14 @@ private:
     // 0.02 heavy", "p1 = 1 bar g", "dH0 = 241.8 kJ/mol released", "2 per
     // min", a remark in parentheses) are not read, so the value is a guess.
     void qualified_value(const pack::InputSpec& input, std::size_t at) {
-        static constexpr std::array<std::string_view, 26> qualifiers =
+        static constexpr std::array<std::string_view, 30> qualifiers =
             {"per", "heavy", "light", "g", "gauge", "abs", "above", "below", "released", "liberated", "evolved",
              "absorbed", "total", "more", "less", "higher", "lower", "greater", "smaller", "plus", "minus", "times",
              "lost",
              // "t = 6 min before the step": a moment on the other side.
-             "before", "prior", "ago"};
+             "before", "prior", "ago",
+             // "a step M = 5 down": a sign said in words after the number.
+             "down", "downward", "downwards", "negative"};
         std::size_t k = at + 1;
         if (tokens_[at].kind == TokenKind::List) {
             if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) k += unit->count;
@@ -616,7 +618,9 @@ private:
         if (next.kind == TokenKind::Word) {
             // "25 kg/s per stage" for a flow to each stage says what it is.
             if (next.lower == "per" && per_own_words(input, k + 1)) return;
-            if (!assigned_symbol(k) &&
+            // "from T0 = 80 degC down to T": a way to the next value.
+            const bool way = k + 1 < tokens_.size() && tokens_[k + 1].lower == "to";
+            if (!assigned_symbol(k) && !way &&
                 std::find(qualifiers.begin(), qualifiers.end(), next.lower) != qualifiers.end()) {
                 doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
                 return;

@@ -738,6 +738,15 @@ public:
                 if (!about_values) about_values = ConditionDoubt{std::move(*d), {}};
                 about_values->symbols.push_back(placed.symbol);
             }
+        // A value of one of several items given for the whole.
+        for (const PlacedValue& placed : q_.placed)
+            if (auto w = each_of_several(placed)) {
+                if (!about_values)
+                    about_values = ConditionDoubt{"the question gives " + placed.symbol + " '" + *w +
+                                                      "', and it is the " + input(placed.symbol)->meaning,
+                                                  {}};
+                about_values->symbols.push_back(placed.symbol);
+            }
         // A clause of its own that says what a value is.
         if (auto d = restated_values()) {
             if (!about_values) about_values = ConditionDoubt{std::move(d->text), {}};
@@ -1173,6 +1182,24 @@ private:
                 is_species_letter(q_.tokens[i + 2].text))
                 species = q_.tokens[i + 2].text;
         }
+        // "2A -> products with r = k CA^2": the rate of reaction, per mole
+        // of extent, is A's rate over its coefficient, and so is its constant.
+        const bool r_input = std::any_of(q_.procedure.inputs.begin(), q_.procedure.inputs.end(),
+                                         [](const pack::InputSpec& in) { return in.symbol == "r"; });
+        for (std::size_t i = 0; i + 1 < n && !r_input; ++i) {
+            if (q_.tokens[i].text != "r" || q_.tokens[i + 1].text != "=") continue;
+            // The side before an arrow; "products" after it is no formula.
+            for (std::size_t at = 1; at < n; ++at) {
+                if (arrow_at(q_.tokens, at).first == 0) continue;
+                const std::optional<std::string> left =
+                    reaction_side(q_.tokens, static_cast<std::ptrdiff_t>(at) - 1, -1);
+                const double a = left ? side_moles(*left, "A").of : 0.0;
+                if (a != 0.0 && a != 1.0)
+                    return ConditionDoubt{"the question writes the rate of reaction r for " + *left +
+                                              ", and the rate constant is of A's rate",
+                                          {}};
+            }
+        }
         if (!species || *species == "A") return std::nullopt;
         for (const WrittenReaction& r : written_reactions(q_.tokens))
             for (const ReactionStep& step : r.steps)
@@ -1599,6 +1626,52 @@ private:
     // that stand with another value ("the total pressure P = 2 bar") or in
     // the asked clause are that value's or the result's; a sentence that
     // also says "each" or "per stage" gives the value per item.
+    // "two coils each with UA = 2 kW/K", "UA = 2 kW/K per coil": a value of
+    // one of several items, given for an input that is the whole (the
+    // coil or jacket of the tank): the whole is the sum over items whose
+    // number the value does not say.
+    std::optional<std::string> each_of_several(const PlacedValue& placed) const {
+        const pack::InputSpec* spec = input(placed.symbol);
+        const std::size_t position = placed.position;
+        if (!spec || q_.tokens[position].kind != TokenKind::Number) return std::nullopt;
+        const std::vector<std::string> meaning = text_pieces(py::lower_text(spec->meaning));
+        if (text_says(meaning, "per") ||
+            std::any_of(per_item_words.begin(), per_item_words.end(), [&](auto w) { return text_says(meaning, w); }))
+            return std::nullopt;
+        static constexpr std::array<std::string_view, 3> each_words = {"each", "every", "apiece"};
+        const std::size_t n = q_.tokens.size();
+        // Before the symbol the value is assigned to ("each with UA =").
+        std::size_t k = position;
+        while (k > 0 && (q_.tokens[k - 1].text == "=" || q_.tokens[k - 1].text == ":" || assigned(k - 1))) --k;
+        for (std::size_t seen = 0; k > 0 && seen < 3; ++seen) {
+            const QuestionToken& t = q_.tokens[--k];
+            if (t.kind != TokenKind::Word) break;
+            // "V = 1 m^3 each k = ..." is said of the value before; "each
+            // of N = 3 stages" counts the items.
+            const bool of_before = k > 0 &&
+                (q_.tokens[k - 1].kind != TokenKind::Word || (k - 1 < q_.unit_text.size() && q_.unit_text[k - 1]));
+            const bool counted = k + 1 < n && q_.tokens[k + 1].lower == "of";
+            if (is_one_of(t.lower, each_words) && !of_before && !counted) return t.lower;
+        }
+        // After the value and its unit ("2 kW/K per coil", "2 kW/K each").
+        k = position + 1;
+        while (k < n && k < q_.unit_text.size() && q_.unit_text[k]) ++k;
+        if (k >= n || q_.tokens[k].kind != TokenKind::Word) return std::nullopt;
+        if (is_one_of(q_.tokens[k].lower, each_words)) return q_.tokens[k].lower;
+        if (q_.tokens[k].lower == "per" && k + 1 < n && q_.tokens[k + 1].kind == TokenKind::Word) {
+            const std::string item = normalize_word(q_.tokens[k + 1].lower);
+            // "per cent" is a share; "per pass" of a single-pass value is
+            // the one item the meaning names.
+            bool single = item == "cent";
+            for (std::size_t m = 0; m + 1 < meaning.size(); ++m)
+                single = single || (meaning[m + 1] == item && (meaning[m] == "single" || meaning[m] == "one"));
+            if (!single && !is_stop_word(item) && !units::parse_unit(q_.tokens[k + 1].text) &&
+                !is_one_of(item, unit_words))
+                return "per " + q_.tokens[k + 1].lower;
+        }
+        return std::nullopt;
+    }
+
     std::optional<std::string> whole_for_each(const pack::InputSpec& spec, std::size_t position) const {
         if (q_.tokens[position].kind != TokenKind::Number) return std::nullopt;
         const std::vector<std::string> meaning = text_pieces(spec.meaning);
@@ -2781,6 +2854,11 @@ private:
         const bool symbol_written = std::any_of(q_.tokens.begin(), q_.tokens.end(), [&](const QuestionToken& t) {
             return t.kind == TokenKind::Word && t.text == written_symbol;
         });
+        // The name tells the whole problem ("... with fresh solvent"); a
+        // sense that the result's own meaning contradicts is another result.
+        const std::vector<std::vector<std::string>> own_meaning = {meaning};
+        if (auto w = contrast_in(asked_scope, clause, own_meaning, clause_units))
+            return "the question says '" + *w + "', but the result " + target->symbol + " is the " + target->meaning;
         if (auto w = contrast_in(asked_scope, clause, reference, clause_units))
             return "the question says '" + *w + "', but the result " + target->symbol + " is the " + target->meaning;
         // "CO2 mole fraction in the air": a composition of a stream the
