@@ -1970,12 +1970,6 @@ private:
         doubt("the question also asks for '" + said + "', which this capability does not give");
     }
 
-    // "... at the next sample?", "... when the recycle ratio goes to
-    // infinity?", "... for the concentration to halve if X = 0.9?": a
-    // condition after the asked quantity that states no value says at which
-    // moment or in which case the result is asked. Unless the results' own
-    // words name that case ("at the last sample", "at time t"), it is another
-    // case than the one the stated values compute.
     // Whether the asked result's meaning names an input: its symbol as it
     // is, or every word of the input's meaning ("at the normal boiling
     // point" for Tb).
@@ -1996,6 +1990,12 @@ private:
         return any;
     }
 
+    // "... at the next sample?", "... when the recycle ratio goes to
+    // infinity?", "... for the concentration to halve if X = 0.9?": a
+    // condition after the asked quantity that states no value says at which
+    // moment or in which case the result is asked. Unless the results' own
+    // words name that case ("at the last sample", "at time t"), it is another
+    // case than the one the stated values compute.
     void check_asked_moment(const AskedPhrase& phrase) {
         static constexpr std::array<std::string_view, 13> openers = {"when",  "whenever", "while", "once", "until",
                                                                      "after", "before",   "at",    "if",   "as",
