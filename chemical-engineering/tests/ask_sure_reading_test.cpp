@@ -1142,17 +1142,40 @@ TEST(SureReading, ASecondAskedQuantityIsAResult) {
 TEST(SureReading, TheUnitAResultIsAskedInIsOfItsKind) {
     constexpr const char* pitzer = "chemeng_pitzer_heat_of_vaporization";
     constexpr const char* pitzer_inputs = R"j({"T":"450 K","Tc":"591.8 K","omega":0.263})j";
+    constexpr const char* tank_words = "Filling well-mixed tank: V0 = 1 m3, q_in = 2 L/s, q_out = 1 L/s, C_in = 1 "
+                                       "mol/L, C0 = 0 mol/m3, t = 1000 s. ";
+    constexpr const char* tank_form =
+        R"j({"V0":"1 m^3","q_in":"2 L/s","q_out":"1 L/s","C_in":"1 mol/L","C0":"0 mol/m^3","t":"1000 s"})j";
+    constexpr const char* darcy_words = "Radial Darcy flow of oil to a well: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = "
+                                        "3000 psi at the drainage radius re = 1000 ft, pw = 2500 psi, rw = 0.3 ft. ";
+    constexpr const char* darcy_field =
+        R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j";
+    const auto with = [](const char* head, const char* tail) { return std::string(head) + tail; };
+    const std::string tank_percent = with(tank_words, "What is the concentration in %?");
+    const std::string tank_molar = with(tank_words, "What is the concentration in mol/L?");
+    const std::string darcy_stb = with(darcy_words, "What is the productivity index in STB/d/psi?");
+    const std::string darcy_plain = with(darcy_words, "What is the productivity index?");
     const Refused refused[] = {
         {"Pitzer heat of vaporization: T = 450 K, Tc = 591.8 K, omega = 0.263. Hvap in K?", pitzer,
          "the question asks for Hvap in K, which is no unit of it", pitzer_inputs},
         {"PI loop margins: Kc = 0.8, tauI = 120 s, K = 1.5, taus = [10, 20, 40] s. Gain margin in dB?",
          "chemeng_pi_loop_margins", "the question asks for the result in 'dB', which is not read",
          R"j({"Kc":0.8,"tauI":"120 s","K":1.5,"taus":[10,20,40],"t_unit":"s"})j"},
+        // A share asked of a concentration.
+        {tank_percent.c_str(), "chemeng_variable_volume_tank", "the question asks for C in %, which is no unit of it",
+         tank_form},
+        // A stock-tank volume is not the reservoir volume the index is of.
+        {darcy_stb.c_str(), darcy, "the question says 'stb', but the result PI", darcy_field},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {
         {"Pitzer heat of vaporization: T = 450 K, Tc = 591.8 K, omega = 0.263. Hvap in kJ/mol?", pitzer, "Hvap",
          pitzer_inputs},
+        {tank_molar.c_str(), "chemeng_variable_volume_tank", "C", tank_form},
+        {"First-order CSTR: reactor volume V = 2000 L, feed v0 = 40 L/min, k = 0.1 1/min. What is the conversion of A "
+         "in %?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"40 L/min","V":"2000 L","k":"0.1 1/min"})j"},
+        {darcy_plain.c_str(), darcy, "PI", darcy_field},
         {"Batch reactor time first order: k = 0.001 1/s, X = 0.9. t in minutes?", "chemeng_batch_time_first_order", "t",
          R"j({"k":"0.001 1/s","X":0.9})j"},
         // The unit after a second asked result is that result's.
@@ -1162,6 +1185,192 @@ TEST(SureReading, TheUnitAResultIsAskedInIsOfItsKind) {
         {"Methane, fuel = CH4, burns with excess_air = 0.2. Find the CO2 in the flue gas, n_CO2, in mol per mol of "
          "fuel.",
          "chemeng_combustion_flue_gas", "n_CO2", R"j({"fuel":"CH4","excess_air":0.2})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A clause of its own that holds no value but names an input, by its symbol
+// or by its head noun, says what that value is; the value is left out of
+// the form when the clause makes it another quantity.
+TEST(SureReading, ASentenceOfItsOwnSaysWhatAValueIs) {
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* fenske_data =
+        "Fenske minimum stages for alpha = 2.5, xD = 0.95 and xB = 0.05. What is the minimum number of stages?";
+    constexpr const char* purge_data = "Reactor with recycle and purge: fresh feed F0 = 100 mol/s with zA = 0.98, ";
+    constexpr const char* gas_pfr = "chemeng_pfr_gas_volume_second_order";
+    constexpr const char* gas_pfr_data = "Gas-phase PFR, second order, A -> 2B from pure A: FA0 = 10 mol/s, CA0 = 40 "
+                                         "mol/m3, k = 0.001 m3/(mol s), eps = 1, X = 0.8. ";
+    constexpr const char* gas_pfr_kept = R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.001 m^3/(mol*s)","eps":1.0})j";
+    constexpr const char* molar_mass = "chemeng_mass_to_mole_fractions";
+    constexpr const char* molar_mass_data =
+        "Mean molar mass of a mixture with w = [0.5, 0.5] and MW = [32.042, 18.015] g/mol. ";
+    const auto with = [](const char* head, const char* tail) { return std::string(head) + tail; };
+    const std::string said_mass = with("All fractions below are mass fractions. ", fenske_data);
+    const std::string za_inert =
+        with(purge_data,
+             "single-pass conversion X = 0.25, purge fraction f = 0.1. zA is the inert fraction. What is "
+             "the recycle flow?");
+    const std::string x_overall =
+        with(purge_data,
+             "conversion X = 0.25, purge fraction f = 0.1. The conversion given is the overall one. What "
+             "is the recycle flow?");
+    const std::string x_of_b = with(gas_pfr_data, "X is the conversion of B. What is the reactor volume?");
+    const std::string w_said_mole = with(molar_mass_data, "These are mole fractions. What is the mean molar mass?");
+    const std::string said_mole = with("All fractions below are mole fractions. ", fenske_data);
+    const std::string x_single_pass =
+        with(purge_data,
+             "conversion X = 0.25, purge fraction f = 0.1. The conversion given is the single-pass one. "
+             "What is the recycle flow?");
+    const std::string x_of_a = with(gas_pfr_data, "X is the conversion of A. What is the reactor volume?");
+    const std::string w_said_mass = with(molar_mass_data, "These are mass fractions. What is the mean molar mass?");
+    const Refused refused[] = {
+        {said_mass.c_str(), fenske, "the question says 'mass' of xD", R"j({"alpha":2.5})j"},
+        {za_inert.c_str(), purge, "the question says 'inert' of zA", R"j({"F0":"100 mol/s","X":0.25,"f":0.1})j"},
+        {x_overall.c_str(), purge, "the question says 'overall' of X", R"j({"F0":"100 mol/s","zA":0.98,"f":0.1})j"},
+        {x_of_b.c_str(), gas_pfr, "the question says 'B' of X", gas_pfr_kept},
+        {w_said_mole.c_str(), molar_mass, "the question says 'mole' of w", R"j({"MW":[32.042,18.015]})j"},
+        // A clause after the data, in the same sentence.
+        {"Binary separator with F = 100 mol/s, zF = 0.4, xD = 0.95 and xB = 0.05, mole fractions of the heavy "
+         "component. What is D?",
+         separator, "the question says 'heavy' of zF", R"j({"F":"100 mol/s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {said_mole.c_str(), fenske, "Nmin", R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+        {x_single_pass.c_str(), purge, "R", R"j({"F0":"100 mol/s","zA":0.98,"X":0.25,"f":0.1})j"},
+        {x_of_a.c_str(), gas_pfr, "V",
+         R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.001 m^3/(mol*s)","eps":1.0,"X":0.8})j"},
+        {w_said_mass.c_str(), molar_mass, "MW_mean", R"j({"w":[0.5,0.5],"MW":[32.042,18.015]})j"},
+        {"Binary separator with F = 100 mol/s, zF = 0.4, xD = 0.95 and xB = 0.05, mole fractions of the light "
+         "component. What is D?",
+         separator, "D", separator_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A result is answered only as what it is: a count of some poles is not a
+// count of all, the absorbed share not the desorbed one, a frequency not the
+// gain at it, the loop with its integral action not the loop without, the
+// result at T not the one at T0, the volume after the stated time not the
+// one in its first minute.
+TEST(SureReading, TheAskedResultIsOneTheCapabilityGives) {
+    constexpr const char* poles = "chemeng_closed_loop_stability";
+    constexpr const char* poles_data = "Closed-loop stability with num = [1], den = [1, 3, 3, 1] and Kc = 5. ";
+    constexpr const char* poles_form = R"j({"num":[1],"den":[1,3,3,1],"Kc":5.0})j";
+    constexpr const char* kremser = "chemeng_kremser_absorber";
+    constexpr const char* kremser_data = "Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0. ";
+    constexpr const char* kremser_form = R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j";
+    constexpr const char* margins = "chemeng_pi_loop_margins";
+    constexpr const char* margins_data = "PI loop margins: Kc = 1, tauI = 5 min, K = 2, taus = [1, 1, 1] min. ";
+    constexpr const char* margins_form = R"j({"Kc":1.0,"tauI":"5 min","K":2.0,"taus":[1,1,1],"t_unit":"min"})j";
+    constexpr const char* kirchhoff = "chemeng_reaction_enthalpy_at_temperature";
+    constexpr const char* kirchhoff_data =
+        "Heat of reaction at temperature: nu = [-1, -3, 2], cp = [[27.27, 0.004927, 0, 0], [27.01, 0.003509, 0, 0], "
+        "[24.62, 0.03753, -7.1e-6, 0]], dH0 = -92.22 kJ/mol, T0 = 298.15 K, T = 700 K. ";
+    constexpr const char* kirchhoff_form =
+        R"j({"nu":[-1,-3,2],"cp":[[27.27,0.004927,0,0],[27.01,0.003509,0,0],[24.62,0.03753,-7.1e-6,0]],)j"
+        R"j("dH0":"-92.22 kJ/mol","T0":"298.15 K","T":"700 K"})j";
+    constexpr const char* filtration = "chemeng_cake_filtration_volume";
+    constexpr const char* filtration_data = "Constant-pressure cake filtration with A = 1 m2, dP = 100 kPa, mu = 1 cP, "
+                                            "alpha = 1e11 m/kg, c = 20 kg/m3, Rm = 1e10 1/m and t = 10 min. ";
+    constexpr const char* filtration_form = R"j({"A":"1 m^2","dP":"100 kPa","mu":"1 cP","alpha":"1e11 m/kg",)j"
+                                            R"j("c":"20 kg/m^3","Rm":"1e10 1/m","t":"10 min"})j";
+    const auto with = [](const char* head, const char* tail) { return std::string(head) + tail; };
+    const std::string all_poles = with(poles_data, "How many closed-loop poles are there?");
+    const std::string axis_poles = with(poles_data, "How many poles on the imaginary axis?");
+    const std::string complex_poles = with(poles_data, "How many closed-loop poles are complex?");
+    const std::string desorbed = with(kremser_data, "What fraction of the solute is desorbed?");
+    const std::string gain_at = with(margins_data, "What is the gain at the gain-crossover frequency?");
+    const std::string without_integral =
+        with(margins_data, "What is the gain margin with the integral action removed?");
+    const std::string at_t0 = with(kirchhoff_data, "What is dH at T0?");
+    const std::string first_minute = with(filtration_data, "What filtrate volume is collected in the first minute?");
+    const std::string rhp_poles = with(poles_data, "How many closed-loop poles are in the right half-plane?");
+    const std::string absorbed = with(kremser_data, "What fraction of the solute is absorbed?");
+    const std::string crossover = with(margins_data, "What is the gain-crossover frequency?");
+    const std::string margin = with(margins_data, "What is the gain margin?");
+    const std::string at_t = with(kirchhoff_data, "What is dH at T?");
+    const std::string collected = with(filtration_data, "What filtrate volume is collected?");
+    const Refused refused[] = {
+        {all_poles.c_str(), poles, "the question does not say which are counted", poles_form},
+        {axis_poles.c_str(), poles, "the question does not say which are counted", poles_form},
+        {complex_poles.c_str(), poles, "the question does not say which are counted", poles_form},
+        {desorbed.c_str(), kremser, "the question says 'desorbed'", kremser_form},
+        {gain_at.c_str(), margins, "the question asks for the 'gain' at the frequency", margins_form},
+        {without_integral.c_str(), margins, "the question asks for the result with a part removed", margins_form},
+        {at_t0.c_str(), kirchhoff, "the question asks for the result 'at T0'", kirchhoff_form},
+        {first_minute.c_str(), filtration, "the question asks for the first minute only", filtration_form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {rhp_poles.c_str(), poles, "n_rhp", poles_form},
+        {absorbed.c_str(), kremser, "recovery", kremser_form},
+        {crossover.c_str(), margins, "w_gc", margins_form},
+        {margin.c_str(), margins, "GM", margins_form},
+        {at_t.c_str(), kirchhoff, "dH", kirchhoff_form},
+        // The result's meaning names the input's ("at the normal boiling point").
+        {"Riedel: normal boiling point Tb = 337.7 K, Tc = 512.6 K, Pc = 80.97 bar. Heat of vaporisation at Tb?",
+         "chemeng_riedel_heat_of_vaporization", "Hvap_b", R"j({"Tb":"337.7 K","Tc":"512.6 K","Pc":"80.97 bar"})j"},
+        {collected.c_str(), filtration, "V", filtration_form},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A value said of one of several parts ("each", "per coil"), with its sign
+// in words after it ("a step M = 5 down"), or of another rate basis ("r = k
+// CA^2" for 2A -> products) is not the input's; the form leaves it empty.
+TEST(SureReading, AValueOfAPartASignWordOrAnotherBasisIsLeftOut) {
+    constexpr const char* fopdt = "chemeng_fopdt_step_response";
+    constexpr const char* fopdt_data = "FOPDT process with K = 2, tau = 5 min, theta = 1 min and a step ";
+    constexpr const char* heating_data = "Batch heating of a stirred tank: m = 1000 kg, cp = 4180 J/(kg K), ";
+    constexpr const char* heating_rest = ", steam at T_s = 120 degC, T0 = 20 degC, t = 1 h. What is the liquid "
+                                         "temperature?";
+    constexpr const char* heating_kept =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","T_s":"120 degC","T0":"20 degC","t":"1 h"})j";
+    constexpr const char* batch = "chemeng_batch_conversion_second_order";
+    constexpr const char* batch_rest =
+        " -> products with r = k CA^2, k = 0.05 L/(mol*min), CA0 = 2 mol/L and t = 30 min. What conversion of A is "
+        "reached?";
+    constexpr const char* extraction = "chemeng_crosscurrent_extraction";
+    constexpr const char* extraction_data =
+        "Crosscurrent extraction: F = 100 kg/s, S = 20 kg/s, K = 1.5, N = 4, XF = 0.1. ";
+    constexpr const char* extraction_form = R"j({"F":"100 kg/s","S":"20 kg/s","K":1.5,"N":4.0,"XF":0.1})j";
+    const auto with = [](std::string head, const char* tail) { return head + tail; };
+    const std::string step_down = with(fopdt_data, "M = 5 down: what is the output deviation at t = 6 min?");
+    const std::string step_minus = with(fopdt_data, "M = -5: what is the output deviation at t = 6 min?");
+    const std::string coils_each = with(with(heating_data, "two coils each with UA = 2 kW/K"), heating_rest);
+    const std::string per_coil = with(with(heating_data, "UA = 2 kW/K per coil"), heating_rest);
+    const std::string one_coil = with(with(heating_data, "a coil with UA = 2 kW/K"), heating_rest);
+    const std::string twice_a = with("Batch reactor for 2A", batch_rest);
+    const std::string once_a = with("Batch reactor for A", batch_rest);
+    const std::string of_solvent = with(extraction_data, "What is XN of the solvent?");
+    const std::string of_raffinate = with(extraction_data, "What is XN of the raffinate?");
+    const Refused refused[] = {
+        {step_down.c_str(), fopdt, "the words after M are not read",
+         R"j({"K":2.0,"tau":"5 min","theta":"1 min","t":"6 min"})j"},
+        {coils_each.c_str(), heating, "the question gives UA 'each'", heating_kept},
+        {per_coil.c_str(), heating, "the question gives UA 'per coil'", heating_kept},
+        {twice_a.c_str(), batch, "the question writes the rate of reaction r for 2A",
+         R"j({"CA0":"2 mol/L","t":"30 min"})j"},
+        // The result is the raffinate's, whatever the capability's name says of the solvent.
+        {of_solvent.c_str(), extraction, "the question says 'solvent', but the result XN", extraction_form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {step_minus.c_str(), fopdt, "y", R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":-5.0,"t":"6 min"})j"},
+        // "down to" leads to the next value.
+        {"Batch cooling of a stirred tank with cooling water at T_s = 15 degC: m = 1000 kg, cp = 4180 J/(kg K), UA = "
+         "2000 W/K, from T0 = 80 degC down to T = 30 degC. What is the time needed?",
+         "chemeng_batch_heating_time", "t",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"15 degC","T0":"80 degC","T":"30 degC"})j"},
+        {one_coil.c_str(), heating, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2 kW/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+        // "each" after a value whose input is of each tank, before the next symbol.
+        {"X? second-order CSTRs in series: v0=0.01 m^3/s V=1 m^3 each k=1e-5 m^3/(mol*s) CA0=1000 mol/m^3 N=3",
+         "chemeng_cstrs_in_series_second_order", "X",
+         R"j({"v0":"0.01 m^3/s","V":"1 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3","N":3.0})j"},
+        {once_a.c_str(), batch, "X", R"j({"k":"0.05 L/(mol*min)","CA0":"2 mol/L","t":"30 min"})j"},
+        {of_raffinate.c_str(), extraction, "XN", extraction_form},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

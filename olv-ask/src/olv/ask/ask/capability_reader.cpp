@@ -595,12 +595,14 @@ private:
     // 0.02 heavy", "p1 = 1 bar g", "dH0 = 241.8 kJ/mol released", "2 per
     // min", a remark in parentheses) are not read, so the value is a guess.
     void qualified_value(const pack::InputSpec& input, std::size_t at) {
-        static constexpr std::array<std::string_view, 26> qualifiers =
+        static constexpr std::array<std::string_view, 30> qualifiers =
             {"per", "heavy", "light", "g", "gauge", "abs", "above", "below", "released", "liberated", "evolved",
              "absorbed", "total", "more", "less", "higher", "lower", "greater", "smaller", "plus", "minus", "times",
              "lost",
              // "t = 6 min before the step": a moment on the other side.
-             "before", "prior", "ago"};
+             "before", "prior", "ago",
+             // "a step M = 5 down": a sign said in words after the number.
+             "down", "downward", "downwards", "negative"};
         std::size_t k = at + 1;
         if (tokens_[at].kind == TokenKind::List) {
             if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) k += unit->count;
@@ -627,7 +629,9 @@ private:
         if (next.kind == TokenKind::Word) {
             // "25 kg/s per stage" for a flow to each stage says what it is.
             if (next.lower == "per" && per_own_words(input, k + 1)) return;
-            if (!assigned_symbol(k) &&
+            // "from T0 = 80 degC down to T": a way to the next value.
+            const bool way = k + 1 < tokens_.size() && tokens_[k + 1].lower == "to";
+            if (!assigned_symbol(k) && !way &&
                 std::find(qualifiers.begin(), qualifiers.end(), next.lower) != qualifiers.end()) {
                 doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
                 return;
@@ -1897,9 +1901,12 @@ private:
             if (tokens_[i].kind != TokenKind::Word || tokens_[i].lower != "in" || unit_text_[i]) continue;
             std::optional<UnitReading> unit = read_unit_text(tokens_, i);
             if (!unit) unit = spelled_unit(i + 1);
+            // "in %": a share, written with the sign.
+            if (!unit && tokens_[i + 1].text == "%")
+                if (auto percent = units::parse_unit("%")) unit = UnitReading{"%", *percent, 1};
             if (!unit) continue;
             static constexpr std::array<std::string_view, 6> letters = {"K", "m", "s", "h", "g", "L"};
-            if (unicode::length(unit->text) == 1 &&
+            if (unicode::length(unit->text) == 1 && unit->text != "%" &&
                 std::find(letters.begin(), letters.end(), unit->text) == letters.end())
                 continue;
             // The unit ends the clause or one of its asks ("in kPa?", "in
@@ -2020,6 +2027,26 @@ private:
         doubt("the question also asks for '" + said + "', which this capability does not give");
     }
 
+    // Whether the asked result's meaning names an input: its symbol as it
+    // is, or every word of the input's meaning ("at the normal boiling
+    // point" for Tb).
+    bool target_writes(const pack::InputSpec& input) const {
+        const pack::OutputSpec* output = target_output();
+        if (!output) return true;
+        const Tokens meaning = tokenize(output->meaning);
+        if (std::any_of(meaning.begin(), meaning.end(), [&](const QuestionToken& t) { return t.text == input.symbol; }))
+            return true;
+        WordSet own;
+        insert_words(own, output->meaning);
+        bool any = false;
+        for (const QuestionToken& t : tokenize(input.meaning)) {
+            if (t.kind != TokenKind::Word || is_stop_word(t.lower)) continue;
+            if (!own.contains(normalize_word(t.lower))) return false;
+            any = true;
+        }
+        return any;
+    }
+
     // "... at the next sample?", "... when the recycle ratio goes to
     // infinity?", "... for the concentration to halve if X = 0.9?": a
     // condition after the asked quantity that states no value says at which
@@ -2103,6 +2130,12 @@ private:
                     continue;
                 }
                 if (token.kind != TokenKind::Word) continue;
+                // "dH at T0" where the result is at T: an input's symbol that
+                // the result's meaning does not write names another moment.
+                if (std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& in) {
+                        return in.symbol == token.text && !target_writes(in);
+                    }))
+                    unknown.push_back(token.text);
                 if (std::find(pointers.begin(), pointers.end(), token.lower) != pointers.end()) pointed = true;
                 for (const std::string& piece : hyphen_pieces(strings::without(token.lower, '\''))) {
                     if (is_stop_word(piece) || is_list_word(piece) || unicode::length(piece) < 3) continue;
@@ -2271,6 +2304,23 @@ private:
                     doubt("the result " + symbol + " is not the asked '" + asked + "'");
                     return;
                 }
+            }
+        }
+        // "the gain at the gain-crossover frequency": the result's own noun,
+        // said only after "at", is where another quantity is asked.
+        if (!phrase.head.empty() && target_reading_.way == TargetWay::Words) {
+            const std::vector<std::string> own_head = meaning_head_words(target->meaning);
+            const std::string asked = normalize_word(phrase.head.back());
+            const std::string noun = own_head.empty() ? std::string() : normalize_word(own_head.back());
+            for (std::size_t i = phrase.end; !noun.empty() && asked != noun && i < end && i < asked_tokens_.size();
+                 ++i) {
+                if (asked_tokens_[i].lower != "at") continue;
+                for (std::size_t j = i + 1; j < end && j <= i + 5; ++j)
+                    if (normalize_word(asked_tokens_[j].lower) == noun) {
+                        doubt("the question asks for the '" + asked + "' at the " + noun + ", not the result " +
+                              symbol);
+                        return;
+                    }
             }
         }
         // A result given only for some choices ("integral time (PI, PID)")

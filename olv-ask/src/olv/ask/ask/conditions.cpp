@@ -71,7 +71,7 @@ const std::vector<Contrast>& contrasts() {
         {value_scope | asked_scope, {{"radius"}, {"diameter"}}},
         {value_scope | asked_scope, {{"interstitial", "pore", "in the pore"}, {"superficial"}}},
         {value_scope | asked_scope, {{"nominal", "instantaneous", "continuous"}, {"effective", "secant"}}},
-        {value_scope | asked_scope, {{"absorption"}, {"stripping"}}},
+        {value_scope | asked_scope, {{"absorption", "absorbed"}, {"stripping", "stripped", "desorption", "desorbed"}}},
         {value_scope | asked_scope, {{"dry"}, {"wet"}}},
         {value_scope,
          {{"voidage", "bed porosity", "void fraction"},
@@ -95,7 +95,7 @@ const std::vector<Contrast>& contrasts() {
         {value_scope, {{"above", "higher"}, {"below", "beneath", "lower"}}},
         {asked_scope, {{"solute"}, {"solvent", "carrier"}}},
         // "poles in the left half-plane" are the others of those in the right.
-        {asked_scope, {{"left", "stable"}, {"right", "unstable"}}},
+        {asked_scope, {{"left", "stable", "lhp"}, {"right", "unstable", "rhp"}}},
         // What leaves a contact stage: the solute taken up by the solvent,
         // or the solute that stays with the feed.
         {asked_scope, {{"extract", "extracted"}, {"raffinate"}}},
@@ -738,6 +738,20 @@ public:
                 if (!about_values) about_values = ConditionDoubt{std::move(*d), {}};
                 about_values->symbols.push_back(placed.symbol);
             }
+        // A value of one of several items given for the whole.
+        for (const PlacedValue& placed : q_.placed)
+            if (auto w = each_of_several(placed)) {
+                if (!about_values)
+                    about_values = ConditionDoubt{"the question gives " + placed.symbol + " '" + *w +
+                                                      "', and it is the " + input(placed.symbol)->meaning,
+                                                  {}};
+                about_values->symbols.push_back(placed.symbol);
+            }
+        // A clause of its own that says what a value is.
+        if (auto d = restated_values()) {
+            if (!about_values) about_values = ConditionDoubt{std::move(d->text), {}};
+            about_values->symbols.insert(about_values->symbols.end(), d->symbols.begin(), d->symbols.end());
+        }
         // A value stated for a reaction step its input is not of.
         if (!about_values)
             for (const PlacedValue& placed : q_.placed)
@@ -1167,6 +1181,24 @@ private:
             if (t.lower == "formation" && i + 2 < n && q_.tokens[i + 1].lower == "of" &&
                 is_species_letter(q_.tokens[i + 2].text))
                 species = q_.tokens[i + 2].text;
+        }
+        // "2A -> products with r = k CA^2": the rate of reaction, per mole
+        // of extent, is A's rate over its coefficient, and so is its constant.
+        const bool r_input = std::any_of(q_.procedure.inputs.begin(), q_.procedure.inputs.end(),
+                                         [](const pack::InputSpec& in) { return in.symbol == "r"; });
+        for (std::size_t i = 0; i + 1 < n && !r_input; ++i) {
+            if (q_.tokens[i].text != "r" || q_.tokens[i + 1].text != "=") continue;
+            // The side before an arrow; "products" after it is no formula.
+            for (std::size_t at = 1; at < n; ++at) {
+                if (arrow_at(q_.tokens, at).first == 0) continue;
+                const std::optional<std::string> left =
+                    reaction_side(q_.tokens, static_cast<std::ptrdiff_t>(at) - 1, -1);
+                const double a = left ? side_moles(*left, "A").of : 0.0;
+                if (a != 0.0 && a != 1.0)
+                    return ConditionDoubt{"the question writes the rate of reaction r for " + *left +
+                                              ", and the rate constant is of A's rate",
+                                          {}};
+            }
         }
         if (!species || *species == "A") return std::nullopt;
         for (const WrittenReaction& r : written_reactions(q_.tokens))
@@ -1656,6 +1688,52 @@ private:
     // that stand with another value ("the total pressure P = 2 bar") or in
     // the asked clause are that value's or the result's; a sentence that
     // also says "each" or "per stage" gives the value per item.
+    // "two coils each with UA = 2 kW/K", "UA = 2 kW/K per coil": a value of
+    // one of several items, given for an input that is the whole (the
+    // coil or jacket of the tank): the whole is the sum over items whose
+    // number the value does not say.
+    std::optional<std::string> each_of_several(const PlacedValue& placed) const {
+        const pack::InputSpec* spec = input(placed.symbol);
+        const std::size_t position = placed.position;
+        if (!spec || q_.tokens[position].kind != TokenKind::Number) return std::nullopt;
+        const std::vector<std::string> meaning = text_pieces(py::lower_text(spec->meaning));
+        if (text_says(meaning, "per") ||
+            std::any_of(per_item_words.begin(), per_item_words.end(), [&](auto w) { return text_says(meaning, w); }))
+            return std::nullopt;
+        static constexpr std::array<std::string_view, 3> each_words = {"each", "every", "apiece"};
+        const std::size_t n = q_.tokens.size();
+        // Before the symbol the value is assigned to ("each with UA =").
+        std::size_t k = position;
+        while (k > 0 && (q_.tokens[k - 1].text == "=" || q_.tokens[k - 1].text == ":" || assigned(k - 1))) --k;
+        for (std::size_t seen = 0; k > 0 && seen < 3; ++seen) {
+            const QuestionToken& t = q_.tokens[--k];
+            if (t.kind != TokenKind::Word) break;
+            // "V = 1 m^3 each k = ..." is said of the value before; "each
+            // of N = 3 stages" counts the items.
+            const bool of_before = k > 0 &&
+                (q_.tokens[k - 1].kind != TokenKind::Word || (k - 1 < q_.unit_text.size() && q_.unit_text[k - 1]));
+            const bool counted = k + 1 < n && q_.tokens[k + 1].lower == "of";
+            if (is_one_of(t.lower, each_words) && !of_before && !counted) return t.lower;
+        }
+        // After the value and its unit ("2 kW/K per coil", "2 kW/K each").
+        k = position + 1;
+        while (k < n && k < q_.unit_text.size() && q_.unit_text[k]) ++k;
+        if (k >= n || q_.tokens[k].kind != TokenKind::Word) return std::nullopt;
+        if (is_one_of(q_.tokens[k].lower, each_words)) return q_.tokens[k].lower;
+        if (q_.tokens[k].lower == "per" && k + 1 < n && q_.tokens[k + 1].kind == TokenKind::Word) {
+            const std::string item = normalize_word(q_.tokens[k + 1].lower);
+            // "per cent" is a share; "per pass" of a single-pass value is
+            // the one item the meaning names.
+            bool single = item == "cent";
+            for (std::size_t m = 0; m + 1 < meaning.size(); ++m)
+                single = single || (meaning[m + 1] == item && (meaning[m] == "single" || meaning[m] == "one"));
+            if (!single && !is_stop_word(item) && !units::parse_unit(q_.tokens[k + 1].text) &&
+                !is_one_of(item, unit_words))
+                return "per " + q_.tokens[k + 1].lower;
+        }
+        return std::nullopt;
+    }
+
     std::optional<std::string> whole_for_each(const pack::InputSpec& spec, std::size_t position) const {
         if (q_.tokens[position].kind != TokenKind::Number) return std::nullopt;
         const std::vector<std::string> meaning = text_pieces(spec.meaning);
@@ -2543,6 +2621,99 @@ private:
         return false;
     }
 
+    // A sentence or clause that holds no value but names an input, by its
+    // symbol or by its meaning's head noun ("All fractions below are mass
+    // fractions.", "zA is the inert fraction.", "X is the conversion of B.",
+    // "..., mole fractions of the heavy component"), says what that value
+    // is. A sense it states that the input's meaning contradicts, a species
+    // the meaning is not about, or the rest of a mixture that the meaning
+    // only mentions beside it makes the value another quantity.
+    std::optional<ConditionDoubt> restated_values() const {
+        static constexpr std::array<std::string_view, 7> rest_words = {"inert", "inerts",    "impurity", "impurities",
+                                                                       "rest",  "remainder", "balance"};
+        const std::size_t n = q_.tokens.size();
+        const auto [start, end] = question_span(q_.tokens);
+        const auto clause_end = [&](std::size_t k) {
+            const std::string& t = q_.tokens[k].text;
+            return q_.tokens[k].kind == TokenKind::Punct &&
+                (t == "," || t == ";" || t == "." || t == "?" || t == "!" || t == ":");
+        };
+        std::optional<ConditionDoubt> found;
+        for (std::size_t from = 0; from < n;) {
+            std::size_t to = from;
+            while (to < n && !clause_end(to)) ++to;
+            const std::size_t first = from;
+            from = to + 1;
+            // The asked clause has checks of its own; a title before a colon
+            // names the problem, not a value.
+            if (to == first || to >= n || q_.tokens[to].text == "?" || q_.tokens[to].text == ":") continue;
+            if (first < end && to > start) continue;
+            bool value = false;
+            for (std::size_t k = first; k < to; ++k) {
+                const QuestionToken& t = q_.tokens[k];
+                const bool unit =
+                    (k < q_.unit_text.size() && q_.unit_text[k]) || (k > 0 && q_.tokens[k - 1].text == "^");
+                if ((!unit && (t.kind == TokenKind::Number || t.kind == TokenKind::List)) || assigned(k) ||
+                    t.text == "=")
+                    value = true;
+            }
+            if (value) continue;
+            const std::vector<std::string> words = range_words(first, to - 1, false, n);
+            const std::vector<std::string> with_units = range_words(first, to - 1, true, n);
+            // Species named in the clause; a capital opening it is a word.
+            std::vector<std::string> species;
+            for (std::size_t k = first + 1; k < to; ++k)
+                if (is_species_letter(q_.tokens[k].text)) species.push_back(q_.tokens[k].text);
+            const auto written = [&](const pack::InputSpec& spec) {
+                for (std::size_t k = first; k < to; ++k)
+                    if (q_.tokens[k].kind == TokenKind::Word && q_.tokens[k].text == spec.symbol) return true;
+                return false;
+            };
+            // A clause that writes a symbol is about that input alone.
+            const bool by_symbol = std::any_of(q_.procedure.inputs.begin(), q_.procedure.inputs.end(), written);
+            for (const pack::InputSpec& spec : q_.procedure.inputs) {
+                if (!q_.values.contains(spec.symbol)) continue;
+                bool named = written(spec);
+                const std::vector<std::string> head = meaning_head_words(spec.meaning);
+                if (!named && !by_symbol && !head.empty()) {
+                    const std::string noun = normalize_word(head.back());
+                    named = !is_stop_word(noun) && noun.size() > 3 &&
+                        std::find(words.begin(), words.end(), noun) != words.end();
+                }
+                if (!named) continue;
+                const std::vector<std::string> meaning = text_pieces(spec.meaning);
+                const std::vector<std::vector<std::string>> reference = {meaning};
+                std::optional<std::string> said = contrast_in(value_scope, words, reference, with_units);
+                if (!said) {
+                    std::vector<std::string> own_species;
+                    for (const QuestionToken& t : tokenize(spec.meaning))
+                        if (is_species_letter(t.text)) own_species.push_back(t.text);
+                    for (const std::string& s : species)
+                        if (!own_species.empty() &&
+                            std::find(own_species.begin(), own_species.end(), s) == own_species.end())
+                            said = s;
+                }
+                if (!said) {
+                    // The meaning's own words, without its remarks in
+                    // parentheses ("(the rest is inert)").
+                    std::string main = spec.meaning;
+                    if (const std::size_t open = main.find('('); open != std::string::npos) main.resize(open);
+                    const std::vector<std::string> own = text_pieces(main);
+                    for (const std::string& w : words)
+                        if (is_one_of(w, rest_words) && !text_says(own, w)) said = w;
+                }
+                if (!said) continue;
+                if (!found)
+                    found = ConditionDoubt{"the question says '" + *said + "' of " + spec.symbol + ", which is the " +
+                                               spec.meaning,
+                                           {}};
+                found->symbols.push_back(spec.symbol);
+            }
+            if (found) return found;
+        }
+        return std::nullopt;
+    }
+
     // The clauses that hold no value: a condition, a model or a basis said
     // after the data ("..., for the vapour phase", "..., with pressure
     // drop", "..., F in thousands of bbl") or in an assumption ("assuming a
@@ -2719,6 +2890,12 @@ private:
         // ... (gas cap)" of the oil in place): its words are no other case.
         std::vector<std::vector<std::string>> reference = {meaning};
         if (target->symbol == q_.procedure.primary) reference.push_back(text_pieces(q_.procedure.name));
+        // A result written with another ("productivity index q/(pe - pw)")
+        // is on that one's basis ("flow rate at reservoir conditions").
+        for (const QuestionToken& t : tokenize(target->meaning))
+            for (const pack::OutputSpec& other : q_.procedure.outputs)
+                if (&other != target && t.kind == TokenKind::Word && t.text == other.symbol)
+                    reference.push_back(text_pieces(other.meaning));
         // Words that another result or a choice of an input stands for are
         // the question's own business with the capability, not a condition.
         std::vector<std::vector<std::string>> other_words;
@@ -2739,6 +2916,11 @@ private:
         const bool symbol_written = std::any_of(q_.tokens.begin(), q_.tokens.end(), [&](const QuestionToken& t) {
             return t.kind == TokenKind::Word && t.text == written_symbol;
         });
+        // The name tells the whole problem ("... with fresh solvent"); a
+        // sense that the result's own meaning contradicts is another result.
+        const std::vector<std::vector<std::string>> own_meaning = {meaning};
+        if (auto w = contrast_in(asked_scope, clause, own_meaning, clause_units))
+            return "the question says '" + *w + "', but the result " + target->symbol + " is the " + target->meaning;
         if (auto w = contrast_in(asked_scope, clause, reference, clause_units))
             return "the question says '" + *w + "', but the result " + target->symbol + " is the " + target->meaning;
         // "CO2 mole fraction in the air": a composition of a stream the
@@ -2754,14 +2936,51 @@ private:
         {
             static constexpr std::array<std::string_view, 6> ordinals = {"first", "second", "third",
                                                                          "last",  "final",  "initial"};
-            static constexpr std::array<std::string_view, 12> parts = {"stage", "stages",  "contact", "tray",
-                                                                       "tank",  "metre",   "meter",   "half",
-                                                                       "part",  "section", "cm",      "m"};
+            // "in the first minute": one span of the time the result is at.
+            static constexpr std::array<std::string_view, 17> parts = {"stage", "stages", "contact", "tray", "tank",
+                                                                       "metre", "meter",  "half",    "part", "section",
+                                                                       "cm",    "m",      "minute",  "hour", "day",
+                                                                       "week",  "year"};
             for (std::size_t k = 0; k + 1 < clause.size(); ++k)
                 if (is_one_of(clause[k], ordinals) && is_one_of(clause[k + 1], parts) &&
                     !text_says(meaning, clause[k]) && !text_says(meaning, clause[k + 1]))
                     return "the question asks for the " + clause[k] + " " + clause[k + 1] + " only, but " +
                         target->symbol + " is the " + target->meaning;
+        }
+        // "the gain margin with the integral action removed": the result of
+        // a loop or model with a part of it taken away, not of this one.
+        {
+            static constexpr std::array<std::string_view, 7> taken_away = {"removed",    "omitted",  "dropped",
+                                                                           "eliminated", "disabled", "deleted",
+                                                                           "switched"};
+            for (std::size_t k = 0; k < clause.size(); ++k) {
+                if (clause[k] != "with") continue;
+                for (std::size_t j = k + 1; j < clause.size() && j <= k + 5; ++j)
+                    if (is_one_of(clause[j], taken_away) && !text_says(meaning, clause[j]))
+                        return "the question asks for the result with a part " + clause[j] + ", but " + target->symbol +
+                            " is the " + target->meaning;
+            }
+        }
+        // "How many closed-loop poles are there?", "... on the imaginary
+        // axis?" of the number of poles in the right half-plane: a count of
+        // only some of what it counts must be asked by the words that say
+        // which, or a word of their contrast.
+        if (meaning.size() > 3 && meaning[0] == "number" && meaning[1] == "of") {
+            static constexpr std::array<std::string_view, 4> places = {"in", "on", "at", "inside"};
+            std::size_t k = 2;
+            while (k < meaning.size() && !is_one_of(meaning[k], places)) ++k;
+            std::vector<std::string> which;
+            for (++k; k < meaning.size(); ++k)
+                if (!is_stop_word(meaning[k])) which.push_back(meaning[k]);
+            bool said =
+                std::any_of(which.begin(), which.end(), [&](const std::string& w) { return text_says(clause, w); });
+            for (const Contrast& group : contrasts()) {
+                if (said || !(group.scopes & asked_scope) || senses_in(group, which).empty()) continue;
+                said = !senses_in(group, clause).empty();
+            }
+            if (!which.empty() && !said)
+                return "the question does not say which are counted, but " + target->symbol + " is the " +
+                    target->meaning;
         }
         // "How much heat is released?" of an enthalpy or a heat added: the
         // answer's sign is the other way round.
