@@ -1071,7 +1071,9 @@ private:
                 use_value_tokens(i, end);
                 if (per_mille_after(i)) used_[i + 1] = true;
                 ++reading_.unread;
-                doubt("the value " + tokens_[i].text + " is written in a form this reader does not read");
+                std::string written = tokens_[i].text;
+                for (std::size_t k = i + 1; k < end; ++k) written += " " + tokens_[k].text;
+                doubt("the value " + written + " is written in a form this reader does not read");
                 continue;
             }
             FreeNumber number;
