@@ -1778,6 +1778,14 @@ TEST(SureReading, PastedNumbersAreReadExactlyOrDoubted) {
          "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.00025 1/s"})j"},
         {"Exponential decline: qi = 2.5 bbl/day, Di = 0.2 1/yr, t = 3 yr. What is the rate?",
          "chemeng_exponential_decline", "q", R"j({"qi":"2.5 bbl/day","Di":"0.2 1/yr","t":"3 yr"})j"},
+        // A sign after a word that a value follows is the value's.
+        {"Rackett liquid volume of propane at a temperature of - 20 \u00B0C with Tc = 369.83 K, Pc = 42.48 bar and "
+         "Zc = 0.2763. What is Vm?",
+         "chemeng_rackett_liquid_volume", "Vm", R"j({"T":"-20 °C","Tc":"369.83 K","Pc":"42.48 bar","Zc":0.2763})j"},
+        {"Antoine vapour pressure: A = 8.07131, B = 1730.63, C = 233.426, units = mmHg_degC, base = log10, T = "
+         "\u201110 \u00B0C",
+         "chemeng_antoine_vapour_pressure", "Psat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"-10 °C"})j"},
         {"Sensible heat with a polynomial cp: n = 4 mol, a = 29, b = 0.002, T1 = 320 K and T2 = 470 K. Q?",
          "chemeng_sensible_heat_cp_polynomial", "Q", R"j({"n":"4 mol","a":29.0,"b":0.002,"T1":"320 K","T2":"470 K"})j"},
     };
@@ -1809,6 +1817,17 @@ TEST(SureReading, PastedNumbersAreReadExactlyOrDoubted) {
         {"Rackett liquid volume: T = Tc \u2212 80 K, Tc = 369.83 K, Pc = 42.48 bar, Zc = 0.2763. Vm?",
          "chemeng_rackett_liquid_volume", "the value of T is written against another value",
          R"j({"Tc":"369.83 K","Pc":"42.48 bar","Zc":0.2763})j"},
+        {"Exponential decline: qi = 1000 bbl/day, Di = 0.3 1/yr, t = 2 yr 6 mo. What is the rate?",
+         "chemeng_exponential_decline", "the value of t is written in two parts",
+         R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr"})j"},
+        {"Kremser absorber: N = 4, A = 1.2, m = 0.8, y_in = 0.004, x_in = 1/0. What is y_out?", kremser,
+         "the value of x_in is written as a fraction", R"j({"N":4.0,"A":1.2,"m":0.8,"y_in":0.004})j"},
+        // A sign spaced off the digits after no word that a value follows
+        // makes the number part of a sum.
+        {"Pump head: p1 = 1 bar, p2 = 3 bar, rho = 998 kg/m^3 with the outlet at the inlet level - 3 m. What is the "
+         "total head?",
+         pump, "the value 3 is written in a form this reader does not read",
+         R"j({"p1":"1 bar","p2":"3 bar","rho":"998 kg/m^3"})j"},
         {"Rachford-Rice flash: z = [0.6, 0.4], K = [21.0, 3.5] \u00D7 10\u207B\u00B9. Vapour fraction?",
          "chemeng_rachford_rice_flash", "the list of K is written with a factor after it", R"j({"z":[0.6,0.4]})j"},
         {"Column balance: feed 2 400 kmol/h at 40 mol % light, distillate 95 mol %, bottoms 5 mol %. Distillate "

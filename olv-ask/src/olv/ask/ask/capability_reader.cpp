@@ -295,6 +295,10 @@ private:
             numeric_sign(tokens_[at + 1].text))
             return "with '" + tokens_[at + 1].text + "' after its digits";
         if (at + 2 >= tokens_.size()) return std::nullopt;
+        // "1/0", "3/4" where no fraction is read: the numerator is no value.
+        if (tokens_[at + 1].text == "/" && !tokens_[at + 1].space_before && !tokens_[at + 2].space_before &&
+            tokens_[at + 2].kind == TokenKind::Number)
+            return "as a fraction";
         // "0.025 1/yr * 12": arithmetic after the value and its unit.
         if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) {
             const std::size_t k = at + unit->count + 1;
@@ -403,10 +407,10 @@ private:
         if (is_dimensionless(unit->unit.dim)) return 0;
         const std::optional<UnitReading> second = read_unit_text(tokens_, k);
         if (second && dims_equal(second->unit.dim, unit->unit.dim)) return k + 1;
-        // "3 yr 6 months": a part in a time unit the units do not read.
-        static constexpr std::array<std::string_view, 4> calendar = {"month", "months", "week", "weeks"};
-        if (k + 1 < tokens_.size() && is_time(unit->unit.dim) &&
-            std::find(calendar.begin(), calendar.end(), tokens_[k + 1].lower) != calendar.end())
+        // "3 yr 6 months", "2 yr 6 mo": a part in a time word the units do
+        // not read.
+        if (k + 1 < tokens_.size() && is_time(unit->unit.dim) && tokens_[k + 1].kind == TokenKind::Word &&
+            !assigned_symbol(k + 1) && !is_stop_word(tokens_[k + 1].lower))
             return k + 1;
         return 0;
     }
@@ -1066,7 +1070,12 @@ private:
             // A free value written in a form the assignments doubt ("feed
             // 1 250 kmol/h", "5.000 kg", "5 ‰") takes no input.
             std::size_t end = spaced_groups_end(i);
-            if (!end && (thousands_point(tokens_[i]) || per_mille_after(i) || number_written_on(i))) end = i + 1;
+            // "T2 − 20 K": a sign spaced off the digits that no value word
+            // stands before makes the number part of a sum.
+            const bool spaced_sign = i > 0 && tokens_[i].space_before && tokens_[i - 1].kind == TokenKind::Punct &&
+                (tokens_[i - 1].text == "-" || tokens_[i - 1].text == "+");
+            if (!end && (spaced_sign || thousands_point(tokens_[i]) || per_mille_after(i) || number_written_on(i)))
+                end = i + 1;
             if (end) {
                 use_value_tokens(i, end);
                 if (per_mille_after(i)) used_[i + 1] = true;

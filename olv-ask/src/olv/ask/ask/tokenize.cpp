@@ -52,6 +52,11 @@ std::u32string normalise(std::string_view text) {
         }
         switch (c) {
         case 0x2212:
+        case 0x2010:
+        case 0x2011:
+        case 0x2012:
+        case 0xFE63:
+        case 0xFF0D:
         case 0x2013:
         case 0x2014: out.push_back(U'-'); break;
         case 0x2018:
@@ -257,6 +262,20 @@ private:
         return i > 0 && (c_[i - 1] == U'=' || c_[i - 1] == U':');
     }
 
+    // Whether the word before position i is one after which a value comes
+    // ("a temperature of − 20 °C"), so that a sign there is the value's.
+    bool value_word_before(std::size_t i) const {
+        while (i > 0 && is_white_space(c_[i - 1])) --i;
+        std::size_t from = i;
+        while (from > 0 && is_alphabetic(c_[from - 1])) --from;
+        if (from == i || (from > 0 && (is_alphanumeric(c_[from - 1]) || c_[from - 1] == U'_'))) return false;
+        std::u32string word(std::u32string_view(c_).substr(from, i - from));
+        for (char32_t& ch : word)
+            if (ch >= U'A' && ch <= U'Z') ch = ch - U'A' + U'a';
+        static constexpr std::u32string_view words[] = {U"of", U"at", U"to", U"from", U"is", U"was", U"be", U"about"};
+        return std::find(std::begin(words), std::end(words), word) != std::end(words);
+    }
+
     bool is_sign() const {
         const char32_t c = c_[k_];
         if (c != U'+' && c != U'-') return false;
@@ -324,7 +343,7 @@ private:
     // but that number's sign. Returns where the number's digits begin.
     std::size_t spaced_sign() const {
         const char32_t c = c_[k_];
-        if ((c != U'+' && c != U'-') || !assigned_from(k_)) return 0;
+        if ((c != U'+' && c != U'-') || !(assigned_from(k_) || value_word_before(k_))) return 0;
         std::size_t p = k_ + 1;
         while (exists(p) && p < k_ + 4 && is_white_space(c_[p])) ++p;
         return p > k_ + 1 && starts_number(p) ? p : 0;
