@@ -314,9 +314,13 @@ private:
             if (next.kind == TokenKind::Number && next.text == "10" &&
                 (sign.text == "\u00D7" || sign.text == "\u00B7" || sign.text == "*" || sign.lower == "x"))
                 return "as a power of ten";
+            // "m = 4 / 5": a fraction with spaces.
+            if (sign.text == "/" && next.kind == TokenKind::Number) return "as a fraction";
             return std::nullopt;
         }
         if (sign.text == "," && next.kind == TokenKind::Number) return "with a comma in it";
+        // "1'730.63": an apostrophe that groups thousands.
+        if (sign.text == "'" && next.kind == TokenKind::Number) return "with an apostrophe in it";
         if ((sign.text == "\u00D7" || sign.text == "\u00B7" || sign.text == "*" || sign.lower == "x") &&
             next.kind == TokenKind::Number && next.text.starts_with("10"))
             return "as a power of ten";
@@ -402,7 +406,9 @@ private:
     std::size_t second_part_end(std::size_t at) const {
         const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
         if (!unit) return 0;
-        const std::size_t k = at + 1 + unit->count;
+        std::size_t k = at + 1 + unit->count;
+        // "t = 1 yr and 6 months" is as much one value in two parts.
+        if (k + 1 < tokens_.size() && tokens_[k].lower == "and") ++k;
         if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Number) return 0;
         if (is_dimensionless(unit->unit.dim)) return 0;
         const std::optional<UnitReading> second = read_unit_text(tokens_, k);
