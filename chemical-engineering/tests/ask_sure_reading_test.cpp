@@ -1741,9 +1741,10 @@ TEST(SureReading, TheWayAndTheCountAreTheValues) {
 
 // Numbers as people paste them: a sign spaced off its digits after "=", a
 // vulgar or written fraction, a power of ten in superscripts and a per mille
-// are read exactly; a space or a point that may group thousands, a value in
-// two parts, a value written against another and a factor after a list are
-// doubts, and the form leaves that value out rather than keep a part of it.
+// are read exactly, and so is a value in two parts whose units step exactly;
+// a space or a point that may group thousands, another value in two parts, a
+// value written against another and a factor after a list are doubts, and
+// the form leaves that value out rather than keep a part of it.
 TEST(SureReading, PastedNumbersAreReadExactlyOrDoubted) {
     constexpr const char* kremser = "chemeng_kremser_absorber";
     constexpr const char* head = "Pump head: p1 = 1 bar, p2 = 3 bar, rho = 998 kg/m^3, ";
@@ -1786,6 +1787,13 @@ TEST(SureReading, PastedNumbersAreReadExactlyOrDoubted) {
          "\u201110 \u00B0C",
          "chemeng_antoine_vapour_pressure", "Psat",
          R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"-10 °C"})j"},
+        // Two parts whose units step exactly are summed in the smaller one.
+        {"Batch heating temperature: m = 800 kg, cp = 4180 J/(kg K), UA = 1500 W/K, T_s = 110 \u00B0C, T0 = 25 "
+         "\u00B0C, t = 2 h 15 min. What is the liquid temperature?",
+         heating, "T",
+         R"j({"m":"800 kg","cp":"4180 J/(kg*K)","UA":"1500 W/K","T_s":"110 °C","T0":"25 °C","t":"135 min"})j"},
+        {"Pump head: p1 = 1 bar, p2 = 3 bar, rho = 998 kg/m^3, dz = 3 m 20 cm. What is the total head?", pump, "H",
+         R"j({"p1":"1 bar","p2":"3 bar","rho":"998 kg/m^3","dz":"320 cm"})j"},
         {"Sensible heat with a polynomial cp: n = 4 mol, a = 29, b = 0.002, T1 = 320 K and T2 = 470 K. Q?",
          "chemeng_sensible_heat_cp_polynomial", "Q", R"j({"n":"4 mol","a":29.0,"b":0.002,"T1":"320 K","T2":"470 K"})j"},
     };
@@ -1808,8 +1816,9 @@ TEST(SureReading, PastedNumbersAreReadExactlyOrDoubted) {
         {"Exponential decline: qi = 2.000 bbl/day, Di = 0.2 1/yr, t = 3 yr. What is the rate?",
          "chemeng_exponential_decline", "the value of qi is written with a point that may group thousands",
          R"j({"Di":"0.2 1/yr","t":"3 yr"})j"},
+        // 75 min is no part of an hour.
         {"Batch heating temperature: m = 800 kg, cp = 4180 J/(kg K), UA = 1500 W/K, T_s = 110 \u00B0C, T0 = 25 "
-         "\u00B0C, t = 2 h 15 min. What is the temperature?",
+         "\u00B0C, t = 2 h 75 min. What is the temperature?",
          heating, "the value of t is written in two parts",
          R"j({"m":"800 kg","cp":"4180 J/(kg*K)","UA":"1500 W/K","T_s":"110 °C","T0":"25 °C"})j"},
         {"Harmonic decline: qi = 800 bbl/day, Di = 0.3 1/yr, t = 2 yr 3 months. Rate?", "chemeng_harmonic_decline",

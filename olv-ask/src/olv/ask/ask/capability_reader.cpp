@@ -421,6 +421,24 @@ private:
         return 0;
     }
 
+    // "6 min 30 s", "1 h 30 min": whole numbers of a larger unit and of a
+    // smaller one that it holds a whole number of times, summed in the
+    // smaller unit, where every step is exact; else none.
+    std::optional<std::string> two_part_sum(const pack::InputSpec& input, std::size_t at) const {
+        const std::optional<units::Dim> dim = kind_dim(input);
+        const std::optional<UnitReading> first = read_unit_text(tokens_, at);
+        if (!dim || !first || !dims_equal(first->unit.dim, *dim)) return std::nullopt;
+        const std::size_t k = at + 1 + first->count;
+        const std::optional<UnitReading> second = read_unit_text(tokens_, k);
+        if (!second || first->unit.is_offset_unit() || second->unit.is_offset_unit()) return std::nullopt;
+        const double ratio = first->unit.factor / second->unit.factor;
+        const double a = tokens_[at].number;
+        const double b = tokens_[k].number;
+        const auto whole = [](double x) { return x >= 0.0 && x < 1e9 && x == std::trunc(x); };
+        if (!whole(ratio) || ratio < 2.0 || !whole(a) || !whole(b) || b >= ratio) return std::nullopt;
+        return std::to_string(static_cast<long long>(a * ratio + b)) + " " + second->text;
+    }
+
     // The name word that a family's limit value says ("exponential" for
     // "b = 0"), when the question states one.
     std::string_view said_by_value_;
@@ -496,6 +514,16 @@ private:
                 if (end) {
                     used_[i] = used_[i + 1] = true;
                     use_value_tokens(i + 2, end);
+                    if (form == "in two parts") {
+                        if (std::optional<std::string> sum = two_part_sum(*input, i + 2)) {
+                            if (values_.contains(input->symbol))
+                                doubt_value(input->symbol, input->symbol + " is given twice");
+                            values_.insert_or_assign(input->symbol, engine::InputValue{engine::InputValue::Str{*sum}});
+                            placed_.push_back({input->symbol, i + 2});
+                            qualified_value(*input, i + 2);
+                            continue;
+                        }
+                    }
                     doubt_value(input->symbol,
                                 "the value of " + input->symbol + " is written " + form +
                                     ", which this reader does not read");
