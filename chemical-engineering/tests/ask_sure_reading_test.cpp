@@ -2074,3 +2074,118 @@ TEST(SureReading, ValuesOfAnotherCaseOrQuantityStayOutOfTheForm) {
 }
 
 } // namespace
+
+// Numbers as people paste them: a sign spaced off its digits after "=", a
+// vulgar or written fraction, a power of ten in superscripts and a per mille
+// are read exactly, and so is a value in two parts whose units step exactly;
+// a space or a point that may group thousands, another value in two parts, a
+// value written against another and a factor after a list are doubts, and
+// the form leaves that value out rather than keep a part of it.
+TEST(SureReading, PastedNumbersAreReadExactlyOrDoubted) {
+    constexpr const char* kremser = "chemeng_kremser_absorber";
+    constexpr const char* head = "Pump head: p1 = 1 bar, p2 = 3 bar, rho = 998 kg/m^3, ";
+    const std::string pump_dz = std::string(head) + "dz = ";
+    const std::string questions[] = {
+        pump_dz + "\u2212 3 m. What is the total head?", pump_dz + "- 3 m. What is the total head?",
+        pump_dz + "\u2013 3 m. What is the total head?", pump_dz + "-3 m. What is the total head?",
+        pump_dz + "1\u00BD m. What is the total head?",  pump_dz + "\u00BD m. What is the total head?",
+    };
+    const char* dz[] = {"-3 m", "-3 m", "-3 m", "-3 m", "1.5 m", "0.5 m"};
+    for (std::size_t i = 0; i < std::size(questions); ++i) {
+        const std::string inputs =
+            std::string(R"j({"p1":"1 bar","p2":"3 bar","rho":"998 kg/m^3","dz":")j") + dz[i] + "\"}";
+        expect_answered({questions[i].c_str(), pump, "H", inputs.c_str()});
+    }
+    const Answered answered[] = {
+        {"Rackett liquid volume of propane: T = \u2013 15 \u00B0C, Tc = 369.83 K, Pc = 42.48 bar, Zc = 0.2763. What "
+         "is Vm?",
+         "chemeng_rackett_liquid_volume", "Vm", R"j({"T":"-15 °C","Tc":"369.83 K","Pc":"42.48 bar","Zc":0.2763})j"},
+        {"Kremser absorber: N = 4, A = 1.2, m = 2/3, y_in = 0.04, x_in = 0. What is y_out?", kremser, "y_out",
+         R"j({"N":4.0,"A":1.2,"m":0.6666666666666666,"y_in":0.04,"x_in":0.0})j"},
+        {"Kremser absorber: N = 4, A = 1.2, m = 0.8, y_in = 4 \u2030, x_in = 0. What is y_out?", kremser, "y_out",
+         R"j({"N":4.0,"A":1.2,"m":0.8,"y_in":0.004,"x_in":0.0})j"},
+        {"Kremser absorber: N = 4, A = 1.2, m = 0.8, y_in = 4\u00D710\u207B\u00B3, x_in = 0. What is y_out?", kremser,
+         "y_out", R"j({"N":4.0,"A":1.2,"m":0.8,"y_in":0.004,"x_in":0.0})j"},
+        {"Fenske minimum stages: alpha = 2.2, xD = 0.98, xB = 10\u207B\u00B2. Nmin?", "chemeng_fenske_minimum_stages",
+         "Nmin", R"j({"alpha":2.2,"xD":0.98,"xB":0.01})j"},
+        {"CSTR conversion, first order: v0 = 0.01 m3/s, V = 20 m3, k = 2.5 \u00D7 10\u207B\u2074 1/s. What is X?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"2.5e-4 1/s"})j"},
+        // A unit's "1/s" after a value is no fraction of it.
+        {"CSTR conversion, first order: v0 = 0.01 m3/s, V = 20 m3, k = 0.00025 1/s. What is X?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.00025 1/s"})j"},
+        {"Exponential decline: qi = 2.5 bbl/day, Di = 0.2 1/yr, t = 3 yr. What is the rate?",
+         "chemeng_exponential_decline", "q", R"j({"qi":"2.5 bbl/day","Di":"0.2 1/yr","t":"3 yr"})j"},
+        // A sign after a word that a value follows is the value's.
+        {"Rackett liquid volume of propane at a temperature of - 20 \u00B0C with Tc = 369.83 K, Pc = 42.48 bar and "
+         "Zc = 0.2763. What is Vm?",
+         "chemeng_rackett_liquid_volume", "Vm", R"j({"T":"-20 °C","Tc":"369.83 K","Pc":"42.48 bar","Zc":0.2763})j"},
+        {"Antoine vapour pressure: A = 8.07131, B = 1730.63, C = 233.426, units = mmHg_degC, base = log10, T = "
+         "\u201110 \u00B0C",
+         "chemeng_antoine_vapour_pressure", "Psat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"-10 °C"})j"},
+        // Two parts whose units step exactly are summed in the smaller one.
+        {"Batch heating temperature: m = 800 kg, cp = 4180 J/(kg K), UA = 1500 W/K, T_s = 110 \u00B0C, T0 = 25 "
+         "\u00B0C, t = 2 h 15 min. What is the liquid temperature?",
+         heating, "T",
+         R"j({"m":"800 kg","cp":"4180 J/(kg*K)","UA":"1500 W/K","T_s":"110 °C","T0":"25 °C","t":"135 min"})j"},
+        {"Pump head: p1 = 1 bar, p2 = 3 bar, rho = 998 kg/m^3, dz = 3 m 20 cm. What is the total head?", pump, "H",
+         R"j({"p1":"1 bar","p2":"3 bar","rho":"998 kg/m^3","dz":"320 cm"})j"},
+        {"Sensible heat with a polynomial cp: n = 4 mol, a = 29, b = 0.002, T1 = 320 K and T2 = 470 K. Q?",
+         "chemeng_sensible_heat_cp_polynomial", "Q", R"j({"n":"4 mol","a":29.0,"b":0.002,"T1":"320 K","T2":"470 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Kremser absorber: N = 4, A = 1.2, m = 1\u2153, y_in = 0.04, x_in = 0. What is y_out?", kremser,
+         "the value of m is written with '\u2153' after its digits", R"j({"N":4.0,"A":1.2,"y_in":0.04,"x_in":0.0})j"},
+        // An efficiency in per mille is a slip more likely than a value.
+        {"Pump total head and power: p1 = 1 bar, p2 = 3 bar, rho = 998 kg/m^3, dz = 2 m, Q = 0.02 m^3/s, eta = "
+         "0.65\u2030. Shaft power?",
+         pump, "eta is written in per mille",
+         R"j({"p1":"1 bar","p2":"3 bar","rho":"998 kg/m^3","dz":"2 m","Q":"0.02 m^3/s"})j"},
+        {"Antoine vapour pressure: A = 7.96681, B = 1 668.21, C = 228, units = mmHg_degC, base = log10, T = 60 \u00B0C",
+         "chemeng_antoine_vapour_pressure", "the value of B is written with spaces between its digits",
+         R"j({"A":7.96681,"C":228.0,"units":"mmHg_degC","base":"log10","T":"60 °C"})j"},
+        {"Antoine vapour pressure: A = 7.96681, B = 1'668.21, C = 228, units = mmHg_degC, base = log10, T = 60 \u00B0C",
+         "chemeng_antoine_vapour_pressure", "the value of B is written with an apostrophe in it",
+         R"j({"A":7.96681,"C":228.0,"units":"mmHg_degC","base":"log10","T":"60 °C"})j"},
+        {"Exponential decline: qi = 2.000 bbl/day, Di = 0.2 1/yr, t = 3 yr. What is the rate?",
+         "chemeng_exponential_decline", "the value of qi is written with a point that may group thousands",
+         R"j({"Di":"0.2 1/yr","t":"3 yr"})j"},
+        // 75 min is no part of an hour.
+        {"Batch heating temperature: m = 800 kg, cp = 4180 J/(kg K), UA = 1500 W/K, T_s = 110 \u00B0C, T0 = 25 "
+         "\u00B0C, t = 2 h 75 min. What is the temperature?",
+         heating, "the value of t is written in two parts",
+         R"j({"m":"800 kg","cp":"4180 J/(kg*K)","UA":"1500 W/K","T_s":"110 °C","T0":"25 °C"})j"},
+        {"Harmonic decline: qi = 800 bbl/day, Di = 0.3 1/yr, t = 2 yr 3 months. Rate?", "chemeng_harmonic_decline",
+         "the value of t is written in two parts", R"j({"qi":"800 bbl/day","Di":"0.3 1/yr"})j"},
+        {"Sensible heat with a polynomial cp: n = 4 mol, a = 29, b = 0.002, T1 = 320 K and T2 = T1 + 150 K. Q?",
+         "chemeng_sensible_heat_cp_polynomial", "the value of T2 is written against another value",
+         R"j({"n":"4 mol","a":29.0,"b":0.002,"T1":"320 K"})j"},
+        {"Rackett liquid volume: T = Tc \u2212 80 K, Tc = 369.83 K, Pc = 42.48 bar, Zc = 0.2763. Vm?",
+         "chemeng_rackett_liquid_volume", "the value of T is written against another value",
+         R"j({"Tc":"369.83 K","Pc":"42.48 bar","Zc":0.2763})j"},
+        {"Exponential decline: qi = 1000 bbl/day, Di = 0.3 1/yr, t = 2 yr 6 mo. What is the rate?",
+         "chemeng_exponential_decline", "the value of t is written in two parts",
+         R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr"})j"},
+        {"Exponential decline: qi = 1000 bbl/day, Di = 0.3 1/yr, t = 1 yr and 6 months. What is the rate?",
+         "chemeng_exponential_decline", "the value of t is written in two parts",
+         R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr"})j"},
+        {"Kremser absorber: N = 4, A = 1.2, m = 4 / 5, y_in = 0.04, x_in = 0. What is y_out?", kremser,
+         "the value of m is written as a fraction", R"j({"N":4.0,"A":1.2,"y_in":0.04,"x_in":0.0})j"},
+        {"Kremser absorber: N = 4, A = 1.2, m = 0.8, y_in = 0.004, x_in = 1/0. What is y_out?", kremser,
+         "the value of x_in is written as a fraction", R"j({"N":4.0,"A":1.2,"m":0.8,"y_in":0.004})j"},
+        // A sign spaced off the digits after no word that a value follows
+        // makes the number part of a sum.
+        {"Pump head: p1 = 1 bar, p2 = 3 bar, rho = 998 kg/m^3 with the outlet at the inlet level - 3 m. What is the "
+         "total head?",
+         pump, "the value 3 is written in a form this reader does not read",
+         R"j({"p1":"1 bar","p2":"3 bar","rho":"998 kg/m^3"})j"},
+        {"Rachford-Rice flash: z = [0.6, 0.4], K = [21.0, 3.5] \u00D7 10\u207B\u00B9. Vapour fraction?",
+         "chemeng_rachford_rice_flash", "the list of K is written with a factor after it", R"j({"z":[0.6,0.4]})j"},
+        {"Column balance: feed 2 400 kmol/h at 40 mol % light, distillate 95 mol %, bottoms 5 mol %. Distillate "
+         "flow?",
+         separator, "the value 2 400 is written in a form this reader does not read", "{}"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

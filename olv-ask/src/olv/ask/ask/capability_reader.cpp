@@ -11,6 +11,8 @@
 #include "olv/runtime/py/unicode.hpp"
 #include "olv/runtime/strings.hpp"
 
+#include <unicode/uchar.h>
+
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -219,6 +221,10 @@ private:
 
     bool percent_after(std::size_t position) const { return percent_width(position) > 0; }
 
+    bool per_mille_after(std::size_t position) const {
+        return position + 1 < tokens_.size() && tokens_[position + 1].text == "\u2030";
+    }
+
     // "%/%" is a ratio of percents: a plain number, no percent of it.
     bool percent_per_percent(std::size_t position) const {
         return position + 3 < tokens_.size() && tokens_[position + 1].text == "%" &&
@@ -283,7 +289,16 @@ private:
     // thousands separator), "1.5×10^-2" or "1.5·10⁻²" (a power of ten). Read
     // as the first token alone it would be another value.
     std::optional<std::string> number_written_on(std::size_t at) const {
-        if (tokens_[at].kind != TokenKind::Number || at + 2 >= tokens_.size()) return std::nullopt;
+        if (tokens_[at].kind != TokenKind::Number) return std::nullopt;
+        if (thousands_point(tokens_[at])) return "with a point that may group thousands";
+        if (at + 1 < tokens_.size() && !tokens_[at + 1].space_before && tokens_[at + 1].kind == TokenKind::Punct &&
+            numeric_sign(tokens_[at + 1].text))
+            return "with '" + tokens_[at + 1].text + "' after its digits";
+        if (at + 2 >= tokens_.size()) return std::nullopt;
+        // "1/0", "3/4" where no fraction is read: the numerator is no value.
+        if (tokens_[at + 1].text == "/" && !tokens_[at + 1].space_before && !tokens_[at + 2].space_before &&
+            tokens_[at + 2].kind == TokenKind::Number)
+            return "as a fraction";
         // "0.025 1/yr * 12": arithmetic after the value and its unit.
         if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) {
             const std::size_t k = at + unit->count + 1;
@@ -299,13 +314,129 @@ private:
             if (next.kind == TokenKind::Number && next.text == "10" &&
                 (sign.text == "\u00D7" || sign.text == "\u00B7" || sign.text == "*" || sign.lower == "x"))
                 return "as a power of ten";
+            // "m = 4 / 5": a fraction with spaces.
+            if (sign.text == "/" && next.kind == TokenKind::Number) return "as a fraction";
             return std::nullopt;
         }
         if (sign.text == "," && next.kind == TokenKind::Number) return "with a comma in it";
+        // "1'730.63": an apostrophe that groups thousands.
+        if (sign.text == "'" && next.kind == TokenKind::Number) return "with an apostrophe in it";
         if ((sign.text == "\u00D7" || sign.text == "\u00B7" || sign.text == "*" || sign.lower == "x") &&
             next.kind == TokenKind::Number && next.text.starts_with("10"))
             return "as a power of ten";
         return std::nullopt;
+    }
+
+    // "5.000 kg": the point may group thousands (5000) or close the digits
+    // (5); the zeros after it say nothing of which.
+    static bool thousands_point(const QuestionToken& token) {
+        std::string_view text = token.text;
+        if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+        const std::size_t point = text.find('.');
+        return point != std::string_view::npos && point >= 1 && point <= 3 && text.front() != '0' &&
+            text.substr(point) == ".000";
+    }
+
+    // A sign glued to digits that the tokens do not read as part of the
+    // number: "5⅓", "5²", "10⁻" alone.
+    static bool numeric_sign(std::string_view text) {
+        const std::u32string chars = unicode::decode(text);
+        if (chars.size() != 1) return false;
+        const char32_t c = chars.front();
+        if (c == 0x207A || c == 0x207B || c == 0x2044) return true;
+        if (c < 0x80) return false;
+        const int8_t type = u_charType(static_cast<UChar32>(c));
+        return type == U_OTHER_NUMBER || type == U_LETTER_NUMBER;
+    }
+
+    // Where a number written in groups of three after a space ends ("1 730.63",
+    // "−60 000"): at + 1 past the last group, else 0. Whether the space
+    // groups thousands or parts two values is a guess either way.
+    std::size_t spaced_groups_end(std::size_t at) const {
+        const QuestionToken& first = tokens_[at];
+        if (first.kind != TokenKind::Number) return 0;
+        std::string_view lead = first.text;
+        if (!lead.empty() && (lead.front() == '-' || lead.front() == '+')) lead.remove_prefix(1);
+        const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        if (lead.empty() || lead.size() > 3 || !std::all_of(lead.begin(), lead.end(), digit)) return 0;
+        std::size_t k = at + 1;
+        while (k < tokens_.size() && tokens_[k].kind == TokenKind::Number && tokens_[k].space_before) {
+            const std::string_view group = tokens_[k].text;
+            if (group.size() < 3 || !std::all_of(group.begin(), group.begin() + 3, digit)) break;
+            const std::string_view rest = group.substr(3);
+            const bool point = !rest.empty() && rest.front() == '.' &&
+                std::all_of(rest.begin() + 1, rest.end(), digit) && rest.size() > 1;
+            if (!rest.empty() && !point) break;
+            ++k;
+            if (point) break;
+        }
+        return k > at + 1 ? k : 0;
+    }
+
+    // Marks a number's tokens and the unit after them as read: a value the
+    // reader doubts is no free value for another input either.
+    void use_value_tokens(std::size_t from, std::size_t end) {
+        for (std::size_t k = from; k < end; ++k) used_[k] = true;
+        if (end == 0) return;
+        if (const std::optional<UnitReading> unit = read_unit_text(tokens_, end - 1))
+            for (std::size_t k = end; k < end + unit->count && k < tokens_.size(); ++k) used_[k] = true;
+    }
+
+    // "T2 = T1 + 200 K", "T = Tc − 193.6 K": a value written against
+    // another; where the number ends, else 0.
+    std::size_t expression_end(std::size_t at) const {
+        if (tokens_[at].kind != TokenKind::Word || at + 1 >= tokens_.size()) return 0;
+        const QuestionToken& next = tokens_[at + 1];
+        if (next.kind == TokenKind::Number && (next.text.front() == '-' || next.text.front() == '+')) return at + 2;
+        if (at + 2 < tokens_.size() && next.kind == TokenKind::Punct && next.text.size() == 1 &&
+            std::string_view("+-*/").find(next.text) != std::string_view::npos &&
+            tokens_[at + 2].kind == TokenKind::Number)
+            return at + 3;
+        return 0;
+    }
+
+    static bool is_time(const units::Dim& dim) {
+        units::Dim time;
+        time.exponents[units::Dim::time] = units::Rational{1, 1};
+        return dim == time;
+    }
+
+    // "t = 6 min 30 s", "L = 5 ft 6 in": a second number right after the
+    // value's unit, in a unit of the same kind. Where it ends, else 0.
+    std::size_t second_part_end(std::size_t at) const {
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
+        if (!unit) return 0;
+        std::size_t k = at + 1 + unit->count;
+        // "t = 1 yr and 6 months" is as much one value in two parts.
+        if (k + 1 < tokens_.size() && tokens_[k].lower == "and") ++k;
+        if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Number) return 0;
+        if (is_dimensionless(unit->unit.dim)) return 0;
+        const std::optional<UnitReading> second = read_unit_text(tokens_, k);
+        if (second && dims_equal(second->unit.dim, unit->unit.dim)) return k + 1;
+        // "3 yr 6 months", "2 yr 6 mo": a part in a time word the units do
+        // not read.
+        if (k + 1 < tokens_.size() && is_time(unit->unit.dim) && tokens_[k + 1].kind == TokenKind::Word &&
+            !assigned_symbol(k + 1) && !is_stop_word(tokens_[k + 1].lower))
+            return k + 1;
+        return 0;
+    }
+
+    // "6 min 30 s", "1 h 30 min": whole numbers of a larger unit and of a
+    // smaller one that it holds a whole number of times, summed in the
+    // smaller unit, where every step is exact; else none.
+    std::optional<std::string> two_part_sum(const pack::InputSpec& input, std::size_t at) const {
+        const std::optional<units::Dim> dim = kind_dim(input);
+        const std::optional<UnitReading> first = read_unit_text(tokens_, at);
+        if (!dim || !first || !dims_equal(first->unit.dim, *dim)) return std::nullopt;
+        const std::size_t k = at + 1 + first->count;
+        const std::optional<UnitReading> second = read_unit_text(tokens_, k);
+        if (!second || first->unit.is_offset_unit() || second->unit.is_offset_unit()) return std::nullopt;
+        const double ratio = first->unit.factor / second->unit.factor;
+        const double a = tokens_[at].number;
+        const double b = tokens_[k].number;
+        const auto whole = [](double x) { return x >= 0.0 && x < 1e9 && x == std::trunc(x); };
+        if (!whole(ratio) || ratio < 2.0 || !whole(a) || !whole(b) || b >= ratio) return std::nullopt;
+        return std::to_string(static_cast<long long>(a * ratio + b)) + " " + second->text;
     }
 
     // The name word that a family's limit value says ("exponential" for
@@ -362,6 +493,42 @@ private:
                     ++reading_.unread;
                 }
                 continue;
+            }
+            // "K = [16.85, 7.42] × 10⁻¹": a factor after the list.
+            if (value_token.kind == TokenKind::List && i + 4 < tokens_.size() &&
+                (tokens_[i + 3].text == "*" || tokens_[i + 3].lower == "x") &&
+                tokens_[i + 4].kind == TokenKind::Number) {
+                used_[i] = used_[i + 1] = used_[i + 3] = true;
+                use_value_tokens(i + 2, i + 5);
+                doubt_value(input->symbol,
+                            "the list of " + input->symbol +
+                                " is written with a factor after it, which this reader does not read");
+                continue;
+            }
+            if (is_number_type(input->type)) {
+                std::string form;
+                std::size_t end = 0;
+                if ((end = spaced_groups_end(i + 2))) form = "with spaces between its digits";
+                else if ((end = expression_end(i + 2))) form = "against another value";
+                else if ((end = second_part_end(i + 2))) form = "in two parts";
+                if (end) {
+                    used_[i] = used_[i + 1] = true;
+                    use_value_tokens(i + 2, end);
+                    if (form == "in two parts") {
+                        if (std::optional<std::string> sum = two_part_sum(*input, i + 2)) {
+                            if (values_.contains(input->symbol))
+                                doubt_value(input->symbol, input->symbol + " is given twice");
+                            values_.insert_or_assign(input->symbol, engine::InputValue{engine::InputValue::Str{*sum}});
+                            placed_.push_back({input->symbol, i + 2});
+                            qualified_value(*input, i + 2);
+                            continue;
+                        }
+                    }
+                    doubt_value(input->symbol,
+                                "the value of " + input->symbol + " is written " + form +
+                                    ", which this reader does not read");
+                    continue;
+                }
             }
             std::optional<engine::InputValue> value = assigned_value(*input, i + 2);
             if (!value) {
@@ -749,6 +916,16 @@ private:
                 return std::nullopt;
             }
             if (!unit || is_dimensionless(unit->unit.dim)) {
+                if (per_mille_after(at)) {
+                    used_[at + 1] = true;
+                    // A mole fraction is written in per mille; an efficiency
+                    // or a conversion so small is a slip more likely than not.
+                    if (py::lower_text(input.meaning).find("fraction") == std::string::npos) {
+                        doubt(input.symbol + " is written in per mille, which it is not read in");
+                        return std::nullopt;
+                    }
+                    return engine::InputValue{engine::InputValue::Float{token.number / 1000.0}};
+                }
                 if (percent_per_percent(at)) {
                     used_[at + 1] = used_[at + 2] = used_[at + 3] = true;
                     return engine::InputValue{engine::InputValue::Float{token.number}};
@@ -983,6 +1160,24 @@ private:
                 used_[i] = true;
                 ++reading_.unread;
                 doubt(tokens_[i].text + " is a bound ('" + *bound + "'), not a value");
+                continue;
+            }
+            // A free value written in a form the assignments doubt ("feed
+            // 1 250 kmol/h", "5.000 kg", "5 ‰") takes no input.
+            std::size_t end = spaced_groups_end(i);
+            // "T2 − 20 K": a sign spaced off the digits that no value word
+            // stands before makes the number part of a sum.
+            const bool spaced_sign = i > 0 && tokens_[i].space_before && tokens_[i - 1].kind == TokenKind::Punct &&
+                (tokens_[i - 1].text == "-" || tokens_[i - 1].text == "+");
+            if (!end && (spaced_sign || thousands_point(tokens_[i]) || per_mille_after(i) || number_written_on(i)))
+                end = i + 1;
+            if (end) {
+                use_value_tokens(i, end);
+                if (per_mille_after(i)) used_[i + 1] = true;
+                ++reading_.unread;
+                std::string written = tokens_[i].text;
+                for (std::size_t k = i + 1; k < end; ++k) written += " " + tokens_[k].text;
+                doubt("the value " + written + " is written in a form this reader does not read");
                 continue;
             }
             FreeNumber number;

@@ -8,6 +8,7 @@
 
 #include <unicode/uchar.h>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -51,6 +52,11 @@ std::u32string normalise(std::string_view text) {
         }
         switch (c) {
         case 0x2212:
+        case 0x2010:
+        case 0x2011:
+        case 0x2012:
+        case 0xFE63:
+        case 0xFF0D:
         case 0x2013:
         case 0x2014: out.push_back(U'-'); break;
         case 0x2018:
@@ -105,6 +111,44 @@ double number_value(std::string_view text) {
     return std::numeric_limits<double>::quiet_NaN();
 }
 
+// The decimal digits after the point of a vulgar fraction that ends ("½" is
+// .5); a third or a sixth has no such digits and stays a sign of its own.
+std::u32string_view vulgar_decimals(char32_t c) {
+    switch (c) {
+    case 0x00BD: return U"5";
+    case 0x00BC: return U"25";
+    case 0x00BE: return U"75";
+    case 0x2155: return U"2";
+    case 0x2156: return U"4";
+    case 0x2157: return U"6";
+    case 0x2158: return U"8";
+    case 0x215B: return U"125";
+    case 0x215C: return U"375";
+    case 0x215D: return U"625";
+    case 0x215E: return U"875";
+    case 0x2152: return U"1";
+    default: return U"";
+    }
+}
+
+// A superscript digit's value, or -1.
+int superscript_digit(char32_t c) {
+    switch (c) {
+    case 0x2070: return 0;
+    case 0x00B9: return 1;
+    case 0x00B2: return 2;
+    case 0x00B3: return 3;
+    default: return c >= 0x2074 && c <= 0x2079 ? static_cast<int>(c - 0x2070) : -1;
+    }
+}
+
+// The shortest decimal text that reads back as the same double.
+std::u32string shortest_text(double x) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);
+    return std::u32string(buffer, result.ptr);
+}
+
 class Splitter {
 public:
     explicit Splitter(std::u32string chars) : c_(std::move(chars)) {}
@@ -132,8 +176,12 @@ private:
     bool exists(std::size_t i) const { return i < c_.size(); }
 
     void push(TokenKind kind, std::size_t from, std::size_t to) {
+        push_text(kind, std::u32string_view(c_).substr(from, to - from));
+    }
+
+    void push_text(TokenKind kind, std::u32string_view text) {
         QuestionToken token;
-        token.text = unicode::encode(std::u32string_view(c_).substr(from, to - from));
+        token.text = unicode::encode(text);
         token.lower = py::lower_text(token.text);
         token.number = kind == TokenKind::Number ? number_value(token.text) : std::numeric_limits<double>::quiet_NaN();
         token.space_before = space_before_;
@@ -201,26 +249,119 @@ private:
         return false;
     }
 
+    bool starts_number(std::size_t i) const {
+        return exists(i) &&
+            (is_ascii_digit(c_[i]) || !vulgar_decimals(c_[i]).empty() ||
+             (c_[i] == U'.' && exists(i + 1) && is_ascii_digit(c_[i + 1])));
+    }
+
+    // Whether the last character before position i that is no space is
+    // "=" or ":": what follows is the value of what stands before it.
+    bool assigned_from(std::size_t i) const {
+        while (i > 0 && is_white_space(c_[i - 1])) --i;
+        return i > 0 && (c_[i - 1] == U'=' || c_[i - 1] == U':');
+    }
+
+    // Whether the word before position i is one after which a value comes
+    // ("a temperature of − 20 °C"), so that a sign there is the value's.
+    bool value_word_before(std::size_t i) const {
+        while (i > 0 && is_white_space(c_[i - 1])) --i;
+        std::size_t from = i;
+        while (from > 0 && is_alphabetic(c_[from - 1])) --from;
+        if (from == i || (from > 0 && (is_alphanumeric(c_[from - 1]) || c_[from - 1] == U'_'))) return false;
+        std::u32string word(std::u32string_view(c_).substr(from, i - from));
+        for (char32_t& ch : word)
+            if (ch >= U'A' && ch <= U'Z') ch = ch - U'A' + U'a';
+        static constexpr std::u32string_view words[] = {U"of", U"at", U"to", U"from", U"is", U"was", U"be", U"about"};
+        return std::find(std::begin(words), std::end(words), word) != std::end(words);
+    }
+
     bool is_sign() const {
         const char32_t c = c_[k_];
         if (c != U'+' && c != U'-') return false;
-        if (!exists(k_ + 1)) return false;
-        const bool digit_follows =
-            is_ascii_digit(c_[k_ + 1]) || (c_[k_ + 1] == U'.' && exists(k_ + 2) && is_ascii_digit(c_[k_ + 2]));
-        if (!digit_follows) return false;
+        if (!starts_number(k_ + 1)) return false;
         if (k_ == 0) return true;
         const char32_t before = c_[k_ - 1];
         return is_white_space(before) || std::u32string_view(U"([{,=:;<>").find(before) != std::u32string_view::npos;
     }
 
+    // Where "/" and a plain denominator after position p end ("3/4", not
+    // "1/s", "3/4/5" or "1/2.5e3"), else 0.
+    std::size_t fraction_end(std::size_t p) const {
+        if (!exists(p) || c_[p] != U'/' || !is_ascii_digit(at(p + 1))) return 0;
+        std::size_t e = p + 1;
+        while (exists(e) && is_ascii_digit(c_[e])) ++e;
+        if (exists(e + 1) && c_[e] == U'.' && is_ascii_digit(c_[e + 1])) {
+            ++e;
+            while (exists(e) && is_ascii_digit(c_[e])) ++e;
+        }
+        if (exists(e) &&
+            (is_alphanumeric(c_[e]) || c_[e] == U'/' || c_[e] == U'_' || (c_[e] == U'.' && is_ascii_digit(at(e + 1)))))
+            return 0;
+        return e;
+    }
+
+    // The quotient, correctly rounded as the division of the two doubles
+    // is; no value for a zero denominator.
+    double fraction_value(const std::u32string& numerator, std::size_t p, std::size_t end) const {
+        const double top = number_value(unicode::encode(numerator));
+        const double bottom = number_value(unicode::encode(std::u32string_view(c_).substr(p + 1, end - p - 1)));
+        if (!(bottom != 0.0)) return std::numeric_limits<double>::quiet_NaN();
+        return top / bottom;
+    }
+
+    // "10⁻²" and "2.5 × 10⁶": a power of ten written with superscripts, the
+    // factor before it taken in. Rewrites text as the number it is and
+    // returns where the exponent ends, else 0.
+    std::size_t superscript_power(std::size_t p, std::u32string& text) {
+        std::size_t e = p;
+        std::u32string exponent;
+        if (exists(e) && (c_[e] == 0x207B || c_[e] == 0x207A)) {
+            if (c_[e] == 0x207B) exponent.push_back(U'-');
+            ++e;
+        }
+        const std::size_t first = e;
+        while (exists(e) && superscript_digit(c_[e]) >= 0)
+            exponent.push_back(static_cast<char32_t>(U'0' + superscript_digit(c_[e]))), ++e;
+        if (e == first || (exists(e) && is_alphanumeric(c_[e]))) return 0;
+        std::u32string mantissa = text.substr(0, text.size() - 2) + U"1";
+        const std::size_t n = tokens_.size();
+        if (text.size() == 2 && n >= 2 && tokens_[n - 2].kind == TokenKind::Number &&
+            (tokens_[n - 1].text == "*" || tokens_[n - 1].lower == "x")) {
+            const std::u32string factor = unicode::decode(tokens_[n - 2].text);
+            if (is_decimal_text(factor) && factor.find_first_of(U"eE") == std::u32string::npos) {
+                mantissa = factor;
+                space_before_ = tokens_[n - 2].space_before;
+                tokens_.resize(n - 2);
+            }
+        }
+        text = mantissa + U"e" + exponent;
+        return e;
+    }
+
+    // "dz = − 2 m": a sign alone between "=" and a number can be nothing
+    // but that number's sign. Returns where the number's digits begin.
+    std::size_t spaced_sign() const {
+        const char32_t c = c_[k_];
+        if ((c != U'+' && c != U'-') || !(assigned_from(k_) || value_word_before(k_))) return 0;
+        std::size_t p = k_ + 1;
+        while (exists(p) && p < k_ + 4 && is_white_space(c_[p])) ++p;
+        return p > k_ + 1 && starts_number(p) ? p : 0;
+    }
+
     void general() {
         const char32_t c = c_[k_];
-        const bool sign = is_sign();
-        if (sign || is_ascii_digit(c) || (c == U'.' && is_ascii_digit(at(k_ + 1)) && exists(k_ + 1))) {
-            std::size_t p = sign ? k_ + 1 : k_;
+        const std::size_t spaced = spaced_sign();
+        const bool sign = spaced == 0 && is_sign();
+        if (spaced > 0 || sign || is_ascii_digit(c) || !vulgar_decimals(c).empty() ||
+            (c == U'.' && is_ascii_digit(at(k_ + 1)) && exists(k_ + 1))) {
+            const std::size_t digits = spaced > 0 ? spaced : sign ? k_ + 1 : k_;
+            std::size_t p = digits;
             while (exists(p) && is_ascii_digit(c_[p])) ++p;
+            bool plain = true;
             if (exists(p + 1) && c_[p] == U'.' && is_ascii_digit(c_[p + 1])) {
                 ++p;
+                plain = false;
                 while (exists(p) && is_ascii_digit(c_[p])) ++p;
             }
             if (exists(p) && (c_[p] == U'e' || c_[p] == U'E')) {
@@ -228,10 +369,31 @@ private:
                 if (exists(q) && (c_[q] == U'+' || c_[q] == U'-')) ++q;
                 if (exists(q) && is_ascii_digit(c_[q])) {
                     while (exists(q) && is_ascii_digit(c_[q])) ++q;
-                    if (!(exists(q) && is_alphabetic(c_[q]))) p = q;
+                    if (!(exists(q) && is_alphabetic(c_[q]))) p = q, plain = false;
                 }
             }
-            push(TokenKind::Number, k_, p);
+            std::u32string text;
+            if (spaced > 0 || sign) text.push_back(c);
+            text.append(std::u32string_view(c_).substr(digits, p - digits));
+            // "5½", "½": the fraction's digits after the whole ones.
+            if (plain && exists(p) && !vulgar_decimals(c_[p]).empty()) {
+                if (text.empty() || text.back() == U'+' || text.back() == U'-') text.push_back(U'0');
+                text.push_back(U'.');
+                text.append(vulgar_decimals(c_[p]));
+                ++p;
+            } else if (plain && assigned_from(k_)) {
+                // "X = 3/4": a fraction written as the value.
+                if (const std::size_t end = fraction_end(p)) {
+                    if (const double x = fraction_value(text, p, end); std::isfinite(x)) {
+                        text = shortest_text(x);
+                        p = end;
+                    }
+                }
+            }
+            if (text == U"10" || text == U"-10" || text == U"+10") {
+                if (const std::size_t end = superscript_power(p, text)) p = end;
+            }
+            push_text(TokenKind::Number, text);
             k_ = p;
             return;
         }
