@@ -322,6 +322,22 @@ constexpr std::array<std::string_view, 52> chemical_names = {
     "o2",        "ch4",      "nh3",        "h2o",     "crude",    "mixture",  "product",
 };
 
+// Counts written in words: of items ("two lags", "a single stage") or of
+// the substances of a mixture ("binary").
+constexpr std::array<std::pair<std::string_view, std::size_t>, 13> count_words = {{{"single", 1},
+                                                                                   {"two", 2},
+                                                                                   {"three", 3},
+                                                                                   {"four", 4},
+                                                                                   {"five", 5},
+                                                                                   {"six", 6},
+                                                                                   {"seven", 7},
+                                                                                   {"eight", 8},
+                                                                                   {"nine", 9},
+                                                                                   {"ten", 10},
+                                                                                   {"binary", 2},
+                                                                                   {"ternary", 3},
+                                                                                   {"quaternary", 4}}};
+
 // Words that state a change of a value the question gives ("with k2
 // doubled", "if the controller gain is halved"); the second list counts only
 // before "by" or "to" ("reduced by 20 %"; "reduced temperature" is a
@@ -1406,6 +1422,7 @@ private:
         // "a suction lift of 3 m" for the height of the liquid above the
         // pump, which its meaning says is negative for a lift: the stated
         // number is the lift's size, not the input's signed value.
+        std::optional<std::string> negative_case;
         {
             const auto at = std::find(meaning.begin(), meaning.end(), "negative");
             if (at != meaning.end() && at + 1 != meaning.end() && *(at + 1) == "for" &&
@@ -1414,13 +1431,17 @@ private:
                 while (w != meaning.end() && is_stop_word(*w)) ++w;
                 std::string named;
                 for (; w != meaning.end() && !is_stop_word(*w); ++w) named += (named.empty() ? "" : " ") + *w;
-                if (!named.empty() && text_says(words, named))
-                    return "the question says '" + named + "' of " + spec->symbol + ", which is negative for it";
-                // "lift z_s = 2 m": the phrase's last word names it alone.
-                const std::string head = named.substr(named.rfind(' ') + 1);
-                if (head != named && std::find(words.begin(), words.end(), head) != words.end())
-                    return "the question says '" + head + "' of " + spec->symbol + ", which is negative for it";
+                negative_case = named;
             }
+        }
+        if (negative_case) {
+            const std::string& named = *negative_case;
+            if (!named.empty() && text_says(words, named))
+                return "the question says '" + named + "' of " + spec->symbol + ", which is negative for it";
+            // "lift z_s = 2 m": the phrase's last word names it alone.
+            const std::string head = named.substr(named.rfind(' ') + 1);
+            if (head != named && std::find(words.begin(), words.end(), head) != words.end())
+                return "the question says '" + head + "' of " + spec->symbol + ", which is negative for it";
         }
 
         // "pump above tank z_s = 2 m" for the "liquid surface above the pump
@@ -1431,20 +1452,13 @@ private:
         // "NPSH available for a suction lift: ... z_s = 2 m", "with the pump
         // above the tank": said of the whole question, the case still makes
         // the positive number the input's negative.
-        {
-            const auto at = std::find(meaning.begin(), meaning.end(), "negative");
-            if (at != meaning.end() && at + 1 != meaning.end() && *(at + 1) == "for" &&
-                q_.tokens[placed.position].kind == TokenKind::Number && q_.tokens[placed.position].number > 0) {
-                auto w = at + 2;
-                while (w != meaning.end() && is_stop_word(*w)) ++w;
-                std::string named;
-                for (; w != meaning.end() && !is_stop_word(*w); ++w) named += (named.empty() ? "" : " ") + *w;
-                const std::vector<std::string> question = texts_of(all_);
-                if (named.find(' ') != std::string::npos && text_says(question, named))
-                    return "the question says '" + named + "', for which " + spec->symbol + " is negative";
-                if (auto said = inverted_height(meaning, question))
-                    return "the question says '" + *said + "', for which " + spec->symbol + " is negative";
-            }
+        if (negative_case) {
+            const std::string& named = *negative_case;
+            const std::vector<std::string> question = texts_of(all_);
+            if (named.find(' ') != std::string::npos && text_says(question, named))
+                return "the question says '" + named + "', for which " + spec->symbol + " is negative";
+            if (auto said = inverted_height(meaning, question))
+                return "the question says '" + *said + "', for which " + spec->symbol + " is negative";
         }
 
         // Bounds and differences: before the value, and after it and its unit.
@@ -2325,24 +2339,11 @@ private:
             }
             if (d) return d;
         }
-        static constexpr std::array<std::pair<std::string_view, std::size_t>, 13> counts = {{{"single", 1},
-                                                                                             {"two", 2},
-                                                                                             {"three", 3},
-                                                                                             {"four", 4},
-                                                                                             {"five", 5},
-                                                                                             {"six", 6},
-                                                                                             {"seven", 7},
-                                                                                             {"eight", 8},
-                                                                                             {"nine", 9},
-                                                                                             {"ten", 10},
-                                                                                             {"binary", 2},
-                                                                                             {"ternary", 3},
-                                                                                             {"quaternary", 4}}};
         const std::vector<std::string> words = texts_of(all_);
         for (std::size_t k = 0; k < words.size(); ++k) {
-            const auto count =
-                std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == words[k]; });
-            if (count == counts.end()) continue;
+            const auto count = std::find_if(count_words.begin(), count_words.end(),
+                                            [&](const auto& c) { return c.first == words[k]; });
+            if (count == count_words.end()) continue;
             const bool mixture = words[k] == "binary" || words[k] == "ternary" || words[k] == "quaternary";
             if (mixture) {
                 for (const Listed& l : lists) {
@@ -2368,20 +2369,22 @@ private:
         return std::nullopt;
     }
 
+    // Whether the tokens [first, to) state a value: a number or a list that
+    // is no unit's own ("m^2"), an assigned symbol or an "=".
+    bool holds_value(std::size_t first, std::size_t to) const {
+        for (std::size_t k = first; k < to; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            const bool unit = (k < q_.unit_text.size() && q_.unit_text[k]) || (k > 0 && q_.tokens[k - 1].text == "^");
+            if ((!unit && (t.kind == TokenKind::Number || t.kind == TokenKind::List)) || assigned(k) || t.text == "=")
+                return true;
+        }
+        return false;
+    }
+
     // "Countercurrent extraction with three ideal stages, N = 4", "in a
     // single stage ... N = 4": a count in words against the value of the
     // input that counts the same things.
     std::optional<ConditionDoubt> stated_number() const {
-        static constexpr std::array<std::pair<std::string_view, double>, 10> counts = {{{"single", 1},
-                                                                                        {"two", 2},
-                                                                                        {"three", 3},
-                                                                                        {"four", 4},
-                                                                                        {"five", 5},
-                                                                                        {"six", 6},
-                                                                                        {"seven", 7},
-                                                                                        {"eight", 8},
-                                                                                        {"nine", 9},
-                                                                                        {"ten", 10}}};
         const std::vector<std::string> words = texts_of(all_);
         for (const pack::InputSpec& spec : q_.procedure.inputs) {
             const std::vector<std::string> meaning = text_pieces(spec.meaning);
@@ -2398,9 +2401,13 @@ private:
             for (std::size_t k = 2; k < meaning.size() && !is_stop_word(meaning[k]); ++k) counted = meaning[k];
             if (counted.empty()) continue;
             for (std::size_t k = 0; k < words.size(); ++k) {
-                const auto count =
-                    std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == words[k]; });
-                if (count == counts.end() || count->second == *x) continue;
+                // A mixture's count says how many substances, not how many
+                // of the things the input counts.
+                const auto count = std::find_if(count_words.begin(), count_words.end(),
+                                                [&](const auto& c) { return c.first == words[k]; });
+                if (count == count_words.end() || count->second == *x || words[k] == "binary" ||
+                    words[k] == "ternary" || words[k] == "quaternary")
+                    continue;
                 for (std::size_t j = k + 1; j < words.size() && j <= k + 3; ++j)
                     if (normalize_word(words[j]) == normalize_word(counted))
                         return ConditionDoubt{"the question says '" + words[k] + " " + words[j] + "', but " +
@@ -2648,16 +2655,7 @@ private:
             // names the problem, not a value.
             if (to == first || to >= n || q_.tokens[to].text == "?" || q_.tokens[to].text == ":") continue;
             if (first < end && to > start) continue;
-            bool value = false;
-            for (std::size_t k = first; k < to; ++k) {
-                const QuestionToken& t = q_.tokens[k];
-                const bool unit =
-                    (k < q_.unit_text.size() && q_.unit_text[k]) || (k > 0 && q_.tokens[k - 1].text == "^");
-                if ((!unit && (t.kind == TokenKind::Number || t.kind == TokenKind::List)) || assigned(k) ||
-                    t.text == "=")
-                    value = true;
-            }
-            if (value) continue;
+            if (holds_value(first, to)) continue;
             const std::vector<std::string> words = range_words(first, to - 1, false, n);
             const std::vector<std::string> with_units = range_words(first, to - 1, true, n);
             // Species named in the clause; a capital opening it is a word.
@@ -2759,19 +2757,11 @@ private:
             if (first < end && to > start && start < n && q_.tokens[start].kind == TokenKind::Word &&
                 is_question_word(q_.tokens[start].lower))
                 continue;
-            bool value = false;
             bool leaves_out = false;
-            for (std::size_t k = first; k < to; ++k) {
-                const QuestionToken& t = q_.tokens[k];
-                // A unit's own numbers ("m^2") are no value.
-                const bool unit =
-                    (k < q_.unit_text.size() && q_.unit_text[k]) || (k > 0 && q_.tokens[k - 1].text == "^");
-                if ((!unit && (t.kind == TokenKind::Number || t.kind == TokenKind::List)) || assigned(k) ||
-                    t.text == "=")
-                    value = true;
-                if (t.kind == TokenKind::Word && is_one_of(t.lower, leaving_out)) leaves_out = true;
-            }
-            if (value || leaves_out) continue;
+            for (std::size_t k = first; k < to; ++k)
+                if (q_.tokens[k].kind == TokenKind::Word && is_one_of(q_.tokens[k].lower, leaving_out))
+                    leaves_out = true;
+            if (holds_value(first, to) || leaves_out) continue;
             const bool opened = q_.tokens[first].kind == TokenKind::Word && is_one_of(q_.tokens[first].lower, openers);
             if (!opened && first < first_value) continue;
             // "and report it in degC": how to show the answer, not what it is.
