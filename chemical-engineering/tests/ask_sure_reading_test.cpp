@@ -822,6 +822,49 @@ TEST(SureReading, WordsNoCapabilityKnowsAreDoubts) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A phrase after "by" or "with" that closes the question names the method,
+// the model or the condition the result is asked under: in words the
+// capability never uses, the answer would be its own model's. The
+// capability's own method and a phrase that labels a value stay answered.
+TEST(SureReading, MethodsAndConditionsTheResultIsAskedUnder) {
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* ergun_inputs =
+        R"j({"dp":"3 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j";
+    constexpr const char* ergun_data =
+        "Ergun pressure drop: dp = 3 mm, eps = 0.4, vs = 0.5 m/s, rho = 1.2 kg/m^3, mu = 1.8e-5 Pa s, L = 2 m. ";
+    constexpr const char* heating_data = "Batch heating of a stirred tank: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 "
+                                         "kW/K, T_s = 400 K, T0 = 300 K, t = 1 h. ";
+    constexpr const char* flash = "chemeng_wilson_k_flash";
+    constexpr const char* flash_inputs =
+        R"j({"z":[0.3,0.4,0.3],"Tc":[190.564,369.83,507.6],"Pc":[45.99,42.48,30.25],"omega":[0.011,0.152,0.3],)j"
+        R"j("p_unit":"bar","T":"300 K","P":"20 bar"})j";
+    constexpr const char* flash_data = "Flash: z = [0.3, 0.4, 0.3], Tc = [190.564, 369.83, 507.6] K, Pc = [45.99, "
+                                       "42.48, 30.25] bar, omega = [0.011, 0.152, 0.3], T = 300 K, P = 20 bar. ";
+    const std::string compound = std::string(ergun_data) + "What is dP by Blake-Kozeny?";
+    const std::string losses = std::string(heating_data) + "What is T with radiation losses?";
+    const std::string species = std::string(flash_data) + "What is the vapour fraction with argon?";
+    const Refused refused[] = {
+        // A compound name is one method: Kozeny's name alone is no Ergun.
+        {compound.c_str(), ergun, "the question asks for the result 'by Blake-Kozeny'", ergun_inputs},
+        {losses.c_str(), heating, "the question asks for the result 'with radiation losses'", heating_inputs},
+        // A component the lists do not hold.
+        {species.c_str(), flash, "the question asks for the result 'with argon'", flash_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string own = std::string(ergun_data) + "What is dP by Ergun?";
+    const std::string jacket = std::string(heating_data) + "What is T with steam in the jacket?";
+    const std::string wilson = std::string(flash_data) + "What is the vapour fraction with Wilson K-values?";
+    const Answered answered[] = {
+        {own.c_str(), ergun, "dP", ergun_inputs},
+        {jacket.c_str(), heating, "T", heating_inputs},
+        {wilson.c_str(), flash, "VF", flash_inputs},
+        {"McCabe-Thiele for a binary: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, saturated liquid feed q = 1, "
+         "with a reflux ratio R = 2. How many theoretical stages?",
+         "chemeng_mccabe_thiele_stages", "N", R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A count of items the question states (names of substances, "binary", "two
 // lags") that a list read for them does not have: the lists are left out.
 TEST(SureReading, StatedCountsMatchTheLists) {

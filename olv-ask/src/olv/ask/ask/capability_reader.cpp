@@ -184,6 +184,7 @@ public:
             doubt(std::move(condition->text));
         }
         if (reading_.doubt.empty() && reading_.needs.empty() && reading_.unread == 0) unknown_words();
+        if (reading_.doubt.empty() && doc_) closing_qualifiers();
         return std::move(reading_);
     }
 
@@ -2486,6 +2487,77 @@ private:
         }
         named_methods();
         if (reading_.doubt.empty()) controller_modes();
+    }
+
+    // Whether the capability's own texts (name, documented questions,
+    // method) write this lower-case text, as a compound name is written.
+    bool doc_writes(std::string_view text) const {
+        const SearchDoc& doc = index_.docs[*doc_];
+        if (py::lower_text(doc.name).find(text) != std::string::npos) return true;
+        return std::any_of(doc.texts.begin(), doc.texts.end(),
+                           [&](const std::string& t) { return py::lower_text(t).find(text) != std::string::npos; });
+    }
+
+    // "What is N by Gilliland?", "the bubble pressure with a Poynting
+    // correction", "C for a tank with bypass", "R = 2 with a pump-around.":
+    // a phrase after "by", "with", "using" or "via" that closes its clause
+    // names a method, a model or a condition. Asked of the result, a word of
+    // it that this capability never uses asks for another computation than
+    // the one it makes, and the answer would be this model's. Among the data
+    // it is told of the case ("with brine in a coil", "with an equimolar
+    // feed"): there only a name or a word that no capability knows names
+    // another model. A phrase that labels a value ("with a reflux ratio
+    // R = 2", "with 20 % excess air") is data, read elsewhere.
+    void closing_qualifiers() {
+        static constexpr std::array<std::string_view, 4> openers = {"by", "with", "using", "via"};
+        static constexpr std::array<std::string_view, 9> closers = {"of", "for",  "in",   "at", "to",
+                                                                    "on", "from", "into", "per"};
+        static constexpr std::array<std::string_view, 9> plain = {"given",  "data",  "above",  "following", "same",
+                                                                  "stated", "these", "values", "value"};
+        const auto one_of = [](std::string_view word, std::span<const std::string_view> table) {
+            return std::find(table.begin(), table.end(), word) != table.end();
+        };
+        const auto [start, end] = question_span(tokens_);
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Word || unit_text_[i] || !one_of(tokens_[i].lower, openers)) continue;
+            std::size_t last = i + 1;
+            while (last < tokens_.size() && tokens_[last].kind == TokenKind::Word && !unit_text_[last] &&
+                   !one_of(tokens_[last].lower, closers))
+                ++last;
+            if (last == i + 1) continue;
+            if (last < tokens_.size() && !one_of(tokens_[last].lower, closers) &&
+                (tokens_[last].kind != TokenKind::Punct ||
+                 std::string_view(".?!,;:").find(tokens_[last].text) == std::string_view::npos))
+                continue;
+            bool labels = false;
+            for (std::size_t j = i + 1; j < last; ++j) labels = labels || assigned_symbol(j);
+            if (labels) continue;
+            const bool asked = i >= start && i < end;
+            std::string phrase = tokens_[i].text;
+            for (std::size_t j = i + 1; j < last; ++j) phrase += " " + tokens_[j].text;
+            for (std::size_t j = i + 1; j < last; ++j) {
+                const QuestionToken& token = tokens_[j];
+                if (own_symbols_.contains(normalize_word(strings::without(token.lower, '\'')))) continue;
+                // A compound proper name names one method whole:
+                // "T-K-Wilson" is not Wilson, "Burke-Plummer" not Ergun.
+                const bool capital = std::any_of(token.text.begin(), token.text.end(),
+                                                 [](char c) { return std::isupper(static_cast<unsigned char>(c)); });
+                bool foreign = capital && token.text.find('-') != std::string::npos && !doc_writes(token.lower);
+                for (std::string_view piece : split(token.lower, '-')) {
+                    const std::string w = normalize_word(strings::without(piece, '\''));
+                    if (unicode::length(w) < 3 || is_stop_word(w) || own_symbols_.contains(w) || one_of(w, plain) ||
+                        in_doc(w))
+                        continue;
+                    if (asked || capital ||
+                        !(index_.term_weights.contains(w) || is_common_word(w) || is_substance_word(w)))
+                        foreign = true;
+                }
+                if (foreign) {
+                    doubt("the question asks for the result '" + phrase + "', which this capability does not compute");
+                    return;
+                }
+            }
+        }
     }
 
     // "a PD controller", "PI control": a controller's modes are its
