@@ -865,6 +865,43 @@ TEST(SureReading, MethodsAndConditionsTheResultIsAskedUnder) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A value said of one of the two things its input is of, or of two species
+// at once, and a rate law of another order or in another species, state a
+// case the capability does not compute: the value is left out of the form.
+TEST(SureReading, ValuesAndRatesOfAnotherCase) {
+    constexpr const char* flame = "chemeng_adiabatic_flame_temperature";
+    constexpr const char* flame_data = "Adiabatic flame temperature of CH4 with 20 % excess air, ";
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    constexpr const char* cstr_inputs = R"j({"v0":"10 L/s","V":"20 m^3","k":"0.001 1/s"})j";
+    constexpr const char* cstr_data = "First-order CSTR: v0 = 10 L/s, V = 20 m^3, k = 0.001 1/s, with -rA = k ";
+    constexpr const char* pfr = "chemeng_pfr_conversion_first_order";
+    constexpr const char* pfr_inputs = R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j";
+    constexpr const char* series_data = "Series reactions A -> B -> C: k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L ";
+    const std::string air = std::string(flame_data) + "air at T_in = 350 K. What is the flame temperature?";
+    const std::string mixture = std::string(series_data) + "of A and C. What is t_max?";
+    const std::string half = std::string(cstr_data) + "CA^2. What is the conversion X?";
+    const Refused refused[] = {
+        {air.c_str(), flame, "the question says 'air' of T_in", R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {mixture.c_str(), series, "the question says 'of A and C' of CA0", R"j({"k1":"0.5 1/min","k2":"0.2 1/min"})j"},
+        {half.c_str(), cstr, "the question states the rate as CA^2", cstr_inputs},
+        {"First-order PFR, first order in C: V = 20 m^3, v0 = 0.01 m^3/s, k = 0.001 1/s. What is the conversion X?",
+         pfr, "the question says 'order in C'", pfr_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string both = std::string(flame_data) + "fuel and air at T_in = 350 K. What is the flame temperature?";
+    const std::string pure = std::string(series_data) + "of A. What is t_max?";
+    const std::string first = std::string(cstr_data) + "CA^1. What is the conversion X?";
+    const Answered answered[] = {
+        {both.c_str(), flame, "T_ad", R"j({"fuel":"CH4","excess_air":0.2,"T_in":"350 K"})j"},
+        {pure.c_str(), series, "t_max", R"j({"k1":"0.5 1/min","k2":"0.2 1/min","CA0":"2 mol/L"})j"},
+        {first.c_str(), cstr, "X", cstr_inputs},
+        {"First-order PFR, first order in the reactant A: V = 20 m^3, v0 = 0.01 m^3/s, k = 0.001 1/s. What is the "
+         "conversion X?",
+         pfr, "X", pfr_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A count of items the question states (names of substances, "binary", "two
 // lags") that a list read for them does not have: the lists are left out.
 TEST(SureReading, StatedCountsMatchTheLists) {

@@ -2790,6 +2790,7 @@ private:
             if (procedure_.key.find("_" + std::string(ordinal) + "_order") != std::string::npos)
                 own.emplace_back(ordinal);
         if (own.empty()) return;
+        if (rate_law_order(own)) return;
         for (std::size_t k = 0; k + 1 < question_list_.size(); ++k) {
             if (question_list_[k + 1] != "order" ||
                 std::find(ordinals.begin(), ordinals.end(), question_list_[k]) == ordinals.end())
@@ -2799,6 +2800,46 @@ private:
                 return;
             }
         }
+    }
+
+    // A rate law written out ("-rA = k CA^0.5") or an order said of another
+    // species ("first order in the product B") is another rate than the
+    // one this capability integrates.
+    bool rate_law_order(const std::vector<std::string>& own) {
+        static constexpr std::array<std::pair<std::string_view, double>, 5> exponents = {
+            {{"zero", 0.0}, {"zeroth", 0.0}, {"first", 1.0}, {"second", 2.0}, {"third", 3.0}}};
+        for (std::size_t i = 1; i + 1 < tokens_.size(); ++i) {
+            if (tokens_[i].text != "^" || tokens_[i + 1].kind != TokenKind::Number) continue;
+            const QuestionToken& base = tokens_[i - 1];
+            // A concentration: "CA", "C_A".
+            if (base.kind != TokenKind::Word || base.text.size() < 2 || base.text.front() != 'C' ||
+                !std::isupper(static_cast<unsigned char>(base.text.back())))
+                continue;
+            const double n = tokens_[i + 1].number;
+            const bool same = std::any_of(own.begin(), own.end(), [&](const std::string& ordinal) {
+                return std::any_of(exponents.begin(), exponents.end(),
+                                   [&](const auto& e) { return e.first == ordinal && e.second == n; });
+            });
+            if (!same) {
+                doubt("the question states the rate as " + base.text + "^" + tokens_[i + 1].text +
+                      ", which is not the order of this capability");
+                return true;
+            }
+        }
+        for (std::size_t i = 0; i + 3 < tokens_.size(); ++i) {
+            if (tokens_[i].lower != "order" || tokens_[i + 1].lower != "in") continue;
+            std::size_t k = i + 2;
+            while (k < tokens_.size() &&
+                   (tokens_[k].lower == "the" || tokens_[k].lower == "product" || tokens_[k].lower == "species" ||
+                    tokens_[k].lower == "reactant"))
+                ++k;
+            if (k >= tokens_.size() || !is_species_letter(tokens_[k].text) || tokens_[k].text == "A") continue;
+            doubt("the question says 'order in " + tokens_[k].text +
+                  "', which is not the rate in A this capability "
+                  "integrates");
+            return true;
+        }
+        return false;
     }
 
     void sibling_capabilities() {
