@@ -902,6 +902,42 @@ TEST(SureReading, ValuesAndRatesOfAnotherCase) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A stated equation form, a mixture or a denied assumption describe another
+// model than the one the capability computes.
+TEST(SureReading, StatedFormsAndCasesOfAnotherModel) {
+    constexpr const char* kirchhoff = "chemeng_reaction_enthalpy_at_temperature";
+    constexpr const char* rows = " with rows [[27.27, 0.004927, 0, 0], [27.01, 0.003509, 0, 0], [24.62, 0.03753, 0, "
+                                 "0]], dH0 = -92.22 kJ/mol at T0 = 298.15 K. What is dH at T = 700 K?";
+    constexpr const char* kirchhoff_kept = R"j({"nu":[-1,-3,2],"dH0":"-92.22 kJ/mol","T0":"298.15 K","T":"700 K"})j";
+    constexpr const char* lee_kesler = "chemeng_lee_kesler_vapour_pressure";
+    constexpr const char* lee_kesler_inputs = R"j({"T":"350 K","Tc":"507.6 K","Pc":"30.25 bar","omega":0.3})j";
+    constexpr const char* lee_kesler_data = ": T = 350 K, Tc = 507.6 K, Pc = 30.25 bar, omega = 0.3. What is Psat?";
+    constexpr const char* absorber = "chemeng_absorber_transfer_units";
+    constexpr const char* absorber_inputs = R"j({"y1":0.02,"y2":0.001,"x2":0.0,"m":1.2,"A":1.5,"HOG":"0.6 m"})j";
+    constexpr const char* absorber_data = " gas: y1 = 0.02, y2 = 0.001, x2 = 0, m = 1.2, A = 1.5, HOG = 0.6 m. NOG?";
+    const std::string inverse = std::string("Kirchhoff: nu = [-1, -3, 2], cp = a + bT + cT^2 + d/T^2") + rows;
+    const std::string mixture =
+        std::string("Lee-Kesler vapour pressure of a mixture of hexane and heptane") + lee_kesler_data;
+    const std::string non_dilute = std::string("Packed absorber for a non-dilute") + absorber_data;
+    const Refused refused[] = {
+        {inverse.c_str(), kirchhoff, "the question states cp = a+bT+cT^2+d/T^2", kirchhoff_kept},
+        {mixture.c_str(), lee_kesler, "this capability is for a pure substance", lee_kesler_inputs},
+        {non_dilute.c_str(), absorber, "the question says 'non-dilute'", absorber_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string cubic = std::string("Kirchhoff: nu = [-1, -3, 2], cp = a + bT + cT^2 + dT^3") + rows;
+    const std::string pure = std::string("Lee-Kesler vapour pressure of n-hexane") + lee_kesler_data;
+    const std::string dilute = std::string("Packed absorber for a dilute") + absorber_data;
+    const Answered answered[] = {
+        {cubic.c_str(), kirchhoff, "dH",
+         R"j({"nu":[-1,-3,2],"cp":[[27.27,0.004927,0,0],[27.01,0.003509,0,0],[24.62,0.03753,0,0]],)j"
+         R"j("dH0":"-92.22 kJ/mol","T0":"298.15 K","T":"700 K"})j"},
+        {pure.c_str(), lee_kesler, "Psat", lee_kesler_inputs},
+        {dilute.c_str(), absorber, "NOG", absorber_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A count of items the question states (names of substances, "binary", "two
 // lags") that a list read for them does not have: the lists are left out.
 TEST(SureReading, StatedCountsMatchTheLists) {

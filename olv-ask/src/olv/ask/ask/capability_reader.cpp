@@ -185,6 +185,9 @@ public:
         }
         if (reading_.doubt.empty() && reading_.needs.empty() && reading_.unread == 0) unknown_words();
         if (reading_.doubt.empty() && doc_) closing_qualifiers();
+        if (reading_.doubt.empty()) stated_forms();
+        if (reading_.doubt.empty() && doc_) mixture_of_pure();
+        if (reading_.doubt.empty() && doc_) negated_words();
         return std::move(reading_);
     }
 
@@ -2496,6 +2499,86 @@ private:
         if (py::lower_text(doc.name).find(text) != std::string::npos) return true;
         return std::any_of(doc.texts.begin(), doc.texts.end(),
                            [&](const std::string& t) { return py::lower_text(t).find(text) != std::string::npos; });
+    }
+
+    // "Lee-Kesler vapour pressure of a mixture of octane and heptane": a
+    // capability that takes one value of each property computes for a pure
+    // substance; a mixture's answer would be a pure component's.
+    void mixture_of_pure() {
+        const bool lists = std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [](const auto& input) {
+            return input.type == "vector" || input.type == "matrix";
+        });
+        // Scalars of a binary ("zF", "xD") are a mixture's own.
+        static constexpr std::array<std::string_view, 5> of_mixtures = {"mixture", "binary", "component", "fraction",
+                                                                        "composition"};
+        if (lists || std::any_of(of_mixtures.begin(), of_mixtures.end(), [&](std::string_view w) { return in_doc(w); }))
+            return;
+        for (std::size_t i = 0; i < tokens_.size(); ++i)
+            if (tokens_[i].kind == TokenKind::Word && !unit_text_[i] &&
+                (tokens_[i].lower == "mixture" || tokens_[i].lower == "blend")) {
+                doubt("the question says '" + tokens_[i].text + "', but this capability is for a pure substance");
+                return;
+            }
+    }
+
+    // "for a non-isothermal absorption", "non-ideal": a "non-" word the
+    // capability never writes denies a case it takes for granted.
+    void negated_words() {
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            const QuestionToken& token = tokens_[i];
+            if (token.kind != TokenKind::Word || unit_text_[i] || !token.lower.starts_with("non-")) continue;
+            const std::string denied = token.lower.substr(4);
+            if (denied.empty() || doc_writes(token.lower)) continue;
+            const auto assumes = [&](const std::string& text) {
+                return std::any_of(procedure_.assumptions.begin(), procedure_.assumptions.end(),
+                                   [&](const std::string& a) {
+                                       return py::lower_text(a).find(text) != std::string::npos;
+                                   });
+            };
+            // The negation itself among the assumptions ("non-polar") is
+            // the capability's own case.
+            if (assumes(token.lower) || (!index_.term_weights.contains(normalize_word(denied)) && !assumes(denied)))
+                continue;
+            doubt("the question says '" + token.text + "', which this capability does not take into account");
+            return;
+        }
+    }
+
+    // The compact text of a formula written from a token on: its symbols,
+    // numbers and operators up to the first word of prose ("with", "in").
+    static std::string formula_text(std::span<const QuestionToken> tokens, std::size_t from) {
+        std::string text;
+        for (std::size_t k = from; k < tokens.size(); ++k) {
+            const QuestionToken& t = tokens[k];
+            if (t.kind == TokenKind::Word && t.text.size() > 1 &&
+                std::all_of(t.text.begin(), t.text.end(), [](char c) { return std::islower(c) != 0; }))
+                break;
+            if (t.kind == TokenKind::Punct && std::string_view(",;?:[").find(t.text) != std::string_view::npos) break;
+            text += t.text;
+        }
+        return text;
+    }
+
+    // "cp = a + bT + cT^2 + d/T^2" for coefficients whose meaning says
+    // "cp = a + bT + cT^2 + dT^3": the stated form is another equation,
+    // and its coefficients would be read into this one's terms.
+    void stated_forms() {
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const Tokens meaning = tokenize(input.meaning);
+            std::string own;
+            for (std::size_t k = 0; k + 1 < meaning.size() && own.empty(); ++k)
+                if (meaning[k].text == input.symbol && meaning[k + 1].text == "=") own = formula_text(meaning, k + 2);
+            if (own.find('+') == std::string::npos) continue;
+            for (std::size_t i = 0; i + 2 < tokens_.size(); ++i) {
+                if (tokens_[i].text != input.symbol || tokens_[i + 1].text != "=") continue;
+                const std::string stated = formula_text(tokens_, i + 2);
+                if (stated.find('+') == std::string::npos || stated == own) continue;
+                leave_empty(input.symbol);
+                doubt("the question states " + input.symbol + " = " + stated + ", which is not this capability's " +
+                      input.symbol + " = " + own);
+                return;
+            }
+        }
     }
 
     // "What is N by Gilliland?", "the bubble pressure with a Poynting
