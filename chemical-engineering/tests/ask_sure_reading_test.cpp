@@ -886,6 +886,11 @@ TEST(SureReading, ValuesAndRatesOfAnotherCase) {
         {half.c_str(), cstr, "the question states the rate as CA^2", cstr_inputs},
         {"First-order PFR, first order in C: V = 20 m^3, v0 = 0.01 m^3/s, k = 0.001 1/s. What is the conversion X?",
          pfr, "the question says 'order in C'", pfr_inputs},
+        // A gas's flow for a slightly compressible fluid's drawdown.
+        {"Line-source drawdown: q = 0.001 m^3/s of gas, mu = 0.02 cP, k = 100 md, h = 10 m, phi = 0.2, ct = 1e-9 "
+         "1/Pa, r = 0.1 m, t = 1 h and pi = 300 bar. What is dp?",
+         "chemeng_line_source_drawdown", "the question says 'of gas' of q",
+         R"j({"mu":"0.02 cP","k":"100 md","h":"10 m","phi":0.2,"ct":"1e-9 1/Pa","r":"0.1 m","t":"1 h","pi":"300 bar"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const std::string both = std::string(flame_data) + "fuel and air at T_in = 350 K. What is the flame temperature?";
@@ -898,6 +903,11 @@ TEST(SureReading, ValuesAndRatesOfAnotherCase) {
         {"First-order PFR, first order in the reactant A: V = 20 m^3, v0 = 0.01 m^3/s, k = 0.001 1/s. What is the "
          "conversion X?",
          pfr, "X", pfr_inputs},
+        {"Line-source drawdown: q = 0.001 m^3/s of oil, mu = 2 cP, k = 100 md, h = 10 m, phi = 0.2, ct = 1e-9 1/Pa, "
+         "r = 0.1 m, t = 1 h and pi = 300 bar. What is dp?",
+         "chemeng_line_source_drawdown", "dp",
+         R"j({"q":"0.001 m^3/s","mu":"2 cP","k":"100 md","h":"10 m","phi":0.2,"ct":"1e-9 1/Pa","r":"0.1 m","t":"1 h",)j"
+         R"j("pi":"300 bar"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

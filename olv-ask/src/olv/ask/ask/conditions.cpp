@@ -1260,6 +1260,23 @@ private:
         return std::nullopt;
     }
 
+    // "q = 0.001 m^3/s of gas" for a capability of a liquid or a slightly
+    // compressible fluid: a gas's flow obeys other equations.
+    std::optional<std::string> gas_for_a_liquid(std::size_t position) const {
+        std::size_t k = position + 1;
+        while (k < q_.tokens.size() && q_.unit_text[k]) ++k;
+        if (k + 1 >= q_.tokens.size() || q_.tokens[k].lower != "of") return std::nullopt;
+        const std::string& phase = q_.tokens[k + 1].lower;
+        if (phase != "gas" && phase != "vapour" && phase != "vapor") return std::nullopt;
+        std::string own = py::lower_text(q_.procedure.name);
+        for (const std::string& a : q_.procedure.assumptions) own += " " + py::lower_text(a);
+        const bool liquid =
+            own.find("liquid") != std::string::npos || own.find("slightly compressible") != std::string::npos;
+        if (!liquid || own.find("gas") != std::string::npos || own.find("vapo") != std::string::npos)
+            return std::nullopt;
+        return "of " + q_.tokens[k + 1].text;
+    }
+
     // "CA0 = 1000 mol/m^3 of A and B": one number stated for two species is
     // the mixture's, not the one species' the input is of.
     std::optional<std::string> of_several_species(std::size_t position) const {
@@ -1313,6 +1330,8 @@ private:
             if (auto w = one_of_a_pair(meaning, said))
                 return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
         }
+        if (auto w = gas_for_a_liquid(placed.position))
+            return "the question says '" + *w + "' of " + spec->symbol + ", but this capability is for a liquid";
         if (auto w = of_several_species(placed.position))
             return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
         // "net outflow q_out = 1 L/s": a net flow is the difference of two.
