@@ -849,6 +849,11 @@ TEST(SureReading, MethodsAndConditionsTheResultIsAskedUnder) {
         {losses.c_str(), heating, "the question asks for the result 'with radiation losses'", heating_inputs},
         // A component the lists do not hold.
         {species.c_str(), flash, "the question asks for the result 'with argon'", flash_inputs},
+        // Among the data, a part of the equipment no capability has.
+        {"McCabe-Thiele for a binary: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, q = 1, R = 2 with a top "
+         "pump-around. How many theoretical stages?",
+         "chemeng_mccabe_thiele_stages", "the question asks for the result 'with a top pump-around'",
+         R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const std::string own = std::string(ergun_data) + "What is dP by Ergun?";

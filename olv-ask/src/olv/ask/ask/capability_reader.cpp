@@ -2492,6 +2492,15 @@ private:
         if (reading_.doubt.empty()) controller_modes();
     }
 
+    bool written_by_any(std::string_view text) const {
+        for (const SearchDoc& doc : index_.docs) {
+            if (py::lower_text(doc.name).find(text) != std::string::npos) return true;
+            for (const std::string& t : doc.texts)
+                if (py::lower_text(t).find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+
     // Whether the capability's own texts (name, documented questions,
     // method) write this lower-case text, as a compound name is written.
     bool doc_writes(std::string_view text) const {
@@ -2626,6 +2635,9 @@ private:
                 const bool capital = std::any_of(token.text.begin(), token.text.end(),
                                                  [](char c) { return std::isupper(static_cast<unsigned char>(c)); });
                 bool foreign = capital && token.text.find('-') != std::string::npos && !doc_writes(token.lower);
+                // A compound that no capability writes ("a pump-around")
+                // names a part of the equipment none of them has.
+                if (!asked && token.text.find('-') != std::string::npos && !written_by_any(token.lower)) foreign = true;
                 for (std::string_view piece : split(token.lower, '-')) {
                     const std::string w = normalize_word(strings::without(piece, '\''));
                     if (unicode::length(w) < 3 || is_stop_word(w) || own_symbols_.contains(w) || one_of(w, plain) ||
