@@ -822,6 +822,137 @@ TEST(SureReading, WordsNoCapabilityKnowsAreDoubts) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A phrase after "by" or "with" that closes the question names the method,
+// the model or the condition the result is asked under: in words the
+// capability never uses, the answer would be its own model's. The
+// capability's own method and a phrase that labels a value stay answered.
+TEST(SureReading, MethodsAndConditionsTheResultIsAskedUnder) {
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* ergun_inputs =
+        R"j({"dp":"3 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j";
+    constexpr const char* ergun_data =
+        "Ergun pressure drop: dp = 3 mm, eps = 0.4, vs = 0.5 m/s, rho = 1.2 kg/m^3, mu = 1.8e-5 Pa s, L = 2 m. ";
+    constexpr const char* heating_data = "Batch heating of a stirred tank: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 "
+                                         "kW/K, T_s = 400 K, T0 = 300 K, t = 1 h. ";
+    constexpr const char* flash = "chemeng_wilson_k_flash";
+    constexpr const char* flash_inputs =
+        R"j({"z":[0.3,0.4,0.3],"Tc":[190.564,369.83,507.6],"Pc":[45.99,42.48,30.25],"omega":[0.011,0.152,0.3],)j"
+        R"j("p_unit":"bar","T":"300 K","P":"20 bar"})j";
+    constexpr const char* flash_data = "Flash: z = [0.3, 0.4, 0.3], Tc = [190.564, 369.83, 507.6] K, Pc = [45.99, "
+                                       "42.48, 30.25] bar, omega = [0.011, 0.152, 0.3], T = 300 K, P = 20 bar. ";
+    const std::string compound = std::string(ergun_data) + "What is dP by Blake-Kozeny?";
+    const std::string losses = std::string(heating_data) + "What is T with radiation losses?";
+    const std::string species = std::string(flash_data) + "What is the vapour fraction with argon?";
+    const Refused refused[] = {
+        // A compound name is one method: Kozeny's name alone is no Ergun.
+        {compound.c_str(), ergun, "the question asks for the result 'by Blake-Kozeny'", ergun_inputs},
+        {losses.c_str(), heating, "the question asks for the result 'with radiation losses'", heating_inputs},
+        // A component the lists do not hold.
+        {species.c_str(), flash, "the question asks for the result 'with argon'", flash_inputs},
+        // Among the data, a part of the equipment no capability has.
+        {"McCabe-Thiele for a binary: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, q = 1, R = 2 with a top "
+         "pump-around. How many theoretical stages?",
+         "chemeng_mccabe_thiele_stages", "the question asks for the result 'with a top pump-around'",
+         R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string own = std::string(ergun_data) + "What is dP by Ergun?";
+    const std::string jacket = std::string(heating_data) + "What is T with steam in the jacket?";
+    const std::string wilson = std::string(flash_data) + "What is the vapour fraction with Wilson K-values?";
+    const Answered answered[] = {
+        {own.c_str(), ergun, "dP", ergun_inputs},
+        {jacket.c_str(), heating, "T", heating_inputs},
+        {wilson.c_str(), flash, "VF", flash_inputs},
+        {"McCabe-Thiele for a binary: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, saturated liquid feed q = 1, "
+         "with a reflux ratio R = 2. How many theoretical stages?",
+         "chemeng_mccabe_thiele_stages", "N", R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A value said of one of the two things its input is of, or of two species
+// at once, and a rate law of another order or in another species, state a
+// case the capability does not compute: the value is left out of the form.
+TEST(SureReading, ValuesAndRatesOfAnotherCase) {
+    constexpr const char* flame = "chemeng_adiabatic_flame_temperature";
+    constexpr const char* flame_data = "Adiabatic flame temperature of CH4 with 20 % excess air, ";
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    constexpr const char* cstr_inputs = R"j({"v0":"10 L/s","V":"20 m^3","k":"0.001 1/s"})j";
+    constexpr const char* cstr_data = "First-order CSTR: v0 = 10 L/s, V = 20 m^3, k = 0.001 1/s, with -rA = k ";
+    constexpr const char* pfr = "chemeng_pfr_conversion_first_order";
+    constexpr const char* pfr_inputs = R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j";
+    constexpr const char* series_data = "Series reactions A -> B -> C: k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L ";
+    const std::string air = std::string(flame_data) + "air at T_in = 350 K. What is the flame temperature?";
+    const std::string mixture = std::string(series_data) + "of A and C. What is t_max?";
+    const std::string half = std::string(cstr_data) + "CA^2. What is the conversion X?";
+    const Refused refused[] = {
+        {air.c_str(), flame, "the question says 'air' of T_in", R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {mixture.c_str(), series, "the question says 'of A and C' of CA0", R"j({"k1":"0.5 1/min","k2":"0.2 1/min"})j"},
+        {half.c_str(), cstr, "the question states the rate as CA^2", cstr_inputs},
+        {"First-order PFR, first order in C: V = 20 m^3, v0 = 0.01 m^3/s, k = 0.001 1/s. What is the conversion X?",
+         pfr, "the question says 'order in C'", pfr_inputs},
+        // A gas's flow for a slightly compressible fluid's drawdown.
+        {"Line-source drawdown: q = 0.001 m^3/s of gas, mu = 0.02 cP, k = 100 md, h = 10 m, phi = 0.2, ct = 1e-9 "
+         "1/Pa, r = 0.1 m, t = 1 h and pi = 300 bar. What is dp?",
+         "chemeng_line_source_drawdown", "the question says 'of gas' of q",
+         R"j({"mu":"0.02 cP","k":"100 md","h":"10 m","phi":0.2,"ct":"1e-9 1/Pa","r":"0.1 m","t":"1 h","pi":"300 bar"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string both = std::string(flame_data) + "fuel and air at T_in = 350 K. What is the flame temperature?";
+    const std::string pure = std::string(series_data) + "of A. What is t_max?";
+    const std::string first = std::string(cstr_data) + "CA^1. What is the conversion X?";
+    const Answered answered[] = {
+        {both.c_str(), flame, "T_ad", R"j({"fuel":"CH4","excess_air":0.2,"T_in":"350 K"})j"},
+        {pure.c_str(), series, "t_max", R"j({"k1":"0.5 1/min","k2":"0.2 1/min","CA0":"2 mol/L"})j"},
+        {first.c_str(), cstr, "X", cstr_inputs},
+        {"First-order PFR, first order in the reactant A: V = 20 m^3, v0 = 0.01 m^3/s, k = 0.001 1/s. What is the "
+         "conversion X?",
+         pfr, "X", pfr_inputs},
+        {"Line-source drawdown: q = 0.001 m^3/s of oil, mu = 2 cP, k = 100 md, h = 10 m, phi = 0.2, ct = 1e-9 1/Pa, "
+         "r = 0.1 m, t = 1 h and pi = 300 bar. What is dp?",
+         "chemeng_line_source_drawdown", "dp",
+         R"j({"q":"0.001 m^3/s","mu":"2 cP","k":"100 md","h":"10 m","phi":0.2,"ct":"1e-9 1/Pa","r":"0.1 m","t":"1 h",)j"
+         R"j("pi":"300 bar"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A stated equation form, a mixture or a denied assumption describe another
+// model than the one the capability computes.
+TEST(SureReading, StatedFormsAndCasesOfAnotherModel) {
+    constexpr const char* kirchhoff = "chemeng_reaction_enthalpy_at_temperature";
+    constexpr const char* rows = " with rows [[27.27, 0.004927, 0, 0], [27.01, 0.003509, 0, 0], [24.62, 0.03753, 0, "
+                                 "0]], dH0 = -92.22 kJ/mol at T0 = 298.15 K. What is dH at T = 700 K?";
+    constexpr const char* kirchhoff_kept = R"j({"nu":[-1,-3,2],"dH0":"-92.22 kJ/mol","T0":"298.15 K","T":"700 K"})j";
+    constexpr const char* lee_kesler = "chemeng_lee_kesler_vapour_pressure";
+    constexpr const char* lee_kesler_inputs = R"j({"T":"350 K","Tc":"507.6 K","Pc":"30.25 bar","omega":0.3})j";
+    constexpr const char* lee_kesler_data = ": T = 350 K, Tc = 507.6 K, Pc = 30.25 bar, omega = 0.3. What is Psat?";
+    constexpr const char* absorber = "chemeng_absorber_transfer_units";
+    constexpr const char* absorber_inputs = R"j({"y1":0.02,"y2":0.001,"x2":0.0,"m":1.2,"A":1.5,"HOG":"0.6 m"})j";
+    constexpr const char* absorber_data = " gas: y1 = 0.02, y2 = 0.001, x2 = 0, m = 1.2, A = 1.5, HOG = 0.6 m. NOG?";
+    const std::string inverse = std::string("Kirchhoff: nu = [-1, -3, 2], cp = a + bT + cT^2 + d/T^2") + rows;
+    const std::string mixture =
+        std::string("Lee-Kesler vapour pressure of a mixture of hexane and heptane") + lee_kesler_data;
+    const std::string non_dilute = std::string("Packed absorber for a non-dilute") + absorber_data;
+    const Refused refused[] = {
+        {inverse.c_str(), kirchhoff, "the question states cp = a+bT+cT^2+d/T^2", kirchhoff_kept},
+        {mixture.c_str(), lee_kesler, "this capability is for a pure substance", lee_kesler_inputs},
+        {non_dilute.c_str(), absorber, "the question says 'non-dilute'", absorber_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string cubic = std::string("Kirchhoff: nu = [-1, -3, 2], cp = a + bT + cT^2 + dT^3") + rows;
+    const std::string pure = std::string("Lee-Kesler vapour pressure of n-hexane") + lee_kesler_data;
+    const std::string dilute = std::string("Packed absorber for a dilute") + absorber_data;
+    const Answered answered[] = {
+        {cubic.c_str(), kirchhoff, "dH",
+         R"j({"nu":[-1,-3,2],"cp":[[27.27,0.004927,0,0],[27.01,0.003509,0,0],[24.62,0.03753,0,0]],)j"
+         R"j("dH0":"-92.22 kJ/mol","T0":"298.15 K","T":"700 K"})j"},
+        {pure.c_str(), lee_kesler, "Psat", lee_kesler_inputs},
+        {dilute.c_str(), absorber, "NOG", absorber_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A count of items the question states (names of substances, "binary", "two
 // lags") that a list read for them does not have: the lists are left out.
 TEST(SureReading, StatedCountsMatchTheLists) {

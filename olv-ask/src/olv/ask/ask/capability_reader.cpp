@@ -186,6 +186,10 @@ public:
             doubt(std::move(condition->text));
         }
         if (reading_.doubt.empty() && reading_.needs.empty() && reading_.unread == 0) unknown_words();
+        if (reading_.doubt.empty() && doc_) closing_qualifiers();
+        if (reading_.doubt.empty()) stated_forms();
+        if (reading_.doubt.empty() && doc_) mixture_of_pure();
+        if (reading_.doubt.empty() && doc_) negated_words();
         return std::move(reading_);
     }
 
@@ -2790,6 +2794,169 @@ private:
         if (reading_.doubt.empty()) controller_modes();
     }
 
+    bool written_by_any(std::string_view text) const {
+        for (const SearchDoc& doc : index_.docs) {
+            if (py::lower_text(doc.name).find(text) != std::string::npos) return true;
+            for (const std::string& t : doc.texts)
+                if (py::lower_text(t).find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    // Whether the capability's own texts (name, documented questions,
+    // method) write this lower-case text, as a compound name is written.
+    bool doc_writes(std::string_view text) const {
+        const SearchDoc& doc = index_.docs[*doc_];
+        if (py::lower_text(doc.name).find(text) != std::string::npos) return true;
+        return std::any_of(doc.texts.begin(), doc.texts.end(),
+                           [&](const std::string& t) { return py::lower_text(t).find(text) != std::string::npos; });
+    }
+
+    // "Lee-Kesler vapour pressure of a mixture of octane and heptane": a
+    // capability that takes one value of each property computes for a pure
+    // substance; a mixture's answer would be a pure component's.
+    void mixture_of_pure() {
+        const bool lists = std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [](const auto& input) {
+            return input.type == "vector" || input.type == "matrix";
+        });
+        // Scalars of a binary ("zF", "xD") are a mixture's own.
+        static constexpr std::array<std::string_view, 5> of_mixtures = {"mixture", "binary", "component", "fraction",
+                                                                        "composition"};
+        if (lists || std::any_of(of_mixtures.begin(), of_mixtures.end(), [&](std::string_view w) { return in_doc(w); }))
+            return;
+        for (std::size_t i = 0; i < tokens_.size(); ++i)
+            if (tokens_[i].kind == TokenKind::Word && !unit_text_[i] &&
+                (tokens_[i].lower == "mixture" || tokens_[i].lower == "blend")) {
+                doubt("the question says '" + tokens_[i].text + "', but this capability is for a pure substance");
+                return;
+            }
+    }
+
+    // "for a non-isothermal absorption", "non-ideal": a "non-" word the
+    // capability never writes denies a case it takes for granted.
+    void negated_words() {
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            const QuestionToken& token = tokens_[i];
+            if (token.kind != TokenKind::Word || unit_text_[i] || !token.lower.starts_with("non-")) continue;
+            const std::string denied = token.lower.substr(4);
+            if (denied.empty() || doc_writes(token.lower)) continue;
+            const auto assumes = [&](const std::string& text) {
+                return std::any_of(procedure_.assumptions.begin(), procedure_.assumptions.end(),
+                                   [&](const std::string& a) {
+                                       return py::lower_text(a).find(text) != std::string::npos;
+                                   });
+            };
+            // The negation itself among the assumptions ("non-polar") is
+            // the capability's own case.
+            if (assumes(token.lower) || (!index_.term_weights.contains(normalize_word(denied)) && !assumes(denied)))
+                continue;
+            doubt("the question says '" + token.text + "', which this capability does not take into account");
+            return;
+        }
+    }
+
+    // The compact text of a formula written from a token on: its symbols,
+    // numbers and operators up to the first word of prose ("with", "in").
+    static std::string formula_text(std::span<const QuestionToken> tokens, std::size_t from) {
+        std::string text;
+        for (std::size_t k = from; k < tokens.size(); ++k) {
+            const QuestionToken& t = tokens[k];
+            if (t.kind == TokenKind::Word && t.text.size() > 1 &&
+                std::all_of(t.text.begin(), t.text.end(), [](char c) { return std::islower(c) != 0; }))
+                break;
+            if (t.kind == TokenKind::Punct && std::string_view(",;?:[").find(t.text) != std::string_view::npos) break;
+            text += t.text;
+        }
+        return text;
+    }
+
+    // "cp = a + bT + cT^2 + d/T^2" for coefficients whose meaning says
+    // "cp = a + bT + cT^2 + dT^3": the stated form is another equation,
+    // and its coefficients would be read into this one's terms.
+    void stated_forms() {
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const Tokens meaning = tokenize(input.meaning);
+            std::string own;
+            for (std::size_t k = 0; k + 1 < meaning.size() && own.empty(); ++k)
+                if (meaning[k].text == input.symbol && meaning[k + 1].text == "=") own = formula_text(meaning, k + 2);
+            if (own.find('+') == std::string::npos) continue;
+            for (std::size_t i = 0; i + 2 < tokens_.size(); ++i) {
+                if (tokens_[i].text != input.symbol || tokens_[i + 1].text != "=") continue;
+                const std::string stated = formula_text(tokens_, i + 2);
+                if (stated.find('+') == std::string::npos || stated == own) continue;
+                leave_empty(input.symbol);
+                doubt("the question states " + input.symbol + " = " + stated + ", which is not this capability's " +
+                      input.symbol + " = " + own);
+                return;
+            }
+        }
+    }
+
+    // "What is N by Gilliland?", "the bubble pressure with a Poynting
+    // correction", "C for a tank with bypass", "R = 2 with a pump-around.":
+    // a phrase after "by", "with", "using" or "via" that closes its clause
+    // names a method, a model or a condition. Asked of the result, a word of
+    // it that this capability never uses asks for another computation than
+    // the one it makes, and the answer would be this model's. Among the data
+    // it is told of the case ("with brine in a coil", "with an equimolar
+    // feed"): there only a name or a word that no capability knows names
+    // another model. A phrase that labels a value ("with a reflux ratio
+    // R = 2", "with 20 % excess air") is data, read elsewhere.
+    void closing_qualifiers() {
+        static constexpr std::array<std::string_view, 4> openers = {"by", "with", "using", "via"};
+        static constexpr std::array<std::string_view, 9> closers = {"of", "for",  "in",   "at", "to",
+                                                                    "on", "from", "into", "per"};
+        static constexpr std::array<std::string_view, 9> plain = {"given",  "data",  "above",  "following", "same",
+                                                                  "stated", "these", "values", "value"};
+        const auto one_of = [](std::string_view word, std::span<const std::string_view> table) {
+            return std::find(table.begin(), table.end(), word) != table.end();
+        };
+        const auto [start, end] = question_span(tokens_);
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Word || unit_text_[i] || !one_of(tokens_[i].lower, openers)) continue;
+            std::size_t last = i + 1;
+            while (last < tokens_.size() && tokens_[last].kind == TokenKind::Word && !unit_text_[last] &&
+                   !one_of(tokens_[last].lower, closers))
+                ++last;
+            if (last == i + 1) continue;
+            if (last < tokens_.size() && !one_of(tokens_[last].lower, closers) &&
+                (tokens_[last].kind != TokenKind::Punct ||
+                 std::string_view(".?!,;:").find(tokens_[last].text) == std::string_view::npos))
+                continue;
+            bool labels = false;
+            for (std::size_t j = i + 1; j < last; ++j) labels = labels || assigned_symbol(j);
+            if (labels) continue;
+            const bool asked = i >= start && i < end;
+            std::string phrase = tokens_[i].text;
+            for (std::size_t j = i + 1; j < last; ++j) phrase += " " + tokens_[j].text;
+            for (std::size_t j = i + 1; j < last; ++j) {
+                const QuestionToken& token = tokens_[j];
+                if (own_symbols_.contains(normalize_word(strings::without(token.lower, '\'')))) continue;
+                // A compound proper name names one method whole:
+                // "T-K-Wilson" is not Wilson, "Burke-Plummer" not Ergun.
+                const bool capital = std::any_of(token.text.begin(), token.text.end(),
+                                                 [](char c) { return std::isupper(static_cast<unsigned char>(c)); });
+                bool foreign = capital && token.text.find('-') != std::string::npos && !doc_writes(token.lower);
+                // A compound that no capability writes ("a pump-around")
+                // names a part of the equipment none of them has.
+                if (!asked && token.text.find('-') != std::string::npos && !written_by_any(token.lower)) foreign = true;
+                for (std::string_view piece : split(token.lower, '-')) {
+                    const std::string w = normalize_word(strings::without(piece, '\''));
+                    if (unicode::length(w) < 3 || is_stop_word(w) || own_symbols_.contains(w) || one_of(w, plain) ||
+                        in_doc(w))
+                        continue;
+                    if (asked || capital ||
+                        !(index_.term_weights.contains(w) || is_common_word(w) || is_substance_word(w)))
+                        foreign = true;
+                }
+                if (foreign) {
+                    doubt("the question asks for the result '" + phrase + "', which this capability does not compute");
+                    return;
+                }
+            }
+        }
+    }
+
     // "a PD controller", "PI control": a controller's modes are its
     // equations, so a mode this capability neither names nor offers as a
     // choice gives another loop's answer.
@@ -3020,6 +3187,7 @@ private:
             if (procedure_.key.find("_" + std::string(ordinal) + "_order") != std::string::npos)
                 own.emplace_back(ordinal);
         if (own.empty()) return;
+        if (rate_law_order(own)) return;
         for (std::size_t k = 0; k + 1 < question_list_.size(); ++k) {
             if (question_list_[k + 1] != "order" ||
                 std::find(ordinals.begin(), ordinals.end(), question_list_[k]) == ordinals.end())
@@ -3029,6 +3197,46 @@ private:
                 return;
             }
         }
+    }
+
+    // A rate law written out ("-rA = k CA^0.5") or an order said of another
+    // species ("first order in the product B") is another rate than the
+    // one this capability integrates.
+    bool rate_law_order(const std::vector<std::string>& own) {
+        static constexpr std::array<std::pair<std::string_view, double>, 5> exponents = {
+            {{"zero", 0.0}, {"zeroth", 0.0}, {"first", 1.0}, {"second", 2.0}, {"third", 3.0}}};
+        for (std::size_t i = 1; i + 1 < tokens_.size(); ++i) {
+            if (tokens_[i].text != "^" || tokens_[i + 1].kind != TokenKind::Number) continue;
+            const QuestionToken& base = tokens_[i - 1];
+            // A concentration: "CA", "C_A".
+            if (base.kind != TokenKind::Word || base.text.size() < 2 || base.text.front() != 'C' ||
+                !std::isupper(static_cast<unsigned char>(base.text.back())))
+                continue;
+            const double n = tokens_[i + 1].number;
+            const bool same = std::any_of(own.begin(), own.end(), [&](const std::string& ordinal) {
+                return std::any_of(exponents.begin(), exponents.end(),
+                                   [&](const auto& e) { return e.first == ordinal && e.second == n; });
+            });
+            if (!same) {
+                doubt("the question states the rate as " + base.text + "^" + tokens_[i + 1].text +
+                      ", which is not the order of this capability");
+                return true;
+            }
+        }
+        for (std::size_t i = 0; i + 3 < tokens_.size(); ++i) {
+            if (tokens_[i].lower != "order" || tokens_[i + 1].lower != "in") continue;
+            std::size_t k = i + 2;
+            while (k < tokens_.size() &&
+                   (tokens_[k].lower == "the" || tokens_[k].lower == "product" || tokens_[k].lower == "species" ||
+                    tokens_[k].lower == "reactant"))
+                ++k;
+            if (k >= tokens_.size() || !is_species_letter(tokens_[k].text) || tokens_[k].text == "A") continue;
+            doubt("the question says 'order in " + tokens_[k].text +
+                  "', which is not the rate in A this capability "
+                  "integrates");
+            return true;
+        }
+        return false;
     }
 
     void sibling_capabilities() {

@@ -1347,6 +1347,48 @@ private:
         return std::nullopt;
     }
 
+    // The word, when the meaning joins it with another by "and" ("the fuel
+    // and air"): a value said of it alone leaves the other unstated.
+    static std::optional<std::string> one_of_a_pair(const std::vector<std::string>& meaning,
+                                                    const std::vector<std::string>& said) {
+        const auto says = [&](const std::string& w) { return std::find(said.begin(), said.end(), w) != said.end(); };
+        for (std::size_t k = 0; k + 2 < meaning.size(); ++k) {
+            if (meaning[k + 1] != "and" || is_stop_word(meaning[k]) || is_stop_word(meaning[k + 2])) continue;
+            if (says(meaning[k]) != says(meaning[k + 2])) return says(meaning[k]) ? meaning[k] : meaning[k + 2];
+        }
+        return std::nullopt;
+    }
+
+    // "q = 0.001 m^3/s of gas" for a capability of a liquid or a slightly
+    // compressible fluid: a gas's flow obeys other equations.
+    std::optional<std::string> gas_for_a_liquid(std::size_t position) const {
+        std::size_t k = position + 1;
+        while (k < q_.tokens.size() && q_.unit_text[k]) ++k;
+        if (k + 1 >= q_.tokens.size() || q_.tokens[k].lower != "of") return std::nullopt;
+        const std::string& phase = q_.tokens[k + 1].lower;
+        if (phase != "gas" && phase != "vapour" && phase != "vapor") return std::nullopt;
+        std::string own = py::lower_text(q_.procedure.name);
+        for (const std::string& a : q_.procedure.assumptions) own += " " + py::lower_text(a);
+        const bool liquid =
+            own.find("liquid") != std::string::npos || own.find("slightly compressible") != std::string::npos;
+        if (!liquid || own.find("gas") != std::string::npos || own.find("vapo") != std::string::npos)
+            return std::nullopt;
+        return "of " + q_.tokens[k + 1].text;
+    }
+
+    // "CA0 = 1000 mol/m^3 of A and B": one number stated for two species is
+    // the mixture's, not the one species' the input is of.
+    std::optional<std::string> of_several_species(std::size_t position) const {
+        if (q_.tokens[position].kind != TokenKind::Number) return std::nullopt;
+        std::size_t k = position + 1;
+        while (k < q_.tokens.size() && q_.unit_text[k]) ++k;
+        if (k + 3 >= q_.tokens.size() || q_.tokens[k].lower != "of" || !is_species_letter(q_.tokens[k + 1].text) ||
+            (q_.tokens[k + 2].lower != "and" && q_.tokens[k + 2].text != ",") ||
+            !is_species_letter(q_.tokens[k + 3].text))
+            return std::nullopt;
+        return "of " + q_.tokens[k + 1].text + " and " + q_.tokens[k + 3].text;
+    }
+
     std::optional<std::string> value_words(const PlacedValue& placed) const {
         const pack::InputSpec* spec = input(placed.symbol);
         if (!spec) return std::nullopt;
@@ -1373,6 +1415,24 @@ private:
             if (text_says(described, "net") && !text_says(meaning, "net"))
                 return "the question says 'net' of " + spec->symbol + ", which is the " + spec->meaning;
         }
+        // "fuel at T_in = 400 K" for the "temperature of the fuel and air
+        // entering": said of one of the two the input is of, the other's
+        // value is not stated.
+        if (first >= 2 && q_.tokens[first - 1].lower == "at") {
+            std::vector<std::string> said;
+            for (std::size_t k = first - 1; k-- > 0 && said.size() < 5;) {
+                const QuestionToken& t = q_.tokens[k];
+                // "fuel and air at": an "and" joins the two here.
+                if (t.kind != TokenKind::Word || assigned(k) || (is_separator(k) && t.lower != "and")) break;
+                said.push_back(normalize_word(t.lower));
+            }
+            if (auto w = one_of_a_pair(meaning, said))
+                return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        }
+        if (auto w = gas_for_a_liquid(placed.position))
+            return "the question says '" + *w + "' of " + spec->symbol + ", but this capability is for a liquid";
+        if (auto w = of_several_species(placed.position))
+            return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
         // "net outflow q_out = 1 L/s": a net flow is the difference of two.
         if (text_says(words, "net") && !text_says(meaning, "net") && !text_says(meaning, "pay"))
             return "the question says 'net' of " + spec->symbol + ", which is the " + spec->meaning;
