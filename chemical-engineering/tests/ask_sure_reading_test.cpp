@@ -513,6 +513,13 @@ TEST(SureReading, ListOrderAndSignWordsAreRead) {
         {"Position-form PID, Kc=2, tauI=10 s, tauD=1 s, dt=1 s, bias=50; errors (PV - SP): [1.0, 0.8, 0.5, 0.3]. "
          "u_last?",
          pid, "say 'pv minus sp', which e is not", pid_settings},
+        // Rows named in an order of their own, beside fractions whose order
+        // the compound name gives.
+        {"Dew-point temperature by Raoult's law of a benzene-toluene vapour with y = [0.4, 0.6] at P = 1 atm, Antoine "
+         "(log10, mmHg, degC) rows [[6.95464, 1344.8, 219.482], [6.90565, 1211.033, 220.79]] (toluene row first). "
+         "What is the dew temperature?",
+         "chemeng_raoult_dew_temperature", "say 'toluene row first', an order of its items",
+         R"j({"y":[0.4,0.6],"units":"mmHg_degC","base":"log10","P":"1 atm"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 
@@ -523,6 +530,12 @@ TEST(SureReading, ListOrderAndSignWordsAreRead) {
         {"Position-form PID, Kc=2, tauI=10 s, tauD=1 s, dt=1 s, bias=50; errors as set point minus measurement: [1.0, "
          "0.8, 0.5, 0.3]. u_last?",
          pid, "u_last", pid_inputs},
+        {"Dew-point temperature by Raoult's law of a benzene-toluene vapour with y = [0.4, 0.6] at P = 1 atm, Antoine "
+         "(log10, mmHg, degC) rows [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]]. What is the dew "
+         "temperature?",
+         "chemeng_raoult_dew_temperature", "T",
+         R"j({"y":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC",)j"
+         R"j("base":"log10","P":"1 atm"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

@@ -3,6 +3,7 @@
 // value may be, not what it is; words on the order of a list ("lowest power
 // first") or names of its items in an order that another list names
 // differently leave it unsure which item is which.
+#include "olv/ask/ask/conditions.hpp"
 #include "olv/ask/ask/reader.hpp"
 
 #include "olv/runtime/py/unicode.hpp"
@@ -244,6 +245,14 @@ std::optional<std::string> order_word_after(std::span<const QuestionToken> token
         if (std::optional<std::string> phrase = order_phrase_at(tokens, k)) return phrase;
         if (std::find(order_words.begin(), order_words.end(), token.lower) != order_words.end()) return token.lower;
         if (std::optional<std::string> phrase = newest_first_at(tokens, k)) return phrase;
+        // "(toluene row first)": the items named in an order of their own.
+        if (token.lower == "first" && k >= 1) {
+            std::size_t name = k - 1;
+            static constexpr std::array<std::string_view, 5> items = {"row", "item", "entry", "component", "one"};
+            if (name >= 1 && std::find(items.begin(), items.end(), tokens[name].lower) != items.end()) --name;
+            if (tokens[name].kind == TokenKind::Word && is_substance_word(tokens[name].lower))
+                return tokens[name].lower + (name + 1 < k ? " " + tokens[name + 1].lower : std::string()) + " first";
+        }
     }
     return std::nullopt;
 }
