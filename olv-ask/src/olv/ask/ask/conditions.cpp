@@ -735,46 +735,36 @@ public:
         // whichever doubt the reading states first: a form that a person
         // completes must not keep a value that is not the input's.
         std::optional<ConditionDoubt> about_values;
+        // The first doubt's text stands for all; each doubted value is left out.
+        const auto doubt_values = [&](std::string text, std::span<const std::string> symbols) {
+            if (!about_values) about_values = ConditionDoubt{std::move(text), {}};
+            about_values->symbols.insert(about_values->symbols.end(), symbols.begin(), symbols.end());
+        };
+        const auto doubt_value = [&](std::string text, const std::string& symbol) {
+            doubt_values(std::move(text), std::span<const std::string>(&symbol, 1));
+        };
         for (const PlacedValue& placed : q_.placed)
-            if (auto d = value_words(placed)) {
-                if (!about_values) about_values = ConditionDoubt{std::move(*d), {}};
-                about_values->symbols.push_back(placed.symbol);
-            }
+            if (auto d = value_words(placed)) doubt_value(std::move(*d), placed.symbol);
         // "x = m y" for the slope m of "y = m x": the relation the other way
         // round, whose slope is the inverse of the input.
         for (const PlacedValue& placed : q_.placed)
-            if (auto d = inverted_relation(placed)) {
-                if (!about_values) about_values = ConditionDoubt{std::move(*d), {}};
-                about_values->symbols.push_back(placed.symbol);
-            }
+            if (auto d = inverted_relation(placed)) doubt_value(std::move(*d), placed.symbol);
         // "pure solvent with x_in = 0.002": a stream said to hold none of
         // the solute, given a share of it.
         for (const PlacedValue& placed : q_.placed)
-            if (auto d = none_said_of(placed)) {
-                if (!about_values) about_values = ConditionDoubt{std::move(*d), {}};
-                about_values->symbols.push_back(placed.symbol);
-            }
+            if (auto d = none_said_of(placed)) doubt_value(std::move(*d), placed.symbol);
         // A value of one of several items given for the whole.
         for (const PlacedValue& placed : q_.placed)
-            if (auto w = each_of_several(placed)) {
-                if (!about_values)
-                    about_values = ConditionDoubt{"the question gives " + placed.symbol + " '" + *w +
-                                                      "', and it is the " + input(placed.symbol)->meaning,
-                                                  {}};
-                about_values->symbols.push_back(placed.symbol);
-            }
+            if (auto w = each_of_several(placed))
+                doubt_value("the question gives " + placed.symbol + " '" + *w + "', and it is the " +
+                                input(placed.symbol)->meaning,
+                            placed.symbol);
         // A clause of its own that says what a value is.
-        if (auto d = restated_values()) {
-            if (!about_values) about_values = ConditionDoubt{std::move(d->text), {}};
-            about_values->symbols.insert(about_values->symbols.end(), d->symbols.begin(), d->symbols.end());
-        }
+        if (auto d = restated_values()) doubt_values(std::move(d->text), d->symbols);
         // A value stated for a reaction step its input is not of.
         if (!about_values)
             for (const PlacedValue& placed : q_.placed)
-                if (auto d = step_of_value(placed)) {
-                    if (!about_values) about_values = ConditionDoubt{std::move(*d), {}};
-                    about_values->symbols.push_back(placed.symbol);
-                }
+                if (auto d = step_of_value(placed)) doubt_value(std::move(*d), placed.symbol);
         const auto general = [&](std::optional<std::string> d) -> std::optional<ConditionDoubt> {
             if (!d) return std::nullopt;
             return ConditionDoubt{std::move(*d), about_values ? about_values->symbols : std::vector<std::string>{}};
