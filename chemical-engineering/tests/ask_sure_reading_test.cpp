@@ -1543,6 +1543,11 @@ TEST(SureReading, TypedUnitsAndWrittenReactionsAreRead) {
          "head?",
          "chemeng_pump_head", "the words after p1 are not read",
          R"j({"p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j"},
+        // A negative power typed without its caret is read, so a rate
+        // constant of another order shows as one.
+        {"CSTR volume, second order: k = 0.5 s-1, CA0 = 1 mol/L, X = 0.8, v0 = 2 L/s. V?",
+         "chemeng_cstr_volume_second_order", "k needs a unit of its kind",
+         R"j({"v0":"2 L/s","CA0":"1 mol/L","X":0.8})j"},
         // No month is a unit the engine reads: its length is a guess.
         {"Exponential decline: qi = 1000 bbl/d, Di = 0.3 1/yr, t = 24 months. q?", "chemeng_exponential_decline",
          "t needs a unit of its kind", R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr"})j"},
@@ -1581,6 +1586,17 @@ TEST(SureReading, TypedUnitsAndWrittenReactionsAreRead) {
          R"j({"F":[120000,260000,410000],"Et":[0.004,0.0085,0.0137],"v_unit":"m3"})j"},
         {"Gas PFR first order: A -> 2B, FA0 = 10 mol/s, CA0 = 40 mol/m^3, k = 0.05 1/s, eps = 1, X = 0.8. V?", gas_pfr,
          "V", R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","eps":1.0,"X":0.8})j"},
+        // Negative powers as they are typed and pasted, with spaces between
+        // the factors.
+        {"CSTR volume, second order: k = 0.5 L mol-1 s-1, CA0 = 1 mol/L, X = 0.8, v0 = 2 L/s. V?",
+         "chemeng_cstr_volume_second_order", "V",
+         R"j({"v0":"2 L/s","k":"0.5 L*mol^-1*s^-1","CA0":"1 mol/L","X":0.8})j"},
+        {"CSTR volume, second order: k = 0.5 L mol⁻¹ s⁻¹, CA0 = 1 mol/L, X = 0.8, v0 = 2 L/s. V?",
+         "chemeng_cstr_volume_second_order", "V",
+         R"j({"v0":"2 L/s","k":"0.5 L*mol^-1*s^-1","CA0":"1 mol/L","X":0.8})j"},
+        {"Pump total head: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg m-3, Q = 0.01 m3 s-1, eta = 0.7. What is the head?",
+         "chemeng_pump_head", "",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg*m^-3","Q":"0.01 m^3*s^-1","eta":0.7})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

@@ -180,6 +180,17 @@ bool unit_punct(std::string_view text, bool first) {
     return std::find(inside.begin(), inside.end(), text) != inside.end();
 }
 
+// "kg-1", "s^-1", "m⁻³" (written out as "m^-3"): a small negative power
+// typed right after a unit's word at position at.
+bool negative_power_after(std::span<const QuestionToken> tokens, std::size_t at) {
+    std::size_t k = at + 1;
+    if (k < tokens.size() && tokens[k].text == "^" && !tokens[k].space_before) ++k;
+    if (!(k + 1 < tokens.size() && tokens[k].text == "-" && !tokens[k].space_before)) return false;
+    const QuestionToken& power = tokens[k + 1];
+    return power.kind == TokenKind::Number && !power.space_before && power.text.size() == 1 && power.text[0] >= '1' &&
+        power.text[0] <= '4';
+}
+
 // A factor that engineers write after a space: any unit inside an open
 // parenthesis ("kJ/(kg K)", "L/(mol s)"), and seconds after a pressure
 // ("1 mPa s"); never a word that a value is assigned to.
@@ -191,6 +202,7 @@ bool spaced_factor(std::span<const QuestionToken> tokens, std::size_t at, std::s
     if (at + 1 < tokens.size() && (tokens[at + 1].text == "=" || tokens[at + 1].text == ":")) return false;
     const auto open = std::count(text.begin(), text.end(), '(') - std::count(text.begin(), text.end(), ')');
     if (open > 0) return units::parse_unit(token.text).has_value();
+    if (negative_power_after(tokens, at)) return units::parse_unit(typed_unit_word(token.text)).has_value();
     return token.text == "s" && text.ends_with("Pa");
 }
 
@@ -419,6 +431,11 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
         // A unit opens with a word or a sign, or with the "1" of a
         // reciprocal such as 1/s; a number after a number is another value.
         if (token.kind == TokenKind::Number && first && !reciprocal_opening(tokens, position + 1)) break;
+        // "s-1", "kg-1": a negative power typed without its caret.
+        if (token.kind == TokenKind::Number && text.size() >= 2 && text.ends_with('-') &&
+            std::isalpha(static_cast<unsigned char>(text[text.size() - 2])) != 0 &&
+            negative_power_after(tokens, position + taken - 2))
+            text.insert(text.size() - 1, "^");
         // A middle dot between factors multiplies them ("Pa·s").
         text += token.text == "\u00B7" ? std::string("*") : typed_unit_piece(token, text);
         // Nothing longer reads as a unit.

@@ -34,6 +34,17 @@ bool is_numeric(char32_t c) {
 
 bool is_alphanumeric(char32_t c) { return is_alphabetic(c) || is_numeric(c); }
 
+// A superscript digit's value, or -1.
+int superscript_digit(char32_t c) {
+    switch (c) {
+    case 0x2070: return 0;
+    case 0x00B9: return 1;
+    case 0x00B2: return 2;
+    case 0x00B3: return 3;
+    default: return c >= 0x2074 && c <= 0x2079 ? static_cast<int>(c - 0x2070) : -1;
+    }
+}
+
 // The first 2000 characters with typographic variants replaced by the plain
 // characters the rules below look for. Bytes that are not UTF-8 read as
 // U+FFFD, so any input gives a well-formed text.
@@ -41,6 +52,7 @@ std::u32string normalise(std::string_view text) {
     std::u32string out;
     out.reserve(std::min(text.size(), max_text_chars + 8));
     std::size_t at = 0;
+    bool in_power = false;
     for (std::size_t count = 0; at < text.size() && count < max_text_chars; ++count) {
         char32_t c = 0;
         const std::size_t n = unicode::valid_sequence_at(text, at, c);
@@ -49,6 +61,22 @@ std::u32string normalise(std::string_view text) {
             at += 1;
         } else {
             at += n;
+        }
+        // "s⁻¹", "m⁻³": a power in superscripts after a unit's letters is
+        // written out as "^-1" so the unit reads; "m²" and "m³" read as they
+        // stand. Powers of ten after digits are the numbers' own.
+        if (const int digit = superscript_digit(c); digit >= 0 && in_power) {
+            out.push_back(static_cast<char32_t>(U'0' + digit));
+            continue;
+        }
+        in_power = false;
+        if ((c == 0x207B || c == 0x207A || c == 0x00B9 || c == 0x2070 || (c >= 0x2074 && c <= 0x2079)) &&
+            !out.empty() && (is_alphabetic(out.back()) || out.back() == U')')) {
+            out.push_back(U'^');
+            if (c == 0x207B) out.push_back(U'-');
+            else if (c != 0x207A) out.push_back(static_cast<char32_t>(U'0' + superscript_digit(c)));
+            in_power = true;
+            continue;
         }
         switch (c) {
         case 0x2212:
@@ -128,17 +156,6 @@ std::u32string_view vulgar_decimals(char32_t c) {
     case 0x215E: return U"875";
     case 0x2152: return U"1";
     default: return U"";
-    }
-}
-
-// A superscript digit's value, or -1.
-int superscript_digit(char32_t c) {
-    switch (c) {
-    case 0x2070: return 0;
-    case 0x00B9: return 1;
-    case 0x00B2: return 2;
-    case 0x00B3: return 3;
-    default: return c >= 0x2074 && c <= 0x2079 ? static_cast<int>(c - 0x2070) : -1;
     }
 }
 
