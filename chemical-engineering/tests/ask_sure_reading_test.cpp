@@ -1519,6 +1519,41 @@ TEST(SureReading, AValueOfAPartASignWordOrAnotherBasisIsLeftOut) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// Symbols typeset with subscripts, braces or Greek letters name the inputs
+// written plainly; the case of a letter still counts, and a difference sign
+// is no letter of a symbol.
+TEST(SureReading, SymbolsAreReadAsTheyAreTypeset) {
+    constexpr const char* separator = "chemeng_binary_separator_balance";
+    const Refused refused[] = {
+        // A capital X writes a mole ratio, not the fraction xB.
+        {"Binary separator: F = 100 mol/s, z_F = 0.4, x_D = 0.95, X_B = 0.05. What is D?", separator, "it needs: xB",
+         R"j({"F":"100 mol/s","zF":0.4,"xD":0.95})j"},
+        // A pressure difference is not the particle diameter dp.
+        {"Ergun pressure drop: Δp = 2 mm, ε = 0.4, vs = 0.5 m/s, ρ = 1.2 kg/m3, μ = 1.8e-5 Pa s, L = 2 m. Pressure "
+         "drop?",
+         "chemeng_ergun_pressure_drop", "it needs: dp",
+         R"j({"eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Binary separator: F = 100 mol/s, z_{F} = 0.4, x_{D} = 0.95, x_B = 0.05. What is D?", separator, "D",
+         R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"Ergun pressure drop: d_p = 2 mm, ε = 0.4, v_s = 0.5 m/s, ρ = 1.2 kg/m3, μ = 1.8e-5 Pa s, L = 2 m. Pressure "
+         "drop?",
+         "chemeng_ergun_pressure_drop", "dP",
+         R"j({"dp":"2 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+        {"Sensible heat, cp polynomial: n = 10 mol, a = 29, b = 0.002, T₁ = 300 K, T₂ = 500 K. Q?",
+         "chemeng_sensible_heat_cp_polynomial", "Q", R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+        {"NRTL activity coefficient γ₁: x = [0.3, 0.7], τ = [[0, 0.8], [1.2, 0]], α = [[0, 0.3], [0.3, 0]].",
+         "chemeng_nrtl_activity_coefficients", "gamma1",
+         R"j({"x":[0.3,0.7],"tau":[[0,0.8],[1.2,0]],"alpha":[[0,0.3],[0.3,0]]})j"},
+        // The symbol of one lag over a list of lags.
+        {"Ultimate gain for K = 1.2 and lags τ = [10, 5, 2] s (PI tuning)?", "chemeng_ziegler_nichols_tuning", "Ku",
+         R"j({"K":1.2,"taus":[10,5,2],"t_unit":"s","controller":"PI"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // Units as engineers type them read as the units they are; a written
 // reaction bounds the volume-change factor, and its coefficients are no
 // values of the question.

@@ -467,7 +467,9 @@ private:
                 (is_question_word(value_token.lower) ||
                  (i + 3 < tokens_.size() && (tokens_[i + 3].text == "=" || tokens_[i + 3].text == ":"))))
                 continue;
-            const pack::InputSpec* input = assigned_input(name);
+            const pack::InputSpec* input = assigned_input(name, value_token.kind == TokenKind::List);
+            // "τ = [...]" for taus: the name written is this input's own.
+            if (input && name.text != input->symbol) own_symbols_.insert(normalize_word(name.lower));
             if (const FamilyLimit* limit = family_limit(name, value_token)) {
                 const bool named = py::lower_text(procedure_.name).find(limit->name_word) != std::string::npos;
                 if (!input && named) {
@@ -880,7 +882,7 @@ private:
     // The input a written symbol names: the one spelt exactly so, otherwise
     // the one that matches it regardless of case when only one does ("P"
     // and "p" are different inputs of one capability).
-    const pack::InputSpec* assigned_input(const QuestionToken& name) const {
+    const pack::InputSpec* assigned_input(const QuestionToken& name, bool list) const {
         const pack::InputSpec* folded = nullptr;
         std::size_t folded_count = 0;
         for (const pack::InputSpec& spec : procedure_.inputs) {
@@ -890,7 +892,26 @@ private:
                 ++folded_count;
             }
         }
-        return folded_count == 1 ? folded : nullptr;
+        if (folded_count == 1) return folded;
+        // "x_D", "T_1", "tau_I": a subscript marked by an underscore names
+        // the input written without it, and "Cin" the one written "C_in";
+        // the case still counts.
+        const auto bare = [](std::string_view symbol) {
+            std::string out;
+            for (const char c : symbol)
+                if (c != '_') out.push_back(c);
+            return out;
+        };
+        const std::string written = bare(name.text);
+        if (written.empty()) return nullptr;
+        for (const pack::InputSpec& spec : procedure_.inputs)
+            if (bare(spec.symbol) == written) return &spec;
+        // "τ = [10, 5, 2]": a list under the symbol of one item is the list
+        // input named in the plural ("taus").
+        if (list)
+            for (const pack::InputSpec& spec : procedure_.inputs)
+                if (spec.symbol == written + "s" && spec.type == "vector") return &spec;
+        return nullptr;
     }
 
     std::optional<engine::InputValue> assigned_value(const pack::InputSpec& input, std::size_t at) {

@@ -45,6 +45,64 @@ int superscript_digit(char32_t c) {
     }
 }
 
+// The letter a subscript character writes ("T₁", "CH₄", "Tₛ"), or 0.
+char32_t subscript_plain(char32_t c) {
+    if (c >= 0x2080 && c <= 0x2089) return U'0' + (c - 0x2080);
+    static constexpr std::u32string_view from =
+        U"\u2090\u2091\u2092\u2093\u2095\u2096\u2097\u2098\u2099\u209A\u209B\u209C";
+    static constexpr std::u32string_view to = U"aeoxhklmnpst";
+    const std::size_t at = from.find(c);
+    return at == from.npos ? 0 : to[at];
+}
+
+// The name a Greek letter standing as a symbol is written with ("ρ" is
+// rho), or nothing. Letters whose use is not one symbol stay as they are
+// ("π" is also the controller "PI", "Δ" a difference of either case).
+std::u32string_view greek_name(char32_t c) {
+    switch (c) {
+    case U'\u03B1': return U"alpha";
+    case U'\u03B3': return U"gamma";
+    case U'\u03B5':
+    case U'\u03F5': return U"eps";
+    case U'\u03B7': return U"eta";
+    case U'\u03B8': return U"theta";
+    case U'\u03BC': return U"mu";
+    case U'\u03BD': return U"nu";
+    case U'\u03C1': return U"rho";
+    case U'\u03C4': return U"tau";
+    case U'\u03C6':
+    case U'\u03D5': return U"phi";
+    case U'\u03C9': return U"omega";
+    default: return U"";
+    }
+}
+
+// Symbols as people typeset them, written the plain way: "x_{D}" as
+// "x_D", and a Greek letter standing alone or before a subscript ("ρ",
+// "γ₁", "τ_I") as its name. A Greek letter inside a word ("μm") is left.
+std::u32string plain_symbols(std::u32string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        if (c == U'{' && i > 0 && text[i - 1] == U'_') {
+            std::size_t close = i + 1;
+            while (close < text.size() && close < i + 8 && is_alphanumeric(text[close])) ++close;
+            if (close > i + 1 && close < text.size() && text[close] == U'}') {
+                out.append(text.substr(i + 1, close - i - 1));
+                i = close;
+                continue;
+            }
+        }
+        const std::u32string_view name = greek_name(c);
+        const bool alone =
+            (i == 0 || !is_alphanumeric(text[i - 1])) && (i + 1 == text.size() || !is_alphabetic(text[i + 1]));
+        if (!name.empty() && alone) out.append(name);
+        else out.push_back(c);
+    }
+    return out;
+}
+
 // The first 2000 characters with typographic variants replaced by the plain
 // characters the rules below look for. Bytes that are not UTF-8 read as
 // U+FFFD, so any input gives a well-formed text.
@@ -78,6 +136,10 @@ std::u32string normalise(std::string_view text) {
             in_power = true;
             continue;
         }
+        if (const char32_t plain = subscript_plain(c); plain != 0 && !out.empty() && is_alphanumeric(out.back())) {
+            out.push_back(plain);
+            continue;
+        }
         switch (c) {
         case 0x2212:
         case 0x2010:
@@ -100,7 +162,7 @@ std::u32string normalise(std::string_view text) {
         default: out.push_back(c); break;
         }
     }
-    return out;
+    return plain_symbols(out);
 }
 
 // A decimal number as the lists accept it: optional sign, digits with an
