@@ -455,8 +455,11 @@ private:
     }
 
     void explicit_assignments() {
+        headed_assignments();
         for (std::size_t i = 0; i + 2 < tokens_.size(); ++i) {
             const QuestionToken& name = tokens_[i];
+            // A value whose symbol has a header was read with it.
+            if (used_[i + 1] || used_[i + 2]) continue;
             if (name.kind != TokenKind::Word || tokens_[i + 1].text.size() != 1 ||
                 (tokens_[i + 1].text != "=" && tokens_[i + 1].text != ":"))
                 continue;
@@ -561,17 +564,362 @@ private:
             used_[i] = used_[i + 1] = used_[i + 2] = true;
             placed_.push_back({input->symbol, i + 2});
             qualified_value(*input, i + 2);
-            if (const std::optional<std::string> other = other_quantity_before(i, *input))
-                doubt_value(input->symbol,
-                            "the words before " + input->symbol + " say '" + *other + "', which it is not");
-            else if (const std::optional<std::string> word = foreign_description_before(i, *input))
-                doubt_value(input->symbol,
-                            "the question says '" + *word + "' before " + input->symbol + ", which is the " +
-                                input->meaning);
-            else if (ratio_letter_for_fraction(name.text, *input))
-                doubt_value(input->symbol,
-                            "the question writes " + name.text + ", and " + input->symbol + " is the " +
-                                input->meaning);
+            description_before(i, *input);
+        }
+    }
+
+    // Words right before an assigned symbol that make its value another
+    // quantity.
+    void description_before(std::size_t i, const pack::InputSpec& input) {
+        const QuestionToken& name = tokens_[i];
+        if (const std::optional<std::string> other = other_quantity_before(i, input))
+            doubt_value(input.symbol, "the words before " + input.symbol + " say '" + *other + "', which it is not");
+        else if (const std::optional<std::string> word = foreign_description_before(i, input))
+            doubt_value(input.symbol,
+                        "the question says '" + *word + "' before " + input.symbol + ", which is the " + input.meaning);
+        else if (ratio_letter_for_fraction(name.text, input))
+            doubt_value(input.symbol,
+                        "the question writes " + name.text + ", and " + input.symbol + " is the " + input.meaning);
+    }
+
+    // ---- what stands between a symbol and its "="
+
+    enum class HeaderForm { written, unit_after_slash, power_of_ten, definition };
+
+    // "T (K) = 300", "HOG [m] = 0.6", "Tc/K = [...]", "10^3 b = 2.0", "V ×
+    // 10^3 = [...]", "S = m V/L = 1.4": the symbol, and what is written
+    // between it and the "=" of its value.
+    struct Header {
+        std::size_t name = 0;
+        std::size_t first = 0; // the first token of the whole written name
+        HeaderForm form = HeaderForm::written;
+        std::vector<QuestionToken> inner;
+    };
+
+    static bool times_sign(const QuestionToken& token) {
+        return token.text == "*" || token.text == "\u00B7" || token.lower == "x";
+    }
+
+    static bool superscript_text(std::string_view text) {
+        static constexpr std::array<std::string_view, 12> marks = {"\u2070", "\u00B9", "\u00B2", "\u00B3",
+                                                                   "\u2074", "\u2075", "\u2076", "\u2077",
+                                                                   "\u2078", "\u2079", "\u207B", "\u207A"};
+        return std::find(marks.begin(), marks.end(), text) != marks.end();
+    }
+
+    // A power of ten that ends right before position `end` ("10^3", "10³",
+    // "10⁵" read as 1e5): where it begins, else nothing.
+    std::optional<std::size_t> power_of_ten_ending(std::size_t end) const {
+        if (end == 0) return std::nullopt;
+        const QuestionToken& last = tokens_[end - 1];
+        if (last.kind == TokenKind::Number && last.text.starts_with("1e")) return end - 1;
+        if (end >= 3 && last.kind == TokenKind::Number && tokens_[end - 2].text == "^" && tokens_[end - 3].text == "10")
+            return end - 3;
+        if (end >= 4 && last.kind == TokenKind::Number && tokens_[end - 2].text == "-" &&
+            tokens_[end - 3].text == "^" && tokens_[end - 4].text == "10")
+            return end - 4;
+        if (end >= 2 && superscript_text(last.text)) {
+            std::size_t k = end - 1;
+            while (k > 0 && superscript_text(tokens_[k - 1].text)) --k;
+            if (k > 0 && tokens_[k - 1].text == "10") return k - 1;
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Header> header_before(std::size_t equals) const {
+        if (equals < 2) return std::nullopt;
+        const std::size_t before = equals - 1;
+        const auto copy = [&](std::size_t from, std::size_t to) {
+            return std::vector<QuestionToken>(tokens_.begin() + from, tokens_.begin() + to);
+        };
+        const auto word = [&](std::size_t k) { return tokens_[k].kind == TokenKind::Word; };
+        // "10^3 b =": a scale written on the symbol.
+        if (word(before) && !unit_text_[before])
+            if (const std::optional<std::size_t> start = power_of_ten_ending(before))
+                return Header{before, *start, HeaderForm::power_of_ten, {}};
+        // "V × 10^3 =".
+        if (const std::optional<std::size_t> start = power_of_ten_ending(equals);
+            start && *start >= 2 && times_sign(tokens_[*start - 1]) && word(*start - 2))
+            return Header{*start - 2, *start - 2, HeaderForm::power_of_ten, {}};
+        // "S = m V/L = 1.4": a definition written between the symbol and its
+        // value, in symbols.
+        for (std::size_t k = before; k >= 2 && before - k < 10; --k) {
+            const QuestionToken& token = tokens_[k];
+            if (token.text == "=") {
+                if (k == before || !word(k - 1)) break;
+                return Header{k - 1, k - 1, HeaderForm::definition, copy(k + 1, equals)};
+            }
+            if (token.kind == TokenKind::Word && (unicode::length(token.text) > 3 || is_stop_word(token.lower))) break;
+            if (token.kind == TokenKind::Punct &&
+                std::string_view("/()*^").find(token.text) == std::string_view::npos && token.text != "\u00B7")
+                break;
+            if (token.kind == TokenKind::Number || token.kind == TokenKind::List) break;
+        }
+        // "HOG [m] =": a bracket that holds no numbers.
+        if (tokens_[before].kind == TokenKind::List && tokens_[before].text.starts_with("[") &&
+            tokens_[before].space_before && word(before - 1) && !read_list_text(tokens_[before].text)) {
+            const std::string& text = tokens_[before].text;
+            return Header{before - 1, before - 1, HeaderForm::written, tokenize(text.substr(1, text.size() - 2))};
+        }
+        // "T (K) =", "cp/(kJ kg-1 K-1) =".
+        if (tokens_[before].text == ")") {
+            std::size_t depth = 0;
+            for (std::size_t k = before + 1; k-- > 0 && before - k < 16;) {
+                if (tokens_[k].text == ")") ++depth;
+                else if (tokens_[k].text == "(" && --depth == 0) {
+                    if (k >= 2 && tokens_[k - 1].text == "/" && !tokens_[k - 1].space_before &&
+                        !tokens_[k].space_before && word(k - 2))
+                        return Header{k - 2, k - 2, HeaderForm::unit_after_slash, copy(k + 1, before)};
+                    if (k >= 1 && tokens_[k].space_before && word(k - 1))
+                        return Header{k - 1, k - 1, HeaderForm::written, copy(k + 1, before)};
+                    break;
+                }
+            }
+        }
+        // "Tc/K =", "x/mol% =": the unit the value is counted in.
+        for (std::size_t k = before; k >= 2 && before - k < 4; --k) {
+            const QuestionToken& token = tokens_[k];
+            if (token.text == "=" || token.text == "," || token.text == ";" || token.text == ":" ||
+                token.kind == TokenKind::List || (k < before && token.kind == TokenKind::Word && token.space_before))
+                break;
+            if (token.text == "/" && !token.space_before && k + 1 <= before && !tokens_[k + 1].space_before &&
+                tokens_[k + 1].kind == TokenKind::Word && word(k - 1))
+                return Header{k - 1, k - 1, HeaderForm::unit_after_slash, copy(k + 1, equals)};
+        }
+        return std::nullopt;
+    }
+
+    // The unit that the whole of a header reads as ("K", "kJ/(mol K)", "L
+    // min-1"), else nothing.
+    static std::optional<UnitReading> header_unit(const std::vector<QuestionToken>& inner) {
+        if (inner.empty()) return std::nullopt;
+        std::vector<QuestionToken> probe;
+        QuestionToken one;
+        one.kind = TokenKind::Number;
+        one.text = one.lower = "1";
+        one.number = 1.0;
+        one.space_before = true;
+        probe.push_back(one);
+        probe.insert(probe.end(), inner.begin(), inner.end());
+        probe[1].space_before = true;
+        std::optional<UnitReading> unit = read_unit_text(probe, 0);
+        if (!unit || unit->count != inner.size()) return std::nullopt;
+        return unit;
+    }
+
+    static std::string header_text(const std::vector<QuestionToken>& inner) {
+        std::string text;
+        for (const QuestionToken& token : inner) {
+            if (!text.empty() && token.space_before) text += ' ';
+            text += token.text;
+        }
+        return text;
+    }
+
+    // A word written beside a symbol that is none of the words of what the
+    // input is: a species, another stream or basis, another symbol, a note.
+    // Words of the input's meaning in its remarks ("the rest is inert")
+    // say something else than the input itself, so they are not its own.
+    std::optional<std::string> foreign_header_word(const std::vector<QuestionToken>& inner,
+                                                   const pack::InputSpec& input) const {
+        WordSet own;
+        std::string plain;
+        int depth = 0;
+        for (char ch : input.meaning) {
+            if (ch == '(') ++depth;
+            else if (ch == ')') depth = std::max(0, depth - 1);
+            else if (depth == 0) plain.push_back(ch);
+        }
+        insert_words(own, plain);
+        add_symbol_pieces(own, input.symbol);
+        // A proper name in the capability's name ("Pitzer") says whose the
+        // value is; its plain words ("outlet", "reactor") may say another
+        // quantity's place.
+        const Tokens name_tokens = tokenize(procedure_.name);
+        for (std::size_t k = 1; k < name_tokens.size(); ++k)
+            if (name_tokens[k].kind == TokenKind::Word &&
+                std::isupper(static_cast<unsigned char>(name_tokens[k].text[0])))
+                insert_words(own, name_tokens[k].text);
+        for (const pack::InputSpec& spec : procedure_.inputs)
+            if (spec.type == "choice")
+                for (const std::string& choice : spec.choices)
+                    for (std::string_view piece : split(py::lower_text(choice), '_')) own.insert(std::string(piece));
+        const std::string meaning = py::lower_text(input.meaning);
+        const auto other_symbol = [&](const std::string& text) {
+            for (const pack::InputSpec& spec : procedure_.inputs)
+                if (spec.symbol == text && spec.symbol != input.symbol) return true;
+            for (const pack::OutputSpec& spec : procedure_.outputs)
+                if (spec.symbol == text) return true;
+            return false;
+        };
+        // The keys of a distillation written short: "LK/HK" beside a
+        // relative volatility, "LK" beside a light component's fraction.
+        const auto key = [&](const std::string& lower) {
+            const bool volatility = meaning.find("volatility") != std::string::npos;
+            if (lower == "lk") return volatility || meaning.find("light") != std::string::npos;
+            if (lower == "hk") return volatility || meaning.find("heavy") != std::string::npos;
+            return false;
+        };
+        for (std::size_t k = 0; k < inner.size(); ++k) {
+            const QuestionToken& token = inner[k];
+            if (token.kind == TokenKind::Punct) {
+                if (token.text == ",") continue;
+                if (token.text == "/" && k > 0 && k + 1 < inner.size() && key(inner[k - 1].lower) &&
+                    key(inner[k + 1].lower))
+                    continue;
+                return header_text(inner);
+            }
+            if (token.kind != TokenKind::Word) return header_text(inner);
+            if (is_species_letter(token.text) || other_symbol(token.text)) return token.text;
+            if (key(token.lower) || is_stop_word(token.lower)) continue;
+            for (std::string_view piece : split(token.lower, '-'))
+                if (!piece.empty() && !own.contains(normalize_word(piece))) return token.text;
+        }
+        return std::nullopt;
+    }
+
+    // Whether a definition written for a symbol ("m V/L") is the one its
+    // meaning gives, spaces, products and brackets aside.
+    static bool same_definition(const std::vector<QuestionToken>& inner, const pack::InputSpec& input) {
+        const auto squeeze = [](std::string_view text) {
+            std::string out;
+            for (char ch : text)
+                if (ch != ' ' && ch != '*' && ch != '(' && ch != ')') out.push_back(ch);
+            return out;
+        };
+        std::string written;
+        for (const QuestionToken& token : inner) written += token.text;
+        written = squeeze(written);
+        const std::string mark = input.symbol + " = ";
+        const std::size_t at = input.meaning.find(mark);
+        if (written.empty() || at == std::string::npos) return false;
+        std::string defined = input.meaning.substr(at + mark.size());
+        if (const std::size_t end = defined.find_first_of(",;"); end != std::string::npos) defined.resize(end);
+        return squeeze(defined) == written;
+    }
+
+    // Places a value whose symbol has a header that says nothing against
+    // it, as a plain "symbol = value" is placed.
+    void place_headed(const pack::InputSpec& input, std::size_t name, std::size_t at) {
+        std::optional<engine::InputValue> value = assigned_value(input, at);
+        used_[at] = true;
+        if (!value) {
+            ++reading_.unread;
+            unsure_.insert(input.symbol);
+            return;
+        }
+        if (values_.contains(input.symbol)) doubt_value(input.symbol, input.symbol + " is given twice");
+        if (std::holds_alternative<engine::InputValue::Json>(value->value))
+            list_end_.insert_or_assign(input.symbol, at);
+        values_.insert_or_assign(input.symbol, std::move(*value));
+        placed_.push_back({input.symbol, at});
+        qualified_value(input, at);
+        description_before(name, input);
+    }
+
+    // Whether a list read in this unit is read as it stands: the unit its
+    // meaning names, or one a choice of the capability offers ("Pc/bar" with
+    // the unit of the pressures to choose), which the header then chooses.
+    bool list_unit_taken(const pack::InputSpec& input, const UnitReading& unit) {
+        if (unit_named(input.meaning, unit.text) || same_unit_named(input.meaning, unit.unit)) return true;
+        const std::string lower = py::lower_text(unit.text);
+        for (const pack::InputSpec& spec : procedure_.inputs) {
+            if (spec.type != "choice" || input.meaning.find(spec.symbol) == std::string::npos) continue;
+            for (const std::string& choice : spec.choices) {
+                if (py::lower_text(choice) != lower && py::lower_text(typed_unit_word(choice)) != lower) continue;
+                const auto it = values_.find(spec.symbol);
+                if (it != values_.end()) {
+                    const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value);
+                    return text && text->value == choice;
+                }
+                values_.insert_or_assign(spec.symbol, engine::InputValue{engine::InputValue::Str{choice}});
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void headed_assignments() {
+        for (std::size_t j = 2; j + 1 < tokens_.size(); ++j) {
+            if (tokens_[j].text != "=") continue;
+            const QuestionToken& value = tokens_[j + 1];
+            if (value.kind != TokenKind::Number && value.kind != TokenKind::List) continue;
+            const std::optional<Header> header = header_before(j);
+            if (!header) continue;
+            const pack::InputSpec* input = assigned_input(tokens_[header->name], value.kind == TokenKind::List);
+            if (!input) {
+                // "L/V = 2.8" names a ratio, not its numerator; the words
+                // there are read as they stand.
+                if (header->form != HeaderForm::unit_after_slash && header->form != HeaderForm::power_of_ten) continue;
+                if (header->form == HeaderForm::unit_after_slash && !header_unit(header->inner)) continue;
+                // "Kc/K = 2": the word after the slash is a unit, never the
+                // symbol that takes the value.
+                for (std::size_t k = header->first; k <= j + 1; ++k) used_[k] = true;
+                ++reading_.unread;
+                continue;
+            }
+            for (std::size_t k = header->first; k <= j; ++k) used_[k] = true;
+            const std::string& symbol = input->symbol;
+            const auto refuse = [&](std::string text) {
+                used_[j + 1] = true;
+                // The unit after a doubted value is that value's: it
+                // chooses no unit for the form.
+                if (const std::optional<UnitReading> after = read_unit_text(tokens_, j + 1))
+                    for (std::size_t k = j + 2; k < j + 2 + after->count && k < tokens_.size(); ++k)
+                        used_[k] = quantity_unit_[k] = true;
+                doubt_value(symbol, std::move(text));
+            };
+            if (header->form == HeaderForm::power_of_ten) {
+                refuse("the symbol " + symbol + " is written with a power of ten, which this reader does not read");
+                continue;
+            }
+            if (header->form == HeaderForm::definition) {
+                if (same_definition(header->inner, *input)) place_headed(*input, header->name, j + 1);
+                else
+                    refuse(symbol + " is written as " + header_text(header->inner) + ", which is not the " +
+                           input->meaning);
+                continue;
+            }
+            const std::string said = header_text(header->inner);
+            const std::optional<UnitReading> unit = header_unit(header->inner);
+            if (!unit) {
+                if (header->form == HeaderForm::written) {
+                    if (const std::optional<std::string> word = foreign_header_word(header->inner, *input)) {
+                        refuse("the question writes '" + said + "' beside " + symbol +
+                               ", which this reader does not read");
+                        continue;
+                    }
+                    place_headed(*input, header->name, j + 1);
+                    continue;
+                }
+                refuse("the question writes " + symbol + "/" + said + ", which this reader does not read");
+                continue;
+            }
+            const bool unit_after = value.kind == TokenKind::List
+                ? read_unit_text(tokens_, j + 1).has_value()
+                : read_unit_text(tokens_, j + 1).has_value() || percent_after(j + 1);
+            const std::optional<units::Dim> dim = kind_dim(*input);
+            if (value.kind == TokenKind::Number && is_number_type(input->type) && dim &&
+                dims_equal(unit->unit.dim, *dim) && !unit_after) {
+                for (std::size_t k = header->first; k <= j + 1; ++k) used_[k] = true;
+                values_.insert_or_assign(symbol,
+                                         engine::InputValue{engine::InputValue::Str{value.text + " " + unit->text}});
+                placed_.push_back({symbol, j + 1});
+                qualified_value(*input, j + 1);
+                description_before(header->name, *input);
+                continue;
+            }
+            // "K (%/%) = 2": a ratio of like units is the plain number.
+            if (value.kind == TokenKind::Number && !dim && is_dimensionless(unit->unit.dim) &&
+                unit->unit.factor == 1.0 && !unit_after) {
+                place_headed(*input, header->name, j + 1);
+                continue;
+            }
+            if (value.kind == TokenKind::List && !unit_after && list_unit_taken(*input, *unit)) {
+                place_headed(*input, header->name, j + 1);
+                continue;
+            }
+            refuse("the unit " + unit->text + " written beside " + symbol + " is not one it is read in");
         }
     }
 
@@ -842,6 +1190,22 @@ private:
                     for (std::string_view piece : split(py::lower_text(choice), '_')) chosen.insert(std::string(piece));
         for (std::size_t j = k + 1; j < tokens_.size() && tokens_[j].text != ")"; ++j) {
             const QuestionToken& word = tokens_[j];
+            // "b = 2.0 (×10^-3)": a scale on the value.
+            if (tokens_[j].text == "10" && j > k + 1 && times_sign(tokens_[j - 1])) {
+                doubt_value(input.symbol,
+                            "the value of " + input.symbol +
+                                " is written with a power of ten after it, which this "
+                                "reader does not read");
+                return;
+            }
+            // "yA1 = 0.9687 (B)", "X = 0.8 (of B)": the value is of a species
+            // the input may not be.
+            if (word.kind == TokenKind::Word && !unit_text_[j] && is_species_letter(word.text)) {
+                doubt_value(input.symbol,
+                            "the question writes " + word.text + " beside the value of " + input.symbol +
+                                ", which this reader does not read");
+                return;
+            }
             if (word.kind != TokenKind::Word || unit_text_[j] || assigned_symbol(j) || is_stop_word(word.lower) ||
                 is_choice_word(word.lower) || chosen.contains(word.lower))
                 continue;
