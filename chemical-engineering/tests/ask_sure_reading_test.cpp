@@ -1543,7 +1543,8 @@ TEST(SureReading, SymbolsAreReadAsTheyAreTypeset) {
          "chemeng_ergun_pressure_drop", "dP",
          R"j({"dp":"2 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
         {"Sensible heat, cp polynomial: n = 10 mol, a = 29, b = 0.002, T₁ = 300 K, T₂ = 500 K. Q?",
-         "chemeng_sensible_heat_cp_polynomial", "Q", R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+         "chemeng_sensible_heat_cp_polynomial", "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
         {"NRTL activity coefficient γ₁: x = [0.3, 0.7], τ = [[0, 0.8], [1.2, 0]], α = [[0, 0.3], [0.3, 0]].",
          "chemeng_nrtl_activity_coefficients", "gamma1",
          R"j({"x":[0.3,0.7],"tau":[[0,0.8],[1.2,0]],"alpha":[[0,0.3],[0.3,0]]})j"},
@@ -2383,4 +2384,97 @@ TEST(SureReading, PastedNumbersAreReadExactlyOrDoubted) {
          separator, "the value 2 400 is written in a form this reader does not read", "{}"},
     };
     for (const Refused& q : refused) expect_refused(q);
+}
+
+// What stands between a symbol and its "=" says what the value is: a unit
+// the input's quantity takes ("T/K", "k [L/(mol s)]") is the value's unit;
+// a unit of another kind or scale, a species, a basis, a note, a
+// definition other than the input's own or a power of ten on the symbol
+// makes the value another quantity, so the form leaves it out.
+TEST(SureReading, WhatStandsBetweenASymbolAndItsValue) {
+    constexpr const char* heat = "chemeng_sensible_heat_cp_polynomial";
+    constexpr const char* heat_inputs = R"j({"n":"5 mol","a":29.0,"T1":"300 K","T2":"800 K"})j";
+    constexpr const char* stripper = "chemeng_kremser_stripper";
+    constexpr const char* stripper_inputs = R"j({"N":6.0,"m":3.0,"x_in":0.01,"y_in":0.0})j";
+    constexpr const char* stefan = "chemeng_stefan_diffusion_flux";
+    constexpr const char* stefan_inputs =
+        R"j({"D":"2.6e-5 m^2/s","P":"101325 Pa","T":"298.15 K","L":"0.1 m","yA2":0.0})j";
+    constexpr const char* batch = "chemeng_batch_conversion_second_order";
+    constexpr const char* molar = "chemeng_mass_to_mole_fractions";
+    const Refused refused[] = {
+        {"Sensible heat, polynomial cp: n = 5 mol, a = 29, 10^3 b = 2.0, T1 = 300 K, T2 = 800 K. What is Q?", heat,
+         "the symbol b is written with a power of ten", heat_inputs},
+        {"Sensible heat, polynomial cp: n = 5 mol, a = 29, 10\u00B3b = 2.0, T1 = 300 K, T2 = 800 K. What is Q?", heat,
+         "the symbol b is written with a power of ten", heat_inputs},
+        {"Sensible heat, polynomial cp: n = 5 mol, a = 29, b = 2.0 (\u00D710^-3), T1 = 300 K, T2 = 800 K. What is Q?",
+         heat, "the value of b is written with a power of ten after it", heat_inputs},
+        // The unit after the scaled list is the list's: it chooses no unit.
+        {"Filtration constants fit: t = [17.3, 41.3, 72.0, 108.3, 152.1, 201.7] s, V \u00D7 10^3 = [0.5, 1.0, 1.5, "
+         "2.0, 2.5, 3.0] m3, A = 0.0439 m2, dP = 3.38 bar, mu = 0.000895 Pa*s, c = 23.47 kg/m3. What is the filter "
+         "medium resistance Rm?",
+         "chemeng_filtration_constants_fit", "the symbol V is written with a power of ten",
+         R"j({"t":[17.3,41.3,72.0,108.3,152.1,201.7],"t_unit":"s","A":"0.0439 m^2","dP":"3.38 bar","mu":"0.000895 Pa*s","c":"23.47 kg/m^3"})j"},
+        // L/(m V) is the absorption factor, the inverse of S.
+        {"Stripper with N = 6 ideal stages, stripping factor S = L/(m V) = 1.5, m = 3, x_in = 0.01 and y_in = 0. What "
+         "is x_out?",
+         stripper, "S is written as L/(m V), which is not the stripping factor", stripper_inputs},
+        {"Stripper with N = 6 ideal stages, stripping factor S (L/mV) = 1.5, m = 3, x_in = 0.01 and y_in = 0. What is "
+         "x_out?",
+         stripper, "the unit L/mV written beside S is not one it is read in", stripper_inputs},
+        {"Stripper with N = 6 ideal stages, S = 1.5, m (x/y) = 3, x_in = 0.01 and y_in = 0. What is x_out?", stripper,
+         "the question writes 'x/y' beside m", R"j({"N":6.0,"S":1.5,"x_in":0.01,"y_in":0.0})j"},
+        // The remark in zA's meaning says the rest is inert: "inert" beside
+        // zA says 0.02 is that rest.
+        {"Recycle with purge: F0 = 100 mol/s, zA (inert) = 0.02, X = 0.25, f = 0.1. What is the recycle flow?", purge,
+         "the question writes 'inert' beside zA", R"j({"F0":"100 mol/s","X":0.25,"f":0.1})j"},
+        {"Diffusion of A through stagnant B: D = 2.6e-5 m2/s, P = 101325 Pa, T = 298.15 K, L = 0.1 m, yA1 (B) = "
+         "0.9687, yA2 = 0. What is NA?",
+         stefan, "the question writes 'B' beside yA1", stefan_inputs},
+        {"Diffusion of A through stagnant B: D = 2.6e-5 m2/s, P = 101325 Pa, T = 298.15 K, L = 0.1 m, yA1 = 0.9687 "
+         "(B), yA2 = 0. What is NA?",
+         stefan, "the question writes B beside the value of yA1", stefan_inputs},
+        // Molar masses are read in g/mol: kg/mol would be 1000 times off.
+        {"Mass to mole fractions: w = [0.5, 0.5], MW (kg/mol) = [0.032042, 0.018015]. What is the mean molar mass?",
+         molar, "the unit kg/mol written beside MW is not one it is read in", R"j({"w":[0.5,0.5]})j"},
+        {"Mass to mole fractions: w (mol) = [0.5, 0.5], MW = [32.042, 18.015] g/mol. What is the mean molar mass?",
+         molar, "the unit mol written beside w is not one it is read in", R"j({"MW":[32.042,18.015]})j"},
+        {"Fenske: alpha = 2.5, xD (wt %) = 95, xB (wt %) = 5. What is the minimum number of stages?",
+         "chemeng_fenske_minimum_stages", "the question writes 'wt %' beside xD", R"j({"alpha":2.5})j"},
+        {"NRTL with x/mol% = [40, 60], tau = [[0, 0.8], [1.2, 0]] and alpha = [[0, 0.3], [0.3, 0]]: excess Gibbs "
+         "energy GE/RT?",
+         "chemeng_nrtl_activity_coefficients", "the question writes x/mol%",
+         R"j({"tau":[[0,0.8],[1.2,0]],"alpha":[[0,0.3],[0.3,0]]})j"},
+        // A first-order unit on a second-order rate constant.
+        {"Second-order batch conversion: k (1/s) = 0.01, CA0 = 0.5 mol/L, t = 600 s. X?", batch,
+         "the unit 1/s written beside k is not one it is read in", R"j({"CA0":"0.5 mol/L","t":"600 s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Sensible heat, polynomial cp: n = 5 mol, a = 29, b = 2.0e-3, T1 = 300 K, T2 = 800 K. What is Q?", heat, "Q",
+         R"j({"n":"5 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"800 K"})j"},
+        {"Stripper with N = 6 ideal stages, stripping factor S = m V/L = 1.5, m = 3, x_in = 0.01 and y_in = 0. What "
+         "is x_out?",
+         stripper, "x_out", R"j({"N":6.0,"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})j"},
+        {"Recycle with purge: F0 = 100 mol/s, zA = 0.98, X (single pass) = 0.25, f = 0.1. What is the recycle flow?",
+         purge, "R", R"j({"F0":"100 mol/s","zA":0.98,"X":0.25,"f":0.1})j"},
+        {"Diffusion of A through stagnant B: D = 2.6e-5 m2/s, P = 101325 Pa, T = 298.15 K, L = 0.1 m, yA1 = 0.0313, "
+         "yA2 = 0. What is NA?",
+         stefan, "NA", R"j({"D":"2.6e-5 m^2/s","P":"101325 Pa","T":"298.15 K","L":"0.1 m","yA1":0.0313,"yA2":0.0})j"},
+        {"Mass to mole fractions: w = [0.5, 0.5], MW (g/mol) = [32.042, 18.015]. What is the mean molar mass?", molar,
+         "MW_mean", R"j({"w":[0.5,0.5],"MW":[32.042,18.015]})j"},
+        {"Equimolar counterdiffusion flux with T/K = 350, P/bar = 2, D = 3e-5 m2/s, L = 5 mm, yA1 = 0.4 and yA2 = "
+         "0.1. What is NA?",
+         "chemeng_equimolar_counterdiffusion", "NA",
+         R"j({"D":"3e-5 m^2/s","P":"2 bar","T":"350 K","L":"5 mm","yA1":0.4,"yA2":0.1})j"},
+        {"Second-order batch conversion: k [L/(mol s)] = 0.01, CA0 [mol/L] = 0.5, t [s] = 600. X?", batch, "X",
+         R"j({"k":"0.01 L/(mol*s)","CA0":"0.5 mol/L","t":"600 s"})j"},
+        // A list's unit after the slash chooses the unit its capability
+        // reads it in.
+        {"Modified Raoult: x = [0.4, 0.6], \u03B3 = [1.8, 1.2], Psat/kPa = [55, 30]. Bubble P?",
+         "chemeng_modified_raoult_bubble_pressure", "P",
+         R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[55,30],"p_unit":"kPa"})j"},
+        {"Ziegler-Nichols PID tuning: K (%/%) = 2, taus = [1, 1, 1] min. What is Kc?", "chemeng_ziegler_nichols_tuning",
+         "Kc", R"j({"K":2.0,"taus":[1,1,1],"t_unit":"min","controller":"PID"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
 }
