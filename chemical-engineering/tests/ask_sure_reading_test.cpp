@@ -2444,6 +2444,11 @@ TEST(SureReading, WhatStandsBetweenASymbolAndItsValue) {
          "energy GE/RT?",
          "chemeng_nrtl_activity_coefficients", "the question writes x/mol%",
          R"j({"tau":[[0,0.8],[1.2,0]],"alpha":[[0,0.3],[0.3,0]]})j"},
+        // A capital letter alone is a species, though it spells a unit too.
+        {"Gas-phase PFR, second order: FA0 (A) = 10 mol/s, CA0 = 40 mol/m3, k = 0.001 m3/(mol s), eps = 1, X = 0.8. "
+         "What is V?",
+         "chemeng_pfr_gas_volume_second_order", "the question writes 'A' beside FA0",
+         R"j({"CA0":"40 mol/m^3","k":"0.001 m^3/(mol*s)","eps":1.0,"X":0.8})j"},
         // A first-order unit on a second-order rate constant.
         {"Second-order batch conversion: k (1/s) = 0.01, CA0 = 0.5 mol/L, t = 600 s. X?", batch,
          "the unit 1/s written beside k is not one it is read in", R"j({"CA0":"0.5 mol/L","t":"600 s"})j"},

@@ -919,7 +919,11 @@ private:
                 place_headed(*input, header->name, j + 1);
                 continue;
             }
-            refuse("the unit " + unit->text + " written beside " + symbol + " is not one it is read in");
+            // "FA0 (A)": a capital letter alone names a species more likely
+            // than a unit of another kind.
+            if (header->inner.size() == 1 && is_species_letter(header->inner.front().text))
+                refuse("the question writes '" + said + "' beside " + symbol + ", which this reader does not read");
+            else refuse("the unit " + unit->text + " written beside " + symbol + " is not one it is read in");
         }
     }
 
