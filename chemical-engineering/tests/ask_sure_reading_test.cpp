@@ -2449,6 +2449,10 @@ TEST(SureReading, WhatStandsBetweenASymbolAndItsValue) {
          "What is V?",
          "chemeng_pfr_gas_volume_second_order", "the question writes 'A' beside FA0",
          R"j({"CA0":"40 mol/m^3","k":"0.001 m^3/(mol*s)","eps":1.0,"X":0.8})j"},
+        {"Stagnant film: D = 2e-5 m^2/s, P = 101.3 kPa, T (K) = 300 K, L = 5 mm, yA1 = 0.3 and yA2 = 0.05. What is "
+         "NA?",
+         stefan, "T has a unit written both beside it and after its value",
+         R"j({"D":"2e-5 m^2/s","P":"101.3 kPa","L":"5 mm","yA1":0.3,"yA2":0.05})j"},
         // A first-order unit on a second-order rate constant.
         {"Second-order batch conversion: k (1/s) = 0.01, CA0 = 0.5 mol/L, t = 600 s. X?", batch,
          "the unit 1/s written beside k is not one it is read in", R"j({"CA0":"0.5 mol/L","t":"600 s"})j"},

@@ -921,8 +921,10 @@ private:
             }
             // "FA0 (A)": a capital letter alone names a species more likely
             // than a unit of another kind.
-            if (header->inner.size() == 1 && is_species_letter(header->inner.front().text))
+            if (header->inner.size() == 1 && is_species_letter(header->inner.front().text) &&
+                !(dim && dims_equal(unit->unit.dim, *dim)))
                 refuse("the question writes '" + said + "' beside " + symbol + ", which this reader does not read");
+            else if (unit_after) refuse(symbol + " has a unit written both beside it and after its value");
             else refuse("the unit " + unit->text + " written beside " + symbol + " is not one it is read in");
         }
     }
