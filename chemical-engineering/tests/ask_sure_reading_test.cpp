@@ -1543,7 +1543,8 @@ TEST(SureReading, SymbolsAreReadAsTheyAreTypeset) {
          "chemeng_ergun_pressure_drop", "dP",
          R"j({"dp":"2 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
         {"Sensible heat, cp polynomial: n = 10 mol, a = 29, b = 0.002, T₁ = 300 K, T₂ = 500 K. Q?",
-         "chemeng_sensible_heat_cp_polynomial", "Q", R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+         "chemeng_sensible_heat_cp_polynomial", "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
         {"NRTL activity coefficient γ₁: x = [0.3, 0.7], τ = [[0, 0.8], [1.2, 0]], α = [[0, 0.3], [0.3, 0]].",
          "chemeng_nrtl_activity_coefficients", "gamma1",
          R"j({"x":[0.3,0.7],"tau":[[0,0.8],[1.2,0]],"alpha":[[0,0.3],[0.3,0]]})j"},
@@ -2383,4 +2384,103 @@ TEST(SureReading, PastedNumbersAreReadExactlyOrDoubted) {
          separator, "the value 2 400 is written in a form this reader does not read", "{}"},
     };
     for (const Refused& q : refused) expect_refused(q);
+}
+
+// Words right after a value that say what it is: its symbol restated with
+// another sense, basis or unit, the convention of another quantity it is
+// written for, a gauge reading, another stream, the whole of which the input
+// is a part, or a base the readings are taken from. The value is left out of
+// the form; words of the input's own meaning, or a clause with a value of its
+// own, leave it as read.
+TEST(SureReading, WordsRightAfterAValueSayWhatItIs) {
+    constexpr const char* carman = "chemeng_carman_pressure_drop";
+    constexpr const char* carman_rest = R"j({"eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"1 cP","L":"1 m"})j";
+    constexpr const char* kremser = "chemeng_kremser_absorber";
+    constexpr const char* raoult = "chemeng_modified_raoult_bubble_pressure";
+    constexpr const char* flash = "chemeng_raoult_isothermal_flash";
+    constexpr const char* kirchhoff = "chemeng_reaction_enthalpy_at_temperature";
+    constexpr const char* extraction = "chemeng_countercurrent_extraction";
+    constexpr const char* step_fit = "chemeng_first_order_step_fit";
+    const Refused refused[] = {
+        // The value's own symbol said to be another quantity.
+        {"Carman: dp = 0.8 mm where dp is the radius of the particles, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m^3, "
+         "mu = 1 cP, L = 1 m. Pressure drop?",
+         carman, "the question says 'where dp is the radius of the particles' of dp", carman_rest},
+        {"Carman: dp = 0.8 mm, i.e. the particle radius, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m^3, mu = 1 cP, L "
+         "= 1 m. Pressure drop?",
+         carman, "the question says 'i.e. the particle radius' of dp", carman_rest},
+        {"Kremser absorber: N = 5, A = 1.4 with A as the stripping factor, m = 2, y_in = 0.05, x_in = 0. y_out?",
+         kremser, "the question says 'with A as the stripping factor' of A",
+         R"j({"N":5.0,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"Modified Raoult: x = [0.4, 0.6] with x in mass fractions, gamma = [1.8, 1.2], Psat = [55, 30] kPa. Bubble "
+         "pressure?",
+         raoult, "the question says 'with x in mass fractions' of x",
+         R"j({"gamma":[1.8,1.2],"Psat":[55,30],"p_unit":"kPa"})j"},
+        {"NRTL: x = [0.3, 0.7], tau = [[0, 0.8], [1.2, 0]] with tau_ji in row i, alpha = [[0, 0.3], [0.3, 0]]. "
+         "gamma1?",
+         "chemeng_nrtl_activity_coefficients", "the question says 'with tau_ji in row i' of tau",
+         R"j({"x":[0.3,0.7],"alpha":[[0,0.3],[0.3,0]]})j"},
+        // A relation that defines the symbol, and a unit said for a list
+        // written without one.
+        {"Rachford-Rice flash: z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532] with K = x/y. Vapour fraction?",
+         "chemeng_rachford_rice_flash", "the question says 'with K = x/y' of K", R"j({"z":[0.5,0.3,0.2]})j"},
+        {"Wilson K flash: z = [0.3, 0.4, 0.3], Tc = [190.564, 369.83, 507.6] with Tc in \u00B0R, Pc = [45.99, 42.48, "
+         "30.25] bar, omega = [0.011, 0.152, 0.3], T = 300 K, P = 20 bar. Vapour fraction?",
+         "chemeng_wilson_k_flash", "of Tc, which is the critical temperatures",
+         R"j({"z":[0.3,0.4,0.3],"Pc":[45.99,42.48,30.25],"omega":[0.011,0.152,0.3],"p_unit":"bar","T":"300 K","P":"20 bar"})j"},
+        // The convention of another quantity the coefficients are written
+        // for, a logarithm that is not the stated one, a gauge reading.
+        {"Kirchhoff: nu = [-1, -3, 2]; cp = [[27.27, 0.004927, 0, 0], [27.01, 0.003509, 0, 0], [24.62, 0.03753, "
+         "-7.1e-6, 0]] J/(mol \u00B0C) with T in \u00B0C; dH0 = -92.22 kJ/mol at T0 = 25 \u00B0C; T = 427 \u00B0C. "
+         "Heat of reaction at T?",
+         kirchhoff, "the question says 'with T in \u00B0C' of cp",
+         R"j({"nu":[-1,-3,2],"dH0":"-92.22 kJ/mol","T0":"25 °C","T":"427 °C"})j"},
+        {"Raoult flash: z = [0.5, 0.5], ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]] with ln, "
+         "units = mmHg_degC, base = log10, T = 95 \u00B0C, P = 1 atm. Vapour fraction?",
+         flash, "the question says 'with ln' of ant",
+         R"j({"z":[0.5,0.5],"units":"mmHg_degC","base":"log10","T":"95 °C","P":"1 atm"})j"},
+        {"Modified Raoult: x = [0.4, 0.6], gamma = [1.8, 1.2], Psat = [55, 30] kPa, gauge. Bubble pressure?", raoult,
+         "the question says 'gauge' of Psat", R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"p_unit":"kPa"})j"},
+        // Another stream, the whole of a stream whose part the input is, and
+        // readings where their deviations are asked.
+        {"Batch heating of a stirred tank: m = 1000 kg, cp = 4.18 kJ/(kg K) for the steam, UA = 2 kW/K, T_s = 400 "
+         "K, T0 = 300 K, t = 1 h. What is the liquid temperature?",
+         heating, "the question says 'for the steam' of cp",
+         R"j({"m":"1000 kg","UA":"2 kW/K","T_s":"400 K","T0":"300 K","t":"1 h"})j"},
+        {"Countercurrent extraction: feed 1000 kg/h (carrier plus solute); S = 800 kg/h; K = 2; N = 3; XF = 0.05; "
+         "YS = 0. Solute ratio in the final raffinate?",
+         extraction, "the question says 'carrier plus solute' of F",
+         R"j({"S":"800 kg/h","K":2.0,"N":3.0,"XF":0.05,"YS":0.0})j"},
+        {"Step-test least-squares fit: M = 5, theta = 1 min, t = [0, 1, 2, 3, 4, 5, 6, 8] min, y = [50, 50, 51.7, "
+         "53.1, 54.3, 55.2, 56.0, 57.1] from a steady 50 before the step. What is tau in seconds?",
+         step_fit, "the question says 'from a steady 50 before the step' of y"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Carman: dp = 0.8 mm where dp is the diameter of the particles, eps = 0.4, vs = 0.05 m/s, rho = 1000 "
+         "kg/m^3, mu = 1 cP, L = 1 m. Pressure drop?",
+         carman, "dP", R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"1 cP","L":"1 m"})j"},
+        {"Kremser absorber: N = 5, A = 1.4 with A as the absorption factor, m = 2, y_in = 0.05, x_in = 0. y_out?",
+         kremser, "y_out", R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"Minimum reflux: alpha = 2.4, zF = 0.4 with zF as the mole fraction of the light component, xD = 0.98, q = "
+         "1. Rmin?",
+         "chemeng_binary_minimum_reflux", "Rmin", R"j({"alpha":2.4,"zF":0.4,"xD":0.98,"q":1.0})j"},
+        {"Raoult flash: z = [0.5, 0.5], ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]] with units "
+         "mmHg_degC and base log10, T = 95 \u00B0C, P = 1 atm. Vapour fraction?",
+         flash, "VF",
+         R"j({"z":[0.5,0.5],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","T":"95 °C","P":"1 atm"})j"},
+        {"Modified Raoult: x = [0.4, 0.6], gamma = [1.8, 1.2], Psat = [55, 30] kPa. Bubble pressure?", raoult, "P",
+         R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[55,30],"p_unit":"kPa"})j"},
+        {"Batch heating of a stirred tank: m = 1000 kg, cp = 4.18 kJ/(kg K) for the liquid, UA = 2 kW/K, T_s = 400 "
+         "K, T0 = 300 K, t = 1 h. What is the liquid temperature?",
+         heating, "T", R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K","T0":"300 K","t":"1 h"})j"},
+        {"Countercurrent extraction: feed 1000 kg/h (solute-free carrier); S = 800 kg/h; K = 2; N = 3; XF = 0.05; "
+         "YS = 0. Solute ratio in the final raffinate?",
+         extraction, "XN", R"j({"F":"1000 kg/h","S":"800 kg/h","K":2.0,"N":3.0,"XF":0.05,"YS":0.0})j"},
+        {"Step-test least-squares fit: M = 5, theta = 1 min, t = [0, 1, 2, 3, 4, 5, 6, 8] min, y = [0, 0, 1.7, 3.1, "
+         "4.3, 5.2, 6.0, 7.1]. What is tau in seconds?",
+         step_fit, "tau",
+         R"j({"t":[0,1,2,3,4,5,6,8],"y":[0,0,1.7,3.1,4.3,5.2,6.0,7.1],"t_unit":"min","M":5.0,"theta":"1 min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
 }

@@ -1497,10 +1497,15 @@ private:
         if (k >= n || q_.tokens[k].kind != TokenKind::Word) return std::nullopt;
         std::size_t from = k + 1;
         const std::string& opener = q_.tokens[k].lower;
+        // "i.e. the particle radius", "taken as the tank capacity": words
+        // that restate the value itself.
+        bool restates = false;
         if (opener == "i" && k + 3 < n && q_.tokens[k + 1].text == "." && q_.tokens[k + 2].lower == "e") {
             from = k + 3 + (q_.tokens[k + 3].text == "." ? 1 : 0);
+            restates = true;
         } else if (opener == "taken" && k + 1 < n && q_.tokens[k + 1].lower == "as") {
             from = k + 2;
+            restates = true;
         } else if (!is_one_of(opener, clause_openers)) {
             return std::nullopt;
         }
@@ -1510,7 +1515,6 @@ private:
         std::string said;
         for (std::size_t j = k; j < to; ++j)
             said += (said.empty() || !q_.tokens[j].space_before ? "" : " ") + q_.tokens[j].text;
-        bool restates = false;
         for (std::size_t j = from; j < to; ++j) {
             const QuestionToken& t = q_.tokens[j];
             if (t.kind != TokenKind::Word) continue;
