@@ -2447,6 +2447,11 @@ TEST(SureReading, WordsRightAfterAValueSayWhatItIs) {
          "K, T0 = 300 K, t = 1 h. What is the liquid temperature?",
          heating, "the question says 'for the steam' of cp",
          R"j({"m":"1000 kg","UA":"2 kW/K","T_s":"400 K","T0":"300 K","t":"1 h"})j"},
+        // The capability's name says "coolant", but cp is the batch's.
+        {"Batch coil cooling: M = 5000 kg, cp = 2500 J/(kg K) for the coolant, W = 2 kg/s, cp_c = 4180 J/(kg K), t_in "
+         "= 15 \u00B0C, UA = 3000 W/K, T0 = 120 \u00B0C, t = 2 h. Batch temperature?",
+         "chemeng_batch_coil_cooling", "the question says 'for the coolant' of cp",
+         R"j({"M":"5000 kg","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 °C","UA":"3000 W/K","T0":"120 °C","t":"2 h"})j"},
         {"Countercurrent extraction: feed 1000 kg/h (carrier plus solute); S = 800 kg/h; K = 2; N = 3; XF = 0.05; "
          "YS = 0. Solute ratio in the final raffinate?",
          extraction, "the question says 'carrier plus solute' of F",
@@ -2474,6 +2479,13 @@ TEST(SureReading, WordsRightAfterAValueSayWhatItIs) {
         {"Batch heating of a stirred tank: m = 1000 kg, cp = 4.18 kJ/(kg K) for the liquid, UA = 2 kW/K, T_s = 400 "
          "K, T0 = 300 K, t = 1 h. What is the liquid temperature?",
          heating, "T", R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K","T0":"300 K","t":"1 h"})j"},
+        // A substance the liquid is, and a phase of a fluid.
+        {"Batch heating of a stirred tank: m = 1000 kg, cp = 4.18 kJ/(kg K) for water, UA = 2 kW/K, T_s = 400 K, T0 "
+         "= 300 K, t = 1 h. What is the liquid temperature?",
+         heating, "T", R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K","T0":"300 K","t":"1 h"})j"},
+        {"Carman: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m^3 for the liquid, mu = 1 cP, L = 1 m. "
+         "Pressure drop?",
+         carman, "dP", R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"1 cP","L":"1 m"})j"},
         {"Countercurrent extraction: feed 1000 kg/h (solute-free carrier); S = 800 kg/h; K = 2; N = 3; XF = 0.05; "
          "YS = 0. Solute ratio in the final raffinate?",
          extraction, "XN", R"j({"F":"1000 kg/h","S":"800 kg/h","K":2.0,"N":3.0,"XF":0.05,"YS":0.0})j"},

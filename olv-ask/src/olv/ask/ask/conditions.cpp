@@ -380,6 +380,13 @@ constexpr std::array<std::string_view, 14> convention_words = {"ln",         "lo
                                                                "molar",      "gauge",   "gage",  "absolute",
                                                                "reciprocal", "inverse"};
 
+// The streams a value may be said for ("for the steam"): the phases, and
+// the roles a stream has in a unit.
+constexpr std::array<std::string_view, 17> stream_words = {"steam",   "coolant", "medium",     "solvent", "feed",
+                                                           "carrier", "gas",     "gaseous",    "vapour",  "vapor",
+                                                           "liquid",  "oil",     "distillate", "bottoms", "raffinate",
+                                                           "extract", "batch"};
+
 // Words that say a part is left out of a stream ("solute-free", "without
 // solute").
 constexpr std::array<std::string_view, 6> free_words = {"free", "without", "excluding", "excluded", "no", "less"};
@@ -1559,15 +1566,21 @@ private:
             for (std::string_view piece : split(t.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.empty() || is_stop_word(w) || is_one_of(w, clause_links) || text_says(meaning, w) ||
-                    text_says(name, w) || is_one_of(w, chemical_names) || chosen_word(w))
+                    chosen_word(w))
                     continue;
+                // "cp = 2500 J/(kg K) for the coolant" where cp is the batch
+                // liquid's: a stream that the capability's name may well
+                // mention, but that the value is not of. A fluid may be a
+                // gas or a liquid.
+                if (opener == "for" && is_one_of(w, stream_words) &&
+                    !(is_one_of(w, phase_words) && text_says(meaning, "fluid")))
+                    return said_of(said);
+                if (text_says(name, w) || is_one_of(w, chemical_names)) continue;
                 // Without the value's symbol the clause may tell the case
                 // ("R = 2 with a top pump-around", "taus = [...] for two
-                // lags"); only a convention said of a value ("with ln") or
-                // another stream ("for the steam") makes the value another.
-                if (restates || is_one_of(w, convention_words) ||
-                    (opener == "for" && (is_one_of(w, material_words) || is_one_of(w, phase_words))))
-                    return said_of(said);
+                // lags"); only a convention said of a value ("with ln")
+                // makes the value another.
+                if (restates || is_one_of(w, convention_words)) return said_of(said);
             }
         }
         return std::nullopt;
