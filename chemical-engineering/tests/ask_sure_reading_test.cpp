@@ -2452,6 +2452,16 @@ TEST(SureReading, WordsRightAfterAValueSayWhatItIs) {
          "= 15 \u00B0C, UA = 3000 W/K, T0 = 120 \u00B0C, t = 2 h. Batch temperature?",
          "chemeng_batch_coil_cooling", "the question says 'for the coolant' of cp",
          R"j({"M":"5000 kg","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 °C","UA":"3000 W/K","T0":"120 °C","t":"2 h"})j"},
+        // A name set beside the value, and a convention after a comma.
+        {"Batch heating of a stirred tank: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T0 = 120 degC, the steam "
+         "temperature, T_s = 20 degC, t = 1 h. What is the liquid temperature?",
+         heating, "the question says 'the steam temperature' of T0",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"20 degC","t":"1 h"})j"},
+        {"Kirchhoff: nu = [-1, -3, 2]; cp = [[27.27, 0.004927, 0, 0], [27.01, 0.003509, 0, 0], [24.62, 0.03753, "
+         "-7.1e-6, 0]] J/(mol K), T in \u00B0C; dH0 = -92.22 kJ/mol at T0 = 25 \u00B0C; T = 500 \u00B0C. Heat of "
+         "reaction at T?",
+         kirchhoff, "the question says 'T in \u00B0C' of cp",
+         R"j({"nu":[-1,-3,2],"dH0":"-92.22 kJ/mol","T0":"25 °C","T":"500 °C"})j"},
         {"Countercurrent extraction: feed 1000 kg/h (carrier plus solute); S = 800 kg/h; K = 2; N = 3; XF = 0.05; "
          "YS = 0. Solute ratio in the final raffinate?",
          extraction, "the question says 'carrier plus solute' of F",
@@ -2486,6 +2496,9 @@ TEST(SureReading, WordsRightAfterAValueSayWhatItIs) {
         {"Carman: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m^3 for the liquid, mu = 1 cP, L = 1 m. "
          "Pressure drop?",
          carman, "dP", R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"1 cP","L":"1 m"})j"},
+        {"Batch heating of a stirred tank: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 400 K, the steam "
+         "temperature, T0 = 300 K, the initial temperature of the liquid, t = 1 h. What is the liquid temperature?",
+         heating, "T", R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K","T0":"300 K","t":"1 h"})j"},
         {"Countercurrent extraction: feed 1000 kg/h (solute-free carrier); S = 800 kg/h; K = 2; N = 3; XF = 0.05; "
          "YS = 0. Solute ratio in the final raffinate?",
          extraction, "XN", R"j({"F":"1000 kg/h","S":"800 kg/h","K":2.0,"N":3.0,"XF":0.05,"YS":0.0})j"},

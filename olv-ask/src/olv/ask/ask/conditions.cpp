@@ -1513,12 +1513,29 @@ private:
         } else if (opener == "taken" && k + 1 < n && q_.tokens[k + 1].lower == "as") {
             from = k + 2;
             restates = true;
+        } else if (after_comma && (opener == "the" || opener == "a" || opener == "an")) {
+            // "T0 = 120 degC, the steam temperature, ...": a name set beside
+            // the value, unless a clause of its own ("the rest is inert").
+            from = k;
+            restates = true;
+        } else if (after_comma && q_.tokens[placed.position].kind == TokenKind::List && k + 2 < n &&
+                   q_.tokens[k + 1].lower == "in" && input(q_.tokens[k].text) && q_.tokens[k].text != spec->symbol) {
+            // "cp = [[...]] J/(mol K), T in degC": the convention of another
+            // quantity that coefficients are written for.
+            if (const std::optional<UnitReading> unit = read_unit_text(q_.tokens, k + 1);
+                unit && (k + 2 + unit->count >= n || clause_end(k + 2 + unit->count)))
+                return said_of(q_.tokens[k].text + " in " + unit->text);
+            return std::nullopt;
         } else if (!is_one_of(opener, clause_openers)) {
             return std::nullopt;
         }
         std::size_t to = from;
         while (to < n && !clause_end(to) && q_.tokens[to].lower != "and") ++to;
         if (to == from) return std::nullopt;
+        if (opener == "the" || opener == "a" || opener == "an")
+            for (std::size_t j = from; j < to; ++j)
+                if (is_one_of(q_.tokens[j].lower, clause_words) || is_one_of(q_.tokens[j].lower, clause_verbs))
+                    return std::nullopt;
         std::string said;
         for (std::size_t j = k; j < to; ++j)
             said += (said.empty() || !q_.tokens[j].space_before ? "" : " ") + q_.tokens[j].text;
