@@ -2420,6 +2420,15 @@ TEST(SureReading, WordsRightAfterAValueSayWhatItIs) {
          "gamma1?",
          "chemeng_nrtl_activity_coefficients", "the question says 'with tau_ji in row i' of tau",
          R"j({"x":[0.3,0.7],"alpha":[[0,0.3],[0.3,0]]})j"},
+        // Another species than the meaning's, and a word of the
+        // capability's name that is not the value's own.
+        {"Second-order batch: k = 0.05 L/(mol min), CA0 = 2 mol/L with CA0 as the concentration of B, t = 10 min. "
+         "Conversion?",
+         "chemeng_batch_conversion_second_order", "the question says 'with CA0 as the concentration of B' of CA0",
+         R"j({"k":"0.05 L/(mol*min)","t":"10 min"})j"},
+        {"Recycle and purge: F0 = 150 mol/s with F0 as the reactor feed, zA = 0.9, X = 0.25, f = 0.1. What is the "
+         "purge flow?",
+         purge, "the question says 'with F0 as the reactor feed' of F0", R"j({"zA":0.9,"X":0.25,"f":0.1})j"},
         // A relation that defines the symbol, and a unit said for a list
         // written without one.
         {"Rachford-Rice flash: z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532] with K = x/y. Vapour fraction?",
@@ -2499,6 +2508,9 @@ TEST(SureReading, WordsRightAfterAValueSayWhatItIs) {
         {"Batch heating of a stirred tank: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 400 K, the steam "
          "temperature, T0 = 300 K, the initial temperature of the liquid, t = 1 h. What is the liquid temperature?",
          heating, "T", R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K","T0":"300 K","t":"1 h"})j"},
+        {"Pump head and power: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7 with eta as the "
+         "pump efficiency. Shaft power?",
+         pump, "P_shaft", pump_inputs},
         {"Countercurrent extraction: feed 1000 kg/h (solute-free carrier); S = 800 kg/h; K = 2; N = 3; XF = 0.05; "
          "YS = 0. Solute ratio in the final raffinate?",
          extraction, "XN", R"j({"F":"1000 kg/h","S":"800 kg/h","K":2.0,"N":3.0,"XF":0.05,"YS":0.0})j"},

@@ -1555,6 +1555,9 @@ private:
         if (after_comma && !restates) return std::nullopt;
         if (holds_value(from, to)) return std::nullopt;
         const std::vector<std::string> name = text_pieces(q_.procedure.name);
+        std::vector<std::string> own_species;
+        for (const QuestionToken& t : tokenize(spec->meaning))
+            if (is_species_letter(t.text)) own_species.push_back(t.text);
         std::string written_unit;
         for (std::size_t j = unit_from; j < unit_to; ++j) written_unit += q_.tokens[j].text;
         for (std::size_t j = from; j < to; ++j) {
@@ -1579,7 +1582,14 @@ private:
             if (std::any_of(q_.procedure.outputs.begin(), q_.procedure.outputs.end(),
                             [&](const pack::OutputSpec& out) { return out.symbol == t.text; }))
                 return said_of(said);
-            if (is_species_letter(t.text)) continue;
+            // "with CA0 as the concentration of B": a species that the
+            // restated value's meaning does not name.
+            if (is_species_letter(t.text)) {
+                if (restates && !own_species.empty() &&
+                    std::find(own_species.begin(), own_species.end(), t.text) == own_species.end())
+                    return said_of(said);
+                continue;
+            }
             for (std::string_view piece : split(t.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.empty() || is_stop_word(w) || is_one_of(w, clause_links) || text_says(meaning, w) ||
@@ -1592,7 +1602,10 @@ private:
                 if (opener == "for" && is_one_of(w, stream_words) &&
                     !(is_one_of(w, phase_words) && text_says(meaning, "fluid")))
                     return said_of(said);
-                if (text_says(name, w) || is_one_of(w, chemical_names)) continue;
+                // The capability's name tells the case, not what a restated
+                // value is ("with F0 as the reactor feed" where F0 is the
+                // fresh feed of a reactor with recycle).
+                if ((!restates && text_says(name, w)) || is_one_of(w, chemical_names)) continue;
                 // Without the value's symbol the clause may tell the case
                 // ("R = 2 with a top pump-around", "taus = [...] for two
                 // lags"); only a convention said of a value ("with ln")
