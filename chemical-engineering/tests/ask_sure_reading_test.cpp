@@ -2511,6 +2511,13 @@ TEST(SureReading, WordsRightAfterAValueSayWhatItIs) {
         {"Pump head and power: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7 with eta as the "
          "pump efficiency. Shaft power?",
          pump, "P_shaft", pump_inputs},
+        // A clause that tells the method, and the stream the value is of.
+        {"Flash: z = [0.3, 0.4, 0.3] with Wilson K-values, Tc = [190.564, 369.83, 507.6] K, Pc = [45.99, 42.48, "
+         "30.25] bar, omega = [0.011, 0.152, 0.3], T = 300 K, P = 20 bar. Vapour fraction?",
+         "chemeng_wilson_k_flash", "VF",
+         R"j({"z":[0.3,0.4,0.3],"Tc":[190.564,369.83,507.6],"Pc":[45.99,42.48,30.25],"omega":[0.011,0.152,0.3],"p_unit":"bar","T":"300 K","P":"20 bar"})j"},
+        {"Modified Raoult: x = [0.4, 0.6] for the liquid, gamma = [1.8, 1.2], Psat = [55, 30] kPa. Bubble pressure?",
+         raoult, "P", R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[55,30],"p_unit":"kPa"})j"},
         {"Countercurrent extraction: feed 1000 kg/h (solute-free carrier); S = 800 kg/h; K = 2; N = 3; XF = 0.05; "
          "YS = 0. Solute ratio in the final raffinate?",
          extraction, "XN", R"j({"F":"1000 kg/h","S":"800 kg/h","K":2.0,"N":3.0,"XF":0.05,"YS":0.0})j"},
