@@ -2433,6 +2433,8 @@ TEST(SureReading, WordsRightAfterAValueSayWhatItIs) {
         // written without one.
         {"Rachford-Rice flash: z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532] with K = x/y. Vapour fraction?",
          "chemeng_rachford_rice_flash", "the question says 'with K = x/y' of K", R"j({"z":[0.5,0.3,0.2]})j"},
+        {"Kremser absorber: N = 5, A = 1.4 where A = m V / L, m = 2, y_in = 0.05, x_in = 0. y_out?", kremser,
+         "the question says 'where A = m V / L' of A", R"j({"N":5.0,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
         {"Wilson K flash: z = [0.3, 0.4, 0.3], Tc = [190.564, 369.83, 507.6] with Tc in \u00B0R, Pc = [45.99, 42.48, "
          "30.25] bar, omega = [0.011, 0.152, 0.3], T = 300 K, P = 20 bar. Vapour fraction?",
          "chemeng_wilson_k_flash", "of Tc, which is the critical temperatures",
@@ -2486,6 +2488,8 @@ TEST(SureReading, WordsRightAfterAValueSayWhatItIs) {
          carman, "dP", R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"1 cP","L":"1 m"})j"},
         {"Kremser absorber: N = 5, A = 1.4 with A as the absorption factor, m = 2, y_in = 0.05, x_in = 0. y_out?",
          kremser, "y_out", R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"Kremser absorber: N = 5, A = 1.4 where A = L/(m V), m = 2, y_in = 0.05, x_in = 0. y_out?", kremser, "y_out",
+         R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
         {"Minimum reflux: alpha = 2.4, zF = 0.4 with zF as the mole fraction of the light component, xD = 0.98, q = "
          "1. Rmin?",
          "chemeng_binary_minimum_reflux", "Rmin", R"j({"alpha":2.4,"zF":0.4,"xD":0.98,"q":1.0})j"},

@@ -1545,11 +1545,15 @@ private:
             // "with tau_ji in row i": the symbol with subscripts of its own.
             if (t.text.starts_with(spec->symbol + "_")) restates = true;
             if (t.text != spec->symbol) continue;
-            // "with K = x/y": the value's symbol defined by a relation this
-            // reader does not compare with the input's own.
+            // "with K = x/y": the value's symbol defined by a relation, which
+            // must be the one its meaning writes ("where A = L/(m V)").
             if (j + 2 < n && q_.tokens[j + 1].text == "=" && q_.tokens[j + 2].kind != TokenKind::Number &&
-                q_.tokens[j + 2].kind != TokenKind::List)
-                return said_of(said);
+                q_.tokens[j + 2].kind != TokenKind::List) {
+                std::string relation;
+                for (std::size_t r = j; r < to; ++r) relation += q_.tokens[r].text;
+                if (without_white_space(spec->meaning).find(relation) == std::string::npos) return said_of(said);
+                return std::nullopt;
+            }
             restates = true;
         }
         if (after_comma && !restates) return std::nullopt;
