@@ -2506,6 +2506,9 @@ TEST(SureReading, WordsRightAfterAValueSayWhatItIs) {
         {"Batch heating of a stirred tank: m = 1000 kg, cp = 4.18 kJ/(kg K) for water, UA = 2 kW/K, T_s = 400 K, T0 "
          "= 300 K, t = 1 h. What is the liquid temperature?",
          heating, "T", R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K","T0":"300 K","t":"1 h"})j"},
+        {"Pump head and power: p1 = 1 bar, p2 = 5 bar, rho = 850 kg/m^3 for the oil, Q = 0.01 m^3/s, eta = 0.7. "
+         "Shaft power?",
+         pump, "P_shaft", R"j({"p1":"1 bar","p2":"5 bar","rho":"850 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j"},
         {"Carman: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m^3 for the liquid, mu = 1 cP, L = 1 m. "
          "Pressure drop?",
          carman, "dP", R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"1 cP","L":"1 m"})j"},

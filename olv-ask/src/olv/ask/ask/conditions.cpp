@@ -381,11 +381,12 @@ constexpr std::array<std::string_view, 14> convention_words = {"ln",         "lo
                                                                "reciprocal", "inverse"};
 
 // The streams a value may be said for ("for the steam"): the phases, and
-// the roles a stream has in a unit.
-constexpr std::array<std::string_view, 17> stream_words = {"steam",   "coolant", "medium",     "solvent", "feed",
-                                                           "carrier", "gas",     "gaseous",    "vapour",  "vapor",
-                                                           "liquid",  "oil",     "distillate", "bottoms", "raffinate",
-                                                           "extract", "batch"};
+// the roles a stream has in a unit. A substance ("for the oil", "for
+// water") says what the fluid is, not which stream.
+constexpr std::array<std::string_view, 16> stream_words = {"steam",   "coolant",   "medium",  "solvent",
+                                                           "feed",    "carrier",   "gas",     "gaseous",
+                                                           "vapour",  "vapor",     "liquid",  "distillate",
+                                                           "bottoms", "raffinate", "extract", "batch"};
 
 // Words that say a part is left out of a stream ("solute-free", "without
 // solute").
