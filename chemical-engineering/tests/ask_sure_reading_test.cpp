@@ -2487,3 +2487,153 @@ TEST(SureReading, WhatStandsBetweenASymbolAndItsValue) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// Words right after a value that say what it is: its symbol restated with
+// another sense, basis or unit, the convention of another quantity it is
+// written for, a gauge reading, another stream, the whole of which the input
+// is a part, or a base the readings are taken from. The value is left out of
+// the form; words of the input's own meaning, or a clause with a value of its
+// own, leave it as read.
+TEST(SureReading, WordsRightAfterAValueSayWhatItIs) {
+    constexpr const char* carman = "chemeng_carman_pressure_drop";
+    constexpr const char* carman_rest = R"j({"eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"1 cP","L":"1 m"})j";
+    constexpr const char* kremser = "chemeng_kremser_absorber";
+    constexpr const char* raoult = "chemeng_modified_raoult_bubble_pressure";
+    constexpr const char* flash = "chemeng_raoult_isothermal_flash";
+    constexpr const char* kirchhoff = "chemeng_reaction_enthalpy_at_temperature";
+    constexpr const char* extraction = "chemeng_countercurrent_extraction";
+    constexpr const char* step_fit = "chemeng_first_order_step_fit";
+    const Refused refused[] = {
+        // The value's own symbol said to be another quantity.
+        {"Carman: dp = 0.8 mm where dp is the radius of the particles, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m^3, "
+         "mu = 1 cP, L = 1 m. Pressure drop?",
+         carman, "the question says 'where dp is the radius of the particles' of dp", carman_rest},
+        {"Carman: dp = 0.8 mm, i.e. the particle radius, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m^3, mu = 1 cP, L "
+         "= 1 m. Pressure drop?",
+         carman, "the question says 'i.e. the particle radius' of dp", carman_rest},
+        {"Kremser absorber: N = 5, A = 1.4 with A as the stripping factor, m = 2, y_in = 0.05, x_in = 0. y_out?",
+         kremser, "the question says 'with A as the stripping factor' of A",
+         R"j({"N":5.0,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"Modified Raoult: x = [0.4, 0.6] with x in mass fractions, gamma = [1.8, 1.2], Psat = [55, 30] kPa. Bubble "
+         "pressure?",
+         raoult, "the question says 'with x in mass fractions' of x",
+         R"j({"gamma":[1.8,1.2],"Psat":[55,30],"p_unit":"kPa"})j"},
+        {"NRTL: x = [0.3, 0.7], tau = [[0, 0.8], [1.2, 0]] with tau_ji in row i, alpha = [[0, 0.3], [0.3, 0]]. "
+         "gamma1?",
+         "chemeng_nrtl_activity_coefficients", "the question says 'with tau_ji in row i' of tau",
+         R"j({"x":[0.3,0.7],"alpha":[[0,0.3],[0.3,0]]})j"},
+        // Another species than the meaning's, and a word of the
+        // capability's name that is not the value's own.
+        {"Second-order batch: k = 0.05 L/(mol min), CA0 = 2 mol/L with CA0 as the concentration of B, t = 10 min. "
+         "Conversion?",
+         "chemeng_batch_conversion_second_order", "the question says 'with CA0 as the concentration of B' of CA0",
+         R"j({"k":"0.05 L/(mol*min)","t":"10 min"})j"},
+        {"Recycle and purge: F0 = 150 mol/s with F0 as the reactor feed, zA = 0.9, X = 0.25, f = 0.1. What is the "
+         "purge flow?",
+         purge, "the question says 'with F0 as the reactor feed' of F0", R"j({"zA":0.9,"X":0.25,"f":0.1})j"},
+        // A relation that defines the symbol, and a unit said for a list
+        // written without one.
+        {"Rachford-Rice flash: z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532] with K = x/y. Vapour fraction?",
+         "chemeng_rachford_rice_flash", "the question says 'with K = x/y' of K", R"j({"z":[0.5,0.3,0.2]})j"},
+        {"Kremser absorber: N = 5, A = 1.4 where A = m V / L, m = 2, y_in = 0.05, x_in = 0. y_out?", kremser,
+         "the question says 'where A = m V / L' of A", R"j({"N":5.0,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"Wilson K flash: z = [0.3, 0.4, 0.3], Tc = [190.564, 369.83, 507.6] with Tc in \u00B0R, Pc = [45.99, 42.48, "
+         "30.25] bar, omega = [0.011, 0.152, 0.3], T = 300 K, P = 20 bar. Vapour fraction?",
+         "chemeng_wilson_k_flash", "of Tc, which is the critical temperatures",
+         R"j({"z":[0.3,0.4,0.3],"Pc":[45.99,42.48,30.25],"omega":[0.011,0.152,0.3],"p_unit":"bar","T":"300 K","P":"20 bar"})j"},
+        // The convention of another quantity the coefficients are written
+        // for, a logarithm that is not the stated one, a gauge reading.
+        {"Kirchhoff: nu = [-1, -3, 2]; cp = [[27.27, 0.004927, 0, 0], [27.01, 0.003509, 0, 0], [24.62, 0.03753, "
+         "-7.1e-6, 0]] J/(mol \u00B0C) with T in \u00B0C; dH0 = -92.22 kJ/mol at T0 = 25 \u00B0C; T = 427 \u00B0C. "
+         "Heat of reaction at T?",
+         kirchhoff, "the question says 'with T in \u00B0C' of cp",
+         R"j({"nu":[-1,-3,2],"dH0":"-92.22 kJ/mol","T0":"25 °C","T":"427 °C"})j"},
+        {"Raoult flash: z = [0.5, 0.5], ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]] with ln, "
+         "units = mmHg_degC, base = log10, T = 95 \u00B0C, P = 1 atm. Vapour fraction?",
+         flash, "the question says 'with ln' of ant",
+         R"j({"z":[0.5,0.5],"units":"mmHg_degC","base":"log10","T":"95 °C","P":"1 atm"})j"},
+        {"Modified Raoult: x = [0.4, 0.6], gamma = [1.8, 1.2], Psat = [55, 30] kPa, gauge. Bubble pressure?", raoult,
+         "the question says 'gauge' of Psat", R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"p_unit":"kPa"})j"},
+        // Another stream, the whole of a stream whose part the input is, and
+        // readings where their deviations are asked.
+        {"Batch heating of a stirred tank: m = 1000 kg, cp = 4.18 kJ/(kg K) for the steam, UA = 2 kW/K, T_s = 400 "
+         "K, T0 = 300 K, t = 1 h. What is the liquid temperature?",
+         heating, "the question says 'for the steam' of cp",
+         R"j({"m":"1000 kg","UA":"2 kW/K","T_s":"400 K","T0":"300 K","t":"1 h"})j"},
+        // The capability's name says "coolant", but cp is the batch's.
+        {"Batch coil cooling: M = 5000 kg, cp = 2500 J/(kg K) for the coolant, W = 2 kg/s, cp_c = 4180 J/(kg K), t_in "
+         "= 15 \u00B0C, UA = 3000 W/K, T0 = 120 \u00B0C, t = 2 h. Batch temperature?",
+         "chemeng_batch_coil_cooling", "the question says 'for the coolant' of cp",
+         R"j({"M":"5000 kg","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 °C","UA":"3000 W/K","T0":"120 °C","t":"2 h"})j"},
+        // A name set beside the value, and a convention after a comma.
+        {"Batch heating of a stirred tank: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T0 = 120 degC, the steam "
+         "temperature, T_s = 20 degC, t = 1 h. What is the liquid temperature?",
+         heating, "the question says 'the steam temperature' of T0",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"20 degC","t":"1 h"})j"},
+        {"Kirchhoff: nu = [-1, -3, 2]; cp = [[27.27, 0.004927, 0, 0], [27.01, 0.003509, 0, 0], [24.62, 0.03753, "
+         "-7.1e-6, 0]] J/(mol K), T in \u00B0C; dH0 = -92.22 kJ/mol at T0 = 25 \u00B0C; T = 500 \u00B0C. Heat of "
+         "reaction at T?",
+         kirchhoff, "the question says 'T in \u00B0C' of cp",
+         R"j({"nu":[-1,-3,2],"dH0":"-92.22 kJ/mol","T0":"25 °C","T":"500 °C"})j"},
+        {"Countercurrent extraction: feed 1000 kg/h (carrier plus solute); S = 800 kg/h; K = 2; N = 3; XF = 0.05; "
+         "YS = 0. Solute ratio in the final raffinate?",
+         extraction, "the question says 'carrier plus solute' of F",
+         R"j({"S":"800 kg/h","K":2.0,"N":3.0,"XF":0.05,"YS":0.0})j"},
+        {"Step-test least-squares fit: M = 5, theta = 1 min, t = [0, 1, 2, 3, 4, 5, 6, 8] min, y = [50, 50, 51.7, "
+         "53.1, 54.3, 55.2, 56.0, 57.1] from a steady 50 before the step. What is tau in seconds?",
+         step_fit, "the question says 'from a steady 50 before the step' of y"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Carman: dp = 0.8 mm where dp is the diameter of the particles, eps = 0.4, vs = 0.05 m/s, rho = 1000 "
+         "kg/m^3, mu = 1 cP, L = 1 m. Pressure drop?",
+         carman, "dP", R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"1 cP","L":"1 m"})j"},
+        {"Kremser absorber: N = 5, A = 1.4 with A as the absorption factor, m = 2, y_in = 0.05, x_in = 0. y_out?",
+         kremser, "y_out", R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"Kremser absorber: N = 5, A = 1.4 where A = L/(m V), m = 2, y_in = 0.05, x_in = 0. y_out?", kremser, "y_out",
+         R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"Minimum reflux: alpha = 2.4, zF = 0.4 with zF as the mole fraction of the light component, xD = 0.98, q = "
+         "1. Rmin?",
+         "chemeng_binary_minimum_reflux", "Rmin", R"j({"alpha":2.4,"zF":0.4,"xD":0.98,"q":1.0})j"},
+        {"Raoult flash: z = [0.5, 0.5], ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]] with units "
+         "mmHg_degC and base log10, T = 95 \u00B0C, P = 1 atm. Vapour fraction?",
+         flash, "VF",
+         R"j({"z":[0.5,0.5],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","T":"95 °C","P":"1 atm"})j"},
+        {"Modified Raoult: x = [0.4, 0.6], gamma = [1.8, 1.2], Psat = [55, 30] kPa. Bubble pressure?", raoult, "P",
+         R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[55,30],"p_unit":"kPa"})j"},
+        {"Batch heating of a stirred tank: m = 1000 kg, cp = 4.18 kJ/(kg K) for the liquid, UA = 2 kW/K, T_s = 400 "
+         "K, T0 = 300 K, t = 1 h. What is the liquid temperature?",
+         heating, "T", R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K","T0":"300 K","t":"1 h"})j"},
+        // A substance the liquid is, and a phase of a fluid.
+        {"Batch heating of a stirred tank: m = 1000 kg, cp = 4.18 kJ/(kg K) for water, UA = 2 kW/K, T_s = 400 K, T0 "
+         "= 300 K, t = 1 h. What is the liquid temperature?",
+         heating, "T", R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K","T0":"300 K","t":"1 h"})j"},
+        {"Pump head and power: p1 = 1 bar, p2 = 5 bar, rho = 850 kg/m^3 for the oil, Q = 0.01 m^3/s, eta = 0.7. "
+         "Shaft power?",
+         pump, "P_shaft", R"j({"p1":"1 bar","p2":"5 bar","rho":"850 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j"},
+        {"Carman: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m^3 for the liquid, mu = 1 cP, L = 1 m. "
+         "Pressure drop?",
+         carman, "dP", R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"1 cP","L":"1 m"})j"},
+        {"Batch heating of a stirred tank: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 400 K, the steam "
+         "temperature, T0 = 300 K, the initial temperature of the liquid, t = 1 h. What is the liquid temperature?",
+         heating, "T", R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K","T0":"300 K","t":"1 h"})j"},
+        {"Pump head and power: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7 with eta as the "
+         "pump efficiency. Shaft power?",
+         pump, "P_shaft", pump_inputs},
+        // A clause that tells the method, and the stream the value is of.
+        {"Flash: z = [0.3, 0.4, 0.3] with Wilson K-values, Tc = [190.564, 369.83, 507.6] K, Pc = [45.99, 42.48, "
+         "30.25] bar, omega = [0.011, 0.152, 0.3], T = 300 K, P = 20 bar. Vapour fraction?",
+         "chemeng_wilson_k_flash", "VF",
+         R"j({"z":[0.3,0.4,0.3],"Tc":[190.564,369.83,507.6],"Pc":[45.99,42.48,30.25],"omega":[0.011,0.152,0.3],"p_unit":"bar","T":"300 K","P":"20 bar"})j"},
+        {"Modified Raoult: x = [0.4, 0.6] for the liquid, gamma = [1.8, 1.2], Psat = [55, 30] kPa. Bubble pressure?",
+         raoult, "P", R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[55,30],"p_unit":"kPa"})j"},
+        {"Countercurrent extraction: feed 1000 kg/h (solute-free carrier); S = 800 kg/h; K = 2; N = 3; XF = 0.05; "
+         "YS = 0. Solute ratio in the final raffinate?",
+         extraction, "XN", R"j({"F":"1000 kg/h","S":"800 kg/h","K":2.0,"N":3.0,"XF":0.05,"YS":0.0})j"},
+        {"Step-test least-squares fit: M = 5, theta = 1 min, t = [0, 1, 2, 3, 4, 5, 6, 8] min, y = [0, 0, 1.7, 3.1, "
+         "4.3, 5.2, 6.0, 7.1]. What is tau in seconds?",
+         step_fit, "tau",
+         R"j({"t":[0,1,2,3,4,5,6,8],"y":[0,0,1.7,3.1,4.3,5.2,6.0,7.1],"t_unit":"min","M":5.0,"theta":"1 min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}

@@ -363,6 +363,35 @@ constexpr std::array<std::string_view, 26> material_states = {"pure",        "fr
                                                               "aqueous",     "organic",    "dilute",    "concentrated",
                                                               "natural",     "hydrocarbon"};
 
+// Words that open a clause right after a value that may say what the value
+// is ("with x in mass fractions", "where dp is the radius", "for the
+// steam").
+constexpr std::array<std::string_view, 4> clause_openers = {"with", "where", "for", "whereby"};
+
+// Words that link a restated symbol to what it is said to be ("with A as
+// the stripping factor", "where dp is the radius").
+constexpr std::array<std::string_view, 12> clause_links = {"in",      "as",    "is",        "are",    "being",  "taken",
+                                                           "written", "given", "expressed", "stated", "quoted", "read"};
+
+// Words that say the convention a value is written in ("with ln", "with
+// mass fractions", "as gauge").
+constexpr std::array<std::string_view, 14> convention_words = {"ln",         "log",     "log10", "logarithm",
+                                                               "natural",    "decimal", "mass",  "weight",
+                                                               "molar",      "gauge",   "gage",  "absolute",
+                                                               "reciprocal", "inverse"};
+
+// The streams a value may be said for ("for the steam"): the phases, and
+// the roles a stream has in a unit. A substance ("for the oil", "for
+// water") says what the fluid is, not which stream.
+constexpr std::array<std::string_view, 16> stream_words = {"steam",   "coolant",   "medium",  "solvent",
+                                                           "feed",    "carrier",   "gas",     "gaseous",
+                                                           "vapour",  "vapor",     "liquid",  "distillate",
+                                                           "bottoms", "raffinate", "extract", "batch"};
+
+// Words that say a part is left out of a stream ("solute-free", "without
+// solute").
+constexpr std::array<std::string_view, 6> free_words = {"free", "without", "excluding", "excluded", "no", "less"};
+
 // Words after a value that narrow what it is of ("300 K for the fuel only").
 constexpr std::array<std::string_view, 4> narrowing_words = {"only", "alone", "solely", "just"};
 
@@ -745,6 +774,11 @@ public:
         };
         for (const PlacedValue& placed : q_.placed)
             if (auto d = value_words(placed)) doubt_value(std::move(*d), placed.symbol);
+        // "cp = [[...]] with T in degC", "dp = 0.8 mm where dp is the
+        // radius", "T0 = 120 degC for the steam": words right after a value
+        // that say what it is.
+        for (const PlacedValue& placed : q_.placed)
+            if (auto d = qualifying_clause(placed)) doubt_value(std::move(*d), placed.symbol);
         // "x = m y" for the slope m of "y = m x": the relation the other way
         // round, whose slope is the inverse of the input.
         for (const PlacedValue& placed : q_.placed)
@@ -1377,6 +1411,226 @@ private:
             !is_species_letter(q_.tokens[k + 3].text))
             return std::nullopt;
         return "of " + q_.tokens[k + 1].text + " and " + q_.tokens[k + 3].text;
+    }
+
+    // Words right after a value and its unit that say what the value is:
+    // its symbol restated with another sense ("with x in mass fractions",
+    // "where dp is the radius of the particles", "with A as the stripping
+    // factor"), the convention of another quantity it is written for ("with
+    // T in degC" after heat-capacity coefficients), a unit it is read in
+    // ("with Tc in degR"), the stream it is of ("for the steam"), a gauge
+    // reading (", gauge"), the whole of which the input is a part ("(carrier
+    // plus solute)") or a base the readings are taken from ("from a steady
+    // 50 before the step"). Unless the words are those of the input's own
+    // meaning, the value is not surely the input's. A clause with a value of
+    // its own ("with cp_c = 4.18 kJ/(kg K)", "with 20 % excess air") tells
+    // that value instead.
+    std::optional<std::string> qualifying_clause(const PlacedValue& placed) const {
+        const pack::InputSpec* spec = input(placed.symbol);
+        if (!spec) return std::nullopt;
+        const std::size_t n = q_.tokens.size();
+        const auto unit_at = [&](std::size_t k) { return k < q_.unit_text.size() && q_.unit_text[k]; };
+        const auto clause_end = [&](std::size_t k) {
+            const std::string& t = q_.tokens[k].text;
+            return q_.tokens[k].kind == TokenKind::Punct &&
+                (t == "," || t == ";" || t == "." || t == "?" || t == "!" || t == ":");
+        };
+        const std::vector<std::string> meaning = text_pieces(spec->meaning);
+        const auto said_of = [&](const std::string& said) {
+            return "the question says '" + said + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        };
+        std::size_t k = placed.position + 1;
+        const std::size_t unit_from = k;
+        while (k < n && unit_at(k)) ++k;
+        const std::size_t unit_to = k;
+        if (k >= n) return std::nullopt;
+        // "(carrier plus solute)", "(solute included)": the whole of a
+        // stream whose input is its part free of the named thing.
+        if (q_.tokens[k].text == "(") {
+            const std::string lower = py::lower_text(spec->meaning);
+            const std::size_t free = lower.find("-free");
+            std::string part;
+            if (free != std::string::npos) {
+                std::size_t b = free;
+                while (b > 0 && std::isalpha(static_cast<unsigned char>(lower[b - 1]))) --b;
+                part = normalize_word(lower.substr(b, free - b));
+            }
+            std::string said;
+            bool names_part = false;
+            bool without = false;
+            for (std::size_t j = k + 1; j < n && j < k + 8 && q_.tokens[j].text != ")"; ++j) {
+                said += (said.empty() ? "" : " ") + q_.tokens[j].text;
+                for (std::string_view piece : split(q_.tokens[j].lower, '-')) {
+                    const std::string w = normalize_word(piece);
+                    if (!part.empty() && w == part) names_part = true;
+                    if (is_one_of(w, free_words)) without = true;
+                }
+            }
+            if (names_part && !without) return said_of(said);
+            return std::nullopt;
+        }
+        // "Psat = [55, 30] kPa, gauge": a gauge reading said alone.
+        if (q_.tokens[k].text == "," && k + 1 < n &&
+            (q_.tokens[k + 1].lower == "gauge" || q_.tokens[k + 1].lower == "gage") &&
+            (k + 2 >= n || clause_end(k + 2)) && !text_says(meaning, "gauge"))
+            return said_of(q_.tokens[k + 1].text);
+        // "y = [50, 50, 51.7, ...] from a steady 50 before the step": the
+        // readings themselves, where the input is their deviations.
+        if (q_.tokens[k].lower == "from" && text_says(meaning, "deviation")) {
+            std::string said = "from";
+            bool number = false;
+            for (std::size_t j = k + 1; j < n && j < k + 8 && !clause_end(j); ++j) {
+                said += " " + q_.tokens[j].text;
+                if (q_.tokens[j].kind == TokenKind::Number) number = true;
+            }
+            if (number) return said_of(said);
+            return std::nullopt;
+        }
+        // "J/(mol °C) with T in °C": a unit not read as the value's, up to
+        // the opener of the clause after it.
+        if (!is_one_of(q_.tokens[k].lower, clause_openers)) {
+            std::size_t s = k;
+            while (s < n && s < k + 8 && !clause_end(s) &&
+                   (q_.tokens[s].kind == TokenKind::Punct ||
+                    (q_.tokens[s].kind == TokenKind::Word && q_.tokens[s].text.size() <= 3 && !assigned(s) &&
+                     !is_one_of(q_.tokens[s].lower, clause_openers))))
+                ++s;
+            if (s < n && s > k && q_.tokens[s].kind == TokenKind::Word && is_one_of(q_.tokens[s].lower, clause_openers))
+                k = s;
+        }
+        // A clause after a comma is the value's only when it restates the
+        // value's symbol ("dp = 0.8 mm, where dp is the radius").
+        const bool after_comma = q_.tokens[k].text == ",";
+        if (after_comma) ++k;
+        if (k >= n || q_.tokens[k].kind != TokenKind::Word) return std::nullopt;
+        std::size_t from = k + 1;
+        const std::string& opener = q_.tokens[k].lower;
+        // "i.e. the particle radius", "taken as the tank capacity": words
+        // that restate the value itself.
+        bool restates = false;
+        if (opener == "i" && k + 3 < n && q_.tokens[k + 1].text == "." && q_.tokens[k + 2].lower == "e") {
+            from = k + 3 + (q_.tokens[k + 3].text == "." ? 1 : 0);
+            restates = true;
+        } else if (opener == "taken" && k + 1 < n && q_.tokens[k + 1].lower == "as") {
+            from = k + 2;
+            restates = true;
+        } else if (after_comma && (opener == "the" || opener == "a" || opener == "an")) {
+            // "T0 = 120 degC, the steam temperature, ...": a name set beside
+            // the value, unless a clause of its own ("the rest is inert").
+            from = k;
+            restates = true;
+        } else if (after_comma && q_.tokens[placed.position].kind == TokenKind::List && k + 2 < n &&
+                   q_.tokens[k + 1].lower == "in" && input(q_.tokens[k].text) && q_.tokens[k].text != spec->symbol) {
+            // "cp = [[...]] J/(mol K), T in degC": the convention of another
+            // quantity that coefficients are written for.
+            if (const std::optional<UnitReading> unit = read_unit_text(q_.tokens, k + 1);
+                unit && (k + 2 + unit->count >= n || clause_end(k + 2 + unit->count)))
+                return said_of(q_.tokens[k].text + " in " + unit->text);
+            return std::nullopt;
+        } else if (!is_one_of(opener, clause_openers)) {
+            return std::nullopt;
+        }
+        std::size_t to = from;
+        while (to < n && !clause_end(to) && q_.tokens[to].lower != "and") ++to;
+        if (to == from) return std::nullopt;
+        if (opener == "the" || opener == "a" || opener == "an")
+            for (std::size_t j = from; j < to; ++j)
+                if (is_one_of(q_.tokens[j].lower, clause_words) || is_one_of(q_.tokens[j].lower, clause_verbs))
+                    return std::nullopt;
+        std::string said;
+        for (std::size_t j = k; j < to; ++j)
+            said += (said.empty() || !q_.tokens[j].space_before ? "" : " ") + q_.tokens[j].text;
+        for (std::size_t j = from; j < to; ++j) {
+            const QuestionToken& t = q_.tokens[j];
+            if (t.kind != TokenKind::Word) continue;
+            // "with tau_ji in row i": the symbol with subscripts of its own.
+            if (t.text.starts_with(spec->symbol + "_")) restates = true;
+            if (t.text != spec->symbol) continue;
+            // "with K = x/y": the value's symbol defined by a relation, which
+            // must be the one its meaning writes ("where A = L/(m V)").
+            if (j + 2 < n && q_.tokens[j + 1].text == "=" && q_.tokens[j + 2].kind != TokenKind::Number &&
+                q_.tokens[j + 2].kind != TokenKind::List) {
+                std::string relation;
+                for (std::size_t r = j; r < to; ++r) relation += q_.tokens[r].text;
+                if (without_white_space(spec->meaning).find(relation) == std::string::npos) return said_of(said);
+                return std::nullopt;
+            }
+            restates = true;
+        }
+        if (after_comma && !restates) return std::nullopt;
+        if (holds_value(from, to)) return std::nullopt;
+        const std::vector<std::string> name = text_pieces(q_.procedure.name);
+        std::vector<std::string> own_species;
+        for (const QuestionToken& t : tokenize(spec->meaning))
+            if (is_species_letter(t.text)) own_species.push_back(t.text);
+        std::string written_unit;
+        for (std::size_t j = unit_from; j < unit_to; ++j) written_unit += q_.tokens[j].text;
+        for (std::size_t j = from; j < to; ++j) {
+            const QuestionToken& t = q_.tokens[j];
+            // "in K": a unit said for the value, which must be the one it
+            // is written in.
+            if (t.lower == "in")
+                if (const std::optional<UnitReading> unit = read_unit_text(q_.tokens, j)) {
+                    if (without_white_space(unit->text) != without_white_space(written_unit)) return said_of(said);
+                    j += unit->count;
+                    continue;
+                }
+            if (t.kind != TokenKind::Word) continue;
+            if (t.text == spec->symbol) continue;
+            for (const pack::InputSpec& other : q_.procedure.inputs) {
+                if (other.symbol != t.text) continue;
+                // "with units mmHg_degC and base log10": a choice given
+                // by its name.
+                if (other.type == "choice") return std::nullopt;
+                return said_of(said);
+            }
+            if (std::any_of(q_.procedure.outputs.begin(), q_.procedure.outputs.end(),
+                            [&](const pack::OutputSpec& out) { return out.symbol == t.text; }))
+                return said_of(said);
+            // "with CA0 as the concentration of B": a species that the
+            // restated value's meaning does not name.
+            if (is_species_letter(t.text)) {
+                if (restates && !own_species.empty() &&
+                    std::find(own_species.begin(), own_species.end(), t.text) == own_species.end())
+                    return said_of(said);
+                continue;
+            }
+            for (std::string_view piece : split(t.lower, '-')) {
+                const std::string w = normalize_word(strings::without(piece, '\''));
+                if (w.empty() || is_stop_word(w) || is_one_of(w, clause_links) || text_says(meaning, w) ||
+                    chosen_word(w))
+                    continue;
+                // "cp = 2500 J/(kg K) for the coolant" where cp is the batch
+                // liquid's: a stream that the capability's name may well
+                // mention, but that the value is not of. A fluid may be a
+                // gas or a liquid.
+                if (opener == "for" && is_one_of(w, stream_words) &&
+                    !(is_one_of(w, phase_words) && text_says(meaning, "fluid")))
+                    return said_of(said);
+                // The capability's name tells the case, not what a restated
+                // value is ("with F0 as the reactor feed" where F0 is the
+                // fresh feed of a reactor with recycle).
+                if ((!restates && text_says(name, w)) || is_one_of(w, chemical_names)) continue;
+                // Without the value's symbol the clause may tell the case
+                // ("R = 2 with a top pump-around", "taus = [...] for two
+                // lags"); only a convention said of a value ("with ln")
+                // makes the value another.
+                if (restates || is_one_of(w, convention_words)) return said_of(said);
+            }
+        }
+        return std::nullopt;
+    }
+
+    // A word that is the value a choice input was given ("with mmHg_degC").
+    bool chosen_word(std::string_view word) const {
+        for (const pack::InputSpec& spec : q_.procedure.inputs) {
+            if (spec.type != "choice") continue;
+            auto it = q_.values.find(spec.symbol);
+            if (it == q_.values.end()) continue;
+            if (const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value))
+                if (normalize_word(py::lower_text(text->value)) == word) return true;
+        }
+        return false;
     }
 
     std::optional<std::string> value_words(const PlacedValue& placed) const {
