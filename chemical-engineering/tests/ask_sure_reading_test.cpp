@@ -356,6 +356,54 @@ TEST(SureReading, UnitsAfterValuesAreReadOrDoubted) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A value is what the words beside it say: a list named by a phrase of
+// another quantity, a ratio unit of the other basis on a fraction, or a sum
+// left to work out is not the input's value, and the form leaves it empty.
+TEST(SureReading, NamesAndUnitsBesideValuesSayWhatTheyAre) {
+    constexpr const char* raoult = "chemeng_modified_raoult_bubble_pressure";
+    constexpr const char* wilson = "chemeng_wilson_k_flash";
+    constexpr const char* loop = "chemeng_closed_loop_stability";
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* mean_mass = "chemeng_mass_to_mole_fractions";
+    const Refused refused[] = {
+        {"Bubble pressure by the modified Raoult law: x = [0.3, 0.7], fugacity coefficients [1.1, 1.4], vapour "
+         "pressures [80, 40] kPa. What is the bubble-point pressure?",
+         raoult, "the list named 'fugacity coefficients' is not gamma",
+         R"j({"x":[0.3,0.7],"Psat":[80,40],"p_unit":"kPa"})j"},
+        {"Wilson K flash: z = [0.5, 0.5], Tc = [190.6, 369.8] K, Pc = [45.99, 42.48] bar, T = 250 K, P = 10 bar, "
+         "molar masses [16.04, 44.1]. What is the vapour fraction?",
+         wilson, "the list named 'molar masses' is not omega",
+         R"j({"z":[0.5,0.5],"Tc":[190.6,369.8],"Pc":[45.99,42.48],"p_unit":"bar","T":"250 K","P":"10 bar"})j"},
+        {"Closed-loop stability of a P-controlled process with roots [2], poles [1, 3, 2] and Kc = 4. What is the "
+         "largest real part of the closed-loop poles?",
+         loop, "the list named 'poles' is not den", R"j({"Kc":4.0})j"},
+        {"Fenske: alpha = 3, xD = 0.9 kg/kg, xB = 0.1. What is the minimum number of stages?", fenske,
+         "the unit kg/kg after xD says a mass fraction", R"j({"alpha":3.0,"xB":0.1})j"},
+        {"Mass fractions w = [0.2, 0.8] mol/mol and MW = [16, 44] g/mol: what is the mean molar mass?", mean_mass,
+         "the unit mol/mol after w says a mole fraction", R"j({"MW":[16,44]})j"},
+        {"Fenske: alpha = 3, xD = 0.9, xB = 1 - 0.9. What is the minimum number of stages?", fenske,
+         "the value of xB is written against another value", R"j({"alpha":3.0,"xD":0.9})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Bubble pressure by the modified Raoult law: x = [0.3, 0.7], activity coefficients [1.1, 1.4], vapour "
+         "pressures [80, 40] kPa. What is the bubble-point pressure?",
+         raoult, "P", R"j({"x":[0.3,0.7],"gamma":[1.1,1.4],"Psat":[80,40],"p_unit":"kPa"})j"},
+        {"Wilson K flash: z = [0.5, 0.5], Tc = [190.6, 369.8] K, Pc = [45.99, 42.48] bar, T = 250 K, P = 10 bar, "
+         "acentric factors [0.011, 0.152]. What is the vapour fraction?",
+         wilson, "VF",
+         R"j({"z":[0.5,0.5],"Tc":[190.6,369.8],"Pc":[45.99,42.48],"omega":[0.011,0.152],"p_unit":"bar","T":"250 K","P":"10 bar"})j"},
+        {"Closed-loop stability of a P-controlled process with numerator [2], denominator [1, 3, 2] and Kc = 4. What "
+         "is the largest real part of the closed-loop poles?",
+         loop, "max_real", R"j({"num":[2],"den":[1,3,2],"Kc":4.0})j"},
+        {"Fenske: alpha = 3, xD = 0.9 mol/mol, xB = 0.1 mol/mol. What is the minimum number of stages?", fenske, "Nmin",
+         R"j({"alpha":3.0,"xD":0.9,"xB":0.1})j"},
+        {"Mass fractions w = [0.2, 0.8] kg/kg and MW = [16, 44] g/mol: what is the mean molar mass?", mean_mass,
+         "MW_mean", R"j({"w":[0.2,0.8],"MW":[16,44]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // More of the same kinds, in other wording and other topics: a percent of a
 // quantity that is no fraction, a ratio of percents, a word opposite to the
 // input's meaning after a value, a word before a value or a list that names
@@ -1543,7 +1591,8 @@ TEST(SureReading, SymbolsAreReadAsTheyAreTypeset) {
          "chemeng_ergun_pressure_drop", "dP",
          R"j({"dp":"2 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
         {"Sensible heat, cp polynomial: n = 10 mol, a = 29, b = 0.002, T₁ = 300 K, T₂ = 500 K. Q?",
-         "chemeng_sensible_heat_cp_polynomial", "Q", R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+         "chemeng_sensible_heat_cp_polynomial", "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
         {"NRTL activity coefficient γ₁: x = [0.3, 0.7], τ = [[0, 0.8], [1.2, 0]], α = [[0, 0.3], [0.3, 0]].",
          "chemeng_nrtl_activity_coefficients", "gamma1",
          R"j({"x":[0.3,0.7],"tau":[[0,0.8],[1.2,0]],"alpha":[[0,0.3],[0.3,0]]})j"},

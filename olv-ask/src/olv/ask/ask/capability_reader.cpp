@@ -166,6 +166,7 @@ public:
         place_numbers();
         read_choices();
         check_list_units();
+        check_fraction_bases();
         check_list_orders();
         close_inputs();
         read_asked_target();
@@ -389,6 +390,12 @@ private:
     // "T2 = T1 + 200 K", "T = Tc − 193.6 K": a value written against
     // another; where the number ends, else 0.
     std::size_t expression_end(std::size_t at) const {
+        if (at + 2 < tokens_.size() && tokens_[at].kind == TokenKind::Number &&
+            tokens_[at + 1].kind == TokenKind::Punct &&
+            (tokens_[at + 1].text == "-" || tokens_[at + 1].text == "+" || tokens_[at + 1].text == "*" ||
+             tokens_[at + 1].text == "\u2212" || tokens_[at + 1].text == "\u00D7") &&
+            tokens_[at + 2].kind == TokenKind::Number)
+            return at + 3; // "xB = 1 - 0.95": a sum to work out, not the first number
         if (tokens_[at].kind != TokenKind::Word || at + 1 >= tokens_.size()) return 0;
         const QuestionToken& next = tokens_[at + 1];
         if (next.kind == TokenKind::Number && (next.text.front() == '-' || next.text.front() == '+')) return at + 2;
@@ -1118,6 +1125,10 @@ private:
             const PairAssignment assignment = assign_pairs(scores, list_margin);
             if (assignment.open_rows.empty()) {
                 for (const auto& [r, c] : assignment.pairs) {
+                    if (const std::optional<std::string> word = foreign_name_before(candidates[r].position, *inputs[c]))
+                        doubt_value(inputs[c]->symbol,
+                                    "the list named '" + *word + "' is not " + inputs[c]->symbol + ", the " +
+                                        inputs[c]->meaning);
                     values_.insert_or_assign(inputs[c]->symbol,
                                              engine::InputValue{engine::InputValue::Json{candidates[r].value}});
                     list_end_.insert_or_assign(inputs[c]->symbol, candidates[r].last);
@@ -1151,6 +1162,13 @@ private:
                 if (const std::optional<std::string> other = other_quantity_before(candidate.position, *inputs[k]))
                     doubt("the words before the list of " + inputs[k]->symbol + " say '" + *other +
                           "', which it is not");
+                // "fugacity coefficients [1.8, 1.2]" placed by order on the
+                // activity coefficients: a list named by words its input's
+                // meaning lacks is a list of another quantity.
+                else if (const std::optional<std::string> word = foreign_name_before(candidate.position, *inputs[k]))
+                    doubt_value(inputs[k]->symbol,
+                                "the list named '" + *word + "' is not " + inputs[k]->symbol + ", the " +
+                                    inputs[k]->meaning);
                 values_.insert_or_assign(inputs[k]->symbol,
                                          engine::InputValue{engine::InputValue::Json{std::move(candidate.value)}});
                 list_end_.insert_or_assign(inputs[k]->symbol, candidate.last);
@@ -1429,6 +1447,29 @@ private:
         return std::nullopt;
     }
 
+    // A noun phrase written right before a value ("fugacity coefficients
+    // [1.8, 1.2]", "K-values"), not a symbol assigned to it, with a word
+    // that is none of the input's meaning or symbol: the phrase, which
+    // names another quantity however like the input's it looks. A unit, a
+    // parenthesis or a stop word before the value names nothing.
+    std::optional<std::string> foreign_name_before(std::size_t position, const pack::InputSpec& input) const {
+        const WordSet label = input_label_words(input);
+        std::string phrase;
+        bool foreign = false;
+        for (std::size_t k = position, counted = 0; k-- > 0 && counted < 2; ++counted) {
+            const QuestionToken& token = tokens_[k];
+            if (token.kind != TokenKind::Word || unit_text_[k] || is_stop_word(token.lower) || token.lower == "and")
+                break;
+            phrase = phrase.empty() ? token.text : token.text + " " + phrase;
+            for (std::string_view piece : split(token.lower, '-')) {
+                const std::string w = normalize_word(strings::without(piece, '\''));
+                if (!w.empty() && !is_stop_word(w) && !is_list_word(w) && !label.contains(w)) foreign = true;
+            }
+        }
+        if (!foreign) return std::nullopt;
+        return phrase;
+    }
+
     // The first of the (at most two) words right before a token that the
     // label lacks; a stop word, a separator or another value ends them.
     std::optional<std::string> foreign_words_before(std::size_t position, const WordSet& label) const {
@@ -1596,6 +1637,58 @@ private:
             }
             if (!chosen)
                 doubt_value(symbol, "the unit written after the list of " + symbol + " is not the one it is read in");
+        }
+    }
+
+    // The basis a ratio unit says: "kg/kg" or "g/g" a mass fraction,
+    // "mol/mol" an amount fraction; "" for any other unit.
+    static std::string_view ratio_basis(std::string_view text) {
+        const std::size_t slash = text.find('/');
+        if (slash == std::string_view::npos || text.find('/', slash + 1) != std::string_view::npos) return "";
+        const auto top = units::parse_unit(text.substr(0, slash));
+        const auto bottom = units::parse_unit(text.substr(slash + 1));
+        if (!top || !bottom || !dims_equal(top->dim, bottom->dim)) return "";
+        units::Dim only;
+        only.exponents[units::Dim::mass] = units::Rational{1, 1};
+        if (top->dim == only) return "mass";
+        only = units::Dim{};
+        only.exponents[units::Dim::amount] = units::Rational{1, 1};
+        if (top->dim == only) return "amount";
+        return "";
+    }
+
+    // The basis of a fraction an input is: "mole fraction" or "mass
+    // fraction" in its meaning.
+    static std::string_view fraction_basis(const pack::InputSpec& input) {
+        const std::string meaning = py::lower_text(input.meaning);
+        if (meaning.find("mole fraction") != std::string::npos || meaning.find("molar fraction") != std::string::npos)
+            return "amount";
+        if (meaning.find("mass fraction") != std::string::npos || meaning.find("weight fraction") != std::string::npos)
+            return "mass";
+        return "";
+    }
+
+    // "zA = 0.98 kg/kg" for a mole fraction, "w = [0.5, 0.5] mol/mol" for
+    // mass fractions: the unit says a fraction of the other basis, and the
+    // value read as this input's would be another composition.
+    void check_fraction_bases() {
+        for (const PlacedValue& placed : placed_) {
+            const pack::InputSpec* input = nullptr;
+            for (const pack::InputSpec& spec : procedure_.inputs)
+                if (spec.symbol == placed.symbol) input = &spec;
+            if (!input || unsure_.contains(input->symbol)) continue;
+            const std::string_view basis = fraction_basis(*input);
+            if (basis.empty()) continue;
+            const auto end = list_end_.find(input->symbol);
+            const std::size_t last = end != list_end_.end() ? end->second : placed.position;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, last);
+            if (!unit) continue;
+            const std::string_view said = ratio_basis(unit->text);
+            if (!said.empty() && said != basis)
+                doubt_value(input->symbol,
+                            "the unit " + unit->text + " after " + input->symbol + " says a " +
+                                (said == "mass" ? "mass" : "mole") + " fraction, and " + input->symbol + " is the " +
+                                input->meaning);
         }
     }
 
