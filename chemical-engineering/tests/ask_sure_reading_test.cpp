@@ -404,6 +404,55 @@ TEST(SureReading, NamesAndUnitsBesideValuesSayWhatTheyAre) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A rate law, an equation's form or a substance written out in the
+// question is read against the capability's own: a law of another order or
+// with another species, coefficients of another form of the equation and a
+// quantity named by another head before "of" are doubts; a fuel named by a
+// word of one formula is that formula.
+TEST(SureReading, WrittenLawsFormsAndNamesAreReadAgainstTheCapability) {
+    constexpr const char* cstr = "chemeng_cstr_conversion_second_order";
+    constexpr const char* cstr_inputs =
+        R"j({"v0":"0.02 m^3/s","V":"3 m^3","k":"2e-5 m^3/(mol*s)","CA0":"500 mol/m^3"})j";
+    constexpr const char* antoine = "chemeng_antoine_vapour_pressure";
+    constexpr const char* kirchhoff = "chemeng_reaction_enthalpy_at_temperature";
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    const Refused refused[] = {
+        {"CSTR, -rA = k CA: k = 2e-5 m3/(mol s), V = 3 m3, v0 = 0.02 m3/s, CA0 = 500 mol/m3. What is the conversion X?",
+         cstr, "a rate law of the first order, which is not the order of this capability", cstr_inputs},
+        {"CSTR with -rA = k CA CB, k = 2e-5 m3/(mol s), V = 3 m3, v0 = 0.02 m3/s, CA0 = 500 mol/m3. What is the "
+         "conversion X?",
+         cstr, "the question writes the rate with CB", cstr_inputs},
+        {"Antoine with ln P = A + B/(T + C), units kPa_K: A = 16.3872, B = -3885.70, C = -42.98. What is the vapour "
+         "pressure at T = 373.15 K?",
+         antoine, "the question states ln P = A+B/(T+C)",
+         R"j({"A":16.3872,"units":"kPa_K","base":"ln","T":"373.15 K"})j"},
+        {"Heat of reaction at another temperature: nu = [-1, 1], cp = [[30, 0, 0, 0], [40, 0, 0, 0]], free energy of "
+         "reaction -50 kJ/mol at T0 = 298.15 K. dH at T = 500 K?",
+         kirchhoff, "the words before -50 say 'free', which dH0 is not",
+         R"j({"nu":[-1,1],"cp":[[30,0,0,0],[40,0,0,0]],"T0":"298.15 K","T":"500 K"})j"},
+        {"Combustion: fuel = kerosene, excess air = 0.1. What is the air-fuel ratio?", flue,
+         "'kerosene' is a name, and fuel is the molecular formula", R"j({"excess_air":0.1})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"CSTR, -rA = k CA^2: k = 2e-5 m3/(mol s), V = 3 m3, v0 = 0.02 m3/s, CA0 = 500 mol/m3. What is the "
+         "conversion X?",
+         cstr, "X", cstr_inputs},
+        {"Antoine with ln P = A - B/(T + C), units kPa_K: A = 16.3872, B = 3885.70, C = -42.98. What is the vapour "
+         "pressure at T = 373.15 K?",
+         antoine, "Psat", R"j({"A":16.3872,"B":3885.7,"C":-42.98,"units":"kPa_K","base":"ln","T":"373.15 K"})j"},
+        {"Heat of reaction at another temperature: nu = [-1, 1], cp = [[30, 0, 0, 0], [40, 0, 0, 0]], heat of "
+         "reaction -50 kJ/mol at T0 = 298.15 K. dH at T = 500 K?",
+         kirchhoff, "dH",
+         R"j({"nu":[-1,1],"cp":[[30,0,0,0],[40,0,0,0]],"dH0":"-50 kJ/mol","T0":"298.15 K","T":"500 K"})j"},
+        {"Combustion: fuel = propane, excess air = 0.1. What is the air-fuel ratio?", flue, "AFR_mass",
+         R"j({"fuel":"C3H8","excess_air":0.1})j"},
+        {"Combustion: fuel = ethanol, excess air = 0.1. What is the air-fuel ratio?", flue, "AFR_mass",
+         R"j({"fuel":"C2H5OH","excess_air":0.1})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // More of the same kinds, in other wording and other topics: a percent of a
 // quantity that is no fraction, a ratio of percents, a word opposite to the
 // input's meaning after a value, a word before a value or a list that names

@@ -7,6 +7,7 @@
 #include "olv/ask/ask/conditions.hpp"
 #include "olv/ask/ask/reader.hpp"
 
+#include "olv/runtime/num.hpp"
 #include "olv/runtime/py/str_methods.hpp"
 #include "olv/runtime/py/unicode.hpp"
 #include "olv/runtime/strings.hpp"
@@ -129,6 +130,38 @@ struct ListCandidate {
     std::size_t last = 0; // the list token, or the last number of a run
 };
 
+// "CH4", "C2H5OH": element symbols, each with an optional count.
+bool formula_shaped(std::string_view text) {
+    if (text.empty()) return false;
+    for (std::size_t i = 0; i < text.size();) {
+        if (std::isupper(static_cast<unsigned char>(text[i])) == 0) return false;
+        ++i;
+        if (i < text.size() && std::islower(static_cast<unsigned char>(text[i])) != 0) ++i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0) ++i;
+    }
+    return true;
+}
+
+// Fuels named by a word that stands for one molecular formula.
+std::optional<std::string_view> formula_of_name(std::string_view name) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> formulas = {{
+        {"methane", "CH4"},
+        {"ethane", "C2H6"},
+        {"propane", "C3H8"},
+        {"butane", "C4H10"},
+        {"pentane", "C5H12"},
+        {"hexane", "C6H14"},
+        {"heptane", "C7H16"},
+        {"octane", "C8H18"},
+        {"methanol", "CH3OH"},
+        {"ethanol", "C2H5OH"},
+        {"hydrogen", "H2"},
+    }};
+    for (const auto& [word, formula] : formulas)
+        if (word == name) return formula;
+    return std::nullopt;
+}
+
 // One call's working state.
 class CapabilityReader {
 public:
@@ -181,6 +214,7 @@ public:
         check_of_words(asked);
         check_also_asked(asked);
         check_asked_moment(asked);
+        stated_log_form();
         if (std::optional<ConditionDoubt> condition =
                 stated_condition_doubt({procedure_, tokens_, unit_text_, placed_, values_, target_output()})) {
             for (const std::string& symbol : condition->symbols) leave_empty(symbol);
@@ -1005,6 +1039,17 @@ private:
                 doubt_value(input.symbol, "'" + token.text + "' is not a choice of " + input.symbol);
                 return std::nullopt;
             }
+            if (ends && input.type == "text" && py::lower_text(input.meaning).find("formula") != std::string::npos &&
+                !formula_shaped(token.text)) {
+                // "fuel = methane": a substance named where its formula is
+                // taken. A name of one formula is that formula; another
+                // name would hand the computation a word it cannot read.
+                if (const std::optional<std::string_view> formula = formula_of_name(token.lower))
+                    return engine::InputValue{engine::InputValue::Str{std::string(*formula)}};
+                doubt_value(input.symbol,
+                            "'" + token.text + "' is a name, and " + input.symbol + " is the " + input.meaning);
+                return std::nullopt;
+            }
             if (ends) return engine::InputValue{engine::InputValue::Str{token.text}};
             doubt(input.symbol + " is written as an expression this reader does not read");
             return std::nullopt;
@@ -1421,7 +1466,32 @@ private:
                                                 [&](std::string_view c) { return label.contains(std::string(c)); });
             if (change && !own_change) return w;
         }
-        return foreign_words_before(number.position, label);
+        if (std::optional<std::string> word = foreign_words_before(number.position, label)) return word;
+        return foreign_head_before(number.position, label);
+    }
+
+    // "Gibbs energy of reaction -92.22 kJ/mol" for the heat of reaction: the
+    // words after "of" are the input's, and the head before it is a
+    // quantity that other capabilities know and this one never speaks of.
+    std::optional<std::string> foreign_head_before(std::size_t position, const WordSet& label) const {
+        if (!doc_) return std::nullopt;
+        std::size_t k = position;
+        for (std::size_t counted = 0; k > 0 && counted < 2; ++counted) {
+            const QuestionToken& token = tokens_[k - 1];
+            if (token.kind != TokenKind::Word || unit_text_[k - 1] || is_stop_word(token.lower) ||
+                !label.contains(normalize_word(token.lower)))
+                break;
+            --k;
+        }
+        if (k == position || k == 0 || tokens_[k - 1].lower != "of") return std::nullopt;
+        for (std::size_t j = k - 1, counted = 0; j-- > 0 && counted < 2; ++counted) {
+            const QuestionToken& token = tokens_[j];
+            if (token.kind != TokenKind::Word || unit_text_[j] || is_stop_word(token.lower)) break;
+            const std::string w = normalize_word(strings::without(token.lower, '\''));
+            if (unicode::length(w) < 3 || label.contains(w) || is_list_word(w)) continue;
+            if (index_.term_weights.contains(w) && !in_doc(w)) return token.text;
+        }
+        return std::nullopt;
     }
 
     // A word right before an assigned symbol that its input's label lacks
@@ -3006,6 +3076,73 @@ private:
         }
     }
 
+    // The terms of a compact formula, each with its sign ("A", "-B/(T+C)"),
+    // split where no parenthesis is open.
+    static std::vector<std::string> formula_terms(std::string_view text) {
+        std::vector<std::string> terms;
+        std::string term;
+        int depth = 0;
+        for (char c : text) {
+            if (depth == 0 && (c == '+' || c == '-') && !term.empty()) {
+                terms.push_back(term.front() == '-' || term.front() == '+' ? term : "+" + term);
+                term.clear();
+            }
+            if (c == '(') ++depth;
+            if (c == ')') --depth;
+            term += c;
+        }
+        if (!term.empty()) terms.push_back(term.front() == '-' || term.front() == '+' ? term : "+" + term);
+        return terms;
+    }
+
+    // "ln P = A + B/(T + C)" where the capability computes log P = A -
+    // B/(T + C): coefficients written for another form of the equation
+    // (another sign, another term) are not this one's, even when their
+    // letters are. The inputs of each term the two forms do not share are
+    // left out of the form; the logarithm's base is a choice read apart.
+    void stated_log_form() {
+        static constexpr std::array<std::string_view, 4> logs = {"ln", "log", "log10", "lg"};
+        const auto is_log = [&](std::string_view w) { return std::find(logs.begin(), logs.end(), w) != logs.end(); };
+        const Tokens method = tokenize(procedure_.method);
+        std::string left;
+        std::string own_left;
+        std::string own;
+        for (std::size_t k = 1; k + 1 < method.size() && own.empty(); ++k)
+            if (method[k + 1].text == "=" && is_log(method[k - 1].lower)) {
+                left = method[k].text;
+                own_left = method[k - 1].text + " " + left;
+                own = formula_text(method, k + 2);
+            }
+        if (own.empty()) return;
+        const std::vector<std::string> own_terms = formula_terms(own);
+        for (std::size_t i = 1; i + 2 < tokens_.size(); ++i) {
+            if (tokens_[i].text != left || tokens_[i + 1].text != "=" || !is_log(tokens_[i - 1].lower)) continue;
+            const std::string stated = formula_text(tokens_, i + 2);
+            if (stated == own) return;
+            std::vector<std::string> unsure;
+            for (const std::string& term : formula_terms(stated)) {
+                if (std::find(own_terms.begin(), own_terms.end(), term) != own_terms.end()) continue;
+                for (const pack::InputSpec& input : procedure_.inputs) {
+                    if (kind_dim(input) || std::find(unsure.begin(), unsure.end(), input.symbol) != unsure.end())
+                        continue;
+                    for (std::size_t at = term.find(input.symbol); at != std::string::npos;
+                         at = term.find(input.symbol, at + 1)) {
+                        const auto letter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+                        const std::size_t after = at + input.symbol.size();
+                        if ((at == 0 || !letter(term[at - 1])) && (after == term.size() || !letter(term[after]))) {
+                            unsure.push_back(input.symbol);
+                            break;
+                        }
+                    }
+                }
+            }
+            for (const std::string& symbol : unsure) leave_empty(symbol);
+            doubt("the question states " + tokens_[i - 1].text + " " + left + " = " + stated +
+                  ", which is not this capability's " + own_left + " = " + own);
+            return;
+        }
+    }
+
     // "What is N by Gilliland?", "the bubble pressure with a Poynting
     // correction", "C for a tank with bypass", "R = 2 with a pump-around.":
     // a phrase after "by", "with", "using" or "via" that closes its clause
@@ -3313,6 +3450,56 @@ private:
         }
     }
 
+    // "-rA = k CA", "rate = k CA CB": a rate written as k times
+    // concentrations is of the order their powers add up to, and a
+    // concentration of another species than A makes it a rate this
+    // capability, which integrates a rate in A alone, does not compute.
+    template <std::size_t N>
+    bool written_rate_law(const std::array<std::pair<std::string_view, double>, N>& exponents,
+                          const std::vector<std::string>& own) {
+        const auto concentration = [](std::string_view text) {
+            if (text.size() == 3 && text[1] == '_') text.remove_prefix(1);
+            return text.size() == 2 && text[0] == 'C' && std::isupper(static_cast<unsigned char>(text[1])) != 0;
+        };
+        const std::size_t n = tokens_.size();
+        for (std::size_t i = 0; i + 2 < n; ++i) {
+            if (tokens_[i].text != "=" || tokens_[i + 1].text != "k") continue;
+            double order = 0.0;
+            std::size_t terms = 0;
+            std::string other;
+            for (std::size_t j = i + 2; j < n; ++j) {
+                if (tokens_[j].text == "*" || tokens_[j].text == "\u00B7") continue;
+                if (tokens_[j].kind != TokenKind::Word || !concentration(tokens_[j].text)) break;
+                if (tokens_[j].text.back() != 'A' && other.empty()) other = tokens_[j].text;
+                double power = 1.0;
+                if (j + 2 < n && tokens_[j + 1].text == "^" && tokens_[j + 2].kind == TokenKind::Number) {
+                    power = tokens_[j + 2].number;
+                    j += 2;
+                }
+                order += power;
+                ++terms;
+            }
+            if (terms == 0) continue;
+            if (!other.empty()) {
+                doubt("the question writes the rate with " + other +
+                      ", and this capability integrates a rate in A alone");
+                return true;
+            }
+            const bool same = std::any_of(own.begin(), own.end(), [&](const std::string& ordinal) {
+                return std::any_of(exponents.begin(), exponents.end(),
+                                   [&](const auto& e) { return e.first == ordinal && e.second == order; });
+            });
+            if (!same) {
+                std::string said = "of order " + num::float_repr(order);
+                for (const auto& [ordinal, exponent] : exponents)
+                    if (exponent == order) said = "of the " + std::string(ordinal) + " order";
+                doubt("the question writes a rate law " + said + ", which is not the order of this capability");
+                return true;
+            }
+        }
+        return false;
+    }
+
     // A rate law written out ("-rA = k CA^0.5") or an order said of another
     // species ("first order in the product B") is another rate than the
     // one this capability integrates.
@@ -3337,6 +3524,7 @@ private:
                 return true;
             }
         }
+        if (written_rate_law(exponents, own)) return true;
         for (std::size_t i = 0; i + 3 < tokens_.size(); ++i) {
             if (tokens_[i].lower != "order" || tokens_[i + 1].lower != "in") continue;
             std::size_t k = i + 2;
