@@ -374,6 +374,14 @@ TEST(SureReading, NamesAndUnitsBesideValuesSayWhatTheyAre) {
          "molar masses [16.04, 44.1]. What is the vapour fraction?",
          wilson, "the list named 'molar masses' is not omega",
          R"j({"z":[0.5,0.5],"Tc":[190.6,369.8],"Pc":[45.99,42.48],"p_unit":"bar","T":"250 K","P":"10 bar"})j"},
+        {"Bubble pressure by the modified Raoult law: x = [0.3, 0.7], the fugacity coefficients are [1.1, 1.4], "
+         "vapour pressures [80, 40] kPa. What is the bubble-point pressure?",
+         raoult, "the list named 'fugacity coefficients' is not gamma",
+         R"j({"x":[0.3,0.7],"Psat":[80,40],"p_unit":"kPa"})j"},
+        {"Wilson K flash: z = [0.5, 0.5], Tc = [190.6, 369.8] K, Pc = [45.99, 42.48] bar, T = 250 K, P = 10 bar, "
+         "critical compressibilities: [0.286, 0.276]. What is the vapour fraction?",
+         wilson, "the list named 'critical compressibilities' is not omega",
+         R"j({"z":[0.5,0.5],"Tc":[190.6,369.8],"Pc":[45.99,42.48],"p_unit":"bar","T":"250 K","P":"10 bar"})j"},
         {"Closed-loop stability of a P-controlled process with roots [2], poles [1, 3, 2] and Kc = 4. What is the "
          "largest real part of the closed-loop poles?",
          loop, "the list named 'poles' is not den", R"j({"Kc":4.0})j"},
@@ -391,6 +399,13 @@ TEST(SureReading, NamesAndUnitsBesideValuesSayWhatTheyAre) {
          raoult, "P", R"j({"x":[0.3,0.7],"gamma":[1.1,1.4],"Psat":[80,40],"p_unit":"kPa"})j"},
         {"Wilson K flash: z = [0.5, 0.5], Tc = [190.6, 369.8] K, Pc = [45.99, 42.48] bar, T = 250 K, P = 10 bar, "
          "acentric factors [0.011, 0.152]. What is the vapour fraction?",
+         wilson, "VF",
+         R"j({"z":[0.5,0.5],"Tc":[190.6,369.8],"Pc":[45.99,42.48],"omega":[0.011,0.152],"p_unit":"bar","T":"250 K","P":"10 bar"})j"},
+        {"Bubble pressure by the modified Raoult law: x = [0.3, 0.7], the activity coefficients are [1.1, 1.4], "
+         "vapour pressures [80, 40] kPa. What is the bubble-point pressure?",
+         raoult, "P", R"j({"x":[0.3,0.7],"gamma":[1.1,1.4],"Psat":[80,40],"p_unit":"kPa"})j"},
+        {"Wilson K flash: z = [0.5, 0.5], Tc = [190.6, 369.8] K, Pc = [45.99, 42.48] bar, T = 250 K, P = 10 bar, "
+         "acentric factors: [0.011, 0.152]. What is the vapour fraction?",
          wilson, "VF",
          R"j({"z":[0.5,0.5],"Tc":[190.6,369.8],"Pc":[45.99,42.48],"omega":[0.011,0.152],"p_unit":"bar","T":"250 K","P":"10 bar"})j"},
         {"Closed-loop stability of a P-controlled process with numerator [2], denominator [1, 3, 2] and Kc = 4. What "

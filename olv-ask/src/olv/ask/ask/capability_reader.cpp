@@ -1523,17 +1523,47 @@ private:
     // names another quantity however like the input's it looks. A unit, a
     // parenthesis or a stop word before the value names nothing.
     std::optional<std::string> foreign_name_before(std::size_t position, const pack::InputSpec& input) const {
+        static constexpr std::array<std::string_view, 6> links = {"of", "is", "are", "was", "were", "be"};
+        // How many items there are says nothing of what they are.
+        static constexpr std::array<std::string_view, 12> counts = {"two", "three", "four",    "five",
+                                                                    "six", "seven", "eight",   "nine",
+                                                                    "ten", "both",  "several", "all"};
         const WordSet label = input_label_words(input);
+        // "fugacity coefficients: [..]", "... are [..]", "... of 0.2, 0.3
+        // and 0.5": a link between the phrase and its value. A single word
+        // assigned a value ("Lambda = [[..]]") is a symbol, which the
+        // assignments read.
+        std::size_t start = position;
+        bool assigned = false;
+        if (start > 0 && (tokens_[start - 1].text == ":" || tokens_[start - 1].text == "=")) {
+            assigned = true;
+            --start;
+        } else if (start > 0 && tokens_[start - 1].kind == TokenKind::Word &&
+                   std::find(links.begin(), links.end(), tokens_[start - 1].lower) != links.end()) {
+            --start;
+        }
+        if (assigned && start > 0 && tokens_[start - 1].kind == TokenKind::Word &&
+            (start < 2 || tokens_[start - 2].kind != TokenKind::Word || is_stop_word(tokens_[start - 2].lower)) &&
+            names_an_input(tokens_[start - 1]))
+            return std::nullopt;
+        // "error samples oldest first: [..]": words on the items' order,
+        // read with the list orders, name no quantity.
+        static constexpr std::array<std::string_view, 10> order = {"first",  "last",     "oldest",  "newest",
+                                                                   "latest", "earliest", "highest", "lowest",
+                                                                   "order",  "reverse"};
         std::string phrase;
         bool foreign = false;
-        for (std::size_t k = position, counted = 0; k-- > 0 && counted < 2; ++counted) {
+        for (std::size_t k = start, counted = 0; k-- > 0 && counted < 2; ++counted) {
             const QuestionToken& token = tokens_[k];
             if (token.kind != TokenKind::Word || unit_text_[k] || is_stop_word(token.lower) || token.lower == "and")
                 break;
+            if (std::find(order.begin(), order.end(), token.lower) != order.end()) return std::nullopt;
             phrase = phrase.empty() ? token.text : token.text + " " + phrase;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
-                if (!w.empty() && !is_stop_word(w) && !is_list_word(w) && !label.contains(w)) foreign = true;
+                if (!w.empty() && !is_stop_word(w) && !is_list_word(w) && !label.contains(w) &&
+                    std::find(counts.begin(), counts.end(), w) == counts.end())
+                    foreign = true;
             }
         }
         if (!foreign) return std::nullopt;
