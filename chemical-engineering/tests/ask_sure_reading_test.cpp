@@ -356,6 +356,118 @@ TEST(SureReading, UnitsAfterValuesAreReadOrDoubted) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A value is what the words beside it say: a list named by a phrase of
+// another quantity, a ratio unit of the other basis on a fraction, or a sum
+// left to work out is not the input's value, and the form leaves it empty.
+TEST(SureReading, NamesAndUnitsBesideValuesSayWhatTheyAre) {
+    constexpr const char* raoult = "chemeng_modified_raoult_bubble_pressure";
+    constexpr const char* wilson = "chemeng_wilson_k_flash";
+    constexpr const char* loop = "chemeng_closed_loop_stability";
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* mean_mass = "chemeng_mass_to_mole_fractions";
+    const Refused refused[] = {
+        {"Bubble pressure by the modified Raoult law: x = [0.3, 0.7], fugacity coefficients [1.1, 1.4], vapour "
+         "pressures [80, 40] kPa. What is the bubble-point pressure?",
+         raoult, "the list named 'fugacity coefficients' is not gamma",
+         R"j({"x":[0.3,0.7],"Psat":[80,40],"p_unit":"kPa"})j"},
+        {"Wilson K flash: z = [0.5, 0.5], Tc = [190.6, 369.8] K, Pc = [45.99, 42.48] bar, T = 250 K, P = 10 bar, "
+         "molar masses [16.04, 44.1]. What is the vapour fraction?",
+         wilson, "the list named 'molar masses' is not omega",
+         R"j({"z":[0.5,0.5],"Tc":[190.6,369.8],"Pc":[45.99,42.48],"p_unit":"bar","T":"250 K","P":"10 bar"})j"},
+        {"Bubble pressure by the modified Raoult law: x = [0.3, 0.7], the fugacity coefficients are [1.1, 1.4], "
+         "vapour pressures [80, 40] kPa. What is the bubble-point pressure?",
+         raoult, "the list named 'fugacity coefficients' is not gamma",
+         R"j({"x":[0.3,0.7],"Psat":[80,40],"p_unit":"kPa"})j"},
+        {"Wilson K flash: z = [0.5, 0.5], Tc = [190.6, 369.8] K, Pc = [45.99, 42.48] bar, T = 250 K, P = 10 bar, "
+         "critical compressibilities: [0.286, 0.276]. What is the vapour fraction?",
+         wilson, "the list named 'critical compressibilities' is not omega",
+         R"j({"z":[0.5,0.5],"Tc":[190.6,369.8],"Pc":[45.99,42.48],"p_unit":"bar","T":"250 K","P":"10 bar"})j"},
+        {"Closed-loop stability of a P-controlled process with roots [2], poles [1, 3, 2] and Kc = 4. What is the "
+         "largest real part of the closed-loop poles?",
+         loop, "the list named 'poles' is not den", R"j({"Kc":4.0})j"},
+        {"Fenske: alpha = 3, xD = 0.9 kg/kg, xB = 0.1. What is the minimum number of stages?", fenske,
+         "the unit kg/kg after xD says a mass fraction", R"j({"alpha":3.0,"xB":0.1})j"},
+        {"Mass fractions w = [0.2, 0.8] mol/mol and MW = [16, 44] g/mol: what is the mean molar mass?", mean_mass,
+         "the unit mol/mol after w says a mole fraction", R"j({"MW":[16,44]})j"},
+        {"Fenske: alpha = 3, xD = 0.9, xB = 1 - 0.9. What is the minimum number of stages?", fenske,
+         "the value of xB is written against another value", R"j({"alpha":3.0,"xD":0.9})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Bubble pressure by the modified Raoult law: x = [0.3, 0.7], activity coefficients [1.1, 1.4], vapour "
+         "pressures [80, 40] kPa. What is the bubble-point pressure?",
+         raoult, "P", R"j({"x":[0.3,0.7],"gamma":[1.1,1.4],"Psat":[80,40],"p_unit":"kPa"})j"},
+        {"Wilson K flash: z = [0.5, 0.5], Tc = [190.6, 369.8] K, Pc = [45.99, 42.48] bar, T = 250 K, P = 10 bar, "
+         "acentric factors [0.011, 0.152]. What is the vapour fraction?",
+         wilson, "VF",
+         R"j({"z":[0.5,0.5],"Tc":[190.6,369.8],"Pc":[45.99,42.48],"omega":[0.011,0.152],"p_unit":"bar","T":"250 K","P":"10 bar"})j"},
+        {"Bubble pressure by the modified Raoult law: x = [0.3, 0.7], the activity coefficients are [1.1, 1.4], "
+         "vapour pressures [80, 40] kPa. What is the bubble-point pressure?",
+         raoult, "P", R"j({"x":[0.3,0.7],"gamma":[1.1,1.4],"Psat":[80,40],"p_unit":"kPa"})j"},
+        {"Wilson K flash: z = [0.5, 0.5], Tc = [190.6, 369.8] K, Pc = [45.99, 42.48] bar, T = 250 K, P = 10 bar, "
+         "acentric factors: [0.011, 0.152]. What is the vapour fraction?",
+         wilson, "VF",
+         R"j({"z":[0.5,0.5],"Tc":[190.6,369.8],"Pc":[45.99,42.48],"omega":[0.011,0.152],"p_unit":"bar","T":"250 K","P":"10 bar"})j"},
+        {"Closed-loop stability of a P-controlled process with numerator [2], denominator [1, 3, 2] and Kc = 4. What "
+         "is the largest real part of the closed-loop poles?",
+         loop, "max_real", R"j({"num":[2],"den":[1,3,2],"Kc":4.0})j"},
+        {"Fenske: alpha = 3, xD = 0.9 mol/mol, xB = 0.1 mol/mol. What is the minimum number of stages?", fenske, "Nmin",
+         R"j({"alpha":3.0,"xD":0.9,"xB":0.1})j"},
+        {"Mass fractions w = [0.2, 0.8] kg/kg and MW = [16, 44] g/mol: what is the mean molar mass?", mean_mass,
+         "MW_mean", R"j({"w":[0.2,0.8],"MW":[16,44]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A rate law, an equation's form or a substance written out in the
+// question is read against the capability's own: a law of another order or
+// with another species, coefficients of another form of the equation and a
+// quantity named by another head before "of" are doubts; a fuel named by a
+// word of one formula is that formula.
+TEST(SureReading, WrittenLawsFormsAndNamesAreReadAgainstTheCapability) {
+    constexpr const char* cstr = "chemeng_cstr_conversion_second_order";
+    constexpr const char* cstr_inputs =
+        R"j({"v0":"0.02 m^3/s","V":"3 m^3","k":"2e-5 m^3/(mol*s)","CA0":"500 mol/m^3"})j";
+    constexpr const char* antoine = "chemeng_antoine_vapour_pressure";
+    constexpr const char* kirchhoff = "chemeng_reaction_enthalpy_at_temperature";
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    const Refused refused[] = {
+        {"CSTR, -rA = k CA: k = 2e-5 m3/(mol s), V = 3 m3, v0 = 0.02 m3/s, CA0 = 500 mol/m3. What is the conversion X?",
+         cstr, "a rate law of the first order, which is not the order of this capability", cstr_inputs},
+        {"CSTR with -rA = k CA CB, k = 2e-5 m3/(mol s), V = 3 m3, v0 = 0.02 m3/s, CA0 = 500 mol/m3. What is the "
+         "conversion X?",
+         cstr, "the question writes the rate with CB", cstr_inputs},
+        {"Antoine with ln P = A + B/(T + C), units kPa_K: A = 16.3872, B = -3885.70, C = -42.98. What is the vapour "
+         "pressure at T = 373.15 K?",
+         antoine, "the question states ln P = A+B/(T+C)",
+         R"j({"A":16.3872,"units":"kPa_K","base":"ln","T":"373.15 K"})j"},
+        {"Heat of reaction at another temperature: nu = [-1, 1], cp = [[30, 0, 0, 0], [40, 0, 0, 0]], free energy of "
+         "reaction -50 kJ/mol at T0 = 298.15 K. dH at T = 500 K?",
+         kirchhoff, "the words before -50 say 'free', which dH0 is not",
+         R"j({"nu":[-1,1],"cp":[[30,0,0,0],[40,0,0,0]],"T0":"298.15 K","T":"500 K"})j"},
+        {"Combustion: fuel = kerosene, excess air = 0.1. What is the air-fuel ratio?", flue,
+         "'kerosene' is a name, and fuel is the molecular formula", R"j({"excess_air":0.1})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"CSTR, -rA = k CA^2: k = 2e-5 m3/(mol s), V = 3 m3, v0 = 0.02 m3/s, CA0 = 500 mol/m3. What is the "
+         "conversion X?",
+         cstr, "X", cstr_inputs},
+        {"Antoine with ln P = A - B/(T + C), units kPa_K: A = 16.3872, B = 3885.70, C = -42.98. What is the vapour "
+         "pressure at T = 373.15 K?",
+         antoine, "Psat", R"j({"A":16.3872,"B":3885.7,"C":-42.98,"units":"kPa_K","base":"ln","T":"373.15 K"})j"},
+        {"Heat of reaction at another temperature: nu = [-1, 1], cp = [[30, 0, 0, 0], [40, 0, 0, 0]], heat of "
+         "reaction -50 kJ/mol at T0 = 298.15 K. dH at T = 500 K?",
+         kirchhoff, "dH",
+         R"j({"nu":[-1,1],"cp":[[30,0,0,0],[40,0,0,0]],"dH0":"-50 kJ/mol","T0":"298.15 K","T":"500 K"})j"},
+        {"Combustion: fuel = propane, excess air = 0.1. What is the air-fuel ratio?", flue, "AFR_mass",
+         R"j({"fuel":"C3H8","excess_air":0.1})j"},
+        {"Combustion: fuel = ethanol, excess air = 0.1. What is the air-fuel ratio?", flue, "AFR_mass",
+         R"j({"fuel":"C2H5OH","excess_air":0.1})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // More of the same kinds, in other wording and other topics: a percent of a
 // quantity that is no fraction, a ratio of percents, a word opposite to the
 // input's meaning after a value, a word before a value or a list that names

@@ -7,6 +7,7 @@
 #include "olv/ask/ask/conditions.hpp"
 #include "olv/ask/ask/reader.hpp"
 
+#include "olv/runtime/num.hpp"
 #include "olv/runtime/py/str_methods.hpp"
 #include "olv/runtime/py/unicode.hpp"
 #include "olv/runtime/strings.hpp"
@@ -129,6 +130,38 @@ struct ListCandidate {
     std::size_t last = 0; // the list token, or the last number of a run
 };
 
+// "CH4", "C2H5OH": element symbols, each with an optional count.
+bool formula_shaped(std::string_view text) {
+    if (text.empty()) return false;
+    for (std::size_t i = 0; i < text.size();) {
+        if (std::isupper(static_cast<unsigned char>(text[i])) == 0) return false;
+        ++i;
+        if (i < text.size() && std::islower(static_cast<unsigned char>(text[i])) != 0) ++i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) != 0) ++i;
+    }
+    return true;
+}
+
+// Fuels named by a word that stands for one molecular formula.
+std::optional<std::string_view> formula_of_name(std::string_view name) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> formulas = {{
+        {"methane", "CH4"},
+        {"ethane", "C2H6"},
+        {"propane", "C3H8"},
+        {"butane", "C4H10"},
+        {"pentane", "C5H12"},
+        {"hexane", "C6H14"},
+        {"heptane", "C7H16"},
+        {"octane", "C8H18"},
+        {"methanol", "CH3OH"},
+        {"ethanol", "C2H5OH"},
+        {"hydrogen", "H2"},
+    }};
+    for (const auto& [word, formula] : formulas)
+        if (word == name) return formula;
+    return std::nullopt;
+}
+
 // One call's working state.
 class CapabilityReader {
 public:
@@ -166,6 +199,7 @@ public:
         place_numbers();
         read_choices();
         check_list_units();
+        check_fraction_bases();
         check_list_orders();
         close_inputs();
         read_asked_target();
@@ -180,6 +214,7 @@ public:
         check_of_words(asked);
         check_also_asked(asked);
         check_asked_moment(asked);
+        stated_log_form();
         if (std::optional<ConditionDoubt> condition =
                 stated_condition_doubt({procedure_, tokens_, unit_text_, placed_, values_, target_output()})) {
             for (const std::string& symbol : condition->symbols) leave_empty(symbol);
@@ -389,6 +424,12 @@ private:
     // "T2 = T1 + 200 K", "T = Tc − 193.6 K": a value written against
     // another; where the number ends, else 0.
     std::size_t expression_end(std::size_t at) const {
+        if (at + 2 < tokens_.size() && tokens_[at].kind == TokenKind::Number &&
+            tokens_[at + 1].kind == TokenKind::Punct &&
+            (tokens_[at + 1].text == "-" || tokens_[at + 1].text == "+" || tokens_[at + 1].text == "*" ||
+             tokens_[at + 1].text == "\u2212" || tokens_[at + 1].text == "\u00D7") &&
+            tokens_[at + 2].kind == TokenKind::Number)
+            return at + 3; // "xB = 1 - 0.95": a sum to work out, not the first number
         if (tokens_[at].kind != TokenKind::Word || at + 1 >= tokens_.size()) return 0;
         const QuestionToken& next = tokens_[at + 1];
         if (next.kind == TokenKind::Number && (next.text.front() == '-' || next.text.front() == '+')) return at + 2;
@@ -1368,6 +1409,17 @@ private:
                 doubt_value(input.symbol, "'" + token.text + "' is not a choice of " + input.symbol);
                 return std::nullopt;
             }
+            if (ends && input.type == "text" && py::lower_text(input.meaning).find("formula") != std::string::npos &&
+                !formula_shaped(token.text)) {
+                // "fuel = methane": a substance named where its formula is
+                // taken. A name of one formula is that formula; another
+                // name would hand the computation a word it cannot read.
+                if (const std::optional<std::string_view> formula = formula_of_name(token.lower))
+                    return engine::InputValue{engine::InputValue::Str{std::string(*formula)}};
+                doubt_value(input.symbol,
+                            "'" + token.text + "' is a name, and " + input.symbol + " is the " + input.meaning);
+                return std::nullopt;
+            }
             if (ends) return engine::InputValue{engine::InputValue::Str{token.text}};
             doubt(input.symbol + " is written as an expression this reader does not read");
             return std::nullopt;
@@ -1488,6 +1540,10 @@ private:
             const PairAssignment assignment = assign_pairs(scores, list_margin);
             if (assignment.open_rows.empty()) {
                 for (const auto& [r, c] : assignment.pairs) {
+                    if (const std::optional<std::string> word = foreign_name_before(candidates[r].position, *inputs[c]))
+                        doubt_value(inputs[c]->symbol,
+                                    "the list named '" + *word + "' is not " + inputs[c]->symbol + ", the " +
+                                        inputs[c]->meaning);
                     values_.insert_or_assign(inputs[c]->symbol,
                                              engine::InputValue{engine::InputValue::Json{candidates[r].value}});
                     list_end_.insert_or_assign(inputs[c]->symbol, candidates[r].last);
@@ -1521,6 +1577,13 @@ private:
                 if (const std::optional<std::string> other = other_quantity_before(candidate.position, *inputs[k]))
                     doubt("the words before the list of " + inputs[k]->symbol + " say '" + *other +
                           "', which it is not");
+                // "fugacity coefficients [1.8, 1.2]" placed by order on the
+                // activity coefficients: a list named by words its input's
+                // meaning lacks is a list of another quantity.
+                else if (const std::optional<std::string> word = foreign_name_before(candidate.position, *inputs[k]))
+                    doubt_value(inputs[k]->symbol,
+                                "the list named '" + *word + "' is not " + inputs[k]->symbol + ", the " +
+                                    inputs[k]->meaning);
                 values_.insert_or_assign(inputs[k]->symbol,
                                          engine::InputValue{engine::InputValue::Json{std::move(candidate.value)}});
                 list_end_.insert_or_assign(inputs[k]->symbol, candidate.last);
@@ -1773,7 +1836,32 @@ private:
                                                 [&](std::string_view c) { return label.contains(std::string(c)); });
             if (change && !own_change) return w;
         }
-        return foreign_words_before(number.position, label);
+        if (std::optional<std::string> word = foreign_words_before(number.position, label)) return word;
+        return foreign_head_before(number.position, label);
+    }
+
+    // "Gibbs energy of reaction -92.22 kJ/mol" for the heat of reaction: the
+    // words after "of" are the input's, and the head before it is a
+    // quantity that other capabilities know and this one never speaks of.
+    std::optional<std::string> foreign_head_before(std::size_t position, const WordSet& label) const {
+        if (!doc_) return std::nullopt;
+        std::size_t k = position;
+        for (std::size_t counted = 0; k > 0 && counted < 2; ++counted) {
+            const QuestionToken& token = tokens_[k - 1];
+            if (token.kind != TokenKind::Word || unit_text_[k - 1] || is_stop_word(token.lower) ||
+                !label.contains(normalize_word(token.lower)))
+                break;
+            --k;
+        }
+        if (k == position || k == 0 || tokens_[k - 1].lower != "of") return std::nullopt;
+        for (std::size_t j = k - 1, counted = 0; j-- > 0 && counted < 2; ++counted) {
+            const QuestionToken& token = tokens_[j];
+            if (token.kind != TokenKind::Word || unit_text_[j] || is_stop_word(token.lower)) break;
+            const std::string w = normalize_word(strings::without(token.lower, '\''));
+            if (unicode::length(w) < 3 || label.contains(w) || is_list_word(w)) continue;
+            if (index_.term_weights.contains(w) && !in_doc(w)) return token.text;
+        }
+        return std::nullopt;
     }
 
     // A word right before an assigned symbol that its input's label lacks
@@ -1797,6 +1885,59 @@ private:
             if (!own.contains(w) && others.contains(w)) return w;
         }
         return std::nullopt;
+    }
+
+    // A noun phrase written right before a value ("fugacity coefficients
+    // [1.8, 1.2]", "K-values"), not a symbol assigned to it, with a word
+    // that is none of the input's meaning or symbol: the phrase, which
+    // names another quantity however like the input's it looks. A unit, a
+    // parenthesis or a stop word before the value names nothing.
+    std::optional<std::string> foreign_name_before(std::size_t position, const pack::InputSpec& input) const {
+        static constexpr std::array<std::string_view, 6> links = {"of", "is", "are", "was", "were", "be"};
+        // How many items there are says nothing of what they are.
+        static constexpr std::array<std::string_view, 12> counts = {"two", "three", "four",    "five",
+                                                                    "six", "seven", "eight",   "nine",
+                                                                    "ten", "both",  "several", "all"};
+        const WordSet label = input_label_words(input);
+        // "fugacity coefficients: [..]", "... are [..]", "... of 0.2, 0.3
+        // and 0.5": a link between the phrase and its value. A single word
+        // assigned a value ("Lambda = [[..]]") is a symbol, which the
+        // assignments read.
+        std::size_t start = position;
+        bool assigned = false;
+        if (start > 0 && (tokens_[start - 1].text == ":" || tokens_[start - 1].text == "=")) {
+            assigned = true;
+            --start;
+        } else if (start > 0 && tokens_[start - 1].kind == TokenKind::Word &&
+                   std::find(links.begin(), links.end(), tokens_[start - 1].lower) != links.end()) {
+            --start;
+        }
+        if (assigned && start > 0 && tokens_[start - 1].kind == TokenKind::Word &&
+            (start < 2 || tokens_[start - 2].kind != TokenKind::Word || is_stop_word(tokens_[start - 2].lower)) &&
+            names_an_input(tokens_[start - 1]))
+            return std::nullopt;
+        // "error samples oldest first: [..]": words on the items' order,
+        // read with the list orders, name no quantity.
+        static constexpr std::array<std::string_view, 10> order = {"first",  "last",     "oldest",  "newest",
+                                                                   "latest", "earliest", "highest", "lowest",
+                                                                   "order",  "reverse"};
+        std::string phrase;
+        bool foreign = false;
+        for (std::size_t k = start, counted = 0; k-- > 0 && counted < 2; ++counted) {
+            const QuestionToken& token = tokens_[k];
+            if (token.kind != TokenKind::Word || unit_text_[k] || is_stop_word(token.lower) || token.lower == "and")
+                break;
+            if (std::find(order.begin(), order.end(), token.lower) != order.end()) return std::nullopt;
+            phrase = phrase.empty() ? token.text : token.text + " " + phrase;
+            for (std::string_view piece : split(token.lower, '-')) {
+                const std::string w = normalize_word(strings::without(piece, '\''));
+                if (!w.empty() && !is_stop_word(w) && !is_list_word(w) && !label.contains(w) &&
+                    std::find(counts.begin(), counts.end(), w) == counts.end())
+                    foreign = true;
+            }
+        }
+        if (!foreign) return std::nullopt;
+        return phrase;
     }
 
     // The first of the (at most two) words right before a token that the
@@ -1966,6 +2107,58 @@ private:
             }
             if (!chosen)
                 doubt_value(symbol, "the unit written after the list of " + symbol + " is not the one it is read in");
+        }
+    }
+
+    // The basis a ratio unit says: "kg/kg" or "g/g" a mass fraction,
+    // "mol/mol" an amount fraction; "" for any other unit.
+    static std::string_view ratio_basis(std::string_view text) {
+        const std::size_t slash = text.find('/');
+        if (slash == std::string_view::npos || text.find('/', slash + 1) != std::string_view::npos) return "";
+        const auto top = units::parse_unit(text.substr(0, slash));
+        const auto bottom = units::parse_unit(text.substr(slash + 1));
+        if (!top || !bottom || !dims_equal(top->dim, bottom->dim)) return "";
+        units::Dim only;
+        only.exponents[units::Dim::mass] = units::Rational{1, 1};
+        if (top->dim == only) return "mass";
+        only = units::Dim{};
+        only.exponents[units::Dim::amount] = units::Rational{1, 1};
+        if (top->dim == only) return "amount";
+        return "";
+    }
+
+    // The basis of a fraction an input is: "mole fraction" or "mass
+    // fraction" in its meaning.
+    static std::string_view fraction_basis(const pack::InputSpec& input) {
+        const std::string meaning = py::lower_text(input.meaning);
+        if (meaning.find("mole fraction") != std::string::npos || meaning.find("molar fraction") != std::string::npos)
+            return "amount";
+        if (meaning.find("mass fraction") != std::string::npos || meaning.find("weight fraction") != std::string::npos)
+            return "mass";
+        return "";
+    }
+
+    // "zA = 0.98 kg/kg" for a mole fraction, "w = [0.5, 0.5] mol/mol" for
+    // mass fractions: the unit says a fraction of the other basis, and the
+    // value read as this input's would be another composition.
+    void check_fraction_bases() {
+        for (const PlacedValue& placed : placed_) {
+            const pack::InputSpec* input = nullptr;
+            for (const pack::InputSpec& spec : procedure_.inputs)
+                if (spec.symbol == placed.symbol) input = &spec;
+            if (!input || unsure_.contains(input->symbol)) continue;
+            const std::string_view basis = fraction_basis(*input);
+            if (basis.empty()) continue;
+            const auto end = list_end_.find(input->symbol);
+            const std::size_t last = end != list_end_.end() ? end->second : placed.position;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, last);
+            if (!unit) continue;
+            const std::string_view said = ratio_basis(unit->text);
+            if (!said.empty() && said != basis)
+                doubt_value(input->symbol,
+                            "the unit " + unit->text + " after " + input->symbol + " says a " +
+                                (said == "mass" ? "mass" : "mole") + " fraction, and " + input->symbol + " is the " +
+                                input->meaning);
         }
     }
 
@@ -3283,6 +3476,73 @@ private:
         }
     }
 
+    // The terms of a compact formula, each with its sign ("A", "-B/(T+C)"),
+    // split where no parenthesis is open.
+    static std::vector<std::string> formula_terms(std::string_view text) {
+        std::vector<std::string> terms;
+        std::string term;
+        int depth = 0;
+        for (char c : text) {
+            if (depth == 0 && (c == '+' || c == '-') && !term.empty()) {
+                terms.push_back(term.front() == '-' || term.front() == '+' ? term : "+" + term);
+                term.clear();
+            }
+            if (c == '(') ++depth;
+            if (c == ')') --depth;
+            term += c;
+        }
+        if (!term.empty()) terms.push_back(term.front() == '-' || term.front() == '+' ? term : "+" + term);
+        return terms;
+    }
+
+    // "ln P = A + B/(T + C)" where the capability computes log P = A -
+    // B/(T + C): coefficients written for another form of the equation
+    // (another sign, another term) are not this one's, even when their
+    // letters are. The inputs of each term the two forms do not share are
+    // left out of the form; the logarithm's base is a choice read apart.
+    void stated_log_form() {
+        static constexpr std::array<std::string_view, 4> logs = {"ln", "log", "log10", "lg"};
+        const auto is_log = [&](std::string_view w) { return std::find(logs.begin(), logs.end(), w) != logs.end(); };
+        const Tokens method = tokenize(procedure_.method);
+        std::string left;
+        std::string own_left;
+        std::string own;
+        for (std::size_t k = 1; k + 1 < method.size() && own.empty(); ++k)
+            if (method[k + 1].text == "=" && is_log(method[k - 1].lower)) {
+                left = method[k].text;
+                own_left = method[k - 1].text + " " + left;
+                own = formula_text(method, k + 2);
+            }
+        if (own.empty()) return;
+        const std::vector<std::string> own_terms = formula_terms(own);
+        for (std::size_t i = 1; i + 2 < tokens_.size(); ++i) {
+            if (tokens_[i].text != left || tokens_[i + 1].text != "=" || !is_log(tokens_[i - 1].lower)) continue;
+            const std::string stated = formula_text(tokens_, i + 2);
+            if (stated == own) return;
+            std::vector<std::string> unsure;
+            for (const std::string& term : formula_terms(stated)) {
+                if (std::find(own_terms.begin(), own_terms.end(), term) != own_terms.end()) continue;
+                for (const pack::InputSpec& input : procedure_.inputs) {
+                    if (kind_dim(input) || std::find(unsure.begin(), unsure.end(), input.symbol) != unsure.end())
+                        continue;
+                    for (std::size_t at = term.find(input.symbol); at != std::string::npos;
+                         at = term.find(input.symbol, at + 1)) {
+                        const auto letter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+                        const std::size_t after = at + input.symbol.size();
+                        if ((at == 0 || !letter(term[at - 1])) && (after == term.size() || !letter(term[after]))) {
+                            unsure.push_back(input.symbol);
+                            break;
+                        }
+                    }
+                }
+            }
+            for (const std::string& symbol : unsure) leave_empty(symbol);
+            doubt("the question states " + tokens_[i - 1].text + " " + left + " = " + stated +
+                  ", which is not this capability's " + own_left + " = " + own);
+            return;
+        }
+    }
+
     // "What is N by Gilliland?", "the bubble pressure with a Poynting
     // correction", "C for a tank with bypass", "R = 2 with a pump-around.":
     // a phrase after "by", "with", "using" or "via" that closes its clause
@@ -3590,6 +3850,56 @@ private:
         }
     }
 
+    // "-rA = k CA", "rate = k CA CB": a rate written as k times
+    // concentrations is of the order their powers add up to, and a
+    // concentration of another species than A makes it a rate this
+    // capability, which integrates a rate in A alone, does not compute.
+    template <std::size_t N>
+    bool written_rate_law(const std::array<std::pair<std::string_view, double>, N>& exponents,
+                          const std::vector<std::string>& own) {
+        const auto concentration = [](std::string_view text) {
+            if (text.size() == 3 && text[1] == '_') text.remove_prefix(1);
+            return text.size() == 2 && text[0] == 'C' && std::isupper(static_cast<unsigned char>(text[1])) != 0;
+        };
+        const std::size_t n = tokens_.size();
+        for (std::size_t i = 0; i + 2 < n; ++i) {
+            if (tokens_[i].text != "=" || tokens_[i + 1].text != "k") continue;
+            double order = 0.0;
+            std::size_t terms = 0;
+            std::string other;
+            for (std::size_t j = i + 2; j < n; ++j) {
+                if (tokens_[j].text == "*" || tokens_[j].text == "\u00B7") continue;
+                if (tokens_[j].kind != TokenKind::Word || !concentration(tokens_[j].text)) break;
+                if (tokens_[j].text.back() != 'A' && other.empty()) other = tokens_[j].text;
+                double power = 1.0;
+                if (j + 2 < n && tokens_[j + 1].text == "^" && tokens_[j + 2].kind == TokenKind::Number) {
+                    power = tokens_[j + 2].number;
+                    j += 2;
+                }
+                order += power;
+                ++terms;
+            }
+            if (terms == 0) continue;
+            if (!other.empty()) {
+                doubt("the question writes the rate with " + other +
+                      ", and this capability integrates a rate in A alone");
+                return true;
+            }
+            const bool same = std::any_of(own.begin(), own.end(), [&](const std::string& ordinal) {
+                return std::any_of(exponents.begin(), exponents.end(),
+                                   [&](const auto& e) { return e.first == ordinal && e.second == order; });
+            });
+            if (!same) {
+                std::string said = "of order " + num::float_repr(order);
+                for (const auto& [ordinal, exponent] : exponents)
+                    if (exponent == order) said = "of the " + std::string(ordinal) + " order";
+                doubt("the question writes a rate law " + said + ", which is not the order of this capability");
+                return true;
+            }
+        }
+        return false;
+    }
+
     // A rate law written out ("-rA = k CA^0.5") or an order said of another
     // species ("first order in the product B") is another rate than the
     // one this capability integrates.
@@ -3614,6 +3924,7 @@ private:
                 return true;
             }
         }
+        if (written_rate_law(exponents, own)) return true;
         for (std::size_t i = 0; i + 3 < tokens_.size(); ++i) {
             if (tokens_[i].lower != "order" || tokens_[i + 1].lower != "in") continue;
             std::size_t k = i + 2;
