@@ -2384,3 +2384,63 @@ TEST(SureReading, PastedNumbersAreReadExactlyOrDoubted) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// The asked result, its ratios, its axes, its places and the cases said after it.
+namespace asked_result {
+
+constexpr const char* coil = "chemeng_batch_coil_cooling";
+constexpr const char* coil_question =
+    "Batch cooling with a coil: M = 5000 kg, cp = 2.5 kJ/(kg K), coolant W = 2 kg/s with cp_c = 4.18 kJ/(kg K) "
+    "entering at t_in = 15 degC, UA = 3000 W/K, T0 = 120 degC. ";
+constexpr const char* coil_inputs = R"j({"M":"5000 kg","cp":"2.5 kJ/(kg*K)","W":"2 kg/s","cp_c":"4.18 kJ/(kg*K)",)j"
+                                    R"j("t_in":"15 degC","UA":"3000 W/K","T0":"120 degC","t":"2 h"})j";
+constexpr const char* fopdt = "chemeng_fopdt_step_response";
+constexpr const char* fopdt_question = "FOPDT process: K = 2, tau = 5 min, theta = 1 min, step M = 5; ";
+constexpr const char* fopdt_inputs = R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0,"t":"6 min"})j";
+constexpr const char* kirchhoff_question =
+    "Heat of reaction at another temperature: nu = [-1, -1, 1], cp = [[29.1, 0, 0, 0], [29.4, 0, 0, 0], [36.0, "
+    "0.01, 0, 0]], dH0 = -92.22 kJ/mol at T0 = 298.15 K. ";
+
+// "if the coil is fouled", "after the step is removed": a supposed change
+// said after the moment's value is a clause of its own, not words of that
+// value; the stated values compute the case without the change. A moment or
+// a case given by a value ("after t = 2 h", "if T = 600 K") is the one asked.
+TEST(SureReading, ASupposedChangeAfterTheMomentIsAnotherCase) {
+    const std::string fouled =
+        with(coil_question, "What is the batch temperature after t = 2 h if the coil is fouled?");
+    const std::string boils =
+        with(coil_question, "What is the batch temperature after t = 2 h if the coolant boils in the coil?");
+    const std::string warmed =
+        with(coil_question, "What is the batch temperature after t = 2 h when the coolant is warmed?");
+    const std::string removed =
+        with(fopdt_question, "what is the output deviation at t = 6 min after the step is removed?");
+    const std::string shortened =
+        with(fopdt_question, "what is the output deviation at t = 6 min when the time constant is shortened?");
+    const std::string reversed = with(kirchhoff_question, "What is dH at T = 600 K if the reaction is reversed?");
+    const Refused refused[] = {
+        {fouled.c_str(), coil,
+         "the question asks for the result 'if the coil is fouled', a case its values do not state", coil_inputs},
+        {boils.c_str(), coil, "'if the coolant boils in the coil', a case its values do not state", coil_inputs},
+        {warmed.c_str(), coil, "'when the coolant is warmed', a case its values do not state", coil_inputs},
+        {removed.c_str(), fopdt, "'after the step is removed', a case its values do not state", fopdt_inputs},
+        {shortened.c_str(), fopdt, "'when the time constant is shortened', a case", fopdt_inputs},
+        {reversed.c_str(), "chemeng_reaction_enthalpy_at_temperature",
+         "'if the reaction is reversed', a case its values do not state"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string after = with(coil_question, "What is the batch temperature after t = 2 h?");
+    const std::string when = with(coil_question, "What is the batch temperature when t = 2 h?");
+    const std::string step = with(fopdt_question, "what is the output deviation at t = 6 min after the step?");
+    const std::string at = with(kirchhoff_question, "What is dH if T = 600 K?");
+    const Answered answered[] = {
+        {after.c_str(), coil, "T", coil_inputs},
+        {when.c_str(), coil, "T", coil_inputs},
+        {step.c_str(), fopdt, "y", fopdt_inputs},
+        {at.c_str(), "chemeng_reaction_enthalpy_at_temperature", "dH",
+         R"j({"nu":[-1,-1,1],"cp":[[29.1,0,0,0],[29.4,0,0,0],[36.0,0.01,0,0]],"dH0":"-92.22 kJ/mol","T0":"298.15 K",)j"
+         R"j("T":"600 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+} // namespace asked_result

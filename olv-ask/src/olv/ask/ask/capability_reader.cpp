@@ -2267,6 +2267,24 @@ private:
         return any;
     }
 
+    // Whether the words from `from` on are a clause about a thing of their
+    // own, with no value ("the coil is fouled", "the coolant boils in the
+    // coil"): a supposed state or change, not words of the value before.
+    bool supposes_change(std::size_t from, std::size_t end) const {
+        static constexpr std::array<std::string_view, 3> determiners = {"the", "a", "an"};
+        if (from >= end || from >= asked_tokens_.size() ||
+            std::find(determiners.begin(), determiners.end(), asked_tokens_[from].lower) == determiners.end())
+            return false;
+        for (std::size_t k = from; k < end && k < asked_tokens_.size(); ++k) {
+            const QuestionToken& token = asked_tokens_[k];
+            if (token.kind == TokenKind::Number || token.kind == TokenKind::List || token.text == "=" ||
+                assigned_at(asked_tokens_, k))
+                return false;
+            if (token.kind == TokenKind::Punct) break;
+        }
+        return true;
+    }
+
     // "... at the next sample?", "... when the recycle ratio goes to
     // infinity?", "... for the concentration to halve if X = 0.9?": a
     // condition after the asked quantity that states no value says at which
@@ -2274,9 +2292,15 @@ private:
     // words name that case ("at the last sample", "at time t"), it is another
     // case than the one the stated values compute.
     void check_asked_moment(const AskedPhrase& phrase) {
-        static constexpr std::array<std::string_view, 13> openers = {"when",  "whenever", "while", "once", "until",
-                                                                     "after", "before",   "at",    "if",   "as",
-                                                                     "to",    "that",     "which"};
+        static constexpr std::array<std::string_view, 16> openers = {"when",  "whenever", "while",     "once",
+                                                                     "until", "after",    "before",    "at",
+                                                                     "if",    "as",       "to",        "that",
+                                                                     "which", "suppose",  "supposing", "unless"};
+        // Openers of a supposition or a change ("if the coil is fouled",
+        // "after the step is removed", "when the coolant is warmed"): after
+        // a value they start a clause of their own, not words of that value.
+        static constexpr std::array<std::string_view, 8> suppositions = {"if",    "when",    "whenever",  "once",
+                                                                         "after", "suppose", "supposing", "unless"};
         // Openers of a time that need no more words to be a moment of their
         // own ("after these", "before that").
         static constexpr std::array<std::string_view, 3> moments = {"after", "before", "until"};
@@ -2334,7 +2358,9 @@ private:
                 continue;
             }
             if (i > 0 &&
-                (asked_tokens_[i - 1].kind == TokenKind::Number || asked_tokens_[i - 1].kind == TokenKind::List))
+                (asked_tokens_[i - 1].kind == TokenKind::Number || asked_tokens_[i - 1].kind == TokenKind::List) &&
+                !(std::find(suppositions.begin(), suppositions.end(), asked_tokens_[i].lower) != suppositions.end() &&
+                  supposes_change(i + 1, end)))
                 return;
             const std::string& opener = asked_tokens_[i].lower;
             const std::size_t from = i;
