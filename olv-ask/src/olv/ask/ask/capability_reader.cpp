@@ -2877,18 +2877,18 @@ private:
         if (!target && !target_reading_.tied.empty())
             for (const pack::OutputSpec& output : procedure_.outputs)
                 if (output.symbol == procedure_.primary) target = &output;
-        if (!target) return;
+        if (!target || phrase.head_at.empty()) return;
+        // The result's own hyphenated names ("gas-cap") are no pairs.
         std::vector<std::string> compounds;
         for (const QuestionToken& token : tokenize(target->meaning))
             if (token.kind == TokenKind::Word && token.lower.find('-') != std::string::npos)
                 compounds.push_back(token.lower);
-        if (phrase.head_at.empty()) return;
         std::vector<std::string> symbols;
         for (const pack::OutputSpec& output : procedure_.outputs)
             if (written_as_symbol(output.symbol)) symbols.push_back(output.symbol);
         for (const pack::InputSpec& input : procedure_.inputs)
             if (written_as_symbol(input.symbol)) symbols.push_back(input.symbol);
-        const auto [start, end] = question_span(asked_tokens_);
+        const std::size_t end = question_span(asked_tokens_).second;
         const std::vector<RatioTerms> own = meaning_ratio_terms(target->meaning);
         // The words of the asked phrase up to a value or a stop ("raffinate
         // to feed solute ratio", where "to" ends the phrase's head).
@@ -2953,7 +2953,7 @@ private:
     // line's slope or intercept is of, and against what, must be the
     // result's own axes as written.
     void check_asked_axes(const AskedPhrase& phrase) {
-        static constexpr std::array<std::string_view, 4> against = {"against", "versus", "vs", "over"};
+        static constexpr std::array<std::string_view, 3> against = {"against", "versus", "vs"};
         const pack::OutputSpec* target = target_output();
         if (!target) return;
         // The compact texts of the axes after "of": before and after "against".
