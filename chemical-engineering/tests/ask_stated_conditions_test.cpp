@@ -289,7 +289,7 @@ TEST(StatedConditions, AskedWordsAgainstTheResultsMeaning) {
         "Havlena-Odeh straight line: F = [4.5e5, 1.2e6, 2.1e6] bbl, Et = [0.008, 0.021, 0.037]. Oil in "
         "place N in stock-tank barrels?",
         "chemeng_havlena_odeh_oil_in_place");
-    expect_answered("Phase lag of a first-order lag K = 3, taus = [5] s at w = 0.2 rad/s in degrees?",
+    expect_answered("Phase angle of a first-order lag K = 3, taus = [5] s at w = 0.2 rad/s in degrees?",
                     "chemeng_lag_frequency_response");
     expect_answered("Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.3, T = 400 K, P = 10 bar. Fugacity "
                     "coefficient of the liquid?",

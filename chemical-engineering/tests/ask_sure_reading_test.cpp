@@ -261,7 +261,7 @@ TEST(SureReading, WordsThatChangeAValueAreRead) {
          R"j({"V0":"2 m^3","q_in":"0.004 m^3/s","q_out":"0.002 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"10 min"})j"},
         {"Minimum reflux of a binary column, alpha = 2.4, zF = 0.45 saturated liquid feed (q = 1), xD = 0.97?",
          "chemeng_binary_minimum_reflux", "Rmin", R"j({"alpha":2.4,"zF":0.45,"xD":0.97,"q":1.0})j"},
-        {"Phase lag of a first-order lag K = 3, taus = [5] s at w = 0.2 rad/s in degrees?",
+        {"Phase angle of a first-order lag K = 3, taus = [5] s at w = 0.2 rad/s in degrees?",
          "chemeng_lag_frequency_response", "phase_deg", R"j({"K":3.0,"taus":[5],"t_unit":"s","w":"0.2 rad/s"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
@@ -2749,3 +2749,196 @@ TEST(SureReading, WordsRightAfterAValueSayWhatItIs) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// The asked result, its ratios, its axes, its places and the cases said after it.
+namespace asked_result {
+
+constexpr const char* coil = "chemeng_batch_coil_cooling";
+constexpr const char* coil_question =
+    "Batch cooling with a coil: M = 5000 kg, cp = 2.5 kJ/(kg K), coolant W = 2 kg/s with cp_c = 4.18 kJ/(kg K) "
+    "entering at t_in = 15 degC, UA = 3000 W/K, T0 = 120 degC. ";
+constexpr const char* coil_inputs = R"j({"M":"5000 kg","cp":"2.5 kJ/(kg*K)","W":"2 kg/s","cp_c":"4.18 kJ/(kg*K)",)j"
+                                    R"j("t_in":"15 degC","UA":"3000 W/K","T0":"120 degC","t":"2 h"})j";
+constexpr const char* fopdt = "chemeng_fopdt_step_response";
+constexpr const char* fopdt_question = "FOPDT process: K = 2, tau = 5 min, theta = 1 min, step M = 5; ";
+constexpr const char* fopdt_inputs = R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0,"t":"6 min"})j";
+constexpr const char* kirchhoff_question =
+    "Heat of reaction at another temperature: nu = [-1, -1, 1], cp = [[29.1, 0, 0, 0], [29.4, 0, 0, 0], [36.0, "
+    "0.01, 0, 0]], dH0 = -92.22 kJ/mol at T0 = 298.15 K. ";
+
+// "if the coil is fouled", "after the step is removed": a supposed change
+// said after the moment's value is a clause of its own, not words of that
+// value; the stated values compute the case without the change. A moment or
+// a case given by a value ("after t = 2 h", "if T = 600 K") is the one asked.
+TEST(SureReading, ASupposedChangeAfterTheMomentIsAnotherCase) {
+    const std::string fouled =
+        with(coil_question, "What is the batch temperature after t = 2 h if the coil is fouled?");
+    const std::string boils =
+        with(coil_question, "What is the batch temperature after t = 2 h if the coolant boils in the coil?");
+    const std::string warmed =
+        with(coil_question, "What is the batch temperature after t = 2 h when the coolant is warmed?");
+    const std::string removed =
+        with(fopdt_question, "what is the output deviation at t = 6 min after the step is removed?");
+    const std::string shortened =
+        with(fopdt_question, "what is the output deviation at t = 6 min when the time constant is shortened?");
+    const std::string reversed = with(kirchhoff_question, "What is dH at T = 600 K if the reaction is reversed?");
+    const Refused refused[] = {
+        {fouled.c_str(), coil,
+         "the question asks for the result 'if the coil is fouled', a case its values do not state", coil_inputs},
+        {boils.c_str(), coil, "'if the coolant boils in the coil', a case its values do not state", coil_inputs},
+        {warmed.c_str(), coil, "'when the coolant is warmed', a case its values do not state", coil_inputs},
+        {removed.c_str(), fopdt, "'after the step is removed', a case its values do not state", fopdt_inputs},
+        {shortened.c_str(), fopdt, "'when the time constant is shortened', a case", fopdt_inputs},
+        {reversed.c_str(), "chemeng_reaction_enthalpy_at_temperature",
+         "'if the reaction is reversed', a case its values do not state"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string after = with(coil_question, "What is the batch temperature after t = 2 h?");
+    const std::string when = with(coil_question, "What is the batch temperature when t = 2 h?");
+    const std::string step = with(fopdt_question, "what is the output deviation at t = 6 min after the step?");
+    const std::string at = with(kirchhoff_question, "What is dH if T = 600 K?");
+    const Answered answered[] = {
+        {after.c_str(), coil, "T", coil_inputs},
+        {when.c_str(), coil, "T", coil_inputs},
+        {step.c_str(), fopdt, "y", fopdt_inputs},
+        {at.c_str(), "chemeng_reaction_enthalpy_at_temperature", "dH",
+         R"j({"nu":[-1,-1,1],"cp":[[29.1,0,0,0],[29.4,0,0,0],[36.0,0.01,0,0]],"dH0":"-92.22 kJ/mol","T0":"298.15 K",)j"
+         R"j("T":"600 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+constexpr const char* flue = "chemeng_combustion_flue_gas";
+constexpr const char* flue_question = "Given: fuel = CH4; excess air = 0.2.\n";
+constexpr const char* flue_inputs = R"j({"fuel":"CH4","excess_air":0.2})j";
+constexpr const char* lags = "chemeng_lag_frequency_response";
+constexpr const char* lags_question = "Given: K = 1.5; taus (min) = [2, 0.5]; w = 0.4 rad/min.\n";
+constexpr const char* lags_inputs = R"j({"K":1.5,"taus":[2,0.5],"t_unit":"min","w":"0.4 rad/min"})j";
+constexpr const char* extraction = "chemeng_countercurrent_extraction";
+constexpr const char* extraction_question = "Given: F = 100 kg/s; S = 80 kg/s; K = 1.5; N = 4; XF = 0.1; YS = 0.\n";
+constexpr const char* extraction_inputs = R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j";
+
+// A ratio asked by its two terms ("fuel-air", "input-to-output", "ratio of
+// fuel to air") is a result only when the result's meaning writes the same
+// terms in the same order: the other way round it is the inverse, and
+// between other streams another quantity.
+TEST(SureReading, ARatioAskedByItsTermsIsTheResultsInThatOrder) {
+    const std::string fuel_air = with(flue_question, "What is the fuel-air ratio?");
+    const std::string fuel_air_words = with(flue_question, "What is the fuel air ratio?");
+    const std::string fuel_to_air = with(flue_question, "What is the ratio of fuel to air?");
+    const std::string flue_gas = with(flue_question, "What is the flue-gas-to-fuel ratio?");
+    const std::string input_output = with(lags_question, "What is the input-output amplitude ratio?");
+    const std::string input_to_output =
+        with(lags_question, "What is the ratio of input amplitude to output amplitude?");
+    const std::string raffinate_feed = with(extraction_question, "What is the raffinate to feed solute ratio?");
+    const std::string extract_feed =
+        with(extraction_question, "What is the ratio of solute in the extract to solute in the feed?");
+    const Refused refused[] = {
+        {fuel_air.c_str(), flue, "the asked 'fuel-air ratio' is not the result AFR_mass, the air-fuel ratio",
+         flue_inputs},
+        {fuel_air_words.c_str(), flue, "the asked 'fuel air ratio' is not the result AFR_mass", flue_inputs},
+        {fuel_to_air.c_str(), flue, "the asked 'ratio of fuel to air' is not the result AFR_mass", flue_inputs},
+        {flue_gas.c_str(), flue, "the asked 'flue-gas-to-fuel ratio' is not the result AFR_mass", flue_inputs},
+        {input_output.c_str(), lags, "the asked 'input-output amplitude ratio' is not the result AR", lags_inputs},
+        {input_to_output.c_str(), lags, "the asked 'ratio of input amplitude to output amplitude' is not the result AR",
+         lags_inputs},
+        {raffinate_feed.c_str(), extraction,
+         "the asked 'raffinate to feed solute ratio' is not the result XN, the solute ratio in the final raffinate",
+         extraction_inputs},
+        {extract_feed.c_str(), extraction, "is not the result Y1, the solute ratio in the final extract",
+         extraction_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string air_fuel = with(flue_question, "What is the air-fuel ratio?");
+    const std::string air_to_fuel = with(flue_question, "What is the ratio of air to fuel?");
+    const std::string output_input = with(lags_question, "What is the output-to-input amplitude ratio?");
+    const std::string amplitude = with(lags_question, "What is the amplitude ratio?");
+    const std::string raffinate = with(extraction_question, "What is the solute ratio in the final raffinate?");
+    const Answered answered[] = {
+        {air_fuel.c_str(), flue, "AFR_mass", flue_inputs},
+        {air_to_fuel.c_str(), flue, "AFR_mass", flue_inputs},
+        {output_input.c_str(), lags, "AR", lags_inputs},
+        {amplitude.c_str(), lags, "AR", lags_inputs},
+        {raffinate.c_str(), extraction, "XN", extraction_inputs},
+        // A compound name of the meaning is no pair of terms.
+        {"Gas-cap reservoir, F/Eo against Eg/Eo: F = [8.0e5, 1.5e6, 2.3e6] m3, Eo = [0.01, 0.019, 0.028], Eg = "
+         "[0.02, 0.04, 0.065]. Ratio of gas-cap to oil-zone volume m?",
+         "chemeng_havlena_odeh_gas_cap", "m",
+         R"j({"F":[8.0e5,1.5e6,2.3e6],"Eo":[0.01,0.019,0.028],"Eg":[0.02,0.04,0.065],"v_unit":"m3"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "the phase lag" of a phase angle that is negative for a lag: the lag is
+// the angle with the other sign, so the signed result does not answer it.
+// "the slope of t against V" of a slope of t/V against V: a fitted line's
+// axes are the result's own as written.
+TEST(SureReading, ALagAndTheAxesOfAFitAreTheResultsAsWritten) {
+    constexpr const char* fit = "chemeng_filtration_constants_fit";
+    constexpr const char* fit_question =
+        "Filtration constants fit: t = [17.3, 41.3, 72.0, 108.3, 152.1, 201.7] s, V = [0.5, 1.0, 1.5, 2.0, 2.5, 3.0] "
+        "L, A = 0.0439 m2, dP = 3.38 bar, mu = 0.000895 Pa*s, c = 23.47 kg/m3. ";
+    constexpr const char* fit_inputs =
+        R"j({"t":[17.3,41.3,72.0,108.3,152.1,201.7],"V":[0.5,1.0,1.5,2.0,2.5,3.0],"t_unit":"s","v_unit":"L",)j"
+        R"j("A":"0.0439 m^2","dP":"3.38 bar","mu":"0.000895 Pa*s","c":"23.47 kg/m^3"})j";
+    const std::string lag = with(lags_question, "What is the phase lag?");
+    const std::string lag_angle = with(lags_question, "What is the phase lag angle in degrees?");
+    const std::string intercept = with(fit_question, "What is the intercept of t against V?");
+    const std::string swapped = with(fit_question, "What is the slope of V against t?");
+    const std::string versus = with(fit_question, "What is the slope of t versus V?");
+    const Refused refused[] = {
+        {lag.c_str(), lags, "the result phase_deg is the phase angle in degrees (negative: lag); the asked 'lag'",
+         lags_inputs},
+        {lag_angle.c_str(), lags, "the asked 'lag' has the other sign", lags_inputs},
+        {intercept.c_str(), fit,
+         "the result intercept is the intercept of t/V against V, s/m^3, not the asked "
+         "intercept of t against V",
+         fit_inputs},
+        {swapped.c_str(), fit, "not the asked slope of V against t", fit_inputs},
+        {versus.c_str(), fit, "not the asked slope of t against V", fit_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string angle = with(lags_question, "What is the phase angle?");
+    const std::string slope = with(fit_question, "What is the slope?");
+    const Answered answered[] = {
+        {angle.c_str(), lags, "phase_deg", lags_inputs},
+        {slope.c_str(), fit, "slope", fit_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "the temperature in the coil", "the oil in place in the gas cap": a place
+// after the asked result that an input's meaning names (the coil area, the
+// gas cap's expansion) is where another quantity is, not the result's.
+TEST(SureReading, APlaceAfterTheAskedResultIsTheResults) {
+    constexpr const char* gas_cap = "chemeng_havlena_odeh_gas_cap";
+    constexpr const char* gas_cap_question =
+        "Havlena-Odeh with a gas cap: F = [5.0e6, 9.3e6, 14.3e6, 19.5e6] bbl, Eo = [0.010, 0.018, 0.027, 0.036], Eg "
+        "= [0.025, 0.05, 0.08, 0.11]. ";
+    constexpr const char* gas_cap_inputs =
+        R"j({"F":[5.0e6,9.3e6,14.3e6,19.5e6],"Eo":[0.010,0.018,0.027,0.036],"Eg":[0.025,0.05,0.08,0.11],)j"
+        R"j("v_unit":"bbl"})j";
+    const std::string coil_place = with(coil_question, "What is the temperature in the coil after t = 2 h?");
+    const std::string cap_place = with(gas_cap_question, "What is the oil in place in the gas cap?");
+    const Refused refused[] = {
+        {coil_place.c_str(), coil, "the result T is the batch temperature at time t, not what is in the asked 'coil'",
+         coil_inputs},
+        {cap_place.c_str(), gas_cap, "not what is in the asked 'cap'", gas_cap_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string batch = with(coil_question, "What is the temperature of the batch after t = 2 h?");
+    const std::string in_place = with(gas_cap_question, "What is the oil in place?");
+    const std::string flue_gas_place = with(flue_question, "What is the CO2 mole fraction in the flue gas, dry basis?");
+    const Answered answered[] = {
+        {batch.c_str(), coil, "T", coil_inputs},
+        {in_place.c_str(), gas_cap, "N", gas_cap_inputs},
+        // The whole the capability is named for, and an arrangement.
+        {"What is the conversion in a second-order batch reactor after t = 60 s with k = 1e-4 m^3/(mol*s) and CA0 = "
+         "1000 mol/m^3?",
+         "chemeng_batch_conversion_second_order", "X", R"j({"k":"1e-4 m^3/(mol*s)","CA0":"1000 mol/m^3","t":"60 s"})j"},
+        {flue_gas_place.c_str(), flue, "y_CO2_dry", flue_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+} // namespace asked_result

@@ -210,6 +210,9 @@ public:
         AskedPhrase asked = asked_quantity();
         check_asked_symbols(asked);
         check_asked_result(asked);
+        check_asked_ratio(asked);
+        check_asked_sign_word(asked);
+        check_asked_axes(asked);
         check_asked_vocabulary(asked);
         check_of_words(asked);
         check_also_asked(asked);
@@ -2830,6 +2833,24 @@ private:
         return any;
     }
 
+    // Whether the words from `from` on are a clause about a thing of their
+    // own, with no value ("the coil is fouled", "the coolant boils in the
+    // coil"): a supposed state or change, not words of the value before.
+    bool supposes_change(std::size_t from, std::size_t end) const {
+        static constexpr std::array<std::string_view, 3> determiners = {"the", "a", "an"};
+        if (from >= end || from >= asked_tokens_.size() ||
+            std::find(determiners.begin(), determiners.end(), asked_tokens_[from].lower) == determiners.end())
+            return false;
+        for (std::size_t k = from; k < end && k < asked_tokens_.size(); ++k) {
+            const QuestionToken& token = asked_tokens_[k];
+            if (token.kind == TokenKind::Number || token.kind == TokenKind::List || token.text == "=" ||
+                assigned_at(asked_tokens_, k))
+                return false;
+            if (token.kind == TokenKind::Punct) break;
+        }
+        return true;
+    }
+
     // "... at the next sample?", "... when the recycle ratio goes to
     // infinity?", "... for the concentration to halve if X = 0.9?": a
     // condition after the asked quantity that states no value says at which
@@ -2837,9 +2858,15 @@ private:
     // words name that case ("at the last sample", "at time t"), it is another
     // case than the one the stated values compute.
     void check_asked_moment(const AskedPhrase& phrase) {
-        static constexpr std::array<std::string_view, 13> openers = {"when",  "whenever", "while", "once", "until",
-                                                                     "after", "before",   "at",    "if",   "as",
-                                                                     "to",    "that",     "which"};
+        static constexpr std::array<std::string_view, 16> openers = {"when",  "whenever", "while",     "once",
+                                                                     "until", "after",    "before",    "at",
+                                                                     "if",    "as",       "to",        "that",
+                                                                     "which", "suppose",  "supposing", "unless"};
+        // Openers of a supposition or a change ("if the coil is fouled",
+        // "after the step is removed", "when the coolant is warmed"): after
+        // a value they start a clause of their own, not words of that value.
+        static constexpr std::array<std::string_view, 8> suppositions = {"if",    "when",    "whenever",  "once",
+                                                                         "after", "suppose", "supposing", "unless"};
         // Openers of a time that need no more words to be a moment of their
         // own ("after these", "before that").
         static constexpr std::array<std::string_view, 3> moments = {"after", "before", "until"};
@@ -2897,7 +2924,9 @@ private:
                 continue;
             }
             if (i > 0 &&
-                (asked_tokens_[i - 1].kind == TokenKind::Number || asked_tokens_[i - 1].kind == TokenKind::List))
+                (asked_tokens_[i - 1].kind == TokenKind::Number || asked_tokens_[i - 1].kind == TokenKind::List) &&
+                !(std::find(suppositions.begin(), suppositions.end(), asked_tokens_[i].lower) != suppositions.end() &&
+                  supposes_change(i + 1, end)))
                 return;
             const std::string& opener = asked_tokens_[i].lower;
             const std::size_t from = i;
@@ -2998,8 +3027,16 @@ private:
         // ("at a pressure of 2 atm") states data, not the result.
         std::vector<std::string> group;
         std::vector<std::string> group_species;
+        // The words after "in": where the asked result is.
+        bool after_in = false;
+        std::vector<std::string> places;
+        std::vector<std::string> group_places;
         const auto flush = [&] {
             words.insert(words.end(), group.begin(), group.end());
+            // A place is named by its last noun ("a second-order batch
+            // reactor", "the gas cap").
+            if (!group_places.empty()) places.push_back(group_places.back());
+            group_places.clear();
             species.insert(species.end(), group_species.begin(), group_species.end());
             group.clear();
             group_species.clear();
@@ -3020,6 +3057,7 @@ private:
                 if (token.lower != "of") flush();
                 opened = true;
                 after_of = token.lower == "of";
+                if (token.lower != "of") after_in = token.lower == "in";
                 continue;
             }
             if (!opened) break;
@@ -3031,9 +3069,13 @@ private:
             if (std::find(of_fillers.begin(), of_fillers.end(), word) != of_fillers.end()) continue;
             if (std::find(connective_words.begin(), connective_words.end(), word) != connective_words.end()) break;
             for (std::string_view piece : split(word, '-'))
-                if (!piece.empty()) group.push_back(normalize_word(piece));
+                if (!piece.empty()) {
+                    group.push_back(normalize_word(piece));
+                    if (after_in) group_places.push_back(normalize_word(piece));
+                }
         }
         if (into_value) {
+            group_places.clear();
             group.clear();
             group_species.clear();
         }
@@ -3168,6 +3210,39 @@ private:
             doubt("the result " + symbol + " is not about the asked '" + w + "'");
             return;
         }
+        // "the temperature in the coil", "the oil in the gas cap": a place
+        // that the result's own words do not name, where another of the
+        // capability's quantities is (the coil of the coil area, the gas cap
+        // of its expansion), asks for what is there, not for the result.
+        // The capability's name tells what its results are of ("flue-gas
+        // composition"), but a place that an input's meaning names is that
+        // input's.
+        {
+            WordSet own = output_word_set(*target);
+            // The words of the name before its first joining word ("Batch
+            // reactor conversion after a time", "CSTR conversion for a
+            // volume") name the whole that every result is in.
+            for (const QuestionToken& token : tokenize(procedure_.name)) {
+                if (token.kind != TokenKind::Word || is_stop_word(token.lower)) break;
+                for (const std::string& piece : hyphen_pieces(token.lower)) own.insert(piece);
+            }
+            // "in series", "in parallel": how things are joined, no place.
+            own.insert(normalize_word("series"));
+            own.insert(normalize_word("parallel"));
+            WordSet name;
+            insert_words(name, procedure_.name);
+            WordSet inputs;
+            for (const pack::InputSpec& input : procedure_.inputs) insert_words(inputs, input.meaning);
+            WordSet outputs;
+            for (const pack::OutputSpec& output : procedure_.outputs)
+                if (&output != target) insert_words(outputs, output.meaning);
+            for (const std::string& w : places) {
+                if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || own.contains(w)) continue;
+                if (!inputs.contains(w) && !(outputs.contains(w) && !name.contains(w))) continue;
+                doubt("the result " + symbol + " is the " + target->meaning + ", not what is in the asked '" + w + "'");
+                return;
+            }
+        }
         // "pressure head" against a result that is the "head as a pressure":
         // the words after "as" say in which form the result is given, not
         // which kind of head it is.
@@ -3248,6 +3323,239 @@ private:
             if (std::find(own_head.begin(), own_head.end(), w) != own_head.end()) continue;
             if (lower_symbol.find(w.substr(0, 3)) != std::string::npos) continue;
             doubt("the result " + symbol + " is not the asked '" + w + "'");
+            return;
+        }
+    }
+
+    // The two terms of a ratio, as normalised words: what is divided and
+    // what it is divided by.
+    struct RatioTerms {
+        WordSet over;
+        WordSet under;
+    };
+
+    static void add_term_word(WordSet& set, std::string_view word) {
+        for (const std::string& piece : hyphen_pieces(word))
+            if (!piece.empty() && !is_stop_word(piece)) set.insert(piece);
+    }
+
+    // The terms a text writes around the "ratio" at `at`: a hyphenated pair
+    // before it ("fuel-air ratio", "raffinate-to-feed solute ratio", "input-
+    // output amplitude ratio"), words joined by "to" before it ("raffinate to
+    // feed ratio") or after it ("ratio of fuel to air", "ratio of solute in
+    // the extract to solute in the feed"). A hyphenated word that `compounds`
+    // writes whole ("gas-cap") is a name, not a pair. None when the text
+    // names no terms.
+    static std::optional<RatioTerms> ratio_terms(std::span<const QuestionToken> tokens, std::size_t at,
+                                                 const std::vector<std::string>& compounds,
+                                                 const std::vector<std::string>& symbols = {}) {
+        static constexpr std::array<std::string_view, 9> ends = {"the", "what", "is", "a",   "an",
+                                                                 "its", "and",  "or", "find"};
+        const auto word = [&](std::size_t k) {
+            return tokens[k].kind == TokenKind::Word &&
+                std::find(ends.begin(), ends.end(), tokens[k].lower) == ends.end() &&
+                !is_question_word(tokens[k].lower);
+        };
+        // The words right before "ratio", at most four.
+        std::size_t first = at;
+        while (first > 0 && at - first < 4 && word(first - 1)) --first;
+        for (std::size_t k = first; k < at; ++k) {
+            const std::vector<std::string_view> pieces = split(tokens[k].lower, '-');
+            if (pieces.size() < 2) continue;
+            const auto to = std::find(pieces.begin(), pieces.end(), "to");
+            RatioTerms terms;
+            if (to != pieces.end()) {
+                for (auto it = pieces.begin(); it != to; ++it) add_term_word(terms.over, *it);
+                for (auto it = to + 1; it != pieces.end(); ++it) add_term_word(terms.under, *it);
+            } else {
+                // "input-output amplitude ratio": a pair of two names, right
+                // before the ratio or before one word that qualifies it.
+                if (pieces.size() != 2 || k + 2 < at ||
+                    std::find(compounds.begin(), compounds.end(), tokens[k].lower) != compounds.end())
+                    continue;
+                add_term_word(terms.over, pieces[0]);
+                add_term_word(terms.under, pieces[1]);
+            }
+            if (!terms.over.empty() && !terms.under.empty()) return terms;
+        }
+        for (std::size_t k = first + 1; k + 1 < at; ++k) {
+            if (tokens[k].lower != "to") continue;
+            RatioTerms terms;
+            for (std::size_t j = first; j < k; ++j) add_term_word(terms.over, tokens[j].lower);
+            add_term_word(terms.under, tokens[k + 1].lower);
+            if (!terms.over.empty() && !terms.under.empty()) return terms;
+        }
+        // "ratio of X to Y", up to the end of the clause or a value.
+        if (at + 1 < tokens.size() && tokens[at + 1].lower == "of") {
+            RatioTerms terms;
+            bool under = false;
+            for (std::size_t k = at + 2; k < tokens.size() && k < at + 16; ++k) {
+                const QuestionToken& token = tokens[k];
+                // A symbol after the terms names the ratio ("... volume m").
+                if (token.kind != TokenKind::Word || token.lower == "and" || token.lower == "at" ||
+                    token.lower == "for" || token.lower == "if" || token.lower == "when" ||
+                    std::find(symbols.begin(), symbols.end(), token.text) != symbols.end())
+                    break;
+                if (token.lower == "to") {
+                    if (under) break;
+                    under = true;
+                    continue;
+                }
+                add_term_word(under ? terms.under : terms.over, token.lower);
+            }
+            if (under && !terms.over.empty() && !terms.under.empty()) return terms;
+        }
+        return std::nullopt;
+    }
+
+    // The terms a result's meaning writes for the ratio it is: around its
+    // "ratio" words and in "kg air per kg fuel", "(output amplitude per
+    // input amplitude)".
+    static std::vector<RatioTerms> meaning_ratio_terms(std::string_view meaning) {
+        const Tokens tokens = tokenize(meaning);
+        std::vector<std::string> compounds;
+        std::vector<RatioTerms> all;
+        for (std::size_t k = 0; k < tokens.size(); ++k) {
+            if (tokens[k].lower == "ratio")
+                if (std::optional<RatioTerms> terms = ratio_terms(tokens, k, compounds)) all.push_back(*terms);
+            if (tokens[k].lower != "per") continue;
+            RatioTerms terms;
+            for (std::size_t j = k; j > 0 && tokens[j - 1].kind == TokenKind::Word; --j)
+                add_term_word(terms.over, tokens[j - 1].lower);
+            for (std::size_t j = k + 1; j < tokens.size() && tokens[j].kind == TokenKind::Word; ++j)
+                add_term_word(terms.under, tokens[j].lower);
+            if (!terms.over.empty() && !terms.under.empty()) all.push_back(std::move(terms));
+        }
+        return all;
+    }
+
+    // "the fuel-air ratio" of an air-fuel ratio, "the input-to-output
+    // amplitude ratio" of output per input, "the raffinate-to-feed ratio" of
+    // a solute ratio in the raffinate: a ratio asked by its two terms is the
+    // result only when the result's meaning writes those terms in that
+    // order; the other way round it is the inverse, and between other terms
+    // another quantity. Words of both terms ("amplitude") qualify the ratio.
+    void check_asked_ratio(const AskedPhrase& phrase) {
+        const pack::OutputSpec* target = target_output();
+        if (!target && !target_reading_.tied.empty())
+            for (const pack::OutputSpec& output : procedure_.outputs)
+                if (output.symbol == procedure_.primary) target = &output;
+        if (!target || phrase.head_at.empty()) return;
+        // The result's own hyphenated names ("gas-cap") are no pairs.
+        std::vector<std::string> compounds;
+        for (const QuestionToken& token : tokenize(target->meaning))
+            if (token.kind == TokenKind::Word && token.lower.find('-') != std::string::npos)
+                compounds.push_back(token.lower);
+        std::vector<std::string> symbols;
+        for (const pack::OutputSpec& output : procedure_.outputs)
+            if (written_as_symbol(output.symbol)) symbols.push_back(output.symbol);
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (written_as_symbol(input.symbol)) symbols.push_back(input.symbol);
+        const std::size_t end = question_span(asked_tokens_).second;
+        const std::vector<RatioTerms> own = meaning_ratio_terms(target->meaning);
+        // The words of the asked phrase up to a value or a stop ("raffinate
+        // to feed solute ratio", where "to" ends the phrase's head).
+        for (std::size_t at = phrase.head_at.front(); at < end && at < asked_tokens_.size(); ++at) {
+            if (asked_tokens_[at].kind != TokenKind::Word || assigned_at(asked_tokens_, at)) break;
+            if (normalize_word(asked_tokens_[at].lower) != "ratio") continue;
+            std::optional<RatioTerms> asked = ratio_terms(asked_tokens_, at, compounds, symbols);
+            // "fuel air ratio": two plain words that are the terms of the
+            // result's ratio name them in their order.
+            if (!asked && at >= 2 && asked_tokens_[at - 2].kind == TokenKind::Word &&
+                asked_tokens_[at - 1].kind == TokenKind::Word)
+                for (const RatioTerms& terms : own) {
+                    const std::string a = normalize_word(asked_tokens_[at - 2].lower);
+                    const std::string b = normalize_word(asked_tokens_[at - 1].lower);
+                    if (terms.under.contains(a) && !terms.over.contains(a) && terms.over.contains(b) &&
+                        !terms.under.contains(b))
+                        asked = RatioTerms{{a}, {b}};
+                }
+            if (!asked) continue;
+            const auto within = [](const WordSet& words, const WordSet& term) {
+                return std::all_of(words.begin(), words.end(), [&](const std::string& w) { return term.contains(w); });
+            };
+            if (std::any_of(own.begin(), own.end(), [&](const RatioTerms& terms) {
+                    return within(asked->over, terms.over) && within(asked->under, terms.under);
+                }))
+                continue;
+            // The ratio as written: its words up to "ratio", and the terms
+            // after it ("ratio of fuel to air").
+            std::string said;
+            std::size_t last = at;
+            if (at + 1 < asked_tokens_.size() && asked_tokens_[at + 1].lower == "of")
+                while (last + 1 < asked_tokens_.size() && asked_tokens_[last + 1].kind == TokenKind::Word) ++last;
+            for (std::size_t k = phrase.head_at.front(); k <= last; ++k)
+                said += (said.empty() ? "" : " ") + asked_tokens_[k].text;
+            doubt("the asked '" + said + "' is not the result " + target->symbol + ", the " + target->meaning);
+            return;
+        }
+    }
+
+    // "the phase lag" of a phase angle that is negative for a lag: the
+    // asked lag is the angle with its sign changed.
+    void check_asked_sign_word(const AskedPhrase& phrase) {
+        const pack::OutputSpec* target = target_output();
+        if (!target) return;
+        const Tokens meaning = tokenize(target->meaning);
+        const bool signed_result = std::any_of(meaning.begin(), meaning.end(), [](const QuestionToken& t) {
+            return t.lower == "negative" || t.lower == "positive";
+        });
+        if (!signed_result) return;
+        const std::vector<std::string> own_head = meaning_head_words(target->meaning);
+        for (const std::string& head : phrase.head) {
+            const std::string w = normalize_word(head);
+            if (w != "lag" && w != "lead") continue;
+            if (std::find(own_head.begin(), own_head.end(), w) != own_head.end()) continue;
+            doubt("the result " + target->symbol + " is the " + target->meaning + "; the asked '" + w +
+                  "' has the other sign");
+            return;
+        }
+    }
+
+    // "the slope of t against V" of a slope of t/V against V: what a fitted
+    // line's slope or intercept is of, and against what, must be the
+    // result's own axes as written.
+    void check_asked_axes(const AskedPhrase& phrase) {
+        static constexpr std::array<std::string_view, 3> against = {"against", "versus", "vs"};
+        const pack::OutputSpec* target = target_output();
+        if (!target) return;
+        // The compact texts of the axes after "of": before and after "against".
+        const auto axes = [&](std::span<const QuestionToken> tokens,
+                              std::size_t from) -> std::optional<std::pair<std::string, std::string>> {
+            if (from >= tokens.size() || tokens[from].lower != "of") return std::nullopt;
+            std::string y;
+            std::string x;
+            bool second = false;
+            for (std::size_t k = from + 1; k < tokens.size(); ++k) {
+                const QuestionToken& token = tokens[k];
+                if (token.kind == TokenKind::Word &&
+                    std::find(against.begin(), against.end(), token.lower) != against.end()) {
+                    if (second) break;
+                    second = true;
+                    continue;
+                }
+                if (token.text == "," || token.text == "?" || token.text == "." || token.text == ";" ||
+                    (token.kind == TokenKind::Word && (token.lower == "and" || token.lower == "in")))
+                    break;
+                if (token.kind == TokenKind::Word && is_stop_word(token.lower) && !second && y.empty()) continue;
+                (second ? x : y) += token.text;
+            }
+            if (!second || y.empty() || x.empty()) return std::nullopt;
+            return std::pair{y, x};
+        };
+        for (std::size_t at : phrase.head_at) {
+            if (at >= asked_tokens_.size()) continue;
+            const std::string w = normalize_word(asked_tokens_[at].lower);
+            if (w != "slope" && w != "intercept" && w != "gradient") continue;
+            const auto asked = axes(tokens_, at + 1);
+            if (!asked) continue;
+            const Tokens meaning = tokenize(target->meaning);
+            std::optional<std::pair<std::string, std::string>> own;
+            for (std::size_t k = 0; k + 1 < meaning.size() && !own; ++k)
+                if (meaning[k].lower == "slope" || meaning[k].lower == "intercept") own = axes(meaning, k + 1);
+            if (own && *own == *asked) continue;
+            doubt("the result " + target->symbol + " is the " + target->meaning + ", not the asked " + w + " of " +
+                  asked->first + " against " + asked->second);
             return;
         }
     }
