@@ -2437,6 +2437,16 @@ private:
 
     // ---- the asked quantity
 
+    // The result the answer is headed by: the target, or the primary when
+    // the question names tied results alike; the asked words must fit it.
+    const pack::OutputSpec* answered_output() const {
+        if (const pack::OutputSpec* target = target_output()) return target;
+        if (target_reading_.tied.empty()) return nullptr;
+        for (const pack::OutputSpec& output : procedure_.outputs)
+            if (output.symbol == procedure_.primary) return &output;
+        return nullptr;
+    }
+
     const pack::OutputSpec* target_output() const {
         if (!reading_.target) return nullptr;
         for (const pack::OutputSpec& output : procedure_.outputs)
@@ -3013,12 +3023,7 @@ private:
     // that another result has and the chosen one lacks, or a species the
     // chosen result is not about, means the question asks for something else.
     void check_asked_result(const AskedPhrase& phrase) {
-        const pack::OutputSpec* target = target_output();
-        // Tied results with the primary among them: the answer is headed by
-        // the primary, so that is the result the words must fit.
-        if (!target && !target_reading_.tied.empty())
-            for (const pack::OutputSpec& output : procedure_.outputs)
-                if (output.symbol == procedure_.primary) target = &output;
+        const pack::OutputSpec* target = answered_output();
         if (!target || phrase.head_at.empty()) return;
         const auto [start, end] = question_span(asked_tokens_);
         std::vector<std::string> species;
@@ -3436,10 +3441,7 @@ private:
     // order; the other way round it is the inverse, and between other terms
     // another quantity. Words of both terms ("amplitude") qualify the ratio.
     void check_asked_ratio(const AskedPhrase& phrase) {
-        const pack::OutputSpec* target = target_output();
-        if (!target && !target_reading_.tied.empty())
-            for (const pack::OutputSpec& output : procedure_.outputs)
-                if (output.symbol == procedure_.primary) target = &output;
+        const pack::OutputSpec* target = answered_output();
         if (!target || phrase.head_at.empty()) return;
         // The result's own hyphenated names ("gas-cap") are no pairs.
         std::vector<std::string> compounds;
