@@ -548,8 +548,7 @@ private:
                 continue;
             }
             // "K = [16.85, 7.42] × 10⁻¹": a factor after the list.
-            if (value_token.kind == TokenKind::List && i + 4 < tokens_.size() &&
-                (tokens_[i + 3].text == "*" || tokens_[i + 3].lower == "x") &&
+            if (value_token.kind == TokenKind::List && i + 4 < tokens_.size() && times_sign(tokens_[i + 3]) &&
                 tokens_[i + 4].kind == TokenKind::Number) {
                 used_[i] = used_[i + 1] = used_[i + 3] = true;
                 use_value_tokens(i + 2, i + 5);
@@ -1310,16 +1309,10 @@ private:
         // "x_D", "T_1", "tau_I": a subscript marked by an underscore names
         // the input written without it, and "Cin" the one written "C_in";
         // the case still counts.
-        const auto bare = [](std::string_view symbol) {
-            std::string out;
-            for (const char c : symbol)
-                if (c != '_') out.push_back(c);
-            return out;
-        };
-        const std::string written = bare(name.text);
+        const std::string written = strings::without(name.text, '_');
         if (written.empty()) return nullptr;
         for (const pack::InputSpec& spec : procedure_.inputs)
-            if (bare(spec.symbol) == written) return &spec;
+            if (strings::without(spec.symbol, '_') == written) return &spec;
         // "τ = [10, 5, 2]": a list under the symbol of one item is the list
         // input named in the plural ("taus").
         if (list)
