@@ -2942,3 +2942,70 @@ TEST(SureReading, APlaceAfterTheAskedResultIsTheResults) {
 }
 
 } // namespace asked_result
+
+// An input set aside, dropped, zeroed, doubted or replaced in the asked
+// clause: the stated values answer another problem, so the reader refuses and
+// leaves that input out of the form.
+namespace set_aside {
+
+constexpr const char* pump_question =
+    "Pump head and power: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. ";
+constexpr const char* pid = "chemeng_pid_controller_output";
+constexpr const char* pid_question =
+    "PID controller: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, e = [1.0, 0.8, 0.5, 0.3], bias = 50. ";
+constexpr const char* pid_inputs =
+    R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1.0,0.8,0.5,0.3],"bias":50.0})j";
+constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+constexpr const char* fenske_question = "Fenske: alpha = 2.5, xD = 0.95, xB = 0.05. ";
+constexpr const char* fenske_inputs = R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j";
+
+TEST(SureReading, AnInputSetAsideInTheAskedClauseIsLeftOut) {
+    const std::string ignoring = with(pump_question, "What is the head, ignoring p2?");
+    const std::string set_aside = with(pump_question, "What is the head with rho set aside?");
+    const std::string neglected = with(pump_question, "What is the head, eta neglected?");
+    const std::string unknown = with(pump_question, "What is the head if p1 were unknown?");
+    const std::string whatever = with(pump_question, "What is the head, whatever rho?");
+    const std::string zero = with(pump_question, "What is the head, counting p1 as zero?");
+    const std::string reversed = with(pump_question, "What is the head, the other way around?");
+    const std::string replaced = with(pid_question, "What would u_last be if the gain were 4 instead of 2?");
+    const std::string by_meaning = with(pid_question, "What is u_last, leaving out the derivative time?");
+    const std::string part = with(fenske_question, "What is Nmin, setting aside the reboiler?");
+    const Refused refused[] = {
+        {ignoring.c_str(), pump, "the question says 'ignoring p2'",
+         R"j({"p1":"1 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j"},
+        {set_aside.c_str(), pump, "the question says 'rho set aside'",
+         R"j({"p1":"1 bar","p2":"5 bar","Q":"0.01 m^3/s","eta":0.7})j"},
+        {neglected.c_str(), pump, "the question says 'eta neglected'",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s"})j"},
+        {unknown.c_str(), pump, "the question says 'if p1 were unknown'",
+         R"j({"p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j"},
+        {whatever.c_str(), pump, "the question says 'whatever rho'",
+         R"j({"p1":"1 bar","p2":"5 bar","Q":"0.01 m^3/s","eta":0.7})j"},
+        {zero.c_str(), pump, "the question says 'counting p1 as zero'",
+         R"j({"p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j"},
+        // A reversal names no input: every value stays.
+        {reversed.c_str(), pump, "the question says 'other way around'", pump_inputs},
+        // The replaced value is not the input's, and the new one is not read.
+        {replaced.c_str(), pid, "the question says 'the gain were 4 instead of 2'",
+         R"j({"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1.0,0.8,0.5,0.3],"bias":50.0})j"},
+        // An input named by its meaning's words.
+        {by_meaning.c_str(), pid, "the question says 'leaving out the derivative time'",
+         R"j({"Kc":2.0,"tauI":"10 s","dt":"1 s","e":[1.0,0.8,0.5,0.3],"bias":50.0})j"},
+        // A part of the problem that no input is.
+        {part.c_str(), fenske, "the question says 'setting aside the reboiler'", fenske_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string head = with(pump_question, "What is the head?");
+    const std::string as_given = with(pump_question, "What is the head, p1 and p2 as given?");
+    const std::string output = with(pid_question, "What is u_last?");
+    const std::string counting = with(fenske_question, "What is Nmin, counting the reboiler?");
+    const Answered answered[] = {
+        {head.c_str(), pump, "", pump_inputs},
+        {as_given.c_str(), pump, "", pump_inputs},
+        {output.c_str(), pid, "u_last", pid_inputs},
+        {counting.c_str(), fenske, "Nmin", fenske_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+} // namespace set_aside

@@ -772,6 +772,10 @@ public:
         const auto doubt_value = [&](std::string text, const std::string& symbol) {
             doubt_values(std::move(text), std::span<const std::string>(&symbol, 1));
         };
+        // "What is H, disregarding p1?", "if the gain were 3 instead of 2":
+        // an input the asked clause sets aside or replaces.
+        if (auto d = set_aside()) doubt_values(std::move(d->text), d->symbols);
+        if (auto d = replaced_value()) doubt_values(std::move(d->text), d->symbols);
         for (const PlacedValue& placed : q_.placed)
             if (auto d = value_words(placed)) doubt_value(std::move(*d), placed.symbol);
         // "cp = [[...]] with T in degC", "dp = 0.8 mm where dp is the
@@ -3331,6 +3335,237 @@ private:
             if (word && !noun)
                 return "the question asks for the '" + meaning[k] + "', but the result " + target->symbol + " is the " +
                     meaning[k] + " " + meaning[k + 1];
+        }
+        return std::nullopt;
+    }
+
+    // The inputs a run of tokens names: by symbol as written, or by words of
+    // one input's meaning alone that end with its head noun ("the gain" of
+    // the controller gain, "the derivative time"); "the pump" names no
+    // input whose meaning is the pump efficiency.
+    std::vector<std::string> named_inputs(std::size_t from, std::size_t to) const {
+        std::vector<std::string> symbols;
+        const std::vector<pack::InputSpec>& inputs = q_.procedure.inputs;
+        std::vector<std::string> words;
+        for (std::size_t k = from; k < to && k < q_.tokens.size(); ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind != TokenKind::Word) continue;
+            bool symbol = false;
+            for (const pack::InputSpec& in : inputs)
+                if (in.symbol == t.text) {
+                    if (std::find(symbols.begin(), symbols.end(), in.symbol) == symbols.end())
+                        symbols.push_back(in.symbol);
+                    symbol = true;
+                }
+            if (symbol) continue;
+            const std::string word = normalize_word(strings::without(t.lower, '\''));
+            if (!word.empty() && !is_stop_word(word)) words.push_back(word);
+        }
+        if (!symbols.empty() || words.empty()) return symbols;
+        const pack::InputSpec* only = nullptr;
+        std::size_t count = 0;
+        for (const pack::InputSpec& in : inputs) {
+            // The meaning up to its remarks and its "of ..." part.
+            std::string main = in.meaning;
+            for (std::string_view cut : {"(", ",", " of ", " at ", " in ", " for "})
+                if (const std::size_t at = main.find(cut); at != std::string::npos) main.resize(at);
+            const std::vector<std::string> meaning = text_pieces(main);
+            if (meaning.empty() || meaning.back() != words.back()) continue;
+            if (!std::all_of(words.begin(), words.end(), [&](const std::string& w) { return text_says(meaning, w); }))
+                continue;
+            only = &in;
+            ++count;
+        }
+        if (count == 1) symbols.push_back(only->symbol);
+        return symbols;
+    }
+
+    // The tokens of the asked clause and of a closing sentence after it.
+    std::vector<bool> asked_scope_tokens() const {
+        const std::size_t n = q_.tokens.size();
+        const auto [start, end] = question_span(q_.tokens);
+        std::size_t last_start = 0;
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            const std::string& t = q_.tokens[i].text;
+            if (t == "." || t == "?" || t == "!" || t == ";" || t == ":") last_start = i + 1;
+        }
+        std::vector<bool> scope(n, false);
+        for (std::size_t i = 0; i < n; ++i) scope[i] = (i >= start && i < end) || i >= last_start;
+        return scope;
+    }
+
+    // "What is H, disregarding p1?", "X with k2 off", "C, C0 neglected", "if
+    // UA were unknown", "whatever V", "the other way round": the asked clause
+    // sets aside, zeroes, doubts or reverses an input or a part of the
+    // problem, so the answer of the stated values is not the one asked. The
+    // inputs it names are left out of the form. Leaving out what the
+    // capability already leaves out ("neglecting heat losses" where it
+    // assumes none) asks for nothing else.
+    std::optional<ConditionDoubt> set_aside() const {
+        // Words that set aside what follows them.
+        static constexpr std::array<std::string_view, 16> before_object = {"disregarding", "skipping",  "dropping",
+                                                                           "discounting",  "ignoring",  "neglecting",
+                                                                           "omitting",     "excluding", "barring",
+                                                                           "sans",         "without",   "except",
+                                                                           "excepting",    "whatever",  "regardless",
+                                                                           "irrespective"};
+        // Two words that do the same ("setting aside", "leaving out").
+        static constexpr std::array<std::string_view, 6> aside_verbs = {"setting", "set",     "leaving",
+                                                                        "leave",   "putting", "laying"};
+        // Words after what they set aside ("p1 ignored", "k2 off").
+        static constexpr std::array<std::string_view, 12> after_object = {"ignored", "neglected",  "disregarded",
+                                                                          "dropped", "omitted",    "excluded",
+                                                                          "skipped", "discounted", "off",
+                                                                          "zeroed",  "aside",      "out"};
+        // What "if ... were ..." says of a value that puts it in doubt.
+        static constexpr std::array<std::string_view, 14> doubted = {"unknown",    "wrong",     "uncertain", "doubtful",
+                                                                     "missing",    "absent",    "zero",      "nil",
+                                                                     "negligible", "ignored",   "neglected", "omitted",
+                                                                     "incorrect",  "unreliable"};
+        static constexpr std::array<std::string_view, 6> linking = {"were", "was", "is", "are", "be", "been"};
+        static constexpr std::array<std::string_view, 4> nothing = {"nil", "zero", "naught", "nothing"};
+        const std::size_t n = q_.tokens.size();
+        const std::vector<bool> scope = asked_scope_tokens();
+        const auto word_at = [&](std::size_t k) -> std::string_view {
+            return k < n && q_.tokens[k].kind == TokenKind::Word ? std::string_view(q_.tokens[k].lower)
+                                                                 : std::string_view();
+        };
+        const auto clause_end = [&](std::size_t k) {
+            const QuestionToken& t = q_.tokens[k];
+            return !scope[k] ||
+                (t.kind == TokenKind::Punct &&
+                 (t.text == "," || t.text == ";" || t.text == "." || t.text == "?" || t.text == "!" || t.text == ":"));
+        };
+        // The clause's first token at or before `k`, after a "with" that
+        // opens the phrase ("X with k2 off").
+        const auto clause_start = [&](std::size_t k) {
+            while (k > 0 && !clause_end(k - 1) && word_at(k - 1) != "with" && !is_question_word(word_at(k - 1))) --k;
+            return k;
+        };
+        const auto next_end = [&](std::size_t k) {
+            while (k < n && !clause_end(k)) ++k;
+            return k;
+        };
+        const auto said_text = [&](std::size_t from, std::size_t to) {
+            std::string said;
+            for (std::size_t k = from; k < to && k < n; ++k)
+                said += (said.empty() || !q_.tokens[k].space_before ? "" : " ") + q_.tokens[k].text;
+            return said;
+        };
+        // Words the capability's name or assumptions already say.
+        const auto assumed = [&](std::size_t from, std::size_t to) {
+            bool any = false;
+            for (std::size_t k = from; k < to; ++k) {
+                if (q_.tokens[k].kind != TokenKind::Word) continue;
+                const std::string word = normalize_word(strings::without(q_.tokens[k].lower, '\''));
+                if (word.empty() || is_stop_word(word)) continue;
+                if (!texts_say(model_, word)) return false;
+                any = true;
+            }
+            return any;
+        };
+        const auto doubt = [&](std::size_t from, std::size_t to, std::vector<std::string> symbols) {
+            return ConditionDoubt{"the question says '" + said_text(from, to) +
+                                      "', which sets aside or doubts what the stated values give",
+                                  std::move(symbols)};
+        };
+        for (std::size_t k = 0; k < n; ++k) {
+            if (!scope[k]) continue;
+            const std::string_view w = word_at(k);
+            if (w.empty()) continue;
+            // "the other way round", "vice versa": the problem reversed.
+            if (((w == "round" || w == "around") && k >= 2 && word_at(k - 1) == "way" && word_at(k - 2) == "other") ||
+                (w == "versa" && word_at(k - 1) == "vice"))
+                return ConditionDoubt{"the question says '" + said_text(w == "versa" ? k - 1 : k - 2, k + 1) +
+                                          "', which this capability does not read",
+                                      {}};
+            // "disregarding p1", "setting dz aside", "leaving aside y_in".
+            std::size_t object = n;
+            if (is_one_of(w, before_object)) object = k + 1;
+            else if (is_one_of(w, aside_verbs) && (word_at(k + 1) == "aside" || word_at(k + 1) == "out"))
+                object = k + 2;
+            else if (is_one_of(w, aside_verbs)) {
+                // "setting dz aside": the object before the closing word.
+                const std::size_t to = next_end(k + 1);
+                if (to > k + 2 && (word_at(to - 1) == "aside" || word_at(to - 1) == "out")) {
+                    std::vector<std::string> symbols = named_inputs(k + 1, to - 1);
+                    if (!symbols.empty() || !assumed(k + 1, to - 1)) return doubt(k, to, std::move(symbols));
+                }
+            }
+            // "regardless of V", "irrespective of V".
+            if (object < n && (w == "regardless" || w == "irrespective") && word_at(object) == "of") ++object;
+            if (object < n) {
+                const std::size_t to = next_end(object);
+                if (to > object) {
+                    std::vector<std::string> symbols = named_inputs(object, to);
+                    if (!symbols.empty() || !assumed(object, to)) return doubt(k, to, std::move(symbols));
+                }
+                continue;
+            }
+            // "p1 ignored", "k2 off", "L left out": only an input so set
+            // aside, never a result ("the heat removed").
+            if (is_one_of(w, after_object) && k > 0) {
+                std::size_t end_of_object = k;
+                if ((w == "out" || w == "aside") && (word_at(k - 1) == "left" || word_at(k - 1) == "set"))
+                    --end_of_object;
+                else if (w == "out" || w == "aside") continue;
+                const std::size_t from = clause_start(end_of_object);
+                if (from < end_of_object) {
+                    std::vector<std::string> symbols = named_inputs(from, end_of_object);
+                    if (!symbols.empty()) return doubt(from, k + 1, std::move(symbols));
+                }
+                continue;
+            }
+            // "counting y_in as nil", "taking f as zero".
+            if (is_one_of(w, nothing) && k >= 2 && (word_at(k - 1) == "as" || word_at(k - 1) == "to")) {
+                const std::size_t from = clause_start(k - 1);
+                std::vector<std::string> symbols = named_inputs(from, k - 1);
+                if (!symbols.empty()) return doubt(from, k + 1, std::move(symbols));
+                continue;
+            }
+            // "if C0 were unknown", "if k is wrong".
+            if (w == "if") {
+                const std::size_t to = next_end(k + 1);
+                for (std::size_t v = k + 2; v + 1 < to; ++v) {
+                    if (!is_one_of(word_at(v), linking)) continue;
+                    std::size_t a = v + 1;
+                    if (word_at(a) == "not" || word_at(a) == "taken" || word_at(a) == "set") ++a;
+                    if (a < to && is_one_of(word_at(a), doubted)) {
+                        std::vector<std::string> symbols = named_inputs(k + 1, v);
+                        if (!symbols.empty()) return doubt(k, a + 1, std::move(symbols));
+                    }
+                    break;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    // "What if the gain were 3 instead of 2": the value the question
+    // replaces is not the input's; the new one is not read here.
+    std::optional<ConditionDoubt> replaced_value() const {
+        static constexpr std::array<std::string_view, 5> linking = {"were", "was", "is", "be", "becomes"};
+        const std::size_t n = q_.tokens.size();
+        for (std::size_t k = 1; k + 1 < n; ++k) {
+            if (q_.tokens[k].lower != "instead" || q_.tokens[k + 1].lower != "of") continue;
+            // Back over the new value and its unit to the word that links it.
+            std::size_t v = k;
+            while (v > 0 && k - v < 5 && q_.tokens[v - 1].text != "=" &&
+                   !(q_.tokens[v - 1].kind == TokenKind::Word && is_one_of(q_.tokens[v - 1].lower, linking)))
+                --v;
+            if (v == 0 || k - v >= 5) continue;
+            // Back over the name to the start of its phrase.
+            std::size_t from = v - 1;
+            while (from > 0 && k - from < 10 && q_.tokens[from - 1].kind == TokenKind::Word &&
+                   !is_question_word(q_.tokens[from - 1].lower) && q_.tokens[from - 1].lower != "if")
+                --from;
+            std::vector<std::string> symbols = named_inputs(from, v - 1);
+            if (symbols.empty()) continue;
+            std::string said;
+            for (std::size_t j = from; j < n && j < k + 3; ++j)
+                said += (said.empty() || !q_.tokens[j].space_before ? "" : " ") + q_.tokens[j].text;
+            return ConditionDoubt{"the question says '" + said + "', which replaces the stated value",
+                                  std::move(symbols)};
         }
         return std::nullopt;
     }
