@@ -2970,6 +2970,9 @@ TEST(SureReading, AnInputSetAsideInTheAskedClauseIsLeftOut) {
     const std::string replaced = with(pid_question, "What would u_last be if the gain were 4 instead of 2?");
     const std::string by_meaning = with(pid_question, "What is u_last, leaving out the derivative time?");
     const std::string part = with(fenske_question, "What is Nmin, setting aside the reboiler?");
+    // An order or a clause of its own before the question.
+    const std::string order = with(pump_question, "Disregard p1. What is the head?");
+    const std::string before = with(pid_question, "With tauD off, what is u_last?");
     const Refused refused[] = {
         {ignoring.c_str(), pump, "the question says 'ignoring p2'",
          R"j({"p1":"1 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j"},
@@ -2993,6 +2996,10 @@ TEST(SureReading, AnInputSetAsideInTheAskedClauseIsLeftOut) {
          R"j({"Kc":2.0,"tauI":"10 s","dt":"1 s","e":[1.0,0.8,0.5,0.3],"bias":50.0})j"},
         // A part of the problem that no input is.
         {part.c_str(), fenske, "the question says 'setting aside the reboiler'", fenske_inputs},
+        {order.c_str(), pump, "the question says 'Disregard p1'",
+         R"j({"p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j"},
+        {before.c_str(), pid, "the question says 'tauD off'",
+         R"j({"Kc":2.0,"tauI":"10 s","dt":"1 s","e":[1.0,0.8,0.5,0.3],"bias":50.0})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const std::string head = with(pump_question, "What is the head?");

@@ -3343,7 +3343,7 @@ private:
     // one input's meaning alone that end with its head noun ("the gain" of
     // the controller gain, "the derivative time"); "the pump" names no
     // input whose meaning is the pump efficiency.
-    std::vector<std::string> named_inputs(std::size_t from, std::size_t to) const {
+    std::vector<std::string> named_inputs(std::size_t from, std::size_t to, bool by_meaning = true) const {
         std::vector<std::string> symbols;
         const std::vector<pack::InputSpec>& inputs = q_.procedure.inputs;
         std::vector<std::string> words;
@@ -3361,7 +3361,7 @@ private:
             const std::string word = normalize_word(strings::without(t.lower, '\''));
             if (!word.empty() && !is_stop_word(word)) words.push_back(word);
         }
-        if (!symbols.empty() || words.empty()) return symbols;
+        if (!symbols.empty() || words.empty() || !by_meaning) return symbols;
         const pack::InputSpec* only = nullptr;
         std::size_t count = 0;
         for (const pack::InputSpec& in : inputs) {
@@ -3400,7 +3400,9 @@ private:
     // problem, so the answer of the stated values is not the one asked. The
     // inputs it names are left out of the form. Leaving out what the
     // capability already leaves out ("neglecting heat losses" where it
-    // assumes none) asks for nothing else.
+    // assumes none) asks for nothing else. Outside the asked clause
+    // ("Disregard p1.", "With k2 off, ...") only an input written by its
+    // symbol is so set aside: other words there tell the problem.
     std::optional<ConditionDoubt> set_aside() const {
         // Words that set aside what follows them.
         static constexpr std::array<std::string_view, 16> before_object = {"disregarding", "skipping",  "dropping",
@@ -3418,11 +3420,14 @@ private:
                                                                           "skipped", "discounted", "off",
                                                                           "zeroed",  "aside",      "out"};
         // What "if ... were ..." says of a value that puts it in doubt.
-        static constexpr std::array<std::string_view, 14> doubted = {"unknown",    "wrong",     "uncertain", "doubtful",
-                                                                     "missing",    "absent",    "zero",      "nil",
-                                                                     "negligible", "ignored",   "neglected", "omitted",
-                                                                     "incorrect",  "unreliable"};
+        static constexpr std::array<std::string_view, 12> doubted = {"unknown",    "wrong",     "uncertain",
+                                                                     "doubtful",   "missing",   "absent",
+                                                                     "negligible", "ignored",   "neglected",
+                                                                     "omitted",    "incorrect", "unreliable"};
         static constexpr std::array<std::string_view, 6> linking = {"were", "was", "is", "are", "be", "been"};
+        // Orders that open a sentence ("Ignore p1.").
+        static constexpr std::array<std::string_view, 8> orders = {"disregard", "skip", "drop",    "ignore",
+                                                                   "neglect",   "omit", "exclude", "discount"};
         static constexpr std::array<std::string_view, 4> nothing = {"nil", "zero", "naught", "nothing"};
         const std::size_t n = q_.tokens.size();
         const std::vector<bool> scope = asked_scope_tokens();
@@ -3432,9 +3437,9 @@ private:
         };
         const auto clause_end = [&](std::size_t k) {
             const QuestionToken& t = q_.tokens[k];
-            return !scope[k] ||
-                (t.kind == TokenKind::Punct &&
-                 (t.text == "," || t.text == ";" || t.text == "." || t.text == "?" || t.text == "!" || t.text == ":"));
+            return (
+                t.kind == TokenKind::Punct &&
+                (t.text == "," || t.text == ";" || t.text == "." || t.text == "?" || t.text == "!" || t.text == ":"));
         };
         // The clause's first token at or before `k`, after a "with" that
         // opens the phrase ("X with k2 off").
@@ -3470,26 +3475,30 @@ private:
                                   std::move(symbols)};
         };
         for (std::size_t k = 0; k < n; ++k) {
-            if (!scope[k]) continue;
+            const bool asked = scope[k];
             const std::string_view w = word_at(k);
             if (w.empty()) continue;
+            const auto named = [&](std::size_t from, std::size_t to) { return named_inputs(from, to, asked); };
+            const bool opens_sentence = k == 0 || q_.tokens[k - 1].text == "." || q_.tokens[k - 1].text == "?" ||
+                q_.tokens[k - 1].text == "!" || q_.tokens[k - 1].text == ";";
             // "the other way round", "vice versa": the problem reversed.
-            if (((w == "round" || w == "around") && k >= 2 && word_at(k - 1) == "way" && word_at(k - 2) == "other") ||
-                (w == "versa" && word_at(k - 1) == "vice"))
+            if (asked &&
+                (((w == "round" || w == "around") && k >= 2 && word_at(k - 1) == "way" && word_at(k - 2) == "other") ||
+                 (w == "versa" && word_at(k - 1) == "vice")))
                 return ConditionDoubt{"the question says '" + said_text(w == "versa" ? k - 1 : k - 2, k + 1) +
                                           "', which this capability does not read",
                                       {}};
             // "disregarding p1", "setting dz aside", "leaving aside y_in".
             std::size_t object = n;
-            if (is_one_of(w, before_object)) object = k + 1;
+            if (is_one_of(w, before_object) || (opens_sentence && is_one_of(w, orders))) object = k + 1;
             else if (is_one_of(w, aside_verbs) && (word_at(k + 1) == "aside" || word_at(k + 1) == "out"))
                 object = k + 2;
             else if (is_one_of(w, aside_verbs)) {
                 // "setting dz aside": the object before the closing word.
                 const std::size_t to = next_end(k + 1);
                 if (to > k + 2 && (word_at(to - 1) == "aside" || word_at(to - 1) == "out")) {
-                    std::vector<std::string> symbols = named_inputs(k + 1, to - 1);
-                    if (!symbols.empty() || !assumed(k + 1, to - 1)) return doubt(k, to, std::move(symbols));
+                    std::vector<std::string> symbols = named(k + 1, to - 1);
+                    if (!symbols.empty() || (asked && !assumed(k + 1, to - 1))) return doubt(k, to, std::move(symbols));
                 }
             }
             // "regardless of V", "irrespective of V".
@@ -3497,8 +3506,8 @@ private:
             if (object < n) {
                 const std::size_t to = next_end(object);
                 if (to > object) {
-                    std::vector<std::string> symbols = named_inputs(object, to);
-                    if (!symbols.empty() || !assumed(object, to)) return doubt(k, to, std::move(symbols));
+                    std::vector<std::string> symbols = named(object, to);
+                    if (!symbols.empty() || (asked && !assumed(object, to))) return doubt(k, to, std::move(symbols));
                 }
                 continue;
             }
@@ -3511,15 +3520,15 @@ private:
                 else if (w == "out" || w == "aside") continue;
                 const std::size_t from = clause_start(end_of_object);
                 if (from < end_of_object) {
-                    std::vector<std::string> symbols = named_inputs(from, end_of_object);
+                    std::vector<std::string> symbols = named(from, end_of_object);
                     if (!symbols.empty()) return doubt(from, k + 1, std::move(symbols));
                 }
                 continue;
             }
             // "counting y_in as nil", "taking f as zero".
-            if (is_one_of(w, nothing) && k >= 2 && (word_at(k - 1) == "as" || word_at(k - 1) == "to")) {
+            if (asked && is_one_of(w, nothing) && k >= 2 && (word_at(k - 1) == "as" || word_at(k - 1) == "to")) {
                 const std::size_t from = clause_start(k - 1);
-                std::vector<std::string> symbols = named_inputs(from, k - 1);
+                std::vector<std::string> symbols = named(from, k - 1);
                 if (!symbols.empty()) return doubt(from, k + 1, std::move(symbols));
                 continue;
             }
@@ -3531,7 +3540,7 @@ private:
                     std::size_t a = v + 1;
                     if (word_at(a) == "not" || word_at(a) == "taken" || word_at(a) == "set") ++a;
                     if (a < to && is_one_of(word_at(a), doubted)) {
-                        std::vector<std::string> symbols = named_inputs(k + 1, v);
+                        std::vector<std::string> symbols = named(k + 1, v);
                         if (!symbols.empty()) return doubt(k, a + 1, std::move(symbols));
                     }
                     break;
