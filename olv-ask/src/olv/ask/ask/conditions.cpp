@@ -773,7 +773,7 @@ public:
             doubt_values(std::move(text), std::span<const std::string>(&symbol, 1));
         };
         // "What is H, disregarding p1?", "if the gain were 3 instead of 2":
-        // an input the asked clause sets aside or replaces.
+        // an input the question sets aside, doubts or replaces.
         if (auto d = set_aside()) doubt_values(std::move(d->text), d->symbols);
         if (auto d = replaced_value()) doubt_values(std::move(d->text), d->symbols);
         for (const PlacedValue& placed : q_.placed)
