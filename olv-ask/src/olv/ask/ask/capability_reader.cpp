@@ -3010,6 +3010,13 @@ private:
             written_as_symbol(token.text);
     }
 
+    // Whether a sign stands as an operator does, spaced alike on both sides
+    // ("D - B", "gamma1^2"), not as the sign of what follows it ("the rate
+    // -rA").
+    bool spaced_alike(std::size_t k) const {
+        return k + 1 < tokens_.size() && tokens_[k].space_before == tokens_[k + 1].space_before;
+    }
+
     // The width of an operator at `k` that joins the asked result to
     // another term ("-", "^", "over", "divided by"); zero for none.
     std::size_t operator_width(std::size_t k) const {
@@ -3056,7 +3063,7 @@ private:
         };
         // "1 - Z": a term before the asked symbol.
         if (first >= start + 2 && operator_width(first - 1) == 1 && tokens_[first - 1].kind == TokenKind::Punct &&
-            tokens_[first - 2].kind == TokenKind::Number) {
+            spaced_alike(first - 1) && tokens_[first - 2].kind == TokenKind::Number) {
             formula(first - 2);
             return;
         }
@@ -3073,9 +3080,10 @@ private:
             i = close + 1;
         }
         if (const std::size_t width = operator_width(i); width > 0 && i + width < end && formula_operand(i + width)) {
-            // A word joins two symbols ("q over qi"); after a noun it may
-            // say where ("the pressure drop over L").
-            if (tokens_[i].kind == TokenKind::Punct || formula_operand(head)) {
+            // After a symbol any operator joins it to another term ("q over
+            // qi", "D -B"); after a noun a word may say where ("the pressure
+            // drop over L") and a sign be its symbol's ("the rate -rA").
+            if ((tokens_[i].kind == TokenKind::Punct && spaced_alike(i)) || formula_operand(head)) {
                 formula(first);
                 return;
             }
@@ -3121,7 +3129,9 @@ private:
         while (k < end && tokens_[k].kind == TokenKind::Word &&
                std::find(be.begin(), be.end(), tokens_[k].lower) != be.end())
             ++k;
-        if (k == head + 1 || k >= end) return;
+        // Of a quantity named in words ("How much heat is gained?") the
+        // change may be the result itself.
+        if (k == head + 1 || k >= end || !formula_operand(head)) return;
         const std::string meaning = py::lower_text(output.meaning);
         for (const auto& [verb, stem] : changes)
             if (tokens_[k].lower == verb && meaning.find(stem) == std::string::npos) {
