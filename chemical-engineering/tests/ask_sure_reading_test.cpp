@@ -3024,6 +3024,8 @@ TEST(SureReading, EveryListedResultAndTheAskedBasisAreTheCapabilitys) {
     const std::string third = with(separator_question, "What are D, B and V?");
     const std::string bare_list = with(separator_question, "D, B, L?");
     const std::string after_and = with(separator_question, "What are D and B, and R?");
+    const std::string worded =
+        with(separator_question, "What are the distillate flow, the feed flow and the bottoms flow?");
     const std::string afr_moles = with(flue_question, "What is the air-fuel ratio, mol air per kg fuel?");
     const std::string co2_per_air = with(flue_question, "What is the CO2 in the flue gas, mol per mol air?");
     const std::string air_mass = with(flue_question, "What is the air supplied, kg per mol fuel?");
@@ -3035,6 +3037,7 @@ TEST(SureReading, EveryListedResultAndTheAskedBasisAreTheCapabilitys) {
         {third.c_str(), separator, "the question also asks for 'V'", separator_inputs},
         {bare_list.c_str(), separator, "the question also asks for 'L'", separator_inputs},
         {after_and.c_str(), separator, "the question also asks for 'R'", separator_inputs},
+        {worded.c_str(), separator, "the question also asks for 'feed flow'", separator_inputs},
         {afr_moles.c_str(), flue, "the result AFR_mass is kg air per kg fuel, not the asked 'mol air per kg fuel'",
          flue_inputs},
         {co2_per_air.c_str(), flue, "the result n_CO2 is mol per mol fuel, not the asked 'mol per mol air'",
@@ -3049,6 +3052,9 @@ TEST(SureReading, EveryListedResultAndTheAskedBasisAreTheCapabilitys) {
     const std::string pair = with(separator_question, "What are D and B?");
     const std::string comma_pair = with(separator_question, "What are D, B?");
     const std::string three = with(separator_question, "What are D, B and recovery_D?");
+    const std::string worded_three =
+        with(separator_question,
+             "What are the distillate flow, the bottoms flow and the recovery of the light component?");
     const std::string own_basis = with(flue_question, "What is n_CO2, mol per mol fuel?");
     const std::string afr_mass = with(flue_question, "What is the air-fuel ratio, kg air per kg fuel?");
     const std::string mole_fraction = with(kremser_question, "What is y_out in mol/mol?");
@@ -3057,6 +3063,7 @@ TEST(SureReading, EveryListedResultAndTheAskedBasisAreTheCapabilitys) {
         {pair.c_str(), separator, "D", separator_inputs},
         {comma_pair.c_str(), separator, "D", separator_inputs},
         {three.c_str(), separator, "D", separator_inputs},
+        {worded_three.c_str(), separator, "D", separator_inputs},
         {own_basis.c_str(), flue, "n_CO2", flue_inputs},
         {afr_mass.c_str(), flue, "AFR_mass", flue_inputs},
         {mole_fraction.c_str(), kremser, "y_out", kremser_inputs},

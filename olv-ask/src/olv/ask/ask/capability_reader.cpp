@@ -3165,9 +3165,9 @@ private:
 
     // "What are D, B and V?", "D, B, L?", "What are D and B, and R?": every
     // quantity of a list of asks must be a result, or the answer leaves one
-    // out without a word. An item after a bare comma is one only as a lone
-    // word that the list goes on from ("D, B, L"); "..., mol per mol fuel"
-    // says more of the first.
+    // out without a word. An item after a bare comma is one only where the
+    // list goes on after it or it is a lone word ("D, B, L", "the flows, the
+    // duty and ..."); "..., mol per mol fuel" says more of the first.
     void check_asked_list(const AskedPhrase& phrase) {
         if (phrase.head.empty()) return;
         const auto [start, end] = question_span(asked_tokens_);
@@ -3186,10 +3186,15 @@ private:
             if (i + 1 < asked_tokens_.size() &&
                 (asked_tokens_[i + 1].text == "=" || asked_tokens_[i + 1].kind == TokenKind::Number))
                 return;
-            if (!joined && i + 1 < end && asked_tokens_[i + 1].text != "," && asked_tokens_[i + 1].lower != "and")
-                return;
             const AskedPhrase item = asked_phrase(asked_tokens_, asked_tokens_.size(), i, end);
             if (item.head.empty() || item.end <= i) return;
+            // After a bare comma: an item the list goes on from, or a lone
+            // word that ends it.
+            const bool goes_on = item.end < end &&
+                (asked_tokens_[item.end].text == "," || asked_tokens_[item.end].lower == "and" ||
+                 asked_tokens_[item.end].text == "&");
+            if (!joined && !goes_on && !(item.end >= end && item.head_at.size() == 1 && item.head_at.front() == i))
+                return;
             if (!names_a_result(item)) {
                 std::string said;
                 for (std::size_t k = item.head_at.front(); k < item.end; ++k)
