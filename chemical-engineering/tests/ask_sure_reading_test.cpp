@@ -3016,3 +3016,134 @@ TEST(SureReading, AnInputSetAsideInTheAskedClauseIsLeftOut) {
 }
 
 } // namespace set_aside
+
+namespace asked_as_written {
+
+constexpr const char* separator_question = "Binary separator balance: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. ";
+constexpr const char* fopdt = "chemeng_fopdt_step_response";
+constexpr const char* fopdt_question = "FOPDT step response: K = 2, tau = 300 s, theta = 60 s, M = 5, t = 360 s. ";
+constexpr const char* fopdt_inputs = R"j({"K":2.0,"tau":"300 s","theta":"60 s","M":5.0,"t":"360 s"})j";
+constexpr const char* watson = "chemeng_watson_heat_of_vaporization";
+constexpr const char* watson_question =
+    "Watson: T = 298.15 K, T_ref = 373.15 K, Hvap_ref = 40656 J/mol, Tc = 647.1 K. ";
+constexpr const char* watson_inputs =
+    R"j({"T":"298.15 K","T_ref":"373.15 K","Hvap_ref":"40656 J/mol","Tc":"647.1 K"})j";
+constexpr const char* decline = "chemeng_exponential_decline";
+constexpr const char* decline_question = "Exponential decline: qi = 500 bbl/day, Di = 0.3 1/yr, t = 2 yr. ";
+constexpr const char* decline_inputs = R"j({"qi":"500 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j";
+
+// The answer gives the result itself at the stated values: a formula of it
+// ("D - B", "D^2", "q over qi"), a share of another quantity ("D in % of
+// F"), its value at another point or in a limit ("y(inf)", "Hvap(T_ref)",
+// "y at t → ∞") or the amount it changes by ("How much q is lost?") is
+// another number, so the reader states its doubt and keeps the values.
+TEST(SureReading, AFormulaOfTheResultOrTheResultElsewhereIsADoubt) {
+    const std::string difference = with(separator_question, "What is D - B?");
+    const std::string difference_asked = with(separator_question, "D - B = ?");
+    const std::string square = with(separator_question, "What is D^2?");
+    const std::string glued_percent = with(separator_question, "What is D%?");
+    const std::string share = with(separator_question, "What is D in % of F?");
+    const std::string over = with(decline_question, "What is q over qi?");
+    const std::string lost = with(decline_question, "How much q is lost?");
+    const std::string at_infinity = with(fopdt_question, "What is y(inf)?");
+    const std::string limit = with(fopdt_question, "What is y at t \u2192 \u221e?");
+    const std::string other_point = with(watson_question, "What is Hvap(T_ref)?");
+    const Refused refused[] = {
+        {difference.c_str(), separator, "the question asks for 'D - B'", separator_inputs},
+        {difference_asked.c_str(), separator, "the question asks for 'D - B'", separator_inputs},
+        {square.c_str(), separator, "the question asks for 'D^2'", separator_inputs},
+        {glued_percent.c_str(), separator, "the question asks for 'D%'", separator_inputs},
+        {share.c_str(), separator, "the question asks for 'D in % of F'", separator_inputs},
+        {over.c_str(), decline, "the question asks for 'q over qi'", decline_inputs},
+        {lost.c_str(), decline, "the question asks for how much q is lost, not the result q", decline_inputs},
+        {at_infinity.c_str(), fopdt, "'y(inf)', y at a point its values do not state", fopdt_inputs},
+        {limit.c_str(), fopdt, "y in a limit its values do not state", fopdt_inputs},
+        {other_point.c_str(), watson, "'Hvap(T_ref)', Hvap at a point its values do not state", watson_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    // The result alone, in a unit or a share of its own, or at the input its
+    // meaning is given at.
+    const std::string in_unit = with(separator_question, "What is D in kmol/h?");
+    const std::string in_percent = with(separator_question, "What is the recovery of the light component in %?");
+    const std::string at_own_time = with(decline_question, "What is q(t)?");
+    const std::string response = with(fopdt_question, "What is y(t)?");
+    const std::string at_own_temperature = with(watson_question, "What is Hvap(T)?");
+    const Answered answered[] = {
+        {in_unit.c_str(), separator, "D", separator_inputs},
+        {in_percent.c_str(), separator, "recovery_D", separator_inputs},
+        {at_own_time.c_str(), decline, "q", decline_inputs},
+        {response.c_str(), fopdt, "y", fopdt_inputs},
+        {at_own_temperature.c_str(), watson, "Hvap", watson_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+constexpr const char* flue = "chemeng_combustion_flue_gas";
+constexpr const char* flue_question = "Combustion flue gas: fuel = CH4, excess_air = 20 %. ";
+constexpr const char* flue_inputs = R"j({"fuel":"CH4","excess_air":0.2})j";
+constexpr const char* kremser = "chemeng_kremser_absorber";
+constexpr const char* kremser_question = "Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0. ";
+constexpr const char* kremser_inputs = R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j";
+constexpr const char* extraction = "chemeng_countercurrent_extraction";
+constexpr const char* extraction_question = "Given: F = 100 kg/s; S = 80 kg/s; K = 1.5; N = 4; XF = 0.1; YS = 0.\n";
+constexpr const char* extraction_inputs = R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j";
+
+// Every quantity of a list of asks must be a result, however long the list
+// ("D, B and V", "D and B, and R"), or the answer leaves one out without a
+// word. A basis written with the result (moles or mass, per what) must be
+// the one it is given on: "mol air per kg fuel" of an air-fuel ratio in kg
+// per kg, "kg/kg" of a mole fraction, "per kg of raffinate" of a ratio per
+// kg of carrier are other numbers.
+TEST(SureReading, EveryListedResultAndTheAskedBasisAreTheCapabilitys) {
+    const std::string third = with(separator_question, "What are D, B and V?");
+    const std::string bare_list = with(separator_question, "D, B, L?");
+    const std::string after_and = with(separator_question, "What are D and B, and R?");
+    const std::string worded =
+        with(separator_question, "What are the distillate flow, the feed flow and the bottoms flow?");
+    const std::string afr_moles = with(flue_question, "What is the air-fuel ratio, mol air per kg fuel?");
+    const std::string co2_per_air = with(flue_question, "What is the CO2 in the flue gas, mol per mol air?");
+    const std::string air_mass = with(flue_question, "What is the air supplied, kg per mol fuel?");
+    const std::string mass_fraction = with(kremser_question, "What is y_out in kg/kg?");
+    const std::string mole_ratio = with(extraction_question, "What is XN in mol/mol?");
+    const std::string per_raffinate =
+        with(extraction_question, "What is the solute ratio in the final raffinate in kg per kg of raffinate?");
+    const Refused refused[] = {
+        {third.c_str(), separator, "the question also asks for 'V'", separator_inputs},
+        {bare_list.c_str(), separator, "the question also asks for 'L'", separator_inputs},
+        {after_and.c_str(), separator, "the question also asks for 'R'", separator_inputs},
+        {worded.c_str(), separator, "the question also asks for 'feed flow'", separator_inputs},
+        {afr_moles.c_str(), flue, "the result AFR_mass is kg air per kg fuel, not the asked 'mol air per kg fuel'",
+         flue_inputs},
+        {co2_per_air.c_str(), flue, "the result n_CO2 is mol per mol fuel, not the asked 'mol per mol air'",
+         flue_inputs},
+        {air_mass.c_str(), flue, "the result air is mol per mol fuel, not the asked 'kg per mol fuel'", flue_inputs},
+        {mass_fraction.c_str(), kremser, "the result y_out is mol/mol, not the asked 'kg/kg'", kremser_inputs},
+        {mole_ratio.c_str(), extraction, "the result XN is kg solute per kg carrier, not the asked 'mol/mol'",
+         extraction_inputs},
+        {per_raffinate.c_str(), extraction, "not the asked 'kg per kg of raffinate'", extraction_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string pair = with(separator_question, "What are D and B?");
+    const std::string comma_pair = with(separator_question, "What are D, B?");
+    const std::string three = with(separator_question, "What are D, B and recovery_D?");
+    const std::string worded_three =
+        with(separator_question,
+             "What are the distillate flow, the bottoms flow and the recovery of the light component?");
+    const std::string own_basis = with(flue_question, "What is n_CO2, mol per mol fuel?");
+    const std::string afr_mass = with(flue_question, "What is the air-fuel ratio, kg air per kg fuel?");
+    const std::string mole_fraction = with(kremser_question, "What is y_out in mol/mol?");
+    const std::string mass_ratio = with(extraction_question, "What is XN in kg/kg?");
+    const Answered answered[] = {
+        {pair.c_str(), separator, "D", separator_inputs},
+        {comma_pair.c_str(), separator, "D", separator_inputs},
+        {three.c_str(), separator, "D", separator_inputs},
+        {worded_three.c_str(), separator, "D", separator_inputs},
+        {own_basis.c_str(), flue, "n_CO2", flue_inputs},
+        {afr_mass.c_str(), flue, "AFR_mass", flue_inputs},
+        {mole_fraction.c_str(), kremser, "y_out", kremser_inputs},
+        {mass_ratio.c_str(), extraction, "XN", extraction_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+} // namespace asked_as_written

@@ -217,6 +217,9 @@ public:
         check_of_words(asked);
         check_also_asked(asked);
         check_asked_moment(asked);
+        check_asked_expression(asked);
+        check_asked_list(asked);
+        check_asked_basis(asked);
         stated_log_form();
         if (std::optional<ConditionDoubt> condition =
                 stated_condition_doubt({procedure_, tokens_, unit_text_, placed_, values_, target_output()})) {
@@ -2971,6 +2974,348 @@ private:
             doubt("the question asks for the result '" + said + "', a case its values do not state");
             return;
         }
+    }
+
+    // ---- the asked result as it is written: alone, at its own point, among
+    // results, on its own basis
+
+    // The question's text from one token to another, spaced as written.
+    std::string written_text(std::size_t from, std::size_t to) const {
+        std::string out;
+        for (std::size_t k = from; k < to && k < tokens_.size(); ++k) {
+            if (!out.empty() && tokens_[k].space_before) out += ' ';
+            out += tokens_[k].text;
+        }
+        return out;
+    }
+
+    // Whether a token can stand beside the asked result in a formula: a
+    // number, a symbol of this capability, or a word written as a symbol.
+    bool formula_operand(std::size_t k) const {
+        if (k >= tokens_.size()) return false;
+        const QuestionToken& token = tokens_[k];
+        if (token.kind == TokenKind::Number || token.text == "(") return true;
+        if (token.kind != TokenKind::Word) return false;
+        // "D - B = ?" asks for the formula; "- B = 2" states B.
+        if (assigned_at(tokens_, k) &&
+            !(tokens_[k + 1].text == "=" && (k + 2 >= tokens_.size() || tokens_[k + 2].text == "?")))
+            return false;
+        const auto own = [&](const std::string& symbol) {
+            return symbol == token.text || py::lower_text(symbol) == token.lower;
+        };
+        return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                           [&](const pack::InputSpec& input) { return own(input.symbol); }) ||
+            std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(),
+                        [&](const pack::OutputSpec& output) { return own(output.symbol); }) ||
+            written_as_symbol(token.text);
+    }
+
+    // Whether a sign stands as an operator does, spaced alike on both sides
+    // ("D - B", "gamma1^2"), not as the sign of what follows it ("the rate
+    // -rA").
+    bool spaced_alike(std::size_t k) const {
+        return k + 1 < tokens_.size() && tokens_[k].space_before == tokens_[k + 1].space_before;
+    }
+
+    // The width of an operator at `k` that joins the asked result to
+    // another term ("-", "^", "over", "divided by"); zero for none.
+    std::size_t operator_width(std::size_t k) const {
+        static constexpr std::array<std::string_view, 9> signs = {"-",      "+",      "*",      "/",     "^",
+                                                                  "\u00d7", "\u00b7", "\u2212", "\u2013"};
+        static constexpr std::array<std::string_view, 4> words = {"over", "minus", "plus", "times"};
+        if (k >= tokens_.size()) return 0;
+        const QuestionToken& token = tokens_[k];
+        if (token.kind == TokenKind::Punct)
+            return std::find(signs.begin(), signs.end(), token.text) != signs.end() ? 1 : 0;
+        if (token.kind != TokenKind::Word) return 0;
+        if (token.lower == "divided" && k + 1 < tokens_.size() && tokens_[k + 1].lower == "by") return 2;
+        return std::find(words.begin(), words.end(), token.lower) != words.end() ? 1 : 0;
+    }
+
+    // Whether the words of an argument written after the asked symbol name
+    // the point its values state: the input's own symbol, where the result
+    // is given at that input ("y(t)" of the response at time t).
+    bool own_argument(std::size_t from, std::size_t to) const {
+        if (to != from + 1 || tokens_[from].kind != TokenKind::Word) return false;
+        return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& input) {
+            return input.symbol == tokens_[from].text && target_writes(input);
+        });
+    }
+
+    // "D - B", "gamma1^2", "q over qi", "D%", "D in % of F", "y(inf)",
+    // "dH(T0)", "y at t → ∞", "How much T is gained?": the answer gives the
+    // result itself at the values stated, so a formula of it, a share of
+    // another quantity, its value at another point or in a limit, or the
+    // amount it changes by is another quantity the answer does not give.
+    void check_asked_expression(const AskedPhrase& phrase) {
+        if (phrase.head_at.empty() || !answered_output()) return;
+        const pack::OutputSpec& output = *answered_output();
+        const auto [start, end] = question_span(tokens_);
+        const std::size_t first = phrase.head_at.front();
+        const std::size_t head = phrase.head_at.back();
+        if (head >= end) return;
+        // The asked quantity as the question writes it, up to the end of the
+        // clause ("D - B = ?").
+        std::size_t last = end;
+        while (last > head + 1 && (tokens_[last - 1].text == "=" || tokens_[last - 1].text == "?")) --last;
+        const auto formula = [&](std::size_t from) {
+            doubt("the question asks for '" + written_text(from, last) + "', which the answer does not give");
+        };
+        // "1 - Z": a term before the asked symbol.
+        if (first >= start + 2 && operator_width(first - 1) == 1 && tokens_[first - 1].kind == TokenKind::Punct &&
+            spaced_alike(first - 1) && tokens_[first - 2].kind == TokenKind::Number) {
+            formula(first - 2);
+            return;
+        }
+        std::size_t i = head + 1;
+        if (i < end && tokens_[i].text == "(" && !tokens_[i].space_before) {
+            std::size_t close = i + 1;
+            while (close < end && tokens_[close].text != ")") ++close;
+            if (close >= end) return;
+            if (!own_argument(i + 1, close)) {
+                doubt("the question asks for '" + written_text(first, close + 1) + "', " + output.symbol +
+                      " at a point its values do not state");
+                return;
+            }
+            i = close + 1;
+        }
+        if (const std::size_t width = operator_width(i); width > 0 && i + width < end && formula_operand(i + width)) {
+            // After a symbol any operator joins it to another term ("q over
+            // qi", "D -B"); after a noun a word may say where ("the pressure
+            // drop over L") and a sign be its symbol's ("the rate -rA").
+            if ((tokens_[i].kind == TokenKind::Punct && spaced_alike(i)) || formula_operand(head)) {
+                formula(first);
+                return;
+            }
+        }
+        if (i < end && tokens_[i].text == "%" && !tokens_[i].space_before) {
+            formula(first);
+            return;
+        }
+        for (std::size_t k = head + 1; k < end; ++k) {
+            const QuestionToken& token = tokens_[k];
+            // "in % of F", "as a percentage of the feed": a share of another
+            // quantity.
+            if ((token.text == "%" || token.lower == "percent" || token.lower == "percentage") && k + 1 < end &&
+                tokens_[k + 1].lower == "of") {
+                formula(first);
+                return;
+            }
+            // "y at t → ∞", "y at t = ∞": a limit, no stated value.
+            if (token.text == "\u2192" || token.text == "\u221e" || token.lower == "inf" || token.lower == "infinity") {
+                doubt("the question asks for '" + written_text(first, last) + "', " + output.symbol +
+                      " in a limit its values do not state");
+                return;
+            }
+        }
+        // "How much q is lost?": the change of the result, where the result
+        // is not itself a change of that kind.
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> changes = {{
+            {"lost", "los"},
+            {"gained", "gain"},
+            {"dropped", "drop"},
+            {"risen", "rise"},
+            {"rose", "rise"},
+            {"fallen", "fall"},
+            {"fell", "fall"},
+            {"decreased", "decrease"},
+            {"increased", "increase"},
+            {"reduced", "reduc"},
+            {"raised", "rais"},
+            {"lowered", "lower"},
+        }};
+        static constexpr std::array<std::string_view, 7> be = {"is", "are", "was", "were", "has", "have", "been"};
+        std::size_t k = head + 1;
+        while (k < end && tokens_[k].kind == TokenKind::Word &&
+               std::find(be.begin(), be.end(), tokens_[k].lower) != be.end())
+            ++k;
+        // Of a quantity named in words ("How much heat is gained?") the
+        // change may be the result itself.
+        if (k == head + 1 || k >= end || !formula_operand(head)) return;
+        const std::string meaning = py::lower_text(output.meaning);
+        for (const auto& [verb, stem] : changes)
+            if (tokens_[k].lower == verb && meaning.find(stem) == std::string::npos) {
+                doubt("the question asks for how much " + tokens_[head].text + " is " + std::string(verb) +
+                      ", not the result " + output.symbol);
+                return;
+            }
+    }
+
+    // Whether an asked item names a result: one of its head words is a
+    // result's symbol as written, or all its words stand in one result's
+    // meaning. A lone symbol that is no result's names none.
+    bool names_a_result(const AskedPhrase& item) const {
+        for (std::size_t at : item.head_at)
+            for (const pack::OutputSpec& output : procedure_.outputs)
+                if (output.symbol == asked_tokens_[at].text) return true;
+        if (item.head_at.size() == 1 && written_as_symbol(asked_tokens_[item.head_at.front()].text)) return false;
+        std::vector<std::string> words = target_words(item.head);
+        std::erase_if(words, [](const std::string& w) { return w.find('-') != std::string::npos; });
+        if (words.empty()) return true;
+        for (const pack::OutputSpec& output : procedure_.outputs) {
+            WordSet set;
+            insert_words(set, output.meaning);
+            set.insert(normalize_word(py::lower_text(output.symbol)));
+            add_symbol_pieces(set, output.symbol);
+            if (std::all_of(words.begin(), words.end(), [&](const std::string& w) { return set.contains(w); }))
+                return true;
+        }
+        return false;
+    }
+
+    // "What are D, B and V?", "D, B, L?", "What are D and B, and R?": every
+    // quantity of a list of asks must be a result, or the answer leaves one
+    // out without a word. An item after a bare comma is one only where the
+    // list goes on after it or it is a lone word ("D, B, L", "the flows, the
+    // duty and ..."); "..., mol per mol fuel" says more of the first.
+    void check_asked_list(const AskedPhrase& phrase) {
+        if (phrase.head.empty()) return;
+        const auto [start, end] = question_span(asked_tokens_);
+        std::size_t i = phrase.end;
+        while (i < end) {
+            const bool comma = asked_tokens_[i].text == ",";
+            if (comma) ++i;
+            const bool joined = i < end && (asked_tokens_[i].lower == "and" || asked_tokens_[i].text == "&");
+            if (joined) ++i;
+            if (!comma && !joined) return;
+            while (i < end && asked_tokens_[i].kind == TokenKind::Word &&
+                   (is_question_word(asked_tokens_[i].lower) || asked_tokens_[i].lower == "also"))
+                ++i;
+            if (i >= end || asked_tokens_[i].kind != TokenKind::Word) return;
+            // "... when A = 1 and B = 2": a condition, not a result.
+            if (i + 1 < asked_tokens_.size() &&
+                (asked_tokens_[i + 1].text == "=" || asked_tokens_[i + 1].kind == TokenKind::Number))
+                return;
+            const AskedPhrase item = asked_phrase(asked_tokens_, asked_tokens_.size(), i, end);
+            if (item.head.empty() || item.end <= i) return;
+            // After a bare comma: an item the list goes on from, or a lone
+            // word that ends it.
+            const bool goes_on = item.end < end &&
+                (asked_tokens_[item.end].text == "," || asked_tokens_[item.end].lower == "and" ||
+                 asked_tokens_[item.end].text == "&");
+            if (!joined && !goes_on && !(item.end >= end && item.head_at.size() == 1 && item.head_at.front() == i))
+                return;
+            if (!names_a_result(item)) {
+                std::string said;
+                for (std::size_t k = item.head_at.front(); k < item.end; ++k)
+                    if (asked_tokens_[k].kind == TokenKind::Word)
+                        said += (said.empty() ? "" : " ") + asked_tokens_[k].text;
+                doubt_once("the question also asks for '" + said + "', which this capability does not give");
+                return;
+            }
+            i = item.end;
+        }
+    }
+
+    // A basis a ratio is on: the amount (mass or moles) of what is counted
+    // and of what it is counted per, each with the words that say of what
+    // ("kg air per kg fuel").
+    struct Basis {
+        std::string over;
+        std::string under;
+        std::vector<std::string> over_words;
+        std::vector<std::string> under_words;
+        std::string text;
+    };
+
+    // "mass" or "amount" for a unit word of either; empty for another word.
+    static std::string_view amount_kind(std::string_view word) {
+        static constexpr std::array<std::string_view, 7> masses = {"g", "kg", "lb", "t", "tonne", "tonnes", "mg"};
+        static constexpr std::array<std::string_view, 7> moles = {"mol",  "kmol",  "mmol", "lbmol",
+                                                                  "mole", "moles", "kgmol"};
+        if (std::find(masses.begin(), masses.end(), word) != masses.end()) return "mass";
+        if (std::find(moles.begin(), moles.end(), word) != moles.end()) return "amount";
+        return {};
+    }
+
+    // The basis that tokens write around the "per" at `at` ("mol air per kg
+    // fuel", "kg per kg of raffinate"), from `from` on.
+    static std::optional<Basis> basis_at(std::span<const QuestionToken> tokens, std::size_t from, std::size_t at,
+                                         std::size_t end) {
+        if (at == 0 || at + 1 >= end) return std::nullopt;
+        std::size_t k = at;
+        while (k > from && tokens[k - 1].kind == TokenKind::Word && tokens[k - 1].lower != "in" &&
+               tokens[k - 1].lower != "as" && tokens[k - 1].lower != "the")
+            --k;
+        if (k == at || amount_kind(tokens[k].text).empty()) return std::nullopt;
+        Basis basis;
+        basis.over = amount_kind(tokens[k].text);
+        for (std::size_t j = k + 1; j < at; ++j) basis.over_words.push_back(normalize_word(tokens[j].lower));
+        if (tokens[at + 1].kind != TokenKind::Word || amount_kind(tokens[at + 1].text).empty()) return std::nullopt;
+        basis.under = amount_kind(tokens[at + 1].text);
+        std::size_t j = at + 2;
+        for (; j < end && tokens[j].kind == TokenKind::Word; ++j)
+            if (!is_stop_word(tokens[j].lower)) basis.under_words.push_back(normalize_word(tokens[j].lower));
+        for (std::size_t w = k; w < j; ++w) basis.text += (w == k ? "" : " ") + tokens[w].text;
+        return basis;
+    }
+
+    // The basis a result is given on: the one its meaning writes ("mol per
+    // mol fuel"), the kind of its fraction ("mole fraction"), or that of the
+    // input it is the same ratio as ("solute ratio" of the feed, "kg solute
+    // per kg carrier").
+    std::optional<Basis> result_basis(const pack::OutputSpec& output) const {
+        const auto written = [](std::string_view meaning) -> std::optional<Basis> {
+            const Tokens tokens = tokenize(meaning);
+            std::size_t from = 0;
+            for (std::size_t k = 0; k < tokens.size(); ++k) {
+                if (tokens[k].kind == TokenKind::Punct) from = k + 1;
+                if (tokens[k].lower == "per")
+                    if (std::optional<Basis> basis = basis_at(tokens, from, k, tokens.size())) return basis;
+            }
+            return std::nullopt;
+        };
+        if (std::optional<Basis> basis = written(output.meaning)) return basis;
+        const Tokens tokens = tokenize(output.meaning);
+        for (std::size_t k = 1; k < tokens.size(); ++k) {
+            if (tokens[k].lower != "fraction" && tokens[k].lower != "ratio") continue;
+            const std::string& kind = tokens[k - 1].lower;
+            if (kind == "mole" || kind == "molar") return Basis{"amount", "amount", {}, {}, "mol/mol"};
+            if (kind == "mass" || kind == "weight") return Basis{"mass", "mass", {}, {}, "kg/kg"};
+        }
+        const std::vector<std::string> head = meaning_head_words(output.meaning);
+        if (head.size() < 2) return std::nullopt;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (meaning_head_words(input.meaning) == head)
+                if (std::optional<Basis> basis = written(input.meaning)) return basis;
+        return std::nullopt;
+    }
+
+    // "y_out in kg/kg" of a mole fraction, "the air supplied, kg per mol
+    // fuel" of moles per mole of fuel, "the solute ratio in kg per kg of
+    // raffinate" of a ratio per kg of carrier: a basis asked with the result
+    // must be the one it is given on, or the number answers another ratio.
+    void check_asked_basis(const AskedPhrase& phrase) {
+        const pack::OutputSpec* output = answered_output();
+        if (!output || phrase.head_at.empty()) return;
+        const auto [start, end] = question_span(tokens_);
+        std::optional<Basis> asked;
+        if (asked_unit_) {
+            const std::string& text = asked_unit_->second.text;
+            const std::size_t slash = text.find('/');
+            if (slash != std::string::npos) {
+                const std::string_view over = amount_kind(std::string_view(text).substr(0, slash));
+                const std::string_view under = amount_kind(std::string_view(text).substr(slash + 1));
+                if (!over.empty() && !under.empty()) asked = Basis{std::string(over), std::string(under), {}, {}, text};
+            }
+        }
+        for (std::size_t k = phrase.head_at.back() + 1; !asked && k < end; ++k)
+            if (tokens_[k].lower == "per") asked = basis_at(tokens_, phrase.head_at.back() + 1, k, end);
+        if (!asked) return;
+        const std::optional<Basis> own = result_basis(*output);
+        if (!own) return;
+        WordSet words = output_word_set(*output);
+        const auto said = [&](const std::vector<std::string>& asked_words, const std::vector<std::string>& own_words) {
+            return std::all_of(asked_words.begin(), asked_words.end(), [&](const std::string& w) {
+                if (std::find(own_words.begin(), own_words.end(), w) != own_words.end()) return true;
+                return own_words.empty() && words.contains(w);
+            });
+        };
+        if (asked->over == own->over && asked->under == own->under && said(asked->over_words, own->over_words) &&
+            said(asked->under_words, own->under_words))
+            return;
+        doubt("the result " + output->symbol + " is " + (own->text.empty() ? output->meaning : own->text) +
+              ", not the asked '" + asked->text + "'");
     }
 
     // An asked symbol names a result only when it is that result's symbol as
