@@ -2974,6 +2974,9 @@ TEST(SureReading, AWrittenReactionOrDirectionMustAgreeWithItsValues) {
          "the question says 'drops' before M", step_kept},
         {"FOPDT: K = 2, tau = 5 min, theta = 1 min, a step up of M = -5, t = 6 min. What is y?", step,
          "the question says 'up' before M", step_kept},
+        // Tuning from a step test is not tuning from the ultimate gain.
+        {"Ziegler-Nichols open loop: K = 2, taus = [1, 1, 1] min, controller = PI. What is Kc?",
+         "chemeng_ziegler_nichols_tuning", "which this capability does not take into account"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const std::string same = reaction("A + B -> C");
@@ -2985,6 +2988,8 @@ TEST(SureReading, AWrittenReactionOrDirectionMustAgreeWithItsValues) {
          R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0,"t":"6 min"})j"},
         {"FOPDT: K = 2, tau = 5 min, theta = 1 min, a step of M = -5, t = 6 min. What is y?", step, "y",
          R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":-5.0,"t":"6 min"})j"},
+        {"Ziegler-Nichols closed-loop tuning: K = 2, taus = [1, 1, 1] min, controller = PI. What is Kc?",
+         "chemeng_ziegler_nichols_tuning", "Kc", R"j({"K":2.0,"taus":[1,1,1],"t_unit":"min","controller":"PI"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

@@ -128,7 +128,8 @@ const std::vector<Contrast>& contrasts() {
         // test ("the open-loop transfer function" says neither).
         {model_scope,
          {{"closed loop", "ultimate gain", "ultimate period"},
-          {"reaction curve", "open loop test", "open loop step test", "open loop method", "open loop tuning"}}},
+          {"reaction curve", "open loop test", "open loop step test", "open loop method", "open loop tuning",
+           "nichols open loop", "open loop ziegler", "open loop settings", "open loop rules"}}},
         // How a discrete controller sums its errors and in which form it
         // writes its output.
         {model_scope,
