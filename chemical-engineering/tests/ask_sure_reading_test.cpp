@@ -3147,3 +3147,54 @@ TEST(SureReading, EveryListedResultAndTheAskedBasisAreTheCapabilitys) {
 }
 
 } // namespace asked_as_written
+
+// "A + 2B -> C" beside nu = [-1, -1, 1], "a step down of M = 5": a reaction
+// or a direction written in words states what a list or a sign must be; a
+// value that says otherwise is of another case, and the form leaves it out.
+TEST(SureReading, AWrittenReactionOrDirectionMustAgreeWithItsValues) {
+    constexpr const char* reactor = "chemeng_adiabatic_reactor_temperature";
+    constexpr const char* reactor_data =
+        ": n0 = [1, 2, 0], nu = [-1, -1, 1], cp = [[30, 0.01], [29, 0.004], [45, 0.02]], dH = -60 kJ/mol at T_ref = "
+        "298.15 K, T_in = 400 K, key = 1, X = 0.8. What is T_out?";
+    constexpr const char* kept =
+        R"j({"n0":[1,2,0],"cp":[[30,0.01],[29,0.004],[45,0.02]],"dH":"-60 kJ/mol","T_ref":"298.15 K",)j"
+        R"j("T_in":"400 K","key":1.0,"X":0.8})j";
+    constexpr const char* step = "chemeng_fopdt_step_response";
+    constexpr const char* step_kept = R"j({"K":2.0,"tau":"5 min","theta":"1 min","t":"6 min"})j";
+    const auto reaction = [&](const char* written) {
+        return std::string("Adiabatic reactor ") + written + reactor_data;
+    };
+    const std::string two_b = reaction("A + 2B -> C");
+    const std::string fewer = reaction("2A -> C");
+    const std::string sign = reaction("A -> B + C");
+    const std::string more = reaction("A + B -> C + D");
+    const Refused refused[] = {
+        {two_b.c_str(), reactor, "the question writes the reaction 'A + 2B -> C', whose coefficients are not nu", kept},
+        {fewer.c_str(), reactor, "the reaction '2A -> C', whose coefficients are not nu", kept},
+        {sign.c_str(), reactor, "the reaction 'A -> B + C', whose coefficients are not nu", kept},
+        {more.c_str(), reactor, "the reaction 'A + B -> C + D', whose coefficients are not nu", kept},
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, a step down of M = 5, t = 6 min. What is y?", step,
+         "the question says 'down' before M", step_kept},
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, the input drops by M = 5, t = 6 min. What is y?", step,
+         "the question says 'drops' before M", step_kept},
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, a step up of M = -5, t = 6 min. What is y?", step,
+         "the question says 'up' before M", step_kept},
+        // Tuning from a step test is not tuning from the ultimate gain.
+        {"Ziegler-Nichols open loop: K = 2, taus = [1, 1, 1] min, controller = PI. What is Kc?",
+         "chemeng_ziegler_nichols_tuning", "which this capability does not take into account"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string same = reaction("A + B -> C");
+    const Answered answered[] = {
+        {same.c_str(), reactor, "T_out",
+         R"j({"n0":[1,2,0],"nu":[-1,-1,1],"cp":[[30,0.01],[29,0.004],[45,0.02]],"dH":"-60 kJ/mol",)j"
+         R"j("T_ref":"298.15 K","T_in":"400 K","key":1.0,"X":0.8})j"},
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, a step up of M = 5, t = 6 min. What is y?", step, "y",
+         R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0,"t":"6 min"})j"},
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, a step of M = -5, t = 6 min. What is y?", step, "y",
+         R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":-5.0,"t":"6 min"})j"},
+        {"Ziegler-Nichols closed-loop tuning: K = 2, taus = [1, 1, 1] min, controller = PI. What is Kc?",
+         "chemeng_ziegler_nichols_tuning", "Kc", R"j({"K":2.0,"taus":[1,1,1],"t_unit":"min","controller":"PI"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}

@@ -614,11 +614,38 @@ private:
         }
     }
 
+    // "a step down of M = 5", "the input drops by M = 5": a change whose
+    // input carries its own sign (a step, a change) is said to go down, so
+    // its size may be meant without the sign; a change said to go up is
+    // read as written unless its value is negative.
+    std::optional<std::string> direction_before(std::size_t i, const pack::InputSpec& input) const {
+        static constexpr std::array<std::string_view, 16> down = {"down",    "downward", "downwards", "drop",
+                                                                  "drops",   "dropped",  "fall",      "falls",
+                                                                  "fell",    "decrease", "decreases", "reduction",
+                                                                  "lowered", "negative", "cut",       "lower"};
+        static constexpr std::array<std::string_view, 10> up = {"up",   "upward",   "upwards",   "rise",   "rises",
+                                                                "rose", "increase", "increases", "raised", "positive"};
+        const std::string meaning = py::lower_text(input.meaning);
+        if (meaning.find("step") == std::string::npos && meaning.find("change") == std::string::npos)
+            return std::nullopt;
+        if (i < 2 || (tokens_[i - 1].lower != "of" && tokens_[i - 1].lower != "by")) return std::nullopt;
+        const std::string& word = tokens_[i - 2].lower;
+        if (std::find(down.begin(), down.end(), word) != down.end()) return word;
+        const bool negative =
+            i + 2 < tokens_.size() && tokens_[i + 2].kind == TokenKind::Number && tokens_[i + 2].text.starts_with("-");
+        if (negative && std::find(up.begin(), up.end(), word) != up.end()) return word;
+        return std::nullopt;
+    }
+
     // Words right before an assigned symbol that make its value another
     // quantity.
     void description_before(std::size_t i, const pack::InputSpec& input) {
         const QuestionToken& name = tokens_[i];
-        if (const std::optional<std::string> other = other_quantity_before(i, input))
+        if (const std::optional<std::string> way = direction_before(i, input))
+            doubt_value(input.symbol,
+                        "the question says '" + *way + "' before " + input.symbol + ", which is the " + input.meaning +
+                            ", written with its sign");
+        else if (const std::optional<std::string> other = other_quantity_before(i, input))
             doubt_value(input.symbol, "the words before " + input.symbol + " say '" + *other + "', which it is not");
         else if (const std::optional<std::string> word = foreign_description_before(i, input))
             doubt_value(input.symbol,

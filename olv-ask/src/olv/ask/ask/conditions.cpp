@@ -32,6 +32,7 @@
 #include <cctype>
 #include <cmath>
 #include <initializer_list>
+#include <tuple>
 
 namespace ask {
 
@@ -127,7 +128,8 @@ const std::vector<Contrast>& contrasts() {
         // test ("the open-loop transfer function" says neither).
         {model_scope,
          {{"closed loop", "ultimate gain", "ultimate period"},
-          {"reaction curve", "open loop test", "open loop step test", "open loop method", "open loop tuning"}}},
+          {"reaction curve", "open loop test", "open loop step test", "open loop method", "open loop tuning",
+           "nichols open loop", "open loop ziegler", "open loop settings", "open loop rules"}}},
         // How a discrete controller sums its errors and in which form it
         // writes its output.
         {model_scope,
@@ -826,6 +828,11 @@ public:
                 d->symbols.insert(d->symbols.end(), about_values->symbols.begin(), about_values->symbols.end());
             return d;
         }
+        if (auto d = written_stoichiometry()) {
+            if (about_values)
+                d->symbols.insert(d->symbols.end(), about_values->symbols.begin(), about_values->symbols.end());
+            return d;
+        }
         if (auto d = model_contrast()) return general(d);
         if (about_values) return about_values;
         if (auto d = changed_value()) return d;
@@ -1281,6 +1288,78 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    // "A + 2B -> C" with nu = [-1, -1, 1]: the written reaction states each
+    // species' coefficient, in the order it names them, with the reactants
+    // negative; a list of stoichiometric coefficients that is not that list
+    // (another coefficient, sign or number of species) is of another
+    // reaction, and either may be the one meant.
+    std::optional<ConditionDoubt> written_stoichiometry() const {
+        const pack::InputSpec* spec = nullptr;
+        for (const pack::InputSpec& in : q_.procedure.inputs)
+            if (text_says(text_pieces(in.meaning), "stoichiometric coefficients")) spec = &in;
+        if (!spec) return std::nullopt;
+        auto it = q_.values.find(spec->symbol);
+        if (it == q_.values.end()) return std::nullopt;
+        const auto* list = std::get_if<engine::InputValue::Json>(&it->second.value);
+        if (!list || !list->value.is_array()) return std::nullopt;
+        std::vector<double> given;
+        for (const json::Value& item : list->value.items()) {
+            if (!item.is_number()) return std::nullopt;
+            given.push_back(item.as_double());
+        }
+        // One arrow only: a chain or a pair of reactions has no one list.
+        std::optional<std::size_t> arrow;
+        std::size_t length = 0;
+        for (std::size_t i = 0; i < q_.tokens.size(); ++i) {
+            const auto [l, both] = arrow_at(q_.tokens, i);
+            if (l == 0) continue;
+            if (arrow || both) return std::nullopt;
+            arrow = i;
+            length = l;
+            i += l - 1;
+        }
+        if (!arrow) return std::nullopt;
+        const auto side = [&](std::ptrdiff_t at, int step) {
+            // Each species with its coefficient's text and value.
+            std::vector<std::tuple<std::string, std::string, double>> species;
+            const auto valid = [&](std::ptrdiff_t k) { return k >= 0 && k < std::ssize(q_.tokens); };
+            for (std::ptrdiff_t k = at;;) {
+                std::string coefficient;
+                if (step > 0 && valid(k) && q_.tokens[k].kind == TokenKind::Number) coefficient = q_.tokens[k++].text;
+                if (!valid(k) || !is_formula(q_.tokens[k])) break;
+                const std::string name = q_.tokens[k].text;
+                k += step;
+                if (step < 0 && valid(k) && q_.tokens[k].kind == TokenKind::Number) coefficient = q_.tokens[k--].text;
+                const double n = coefficient.empty() ? 1.0 : std::strtod(coefficient.c_str(), nullptr);
+                species.emplace_back(name, coefficient, n);
+                if (!valid(k) || q_.tokens[k].text != "+") break;
+                k += step;
+            }
+            if (step < 0) std::reverse(species.begin(), species.end());
+            return species;
+        };
+        const auto reactants = side(static_cast<std::ptrdiff_t>(*arrow) - 1, -1);
+        const auto products = side(static_cast<std::ptrdiff_t>(*arrow + length), 1);
+        if (reactants.empty() || products.empty()) return std::nullopt;
+        std::vector<double> written;
+        std::string text;
+        for (const auto& [name, coefficient, n] : reactants) {
+            written.push_back(-n);
+            text += (text.empty() ? "" : " + ") + coefficient + name;
+        }
+        text += " -> ";
+        bool first = true;
+        for (const auto& [name, coefficient, n] : products) {
+            written.push_back(n);
+            text += (first ? "" : " + ") + coefficient + name;
+            first = false;
+        }
+        if (written == given) return std::nullopt;
+        return ConditionDoubt{"the question writes the reaction '" + text + "', whose coefficients are not " +
+                                  spec->symbol + ", the " + spec->meaning,
+                              {spec->symbol}};
     }
 
     // "k1 = 0.3 1/min for B -> A" where k1 is the rate constant of A -> B:
