@@ -3003,7 +3003,7 @@ TEST(SureReading, AnInputSetAsideInTheAskedClauseIsLeftOut) {
     };
     for (const Refused& q : refused) expect_refused(q);
     const std::string head = with(pump_question, "What is the head?");
-    const std::string as_given = with(pump_question, "What is the head, p1 and p2 as given?");
+    const std::string as_given = with(pump_question, "What is the head with p1 and p2 as given?");
     const std::string output = with(pid_question, "What is u_last?");
     const std::string counting = with(fenske_question, "What is Nmin, counting the reboiler?");
     const Answered answered[] = {
