@@ -3201,7 +3201,7 @@ private:
             const std::optional<UnitReading> unit = read_unit_text(tokens_, i);
             if (unit && !is_dimensionless(unit->unit.dim)) {
                 for (const pack::InputSpec& input : procedure_.inputs)
-                    if (values_.contains(input.symbol) && kind_dim(input) == unit->unit.dim) stated.push_back(&input);
+                    if (kind_dim(input) == unit->unit.dim) stated.push_back(&input);
             } else {
                 // "40 % excess air": the words after the value name the input.
                 std::vector<std::string> named;
@@ -3213,8 +3213,7 @@ private:
                 if (named.empty()) continue;
                 for (const pack::InputSpec& input : procedure_.inputs) {
                     const WordSet words = content_word_set(input.meaning);
-                    if (values_.contains(input.symbol) &&
-                        std::all_of(named.begin(), named.end(),
+                    if (std::all_of(named.begin(), named.end(),
                                     [&](const std::string& w) { return words.contains(w); }))
                         stated.push_back(&input);
                 }
@@ -3233,7 +3232,10 @@ private:
                 for (const pack::InputSpec* input : stated)
                     if (content_word_set(input->meaning).size() == fewest) meant.push_back(input);
             }
+            // A value for an input the data leave open is placed or doubted
+            // where values are placed.
             for (const pack::InputSpec* input : meant) {
+                if (!values_.contains(input->symbol)) continue;
                 leave_empty(input->symbol);
                 doubt("the question asks at another " + input->symbol + " than the stated one");
             }
