@@ -3068,4 +3068,42 @@ TEST(SureReading, AnotherValueInTheAskedClauseLeavesTheInputOpen) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A case named after the asked result that the stated values are not: a
+// vapour feed where q = 1, a PI controller where the derivative time is not
+// zero, another fuel, the theoretical air where an excess is stated, minimum
+// reflux for a result at total reflux. The contradicted value is left open.
+TEST(SureReading, ACaseTheStatedValuesAreNotIsADoubt) {
+    constexpr const char* pid = "chemeng_pid_controller_output";
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    const std::string vapour = with(column_question, "How many theoretical stages with a vapour feed?");
+    const Refused refused[] = {
+        {vapour.c_str(), column, "the case 'vapour', which the stated q is not",
+         R"j({"alpha":2.2,"zF":0.4,"xD":0.9,"xB":0.1,"R":1.8})j"},
+        {"Discrete PID controller: Kc = 1.5, tauI = 20 s, tauD = 2 s, dt = 1 s, errors e = [0.5, 0.4, 0.2], bias = 40. "
+         "What is the controller output at the last sample for PI?",
+         pid, "the case 'PI', which the stated tauD is not",
+         R"j({"Kc":1.5,"tauI":"20 s","dt":"1 s","e":[0.5,0.4,0.2],"bias":40.0})j"},
+        {"Combustion flue gas: fuel = CH4, excess_air = 0.1. What is the air supplied, mol per mol fuel, for propane?",
+         flue, "asks for propane, not the stated fuel CH4", R"j({"excess_air":0.1})j"},
+        {"Combustion flue gas: fuel = CH4, excess_air = 0.1. What is the air supplied, mol per mol fuel, for "
+         "stoichiometric air?",
+         flue, "the stated excess_air is an excess", R"j({"fuel":"CH4"})j"},
+        {"Fenske minimum stages: alpha = 3, xD = 0.98, xB = 0.02. What is Nmin at minimum reflux?", fenske,
+         "asks for 'minimum reflux', where the capability's is 'total reflux'",
+         R"j({"alpha":3.0,"xD":0.98,"xB":0.02})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Discrete PID controller: Kc = 1.5, tauI = 20 s, tauD = 0 s, dt = 1 s, errors e = [0.5, 0.4, 0.2], bias = 40. "
+         "What is the controller output at the last sample for PI?",
+         pid, "u_last", R"j({"Kc":1.5,"tauI":"20 s","tauD":"0 s","dt":"1 s","e":[0.5,0.4,0.2],"bias":40.0})j"},
+        {"Combustion flue gas: fuel = CH4, excess_air = 0.1. What is the air supplied, mol per mol fuel?", flue, "air",
+         R"j({"fuel":"CH4","excess_air":0.1})j"},
+        {"Fenske minimum stages: alpha = 3, xD = 0.98, xB = 0.02. What is Nmin at total reflux?", fenske, "Nmin",
+         R"j({"alpha":3.0,"xD":0.98,"xB":0.02})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace asked_case

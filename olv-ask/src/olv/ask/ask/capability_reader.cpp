@@ -219,6 +219,10 @@ public:
         check_asked_moment(asked);
         check_asked_case(asked);
         restated_values(asked);
+        named_value_cases(asked);
+        asked_substance(asked);
+        contrary_qualifiers(asked);
+        theoretical_air(asked);
         stated_log_form();
         if (std::optional<ConditionDoubt> condition =
                 stated_condition_doubt({procedure_, tokens_, unit_text_, placed_, values_, target_output()})) {
@@ -3240,6 +3244,171 @@ private:
                 doubt("the question asks at another " + input->symbol + " than the stated one");
             }
             return;
+        }
+    }
+
+    // The number a placed value holds, whatever its unit: "1 s" is 1.
+    std::optional<double> placed_number(const std::string& symbol) const {
+        const auto it = values_.find(symbol);
+        if (it == values_.end()) return std::nullopt;
+        if (const auto* f = std::get_if<engine::InputValue::Float>(&it->second.value)) return f->value;
+        if (const auto* n = std::get_if<engine::InputValue::Int>(&it->second.value))
+            return static_cast<double>(n->value);
+        if (const auto* s = std::get_if<engine::InputValue::Str>(&it->second.value)) {
+            char* rest = nullptr;
+            const double x = std::strtod(s->value.c_str(), &rest);
+            if (rest != s->value.c_str()) return x;
+        }
+        return std::nullopt;
+    }
+
+    // A value that an input's meaning gives a name ("feed quality q: 1
+    // saturated liquid, 0 saturated vapour", "derivative time (0 for PI)"):
+    // the case named in the asked clause ("with a vapour feed", "for PI")
+    // must be the stated value's, or the answer is for another case.
+    void named_value_cases(const AskedPhrase& phrase) {
+        if (phrase.head_at.empty()) return;
+        const auto [from, end] = asked_tail(phrase);
+        struct Case {
+            std::string sign; // "", ">" or "<"
+            double number = 0.0;
+            std::vector<std::string> words;
+        };
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const std::optional<double> stated = placed_number(input.symbol);
+            if (!stated) continue;
+            const Tokens meaning = tokenize(input.meaning);
+            std::vector<Case> cases;
+            for (std::size_t k = 0; k < meaning.size(); ++k) {
+                if (meaning[k].kind != TokenKind::Number) continue;
+                Case c;
+                if (k > 0 && (meaning[k - 1].text == ">" || meaning[k - 1].text == "<")) c.sign = meaning[k - 1].text;
+                c.number = std::strtod(meaning[k].text.c_str(), nullptr);
+                std::size_t j = k + 1;
+                for (; j < meaning.size() && meaning[j].kind == TokenKind::Word; ++j)
+                    if (!is_stop_word(meaning[j].lower) && meaning[j].lower != "for")
+                        c.words.push_back(normalize_word(meaning[j].lower));
+                // A number inside a formula or a range names no case.
+                if (c.words.empty() ||
+                    (j < meaning.size() && meaning[j].text != "," && meaning[j].text != ")" && meaning[j].text != ";"))
+                    continue;
+                cases.push_back(std::move(c));
+            }
+            for (const Case& c : cases) {
+                // "saturated" names two cases: only the words of this one alone.
+                std::vector<std::string> own;
+                for (const std::string& w : c.words) {
+                    const auto shared = std::count_if(cases.begin(), cases.end(), [&](const Case& other) {
+                        return std::find(other.words.begin(), other.words.end(), w) != other.words.end();
+                    });
+                    if (shared == 1) own.push_back(w);
+                }
+                const bool holds = c.sign == ">" ? *stated > c.number
+                    : c.sign == "<"              ? *stated < c.number
+                                                 : *stated == c.number;
+                if (own.empty() || holds) continue;
+                for (std::size_t i = from; i < end; ++i) {
+                    const QuestionToken& token = asked_tokens_[i];
+                    if (token.kind != TokenKind::Word || assigned_at(asked_tokens_, i)) continue;
+                    if (std::find(own.begin(), own.end(), normalize_word(token.lower)) == own.end()) continue;
+                    leave_empty(input.symbol);
+                    doubt("the question asks for the case '" + token.text + "', which the stated " + input.symbol +
+                          " is not");
+                    return;
+                }
+            }
+        }
+    }
+
+    // "for C3H8" after "fuel = CH4", "for propane": a substance named in the
+    // asked clause that is not the stated one. The form leaves the stated
+    // one open, since which is meant is a guess.
+    void asked_substance(const AskedPhrase& phrase) {
+        if (phrase.head_at.empty()) return;
+        const auto [from, end] = asked_tail(phrase);
+        WordSet results;
+        for (const pack::OutputSpec& output : procedure_.outputs) {
+            for (const QuestionToken& t : tokenize(output.meaning)) results.insert(t.text);
+            for (const QuestionToken& t : tokenize(output.symbol)) results.insert(t.text);
+        }
+        for (std::size_t i = from + 1; i < end; ++i) {
+            const QuestionToken& token = asked_tokens_[i];
+            const std::string& before = asked_tokens_[i - 1].lower;
+            if (token.kind != TokenKind::Word || assigned_at(asked_tokens_, i) ||
+                (before != "for" && before != "of" && before != "with"))
+                continue;
+            const std::optional<std::string_view> named = formula_of_name(token.lower);
+            const std::string formula = named ? std::string(*named) : token.text;
+            if (!formula_shaped(formula) || formula.size() < 2 || results.contains(formula)) continue;
+            for (const pack::InputSpec& input : procedure_.inputs) {
+                const auto it = values_.find(input.symbol);
+                const auto* stated =
+                    it == values_.end() ? nullptr : std::get_if<engine::InputValue::Str>(&it->second.value);
+                if (!stated || !formula_shaped(stated->value) || stated->value == formula) continue;
+                leave_empty(input.symbol);
+                doubt("the question asks for " + token.text + ", not the stated " + input.symbol + " " + stated->value);
+                return;
+            }
+        }
+    }
+
+    // "at minimum reflux" where the capability is at total reflux, "for a
+    // total reboiler" where its results count a partial one: the asked
+    // clause qualifies a thing the capability's own words qualify otherwise.
+    void contrary_qualifiers(const AskedPhrase& phrase) {
+        if (phrase.head_at.empty()) return;
+        const auto [from, end] = asked_tail(phrase);
+        std::vector<Tokens> texts = {tokenize(procedure_.name)};
+        for (const pack::OutputSpec& output : procedure_.outputs) texts.push_back(tokenize(output.meaning));
+        for (const std::string& assumption : procedure_.assumptions) texts.push_back(tokenize(assumption));
+        for (std::size_t i = from; i + 2 < end; ++i) {
+            const std::string& opener = asked_tokens_[i].lower;
+            if (opener != "at" && opener != "for" && opener != "with") continue;
+            std::size_t k = i + 1;
+            if (asked_tokens_[k].lower == "a" || asked_tokens_[k].lower == "an" || asked_tokens_[k].lower == "the") ++k;
+            if (k + 1 >= end) continue;
+            const QuestionToken& adjective = asked_tokens_[k];
+            const QuestionToken& noun = asked_tokens_[k + 1];
+            if (adjective.kind != TokenKind::Word || noun.kind != TokenKind::Word || is_stop_word(adjective.lower) ||
+                is_stop_word(noun.lower) || assigned_at(asked_tokens_, k) || assigned_at(asked_tokens_, k + 1))
+                continue;
+            bool same = false;
+            std::string other;
+            for (const Tokens& text : texts)
+                for (std::size_t j = 1; j < text.size(); ++j) {
+                    if (normalize_word(text[j].lower) != normalize_word(noun.lower)) continue;
+                    const std::string& qualifier = text[j - 1].lower;
+                    if (text[j - 1].kind != TokenKind::Word || is_stop_word(qualifier)) continue;
+                    if (qualifier == adjective.lower) same = true;
+                    else other = qualifier;
+                }
+            if (same || other.empty()) continue;
+            doubt("the question asks for '" + adjective.text + " " + noun.text + "', where the capability's is '" +
+                  other + " " + noun.text + "'");
+            return;
+        }
+    }
+
+    // "for theoretical air" after "excess_air = 20 %": the theoretical air
+    // is no excess at all.
+    void theoretical_air(const AskedPhrase& phrase) {
+        if (phrase.head_at.empty()) return;
+        const auto [from, end] = asked_tail(phrase);
+        for (std::size_t i = from + 1; i + 1 < end; ++i) {
+            const std::string& w = asked_tokens_[i].lower;
+            if ((w != "theoretical" && w != "stoichiometric") || asked_tokens_[i + 1].lower != "air" ||
+                asked_tokens_[i - 1].kind == TokenKind::Number || asked_tokens_[i - 1].text == "%")
+                continue;
+            for (const pack::InputSpec& input : procedure_.inputs) {
+                const std::string meaning = py::lower_text(input.meaning);
+                const std::optional<double> stated = placed_number(input.symbol);
+                if (!stated || *stated == 0.0 || meaning.find("excess") == std::string::npos ||
+                    meaning.find("theoretical") == std::string::npos)
+                    continue;
+                leave_empty(input.symbol);
+                doubt("the question asks for the theoretical air, where the stated " + input.symbol + " is an excess");
+                return;
+            }
         }
     }
 
