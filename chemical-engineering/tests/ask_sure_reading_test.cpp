@@ -3198,3 +3198,168 @@ TEST(SureReading, AWrittenReactionOrDirectionMustAgreeWithItsValues) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+namespace asked_case {
+
+using ask_expect::Answered;
+using ask_expect::expect_answered;
+using ask_expect::expect_refused;
+using ask_expect::Refused;
+
+std::string with(const char* data, const char* asked) { return std::string(data) + asked; }
+
+constexpr const char* harmonic = "chemeng_harmonic_decline";
+constexpr const char* harmonic_question = "Harmonic decline: qi = 800 bbl/day, Di = 0.3 1/yr, t = 2 yr. ";
+constexpr const char* harmonic_inputs = R"j({"qi":"800 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j";
+constexpr const char* tank = "chemeng_unsteady_mixing_tank";
+constexpr const char* tank_question =
+    "Unsteady well-mixed tank: V = 5 m3, q = 0.02 m3/s, C_in = 200 mol/m3, C0 = 0 mol/m3, t = 600 s. ";
+constexpr const char* tank_inputs =
+    R"j({"V":"5 m^3","q":"0.02 m^3/s","C_in":"200 mol/m^3","C0":"0 mol/m^3","t":"600 s"})j";
+constexpr const char* heating = "chemeng_batch_heating_temperature";
+constexpr const char* heating_question =
+    "Batch heating: m = 500 kg, cp = 4180 J/(kg K), UA = 1500 W/K, T_s = 393.15 K, "
+    "T0 = 293.15 K, t = 1800 s. ";
+constexpr const char* heating_inputs =
+    R"j({"m":"500 kg","cp":"4180 J/(kg*K)","UA":"1500 W/K","T_s":"393.15 K","T0":"293.15 K","t":"1800 s"})j";
+constexpr const char* column = "chemeng_mccabe_thiele_stages";
+constexpr const char* column_question = "McCabe-Thiele: alpha = 2.2, zF = 0.4, xD = 0.9, xB = 0.1, q = 1, R = 1.8. ";
+constexpr const char* column_inputs = R"j({"alpha":2.2,"zF":0.4,"xD":0.9,"q":1.0,"xB":0.1,"R":1.8})j";
+constexpr const char* pump = "chemeng_pump_head";
+constexpr const char* pump_question = "Pump total head: p1 = 1.2 bar, p2 = 4 bar, rho = 998 kg/m3. ";
+constexpr const char* pump_inputs = R"j({"p1":"1.2 bar","p2":"4 bar","rho":"998 kg/m^3"})j";
+constexpr const char* cstr = "chemeng_cstr_volume_second_order";
+constexpr const char* cstr_question =
+    "CSTR volume for a second-order reaction: v0 = 5 L/s, k = 2e-5 m3/(mol*s), CA0 = 2 mol/L, X = 0.7. ";
+constexpr const char* cstr_inputs = R"j({"v0":"5 L/s","k":"2e-5 m^3/(mol*s)","CA0":"2 mol/L","X":0.7})j";
+constexpr const char* series = "chemeng_series_reaction_maximum";
+constexpr const char* series_question = "Series reactions A -> B -> C: k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L. ";
+constexpr const char* series_inputs = R"j({"k1":"0.5 1/min","k2":"0.2 1/min","CA0":"2 mol/L"})j";
+constexpr const char* antoine = "chemeng_antoine_vapour_pressure";
+constexpr const char* antoine_question =
+    "Antoine vapour pressure: units = mmHg_degC, base = log10, A = 8.07131, B = 1730.63, C = 233.426, T = 263.15 K. ";
+constexpr const char* antoine_inputs =
+    R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"263.15 K"})j";
+constexpr const char* stripper = "chemeng_kremser_stripper";
+constexpr const char* stripper_question = "Kremser stripper: N = 4, S = 2, m = 2.5, x_in = 0.02, y_in = 0. ";
+constexpr const char* stripper_inputs = R"j({"N":4.0,"S":2.0,"m":2.5,"x_in":0.02,"y_in":0.0})j";
+
+// Words after the asked result that set another moment, a window after the
+// stated time, one part of the equipment, another vessel, another phase or
+// another species' extreme ask for a quantity the capability does not give
+// for the stated values; the same result asked plainly is still answered.
+TEST(SureReading, AnotherMomentPartVesselOrPhaseOfTheResultIsADoubt) {
+    const std::string before = with(harmonic_question, "What is the rate before the decline?");
+    const std::string before_heating = with(heating_question, "What is the liquid temperature before heating?");
+    const std::string window = with(harmonic_question, "What is Np over the coming year?");
+    const std::string within = with(tank_question, "What is C within the following hour?");
+    const std::string section = with(column_question, "How many theoretical stages are in the rectifying section?");
+    const std::string side = with(pump_question, "What is the head on the discharge side?");
+    const std::string third = with(cstr_question, "What is the reactor volume of the third CSTR?");
+    const std::string other_peak = with(series_question, "What is the concentration of A when C peaks?");
+    const std::string used_up = with(series_question, "What is the concentration of C after A is used up?");
+    const std::string ice = with(antoine_question, "What is the vapour pressure over the ice?");
+    const std::string left =
+        with(stripper_question, "What fraction of the entering solute remains in the leaving liquid?");
+    const Refused refused[] = {
+        {before.c_str(), harmonic, "'before the decline', a moment its values do not state", harmonic_inputs},
+        {before_heating.c_str(), heating, "'before heating', a moment its values do not state", heating_inputs},
+        {window.c_str(), harmonic, "'over the coming year', a window its values do not state", harmonic_inputs},
+        {within.c_str(), tank, "'within the following hour', a window its values do not state", tank_inputs},
+        {section.c_str(), column, "not the one 'in the rectifying section'", column_inputs},
+        {side.c_str(), pump, "not the one 'on the discharge side'", pump_inputs},
+        {third.c_str(), cstr, "of the vessel described, not 'third CSTR'", cstr_inputs},
+        {other_peak.c_str(), series, "is at the extreme of B, not where 'C peaks'", series_inputs},
+        {used_up.c_str(), series, "'after A is used up', a moment its values do not state", series_inputs},
+        {ice.c_str(), antoine, "not the one 'over the ice'", antoine_inputs},
+        {left.c_str(), stripper, "not what is 'in the leaving liquid'", stripper_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string rate = with(harmonic_question, "What is Np?");
+    const std::string tank_now = with(tank_question, "What is C?");
+    const std::string heated = with(heating_question, "What is the liquid temperature?");
+    const std::string stages = with(column_question, "How many theoretical stages?");
+    const std::string head = with(pump_question, "What is the total head?");
+    const std::string volume = with(cstr_question, "What is the reactor volume?");
+    const std::string own_peak = with(series_question, "What is the concentration of A when B peaks?");
+    const std::string liquid = with(antoine_question, "What is the vapour pressure?");
+    const std::string stripped = with(stripper_question, "What fraction of the entering solute is stripped?");
+    const Answered answered[] = {
+        {rate.c_str(), harmonic, "Np", harmonic_inputs},
+        {tank_now.c_str(), tank, "C", tank_inputs},
+        {heated.c_str(), heating, "T", heating_inputs},
+        {stages.c_str(), column, "N", column_inputs},
+        {head.c_str(), pump, "H", pump_inputs},
+        {volume.c_str(), cstr, "V", cstr_inputs},
+        {own_peak.c_str(), series, "CA", series_inputs},
+        {liquid.c_str(), antoine, "Psat", antoine_inputs},
+        {stripped.c_str(), stripper, "recovery", stripper_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "X at 120 s" after "t = 60 s": the asked clause gives an input another
+// value than the data. Which one is meant is a guess, so the form leaves the
+// input for the person instead of keeping the stale value; the asked value
+// alone is placed as usual.
+TEST(SureReading, AnotherValueInTheAskedClauseLeavesTheInputOpen) {
+    constexpr const char* batch = "chemeng_batch_conversion_second_order";
+    constexpr const char* rackett = "chemeng_rackett_liquid_volume";
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    const Refused refused[] = {
+        {"Batch reactor, second order: k = 2e-4 m^3/(mol*s), CA0 = 500 mol/m^3, t = 60 s. What is X at 120 s?", batch,
+         "asks at another t than the stated one", R"j({"k":"2e-4 m^3/(mol*s)","CA0":"500 mol/m^3"})j"},
+        {"Rackett liquid volume: T = 250 K, Tc = 369.83 K, Pc = 42.48 bar, Zc = 0.2763. What is Vm at 280 K?", rackett,
+         "asks at another T than the stated one", R"j({"Tc":"369.83 K","Pc":"42.48 bar","Zc":0.2763})j"},
+        {"Combustion flue gas: fuel = C3H8, excess_air = 0.25. What is y_CO2_dry at 50 % excess air?", flue,
+         "asks at another excess_air than the stated one", R"j({"fuel":"C3H8"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Batch reactor, second order: k = 2e-4 m^3/(mol*s), CA0 = 500 mol/m^3. What is X at t = 120 s?", batch, "X",
+         R"j({"k":"2e-4 m^3/(mol*s)","CA0":"500 mol/m^3","t":"120 s"})j"},
+        {"Combustion flue gas: fuel = C3H8, excess_air = 0.25. What is y_CO2_dry?", flue, "y_CO2_dry",
+         R"j({"fuel":"C3H8","excess_air":0.25})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A case named after the asked result that the stated values are not: a
+// vapour feed where q = 1, a PI controller where the derivative time is not
+// zero, another fuel, the theoretical air where an excess is stated, minimum
+// reflux for a result at total reflux. The contradicted value is left open.
+TEST(SureReading, ACaseTheStatedValuesAreNotIsADoubt) {
+    constexpr const char* pid = "chemeng_pid_controller_output";
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    const std::string vapour = with(column_question, "How many theoretical stages with a vapour feed?");
+    const Refused refused[] = {
+        {vapour.c_str(), column, "the case 'vapour', which the stated q is not",
+         R"j({"alpha":2.2,"zF":0.4,"xD":0.9,"xB":0.1,"R":1.8})j"},
+        {"Discrete PID controller: Kc = 1.5, tauI = 20 s, tauD = 2 s, dt = 1 s, errors e = [0.5, 0.4, 0.2], bias = 40. "
+         "What is the controller output at the last sample for PI?",
+         pid, "the case 'PI', which the stated tauD is not",
+         R"j({"Kc":1.5,"tauI":"20 s","dt":"1 s","e":[0.5,0.4,0.2],"bias":40.0})j"},
+        {"Combustion flue gas: fuel = CH4, excess_air = 0.1. What is the air supplied, mol per mol fuel, for propane?",
+         flue, "asks for propane, not the stated fuel CH4", R"j({"excess_air":0.1})j"},
+        {"Combustion flue gas: fuel = CH4, excess_air = 0.1. What is the air supplied, mol per mol fuel, for "
+         "stoichiometric air?",
+         flue, "the stated excess_air is an excess", R"j({"fuel":"CH4"})j"},
+        {"Fenske minimum stages: alpha = 3, xD = 0.98, xB = 0.02. What is Nmin at minimum reflux?", fenske,
+         "asks for 'minimum reflux', where the capability's is 'total reflux'",
+         R"j({"alpha":3.0,"xD":0.98,"xB":0.02})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Discrete PID controller: Kc = 1.5, tauI = 20 s, tauD = 0 s, dt = 1 s, errors e = [0.5, 0.4, 0.2], bias = 40. "
+         "What is the controller output at the last sample for PI?",
+         pid, "u_last", R"j({"Kc":1.5,"tauI":"20 s","tauD":"0 s","dt":"1 s","e":[0.5,0.4,0.2],"bias":40.0})j"},
+        {"Combustion flue gas: fuel = CH4, excess_air = 0.1. What is the air supplied, mol per mol fuel?", flue, "air",
+         R"j({"fuel":"CH4","excess_air":0.1})j"},
+        {"Fenske minimum stages: alpha = 3, xD = 0.98, xB = 0.02. What is Nmin at total reflux?", fenske, "Nmin",
+         R"j({"alpha":3.0,"xD":0.98,"xB":0.02})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+} // namespace asked_case

@@ -220,6 +220,12 @@ public:
         check_asked_expression(asked);
         check_asked_list(asked);
         check_asked_basis(asked);
+        check_asked_case(asked);
+        restated_values(asked);
+        named_value_cases(asked);
+        asked_substance(asked);
+        contrary_qualifiers(asked);
+        theoretical_air(asked);
         stated_log_form();
         if (std::optional<ConditionDoubt> condition =
                 stated_condition_doubt({procedure_, tokens_, unit_text_, placed_, values_, target_output()})) {
@@ -3343,6 +3349,439 @@ private:
             return;
         doubt("the result " + output->symbol + " is " + (own->text.empty() ? output->meaning : own->text) +
               ", not the asked '" + asked->text + "'");
+    }
+
+    // ---- the moment, part, vessel, phase or case the asked clause names
+
+    // The tokens of the asked clause after its last head word.
+    std::pair<std::size_t, std::size_t> asked_tail(const AskedPhrase& phrase) const {
+        const std::size_t end = std::min(question_span(asked_tokens_).second, asked_tokens_.size());
+        return {phrase.head_at.back() + 1, end};
+    }
+
+    // Where the words that one word opens stop: at the next comma, colon or
+    // closing mark.
+    std::size_t clause_end(std::size_t at, std::size_t end) const {
+        std::size_t k = at + 1;
+        while (k < end &&
+               !(asked_tokens_[k].kind == TokenKind::Punct &&
+                 std::string_view(",;:?.!").find(asked_tokens_[k].text) != std::string_view::npos))
+            ++k;
+        return k;
+    }
+
+    bool states_value(std::size_t from, std::size_t to) const {
+        for (std::size_t k = from; k < to; ++k) {
+            const QuestionToken& token = asked_tokens_[k];
+            if (token.kind == TokenKind::Number || token.kind == TokenKind::List || token.text == "=" ||
+                assigned_at(asked_tokens_, k))
+                return true;
+        }
+        return false;
+    }
+
+    std::string said_words(std::size_t from, std::size_t to) const {
+        std::string said;
+        for (std::size_t k = from; k < to; ++k)
+            if (asked_tokens_[k].kind == TokenKind::Word) said += (said.empty() ? "" : " ") + asked_tokens_[k].text;
+        return said;
+    }
+
+    // Whether the result's meaning names `word` as what it is of or in: "the
+    // partial reboiler" that the stages include is no place they are in.
+    static bool meaning_names(std::string_view meaning, std::string_view word) {
+        static constexpr std::array<std::string_view, 4> besides = {"including", "excluding", "plus", "without"};
+        const Tokens tokens = tokenize(meaning);
+        for (std::size_t k = 0; k < tokens.size(); ++k) {
+            if (normalize_word(tokens[k].lower) != normalize_word(word)) continue;
+            bool counted = false;
+            for (std::size_t back = 1; back <= 3 && back <= k; ++back)
+                if (std::find(besides.begin(), besides.end(), tokens[k - back].lower) != besides.end()) counted = true;
+            if (!counted) return true;
+        }
+        return false;
+    }
+
+    // The species whose extreme the results are at: "maximum concentration
+    // of B", "time of the maximum of B".
+    std::vector<std::string> extreme_species() const {
+        std::vector<std::string> species;
+        for (const pack::OutputSpec& output : procedure_.outputs) {
+            const Tokens tokens = tokenize(output.meaning);
+            bool extreme = false;
+            for (const QuestionToken& token : tokens) {
+                if (token.lower == "maximum" || token.lower == "minimum") extreme = true;
+                else if (extreme && is_species_letter(token.text)) species.push_back(token.text);
+            }
+        }
+        return species;
+    }
+
+    // Words after the asked result that say it is wanted at another moment,
+    // over a window of time, in one part of the equipment, in another
+    // vessel, over another phase or at another species' extreme than the
+    // result the capability gives for the stated values: "the rate before
+    // the decline", "Np over the next year", "stages in the stripping
+    // section", "V of the second reactor", "vapour pressure over ice", "C
+    // when C peaks". Each is another quantity, so the answer would be a
+    // guess.
+    void check_asked_case(const AskedPhrase& phrase) {
+        static constexpr std::array<std::string_view, 8> windows = {"next", "remaining", "coming",     "following",
+                                                                    "rest", "further",   "subsequent", "another"};
+        static constexpr std::array<std::string_view, 6> window_openers = {"over",       "within", "during",
+                                                                           "throughout", "in",     "for"};
+        static constexpr std::array<std::string_view, 5> solid_phases = {"ice", "solid", "solids", "crystal",
+                                                                         "crystals"};
+        static constexpr std::array<std::string_view, 7> parts = {"section", "sections", "reboiler",   "condenser",
+                                                                  "side",    "zone",     "compartment"};
+        static constexpr std::array<std::string_view, 10> others = {"second", "third",   "fourth", "fifth", "each",
+                                                                    "every",  "another", "other",  "next",  "previous"};
+        static constexpr std::array<std::string_view, 14> vessels = {"reactor", "reactors",  "cstr",   "pfr",   "tank",
+                                                                     "tanks",   "vessel",    "column", "stage", "unit",
+                                                                     "well",    "exchanger", "tray",   "bed"};
+        static constexpr std::array<std::string_view, 9> extremes = {"peak",    "peaks",   "peaked",  "maximum", "max",
+                                                                     "maximal", "highest", "largest", "greatest"};
+        static constexpr std::array<std::string_view, 8> extreme_links = {"is",    "at",   "its", "reaches",
+                                                                          "reach", "hits", "has", "attains"};
+        static constexpr std::array<std::string_view, 4> copulas = {"is", "are", "remains", "stays"};
+        const auto among = [](const auto& table, std::string_view w) {
+            return std::find(table.begin(), table.end(), w) != table.end();
+        };
+        const pack::OutputSpec* target = answered_output();
+        if (!target || phrase.head_at.empty()) return;
+        const auto [from, end] = asked_tail(phrase);
+        const WordSet own = output_word_set(*target);
+        const std::string meaning = target->meaning;
+        const auto own_has = [&](std::string_view w) { return own.contains(normalize_word(w)); };
+        for (std::size_t i = from; i < end; ++i) {
+            const QuestionToken& token = asked_tokens_[i];
+            if (token.kind != TokenKind::Word || unit_text_[i] || assigned_at(asked_tokens_, i)) continue;
+            const std::string& w = token.lower;
+            const std::size_t stop = clause_end(i, end);
+            const bool valued = states_value(i + 1, stop);
+            const std::string said = said_words(i, stop);
+            // "before the decline", "before heating": the state before the
+            // event the capability computes is not its result at the stated
+            // time.
+            if (w == "before" && !valued && !own_has(w)) {
+                doubt("the question asks for the result '" + said + "', a moment its values do not state");
+                return;
+            }
+            // "after A is used up": a moment set by another species' state.
+            if (w == "after" && !valued && !own_has(w)) {
+                for (std::size_t k = i + 1; k < stop; ++k)
+                    if (is_species_letter(asked_tokens_[k].text)) {
+                        doubt("the question asks for the result '" + said + "', a moment its values do not state");
+                        return;
+                    }
+            }
+            // "over the next year", "within the next hour", "over the
+            // remaining life", "from then on": a window after the stated time.
+            if (among(window_openers, w) && !valued) {
+                for (std::size_t k = i + 1; k < stop && k <= i + 3; ++k)
+                    if (among(windows, asked_tokens_[k].lower) && !own_has(asked_tokens_[k].lower)) {
+                        doubt("the question asks for the result '" + said + "', a window its values do not state");
+                        return;
+                    }
+            }
+            if ((w == "from" && !valued && stop > i + 1 &&
+                 (asked_tokens_[stop - 1].lower == "on" || asked_tokens_[stop - 1].lower == "onwards" ||
+                  asked_tokens_[stop - 1].lower == "onward")) ||
+                w == "thereafter" || w == "henceforth") {
+                doubt("the question asks for the result '" + said + "', a window its values do not state");
+                return;
+            }
+            // "over ice", "over the solid": the phase the result is over.
+            if (w == "over" && !valued) {
+                std::size_t k = i + 1;
+                while (k < stop && (asked_tokens_[k].lower == "the" || asked_tokens_[k].lower == "a")) ++k;
+                if (k < stop && among(solid_phases, asked_tokens_[k].lower) && !own_has(asked_tokens_[k].lower) &&
+                    !content_word_set(procedure_.name).contains(normalize_word(asked_tokens_[k].lower))) {
+                    doubt("the result " + target->symbol + " is the " + meaning + ", not the one '" + said + "'");
+                    return;
+                }
+            }
+            // "in the stripping section", "between the feed and the
+            // condenser", "on the suction side": one part of the equipment.
+            if ((w == "in" || w == "on" || w == "within" || w == "inside") && !valued) {
+                for (std::size_t k = i + 1; k < stop; ++k)
+                    if (among(parts, asked_tokens_[k].lower) && !meaning_names(meaning, asked_tokens_[k].lower)) {
+                        doubt("the result " + target->symbol + " is the " + meaning + ", not the one '" + said + "'");
+                        return;
+                    }
+            }
+            if (w == "between" && !valued && !own_has(w)) {
+                doubt("the result " + target->symbol + " is the " + meaning + ", not the one '" + said + "'");
+                return;
+            }
+            // "of the second reactor", "of each tank in series": another
+            // vessel than the one the values describe.
+            if (among(others, w) && !own_has(w)) {
+                for (std::size_t k = i + 1; k < stop && k <= i + 3; ++k)
+                    if (among(vessels, asked_tokens_[k].lower)) {
+                        doubt("the result " + target->symbol + " is the " + meaning +
+                              " of the vessel described, not '" + said_words(i, k + 1) + "'");
+                        return;
+                    }
+            }
+            // "is in the leaving liquid": where the asked share ends up is
+            // another result's place, not the target's.
+            if (w == "in" && i > from && among(copulas, asked_tokens_[i - 1].lower) && !valued) {
+                std::vector<std::string> place;
+                for (std::size_t k = i + 1; k < stop; ++k)
+                    if (asked_tokens_[k].kind == TokenKind::Word && !is_stop_word(asked_tokens_[k].lower))
+                        place.push_back(normalize_word(asked_tokens_[k].lower));
+                const auto holds = [&](const WordSet& set) {
+                    return std::all_of(place.begin(), place.end(),
+                                       [&](const std::string& p) { return set.contains(p); });
+                };
+                if (!place.empty() && !holds(own))
+                    for (const pack::OutputSpec& other : procedure_.outputs)
+                        if (&other != target && holds(output_word_set(other))) {
+                            doubt("the result " + target->symbol + " is the " + meaning + ", not what is '" + said +
+                                  "'");
+                            return;
+                        }
+            }
+            // "C when C peaks", "the time at which A is at its maximum": the
+            // extreme of another species than the one the results are at.
+            if (is_species_letter(token.text)) {
+                const std::vector<std::string> at_extreme = extreme_species();
+                if (!at_extreme.empty() &&
+                    std::find(at_extreme.begin(), at_extreme.end(), token.text) == at_extreme.end())
+                    for (std::size_t k = i + 1; k < stop && k <= i + 5; ++k) {
+                        if (among(extremes, asked_tokens_[k].lower)) {
+                            doubt("the result " + target->symbol + " is at the extreme of " + at_extreme.front() +
+                                  ", not where '" + said_words(i, k + 1) + "'");
+                            return;
+                        }
+                        // Only words that make the species the subject of the
+                        // extreme: "C is at its maximum", "A peaks".
+                        if (!among(extreme_links, asked_tokens_[k].lower)) break;
+                    }
+            }
+        }
+    }
+
+    // "Hvap at 350 K instead" after "T = 298.15 K", "y_CO2_dry at 40 %
+    // excess air" after "excess_air = 0.2": a value in the asked clause for
+    // an input the data state with another value. Which of the two is meant
+    // is a guess, so the form leaves that input for the person.
+    void restated_values(const AskedPhrase& phrase) {
+        if (phrase.head_at.empty()) return;
+        const auto [from, end] = asked_tail(phrase);
+        for (std::size_t i = from + 1; i < end; ++i) {
+            if (tokens_[i].kind != TokenKind::Number || used_[i] || unit_text_[i] || tokens_[i - 1].lower != "at")
+                continue;
+            std::vector<const pack::InputSpec*> stated;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, i);
+            if (unit && !is_dimensionless(unit->unit.dim)) {
+                for (const pack::InputSpec& input : procedure_.inputs)
+                    if (kind_dim(input) == unit->unit.dim) stated.push_back(&input);
+            } else {
+                // "40 % excess air": the words after the value name the input.
+                std::vector<std::string> named;
+                for (std::size_t k = i + 1 + (unit ? unit->count : percent_width(i)); k < end && named.size() < 3;
+                     ++k) {
+                    if (tokens_[k].kind != TokenKind::Word) break;
+                    if (!is_stop_word(tokens_[k].lower)) named.push_back(normalize_word(tokens_[k].lower));
+                }
+                if (named.empty()) continue;
+                for (const pack::InputSpec& input : procedure_.inputs) {
+                    const WordSet words = content_word_set(input.meaning);
+                    if (std::all_of(named.begin(), named.end(),
+                                    [&](const std::string& w) { return words.contains(w); }))
+                        stated.push_back(&input);
+                }
+            }
+            if (stated.empty()) continue;
+            // Of several inputs of that kind, the one the result is at ("at
+            // T"), else the plainest ("temperature" before "critical
+            // temperature").
+            std::vector<const pack::InputSpec*> meant;
+            for (const pack::InputSpec* input : stated)
+                if (target_writes(*input)) meant.push_back(input);
+            if (meant.empty()) {
+                std::size_t fewest = SIZE_MAX;
+                for (const pack::InputSpec* input : stated)
+                    fewest = std::min(fewest, content_word_set(input->meaning).size());
+                for (const pack::InputSpec* input : stated)
+                    if (content_word_set(input->meaning).size() == fewest) meant.push_back(input);
+            }
+            // A value for an input the data leave open is placed or doubted
+            // where values are placed.
+            for (const pack::InputSpec* input : meant) {
+                if (!values_.contains(input->symbol)) continue;
+                leave_empty(input->symbol);
+                doubt("the question asks at another " + input->symbol + " than the stated one");
+            }
+            return;
+        }
+    }
+
+    // The number a placed value holds, whatever its unit: "1 s" is 1.
+    std::optional<double> placed_number(const std::string& symbol) const {
+        const auto it = values_.find(symbol);
+        if (it == values_.end()) return std::nullopt;
+        if (const auto* f = std::get_if<engine::InputValue::Float>(&it->second.value)) return f->value;
+        if (const auto* n = std::get_if<engine::InputValue::Int>(&it->second.value))
+            return static_cast<double>(n->value);
+        if (const auto* s = std::get_if<engine::InputValue::Str>(&it->second.value)) {
+            char* rest = nullptr;
+            const double x = std::strtod(s->value.c_str(), &rest);
+            if (rest != s->value.c_str()) return x;
+        }
+        return std::nullopt;
+    }
+
+    // A value that an input's meaning gives a name ("feed quality q: 1
+    // saturated liquid, 0 saturated vapour", "derivative time (0 for PI)"):
+    // the case named in the asked clause ("with a vapour feed", "for PI")
+    // must be the stated value's, or the answer is for another case.
+    void named_value_cases(const AskedPhrase& phrase) {
+        if (phrase.head_at.empty()) return;
+        const auto [from, end] = asked_tail(phrase);
+        struct Case {
+            std::string sign; // "", ">" or "<"
+            double number = 0.0;
+            std::vector<std::string> words;
+        };
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const std::optional<double> stated = placed_number(input.symbol);
+            if (!stated) continue;
+            const Tokens meaning = tokenize(input.meaning);
+            std::vector<Case> cases;
+            for (std::size_t k = 0; k < meaning.size(); ++k) {
+                if (meaning[k].kind != TokenKind::Number) continue;
+                Case c;
+                if (k > 0 && (meaning[k - 1].text == ">" || meaning[k - 1].text == "<")) c.sign = meaning[k - 1].text;
+                c.number = std::strtod(meaning[k].text.c_str(), nullptr);
+                std::size_t j = k + 1;
+                for (; j < meaning.size() && meaning[j].kind == TokenKind::Word; ++j)
+                    if (!is_stop_word(meaning[j].lower) && meaning[j].lower != "for")
+                        c.words.push_back(normalize_word(meaning[j].lower));
+                // A number inside a formula or a range names no case.
+                if (c.words.empty() ||
+                    (j < meaning.size() && meaning[j].text != "," && meaning[j].text != ")" && meaning[j].text != ";"))
+                    continue;
+                cases.push_back(std::move(c));
+            }
+            for (const Case& c : cases) {
+                // "saturated" names two cases: only the words of this one alone.
+                std::vector<std::string> own;
+                for (const std::string& w : c.words) {
+                    const auto shared = std::count_if(cases.begin(), cases.end(), [&](const Case& other) {
+                        return std::find(other.words.begin(), other.words.end(), w) != other.words.end();
+                    });
+                    if (shared == 1) own.push_back(w);
+                }
+                const bool holds = c.sign == ">" ? *stated > c.number
+                    : c.sign == "<"              ? *stated < c.number
+                                                 : *stated == c.number;
+                if (own.empty() || holds) continue;
+                for (std::size_t i = from; i < end; ++i) {
+                    const QuestionToken& token = asked_tokens_[i];
+                    if (token.kind != TokenKind::Word || assigned_at(asked_tokens_, i)) continue;
+                    if (std::find(own.begin(), own.end(), normalize_word(token.lower)) == own.end()) continue;
+                    leave_empty(input.symbol);
+                    doubt("the question asks for the case '" + token.text + "', which the stated " + input.symbol +
+                          " is not");
+                    return;
+                }
+            }
+        }
+    }
+
+    // "for C3H8" after "fuel = CH4", "for propane": a substance named in the
+    // asked clause that is not the stated one. The form leaves the stated
+    // one open, since which is meant is a guess.
+    void asked_substance(const AskedPhrase& phrase) {
+        if (phrase.head_at.empty()) return;
+        const auto [from, end] = asked_tail(phrase);
+        WordSet results;
+        for (const pack::OutputSpec& output : procedure_.outputs) {
+            for (const QuestionToken& t : tokenize(output.meaning)) results.insert(t.text);
+            for (const QuestionToken& t : tokenize(output.symbol)) results.insert(t.text);
+        }
+        for (std::size_t i = from + 1; i < end; ++i) {
+            const QuestionToken& token = asked_tokens_[i];
+            const std::string& before = asked_tokens_[i - 1].lower;
+            if (token.kind != TokenKind::Word || assigned_at(asked_tokens_, i) ||
+                (before != "for" && before != "of" && before != "with"))
+                continue;
+            const std::optional<std::string_view> named = formula_of_name(token.lower);
+            const std::string formula = named ? std::string(*named) : token.text;
+            if (!formula_shaped(formula) || formula.size() < 2 || results.contains(formula)) continue;
+            for (const pack::InputSpec& input : procedure_.inputs) {
+                const auto it = values_.find(input.symbol);
+                const auto* stated =
+                    it == values_.end() ? nullptr : std::get_if<engine::InputValue::Str>(&it->second.value);
+                if (!stated || !formula_shaped(stated->value) || stated->value == formula) continue;
+                leave_empty(input.symbol);
+                doubt("the question asks for " + token.text + ", not the stated " + input.symbol + " " + stated->value);
+                return;
+            }
+        }
+    }
+
+    // "at minimum reflux" where the capability is at total reflux, "for a
+    // total reboiler" where its results count a partial one: the asked
+    // clause qualifies a thing the capability's own words qualify otherwise.
+    void contrary_qualifiers(const AskedPhrase& phrase) {
+        if (phrase.head_at.empty()) return;
+        const auto [from, end] = asked_tail(phrase);
+        std::vector<Tokens> texts = {tokenize(procedure_.name)};
+        for (const pack::OutputSpec& output : procedure_.outputs) texts.push_back(tokenize(output.meaning));
+        for (const std::string& assumption : procedure_.assumptions) texts.push_back(tokenize(assumption));
+        for (std::size_t i = from; i + 2 < end; ++i) {
+            const std::string& opener = asked_tokens_[i].lower;
+            if (opener != "at" && opener != "for" && opener != "with") continue;
+            std::size_t k = i + 1;
+            if (asked_tokens_[k].lower == "a" || asked_tokens_[k].lower == "an" || asked_tokens_[k].lower == "the") ++k;
+            if (k + 1 >= end) continue;
+            const QuestionToken& adjective = asked_tokens_[k];
+            const QuestionToken& noun = asked_tokens_[k + 1];
+            if (adjective.kind != TokenKind::Word || noun.kind != TokenKind::Word || is_stop_word(adjective.lower) ||
+                is_stop_word(noun.lower) || assigned_at(asked_tokens_, k) || assigned_at(asked_tokens_, k + 1))
+                continue;
+            bool same = false;
+            std::string other;
+            for (const Tokens& text : texts)
+                for (std::size_t j = 1; j < text.size(); ++j) {
+                    if (normalize_word(text[j].lower) != normalize_word(noun.lower)) continue;
+                    const std::string& qualifier = text[j - 1].lower;
+                    if (text[j - 1].kind != TokenKind::Word || is_stop_word(qualifier)) continue;
+                    if (qualifier == adjective.lower) same = true;
+                    else other = qualifier;
+                }
+            if (same || other.empty()) continue;
+            doubt("the question asks for '" + adjective.text + " " + noun.text + "', where the capability's is '" +
+                  other + " " + noun.text + "'");
+            return;
+        }
+    }
+
+    // "for theoretical air" after "excess_air = 20 %": the theoretical air
+    // is no excess at all.
+    void theoretical_air(const AskedPhrase& phrase) {
+        if (phrase.head_at.empty()) return;
+        const auto [from, end] = asked_tail(phrase);
+        for (std::size_t i = from + 1; i + 1 < end; ++i) {
+            const std::string& w = asked_tokens_[i].lower;
+            if ((w != "theoretical" && w != "stoichiometric") || asked_tokens_[i + 1].lower != "air" ||
+                asked_tokens_[i - 1].kind == TokenKind::Number || asked_tokens_[i - 1].text == "%")
+                continue;
+            for (const pack::InputSpec& input : procedure_.inputs) {
+                const std::string meaning = py::lower_text(input.meaning);
+                const std::optional<double> stated = placed_number(input.symbol);
+                if (!stated || *stated == 0.0 || meaning.find("excess") == std::string::npos ||
+                    meaning.find("theoretical") == std::string::npos)
+                    continue;
+                leave_empty(input.symbol);
+                doubt("the question asks for the theoretical air, where the stated " + input.symbol + " is an excess");
+                return;
+            }
+        }
     }
 
     // An asked symbol names a result only when it is that result's symbol as
