@@ -584,6 +584,19 @@ private:
                     continue;
                 }
             }
+            // "T = 452/500 K": two numbers over a slash before a unit are two
+            // values or a quotient in that unit; either is a guess.
+            if (is_number_type(input->type) && i + 4 < tokens_.size() && value_token.kind == TokenKind::Number &&
+                tokens_[i + 3].text == "/" && tokens_[i + 4].kind == TokenKind::Number &&
+                !tokens_[i + 3].space_before && !tokens_[i + 4].space_before && read_unit_text(tokens_, i + 4)) {
+                used_[i] = used_[i + 1] = used_[i + 3] = true;
+                use_value_tokens(i + 2, i + 3);
+                use_value_tokens(i + 4, i + 5);
+                doubt_value(input->symbol,
+                            "the value of " + input->symbol +
+                                " is written as two numbers over a slash, which this reader does not read");
+                continue;
+            }
             if (is_number_type(input->type))
                 if (const auto worded = worded_number(i + 2)) {
                     for (std::size_t k = i; k < worded->first; ++k) used_[k] = true;
@@ -684,7 +697,7 @@ private:
     // the capability computes with: a correction ("t = 30 min, sorry, 45
     // min"), a change before it counts ("T_in = 400 K, cooled to 350 K"), a
     // share of it ("at 80 % of its V = 2 m3"), another origin of a time ("t =
-    // 300 s after the dead time"), or a rate in percent per time, nominal or
+    // 300 s after the dead time"), or a rate in percent per year, nominal or
     // effective as one reads it. A change by an amount ("drops by 0.15") is
     // no level either.
     void values_changed_by_words() {
@@ -716,7 +729,7 @@ private:
             if (percent_per_time(value.position) && !question_set_.contains("nominal"))
                 doubt_value(spec->symbol,
                             "the question gives " + spec->symbol +
-                                " in percent per time, which may be a nominal or an effective rate");
+                                " in percent per year, which may be a nominal or an effective rate");
         }
         changed_before_use();
         for (std::size_t k = 1; k + 1 < tokens_.size(); ++k)
