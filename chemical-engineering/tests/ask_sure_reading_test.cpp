@@ -3031,6 +3031,9 @@ TEST(SureReading, AValueCorrectedChangedOrCountedFromElsewhereIsNoValue) {
          "drops by 0.15 from yA1 = 0.2 across the film. Flux of A?",
          counter, "0.15 is a change ('drops by'), not a level",
          R"j({"D":"2.3e-5 m^2/s","P":"1 atm","T":"298.15 K","L":"0.1 m"})j"},
+        // The changed value is another input's: the first one stays.
+        {"Pump head: p1 = 1 bar, raised to 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. What is the head H?",
+         pump, "'raised'", R"j({"p1":"1 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j"},
         {"Pitzer: T = 452/500 K, Tc = 645.6 K, omega = 0.35. What is Hvap?", pitzer,
          "T is written as two numbers over a slash", R"j({"Tc":"645.6 K","omega":0.35})j"},
         {"FOPDT step response: K = 2, tau = 300 s, theta = 60 s, M = 5, t = 300 s after the dead time. What is y?",

@@ -778,6 +778,16 @@ private:
                 if (plain ? !dim : dim && dims_equal(*dim, unit->unit.dim)) changed = &value;
             }
             if (!changed) continue;
+            // "p1 = 1 bar, compressed to 5 bar" where the outlet pressure is
+            // an input too: the new value is that input's, and the first
+            // stays.
+            const bool another_takes_it =
+                std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& spec) {
+                    if (values_.contains(spec.symbol) || !is_number_type(spec.type)) return false;
+                    const std::optional<units::Dim> dim = kind_dim(spec);
+                    return plain ? !dim : dim && dims_equal(*dim, unit->unit.dim);
+                });
+            if (another_takes_it) continue;
             use_value_tokens(k + 2, k + 3);
             doubt_value(changed->symbol,
                         "the question says " + changed->symbol + " is " + tokens_[k].text + " to " +
