@@ -696,9 +696,9 @@ private:
     // After the stated values, words that make one of them not the value
     // the capability computes with: a correction ("t = 30 min, sorry, 45
     // min"), a change before it counts ("T_in = 400 K, cooled to 350 K"), a
-    // share of it ("at 80 % of its V = 2 m3"), another origin of a time ("t =
-    // 300 s after the dead time"), or a rate in percent per year, nominal or
-    // effective as one reads it. A change by an amount ("drops by 0.15") is
+    // share of it ("at 80 % of its V = 2 m3"), another time of the capability
+    // as the origin of a time ("t = 300 s after the dead time"), or a rate in
+    // percent per year, nominal or effective as one reads it. A change by an amount ("drops by 0.15") is
     // no level either.
     void values_changed_by_words() {
         static constexpr std::array<std::string_view, 6> corrections = {"sorry",     "correction", "oops",
@@ -811,7 +811,8 @@ private:
     }
 
     // "t = 300 s after the dead time" for the time after the step: a moment
-    // counted from a thing the input's meaning does not count from.
+    // counted from another time of the capability than the one the input's
+    // meaning counts from.
     std::optional<std::string> other_origin_after(const pack::InputSpec& spec, std::size_t position) const {
         const std::optional<units::Dim> dim = kind_dim(spec);
         if (!dim || !is_time(*dim)) return std::nullopt;
@@ -820,7 +821,8 @@ private:
         WordSet meaning;
         insert_words(meaning, spec.meaning);
         std::string said;
-        bool other = false;
+        std::vector<std::string> content;
+        bool own = true;
         for (std::size_t j = k + 1; j < tokens_.size() && j < k + 5 && tokens_[j].kind == TokenKind::Word; ++j) {
             // "after the step is removed": the thing counted from ends
             // before its verb; the change the verb says is a case of its own.
@@ -828,10 +830,20 @@ private:
                                                                       "has", "had", "gets", "got"};
             if (tokens_[j].lower == "and" || assigned_symbol(j) || is_one_word_of(tokens_[j].lower, verbs)) break;
             said += (said.empty() ? "" : " ") + tokens_[j].text;
-            if (!is_stop_word(tokens_[j].lower) && !meaning.contains(normalize_word(tokens_[j].lower))) other = true;
+            if (is_stop_word(tokens_[j].lower)) continue;
+            content.push_back(normalize_word(tokens_[j].lower));
+            if (!meaning.contains(content.back())) own = false;
         }
-        if (!other) return std::nullopt;
-        return said;
+        if (own || content.empty()) return std::nullopt;
+        for (const pack::InputSpec& other : procedure_.inputs) {
+            const std::optional<units::Dim> other_dim = kind_dim(other);
+            if (&other == &spec || !other_dim || !is_time(*other_dim)) continue;
+            WordSet words;
+            insert_words(words, other.meaning);
+            if (std::all_of(content.begin(), content.end(), [&](const std::string& w) { return words.contains(w); }))
+                return said;
+        }
+        return std::nullopt;
     }
 
     // "Di = 30 %/yr", "% per annum": a rate in percent per year, which is as
