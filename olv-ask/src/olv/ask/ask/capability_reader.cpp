@@ -698,8 +698,8 @@ private:
     // min"), a change before it counts ("T_in = 400 K, cooled to 350 K"), a
     // share of it ("at 80 % of its V = 2 m3"), another time of the capability
     // as the origin of a time ("t = 300 s after the dead time"), or a rate in
-    // percent per year, nominal or effective as one reads it. A change by an amount ("drops by 0.15") is
-    // no level either.
+    // percent per year, nominal or effective as one reads it. A change by an
+    // amount ("drops by 0.15") is no level either.
     void values_changed_by_words() {
         static constexpr std::array<std::string_view, 6> corrections = {"sorry",     "correction", "oops",
                                                                         "corrected", "erratum",    "typo"};
