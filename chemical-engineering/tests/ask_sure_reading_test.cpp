@@ -3363,3 +3363,133 @@ TEST(SureReading, ACaseTheStatedValuesAreNotIsADoubt) {
 }
 
 } // namespace asked_case
+
+namespace worded_values {
+
+constexpr const char* kremser = "chemeng_kremser_stripper";
+constexpr const char* kremser_kept = R"j({"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})j";
+constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+constexpr const char* ergun_kept = R"j({"dp":"3 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s"})j";
+constexpr const char* peng = "chemeng_peng_robinson";
+constexpr const char* peng_kept = R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K"})j";
+
+// A bound or an estimate written with a number ("well over 1000 kg", "~2.5",
+// "6 or so") says what the value is near, not what it is: the input is left
+// for the person. The same number written plainly is the value.
+TEST(SureReading, ABoundOrAnEstimateWrittenWithANumberIsNoValue) {
+    const std::string heavy =
+        with("Batch heating: m = well over 1000 kg, cp = 4.18 kJ/(kg*K), UA = 2 kW/K, T_s = 400 K, "
+             "T0 = 300 K, t = 1 h. ",
+             "What is the temperature T?");
+    const Refused refused[] = {
+        {heavy.c_str(), heating, "'well over' before the value of m",
+         R"j({"cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K","T0":"300 K","t":"1 h"})j"},
+        {"Pump head: p1 = 1 bar, p2 = over 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. What is the head H?",
+         pump, "'over' before the value of p2", R"j({"p1":"1 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j"},
+        {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = in excess of 10 bar. What is "
+         "Z_vapour?",
+         peng, "'in excess of' before the value of P", peng_kept},
+        {"Fenske: alpha = ~2.5, xD = 0.95, xB = 0.05. What is Nmin?", fenske, "'~' before the value of alpha",
+         R"j({"xD":0.95,"xB":0.05})j"},
+        {"Kremser stripper: N = 6 or so, S = 1.5, m = 3, x_in = 0.01, y_in = 0. What is x_out?", kremser,
+         "the words after N are not read", kremser_kept},
+        {"Ergun bed: dp = 3 mm, eps = 0.4, vs = 0.5 m/s, rho = 1.2 kg/m3, mu = 1.8e-5 Pa s, L = 2 m and change. What is "
+         "dP?",
+         ergun, "the words after L are not read", ergun_kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/(kg*K), UA = 2 kW/K, T_s = 400 K, T0 = 300 K, t = 1 h. What is the "
+         "temperature T?",
+         heating, "T", heating_inputs},
+        {"Pump head: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. What is the head H?", pump,
+         "H", pump_inputs},
+        {"Fenske: alpha = 2.5, xD = 0.95, xB = 0.05. What is Nmin?", fenske, "Nmin",
+         R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+        {"Kremser stripper: N = 6, S = 1.5, m = 3, x_in = 0.01, y_in = 0. What is x_out?", kremser, "x_out",
+         R"j({"N":6.0,"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})j"},
+        {"Ergun bed: dp = 3 mm, eps = 0.4, vs = 0.5 m/s, rho = 1.2 kg/m3, mu = 1.8e-5 Pa s, L = 2 m. What is dP?",
+         ergun, "dP", R"j({"dp":"3 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// Words after a stated value that make it not the one computed with: a
+// correction, a change before it counts, a share of it, another origin of
+// a time, a change by an amount, two numbers over a slash, a yearly rate in
+// percent, a result asked at a time past the stated one. The input is left
+// for the person, never filled with the first number.
+TEST(SureReading, AValueCorrectedChangedOrCountedFromElsewhereIsNoValue) {
+    constexpr const char* batch = "chemeng_batch_conversion_first_order";
+    constexpr const char* cstr = "chemeng_cstr_conversion_second_order";
+    constexpr const char* counter = "chemeng_equimolar_counterdiffusion";
+    constexpr const char* pitzer = "chemeng_pitzer_heat_of_vaporization";
+    constexpr const char* fopdt = "chemeng_fopdt_step_response";
+    constexpr const char* decline = "chemeng_exponential_decline";
+    constexpr const char* harmonic = "chemeng_harmonic_decline";
+    constexpr const char* adiabatic = "chemeng_adiabatic_reactor_temperature";
+    constexpr const char* adiabatic_data = "Adiabatic reactor A + B -> C: n0 = [1, 2, 0], nu = [-1, -1, 1], cp = [[30, "
+                                           "0.01], [29, 0.004], [45, 0.02]], dH = -60 kJ/mol at T_ref = 298.15 K, ";
+    const std::string cooled = with(adiabatic_data,
+                                    "feed at T_in = 400 K, cooled to 350 K before it enters, key = 1 "
+                                    "and X = 0.8. What is the outlet temperature?");
+    const std::string fed_cool =
+        with(adiabatic_data, "feed at T_in = 350 K, key = 1 and X = 0.8. What is the outlet temperature?");
+    const Refused refused[] = {
+        {"First-order batch, k = 0.05 1/min, t = 30 min, sorry, 45 min. Conversion?", batch, "the question corrects t",
+         R"j({"k":"0.05 1/min"})j"},
+        {cooled.c_str(), adiabatic, "T_in is cooled to 350, a value it does not keep",
+         R"j({"n0":[1,2,0],"nu":[-1,-1,1],"cp":[[30,0.01],[29,0.004],[45,0.02]],"dH":"-60 kJ/mol","T_ref":"298.15 K",)j"
+         R"j("key":1.0,"X":0.8})j"},
+        {"Second-order CSTR: v0 = 10 L/s, V = 2 m3, k = 1e-5 m3/(mol s), CA0 = 1000 mol/m3, diluted to 500 mol/m3 "
+         "before the tank. What is the conversion of A?",
+         cstr, "CA0 is diluted to 500", R"j({"v0":"10 L/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)"})j"},
+        {"Second-order CSTR run at 80 % of its V = 2 m3 volume, with v0 = 0.01 m3/s, k = 1e-5 m3/(mol s), CA0 = 1000 "
+         "mol/m3. What is the conversion?",
+         cstr, "'80 % of' V, a share of it", R"j({"v0":"0.01 m^3/s","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+        {"Equimolar counterdiffusion: D = 2.3e-5 m^2/s, P = 1 atm, T = 298.15 K, L = 0.1 m; the mole fraction of A "
+         "drops by 0.15 from yA1 = 0.2 across the film. Flux of A?",
+         counter, "0.15 is a change ('drops by'), not a level",
+         R"j({"D":"2.3e-5 m^2/s","P":"1 atm","T":"298.15 K","L":"0.1 m"})j"},
+        // The changed value is another input's: the first one stays.
+        {"Pump head: p1 = 1 bar, raised to 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. What is the head H?",
+         pump, "'raised'", R"j({"p1":"1 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j"},
+        {"Pitzer: T = 452/500 K, Tc = 645.6 K, omega = 0.35. What is Hvap?", pitzer,
+         "T is written as two numbers over a slash", R"j({"Tc":"645.6 K","omega":0.35})j"},
+        {"FOPDT step response: K = 2, tau = 300 s, theta = 60 s, M = 5, t = 300 s after the dead time. What is y?",
+         fopdt, "counts t from 'the dead time'", R"j({"K":2.0,"tau":"300 s","theta":"60 s","M":5.0})j"},
+        {"Exponential decline: qi = 1000 bbl/day, Di = 30 %/yr, t = 2 yr. What is the rate q?", decline,
+         "Di in percent per year, which may be a nominal or an effective rate",
+         R"j({"qi":"1000 bbl/day","t":"2 yr"})j"},
+        {"Harmonic decline of an oil well: qi = 1000 bbl/day, Di = 0.4 1/yr, t = 3 yr. What is the rate after a "
+         "further 2 years?",
+         harmonic, "at 'further 2 yr' from the stated time", R"j({"qi":"1000 bbl/day","Di":"0.4 1/yr"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"First-order batch, k = 0.05 1/min, t = 45 min. Conversion?", batch, "X",
+         R"j({"k":"0.05 1/min","t":"45 min"})j"},
+        {fed_cool.c_str(), adiabatic, "T_out",
+         R"j({"n0":[1,2,0],"nu":[-1,-1,1],"cp":[[30,0.01],[29,0.004],[45,0.02]],"dH":"-60 kJ/mol","T_ref":"298.15 K",)j"
+         R"j("T_in":"350 K","key":1.0,"X":0.8})j"},
+        {"Second-order CSTR of volume V = 2 m3, with v0 = 0.01 m3/s, k = 1e-5 m3/(mol s), CA0 = 1000 mol/m3. What is "
+         "the conversion?",
+         cstr, "X", R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+        {"Pitzer: T = 452 K, Tc = 645.6 K, omega = 0.35. What is Hvap?", pitzer, "Hvap",
+         R"j({"T":"452 K","Tc":"645.6 K","omega":0.35})j"},
+        // A plain share of a unit is one value.
+        {"Second-order batch reactor (-rA = k CA^2) with k = 0.05 L/(mol*min), CA0 = 2 mol/L and t = 1/2 h. What "
+         "conversion of A is reached?",
+         "chemeng_batch_conversion_second_order", "X", R"j({"k":"0.05 L/(mol*min)","CA0":"2 mol/L","t":"0.5 h"})j"},
+        {"FOPDT step response: K = 2, tau = 300 s, theta = 60 s, M = 5, t = 360 s after the step. What is y?", fopdt,
+         "y", R"j({"K":2.0,"tau":"300 s","theta":"60 s","M":5.0,"t":"360 s"})j"},
+        {"Exponential decline: qi = 1000 bbl/day, nominal Di = 30 %/yr, t = 2 yr. What is the rate q?", decline, "q",
+         R"j({"qi":"1000 bbl/day","Di":"30 %/yr","t":"2 yr"})j"},
+        {"Harmonic decline of an oil well: qi = 1000 bbl/day, Di = 0.4 1/yr, t = 3 yr. What is the rate?", harmonic,
+         "q", R"j({"qi":"1000 bbl/day","Di":"0.4 1/yr","t":"3 yr"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+} // namespace worded_values

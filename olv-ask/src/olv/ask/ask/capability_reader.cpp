@@ -194,6 +194,7 @@ public:
 
     Reading run() {
         if (tokens_.size() > 2) explicit_assignments();
+        values_changed_by_words();
         std::vector<ListCandidate> candidates = list_candidates();
         place_lists(std::move(candidates));
         place_numbers();
@@ -226,6 +227,7 @@ public:
         asked_substance(asked);
         contrary_qualifiers(asked);
         theoretical_air(asked);
+        asked_time_offset();
         stated_log_form();
         if (std::optional<ConditionDoubt> condition =
                 stated_condition_doubt({procedure_, tokens_, unit_text_, placed_, values_, target_output()})) {
@@ -591,6 +593,32 @@ private:
                     continue;
                 }
             }
+            // "T = 452/500 K": two numbers over a slash before a unit are two
+            // values or a quotient in that unit; either is a guess.
+            if (is_number_type(input->type) && i + 4 < tokens_.size() && value_token.kind == TokenKind::Number &&
+                tokens_[i + 3].text == "/" && tokens_[i + 4].kind == TokenKind::Number &&
+                !tokens_[i + 3].space_before && !tokens_[i + 4].space_before && read_unit_text(tokens_, i + 4)) {
+                used_[i] = used_[i + 1] = used_[i + 3] = true;
+                use_value_tokens(i + 2, i + 3);
+                use_value_tokens(i + 4, i + 5);
+                doubt_value(input->symbol,
+                            "the value of " + input->symbol +
+                                " is written as two numbers over a slash, which this reader does not read");
+                continue;
+            }
+            if (is_number_type(input->type))
+                if (const auto worded = worded_number(i + 2)) {
+                    for (std::size_t k = i; k < worded->first; ++k) used_[k] = true;
+                    // The number is the input's all the same: the question
+                    // is about it, though its value is left to the person.
+                    if (std::optional<engine::InputValue> bounded = assigned_value(*input, worded->first))
+                        values_.insert_or_assign(input->symbol, std::move(*bounded));
+                    use_value_tokens(worded->first, worded->first + 1);
+                    doubt_value(input->symbol,
+                                "the question says '" + worded->second + "' before the value of " + input->symbol +
+                                    ", which is not its value");
+                    continue;
+                }
             std::optional<engine::InputValue> value = assigned_value(*input, i + 2);
             if (!value) {
                 // "k = 80 mD": the number is k's, read or not; no other input
@@ -659,6 +687,243 @@ private:
         else if (ratio_letter_for_fraction(name.text, input))
             doubt_value(input.symbol,
                         "the question writes " + name.text + ", and " + input.symbol + " is the " + input.meaning);
+    }
+
+    // ---- words that make a stated number another quantity than the value
+
+    // "m = well over 1000 kg", "t = on the order of 1000 s", "alpha = ~2.5":
+    // words or a tilde between the "=" and the number make it a bound or an
+    // estimate. Where the number stands and what stands before it, else none.
+    std::optional<std::pair<std::size_t, std::string>> worded_number(std::size_t at) const {
+        std::string words;
+        for (std::size_t k = at; k < tokens_.size() && k < at + 5; ++k) {
+            const QuestionToken& token = tokens_[k];
+            if (token.kind == TokenKind::Number) {
+                if (k == at) return std::nullopt;
+                return std::pair{k, words};
+            }
+            const bool rough_sign = token.text == "~" || token.text == "\u2248" || token.text == "\u223C";
+            if (!rough_sign &&
+                (token.kind != TokenKind::Word || used_[k] || unit_text_[k] || assigned_symbol(k) ||
+                 is_question_word(token.lower) || token.lower == "and"))
+                return std::nullopt;
+            words += (words.empty() || rough_sign ? "" : " ") + token.text;
+        }
+        return std::nullopt;
+    }
+
+    // The first token after a placed value and its unit.
+    std::size_t after_value(std::size_t position) const {
+        std::size_t k = position + 1;
+        while (k < tokens_.size() && used_[k]) ++k;
+        return k;
+    }
+
+    // Marks the next number within a few tokens, with its unit, as read: a
+    // corrected or changed value that no other input may take.
+    void use_next_number(std::size_t from) {
+        for (std::size_t k = from; k < tokens_.size() && k < from + 4; ++k)
+            if (tokens_[k].kind == TokenKind::Number && !used_[k]) {
+                use_value_tokens(k, k + 1);
+                return;
+            }
+    }
+
+    // After the stated values, words that make one of them not the value
+    // the capability computes with: a correction ("t = 30 min, sorry, 45
+    // min"), a change before it counts ("T_in = 400 K, cooled to 350 K"), a
+    // share of it ("at 80 % of its V = 2 m3"), another time of the capability
+    // as the origin of a time ("t = 300 s after the dead time"), or a rate in
+    // percent per year, nominal or effective as one reads it. A change by an
+    // amount ("drops by 0.15") is no level either.
+    void values_changed_by_words() {
+        static constexpr std::array<std::string_view, 6> corrections = {"sorry",     "correction", "oops",
+                                                                        "corrected", "erratum",    "typo"};
+        const std::vector<PlacedValue> placed = placed_;
+        for (const PlacedValue& value : placed) {
+            const pack::InputSpec* spec = input_of(value.symbol);
+            if (!spec || unsure_.contains(spec->symbol)) continue;
+            std::size_t k = after_value(value.position);
+            if (k < tokens_.size() && tokens_[k].text == ",") ++k;
+            if (k < tokens_.size() && is_one_word_of(tokens_[k].lower, corrections)) {
+                use_next_number(k + 1);
+                doubt_value(spec->symbol,
+                            "the question corrects " + spec->symbol + " ('" + tokens_[k].text +
+                                "'), and which value stands is not sure");
+                continue;
+            }
+            if (const std::optional<std::string> share = share_before(value.position)) {
+                doubt_value(spec->symbol, "the question says '" + *share + "' " + spec->symbol + ", a share of it");
+                continue;
+            }
+            if (const std::optional<std::string> origin = other_origin_after(*spec, value.position)) {
+                doubt_value(spec->symbol,
+                            "the question counts " + spec->symbol + " from '" + *origin + "', and it is the " +
+                                spec->meaning);
+                continue;
+            }
+            if (percent_per_time(value.position) && !question_set_.contains("nominal"))
+                doubt_value(spec->symbol,
+                            "the question gives " + spec->symbol +
+                                " in percent per year, which may be a nominal or an effective rate");
+        }
+        changed_before_use();
+        for (std::size_t k = 1; k + 1 < tokens_.size(); ++k)
+            if (tokens_[k].kind == TokenKind::Number && !used_[k] && tokens_[k - 1].lower == "by" && k >= 2 &&
+                tokens_[k - 2].kind == TokenKind::Word && is_one_word_of(tokens_[k - 2].lower, change_verbs)) {
+                use_value_tokens(k, k + 1);
+                ++reading_.unread;
+                doubt(tokens_[k].text + " is a change ('" + tokens_[k - 2].text + " by'), not a level");
+            }
+    }
+
+    // Verbs that say a value was changed: "cooled to 350 K", "drops by 0.15".
+    static constexpr std::array<std::string_view, 34> change_verbs =
+        {"cooled",    "heated",     "warmed",       "chilled",   "raised",    "lowered",   "diluted",
+         "throttled", "compressed", "expanded",     "reduced",   "increased", "decreased", "dropped",
+         "drops",     "drop",       "falls",        "fell",      "rises",     "rose",      "changed",
+         "changes",   "adjusted",   "concentrated", "boosted",   "trimmed",   "reset",     "cut",
+         "goes",      "went",       "climbs",       "increases", "decreases", "diminishes"};
+
+    static bool is_one_word_of(std::string_view word, std::span<const std::string_view> table) {
+        return std::find(table.begin(), table.end(), word) != table.end();
+    }
+
+    const pack::InputSpec* input_of(const std::string& symbol) const {
+        for (const pack::InputSpec& spec : procedure_.inputs)
+            if (spec.symbol == symbol) return &spec;
+        return nullptr;
+    }
+
+    // "cooled to 350 K before it enters", "raised to 55", "diluted to 500
+    // mol/m3": a value changed after it was stated. The changed one is the
+    // last stated before the verb in the new value's unit.
+    void changed_before_use() {
+        for (std::size_t k = 0; k + 2 < tokens_.size(); ++k) {
+            if (!is_one_word_of(tokens_[k].lower, change_verbs) || tokens_[k + 1].lower != "to" ||
+                tokens_[k + 2].kind != TokenKind::Number || used_[k + 2])
+                continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, k + 2);
+            const bool plain = !unit || is_dimensionless(unit->unit.dim);
+            const PlacedValue* changed = nullptr;
+            for (const PlacedValue& value : placed_) {
+                if (value.position >= k || (changed && changed->position > value.position)) continue;
+                const pack::InputSpec* spec = input_of(value.symbol);
+                if (!spec || tokens_[value.position].kind != TokenKind::Number) continue;
+                const std::optional<units::Dim> dim = kind_dim(*spec);
+                if (plain ? !dim : dim && dims_equal(*dim, unit->unit.dim)) changed = &value;
+            }
+            if (!changed) continue;
+            // "p1 = 1 bar, compressed to 5 bar" where the outlet pressure is
+            // an input too: the new value is that input's, and the first
+            // stays.
+            const bool another_takes_it =
+                std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& spec) {
+                    if (values_.contains(spec.symbol) || !is_number_type(spec.type)) return false;
+                    const std::optional<units::Dim> dim = kind_dim(spec);
+                    return plain ? !dim : dim && dims_equal(*dim, unit->unit.dim);
+                });
+            if (another_takes_it) continue;
+            use_value_tokens(k + 2, k + 3);
+            doubt_value(changed->symbol,
+                        "the question says " + changed->symbol + " is " + tokens_[k].text + " to " +
+                            tokens_[k + 2].text + ", a value it does not keep");
+        }
+    }
+
+    // "at 80 % of its V = 2 m3 volume": a share written before the symbol.
+    std::optional<std::string> share_before(std::size_t position) const {
+        if (position < 3) return std::nullopt;
+        std::size_t k = position - 2; // the symbol
+        if (k >= 1 &&
+            (tokens_[k - 1].lower == "its" || tokens_[k - 1].lower == "the" || tokens_[k - 1].lower == "their"))
+            --k;
+        if (k < 3 || tokens_[k - 1].lower != "of") return std::nullopt;
+        const std::size_t sign = k - 2;
+        if ((tokens_[sign].text != "%" && tokens_[sign].lower != "percent") ||
+            tokens_[sign - 1].kind != TokenKind::Number)
+            return std::nullopt;
+        return tokens_[sign - 1].text + " " + tokens_[sign].text + " of";
+    }
+
+    // "t = 300 s after the dead time" for the time after the step: a moment
+    // counted from another time of the capability than the one the input's
+    // meaning counts from.
+    std::optional<std::string> other_origin_after(const pack::InputSpec& spec, std::size_t position) const {
+        const std::optional<units::Dim> dim = kind_dim(spec);
+        if (!dim || !is_time(*dim)) return std::nullopt;
+        std::size_t k = after_value(position);
+        if (k >= tokens_.size() || (tokens_[k].lower != "after" && tokens_[k].lower != "past")) return std::nullopt;
+        WordSet meaning;
+        insert_words(meaning, spec.meaning);
+        std::string said;
+        std::vector<std::string> content;
+        bool own = true;
+        for (std::size_t j = k + 1; j < tokens_.size() && j < k + 5 && tokens_[j].kind == TokenKind::Word; ++j) {
+            // "after the step is removed": the thing counted from ends
+            // before its verb; the change the verb says is a case of its own.
+            static constexpr std::array<std::string_view, 8> verbs = {"is",  "was", "are",  "were",
+                                                                      "has", "had", "gets", "got"};
+            if (tokens_[j].lower == "and" || assigned_symbol(j) || is_one_word_of(tokens_[j].lower, verbs)) break;
+            said += (said.empty() ? "" : " ") + tokens_[j].text;
+            if (is_stop_word(tokens_[j].lower)) continue;
+            content.push_back(normalize_word(tokens_[j].lower));
+            if (!meaning.contains(content.back())) own = false;
+        }
+        if (own || content.empty()) return std::nullopt;
+        for (const pack::InputSpec& other : procedure_.inputs) {
+            const std::optional<units::Dim> other_dim = kind_dim(other);
+            if (&other == &spec || !other_dim || !is_time(*other_dim)) continue;
+            WordSet words;
+            insert_words(words, other.meaning);
+            if (std::all_of(content.begin(), content.end(), [&](const std::string& w) { return words.contains(w); }))
+                return said;
+        }
+        return std::nullopt;
+    }
+
+    // "Di = 30 %/yr", "% per annum": a rate in percent per year, which is as
+    // often the effective yearly rate as the nominal one.
+    bool percent_per_time(std::size_t position) const {
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, position);
+        if (!unit || unit->text.find('%') == std::string::npos) return false;
+        const std::string text = py::lower_text(unit->text);
+        if (text.find("yr") == std::string::npos && text.find("year") == std::string::npos &&
+            text.find("annum") == std::string::npos && !text.ends_with("/a"))
+            return false;
+        units::Dim per_time;
+        per_time.exponents[units::Dim::time] = units::Rational{-1, 1};
+        return dims_equal(unit->unit.dim, per_time);
+    }
+
+    // "the rate after a further 2 years", "at twice that time": the result
+    // is asked at a time offset from the stated one, which the stated time
+    // is not.
+    void asked_time_offset() {
+        static constexpr std::array<std::string_view, 4> further = {"further", "additional", "another", "more"};
+        static constexpr std::array<std::string_view, 5> multiples = {"twice", "double", "thrice", "triple", "half"};
+        std::optional<std::string> said;
+        for (std::size_t k = 0; k + 1 < tokens_.size() && !said; ++k) {
+            const QuestionToken& token = tokens_[k];
+            if (is_one_word_of(token.lower, further) && tokens_[k + 1].kind == TokenKind::Number) {
+                const std::optional<UnitReading> unit = read_unit_text(tokens_, k + 1);
+                if (unit && is_time(unit->unit.dim)) said = token.text + " " + tokens_[k + 1].text + " " + unit->text;
+            } else if (is_one_word_of(token.lower, multiples) && k + 2 < tokens_.size() &&
+                       (tokens_[k + 1].lower == "that" || tokens_[k + 1].lower == "this" ||
+                        tokens_[k + 1].lower == "the") &&
+                       (tokens_[k + 2].lower == "time" || tokens_[k + 2].lower == "duration")) {
+                said = token.text + " " + tokens_[k + 1].text + " " + tokens_[k + 2].text;
+            }
+        }
+        if (!said) return;
+        bool any = false;
+        for (const pack::InputSpec& spec : procedure_.inputs) {
+            const std::optional<units::Dim> dim = kind_dim(spec);
+            if (!dim || !is_time(*dim) || !values_.contains(spec.symbol)) continue;
+            leave_empty(spec.symbol);
+            any = true;
+        }
+        if (any) doubt("the question asks for the result at '" + *said + "' from the stated time");
     }
 
     // ---- what stands between a symbol and its "="

@@ -305,9 +305,23 @@ constexpr std::array<Phrase, 19> qualifier_phrases = {{
     {"and", "below", ""}, {"gauge", "", ""},     {"gage", "", ""},     {"g", "", ""},
 }};
 
+// Words right after a value that make it an estimate: "6 or so", "2 m and
+// change", "5 give or take".
+constexpr std::array<Phrase, 7> rough_phrases = {{
+    {"or", "so", ""},
+    {"or", "thereabouts", ""},
+    {"and", "change", ""},
+    {"give", "or", "take"},
+    {"more", "or", "less"},
+    {"ish", "", ""},
+    {"odd", "", ""},
+}};
+
 } // namespace
 
 std::optional<std::string> qualifier_after(std::span<const QuestionToken> tokens, std::size_t at) {
+    for (const Phrase& phrase : rough_phrases)
+        if (words_at(tokens, at, phrase)) return phrase_text(phrase);
     for (const Phrase& phrase : qualifier_phrases) {
         if (!words_at(tokens, at, phrase)) continue;
         // "g" is a gauge pressure only as a word of its own ("0.5 bar g"),

@@ -380,6 +380,28 @@ private:
         return e;
     }
 
+    // Whether a word that is not a joining word follows position p after
+    // white space: "T = 452/500 K" states two values in a unit, or a quotient
+    // in it; as one value the quotient is a guess. A plain share of a unit
+    // ("1/2 h", "3/4 in") is one value.
+    bool unit_word_after(std::size_t from, std::size_t p) const {
+        if (p == from + 2 && c_[from + 1] >= U'2' && c_[from + 1] <= U'9') return false;
+        if (!exists(p) || !is_white_space(c_[p])) return false;
+        while (exists(p) && is_white_space(c_[p])) ++p;
+        if (!exists(p)) return false;
+        if (c_[p] == U'%' || c_[p] == U'\u00B0') return true;
+        if (!is_alphabetic(c_[p])) return false;
+        std::size_t e = p;
+        while (exists(e) && (is_alphanumeric(c_[e]) || c_[e] == U'/' || c_[e] == U'^')) ++e;
+        std::u32string word(std::u32string_view(c_).substr(p, e - p));
+        for (char32_t& ch : word)
+            if (ch >= U'A' && ch <= U'Z') ch = ch - U'A' + U'a';
+        static constexpr std::u32string_view joins[] = {U"and", U"or",  U"of", U"for", U"with", U"in",   U"at",
+                                                        U"is",  U"the", U"a",  U"an",  U"to",   U"from", U"on",
+                                                        U"as",  U"but", U"so", U"if",  U"then", U"each", U"what"};
+        return std::find(std::begin(joins), std::end(joins), word) == std::end(joins);
+    }
+
     // The quotient, correctly rounded as the division of the two doubles
     // is; no value for a zero denominator.
     double fraction_value(const std::u32string& numerator, std::size_t p, std::size_t end) const {
@@ -462,7 +484,7 @@ private:
                 ++p;
             } else if (plain && assigned_from(k_)) {
                 // "X = 3/4": a fraction written as the value.
-                if (const std::size_t end = fraction_end(p)) {
+                if (const std::size_t end = fraction_end(p); end && !unit_word_after(p, end)) {
                     if (const double x = fraction_value(text, p, end); std::isfinite(x)) {
                         text = shortest_text(x);
                         p = end;
