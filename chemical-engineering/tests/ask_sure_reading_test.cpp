@@ -2942,3 +2942,54 @@ TEST(SureReading, APlaceAfterTheAskedResultIsTheResults) {
 }
 
 } // namespace asked_result
+
+namespace said_apart {
+
+using ask_expect::Answered;
+using ask_expect::expect_answered;
+using ask_expect::expect_refused;
+using ask_expect::Refused;
+
+constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+constexpr const char* virial = "chemeng_virial_compressibility";
+constexpr const char* virial_question = "Virial equation with the Pitzer correlation for n-butane: T = 510 K, P = 25 "
+                                        "bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. What is Z?";
+constexpr const char* lags = "chemeng_ziegler_nichols_tuning";
+
+// A sentence apart from the values that says what unit, basis or gauge they
+// are in changes what the written numbers stand for: the values it names
+// (by symbol, by the words of their meaning, or all of them after "these")
+// and the choice that holds their unit are left out of the form. A sentence
+// that confirms the reading ("P is absolute") or says nothing of a unit
+// keeps the answer.
+TEST(SureReading, AUnitOrBasisSaidApartFromTheValuesIsADoubt) {
+    const std::string gauge = std::string(virial_question) + " P is gauge.";
+    const std::string absolute = std::string(virial_question) + " P is absolute.";
+    const Refused refused[] = {
+        {gauge.c_str(), virial, "says P is 'gauge'", R"j({"T":"510 K","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+        {"Fenske minimum stages for a binary column: alpha = 2.5, xD = 0.95, xB = 0.05. What is Nmin? xB is in "
+         "percent.",
+         fenske, "says xB is 'in percent'", R"j({"alpha":2.5,"xD":0.95})j"},
+        // The subject names the input by its meaning's words: the purge
+        // fraction, not the mole fraction zA.
+        {"Reactor with recycle and purge: F0 = 100 mol/s, zA = 0.98, single-pass X = 0.25 and purge fraction f = "
+         "0.1. What is the recycle flow? The purge fraction is in percent.",
+         "chemeng_recycle_purge", "says f is 'in percent'", R"j({"F0":"100 mol/s","zA":0.98,"X":0.25})j"},
+        // The unit choice of the times goes with them.
+        {"Ziegler-Nichols tuning for three lags: K = 2, taus = [1, 1, 1] min, PID controller. What is the ultimate "
+         "period? The time constants are in seconds.",
+         lags, "says taus is 'in seconds'", R"j({"K":2.0,"controller":"PID"})j"},
+        {"Ziegler-Nichols tuning for three lags: K = 2, taus = [1, 1, 1] min, PID controller. What is the integral "
+         "time? These are in seconds.",
+         lags, "is 'in seconds'", R"j({"controller":"PID"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {absolute.c_str(), virial, "Z", R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+        {"Fenske minimum stages for a binary column: alpha = 2.5, xD = 0.95, xB = 0.05. What is Nmin?", fenske, "Nmin",
+         R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+} // namespace said_apart

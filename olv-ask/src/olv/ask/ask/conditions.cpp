@@ -795,6 +795,8 @@ public:
                             placed.symbol);
         // A clause of its own that says what a value is.
         if (auto d = restated_values()) doubt_values(std::move(d->text), d->symbols);
+        // "Times are in seconds.": a unit or basis said apart from the values.
+        if (auto d = redefined_units()) doubt_values(std::move(d->text), d->symbols);
         // A value stated for a reaction step its input is not of.
         if (!about_values)
             for (const PlacedValue& placed : q_.placed)
@@ -3012,6 +3014,116 @@ private:
                 found->symbols.push_back(spec.symbol);
             }
             if (found) return found;
+        }
+        return std::nullopt;
+    }
+
+    // A sentence of its own that says what unit, basis or gauge stated
+    // values are in ("Times are in seconds.", "P is gauge.", "X is given in
+    // percent.", "These are in seconds."): it changes what the numbers
+    // written with the values stand for, and the reader does not apply a
+    // unit said apart from its value. The inputs it is about are those its
+    // subject names, by symbol or by words of their meaning; a pronoun
+    // ("these", "they", "all values") is about every value given. The
+    // choice that holds such an input's unit ("in the unit t_unit") goes
+    // with it.
+    std::optional<ConditionDoubt> redefined_units() const {
+        static constexpr std::array<std::string_view, 4> verbs = {"is", "are", "was", "were"};
+        static constexpr std::array<std::string_view, 9> participles = {"given",    "expressed", "stated",
+                                                                        "written",  "measured",  "quoted",
+                                                                        "reported", "all",       "read"};
+        // "P is absolute." says what a pressure written without a sign of gauge
+        // is read as already.
+        static constexpr std::array<std::string_view, 6> bases = {"gauge", "gage",    "psig",
+                                                                  "barg",  "percent", "percentage"};
+        static constexpr std::array<std::string_view, 45> unit_words =
+            {"second", "seconds",    "s",           "sec",    "secs",    "minute",     "minutes",   "min",     "mins",
+             "hour",   "hours",      "h",           "hr",     "hrs",     "day",        "days",      "percent", "per",
+             "%",      "percentage", "percentages", "kelvin", "celsius", "fahrenheit", "rankine",   "degrees", "degc",
+             "degf",   "bar",        "psi",         "psia",   "psig",    "atm",        "kpa",       "mpa",     "pa",
+             "mole",   "mass",       "weight",      "volume", "si",      "fraction",   "fractions", "gauge",   "units"};
+        static constexpr std::array<std::string_view, 7> pronouns = {"these",  "they",    "those", "all",
+                                                                     "values", "numbers", "data"};
+        const std::size_t n = q_.tokens.size();
+        const auto [start, end] = question_span(q_.tokens);
+        const auto sentence_end = [&](std::size_t k) {
+            const std::string& t = q_.tokens[k].text;
+            return q_.tokens[k].kind == TokenKind::Punct && (t == "." || t == ";" || t == "?" || t == "!");
+        };
+        for (std::size_t from = 0; from < n;) {
+            std::size_t to = from;
+            while (to < n && !sentence_end(to)) ++to;
+            const std::size_t first = from;
+            from = to + 1;
+            if (to == first || (first < end && to > start) || holds_value(first, to)) continue;
+            // Subject, verb, then the unit or basis said.
+            std::size_t verb = first;
+            while (verb < to && !(q_.tokens[verb].kind == TokenKind::Word && is_one_of(q_.tokens[verb].lower, verbs)))
+                ++verb;
+            if (verb == first || verb >= to) continue;
+            std::size_t k = verb + 1;
+            while (k < to && is_one_of(q_.tokens[k].lower, participles)) ++k;
+            if (k >= to) continue;
+            std::string said;
+            std::size_t basis = k;
+            if (is_one_of(q_.tokens[k].lower, bases) || q_.tokens[k].text == "%") said = q_.tokens[k].text;
+            else if (q_.tokens[k].lower == "in" && k + 1 < to &&
+                     (is_one_of(q_.tokens[k + 1].lower, unit_words) || q_.tokens[k + 1].text == "%")) {
+                basis = k + 1;
+                said = "in " + q_.tokens[basis].text;
+            }
+            if (said.empty()) continue;
+            std::vector<std::string> subject;
+            bool by_symbol = false;
+            for (std::size_t j = first; j < verb; ++j) {
+                const QuestionToken& t = q_.tokens[j];
+                if (t.kind != TokenKind::Word) continue;
+                for (const pack::InputSpec& spec : q_.procedure.inputs) by_symbol = by_symbol || t.text == spec.symbol;
+                for (std::string_view piece : split(t.lower, '-'))
+                    if (!piece.empty() && !is_stop_word(piece)) subject.push_back(normalize_word(piece));
+            }
+            // A subject of only such words stands for the values given.
+            const bool pronoun = std::all_of(subject.begin(), subject.end(), [](const std::string& w) {
+                return is_one_of(w, pronouns) || w == "value" || w == "number";
+            });
+            std::vector<std::string> symbols;
+            for (const pack::InputSpec& spec : q_.procedure.inputs) {
+                if (!q_.values.contains(spec.symbol)) continue;
+                bool named = false;
+                for (std::size_t j = first; j < verb; ++j) named = named || q_.tokens[j].text == spec.symbol;
+                if (!named && !by_symbol && !subject.empty()) {
+                    // Every word of the subject is a word of the meaning, the
+                    // last among them its head noun's ("The purge fraction"
+                    // is f's, not the mole fraction's).
+                    const std::vector<std::string> meaning = text_pieces(spec.meaning);
+                    const std::vector<std::string> head = meaning_head_words(spec.meaning);
+                    const std::string noun = head.empty() ? std::string() : normalize_word(head.back());
+                    named = !noun.empty() && std::find(subject.begin(), subject.end(), noun) != subject.end() &&
+                        std::all_of(subject.begin(), subject.end(), [&](const std::string& w) {
+                            return std::find(meaning.begin(), meaning.end(), w) != meaning.end() ||
+                                is_one_of(w, pronouns);
+                        });
+                }
+                if (!named && pronoun && !by_symbol && spec.choices.empty()) named = true;
+                // "The pressures are absolute." of an absolute pressure says
+                // what the value already is.
+                if (named && text_says(text_pieces(spec.meaning), normalize_word(q_.tokens[basis].lower)))
+                    named = false;
+                if (named) symbols.push_back(spec.symbol);
+            }
+            if (symbols.empty()) continue;
+            // The choice that carries a doubted input's unit.
+            for (std::size_t s = 0, count = symbols.size(); s < count; ++s) {
+                const pack::InputSpec* spec = input(symbols[s]);
+                for (const pack::InputSpec& other : q_.procedure.inputs)
+                    if (!other.choices.empty() && q_.values.contains(other.symbol) &&
+                        std::find(symbols.begin(), symbols.end(), other.symbol) == symbols.end())
+                        for (const QuestionToken& t : tokenize(spec->meaning))
+                            if (t.text == other.symbol) symbols.push_back(other.symbol);
+            }
+            return ConditionDoubt{"a sentence apart from the values says " + symbols.front() + " is '" + said +
+                                      "', which the reader does not apply to the value as written",
+                                  std::move(symbols)};
         }
         return std::nullopt;
     }
