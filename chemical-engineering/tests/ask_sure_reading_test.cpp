@@ -2992,4 +2992,44 @@ TEST(SureReading, AUnitOrBasisSaidApartFromTheValuesIsADoubt) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A number that names a thing ("Well 3:", "Tank 2:", "Stage 2:") or a year
+// ("bought in 2019") is no input's value, even when the noun before it is a
+// word of the input's meaning (the skin of a well, the number of stages).
+// The same number measuring something after the noun stays a value.
+TEST(SureReading, ANumberThatNamesAThingIsNoValue) {
+    constexpr const char* darcy_data = "k = 9.86923e-14 m^2, h = 9.144 m, mu = 1.5 cP, pe = 3000 psi, pw = 2500 psi, "
+                                       "re = 304.8 m, rw = 0.09144 m";
+    constexpr const char* darcy_read =
+        R"j({"k":"9.86923e-14 m^2","h":"9.144 m","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"304.8 m",)j"
+        R"j("rw":"0.09144 m"})j";
+    const std::string well = std::string("Well 3: ") + darcy_data + ". Flow rate q?";
+    const std::string skin = std::string("Well 4 with skin S = 2: ") + darcy_data + ". Flow rate q?";
+    const std::string skin_read = std::string(darcy_read).insert(std::string(darcy_read).size() - 1, R"j(,"S":2.0)j");
+    const Refused refused[] = {
+        // A label is no count of stages: the count is still missing.
+        {"Stage 2: F = 100 kg/s, S = 80 kg/s, K = 1.5, XF = 0.1, YS = 0. Countercurrent XN?",
+         "chemeng_countercurrent_extraction", "it needs: N",
+         R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"XF":0.1,"YS":0.0})j"},
+        // The year is no efficiency.
+        {"Pump head and power: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s. The pump was bought in "
+         "2019. What is the shaft power?",
+         "chemeng_pump_head", "of the optional input eta, which is not read",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {well.c_str(), "chemeng_radial_darcy_flow", "q", darcy_read},
+        {skin.c_str(), "chemeng_radial_darcy_flow", "q", skin_read.c_str()},
+        // One CSTR, not two in series.
+        {"Tank 2: v0 = 0.01 m^3/s, V = 2 m^3, k = 1e-5 m^3/(mol*s), CA0 = 1000 mol/m^3. Second-order CSTR "
+         "conversion X?",
+         "chemeng_cstr_conversion_second_order", "X",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+        {"Stage 2 extract: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0. XN?",
+         "chemeng_countercurrent_extraction", "XN",
+         R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace said_apart
