@@ -3032,4 +3032,28 @@ TEST(SureReading, ANumberThatNamesAThingIsNoValue) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "At t = 0" and "stepped at t = 0" mark the moment the story starts from,
+// not the time the capability computes at: the zero is no value of t, and
+// the asked time ("after 2 h") takes its place when it is read surely. In
+// the asked clause "at t = 0" is the moment asked about, and stays read.
+TEST(SureReading, TheStartingMomentIsNotTheTime) {
+    const Refused refused[] = {
+        {"At t = 0 the liquid in a jacketed tank is at T0 = 20 degC; m = 1000 kg, cp = 4180 J/(kg*K), UA = 2000 W/K, "
+         "steam at T_s = 120 degC. Find the liquid temperature T after 2 h.",
+         "chemeng_batch_heating_temperature", "'jacketed'",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"2 h"})j"},
+        {"A process is modelled as first order plus dead time with gain K = 2, time constant tau = 5 min and dead time "
+         "theta = 1 min. The input is stepped by M = 5 at t = 0. Find the output deviation y 6 min after the step.",
+         "chemeng_fopdt_step_response", "it needs: t", R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0})j"},
+        {"First-order batch reactor: k = 0.12 1/min and t = 15 min. What is the conversion of A at t = 0?",
+         "chemeng_batch_conversion_first_order", "t is given twice", R"j({"k":"0.12 1/min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Second-order batch: CA0 = 1000 mol/m^3 at t = 0, k = 1e-4 m^3/(mol*s), t = 40 s. What conversion X?",
+         "chemeng_batch_conversion_second_order", "X", R"j({"k":"1e-4 m^3/(mol*s)","CA0":"1000 mol/m^3","t":"40 s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace said_apart

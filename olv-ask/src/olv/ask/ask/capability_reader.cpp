@@ -498,6 +498,20 @@ private:
         return nullptr;
     }
 
+    // "at t = 0", "from t = 0": a time input set to zero after a word of
+    // a moment, outside the asked clause.
+    bool initial_moment(const pack::InputSpec& input, std::size_t i) const {
+        static constexpr std::array<std::string_view, 4> moment_words = {"at", "from", "since", "after"};
+        const QuestionToken& value = tokens_[i + 2];
+        if (input.kind != "time" || i == 0 || tokens_[i + 1].text != "=" || value.kind != TokenKind::Number ||
+            value.number != 0.0)
+            return false;
+        // "What is the conversion at t = 0?" asks at that moment.
+        const auto [start, end] = question_span(tokens_);
+        if (i >= start && i < end) return false;
+        return std::find(moment_words.begin(), moment_words.end(), tokens_[i - 1].lower) != moment_words.end();
+    }
+
     void explicit_assignments() {
         headed_assignments();
         for (std::size_t i = 0; i + 2 < tokens_.size(); ++i) {
@@ -545,6 +559,14 @@ private:
                     used_[i + 2] = true;
                     ++reading_.unread;
                 }
+                continue;
+            }
+            // "At t = 0 the liquid is at 20 degC", "stepped by 5 at t = 0":
+            // the moment the story starts from, not the time the capability
+            // computes at. The asked time ("after 2 h") is read elsewhere.
+            if (initial_moment(*input, i)) {
+                used_[i] = used_[i + 1] = true;
+                use_value_tokens(i + 2, i + 3);
                 continue;
             }
             // "K = [16.85, 7.42] × 10⁻¹": a factor after the list.
