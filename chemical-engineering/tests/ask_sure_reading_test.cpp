@@ -3056,4 +3056,23 @@ TEST(SureReading, TheStartingMomentIsNotTheTime) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A flow said to be a mixture right after its value ("10 mol/s, half A and
+// half nitrogen") is the whole stream's, not the feed of A: it stays out of
+// the form. A stream said to be pure A keeps its value.
+TEST(SureReading, AMixedStreamIsNotTheFeedOfOneSpecies) {
+    constexpr const char* pfr = "chemeng_pfr_gas_volume_first_order";
+    const Refused refused[] = {
+        {"A gas feed of 10 mol/s, half A and half nitrogen, reacts as A -> 3B (first order, k = 0.05 1/s) in an "
+         "isothermal PFR at constant pressure; CA0 = 20 mol/m3. Calculate the volume for X = 0.8.",
+         pfr, "'half A and half nitrogen' of the stream whose value FA0 takes",
+         R"j({"CA0":"20 mol/m^3","k":"0.05 1/s","X":0.8})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Gas PFR volume: FA0 = 10 mol/s, pure A, CA0 = 40 mol/m^3, k = 0.05 1/s, eps = 1, X = 0.8. V?", pfr, "V",
+         R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","eps":1.0,"X":0.8})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace said_apart

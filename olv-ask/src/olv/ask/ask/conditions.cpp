@@ -787,6 +787,8 @@ public:
         // the solute, given a share of it.
         for (const PlacedValue& placed : q_.placed)
             if (auto d = none_said_of(placed)) doubt_value(std::move(*d), placed.symbol);
+        for (const PlacedValue& placed : q_.placed)
+            if (auto d = mixture_after(placed)) doubt_value(std::move(*d), placed.symbol);
         // A value of one of several items given for the whole.
         for (const PlacedValue& placed : q_.placed)
             if (auto w = each_of_several(placed))
@@ -3016,6 +3018,38 @@ private:
             if (found) return found;
         }
         return std::nullopt;
+    }
+
+    // "A gas feed of 10 mol/s, half A and half nitrogen, ...": a clause
+    // right after a flow that says the stream is a mixture makes the value
+    // the whole stream's, not the flow of the one species its input is of.
+    std::optional<std::string> mixture_after(const PlacedValue& placed) const {
+        static constexpr std::array<std::string_view, 9> mixture_words = {"half",    "inert",     "inerts",
+                                                                          "mixture", "diluted",   "diluent",
+                                                                          "balance", "remainder", "rest"};
+        const pack::InputSpec* spec = input(placed.symbol);
+        if (!spec) return std::nullopt;
+        bool of_species = false;
+        for (const QuestionToken& t : tokenize(spec->meaning)) of_species = of_species || is_species_letter(t.text);
+        if (!of_species) return std::nullopt;
+        const std::size_t n = q_.tokens.size();
+        std::size_t k = placed.position + 1;
+        while (k < n && k < q_.unit_text.size() && q_.unit_text[k]) ++k;
+        if (k >= n || q_.tokens[k].text != ",") return std::nullopt;
+        std::size_t to = k + 1;
+        while (to < n &&
+               !(q_.tokens[to].kind == TokenKind::Punct && q_.tokens[to].text != "-" && q_.tokens[to].text != "/"))
+            ++to;
+        if (to == k + 1 || holds_value(k + 1, to)) return std::nullopt;
+        std::string said;
+        bool mixture = false;
+        for (std::size_t j = k + 1; j < to; ++j) {
+            said += (said.empty() ? "" : " ") + q_.tokens[j].text;
+            mixture = mixture || (q_.tokens[j].kind == TokenKind::Word && is_one_of(q_.tokens[j].lower, mixture_words));
+        }
+        if (!mixture) return std::nullopt;
+        return "the question says '" + said + "' of the stream whose value " + placed.symbol + " takes, and " +
+            placed.symbol + " is the " + spec->meaning;
     }
 
     // A sentence of its own that says what unit, basis or gauge stated
