@@ -3075,4 +3075,25 @@ TEST(SureReading, AMixedStreamIsNotTheFeedOfOneSpecies) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A value said of one item ("tank A holds m = 1000 kg") when the question
+// asks about another of the same noun ("tank B") is that item's: it stays
+// out of the form. Named the same way with no other item asked, it is read.
+TEST(SureReading, AValueOfAnotherItemIsNotTheAskedItems) {
+    constexpr const char* batch = "chemeng_batch_heating_temperature";
+    const Refused refused[] = {
+        {"Batch heating: tank A holds m = 1000 kg and tank B holds 500 kg of the same liquid, cp = 4.18 kJ/(kg*K), "
+         "UA = 2 kW/K, T_s = 120 degC, T0 = 20 degC, t = 1 h. What is the temperature of tank B?",
+         batch, "m is given for tank A, and the question asks about tank B",
+         R"j({"cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Batch heating: tank A holds m = 1000 kg of liquid, cp = 4.18 kJ/(kg*K), UA = 2 kW/K, T_s = 120 degC, T0 = "
+         "20 degC, t = 1 h. What is the temperature of the liquid?",
+         batch, "T",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace said_apart

@@ -789,6 +789,8 @@ public:
             if (auto d = none_said_of(placed)) doubt_value(std::move(*d), placed.symbol);
         for (const PlacedValue& placed : q_.placed)
             if (auto d = mixture_after(placed)) doubt_value(std::move(*d), placed.symbol);
+        for (const PlacedValue& placed : q_.placed)
+            if (auto d = of_another_item(placed)) doubt_value(std::move(*d), placed.symbol);
         // A value of one of several items given for the whole.
         for (const PlacedValue& placed : q_.placed)
             if (auto w = each_of_several(placed))
@@ -3016,6 +3018,36 @@ private:
                 found->symbols.push_back(spec.symbol);
             }
             if (found) return found;
+        }
+        return std::nullopt;
+    }
+
+    // "tank A holds m = 1000 kg and tank B holds 500 kg ... What is the
+    // temperature of tank B?": a value said of another item than the one
+    // asked about (the same noun with another letter or number) is that
+    // item's, not the asked one's.
+    std::optional<std::string> of_another_item(const PlacedValue& placed) const {
+        const auto [start, end] = question_span(q_.tokens);
+        const auto item_at = [&](std::size_t k) {
+            return k + 1 < q_.tokens.size() && q_.tokens[k].kind == TokenKind::Word &&
+                !is_stop_word(q_.tokens[k].lower) && q_.tokens[k].lower.size() > 2 &&
+                (is_species_letter(q_.tokens[k + 1].text) ||
+                 (q_.tokens[k + 1].kind == TokenKind::Number && q_.tokens[k + 1].text.size() == 1));
+        };
+        std::optional<std::size_t> asked;
+        for (std::size_t k = start; k + 1 < end; ++k)
+            if (item_at(k)) asked = k;
+        if (!asked || (placed.position >= start && placed.position < end)) return std::nullopt;
+        const std::string& noun = q_.tokens[*asked].lower;
+        const std::string& id = q_.tokens[*asked + 1].text;
+        for (std::size_t k = placed.position; k-- > 0;) {
+            const QuestionToken& t = q_.tokens[k];
+            if ((t.kind == TokenKind::Punct && t.text != "=" && t.text != "*" && t.text != "/" && t.text != "^") ||
+                t.lower == "and")
+                break;
+            if (item_at(k) && t.lower == noun && q_.tokens[k + 1].text != id)
+                return placed.symbol + " is given for " + t.text + " " + q_.tokens[k + 1].text +
+                    ", and the question asks about " + noun + " " + id;
         }
         return std::nullopt;
     }
