@@ -3493,3 +3493,158 @@ TEST(SureReading, AValueCorrectedChangedOrCountedFromElsewhereIsNoValue) {
 }
 
 } // namespace worded_values
+
+namespace said_apart {
+
+using ask_expect::Answered;
+using ask_expect::expect_answered;
+using ask_expect::expect_refused;
+using ask_expect::Refused;
+
+constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+constexpr const char* virial = "chemeng_virial_compressibility";
+constexpr const char* virial_question = "Virial equation with the Pitzer correlation for n-butane: T = 510 K, P = 25 "
+                                        "bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. What is Z?";
+constexpr const char* lags = "chemeng_ziegler_nichols_tuning";
+
+// A sentence apart from the values that says what unit, basis or gauge they
+// are in changes what the written numbers stand for: the values it names
+// (by symbol, by the words of their meaning, or all of them after "these")
+// and the choice that holds their unit are left out of the form. A sentence
+// that confirms the reading ("P is absolute") or says nothing of a unit
+// keeps the answer.
+TEST(SureReading, AUnitOrBasisSaidApartFromTheValuesIsADoubt) {
+    const std::string gauge = std::string(virial_question) + " P is gauge.";
+    const std::string absolute = std::string(virial_question) + " P is absolute.";
+    const Refused refused[] = {
+        {gauge.c_str(), virial, "says P is 'gauge'", R"j({"T":"510 K","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+        {"Fenske minimum stages for a binary column: alpha = 2.5, xD = 0.95, xB = 0.05. What is Nmin? xB is in "
+         "percent.",
+         fenske, "says xB is 'in percent'", R"j({"alpha":2.5,"xD":0.95})j"},
+        // The subject names the input by its meaning's words: the purge
+        // fraction, not the mole fraction zA.
+        {"Reactor with recycle and purge: F0 = 100 mol/s, zA = 0.98, single-pass X = 0.25 and purge fraction f = "
+         "0.1. What is the recycle flow? The purge fraction is in percent.",
+         "chemeng_recycle_purge", "says f is 'in percent'", R"j({"F0":"100 mol/s","zA":0.98,"X":0.25})j"},
+        // The unit choice of the times goes with them.
+        {"Ziegler-Nichols tuning for three lags: K = 2, taus = [1, 1, 1] min, PID controller. What is the ultimate "
+         "period? The time constants are in seconds.",
+         lags, "says taus is 'in seconds'", R"j({"K":2.0,"controller":"PID"})j"},
+        {"Ziegler-Nichols tuning for three lags: K = 2, taus = [1, 1, 1] min, PID controller. What is the integral "
+         "time? These are in seconds.",
+         lags, "is 'in seconds'", R"j({"controller":"PID"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {absolute.c_str(), virial, "Z", R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+        {"Fenske minimum stages for a binary column: alpha = 2.5, xD = 0.95, xB = 0.05. What is Nmin?", fenske, "Nmin",
+         R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A number that names a thing ("Well 3:", "Tank 2:", "Stage 2:") or a year
+// ("bought in 2019") is no input's value, even when the noun before it is a
+// word of the input's meaning (the skin of a well, the number of stages).
+// The same number measuring something after the noun stays a value.
+TEST(SureReading, ANumberThatNamesAThingIsNoValue) {
+    constexpr const char* darcy_data = "k = 9.86923e-14 m^2, h = 9.144 m, mu = 1.5 cP, pe = 3000 psi, pw = 2500 psi, "
+                                       "re = 304.8 m, rw = 0.09144 m";
+    constexpr const char* darcy_read =
+        R"j({"k":"9.86923e-14 m^2","h":"9.144 m","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"304.8 m",)j"
+        R"j("rw":"0.09144 m"})j";
+    const std::string well = std::string("Well 3: ") + darcy_data + ". Flow rate q?";
+    const std::string skin = std::string("Well 4 with skin S = 2: ") + darcy_data + ". Flow rate q?";
+    const std::string skin_read = std::string(darcy_read).insert(std::string(darcy_read).size() - 1, R"j(,"S":2.0)j");
+    const Refused refused[] = {
+        // A label is no count of stages: the count is still missing.
+        {"Stage 2: F = 100 kg/s, S = 80 kg/s, K = 1.5, XF = 0.1, YS = 0. Countercurrent XN?",
+         "chemeng_countercurrent_extraction", "it needs: N",
+         R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"XF":0.1,"YS":0.0})j"},
+        // The year is no efficiency.
+        {"Pump head and power: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s. The pump was bought in "
+         "2019. What is the shaft power?",
+         "chemeng_pump_head", "of the optional input eta, which is not read",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {well.c_str(), "chemeng_radial_darcy_flow", "q", darcy_read},
+        {skin.c_str(), "chemeng_radial_darcy_flow", "q", skin_read.c_str()},
+        // One CSTR, not two in series.
+        {"Tank 2: v0 = 0.01 m^3/s, V = 2 m^3, k = 1e-5 m^3/(mol*s), CA0 = 1000 mol/m^3. Second-order CSTR "
+         "conversion X?",
+         "chemeng_cstr_conversion_second_order", "X",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+        {"Stage 2 extract: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0. XN?",
+         "chemeng_countercurrent_extraction", "XN",
+         R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "At t = 0" and "stepped at t = 0" mark the moment the story starts from,
+// not the time the capability computes at: the zero is no value of t, and
+// the asked time ("after 2 h") takes its place when it is read surely. In
+// the asked clause "at t = 0" is the moment asked about, and stays read.
+TEST(SureReading, TheStartingMomentIsNotTheTime) {
+    const Refused refused[] = {
+        {"At t = 0 the liquid in a jacketed tank is at T0 = 20 degC; m = 1000 kg, cp = 4180 J/(kg*K), UA = 2000 W/K, "
+         "steam at T_s = 120 degC. Find the liquid temperature T after 2 h.",
+         "chemeng_batch_heating_temperature", "'jacketed'",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"2 h"})j"},
+        {"A process is modelled as first order plus dead time with gain K = 2, time constant tau = 5 min and dead time "
+         "theta = 1 min. The input is stepped by M = 5 at t = 0. Find the output deviation y 6 min after the step.",
+         "chemeng_fopdt_step_response", "it needs: t", R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0})j"},
+        {"First-order batch reactor: k = 0.12 1/min and t = 15 min. What is the conversion of A at t = 0?",
+         "chemeng_batch_conversion_first_order", "t is given twice", R"j({"k":"0.12 1/min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Second-order batch: CA0 = 1000 mol/m^3 at t = 0, k = 1e-4 m^3/(mol*s), t = 40 s. What conversion X?",
+         "chemeng_batch_conversion_second_order", "X", R"j({"k":"1e-4 m^3/(mol*s)","CA0":"1000 mol/m^3","t":"40 s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A flow said to be a mixture right after its value ("10 mol/s, half A and
+// half nitrogen") is the whole stream's, not the feed of A: it stays out of
+// the form. A stream said to be pure A keeps its value.
+TEST(SureReading, AMixedStreamIsNotTheFeedOfOneSpecies) {
+    constexpr const char* pfr = "chemeng_pfr_gas_volume_first_order";
+    const Refused refused[] = {
+        {"A gas feed of 10 mol/s, half A and half nitrogen, reacts as A -> 3B (first order, k = 0.05 1/s) in an "
+         "isothermal PFR at constant pressure; CA0 = 20 mol/m3. Calculate the volume for X = 0.8.",
+         pfr, "'half A and half nitrogen' of the stream whose value FA0 takes",
+         R"j({"CA0":"20 mol/m^3","k":"0.05 1/s","X":0.8})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Gas PFR volume: FA0 = 10 mol/s, pure A, CA0 = 40 mol/m^3, k = 0.05 1/s, eps = 1, X = 0.8. V?", pfr, "V",
+         R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","eps":1.0,"X":0.8})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A value said of one item ("tank A holds m = 1000 kg") when the question
+// asks about another of the same noun ("tank B") is that item's: it stays
+// out of the form. Named the same way with no other item asked, it is read.
+TEST(SureReading, AValueOfAnotherItemIsNotTheAskedItems) {
+    constexpr const char* batch = "chemeng_batch_heating_temperature";
+    const Refused refused[] = {
+        {"Batch heating: tank A holds m = 1000 kg and tank B holds 500 kg of the same liquid, cp = 4.18 kJ/(kg*K), "
+         "UA = 2 kW/K, T_s = 120 degC, T0 = 20 degC, t = 1 h. What is the temperature of tank B?",
+         batch, "m is given for tank A, and the question asks about tank B",
+         R"j({"cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Batch heating: tank A holds m = 1000 kg of liquid, cp = 4.18 kJ/(kg*K), UA = 2 kW/K, T_s = 120 degC, T0 = "
+         "20 degC, t = 1 h. What is the temperature of the liquid?",
+         batch, "T",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+} // namespace said_apart

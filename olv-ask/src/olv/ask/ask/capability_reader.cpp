@@ -509,6 +509,20 @@ private:
         return nullptr;
     }
 
+    // "at t = 0", "from t = 0": a time input set to zero after a word of
+    // a moment, outside the asked clause.
+    bool initial_moment(const pack::InputSpec& input, std::size_t i) const {
+        static constexpr std::array<std::string_view, 4> moment_words = {"at", "from", "since", "after"};
+        const QuestionToken& value = tokens_[i + 2];
+        if (input.kind != "time" || i == 0 || tokens_[i + 1].text != "=" || value.kind != TokenKind::Number ||
+            value.number != 0.0)
+            return false;
+        // "What is the conversion at t = 0?" asks at that moment.
+        const auto [start, end] = question_span(tokens_);
+        if (i >= start && i < end) return false;
+        return std::find(moment_words.begin(), moment_words.end(), tokens_[i - 1].lower) != moment_words.end();
+    }
+
     void explicit_assignments() {
         headed_assignments();
         for (std::size_t i = 0; i + 2 < tokens_.size(); ++i) {
@@ -556,6 +570,14 @@ private:
                     used_[i + 2] = true;
                     ++reading_.unread;
                 }
+                continue;
+            }
+            // "At t = 0 the liquid is at 20 degC", "stepped by 5 at t = 0":
+            // the moment the story starts from, not the time the capability
+            // computes at. The asked time ("after 2 h") is read elsewhere.
+            if (initial_moment(*input, i)) {
+                used_[i] = used_[i + 1] = true;
+                use_value_tokens(i + 2, i + 3);
                 continue;
             }
             // "K = [16.85, 7.42] × 10⁻¹": a factor after the list.
@@ -1905,10 +1927,50 @@ private:
         std::vector<ContextWord> context;
     };
 
+    // A number that names a thing rather than measuring it: after a noun
+    // of an item ("Well 3:", "Tank 2 (undamaged)", "Stage 2 of ...") at the
+    // start of a sentence or before ":" or "(", or a year ("bought in
+    // 2019"). The noun may be a word of an input's meaning (the skin of a
+    // well, the number of tanks), so no word before it says it is another
+    // quantity: it is no input's value.
+    bool names_a_thing(std::size_t i) const {
+        static constexpr std::array<std::string_view, 22> item_nouns = {"well",    "tank",     "stage",    "column",
+                                                                        "train",   "unit",     "reactor",  "pump",
+                                                                        "bed",     "vessel",   "case",     "run",
+                                                                        "example", "problem",  "exercise", "sample",
+                                                                        "test",    "trial",    "plant",    "line",
+                                                                        "loop",    "exchanger"};
+        static constexpr std::array<std::string_view, 6> year_words = {"in", "since", "from", "until", "during", "by"};
+        const QuestionToken& t = tokens_[i];
+        if (i == 0 || t.kind != TokenKind::Number) return false;
+        const QuestionToken& before = tokens_[i - 1];
+        if (before.kind != TokenKind::Word) return false;
+        const bool plain_integer =
+            !t.text.empty() && std::all_of(t.text.begin(), t.text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (plain_integer && t.text.size() == 4 && (t.text.starts_with("19") || t.text.starts_with("20")) &&
+            std::find(year_words.begin(), year_words.end(), before.lower) != year_words.end() &&
+            !read_unit_text(tokens_, i))
+            return true;
+        if (!plain_integer ||
+            std::find(item_nouns.begin(), item_nouns.end(), normalize_word(before.lower)) == item_nouns.end())
+            return false;
+        const auto ends_sentence = [&](const QuestionToken& p) {
+            return p.kind == TokenKind::Punct &&
+                (p.text == "." || p.text == "?" || p.text == "!" || p.text == ";" || p.text == ":");
+        };
+        const bool sentence_start = i < 2 || ends_sentence(tokens_[i - 2]);
+        const bool before_mark = i + 1 < tokens_.size() && (tokens_[i + 1].text == ":" || tokens_[i + 1].text == "(");
+        return sentence_start || before_mark;
+    }
+
     void place_numbers() {
         std::vector<FreeNumber> numbers;
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             if (tokens_[i].kind != TokenKind::Number || used_[i] || unit_text_[i]) continue;
+            if (names_a_thing(i)) {
+                used_[i] = true;
+                continue;
+            }
             if (i > 0 && tokens_[i - 1].text == "^") continue;
             if (is_reaction_coefficient(tokens_, i)) continue;
             if (const std::optional<std::string> bound = bound_before(tokens_, i)) {

@@ -793,6 +793,10 @@ public:
         // the solute, given a share of it.
         for (const PlacedValue& placed : q_.placed)
             if (auto d = none_said_of(placed)) doubt_value(std::move(*d), placed.symbol);
+        for (const PlacedValue& placed : q_.placed)
+            if (auto d = mixture_after(placed)) doubt_value(std::move(*d), placed.symbol);
+        for (const PlacedValue& placed : q_.placed)
+            if (auto d = of_another_item(placed)) doubt_value(std::move(*d), placed.symbol);
         // A value of one of several items given for the whole.
         for (const PlacedValue& placed : q_.placed)
             if (auto w = each_of_several(placed))
@@ -801,6 +805,8 @@ public:
                             placed.symbol);
         // A clause of its own that says what a value is.
         if (auto d = restated_values()) doubt_values(std::move(d->text), d->symbols);
+        // "Times are in seconds.": a unit or basis said apart from the values.
+        if (auto d = redefined_units()) doubt_values(std::move(d->text), d->symbols);
         // A value stated for a reaction step its input is not of.
         if (!about_values)
             for (const PlacedValue& placed : q_.placed)
@@ -3095,6 +3101,178 @@ private:
                 found->symbols.push_back(spec.symbol);
             }
             if (found) return found;
+        }
+        return std::nullopt;
+    }
+
+    // "tank A holds m = 1000 kg and tank B holds 500 kg ... What is the
+    // temperature of tank B?": a value said of another item than the one
+    // asked about (the same noun with another letter or number) is that
+    // item's, not the asked one's.
+    std::optional<std::string> of_another_item(const PlacedValue& placed) const {
+        const auto [start, end] = question_span(q_.tokens);
+        const auto item_at = [&](std::size_t k) {
+            return k + 1 < q_.tokens.size() && q_.tokens[k].kind == TokenKind::Word &&
+                !is_stop_word(q_.tokens[k].lower) && q_.tokens[k].lower.size() > 2 &&
+                (is_species_letter(q_.tokens[k + 1].text) ||
+                 (q_.tokens[k + 1].kind == TokenKind::Number && q_.tokens[k + 1].text.size() == 1));
+        };
+        std::optional<std::size_t> asked;
+        for (std::size_t k = start; k + 1 < end; ++k)
+            if (item_at(k)) asked = k;
+        if (!asked || (placed.position >= start && placed.position < end)) return std::nullopt;
+        const std::string& noun = q_.tokens[*asked].lower;
+        const std::string& id = q_.tokens[*asked + 1].text;
+        for (std::size_t k = placed.position; k-- > 0;) {
+            const QuestionToken& t = q_.tokens[k];
+            if ((t.kind == TokenKind::Punct && t.text != "=" && t.text != "*" && t.text != "/" && t.text != "^") ||
+                t.lower == "and")
+                break;
+            if (item_at(k) && t.lower == noun && q_.tokens[k + 1].text != id)
+                return placed.symbol + " is given for " + t.text + " " + q_.tokens[k + 1].text +
+                    ", and the question asks about " + noun + " " + id;
+        }
+        return std::nullopt;
+    }
+
+    // "A gas feed of 10 mol/s, half A and half nitrogen, ...": a clause
+    // right after a flow that says the stream is a mixture makes the value
+    // the whole stream's, not the flow of the one species its input is of.
+    std::optional<std::string> mixture_after(const PlacedValue& placed) const {
+        static constexpr std::array<std::string_view, 9> mixture_words = {"half",    "inert",     "inerts",
+                                                                          "mixture", "diluted",   "diluent",
+                                                                          "balance", "remainder", "rest"};
+        const pack::InputSpec* spec = input(placed.symbol);
+        if (!spec) return std::nullopt;
+        bool of_species = false;
+        for (const QuestionToken& t : tokenize(spec->meaning)) of_species = of_species || is_species_letter(t.text);
+        if (!of_species) return std::nullopt;
+        const std::size_t n = q_.tokens.size();
+        std::size_t k = placed.position + 1;
+        while (k < n && k < q_.unit_text.size() && q_.unit_text[k]) ++k;
+        if (k >= n || q_.tokens[k].text != ",") return std::nullopt;
+        std::size_t to = k + 1;
+        while (to < n &&
+               !(q_.tokens[to].kind == TokenKind::Punct && q_.tokens[to].text != "-" && q_.tokens[to].text != "/"))
+            ++to;
+        if (to == k + 1 || holds_value(k + 1, to)) return std::nullopt;
+        std::string said;
+        bool mixture = false;
+        for (std::size_t j = k + 1; j < to; ++j) {
+            said += (said.empty() ? "" : " ") + q_.tokens[j].text;
+            mixture = mixture || (q_.tokens[j].kind == TokenKind::Word && is_one_of(q_.tokens[j].lower, mixture_words));
+        }
+        if (!mixture) return std::nullopt;
+        return "the question says '" + said + "' of the stream whose value " + placed.symbol + " takes, and " +
+            placed.symbol + " is the " + spec->meaning;
+    }
+
+    // A sentence of its own that says what unit, basis or gauge stated
+    // values are in ("Times are in seconds.", "P is gauge.", "X is given in
+    // percent.", "These are in seconds."): it changes what the numbers
+    // written with the values stand for, and the reader does not apply a
+    // unit said apart from its value. The inputs it is about are those its
+    // subject names, by symbol or by words of their meaning; a pronoun
+    // ("these", "they", "all values") is about every value given. The
+    // choice that holds such an input's unit ("in the unit t_unit") goes
+    // with it.
+    std::optional<ConditionDoubt> redefined_units() const {
+        static constexpr std::array<std::string_view, 4> verbs = {"is", "are", "was", "were"};
+        static constexpr std::array<std::string_view, 9> participles = {"given",    "expressed", "stated",
+                                                                        "written",  "measured",  "quoted",
+                                                                        "reported", "all",       "read"};
+        // "P is absolute." says what a pressure written without a sign of gauge
+        // is read as already.
+        static constexpr std::array<std::string_view, 6> bases = {"gauge", "gage",    "psig",
+                                                                  "barg",  "percent", "percentage"};
+        static constexpr std::array<std::string_view, 45> unit_words =
+            {"second", "seconds",    "s",           "sec",    "secs",    "minute",     "minutes",   "min",     "mins",
+             "hour",   "hours",      "h",           "hr",     "hrs",     "day",        "days",      "percent", "per",
+             "%",      "percentage", "percentages", "kelvin", "celsius", "fahrenheit", "rankine",   "degrees", "degc",
+             "degf",   "bar",        "psi",         "psia",   "psig",    "atm",        "kpa",       "mpa",     "pa",
+             "mole",   "mass",       "weight",      "volume", "si",      "fraction",   "fractions", "gauge",   "units"};
+        static constexpr std::array<std::string_view, 7> pronouns = {"these",  "they",    "those", "all",
+                                                                     "values", "numbers", "data"};
+        const std::size_t n = q_.tokens.size();
+        const auto [start, end] = question_span(q_.tokens);
+        const auto sentence_end = [&](std::size_t k) {
+            const std::string& t = q_.tokens[k].text;
+            return q_.tokens[k].kind == TokenKind::Punct && (t == "." || t == ";" || t == "?" || t == "!");
+        };
+        for (std::size_t from = 0; from < n;) {
+            std::size_t to = from;
+            while (to < n && !sentence_end(to)) ++to;
+            const std::size_t first = from;
+            from = to + 1;
+            if (to == first || (first < end && to > start) || holds_value(first, to)) continue;
+            // Subject, verb, then the unit or basis said.
+            std::size_t verb = first;
+            while (verb < to && !(q_.tokens[verb].kind == TokenKind::Word && is_one_of(q_.tokens[verb].lower, verbs)))
+                ++verb;
+            if (verb == first || verb >= to) continue;
+            std::size_t k = verb + 1;
+            while (k < to && is_one_of(q_.tokens[k].lower, participles)) ++k;
+            if (k >= to) continue;
+            std::string said;
+            std::size_t basis = k;
+            if (is_one_of(q_.tokens[k].lower, bases) || q_.tokens[k].text == "%") said = q_.tokens[k].text;
+            else if (q_.tokens[k].lower == "in" && k + 1 < to &&
+                     (is_one_of(q_.tokens[k + 1].lower, unit_words) || q_.tokens[k + 1].text == "%")) {
+                basis = k + 1;
+                said = "in " + q_.tokens[basis].text;
+            }
+            if (said.empty()) continue;
+            std::vector<std::string> subject;
+            bool by_symbol = false;
+            for (std::size_t j = first; j < verb; ++j) {
+                const QuestionToken& t = q_.tokens[j];
+                if (t.kind != TokenKind::Word) continue;
+                for (const pack::InputSpec& spec : q_.procedure.inputs) by_symbol = by_symbol || t.text == spec.symbol;
+                for (std::string_view piece : split(t.lower, '-'))
+                    if (!piece.empty() && !is_stop_word(piece)) subject.push_back(normalize_word(piece));
+            }
+            // A subject of only such words stands for the values given.
+            const bool pronoun = std::all_of(subject.begin(), subject.end(), [](const std::string& w) {
+                return is_one_of(w, pronouns) || w == "value" || w == "number";
+            });
+            std::vector<std::string> symbols;
+            for (const pack::InputSpec& spec : q_.procedure.inputs) {
+                if (!q_.values.contains(spec.symbol)) continue;
+                bool named = false;
+                for (std::size_t j = first; j < verb; ++j) named = named || q_.tokens[j].text == spec.symbol;
+                if (!named && !by_symbol && !subject.empty()) {
+                    // Every word of the subject is a word of the meaning, the
+                    // last among them its head noun's ("The purge fraction"
+                    // is f's, not the mole fraction's).
+                    const std::vector<std::string> meaning = text_pieces(spec.meaning);
+                    const std::vector<std::string> head = meaning_head_words(spec.meaning);
+                    const std::string noun = head.empty() ? std::string() : normalize_word(head.back());
+                    named = !noun.empty() && std::find(subject.begin(), subject.end(), noun) != subject.end() &&
+                        std::all_of(subject.begin(), subject.end(), [&](const std::string& w) {
+                            return std::find(meaning.begin(), meaning.end(), w) != meaning.end() ||
+                                is_one_of(w, pronouns);
+                        });
+                }
+                if (!named && pronoun && !by_symbol && spec.choices.empty()) named = true;
+                // "The pressures are absolute." of an absolute pressure says
+                // what the value already is.
+                if (named && text_says(text_pieces(spec.meaning), normalize_word(q_.tokens[basis].lower)))
+                    named = false;
+                if (named) symbols.push_back(spec.symbol);
+            }
+            if (symbols.empty()) continue;
+            // The choice that carries a doubted input's unit.
+            for (std::size_t s = 0, count = symbols.size(); s < count; ++s) {
+                const pack::InputSpec* spec = input(symbols[s]);
+                for (const pack::InputSpec& other : q_.procedure.inputs)
+                    if (!other.choices.empty() && q_.values.contains(other.symbol) &&
+                        std::find(symbols.begin(), symbols.end(), other.symbol) == symbols.end())
+                        for (const QuestionToken& t : tokenize(spec->meaning))
+                            if (t.text == other.symbol) symbols.push_back(other.symbol);
+            }
+            return ConditionDoubt{"a sentence apart from the values says " + symbols.front() + " is '" + said +
+                                      "', which the reader does not apply to the value as written",
+                                  std::move(symbols)};
         }
         return std::nullopt;
     }
