@@ -388,6 +388,28 @@ constexpr std::array<std::string_view, 16> stream_words = {"steam",   "coolant",
                                                            "vapour",  "vapor",     "liquid",  "distillate",
                                                            "bottoms", "raffinate", "extract", "batch"};
 
+// What a value may be said to be of right after it ("300 K of the products",
+// "[...] of the closed loop"): the streams, phases and parts of a unit or a
+// loop.
+constexpr std::array<std::string_view, 26> part_words = {"product", "reactant", "feed",      "vapour",     "vapor",
+                                                         "gas",     "liquid",   "oil",       "water",      "steam",
+                                                         "fuel",    "air",      "loop",      "controller", "process",
+                                                         "plant",   "valve",    "sensor",    "solvent",    "coolant",
+                                                         "brine",   "rock",     "formation", "distillate", "raffinate",
+                                                         "extract"};
+
+// The parts above that are substances, which say what a fluid is.
+constexpr std::array<std::string_view, 4> substance_parts = {"water", "oil", "brine", "rock"};
+
+// Words of a meaning that say which phase a quantity is of without naming
+// it: an activity coefficient is the liquid's.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 1> implied_parts = {{{"activity", "liquid"}}};
+
+// Nouns that count the same things ("three equal CSTRs" for a number of
+// tanks).
+constexpr std::array<std::string_view, 4> counted_tanks = {"tank", "cstr", "reactor", "vessel"};
+constexpr std::array<std::string_view, 3> counted_stages = {"stage", "tray", "plate"};
+
 // Words that say a part is left out of a stream ("solute-free", "without
 // solute").
 constexpr std::array<std::string_view, 6> free_words = {"free", "without", "excluding", "excluded", "no", "less"};
@@ -453,6 +475,14 @@ using Words = std::vector<Word>;
 
 bool is_one_of(std::string_view word, std::span<const std::string_view> table) {
     return std::find(table.begin(), table.end(), word) != table.end();
+}
+
+bool counted_alike(std::string_view said, std::string_view counted) {
+    if (said == counted) return true;
+    for (std::span<const std::string_view> group :
+         {std::span<const std::string_view>(counted_tanks), std::span<const std::string_view>(counted_stages)})
+        if (is_one_of(said, group) && is_one_of(counted, group)) return true;
+    return false;
 }
 
 std::vector<std::string> spelling_pieces(std::string_view spelling) {
@@ -629,6 +659,10 @@ std::pair<std::size_t, bool> arrow_at(std::span<const QuestionToken> tokens, std
         return k < tokens.size() && tokens[k].kind == TokenKind::Punct ? std::string_view(tokens[k].text) : "";
     };
     if (text(i) == "<" && (text(i + 1) == "-" || text(i + 1) == "=") && text(i + 2) == ">") return {3, true};
+    // "A <--> B", "A <==> B": a longer arrow both ways.
+    if (text(i) == "<" && (text(i + 1) == "-" || text(i + 1) == "=") && text(i + 2) == text(i + 1) &&
+        text(i + 3) == ">")
+        return {4, true};
     if ((text(i) == "-" || text(i) == "=") && text(i + 1) == ">") return {2, false};
     if (text(i) == "→" || text(i) == "⟶") return {1, false};
     if (text(i) == "⇌" || text(i) == "↔" || text(i) == "⇄" || text(i) == "⟷") return {1, true};
@@ -779,6 +813,13 @@ public:
         // that say what it is.
         for (const PlacedValue& placed : q_.placed)
             if (auto d = qualifying_clause(placed)) doubt_value(std::move(*d), placed.symbol);
+        // "T_in = 300 K of the products", "den = [...] of the controller": a
+        // value said of another stream or part than its input's.
+        for (const PlacedValue& placed : q_.placed)
+            if (auto d = of_another_part(placed)) doubt_value(std::move(*d), placed.symbol);
+        // "25 % excess fuel" for the excess air: an excess of another thing.
+        for (const PlacedValue& placed : q_.placed)
+            if (auto d = excess_of_another(placed)) doubt_value(std::move(*d), placed.symbol);
         // "x = m y" for the slope m of "y = m x": the relation the other way
         // round, whose slope is the inverse of the input.
         for (const PlacedValue& placed : q_.placed)
@@ -807,6 +848,7 @@ public:
         if (auto d = situation()) return general(d);
         if (auto d = data_left_out()) return general(d);
         if (auto d = reaction()) return general(d);
+        if (auto d = reversible_reaction()) return general(d);
         if (auto d = two_substances()) return general(d);
         if (auto d = numbered_species()) return d;
         if (auto d = gas_with_mole_change()) return general(d);
@@ -1050,6 +1092,34 @@ private:
             for (const ReactionStep& step : r.steps)
                 if (std::find(modelled.begin(), modelled.end(), step) == modelled.end())
                     return "the question writes the reaction '" + r.text + "', which this capability does not model";
+        return std::nullopt;
+    }
+
+    // "A <-> B", "A ⇌ B" for a capability whose reaction goes one way: the
+    // conversion or volume of a reaction that runs back too is another. A
+    // capability that models a reverse step or an equilibrium takes it.
+    std::optional<std::string> reversible_reaction() const {
+        const pack::Procedure& p = q_.procedure;
+        std::vector<std::string_view> texts = {p.name, p.topic};
+        for (const std::string& a : p.assumptions) texts.push_back(a);
+        for (const std::string& k : p.keywords) texts.push_back(k);
+        for (const pack::InputSpec& spec : p.inputs) texts.push_back(spec.meaning);
+        for (const pack::OutputSpec& spec : p.outputs) texts.push_back(spec.meaning);
+        for (std::string_view text : texts) {
+            const std::vector<std::string> pieces = text_pieces(text);
+            for (std::string_view w : {"reversible", "equilibrium", "reverse", "backward"})
+                if (text_says(pieces, w)) return std::nullopt;
+        }
+        const std::vector<ReactionStep> modelled = modelled_steps(p);
+        for (const WrittenReaction& r : written_reactions(q_.tokens)) {
+            if (r.steps.size() < 2) continue;
+            const bool both_modelled = std::all_of(r.steps.begin(), r.steps.end(), [&](const ReactionStep& step) {
+                return std::find(modelled.begin(), modelled.end(), step) != modelled.end();
+            });
+            if (!both_modelled)
+                return "the question writes the reversible reaction '" + r.text +
+                    "', and this capability's reaction goes one way only";
+        }
         return std::nullopt;
     }
 
@@ -1383,6 +1453,89 @@ private:
         return std::nullopt;
     }
 
+    // "25 % excess fuel", "25 % excess steam" where the input is the excess
+    // air: the words after the value say what it is an excess of.
+    std::optional<std::string> excess_of_another(const PlacedValue& placed) const {
+        const pack::InputSpec* spec = input(placed.symbol);
+        if (!spec) return std::nullopt;
+        const std::vector<std::string> meaning = text_pieces(spec->meaning);
+        const auto at = std::find(meaning.begin(), meaning.end(), "excess");
+        if (at == meaning.end() || at + 1 == meaning.end()) return std::nullopt;
+        const std::size_t n = q_.tokens.size();
+        std::size_t k = placed.position + 1;
+        while (k < n &&
+               ((k < q_.unit_text.size() && q_.unit_text[k]) || q_.tokens[k].text == "%" ||
+                q_.tokens[k].lower == "percent"))
+            ++k;
+        if (k + 1 >= n || q_.tokens[k].lower != "excess" || q_.tokens[k + 1].kind != TokenKind::Word)
+            return std::nullopt;
+        const std::string w = normalize_word(q_.tokens[k + 1].lower);
+        if (w == *(at + 1) || is_stop_word(w)) return std::nullopt;
+        return "the question says 'excess " + q_.tokens[k + 1].text + "' of " + spec->symbol + ", which is the " +
+            spec->meaning;
+    }
+
+    // "of (the) <part>" right after a value and its unit names what the
+    // value is of. Where the input's meaning names its own stream or part
+    // ("feed mole fractions", "temperature of the fuel and air", "of G(s)",
+    // "total compressibility") and the words name another, the value is not
+    // the input's. A phase said of a stream ("of vapour" after a feed flow)
+    // may well be the stream's own phase, unless the capability's other
+    // quantities are of that phase or the input is itself of another phase.
+    std::optional<std::string> of_another_part(const PlacedValue& placed) const {
+        const pack::InputSpec* spec = input(placed.symbol);
+        if (!spec) return std::nullopt;
+        const std::size_t n = q_.tokens.size();
+        std::size_t k = placed.position + 1;
+        while (k < n && k < q_.unit_text.size() && q_.unit_text[k]) ++k;
+        if (k + 1 >= n || q_.tokens[k].lower != "of") return std::nullopt;
+        std::size_t j = k + 1;
+        if (q_.tokens[j].lower == "the" || q_.tokens[j].lower == "a" || q_.tokens[j].lower == "an") ++j;
+        std::vector<std::string> said;
+        std::string text = "of";
+        for (; j < n && j < k + 6 && said.size() < 3; ++j) {
+            const QuestionToken& t = q_.tokens[j];
+            if (t.kind != TokenKind::Word || t.lower == "and" || is_separator(j) || assigned(j)) break;
+            for (std::string_view piece : split(t.lower, '-')) said.push_back(normalize_word(piece));
+        }
+        for (std::size_t r = k + 1; r < j; ++r) text += " " + q_.tokens[r].text;
+        const std::vector<std::string> meaning = text_pieces(spec->meaning);
+        std::optional<std::string> named;
+        for (const std::string& w : said) {
+            if (text_says(meaning, w)) return std::nullopt;
+            if (!named && is_one_of(w, part_words)) named = w;
+        }
+        if (!named) return std::nullopt;
+        std::vector<std::string> own;
+        for (const std::string& w : meaning)
+            if (is_one_of(w, part_words)) own.push_back(w);
+        for (const auto& [word, part] : implied_parts)
+            if (text_says(meaning, word)) own.emplace_back(part);
+        if (spec->meaning.find("G(s)") != std::string::npos) own.emplace_back("process");
+        for (const std::string& w : said)
+            if (std::find(own.begin(), own.end(), w) != own.end()) return std::nullopt;
+        const bool whole = text_says(meaning, "total");
+        if (own.empty() && !whole) return std::nullopt;
+        // "3000 kg of water" for the batch liquid says what the liquid is;
+        // a substance stands against a meaning only where that names one.
+        if (is_one_of(*named, substance_parts) && !whole &&
+            std::none_of(own.begin(), own.end(), [](const std::string& w) { return is_one_of(w, substance_parts); }))
+            return std::nullopt;
+        if (is_one_of(*named, phase_words) && !whole &&
+            std::none_of(own.begin(), own.end(), [](const std::string& w) { return is_one_of(w, phase_words); })) {
+            // The feed of a flash is split into its vapour and liquid: a
+            // phase the capability's results are of is not the feed's.
+            bool elsewhere = false;
+            for (const pack::OutputSpec& out : q_.procedure.outputs)
+                elsewhere = elsewhere || text_says(text_pieces(out.meaning), *named);
+            for (const pack::InputSpec& other : q_.procedure.inputs)
+                if (other.symbol != spec->symbol)
+                    elsewhere = elsewhere || text_says(text_pieces(other.meaning), *named);
+            if (!elsewhere) return std::nullopt;
+        }
+        return "the question says '" + text + "' of " + spec->symbol + ", which is the " + spec->meaning;
+    }
+
     // "q = 0.001 m^3/s of gas" for a capability of a liquid or a slightly
     // compressible fluid: a gas's flow obeys other equations.
     std::optional<std::string> gas_for_a_liquid(std::size_t position) const {
@@ -1393,8 +1546,13 @@ private:
         if (phase != "gas" && phase != "vapour" && phase != "vapor") return std::nullopt;
         std::string own = py::lower_text(q_.procedure.name);
         for (const std::string& a : q_.procedure.assumptions) own += " " + py::lower_text(a);
-        const bool liquid =
-            own.find("liquid") != std::string::npos || own.find("slightly compressible") != std::string::npos;
+        // A well test read without pseudo-pressures (its permeability from
+        // q mu / (m h)) is of a liquid, unless its words say gas.
+        const bool well_test = py::lower_text(q_.procedure.topic).find("well test") != std::string::npos;
+        if (well_test)
+            for (const pack::InputSpec& spec : q_.procedure.inputs) own += " " + py::lower_text(spec.meaning);
+        const bool liquid = well_test || own.find("liquid") != std::string::npos ||
+            own.find("slightly compressible") != std::string::npos;
         if (!liquid || own.find("gas") != std::string::npos || own.find("vapo") != std::string::npos)
             return std::nullopt;
         return "of " + q_.tokens[k + 1].text;
@@ -2713,7 +2871,7 @@ private:
                     words[k] == "ternary" || words[k] == "quaternary")
                     continue;
                 for (std::size_t j = k + 1; j < words.size() && j <= k + 3; ++j)
-                    if (normalize_word(words[j]) == normalize_word(counted))
+                    if (counted_alike(normalize_word(words[j]), normalize_word(counted)))
                         return ConditionDoubt{"the question says '" + words[k] + " " + words[j] + "', but " +
                                                   spec.symbol + " = " + num::float_repr(*x),
                                               {spec.symbol}};
