@@ -3103,4 +3103,53 @@ TEST(SureReading, AStatedCountOrAReversibleReactionIsTheModels) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A type named in words against a value the question gives: the controller's
+// actions against its times, a tuning's controller or a correlation's
+// geometry against the choice assigned. A variant the capability lacks
+// ("with derivative filter") is another model.
+TEST(SureReading, ANamedTypeIsTheValuesType) {
+    constexpr const char* pid = "chemeng_pid_controller_output";
+    constexpr const char* zn = "chemeng_ziegler_nichols_tuning";
+    constexpr const char* zn_kept = R"j({"K":2.0,"taus":[1,1,1],"t_unit":"min"})j";
+    constexpr const char* sherwood = "chemeng_mass_transfer_coefficient";
+    constexpr const char* sherwood_kept =
+        R"j({"u":"0.1 m/s","L":"0.001 m","D":"5e-9 m^2/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s"})j";
+    const Refused refused[] = {
+        {"PI controller with Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. Last "
+         "output?",
+         pid, "the question says 'PI', but tauD = 1.0 is the derivative time",
+         R"j({"Kc":2.0,"tauI":"10 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j"},
+        {"P-only controller: Kc = 2, tauI = 10 s, tauD = 0 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. u_last?",
+         pid, "the question says 'P-only', but tauI = 10.0 is the integral (reset) time",
+         R"j({"Kc":2.0,"tauD":"0 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j"},
+        {"PID with derivative filter: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. "
+         "u_last?",
+         pid, "the question says 'derivative filter', which this capability does not take into account",
+         R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j"},
+        {"Ziegler-Nichols for a PI controller: K = 2, taus = [1, 1, 1] min, controller = PID. Kc?", zn,
+         "the question says 'PI', but controller = PID", zn_kept},
+        {"P controller by Ziegler-Nichols: K = 2, taus = [1, 1, 1] min, controller = PI. Kc?", zn,
+         "the question says 'P', but controller = PI", zn_kept},
+        {"Ziegler-Nichols PID: K = 2, taus = [1, 1, 1] min, controller = P. Kc?", zn,
+         "the question says 'PID', but controller = P", zn_kept},
+        {"Flat plate: geometry = sphere, u = 0.1 m/s, L = 0.001 m, D = 5e-9 m^2/s, rho = 1000 kg/m^3, mu = 0.001 "
+         "Pa*s. kc?",
+         sherwood, "the question says 'Flat plate', but geometry = sphere", sherwood_kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"PI controller with Kc = 2, tauI = 10 s, tauD = 0 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. Last "
+         "output?",
+         pid, "u_last", R"j({"Kc":2.0,"tauI":"10 s","tauD":"0 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j"},
+        {"Ziegler-Nichols for a PI controller: K = 2, taus = [1, 1, 1] min, controller = PI. Kc?", zn, "Kc",
+         R"j({"K":2.0,"taus":[1,1,1],"t_unit":"min","controller":"PI"})j"},
+        {"Flat plate: geometry = flat_plate, u = 0.1 m/s, L = 0.001 m, D = 5e-9 m^2/s, rho = 1000 kg/m^3, mu = 0.001 "
+         "Pa*s. kc?",
+         sherwood, "kc",
+         R"j({"geometry":"flat_plate","u":"0.1 m/s","L":"0.001 m","D":"5e-9 m^2/s","rho":"1000 kg/m^3",)j"
+         R"j("mu":"0.001 Pa*s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace words_after_a_value

@@ -188,6 +188,7 @@ const std::vector<Situation>& situations() {
          {},
          "derivative on measurement"},
         {{"anti windup", "antiwindup"}, {}, "windup"},
+        {{"derivative filter", "filtered derivative", "derivative filtering"}, {}, "filter"},
         {{"two phase", "multiphase", "multi phase"}, {"flow"}, "two phase"},
         {{"three phase", "vapour liquid liquid", "vapor liquid liquid", "vlle"}, {}, "three phase"},
         {{"terminal decline", "modified hyperbolic", "stretched exponential", "duong"}, {}, "terminal"},
@@ -865,6 +866,11 @@ public:
             return d;
         }
         if (auto d = model_contrast()) return general(d);
+        if (auto d = named_type()) {
+            if (about_values)
+                d->symbols.insert(d->symbols.end(), about_values->symbols.begin(), about_values->symbols.end());
+            return d;
+        }
         if (about_values) return about_values;
         if (auto d = changed_value()) return d;
         if (auto d = table_orientation()) return d;
@@ -1387,6 +1393,99 @@ private:
             return "the question says '" + *w + "', which this capability does not take into account";
         if (auto w = contrast_in(model_scope, question, model_, question, vocabulary_, true))
             return "the question also says '" + *w + "', which this capability does not take into account";
+        return std::nullopt;
+    }
+
+    // The token at `k` is the value an assignment gives ("controller = PID").
+    bool assigned_value(std::size_t k) const {
+        return k > 0 && (q_.tokens[k - 1].text == "=" || q_.tokens[k - 1].text == ":");
+    }
+
+    // A type named in words against the values the question gives: "PI
+    // controller" with a derivative time, "P-only controller" with an
+    // integral time, "Ziegler-Nichols PI" with controller = PID, "Flat plate"
+    // with geometry = sphere. Either the name or the value is not what the
+    // person means, and each gives another answer.
+    std::optional<ConditionDoubt> named_type() const {
+        const std::size_t n = q_.tokens.size();
+        // A choice of type or correlation given a value, and another of its
+        // choices named in the words.
+        for (const pack::InputSpec& spec : q_.procedure.inputs) {
+            if (spec.type != "choice") continue;
+            const std::vector<std::string> meaning = text_pieces(spec.meaning);
+            if (!text_says(meaning, "type") && !text_says(meaning, "correlation")) continue;
+            auto it = q_.values.find(spec.symbol);
+            if (it == q_.values.end()) continue;
+            const auto* given = std::get_if<engine::InputValue::Str>(&it->second.value);
+            if (!given) continue;
+            for (const std::string& choice : spec.choices) {
+                if (choice == given->value) continue;
+                const std::vector<std::string_view> words = split(choice, '_');
+                for (std::size_t k = 0; k + words.size() <= n; ++k) {
+                    if (assigned(k) || assigned_value(k)) continue;
+                    bool same = true;
+                    for (std::size_t w = 0; w < words.size() && same; ++w) {
+                        const QuestionToken& t = q_.tokens[k + w];
+                        const std::string_view first = split(t.text, '-').front();
+                        // "PI" is the type; "pi" a number or a symbol.
+                        same = t.kind == TokenKind::Word &&
+                            (py::lower_text(words[w]) == words[w] ? py::lower_text(first) == words[w]
+                                                                  : first == words[w]);
+                    }
+                    if (!same) continue;
+                    // "P" alone is a type only before "controller" or "-only".
+                    if (choice.size() == 1 && q_.tokens[k].text == choice &&
+                        (k + 1 >= n || (q_.tokens[k + 1].lower != "controller" && q_.tokens[k + 1].lower != "control")))
+                        continue;
+                    std::string said;
+                    for (std::size_t w = 0; w < words.size(); ++w) said += (w ? " " : "") + q_.tokens[k + w].text;
+                    return ConditionDoubt{"the question says '" + said + "', but " + spec.symbol + " = " + given->value,
+                                          {spec.symbol}};
+                }
+            }
+        }
+        // A controller named by its actions, against the times given for
+        // the actions it lacks.
+        const pack::InputSpec* integral = nullptr;
+        const pack::InputSpec* derivative = nullptr;
+        for (const pack::InputSpec& spec : q_.procedure.inputs) {
+            const std::vector<std::string> meaning = text_pieces(spec.meaning);
+            if (!text_says(meaning, "time")) continue;
+            if (text_says(meaning, "integral")) integral = &spec;
+            if (text_says(meaning, "derivative")) derivative = &spec;
+        }
+        if (!integral && !derivative) return std::nullopt;
+        const auto stated = [&](const pack::InputSpec* spec) -> std::optional<double> {
+            if (!spec) return std::nullopt;
+            for (const PlacedValue& placed : q_.placed)
+                if (placed.symbol == spec->symbol && q_.tokens[placed.position].kind == TokenKind::Number)
+                    return q_.tokens[placed.position].number;
+            return std::nullopt;
+        };
+        for (std::size_t k = 0; k < n; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind != TokenKind::Word || assigned(k) || assigned_value(k)) continue;
+            const std::vector<std::string_view> pieces = split(t.text, '-');
+            const bool only = pieces.size() > 1 && py::lower_text(pieces[1]) == "only";
+            const bool before_controller =
+                k + 1 < n && (q_.tokens[k + 1].lower == "controller" || q_.tokens[k + 1].lower == "control");
+            std::string_view type = pieces.front();
+            if (type != "P" && type != "PI" && type != "PD") continue;
+            if (type == "P" && !only && !before_controller) continue;
+            const bool has_integral = type == "PI";
+            const bool has_derivative = type == "PD";
+            const auto against = [&](const pack::InputSpec* spec) -> std::optional<ConditionDoubt> {
+                const std::optional<double> x = stated(spec);
+                if (!x || *x == 0.0) return std::nullopt;
+                return ConditionDoubt{"the question says '" + t.text + "', but " + spec->symbol + " = " +
+                                          num::float_repr(*x) + " is the " + spec->meaning,
+                                      {spec->symbol}};
+            };
+            if (!has_derivative)
+                if (auto d = against(derivative)) return d;
+            if (!has_integral)
+                if (auto d = against(integral)) return d;
+        }
         return std::nullopt;
     }
 
