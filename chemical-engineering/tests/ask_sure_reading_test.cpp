@@ -3152,4 +3152,30 @@ TEST(SureReading, ANamedTypeIsTheValuesType) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A substance joined to a mixture named by its parts ("benzene-toluene ...
+// and nitrogen") makes one component more than the lists hold.
+TEST(SureReading, ASubstanceBesideANamedMixtureIsOneComponentMore) {
+    constexpr const char* dew = "chemeng_raoult_dew_temperature";
+    constexpr const char* dew_data =
+        "Dew point of a benzene-toluene vapour with y = [0.4, 0.6] at P = 1 atm, Antoine rows (mmHg, degC, log10) "
+        "[[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]]";
+    constexpr const char* dew_kept = R"j({"units":"mmHg_degC","base":"log10","P":"1 atm"})j";
+    const std::string nitrogen = joined(dew_data, " and nitrogen: what is the dew-point temperature?");
+    const std::string xylene = joined(dew_data, " and o-xylene: what is the dew-point temperature?");
+    const std::string plain = joined(dew_data, ": what is the dew-point temperature?");
+    const Refused refused[] = {
+        {nitrogen.c_str(), dew, "the question names 'nitrogen' beside the benzene-toluene mixture, but y has 2 items",
+         dew_kept},
+        {xylene.c_str(), dew, "the question names 'o-xylene' beside the benzene-toluene mixture", dew_kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    constexpr const char* dew_inputs =
+        R"j({"y":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC",)j"
+        R"j("base":"log10","P":"1 atm"})j";
+    const Answered answered[] = {
+        {plain.c_str(), dew, "T", dew_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace words_after_a_value

@@ -875,6 +875,7 @@ public:
         if (auto d = changed_value()) return d;
         if (auto d = table_orientation()) return d;
         if (auto d = stated_counts()) return d;
+        if (auto d = substance_beside_pair()) return d;
         if (auto d = stated_number()) return d;
         if (auto d = labelled_values()) return general(d);
         if (auto d = assumed_contrary()) return general(d);
@@ -2779,6 +2780,59 @@ private:
             ++k;
         if (k < q_.tokens.size() && q_.tokens[k].kind == TokenKind::Word && is_item(q_.tokens[k])) return k;
         return j;
+    }
+
+    // "a benzene-toluene vapour with y = [0.4, 0.6] ... and nitrogen": a
+    // substance joined to a mixture named by its hyphenated parts, where
+    // the lists hold one item for each of those parts only. The mixture has
+    // one more component than the lists.
+    std::optional<ConditionDoubt> substance_beside_pair() const {
+        const auto substance = [](std::string_view piece) {
+            return piece.size() > 2 && is_substance_word(normalize_word(piece));
+        };
+        std::optional<std::size_t> mixture;
+        std::size_t names = 0;
+        for (std::size_t i = 0; i < q_.tokens.size() && !mixture; ++i) {
+            if (q_.tokens[i].kind != TokenKind::Word || q_.tokens[i].lower.find('-') == std::string::npos) continue;
+            std::size_t count = 0;
+            bool all = true;
+            for (std::string_view piece : split(q_.tokens[i].lower, '-')) {
+                if (substance(piece)) ++count;
+                else all = false;
+            }
+            if (all && count >= 2) {
+                mixture = i;
+                names = count;
+            }
+        }
+        if (!mixture) return std::nullopt;
+        std::vector<std::string> symbols;
+        for (const pack::InputSpec& spec : q_.procedure.inputs) {
+            auto it = q_.values.find(spec.symbol);
+            if (it == q_.values.end()) continue;
+            const auto* list = std::get_if<engine::InputValue::Json>(&it->second.value);
+            if (!list || !list->value.is_array() || list->value.size() != names) continue;
+            const std::vector<std::string> meaning = text_pieces(spec.meaning);
+            if (text_says(meaning, "mole fraction") || text_says(meaning, "mass fraction") ||
+                text_says(meaning, "component"))
+                symbols.push_back(spec.symbol);
+        }
+        if (symbols.empty()) return std::nullopt;
+        for (std::size_t k = *mixture + 1; k < q_.tokens.size(); ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind != TokenKind::Word || q_.tokens[k - 1].lower != "and" || assigned(k)) continue;
+            const std::vector<std::string_view> pieces = split(t.lower, '-');
+            if (!substance(pieces.back())) continue;
+            // "benzene and toluene" restated: one of the mixture's own.
+            bool own = false;
+            for (std::string_view piece : split(q_.tokens[*mixture].lower, '-'))
+                own = own || normalize_word(piece) == normalize_word(pieces.back());
+            if (own) continue;
+            return ConditionDoubt{"the question names '" + t.text + "' beside the " + q_.tokens[*mixture].text +
+                                      " mixture, but " + symbols.front() + " has " + std::to_string(names) + " items",
+                                  symbols};
+        }
+        return std::nullopt;
     }
 
     std::optional<ConditionDoubt> stated_counts() const {
