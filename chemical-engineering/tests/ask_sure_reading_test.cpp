@@ -3178,4 +3178,22 @@ TEST(SureReading, ASubstanceBesideANamedMixtureIsOneComponentMore) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// The output amplitude needs the input's: the amplitude ratio is per it.
+TEST(SureReading, TheOutputAmplitudeIsNotItsRatio) {
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    constexpr const char* lags_data = "Three lags in series, process gain 0.8, time constants [1, 2, 4] s, input "
+                                      "sinusoid at an angular frequency of 0.5 rad/s. ";
+    constexpr const char* lags_inputs = R"j({"K":0.8,"taus":[1,2,4],"t_unit":"s","w":"0.5 rad/s"})j";
+    const std::string output = joined(lags_data, "What is the output amplitude?");
+    const std::string of_output = joined(lags_data, "What is the amplitude of the output?");
+    const std::string ratio = joined(lags_data, "What is the amplitude ratio?");
+    const Refused refused[] = {
+        {output.c_str(), lags, "the asked amplitude is not the result AR", lags_inputs},
+        {of_output.c_str(), lags, "the asked amplitude is not the result AR", lags_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {{ratio.c_str(), lags, "AR", lags_inputs}};
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace words_after_a_value

@@ -876,6 +876,7 @@ public:
         if (auto d = table_orientation()) return d;
         if (auto d = stated_counts()) return d;
         if (auto d = substance_beside_pair()) return d;
+        if (auto d = amplitude_for_its_ratio()) return general(d);
         if (auto d = stated_number()) return d;
         if (auto d = labelled_values()) return general(d);
         if (auto d = assumed_contrary()) return general(d);
@@ -2780,6 +2781,23 @@ private:
             ++k;
         if (k < q_.tokens.size() && q_.tokens[k].kind == TokenKind::Word && is_item(q_.tokens[k])) return k;
         return j;
+    }
+
+    // "What is the output amplitude?" answered by the amplitude ratio: the
+    // amplitude itself needs the input's, which the ratio is per.
+    std::optional<std::string> amplitude_for_its_ratio() const {
+        const pack::OutputSpec* target = q_.target;
+        if (!target) return std::nullopt;
+        const std::vector<std::string> meaning = text_pieces(target->meaning);
+        if (!text_says(meaning, "amplitude") || !text_says(meaning, "ratio")) return std::nullopt;
+        bool amplitude = false;
+        for (const QuestionToken& t : q_.tokens) {
+            if (t.kind != TokenKind::Word) continue;
+            if (t.lower == "ratio" || t.text == target->symbol) return std::nullopt;
+            amplitude = amplitude || t.lower == "amplitude";
+        }
+        if (!amplitude) return std::nullopt;
+        return "the asked amplitude is not the result " + target->symbol + ", the " + target->meaning;
     }
 
     // "a benzene-toluene vapour with y = [0.4, 0.6] ... and nitrogen": a
