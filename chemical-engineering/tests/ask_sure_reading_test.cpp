@@ -3648,3 +3648,258 @@ TEST(SureReading, AValueOfAnotherItemIsNotTheAskedItems) {
 }
 
 } // namespace said_apart
+
+namespace words_after_a_value {
+
+using ask_expect::Answered;
+using ask_expect::expect_answered;
+using ask_expect::expect_refused;
+using ask_expect::Refused;
+
+constexpr const char* flame = "chemeng_adiabatic_flame_temperature";
+constexpr const char* flash = "chemeng_wilson_k_flash";
+constexpr const char* flash_data = "Tc = [190.564, 369.83, 507.6] K, Pc = [45.99, 42.48, 30.25] bar, omega = [0.011, "
+                                   "0.152, 0.3], T = 300 K, P = 20 bar. What is the vapour fraction?";
+constexpr const char* flash_kept =
+    R"j({"Tc":[190.564,369.83,507.6],"Pc":[45.99,42.48,30.25],"omega":[0.011,0.152,0.3],"p_unit":"bar","T":"300 K",)j"
+    R"j("P":"20 bar"})j";
+constexpr const char* bubble = "chemeng_modified_raoult_bubble_pressure";
+constexpr const char* loop = "chemeng_closed_loop_stability";
+constexpr const char* drawdown = "chemeng_line_source_drawdown";
+constexpr const char* drawdown_kept =
+    R"j({"q":"0.001 m^3/s","mu":"1 mPa*s","k":"1e-13 m^2","h":"10 m","phi":0.2,"r":"0.1 m","t":"1 h",)j"
+    R"j("pi":"300 bar"})j";
+constexpr const char* gas_cap = "chemeng_havlena_odeh_gas_cap";
+constexpr const char* horner = "chemeng_horner_buildup";
+constexpr const char* horner_data = "Horner build-up: dt = [2, 4, 8, 16, 24], pws = [2960, 3015, 3069, 3122, 3150], "
+                                    "t_unit = h, p_unit = psi, tp = 500 h, q = 0.000552 m^3/s of ";
+constexpr const char* horner_kept =
+    R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h","p_unit":"psi","tp":"500 h",)j"
+    R"j("mu":"0.0008 Pa*s","h":"6.096 m"})j";
+
+std::string joined(const char* a, const char* b) { return std::string(a) + b; }
+
+// "25 % excess fuel", "300 K of the products", "[...] of the controller":
+// the words right after a value say what it is an excess of, or which
+// stream or part it is of. Where they name another thing than the input's
+// own meaning does, the value is left out of the form; the input's own
+// stream or part, or a substance the fluid simply is, keeps it.
+TEST(SureReading, WordsAfterAValueNameWhatItIsOf) {
+    const std::string vapour = joined("Wilson K-value flash of methane, propane and n-pentane: z = [0.3, 0.4, 0.3] of "
+                                      "the vapour, ",
+                                      flash_data);
+    const std::string feed = joined("Wilson K-value flash of methane, propane and n-pentane: z = [0.3, 0.4, 0.3] of "
+                                    "the feed, ",
+                                    flash_data);
+    const std::string gas = joined(horner_data, "gas, mu = 0.0008 Pa*s, h = 6.096 m. What is k?");
+    const std::string oil = joined(horner_data, "oil, mu = 0.0008 Pa*s, h = 6.096 m. What is k?");
+    const Refused refused[] = {
+        {"Adiabatic flame temperature of C3H8 with 25 % excess fuel and T_in = 300 K: what is the flame temperature?",
+         flame, "the question says 'excess fuel' of excess_air", R"j({"fuel":"C3H8","T_in":"300 K"})j"},
+        {"Adiabatic flame temperature of C3H8 with 25 % excess steam and T_in = 300 K: what is the flame temperature?",
+         flame, "the question says 'excess steam' of excess_air", R"j({"fuel":"C3H8","T_in":"300 K"})j"},
+        {"Adiabatic flame temperature of C3H8 with 25 % excess air and T_in = 300 K of the products: what is the "
+         "flame temperature?",
+         flame, "the question says 'of the products' of T_in", R"j({"fuel":"C3H8","excess_air":0.25})j"},
+        // The flash splits its feed into these two phases.
+        {vapour.c_str(), flash, "the question says 'of the vapour' of z, which is the feed mole fractions", flash_kept},
+        // Activity coefficients are the liquid's.
+        {"Modified Raoult bubble pressure of ethanol-water: x = [0.3, 0.7], gamma = [2.1, 1.1] of the vapour, Psat = "
+         "[78.9, 47.4] kPa. What is the bubble pressure in kPa?",
+         bubble, "the question says 'of the vapour' of gamma",
+         R"j({"x":[0.3,0.7],"Psat":[78.9,47.4],"p_unit":"kPa"})j"},
+        {"Closed-loop stability of a P controller with Kc = 10 on num = [1], den = [1, 3, 3, 1] of the controller: how "
+         "many closed-loop poles are in the right half-plane?",
+         loop, "the question says 'of the controller' of den", R"j({"num":[1],"Kc":10.0})j"},
+        {"Closed-loop stability of a P controller with Kc = 10 on num = [1], den = [1, 3, 3, 1] of the closed loop: "
+         "how many closed-loop poles are in the right half-plane?",
+         loop, "the question says 'of the closed loop' of den", R"j({"num":[1],"Kc":10.0})j"},
+        // One part of a total.
+        {"Line-source drawdown: q = 0.001 m3/s, mu = 1 mPa*s, k = 1e-13 m2, h = 10 m, phi = 0.2, ct = 1e-9 1/Pa of "
+         "the oil, r = 0.1 m, t = 1 h, pi = 300 bar. What is the pressure drop?",
+         drawdown, "the question says 'of the oil' of ct, which is the total compressibility", drawdown_kept},
+        {"Havlena-Odeh with a gas cap: F = [5.0e6, 9.3e6, 14.3e6, 19.5e6] bbl, Eo = [0.01, 0.018, 0.027, 0.036] of "
+         "the water, Eg = [0.025, 0.05, 0.08, 0.11]. What is the gas-cap ratio m?",
+         gas_cap, "the question says 'of the water' of Eo",
+         R"j({"F":[5.0e6,9.3e6,14.3e6,19.5e6],"Eg":[0.025,0.05,0.08,0.11],"v_unit":"bbl"})j"},
+        // A well test read without pseudo-pressures is a liquid's.
+        {gas.c_str(), horner, "the question says 'of gas' of q, but this capability is for a liquid", horner_kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Adiabatic flame temperature of C3H8 with 25 % excess air and T_in = 300 K of the fuel and air: what is the "
+         "flame temperature?",
+         flame, "T_ad", R"j({"fuel":"C3H8","excess_air":0.25,"T_in":"300 K"})j"},
+        {feed.c_str(), flash, "VF",
+         R"j({"z":[0.3,0.4,0.3],"Tc":[190.564,369.83,507.6],"Pc":[45.99,42.48,30.25],"omega":[0.011,0.152,0.3],)j"
+         R"j("p_unit":"bar","T":"300 K","P":"20 bar"})j"},
+        {"Modified Raoult bubble pressure of ethanol-water: x = [0.3, 0.7], gamma = [2.1, 1.1] of the liquid, Psat = "
+         "[78.9, 47.4] kPa. What is the bubble pressure in kPa?",
+         bubble, "P", R"j({"x":[0.3,0.7],"gamma":[2.1,1.1],"Psat":[78.9,47.4],"p_unit":"kPa"})j"},
+        {"Closed-loop stability of a P controller with Kc = 10 on num = [1], den = [1, 3, 3, 1] of the process: how "
+         "many closed-loop poles are in the right half-plane?",
+         loop, "n_rhp", R"j({"num":[1],"den":[1,3,3,1],"Kc":10.0})j"},
+        // The fluid's own viscosity, said of the oil it is.
+        {"Line-source drawdown: q = 0.001 m3/s, mu = 1 mPa*s of the oil, k = 1e-13 m2, h = 10 m, phi = 0.2, ct = "
+         "1e-9 1/Pa, r = 0.1 m, t = 1 h, pi = 300 bar. What is the pressure drop?",
+         drawdown, "dp",
+         R"j({"q":"0.001 m^3/s","mu":"1 mPa*s","k":"1e-13 m^2","h":"10 m","phi":0.2,"ct":"1e-9 1/Pa","r":"0.1 m",)j"
+         R"j("t":"1 h","pi":"300 bar"})j"},
+        {"Havlena-Odeh with a gas cap: F = [5.0e6, 9.3e6, 14.3e6, 19.5e6] bbl, Eo = [0.01, 0.018, 0.027, 0.036] of "
+         "the oil, Eg = [0.025, 0.05, 0.08, 0.11]. What is the gas-cap ratio m?",
+         gas_cap, "m",
+         R"j({"F":[5.0e6,9.3e6,14.3e6,19.5e6],"Eo":[0.01,0.018,0.027,0.036],"Eg":[0.025,0.05,0.08,0.11],)j"
+         R"j("v_unit":"bbl"})j"},
+        {oil.c_str(), horner, "k",
+         R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h","p_unit":"psi","tp":"500 h",)j"
+         R"j("q":"0.000552 m^3/s","mu":"0.0008 Pa*s","h":"6.096 m"})j"},
+        // What the batch liquid is.
+        {"Batch heating of a stirred tank: m = 1000 kg of water, cp = 4.18 kJ/(kg K), UA = 2 kW/K, steam at T_s = 120 "
+         "degC, T0 = 20 degC, t = 1 h. What is the liquid temperature in degC?",
+         "chemeng_batch_heating_temperature", "T",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A count in words against the count the question assigns, and a reaction
+// written both ways for a capability whose reaction goes one way.
+TEST(SureReading, AStatedCountOrAReversibleReactionIsTheModels) {
+    constexpr const char* tanks = "chemeng_cstrs_in_series_first_order";
+    constexpr const char* tanks_kept = R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s"})j";
+    constexpr const char* batch = "chemeng_batch_conversion_second_order";
+    constexpr const char* batch_inputs = R"j({"k":"0.05 L/(mol*min)","CA0":"2 mol/L","t":"30 min"})j";
+    constexpr const char* cstr = "chemeng_cstr_volume_first_order";
+    constexpr const char* cstr_inputs = R"j({"v0":"36 m^3/h","k":"0.001 1/s","X":0.9})j";
+    const Refused refused[] = {
+        {"Three equal CSTRs in series: V = 5 m3 each, v0 = 0.01 m3/s, k = 0.001 1/s, N = 4. What is the overall "
+         "conversion X?",
+         tanks, "the question says 'three cstr', but N = 4", tanks_kept},
+        {"Two equal CSTRs in series: V = 5 m3 each, v0 = 0.01 m3/s, k = 0.001 1/s, N = 3. What is the overall "
+         "conversion X?",
+         tanks, "the question says 'two cstr', but N = 3", tanks_kept},
+        {"Second-order batch reactor, 2A <-> B: k = 0.05 L/(mol*min), CA0 = 2 mol/L, t = 30 min. What is the "
+         "conversion?",
+         batch, "the question writes the reversible reaction '2A <-> B', and this capability's reaction goes one way",
+         batch_inputs},
+        {"CSTR volume for a first-order liquid reaction A <--> B: v0 = 36 m3/h, k = 0.001 1/s, X = 90 %. What is the "
+         "space time?",
+         cstr, "the question writes the reversible reaction 'A <-> B'", cstr_inputs},
+        {"CSTR volume for a first-order liquid reaction A <=> B: v0 = 36 m3/h, k = 0.001 1/s, X = 90 %. What is the "
+         "space time?",
+         cstr, "the question writes the reversible reaction 'A <-> B'", cstr_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Three equal CSTRs in series: V = 5 m3 each, v0 = 0.01 m3/s, k = 0.001 1/s, N = 3. What is the overall "
+         "conversion X?",
+         tanks, "X", R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":3.0})j"},
+        {"Second-order batch reactor, 2A -> B: k = 0.05 L/(mol*min), CA0 = 2 mol/L, t = 30 min. What is the "
+         "conversion?",
+         batch, "X", batch_inputs},
+        {"CSTR volume for a first-order liquid reaction A -> B: v0 = 36 m3/h, k = 0.001 1/s, X = 90 %. What is the "
+         "space time?",
+         cstr, "tau", cstr_inputs},
+        // The capability that models the way back.
+        {"Reversible reaction A <-> B batch: k1 = 0.2 1/min, k2 = 0.05 1/min, CA0 = 1 mol/L, CB0 = 0 mol/L, t = 10 "
+         "min. What is the conversion?",
+         "chemeng_reversible_first_order_batch", "X",
+         R"j({"k1":"0.2 1/min","k2":"0.05 1/min","CA0":"1 mol/L","CB0":"0 mol/L","t":"10 min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A type named in words against a value the question gives: the controller's
+// actions against its times, a tuning's controller or a correlation's
+// geometry against the choice assigned. A variant the capability lacks
+// ("with derivative filter") is another model.
+TEST(SureReading, ANamedTypeIsTheValuesType) {
+    constexpr const char* pid = "chemeng_pid_controller_output";
+    constexpr const char* zn = "chemeng_ziegler_nichols_tuning";
+    constexpr const char* zn_kept = R"j({"K":2.0,"taus":[1,1,1],"t_unit":"min"})j";
+    constexpr const char* sherwood = "chemeng_mass_transfer_coefficient";
+    constexpr const char* sherwood_kept =
+        R"j({"u":"0.1 m/s","L":"0.001 m","D":"5e-9 m^2/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s"})j";
+    const Refused refused[] = {
+        {"PI controller with Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. Last "
+         "output?",
+         pid, "the question says 'PI', but tauD = 1.0 is the derivative time",
+         R"j({"Kc":2.0,"tauI":"10 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j"},
+        {"P-only controller: Kc = 2, tauI = 10 s, tauD = 0 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. u_last?",
+         pid, "the question says 'P-only', but tauI = 10.0 is the integral (reset) time",
+         R"j({"Kc":2.0,"tauD":"0 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j"},
+        {"PID with derivative filter: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. "
+         "u_last?",
+         pid, "the question says 'derivative filter', which this capability does not take into account",
+         R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j"},
+        {"Ziegler-Nichols for a PI controller: K = 2, taus = [1, 1, 1] min, controller = PID. Kc?", zn,
+         "the question says 'PI', but controller = PID", zn_kept},
+        {"P controller by Ziegler-Nichols: K = 2, taus = [1, 1, 1] min, controller = PI. Kc?", zn,
+         "the question says 'P', but controller = PI", zn_kept},
+        {"Ziegler-Nichols PID: K = 2, taus = [1, 1, 1] min, controller = P. Kc?", zn,
+         "the question says 'PID', but controller = P", zn_kept},
+        {"Flat plate: geometry = sphere, u = 0.1 m/s, L = 0.001 m, D = 5e-9 m^2/s, rho = 1000 kg/m^3, mu = 0.001 "
+         "Pa*s. kc?",
+         sherwood, "the question says 'Flat plate', but geometry = sphere", sherwood_kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"PI controller with Kc = 2, tauI = 10 s, tauD = 0 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. Last "
+         "output?",
+         pid, "u_last", R"j({"Kc":2.0,"tauI":"10 s","tauD":"0 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j"},
+        {"Ziegler-Nichols for a PI controller: K = 2, taus = [1, 1, 1] min, controller = PI. Kc?", zn, "Kc",
+         R"j({"K":2.0,"taus":[1,1,1],"t_unit":"min","controller":"PI"})j"},
+        {"Flat plate: geometry = flat_plate, u = 0.1 m/s, L = 0.001 m, D = 5e-9 m^2/s, rho = 1000 kg/m^3, mu = 0.001 "
+         "Pa*s. kc?",
+         sherwood, "kc",
+         R"j({"geometry":"flat_plate","u":"0.1 m/s","L":"0.001 m","D":"5e-9 m^2/s","rho":"1000 kg/m^3",)j"
+         R"j("mu":"0.001 Pa*s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A substance joined to a mixture named by its parts ("benzene-toluene ...
+// and nitrogen") makes one component more than the lists hold.
+TEST(SureReading, ASubstanceBesideANamedMixtureIsOneComponentMore) {
+    constexpr const char* dew = "chemeng_raoult_dew_temperature";
+    constexpr const char* dew_data =
+        "Dew point of a benzene-toluene vapour with y = [0.4, 0.6] at P = 1 atm, Antoine rows (mmHg, degC, log10) "
+        "[[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]]";
+    constexpr const char* dew_kept = R"j({"units":"mmHg_degC","base":"log10","P":"1 atm"})j";
+    const std::string nitrogen = joined(dew_data, " and nitrogen: what is the dew-point temperature?");
+    const std::string xylene = joined(dew_data, " and o-xylene: what is the dew-point temperature?");
+    const std::string plain = joined(dew_data, ": what is the dew-point temperature?");
+    const Refused refused[] = {
+        {nitrogen.c_str(), dew, "the question names 'nitrogen' beside the benzene-toluene mixture, but y has 2 items",
+         dew_kept},
+        {xylene.c_str(), dew, "the question names 'o-xylene' beside the benzene-toluene mixture", dew_kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    constexpr const char* dew_inputs =
+        R"j({"y":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC",)j"
+        R"j("base":"log10","P":"1 atm"})j";
+    const Answered answered[] = {
+        {plain.c_str(), dew, "T", dew_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// The output amplitude needs the input's: the amplitude ratio is per it.
+TEST(SureReading, TheOutputAmplitudeIsNotItsRatio) {
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    constexpr const char* lags_data = "Three lags in series, process gain 0.8, time constants [1, 2, 4] s, input "
+                                      "sinusoid at an angular frequency of 0.5 rad/s. ";
+    constexpr const char* lags_inputs = R"j({"K":0.8,"taus":[1,2,4],"t_unit":"s","w":"0.5 rad/s"})j";
+    const std::string output = joined(lags_data, "What is the output amplitude?");
+    const std::string of_output = joined(lags_data, "What is the amplitude of the output?");
+    const std::string ratio = joined(lags_data, "What is the amplitude ratio?");
+    const Refused refused[] = {
+        {output.c_str(), lags, "the asked amplitude is not the result AR", lags_inputs},
+        {of_output.c_str(), lags, "the asked amplitude is not the result AR", lags_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {{ratio.c_str(), lags, "AR", lags_inputs}};
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+} // namespace words_after_a_value

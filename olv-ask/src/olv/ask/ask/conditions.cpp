@@ -190,6 +190,7 @@ const std::vector<Situation>& situations() {
          {},
          "derivative on measurement"},
         {{"anti windup", "antiwindup"}, {}, "windup"},
+        {{"derivative filter", "filtered derivative", "derivative filtering"}, {}, "filter"},
         {{"two phase", "multiphase", "multi phase"}, {"flow"}, "two phase"},
         {{"three phase", "vapour liquid liquid", "vapor liquid liquid", "vlle"}, {}, "three phase"},
         {{"terminal decline", "modified hyperbolic", "stretched exponential", "duong"}, {}, "terminal"},
@@ -390,6 +391,28 @@ constexpr std::array<std::string_view, 16> stream_words = {"steam",   "coolant",
                                                            "vapour",  "vapor",     "liquid",  "distillate",
                                                            "bottoms", "raffinate", "extract", "batch"};
 
+// What a value may be said to be of right after it ("300 K of the products",
+// "[...] of the closed loop"): the streams, phases and parts of a unit or a
+// loop.
+constexpr std::array<std::string_view, 26> part_words = {"product", "reactant", "feed",      "vapour",     "vapor",
+                                                         "gas",     "liquid",   "oil",       "water",      "steam",
+                                                         "fuel",    "air",      "loop",      "controller", "process",
+                                                         "plant",   "valve",    "sensor",    "solvent",    "coolant",
+                                                         "brine",   "rock",     "formation", "distillate", "raffinate",
+                                                         "extract"};
+
+// The parts above that are substances, which say what a fluid is.
+constexpr std::array<std::string_view, 4> substance_parts = {"water", "oil", "brine", "rock"};
+
+// Words of a meaning that say which phase a quantity is of without naming
+// it: an activity coefficient is the liquid's.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 1> implied_parts = {{{"activity", "liquid"}}};
+
+// Nouns that count the same things ("three equal CSTRs" for a number of
+// tanks).
+constexpr std::array<std::string_view, 4> counted_tanks = {"tank", "cstr", "reactor", "vessel"};
+constexpr std::array<std::string_view, 3> counted_stages = {"stage", "tray", "plate"};
+
 // Words that say a part is left out of a stream ("solute-free", "without
 // solute").
 constexpr std::array<std::string_view, 6> free_words = {"free", "without", "excluding", "excluded", "no", "less"};
@@ -455,6 +478,14 @@ using Words = std::vector<Word>;
 
 bool is_one_of(std::string_view word, std::span<const std::string_view> table) {
     return std::find(table.begin(), table.end(), word) != table.end();
+}
+
+bool counted_alike(std::string_view said, std::string_view counted) {
+    if (said == counted) return true;
+    for (std::span<const std::string_view> group :
+         {std::span<const std::string_view>(counted_tanks), std::span<const std::string_view>(counted_stages)})
+        if (is_one_of(said, group) && is_one_of(counted, group)) return true;
+    return false;
 }
 
 std::vector<std::string> spelling_pieces(std::string_view spelling) {
@@ -631,6 +662,10 @@ std::pair<std::size_t, bool> arrow_at(std::span<const QuestionToken> tokens, std
         return k < tokens.size() && tokens[k].kind == TokenKind::Punct ? std::string_view(tokens[k].text) : "";
     };
     if (text(i) == "<" && (text(i + 1) == "-" || text(i + 1) == "=") && text(i + 2) == ">") return {3, true};
+    // "A <--> B", "A <==> B": a longer arrow both ways.
+    if (text(i) == "<" && (text(i + 1) == "-" || text(i + 1) == "=") && text(i + 2) == text(i + 1) &&
+        text(i + 3) == ">")
+        return {4, true};
     if ((text(i) == "-" || text(i) == "=") && text(i + 1) == ">") return {2, false};
     if (text(i) == "→" || text(i) == "⟶") return {1, false};
     if (text(i) == "⇌" || text(i) == "↔" || text(i) == "⇄" || text(i) == "⟷") return {1, true};
@@ -785,6 +820,13 @@ public:
         // that say what it is.
         for (const PlacedValue& placed : q_.placed)
             if (auto d = qualifying_clause(placed)) doubt_value(std::move(*d), placed.symbol);
+        // "T_in = 300 K of the products", "den = [...] of the controller": a
+        // value said of another stream or part than its input's.
+        for (const PlacedValue& placed : q_.placed)
+            if (auto d = of_another_part(placed)) doubt_value(std::move(*d), placed.symbol);
+        // "25 % excess fuel" for the excess air: an excess of another thing.
+        for (const PlacedValue& placed : q_.placed)
+            if (auto d = excess_of_another(placed)) doubt_value(std::move(*d), placed.symbol);
         // "x = m y" for the slope m of "y = m x": the relation the other way
         // round, whose slope is the inverse of the input.
         for (const PlacedValue& placed : q_.placed)
@@ -819,6 +861,7 @@ public:
         if (auto d = situation()) return general(d);
         if (auto d = data_left_out()) return general(d);
         if (auto d = reaction()) return general(d);
+        if (auto d = reversible_reaction()) return general(d);
         if (auto d = two_substances()) return general(d);
         if (auto d = numbered_species()) return d;
         if (auto d = gas_with_mole_change()) return general(d);
@@ -840,10 +883,17 @@ public:
             return d;
         }
         if (auto d = model_contrast()) return general(d);
+        if (auto d = named_type()) {
+            if (about_values)
+                d->symbols.insert(d->symbols.end(), about_values->symbols.begin(), about_values->symbols.end());
+            return d;
+        }
         if (about_values) return about_values;
         if (auto d = changed_value()) return d;
         if (auto d = table_orientation()) return d;
         if (auto d = stated_counts()) return d;
+        if (auto d = substance_beside_pair()) return d;
+        if (auto d = amplitude_for_its_ratio()) return general(d);
         if (auto d = stated_number()) return d;
         if (auto d = labelled_values()) return general(d);
         if (auto d = assumed_contrary()) return general(d);
@@ -1067,6 +1117,34 @@ private:
             for (const ReactionStep& step : r.steps)
                 if (std::find(modelled.begin(), modelled.end(), step) == modelled.end())
                     return "the question writes the reaction '" + r.text + "', which this capability does not model";
+        return std::nullopt;
+    }
+
+    // "A <-> B", "A ⇌ B" for a capability whose reaction goes one way: the
+    // conversion or volume of a reaction that runs back too is another. A
+    // capability that models a reverse step or an equilibrium takes it.
+    std::optional<std::string> reversible_reaction() const {
+        const pack::Procedure& p = q_.procedure;
+        std::vector<std::string_view> texts = {p.name, p.topic};
+        for (const std::string& a : p.assumptions) texts.push_back(a);
+        for (const std::string& k : p.keywords) texts.push_back(k);
+        for (const pack::InputSpec& spec : p.inputs) texts.push_back(spec.meaning);
+        for (const pack::OutputSpec& spec : p.outputs) texts.push_back(spec.meaning);
+        for (std::string_view text : texts) {
+            const std::vector<std::string> pieces = text_pieces(text);
+            for (std::string_view w : {"reversible", "equilibrium", "reverse", "backward"})
+                if (text_says(pieces, w)) return std::nullopt;
+        }
+        const std::vector<ReactionStep> modelled = modelled_steps(p);
+        for (const WrittenReaction& r : written_reactions(q_.tokens)) {
+            if (r.steps.size() < 2) continue;
+            const bool both_modelled = std::all_of(r.steps.begin(), r.steps.end(), [&](const ReactionStep& step) {
+                return std::find(modelled.begin(), modelled.end(), step) != modelled.end();
+            });
+            if (!both_modelled)
+                return "the question writes the reversible reaction '" + r.text +
+                    "', and this capability's reaction goes one way only";
+        }
         return std::nullopt;
     }
 
@@ -1409,6 +1487,99 @@ private:
         return std::nullopt;
     }
 
+    // The token at `k` is the value an assignment gives ("controller = PID").
+    bool assigned_value(std::size_t k) const {
+        return k > 0 && (q_.tokens[k - 1].text == "=" || q_.tokens[k - 1].text == ":");
+    }
+
+    // A type named in words against the values the question gives: "PI
+    // controller" with a derivative time, "P-only controller" with an
+    // integral time, "Ziegler-Nichols PI" with controller = PID, "Flat plate"
+    // with geometry = sphere. Either the name or the value is not what the
+    // person means, and each gives another answer.
+    std::optional<ConditionDoubt> named_type() const {
+        const std::size_t n = q_.tokens.size();
+        // A choice of type or correlation given a value, and another of its
+        // choices named in the words.
+        for (const pack::InputSpec& spec : q_.procedure.inputs) {
+            if (spec.type != "choice") continue;
+            const std::vector<std::string> meaning = text_pieces(spec.meaning);
+            if (!text_says(meaning, "type") && !text_says(meaning, "correlation")) continue;
+            auto it = q_.values.find(spec.symbol);
+            if (it == q_.values.end()) continue;
+            const auto* given = std::get_if<engine::InputValue::Str>(&it->second.value);
+            if (!given) continue;
+            for (const std::string& choice : spec.choices) {
+                if (choice == given->value) continue;
+                const std::vector<std::string_view> words = split(choice, '_');
+                for (std::size_t k = 0; k + words.size() <= n; ++k) {
+                    if (assigned(k) || assigned_value(k)) continue;
+                    bool same = true;
+                    for (std::size_t w = 0; w < words.size() && same; ++w) {
+                        const QuestionToken& t = q_.tokens[k + w];
+                        const std::string_view first = split(t.text, '-').front();
+                        // "PI" is the type; "pi" a number or a symbol.
+                        same = t.kind == TokenKind::Word &&
+                            (py::lower_text(words[w]) == words[w] ? py::lower_text(first) == words[w]
+                                                                  : first == words[w]);
+                    }
+                    if (!same) continue;
+                    // "P" alone is a type only before "controller" or "-only".
+                    if (choice.size() == 1 && q_.tokens[k].text == choice &&
+                        (k + 1 >= n || (q_.tokens[k + 1].lower != "controller" && q_.tokens[k + 1].lower != "control")))
+                        continue;
+                    std::string said;
+                    for (std::size_t w = 0; w < words.size(); ++w) said += (w ? " " : "") + q_.tokens[k + w].text;
+                    return ConditionDoubt{"the question says '" + said + "', but " + spec.symbol + " = " + given->value,
+                                          {spec.symbol}};
+                }
+            }
+        }
+        // A controller named by its actions, against the times given for
+        // the actions it lacks.
+        const pack::InputSpec* integral = nullptr;
+        const pack::InputSpec* derivative = nullptr;
+        for (const pack::InputSpec& spec : q_.procedure.inputs) {
+            const std::vector<std::string> meaning = text_pieces(spec.meaning);
+            if (!text_says(meaning, "time")) continue;
+            if (text_says(meaning, "integral")) integral = &spec;
+            if (text_says(meaning, "derivative")) derivative = &spec;
+        }
+        if (!integral && !derivative) return std::nullopt;
+        const auto stated = [&](const pack::InputSpec* spec) -> std::optional<double> {
+            if (!spec) return std::nullopt;
+            for (const PlacedValue& placed : q_.placed)
+                if (placed.symbol == spec->symbol && q_.tokens[placed.position].kind == TokenKind::Number)
+                    return q_.tokens[placed.position].number;
+            return std::nullopt;
+        };
+        for (std::size_t k = 0; k < n; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind != TokenKind::Word || assigned(k) || assigned_value(k)) continue;
+            const std::vector<std::string_view> pieces = split(t.text, '-');
+            const bool only = pieces.size() > 1 && py::lower_text(pieces[1]) == "only";
+            const bool before_controller =
+                k + 1 < n && (q_.tokens[k + 1].lower == "controller" || q_.tokens[k + 1].lower == "control");
+            std::string_view type = pieces.front();
+            if (type != "P" && type != "PI" && type != "PD") continue;
+            if (type == "P" && !only && !before_controller) continue;
+            const bool has_integral = type == "PI";
+            const bool has_derivative = type == "PD";
+            const auto against = [&](const pack::InputSpec* spec) -> std::optional<ConditionDoubt> {
+                const std::optional<double> x = stated(spec);
+                if (!x || *x == 0.0) return std::nullopt;
+                return ConditionDoubt{"the question says '" + t.text + "', but " + spec->symbol + " = " +
+                                          num::float_repr(*x) + " is the " + spec->meaning,
+                                      {spec->symbol}};
+            };
+            if (!has_derivative)
+                if (auto d = against(derivative)) return d;
+            if (!has_integral)
+                if (auto d = against(integral)) return d;
+        }
+        return std::nullopt;
+    }
+
     // "half full", "three-quarters full", "80 % full" after a value and its
     // unit, in the same sentence and before the next value.
     std::optional<std::string> part_full_after(std::size_t position) const {
@@ -1472,6 +1643,89 @@ private:
         return std::nullopt;
     }
 
+    // "25 % excess fuel", "25 % excess steam" where the input is the excess
+    // air: the words after the value say what it is an excess of.
+    std::optional<std::string> excess_of_another(const PlacedValue& placed) const {
+        const pack::InputSpec* spec = input(placed.symbol);
+        if (!spec) return std::nullopt;
+        const std::vector<std::string> meaning = text_pieces(spec->meaning);
+        const auto at = std::find(meaning.begin(), meaning.end(), "excess");
+        if (at == meaning.end() || at + 1 == meaning.end()) return std::nullopt;
+        const std::size_t n = q_.tokens.size();
+        std::size_t k = placed.position + 1;
+        while (k < n &&
+               ((k < q_.unit_text.size() && q_.unit_text[k]) || q_.tokens[k].text == "%" ||
+                q_.tokens[k].lower == "percent"))
+            ++k;
+        if (k + 1 >= n || q_.tokens[k].lower != "excess" || q_.tokens[k + 1].kind != TokenKind::Word)
+            return std::nullopt;
+        const std::string w = normalize_word(q_.tokens[k + 1].lower);
+        if (w == *(at + 1) || is_stop_word(w)) return std::nullopt;
+        return "the question says 'excess " + q_.tokens[k + 1].text + "' of " + spec->symbol + ", which is the " +
+            spec->meaning;
+    }
+
+    // "of (the) <part>" right after a value and its unit names what the
+    // value is of. Where the input's meaning names its own stream or part
+    // ("feed mole fractions", "temperature of the fuel and air", "of G(s)",
+    // "total compressibility") and the words name another, the value is not
+    // the input's. A phase said of a stream ("of vapour" after a feed flow)
+    // may well be the stream's own phase, unless the capability's other
+    // quantities are of that phase or the input is itself of another phase.
+    std::optional<std::string> of_another_part(const PlacedValue& placed) const {
+        const pack::InputSpec* spec = input(placed.symbol);
+        if (!spec) return std::nullopt;
+        const std::size_t n = q_.tokens.size();
+        std::size_t k = placed.position + 1;
+        while (k < n && k < q_.unit_text.size() && q_.unit_text[k]) ++k;
+        if (k + 1 >= n || q_.tokens[k].lower != "of") return std::nullopt;
+        std::size_t j = k + 1;
+        if (q_.tokens[j].lower == "the" || q_.tokens[j].lower == "a" || q_.tokens[j].lower == "an") ++j;
+        std::vector<std::string> said;
+        std::string text = "of";
+        for (; j < n && j < k + 6 && said.size() < 3; ++j) {
+            const QuestionToken& t = q_.tokens[j];
+            if (t.kind != TokenKind::Word || t.lower == "and" || is_separator(j) || assigned(j)) break;
+            for (std::string_view piece : split(t.lower, '-')) said.push_back(normalize_word(piece));
+        }
+        for (std::size_t r = k + 1; r < j; ++r) text += " " + q_.tokens[r].text;
+        const std::vector<std::string> meaning = text_pieces(spec->meaning);
+        std::optional<std::string> named;
+        for (const std::string& w : said) {
+            if (text_says(meaning, w)) return std::nullopt;
+            if (!named && is_one_of(w, part_words)) named = w;
+        }
+        if (!named) return std::nullopt;
+        std::vector<std::string> own;
+        for (const std::string& w : meaning)
+            if (is_one_of(w, part_words)) own.push_back(w);
+        for (const auto& [word, part] : implied_parts)
+            if (text_says(meaning, word)) own.emplace_back(part);
+        if (spec->meaning.find("G(s)") != std::string::npos) own.emplace_back("process");
+        for (const std::string& w : said)
+            if (std::find(own.begin(), own.end(), w) != own.end()) return std::nullopt;
+        const bool whole = text_says(meaning, "total");
+        if (own.empty() && !whole) return std::nullopt;
+        // "3000 kg of water" for the batch liquid says what the liquid is;
+        // a substance stands against a meaning only where that names one.
+        if (is_one_of(*named, substance_parts) && !whole &&
+            std::none_of(own.begin(), own.end(), [](const std::string& w) { return is_one_of(w, substance_parts); }))
+            return std::nullopt;
+        if (is_one_of(*named, phase_words) && !whole &&
+            std::none_of(own.begin(), own.end(), [](const std::string& w) { return is_one_of(w, phase_words); })) {
+            // The feed of a flash is split into its vapour and liquid: a
+            // phase the capability's results are of is not the feed's.
+            bool elsewhere = false;
+            for (const pack::OutputSpec& out : q_.procedure.outputs)
+                elsewhere = elsewhere || text_says(text_pieces(out.meaning), *named);
+            for (const pack::InputSpec& other : q_.procedure.inputs)
+                if (other.symbol != spec->symbol)
+                    elsewhere = elsewhere || text_says(text_pieces(other.meaning), *named);
+            if (!elsewhere) return std::nullopt;
+        }
+        return "the question says '" + text + "' of " + spec->symbol + ", which is the " + spec->meaning;
+    }
+
     // "q = 0.001 m^3/s of gas" for a capability of a liquid or a slightly
     // compressible fluid: a gas's flow obeys other equations.
     std::optional<std::string> gas_for_a_liquid(std::size_t position) const {
@@ -1482,8 +1736,13 @@ private:
         if (phase != "gas" && phase != "vapour" && phase != "vapor") return std::nullopt;
         std::string own = py::lower_text(q_.procedure.name);
         for (const std::string& a : q_.procedure.assumptions) own += " " + py::lower_text(a);
-        const bool liquid =
-            own.find("liquid") != std::string::npos || own.find("slightly compressible") != std::string::npos;
+        // A well test read without pseudo-pressures (its permeability from
+        // q mu / (m h)) is of a liquid, unless its words say gas.
+        const bool well_test = py::lower_text(q_.procedure.topic).find("well test") != std::string::npos;
+        if (well_test)
+            for (const pack::InputSpec& spec : q_.procedure.inputs) own += " " + py::lower_text(spec.meaning);
+        const bool liquid = well_test || own.find("liquid") != std::string::npos ||
+            own.find("slightly compressible") != std::string::npos;
         if (!liquid || own.find("gas") != std::string::npos || own.find("vapo") != std::string::npos)
             return std::nullopt;
         return "of " + q_.tokens[k + 1].text;
@@ -2613,6 +2872,76 @@ private:
         return j;
     }
 
+    // "What is the output amplitude?" answered by the amplitude ratio: the
+    // amplitude itself needs the input's, which the ratio is per.
+    std::optional<std::string> amplitude_for_its_ratio() const {
+        const pack::OutputSpec* target = q_.target;
+        if (!target) return std::nullopt;
+        const std::vector<std::string> meaning = text_pieces(target->meaning);
+        if (!text_says(meaning, "amplitude") || !text_says(meaning, "ratio")) return std::nullopt;
+        bool amplitude = false;
+        for (const QuestionToken& t : q_.tokens) {
+            if (t.kind != TokenKind::Word) continue;
+            if (t.lower == "ratio" || t.text == target->symbol) return std::nullopt;
+            amplitude = amplitude || t.lower == "amplitude";
+        }
+        if (!amplitude) return std::nullopt;
+        return "the asked amplitude is not the result " + target->symbol + ", the " + target->meaning;
+    }
+
+    // "a benzene-toluene vapour with y = [0.4, 0.6] ... and nitrogen": a
+    // substance joined to a mixture named by its hyphenated parts, where
+    // the lists hold one item for each of those parts only. The mixture has
+    // one more component than the lists.
+    std::optional<ConditionDoubt> substance_beside_pair() const {
+        const auto substance = [](std::string_view piece) {
+            return piece.size() > 2 && is_substance_word(normalize_word(piece));
+        };
+        std::optional<std::size_t> mixture;
+        std::size_t names = 0;
+        for (std::size_t i = 0; i < q_.tokens.size() && !mixture; ++i) {
+            if (q_.tokens[i].kind != TokenKind::Word || q_.tokens[i].lower.find('-') == std::string::npos) continue;
+            std::size_t count = 0;
+            bool all = true;
+            for (std::string_view piece : split(q_.tokens[i].lower, '-')) {
+                if (substance(piece)) ++count;
+                else all = false;
+            }
+            if (all && count >= 2) {
+                mixture = i;
+                names = count;
+            }
+        }
+        if (!mixture) return std::nullopt;
+        std::vector<std::string> symbols;
+        for (const pack::InputSpec& spec : q_.procedure.inputs) {
+            auto it = q_.values.find(spec.symbol);
+            if (it == q_.values.end()) continue;
+            const auto* list = std::get_if<engine::InputValue::Json>(&it->second.value);
+            if (!list || !list->value.is_array() || list->value.size() != names) continue;
+            const std::vector<std::string> meaning = text_pieces(spec.meaning);
+            if (text_says(meaning, "mole fraction") || text_says(meaning, "mass fraction") ||
+                text_says(meaning, "component"))
+                symbols.push_back(spec.symbol);
+        }
+        if (symbols.empty()) return std::nullopt;
+        for (std::size_t k = *mixture + 1; k < q_.tokens.size(); ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind != TokenKind::Word || q_.tokens[k - 1].lower != "and" || assigned(k)) continue;
+            const std::vector<std::string_view> pieces = split(t.lower, '-');
+            if (!substance(pieces.back())) continue;
+            // "benzene and toluene" restated: one of the mixture's own.
+            bool own = false;
+            for (std::string_view piece : split(q_.tokens[*mixture].lower, '-'))
+                own = own || normalize_word(piece) == normalize_word(pieces.back());
+            if (own) continue;
+            return ConditionDoubt{"the question names '" + t.text + "' beside the " + q_.tokens[*mixture].text +
+                                      " mixture, but " + symbols.front() + " has " + std::to_string(names) + " items",
+                                  symbols};
+        }
+        return std::nullopt;
+    }
+
     std::optional<ConditionDoubt> stated_counts() const {
         struct Listed {
             const pack::InputSpec* spec;
@@ -2802,7 +3131,7 @@ private:
                     words[k] == "ternary" || words[k] == "quaternary")
                     continue;
                 for (std::size_t j = k + 1; j < words.size() && j <= k + 3; ++j)
-                    if (normalize_word(words[j]) == normalize_word(counted))
+                    if (counted_alike(normalize_word(words[j]), normalize_word(counted)))
                         return ConditionDoubt{"the question says '" + words[k] + " " + words[j] + "', but " +
                                                   spec.symbol + " = " + num::float_repr(*x),
                                               {spec.symbol}};
