@@ -3903,3 +3903,53 @@ TEST(SureReading, TheOutputAmplitudeIsNotItsRatio) {
 }
 
 } // namespace words_after_a_value
+
+// "after 10 min of draining" with more flowing in than out, "ln tau given",
+// "a reaction A -> 2B at the surface" of an equimolar film, "A, B and C" for a
+// pair: words elsewhere in the question that the stated values or the
+// capability's model are not.
+TEST(SureReading, WordsThatTheValuesOrTheModelAreNotAreADoubt) {
+    constexpr const char* tank = "chemeng_variable_volume_tank";
+    constexpr const char* tank_data =
+        "V0 = 500 L, q_in = 20 L/min, q_out = 5 L/min, C_in = 2 mol/L, C0 = 0.5 mol/L. What is the liquid volume "
+        "after t = 10 min";
+    constexpr const char* tank_inputs =
+        R"j({"V0":"500 L","q_in":"20 L/min","q_out":"5 L/min","C_in":"2 mol/L","C0":"0.5 mol/L","t":"10 min"})j";
+    constexpr const char* uniquac = "chemeng_uniquac_activity_coefficients";
+    constexpr const char* uniquac_data =
+        "UNIQUAC activity coefficients for x = [0.3, 0.7], r = [2.1055, 0.92], q = [1.972, 1.4], tau = [[1, 0.9], "
+        "[1.1, 1]]";
+    constexpr const char* film = "chemeng_equimolar_counterdiffusion";
+    constexpr const char* film_data =
+        " through a film L = 5 mm: D = 2e-5 m2/s, P = 1 atm, T = 25 degC, yA1 = 0.3 and yA2 = 0.05";
+    constexpr const char* film_kept =
+        R"j({"D":"2e-5 m^2/s","P":"1 atm","T":"25 degC","L":"5 mm","yA1":0.3,"yA2":0.05})j";
+    const std::string draining = std::string("Filling tank: ") + tank_data + " of draining?";
+    const std::string ln_tau = std::string(uniquac_data) + ", ln tau given: what is gamma1?";
+    const std::string reacting = std::string("Equimolar counterdiffusion of A and B") + film_data +
+        ", with a reaction A -> 2B at the surface. What is the molar flux of A?";
+    const std::string three =
+        std::string("Equimolar counterdiffusion of A, B and C") + film_data + ". What is the molar flux of A?";
+    const Refused refused[] = {
+        {draining.c_str(), tank, "the question says 'draining', but q_in is more than q_out", tank_inputs},
+        {ln_tau.c_str(), uniquac, "the question says 'ln tau'",
+         R"j({"x":[0.3,0.7],"r":[2.1055,0.92],"q":[1.972,1.4]})j"},
+        {reacting.c_str(), film, "the reaction 'A -> 2B', whose change in moles makes the counterdiffusion unequal",
+         film_kept},
+        {three.c_str(), film, "the question names the species A, B and C", film_kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string filling = std::string("Filling tank: ") + tank_data + " of filling?";
+    const std::string both = std::string("Filling or draining tank: ") + tank_data + "?";
+    const std::string gamma = std::string(uniquac_data) + ": what is gamma1?";
+    const std::string pair =
+        std::string("Equimolar counterdiffusion of A and B") + film_data + ". What is the molar flux of A?";
+    const Answered answered[] = {
+        {filling.c_str(), tank, "V", tank_inputs},
+        {both.c_str(), tank, "V", tank_inputs},
+        {gamma.c_str(), uniquac, "gamma1",
+         R"j({"x":[0.3,0.7],"r":[2.1055,0.92],"q":[1.972,1.4],"tau":[[1,0.9],[1.1,1]]})j"},
+        {pair.c_str(), film, "NA", film_kept},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}

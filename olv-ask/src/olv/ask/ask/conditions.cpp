@@ -899,6 +899,10 @@ public:
         if (auto d = assumed_contrary()) return general(d);
         if (auto d = signed_words()) return d;
         if (auto d = stated_direction()) return general(d);
+        if (auto d = level_direction()) return general(d);
+        if (auto d = equimolar_against_reaction()) return general(d);
+        if (auto d = species_beyond_the_pair()) return general(d);
+        if (auto d = logarithm_of_value()) return d;
         if (auto d = stated_clauses()) return d;
         if (auto d = asked_words()) return general(d);
         return std::nullopt;
@@ -3208,6 +3212,107 @@ private:
         const auto unit = units::parse_unit(std::string_view(t).substr(space + 1));
         if (!unit) return std::nullopt;
         return x * unit->factor + unit->offset;
+    }
+
+    // A stated value in SI units, whether written with its unit or as a
+    // plain number.
+    std::optional<double> si_value(const std::string& symbol) const {
+        const auto it = q_.values.find(symbol);
+        if (it == q_.values.end()) return std::nullopt;
+        if (const auto* x = std::get_if<engine::InputValue::Float>(&it->second.value)) return x->value;
+        return kelvin(symbol);
+    }
+
+    // "a filling tank ... after 10 min of draining" with more flowing in than
+    // out: the way the question says the level goes against the flows.
+    std::optional<std::string> level_direction() const {
+        const pack::InputSpec* in = nullptr;
+        const pack::InputSpec* out = nullptr;
+        for (const pack::InputSpec& spec : q_.procedure.inputs) {
+            const std::vector<std::string> meaning = text_pieces(spec.meaning);
+            if (text_says(meaning, "inflow")) in = &spec;
+            if (text_says(meaning, "outflow")) out = &spec;
+        }
+        if (!in || !out) return std::nullopt;
+        const std::optional<double> q_in = si_value(in->symbol);
+        const std::optional<double> q_out = si_value(out->symbol);
+        if (!q_in || !q_out || *q_in == *q_out) return std::nullopt;
+        static constexpr std::array<std::string_view, 6> draining = {"draining", "drains",  "drained",
+                                                                     "emptying", "empties", "emptied"};
+        static constexpr std::array<std::string_view, 4> filling = {"filling", "fills", "filled", "rising"};
+        const std::span<const std::string_view> against =
+            *q_in > *q_out ? std::span<const std::string_view>(draining) : std::span<const std::string_view>(filling);
+        const std::size_t n = q_.tokens.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind != TokenKind::Word || !is_one_of(t.lower, against)) continue;
+            // "filling or draining" names both ways, as the capability does.
+            if ((k > 0 && q_.tokens[k - 1].lower == "or") || (k + 1 < n && q_.tokens[k + 1].lower == "or")) continue;
+            return "the question says '" + t.text + "', but " + in->symbol + " is " +
+                (*q_in > *q_out ? "more" : "less") + " than " + out->symbol;
+        }
+        return std::nullopt;
+    }
+
+    // "with a reaction A -> 2B at the surface": equimolar counterdiffusion
+    // is one mole of B for each of A; a reaction that makes other moles
+    // than it takes sends another flux of B back.
+    std::optional<std::string> equimolar_against_reaction() const {
+        if (!text_says(text_pieces(q_.procedure.name), "equimolar")) return std::nullopt;
+        for (const WrittenReaction& r : written_reactions(q_.tokens)) {
+            if (r.steps.empty()) continue;
+            if (side_moles(r.steps.front().from).total != side_moles(r.steps.front().to).total)
+                return "the question writes the reaction '" + r.text +
+                    "', whose change in moles makes the counterdiffusion unequal";
+        }
+        return std::nullopt;
+    }
+
+    // "counterdiffusion of A, B and C": a third species named beside the two
+    // of a capability whose words name only A and B.
+    std::optional<std::string> species_beyond_the_pair() const {
+        std::string own;
+        own += q_.procedure.name;
+        for (const std::string& a : q_.procedure.assumptions) own += " " + a;
+        for (const pack::InputSpec& spec : q_.procedure.inputs) own += " " + spec.meaning;
+        for (const pack::OutputSpec& spec : q_.procedure.outputs) own += " " + spec.meaning;
+        WordSet letters;
+        for (const QuestionToken& t : tokenize(own))
+            if (t.kind == TokenKind::Word && is_species_letter(t.text) && !input(t.text)) letters.insert(t.text);
+        // Only a capability of the pair A and B.
+        if (letters.size() != 2 || !letters.contains("A") || !letters.contains("B")) return std::nullopt;
+        const std::size_t n = q_.tokens.size();
+        // "A, B and C", "A, B, C": species letters in one enumeration.
+        for (std::size_t i = 0; i + 4 < n; ++i) {
+            if (q_.tokens[i].text != "A" || q_.tokens[i + 1].text != "," || q_.tokens[i + 2].text != "B") continue;
+            const QuestionToken& joint = q_.tokens[i + 3];
+            if (joint.text != "," && joint.lower != "and") continue;
+            const QuestionToken& third = q_.tokens[i + 4];
+            if (third.kind == TokenKind::Word && is_species_letter(third.text) && third.text != "A" &&
+                third.text != "B")
+                return "the question names the species A, B and " + third.text + ", and this capability is of A and B";
+        }
+        return std::nullopt;
+    }
+
+    // "tau = [[...]], ln tau given": the logarithm of an input said of its
+    // stated values, where the input is not a logarithm.
+    std::optional<ConditionDoubt> logarithm_of_value() const {
+        static constexpr std::array<std::string_view, 3> logs = {"ln", "log", "log10"};
+        const std::size_t n = q_.tokens.size();
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            if (q_.tokens[i].kind != TokenKind::Word || !is_one_of(q_.tokens[i].lower, logs)) continue;
+            const std::string& symbol = q_.tokens[i + 1].text;
+            const pack::InputSpec* spec = input(symbol);
+            if (!spec || !q_.values.contains(symbol)) continue;
+            if (i + 2 < n && q_.tokens[i + 2].text == "=") continue;
+            const std::vector<std::string> meaning = text_pieces(spec->meaning);
+            if (text_says(meaning, "ln") || text_says(meaning, "log") || text_says(meaning, "logarithm")) continue;
+            return ConditionDoubt{"the question says '" + q_.tokens[i].text + " " + symbol + "', and " + symbol +
+                                      " is the " + spec->meaning,
+                                  {symbol}};
+        }
+        return std::nullopt;
     }
 
     // "Sensible heat to cool a gas ... T1 = 300 K, T2 = 500 K": the way the
