@@ -3132,6 +3132,20 @@ private:
         }
     }
 
+    // Where the next asked item starts after a joiner, from `i` ("... and
+    // what is the ...", "... and also the ..."); none where no word follows
+    // or the words state a condition ("... when A = 1 and B = 2").
+    std::optional<std::size_t> asked_item_at(std::size_t i, std::size_t end) const {
+        while (i < end && asked_tokens_[i].kind == TokenKind::Word &&
+               (is_question_word(asked_tokens_[i].lower) || asked_tokens_[i].lower == "also"))
+            ++i;
+        if (i >= end || asked_tokens_[i].kind != TokenKind::Word) return std::nullopt;
+        if (i + 1 < asked_tokens_.size() &&
+            (asked_tokens_[i + 1].text == "=" || asked_tokens_[i + 1].kind == TokenKind::Number))
+            return std::nullopt;
+        return i;
+    }
+
     // "D and the condenser duty?", "the conversion and the yield of B?": a
     // second quantity asked beside the first must be a result of this
     // capability too, or the answer leaves it out without a word. All its
@@ -3145,16 +3159,9 @@ private:
         if (i >= end ||
             !(asked_tokens_[i].lower == "and" || asked_tokens_[i].text == "&" || asked_tokens_[i].lower == "plus"))
             return;
-        ++i;
-        // "... and what is the ...", "... and also the ...".
-        while (i < end && asked_tokens_[i].kind == TokenKind::Word &&
-               (is_question_word(asked_tokens_[i].lower) || asked_tokens_[i].lower == "also"))
-            ++i;
-        if (i >= end || asked_tokens_[i].kind != TokenKind::Word) return;
-        // "... when A = 1 and B = 2": a condition, not a second result.
-        if (i + 1 < asked_tokens_.size() &&
-            (asked_tokens_[i + 1].text == "=" || asked_tokens_[i + 1].kind == TokenKind::Number))
-            return;
+        const std::optional<std::size_t> item = asked_item_at(i + 1, end);
+        if (!item) return;
+        i = *item;
         const AskedPhrase second = asked_phrase(asked_tokens_, asked_tokens_.size(), i, end);
         if (second.head.empty()) return;
         for (std::size_t at : second.head_at)
@@ -3538,14 +3545,9 @@ private:
             const bool joined = i < end && (asked_tokens_[i].lower == "and" || asked_tokens_[i].text == "&");
             if (joined) ++i;
             if (!comma && !joined) return;
-            while (i < end && asked_tokens_[i].kind == TokenKind::Word &&
-                   (is_question_word(asked_tokens_[i].lower) || asked_tokens_[i].lower == "also"))
-                ++i;
-            if (i >= end || asked_tokens_[i].kind != TokenKind::Word) return;
-            // "... when A = 1 and B = 2": a condition, not a result.
-            if (i + 1 < asked_tokens_.size() &&
-                (asked_tokens_[i + 1].text == "=" || asked_tokens_[i + 1].kind == TokenKind::Number))
-                return;
+            const std::optional<std::size_t> at = asked_item_at(i, end);
+            if (!at) return;
+            i = *at;
             const AskedPhrase item = asked_phrase(asked_tokens_, asked_tokens_.size(), i, end);
             if (item.head.empty() || item.end <= i) return;
             // After a bare comma: an item the list goes on from, or a lone
