@@ -853,6 +853,12 @@ public:
         if (!about_values)
             for (const PlacedValue& placed : q_.placed)
                 if (auto d = step_of_value(placed)) doubt_value(std::move(*d), placed.symbol);
+        // A doubt of its own that also leaves out the values doubted before.
+        const auto with_doubted = [&](ConditionDoubt d) -> std::optional<ConditionDoubt> {
+            if (about_values)
+                d.symbols.insert(d.symbols.end(), about_values->symbols.begin(), about_values->symbols.end());
+            return d;
+        };
         const auto general = [&](std::optional<std::string> d) -> std::optional<ConditionDoubt> {
             if (!d) return std::nullopt;
             return ConditionDoubt{std::move(*d), about_values ? about_values->symbols : std::vector<std::string>{}};
@@ -868,26 +874,12 @@ public:
         if (auto d = rate_of_another_species()) {
             for (const pack::InputSpec& spec : q_.procedure.inputs)
                 if (text_says(text_pieces(spec.meaning), "rate constant")) d->symbols.push_back(spec.symbol);
-            if (about_values)
-                d->symbols.insert(d->symbols.end(), about_values->symbols.begin(), about_values->symbols.end());
-            return d;
+            return with_doubted(std::move(*d));
         }
-        if (auto d = volume_change()) {
-            if (about_values)
-                d->symbols.insert(d->symbols.end(), about_values->symbols.begin(), about_values->symbols.end());
-            return d;
-        }
-        if (auto d = written_stoichiometry()) {
-            if (about_values)
-                d->symbols.insert(d->symbols.end(), about_values->symbols.begin(), about_values->symbols.end());
-            return d;
-        }
+        if (auto d = volume_change()) return with_doubted(std::move(*d));
+        if (auto d = written_stoichiometry()) return with_doubted(std::move(*d));
         if (auto d = model_contrast()) return general(d);
-        if (auto d = named_type()) {
-            if (about_values)
-                d->symbols.insert(d->symbols.end(), about_values->symbols.begin(), about_values->symbols.end());
-            return d;
-        }
+        if (auto d = named_type()) return with_doubted(std::move(*d));
         if (about_values) return about_values;
         if (auto d = changed_value()) return d;
         if (auto d = table_orientation()) return d;
