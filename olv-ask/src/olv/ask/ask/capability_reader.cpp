@@ -872,6 +872,11 @@ private:
         std::size_t open = j - 1;
         while (open > 0 && j - open < 6 && tokens_[open].text != "(") --open;
         if (tokens_[open].text != "(") return std::nullopt;
+        // A remark right after another value is that value's ("Hvap = 40.6
+        // kJ/mol (max) at T_ref = 100 degC").
+        if (open > 0 && tokens_[open - 1].lower != "and" && tokens_[open - 1].text != "," &&
+            tokens_[open - 1].text != ";" && tokens_[open - 1].text != ":")
+            return std::nullopt;
         if (std::optional<std::string> remark = unsure_remark(&spec, open)) return "'" + *remark + "'";
         return std::nullopt;
     }
@@ -1721,7 +1726,8 @@ private:
 
     // "alpha = 3 (minimum)", "xB = 0.02 (?)", "K = 1.5 (max)": a remark in
     // parentheses after a value that says it is a bound, a peak or a guess,
-    // not the value to compute with. "(min)" after a time is its unit.
+    // not the value to compute with. "(min)" after a time, or after a number
+    // no input took, may be its unit.
     std::optional<std::string> unsure_remark(const pack::InputSpec* input, std::size_t k) const {
         static constexpr std::array<std::string_view, 22> unsure_words =
             {"min",    "minimum",   "max",         "maximum",   "peak",   "guess",       "guessed", "tbc",
@@ -1734,7 +1740,8 @@ private:
             if (token.text == "?") return "(?)";
             if (token.kind != TokenKind::Word) continue;
             // "min" stands for minimum only alone: "(1/min)" is a unit.
-            if (token.lower == "min" && (timed || j != k + 1 || j + 1 >= tokens_.size() || tokens_[j + 1].text != ")"))
+            if (token.lower == "min" &&
+                (!input || timed || j != k + 1 || j + 1 >= tokens_.size() || tokens_[j + 1].text != ")"))
                 continue;
             // "(to be confirmed)"; "(confirmed)" alone says the value is sure.
             if (token.lower == "confirmed" && j > k + 1 && tokens_[j - 1].lower == "be") return "(to be confirmed)";
