@@ -3953,3 +3953,117 @@ TEST(SureReading, WordsThatTheValuesOrTheModelAreNotAreADoubt) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// A value written with a mark that makes it no sure value: a sign that says
+// "about", "not" or a bound in place of "=", a remark in parentheses that
+// makes it a bound, a peak or a guess, a question mark the sentence goes on
+// from, or letters after the number that read as no unit ("1.5k" may be
+// 1500). The value is left out of the form; the same value written plainly,
+// with a remark that says nothing against it, or with a question mark that
+// ends a sentence, is still answered.
+TEST(SureReading, AValueWrittenWithAMarkIsNoSureValue) {
+    constexpr const char* fenske_cap = "chemeng_fenske_minimum_stages";
+    constexpr const char* fenske_rest = R"j({"xD":0.95,"xB":0.05})j";
+    constexpr const char* underwood = "chemeng_binary_minimum_reflux";
+    constexpr const char* underwood_rest = R"j({"zF":0.4,"xD":0.98,"q":0.5})j";
+    constexpr const char* underwood_inputs = R"j({"alpha":3.0,"zF":0.4,"xD":0.98,"q":0.5})j";
+    constexpr const char* watson = "chemeng_watson_heat_of_vaporization";
+    constexpr const char* watson_inputs =
+        R"j({"T":"25 degC","T_ref":"100 degC","Hvap_ref":"40.656 kJ/mol","Tc":"647.1 K"})j";
+    constexpr const char* offset = "chemeng_p_control_offset";
+    constexpr const char* offset_rest = R"j({"Kc":2.0,"taus":[300,120],"t_unit":"s"})j";
+    constexpr const char* harmonic = "chemeng_harmonic_decline";
+    constexpr const char* harmonic_inputs = R"j({"qi":"1000 STB/day","Di":"0.4 1/yr","t":"3 yr"})j";
+    constexpr const char* second_order = "chemeng_batch_conversion_second_order";
+    const auto fenske = [](const char* sign) {
+        return std::string("Fenske: alpha ") + sign + " 2.5, xD = 0.95, xB = 0.05. What is Nmin?";
+    };
+    const auto reflux = [](const char* mark) {
+        return std::string("Find Rmin by Underwood for a binary feed: alpha = 3") + mark +
+            ", zF = 0.4, xD = 0.98, q = 0.5.";
+    };
+    const auto heat = [](const char* mark) {
+        return std::string("Watson correlation: Hvap = 40.656 kJ/mol") + mark +
+            " at T_ref = 100 degC, Tc = 647.1 K. What is the heat of vaporisation at T = 25 degC?";
+    };
+    const auto gain = [](const char* mark) {
+        return std::string("P control: Kc = 2, K = 1.5") + mark +
+            ", taus = [300, 120] s. Find the steady-state offset.";
+    };
+    const auto decline = [](const char* b) {
+        return std::string("Harmonic decline of an oil well: qi = 1000 STB/day, Di = 0.4 1/yr, t = 3 yr, b = ") + b +
+            ". What is the rate?";
+    };
+    const std::string signs[] = {fenske("≈"), fenske("≠"), fenske("!="), fenske("<>"), fenske("~="),
+                                 fenske("≃"), fenske("≅"), fenske("~"),  fenske("≲"),  fenske("≳")};
+    const std::string bounds[] = {fenske(">="), fenske("≥"), fenske("<"), fenske("<=")};
+    const std::string remarks[] = {reflux(" (minimum)"), reflux(" (min)"), reflux(" (max)"), reflux(" (?)")};
+    const std::string heat_remarks[] = {heat(" (maximum)"), heat(" (peak)"), heat(" (to be confirmed)")};
+    for (const std::string& q : signs)
+        expect_refused({q.c_str(), fenske_cap, "before 2.5, which makes it no value", fenske_rest});
+    for (const std::string& q : bounds) expect_refused({q.c_str(), fenske_cap, "2.5 is a bound", fenske_rest});
+    for (const std::string& q : remarks) expect_refused({q.c_str(), underwood, "alpha", underwood_rest});
+    for (const std::string& q : heat_remarks)
+        expect_refused({q.c_str(), watson, "beside the value of Hvap_ref, which makes it unsure",
+                        R"j({"T":"25 degC","T_ref":"100 degC","Tc":"647.1 K"})j"});
+    const std::string glued = gain("k");
+    const std::string spaced = gain(" k");
+    const std::string rough_rate = "First-order batch reactor: k ≈ 0.001 1/s, t = 30 min. Conversion X?";
+    const std::string question_mark = reflux("?");
+    const std::string kelvin_b = decline("1K");
+    const std::string doubted_b = decline("1?, and");
+    const Refused refused[] = {
+        // The unit after a rough value is that value's: it fills nothing.
+        {rough_rate.c_str(), "chemeng_batch_conversion_first_order", "'≈' before 0.001", R"j({"t":"30 min"})j"},
+        {"Fenske: alpha = ≈ 2.5, xD = 0.95, xB = 0.05. What is Nmin?", fenske_cap, "'≈' before the value of alpha",
+         fenske_rest},
+        {"Find Rmin by Underwood for a binary feed: zF = 0.4, xD = 0.98 and (?) alpha = 3, q = 0.5.", underwood,
+         "'(?)' beside the value of alpha", underwood_rest},
+        {question_mark.c_str(), underwood, "a question mark beside the value of alpha", underwood_rest},
+        {"Find Rmin by Underwood for a binary feed: zF = 0.4?; xD = 0.98, alpha = 3, q = 0.5.", underwood,
+         "a question mark beside the value of zF", R"j({"alpha":3.0,"xD":0.98,"q":0.5})j"},
+        {"Find Rmin by Underwood for a binary feed with zF = 0.4? with xD = 0.98, alpha = 3 and q = 0.5.", underwood,
+         "a question mark beside the value of zF", R"j({"alpha":3.0,"xD":0.98,"q":0.5})j"},
+        {"Combustion: fuel = C3H8, excess air = 20 %?; what is n_H2O?", "chemeng_combustion_flue_gas",
+         "a question mark beside the value of excess_air", R"j({"fuel":"C3H8"})j"},
+        {glued.c_str(), offset, "the value of K is written 1.5k", offset_rest},
+        {spaced.c_str(), offset, "the value of K is written 1.5 k", offset_rest},
+        // "b = 1" names the harmonic member; with a unit or a doubt after it,
+        // it names nothing surely.
+        {kelvin_b.c_str(), harmonic, "b is a pure number, but K is written after its value 1", harmonic_inputs},
+        {doubted_b.c_str(), harmonic, "a question mark beside 1", harmonic_inputs},
+        // A zero with a unit that is no time's is no starting moment.
+        {"Second-order batch: CA0 = 1000 mol/m^3 at t = 0K, k = 1e-4 m^3/(mol*s), t = 40 s. What conversion X?",
+         second_order, "t needs a unit of its kind", R"j({"k":"1e-4 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string plain_fenske = fenske("=");
+    const std::string plain_reflux = reflux("");
+    const std::string assumed = heat(" (assumed)");
+    const std::string nominal = heat(" (nominal)");
+    const std::string plain_heat = heat("");
+    const std::string plain_gain = gain("");
+    const std::string plain_b = decline("1");
+    const Answered answered[] = {
+        {plain_fenske.c_str(), fenske_cap, "Nmin", R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+        {"First-order batch reactor: k = 0.001 1/s, t = 30 min. Conversion X?", "chemeng_batch_conversion_first_order",
+         "X", R"j({"k":"0.001 1/s","t":"30 min"})j"},
+        {plain_reflux.c_str(), underwood, "Rmin", underwood_inputs},
+        // A question mark that ends a sentence, or the whole question.
+        {"What is Rmin by Underwood for a binary feed with alpha = 3? With zF = 0.4, xD = 0.98 and q = 0.5.", underwood,
+         "Rmin", underwood_inputs},
+        {"What is Rmin by Underwood for a binary feed with alpha = 3? zF = 0.4, xD = 0.98, q = 0.5.", underwood, "Rmin",
+         underwood_inputs},
+        {"What is Rmin by Underwood for a binary feed with alpha = 3, zF = 0.4, xD = 0.98 and q = 0.5?", underwood,
+         "Rmin", underwood_inputs},
+        // Remarks that say nothing against the value.
+        {assumed.c_str(), watson, "Hvap", watson_inputs},
+        {nominal.c_str(), watson, "Hvap", watson_inputs},
+        {plain_heat.c_str(), watson, "Hvap", watson_inputs},
+        {plain_gain.c_str(), offset, "offset", R"j({"Kc":2.0,"K":1.5,"taus":[300,120],"t_unit":"s"})j"},
+        {plain_b.c_str(), harmonic, "q", harmonic_inputs},
+        {"Second-order batch: CA0 = 1000 mol/m^3 at t = 0 s, k = 1e-4 m^3/(mol*s), t = 40 s. What conversion X?",
+         second_order, "X", R"j({"k":"1e-4 m^3/(mol*s)","CA0":"1000 mol/m^3","t":"40 s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}

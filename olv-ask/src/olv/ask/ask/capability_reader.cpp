@@ -198,6 +198,7 @@ public:
         std::vector<ListCandidate> candidates = list_candidates();
         place_lists(std::move(candidates));
         place_numbers();
+        values_doubted_by_marks();
         read_choices();
         check_list_units();
         check_fraction_bases();
@@ -509,6 +510,15 @@ private:
         return nullptr;
     }
 
+    // Whether a unit, or letters glued to the digits, stand right after the
+    // number at `at` ("0K", "1.5k", "0 K").
+    bool written_after_number(std::size_t at) const {
+        const std::size_t k = at + 1;
+        if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Word || assigned_symbol(k)) return false;
+        return !tokens_[k].space_before || read_unit_text(tokens_, at).has_value() ||
+            letters_after_number(at).has_value();
+    }
+
     // "at t = 0", "from t = 0": a time input set to zero after a word of
     // a moment, outside the asked clause.
     bool initial_moment(const pack::InputSpec& input, std::size_t i) const {
@@ -517,6 +527,13 @@ private:
         if (input.kind != "time" || i == 0 || tokens_[i + 1].text != "=" || value.kind != TokenKind::Number ||
             value.number != 0.0)
             return false;
+        // "at t = 0K" is no moment: the unit after the zero is not a time's.
+        if (const std::optional<UnitReading> unit = read_unit_text(tokens_, i + 2)) {
+            const std::optional<units::Dim> dim = kind_dim(input);
+            if (!dim || !dims_equal(unit->unit.dim, *dim)) return false;
+        } else if (written_after_number(i + 2)) {
+            return false;
+        }
         // "What is the conversion at t = 0?" asks at that moment.
         const auto [start, end] = question_span(tokens_);
         if (i >= start && i < end) return false;
@@ -542,7 +559,22 @@ private:
             const pack::InputSpec* input = assigned_input(name, value_token.kind == TokenKind::List);
             // "τ = [...]" for taus: the name written is this input's own.
             if (input && name.text != input->symbol) own_symbols_.insert(normalize_word(name.lower));
-            if (const FamilyLimit* limit = family_limit(name, value_token)) {
+            const FamilyLimit* limit = family_limit(name, value_token);
+            // "b = 1K": a unit or letters after the exponent, which is a pure
+            // number, make it no sure member of the family.
+            if (limit && written_after_number(i + 2)) {
+                used_[i] = used_[i + 1] = used_[i + 3] = true;
+                use_value_tokens(i + 2, i + 3);
+                const std::string text = name.text + " is a pure number, but " + tokens_[i + 3].text +
+                    " is written after its value " + value_token.text;
+                if (input) doubt_value(input->symbol, text);
+                else {
+                    ++reading_.unread;
+                    doubt(text);
+                }
+                continue;
+            }
+            if (limit) {
                 const bool named = py::lower_text(procedure_.name).find(limit->name_word) != std::string::npos;
                 if (!input && named) {
                     // "b = 0" says that this is the exponential decline.
@@ -797,6 +829,83 @@ private:
                 ++reading_.unread;
                 doubt(tokens_[k].text + " is a change ('" + tokens_[k - 2].text + " by'), not a level");
             }
+    }
+
+    // Marks after a read value that doubt it: a question mark the question
+    // goes on from in the same sentence ("m = 1.1?, A = 1.4", "zF = 0.4?; the
+    // distillate ...", "N = 5 tanks? in series"), or a remark in parentheses
+    // that makes it a bound or a guess ("alpha = 3 (minimum)"). A question
+    // mark that ends a sentence ("... for X = 0.8? With k = ...", "X = 0.8?
+    // xD = 0.9") or the whole question doubts nothing. A value read into no
+    // input ("b = 1?" naming the harmonic decline) is doubted all the same.
+    void values_doubted_by_marks() {
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            const QuestionToken& token = tokens_[i];
+            if ((token.kind != TokenKind::Number && token.kind != TokenKind::List) || unit_text_[i]) continue;
+            const auto placed = std::find_if(placed_.begin(), placed_.end(),
+                                             [&](const PlacedValue& value) { return value.position == i; });
+            if (placed == placed_.end() && !used_[i]) continue;
+            const pack::InputSpec* spec = placed == placed_.end() ? nullptr : input_of(placed->symbol);
+            if (spec && unsure_.contains(spec->symbol)) continue;
+            std::optional<std::string> mark = doubting_mark(spec, i);
+            if (!mark && spec) mark = remark_before(*spec, i);
+            if (!mark) continue;
+            if (spec)
+                doubt_value(spec->symbol,
+                            "the question writes " + *mark + " beside the value of " + spec->symbol +
+                                ", which makes it unsure");
+            else doubt("the question writes " + *mark + " beside " + token.text + ", which makes it unsure");
+        }
+    }
+
+    // "xD = 0.94 and (min) xB = 0.04", "K = 2 and (?) taus = [10]": a
+    // remark in parentheses before the words and symbol a value is written
+    // under is that value's.
+    std::optional<std::string> remark_before(const pack::InputSpec& spec, std::size_t position) const {
+        if (position < 3 || tokens_[position - 1].text != "=") return std::nullopt;
+        std::size_t j = position - 2;
+        for (std::size_t words = 0; j > 0 && words < 3 && tokens_[j - 1].kind == TokenKind::Word &&
+             tokens_[j - 1].lower != "and" && !assigned_symbol(j - 1);
+             ++words)
+            --j;
+        if (j == 0 || tokens_[j - 1].text != ")") return std::nullopt;
+        std::size_t open = j - 1;
+        while (open > 0 && j - open < 6 && tokens_[open].text != "(") --open;
+        if (tokens_[open].text != "(") return std::nullopt;
+        // A remark right after another value is that value's ("Hvap = 40.6
+        // kJ/mol (max) at T_ref = 100 degC").
+        if (open > 0 && tokens_[open - 1].lower != "and" && tokens_[open - 1].text != "," &&
+            tokens_[open - 1].text != ";" && tokens_[open - 1].text != ":")
+            return std::nullopt;
+        if (std::optional<std::string> remark = unsure_remark(&spec, open)) return "'" + *remark + "'";
+        return std::nullopt;
+    }
+
+    // The mark after the value at `position` (past its unit or percent,
+    // the words that say what it is of and a closing bracket) that doubts
+    // it, or none.
+    std::optional<std::string> doubting_mark(const pack::InputSpec* spec, std::size_t position) const {
+        std::size_t k = position + 1;
+        if (const std::optional<UnitReading> unit = read_unit_text(tokens_, position)) k += unit->count;
+        else k += percent_width(position);
+        while (k < tokens_.size() && used_[k] && tokens_[k].kind != TokenKind::Punct) ++k;
+        for (std::size_t words = 0; k < tokens_.size() && words < 2 && tokens_[k].kind == TokenKind::Word &&
+             !assigned_symbol(k) && tokens_[k].lower != "and" && !is_question_word(tokens_[k].lower);
+             ++words)
+            ++k;
+        if (k < tokens_.size() && tokens_[k].text == ")") ++k;
+        if (std::optional<std::string> remark = unsure_remark(spec, k)) return "'" + *remark + "'";
+        if (k + 1 >= tokens_.size() || tokens_[k].text != "?") return std::nullopt;
+        // A sentence after the mark opens with a capital, a symbol given a
+        // value or a number; anything else goes on from the value ("1.1?,",
+        // "0.4?; the", "1.5? %/%").
+        const QuestionToken& next = tokens_[k + 1];
+        const bool new_sentence = next.kind == TokenKind::Number || next.kind == TokenKind::List || next.text == "?" ||
+            next.text == "!" || assigned_symbol(k + 1) ||
+            (next.kind == TokenKind::Word && !next.text.empty() &&
+             std::islower(static_cast<unsigned char>(next.text.front())) == 0);
+        if (new_sentence) return std::nullopt;
+        return "a question mark";
     }
 
     // Verbs that say a value was changed: "cooled to 350 K", "drops by 0.15".
@@ -1503,6 +1612,13 @@ private:
             while (k < tokens_.size() && used_[k]) ++k;
         }
         if (k >= tokens_.size()) return;
+        if (const std::optional<std::string> letters = letters_after_number(at)) {
+            used_[at + 1] = true;
+            doubt_value(input.symbol,
+                        "the value of " + input.symbol + " is written " + tokens_[at].text +
+                            (tokens_[at + 1].space_before ? " " : "") + *letters + ", which this reader does not read");
+            return;
+        }
         // "p1 = 1 bar abs": a pressure is absolute unless the input is a
         // difference, so the word says what the value already is.
         if ((tokens_[k].lower == "abs" || tokens_[k].lower == "absolute") && input.kind == "pressure" &&
@@ -1589,6 +1705,50 @@ private:
                 return;
             }
         }
+    }
+
+    // "K = 1.5k", "K = 1.5 k": letters glued to a number, or a lone prefix
+    // of a unit after it, that read as no unit. "1.5k" is 1500 as often as
+    // it is a slip; neither is the 1.5 the reader would take.
+    std::optional<std::string> letters_after_number(std::size_t at) const {
+        static constexpr std::array<std::string_view, 3> prefixes = {"k", "M", "G"};
+        const std::size_t k = at + 1;
+        if (tokens_[at].kind != TokenKind::Number || k >= tokens_.size() || used_[k] || unit_text_[k] ||
+            tokens_[k].kind != TokenKind::Word || assigned_symbol(k) || read_unit_text(tokens_, at))
+            return std::nullopt;
+        const QuestionToken& letters = tokens_[k];
+        if (!letters.space_before) return letters.text;
+        // A spaced prefix alone, before the end of the value's clause.
+        const bool alone = k + 1 == tokens_.size() || tokens_[k + 1].kind == TokenKind::Punct;
+        if (alone && std::find(prefixes.begin(), prefixes.end(), letters.text) != prefixes.end()) return letters.text;
+        return std::nullopt;
+    }
+
+    // "alpha = 3 (minimum)", "xB = 0.02 (?)", "K = 1.5 (max)": a remark in
+    // parentheses after a value that says it is a bound, a peak or a guess,
+    // not the value to compute with. "(min)" after a time, or after a number
+    // no input took, may be its unit.
+    std::optional<std::string> unsure_remark(const pack::InputSpec* input, std::size_t k) const {
+        static constexpr std::array<std::string_view, 22> unsure_words =
+            {"min",    "minimum",   "max",         "maximum",   "peak",   "guess",       "guessed", "tbc",
+             "tbd",    "est",       "estimate",    "estimated", "approx", "approximate", "rough",   "roughly",
+             "unsure", "uncertain", "unconfirmed", "check",     "limit",  "bound"};
+        if (k >= tokens_.size() || tokens_[k].text != "(") return std::nullopt;
+        const bool timed = input && input->kind == "time";
+        for (std::size_t j = k + 1; j < tokens_.size() && j < k + 6 && tokens_[j].text != ")"; ++j) {
+            const QuestionToken& token = tokens_[j];
+            if (token.text == "?") return "(?)";
+            if (token.kind != TokenKind::Word) continue;
+            // "min" stands for minimum only alone: "(1/min)" is a unit.
+            if (token.lower == "min" &&
+                (!input || timed || j != k + 1 || j + 1 >= tokens_.size() || tokens_[j + 1].text != ")"))
+                continue;
+            // "(to be confirmed)"; "(confirmed)" alone says the value is sure.
+            if (token.lower == "confirmed" && j > k + 1 && tokens_[j - 1].lower == "be") return "(to be confirmed)";
+            if (std::find(unsure_words.begin(), unsure_words.end(), token.lower) != unsure_words.end())
+                return "(" + token.text + ")";
+        }
+        return std::nullopt;
     }
 
     // Whether the words after "per" are all words of the input's label ("per
@@ -1963,6 +2123,18 @@ private:
         return sentence_start || before_mark;
     }
 
+    // "m ≈ 1.1", "k ≠ 5e-3 s^-1": a sign in place of "=" after a written
+    // symbol or word. A sign after a unit ("300 K ≈ 27 °C") restates the
+    // value before it and is left to the rules of a second unit.
+    std::optional<std::string> rough_relation(std::size_t i) const {
+        std::optional<std::string> sign = rough_relation_before(tokens_, i);
+        if (!sign) return std::nullopt;
+        std::size_t k = i;
+        while (k > 0 && tokens_[k - 1].kind == TokenKind::Punct) --k;
+        if (k == 0 || unit_text_[k - 1] || quantity_unit_[k - 1]) return std::nullopt;
+        return sign;
+    }
+
     void place_numbers() {
         std::vector<FreeNumber> numbers;
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
@@ -1977,6 +2149,12 @@ private:
                 used_[i] = true;
                 ++reading_.unread;
                 doubt(tokens_[i].text + " is a bound ('" + *bound + "'), not a value");
+                continue;
+            }
+            if (const std::optional<std::string> sign = rough_relation(i)) {
+                use_value_tokens(i, i + 1);
+                ++reading_.unread;
+                doubt("the question writes '" + *sign + "' before " + tokens_[i].text + ", which makes it no value");
                 continue;
             }
             // A free value written in a form the assignments doubt ("feed

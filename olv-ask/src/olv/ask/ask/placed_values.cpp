@@ -334,3 +334,38 @@ std::optional<std::string> qualifier_after(std::span<const QuestionToken> tokens
 }
 
 } // namespace ask
+
+namespace ask {
+
+namespace {
+
+// Signs that stand where "=" would and say the value is only near the
+// number, or not it, as they are typed: one character, or several ASCII
+// ones ("!=", "=/=", "<>", "~="). The sign may follow an "=" ("m = ≈ 1.1").
+constexpr std::array<std::string_view, 16> rough_signs = {"≈", "≃", "≅",  "≠",   "≉",  "≇",  "≲",  "≳",
+                                                          "~", "∼", "!=", "=/=", "<>", "~=", "=~", "≒"};
+
+bool is_sign_piece(const QuestionToken& token) {
+    return token.kind == TokenKind::Punct && !token.text.empty() &&
+        std::any_of(rough_signs.begin(), rough_signs.end(),
+                    [&](std::string_view sign) { return sign.find(token.text) != std::string_view::npos; });
+}
+
+} // namespace
+
+std::optional<std::string> rough_relation_before(std::span<const QuestionToken> tokens, std::size_t position) {
+    if (position == 0 || position > tokens.size()) return std::nullopt;
+    std::size_t first = position;
+    while (first > 0 && position - first < 4 && is_sign_piece(tokens[first - 1])) --first;
+    if (first == position || first == 0 || tokens[first - 1].kind != TokenKind::Word) return std::nullopt;
+    std::string sign;
+    for (std::size_t k = first; k < position; ++k) sign += tokens[k].text;
+    // "m = ≈ 1.1": the "=" opens the value, the sign after it makes it rough.
+    const std::string_view rough = sign.size() > 1 && sign.front() == '=' && sign != "=/=" && sign != "=~"
+        ? std::string_view(sign).substr(1)
+        : std::string_view(sign);
+    if (std::find(rough_signs.begin(), rough_signs.end(), rough) == rough_signs.end()) return std::nullopt;
+    return std::string(rough);
+}
+
+} // namespace ask

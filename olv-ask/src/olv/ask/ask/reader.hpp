@@ -296,6 +296,11 @@ std::vector<ContextWord> context_words(std::span<const QuestionToken> tokens, st
 // none; the arrows of a reaction ("A -> 2B") are no relation.
 std::optional<std::string> bound_before(std::span<const QuestionToken> tokens, std::size_t position);
 
+// The sign written between a symbol and the number at `position` where a
+// value takes "=", that makes the number an estimate or a value it is not
+// ("m ≈ 1.1", "k ≠ 5e-3", "K ~= 2", "x <> 0.5"), or none.
+std::optional<std::string> rough_relation_before(std::span<const QuestionToken> tokens, std::size_t position);
+
 // The words starting at token `at`, right after a value and its unit, that
 // make the value a bound or a gauge reading ("or more", "at most", "gauge",
 // "g"), or none.
