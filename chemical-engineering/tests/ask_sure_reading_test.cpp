@@ -3978,6 +3978,7 @@ TEST(SureReading, WrittenProcessAndTrailingUnitAgainstTheValues) {
         with(heat_data, "warmed at constant volume from T1 = 300 K to T2 = 500 K. What is Q?");
     const std::string adiabatic = with(heat_data, "cooled adiabatically from T1 = 500 K to T2 = 300 K. What is Q?");
     const std::string round_trip = with(heat_data, "cooled from T1 = 500 K to T2 = 300 K and back again. What is Q?");
+    const std::string rigid = with(heat_data, "cooled in a rigid vessel from T1 = 500 K to T2 = 300 K. What is Q?");
     const std::string mass_flux = with(film_data, "kg/(m^2 s)");
     const std::string flow = with(cstr_data, "m^3/s");
     const Refused refused[] = {
@@ -3994,6 +3995,7 @@ TEST(SureReading, WrittenProcessAndTrailingUnitAgainstTheValues) {
          R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
         {adiabatic.c_str(), heat, "the question says 'cooled adiabatically'", heat_inputs},
         {round_trip.c_str(), heat, "a round trip", heat_inputs},
+        {rigid.c_str(), heat, "the question says 'cooled in a rigid vessel'", heat_inputs},
         {mass_flux.c_str(), film, "the question asks for NA in kg/(m^2*s), which is no unit of it", film_inputs},
         {flow.c_str(), cstr, "the question asks for V in m^3/s, which is no unit of it", cstr_inputs},
     };
@@ -4001,6 +4003,7 @@ TEST(SureReading, WrittenProcessAndTrailingUnitAgainstTheValues) {
     const std::string cooled = with(heat_data, "cooled from T1 = 500 K to T2 = 300 K. What is Q?");
     const std::string isobaric =
         with(heat_data, "cooled at constant pressure from T1 = 500 K to T2 = 300 K. What is Q?");
+    const std::string with_water = with(heat_data, "cooled with water from T1 = 500 K to T2 = 300 K. What is Q?");
     const std::string molar_flux = with(film_data, "mol/(m^2 s)");
     const std::string volume = with(cstr_data, "m^3");
     const Answered answered[] = {
@@ -4017,6 +4020,8 @@ TEST(SureReading, WrittenProcessAndTrailingUnitAgainstTheValues) {
          gas_pfr2, "V", R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.001 m^3/(mol*s)","eps":0.33,"X":0.8})j"},
         {cooled.c_str(), heat, "Q", heat_inputs},
         {isobaric.c_str(), heat, "Q", heat_inputs},
+        // What it is cooled with is no way of changing the temperature.
+        {with_water.c_str(), heat, "Q", heat_inputs},
         {molar_flux.c_str(), film, "NA", film_inputs},
         {volume.c_str(), cstr, "V", cstr_inputs},
     };

@@ -3163,8 +3163,10 @@ private:
             if (!unit_text_[k]) return;
         const pack::InputSpec* spec = input_of(last->symbol);
         if (!spec) return;
-        const bool own_unit = last->position + 1 == *in;
-        if (const std::optional<units::Dim> dim = kind_dim(*spec); own_unit && dim && dims_equal(*dim, unit->unit.dim))
+        // "X = 90 in %", "T = 300 in K": the value's own unit, written with
+        // "in"; other checks read it as that.
+        const std::optional<units::Dim> dim = kind_dim(*spec);
+        if (last->position + 1 == *in && (dim ? dims_equal(*dim, unit->unit.dim) : is_dimensionless(unit->unit.dim)))
             return;
         const pack::OutputSpec* output = target_output();
         if (!output)

@@ -3320,8 +3320,28 @@ private:
                 said += (said.empty() ? "" : " ") + q_.tokens[k].text;
                 if (!is_one_of(q_.tokens[k].lower, plain)) other = true;
             }
-            // "at constant pressure" is the heat that cp gives.
-            if (said == "at constant pressure") other = false;
+            // "at constant pressure" is the heat that cp gives; "through the
+            // exchanger", "with water", "by cooling water" say where or with
+            // what, not how, unless a word of a process stands with them
+            // ("in a rigid vessel", "with a constant volume").
+            static constexpr std::array<std::string_view, 5> places = {"through", "across", "along", "with", "using"};
+            static constexpr std::array<std::string_view, 9> media = {"water",   "steam",       "air",
+                                                                      "brine",   "oil",         "coolant",
+                                                                      "cooling", "refrigerant", "glycol"};
+            static constexpr std::array<std::string_view, 12> process = {"constant",  "volume",     "rigid",
+                                                                         "closed",    "sealed",     "isochoric",
+                                                                         "adiabatic", "expansion",  "compression",
+                                                                         "reaction",  "throttling", "half"};
+            const std::string& opener = q_.tokens[i + 1].lower;
+            bool process_word = false;
+            for (std::size_t k = i + 1; k < from; ++k)
+                process_word = process_word || is_one_of(normalize_word(q_.tokens[k].lower), process) ||
+                    is_one_of(q_.tokens[k].lower, process);
+            if (said == "at constant pressure" ||
+                (!process_word &&
+                 (is_one_of(opener, places) ||
+                  (opener == "by" && from > i + 2 && is_one_of(q_.tokens[i + 2].lower, media)))))
+                other = false;
             if (other)
                 return "the question says '" + q_.tokens[i].text + " " + said +
                     "', a way of changing the temperature that this capability does not read";
@@ -3330,9 +3350,8 @@ private:
                 const std::string& t = q_.tokens[k].text;
                 if (t == "." || t == "?" || t == ";" || t == "!") break;
                 if (q_.tokens[k].lower == "back")
-                    return "the question says '" + q_.tokens[i].text +
-                        " ... back', a round trip whose heat is "
-                        "not that of one way";
+                    return "the question says '" + q_.tokens[i].text + " ... back', a round trip whose heat " +
+                        "is not that of one way";
             }
         }
         return std::nullopt;
