@@ -4067,3 +4067,77 @@ TEST(SureReading, AValueWrittenWithAMarkIsNoSureValue) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// A reaction written against a feed of pure A fixes the volume-change
+// factor; words between "cooled" and its temperatures that say how the
+// temperature changes make it another heat; a unit written after the last
+// value that is not that value's own asks for the result in it. Each is a
+// doubt where it disagrees, and the plain neighbour is answered.
+TEST(SureReading, WrittenProcessAndTrailingUnitAgainstTheValues) {
+    constexpr const char* gas_pfr = "chemeng_pfr_gas_volume_first_order";
+    constexpr const char* gas_pfr2 = "chemeng_pfr_gas_volume_second_order";
+    constexpr const char* heat = "chemeng_sensible_heat_cp_polynomial";
+    constexpr const char* heat_data = "Sensible heat with a polynomial heat capacity: n = 10 mol, a = 29, b = 0.002, ";
+    constexpr const char* heat_inputs = R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"500 K","T2":"300 K"})j";
+    constexpr const char* film = "chemeng_equimolar_counterdiffusion";
+    constexpr const char* film_data =
+        "whats NA? equimolar D = 2.3e-5 m^2/s P = 101325 Pa T = 298.15 K L = 0.1 m yA1 = 0.2 yA2 = 0.05 in ";
+    constexpr const char* film_inputs =
+        R"j({"D":"2.3e-5 m^2/s","P":"101325 Pa","T":"298.15 K","L":"0.1 m","yA1":0.2,"yA2":0.05})j";
+    constexpr const char* cstr = "chemeng_cstr_volume_first_order";
+    constexpr const char* cstr_data = "whats V? cstr first order v0 = 0.01 m^3/s k = 0.001 1/s X = 0.9 in ";
+    constexpr const char* cstr_inputs = R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j";
+    const auto with = [](const char* head, const char* tail) { return std::string(head) + tail; };
+    const std::string constant_volume =
+        with(heat_data, "warmed at constant volume from T1 = 300 K to T2 = 500 K. What is Q?");
+    const std::string adiabatic = with(heat_data, "cooled adiabatically from T1 = 500 K to T2 = 300 K. What is Q?");
+    const std::string round_trip = with(heat_data, "cooled from T1 = 500 K to T2 = 300 K and back again. What is Q?");
+    const std::string rigid = with(heat_data, "cooled in a rigid vessel from T1 = 500 K to T2 = 300 K. What is Q?");
+    const std::string mass_flux = with(film_data, "kg/(m^2 s)");
+    const std::string flow = with(cstr_data, "m^3/s");
+    const Refused refused[] = {
+        {"Gas-phase PFR, first order, A -> 3B fed as pure A: FA0 = 10 mol/s, CA0 = 40 mol/m^3, k = 0.05 1/s, eps = 1, "
+         "X = 0.8. What is the reactor volume?",
+         gas_pfr, "the reaction 'A -> 3B' on a feed of pure A, for which eps = 2.0, not 1.0",
+         R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","X":0.8})j"},
+        // A factor the reaction allows with inerts, but not for pure A.
+        {"Gas-phase PFR, second order, 2A -> B from pure A: FA0 = 10 mol/s, CA0 = 40 mol/m^3, k = 0.001 m^3/(mol*s), "
+         "eps = -0.25, X = 0.8. What is the reactor volume?",
+         gas_pfr2, "for which eps = -0.5, not -0.25",
+         R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.001 m^3/(mol*s)","X":0.8})j"},
+        {constant_volume.c_str(), heat, "the question says 'warmed at constant volume'",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+        {adiabatic.c_str(), heat, "the question says 'cooled adiabatically'", heat_inputs},
+        {round_trip.c_str(), heat, "a round trip", heat_inputs},
+        {rigid.c_str(), heat, "the question says 'cooled in a rigid vessel'", heat_inputs},
+        {mass_flux.c_str(), film, "the question asks for NA in kg/(m^2*s), which is no unit of it", film_inputs},
+        {flow.c_str(), cstr, "the question asks for V in m^3/s, which is no unit of it", cstr_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string cooled = with(heat_data, "cooled from T1 = 500 K to T2 = 300 K. What is Q?");
+    const std::string isobaric =
+        with(heat_data, "cooled at constant pressure from T1 = 500 K to T2 = 300 K. What is Q?");
+    const std::string with_water = with(heat_data, "cooled with water from T1 = 500 K to T2 = 300 K. What is Q?");
+    const std::string molar_flux = with(film_data, "mol/(m^2 s)");
+    const std::string volume = with(cstr_data, "m^3");
+    const Answered answered[] = {
+        {"Gas-phase PFR, first order, A -> 3B fed as pure A: FA0 = 10 mol/s, CA0 = 40 mol/m^3, k = 0.05 1/s, eps = 2, "
+         "X = 0.8. What is the reactor volume?",
+         gas_pfr, "V", R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","eps":2.0,"X":0.8})j"},
+        // Without a pure feed, inerts may make the factor smaller.
+        {"Gas-phase PFR, first order, A -> 3B: FA0 = 10 mol/s, CA0 = 40 mol/m^3, k = 0.05 1/s, eps = 1, X = 0.8. What "
+         "is the reactor volume?",
+         gas_pfr, "V", R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","eps":1.0,"X":0.8})j"},
+        // A factor written to two figures is the reaction's.
+        {"Gas-phase PFR, second order, 3A -> 4B from pure A: FA0 = 10 mol/s, CA0 = 40 mol/m^3, k = 0.001 "
+         "m^3/(mol*s), eps = 0.33, X = 0.8. What is the reactor volume?",
+         gas_pfr2, "V", R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.001 m^3/(mol*s)","eps":0.33,"X":0.8})j"},
+        {cooled.c_str(), heat, "Q", heat_inputs},
+        {isobaric.c_str(), heat, "Q", heat_inputs},
+        // What it is cooled with is no way of changing the temperature.
+        {with_water.c_str(), heat, "Q", heat_inputs},
+        {molar_flux.c_str(), film, "NA", film_inputs},
+        {volume.c_str(), cstr, "V", cstr_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}

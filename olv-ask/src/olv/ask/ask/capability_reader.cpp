@@ -206,6 +206,7 @@ public:
         close_inputs();
         read_asked_target();
         check_asked_unit();
+        check_unit_asked_after_data();
         foreign_words();
         sibling_capabilities();
         question_after_clause();
@@ -3308,6 +3309,49 @@ private:
             doubt("the question asks for the result in '" + next.text + "', which is not read");
             return;
         }
+    }
+
+    // "whats NA? ... yA2 = 0.05 in kg/(m^2 s)": a unit written at the end,
+    // after the last value, that is not that value's own unit is the unit
+    // the result is asked in, as it is in the asked clause, and a unit of
+    // another kind asks for another quantity (a mass flux of a molar one).
+    void check_unit_asked_after_data() {
+        if (asked_unit_) return;
+        std::size_t end = tokens_.size();
+        while (end > 0 && tokens_[end - 1].kind == TokenKind::Punct &&
+               std::string_view("?.!").find(tokens_[end - 1].text) != std::string_view::npos)
+            --end;
+        const auto [start, clause_end] = question_span(tokens_);
+        std::optional<std::size_t> in;
+        std::optional<UnitReading> unit;
+        for (std::size_t i = std::max<std::size_t>(clause_end, 1); i + 1 < end && !in; ++i) {
+            if (tokens_[i].kind != TokenKind::Word || tokens_[i].lower != "in") continue;
+            std::optional<UnitReading> read = read_unit_text(tokens_, i);
+            if (!read || i + read->count + 1 != end) continue;
+            in = i;
+            unit = std::move(read);
+        }
+        if (!in) return;
+        // The last value before it, and whether it has a unit of its own.
+        const PlacedValue* last = nullptr;
+        for (const PlacedValue& value : placed_)
+            if (value.position < *in && (!last || value.position > last->position)) last = &value;
+        if (!last) return;
+        for (std::size_t k = last->position + 1; k < *in; ++k)
+            if (!unit_text_[k]) return;
+        const pack::InputSpec* spec = input_of(last->symbol);
+        if (!spec) return;
+        // "X = 90 in %", "T = 300 in K": the value's own unit, written with
+        // "in"; other checks read it as that.
+        const std::optional<units::Dim> dim = kind_dim(*spec);
+        if (last->position + 1 == *in && (dim ? dims_equal(*dim, unit->unit.dim) : is_dimensionless(unit->unit.dim)))
+            return;
+        const pack::OutputSpec* output = target_output();
+        if (!output)
+            for (const pack::OutputSpec& o : procedure_.outputs)
+                if (o.symbol == procedure_.primary) output = &o;
+        if (!output || dims_equal(unit->unit.dim, output_dim(*output))) return;
+        doubt("the question asks for " + output->symbol + " in " + unit->text + ", which is no unit of it");
     }
 
     // Where the next asked item starts after a joiner, from `i` ("... and

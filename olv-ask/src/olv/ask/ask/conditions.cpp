@@ -877,6 +877,7 @@ public:
             return with_doubted(std::move(*d));
         }
         if (auto d = volume_change()) return with_doubted(std::move(*d));
+        if (auto d = volume_change_of_pure_feed()) return with_doubted(std::move(*d));
         if (auto d = written_stoichiometry()) return with_doubted(std::move(*d));
         if (auto d = model_contrast()) return general(d);
         if (auto d = named_type()) return with_doubted(std::move(*d));
@@ -892,6 +893,7 @@ public:
         if (auto d = signed_words()) return d;
         if (auto d = stated_direction()) return general(d);
         if (auto d = level_direction()) return general(d);
+        if (auto d = manner_of_heating()) return general(d);
         if (auto d = equimolar_against_reaction()) return general(d);
         if (auto d = species_beyond_the_pair()) return general(d);
         if (auto d = logarithm_of_value()) return d;
@@ -1366,6 +1368,48 @@ private:
                                               spec.symbol + " = " + num::float_repr(eps) + " is not possible",
                                           {spec.symbol}};
             }
+        }
+        return std::nullopt;
+    }
+
+    // "A -> 3B, pure A, eps = 1": a feed of A alone makes the feed's share
+    // of A one, so the written reaction fixes the volume-change factor to
+    // its change in moles per mole of A; another factor is of another
+    // reaction or another feed, and either may be the one meant. A question
+    // that speaks of inerts or of another case ("would be ... for pure A")
+    // does not say the feed is pure.
+    std::optional<ConditionDoubt> volume_change_of_pure_feed() const {
+        const std::size_t n = q_.tokens.size();
+        bool pure = false;
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            const QuestionToken& t = q_.tokens[i];
+            if (t.kind != TokenKind::Word) continue;
+            if (t.lower.starts_with("inert") || t.lower == "would" || t.lower == "were" || t.lower == "if" ||
+                t.lower == "not")
+                return std::nullopt;
+            if (t.lower == "pure" && q_.tokens[i + 1].text == "A") pure = true;
+        }
+        if (!pure) return std::nullopt;
+        for (const pack::InputSpec& spec : q_.procedure.inputs) {
+            if (py::lower_text(spec.meaning).find("change in moles") == std::string::npos) continue;
+            auto it = q_.values.find(spec.symbol);
+            if (it == q_.values.end()) continue;
+            const auto* value = std::get_if<engine::InputValue::Float>(&it->second.value);
+            if (!value) continue;
+            const std::vector<WrittenReaction> reactions = written_reactions(q_.tokens);
+            if (reactions.size() != 1 || reactions.front().steps.size() != 1) continue;
+            const WrittenReaction& r = reactions.front();
+            const SideMoles reactants = side_moles(r.steps.front().from, "A");
+            const double a = reactants.of;
+            if (a <= 0.0) continue;
+            const double eps = (side_moles(r.steps.front().to).total - reactants.total) / a;
+            // A factor written to two or three figures ("0.33" for 1/3)
+            // is the same factor.
+            if (std::abs(value->value - eps) <= 0.015 * std::abs(eps) + 1e-12) continue;
+            return ConditionDoubt{"the question writes the reaction '" + r.text + "' on a feed of pure A, for which " +
+                                      spec.symbol + " = " + num::float_repr(eps) + ", not " +
+                                      num::float_repr(value->value),
+                                  {spec.symbol}};
         }
         return std::nullopt;
     }
@@ -3242,6 +3286,73 @@ private:
             if ((k > 0 && q_.tokens[k - 1].lower == "or") || (k + 1 < n && q_.tokens[k + 1].lower == "or")) continue;
             return "the question says '" + t.text + "', but " + in->symbol + " is " +
                 (*q_in > *q_out ? "more" : "less") + " than " + out->symbol;
+        }
+        return std::nullopt;
+    }
+
+    // "cooled at constant volume from 500 K", "cooled by expansion from",
+    // "heated by reaction from": words between the verb and the range say
+    // how the temperature changes, and the heat of a change at constant
+    // volume, by work or by reaction is another heat than n times the
+    // integral of cp dT; "cooled ... to 300 K and back" is a round trip,
+    // whose net heat is another. Only words that leave the heat as it is
+    // ("heated up", "cooled slowly") may stand there.
+    std::optional<std::string> manner_of_heating() const {
+        static constexpr std::array<std::string_view, 6> verbs = {"cooled",  "heated",   "warmed",
+                                                                  "chilled", "reheated", "recooled"};
+        static constexpr std::array<std::string_view, 8> plain = {"up",       "down",      "slowly",  "gradually",
+                                                                  "steadily", "uniformly", "further", "isobarically"};
+        const std::size_t n = q_.tokens.size();
+        const auto word = [&](std::size_t k) { return k < n && q_.tokens[k].kind == TokenKind::Word; };
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!word(i) || !is_one_of(q_.tokens[i].lower, verbs)) continue;
+            // The range: "from" and a value or an assigned symbol.
+            std::size_t from = i + 1;
+            while (from < n && from <= i + 5 && word(from) && q_.tokens[from].lower != "from") ++from;
+            if (from >= n || from > i + 5 || q_.tokens[from].lower != "from") continue;
+            const bool range = from + 1 < n &&
+                (q_.tokens[from + 1].kind == TokenKind::Number ||
+                 (from + 2 < n && word(from + 1) && q_.tokens[from + 2].text == "="));
+            if (!range) continue;
+            std::string said;
+            bool other = false;
+            for (std::size_t k = i + 1; k < from; ++k) {
+                said += (said.empty() ? "" : " ") + q_.tokens[k].text;
+                if (!is_one_of(q_.tokens[k].lower, plain)) other = true;
+            }
+            // "at constant pressure" is the heat that cp gives; "through the
+            // exchanger", "with water", "by cooling water" say where or with
+            // what, not how, unless a word of a process stands with them
+            // ("in a rigid vessel", "with a constant volume").
+            static constexpr std::array<std::string_view, 5> places = {"through", "across", "along", "with", "using"};
+            static constexpr std::array<std::string_view, 9> media = {"water",   "steam",       "air",
+                                                                      "brine",   "oil",         "coolant",
+                                                                      "cooling", "refrigerant", "glycol"};
+            static constexpr std::array<std::string_view, 12> process = {"constant",  "volume",     "rigid",
+                                                                         "closed",    "sealed",     "isochoric",
+                                                                         "adiabatic", "expansion",  "compression",
+                                                                         "reaction",  "throttling", "half"};
+            const std::string& opener = q_.tokens[i + 1].lower;
+            bool process_word = false;
+            for (std::size_t k = i + 1; k < from; ++k)
+                process_word = process_word || is_one_of(normalize_word(q_.tokens[k].lower), process) ||
+                    is_one_of(q_.tokens[k].lower, process);
+            if (said == "at constant pressure" ||
+                (!process_word &&
+                 (is_one_of(opener, places) ||
+                  (opener == "by" && from > i + 2 && is_one_of(q_.tokens[i + 2].lower, media)))))
+                other = false;
+            if (other)
+                return "the question says '" + q_.tokens[i].text + " " + said +
+                    "', a way of changing the temperature that this capability does not read";
+            // "and back", "then back": the range is gone through both ways.
+            for (std::size_t k = from + 1; k < n; ++k) {
+                const std::string& t = q_.tokens[k].text;
+                if (t == "." || t == "?" || t == ";" || t == "!") break;
+                if (q_.tokens[k].lower == "back")
+                    return "the question says '" + q_.tokens[i].text + " ... back', a round trip whose heat " +
+                        "is not that of one way";
+            }
         }
         return std::nullopt;
     }
