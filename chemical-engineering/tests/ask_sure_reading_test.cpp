@@ -4141,3 +4141,83 @@ TEST(SureReading, WrittenProcessAndTrailingUnitAgainstTheValues) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+namespace asked_in_words {
+
+constexpr const char* pump_data =
+    "Pump total head and power: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m3, Q = 0.01 m3/s, eta = 0.7. ";
+constexpr const char* pump_kept = R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j";
+constexpr const char* series_data = "Series reactions A -> B -> C: k1 = 0.002 1/s, k2 = 0.001 1/s, CA0 = 1000 mol/m3. ";
+constexpr const char* series_kept = R"j({"k1":"0.002 1/s","k2":"0.001 1/s","CA0":"1000 mol/m^3"})j";
+constexpr const char* bed_data =
+    "Ergun pressure drop: dp = 3 mm, eps = 0.4, vs = 0.5 m/s, rho = 1.2 kg/m3, mu = 1.8e-5 "
+    "Pa s, L = 2 m. ";
+constexpr const char* bed_kept =
+    R"j({"dp":"3 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j";
+constexpr const char* kesler_data =
+    "Lee-Kesler vapour pressure: T = 400 K, Tc = 568.7 K, Pc = 24.9 bar, omega = 0.399. ";
+constexpr const char* kesler_kept = R"j({"T":"400 K","Tc":"568.7 K","Pc":"24.9 bar","omega":0.399})j";
+constexpr const char* split_data = "Binary separator: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. ";
+constexpr const char* split_kept = R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j";
+constexpr const char* tank_data = "Variable volume tank: V0 = 1 m^3, q_in = 0.002 m^3/s, q_out = 0.001 m^3/s, C_in = "
+                                  "1000 mol/m^3, C0 = 0 mol/m^3, t = 1000 s. ";
+constexpr const char* tank_kept = R"j({"V0":"1 m^3","q_in":"0.002 m^3/s","q_out":"0.001 m^3/s","C_in":"1000 mol/m^3",)j"
+                                  R"j("C0":"0 mol/m^3","t":"1000 s"})j";
+
+std::string with(const char* data, const char* asked) { return std::string(data) + asked; }
+
+// "the shaft power over the hydraulic power", "C over B", "the power over a
+// year", "how much liquid has flowed in", "how much light component is in
+// the distillate": a ratio, a total over a span of time or an amount of
+// material asked in words is not the one result the capability gives, while
+// "over" a place or a phase says where the result is, and "how much" of a
+// result's own quantity or share asks for it.
+TEST(SureReading, ARatioOrAnAmountAskedInWordsIsNotTheResult) {
+    const std::string powers = with(pump_data, "What is the shaft power over the hydraulic power?");
+    const std::string year = with(pump_data, "What is the shaft power over a year?");
+    const std::string species = with(series_data, "What is the concentration of C over B at the maximum?");
+    const std::string feed = with(series_data, "What is the maximum concentration of B over CA0?");
+    const std::string depth = with(bed_data, "What is the pressure drop over the bed depth?");
+    const std::string critical = with(kesler_data, "What is the vapour pressure over the critical pressure?");
+    const std::string stream = with(split_data, "What is the distillate flow over the feed?");
+    const std::string light = with(split_data, "How much light component is in the distillate?");
+    const std::string inflow = with(tank_data, "How much liquid has flowed in?");
+    const std::string gathered = with(tank_data, "How much liquid has accumulated?");
+    const Refused refused[] = {
+        {powers.c_str(), "chemeng_pump_head", "the question asks for 'shaft power over the hydraulic power'",
+         pump_kept},
+        {year.c_str(), "chemeng_pump_head", "'shaft power over a year', a window its values do not state", pump_kept},
+        {species.c_str(), "chemeng_series_reaction_maximum", "the question asks for 'concentration of C over B'",
+         series_kept},
+        {feed.c_str(), "chemeng_series_reaction_maximum", "'maximum concentration of B over CA0'", series_kept},
+        {depth.c_str(), "chemeng_ergun_pressure_drop", "'pressure drop over the bed depth'", bed_kept},
+        {critical.c_str(), "chemeng_lee_kesler_vapour_pressure", "'vapour pressure over the critical pressure'",
+         kesler_kept},
+        {stream.c_str(), "chemeng_binary_separator_balance", "'distillate flow over the feed'", split_kept},
+        {light.c_str(), "chemeng_binary_separator_balance",
+         "how much light component is in the distillate, an amount, not the result recovery_D", split_kept},
+        {inflow.c_str(), "chemeng_variable_volume_tank", "how much liquid has flowed in, not the result V", tank_kept},
+        {gathered.c_str(), "chemeng_variable_volume_tank", "how much liquid has accumulated, not the result V",
+         tank_kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string impeller = with(pump_data, "What is the total head over the impeller?");
+    const std::string bed = with(bed_data, "What is the pressure drop over the bed?");
+    const std::string liquid = with(kesler_data, "What is the vapour pressure over the liquid?");
+    const std::string own_ratio = "Activity coefficients from the Wilson equation with x = [0.3, 0.7], Lam = [[1, "
+                                  "0.5], [1.5, 1]]: what is the excess Gibbs energy over RT?";
+    const std::string share = with(split_data, "How much of the light component is recovered in the distillate?");
+    const std::string held = with(tank_data, "How much liquid is in the tank?");
+    const Answered answered[] = {
+        {impeller.c_str(), "chemeng_pump_head", "H", pump_kept},
+        {bed.c_str(), "chemeng_ergun_pressure_drop", "dP", bed_kept},
+        {liquid.c_str(), "chemeng_lee_kesler_vapour_pressure", "Psat", kesler_kept},
+        {own_ratio.c_str(), "chemeng_wilson_activity_coefficients", "GE_RT",
+         R"j({"x":[0.3,0.7],"Lam":[[1,0.5],[1.5,1]]})j"},
+        {share.c_str(), "chemeng_binary_separator_balance", "recovery_D", split_kept},
+        {held.c_str(), "chemeng_variable_volume_tank", "V", tank_kept},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+} // namespace asked_in_words

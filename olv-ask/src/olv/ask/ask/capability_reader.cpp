@@ -224,6 +224,8 @@ public:
         check_asked_list(asked);
         check_asked_basis(asked);
         check_asked_case(asked);
+        check_asked_over(asked);
+        check_asked_amount();
         restated_values(asked);
         named_value_cases(asked);
         asked_substance(asked);
@@ -4111,6 +4113,164 @@ private:
                         if (!among(extreme_links, asked_tokens_[k].lower)) break;
                     }
             }
+        }
+    }
+
+    // "the rate over the initial rate", "the concentration of B over A",
+    // "the reflux ratio over the minimum", "the shaft power over a year",
+    // "the pressure drop over the bed depth": "over" before another
+    // quantity, a species, a stream's value or a span of time asks for a
+    // ratio, a gradient or a total that the answer does not give. Before a
+    // place or a phase it says where ("the head over the impeller", "the
+    // pressure drop over the bed", "the vapour pressure over the liquid").
+    void check_asked_over(const AskedPhrase& phrase) {
+        static constexpr std::array<std::string_view, 13> leading = {"the",   "a",      "an",  "its",  "their",
+                                                                     "this",  "that",   "one", "each", "every",
+                                                                     "whole", "entire", "full"};
+        static constexpr std::array<std::string_view, 20> closing = {"at",    "in",     "for",   "when", "if",
+                                                                     "of",    "and",    "or",    "with", "during",
+                                                                     "after", "before", "on",    "from", "to",
+                                                                     "by",    "as",     "under", "per",  "is"};
+        static constexpr std::array<std::string_view, 11> spans = {"year",   "month",    "week",  "day",
+                                                                   "hour",   "minute",   "shift", "season",
+                                                                   "decade", "lifetime", "period"};
+        // Quantities and the values of streams or limits a result is divided
+        // by; a capability's own quantities are added from its meanings.
+        static constexpr std::array<std::string_view, 36> quantities =
+            {"rate",       "concentration", "pressure", "power",  "head",   "time",        "constant",   "fraction",
+             "ratio",      "volume",        "flow",     "depth",  "length", "height",      "thickness",  "temperature",
+             "value",      "minimum",       "maximum",  "feed",   "inlet",  "composition", "conversion", "density",
+             "velocity",   "area",          "mass",     "duty",   "energy", "work",        "efficiency", "recovery",
+             "production", "amount",        "level",    "initial"};
+        static constexpr std::array<std::string_view, 16> places = {"bed",    "impeller",  "pump",     "column",
+                                                                    "liquid", "solution",  "surface",  "packing",
+                                                                    "pipe",   "tube",      "membrane", "film",
+                                                                    "layer",  "interface", "valve",    "orifice"};
+        const auto among = [](const auto& table, std::string_view w) {
+            return std::find(table.begin(), table.end(), w) != table.end();
+        };
+        const pack::OutputSpec* target = answered_output();
+        if (!target || phrase.head_at.empty()) return;
+        // "excess Gibbs energy over RT": the result is itself the ratio.
+        for (const QuestionToken& token : tokenize(target->meaning))
+            if (token.lower == "over") return;
+        const std::vector<RatioTerms> own_terms = meaning_ratio_terms(target->meaning);
+        const auto [from, end] = asked_tail(phrase);
+        for (std::size_t i = from; i < end; ++i) {
+            const QuestionToken& token = asked_tokens_[i];
+            if (token.kind != TokenKind::Word || token.lower != "over" || assigned_at(asked_tokens_, i)) continue;
+            const std::size_t stop = clause_end(i, end);
+            std::size_t k = i + 1;
+            while (k < stop && among(leading, asked_tokens_[k].lower) && !is_species_letter(tokens_[k].text)) ++k;
+            // "B over A": a lone species letter, which may also read as a
+            // unit, is the other species' value.
+            if (k < stop && tokens_[k].kind == TokenKind::Word && is_species_letter(tokens_[k].text) &&
+                (k + 1 == stop || among(closing, asked_tokens_[k + 1].lower))) {
+                doubt("the question asks for '" + said_words(phrase.head_at.front(), i) + " over " + tokens_[k].text +
+                      "', which the answer does not give");
+                return;
+            }
+            if (states_value(i + 1, stop)) continue;
+            std::size_t last = k;
+            while (last < stop && asked_tokens_[last].kind == TokenKind::Word &&
+                   !among(closing, asked_tokens_[last].lower))
+                ++last;
+            if (last == k) continue;
+            const std::string said = said_words(phrase.head_at.front(), last);
+            if (among(spans, normalize_word(asked_tokens_[k].lower))) {
+                doubt("the question asks for the result '" + said + "', a window its values do not state");
+                return;
+            }
+            const QuestionToken& term = asked_tokens_[last - 1];
+            const std::string noun = normalize_word(term.lower);
+            if (among(places, noun)) continue;
+            // "the air over the fuel" of an air-fuel ratio names its terms.
+            const bool own_divisor = std::any_of(own_terms.begin(), own_terms.end(),
+                                                 [&](const RatioTerms& terms) { return terms.under.contains(noun); });
+            if (own_divisor) continue;
+            bool quantity = is_species_letter(term.text) || among(quantities, noun);
+            for (const pack::InputSpec& input : procedure_.inputs) {
+                if (input.symbol == term.text) quantity = true;
+                const std::vector<std::string> head = meaning_head_words(input.meaning);
+                if (!head.empty() && normalize_word(head.back()) == noun) quantity = true;
+            }
+            for (const pack::OutputSpec& output : procedure_.outputs) {
+                if (output.symbol == term.text) quantity = true;
+                const std::vector<std::string> head = meaning_head_words(output.meaning);
+                if (!head.empty() && normalize_word(head.back()) == noun) quantity = true;
+            }
+            if (!quantity) continue;
+            doubt("the question asks for '" + said + "', which the answer does not give");
+            return;
+        }
+    }
+
+    // "How much liquid has flowed in?" of the volume in a tank, "How much
+    // light component is in the distillate?" of a recovery: an amount of
+    // material asked in words is the result only when the result is that
+    // amount. A state value does not say how much has flowed or gathered
+    // over the time, nor does a fraction say how much material there is.
+    void check_asked_amount() {
+        static constexpr std::array<std::string_view, 12> be = {"is",  "are",  "was",  "were", "has",  "have",
+                                                                "had", "been", "will", "be",   "does", "did"};
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 16> moved = {{
+            {"flowed", "flow"},
+            {"flown", "flow"},
+            {"entered", "enter"},
+            {"left", "left"},
+            {"accumulated", "accum"},
+            {"accumulates", "accum"},
+            {"drained", "drain"},
+            {"collected", "collect"},
+            {"fed", "fed"},
+            {"added", "add"},
+            {"leaked", "leak"},
+            {"escaped", "escap"},
+            {"passed", "pass"},
+            {"poured", "pour"},
+            {"pumped", "pump"},
+            {"discharged", "discharg"},
+        }};
+        static constexpr std::array<std::string_view, 5> shares = {"fraction", "recovery", "ratio", "share",
+                                                                   "percentage"};
+        const auto among = [](const auto& table, std::string_view w) {
+            return std::find(table.begin(), table.end(), w) != table.end();
+        };
+        const pack::OutputSpec* target = answered_output();
+        if (!target) return;
+        const auto [start, end] = question_span(asked_tokens_);
+        for (std::size_t i = start; i + 2 < end; ++i) {
+            if (asked_tokens_[i].lower != "how" || asked_tokens_[i + 1].lower != "much") continue;
+            // "How much of the solute is extracted?" asks a share as well.
+            std::size_t k = i + 2;
+            std::vector<std::string> material;
+            while (k < end && asked_tokens_[k].kind == TokenKind::Word && !among(be, asked_tokens_[k].lower) &&
+                   asked_tokens_[k].lower != "of" && !assigned_at(asked_tokens_, k))
+                material.push_back(normalize_word(asked_tokens_[k++].lower));
+            if (material.empty() || k >= end || !among(be, asked_tokens_[k].lower)) return;
+            while (k < end && among(be, asked_tokens_[k].lower)) ++k;
+            const std::string meaning = py::lower_text(target->meaning);
+            const std::vector<std::string> head = meaning_head_words(target->meaning);
+            const std::string own_head = head.empty() ? std::string() : normalize_word(head.back());
+            std::string asked;
+            for (std::size_t j = i + 2; j < end && asked_tokens_[j].kind == TokenKind::Word; ++j)
+                asked += (asked.empty() ? "" : " ") + asked_tokens_[j].text;
+            // The material's own amount words ("How much volume ...") ask the
+            // result's quantity.
+            if (std::find(material.begin(), material.end(), own_head) != material.end()) return;
+            if (k < end)
+                for (const auto& [verb, stem] : moved)
+                    if (asked_tokens_[k].lower == verb && meaning.find(stem) == std::string::npos) {
+                        doubt("the question asks how much " + asked + ", not the result " + target->symbol + ", the " +
+                              target->meaning);
+                        return;
+                    }
+            if (among(shares, own_head)) {
+                doubt("the question asks how much " + asked + ", an amount, not the result " + target->symbol +
+                      ", the " + target->meaning);
+                return;
+            }
+            return;
         }
     }
 
