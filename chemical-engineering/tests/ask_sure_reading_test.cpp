@@ -3981,6 +3981,9 @@ TEST(SureReading, WhatNoResultGivesAskedBesideItIsADoubt) {
     using namespace asked_beside;
     const std::string uncertainty = std::string("What is ") + batch_ask + " and its uncertainty?";
     const std::string their = std::string("What is ") + batch_ask + " and their accuracy?";
+    const std::string the = std::string("What is ") + batch_ask + " and the uncertainty?";
+    const std::string how = std::string("What is ") + batch_ask + " and how accurate is it?";
+    const std::string comma = std::string("What is ") + batch_ask + ", is that acceptable?";
     const std::string initially = std::string("Initially, what is ") + batch_ask + "?";
     const std::string at_start = std::string("At the start, what is ") + batch_ask + "?";
     const std::string judged = std::string(loop_data) + "is it stable? Is that acceptable?";
@@ -3988,6 +3991,15 @@ TEST(SureReading, WhatNoResultGivesAskedBesideItIsADoubt) {
         {uncertainty.c_str(), batch, "the question also asks for 'uncertainty', which this capability does not give",
          batch_inputs},
         {their.c_str(), batch, "the question also asks for 'accuracy'", batch_inputs},
+        {the.c_str(), batch, "the question also asks for 'uncertainty'", batch_inputs},
+        {how.c_str(), batch, "the question also asks for 'accurate'", batch_inputs},
+        {comma.c_str(), batch, "the question also asks 'is that acceptable?'", batch_inputs},
+        // A result asked after the data, then a thing of it that none gives.
+        {"Countercurrent cascade with F = 100 kg/s carrier, S = 80 kg/s solvent, K = 1.5, 4 ideal stages, XF = 0.1, "
+         "solute-free solvent (YS = 0). What fraction of the solute is extracted, and what is XN and its "
+         "uncertainty?",
+         "chemeng_countercurrent_extraction", "the question also asks for 'uncertainty'",
+         R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4,"XF":0.1,"YS":0.0})j"},
         {"What packed height does an absorber need for y1 = 0.03, y2 = 0.002, x2 = 0, m = 1.1, A = 1.4 and a height "
          "of a transfer unit HOG = 50 cm and its uncertainty?",
          "chemeng_absorber_transfer_units", "the question also asks for 'uncertainty'",
@@ -4014,10 +4026,14 @@ TEST(SureReading, WhatNoResultGivesAskedBesideItIsADoubt) {
     for (const Refused& q : refused) expect_refused(q);
     const std::string plain = std::string("What is ") + batch_ask + "?";
     const std::string unit = std::string("What is ") + batch_ask + " and its unit?";
+    const std::string residual = std::string("What is ") + batch_ask + " and the concentration CA?";
+    const std::string what_unit = std::string("What is ") + batch_ask + " and what is its unit?";
     const std::string stable = std::string(loop_data) + "Is it stable?";
     const Answered answered[] = {
         {plain.c_str(), batch, "X", batch_inputs},
         {unit.c_str(), batch, "X", batch_inputs},
+        {residual.c_str(), batch, "X", batch_inputs},
+        {what_unit.c_str(), batch, "X", batch_inputs},
         {"Binary separator, F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05: what is the distillate flow D and its "
          "light-component recovery?",
          "chemeng_binary_separator_balance", "D", R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},

@@ -976,37 +976,60 @@ private:
         return words;
     }
 
-    // "..., X = 0.8 and its uncertainty?": a thing of the result joined at
-    // the end of the question, wherever the result was named, is asked too;
-    // unless a result gives it, the answer would leave it out without a
-    // word. Its unit, value or basis is the result's own; an input's name
-    // is read by the checks of inputs.
+    // "..., X = 0.8 and its uncertainty?", "... and the uncertainty?", "...
+    // and how accurate is it?": a thing of the result joined at the end of
+    // the question, wherever the result was named, is asked too; unless a
+    // result gives it, the answer would leave it out without a word. Its
+    // unit, value or basis is the result's own; an input's name is read by
+    // the checks of inputs.
     void joined_own_ask() {
         static constexpr std::array<std::string_view, 9> own = {"unit",      "units", "value", "values",   "basis",
                                                                 "dimension", "sign",  "name",  "magnitude"};
+        static constexpr std::array<std::string_view, 3> owners = {"its", "their", "the"};
+        static constexpr std::array<std::string_view, 9> asking = {"is",  "are", "was",  "its",  "their",
+                                                                   "the", "it",  "they", "there"};
+        // Each joined item is read apart: "and what is XN and its
+        // uncertainty?" asks a result and a thing of it.
         for (std::size_t i = 0; i + 2 < asked_tokens_.size(); ++i) {
-            if (asked_tokens_[i].lower != "and" ||
-                (asked_tokens_[i + 1].lower != "its" && asked_tokens_[i + 1].lower != "their"))
+            if (asked_tokens_[i].lower != "and") continue;
+            std::size_t from = i + 1;
+            if (is_one_word_of(asked_tokens_[from].lower, owners)) {
+                ++from;
+            } else if (asked_tokens_[from].lower == "what" || asked_tokens_[from].lower == "how") {
+                // "and what is its ...", "and how accurate is it": the words
+                // that ask are no part of the thing asked.
+                ++from;
+                while (from < asked_tokens_.size() && is_one_word_of(asked_tokens_[from].lower, asking)) ++from;
+            } else {
                 continue;
-            std::size_t k = i + 2;
+            }
+            std::size_t k = from;
             while (k < asked_tokens_.size() && asked_tokens_[k].kind == TokenKind::Word) ++k;
             // A thing asked ends the question; "and its feed is ..." states.
-            if (k == i + 2 || k - i - 2 > 4 || k >= asked_tokens_.size() || asked_tokens_[k].text != "?") continue;
-            if (std::any_of(asked_tokens_.begin() + static_cast<std::ptrdiff_t>(i + 2),
+            if (k == from || k - from > 4 || k >= asked_tokens_.size() || asked_tokens_[k].text != "?") continue;
+            if (std::any_of(asked_tokens_.begin() + static_cast<std::ptrdiff_t>(from),
                             asked_tokens_.begin() + static_cast<std::ptrdiff_t>(k),
                             [](const QuestionToken& t) { return is_one_word_of(t.lower, own); }))
-                return;
-            const std::vector<std::string> words = plain_words(i + 2, k);
-            if (words.empty() || words_name_a_result(words)) return;
+                continue;
+            std::size_t last = k;
+            while (last > from && is_one_word_of(asked_tokens_[last - 1].lower, asking)) --last;
+            const std::vector<std::string> words = plain_words(from, last);
+            if (words.empty() || words_name_a_result(words)) continue;
+            // A result's symbol as written names it ("and the residual CA?").
+            bool named = false;
+            for (std::size_t w = from; w < last; ++w)
+                for (const pack::OutputSpec& output : procedure_.outputs)
+                    if (output.symbol == asked_tokens_[w].text) named = true;
             for (const pack::InputSpec& input : procedure_.inputs) {
                 WordSet set;
                 insert_words(set, input.meaning);
                 set.insert(normalize_word(py::lower_text(input.symbol)));
                 if (std::all_of(words.begin(), words.end(), [&](const std::string& w) { return set.contains(w); }))
-                    return;
+                    named = true;
             }
+            if (named) continue;
             std::string said;
-            for (std::size_t w = i + 2; w < k; ++w)
+            for (std::size_t w = from; w < last; ++w)
                 if (!is_stop_word(asked_tokens_[w].lower)) said += (said.empty() ? "" : " ") + asked_tokens_[w].text;
             doubt_once("the question also asks for '" + said + "', which this capability does not give");
             return;
@@ -1033,8 +1056,9 @@ private:
             if (token.kind != TokenKind::Word || !is_one_word_of(token.lower, auxiliaries)) continue;
             // A sentence of its own, or one run on after the data with a
             // capital ("xB = 0.05 Is that ...").
-            const bool opens = asked_tokens_[i - 1].kind == TokenKind::Punct &&
-                std::string_view(".?!;").find(asked_tokens_[i - 1].text) != std::string_view::npos;
+            const bool opens = (asked_tokens_[i - 1].kind == TokenKind::Punct &&
+                                std::string_view(".?!;:,").find(asked_tokens_[i - 1].text) != std::string_view::npos) ||
+                asked_tokens_[i - 1].lower == "and" || asked_tokens_[i - 1].lower == "but";
             const bool capital = !token.text.empty() && std::isupper(static_cast<unsigned char>(token.text[0])) != 0;
             if (!opens && !capital) continue;
             std::size_t k = i + 1;
