@@ -1129,9 +1129,17 @@ private:
             {"at", "the", "outset"},
             {"at", "time", "zero"},
         }};
+        // A time that runs from the start ("reaction time", "time after the
+        // step"); a time constant, a dead time or a sampling interval is no
+        // moment.
+        static constexpr std::array<std::string_view, 6> spans = {"constant",   "dead",     "integral",
+                                                                  "derivative", "sampling", "producing"};
         if (std::none_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& spec) {
                 const std::optional<units::Dim> dim = kind_dim(spec);
-                return dim && is_time(*dim);
+                if (!dim || !is_time(*dim)) return false;
+                const std::string meaning = py::lower_text(spec.meaning);
+                return std::none_of(spans.begin(), spans.end(),
+                                    [&](std::string_view w) { return meaning.find(w) != std::string::npos; });
             }))
             return;
         std::size_t opener = question_span(tokens_).first;
