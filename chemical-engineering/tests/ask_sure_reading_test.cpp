@@ -4221,3 +4221,103 @@ TEST(SureReading, ARatioOrAnAmountAskedInWordsIsNotTheResult) {
 }
 
 } // namespace asked_in_words
+
+namespace asked_beside {
+
+constexpr const char* batch = "chemeng_batch_conversion_second_order";
+// The asked clause, to follow "What is" or an opening of the question.
+constexpr const char* batch_ask =
+    "the conversion in a second-order batch reactor after t = 60 s with k = 1e-4 m^3/(mol*s) and CA0 = 1000 mol/m^3";
+constexpr const char* batch_inputs = R"j({"k":"1e-4 m^3/(mol*s)","CA0":"1000 mol/m^3","t":"60 s"})j";
+constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+constexpr const char* fenske_inputs = R"j({"alpha":3.0,"xD":0.95,"xB":0.05})j";
+constexpr const char* loop = "chemeng_closed_loop_stability";
+constexpr const char* loop_data = "Closed loop with num = [2], den = [1, 6, 11, 6] and a P controller Kc = 5: ";
+constexpr const char* loop_inputs = R"j({"num":[2],"den":[1,6,11,6],"Kc":5.0})j";
+constexpr const char* offset = "chemeng_p_control_offset";
+constexpr const char* offset_inputs = R"j({"Kc":3.0,"K":0.8,"taus":[10,4],"t_unit":"s"})j";
+
+} // namespace asked_beside
+
+// "... and CA0 = 1000 mol/m^3 and its uncertainty?", "... Is that
+// acceptable?", "... for each of the two units?", "Initially, what is ...
+// after t = 60 s?": a thing asked beside the result that no result gives, a
+// judgement of the result, a share of no stated whole or the moment at time
+// zero. The answer would leave it out without a word, or give the result at
+// the stated time for another moment.
+TEST(SureReading, WhatNoResultGivesAskedBesideItIsADoubt) {
+    using namespace asked_beside;
+    const std::string uncertainty = std::string("What is ") + batch_ask + " and its uncertainty?";
+    const std::string their = std::string("What is ") + batch_ask + " and their accuracy?";
+    const std::string the = std::string("What is ") + batch_ask + " and the uncertainty?";
+    const std::string how = std::string("What is ") + batch_ask + " and how accurate is it?";
+    const std::string comma = std::string("What is ") + batch_ask + ", is that acceptable?";
+    const std::string initially = std::string("Initially, what is ") + batch_ask + "?";
+    const std::string at_start = std::string("At the start, what is ") + batch_ask + "?";
+    const std::string judged = std::string(loop_data) + "is it stable? Is that acceptable?";
+    const Refused refused[] = {
+        {uncertainty.c_str(), batch, "the question also asks for 'uncertainty', which this capability does not give",
+         batch_inputs},
+        {their.c_str(), batch, "the question also asks for 'accuracy'", batch_inputs},
+        {the.c_str(), batch, "the question also asks for 'uncertainty'", batch_inputs},
+        {how.c_str(), batch, "the question also asks for 'accurate'", batch_inputs},
+        {comma.c_str(), batch, "the question also asks 'is that acceptable?'", batch_inputs},
+        // A result asked after the data, then a thing of it that none gives.
+        {"Countercurrent cascade with F = 100 kg/s carrier, S = 80 kg/s solvent, K = 1.5, 4 ideal stages, XF = 0.1, "
+         "solute-free solvent (YS = 0). What fraction of the solute is extracted, and what is XN and its "
+         "uncertainty?",
+         "chemeng_countercurrent_extraction", "the question also asks for 'uncertainty'",
+         R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4,"XF":0.1,"YS":0.0})j"},
+        {"What packed height does an absorber need for y1 = 0.03, y2 = 0.002, x2 = 0, m = 1.1, A = 1.4 and a height "
+         "of a transfer unit HOG = 50 cm and its uncertainty?",
+         "chemeng_absorber_transfer_units", "the question also asks for 'uncertainty'",
+         R"j({"y1":0.03,"y2":0.002,"x2":0.0,"m":1.1,"A":1.4,"HOG":"50 cm"})j"},
+        {"Minimum number of stages by Fenske for alpha = 3, xD = 0.95 and xB = 0.05 Is that acceptable?", fenske,
+         "the question also asks 'Is that acceptable?', which no result of this capability answers", fenske_inputs},
+        {"Fenske: alpha = 3, xD = 0.95, xB = 0.05. What is the minimum number of stages? Is that good?", fenske,
+         "the question also asks 'Is that good?'", fenske_inputs},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. What is the shaft power? Does "
+         "it meet the spec?",
+         "chemeng_pump_head", "the question also asks 'Does it meet the spec?'",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j"},
+        {judged.c_str(), loop, "the question also asks 'Is that acceptable?'", loop_inputs},
+        {"Column balance: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. What are the distillate and bottoms flows "
+         "for each of the two units?",
+         "chemeng_binary_separator_balance", "for each of several units, which the stated values do not split",
+         R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"What is the minimum number of stages at total reflux for alpha = 3, xD = 0.95 and xB = 0.05 (Fenske) per "
+         "unit?",
+         fenske, "the question asks for the result per unit, which does not say of what", fenske_inputs},
+        {initially.c_str(), batch, "the question asks for the result 'Initially', at time zero", batch_inputs},
+        {at_start.c_str(), batch, "the question asks for the result 'At the start', at time zero", batch_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string plain = std::string("What is ") + batch_ask + "?";
+    const std::string unit = std::string("What is ") + batch_ask + " and its unit?";
+    const std::string residual = std::string("What is ") + batch_ask + " and the concentration CA?";
+    const std::string what_unit = std::string("What is ") + batch_ask + " and what is its unit?";
+    const std::string stable = std::string(loop_data) + "Is it stable?";
+    const Answered answered[] = {
+        {plain.c_str(), batch, "X", batch_inputs},
+        {unit.c_str(), batch, "X", batch_inputs},
+        {residual.c_str(), batch, "X", batch_inputs},
+        {what_unit.c_str(), batch, "X", batch_inputs},
+        {"Binary separator, F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05: what is the distillate flow D and its "
+         "light-component recovery?",
+         "chemeng_binary_separator_balance", "D", R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"Minimum number of stages by Fenske for alpha = 3, xD = 0.95 and xB = 0.05?", fenske, "Nmin", fenske_inputs},
+        // A yes-or-no question that a result answers.
+        {stable.c_str(), loop, "stable", loop_inputs},
+        // "per unit" of what the result is given per.
+        {"P-only control: Kc = 3, process gain K = 0.8, lags taus = [10, 4] s. What is the steady-state offset per "
+         "unit set-point change?",
+         offset, "offset", offset_inputs},
+        // A story that opens at the start heads the data, not the question.
+        {"Initially, a batch of M = 5000 kg (cp = 2.5 kJ/(kg*K)) at T0 = 120 degC is cooled by water W = 2 kg/s, cp_c "
+         "= 4.18 kJ/(kg*K), entering the coil at t_in = 15 degC, with UA = 3 kW/K. What is the batch temperature "
+         "after t = 2 h?",
+         "chemeng_batch_coil_cooling", "T",
+         R"j({"M":"5000 kg","cp":"2.5 kJ/(kg*K)","W":"2 kg/s","cp_c":"4.18 kJ/(kg*K)","t_in":"15 degC","UA":"3 kW/K","T0":"120 degC","t":"2 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}

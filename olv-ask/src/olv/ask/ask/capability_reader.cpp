@@ -233,6 +233,10 @@ public:
         theoretical_air(asked);
         asked_time_offset();
         stated_log_form();
+        joined_own_ask();
+        appended_judgement();
+        asked_share();
+        asked_at_start();
         if (std::optional<ConditionDoubt> condition =
                 stated_condition_doubt({procedure_, tokens_, unit_text_, placed_, values_, target_output()})) {
             for (const std::string& symbol : condition->symbols) leave_empty(symbol);
@@ -1058,6 +1062,220 @@ private:
             any = true;
         }
         if (any) doubt("the question asks for the result at '" + *said + "' from the stated time");
+    }
+
+    // ---- asks beside the asked result that no result answers
+
+    // Whether words name one result: each stands in its meaning or symbol.
+    bool words_name_a_result(const std::vector<std::string>& words) const {
+        return std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(), [&](const pack::OutputSpec& output) {
+            WordSet set;
+            insert_words(set, output.meaning);
+            set.insert(normalize_word(py::lower_text(output.symbol)));
+            add_symbol_pieces(set, output.symbol);
+            return std::all_of(words.begin(), words.end(), [&](const std::string& w) { return set.contains(w); });
+        });
+    }
+
+    // The plain words of tokens [from, to): no stop word, and a hyphenated
+    // word by its pieces.
+    std::vector<std::string> plain_words(std::size_t from, std::size_t to) const {
+        std::vector<std::string> heads;
+        for (std::size_t k = from; k < to; ++k)
+            if (asked_tokens_[k].kind == TokenKind::Word) heads.push_back(asked_tokens_[k].lower);
+        std::vector<std::string> words = target_words(heads);
+        std::erase_if(words, [](const std::string& w) { return w.find('-') != std::string::npos || is_stop_word(w); });
+        return words;
+    }
+
+    // "..., X = 0.8 and its uncertainty?", "... and the uncertainty?", "...
+    // and how accurate is it?": a thing of the result joined at the end of
+    // the question, wherever the result was named, is asked too; unless a
+    // result gives it, the answer would leave it out without a word. Its
+    // unit, value or basis is the result's own; an input's name is read by
+    // the checks of inputs.
+    void joined_own_ask() {
+        static constexpr std::array<std::string_view, 9> own = {"unit",      "units", "value", "values",   "basis",
+                                                                "dimension", "sign",  "name",  "magnitude"};
+        static constexpr std::array<std::string_view, 3> owners = {"its", "their", "the"};
+        static constexpr std::array<std::string_view, 9> asking = {"is",  "are", "was",  "its",  "their",
+                                                                   "the", "it",  "they", "there"};
+        // Each joined item is read apart: "and what is XN and its
+        // uncertainty?" asks a result and a thing of it.
+        for (std::size_t i = 0; i + 2 < asked_tokens_.size(); ++i) {
+            if (asked_tokens_[i].lower != "and") continue;
+            std::size_t from = i + 1;
+            if (is_one_word_of(asked_tokens_[from].lower, owners)) {
+                ++from;
+            } else if (asked_tokens_[from].lower == "what" || asked_tokens_[from].lower == "how") {
+                // "and what is its ...", "and how accurate is it": the words
+                // that ask are no part of the thing asked.
+                ++from;
+                while (from < asked_tokens_.size() && is_one_word_of(asked_tokens_[from].lower, asking)) ++from;
+            } else {
+                continue;
+            }
+            std::size_t k = from;
+            while (k < asked_tokens_.size() && asked_tokens_[k].kind == TokenKind::Word) ++k;
+            // A thing asked ends the question; "and its feed is ..." states.
+            if (k == from || k - from > 4 || k >= asked_tokens_.size() || asked_tokens_[k].text != "?") continue;
+            if (std::any_of(asked_tokens_.begin() + static_cast<std::ptrdiff_t>(from),
+                            asked_tokens_.begin() + static_cast<std::ptrdiff_t>(k),
+                            [](const QuestionToken& t) { return is_one_word_of(t.lower, own); }))
+                continue;
+            std::size_t last = k;
+            while (last > from && is_one_word_of(asked_tokens_[last - 1].lower, asking)) --last;
+            const std::vector<std::string> words = plain_words(from, last);
+            if (words.empty() || words_name_a_result(words)) continue;
+            // A result's symbol as written names it ("and the residual CA?").
+            bool named = false;
+            for (std::size_t w = from; w < last; ++w)
+                for (const pack::OutputSpec& output : procedure_.outputs)
+                    if (output.symbol == asked_tokens_[w].text) named = true;
+            for (const pack::InputSpec& input : procedure_.inputs) {
+                WordSet set;
+                insert_words(set, input.meaning);
+                set.insert(normalize_word(py::lower_text(input.symbol)));
+                if (std::all_of(words.begin(), words.end(), [&](const std::string& w) { return set.contains(w); }))
+                    named = true;
+            }
+            if (named) continue;
+            std::string said;
+            for (std::size_t w = from; w < last; ++w)
+                if (!is_stop_word(asked_tokens_[w].lower)) said += (said.empty() ? "" : " ") + asked_tokens_[w].text;
+            doubt_once("the question also asks for '" + said + "', which this capability does not give");
+            return;
+        }
+    }
+
+    // "... batch time? Is that acceptable?", "... xB = 0.05 Is it safe?": a
+    // yes-or-no question of the result's worth after the question is a
+    // judgement that no value gives, unless a result says it ("Is it
+    // stable?" where a result is stable or unstable). Only a question of
+    // the result itself: its subject is a pronoun or the result, and it
+    // states no value.
+    void appended_judgement() {
+        static constexpr std::array<std::string_view, 18> auxiliaries = {"is",    "are",   "was", "were",  "does",
+                                                                         "do",    "did",   "can", "could", "should",
+                                                                         "will",  "would", "may", "might", "must",
+                                                                         "shall", "has",   "have"};
+        static constexpr std::array<std::string_view, 10> pronouns = {"it", "this", "that", "these", "those",
+                                                                      "we", "they", "you",  "i",     "there"};
+        static constexpr std::array<std::string_view, 6> results = {"result", "answer",   "value",
+                                                                    "design", "estimate", "figure"};
+        for (std::size_t i = 1; i + 2 < asked_tokens_.size(); ++i) {
+            const QuestionToken& token = asked_tokens_[i];
+            if (token.kind != TokenKind::Word || !is_one_word_of(token.lower, auxiliaries)) continue;
+            // A sentence of its own, or one run on after the data with a
+            // capital ("xB = 0.05 Is that ...").
+            const bool opens = (asked_tokens_[i - 1].kind == TokenKind::Punct &&
+                                std::string_view(".?!;:,").find(asked_tokens_[i - 1].text) != std::string_view::npos) ||
+                asked_tokens_[i - 1].lower == "and" || asked_tokens_[i - 1].lower == "but";
+            const bool capital = !token.text.empty() && std::isupper(static_cast<unsigned char>(token.text[0])) != 0;
+            if (!opens && !capital) continue;
+            std::size_t k = i + 1;
+            if (asked_tokens_[k].lower == "the" && k + 1 < asked_tokens_.size() &&
+                is_one_word_of(asked_tokens_[k + 1].lower, results))
+                ++k;
+            else if (!is_one_word_of(asked_tokens_[k].lower, pronouns)) continue;
+            const std::size_t words_from = k + 1;
+            while (k < asked_tokens_.size() && asked_tokens_[k].kind == TokenKind::Word) ++k;
+            if (k >= asked_tokens_.size() || asked_tokens_[k].text != "?") continue;
+            const std::vector<std::string> words = plain_words(words_from, k);
+            if (words_name_a_result(words)) continue;
+            std::string said;
+            for (std::size_t w = i; w < k; ++w) said += (said.empty() ? "" : " ") + asked_tokens_[w].text;
+            doubt("the question also asks '" + said + "?', which no result of this capability answers");
+            return;
+        }
+    }
+
+    // "... flows per unit?", "... for each of the two units?": a share of
+    // the result asked at the end of the question, of no stated whole
+    // ("per unit set-point change" says of what, and is read as such).
+    void asked_share() {
+        static constexpr std::array<std::string_view, 7> counts = {"two",  "three",   "four", "five",
+                                                                   "both", "several", "all"};
+        const auto ends = [&](std::size_t k) {
+            return k >= asked_tokens_.size() ||
+                (asked_tokens_[k].kind == TokenKind::Punct &&
+                 std::string_view("?.!").find(asked_tokens_[k].text) != std::string_view::npos);
+        };
+        const auto unit_word = [&](std::size_t k) {
+            return k < asked_tokens_.size() && (asked_tokens_[k].lower == "unit" || asked_tokens_[k].lower == "units");
+        };
+        // A result given per unit of a change ("per unit set-point change")
+        // is the asked share.
+        const pack::OutputSpec* output = target_output();
+        const bool per_unit_result = output && py::lower_text(output->meaning).find("per unit") != std::string::npos;
+        for (std::size_t i = 0; i + 1 < asked_tokens_.size(); ++i) {
+            if (asked_tokens_[i].lower == "per" && unit_word(i + 1) && ends(i + 2) && !per_unit_result) {
+                doubt("the question asks for the result per unit, which does not say of what");
+                return;
+            }
+            if (asked_tokens_[i].lower != "each") continue;
+            std::size_t k = i + 1;
+            if (k < asked_tokens_.size() && asked_tokens_[k].lower == "of") ++k;
+            if (k < asked_tokens_.size() && asked_tokens_[k].lower == "the") ++k;
+            if (k < asked_tokens_.size() &&
+                (asked_tokens_[k].kind == TokenKind::Number || is_one_word_of(asked_tokens_[k].lower, counts)))
+                ++k;
+            if (unit_word(k) && ends(k + 1)) {
+                doubt("the question asks for the result for each of several units, which the stated values do not "
+                      "split");
+                return;
+            }
+        }
+    }
+
+    // "Initially, what is the conversion after t = 60 s?": a question headed
+    // by the start asks the moment at time zero, which the stated time is
+    // not. A story that opens so ("Initially, a batch of ... is cooled")
+    // heads the data, not the question.
+    void asked_at_start() {
+        static constexpr std::array<std::array<std::string_view, 3>, 6> starts = {{
+            {"initially", "", ""},
+            {"at", "first", ""},
+            {"at", "the", "start"},
+            {"at", "the", "beginning"},
+            {"at", "the", "outset"},
+            {"at", "time", "zero"},
+        }};
+        // A time that runs from the start ("reaction time", "time after the
+        // step"); a time constant, a dead time or a sampling interval is no
+        // moment.
+        static constexpr std::array<std::string_view, 6> spans = {"constant",   "dead",     "integral",
+                                                                  "derivative", "sampling", "producing"};
+        if (std::none_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& spec) {
+                const std::optional<units::Dim> dim = kind_dim(spec);
+                if (!dim || !is_time(*dim)) return false;
+                const std::string meaning = py::lower_text(spec.meaning);
+                return std::none_of(spans.begin(), spans.end(),
+                                    [&](std::string_view w) { return meaning.find(w) != std::string::npos; });
+            }))
+            return;
+        std::size_t opener = question_span(tokens_).first;
+        if (opener == 0 || opener >= tokens_.size() || tokens_[opener].kind != TokenKind::Word ||
+            !is_question_word(tokens_[opener].lower))
+            return;
+        std::size_t end = opener;
+        if (tokens_[end - 1].text == ",") --end;
+        for (const auto& words : starts) {
+            const std::size_t count = words[1].empty() ? 1 : words[2].empty() ? 2 : 3;
+            if (end < count) continue;
+            const std::size_t from = end - count;
+            if (from > 0 &&
+                !(tokens_[from - 1].kind == TokenKind::Punct &&
+                  std::string_view(".?!;:").find(tokens_[from - 1].text) != std::string_view::npos))
+                continue;
+            bool same = true;
+            for (std::size_t w = 0; w < count; ++w) same = same && tokens_[from + w].lower == words[w];
+            if (!same) continue;
+            std::string said;
+            for (std::size_t w = from; w < end; ++w) said += (said.empty() ? "" : " ") + tokens_[w].text;
+            doubt("the question asks for the result '" + said + "', at time zero, not at the stated time");
+            return;
+        }
     }
 
     // ---- what stands between a symbol and its "="
