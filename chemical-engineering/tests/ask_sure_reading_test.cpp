@@ -4321,3 +4321,112 @@ TEST(SureReading, WhatNoResultGivesAskedBesideItIsADoubt) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// "the absorption factor (S = 1.5)": a bracket that holds only an assignment
+// sets the value beside the words before it. Words that name another
+// quantity, phase, basis, stream or species there are a doubt on that value
+// (left out of the form); words of the input's own meaning, or words that tell
+// the case giving the value ("solute-free solvent (x_in = 0)"), are not.
+TEST(SureReading, WordsBeforeABracketedValueDescribeIt) {
+    constexpr const char* radial = "chemeng_radial_darcy_flow";
+    constexpr const char* radial_data =
+        "Radial flow: k = 1e-13 m2, h = 30 m, mu = 1.5 mPa s, pe = 200 bar, pw = 170 bar, ";
+    constexpr const char* radial_kept =
+        R"j({"k":"1e-13 m^2","h":"30 m","mu":"1.5 mPa*s","pe":"200 bar","pw":"170 bar","rw":"0.1 m"})j";
+    constexpr const char* gas_pfr = "chemeng_pfr_gas_volume_second_order";
+    constexpr const char* gas_pfr_data =
+        "Gas PFR second order: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.001 m3/(mol s), ";
+    constexpr const char* combustion = "chemeng_combustion_flue_gas";
+    constexpr const char* stripper = "chemeng_kremser_stripper";
+    constexpr const char* pz = "chemeng_gas_pz_material_balance";
+    constexpr const char* pz_data =
+        " (p = [3200, 2925, 2525, 2125] psi), z = [0.85, 0.84, 0.83, 0.82], Gp = [0, 15, 35, 55] Bscf. Find G.";
+    constexpr const char* adiabatic = "chemeng_adiabatic_reactor_temperature";
+    constexpr const char* adiabatic_data =
+        "Adiabatic reactor: n0 = [1, 2, 0] mol/s, nu = [-1, -1, 1], cp = [[30, 0.01], [29, 0.004], [45, 0.02]], dH = "
+        "-60 kJ/mol, T_ref = 298.15 K, T_in = 400 K, ";
+    constexpr const char* adiabatic_kept =
+        R"j("n0":[1,2,0],"nu":[-1,-1,1],"cp":[[30,0.01],[29,0.004],[45,0.02]],"dH":"-60 kJ/mol","T_ref":"298.15 K","T_in":"400 K")j";
+    constexpr const char* uniquac = "chemeng_uniquac_activity_coefficients";
+    constexpr const char* uniquac_data = " (x = [0.3, 0.7]), r = [2.1055, 3.1878], q = [1.972, 2.4], tau = [[1, 0.9], "
+                                         "[1.1, 1]]. Find gamma1.";
+    constexpr const char* uniquac_kept = R"j("r":[2.1055,3.1878],"q":[1.972,2.4],"tau":[[1,0.9],[1.1,1]])j";
+    constexpr const char* batch = "chemeng_batch_time_second_order";
+    const auto text = [](std::initializer_list<std::string_view> parts) {
+        std::string out;
+        for (std::string_view part : parts) out += part;
+        return out;
+    };
+    const std::string diameter = text({radial_data, "the drainage diameter (re = 600 m), rw = 0.1 m. Find q."});
+    const std::string radius = text({radial_data, "the drainage radius (re = 600 m), rw = 0.1 m. Find q."});
+    const std::string feed_fraction =
+        text({gas_pfr_data, "the mole fraction of A in the feed (eps = 0.5), X = 0.8. Find V."});
+    const std::string change_factor = text({gas_pfr_data, "the volume-change factor (eps = 0.5), X = 0.8. Find V."});
+    const std::string gauge = text({"p/z: the gauge pressures", pz_data});
+    const std::string reservoir = text({"p/z: the average reservoir pressures", pz_data});
+    const std::string excess =
+        text({adiabatic_data, "key = 1, the conversion of the excess reactant (X = 0.8). Find T_out."});
+    const std::string limiting =
+        text({adiabatic_data, "key = 1, the conversion of the limiting reactant (X = 0.8). Find T_out."});
+    const std::string letter = text({adiabatic_data, "limiting reactant B (key = 1), X = 0.8. Calculate T_out."});
+    const std::string second =
+        text({adiabatic_data, "the limiting reactant is the second species (key = 1), X = 0.8. Find T_out."});
+    const std::string first =
+        text({adiabatic_data, "the limiting reactant is the first species (key = 1), X = 0.8. Find T_out."});
+    const std::string vapour = text({"UNIQUAC: the vapour mole fractions", uniquac_data});
+    const std::string liquid = text({"UNIQUAC: the liquid mole fractions", uniquac_data});
+    const std::string with_key = text({"{", adiabatic_kept, R"j(,"key":1.0})j"});
+    const std::string with_x = text({"{", adiabatic_kept, R"j(,"X":0.8})j"});
+    const std::string with_both = text({"{", adiabatic_kept, R"j(,"key":1.0,"X":0.8})j"});
+    const std::string uniquac_without_x = text({"{", uniquac_kept, "}"});
+    const std::string uniquac_with_x = text({R"j({"x":[0.3,0.7],)j", uniquac_kept, "}"});
+    const Refused refused[] = {
+        // The words name a quantity that is not the input's.
+        {diameter.c_str(), radial, "the words before re name a diameter", radial_kept},
+        {feed_fraction.c_str(), gas_pfr, "the words before eps name a fraction",
+         R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.001 m^3/(mol*s)","X":0.8})j"},
+        {"Combustion: fuel = CH4, the theoretical air fraction (excess_air = 1.2). Find y_CO2_dry.", combustion,
+         "the words before excess_air name a fraction", R"j({"fuel":"CH4"})j"},
+        // The input's own quantity, of another kind, phase, sign or stream.
+        {"Kremser stripper: N = 6, the absorption factor (S = 1.5), m = 3, x_in = 0.01, y_in = 0. Find x_out.",
+         stripper, "the question says 'absorption' before S", R"j({"N":6.0,"m":3.0,"x_in":0.01,"y_in":0.0})j"},
+        {gauge.c_str(), pz, "the question says 'gauge' before p",
+         R"j({"z":[0.85,0.84,0.83,0.82],"Gp":[0,15,35,55],"p_unit":"psi","gp_unit":"Bscf"})j"},
+        {excess.c_str(), adiabatic, "the question says 'excess' before X", with_key.c_str()},
+        {vapour.c_str(), uniquac, "the question says 'vapour' of x", uniquac_without_x.c_str()},
+        {"Batch time second order: k = 1e-4 m3/(mol s), the final concentration (CA0 = 200 mol/m3), X = 0.8. Find t.",
+         batch, "the question says 'final' of CA0", R"j({"k":"1e-4 m^3/(mol*s)","X":0.8})j"},
+        // A species letter says which species, not its place in the list;
+        // an ordinal must be the place given.
+        {letter.c_str(), adiabatic, "the question says 'B' of key", with_x.c_str()},
+        {second.c_str(), adiabatic, "the question says 'second' of key", with_x.c_str()},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {radius.c_str(), radial, "q",
+         R"j({"k":"1e-13 m^2","h":"30 m","mu":"1.5 mPa*s","pe":"200 bar","pw":"170 bar","re":"600 m","rw":"0.1 m"})j"},
+        {change_factor.c_str(), gas_pfr, "V",
+         R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.001 m^3/(mol*s)","eps":0.5,"X":0.8})j"},
+        {"Combustion: fuel = CH4, the excess air fraction (excess_air = 0.2). Find y_CO2_dry.", combustion, "y_CO2_dry",
+         R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {"Kremser stripper: N = 6, the stripping factor (S = 1.5), m = 3, x_in = 0.01, y_in = 0. Find x_out.", stripper,
+         "x_out", R"j({"N":6.0,"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})j"},
+        {reservoir.c_str(), pz, "G",
+         R"j({"p":[3200,2925,2525,2125],"z":[0.85,0.84,0.83,0.82],"Gp":[0,15,35,55],"p_unit":"psi","gp_unit":"Bscf"})j"},
+        {limiting.c_str(), adiabatic, "T_out", with_both.c_str()},
+        {first.c_str(), adiabatic, "T_out", with_both.c_str()},
+        {liquid.c_str(), uniquac, "gamma1", uniquac_with_x.c_str()},
+        {"Batch time second order: k = 1e-4 m3/(mol s), the initial concentration (CA0 = 200 mol/m3), X = 0.8. "
+         "Find t.",
+         batch, "t", R"j({"k":"1e-4 m^3/(mol*s)","CA0":"200 mol/m^3","X":0.8})j"},
+        // Words that tell the case which gives the value.
+        {"Kremser absorber with N = 5 ideal stages, A = 1.4, m = 2, y_in = 0.05 and solute-free solvent (x_in = 0). "
+         "What is y_out?",
+         "chemeng_kremser_absorber", "y_out", R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"PI controller (tauD = 0 s): Kc = 0.8, tauI = 1 min, dt = 5 s, e = [2, 1.5, 1, 0.5], bias = 50. Controller "
+         "output at every sample?",
+         "chemeng_pid_controller_output", "u",
+         R"j({"Kc":0.8,"tauI":"1 min","tauD":"0 s","dt":"5 s","e":[2,1.5,1,0.5],"bias":50.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}

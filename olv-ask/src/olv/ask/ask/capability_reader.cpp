@@ -734,8 +734,29 @@ private:
 
     // Words right before an assigned symbol that make its value another
     // quantity.
-    void description_before(std::size_t i, const pack::InputSpec& input) {
-        const QuestionToken& name = tokens_[i];
+    void description_before(std::size_t symbol_at, const pack::InputSpec& input) {
+        const QuestionToken& name = tokens_[symbol_at];
+        const std::size_t i = described_from(symbol_at);
+        if (const std::optional<std::string> word = place_named_against_index(i, input, symbol_at + 2)) {
+            doubt_value(input.symbol,
+                        "the question says '" + *word + "' of " + input.symbol + ", which is the " + input.meaning +
+                            ", and it does not read as that place");
+            return;
+        }
+        if (i != symbol_at) {
+            // Before a bracket the words may tell a case that gives the value
+            // ("solute-free solvent (x_in = 0)", "PI controller (tauD =
+            // 0)"); they describe the value itself only when they name a
+            // quantity, which must then be the input's own.
+            const std::optional<std::string> head = bracket_head(i, input);
+            if (!head) return;
+            if (*head != "") {
+                doubt_value(input.symbol,
+                            "the words before " + input.symbol + " name a " + *head + ", and " + input.symbol +
+                                " is the " + input.meaning);
+                return;
+            }
+        }
         if (const std::optional<std::string> way = direction_before(i, input))
             doubt_value(input.symbol,
                         "the question says '" + *way + "' before " + input.symbol + ", which is the " + input.meaning +
@@ -748,6 +769,126 @@ private:
         else if (ratio_letter_for_fraction(name.text, input))
             doubt_value(input.symbol,
                         "the question writes " + name.text + ", and " + input.symbol + " is the " + input.meaning);
+    }
+
+    // "the absorption factor (S = 1.5)": a bracket that holds nothing but
+    // the assignment sets the value beside the words before it, which
+    // describe it as much as words right before the symbol do. Where those
+    // words end: the bracket, or the symbol itself.
+    std::size_t described_from(std::size_t symbol_at) const {
+        if (symbol_at == 0 || tokens_[symbol_at - 1].text != "(") return symbol_at;
+        // The value's unit, or a word or two of it that are not read as
+        // one, may stand before the closing bracket.
+        std::size_t k = symbol_at + 3;
+        for (std::size_t words = 0; k < tokens_.size() && k < symbol_at + 10; ++k) {
+            if (unit_text_[k]) continue;
+            if (tokens_[k].kind != TokenKind::Word || ++words > 2) break;
+        }
+        if (k >= tokens_.size() || tokens_[k].text != ")") return symbol_at;
+        return symbol_at - 1;
+    }
+
+    // The words of the phrase that ends right before `end`: back to a
+    // separator, a value or another assignment, at most eight of them.
+    std::size_t phrase_start(std::size_t end) const {
+        std::size_t k = end;
+        for (std::size_t counted = 0; k > 0 && counted < 8; ++counted) {
+            const QuestionToken& token = tokens_[k - 1];
+            if (token.kind != TokenKind::Word || unit_text_[k - 1] || used_[k - 1] || assigned_symbol(k - 1) ||
+                token.lower == "and" || is_question_word(token.lower))
+                break;
+            --k;
+        }
+        return k;
+    }
+
+    // The quantity that the words before a bracket name, read from their
+    // head noun (the last word before "of", "in" or "per", else the last
+    // word): none when they name no quantity (they tell a case), empty
+    // when it is the input's own, else the quantity they name.
+    std::optional<std::string> bracket_head(std::size_t bracket, const pack::InputSpec& input) const {
+        // Nouns that name a quantity rather than a thing or a case.
+        static constexpr std::array<std::string_view, 44> quantities =
+            {"fraction",  "ratio",        "factor",      "pressure",    "temperature", "concentration", "conversion",
+             "constant",  "coefficient",  "diameter",    "radius",      "length",      "width",         "height",
+             "thickness", "depth",        "flow",        "rate",        "time",        "volume",        "mass",
+             "density",   "viscosity",    "velocity",    "speed",       "area",        "gain",          "yield",
+             "porosity",  "permeability", "enthalpy",    "heat",        "capacity",    "duty",          "efficiency",
+             "flux",      "power",        "composition", "selectivity", "resistance",  "diffusivity",   "conductivity",
+             "fugacity",  "activity"};
+        const std::size_t start = phrase_start(bracket);
+        std::vector<std::string> said;
+        std::size_t head_at = bracket;
+        for (std::size_t k = start; k < bracket; ++k) {
+            const std::string& w = tokens_[k].lower;
+            // "the limiting reactant is the second species": what it is
+            // said to be.
+            if (w == "is" || w == "are") {
+                said.clear();
+                head_at = bracket;
+                continue;
+            }
+            if ((w == "of" || w == "in" || w == "per") && head_at == bracket) head_at = k;
+            if (head_at == bracket && !is_stop_word(w)) said.push_back(w);
+        }
+        if (said.empty()) return std::nullopt;
+        const std::vector<std::string> pieces = hyphen_pieces(said.back());
+        if (pieces.empty()) return std::nullopt;
+        const std::string head = normalize_word(pieces.back());
+        // What the input is: the words of its meaning up to the first word
+        // of what it is of, a remark in parentheses aside ("feed (initial)
+        // concentration of A").
+        WordSet own_head;
+        int depth = 0;
+        for (const QuestionToken& t : tokenize(input.meaning)) {
+            if (t.text == "(") ++depth;
+            else if (t.text == ")") depth = std::max(0, depth - 1);
+            if (depth > 0 || t.text == ")") continue;
+            if (t.kind != TokenKind::Word || is_stop_word(t.lower)) break;
+            for (std::string& piece : hyphen_pieces(t.lower)) own_head.insert(normalize_word(piece));
+        }
+        add_symbol_pieces(own_head, input.symbol);
+        // Nouns of one sense: "the feed rate" names the feed flow.
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> alike = {
+            {{"rate", "flow"}, {"composition", "fraction"}, {"coefficient", "constant"}, {"depth", "height"}}};
+        if (own_head.contains(head)) return std::string();
+        for (const auto& [a, b] : alike)
+            if ((head == a && own_head.contains(std::string(b))) || (head == b && own_head.contains(std::string(a))))
+                return std::string();
+        // "the excess air fraction" for the excess air as a fraction of the
+        // theoretical: a word of the label, with every word of the head.
+        const WordSet label = input_label_words(input);
+        if (label.contains(head)) {
+            WordSet words;
+            for (const std::string& w : said)
+                for (std::string& piece : hyphen_pieces(w)) words.insert(normalize_word(piece));
+            if (std::all_of(own_head.begin(), own_head.end(),
+                            [&](const std::string& w) { return words.contains(w) || unicode::length(w) < 3; }))
+                return std::string();
+        }
+        if (std::find(quantities.begin(), quantities.end(), head) == quantities.end()) return std::nullopt;
+        return head;
+    }
+
+    // "limiting reactant B (key = 1)", "the second species (key = 1)": the
+    // words name the species that an input giving a place in the species
+    // list stands for. A letter says which species but not its place, and
+    // an ordinal must be the place given.
+    std::optional<std::string> place_named_against_index(std::size_t end, const pack::InputSpec& input,
+                                                         std::size_t value_at) const {
+        static constexpr std::array<std::string_view, 6> ordinals = {"first",  "second", "third",
+                                                                     "fourth", "fifth",  "sixth"};
+        if (input.type != "integer" || py::lower_text(input.meaning).find("species list") == std::string::npos)
+            return std::nullopt;
+        if (value_at >= tokens_.size() || tokens_[value_at].kind != TokenKind::Number) return std::nullopt;
+        const double place = tokens_[value_at].number;
+        for (std::size_t k = phrase_start(end); k < end; ++k) {
+            const QuestionToken& token = tokens_[k];
+            if (is_species_letter(token.text)) return token.text;
+            const auto at = std::find(ordinals.begin(), ordinals.end(), token.lower);
+            if (at != ordinals.end() && static_cast<double>(at - ordinals.begin() + 1) != place) return token.lower;
+        }
+        return std::nullopt;
     }
 
     // ---- words that make a stated number another quantity than the value

@@ -931,11 +931,26 @@ private:
         return k + 1 < q_.tokens.size() && (q_.tokens[k + 1].lower == "least" || q_.tokens[k + 1].lower == "most");
     }
 
+    // "the absorption factor (S = 1.5)": a bracket that holds nothing but
+    // the assignment of the value (and its unit) sets it beside the words
+    // before it, which are then the value's own words.
+    bool in_own_bracket(std::size_t position) const {
+        if (position < 3 || q_.tokens[position - 3].text != "(" || q_.tokens[position - 1].text != "=" ||
+            !assigned(position - 2))
+            return false;
+        std::size_t k = position + 1;
+        for (std::size_t words = 0; k < q_.tokens.size() && k < position + 8; ++k) {
+            if (k < q_.unit_text.size() && q_.unit_text[k]) continue;
+            if (q_.tokens[k].kind != TokenKind::Word || ++words > 2) break;
+        }
+        return k < q_.tokens.size() && q_.tokens[k].text == ")";
+    }
+
     // The tokens that stand with the value at `position`: back to the last
     // separator, forward to the next separator, value or assignment.
     std::pair<std::size_t, std::size_t> value_phrase(std::size_t position) const {
         const std::size_t n = q_.tokens.size();
-        std::size_t first = position;
+        std::size_t first = in_own_bracket(position) ? position - 3 : position;
         for (std::size_t seen = 0; first > 0 && seen < 6; ++seen) {
             const std::size_t k = first - 1;
             const QuestionToken& t = q_.tokens[k];
