@@ -3953,3 +3953,36 @@ TEST(SureReading, WordsThatTheValuesOrTheModelAreNotAreADoubt) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// A data sheet asks with "Find:", "Determine:" or "Calculate:" and the
+// quantity after the colon: read as "Find the ...", and still refused where
+// nothing, or an input, stands after the colon.
+TEST(SureReading, AQuestionWordWithAColonAsksForTheQuantityAfterIt) {
+    constexpr const char* sheet = "Given: m = 1000 kg; cp = 4.18 kJ/(kg K); UA = 2 kW/K; T_s = 400 K; T0 = 300 K; "
+                                  "t = 1 h. ";
+    constexpr const char* pump_sheet = "Pump: p1 = 1 bar; p2 = 5 bar; rho = 1000 kg/m^3; Q = 0.01 m^3/s; eta = 0.7. ";
+    const std::string nothing = std::string(sheet) + "Find:";
+    const std::string input = std::string(sheet) + "Find: UA";
+    const std::string velocity = std::string(pump_sheet) + "Find: the velocity";
+    const std::string of_a = "Recycle and purge: F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1. Find: the flow of A in "
+                             "the purge.";
+    const Refused refused[] = {
+        {nothing.c_str(), heating, "the question does not say which quantity it asks for", heating_inputs},
+        {input.c_str(), heating, "the asked quantity is the input UA", heating_inputs},
+        {velocity.c_str(), pump, "the question does not name a result this capability gives", pump_inputs},
+        {of_a.c_str(), purge, "the question names the results R, P, reactor_feed alike", purge_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string symbol = std::string(sheet) + "Find: T";
+    const std::string words = std::string(sheet) + "Find: the liquid temperature.";
+    const std::string head = std::string(pump_sheet) + "Determine: the total head.";
+    const std::string power = std::string(pump_sheet) + "Calculate: the shaft power.";
+    const std::string recycle = "Recycle and purge: F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1. Find: the recycle "
+                                "flow R.";
+    const Answered answered[] = {
+        {symbol.c_str(), heating, "T", heating_inputs}, {words.c_str(), heating, "T", heating_inputs},
+        {head.c_str(), pump, "H", pump_inputs},         {power.c_str(), pump, "P_shaft", pump_inputs},
+        {recycle.c_str(), purge, "R", purge_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
