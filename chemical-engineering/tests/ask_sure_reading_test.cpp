@@ -313,7 +313,8 @@ TEST(SureReading, NamedMethodsChooseTheCapability) {
 TEST(SureReading, UnitsAfterValuesAreReadOrDoubted) {
     const Refused refused[] = {
         {"Mass fractions w = [0.5, 0.5] and MW = [0.016, 0.044] kilograms per mole: what is the mean molar mass?",
-         "chemeng_mass_to_mole_fractions", "the unit written after the list of MW is not read", R"j({"w":[0.5,0.5]})j"},
+         "chemeng_mass_to_mole_fractions", "the unit written after the list of MW is not the one it is read in",
+         R"j({"w":[0.5,0.5]})j"},
         {"Mass fractions w = [0.5, 0.5] and MW = [0.016, 0.044] kg/mol: what is the mean molar mass?",
          "chemeng_mass_to_mole_fractions", "the unit written after the list of MW is not the one it is read in",
          R"j({"w":[0.5,0.5]})j"},
@@ -4427,6 +4428,97 @@ TEST(SureReading, WordsBeforeABracketedValueDescribeIt) {
          "output at every sample?",
          "chemeng_pid_controller_output", "u",
          R"j({"Kc":0.8,"tauI":"1 min","tauD":"0 s","dt":"5 s","e":[2,1.5,1,0.5],"bias":50.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A data sheet asks with "Find:", "Determine:" or "Calculate:" and the
+// quantity after the colon: read as "Find the ...", and still refused where
+// nothing, or an input, stands after the colon.
+TEST(SureReading, AQuestionWordWithAColonAsksForTheQuantityAfterIt) {
+    constexpr const char* sheet = "Given: m = 1000 kg; cp = 4.18 kJ/(kg K); UA = 2 kW/K; T_s = 400 K; T0 = 300 K; "
+                                  "t = 1 h. ";
+    constexpr const char* pump_sheet = "Pump: p1 = 1 bar; p2 = 5 bar; rho = 1000 kg/m^3; Q = 0.01 m^3/s; eta = 0.7. ";
+    const std::string nothing = std::string(sheet) + "Find:";
+    const std::string input = std::string(sheet) + "Find: UA";
+    const std::string velocity = std::string(pump_sheet) + "Find: the velocity";
+    const std::string of_a = "Recycle and purge: F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1. Find: the flow of A in "
+                             "the purge.";
+    const Refused refused[] = {
+        {nothing.c_str(), heating, "the question does not say which quantity it asks for", heating_inputs},
+        {input.c_str(), heating, "the asked quantity is the input UA", heating_inputs},
+        {velocity.c_str(), pump, "the question does not name a result this capability gives", pump_inputs},
+        {of_a.c_str(), purge, "the question names the results R, P, reactor_feed alike", purge_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string symbol = std::string(sheet) + "Find: T";
+    const std::string words = std::string(sheet) + "Find: the liquid temperature.";
+    const std::string head = std::string(pump_sheet) + "Determine: the total head.";
+    const std::string power = std::string(pump_sheet) + "Calculate: the shaft power.";
+    const std::string recycle = "Recycle and purge: F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1. Find: the recycle "
+                                "flow R.";
+    const Answered answered[] = {
+        {symbol.c_str(), heating, "T", heating_inputs}, {words.c_str(), heating, "T", heating_inputs},
+        {head.c_str(), pump, "H", pump_inputs},         {power.c_str(), pump, "P_shaft", pump_inputs},
+        {recycle.c_str(), purge, "R", purge_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// Units spelt out in words ("degrees Celsius", "kilograms per cubic metre",
+// "litres per minute", "70 per cent") are read as the units they name, after
+// a value and in the asked unit; a spelt unit the engine has no unit for, or
+// one of another kind, stays a doubt.
+TEST(SureReading, UnitsWrittenInWordsAreReadAsTheUnitsTheyName) {
+    constexpr const char* heating_data = "Batch heating of a stirred tank: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 "
+                                         "kW/K, T_s = 400 K, T0 = 300 K, t = 1 h. What is the liquid temperature";
+    const std::string reaumur = std::string(heating_data) + " in degrees Reaumur?";
+    const std::string fahrenheit = std::string(heating_data) + " in degrees Fahrenheit?";
+    constexpr const char* pump_kept = R"j({"p1":"1 bar","p2":"5 bar","Q":"0.01 m^3/s","eta":0.7})j";
+    const Refused refused[] = {
+        {reaumur.c_str(), heating, "the question asks about 'degree'", heating_inputs},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 pounds per cubic foot, Q = 0.01 m^3/s, eta = 0.7. What is the "
+         "total head?",
+         pump, "rho needs a unit of its kind", pump_kept},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 36 cubic hours per metre, eta = 0.7. What is the total "
+         "head?",
+         pump, "Q needs a unit of its kind", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","eta":0.7})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 70 percent. What is the total head "
+         "in kilopascals?",
+         pump, "the question asks for H in kPa, which is no unit of it", pump_inputs},
+        // "mol%" after a list: the words of an input's meaning ("mole
+        // fractions") name no unit the list may stand in.
+        {"Wilson activity coefficients: x = [30, 70] mol%, Lambda = [[1, 0.5], [1.5, 1]]. What is gamma1?",
+         "chemeng_wilson_activity_coefficients", "the unit written after the list of x is not the one it is read in",
+         R"j({"Lam":[[1,0.5],[1.5,1]]})j"},
+        {"Kremser absorber: N = 5 mole percent, A = 1.4, m = 2, y_in = 0.05, x_in = 0. What is y_out?",
+         "chemeng_kremser_absorber", "N is no fraction, but a percent is written after it",
+         R"j({"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 5 mole percent, x_in = 0. What is y_out?",
+         "chemeng_kremser_absorber", "y_out", R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"Batch heating of a stirred tank: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 127 degrees Celsius, "
+         "T0 = 300 K, t = 1 h. What is the liquid temperature?",
+         heating, "T",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"127 degC","T0":"300 K","t":"1 h"})j"},
+        {fahrenheit.c_str(), heating, "T", heating_inputs},
+        {"Pump: p1 = 100 kilopascals, p2 = 500 kilopascals, rho = 1000 kilograms per cubic metre, Q = 0.01 m^3/s, eta "
+         "= 0.7. What is the total head?",
+         pump, "H", R"j({"p1":"100 kPa","p2":"500 kPa","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 600 litres per minute, eta = 70 percent. What is the "
+         "total head?",
+         pump, "H", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"600 L/min","eta":0.7})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 36 cubic metres per hour, eta = 70 per cent. What is "
+         "the total head?",
+         pump, "H", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"36 m^3/h","eta":0.7})j"},
+        {"Ergun pressure drop: dp = 5 mm, eps = 0.4, vs = 0.5 m/s, rho = 1.2 kg/m^3, mu = 0.018 centipoise, L = 2 m. "
+         "What is the pressure drop in kilopascals?",
+         "chemeng_ergun_pressure_drop", "dP",
+         R"j({"dp":"5 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"0.018 cP","L":"2 m"})j"},
+        {"Mass fractions w = [0.5, 0.5] and MW = [16, 44] grams per mole: what is the mean molar mass?",
+         "chemeng_mass_to_mole_fractions", "MW_mean", R"j({"w":[0.5,0.5],"MW":[16,44]})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

@@ -59,6 +59,11 @@ AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t leng
     AskedPhrase phrase;
     end = std::min({end, length, tokens.size()});
     std::size_t i = start;
+    // "Find: the recycle flow R": a colon after the question word opens the
+    // asked phrase as a space would.
+    if (i < end && i > 0 && tokens[i].text == ":" && tokens[i - 1].kind == TokenKind::Word &&
+        is_question_word(tokens[i - 1].lower))
+        ++i;
     while (i < end) {
         const QuestionToken& token = tokens[i];
         if (token.kind != TokenKind::Word) {

@@ -271,12 +271,23 @@ private:
         return it != index_.term_weights.end() && it->second >= threshold_;
     }
 
-    // The tokens of a percent after a value: "%", "percent", "per cent".
+    // The tokens of a percent after a value: "%", "percent", "per cent",
+    // "mole percent".
     std::size_t percent_width(std::size_t position) const {
         const std::size_t next = position + 1;
         if (next >= tokens_.size()) return 0;
         if (tokens_[next].text == "%" || tokens_[next].lower == "percent") return 1;
         if (tokens_[next].lower == "per" && next + 1 < tokens_.size() && tokens_[next + 1].lower == "cent") return 2;
+        return mole_percent_width(next);
+    }
+
+    // "5 mole percent", "40 mol per cent": a share of the moles, a percent
+    // all the same, never the bare number.
+    std::size_t mole_percent_width(std::size_t next) const {
+        if (tokens_[next].lower != "mole" && tokens_[next].lower != "mol") return 0;
+        if (next + 1 < tokens_.size() && tokens_[next + 1].lower == "percent") return 2;
+        if (next + 2 < tokens_.size() && tokens_[next + 1].lower == "per" && tokens_[next + 2].lower == "cent")
+            return 3;
         return 0;
     }
 
@@ -3592,6 +3603,7 @@ private:
         for (std::size_t i = start; i + 1 < end && i + 1 < tokens_.size(); ++i) {
             if (tokens_[i].kind != TokenKind::Word || tokens_[i].lower != "in" || unit_text_[i]) continue;
             std::optional<UnitReading> unit = read_unit_text(tokens_, i);
+            if (!unit) unit = read_spelt_unit(tokens_, i);
             if (!unit) unit = spelled_unit(i + 1);
             // "in %": a share, written with the sign.
             if (!unit && tokens_[i + 1].text == "%")

@@ -412,6 +412,150 @@ json::Value value_json(const engine::InputValue& value) {
         value.value);
 }
 
+namespace {
+
+// Units spelt out in words, as the unit reader writes them: one word, or two
+// ("degrees Celsius", "per cent", "millipascal second").
+struct SpeltUnit {
+    std::string_view first;
+    std::string_view second; // empty for a one-word unit
+    std::string_view unit;
+};
+
+constexpr std::array<SpeltUnit, 69> spelt_units = {{
+    {"mole", "percent", "%"},
+    {"mol", "percent", "%"},
+    {"degree", "celsius", "degC"},
+    {"degrees", "celsius", "degC"},
+    {"degree", "fahrenheit", "degF"},
+    {"degrees", "fahrenheit", "degF"},
+    {"degree", "rankine", "degR"},
+    {"degrees", "rankine", "degR"},
+    {"per", "cent", "%"},
+    {"millipascal", "second", "mPa*s"},
+    {"millipascal", "seconds", "mPa*s"},
+    {"kelvin", "", "K"},
+    {"kelvins", "", "K"},
+    {"pascal", "", "Pa"},
+    {"pascals", "", "Pa"},
+    {"kilopascal", "", "kPa"},
+    {"kilopascals", "", "kPa"},
+    {"megapascal", "", "MPa"},
+    {"megapascals", "", "MPa"},
+    {"bar", "", "bar"},
+    {"bars", "", "bar"},
+    {"atmosphere", "", "atm"},
+    {"atmospheres", "", "atm"},
+    {"centipoise", "", "cP"},
+    {"gram", "", "g"},
+    {"grams", "", "g"},
+    {"kilogram", "", "kg"},
+    {"kilograms", "", "kg"},
+    {"mole", "", "mol"},
+    {"moles", "", "mol"},
+    {"kilomole", "", "kmol"},
+    {"kilomoles", "", "kmol"},
+    {"metre", "", "m"},
+    {"metres", "", "m"},
+    {"meter", "", "m"},
+    {"meters", "", "m"},
+    {"centimetre", "", "cm"},
+    {"centimetres", "", "cm"},
+    {"centimeter", "", "cm"},
+    {"centimeters", "", "cm"},
+    {"millimetre", "", "mm"},
+    {"millimetres", "", "mm"},
+    {"millimeter", "", "mm"},
+    {"millimeters", "", "mm"},
+    {"litre", "", "L"},
+    {"litres", "", "L"},
+    {"liter", "", "L"},
+    {"liters", "", "L"},
+    {"second", "", "s"},
+    {"seconds", "", "s"},
+    {"minute", "", "min"},
+    {"minutes", "", "min"},
+    {"hour", "", "h"},
+    {"hours", "", "h"},
+    {"day", "", "day"},
+    {"days", "", "day"},
+    {"year", "", "yr"},
+    {"years", "", "yr"},
+    {"joule", "", "J"},
+    {"joules", "", "J"},
+    {"kilojoule", "", "kJ"},
+    {"kilojoules", "", "kJ"},
+    {"watt", "", "W"},
+    {"watts", "", "W"},
+    {"kilowatt", "", "kW"},
+    {"kilowatts", "", "kW"},
+    {"percent", "", "%"},
+    {"foot", "", "ft"},
+    {"feet", "", "ft"},
+
+}};
+
+bool is_word_at(std::span<const QuestionToken> tokens, std::size_t at, std::string_view lower) {
+    return at < tokens.size() && tokens[at].kind == TokenKind::Word && tokens[at].lower == lower;
+}
+
+// One unit spelt out from `at`, with "cubic" or "square" before a length:
+// its text and how many tokens it takes.
+std::optional<std::pair<std::string, std::size_t>> spelt_unit_at(std::span<const QuestionToken> tokens,
+                                                                 std::size_t at) {
+    std::string_view power;
+    std::size_t k = at;
+    if (is_word_at(tokens, k, "cubic")) power = "^3";
+    else if (is_word_at(tokens, k, "square")) power = "^2";
+    if (!power.empty()) ++k;
+    for (const SpeltUnit& spelt : spelt_units) {
+        if (!is_word_at(tokens, k, spelt.first)) continue;
+        if (!spelt.second.empty() && !is_word_at(tokens, k + 1, spelt.second)) continue;
+        const std::size_t width = spelt.second.empty() ? 1 : 2;
+        if (power.empty()) return std::pair{std::string(spelt.unit), k + width - at};
+        // Only a length is cubed or squared ("cubic metres", not "cubic hours").
+        const auto base = units::parse_unit(spelt.unit);
+        if (!base || !(base->dim == units::parse_unit("m")->dim)) return std::nullopt;
+        return std::pair{std::string(spelt.unit) + std::string(power), k + width - at};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// A unit written in words after a value: "kilograms per cubic metre",
+// "litres per mole per minute", "degrees Celsius", "per minute" (a rate).
+// Each "per" divides by the unit after it; the text is read by the same unit
+// reader as a typed unit, so a spelt unit the engine cannot read is none.
+std::optional<UnitReading> read_spelt_unit(std::span<const QuestionToken> tokens, std::size_t position) {
+    std::size_t k = position + 1;
+    std::string top;
+    std::vector<std::string> below;
+    if (const auto unit = spelt_unit_at(tokens, k)) {
+        top = unit->first;
+        k += unit->second;
+    } else if (!is_word_at(tokens, k, "per")) {
+        return std::nullopt;
+    }
+    while (is_word_at(tokens, k, "per") && !is_word_at(tokens, k + 1, "cent")) {
+        const auto unit = spelt_unit_at(tokens, k + 1);
+        if (!unit || unit->first == "%") break;
+        below.push_back(unit->first);
+        k += 1 + unit->second;
+    }
+    if (top.empty() && below.empty()) return std::nullopt;
+    std::string text = top.empty() ? "1" : top;
+    if (below.size() == 1) text += "/" + below.front();
+    else if (below.size() > 1) {
+        text += "/(";
+        for (std::size_t i = 0; i < below.size(); ++i) text += (i == 0 ? "" : "*") + below[i];
+        text += ")";
+    }
+    const auto unit = units::parse_unit(text);
+    if (!unit) return std::nullopt;
+    return UnitReading{text, *unit, k - position - 1};
+}
+
 std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens, std::size_t position) {
     std::optional<UnitReading> best;
     std::string text;
@@ -445,6 +589,14 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
             continue;
         if (auto unit = units::parse_unit(text)) best = UnitReading{text, *unit, taken};
     }
+    // Units in words are read after a value only: elsewhere "mole" or
+    // "second" is a word of the text ("mole fractions", "second order").
+    if (position >= tokens.size() ||
+        (tokens[position].kind != TokenKind::Number && tokens[position].kind != TokenKind::List))
+        return best;
+    if (std::optional<UnitReading> spelt = read_spelt_unit(tokens, position);
+        spelt && (!best || spelt->count > best->count))
+        return spelt;
     return best;
 }
 

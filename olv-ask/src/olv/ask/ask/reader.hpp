@@ -92,6 +92,9 @@ struct UnitReading {
     std::size_t count = 0;
 };
 std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens, std::size_t position);
+// A unit written in words after `position` ("kilograms per cubic metre",
+// "degrees Celsius", "per minute"), in the unit reader's own writing.
+std::optional<UnitReading> read_spelt_unit(std::span<const QuestionToken> tokens, std::size_t position);
 // A word of a unit as engineers type it, in the form the unit reader takes:
 // "m3" is "m^3", "psia" is "psi".
 std::string typed_unit_word(std::string_view word);
