@@ -4015,6 +4015,9 @@ TEST(SureReading, NamesAndQualifiersThatMakeAnotherQuantity) {
         {"Recycle and purge: F0 = 100 mol/s of A, zA = 0.98, single-pass X = 0.25, purge fraction f = 0.1. What is "
          "the recycle flow?",
          recycle, "the question says 'of A' of F0", R"j({"zA":0.98,"X":0.25,"f":0.1})j"},
+        {"Recycle and purge: F0 = 100 mol/s of B, zA = 0.98, single-pass X = 0.25, purge fraction f = 0.1. What is "
+         "the recycle flow?",
+         recycle, "the question says 'of B' of F0", R"j({"zA":0.98,"X":0.25,"f":0.1})j"},
         {"Recycle and purge: F0 = 100 mol/s, zA = 0.98 in the reactor feed, single-pass X = 0.25, purge fraction f = "
          "0.1. What is the recycle flow?",
          recycle, "the question says 'in the reactor feed' of zA", R"j({"F0":"100 mol/s","X":0.25,"f":0.1})j"},

@@ -4297,6 +4297,15 @@ private:
             return false;
         };
         if (of_letter(spec->meaning, false)) return std::nullopt;
+        // "100 mol/s of B" for a flow whose meaning names A and not B.
+        bool other_species = false;
+        bool same_species = false;
+        for (const QuestionToken& t : tokenize(spec->meaning)) {
+            if (!is_species_letter(t.text)) continue;
+            (t.text == letter ? same_species : other_species) = true;
+        }
+        if (other_species && !same_species)
+            return "the question says 'of " + letter + "' of " + spec->symbol + ", which is the " + spec->meaning;
         for (const pack::InputSpec& other : q_.procedure.inputs)
             if (other.symbol != spec->symbol && of_letter(other.meaning, true))
                 return "the question says 'of " + letter + "' of " + spec->symbol + ", which is the " + spec->meaning +
