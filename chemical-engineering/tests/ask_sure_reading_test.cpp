@@ -4522,3 +4522,107 @@ TEST(SureReading, UnitsWrittenInWordsAreReadAsTheUnitsTheyName) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// A list, a value or the asked result whose name or qualifier says it is
+// something else than the input or result it would stand for: a list named
+// as another quantity, a value said of one species, another stream or a
+// solid, a result asked on another basis or rounded, a reaction written the
+// other way round, a state the model cannot be in. Each is refused, and the
+// form keeps only the values read surely; the plain neighbour is answered.
+TEST(SureReading, NamesAndQualifiersThatMakeAnotherQuantity) {
+    constexpr const char* reversible = "chemeng_reversible_first_order_batch";
+    constexpr const char* reversible_data =
+        " in a batch reactor: k1 = 0.002 1/s, k2 = 0.001 1/s, CA0 = 1000 mol/m3, CB0 = 0, t = 300 s. What is the "
+        "conversion of A?";
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* fenske_inputs = R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j";
+    constexpr const char* pid = "chemeng_pid_controller_output";
+    constexpr const char* pid_kept = R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","bias":50.0})j";
+    constexpr const char* combustion = "chemeng_combustion_flue_gas";
+    constexpr const char* combustion_inputs = R"j({"fuel":"CH4","excess_air":0.2})j";
+    constexpr const char* rtd = "chemeng_rtd_moments";
+    constexpr const char* rtd_times = "Residence-time distribution from a pulse: t = [0, 1, 2, 4, 6, 8] min, ";
+    constexpr const char* havlena = "chemeng_havlena_odeh_oil_in_place";
+    constexpr const char* cstr = "chemeng_cstr_conversion_second_order";
+    constexpr const char* recycle = "chemeng_recycle_purge";
+    const std::string reversed = std::string("Reversible first-order B <-> A") + reversible_data;
+    const std::string forward = std::string("Reversible first-order A <-> B") + reversible_data;
+    const std::string f_curve = std::string(rtd_times) + "F(t) [0, 1, 5, 8, 4, 0]. Mean residence time?";
+    const std::string w_curve = std::string(rtd_times) + "W(t) [0, 1, 5, 8, 4, 0]. Variance of the RTD?";
+    const std::string c_curve = std::string(rtd_times) + "C(t) [0, 1, 5, 8, 4, 0]. Mean residence time?";
+    const Refused refused[] = {
+        {reversed.c_str(), reversible, "the question writes the reaction 'B <-> A', whose forward step is the reverse",
+         R"j({"CA0":"1000 mol/m^3","CB0":"0 mol/m^3","t":"300 s"})j"},
+        {"First-order batch reactor at steady state: k = 0.05 1/min, t = 30 min. What is the conversion?",
+         "chemeng_batch_conversion_first_order", "'steady state' of a batch", R"j({"k":"0.05 1/min","t":"30 min"})j"},
+        {"Fenske: alpha = 2.5, xD = 0.95, xB = 0.05. Minimum number of stages, rounded up?", fenske,
+         "the result Nmin is not rounded, and the question asks it 'rounded up'", fenske_inputs},
+        {"Discrete PID: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, set points [1.0, 0.8, 0.5, 0.3], bias = 50. What "
+         "is the controller output at the last sample?",
+         pid, "the list named 'set points' is another quantity than e", pid_kept},
+        {"Discrete PID: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, measurements [1.0, 0.8, 0.5, 0.3], bias = 50. "
+         "What is the controller output at the last sample?",
+         pid, "the list named 'measurements' is another quantity than e", pid_kept},
+        {"Combustion flue gas: fuel = CH4, excess_air = 0.2. What is the air-fuel ratio on a mole basis?", combustion,
+         "the result AFR_mass is kg air per kg fuel, not on the asked 'mole basis'", combustion_inputs},
+        {"Combustion flue gas: fuel = CH4, excess_air = 0.2. What is the air per kg of fuel?", combustion,
+         "not the asked 'per kg of fuel'", combustion_inputs},
+        {"Combustion flue gas: fuel = CH4, excess_air = 0.2. What is the CO2 per mol of flue gas?", combustion,
+         "not the asked 'per mol of flue gas'", combustion_inputs},
+        {f_curve.c_str(), rtd, "the list named 'F(t)' is another quantity than C",
+         R"j({"t":[0,1,2,4,6,8],"t_unit":"min"})j"},
+        {w_curve.c_str(), rtd, "the list named 'W(t)' is another quantity than C",
+         R"j({"t":[0,1,2,4,6,8],"t_unit":"min"})j"},
+        {"Havlena-Odeh straight line: F = [580700, 1600000, 2800000, 4100000] bbl, expansions of oil only [0.0101, "
+         "0.0278, 0.0485, 0.0712]. What is the oil initially in place N?",
+         havlena, "the list named 'expansions of oil only' is another quantity than Et",
+         R"j({"F":[580700,1600000,2800000,4100000],"v_unit":"bbl"})j"},
+        {"Second-order CSTR: v0 = 10 L/s, V = 2 m3 of catalyst, k = 1e-5 m3/(mol s), CA0 = 1000 mol/m3. What is the "
+         "conversion?",
+         cstr, "the question says 'of catalyst' of V",
+         R"j({"v0":"10 L/s","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+        {"Recycle and purge: F0 = 100 mol/s of A, zA = 0.98, single-pass X = 0.25, purge fraction f = 0.1. What is "
+         "the recycle flow?",
+         recycle, "the question says 'of A' of F0", R"j({"zA":0.98,"X":0.25,"f":0.1})j"},
+        {"Recycle and purge: F0 = 100 mol/s of B, zA = 0.98, single-pass X = 0.25, purge fraction f = 0.1. What is "
+         "the recycle flow?",
+         recycle, "the question says 'of B' of F0", R"j({"zA":0.98,"X":0.25,"f":0.1})j"},
+        {"Recycle and purge: F0 = 100 mol/s, zA = 0.98 in the reactor feed, single-pass X = 0.25, purge fraction f = "
+         "0.1. What is the recycle flow?",
+         recycle, "the question says 'in the reactor feed' of zA", R"j({"F0":"100 mol/s","X":0.25,"f":0.1})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    constexpr const char* recycle_inputs = R"j({"F0":"100 mol/s","zA":0.98,"X":0.25,"f":0.1})j";
+    const Answered answered[] = {
+        {forward.c_str(), reversible, "X",
+         R"j({"k1":"0.002 1/s","k2":"0.001 1/s","CA0":"1000 mol/m^3","CB0":"0 mol/m^3","t":"300 s"})j"},
+        // A one-way arrow with each constant names its direction.
+        {"Reversible first-order B <-> A in a batch reactor: k1 = 0.002 1/s for A -> B, k2 = 0.001 1/s for B -> A, "
+         "CA0 = 1000 mol/m3, CB0 = 0, t = 300 s. What is the conversion of A?",
+         reversible, "X",
+         R"j({"k1":"0.002 1/s","k2":"0.001 1/s","CA0":"1000 mol/m^3","CB0":"0 mol/m^3","t":"300 s"})j"},
+        {"First-order batch reactor: k = 0.05 1/min, t = 30 min. What is the conversion?",
+         "chemeng_batch_conversion_first_order", "X", R"j({"k":"0.05 1/min","t":"30 min"})j"},
+        {"Fenske: alpha = 2.5, xD = 0.95, xB = 0.05. Minimum number of stages?", fenske, "Nmin", fenske_inputs},
+        {"Discrete PID: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, errors [1.0, 0.8, 0.5, 0.3], bias = 50. What is "
+         "the controller output at the last sample?",
+         pid, "u_last", R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1.0,0.8,0.5,0.3],"bias":50.0})j"},
+        {"Combustion flue gas: fuel = CH4, excess_air = 0.2. What is the air per mol of fuel?", combustion, "air",
+         combustion_inputs},
+        {"Combustion flue gas: fuel = CH4, excess_air = 0.2. What is the CO2 per mol fuel?", combustion, "n_CO2",
+         combustion_inputs},
+        {c_curve.c_str(), rtd, "t_mean", R"j({"t":[0,1,2,4,6,8],"C":[0,1,5,8,4,0],"t_unit":"min"})j"},
+        {"Havlena-Odeh straight line: F = [580700, 1600000, 2800000, 4100000] bbl, total expansions [0.0101, 0.0278, "
+         "0.0485, 0.0712]. What is the oil initially in place N?",
+         havlena, "N", R"j({"F":[580700,1600000,2800000,4100000],"Et":[0.0101,0.0278,0.0485,0.0712],"v_unit":"bbl"})j"},
+        {"Second-order CSTR: v0 = 10 L/s, V = 2 m3, k = 1e-5 m3/(mol s), CA0 = 1000 mol/m3. What is the conversion?",
+         cstr, "X", R"j({"v0":"10 L/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+        {"Recycle and purge: F0 = 100 mol/s of feed, zA = 0.98, single-pass X = 0.25, purge fraction f = 0.1. What is "
+         "the recycle flow?",
+         recycle, "R", recycle_inputs},
+        {"Recycle and purge: F0 = 100 mol/s, zA = 0.98 in the fresh feed, single-pass X = 0.25, purge fraction f = "
+         "0.1. What is the recycle flow?",
+         recycle, "R", recycle_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}

@@ -223,6 +223,8 @@ public:
         check_asked_expression(asked);
         check_asked_list(asked);
         check_asked_basis(asked);
+        check_asked_per_basis();
+        check_asked_rounding();
         check_asked_case(asked);
         check_asked_over(asked);
         check_asked_amount();
@@ -2396,6 +2398,11 @@ private:
                         doubt_value(inputs[c]->symbol,
                                     "the list named '" + *word + "' is not " + inputs[c]->symbol + ", the " +
                                         inputs[c]->meaning);
+                    else if (const std::optional<std::string> name =
+                                 list_named_as_another(candidates[r].position, *inputs[c]))
+                        doubt_value(inputs[c]->symbol,
+                                    "the list named '" + *name + "' is another quantity than " + inputs[c]->symbol +
+                                        ", the " + inputs[c]->meaning);
                     values_.insert_or_assign(inputs[c]->symbol,
                                              engine::InputValue{engine::InputValue::Json{candidates[r].value}});
                     list_end_.insert_or_assign(inputs[c]->symbol, candidates[r].last);
@@ -2436,6 +2443,10 @@ private:
                     doubt_value(inputs[k]->symbol,
                                 "the list named '" + *word + "' is not " + inputs[k]->symbol + ", the " +
                                     inputs[k]->meaning);
+                else if (const std::optional<std::string> name = list_named_as_another(candidate.position, *inputs[k]))
+                    doubt_value(inputs[k]->symbol,
+                                "the list named '" + *name + "' is another quantity than " + inputs[k]->symbol +
+                                    ", the " + inputs[k]->meaning);
                 values_.insert_or_assign(inputs[k]->symbol,
                                          engine::InputValue{engine::InputValue::Json{std::move(candidate.value)}});
                 list_end_.insert_or_assign(inputs[k]->symbol, candidate.last);
@@ -2848,6 +2859,92 @@ private:
         }
         if (!foreign) return std::nullopt;
         return phrase;
+    }
+
+    // A list whose name, right before it, names another quantity than its
+    // input, though every word of the name may stand in the input's meaning:
+    // a function of time of another letter ("F(t) [..]" for tracer
+    // concentrations C: the cumulative distribution), a term of the input's
+    // definition ("set points [..]" for the errors, set point minus
+    // measurement), or a part said of a total ("expansions of oil only
+    // [..]" for the total expansion). The name as written, else nothing.
+    std::optional<std::string> list_named_as_another(std::size_t position, const pack::InputSpec& input) const {
+        std::size_t end = position;
+        if (end > 0 && (tokens_[end - 1].text == "=" || tokens_[end - 1].text == ":")) --end;
+        // "F(t)": a letter that is neither the input's symbol nor a word of
+        // its meaning names another function.
+        if (end >= 4 && tokens_[end - 1].text == ")" && tokens_[end - 3].text == "(" &&
+            tokens_[end - 2].kind == TokenKind::Word && tokens_[end - 4].kind == TokenKind::Word) {
+            const std::string& name = tokens_[end - 4].text;
+            bool said = name == input.symbol;
+            for (const QuestionToken& t : tokenize(input.meaning)) said = said || t.text == name;
+            if (said) return std::nullopt;
+            return name + "(" + tokens_[end - 2].text + ")";
+        }
+        // The words of the meaning outside its parentheses, and those of a
+        // definition that a parenthesis writes ("(set point minus
+        // measurement)"); a parenthesis of another kind ("(three or more)")
+        // says nothing of what the input is made from.
+        static constexpr std::array<std::string_view, 5> operators = {"minus", "plus", "times", "divided", "over"};
+        WordSet outside;
+        WordSet inside;
+        {
+            const Tokens meaning = tokenize(input.meaning);
+            std::vector<std::string> group;
+            bool formula = false;
+            int depth = 0;
+            for (const QuestionToken& t : meaning) {
+                if (t.text == "(") {
+                    ++depth;
+                } else if (t.text == ")" && depth > 0) {
+                    if (--depth == 0) {
+                        if (formula) inside.insert(group.begin(), group.end());
+                        else outside.insert(group.begin(), group.end());
+                        group.clear();
+                        formula = false;
+                    }
+                } else if (t.kind == TokenKind::Word) {
+                    for (std::string_view piece : split(t.lower, '-')) {
+                        std::string w = normalize_word(strings::without(piece, '\''));
+                        if (depth == 0) outside.insert(std::move(w));
+                        else group.push_back(std::move(w));
+                    }
+                    if (depth > 0 && std::find(operators.begin(), operators.end(), t.lower) != operators.end())
+                        formula = true;
+                }
+            }
+            outside.insert(group.begin(), group.end());
+        }
+        static constexpr std::array<std::string_view, 3> narrowing = {"only", "alone", "solely"};
+        std::string name;
+        bool defining = false; // a word only the definition in parentheses has
+        bool foreign = false; // a word the meaning has nowhere
+        bool part = false; // "only": a part of a whole
+        for (std::size_t k = end, counted = 0; k-- > 0 && counted < 4; ++counted) {
+            const QuestionToken& t = tokens_[k];
+            if (t.kind != TokenKind::Word || unit_text_[k] || t.lower == "and") break;
+            name = name.empty() ? t.text : t.text + " " + name;
+            if (std::find(narrowing.begin(), narrowing.end(), t.lower) != narrowing.end()) {
+                part = true;
+                continue;
+            }
+            if (is_stop_word(t.lower)) continue;
+            // "set point minus measurement: [..]" writes the definition
+            // itself: the input, named by what it is made from.
+            if (std::find(operators.begin(), operators.end(), t.lower) != operators.end()) return std::nullopt;
+            for (std::string_view piece : split(t.lower, '-')) {
+                const std::string w = normalize_word(strings::without(piece, '\''));
+                if (w.empty() || is_stop_word(w) || outside.contains(w)) continue;
+                // "set points", "measurements": words that may name any
+                // list, unless the definition of the input names them.
+                if (inside.contains(w)) defining = true;
+                else if (!is_list_word(w)) foreign = true;
+            }
+        }
+        if (name.empty()) return std::nullopt;
+        if (part && outside.contains("total")) return name;
+        if (defining && !foreign) return name;
+        return std::nullopt;
     }
 
     // The first of the (at most two) words right before a token that the
@@ -4273,6 +4370,68 @@ private:
             return;
         doubt("the result " + output->symbol + " is " + (own->text.empty() ? output->meaning : own->text) +
               ", not the asked '" + asked->text + "'");
+    }
+
+    // "CO2 per kg fuel", "air per mol of flue gas", "the air-fuel ratio on a
+    // mole basis": the basis a result is asked on, said with no unit of
+    // what is counted, must still be the one the result is given on; a
+    // number per mol of fuel does not answer a question per kg of fuel.
+    void check_asked_per_basis() {
+        const pack::OutputSpec* output = answered_output();
+        if (!output || asked_unit_) return;
+        const std::optional<Basis> own = result_basis(*output);
+        if (!own) return;
+        const auto [start, end] = question_span(tokens_);
+        for (std::size_t k = start; k < end; ++k) {
+            const QuestionToken& t = tokens_[k];
+            // "on a mole basis", "mass basis": both sides of the ratio.
+            if (t.lower == "basis" && k > start) {
+                const std::string& kind = tokens_[k - 1].lower;
+                std::string_view amount;
+                if (kind == "mole" || kind == "molar" || kind == "mol") amount = "amount";
+                else if (kind == "mass" || kind == "weight") amount = "mass";
+                if (!amount.empty() && (own->over != amount || own->under != amount)) {
+                    doubt("the result " + output->symbol + " is " + own->text + ", not on the asked '" +
+                          tokens_[k - 1].text + " basis'");
+                    return;
+                }
+                continue;
+            }
+            if (t.lower != "per" || k + 1 >= end || tokens_[k + 1].kind != TokenKind::Word) continue;
+            // A unit before "per" is read with the whole basis.
+            if (k > start && !amount_kind(tokens_[k - 1].text).empty()) return;
+            const std::string_view under = amount_kind(tokens_[k + 1].text);
+            if (under.empty()) continue;
+            std::vector<std::string> words;
+            std::string text = "per " + tokens_[k + 1].text;
+            for (std::size_t j = k + 2; j < end && tokens_[j].kind == TokenKind::Word; ++j) {
+                text += " " + tokens_[j].text;
+                if (!is_stop_word(tokens_[j].lower)) words.push_back(normalize_word(tokens_[j].lower));
+            }
+            const bool same_words = std::all_of(words.begin(), words.end(), [&](const std::string& w) {
+                return std::find(own->under_words.begin(), own->under_words.end(), w) != own->under_words.end();
+            });
+            if (own->under != under || (!own->under_words.empty() && !same_words))
+                doubt("the result " + output->symbol + " is " + output->meaning + ", not the asked '" + text + "'");
+            return;
+        }
+    }
+
+    // "Minimum number of stages, rounded up?": a whole number above or
+    // below the result is another number than the result itself.
+    void check_asked_rounding() {
+        const pack::OutputSpec* output = answered_output();
+        if (!output) return;
+        const auto [start, end] = question_span(tokens_);
+        for (std::size_t k = start; k + 1 < end; ++k) {
+            const std::string& w = tokens_[k].lower;
+            const std::string& next = tokens_[k + 1].lower;
+            if ((w == "rounded" || w == "round") && (next == "up" || next == "down")) {
+                doubt("the result " + output->symbol + " is not rounded, and the question asks it '" + tokens_[k].text +
+                      " " + tokens_[k + 1].text + "'");
+                return;
+            }
+        }
     }
 
     // ---- the moment, part, vessel, phase or case the asked clause names

@@ -839,6 +839,9 @@ public:
             if (auto d = mixture_after(placed)) doubt_value(std::move(*d), placed.symbol);
         for (const PlacedValue& placed : q_.placed)
             if (auto d = of_another_item(placed)) doubt_value(std::move(*d), placed.symbol);
+        // "100 mol/s of A", "0.98 in the reactor feed", "2 m3 of catalyst".
+        for (const PlacedValue& placed : q_.placed)
+            if (auto d = qualified_as_another(placed)) doubt_value(std::move(*d), placed.symbol);
         // A value of one of several items given for the whole.
         for (const PlacedValue& placed : q_.placed)
             if (auto w = each_of_several(placed))
@@ -868,6 +871,8 @@ public:
         if (auto d = data_left_out()) return general(d);
         if (auto d = reaction()) return general(d);
         if (auto d = reversible_reaction()) return general(d);
+        if (auto d = reversed_reversible()) return with_doubted(std::move(*d));
+        if (auto d = batch_at_steady_state()) return general(d);
         if (auto d = two_substances()) return general(d);
         if (auto d = numbered_species()) return d;
         if (auto d = gas_with_mole_change()) return general(d);
@@ -4385,6 +4390,155 @@ private:
             return ConditionDoubt{"the question says '" + said + "', which replaces the stated value",
                                   std::move(symbols)};
         }
+        return std::nullopt;
+    }
+
+    // ---- a value whose qualifier makes it another species', stream's or
+    // material's, and a written reaction or state against the model
+
+    // The first token after a value and its unit.
+    std::size_t after_unit(std::size_t position) const {
+        std::size_t k = position + 1;
+        while (k < q_.tokens.size() && k < q_.unit_text.size() && q_.unit_text[k]) ++k;
+        return k;
+    }
+
+    // "F0 = 100 mol/s of A" where F0 is the whole stream and another input
+    // gives A's fraction of it: the flow of the one species, not of the
+    // stream (with 98 % A the stream is 102 mol/s).
+    std::optional<std::string> flow_of_one_species(const PlacedValue& placed) const {
+        const pack::InputSpec* spec = input(placed.symbol);
+        const std::size_t n = q_.tokens.size();
+        if (!spec || q_.tokens[placed.position].kind != TokenKind::Number) return std::nullopt;
+        const std::size_t k = after_unit(placed.position);
+        if (k + 1 >= n || q_.tokens[k].lower != "of" || !is_species_letter(q_.tokens[k + 1].text)) return std::nullopt;
+        const std::string& letter = q_.tokens[k + 1].text;
+        // "of A" of an input that is itself of A says what it already is.
+        const auto of_letter = [&](std::string_view meaning, bool fraction) {
+            const Tokens tokens = tokenize(meaning);
+            for (std::size_t i = 0; i + 1 < tokens.size(); ++i)
+                if (tokens[i].lower == "of" && tokens[i + 1].text == letter &&
+                    (!fraction || (i > 0 && tokens[i - 1].lower == "fraction")))
+                    return true;
+            return false;
+        };
+        if (of_letter(spec->meaning, false)) return std::nullopt;
+        // "100 mol/s of B" for a flow whose meaning names A and not B.
+        bool other_species = false;
+        bool same_species = false;
+        for (const QuestionToken& t : tokenize(spec->meaning)) {
+            if (!is_species_letter(t.text)) continue;
+            (t.text == letter ? same_species : other_species) = true;
+        }
+        if (other_species && !same_species)
+            return "the question says 'of " + letter + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        for (const pack::InputSpec& other : q_.procedure.inputs)
+            if (other.symbol != spec->symbol && of_letter(other.meaning, true))
+                return "the question says 'of " + letter + "' of " + spec->symbol + ", which is the " + spec->meaning +
+                    ", of which " + other.symbol + " is the " + other.meaning;
+        return std::nullopt;
+    }
+
+    // "zA = 0.98 in the reactor feed" where zA is of the fresh feed: the
+    // stream's noun with another word before it names another stream.
+    std::optional<std::string> in_another_stream(const PlacedValue& placed) const {
+        const pack::InputSpec* spec = input(placed.symbol);
+        const std::size_t n = q_.tokens.size();
+        if (!spec) return std::nullopt;
+        const std::size_t k = after_unit(placed.position);
+        if (k + 1 >= n || q_.tokens[k].lower != "in") return std::nullopt;
+        std::size_t j = k + 1;
+        if (q_.tokens[j].lower == "the" || q_.tokens[j].lower == "a" || q_.tokens[j].lower == "an") ++j;
+        std::vector<std::string> said;
+        std::string text = "in";
+        for (std::size_t r = j; r < n && r < j + 3; ++r) {
+            const QuestionToken& t = q_.tokens[r];
+            if (t.kind != TokenKind::Word || is_separator(r) || assigned(r) || is_stop_word(t.lower)) break;
+            said.push_back(normalize_word(strings::without(t.lower, '\'')));
+        }
+        if (said.size() < 2) return std::nullopt;
+        for (std::size_t r = k + 1; r < j + said.size(); ++r) text += " " + q_.tokens[r].text;
+        static constexpr std::array<std::string_view, 9> streams = {"feed",  "stream", "product", "effluent", "recycle",
+                                                                    "purge", "outlet", "inlet",   "overhead"};
+        if (!is_one_of(said.back(), streams)) return std::nullopt;
+        const std::vector<std::string> meaning = text_pieces(spec->meaning);
+        const auto noun = std::find(meaning.begin(), meaning.end(), said.back());
+        if (noun == meaning.begin() || noun == meaning.end() || is_stop_word(*(noun - 1))) return std::nullopt;
+        for (std::size_t r = 0; r + 1 < said.size(); ++r)
+            if (!text_says(meaning, said[r]))
+                return "the question says '" + text + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        return std::nullopt;
+    }
+
+    // "V = 2 m3 of catalyst" for the reactor volume: an amount of a solid
+    // that fills the vessel is not the volume that reacts.
+    std::optional<std::string> of_a_solid(const PlacedValue& placed) const {
+        static constexpr std::array<std::string_view, 6> solids = {"catalyst", "packing",   "solid",
+                                                                   "resin",    "adsorbent", "sorbent"};
+        const pack::InputSpec* spec = input(placed.symbol);
+        const std::size_t n = q_.tokens.size();
+        if (!spec) return std::nullopt;
+        const std::size_t k = after_unit(placed.position);
+        if (k + 1 >= n || q_.tokens[k].lower != "of" || q_.tokens[k + 1].kind != TokenKind::Word) return std::nullopt;
+        const std::string w = normalize_word(q_.tokens[k + 1].lower);
+        if (!is_one_of(w, solids) || text_says(text_pieces(spec->meaning), w)) return std::nullopt;
+        return "the question says 'of " + q_.tokens[k + 1].text + "' of " + spec->symbol + ", which is the " +
+            spec->meaning;
+    }
+
+    std::optional<std::string> qualified_as_another(const PlacedValue& placed) const {
+        if (auto d = flow_of_one_species(placed)) return d;
+        if (auto d = in_another_stream(placed)) return d;
+        return of_a_solid(placed);
+    }
+
+    // "B <-> A" for a capability of "A <-> B": its forward constant is that
+    // of A -> B, the question's backward one. Unless a one-way arrow names
+    // a constant's direction, the constants given are unsure.
+    std::optional<ConditionDoubt> reversed_reversible() const {
+        const pack::Procedure& p = q_.procedure;
+        std::optional<WrittenReaction> model;
+        std::vector<std::string_view> texts = {p.name};
+        for (const std::string& a : p.assumptions) texts.push_back(a);
+        for (std::string_view text : texts) {
+            for (const WrittenReaction& r : written_reactions(tokenize(text)))
+                if (r.steps.size() == 2) {
+                    model = r;
+                    break;
+                }
+            if (model) break;
+        }
+        if (!model) return std::nullopt;
+        const WrittenReaction* reversed = nullptr;
+        const std::vector<WrittenReaction> written = written_reactions(q_.tokens);
+        for (const WrittenReaction& r : written) {
+            if (r.steps.size() == 1) return std::nullopt;
+            if (r.steps[0] == model->steps[1] && r.steps[1] == model->steps[0]) reversed = &r;
+        }
+        if (!reversed) return std::nullopt;
+        std::vector<std::string> symbols;
+        for (const pack::InputSpec& spec : p.inputs) {
+            const std::vector<std::string> meaning = text_pieces(spec.meaning);
+            if (q_.values.contains(spec.symbol) &&
+                (!reaction_in(tokenize(spec.meaning)).empty() || text_says(meaning, "forward") ||
+                 text_says(meaning, "reverse")))
+                symbols.push_back(spec.symbol);
+        }
+        return ConditionDoubt{"the question writes the reaction '" + reversed->text + "', whose forward step is " +
+                                  "the reverse one of this capability's " + model->text,
+                              std::move(symbols)};
+    }
+
+    // "a batch reactor at steady state": a batch runs through time and has
+    // no steady state, so the question describes another vessel.
+    std::optional<std::string> batch_at_steady_state() const {
+        if (!text_says(text_pieces(q_.procedure.name), "batch")) return std::nullopt;
+        static constexpr std::array<std::string_view, 3> not_steady = {"pseudo", "quasi", "semi"};
+        for (std::size_t i = 0; i + 1 < all_.size(); ++i)
+            if (all_[i].text == "steady" && all_[i + 1].text == "state" &&
+                (i == 0 || !is_one_of(all_[i - 1].text, not_steady)))
+                return std::string("the question says 'steady state' of a batch, which runs through time and has "
+                                   "none");
         return std::nullopt;
     }
 
