@@ -3956,7 +3956,7 @@ TEST(SureReading, WordsThatTheValuesOrTheModelAreNotAreADoubt) {
 
 // One word or a unit after a value that says it is not the input's value:
 // a moment other than the input's own ("T = 300 K initially" for a steady
-// film), a bound ("alpha = 2.4 minimum", "2.4+") or a unit that a pure
+// film, "L = 5 mm after."), a bound ("alpha = 2.4 minimum", "2.4+") or a unit that a pure
 // number is per ("A = 1.5 per m"). Inputs that are initial values, sums and
 // the basis an input's own meaning names stay read.
 TEST(SureReading, AWordOrAUnitAfterAValueThatItIsNot) {
@@ -3968,6 +3968,7 @@ TEST(SureReading, AWordOrAUnitAfterAValueThatItIsNot) {
     };
     const std::string film_t = film_with(" initially", "");
     const std::string film_l = film_with("", " at the start");
+    const std::string film_after = film_with("", " after");
     const std::string film_plain = film_with("", "");
     constexpr const char* tank = "chemeng_unsteady_mixing_tank";
     constexpr const char* fenske = "chemeng_fenske_minimum_stages";
@@ -3981,6 +3982,12 @@ TEST(SureReading, AWordOrAUnitAfterAValueThatItIsNot) {
          R"j({"D":"2e-5 m^2/s","P":"101.3 kPa","L":"5 mm","yA1":0.3,"yA2":0.05})j"},
         {film_l.c_str(), stefan, "the question says 'at the start' of L",
          R"j({"D":"2e-5 m^2/s","P":"101.3 kPa","T":"300 K","yA1":0.3,"yA2":0.05})j"},
+        {film_after.c_str(), stefan, "the question says 'after' of L",
+         R"j({"D":"2e-5 m^2/s","P":"101.3 kPa","T":"300 K","yA1":0.3,"yA2":0.05})j"},
+        {"Sensible heat: n = 2 kmol, a = 29, b = 0.002, c = 1e-6, d = 0, T1 = 25 degC after, T2 = 400 degC. What is "
+         "Q?",
+         sensible, "the question says 'after' of T1, which is the initial temperature",
+         R"j({"n":"2 kmol","a":29.0,"b":0.002,"c":1e-6,"d":0.0,"T2":"400 degC"})j"},
         {"Mixing tank: V = 10 m^3 initially, q = 0.1 m^3/s, C_in = 500 mol/m^3, C0 = 0 mol/m^3, t = 60 s. What is C?",
          tank, "the question says 'initially' of V",
          R"j({"q":"0.1 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"60 s"})j"},
@@ -4022,6 +4029,14 @@ TEST(SureReading, AWordOrAUnitAfterAValueThatItIsNot) {
          tank, "C", R"j({"V":"10 m^3","q":"0.1 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"60 s"})j"},
         {"Batch heating: m = 1000 kg, cp = 4.18 kJ/(kg*K), UA = 2 kW/K, T_s = 400 K, T0 = 300 K at the start, t = 1 "
          "h. What is T?",
+         heating, "T", heating_inputs},
+        // A final value said after, and a time, which is the span after the
+        // start already.
+        {"Sensible heat: n = 2 kmol, a = 29, b = 0.002, c = 1e-6, d = 0, T1 = 25 degC, T2 = 400 degC after. What is "
+         "Q?",
+         sensible, "Q", R"j({"n":"2 kmol","a":29.0,"b":0.002,"c":1e-6,"d":0.0,"T1":"25 degC","T2":"400 degC"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/(kg*K), UA = 2 kW/K, T_s = 400 K, T0 = 300 K, t = 1 h after. What "
+         "is T?",
          heating, "T", heating_inputs},
         {"Fenske: alpha = 2.4, xD = 0.95, xB = 0.05. Nmin?", fenske, "Nmin", R"j({"alpha":2.4,"xD":0.95,"xB":0.05})j"},
         {"Series reactions A -> B -> C: k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L. Maximum concentration of B?",

@@ -288,6 +288,12 @@ constexpr std::array<std::string_view, 9> start_words = {"initially",     "origi
                                                          "at the start",  "at start",      "at the beginning",
                                                          "to begin with", "at the outset", "at time zero"};
 
+// Words that close a value's phrase and say it holds at the end ("P = 50
+// kg/s after."), which only a final value does. "after" so placed is no
+// opener of the next words.
+constexpr std::array<std::string_view, 8> end_words = {"after",   "afterwards", "afterward",  "later",
+                                                       "finally", "at the end", "in the end", "eventually"};
+
 // Words right after a value (and its unit) that make it a bound: "alpha =
 // 2.4 minimum", "2.4+" (2.4 or more).
 constexpr std::array<std::string_view, 2> extreme_after = {"minimum", "maximum"};
@@ -2556,9 +2562,11 @@ private:
         return k;
     }
 
-    // The spelling of the start that stands at k ("at the start"), or none.
-    std::optional<std::string_view> start_words_at(std::size_t k) const {
-        for (std::string_view spelling : start_words) {
+    // The spelling of the start (or of the end) that stands at k ("at the
+    // start"), or none.
+    std::optional<std::string_view> start_words_at(std::size_t k,
+                                                   std::span<const std::string_view> table = start_words) const {
+        for (std::string_view spelling : table) {
             const std::vector<std::string_view> pieces = split(spelling, ' ');
             bool all = k + pieces.size() <= q_.tokens.size();
             for (std::size_t w = 0; w < pieces.size() && all; ++w)
@@ -2582,6 +2590,15 @@ private:
     // 10 m^3 initially at C0 = 0") say when that value holds.
     std::optional<std::string> moment_after(const pack::InputSpec& spec, std::size_t position) const {
         const std::size_t k = after_unit(position);
+        if (const std::optional<std::string_view> end = start_words_at(k, end_words)) {
+            const std::size_t next = k + split(*end, ' ').size();
+            const std::vector<std::string> meaning = text_pieces(spec.meaning);
+            // A time ("t = 1 h after") is the span after the start already.
+            if ((next == q_.tokens.size() || is_separator(next)) && spec.kind != "time" &&
+                !text_says(meaning, "final") && !text_says(meaning, "to reach"))
+                return std::string(*end);
+            return std::nullopt;
+        }
         const std::optional<std::string_view> spelling = start_words_at(k);
         if (!spelling || initial_input(spec)) return std::nullopt;
         for (std::size_t j = k + split(*spelling, ' ').size(); j < q_.tokens.size() && !is_separator(j); ++j)
