@@ -3988,6 +3988,13 @@ TEST(SureReading, AWordOrAUnitAfterAValueThatItIsNot) {
          "Q?",
          sensible, "the question says 'after' of T1, which is the initial temperature",
          R"j({"n":"2 kmol","a":29.0,"b":0.002,"c":1e-6,"d":0.0,"T2":"400 degC"})j"},
+        // The input's own noun may stand between ("3 stages initially").
+        {"Crosscurrent extraction, N = 3 stages initially with fresh solvent S = 20 kg/s to each stage, F = 100 kg/s, "
+         "K = 1.5, XF = 0.1. What fraction of the solute is extracted?",
+         "chemeng_crosscurrent_extraction", "the question says 'initially' of N", nullptr},
+        // An integral time is no span from the start.
+        {"PID: Kc = 2, tauI = 10 s after, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. u_last?",
+         "chemeng_pid_controller_output", "the question says 'after' of tauI", nullptr},
         {"Mixing tank: V = 10 m^3 initially, q = 0.1 m^3/s, C_in = 500 mol/m^3, C0 = 0 mol/m^3, t = 60 s. What is C?",
          tank, "the question says 'initially' of V",
          R"j({"q":"0.1 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"60 s"})j"},

@@ -2589,13 +2589,25 @@ private:
     // moment than the input's. Words that run on into another value ("V =
     // 10 m^3 initially at C0 = 0") say when that value holds.
     std::optional<std::string> moment_after(const pack::InputSpec& spec, std::size_t position) const {
-        const std::size_t k = after_unit(position);
+        const std::vector<std::string> meaning = text_pieces(spec.meaning);
+        // "N = 3 stages initially": the input's own noun may stand between.
+        std::size_t k = after_unit(position);
+        for (std::size_t nouns = 0; nouns < 2 && k < q_.tokens.size(); ++nouns, ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind != TokenKind::Word || assigned(k) || is_stop_word(t.lower) ||
+                !text_says(meaning, normalize_word(t.lower)))
+                break;
+        }
         if (const std::optional<std::string_view> end = start_words_at(k, end_words)) {
             const std::size_t next = k + split(*end, ' ').size();
-            const std::vector<std::string> meaning = text_pieces(spec.meaning);
-            // A time ("t = 1 h after") is the span after the start already.
-            if ((next == q_.tokens.size() || is_separator(next)) && spec.kind != "time" &&
-                !text_says(meaning, "final") && !text_says(meaning, "to reach"))
+            // A time that runs from the start ("t = 1 h after") is the span
+            // after it already; a dead time or a time constant is none.
+            static constexpr std::array<std::string_view, 7> no_span = {"dead",     "derivative", "integral", "reset",
+                                                                        "constant", "interval",   "before"};
+            const bool span = spec.kind == "time" &&
+                std::none_of(no_span.begin(), no_span.end(), [&](std::string_view w) { return text_says(meaning, w); });
+            if ((next == q_.tokens.size() || is_separator(next)) && !span && !text_says(meaning, "final") &&
+                !text_says(meaning, "to reach"))
                 return std::string(*end);
             return std::nullopt;
         }
