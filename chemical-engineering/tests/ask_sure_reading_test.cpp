@@ -4626,3 +4626,110 @@ TEST(SureReading, NamesAndQualifiersThatMakeAnotherQuantity) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// One word or a unit after a value that says it is not the input's value:
+// a moment other than the input's own ("T = 300 K initially" for a steady
+// film, "L = 5 mm after."), a bound ("alpha = 2.4 minimum", "2.4+") or a unit that a pure
+// number is per ("A = 1.5 per m"). Inputs that are initial values, sums and
+// the basis an input's own meaning names stay read.
+TEST(SureReading, AWordOrAUnitAfterAValueThatItIsNot) {
+    constexpr const char* decline = "chemeng_exponential_decline";
+    constexpr const char* stefan = "chemeng_stefan_diffusion_flux";
+    const auto film_with = [](const char* after_t, const char* after_l) {
+        return std::string("Stagnant film: D = 2e-5 m^2/s, P = 101.3 kPa, T = 300 K") + after_t + ", L = 5 mm" +
+            after_l + ", yA1 = 0.3 and yA2 = 0.05. What is NA?";
+    };
+    const std::string film_t = film_with(" initially", "");
+    const std::string film_l = film_with("", " at the start");
+    const std::string film_after = film_with("", " after");
+    const std::string film_plain = film_with("", "");
+    constexpr const char* tank = "chemeng_unsteady_mixing_tank";
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* colburn = "chemeng_absorber_transfer_units";
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    const Refused refused[] = {
+        {"Exponential decline: qi = 1000 bbl/day, Di = 0.25 1/yr, t = 3 yr initially. What is q?", decline,
+         "the question says 'initially' of t, which is the time since the start of the decline",
+         R"j({"qi":"1000 bbl/day","Di":"0.25 1/yr"})j"},
+        {film_t.c_str(), stefan, "the question says 'initially' of T",
+         R"j({"D":"2e-5 m^2/s","P":"101.3 kPa","L":"5 mm","yA1":0.3,"yA2":0.05})j"},
+        {film_l.c_str(), stefan, "the question says 'at the start' of L",
+         R"j({"D":"2e-5 m^2/s","P":"101.3 kPa","T":"300 K","yA1":0.3,"yA2":0.05})j"},
+        {film_after.c_str(), stefan, "the question says 'after' of L",
+         R"j({"D":"2e-5 m^2/s","P":"101.3 kPa","T":"300 K","yA1":0.3,"yA2":0.05})j"},
+        {"Sensible heat: n = 2 kmol, a = 29, b = 0.002, c = 1e-6, d = 0, T1 = 25 degC after, T2 = 400 degC. What is "
+         "Q?",
+         sensible, "the question says 'after' of T1, which is the initial temperature",
+         R"j({"n":"2 kmol","a":29.0,"b":0.002,"c":1e-6,"d":0.0,"T2":"400 degC"})j"},
+        // The input's own noun may stand between ("3 stages initially").
+        {"Crosscurrent extraction, N = 3 stages initially with fresh solvent S = 20 kg/s to each stage, F = 100 kg/s, "
+         "K = 1.5, XF = 0.1. What fraction of the solute is extracted?",
+         "chemeng_crosscurrent_extraction", "the question says 'initially' of N", nullptr},
+        // An integral time is no span from the start.
+        {"PID: Kc = 2, tauI = 10 s after, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. u_last?",
+         "chemeng_pid_controller_output", "the question says 'after' of tauI", nullptr},
+        {"Mixing tank: V = 10 m^3 initially, q = 0.1 m^3/s, C_in = 500 mol/m^3, C0 = 0 mol/m^3, t = 60 s. What is C?",
+         tank, "the question says 'initially' of V",
+         R"j({"q":"0.1 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"60 s"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/(kg*K), UA = 2 kW/K, T_s = 400 K, T0 = 300 K, t = 1 h at the "
+         "start. What is T?",
+         heating, "the question says 'at the start' of t",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K","T0":"300 K"})j"},
+        {"Fenske: alpha = 2.4 minimum, xD = 0.95, xB = 0.05. Nmin?", fenske,
+         "the question says 'minimum' of alpha, which is not a value of it", R"j({"xD":0.95,"xB":0.05})j"},
+        {"Fenske: alpha = 2.4+, xD = 0.95, xB = 0.05. Nmin?", fenske,
+         "the question says '+' of alpha, which is not a value of it", R"j({"xD":0.95,"xB":0.05})j"},
+        {"Series reactions A -> B -> C: k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L maximum. Maximum "
+         "concentration of B?",
+         series, "the question says 'maximum' of CA0", R"j({"k1":"0.5 1/min","k2":"0.2 1/min"})j"},
+        {"Colburn: y1 = 0.02, y2 = 0.001, x2 = 0, m = 1.2, A = 1.5 per m, HOG = 0.6 m. Packed height?", colburn,
+         "A is a pure number, but a unit is written after it",
+         R"j({"y1":0.02,"y2":0.001,"x2":0.0,"m":1.2,"HOG":"0.6 m"})j"},
+        {"Colburn: y1 = 0.02, y2 = 0.001, x2 = 0, m = 1.2, A = 1.5 /m, HOG = 0.6 m. Packed height?", colburn,
+         "A is a pure number, but a unit is written after it",
+         R"j({"y1":0.02,"y2":0.001,"x2":0.0,"m":1.2,"HOG":"0.6 m"})j"},
+        // The coefficient is in J/(mol K^2): "per mol" names only a part of it.
+        {"Sensible heat: n = 2 kmol, a = 29, b = 0.002 per mol, c = 1e-6, d = 0, T1 = 25 degC, T2 = 400 degC. What "
+         "is Q?",
+         sensible, "b is a pure number, but a unit is written after it",
+         R"j({"n":"2 kmol","a":29.0,"c":1e-6,"d":0.0,"T1":"25 degC","T2":"400 degC"})j"},
+        {"Hyperbolic decline: qi = 1000 bbl/day per day, Di = 0.5 1/yr, b = 0.5, t = 3 yr. Np?",
+         "chemeng_hyperbolic_decline", "the words after qi are not read", R"j({"Di":"0.5 1/yr","b":0.5,"t":"3 yr"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Exponential decline: qi = 1000 bbl/day initially, Di = 0.25 1/yr initially, t = 3 yr. What is q?", decline,
+         "q", R"j({"qi":"1000 bbl/day","Di":"0.25 1/yr","t":"3 yr"})j"},
+        {film_plain.c_str(), stefan, "NA", film_inputs},
+        {"Mixing tank: V = 10 m^3, q = 0.1 m^3/s, C_in = 500 mol/m^3, C0 = 0 mol/m^3 initially, t = 60 s. What is C?",
+         tank, "C", R"j({"V":"10 m^3","q":"0.1 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"60 s"})j"},
+        // "initially at C0 = 0" says when the next value holds.
+        {"A well-mixed tank V = 10 m^3 initially at C0 = 0 mol/m^3 receives q = 0.1 m^3/s of brine at C_in = 500 "
+         "mol/m^3. What is C after t = 60 s?",
+         tank, "C", R"j({"V":"10 m^3","q":"0.1 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"60 s"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/(kg*K), UA = 2 kW/K, T_s = 400 K, T0 = 300 K at the start, t = 1 "
+         "h. What is T?",
+         heating, "T", heating_inputs},
+        // A final value said after, and a time, which is the span after the
+        // start already.
+        {"Sensible heat: n = 2 kmol, a = 29, b = 0.002, c = 1e-6, d = 0, T1 = 25 degC, T2 = 400 degC after. What is "
+         "Q?",
+         sensible, "Q", R"j({"n":"2 kmol","a":29.0,"b":0.002,"c":1e-6,"d":0.0,"T1":"25 degC","T2":"400 degC"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/(kg*K), UA = 2 kW/K, T_s = 400 K, T0 = 300 K, t = 1 h after. What "
+         "is T?",
+         heating, "T", heating_inputs},
+        {"Fenske: alpha = 2.4, xD = 0.95, xB = 0.05. Nmin?", fenske, "Nmin", R"j({"alpha":2.4,"xD":0.95,"xB":0.05})j"},
+        {"Series reactions A -> B -> C: k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L. Maximum concentration of B?",
+         series, "CB_max", series_inputs},
+        {"Colburn: y1 = 0.02, y2 = 0.001, x2 = 0, m = 1.2, A = 1.5, HOG = 0.6 m. Packed height?", colburn, "Z",
+         R"j({"y1":0.02,"y2":0.001,"x2":0.0,"m":1.2,"A":1.5,"HOG":"0.6 m"})j"},
+        // The basis its own meaning names ("kg solute per kg carrier").
+        {"Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1 per kg carrier, YS = 0. "
+         "What is the recovery?",
+         "chemeng_countercurrent_extraction", "recovery",
+         R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j"},
+        {"Recycle/purge: F0 = 150 mol/s, zA = 0.9, X = 0.25 per pass, f = 0.1. y_inert?", purge, "y_inert",
+         purge_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}

@@ -2011,6 +2011,12 @@ private:
         }
         const QuestionToken& next = tokens_[k];
         if (next.kind == TokenKind::Word) {
+            // "qi = 1000 bbl/day per day": a unit after the value's own makes
+            // it a rate of another quantity.
+            if (next.lower == "per" && unit_per_after(input, k)) {
+                doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
+                return;
+            }
             // "25 kg/s per stage" for a flow to each stage says what it is.
             if (next.lower == "per" && per_own_words(input, k + 1)) return;
             // "from T0 = 80 degC down to T": a way to the next value.
@@ -2231,6 +2237,10 @@ private:
                         return std::nullopt;
                     }
                     return engine::InputValue{engine::InputValue::Float{token.number / 100.0}};
+                }
+                if (unit_per_after(input, at + 1 + (unit ? unit->count : 0))) {
+                    doubt(input.symbol + " is a pure number, but a unit is written after it");
+                    return std::nullopt;
                 }
                 return engine::InputValue{engine::InputValue::Float{token.number}};
             }
@@ -3254,6 +3264,22 @@ private:
                 return true;
         }
         return false;
+    }
+
+    // "A = 1.5 per m", "A = 1.5 /m", "b = 0.002 per mol": a unit that a pure
+    // number is per makes it a quantity with a dimension, which the input
+    // is not; only the basis its own meaning names ("kg solute per kg
+    // carrier") says what the number already is.
+    bool unit_per_after(const pack::InputSpec& input, std::size_t at) const {
+        if (at + 1 >= tokens_.size() || used_[at] || assigned_symbol(at + 1)) return false;
+        const QuestionToken& per = tokens_[at];
+        if (per.text != "/" && per.lower != "per") return false;
+        const QuestionToken& named = tokens_[at + 1];
+        if (named.kind != TokenKind::Word) return false;
+        if (per.lower == "per" && unit_named(py::lower_text(input.meaning), "per " + named.lower)) return false;
+        const auto parsed = units::parse_unit(named.text);
+        if (parsed && !is_dimensionless(parsed->dim)) return true;
+        return !is_species_letter(named.text) && unit_word_after(at);
     }
 
     // A word right after a value that names a unit this reader does not

@@ -281,6 +281,23 @@ constexpr std::array<std::string_view, 15> harmless_after = {"percent",      "ce
                                                              "roughly",      "exactly",       "given",    "say",
                                                              "absolute",     "abs",           "initially"};
 
+// Words after a value that say it holds at the start of what the question
+// tells, which only an initial value does ("P = 20 bar initially" for the
+// pressure of a steady flash is the pressure at another moment).
+constexpr std::array<std::string_view, 9> start_words = {"initially",     "originally",    "at first",
+                                                         "at the start",  "at start",      "at the beginning",
+                                                         "to begin with", "at the outset", "at time zero"};
+
+// Words that close a value's phrase and say it holds at the end ("P = 50
+// kg/s after."), which only a final value does. "after" so placed is no
+// opener of the next words.
+constexpr std::array<std::string_view, 8> end_words = {"after",   "afterwards", "afterward",  "later",
+                                                       "finally", "at the end", "in the end", "eventually"};
+
+// Words right after a value (and its unit) that make it a bound: "alpha =
+// 2.4 minimum", "2.4+" (2.4 or more).
+constexpr std::array<std::string_view, 2> extreme_after = {"minimum", "maximum"};
+
 // Words that make a value the whole of a mixture, not one species' share.
 constexpr std::array<std::string_view, 3> whole_words = {"total", "overall", "combined"};
 
@@ -2315,6 +2332,10 @@ private:
         if (!said.empty() && !declared.empty() && said != declared)
             return "the question says 'per " + strings::join(said, " ") + "' of " + spec->symbol + ", which is the " +
                 spec->meaning;
+        if (auto w = moment_after(*spec, placed.position))
+            return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        if (auto w = extreme_after_value(*spec, placed.position))
+            return "the question says '" + *w + "' of " + spec->symbol + ", which is not a value of it";
         if (auto w = unread_word_after(*spec, placed.position, last))
             return "the question says '" + *w + "' after the value of " + spec->symbol + ", which is the " +
                 spec->meaning;
@@ -2598,6 +2619,89 @@ private:
         return std::nullopt;
     }
 
+    // The first token after a value and its unit.
+    std::size_t after_unit(std::size_t position) const {
+        std::size_t k = position + 1;
+        while (k < q_.tokens.size() && k < q_.unit_text.size() && q_.unit_text[k]) ++k;
+        return k;
+    }
+
+    // The spelling of the start (or of the end) that stands at k ("at the
+    // start"), or none.
+    std::optional<std::string_view> start_words_at(std::size_t k,
+                                                   std::span<const std::string_view> table = start_words) const {
+        for (std::string_view spelling : table) {
+            const std::vector<std::string_view> pieces = split(spelling, ' ');
+            bool all = k + pieces.size() <= q_.tokens.size();
+            for (std::size_t w = 0; w < pieces.size() && all; ++w)
+                all = q_.tokens[k + w].kind == TokenKind::Word && q_.tokens[k + w].lower == pieces[w];
+            if (all) return spelling;
+        }
+        return std::nullopt;
+    }
+
+    // An input whose meaning is its value at the start ("initial rate",
+    // "concentration in the tank at t = 0").
+    static bool initial_input(const pack::InputSpec& spec) {
+        const std::vector<std::string> meaning = text_pieces(spec.meaning);
+        return text_says(meaning, "initial") || text_says(meaning, "initially") ||
+            py::lower_text(spec.meaning).find("t = 0") != std::string::npos;
+    }
+
+    // "P = 20 bar initially", "t = 3 yr at the start": a value said of the
+    // start, for an input that is no initial value, is the value at another
+    // moment than the input's. Words that run on into another value ("V =
+    // 10 m^3 initially at C0 = 0") say when that value holds.
+    std::optional<std::string> moment_after(const pack::InputSpec& spec, std::size_t position) const {
+        const std::vector<std::string> meaning = text_pieces(spec.meaning);
+        // "N = 3 stages initially": the input's own noun may stand between.
+        std::size_t k = after_unit(position);
+        for (std::size_t nouns = 0; nouns < 2 && k < q_.tokens.size(); ++nouns, ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind != TokenKind::Word || assigned(k) || is_stop_word(t.lower) ||
+                !text_says(meaning, normalize_word(t.lower)))
+                break;
+        }
+        if (const std::optional<std::string_view> end = start_words_at(k, end_words)) {
+            const std::size_t next = k + split(*end, ' ').size();
+            // A time that runs from the start ("t = 1 h after") is the span
+            // after it already; a dead time or a time constant is none.
+            static constexpr std::array<std::string_view, 7> no_span = {"dead",     "derivative", "integral", "reset",
+                                                                        "constant", "interval",   "before"};
+            const bool span = spec.kind == "time" &&
+                std::none_of(no_span.begin(), no_span.end(), [&](std::string_view w) { return text_says(meaning, w); });
+            if ((next == q_.tokens.size() || is_separator(next)) && !span && !text_says(meaning, "final") &&
+                !text_says(meaning, "to reach"))
+                return std::string(*end);
+            return std::nullopt;
+        }
+        const std::optional<std::string_view> spelling = start_words_at(k);
+        if (!spelling || initial_input(spec)) return std::nullopt;
+        for (std::size_t j = k + split(*spelling, ' ').size(); j < q_.tokens.size() && !is_separator(j); ++j)
+            if (q_.tokens[j].kind == TokenKind::Number || q_.tokens[j].kind == TokenKind::List || assigned(j))
+                return std::nullopt;
+        return std::string(*spelling);
+    }
+
+    // "alpha = 2.4 minimum", "alpha = 2.4+": a bound written right after
+    // the value, unless the input is itself the extreme; a "+" before
+    // another number is a sum, which is read elsewhere.
+    std::optional<std::string> extreme_after_value(const pack::InputSpec& spec, std::size_t position) const {
+        const std::size_t k = after_unit(position);
+        if (k >= q_.tokens.size()) return std::nullopt;
+        const QuestionToken& t = q_.tokens[k];
+        if (t.text == "+") {
+            const bool sum = k + 1 < q_.tokens.size() &&
+                (q_.tokens[k + 1].kind == TokenKind::Number || q_.tokens[k + 1].kind == TokenKind::List ||
+                 q_.tokens[k + 1].text == "(" || q_.tokens[k + 1].text == "-");
+            if (!sum) return std::string("+");
+            return std::nullopt;
+        }
+        if (t.kind != TokenKind::Word || assigned(k) || !is_one_of(t.lower, extreme_after)) return std::nullopt;
+        if (text_says(text_pieces(spec.meaning), t.lower)) return std::nullopt;
+        return t.lower;
+    }
+
     // Words after a value and its unit say what the value is; one that is no
     // word of its input ("0.05 m/s in the pores", "0.2 bar vacuum", "0.8 of
     // B", "0.25 1/yr effective", "5 m^3 for all tanks") may make it another
@@ -2668,6 +2772,12 @@ private:
             if (unit) continue;
             if (t.text == ")" || t.text == "(") break;
             if (t.kind != TokenKind::Word || assigned(k)) continue;
+            // "T1 = 25 degC at the start" for an initial temperature.
+            if (k == after_unit(position) && initial_input(spec))
+                if (const std::optional<std::string_view> start = start_words_at(k)) {
+                    k += split(*start, ' ').size() - 1;
+                    continue;
+                }
             if (is_one_of(t.lower, narrowing_words) && !text_says(meaning, t.lower)) return std::string(t.lower);
             if (k == position + 1 || (k == position + 2 && t.lower != "of" && q_.tokens[k - 1].lower == "of"))
                 if (std::find(whole.begin(), whole.end(), normalize_word(t.lower)) != whole.end())
