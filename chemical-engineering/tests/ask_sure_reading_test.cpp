@@ -4733,3 +4733,40 @@ TEST(SureReading, AWordOrAUnitAfterAValueThatItIsNot) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// The part that escapes is the complement of a recovery, and the heat is not
+// the heat capacity: both read the result's own words but ask for another.
+TEST(SureReading, TheLostPartOrTheHeatIsNotTheRecoveryOrTheHeatCapacity) {
+    const char* const separator = "chemeng_binary_separator_balance";
+    const char* const separator_inputs = R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j";
+    const char* const absorber = "chemeng_kremser_absorber";
+    const char* const absorber_inputs = R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j";
+    const char* const sensible = "chemeng_sensible_heat_cp_polynomial";
+    const char* const sensible_inputs = R"j({"n":"5 mol","a":29.1,"b":0.0021,"T1":"300 K","T2":"600 K"})j";
+    const Refused refused[] = {
+        {"Binary separator: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. What fraction of the light component "
+         "is lost?",
+         separator, "the question asks for the part that is 'lost', which recovery_D is not", separator_inputs},
+        {"Binary separator: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. How much of the heavy component is "
+         "lost?",
+         separator, "the question asks for the part that is 'lost', which recovery_B is not", separator_inputs},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0. What fraction of the solute is lost?",
+         absorber, "the question asks for the part that is 'lost', which recovery is not", absorber_inputs},
+        {"Sensible heat with cp = a + bT: n = 5 mol, a = 29.1, b = 0.0021, from T1 = 300 K to T2 = 600 K. What "
+         "is the mean heat?",
+         sensible, "the question asks for the 'heat', but the result cp_mean is the heat capacity", sensible_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Binary separator: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. What fraction of the light component "
+         "is recovered in the distillate?",
+         separator, "recovery_D", separator_inputs},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0. What fraction of the solute is "
+         "absorbed?",
+         absorber, "recovery", absorber_inputs},
+        {"Sensible heat with cp = a + bT: n = 5 mol, a = 29.1, b = 0.0021, from T1 = 300 K to T2 = 600 K. What "
+         "is the mean heat capacity?",
+         sensible, "cp_mean", sensible_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}

@@ -267,7 +267,7 @@ constexpr std::array<std::string_view, 10> share_verbs = {"lost",     "recovered
 
 // Nouns that make a word another quantity: fugacity and the fugacity
 // coefficient, compressibility and the compressibility factor.
-constexpr std::array<std::string_view, 2> quantity_nouns = {"coefficient", "constant"};
+constexpr std::array<std::string_view, 3> quantity_nouns = {"coefficient", "constant", "capacity"};
 
 // Units written as words after "per", which make "per" a unit, not a basis.
 constexpr std::array<std::string_view, 22> unit_words = {
@@ -4249,6 +4249,24 @@ private:
             const std::string said = w == rest ? w : (w == "not" || w == "never") ? w + " " + rest : w;
             return "the question asks for the part that is '" + said + "', which " + target->symbol + " is not";
         }
+        // "What fraction of the solute is lost?" of a recovery: the part that
+        // escapes is the complement of the part recovered, absorbed or
+        // extracted.
+        {
+            static constexpr std::array<std::string_view, 4> gained_words = {"recovered", "absorbed", "extracted",
+                                                                             "stripped"};
+            static constexpr std::array<std::string_view, 11> lost_words = {"lost",    "lose",       "loss",
+                                                                            "losses",  "escape",     "escapes",
+                                                                            "escaped", "escaping",   "slips",
+                                                                            "wasted",  "unrecovered"};
+            const bool gained = std::any_of(gained_words.begin(), gained_words.end(),
+                                            [&](std::string_view g) { return text_says(meaning, g); });
+            if (gained)
+                for (const std::string& w : clause)
+                    if (is_one_of(w, lost_words) && !text_says(meaning, w) && !known(w))
+                        return "the question asks for the part that is '" + w + "', which " + target->symbol +
+                            " is not";
+        }
         // "fugacity" for the fugacity coefficient; "compressibility Z" names
         // the result by its symbol.
         for (std::size_t k = 0; k + 1 < meaning.size() && !symbol_written; ++k) {
@@ -4505,13 +4523,6 @@ private:
 
     // ---- a value whose qualifier makes it another species', stream's or
     // material's, and a written reaction or state against the model
-
-    // The first token after a value and its unit.
-    std::size_t after_unit(std::size_t position) const {
-        std::size_t k = position + 1;
-        while (k < q_.tokens.size() && k < q_.unit_text.size() && q_.unit_text[k]) ++k;
-        return k;
-    }
 
     // "F0 = 100 mol/s of A" where F0 is the whole stream and another input
     // gives A's fraction of it: the flow of the one species, not of the
