@@ -1380,16 +1380,24 @@ private:
                               {}};
     }
 
-    // "A -> B" with eps = 1: the volume-change factor is the feed's share
-    // of A times the change in moles per mole of A, so the written reaction
-    // bounds it; a factor it cannot have is a guess at another reaction.
-    std::optional<ConditionDoubt> volume_change() const {
+    // The volume-change factors the question states, with their inputs.
+    std::vector<std::pair<const pack::InputSpec*, double>> stated_volume_changes() const {
+        std::vector<std::pair<const pack::InputSpec*, double>> found;
         for (const pack::InputSpec& spec : q_.procedure.inputs) {
             if (py::lower_text(spec.meaning).find("change in moles") == std::string::npos) continue;
             auto it = q_.values.find(spec.symbol);
             if (it == q_.values.end()) continue;
-            const auto* value = std::get_if<engine::InputValue::Float>(&it->second.value);
-            if (!value) continue;
+            if (const auto* value = std::get_if<engine::InputValue::Float>(&it->second.value))
+                found.emplace_back(&spec, value->value);
+        }
+        return found;
+    }
+
+    // "A -> B" with eps = 1: the volume-change factor is the feed's share
+    // of A times the change in moles per mole of A, so the written reaction
+    // bounds it; a factor it cannot have is a guess at another reaction.
+    std::optional<ConditionDoubt> volume_change() const {
+        for (const auto& [spec, value] : stated_volume_changes()) {
             for (const WrittenReaction& r : written_reactions(q_.tokens)) {
                 if (r.steps.size() != 1) continue;
                 const SideMoles reactants = side_moles(r.steps.front().from, "A");
@@ -1397,13 +1405,13 @@ private:
                 const double a = reactants.of;
                 if (a <= 0.0) continue;
                 const double delta = (products - reactants.total) / a;
-                const double eps = value->value;
+                const double eps = value;
                 const bool possible =
                     delta == 0.0 ? eps == 0.0 : eps / delta >= 0.0 && std::abs(eps) <= std::abs(delta) * (1.0 + 1e-9);
                 if (!possible)
                     return ConditionDoubt{"the question writes the reaction '" + r.text + "', for which " +
-                                              spec.symbol + " = " + num::float_repr(eps) + " is not possible",
-                                          {spec.symbol}};
+                                              spec->symbol + " = " + num::float_repr(eps) + " is not possible",
+                                          {spec->symbol}};
             }
         }
         return std::nullopt;
@@ -1427,12 +1435,7 @@ private:
             if (t.lower == "pure" && q_.tokens[i + 1].text == "A") pure = true;
         }
         if (!pure) return std::nullopt;
-        for (const pack::InputSpec& spec : q_.procedure.inputs) {
-            if (py::lower_text(spec.meaning).find("change in moles") == std::string::npos) continue;
-            auto it = q_.values.find(spec.symbol);
-            if (it == q_.values.end()) continue;
-            const auto* value = std::get_if<engine::InputValue::Float>(&it->second.value);
-            if (!value) continue;
+        for (const auto& [spec, value] : stated_volume_changes()) {
             const std::vector<WrittenReaction> reactions = written_reactions(q_.tokens);
             if (reactions.size() != 1 || reactions.front().steps.size() != 1) continue;
             const WrittenReaction& r = reactions.front();
@@ -1442,11 +1445,10 @@ private:
             const double eps = (side_moles(r.steps.front().to).total - reactants.total) / a;
             // A factor written to two or three figures ("0.33" for 1/3)
             // is the same factor.
-            if (std::abs(value->value - eps) <= 0.015 * std::abs(eps) + 1e-12) continue;
+            if (std::abs(value - eps) <= 0.015 * std::abs(eps) + 1e-12) continue;
             return ConditionDoubt{"the question writes the reaction '" + r.text + "' on a feed of pure A, for which " +
-                                      spec.symbol + " = " + num::float_repr(eps) + ", not " +
-                                      num::float_repr(value->value),
-                                  {spec.symbol}};
+                                      spec->symbol + " = " + num::float_repr(eps) + ", not " + num::float_repr(value),
+                                  {spec->symbol}};
         }
         return std::nullopt;
     }
