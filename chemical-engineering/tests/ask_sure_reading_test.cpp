@@ -4734,9 +4734,11 @@ TEST(SureReading, AWordOrAUnitAfterAValueThatItIsNot) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
-// The part that escapes is the complement of a recovery, and the heat is not
-// the heat capacity: both read the result's own words but ask for another.
-TEST(SureReading, TheLostPartOrTheHeatIsNotTheRecoveryOrTheHeatCapacity) {
+// The part that escapes is the complement of a recovery, the heat is not the
+// heat capacity, and a rate constant or a heat "of B" is not the one of A or
+// of the extent: each uses the words of a result or an input but names
+// another quantity.
+TEST(SureReading, TheLostPartTheHeatOrAnotherSpeciesValueIsNotTheOneRead) {
     const char* const separator = "chemeng_binary_separator_balance";
     const char* const separator_inputs = R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j";
     const char* const absorber = "chemeng_kremser_absorber";
@@ -4755,12 +4757,24 @@ TEST(SureReading, TheLostPartOrTheHeatIsNotTheRecoveryOrTheHeatCapacity) {
         {"Sensible heat with cp = a + bT: n = 5 mol, a = 29.1, b = 0.0021, from T1 = 300 K to T2 = 600 K. What "
          "is the mean heat?",
          sensible, "the question asks for the 'heat', but the result cp_mean is the heat capacity", sensible_inputs},
+        // Another species' rate constant, and a heat per mole of one species
+        // where the input is per mole of extent.
+        {"Second-order batch reaction: k = 0.5 L/(mol*min) of B, CA0 = 2 mol/L, conversion 90%. Find the batch "
+         "time.",
+         "chemeng_batch_time_second_order", "the question says 'of B' of k", R"j({"CA0":"2 mol/L","X":0.9})j"},
+        {"An adiabatic reactor is fed n0 = [2, 1, 0] mol/s at T_in = 450 K; the reaction has nu = [-2, -1, 2], dH = "
+         "-90 kJ/mol of B at T_ref = 298.15 K, cp = [[29, 0.003], [30, 0.005], [40, 0.01]], key = 2, X = 0.6. T_out?",
+         "chemeng_adiabatic_reactor_temperature", "the question says 'of B' of dH",
+         R"j({"n0":[2,1,0],"nu":[-2,-1,2],"cp":[[29,0.003],[30,0.005],[40,0.01]],"T_ref":"298.15 K","T_in":"450 K","key":2.0,"X":0.6})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {
         {"Binary separator: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. What fraction of the light component "
          "is recovered in the distillate?",
          separator, "recovery_D", separator_inputs},
+        {"Second-order batch reaction: k = 0.5 L/(mol*min) of A, CA0 = 2 mol/L, conversion 90%. Find the batch "
+         "time.",
+         "chemeng_batch_time_second_order", "t", R"j({"k":"0.5 L/(mol*min)","CA0":"2 mol/L","X":0.9})j"},
         {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0. What fraction of the solute is "
          "absorbed?",
          absorber, "recovery", absorber_inputs},

@@ -4529,7 +4529,7 @@ private:
     // "F0 = 100 mol/s of A" where F0 is the whole stream and another input
     // gives A's fraction of it: the flow of the one species, not of the
     // stream (with 98 % A the stream is 102 mol/s).
-    std::optional<std::string> flow_of_one_species(const PlacedValue& placed) const {
+    std::optional<std::string> value_of_one_species(const PlacedValue& placed) const {
         const pack::InputSpec* spec = input(placed.symbol);
         const std::size_t n = q_.tokens.size();
         if (!spec || q_.tokens[placed.position].kind != TokenKind::Number) return std::nullopt;
@@ -4554,6 +4554,14 @@ private:
             (t.text == letter ? same_species : other_species) = true;
         }
         if (other_species && !same_species)
+            return "the question says 'of " + letter + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        // "dH = -90 kJ/mol of B" is per mole of B, not per mole of extent;
+        // "k = 0.5 L/(mol*min) of B" is B's rate constant, where the rate
+        // these capabilities write is of A.
+        const std::string meaning = py::lower_text(spec->meaning);
+        const bool per_extent = meaning.find("per mole of extent") != std::string::npos;
+        const bool rate_of_a = !same_species && letter != "A" && meaning.find("rate constant") != std::string::npos;
+        if (per_extent || rate_of_a)
             return "the question says 'of " + letter + "' of " + spec->symbol + ", which is the " + spec->meaning;
         for (const pack::InputSpec& other : q_.procedure.inputs)
             if (other.symbol != spec->symbol && of_letter(other.meaning, true))
@@ -4610,7 +4618,7 @@ private:
     }
 
     std::optional<std::string> qualified_as_another(const PlacedValue& placed) const {
-        if (auto d = flow_of_one_species(placed)) return d;
+        if (auto d = value_of_one_species(placed)) return d;
         if (auto d = in_another_stream(placed)) return d;
         return of_a_solid(placed);
     }
