@@ -4735,9 +4735,9 @@ TEST(SureReading, AWordOrAUnitAfterAValueThatItIsNot) {
 }
 
 // The part that escapes is the complement of a recovery, the heat is not the
-// heat capacity, and a rate constant or a heat "of B" is not the one of A or
-// of the extent: each uses the words of a result or an input but names
-// another quantity.
+// heat capacity, a rate constant or a heat "of B" is not the one of A or of
+// the extent, and one coil's UA is not the tank's: each uses the words of a
+// result or an input but names another quantity.
 TEST(SureReading, TheLostPartTheHeatOrAnotherSpeciesValueIsNotTheOneRead) {
     const char* const separator = "chemeng_binary_separator_balance";
     const char* const separator_inputs = R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j";
@@ -4766,6 +4766,11 @@ TEST(SureReading, TheLostPartTheHeatOrAnotherSpeciesValueIsNotTheOneRead) {
          "-90 kJ/mol of B at T_ref = 298.15 K, cp = [[29, 0.003], [30, 0.005], [40, 0.01]], key = 2, X = 0.6. T_out?",
          "chemeng_adiabatic_reactor_temperature", "the question says 'of B' of dH",
          R"j({"n0":[2,1,0],"nu":[-2,-1,2],"cp":[[29,0.003],[30,0.005],[40,0.01]],"T_ref":"298.15 K","T_in":"450 K","key":2.0,"X":0.6})j"},
+        // One of several coils, after a comma, for the tank's UA.
+        {"A tank with m = 1000 kg and cp = 4180 J/(kg*K) is heated by two coils, each with UA = 2000 W/K, from "
+         "steam at T_s = 393.15 K; T0 = 293.15 K. Find T at t = 1 h.",
+         "chemeng_batch_heating_temperature", "the question gives UA 'each'",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","T_s":"393.15 K","T0":"293.15 K","t":"1 h"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {
@@ -4781,6 +4786,11 @@ TEST(SureReading, TheLostPartTheHeatOrAnotherSpeciesValueIsNotTheOneRead) {
         {"Sensible heat with cp = a + bT: n = 5 mol, a = 29.1, b = 0.0021, from T1 = 300 K to T2 = 600 K. What "
          "is the mean heat capacity?",
          sensible, "cp_mean", sensible_inputs},
+        // "heated" is the heating capability's own word.
+        {"Sensible heat with a polynomial heat capacity: n = 10 mol, a = 29, b = 0.002, c = 0, d = 0, heated from "
+         "T1 = 300 K to T2 = 500 K. What is Q?",
+         "chemeng_sensible_heat_cp_polynomial", "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"c":0.0,"d":0.0,"T1":"300 K","T2":"500 K"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

@@ -6138,6 +6138,14 @@ private:
     // own, and values and units are data.
     void unknown_words() {
         const auto [start, end] = question_span(tokens_);
+        // "heated" of a capability named for its heat or heating is its own
+        // word in another form.
+        WordSet own;
+        insert_words(own, procedure_.name);
+        const auto own_verb = [&](const std::string& w) {
+            return w.size() > 4 && w.ends_with("ed") &&
+                (own.contains(w.substr(0, w.size() - 2)) || own.contains(w.substr(0, w.size() - 2) + "ing"));
+        };
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             const QuestionToken& token = tokens_[i];
             if (token.kind != TokenKind::Word || unit_text_[i] || assigned_symbol(i) || (i >= start && i < end))
@@ -6151,7 +6159,7 @@ private:
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.size() < 3 || is_stop_word(w) || index_.term_weights.contains(w) || is_common_word(w) ||
-                    is_substance_word(w) || is_choice_word(w) ||
+                    is_substance_word(w) || is_choice_word(w) || own_verb(w) ||
                     std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
                     continue;
                 doubt("the question says '" + token.text + "', which no capability reads");

@@ -2458,9 +2458,12 @@ private:
             const QuestionToken& t = q_.tokens[--k];
             if (t.kind != TokenKind::Word) break;
             // "V = 1 m^3 each k = ..." is said of the value before; "each
-            // of N = 3 stages" counts the items.
+            // of N = 3 stages" counts the items. A comma before "each"
+            // ("two coils, each with UA =") ends the items' sentence part,
+            // not a value.
             const bool of_before = k > 0 &&
-                (q_.tokens[k - 1].kind != TokenKind::Word || (k - 1 < q_.unit_text.size() && q_.unit_text[k - 1]));
+                ((q_.tokens[k - 1].kind != TokenKind::Word && q_.tokens[k - 1].text != ",") ||
+                 (k - 1 < q_.unit_text.size() && q_.unit_text[k - 1]));
             const bool counted = k + 1 < n && q_.tokens[k + 1].lower == "of";
             if (is_one_of(t.lower, each_words) && !of_before && !counted) return t.lower;
         }
