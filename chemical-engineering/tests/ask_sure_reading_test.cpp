@@ -4278,8 +4278,8 @@ TEST(SureReading, WhatNoResultGivesAskedBesideItIsADoubt) {
         {"Fenske: alpha = 3, xD = 0.95, xB = 0.05. What is the minimum number of stages? Is that good?", fenske,
          "the question also asks 'Is that good?'", fenske_inputs},
         {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. What is the shaft power? Does "
-         "it meet the spec?",
-         "chemeng_pump_head", "the question also asks 'Does it meet the spec?'",
+         "it meet the requirement?",
+         "chemeng_pump_head", "the question also asks 'Does it meet the requirement?'",
          R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j"},
         {judged.c_str(), loop, "the question also asks 'Is that acceptable?'", loop_inputs},
         {"Column balance: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. What are the distillate and bottoms flows "
