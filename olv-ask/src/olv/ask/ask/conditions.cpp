@@ -869,6 +869,9 @@ public:
         if (auto d = restated_values()) doubt_values(std::move(d->text), d->symbols);
         // "Times are in seconds.": a unit or basis said apart from the values.
         if (auto d = redefined_units()) doubt_values(std::move(d->text), d->symbols);
+        // "Mass of the jacket.", "Gauge pressure.": whose a value is or on
+        // what footing, said apart from it.
+        if (auto d = qualified_quantities()) doubt_values(std::move(d->text), d->symbols);
         // A value stated for a reaction step its input is not of.
         if (!about_values)
             for (const PlacedValue& placed : q_.placed)
@@ -3947,6 +3950,207 @@ private:
                                   std::move(symbols)};
         }
         return std::nullopt;
+    }
+
+    // A sentence of its own without a value that names an input's quantity
+    // and says whose it is or on what footing it stands ("Gauge pressure.",
+    // "Pressure from the plant gauge.", "Mass of the jacket.", "Flow at
+    // standard conditions.", "Diffusivity of A in water.", "Ratio of reflux
+    // to vapour.", "Withdrawals of oil only."). The words must agree with
+    // the input's meaning: a gauge reading is not the absolute pressure an
+    // input means where it says nothing of gauge, a value at standard
+    // conditions is not the actual one, a part of the equipment, a solid, a
+    // utility or a stream the meaning does not name is another object, a
+    // medium or a ratio's other term unlike the meaning's is another
+    // quantity, and a value "above the liquid" is a difference. Words the
+    // meaning names ("Porosity of the bed.", "Pressure absolute.", "Fraction
+    // purged of the separator overhead.") say what the value already is.
+    std::optional<ConditionDoubt> qualified_quantities() const {
+        // Things a value may be of that are not what an input means unless
+        // its meaning names them.
+        static constexpr std::array<std::string_view, 27> objects = {
+            "jacket",   "coil",     "wall",     "shell",    "particle", "pellet",     "catalyst",
+            "solid",    "bead",     "sand",     "steam",    "coolant",  "cooling",    "heating",
+            "brine",    "controller", "process", "valve",   "sensor",   "outlet",     "exit",
+            "feed",     "total",    "surroundings", "ambient", "atmosphere", "packing"};
+        static constexpr std::array<std::string_view, 5> gauge_words = {"gauge", "gage", "barg", "psig", "kpag"};
+        static constexpr std::array<std::string_view, 4> standard_words = {"standard", "normal", "stp", "ntp"};
+        static constexpr std::array<std::string_view, 7> links = {"of", "in", "to", "at", "from", "for", "by"};
+        static constexpr std::array<std::string_view, 4> apart = {"above", "below", "over", "under"};
+        static constexpr std::array<std::string_view, 2> restricting = {"only", "alone"};
+        const std::size_t n = q_.tokens.size();
+        const auto [start, end] = question_span(q_.tokens);
+        const auto clause_end = [&](std::size_t k) {
+            const std::string& t = q_.tokens[k].text;
+            return q_.tokens[k].kind == TokenKind::Punct && (t == "," || t == ";" || t == "." || t == "?" || t == "!");
+        };
+        for (std::size_t from = 0; from < n;) {
+            std::size_t to = from;
+            while (to < n && !clause_end(to)) ++to;
+            const std::size_t first = from;
+            from = to + 1;
+            if (to == first || (to < n && q_.tokens[to].text == "?") || (first < end && to > start) ||
+                holds_value(first, to))
+                continue;
+            // The clause's words, each with the link word it follows ("of
+            // the jacket": "jacket" after "of"); the text as written.
+            // the words after each link, as written ("of the cooling water").
+            struct Said {
+                std::string word;
+                std::string link;
+                std::size_t phrase;
+            };
+            std::vector<Said> said;
+            std::vector<std::string> phrases = {""};
+            std::string text;
+            std::string link;
+            bool restricted = false;
+            std::optional<std::string> apart_word;
+            for (std::size_t k = first; k < to; ++k) {
+                const QuestionToken& t = q_.tokens[k];
+                text += (text.empty() || !t.space_before ? "" : " ") + t.text;
+                if (t.kind != TokenKind::Word) continue;
+                // "above the liquid" sets a value apart from another; "the
+                // errors below are ..." points to the text.
+                const bool sets_apart =
+                    is_one_of(t.lower, apart) && k + 1 < to && q_.tokens[k + 1].lower == "the";
+                const bool opens = is_one_of(t.lower, links) || sets_apart;
+                if (opens) {
+                    link = t.lower;
+                    phrases.emplace_back();
+                }
+                phrases.back() += (phrases.back().empty() ? "" : " ") + t.text;
+                if (is_one_of(t.lower, restricting)) restricted = true;
+                if (sets_apart) apart_word = t.lower;
+                if (opens) continue;
+                for (std::string_view piece : split(t.lower, '-')) {
+                    const std::string w = normalize_word(strings::without(piece, '\''));
+                    if (w.empty() || is_stop_word(w)) continue;
+                    said.push_back({w, link, phrases.size() - 1});
+                }
+            }
+            if (said.empty()) continue;
+            // The inputs the clause names: by the head noun of their meaning,
+            // or by the quantity that opens it ("Fraction of the total air").
+            std::vector<const pack::InputSpec*> named;
+            std::vector<const pack::InputSpec*> whole;
+            for (const pack::InputSpec& spec : q_.procedure.inputs) {
+                if (!q_.values.contains(spec.symbol)) continue;
+                // The meaning's own words: a name in parentheses ("bed
+                // voidage (porosity)") is one, a remark that explains it
+                // ("(output when the error has always been zero)") is not.
+                std::string main = spec.meaning;
+                for (std::size_t open = main.find('('); open != std::string::npos; open = main.find('(', open + 1)) {
+                    const std::size_t close = main.find(')', open);
+                    if (close == std::string::npos) break;
+                    if (text_words(main.substr(open + 1, close - open - 1)).size() > 2)
+                        main.erase(open, close - open + 1);
+                }
+                const std::vector<std::string> meaning = text_pieces(main);
+                const std::vector<std::string> head = meaning_head_words(spec.meaning);
+                const auto in_clause = [&](const std::string& w) {
+                    return std::any_of(said.begin(), said.end(), [&](const Said& s) { return s.word == w; });
+                };
+                bool names = false;
+                if (!head.empty()) {
+                    const std::string noun = normalize_word(head.back());
+                    names = !is_stop_word(noun) && noun.size() > 3 && in_clause(noun);
+                }
+                // A stream or a thing that opens the clause ("Batch cooled by
+                // cooling water") is what the clause is about, no quantity.
+                const std::string& opening = said.front().word;
+                names = names ||
+                    (said.front().link.empty() && opening.size() > 3 && text_says(meaning, opening) &&
+                     !is_one_of(opening, gauge_words) && !is_one_of(opening, standard_words) &&
+                     !is_one_of(opening, objects) && !is_one_of(opening, stream_words) &&
+                     !is_one_of(opening, material_words) && !is_one_of(opening, part_words));
+                if (!names) continue;
+                named.push_back(&spec);
+                // "Temperature" names the temperature before the critical one.
+                if (std::all_of(head.begin(), head.end(), [&](const std::string& w) {
+                        const std::string h = normalize_word(w);
+                        return is_stop_word(h) || in_clause(h);
+                    }))
+                    whole.push_back(&spec);
+            }
+            // "Fraction purged" names the purge fraction before the mole
+            // fraction: the inputs whose meaning says most of the quantity's
+            // own words.
+            const auto own_words = [&](const pack::InputSpec* spec) {
+                const std::vector<std::string> meaning = text_pieces(spec->meaning);
+                return std::count_if(said.begin(), said.end(),
+                                     [&](const Said& s) { return s.link.empty() && text_says(meaning, s.word); });
+            };
+            std::ptrdiff_t most = 0;
+            for (const pack::InputSpec* spec : named) most = std::max(most, own_words(spec));
+            std::erase_if(named, [&](const pack::InputSpec* spec) { return own_words(spec) < most; });
+            std::erase_if(whole, [&](const pack::InputSpec* spec) {
+                return std::find(named.begin(), named.end(), spec) == named.end();
+            });
+            if (!whole.empty()) named = whole;
+            std::optional<ConditionDoubt> found;
+            for (const pack::InputSpec* spec : named) {
+                const std::vector<std::string> meaning = text_pieces(spec->meaning);
+                std::optional<std::string> what;
+                for (const Said& s : said) {
+                    if (text_says(meaning, s.word)) continue;
+                    if (is_one_of(s.word, gauge_words) && text_says(meaning, "pressure")) {
+                        what = "a gauge reading, not an absolute pressure";
+                        break;
+                    }
+                    if (is_one_of(s.word, standard_words)) {
+                        what = "a value at standard conditions, not at the actual ones";
+                        break;
+                    }
+                    if (s.link.empty()) continue;
+                    if (apart_word && s.link == *apart_word) {
+                        what = "a difference, '" + phrases[s.phrase] + "'";
+                        break;
+                    }
+                    if (is_one_of(s.word, objects) || (restricted && s.link == "of")) {
+                        what = "the value " + phrases[s.phrase];
+                        break;
+                    }
+                    // "in water" where the meaning says "in B": another medium;
+                    // "to vapour" where it writes L/D: another ratio.
+                    if (s.link == "in" || s.link == "to") {
+                        if (other_term(*spec, s.link, s.word)) {
+                            what = "the value " + phrases[s.phrase];
+                            break;
+                        }
+                    }
+                }
+                if (!what) continue;
+                if (!found)
+                    found = ConditionDoubt{"a sentence apart from the values says '" + text + "': " + *what + ", and " +
+                                               spec->symbol + " is the " + spec->meaning,
+                                           {}};
+                found->symbols.push_back(spec->symbol);
+            }
+            if (found) return found;
+        }
+        return std::nullopt;
+    }
+
+    // Whether a word after "in" or "to" names another term than the one an
+    // input's meaning has there: "in B" of a diffusivity against "in water",
+    // the denominator of a ratio written "L/D" against "to vapour". The word
+    // is in lower case.
+    static bool other_term(const pack::InputSpec& spec, std::string_view link, const std::string& word) {
+        const std::vector<QuestionToken> tokens = tokenize(spec.meaning);
+        for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+            if (link == "in" && tokens[k].lower == "in" && is_species_letter(tokens[k + 1].text))
+                return word != tokens[k + 1].lower;
+        }
+        if (link != "to") return false;
+        // A ratio written with letters: each stands for the stream it is the
+        // initial of.
+        const std::string& m = spec.meaning;
+        for (std::size_t at = m.find('/'); at != std::string::npos; at = m.find('/', at + 1))
+            if (at > 0 && at + 1 < m.size() && std::isupper(static_cast<unsigned char>(m[at - 1])) &&
+                std::isupper(static_cast<unsigned char>(m[at + 1])))
+                return std::toupper(static_cast<unsigned char>(word.front())) != m[at + 1];
+        return false;
     }
 
     // The clauses that hold no value: a condition, a model or a basis said
