@@ -3544,6 +3544,118 @@ TEST(SureReading, AUnitOrBasisSaidApartFromTheValuesIsADoubt) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A sentence apart from the values that names an input's quantity and says
+// whose it is or on what footing ("Mass of the coil.", "Gauge pressure.",
+// "Velocity at standard conditions.", "Diffusivity of A in air.") makes the
+// value another object's or another quantity: that value is left out of the
+// form, the others stay. Words the input's own meaning says ("Porosity of
+// the bed.", "Pressure absolute.", "Ratio of reflux to distillate.") keep the
+// answer.
+TEST(SureReading, WhoseAValueIsSaidInASentenceApart) {
+    constexpr const char* virial_data =
+        "Virial: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. What is Z?";
+    constexpr const char* kesler_data = "Lee-Kesler: T = 400 K, Tc = 568.7 K, Pc = 24.9 bar, omega = 0.399. Psat?";
+    constexpr const char* heating_data =
+        "Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC, t = 1 h. T?";
+    constexpr const char* ergun_data =
+        "Ergun: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m3, mu = 1 cP, L = 1 m. dP?";
+    constexpr const char* pid_data =
+        "PID: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. u_last?";
+    constexpr const char* tuning_data = "Ziegler-Nichols: K = 2, taus = [1, 1, 1] min, controller PID. Ku?";
+    constexpr const char* stefan_data =
+        "Stefan: D = 2.6e-5 m2/s, P = 1 atm, T = 25 degC, L = 10 cm, yA1 = 0.0313, yA2 = 0. NA?";
+    constexpr const char* column_data = "McCabe-Thiele: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, q = 1, R = 2. N?";
+    constexpr const char* purge_data = "Recycle purge: F0 = 100 mol/s, zA = 0.98, X = 0.25, f = 0.1. R?";
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* kesler = "chemeng_lee_kesler_vapour_pressure";
+    constexpr const char* heating_read =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j";
+    constexpr const char* ergun_read =
+        R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"1 cP","L":"1 m"})j";
+    const auto with = [](const char* data, const char* sentence) { return std::string(data) + " " + sentence; };
+    const std::string plant_gauge = with(virial_data, "Pressure from the plant gauge.");
+    const std::string critical_gauge = with(kesler_data, "Critical pressure by gauge.");
+    const std::string coil = with(heating_data, "Mass of the coil.");
+    const std::string initial_steam = with(heating_data, "Initial temperature of the steam.");
+    const std::string above = with(heating_data, "Temperature of the steam above the liquid.");
+    const std::string coolant = with(ergun_data, "Viscosity of the coolant.");
+    const std::string standard = with(ergun_data, "Velocity at standard conditions.");
+    const std::string pellets = with(ergun_data, "Porosity of the catalyst pellets.");
+    const std::string process_time = with(pid_data, "Integral time of the process.");
+    const std::string controller_lags = with(tuning_data, "Time constants of the controller.");
+    const std::string in_air = with(stefan_data, "Diffusivity of A in air.");
+    const std::string to_feed = with(column_data, "Ratio of reflux to feed.");
+    const std::string fresh_feed = with(purge_data, "Fraction of the fresh feed purged.");
+    const Refused refused[] = {
+        {plant_gauge.c_str(), "chemeng_virial_compressibility", "'Pressure from the plant gauge': a gauge reading",
+         R"j({"T":"510 K","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+        // Said before the data.
+        {"Gauge pressure. Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar. "
+         "Z_vapour?",
+         "chemeng_peng_robinson", "a gauge reading, not an absolute pressure",
+         R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K"})j"},
+        {critical_gauge.c_str(), kesler, "Pc is the critical pressure", R"j({"T":"400 K","Tc":"568.7 K","omega":0.399})j"},
+        {coil.c_str(), heating, "the value of the coil, and m is the mass of liquid in the tank",
+         R"j({"cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+        // The initial temperature, not the steam's own one.
+        {initial_steam.c_str(), heating, "the value of the steam, and T0 is",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","t":"1 h"})j"},
+        {above.c_str(), heating, "a difference, 'above the liquid'",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T0":"20 degC","t":"1 h"})j"},
+        {coolant.c_str(), ergun, "the value of the coolant, and mu is the fluid viscosity",
+         R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","L":"1 m"})j"},
+        {standard.c_str(), ergun, "a value at standard conditions, not at the actual ones",
+         R"j({"dp":"0.8 mm","eps":0.4,"rho":"1000 kg/m^3","mu":"1 cP","L":"1 m"})j"},
+        {pellets.c_str(), ergun, "the value of the catalyst pellets, and eps is the bed voidage",
+         R"j({"dp":"0.8 mm","vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"1 cP","L":"1 m"})j"},
+        {process_time.c_str(), "chemeng_pid_controller_output", "the value of the process, and tauI",
+         R"j({"Kc":2.0,"tauD":"1 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j"},
+        {controller_lags.c_str(), "chemeng_ziegler_nichols_tuning", "the value of the controller, and taus",
+         R"j({"K":2.0,"t_unit":"min","controller":"PID"})j"},
+        {in_air.c_str(), "chemeng_stefan_diffusion_flux", "the value in air, and D is the diffusivity of A in B",
+         R"j({"P":"1 atm","T":"25 degC","L":"10 cm","yA1":0.0313,"yA2":0.0})j"},
+        {to_feed.c_str(), "chemeng_mccabe_thiele_stages", "the value to feed, and R is the reflux ratio L/D",
+         R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05})j"},
+        // The purge fraction, not the fraction of A in the fresh feed.
+        {fresh_feed.c_str(), "chemeng_recycle_purge", "the value of the fresh feed purged, and f is the purge fraction",
+         R"j({"F0":"100 mol/s","zA":0.98,"X":0.25})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string absolute = with(virial_data, "Pressure absolute.");
+    const std::string critical_absolute = with(kesler_data, "Critical pressure absolute.");
+    const std::string tank_liquid = with(heating_data, "Mass of the liquid in the tank.");
+    const std::string condensing = with(heating_data, "Temperature of the condensing steam.");
+    const std::string bed = with(ergun_data, "Porosity of the bed.");
+    const std::string particles = with(ergun_data, "Diameter of the particles.");
+    const std::string water = with(ergun_data, "Viscosity of the water.");
+    const std::string controller_gain = with(pid_data, "Gain of the controller.");
+    const std::string process_gain = with(tuning_data, "Gain of the process.");
+    const std::string in_b = with(stefan_data, "Diffusivity of A in B.");
+    const std::string to_distillate = with(column_data, "Ratio of reflux to distillate.");
+    const std::string overhead = with(purge_data, "Fraction purged of the separator overhead.");
+    const Answered answered[] = {
+        {absolute.c_str(), "chemeng_virial_compressibility", "Z",
+         R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+        {critical_absolute.c_str(), kesler, "Psat", R"j({"T":"400 K","Tc":"568.7 K","Pc":"24.9 bar","omega":0.399})j"},
+        {tank_liquid.c_str(), heating, "T", heating_read},
+        {condensing.c_str(), heating, "T", heating_read},
+        {bed.c_str(), ergun, "dP", ergun_read},
+        {particles.c_str(), ergun, "dP", ergun_read},
+        {water.c_str(), ergun, "dP", ergun_read},
+        {controller_gain.c_str(), "chemeng_pid_controller_output", "u_last",
+         R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j"},
+        {process_gain.c_str(), "chemeng_ziegler_nichols_tuning", "Ku",
+         R"j({"K":2.0,"taus":[1,1,1],"t_unit":"min","controller":"PID"})j"},
+        {in_b.c_str(), "chemeng_stefan_diffusion_flux", "NA",
+         R"j({"D":"2.6e-5 m^2/s","P":"1 atm","T":"25 degC","L":"10 cm","yA1":0.0313,"yA2":0.0})j"},
+        {to_distillate.c_str(), "chemeng_mccabe_thiele_stages", "N",
+         R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j"},
+        {overhead.c_str(), "chemeng_recycle_purge", "R", R"j({"F0":"100 mol/s","zA":0.98,"X":0.25,"f":0.1})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A number that names a thing ("Well 3:", "Tank 2:", "Stage 2:") or a year
 // ("bought in 2019") is no input's value, even when the noun before it is a
 // word of the input's meaning (the skin of a well, the number of stages).
