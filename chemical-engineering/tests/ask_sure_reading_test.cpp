@@ -3595,7 +3595,8 @@ TEST(SureReading, WhoseAValueIsSaidInASentenceApart) {
          "Z_vapour?",
          "chemeng_peng_robinson", "a gauge reading, not an absolute pressure",
          R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K"})j"},
-        {critical_gauge.c_str(), kesler, "Pc is the critical pressure", R"j({"T":"400 K","Tc":"568.7 K","omega":0.399})j"},
+        {critical_gauge.c_str(), kesler, "Pc is the critical pressure",
+         R"j({"T":"400 K","Tc":"568.7 K","omega":0.399})j"},
         {coil.c_str(), heating, "the value of the coil, and m is the mass of liquid in the tank",
          R"j({"cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
         // The initial temperature, not the steam's own one.

@@ -3968,11 +3968,11 @@ private:
     std::optional<ConditionDoubt> qualified_quantities() const {
         // Things a value may be of that are not what an input means unless
         // its meaning names them.
-        static constexpr std::array<std::string_view, 27> objects = {
-            "jacket",   "coil",     "wall",     "shell",    "particle", "pellet",     "catalyst",
-            "solid",    "bead",     "sand",     "steam",    "coolant",  "cooling",    "heating",
-            "brine",    "controller", "process", "valve",   "sensor",   "outlet",     "exit",
-            "feed",     "total",    "surroundings", "ambient", "atmosphere", "packing"};
+        static constexpr std::array<std::string_view, 27> objects =
+            {"jacket", "coil",       "wall",         "shell",   "particle",   "pellet",  "catalyst",
+             "solid",  "bead",       "sand",         "steam",   "coolant",    "cooling", "heating",
+             "brine",  "controller", "process",      "valve",   "sensor",     "outlet",  "exit",
+             "feed",   "total",      "surroundings", "ambient", "atmosphere", "packing"};
         static constexpr std::array<std::string_view, 5> gauge_words = {"gauge", "gage", "barg", "psig", "kpag"};
         static constexpr std::array<std::string_view, 4> standard_words = {"standard", "normal", "stp", "ntp"};
         static constexpr std::array<std::string_view, 7> links = {"of", "in", "to", "at", "from", "for", "by"};
@@ -4012,8 +4012,7 @@ private:
                 if (t.kind != TokenKind::Word) continue;
                 // "above the liquid" sets a value apart from another; "the
                 // errors below are ..." points to the text.
-                const bool sets_apart =
-                    is_one_of(t.lower, apart) && k + 1 < to && q_.tokens[k + 1].lower == "the";
+                const bool sets_apart = is_one_of(t.lower, apart) && k + 1 < to && q_.tokens[k + 1].lower == "the";
                 const bool opens = is_one_of(t.lower, links) || sets_apart;
                 if (opens) {
                     link = t.lower;
