@@ -33,6 +33,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <tuple>
+#include <type_traits>
+#include <utility>
 
 namespace ask {
 
@@ -3952,6 +3954,9 @@ private:
         return std::nullopt;
     }
 
+    // One of a capability's inputs.
+    using Input = std::decay_t<decltype(std::declval<pack::Procedure>().inputs.front())>;
+
     // A sentence of its own without a value that names an input's quantity
     // and says whose it is or on what footing it stands ("Gauge pressure.",
     // "Pressure from the plant gauge.", "Mass of the jacket.", "Flow at
@@ -3959,7 +3964,7 @@ private:
     // to vapour.", "Withdrawals of oil only."). The words must agree with
     // the input's meaning: a gauge reading is not the absolute pressure an
     // input means where it says nothing of gauge, a value at standard
-    // conditions is not the actual one, a part of the equipment, a solid, a
+    // conditions is not the actual one, an item of equipment, a solid, a
     // utility or a stream the meaning does not name is another object, a
     // medium or a ratio's other term unlike the meaning's is another
     // quantity, and a value "above the liquid" is a difference. Words the
@@ -4022,8 +4027,8 @@ private:
                 if (is_one_of(t.lower, restricting)) restricted = true;
                 if (sets_apart) apart_word = t.lower;
                 if (opens) continue;
-                for (std::string_view piece : split(t.lower, '-')) {
-                    const std::string w = normalize_word(strings::without(piece, '\''));
+                for (std::string_view fragment : split(t.lower, '-')) {
+                    const std::string w = normalize_word(strings::without(fragment, '\''));
                     if (w.empty() || is_stop_word(w)) continue;
                     said.push_back({w, link, phrases.size() - 1});
                 }
@@ -4031,14 +4036,14 @@ private:
             if (said.empty()) continue;
             // The inputs the clause names: by the head noun of their meaning,
             // or by the quantity that opens it ("Fraction of the total air").
-            std::vector<const pack::InputSpec*> named;
-            std::vector<const pack::InputSpec*> whole;
-            for (const pack::InputSpec& spec : q_.procedure.inputs) {
-                if (!q_.values.contains(spec.symbol)) continue;
+            std::vector<const Input*> named;
+            std::vector<const Input*> whole;
+            for (const Input& quantity : q_.procedure.inputs) {
+                if (!q_.values.contains(quantity.symbol)) continue;
                 // The meaning's own words: a name in parentheses ("bed
                 // voidage (porosity)") is one, a remark that explains it
                 // ("(output when the error has always been zero)") is not.
-                std::string main = spec.meaning;
+                std::string main = quantity.meaning;
                 for (std::size_t open = main.find('('); open != std::string::npos; open = main.find('(', open + 1)) {
                     const std::size_t close = main.find(')', open);
                     if (close == std::string::npos) break;
@@ -4046,7 +4051,7 @@ private:
                         main.erase(open, close - open + 1);
                 }
                 const std::vector<std::string> meaning = text_pieces(main);
-                const std::vector<std::string> head = meaning_head_words(spec.meaning);
+                const std::vector<std::string> head = meaning_head_words(quantity.meaning);
                 const auto in_clause = [&](const std::string& w) {
                     return std::any_of(said.begin(), said.end(), [&](const Said& s) { return s.word == w; });
                 };
@@ -4064,32 +4069,32 @@ private:
                      !is_one_of(opening, objects) && !is_one_of(opening, stream_words) &&
                      !is_one_of(opening, material_words) && !is_one_of(opening, part_words));
                 if (!names) continue;
-                named.push_back(&spec);
+                named.push_back(&quantity);
                 // "Temperature" names the temperature before the critical one.
                 if (std::all_of(head.begin(), head.end(), [&](const std::string& w) {
                         const std::string h = normalize_word(w);
                         return is_stop_word(h) || in_clause(h);
                     }))
-                    whole.push_back(&spec);
+                    whole.push_back(&quantity);
             }
             // "Fraction purged" names the purge fraction before the mole
             // fraction: the inputs whose meaning says most of the quantity's
             // own words.
-            const auto own_words = [&](const pack::InputSpec* spec) {
-                const std::vector<std::string> meaning = text_pieces(spec->meaning);
+            const auto own_words = [&](const Input* quantity) {
+                const std::vector<std::string> meaning = text_pieces(quantity->meaning);
                 return std::count_if(said.begin(), said.end(),
                                      [&](const Said& s) { return s.link.empty() && text_says(meaning, s.word); });
             };
             std::ptrdiff_t most = 0;
-            for (const pack::InputSpec* spec : named) most = std::max(most, own_words(spec));
-            std::erase_if(named, [&](const pack::InputSpec* spec) { return own_words(spec) < most; });
-            std::erase_if(whole, [&](const pack::InputSpec* spec) {
-                return std::find(named.begin(), named.end(), spec) == named.end();
+            for (const Input* quantity : named) most = std::max(most, own_words(quantity));
+            std::erase_if(named, [&](const Input* quantity) { return own_words(quantity) < most; });
+            std::erase_if(whole, [&](const Input* quantity) {
+                return std::find(named.begin(), named.end(), quantity) == named.end();
             });
             if (!whole.empty()) named = whole;
             std::optional<ConditionDoubt> found;
-            for (const pack::InputSpec* spec : named) {
-                const std::vector<std::string> meaning = text_pieces(spec->meaning);
+            for (const Input* quantity : named) {
+                const std::vector<std::string> meaning = text_pieces(quantity->meaning);
                 std::optional<std::string> what;
                 for (const Said& s : said) {
                     if (text_says(meaning, s.word)) continue;
@@ -4113,7 +4118,7 @@ private:
                     // "in water" where the meaning says "in B": another medium;
                     // "to vapour" where it writes L/D: another ratio.
                     if (s.link == "in" || s.link == "to") {
-                        if (other_term(*spec, s.link, s.word)) {
+                        if (other_term(*quantity, s.link, s.word)) {
                             what = "the value " + phrases[s.phrase];
                             break;
                         }
@@ -4122,9 +4127,9 @@ private:
                 if (!what) continue;
                 if (!found)
                     found = ConditionDoubt{"a sentence apart from the values says '" + text + "': " + *what + ", and " +
-                                               spec->symbol + " is the " + spec->meaning,
+                                               quantity->symbol + " is the " + quantity->meaning,
                                            {}};
-                found->symbols.push_back(spec->symbol);
+                found->symbols.push_back(quantity->symbol);
             }
             if (found) return found;
         }
@@ -4135,8 +4140,8 @@ private:
     // input's meaning has there: "in B" of a diffusivity against "in water",
     // the denominator of a ratio written "L/D" against "to vapour". The word
     // is in lower case.
-    static bool other_term(const pack::InputSpec& spec, std::string_view link, const std::string& word) {
-        const std::vector<QuestionToken> tokens = tokenize(spec.meaning);
+    static bool other_term(const Input& quantity, std::string_view link, const std::string& word) {
+        const std::vector<QuestionToken> tokens = tokenize(quantity.meaning);
         for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
             if (link == "in" && tokens[k].lower == "in" && is_species_letter(tokens[k + 1].text))
                 return word != tokens[k + 1].lower;
@@ -4144,7 +4149,7 @@ private:
         if (link != "to") return false;
         // A ratio written with letters: each stands for the stream it is the
         // initial of.
-        const std::string& m = spec.meaning;
+        const std::string& m = quantity.meaning;
         for (std::size_t at = m.find('/'); at != std::string::npos; at = m.find('/', at + 1))
             if (at > 0 && at + 1 < m.size() && std::isupper(static_cast<unsigned char>(m[at - 1])) &&
                 std::isupper(static_cast<unsigned char>(m[at + 1])))
