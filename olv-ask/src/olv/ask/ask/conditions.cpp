@@ -3998,8 +3998,8 @@ private:
                 holds_value(first, to))
                 continue;
             // The clause's words, each with the link word it follows ("of
-            // the jacket": "jacket" after "of"); the text as written.
-            // the words after each link, as written ("of the cooling water").
+            // the jacket": "jacket" after "of"); the clause as written, and
+            // the words from each link on ("of the cooling water").
             struct Said {
                 std::string word;
                 std::string link;
