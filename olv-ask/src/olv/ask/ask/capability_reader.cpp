@@ -1917,10 +1917,13 @@ private:
                        return v.size() >= 5 && (v.starts_with(w) || w.starts_with(v));
                    });
         };
-        // "water W", "air rho" say what a value is of; "vapour pressure P"
-        // and "feed P" say another quantity or another stream; "slurry mu"
-        // is of the whole suspension, where a filtration's input is of the
-        // clear filtrate.
+        // "water W" says what a value is of; "vapour pressure P" and "feed
+        // P" say another quantity or another stream; "slurry mu" is of the
+        // whole suspension, where a filtration's input is of the clear
+        // filtrate. "air rho" for a liquid's density, "steam m" for the
+        // batch liquid's mass and "solvent F" for the carrier flow name
+        // another stream or phase than the input's own.
+        if (std::optional<std::string> part = another_part_named(input, procedure_, said)) return *part;
         static constexpr std::array<std::string_view, 4> other_state = {"vapour", "vapor", "feed", "slurry"};
         const auto sense_of_own = [&](const std::string& w) {
             return std::any_of(same_sense.begin(), same_sense.end(), [&](const std::vector<std::string_view>& sense) {
