@@ -4820,7 +4820,15 @@ std::optional<std::string> another_part_named(const pack::InputSpec& spec, const
     for (const std::string& w : said)
         if (std::find(own.begin(), own.end(), w) != own.end()) return std::nullopt;
     const bool whole = text_says(meaning, "total");
-    if (own.empty() && !whole) return std::nullopt;
+    // A meaning that names no part of its own stands against a part that
+    // another input is of ("coolant T0" where T0 is the batch's and W,
+    // cp_c and t_in are the coolant's).
+    if (own.empty() && !whole) {
+        if (is_one_of(*named, substance_parts)) return std::nullopt;
+        for (const pack::InputSpec& other : procedure.inputs)
+            if (other.symbol != spec.symbol && text_says(text_pieces(other.meaning), *named)) return named;
+        return std::nullopt;
+    }
     // "3000 kg of water" for the batch liquid says what the liquid is;
     // a substance stands against a meaning only where that names one.
     if (is_one_of(*named, substance_parts) && !whole &&
