@@ -2082,6 +2082,8 @@ TEST(SureReading, AnotherStreamNamedBeforeASymbol) {
          R"j({"m":"1000 kg","UA":"2000 W/K","T_s":"393.15 K","T0":"293.15 K","t":"3600 s"})j"},
         {"Pump head: p1 = 1 bar, p2 = 5 bar, air rho = 1.2 kg/m^3. What is H?", pump,
          "the question says 'air' before rho, which is the liquid density", R"j({"p1":"1 bar","p2":"5 bar"})j"},
+        {"Pump head: p1 = 1 bar, p2 = 5 bar, air density rho = 1.2 kg/m^3. What is H?", pump,
+         "the question says 'air' before rho", R"j({"p1":"1 bar","p2":"5 bar"})j"},
         {"Crosscurrent extraction: solvent F = 20 kg/s, S = 20 kg/s, K = 1.5, N = 4, XF = 0.1. What is XN?",
          extraction, "the question says 'solvent' before F", R"j({"S":"20 kg/s","K":1.5,"N":4.0,"XF":0.1})j"},
         {"Batch coil cooling: M = 5000 kg, coolant cp = 4180 J/(kg*K), W = 2 kg/s, cp_c = 4180 J/(kg*K), t_in = 15 "
@@ -2104,6 +2106,8 @@ TEST(SureReading, AnotherStreamNamedBeforeASymbol) {
         {own_words.c_str(), heating, "T", heating_inputs},
         {water.c_str(), heating, "T", heating_inputs},
         {"Pump head: p1 = 1 bar, p2 = 5 bar, water rho = 1000 kg/m^3. What is H?", pump, "H",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
+        {"Pump head: p1 = 1 bar, p2 = 5 bar, liquid density rho = 1000 kg/m^3. What is H?", pump, "H",
          R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
         {"Crosscurrent extraction: feed F = 20 kg/s, solvent S = 20 kg/s, K = 1.5, N = 4, XF = 0.1. What is XN?",
          extraction, "XN", extraction_inputs},
