@@ -127,6 +127,57 @@ TEST(StatedConditions, SituationsTheCapabilityDoesNotModel) {
                     "chemeng_pump_head");
 }
 
+// A process said to go on beside the values ("with an exothermic reaction",
+// "with boiling", "with heat losses") that the capability does not model:
+// the reading keeps every value and says which words it leaves unmodelled.
+// A capability that models the reaction, a process denied or a word that
+// names a thing ("boiling water") still answers.
+TEST(StatedConditions, ProcessesSaidBesideTheValues) {
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    constexpr const char* coil = "chemeng_batch_coil_cooling";
+    constexpr const char* filling = "chemeng_variable_volume_tank";
+    constexpr const char* heating_kept =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"393.15 K","T0":"293.15 K","t":"3600 s"})j";
+    constexpr const char* filling_kept =
+        R"j({"V0":"1 m^3","q_in":"2 L/s","q_out":"1 L/s","C_in":"1 mol/L","C0":"0 mol/m^3","t":"1000 s"})j";
+    const Refused refused[] = {
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg*K), UA = 2000 W/K, T_s = 393.15 K, T0 = 293.15 K, t = 3600 s, "
+         "with an exothermic reaction. What is T?",
+         heating, "the question says 'with an exothermic reaction', which this capability does not take into account",
+         heating_kept},
+        {"Batch heating with a reaction: m = 1000 kg, cp = 4180 J/(kg*K), UA = 2000 W/K, T_s = 393.15 K, T0 = 293.15 "
+         "K, t = 3600 s. What is T?",
+         heating, "the question says 'with a reaction'", heating_kept},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg*K), UA = 2000 W/K, T_s = 393.15 K, T0 = 293.15 K, t = 3600 s, "
+         "with heat losses. What is T?",
+         heating, "the question says 'with heat losses'", heating_kept},
+        {"Batch coil cooling: M = 5000 kg, cp = 2500 J/(kg*K), W = 2 kg/s, cp_c = 4180 J/(kg*K), t_in = 15 degC, UA "
+         "= 3000 W/K, T0 = 120 degC, t = 2 h, with boiling. T?",
+         coil, "the question says 'with boiling'",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 degC","UA":"3000 W/K","T0":"120 degC","t":"2 h"})j"},
+        {"Filling tank: V0 = 1 m^3, q_in = 2 L/s, q_out = 1 L/s, C_in = 1 mol/L, C0 = 0, t = 1000 s, with a "
+         "first-order reaction. C?",
+         filling, "the question says 'with a first-order reaction'", filling_kept},
+        {"Unsteady mixing tank: V = 2 m^3, q = 0.01 m^3/s, C_in = 1 mol/L, C0 = 0, t = 600 s, with evaporation. C?",
+         "chemeng_unsteady_mixing_tank", "the question says 'with evaporation'",
+         R"j({"V":"2 m^3","q":"0.01 m^3/s","C_in":"1 mol/L","C0":"0 mol/m^3","t":"600 s"})j"},
+        {"Pump head: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, with boiling at the suction. H?", "chemeng_pump_head",
+         "the question says 'with boiling'", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    expect_answered("A CSTR with a first-order reaction: k = 0.2 1/min, V = 2 m^3, v0 = 0.1 m^3/min. Conversion?",
+                    "chemeng_cstr_conversion_first_order");
+    expect_answered("Batch reactor with a second-order reaction: k = 0.5 L/(mol min), CA0 = 2 mol/L, t = 10 min. "
+                    "Conversion?",
+                    "chemeng_batch_conversion_second_order");
+    expect_answered("A tank heated with boiling water: m = 1000 kg, cp = 4180 J/(kg*K), UA = 2000 W/K, T_s = 373.15 K, "
+                    "T0 = 293.15 K, t = 3600 s. What is T?",
+                    heating);
+    expect_answered("Filling tank: V0 = 1 m^3, q_in = 2 L/s, q_out = 1 L/s, C_in = 1 mol/L, C0 = 0, t = 1000 s. C?",
+                    filling);
+}
+
 // A word that stands with a value and says it is another quantity than the
 // input's meaning, or no plain value of it.
 TEST(StatedConditions, WordsBesideAValueAgainstTheInputsMeaning) {

@@ -2052,6 +2052,78 @@ TEST(SureReading, WordsBeforeASymbolAreRead) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A stream or phase named right before a symbol that is not the one the
+// input is of ("steam m" for the batch liquid's mass, "air rho" for the
+// pumped liquid's density, "solvent F" for the carrier flow, "coolant T0"
+// for the batch's start), and a word written without the qualifier that
+// makes its input an excess ("air = 1.2" for the excess air) leave the value
+// out of the form. The input's own stream, the liquid's substance and the
+// qualifier said after the value still place it.
+TEST(SureReading, AnotherStreamNamedBeforeASymbol) {
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    constexpr const char* coil = "chemeng_batch_coil_cooling";
+    constexpr const char* extraction = "chemeng_crosscurrent_extraction";
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    constexpr const char* heating_tail = ", UA = 2000 W/K, T_s = 393.15 K, T0 = 293.15 K, t = 3600 s. What is T?";
+    const std::string steam_mass = std::string("Batch heating: steam m = 50 kg, cp = 4180 J/(kg*K)") + heating_tail;
+    const std::string air_cp = std::string("Batch heating: m = 1000 kg, air cp = 1005 J/(kg*K)") + heating_tail;
+    const std::string own_words =
+        std::string("Batch heating: liquid m = 1000 kg, liquid cp = 4180 J/(kg*K)") + heating_tail;
+    const std::string water = std::string("Batch heating: water m = 1000 kg, water cp = 4180 J/(kg*K)") + heating_tail;
+    constexpr const char* heating_inputs =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"393.15 K","T0":"293.15 K","t":"3600 s"})j";
+    constexpr const char* coil_inputs =
+        R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 degC","UA":"3000 W/K","T0":"120 degC","t":"2 h"})j";
+    constexpr const char* extraction_inputs = R"j({"F":"20 kg/s","S":"20 kg/s","K":1.5,"N":4.0,"XF":0.1})j";
+    const Refused refused[] = {
+        {steam_mass.c_str(), heating, "the question says 'steam' before m, which is the mass of liquid in the tank",
+         R"j({"cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"393.15 K","T0":"293.15 K","t":"3600 s"})j"},
+        {air_cp.c_str(), heating, "the question says 'air' before cp",
+         R"j({"m":"1000 kg","UA":"2000 W/K","T_s":"393.15 K","T0":"293.15 K","t":"3600 s"})j"},
+        {"Pump head: p1 = 1 bar, p2 = 5 bar, air rho = 1.2 kg/m^3. What is H?", pump,
+         "the question says 'air' before rho, which is the liquid density", R"j({"p1":"1 bar","p2":"5 bar"})j"},
+        {"Pump head: p1 = 1 bar, p2 = 5 bar, air density rho = 1.2 kg/m^3. What is H?", pump,
+         "the question says 'air' before rho", R"j({"p1":"1 bar","p2":"5 bar"})j"},
+        {"Crosscurrent extraction: solvent F = 20 kg/s, S = 20 kg/s, K = 1.5, N = 4, XF = 0.1. What is XN?",
+         extraction, "the question says 'solvent' before F", R"j({"S":"20 kg/s","K":1.5,"N":4.0,"XF":0.1})j"},
+        {"Batch coil cooling: M = 5000 kg, coolant cp = 4180 J/(kg*K), W = 2 kg/s, cp_c = 4180 J/(kg*K), t_in = 15 "
+         "degC, UA = 3000 W/K, T0 = 120 degC, t = 2 h. T?",
+         coil, "the question says 'coolant' before cp, which is the specific heat of the batch liquid",
+         R"j({"M":"5000 kg","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 degC","UA":"3000 W/K","T0":"120 degC","t":"2 h"})j"},
+        {"Batch coil cooling: M = 5000 kg, cp = 2500 J/(kg*K), W = 2 kg/s, cp_c = 4180 J/(kg*K), t_in = 15 degC, UA "
+         "= 3000 W/K, coolant T0 = 120 degC, t = 2 h. T?",
+         coil, "the question says 'coolant' before T0",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 degC","UA":"3000 W/K","t":"2 h"})j"},
+        {"Combustion: fuel = CH4, air = 1.2. What is y_CO2_dry?", flue,
+         "the question writes 'air = 1.2', which does not say 'excess'", R"j({"fuel":"CH4"})j"},
+        {"Adiabatic flame temperature: fuel = C3H8, air = 1.5, T_in = 300 K. T_ad?",
+         "chemeng_adiabatic_flame_temperature", "the question writes 'air = 1.5', which does not say 'excess'",
+         R"j({"fuel":"C3H8","T_in":"300 K"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {own_words.c_str(), heating, "T", heating_inputs},
+        {water.c_str(), heating, "T", heating_inputs},
+        {"Pump head: p1 = 1 bar, p2 = 5 bar, water rho = 1000 kg/m^3. What is H?", pump, "H",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
+        {"Pump head: p1 = 1 bar, p2 = 5 bar, liquid density rho = 1000 kg/m^3. What is H?", pump, "H",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
+        {"Crosscurrent extraction: feed F = 20 kg/s, solvent S = 20 kg/s, K = 1.5, N = 4, XF = 0.1. What is XN?",
+         extraction, "XN", extraction_inputs},
+        {"Crosscurrent extraction: carrier F = 20 kg/s, S = 20 kg/s, K = 1.5, N = 4, XF = 0.1. What is XN?",
+         extraction, "XN", extraction_inputs},
+        {"Batch coil cooling: M = 5000 kg, batch cp = 2500 J/(kg*K), W = 2 kg/s, coolant cp_c = 4180 J/(kg*K), t_in "
+         "= 15 degC, UA = 3000 W/K, T0 = 120 degC, t = 2 h. T?",
+         coil, "T", coil_inputs},
+        {"Combustion: fuel = CH4, air = 20 % excess. What is y_CO2_dry?", flue, "y_CO2_dry",
+         R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {"Combustion: fuel = CH4, excess air = 0.2. What is y_CO2_dry?", flue, "y_CO2_dry",
+         R"j({"fuel":"CH4","excess_air":0.2})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // Relations, streams and tables as the question writes them: a relation
 // written the other way round, a stream said to hold none of the solute, a
 // value with arithmetic after its unit, a table by columns, and the part

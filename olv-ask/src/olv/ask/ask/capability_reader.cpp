@@ -1798,6 +1798,22 @@ private:
     // the pipe diameter) is another size. Words of the capability's own name
     // say what the value is of ("batch k", "tracer data t"), not another
     // quantity.
+    // The stream or phase that words before a value name, where the input
+    // is another's ("steam mass m" for the batch liquid's mass, "air
+    // density rho" for the pumped liquid's): the words of what the input
+    // is ("mass", "density") say nothing of whose it is.
+    std::optional<std::string> part_before(const pack::InputSpec& input, std::span<const std::string> said) const {
+        WordSet head;
+        for (const QuestionToken& t : tokenize(input.meaning)) {
+            if (t.kind != TokenKind::Word || is_stop_word(t.lower)) break;
+            for (std::string& piece : hyphen_pieces(t.lower)) head.insert(normalize_word(piece));
+        }
+        std::vector<std::string> whose;
+        for (const std::string& w : said)
+            if (!head.contains(w)) whose.push_back(w);
+        return another_part_named(input, procedure_, whose);
+    }
+
     std::optional<std::string> foreign_description_before(std::size_t position, const pack::InputSpec& input) const {
         static constexpr std::array<std::string_view, 4> narrowing = {"only", "alone", "solely", "just"};
         // Words that end the description: plain words of the telling, verbs
@@ -1917,10 +1933,13 @@ private:
                        return v.size() >= 5 && (v.starts_with(w) || w.starts_with(v));
                    });
         };
-        // "water W", "air rho" say what a value is of; "vapour pressure P"
-        // and "feed P" say another quantity or another stream; "slurry mu"
-        // is of the whole suspension, where a filtration's input is of the
-        // clear filtrate.
+        // "water W" says what a value is of; "vapour pressure P" and "feed
+        // P" say another quantity or another stream; "slurry mu" is of the
+        // whole suspension, where a filtration's input is of the clear
+        // filtrate. "air rho" for a liquid's density, "steam m" for the
+        // batch liquid's mass and "solvent F" for the carrier flow name
+        // another stream or phase than the input's own.
+        if (std::optional<std::string> part = part_before(input, said)) return *part;
         static constexpr std::array<std::string_view, 4> other_state = {"vapour", "vapor", "feed", "slurry"};
         const auto sense_of_own = [&](const std::string& w) {
             return std::any_of(same_sense.begin(), same_sense.end(), [&](const std::vector<std::string_view>& sense) {

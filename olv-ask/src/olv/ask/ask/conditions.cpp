@@ -200,6 +200,28 @@ const std::vector<Situation>& situations() {
     return table;
 }
 
+// A process said to go on beside what the capability models ("with an
+// exothermic reaction", "with boiling"): any of the spellings, as the
+// process itself, stands for it unless the capability's own words name one
+// of the ideas.
+struct Process {
+    std::vector<std::string_view> spellings;
+    std::vector<std::string_view> ideas;
+};
+
+const std::vector<Process>& processes() {
+    static const std::vector<Process> table = {
+        {{"reaction", "reactions", "reacting"},
+         {"reaction", "reactor", "reacting", "reactant", "rate constant", "kinetics", "conversion", "extent"}},
+        {{"boiling", "evaporation", "evaporating", "vaporisation", "vaporization", "phase change"},
+         {"boiling", "boil", "evaporation", "evaporator", "vaporisation", "vaporization", "vapour", "vapor", "latent",
+          "phase change"}},
+        {{"heat loss", "heat losses", "heat leak", "heat leaks"},
+         {"heat loss", "heat losses", "loss", "losses", "surroundings", "ambient"}},
+    };
+    return table;
+}
+
 // Words before a value that make it a bound, not the value.
 constexpr std::array<std::string_view, 12> bound_before = {
     "at least",     "at most",   "more than", "less than", "greater than", "up to",
@@ -843,6 +865,10 @@ public:
         // value said of another stream or part than its input's.
         for (const PlacedValue& placed : q_.placed)
             if (auto d = of_another_part(placed)) doubt_value(std::move(*d), placed.symbol);
+        // "air = 1.2" for the excess air: a word written without the
+        // qualifier that makes the input an excess.
+        for (const PlacedValue& placed : q_.placed)
+            if (auto d = unqualified_label(placed)) doubt_value(std::move(*d), placed.symbol);
         // "25 % excess fuel" for the excess air: an excess of another thing.
         for (const PlacedValue& placed : q_.placed)
             if (auto d = excess_of_another(placed)) doubt_value(std::move(*d), placed.symbol);
@@ -924,6 +950,9 @@ public:
         if (auto d = equimolar_against_reaction()) return general(d);
         if (auto d = species_beyond_the_pair()) return general(d);
         if (auto d = logarithm_of_value()) return d;
+        // After the checks of a written reaction or phase, which say more
+        // of the same words.
+        if (auto d = stated_process()) return general(d);
         if (auto d = stated_clauses()) return d;
         if (auto d = asked_words()) return general(d);
         return std::nullopt;
@@ -1128,6 +1157,66 @@ private:
                     "', which this capability does not take into account";
             }
         }
+        return std::nullopt;
+    }
+
+    // "..., with an exothermic reaction", "with boiling", "Batch heating
+    // with heat losses": a process said to go on, after a word that adds
+    // it, that the capability's words do not name. "with no reaction" and
+    // "with negligible heat losses" leave it out; "boiling point" and
+    // "reaction mixture" name a thing, not the process.
+    std::optional<std::string> stated_process() const {
+        static constexpr std::array<std::string_view, 7> adding = {"with",      "during",    "undergoing", "plus",
+                                                                   "including", "involving", "accompanied"};
+        static constexpr std::array<std::string_view, 8> denying = {"no",   "negligible", "without", "zero",
+                                                                    "nil",  "little",     "not",     "neglected"};
+        // Words after the process that still tell it ("a reaction taking
+        // place", "boiling at the surface").
+        static constexpr std::array<std::string_view, 8> telling = {"occurs", "proceeds", "happens", "takes",
+                                                                    "goes",   "releases", "absorbs", "generates"};
+        const std::size_t n = q_.tokens.size();
+        const std::vector<std::string> question = texts_of(all_);
+        for (const Process& process : processes())
+            for (std::string_view spelling : process.spellings)
+                for (std::size_t from = 0;;) {
+                    const auto at = find_spelling(
+                        question.size(), [&](std::size_t i) -> const std::string& { return question[i]; }, spelling,
+                        from);
+                    if (!at) break;
+                    from = *at + 1;
+                    const std::size_t head = all_[*at].token;
+                    const std::size_t last = all_[*at + spelling_pieces(spelling).size() - 1].token;
+                    if (last + 1 < n) {
+                        const QuestionToken& next = q_.tokens[last + 1];
+                        if (next.kind == TokenKind::Word && !is_stop_word(next.lower) &&
+                            !is_species_letter(next.text) && !next.lower.ends_with("ing") &&
+                            !is_one_of(next.lower, telling))
+                            continue;
+                    }
+                    std::optional<std::size_t> opener;
+                    bool denied = false;
+                    for (std::size_t k = head; k-- > 0 && k + 4 > head;) {
+                        const QuestionToken& t = q_.tokens[k];
+                        if (t.kind != TokenKind::Word || (k < q_.unit_text.size() && q_.unit_text[k]) || assigned(k))
+                            break;
+                        if (is_one_of(t.lower, denying)) denied = true;
+                        if (is_one_of(t.lower, adding)) {
+                            opener = k;
+                            break;
+                        }
+                    }
+                    if (!opener || denied) continue;
+                    std::string optional_input;
+                    if (std::any_of(process.ideas.begin(), process.ideas.end(),
+                                    [&](std::string_view idea) { return accounts_for(idea, optional_input); }))
+                        break;
+                    std::string said;
+                    for (std::size_t k = *opener; k <= last; ++k)
+                        said += (said.empty() || !q_.tokens[k].space_before ? "" : " ") + q_.tokens[k].text;
+                    if (!optional_input.empty())
+                        return "the question says '" + said + "', so the input " + optional_input + " is needed";
+                    return "the question says '" + said + "', which this capability does not take into account";
+                }
         return std::nullopt;
     }
 
@@ -1773,41 +1862,44 @@ private:
             for (std::string_view piece : split(t.lower, '-')) said.push_back(normalize_word(piece));
         }
         for (std::size_t r = k + 1; r < j; ++r) text += " " + q_.tokens[r].text;
-        const std::vector<std::string> meaning = text_pieces(spec->meaning);
-        std::optional<std::string> named;
-        for (const std::string& w : said) {
-            if (text_says(meaning, w)) return std::nullopt;
-            if (!named && is_one_of(w, part_words)) named = w;
-        }
-        if (!named) return std::nullopt;
-        std::vector<std::string> own;
-        for (const std::string& w : meaning)
-            if (is_one_of(w, part_words)) own.push_back(w);
-        for (const auto& [word, part] : implied_parts)
-            if (text_says(meaning, word)) own.emplace_back(part);
-        if (spec->meaning.find("G(s)") != std::string::npos) own.emplace_back("process");
-        for (const std::string& w : said)
-            if (std::find(own.begin(), own.end(), w) != own.end()) return std::nullopt;
-        const bool whole = text_says(meaning, "total");
-        if (own.empty() && !whole) return std::nullopt;
-        // "3000 kg of water" for the batch liquid says what the liquid is;
-        // a substance stands against a meaning only where that names one.
-        if (is_one_of(*named, substance_parts) && !whole &&
-            std::none_of(own.begin(), own.end(), [](const std::string& w) { return is_one_of(w, substance_parts); }))
-            return std::nullopt;
-        if (is_one_of(*named, phase_words) && !whole &&
-            std::none_of(own.begin(), own.end(), [](const std::string& w) { return is_one_of(w, phase_words); })) {
-            // The feed of a flash is split into its vapour and liquid: a
-            // phase the capability's results are of is not the feed's.
-            bool elsewhere = false;
-            for (const pack::OutputSpec& out : q_.procedure.outputs)
-                elsewhere = elsewhere || text_says(text_pieces(out.meaning), *named);
-            for (const pack::InputSpec& other : q_.procedure.inputs)
-                if (other.symbol != spec->symbol)
-                    elsewhere = elsewhere || text_says(text_pieces(other.meaning), *named);
-            if (!elsewhere) return std::nullopt;
-        }
+        if (!another_part_named(*spec, q_.procedure, said)) return std::nullopt;
         return "the question says '" + text + "' of " + spec->symbol + ", which is the " + spec->meaning;
+    }
+
+    // "fuel = CH4, air = 1.2" for the excess air: a value written to a
+    // word alone is that word's quantity. Where the input's meaning
+    // qualifies the word as an excess the words do not say, the value may
+    // be the whole (1.2 times the theoretical air, or the air supplied),
+    // not the input. "air = 20 % excess" says the qualifier after the value.
+    std::optional<std::string> unqualified_label(const PlacedValue& placed) const {
+        static constexpr std::array<std::string_view, 1> changing = {"excess"};
+        const pack::InputSpec* spec = input(placed.symbol);
+        if (!spec || placed.position < 2 || q_.tokens[placed.position - 1].text != "=") return std::nullopt;
+        const std::size_t k = placed.position - 2;
+        const QuestionToken& label = q_.tokens[k];
+        if (label.kind != TokenKind::Word || label.text == spec->symbol) return std::nullopt;
+        if (k > 0 && q_.tokens[k - 1].kind == TokenKind::Word && !is_separator(k - 1)) return std::nullopt;
+        const std::string word = normalize_word(label.lower);
+        const std::vector<std::string> own = text_pieces(spec->meaning);
+        std::vector<std::string> qualifiers;
+        for (std::size_t j = 1; j < own.size(); ++j)
+            if (own[j] == word && !is_stop_word(own[j - 1])) qualifiers.push_back(own[j - 1]);
+        const auto [first, last] = value_phrase(placed.position);
+        for (const std::string& w : range_words(placed.position, last, false, placed.position))
+            if (std::find(qualifiers.begin(), qualifiers.end(), w) != qualifiers.end()) return std::nullopt;
+        std::string meaning;
+        for (const pack::InputSpec& other : q_.procedure.inputs)
+            if (other.symbol == label.text) meaning = other.meaning;
+        for (const pack::OutputSpec& out : q_.procedure.outputs)
+            if (out.symbol == label.text) meaning = out.meaning;
+        for (const std::string& q : qualifiers) {
+            if (!is_one_of(q, changing)) continue;
+            std::string said = "the question writes '" + label.text + " = " + q_.tokens[placed.position].text +
+                "', which does not say '" + q + "'";
+            if (!meaning.empty()) said += " (" + label.text + " is the " + meaning + ")";
+            return said + "; " + spec->symbol + " is the " + spec->meaning;
+        }
+        return std::nullopt;
     }
 
     // "q = 0.001 m^3/s of gas" for a capability of a liquid or a slightly
@@ -4914,6 +5006,57 @@ bool is_common_word(std::string_view word) {
          "oldest",      "integration", "current"};
     return is_one_of(word, words);
 }
+
+// The stream, phase or part that words said of a value name, where it is
+// another than the input's meaning names: only a meaning that names its own
+// part stands against them.
+std::optional<std::string> another_part_named(const pack::InputSpec& spec, const pack::Procedure& procedure,
+                                              std::span<const std::string> said) {
+    const std::vector<std::string> meaning = text_pieces(spec.meaning);
+    std::optional<std::string> named;
+    for (const std::string& w : said) {
+        if (text_says(meaning, w)) return std::nullopt;
+        if (!named && is_one_of(w, part_words)) named = w;
+    }
+    if (!named) return std::nullopt;
+    std::vector<std::string> own;
+    for (const std::string& w : meaning)
+        if (is_one_of(w, part_words)) own.push_back(w);
+    for (const auto& [word, part] : implied_parts)
+        if (text_says(meaning, word)) own.emplace_back(part);
+    if (spec.meaning.find("G(s)") != std::string::npos) own.emplace_back("process");
+    for (const std::string& w : said)
+        if (std::find(own.begin(), own.end(), w) != own.end()) return std::nullopt;
+    const bool whole = text_says(meaning, "total");
+    // A meaning that names no part of its own stands against a part that
+    // another input is of ("coolant T0" where T0 is the batch's and W,
+    // cp_c and t_in are the coolant's).
+    if (own.empty() && !whole) {
+        if (is_one_of(*named, substance_parts)) return std::nullopt;
+        for (const pack::InputSpec& other : procedure.inputs)
+            if (other.symbol != spec.symbol && text_says(text_pieces(other.meaning), *named)) return named;
+        return std::nullopt;
+    }
+    // "3000 kg of water" for the batch liquid says what the liquid is;
+    // a substance stands against a meaning only where that names one.
+    if (is_one_of(*named, substance_parts) && !whole &&
+        std::none_of(own.begin(), own.end(), [](const std::string& w) { return is_one_of(w, substance_parts); }))
+        return std::nullopt;
+    if (is_one_of(*named, phase_words) && !whole &&
+        std::none_of(own.begin(), own.end(), [](const std::string& w) { return is_one_of(w, phase_words); })) {
+        // The feed of a flash is split into its vapour and liquid: a
+        // phase the capability's results are of is not the feed's.
+        bool elsewhere = false;
+        for (const pack::OutputSpec& out : procedure.outputs)
+            elsewhere = elsewhere || text_says(text_pieces(out.meaning), *named);
+        for (const pack::InputSpec& other : procedure.inputs)
+            if (other.symbol != spec.symbol)
+                elsewhere = elsewhere || text_says(text_pieces(other.meaning), *named);
+        if (!elsewhere) return std::nullopt;
+    }
+    return named;
+}
+
 
 std::optional<ConditionDoubt> stated_condition_doubt(const ConditionQuestion& question) {
     return ConditionReader(question).run();

@@ -53,6 +53,12 @@ bool is_reaction_coefficient(std::span<const QuestionToken> tokens, std::size_t 
 // ("calculate", "runs", "fed"), which name no method or model.
 bool is_common_word(std::string_view word);
 
+// The stream, phase or part ("steam", "solvent", "air") that words said of
+// a value name, where the input's meaning names another of its own ("mass
+// of liquid in the tank", "carrier flow in the feed").
+std::optional<std::string> another_part_named(const pack::InputSpec& spec, const pack::Procedure& procedure,
+                                              std::span<const std::string> said);
+
 // The first stated condition that the capability does not take into account
 // or that contradicts a value or the asked result.
 std::optional<ConditionDoubt> stated_condition_doubt(const ConditionQuestion& question);
