@@ -53,6 +53,10 @@ bool is_reaction_coefficient(std::span<const QuestionToken> tokens, std::size_t 
 // ("calculate", "runs", "fed"), which name no method or model.
 bool is_common_word(std::string_view word);
 
+// Whether a word says how to show the answer ("report", "round"), not what
+// it is.
+bool is_showing_word(std::string_view word);
+
 // The first stated condition that the capability does not take into account
 // or that contradicts a value or the asked result.
 std::optional<ConditionDoubt> stated_condition_doubt(const ConditionQuestion& question);
