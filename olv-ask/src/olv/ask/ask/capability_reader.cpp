@@ -1325,7 +1325,7 @@ private:
     void appended_ask() {
         static constexpr std::array<std::string_view, 3> joiners = {"and", "also", "plus"};
         static constexpr std::array<std::string_view, 5> showing_ways = {"in", "as", "to", "per", "with"};
-        static constexpr std::array<std::string_view, 12> stating = {"is",  "are", "was",  "were", "be",  "been",
+        static constexpr std::array<std::string_view, 12> stating = {"is",  "are",  "was", "were", "be",  "been",
                                                                      "has", "have", "had", "will", "can", "should"};
         const auto [start, end] = question_span(asked_tokens_);
         const std::size_t n = asked_tokens_.size();
@@ -1339,7 +1339,8 @@ private:
             const std::size_t next = stop + 1;
             std::size_t i = from;
             bool joined = false;
-            while (i < stop && asked_tokens_[i].kind == TokenKind::Word && is_one_word_of(asked_tokens_[i].lower, joiners)) {
+            while (i < stop && asked_tokens_[i].kind == TokenKind::Word &&
+                   is_one_word_of(asked_tokens_[i].lower, joiners)) {
                 joined = true;
                 ++i;
             }
@@ -1371,7 +1372,7 @@ private:
         const auto within = [&](const WordSet& term) {
             return std::all_of(words.begin(), words.end(), [&](const std::string& w) { return term.contains(w); });
         };
-        for (const pack::OutputSpec& output : procedure_.outputs)
+        for (const auto& output : procedure_.outputs)
             for (const RatioTerms& terms : meaning_ratio_terms(output.meaning))
                 if (within(terms.over) || within(terms.under)) return true;
         return false;
@@ -1392,7 +1393,8 @@ private:
             if (k < asked_tokens_.size() && asked_tokens_[k].text != "?") continue;
             std::string asked;
             if (i > start && asked_tokens_[i - 1].kind == TokenKind::Word) asked = " of " + asked_tokens_[i - 1].text;
-            doubt("the question asks for the uncertainty" + asked + " ('\u00B1 ?'), which this capability does not give");
+            doubt("the question asks for the uncertainty" + asked +
+                  " ('\u00B1 ?'), which this capability does not give");
             return;
         }
     }
@@ -4788,21 +4790,22 @@ private:
         // "taking the quench into account".
         static constexpr std::array<std::string_view, 6> part_ends = {"as", "into", "too", "also", "in", "when"};
         // Words that count or qualify the part without naming it.
-        static constexpr std::array<std::string_view, 18> counting_words = {
-            "all", "both",  "each",  "every", "whole", "entire", "full",  "total", "one",
-            "two", "three", "four",  "five",  "six",   "seven",  "eight", "nine",  "ten"};
+        static constexpr std::array<std::string_view, 18> counting_words = {"all",    "both", "each",  "every", "whole",
+                                                                            "entire", "full", "total", "one",   "two",
+                                                                            "three",  "four", "five",  "six",   "seven",
+                                                                            "eight",  "nine", "ten"};
         static constexpr std::array<std::string_view, 11> spans = {"year",   "month",    "week",  "day",
                                                                    "hour",   "minute",   "shift", "season",
                                                                    "decade", "lifetime", "period"};
         const auto among = [](const auto& table, std::string_view w) {
             return std::find(table.begin(), table.end(), w) != table.end();
         };
-        const pack::OutputSpec* target = answered_output();
+        const auto* target = answered_output();
         if (!target || phrase.head_at.empty()) return;
         const auto [from, end] = asked_tail(phrase);
         WordSet own = output_word_set(*target);
         insert_words(own, procedure_.name);
-        for (const pack::InputSpec& input : procedure_.inputs) insert_words(own, input.meaning);
+        for (const auto& input : procedure_.inputs) insert_words(own, input.meaning);
         const auto ends_part = [&](std::size_t k) {
             const QuestionToken& t = asked_tokens_[k];
             return t.kind != TokenKind::Word || unit_text_[k] || among(part_ends, t.lower);
