@@ -1869,6 +1869,7 @@ TEST(SureReading, APartAddedToTheAskedResultIsOneItLeavesOut) {
     constexpr const char* fopdt_inputs = R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0,"t":"6 min"})j";
     const std::string condenser = with(fenske_question, "Nmin, counting the condenser as a stage?");
     const std::string counted = with(fenske_question, "Nmin (condenser counted)?");
+    const std::string counted_as = with(fenske_question, "Nmin, the condenser counted as a stage?");
     const std::string balls = with(ergun_question, "dP, taking the hold-down balls into account?");
     const std::string screen = with(ergun_question, "dP over bed and screen?");
     const std::string hold_tank = with(tanks_question, "X, counting the hold tank?");
@@ -1881,6 +1882,7 @@ TEST(SureReading, APartAddedToTheAskedResultIsOneItLeavesOut) {
          "condenser",
          fenske_inputs},
         {counted.c_str(), fenske, "which does not include the condenser", fenske_inputs},
+        {counted_as.c_str(), fenske, "which does not include the condenser", fenske_inputs},
         {balls.c_str(), ergun, "which does not include the hold-down balls", ergun_inputs},
         {screen.c_str(), ergun,
          "dP 'over bed and screen', but dP is the pressure drop across the bed, which does "
@@ -1904,6 +1906,7 @@ TEST(SureReading, APartAddedToTheAskedResultIsOneItLeavesOut) {
     // step response, the tanks and the bed are what the results are of.
     const std::string reboiler = with(fenske_question, "Nmin, counting the reboiler?");
     const std::string including = with(fenske_question, "Nmin, including the reboiler?");
+    const std::string reboiler_as = with(fenske_question, "Nmin, the reboiler counted as a stage?");
     const std::string bed = with(ergun_question, "dP through the bed?");
     const std::string over_bed = with(ergun_question, "dP over the bed?");
     const std::string dead_time = with(fopdt_question, "y, taking the dead time into account?");
@@ -1911,6 +1914,7 @@ TEST(SureReading, APartAddedToTheAskedResultIsOneItLeavesOut) {
     const Answered answered[] = {
         {reboiler.c_str(), fenske, "Nmin", fenske_inputs},
         {including.c_str(), fenske, "Nmin", fenske_inputs},
+        {reboiler_as.c_str(), fenske, "Nmin", fenske_inputs},
         {bed.c_str(), ergun, "dP", ergun_inputs},
         {over_bed.c_str(), ergun, "dP", ergun_inputs},
         {dead_time.c_str(), fopdt, "y", fopdt_inputs},
@@ -1940,7 +1944,9 @@ TEST(SureReading, AnAskAfterTheQuestionIsAResult) {
     const std::string ultimate = with(margins_question, "GM? And the ultimate gain.");
     const std::string diameter = with(cstr_question, "V? Also the diameter.");
     const std::string spread = with(cstr_question, "V ± ?");
-    const std::string water = with(flame_question, "T_ad? Also the water.");
+    const std::string water = with(flame_question, "T_ad? Also, the water.");
+    const std::string reflux = "Fenske: alpha = 2.5, xD = 0.95, xB = 0.05. What is Nmin? Please also give the minimum "
+                               "reflux.";
     const std::string plus_minus = with(flame_question, "T_ad +/- ?");
     const Refused refused[] = {
         {"M = 5000 kg, cp = 2500 J/(kg·K), W = 2 kg/s, cp_c = 4180 J/(kg·K), t_in = 15 °C, UA = 3000 W/K, T0 = "
@@ -1950,6 +1956,8 @@ TEST(SureReading, AnAskAfterTheQuestionIsAResult) {
         {ultimate.c_str(), margins, "the question also asks for 'ultimate gain'", margins_inputs},
         {diameter.c_str(), cstr, "the question also asks for 'diameter'", cstr_inputs},
         {water.c_str(), flame, "the question also asks for 'water'", flame_inputs},
+        {reflux.c_str(), "chemeng_fenske_minimum_stages", "the question also asks for 'minimum reflux'",
+         R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
         // The output amplitude is a term of the amplitude ratio, not the ratio.
         {"Lag: K = 2, taus = [10, 5] s, w = 0.1 rad/s. AR? Also the output amplitude.",
          "chemeng_lag_frequency_response", "the question also asks for 'output amplitude'",
@@ -1959,7 +1967,7 @@ TEST(SureReading, AnAskAfterTheQuestionIsAResult) {
     };
     for (const Refused& q : refused) expect_refused(q);
     const std::string phase_margin = with(margins_question, "GM? And the phase margin.");
-    const std::string space_time = with(cstr_question, "V? Also the space time.");
+    const std::string space_time = with(cstr_question, "V? Also please give the space time.");
     const Answered answered[] = {
         {phase_margin.c_str(), margins, "GM", margins_inputs},
         {space_time.c_str(), cstr, "V", cstr_inputs},

@@ -1339,10 +1339,17 @@ private:
             const std::size_t next = stop + 1;
             std::size_t i = from;
             bool joined = false;
-            while (i < stop && asked_tokens_[i].kind == TokenKind::Word &&
-                   is_one_word_of(asked_tokens_[i].lower, joiners)) {
-                joined = true;
+            // "Also, the water.", "Please also give the minimum reflux."
+            while (i < stop &&
+                   (asked_tokens_[i].text == "," || asked_tokens_[i].lower == "please" ||
+                    (asked_tokens_[i].kind == TokenKind::Word && is_one_word_of(asked_tokens_[i].lower, joiners)))) {
+                joined = joined || is_one_word_of(asked_tokens_[i].lower, joiners);
                 ++i;
+            }
+            // "Give the energy too."
+            if (stop > i && asked_tokens_[stop - 1].lower == "too") {
+                joined = true;
+                --stop;
             }
             bool states = !joined;
             for (std::size_t k = i; k < stop && !states; ++k) {
@@ -4893,7 +4900,8 @@ private:
             }
             // The part before the closing word, back to the clause's start:
             // "the side reboiler included", "(condenser counted)".
-            if (among(part_closers, w) && (i + 1 >= end || asked_tokens_[i + 1].kind == TokenKind::Punct)) {
+            if (among(part_closers, w) &&
+                (i + 1 >= end || asked_tokens_[i + 1].kind == TokenKind::Punct || asked_tokens_[i + 1].lower == "as")) {
                 std::size_t first = i;
                 while (first > from && asked_tokens_[first - 1].kind == TokenKind::Word && !unit_text_[first - 1] &&
                        asked_tokens_[first - 1].lower != "with")
