@@ -1870,6 +1870,8 @@ TEST(SureReading, APartAddedToTheAskedResultIsOneItLeavesOut) {
     const std::string condenser = with(fenske_question, "Nmin, counting the condenser as a stage?");
     const std::string counted = with(fenske_question, "Nmin (condenser counted)?");
     const std::string counted_as = with(fenske_question, "Nmin, the condenser counted as a stage?");
+    // The trays are the stages without the reboiler.
+    const std::string trays = with(fenske_question, "Minimum number of trays including the reboiler?");
     const std::string balls = with(ergun_question, "dP, taking the hold-down balls into account?");
     const std::string screen = with(ergun_question, "dP over bed and screen?");
     const std::string hold_tank = with(tanks_question, "X, counting the hold tank?");
@@ -1883,6 +1885,7 @@ TEST(SureReading, APartAddedToTheAskedResultIsOneItLeavesOut) {
          fenske_inputs},
         {counted.c_str(), fenske, "which does not include the condenser", fenske_inputs},
         {counted_as.c_str(), fenske, "which does not include the condenser", fenske_inputs},
+        {trays.c_str(), fenske, "the reboiler excluded), which does not include the reboiler", fenske_inputs},
         {balls.c_str(), ergun, "which does not include the hold-down balls", ergun_inputs},
         {screen.c_str(), ergun,
          "dP 'over bed and screen', but dP is the pressure drop across the bed, which does "
@@ -1907,6 +1910,7 @@ TEST(SureReading, APartAddedToTheAskedResultIsOneItLeavesOut) {
     const std::string reboiler = with(fenske_question, "Nmin, counting the reboiler?");
     const std::string including = with(fenske_question, "Nmin, including the reboiler?");
     const std::string reboiler_as = with(fenske_question, "Nmin, the reboiler counted as a stage?");
+    const std::string stages = with(fenske_question, "Find the minimum number of stages including the reboiler.");
     const std::string bed = with(ergun_question, "dP through the bed?");
     const std::string over_bed = with(ergun_question, "dP over the bed?");
     const std::string dead_time = with(fopdt_question, "y, taking the dead time into account?");
@@ -1915,6 +1919,7 @@ TEST(SureReading, APartAddedToTheAskedResultIsOneItLeavesOut) {
         {reboiler.c_str(), fenske, "Nmin", fenske_inputs},
         {including.c_str(), fenske, "Nmin", fenske_inputs},
         {reboiler_as.c_str(), fenske, "Nmin", fenske_inputs},
+        {stages.c_str(), fenske, "Nmin", fenske_inputs},
         {bed.c_str(), ergun, "dP", ergun_inputs},
         {over_bed.c_str(), ergun, "dP", ergun_inputs},
         {dead_time.c_str(), fopdt, "y", fopdt_inputs},

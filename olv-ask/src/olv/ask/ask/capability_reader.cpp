@@ -4776,6 +4776,26 @@ private:
         }
     }
 
+    // The words a meaning leaves out: "the reboiler excluded", "excluding
+    // the reboiler", "without the condenser", each to the next comma or
+    // bracket.
+    static WordSet meaning_left_out(std::string_view meaning) {
+        const Tokens tokens = tokenize(meaning);
+        WordSet left_out;
+        const auto add = [&](std::size_t k) {
+            if (tokens[k].kind == TokenKind::Word && !is_stop_word(tokens[k].lower))
+                left_out.insert(normalize_word(tokens[k].lower));
+        };
+        for (std::size_t k = 0; k < tokens.size(); ++k) {
+            const std::string& w = tokens[k].lower;
+            if (w == "excluded")
+                for (std::size_t j = k; j > 0 && tokens[j - 1].kind == TokenKind::Word; --j) add(j - 1);
+            if (w == "excluding" || w == "without" || w == "except")
+                for (std::size_t j = k + 1; j < tokens.size() && tokens[j].kind == TokenKind::Word; ++j) add(j);
+        }
+        return left_out;
+    }
+
     // "Nmin, counting the condenser as a stage?", "dP, the distributor
     // included?", "y, taking the analyser delay into account?", "AR through
     // the thermowell?", "dP over bed and screen?": words after the asked
@@ -4813,6 +4833,9 @@ private:
         WordSet own = output_word_set(*target);
         insert_words(own, procedure_.name);
         for (const auto& input : procedure_.inputs) insert_words(own, input.meaning);
+        // "(Nmin - 1, the reboiler excluded)": a part the result's meaning
+        // leaves out is not in it.
+        const WordSet left_out = meaning_left_out(target->meaning);
         const auto ends_part = [&](std::size_t k) {
             const QuestionToken& t = asked_tokens_[k];
             return t.kind != TokenKind::Word || unit_text_[k] || among(part_ends, t.lower);
@@ -4842,7 +4865,9 @@ private:
                 for (std::string_view piece : split(t.lower, '-')) {
                     const std::string w = normalize_word(strings::without(piece, '\''));
                     if (among(spans, w)) return std::nullopt;
-                    if (w.empty() || is_stop_word(w) || own.contains(w) || own_symbols_.contains(w)) continue;
+                    if (w.empty() || is_stop_word(w) ||
+                        ((own.contains(w) || own_symbols_.contains(w)) && !left_out.contains(w)))
+                        continue;
                     foreign = true;
                 }
             }
