@@ -1851,7 +1851,7 @@ TEST(SureReading, AskedCasesTheValuesDoNotStateAreDoubts) {
 // distributor included", "taking the analyser delay into account", "through
 // the thermowell", "over bed and screen") makes another quantity than the
 // one the capability gives, unless the result's own words hold that part.
-TEST(SureReading, APartAddedToTheAskedResultIsOneItLeavesOut) {
+TEST(SureReading, WhatIsAddedToTheAskedResultIsOneItLeavesOut) {
     constexpr const char* fenske = "chemeng_fenske_minimum_stages";
     constexpr const char* fenske_question = "Fenske: alpha = 2.5, xD = 0.95, xB = 0.05. ";
     constexpr const char* fenske_inputs = R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j";

@@ -4862,8 +4862,8 @@ private:
                 }
                 if (is_stop_word(t.lower) || among(counting_words, t.lower)) continue;
                 part += (part.empty() ? "" : " ") + t.text;
-                for (std::string_view piece : split(t.lower, '-')) {
-                    const std::string w = normalize_word(strings::without(piece, '\''));
+                for (std::string_view chunk : split(t.lower, '-')) {
+                    const std::string w = normalize_word(strings::without(chunk, '\''));
                     if (among(spans, w)) return std::nullopt;
                     if (w.empty() || is_stop_word(w) ||
                         ((own.contains(w) || own_symbols_.contains(w)) && !left_out.contains(w)))
