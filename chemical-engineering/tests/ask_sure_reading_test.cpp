@@ -1847,6 +1847,147 @@ TEST(SureReading, AskedCasesTheValuesDoNotStateAreDoubts) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A part added to the asked result ("counting the condenser", "the
+// distributor included", "taking the analyser delay into account", "through
+// the thermowell", "over bed and screen") makes another quantity than the
+// one the capability gives, unless the result's own words hold that part.
+TEST(SureReading, WhatIsAddedToTheAskedResultIsOneItLeavesOut) {
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* fenske_question = "Fenske: alpha = 2.5, xD = 0.95, xB = 0.05. ";
+    constexpr const char* fenske_inputs = R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j";
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* ergun_question =
+        "Ergun: dp = 3 mm, eps = 0.38, vs = 0.5 m/s, rho = 1.2 kg/m3, mu = 1.8e-5 Pa s, L = 2 m. ";
+    constexpr const char* ergun_inputs =
+        R"j({"dp":"3 mm","eps":0.38,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j";
+    constexpr const char* tanks = "chemeng_cstrs_in_series_first_order";
+    constexpr const char* tanks_question =
+        "CSTRs in series, first order: V = 5 m3 each, N = 3, k = 0.001 1/s, v0 = 0.01 m3/s. ";
+    constexpr const char* tanks_inputs = R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":3.0})j";
+    constexpr const char* fopdt = "chemeng_fopdt_step_response";
+    constexpr const char* fopdt_question = "FOPDT: K = 2, tau = 5 min, theta = 1 min, M = 5, t = 6 min. ";
+    constexpr const char* fopdt_inputs = R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0,"t":"6 min"})j";
+    const std::string condenser = with(fenske_question, "Nmin, counting the condenser as a stage?");
+    const std::string counted = with(fenske_question, "Nmin (condenser counted)?");
+    const std::string counted_as = with(fenske_question, "Nmin, the condenser counted as a stage?");
+    // The trays are the stages without the reboiler.
+    const std::string trays = with(fenske_question, "Minimum number of trays including the reboiler?");
+    const std::string balls = with(ergun_question, "dP, taking the hold-down balls into account?");
+    const std::string screen = with(ergun_question, "dP over bed and screen?");
+    const std::string hold_tank = with(tanks_question, "X, counting the hold tank?");
+    const std::string preheater = with(tanks_question, "X, including the feed preheater?");
+    const std::string analyser = with(fopdt_question, "y, the analyser delay included?");
+    const Refused refused[] = {
+        {condenser.c_str(), fenske,
+         "Nmin 'counting the condenser as a stage', but Nmin is the minimum number of "
+         "equilibrium stages (partial reboiler included), which does not include the "
+         "condenser",
+         fenske_inputs},
+        {counted.c_str(), fenske, "which does not include the condenser", fenske_inputs},
+        {counted_as.c_str(), fenske, "which does not include the condenser", fenske_inputs},
+        {trays.c_str(), fenske, "the reboiler excluded), which does not include the reboiler", fenske_inputs},
+        {balls.c_str(), ergun, "which does not include the hold-down balls", ergun_inputs},
+        {screen.c_str(), ergun,
+         "dP 'over bed and screen', but dP is the pressure drop across the bed, which does "
+         "not include the screen",
+         ergun_inputs},
+        {hold_tank.c_str(), tanks, "which does not include the hold tank", tanks_inputs},
+        {preheater.c_str(), tanks, "which does not include the feed preheater", tanks_inputs},
+        {analyser.c_str(), fopdt, "which does not include the analyser delay", fopdt_inputs},
+        {"Lag: K = 2, taus = [10, 5] s, w = 0.1 rad/s. AR through the thermowell?", "chemeng_lag_frequency_response",
+         "which does not include the thermowell", R"j({"K":2.0,"taus":[10,5],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"Antoine: A = 8.07131, B = 1730.63, C = 233.426 (mmHg, degC), T = 100 °C. Psat, allowing for the "
+         "dissolved air?",
+         "chemeng_antoine_vapour_pressure", "which does not include the dissolved air",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","T":"100 °C"})j"},
+        {"Kremser stripper: N = 6, S = 1.5, m = 3, x_in = 0.01, y_in = 0. x_out, counting the reboiler?",
+         "chemeng_kremser_stripper", "which does not include the reboiler",
+         R"j({"N":6.0,"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    // The reboiler is a stage of the Fenske count, the dead time is in the
+    // step response, the tanks and the bed are what the results are of.
+    const std::string reboiler = with(fenske_question, "Nmin, counting the reboiler?");
+    const std::string including = with(fenske_question, "Nmin, including the reboiler?");
+    const std::string reboiler_as = with(fenske_question, "Nmin, the reboiler counted as a stage?");
+    const std::string stages = with(fenske_question, "Find the minimum number of stages including the reboiler.");
+    const std::string bed = with(ergun_question, "dP through the bed?");
+    const std::string over_bed = with(ergun_question, "dP over the bed?");
+    const std::string dead_time = with(fopdt_question, "y, taking the dead time into account?");
+    const std::string all_tanks = with(tanks_question, "X, all tanks included?");
+    const Answered answered[] = {
+        {reboiler.c_str(), fenske, "Nmin", fenske_inputs},
+        {including.c_str(), fenske, "Nmin", fenske_inputs},
+        {reboiler_as.c_str(), fenske, "Nmin", fenske_inputs},
+        {stages.c_str(), fenske, "Nmin", fenske_inputs},
+        {bed.c_str(), ergun, "dP", ergun_inputs},
+        {over_bed.c_str(), ergun, "dP", ergun_inputs},
+        {dead_time.c_str(), fopdt, "y", fopdt_inputs},
+        {all_tanks.c_str(), tanks, "X", tanks_inputs},
+        {"Equimolar counterdiffusion: D = 2.3e-5 m2/s, P = 1 atm, T = 25 °C, L = 0.1 m, yA1 = 0.2, yA2 = 0.05. NA "
+         "through the film?",
+         "chemeng_equimolar_counterdiffusion", "NA",
+         R"j({"D":"2.3e-5 m^2/s","P":"1 atm","T":"25 °C","L":"0.1 m","yA1":0.2,"yA2":0.05})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A sentence after the question that names one more thing ("And the
+// energy.", "Also the diameter.") or a spread asked beside the result ("±
+// ?") asks for what no result gives; one more result of the capability is
+// in the answer, which shows them all.
+TEST(SureReading, AnAskAfterTheQuestionIsAResult) {
+    constexpr const char* margins = "chemeng_pi_loop_margins";
+    constexpr const char* margins_question = "PI loop margins: Kc = 1, tauI = 5 min, K = 2, taus = [1, 1, 1] min. ";
+    constexpr const char* margins_inputs = R"j({"Kc":1.0,"tauI":"5 min","K":2.0,"taus":[1,1,1],"t_unit":"min"})j";
+    constexpr const char* cstr = "chemeng_cstr_volume_first_order";
+    constexpr const char* cstr_question = "First-order CSTR: k = 0.001 1/s, v0 = 0.01 m3/s, X = 0.9. ";
+    constexpr const char* cstr_inputs = R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j";
+    constexpr const char* flame = "chemeng_adiabatic_flame_temperature";
+    constexpr const char* flame_question = "Adiabatic flame: fuel = CH4, excess_air = 0.1, T_in = 300 K. ";
+    constexpr const char* flame_inputs = R"j({"fuel":"CH4","excess_air":0.1,"T_in":"300 K"})j";
+    const std::string ultimate = with(margins_question, "GM? And the ultimate gain.");
+    const std::string diameter = with(cstr_question, "V? Also the diameter.");
+    const std::string spread = with(cstr_question, "V ± ?");
+    const std::string water = with(flame_question, "T_ad? Also, the water.");
+    const std::string reflux = "Fenske: alpha = 2.5, xD = 0.95, xB = 0.05. What is Nmin? Please also give the minimum "
+                               "reflux.";
+    const std::string plus_minus = with(flame_question, "T_ad +/- ?");
+    const Refused refused[] = {
+        {"M = 5000 kg, cp = 2500 J/(kg·K), W = 2 kg/s, cp_c = 4180 J/(kg·K), t_in = 15 °C, UA = 3000 W/K, T0 = "
+         "120 °C, t = 2 h. T? And the energy.",
+         "chemeng_batch_coil_cooling", "the question also asks for 'energy', which this capability does not give",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 °C","UA":"3000 W/K","T0":"120 °C","t":"2 h"})j"},
+        {ultimate.c_str(), margins, "the question also asks for 'ultimate gain'", margins_inputs},
+        {diameter.c_str(), cstr, "the question also asks for 'diameter'", cstr_inputs},
+        {water.c_str(), flame, "the question also asks for 'water'", flame_inputs},
+        {reflux.c_str(), "chemeng_fenske_minimum_stages", "the question also asks for 'minimum reflux'",
+         R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+        // The output amplitude is a term of the amplitude ratio, not the ratio.
+        {"Lag: K = 2, taus = [10, 5] s, w = 0.1 rad/s. AR? Also the output amplitude.",
+         "chemeng_lag_frequency_response", "the question also asks for 'output amplitude'",
+         R"j({"K":2.0,"taus":[10,5],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {spread.c_str(), cstr, "the question asks for the uncertainty of V", cstr_inputs},
+        {plus_minus.c_str(), flame, "the question asks for the uncertainty of T_ad", flame_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string phase_margin = with(margins_question, "GM? And the phase margin.");
+    const std::string space_time = with(cstr_question, "V? Also please give the space time.");
+    const Answered answered[] = {
+        {phase_margin.c_str(), margins, "GM", margins_inputs},
+        {space_time.c_str(), cstr, "V", cstr_inputs},
+        {"Two-product separator balance: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. D? Also the B flow.", separator,
+         "D", separator_inputs},
+        {"Exponential decline: qi = 500 m3/d, Di = 0.24 1/yr, t = 1.5 yr. q? And Np.", "chemeng_exponential_decline",
+         "q", R"j({"qi":"500 m^3/day","Di":"0.24 1/yr","t":"1.5 yr"})j"},
+        {"Equimolar counterdiffusion: D = 2.3e-5 m2/s, P = 1 atm, T = 25 °C, L = 0.1 m, yA1 = 0.2, yA2 = 0.05. NA? "
+         "And the flux of B.",
+         "chemeng_equimolar_counterdiffusion", "NA",
+         R"j({"D":"2.3e-5 m^2/s","P":"1 atm","T":"25 °C","L":"0.1 m","yA1":0.2,"yA2":0.05})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // The asked result is not the one a result's words give when the question
 // asks for its complement (the left half-plane, the part not extracted), for
 // a marked symbol (B' beside B), for the quantity a result is divided by

@@ -50,6 +50,17 @@ constexpr std::array<std::string_view, 30> operation_words = {
     "percent", "percentage", "fraction", "proportion",  "total",      "combined",
 };
 
+// Words that add a part to the asked result: before the part ("counting
+// the hold tank") and after it ("the condenser included"). The check of the
+// asked result reads them against the capability's own words.
+constexpr std::array<std::string_view, 3> part_openers = {"counting", "including", "incl"};
+constexpr std::array<std::string_view, 5> part_closers = {"included", "inclusive", "counted", "incl", "including"};
+
+bool is_part_word(std::string_view word) {
+    return std::find(part_openers.begin(), part_openers.end(), word) != part_openers.end() ||
+        std::find(part_closers.begin(), part_closers.end(), word) != part_closers.end();
+}
+
 bool is_operation_word(std::string_view word) {
     return std::find(operation_words.begin(), operation_words.end(), word) != operation_words.end();
 }
@@ -226,6 +237,7 @@ public:
         check_asked_per_basis();
         check_asked_rounding();
         check_asked_case(asked);
+        check_asked_additions(asked);
         check_asked_over(asked);
         check_asked_amount();
         restated_values(asked);
@@ -236,6 +248,8 @@ public:
         asked_time_offset();
         stated_log_form();
         joined_own_ask();
+        appended_ask();
+        asked_uncertainty();
         appended_judgement();
         asked_share();
         asked_at_start();
@@ -1298,6 +1312,96 @@ private:
             for (std::size_t w = from; w < last; ++w)
                 if (!is_stop_word(asked_tokens_[w].lower)) said += (said.empty() ? "" : " ") + asked_tokens_[w].text;
             doubt_once("the question also asks for '" + said + "', which this capability does not give");
+            return;
+        }
+    }
+
+    // "t? And the energy.", "T_ad? Also the water.", "V? Also the
+    // diameter.": a sentence after the question that only names one more
+    // thing asks for it too. Unless a result gives it ("D? Also the bottoms
+    // flow.": the answer shows every result), the answer would leave it out
+    // without a word. A sentence that states something ("Also the feed is
+    // cold.") or says how to show the answer is no ask.
+    void appended_ask() {
+        static constexpr std::array<std::string_view, 3> joiners = {"and", "also", "plus"};
+        static constexpr std::array<std::string_view, 5> showing_ways = {"in", "as", "to", "per", "with"};
+        static constexpr std::array<std::string_view, 12> stating = {"is",  "are",  "was", "were", "be",  "been",
+                                                                     "has", "have", "had", "will", "can", "should"};
+        const auto [start, end] = question_span(asked_tokens_);
+        const std::size_t n = asked_tokens_.size();
+        if (end >= n || asked_tokens_[end].text != "?") return;
+        for (std::size_t from = end + 1; from < n;) {
+            std::size_t stop = from;
+            while (stop < n &&
+                   !(asked_tokens_[stop].kind == TokenKind::Punct &&
+                     std::string_view(".?!;").find(asked_tokens_[stop].text) != std::string_view::npos))
+                ++stop;
+            const std::size_t next = stop + 1;
+            std::size_t i = from;
+            bool joined = false;
+            // "Also, the water.", "Please also give the minimum reflux."
+            while (i < stop &&
+                   (asked_tokens_[i].text == "," || asked_tokens_[i].lower == "please" ||
+                    (asked_tokens_[i].kind == TokenKind::Word && is_one_word_of(asked_tokens_[i].lower, joiners)))) {
+                joined = joined || is_one_word_of(asked_tokens_[i].lower, joiners);
+                ++i;
+            }
+            // "Give the energy too."
+            if (stop > i && asked_tokens_[stop - 1].lower == "too") {
+                joined = true;
+                --stop;
+            }
+            bool states = !joined;
+            for (std::size_t k = i; k < stop && !states; ++k) {
+                const QuestionToken& t = asked_tokens_[k];
+                states = t.kind == TokenKind::Number || t.kind == TokenKind::List || t.text == "=" || unit_text_[k] ||
+                    is_one_word_of(t.lower, stating) || is_showing_word(t.lower);
+            }
+            from = next;
+            if (states) continue;
+            const std::optional<std::size_t> item = asked_item_at(i, stop);
+            // "Also in hours.", "And as a percentage.": how to show the result.
+            if (!item || is_one_word_of(asked_tokens_[*item].lower, showing_ways)) continue;
+            const AskedPhrase phrase = asked_phrase(asked_tokens_, n, *item, stop);
+            if (phrase.head.empty() || (names_a_result(phrase) && !names_ratio_term(phrase))) continue;
+            const std::string said = said_words(phrase.head_at.front(), stop);
+            doubt_once("the question also asks for '" + said + "', which this capability does not give");
+            return;
+        }
+    }
+
+    // "the output amplitude" of an amplitude ratio (output amplitude per
+    // input amplitude): one term of a ratio that a result is, which the
+    // ratio alone does not give.
+    bool names_ratio_term(const AskedPhrase& item) const {
+        const std::vector<std::string> words = target_words(item.head);
+        if (words.empty() || std::find(words.begin(), words.end(), "ratio") != words.end()) return false;
+        const auto within = [&](const WordSet& term) {
+            return std::all_of(words.begin(), words.end(), [&](const std::string& w) { return term.contains(w); });
+        };
+        for (const auto& output : procedure_.outputs)
+            for (const RatioTerms& terms : meaning_ratio_terms(output.meaning))
+                if (within(terms.over) || within(terms.under)) return true;
+        return false;
+    }
+
+    // "T_ad ± ?", "t +/- ?": a spread of the result asked beside it, which
+    // no result gives.
+    void asked_uncertainty() {
+        const auto [start, end] = question_span(asked_tokens_);
+        const std::size_t stop = std::min(end + 1, asked_tokens_.size());
+        for (std::size_t i = start; i < stop; ++i) {
+            const bool plus_minus = asked_tokens_[i].text == "\u00B1" ||
+                (asked_tokens_[i].text == "+" && i + 2 < stop && asked_tokens_[i + 1].text == "/" &&
+                 asked_tokens_[i + 2].text == "-");
+            if (!plus_minus) continue;
+            std::size_t k = i + (asked_tokens_[i].text == "+" ? 3 : 1);
+            if (k < asked_tokens_.size() && asked_tokens_[k].kind != TokenKind::Punct) continue;
+            if (k < asked_tokens_.size() && asked_tokens_[k].text != "?") continue;
+            std::string asked;
+            if (i > start && asked_tokens_[i - 1].kind == TokenKind::Word) asked = " of " + asked_tokens_[i - 1].text;
+            doubt("the question asks for the uncertainty" + asked +
+                  " ('\u00B1 ?'), which this capability does not give");
             return;
         }
     }
@@ -4691,6 +4795,169 @@ private:
         }
     }
 
+    // The words a meaning leaves out: "the reboiler excluded", "excluding
+    // the reboiler", "without the condenser", each to the next comma or
+    // bracket.
+    static WordSet meaning_left_out(std::string_view meaning) {
+        const Tokens tokens = tokenize(meaning);
+        WordSet left_out;
+        const auto add = [&](std::size_t k) {
+            if (tokens[k].kind == TokenKind::Word && !is_stop_word(tokens[k].lower))
+                left_out.insert(normalize_word(tokens[k].lower));
+        };
+        for (std::size_t k = 0; k < tokens.size(); ++k) {
+            const std::string& w = tokens[k].lower;
+            if (w == "excluded")
+                for (std::size_t j = k; j > 0 && tokens[j - 1].kind == TokenKind::Word; --j) add(j - 1);
+            if (w == "excluding" || w == "without" || w == "except")
+                for (std::size_t j = k + 1; j < tokens.size() && tokens[j].kind == TokenKind::Word; ++j) add(j);
+        }
+        return left_out;
+    }
+
+    // "Nmin, counting the condenser as a stage?", "dP, the distributor
+    // included?", "y, taking the analyser delay into account?", "AR through
+    // the thermowell?", "dP over bed and screen?": words after the asked
+    // result that add a part, a lag or a loss to what it counts or spans ask
+    // for another quantity than the result. A part that the capability's own
+    // words name is already in it ("Nmin, counting the reboiler", "dP
+    // through the bed").
+    void check_asked_additions(const AskedPhrase& phrase) {
+        // "through the thermowell": a part the result passes.
+        static constexpr std::array<std::string_view, 2> passing = {"through", "thru"};
+        // "allowing for", "accounting for", "factoring in", "taking account of".
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> opening_pairs = {{
+            {"allowing", "for"},
+            {"accounting", "for"},
+            {"factoring", "in"},
+            {"account", "of"},
+        }};
+        // Words that end the part: "counting the condenser as a stage",
+        // "taking the quench into account".
+        static constexpr std::array<std::string_view, 6> part_ends = {"as", "into", "too", "also", "in", "when"};
+        // Words that count or qualify the part without naming it.
+        static constexpr std::array<std::string_view, 18> counting_words = {"all",    "both", "each",  "every", "whole",
+                                                                            "entire", "full", "total", "one",   "two",
+                                                                            "three",  "four", "five",  "six",   "seven",
+                                                                            "eight",  "nine", "ten"};
+        static constexpr std::array<std::string_view, 11> spans = {"year",   "month",    "week",  "day",
+                                                                   "hour",   "minute",   "shift", "season",
+                                                                   "decade", "lifetime", "period"};
+        const auto among = [](const auto& table, std::string_view w) {
+            return std::find(table.begin(), table.end(), w) != table.end();
+        };
+        const auto* target = answered_output();
+        if (!target || phrase.head_at.empty()) return;
+        const auto [from, end] = asked_tail(phrase);
+        WordSet own = output_word_set(*target);
+        insert_words(own, procedure_.name);
+        for (const auto& input : procedure_.inputs) insert_words(own, input.meaning);
+        // "(Nmin - 1, the reboiler excluded)": a part the result's meaning
+        // leaves out is not in it.
+        const WordSet left_out = meaning_left_out(target->meaning);
+        const auto ends_part = [&](std::size_t k) {
+            const QuestionToken& t = asked_tokens_[k];
+            return t.kind != TokenKind::Word || unit_text_[k] || among(part_ends, t.lower);
+        };
+        // The parts in [a, b), each of the words between "and" or "or", that
+        // the capability does not name. A place or a span is none where its
+        // words state a value ("over 3 years").
+        const auto foreign_part = [&](std::size_t a, std::size_t b, bool place) -> std::optional<std::string> {
+            if (a >= b || (place && states_value(a, b))) return std::nullopt;
+            std::string foreign_parts;
+            std::string part;
+            bool foreign = false;
+            const auto close_part = [&] {
+                if (foreign) foreign_parts += (foreign_parts.empty() ? "" : " and ") + part;
+                part.clear();
+                foreign = false;
+            };
+            for (std::size_t k = a; k < b; ++k) {
+                const QuestionToken& t = asked_tokens_[k];
+                if (t.kind != TokenKind::Word || unit_text_[k]) continue;
+                if (t.lower == "and" || t.lower == "or") {
+                    close_part();
+                    continue;
+                }
+                if (is_stop_word(t.lower) || among(counting_words, t.lower)) continue;
+                part += (part.empty() ? "" : " ") + t.text;
+                for (std::string_view chunk : split(t.lower, '-')) {
+                    const std::string w = normalize_word(strings::without(chunk, '\''));
+                    if (among(spans, w)) return std::nullopt;
+                    if (w.empty() || is_stop_word(w) ||
+                        ((own.contains(w) || own_symbols_.contains(w)) && !left_out.contains(w)))
+                        continue;
+                    foreign = true;
+                }
+            }
+            close_part();
+            if (foreign_parts.empty()) return std::nullopt;
+            return foreign_parts;
+        };
+        const auto report = [&](std::size_t a, std::size_t b, const std::string& part) {
+            doubt("the question asks for " + target->symbol + " '" + said_words(a, b) + "', but " + target->symbol +
+                  " is the " + target->meaning + ", which does not include the " + part);
+        };
+        for (std::size_t i = from; i < end; ++i) {
+            const QuestionToken& token = asked_tokens_[i];
+            if (token.kind != TokenKind::Word || unit_text_[i] || assigned_at(asked_tokens_, i)) continue;
+            const std::string& w = token.lower;
+            const std::size_t stop = clause_end(i, end);
+            // The part after the opening word(s), up to the clause's end.
+            std::optional<std::size_t> opens;
+            const bool passes = among(passing, w);
+            if (passes || among(part_openers, w)) opens = i + 1;
+            for (const auto& [first, second] : opening_pairs)
+                if (w == first && i + 1 < stop && asked_tokens_[i + 1].lower == second) opens = i + 2;
+            // "taking the quench into account", "taking into account the
+            // quench".
+            if (w == "taking" && i + 1 < stop) {
+                if (asked_tokens_[i + 1].lower == "into" && i + 2 < stop && asked_tokens_[i + 2].lower == "account")
+                    opens = i + 3;
+                else
+                    for (std::size_t k = i + 2; k + 1 < stop; ++k)
+                        if (asked_tokens_[k].lower == "into" && asked_tokens_[k + 1].lower == "account") opens = i + 1;
+            }
+            if (opens) {
+                std::size_t last = *opens;
+                while (last < stop && !ends_part(last)) ++last;
+                if (const std::optional<std::string> part = foreign_part(*opens, last, passes)) {
+                    report(i, stop, *part);
+                    return;
+                }
+                continue;
+            }
+            // "over bed and screen": several parts the result spans.
+            if (w == "over") {
+                std::size_t last = i + 1;
+                bool joined = false;
+                while (last < stop && !ends_part(last)) {
+                    joined = joined || asked_tokens_[last].lower == "and";
+                    ++last;
+                }
+                if (!joined) continue;
+                if (const std::optional<std::string> part = foreign_part(i + 1, last, true)) {
+                    report(i, stop, *part);
+                    return;
+                }
+                continue;
+            }
+            // The part before the closing word, back to the clause's start:
+            // "the side reboiler included", "(condenser counted)".
+            if (among(part_closers, w) &&
+                (i + 1 >= end || asked_tokens_[i + 1].kind == TokenKind::Punct || asked_tokens_[i + 1].lower == "as")) {
+                std::size_t first = i;
+                while (first > from && asked_tokens_[first - 1].kind == TokenKind::Word && !unit_text_[first - 1] &&
+                       asked_tokens_[first - 1].lower != "with")
+                    --first;
+                if (const std::optional<std::string> part = foreign_part(first, i, false)) {
+                    report(first, i + 1, *part);
+                    return;
+                }
+            }
+        }
+    }
+
     // "the rate over the initial rate", "the concentration of B over A",
     // "the reflux ratio over the minimum", "the shaft power over a year",
     // "the pressure drop over the bed depth": "over" before another
@@ -5767,6 +6034,9 @@ private:
                     const std::string w = normalize_word(strings::without(piece, '\''));
                     if (is_stop_word(w) || unicode::length(w) < 2) continue;
                     if (own_symbols_.contains(w) && !is_operation_word(w)) continue;
+                    // "counting the reboiler", "the condenser included": the
+                    // part it adds is read against the asked result.
+                    if (is_part_word(w)) continue;
                     if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);
                     if (distinctive(w) && !in_doc(w)) return found(w);
                 }

@@ -4990,6 +4990,8 @@ bool is_substance_word(std::string_view word) {
     return is_one_of(word, chemical_names) || is_one_of(word, material_words) || is_one_of(word, material_states);
 }
 
+bool is_showing_word(std::string_view word) { return is_one_of(word, showing); }
+
 bool is_common_word(std::string_view word) {
     // Plain words of a question's telling, normalised as the reader
     // normalises them ("runs" is "run"); none names a model or a method.

@@ -59,6 +59,10 @@ bool is_common_word(std::string_view word);
 std::optional<std::string> another_part_named(const pack::InputSpec& spec, const pack::Procedure& procedure,
                                               std::span<const std::string> said);
 
+// Whether a word says how to show the answer ("report", "round"), not what
+// it is.
+bool is_showing_word(std::string_view word);
+
 // The first stated condition that the capability does not take into account
 // or that contradicts a value or the asked result.
 std::optional<ConditionDoubt> stated_condition_doubt(const ConditionQuestion& question);

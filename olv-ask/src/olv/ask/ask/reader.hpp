@@ -352,7 +352,7 @@ PairAssignment assign_pairs(const std::vector<std::vector<float>>& scores, float
 // first word, the 5 words that open its of-words, the 10 fillers skipped
 // among them, and the 50 words that open a question without an asked
 // quantity.
-extern const std::array<std::string_view, 55> connective_words;
+extern const std::array<std::string_view, 57> connective_words;
 extern const std::array<std::string_view, 29> leading_fillers;
 extern const std::array<std::string_view, 5> of_openers;
 extern const std::array<std::string_view, 10> of_fillers;
