@@ -1209,18 +1209,23 @@ private:
         return dims_equal(unit->unit.dim, per_time);
     }
 
-    // "the rate after a further 2 years", "at twice that time": the result
-    // is asked at a time offset from the stated one, which the stated time
-    // is not.
+    // "the rate after a further 2 years", "T after another hour", "at twice
+    // that time": the result is asked at a time offset from the stated one,
+    // which the stated time is not.
     void asked_time_offset() {
         static constexpr std::array<std::string_view, 4> further = {"further", "additional", "another", "more"};
         static constexpr std::array<std::string_view, 5> multiples = {"twice", "double", "thrice", "triple", "half"};
+        static constexpr std::array<std::string_view, 7> periods = {"second", "minute", "hour", "day",
+                                                                    "week",   "month",  "year"};
         std::optional<std::string> said;
         for (std::size_t k = 0; k + 1 < tokens_.size() && !said; ++k) {
             const QuestionToken& token = tokens_[k];
             if (is_one_word_of(token.lower, further) && tokens_[k + 1].kind == TokenKind::Number) {
                 const std::optional<UnitReading> unit = read_unit_text(tokens_, k + 1);
                 if (unit && is_time(unit->unit.dim)) said = token.text + " " + tokens_[k + 1].text + " " + unit->text;
+            } else if (is_one_word_of(token.lower, further) &&
+                       is_one_word_of(normalize_word(tokens_[k + 1].lower), periods)) {
+                said = token.text + " " + tokens_[k + 1].text;
             } else if (is_one_word_of(token.lower, multiples) && k + 2 < tokens_.size() &&
                        (tokens_[k + 1].lower == "that" || tokens_[k + 1].lower == "this" ||
                         tokens_[k + 1].lower == "the") &&
