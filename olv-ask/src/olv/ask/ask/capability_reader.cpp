@@ -3187,8 +3187,11 @@ private:
         const auto spec = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
                                        [&](const pack::InputSpec& input) { return input.symbol == symbol; });
         if (spec == procedure_.inputs.end()) return std::nullopt;
+        // Only a heat capacity's: Antoine coefficients are written for the
+        // scale their convention names.
         const std::string meaning = py::lower_text(spec->meaning);
-        if (meaning.find("coefficient") == std::string::npos && meaning.find("polynomial") == std::string::npos)
+        if (meaning.find("heat") == std::string::npos ||
+            (meaning.find("coefficient") == std::string::npos && meaning.find("polynomial") == std::string::npos))
             return std::nullopt;
         // The unit as written, whether read whole or only in part ("J" of
         // "J/(mol °F)"): up to the end of its clause.
