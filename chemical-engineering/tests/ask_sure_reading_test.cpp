@@ -4803,8 +4803,7 @@ using ask_expect::expect_refused;
 using ask_expect::Refused;
 
 constexpr const char* coil = "chemeng_batch_coil_cooling";
-constexpr const char* coil_data =
-    "M = 5000 kg, cp = 2500 J/(kg*K), W = 2 kg/s, cp_c = 4180 J/(kg*K), UA = 3000 W/K, ";
+constexpr const char* coil_data = "M = 5000 kg, cp = 2500 J/(kg*K), W = 2 kg/s, cp_c = 4180 J/(kg*K), UA = 3000 W/K, ";
 constexpr const char* coil_kept =
     R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","UA":"3000 W/K","T0":"120 degC","t":"2 h"})j";
 constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
@@ -4911,7 +4910,8 @@ TEST(SureReading, AValueTheQuestionChangesIsLeftOutOfTheForm) {
         {"m = 1000 kg, cp = 4180 J/(kg K), UA = 4000 W/K, T_s = 120 °C, T0 = 20 °C. Find T after t = 1 h.", heating,
          "T", R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"4000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
         {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C, t = 2 h. T?",
-         heating, "T", R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"2 h"})j"},
+         heating, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"2 h"})j"},
         {"Carman: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m^3, mu = 0.001 Pa s, L = 2 m. What is dP?",
          "chemeng_carman_pressure_drop", "dP",
          R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"2 m"})j"},

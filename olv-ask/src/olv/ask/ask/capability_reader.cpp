@@ -623,8 +623,9 @@ private:
                 const std::optional<UnitReading> unit =
                     value_token.kind == TokenKind::Number ? read_unit_text(tokens_, i + 2) : std::nullopt;
                 if (difference_name(name) && tokens_[i + 1].text == "=" && unit && is_temperature(unit->unit.dim) &&
-                    std::none_of(procedure_.inputs.begin(), procedure_.inputs.end(),
-                                 [](const pack::InputSpec& spec) { return label_is_change(input_label_words(spec)); })) {
+                    std::none_of(procedure_.inputs.begin(), procedure_.inputs.end(), [](const pack::InputSpec& other) {
+                        return label_is_change(input_label_words(other));
+                    })) {
                     used_[i] = used_[i + 1] = true;
                     use_value_tokens(i + 2, i + 3);
                     ++reading_.unread;
@@ -2794,16 +2795,17 @@ private:
     // "by" is read with the stated values already); any other value only
     // after a word that compares ("colder by", "enriched by").
     std::optional<std::string> change_by(const FreeNumber& number) const {
-        static constexpr std::array<std::string_view, 48> verbs = {
-            "raise",   "raises",   "raised",   "raising",  "warm",      "warms",     "warmed",    "warming",
-            "heat",    "heats",    "heated",   "heating",  "cool",      "cools",     "cooled",    "cooling",
-            "chill",   "chills",   "chilled",  "chilling", "increase",  "increases", "increased", "increasing",
-            "rise",    "rises",    "rose",     "risen",    "drop",      "drops",     "dropped",   "fall",
-            "falls",   "fell",     "lower",    "lowers",   "lowered",   "reduce",    "reduces",   "reduced",
-            "climbs",  "climbed",  "decrease", "decreased", "goes",     "went",      "up",        "down"};
-        static constexpr std::array<std::string_view, 14> comparing = {
-            "hotter", "colder", "warmer", "cooler",   "higher",   "lower",   "richer",
-            "poorer", "enriched", "depleted", "enrich", "enriches", "deplete", "depletes"};
+        static constexpr std::array<std::string_view, 48> verbs =
+            {"raise",  "raises",  "raised",   "raising",   "warm",     "warms",     "warmed",    "warming",
+             "heat",   "heats",   "heated",   "heating",   "cool",     "cools",     "cooled",    "cooling",
+             "chill",  "chills",  "chilled",  "chilling",  "increase", "increases", "increased", "increasing",
+             "rise",   "rises",   "rose",     "risen",     "drop",     "drops",     "dropped",   "fall",
+             "falls",  "fell",    "lower",    "lowers",    "lowered",  "reduce",    "reduces",   "reduced",
+             "climbs", "climbed", "decrease", "decreased", "goes",     "went",      "up",        "down"};
+        static constexpr std::array<std::string_view, 14> comparing = {"hotter",   "colder",   "warmer", "cooler",
+                                                                       "higher",   "lower",    "richer", "poorer",
+                                                                       "enriched", "depleted", "enrich", "enriches",
+                                                                       "deplete",  "depletes"};
         const std::size_t at = number.position;
         if (at < 2 || (tokens_[at - 1].lower != "by" && tokens_[at - 1].lower != "through")) return std::nullopt;
         const bool by = tokens_[at - 1].lower == "by";
@@ -2811,8 +2813,7 @@ private:
         if (by && before.kind == TokenKind::Word &&
             std::find(comparing.begin(), comparing.end(), before.lower) != comparing.end())
             return before.text + " " + tokens_[at - 1].text;
-        if (!number.unit || number.percent || !is_temperature(number.unit->unit.dim))
-            return std::nullopt;
+        if (!number.unit || number.percent || !is_temperature(number.unit->unit.dim)) return std::nullopt;
         for (std::size_t k = at - 1, counted = 0; k-- > 0 && counted < 5; ++counted) {
             const QuestionToken& token = tokens_[k];
             if (token.kind != TokenKind::Word) break;
@@ -3184,21 +3185,20 @@ private:
     // polynomial takes would be in °C (or °F), so its coefficients are not
     // the ones the capability computes with. The scale written, else nothing.
     std::optional<std::string> polynomial_scale(const std::string& symbol, std::size_t last) const {
-        const auto spec = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
-                                       [&](const pack::InputSpec& input) { return input.symbol == symbol; });
-        if (spec == procedure_.inputs.end()) return std::nullopt;
+        const auto listed = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                         [&](const pack::InputSpec& input) { return input.symbol == symbol; });
+        if (listed == procedure_.inputs.end()) return std::nullopt;
         // Only a heat capacity's: Antoine coefficients are written for the
         // scale their convention names.
-        const std::string meaning = py::lower_text(spec->meaning);
+        const std::string meaning = py::lower_text(listed->meaning);
         if (meaning.find("heat") == std::string::npos ||
             (meaning.find("coefficient") == std::string::npos && meaning.find("polynomial") == std::string::npos))
             return std::nullopt;
-        // The unit as written, whether read whole or only in part ("J" of
-        // "J/(mol °F)"): up to the end of its clause.
+        // The unit as written, whether read whole or only its first word
+        // ("J" of "J/(mol °F)"): up to the end of its clause.
         for (std::size_t k = last + 1; k < tokens_.size() && k < last + 8; ++k) {
             const QuestionToken& token = tokens_[k];
-            if (token.kind == TokenKind::Punct && (token.text == "," || token.text == ";" || token.text == "."))
-                break;
+            if (token.kind == TokenKind::Punct && (token.text == "," || token.text == ";" || token.text == ".")) break;
             const std::string lower = py::lower_text(token.text);
             if (lower.starts_with("\u00B0") || lower.starts_with("deg") || lower == "\u2103" || lower == "\u2109")
                 return token.text == "\u00B0" && k + 1 < tokens_.size() && !tokens_[k + 1].space_before

@@ -364,8 +364,8 @@ constexpr std::array<std::pair<std::string_view, std::size_t>, 13> count_words =
 // quantity).
 constexpr std::array<std::string_view, 8> change_words = {"doubled",    "halved",  "tripled", "trebled",
                                                           "quadrupled", "doubles", "halves",  "triples"};
-constexpr std::array<std::string_view, 10> change_verbs = {"increased", "decreased", "reduced",   "raised",
-                                                           "lowered",   "cut",       "changed",   "multiplied",
+constexpr std::array<std::string_view, 10> change_verbs = {"increased", "decreased", "reduced", "raised",
+                                                           "lowered",   "cut",       "changed", "multiplied",
                                                            "increases", "decreases"};
 // "if the bed is made twice as deep": a multiple of a size, and the noun the
 // size's word stands for in an input's meaning.
@@ -1279,11 +1279,11 @@ private:
 
     // "feed 100 kg/s with mass fraction 0.1 of solute" for the solute-free
     // carrier flow: the stream as a whole, its solute in it, of which the
-    // carrier is only a part.
+    // carrier is what is left without the solute.
     std::optional<std::string> whole_for_free_basis(const PlacedValue& placed) const {
-        const pack::InputSpec* spec = input(placed.symbol);
-        if (!spec) return std::nullopt;
-        const std::vector<std::string> meaning = text_pieces(spec->meaning);
+        const pack::InputSpec* carrier = input(placed.symbol);
+        if (!carrier) return std::nullopt;
+        const std::vector<std::string> meaning = text_pieces(carrier->meaning);
         if (!text_says(meaning, "solute free") && !text_says(meaning, "solvent free")) return std::nullopt;
         const QuestionToken& value = q_.tokens[placed.position];
         if (value.kind != TokenKind::Number) return std::nullopt;
@@ -1296,14 +1296,14 @@ private:
                 if (t.text == "%" && !share) share = "%";
                 continue;
             }
-            const std::vector<std::string_view> pieces = split(t.lower, '-');
-            after.insert(after.end(), pieces.begin(), pieces.end());
+            const std::vector<std::string_view> parts = split(t.lower, '-');
+            after.insert(after.end(), parts.begin(), parts.end());
             static constexpr std::array<std::string_view, 4> shares = {"fraction", "containing", "contains", "percent"};
             if (!share && is_one_of(t.lower, shares)) share = t.text;
         }
         if (!share || text_says(after, "free")) return std::nullopt;
         return "the question gives " + placed.symbol + " = " + value.text + " as the whole stream with its solute ('" +
-            *share + "'), and " + placed.symbol + " is the " + spec->meaning;
+            *share + "'), and " + placed.symbol + " is the " + carrier->meaning;
     }
 
     // "conversion of B X = 0.8" with key = 1: the species a value is of,
