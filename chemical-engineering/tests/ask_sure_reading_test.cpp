@@ -4895,7 +4895,7 @@ TEST(SureReading, AValueTheQuestionChangesIsLeftOutOfTheForm) {
          "chemeng_carman_pressure_drop", "the question says 'twice' of L",
          R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s"})j"},
         {"Binary column: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. What is D if the feed increases by 20 %?",
-         separator, "the question says 'increases' of F", nullptr},
+         separator, "the question says 'increases' of F,", R"j({"zF":0.4,"xD":0.95,"xB":0.05})j"},
         {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C, t = 1 h. T "
          "after another hour?",
          heating, "at 'another hour' from the stated time",

@@ -3022,6 +3022,24 @@ private:
                     best = said;
                     symbols.push_back(spec.symbol);
                 }
+                // "the feed" for the feed flow and the mole fraction in the
+                // feed alike: the input the words head is the one changed,
+                // not one they only qualify after "in" or "of".
+                if (symbols.size() > 1) {
+                    std::vector<std::string> headed;
+                    for (const std::string& symbol : symbols) {
+                        std::string head = py::lower_text(input(symbol)->meaning);
+                        for (std::string_view link : {" in ", " of "})
+                            if (const std::size_t at = head.find(link); at != std::string::npos) head.resize(at);
+                        const std::vector<std::string> words = text_pieces(head);
+                        if (std::any_of(before.begin(), before.end(), [&](std::size_t k) {
+                                const std::string w = normalize_word(q_.tokens[k].lower);
+                                return !is_stop_word(w) && text_says(words, w);
+                            }))
+                            headed.push_back(symbol);
+                    }
+                    if (!headed.empty()) symbols = std::move(headed);
+                }
             }
             std::string text = "the question says '" + t.lower + "'";
             text += symbols.empty() ? ", a change of a value it gives"
