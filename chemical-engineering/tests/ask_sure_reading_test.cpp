@@ -5120,3 +5120,129 @@ TEST(SureReading, TheLostPartTheHeatOrAnotherSpeciesValueIsNotTheOneRead) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+namespace changed_amounts {
+
+using ask_expect::Answered;
+using ask_expect::expect_answered;
+using ask_expect::expect_refused;
+using ask_expect::Refused;
+
+constexpr const char* coil = "chemeng_batch_coil_cooling";
+constexpr const char* coil_data = "M = 5000 kg, cp = 2500 J/(kg*K), W = 2 kg/s, cp_c = 4180 J/(kg*K), UA = 3000 W/K, ";
+constexpr const char* coil_kept =
+    R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","UA":"3000 W/K","T0":"120 degC","t":"2 h"})j";
+constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+constexpr const char* adiabatic = "chemeng_adiabatic_reactor_temperature";
+
+std::string adiabatic_question(const char* cp_unit) {
+    return std::string("Adiabatic reactor: n0 = [1, 2, 0], nu = [-1, -1, 1], cp = [[30, 0.01], [29, 0.004], [45, "
+                       "0.02]] ") +
+        cp_unit + ", dH = -60000 J/mol, T_ref = 298.15 K, T_in = 400 K, key = 1, X = 0.8. T_out?";
+}
+
+} // namespace changed_amounts
+
+// "raise the temperature by 200 K", "the coolant warms by 10 °C", "coolant
+// ΔT = 10 K", "hotter by 105 K": the amount a temperature changes by, or a
+// difference of two, gives no temperature without the one it starts from;
+// the temperature input is left for the person. Coefficients of a heat
+// capacity polynomial written per °C or °F take T on that scale, not in
+// kelvin. The same values stated as temperatures, and the polynomial per
+// kelvin however it is typeset, are answered.
+TEST(SureReading, ATemperatureChangeOrDifferenceIsNoTemperature) {
+    using namespace changed_amounts;
+    const std::string warms = with(coil_data, "T0 = 120 degC, t = 2 h; the coolant warms by 10 °C. Find T.");
+    const std::string goes_up =
+        with(coil_data, "T0 = 120 degC, t = 2 h; the coolant's temperature goes up by 10 K. T?");
+    const std::string delta = with(coil_data, "T0 = 120 degC, t = 2 h, coolant ΔT = 10 K. T?");
+    const std::string hotter = with(coil_data, "t_in = 15 degC, t = 2 h; the batch starts hotter by 105 K. T?");
+    const std::string per_celsius = adiabatic_question("J/(mol °C)");
+    const std::string per_fahrenheit = adiabatic_question("J/(mol °F)");
+    const std::string enters = with(coil_data, "T0 = 120 degC, t = 2 h; the coolant enters at 15 °C. Find T.");
+    const std::string per_kelvin = adiabatic_question("J/(mol K)");
+    const std::string per_kelvin_typed = adiabatic_question("J/(mol*K)");
+    constexpr const char* adiabatic_kept =
+        R"j({"n0":[1,2,0],"nu":[-1,-1,1],"dH":"-60000 J/mol","T_ref":"298.15 K","T_in":"400 K","key":1.0,"X":0.8})j";
+    constexpr const char* adiabatic_inputs =
+        R"j({"n0":[1,2,0],"nu":[-1,-1,1],"cp":[[30,0.01],[29,0.004],[45,0.02]],"dH":"-60000 J/mol",)j"
+        R"j("T_ref":"298.15 K","T_in":"400 K","key":1.0,"X":0.8})j";
+    const Refused refused[] = {
+        {"n = 10 mol, a = 29, b = 0.002, T1 = 300 K. Heat Q to raise the temperature by 200 K?", sensible,
+         "a temperature change of 200 K ('raise the temperature by'), not the value of T2",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K"})j"},
+        {warms.c_str(), coil, "a temperature change of 10 °C ('warms by'), not the value of t_in", coil_kept},
+        {goes_up.c_str(), coil, "a temperature change of 10 K ('up by')", coil_kept},
+        {delta.c_str(), coil, "a temperature difference ΔT = 10 K, not a temperature", coil_kept},
+        {hotter.c_str(), coil, "a temperature change of 105 K ('hotter by'), not the value of T0",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 degC","UA":"3000 W/K","t":"2 h"})j"},
+        // Not a temperature, but a change all the same.
+        {"Binary column: F = 100 mol/s, zF = 0.4, xB = 0.05; the distillate is enriched by 0.55. D?", separator,
+         "a change of 0.55 ('enriched by'), not the value of xD", R"j({"F":"100 mol/s","zF":0.4,"xB":0.05})j"},
+        {per_celsius.c_str(), adiabatic, "the coefficients of cp are written per °C", adiabatic_kept},
+        {per_fahrenheit.c_str(), adiabatic, "the coefficients of cp are written per °F", adiabatic_kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"m = 1000 kg, cp = 4180 J/(kg*K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC, T = 80 degC. Find the "
+         "heating time t.",
+         "chemeng_batch_heating_time", "t",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","T":"80 degC"})j"},
+        {enters.c_str(), coil, "T",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 °C","UA":"3000 W/K","T0":"120 degC","t":"2 h"})j"},
+        {per_kelvin.c_str(), adiabatic, "T_out", adiabatic_inputs},
+        {per_kelvin_typed.c_str(), adiabatic, "T_out", adiabatic_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "if UA were doubled", "if the coil area (and so UA) is doubled", "if the
+// bed is made twice as deep", "after another hour", "feed 100 kg/s with mass
+// fraction 0.1 of solute" for the solute-free carrier: the asked case has
+// another value than the one written, so the form leaves that input out. The
+// changed value written as it stands is answered.
+TEST(SureReading, AValueTheQuestionChangesIsLeftOutOfTheForm) {
+    using namespace changed_amounts;
+    const Refused refused[] = {
+        {"m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C. Find T after t = 1 h if UA "
+         "were doubled.",
+         heating, "the question says 'doubled' of UA",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","T_s":"120 °C","T0":"20 °C"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C. How long to "
+         "reach T = 80 °C if the coil area (and so UA) is doubled?",
+         "chemeng_batch_heating_time", "the question says 'doubled' of UA",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","T_s":"120 °C","T0":"20 °C"})j"},
+        {"Batch coil cooling: M = 5000 kg, cp = 2500 J/(kg K), W = 2 kg/s, cp_c = 4180 J/(kg K), t_in = 15 °C, "
+         "UA = 3000 W/K, T0 = 120 °C. What is T after 2 h if the water flow is halved?",
+         coil, "the question says 'halved' of W",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","cp_c":"4180 J/(kg*K)","t_in":"15 °C","UA":"3000 W/K","T0":"120 °C"})j"},
+        {"Carman: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m^3, mu = 0.001 Pa s, L = 1 m. What is dP "
+         "if the bed is made twice as deep?",
+         "chemeng_carman_pressure_drop", "the question says 'twice' of L",
+         R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s"})j"},
+        {"Binary column: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. What is D if the feed increases by 20 %?",
+         separator, "the question says 'increases' of F,", R"j({"zF":0.4,"xD":0.95,"xB":0.05})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C, t = 1 h. T "
+         "after another hour?",
+         heating, "at 'another hour' from the stated time",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C"})j"},
+        {"Countercurrent extraction, 4 ideal stages: feed 100 kg/s with mass fraction 0.1 of solute, pure solvent "
+         "80 kg/s, K = 1.5 (mass ratios). Fraction extracted?",
+         "chemeng_countercurrent_extraction", "F = 100 as the whole stream with its solute ('fraction')",
+         R"j({"N":4})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"m = 1000 kg, cp = 4180 J/(kg K), UA = 4000 W/K, T_s = 120 °C, T0 = 20 °C. Find T after t = 1 h.", heating,
+         "T", R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"4000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C, t = 2 h. T?",
+         heating, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"2 h"})j"},
+        {"Carman: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m^3, mu = 0.001 Pa s, L = 2 m. What is dP?",
+         "chemeng_carman_pressure_drop", "dP",
+         R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"2 m"})j"},
+        {"Binary column: F = 120 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. What is D?", separator, "D",
+         R"j({"F":"120 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}

@@ -495,6 +495,12 @@ private:
         return dim == time;
     }
 
+    static bool is_temperature(const units::Dim& dim) {
+        units::Dim temperature;
+        temperature.exponents[units::Dim::temperature] = units::Rational{1, 1};
+        return dim == temperature;
+    }
+
     // "t = 6 min 30 s", "L = 5 ft 6 in": a second number right after the
     // value's unit, in a unit of the same kind. Where it ends, else 0.
     std::size_t second_part_end(std::size_t at) const {
@@ -625,6 +631,22 @@ private:
                 }
             }
             if (!input) {
+                // "coolant ΔT = 10 K": a difference of temperatures, which
+                // only an input that is itself a change could take. ("ΔH =
+                // ..." is a quantity of its own, placed by its words.)
+                const std::optional<UnitReading> unit =
+                    value_token.kind == TokenKind::Number ? read_unit_text(tokens_, i + 2) : std::nullopt;
+                if (difference_name(name) && tokens_[i + 1].text == "=" && unit && is_temperature(unit->unit.dim) &&
+                    std::none_of(procedure_.inputs.begin(), procedure_.inputs.end(), [](const pack::InputSpec& other) {
+                        return label_is_change(input_label_words(other));
+                    })) {
+                    used_[i] = used_[i + 1] = true;
+                    use_value_tokens(i + 2, i + 3);
+                    ++reading_.unread;
+                    doubt("the question gives a temperature difference " + name.text + " = " + value_token.text + " " +
+                          unit->text + ", not a temperature");
+                    continue;
+                }
                 // A value given under a name of its own ("xW = [...]", "g =
                 // [[...]]", "measurements = [...]") is that quantity's: no
                 // input of another name may take it, unless the name is a
@@ -1202,18 +1224,23 @@ private:
         return dims_equal(unit->unit.dim, per_time);
     }
 
-    // "the rate after a further 2 years", "at twice that time": the result
-    // is asked at a time offset from the stated one, which the stated time
-    // is not.
+    // "the rate after a further 2 years", "T after another hour", "at twice
+    // that time": the result is asked at a time offset from the stated one,
+    // which the stated time is not.
     void asked_time_offset() {
         static constexpr std::array<std::string_view, 4> further = {"further", "additional", "another", "more"};
         static constexpr std::array<std::string_view, 5> multiples = {"twice", "double", "thrice", "triple", "half"};
+        static constexpr std::array<std::string_view, 7> periods = {"second", "minute", "hour", "day",
+                                                                    "week",   "month",  "year"};
         std::optional<std::string> said;
         for (std::size_t k = 0; k + 1 < tokens_.size() && !said; ++k) {
             const QuestionToken& token = tokens_[k];
             if (is_one_word_of(token.lower, further) && tokens_[k + 1].kind == TokenKind::Number) {
                 const std::optional<UnitReading> unit = read_unit_text(tokens_, k + 1);
                 if (unit && is_time(unit->unit.dim)) said = token.text + " " + tokens_[k + 1].text + " " + unit->text;
+            } else if (is_one_word_of(token.lower, further) &&
+                       is_one_word_of(normalize_word(tokens_[k + 1].lower), periods)) {
+                said = token.text + " " + tokens_[k + 1].text;
             } else if (is_one_word_of(token.lower, multiples) && k + 2 < tokens_.size() &&
                        (tokens_[k + 1].lower == "that" || tokens_[k + 1].lower == "this" ||
                         tokens_[k + 1].lower == "the") &&
@@ -2793,6 +2820,15 @@ private:
                       input.symbol + " is not");
                 continue;
             }
+            if (!label_is_change(labels[c]))
+                if (const std::optional<std::string> words = change_by(number)) {
+                    const bool temperature = number.unit && !number.percent && is_temperature(number.unit->unit.dim);
+                    std::string written = tokens_[number.position].text;
+                    if (number.unit) written += " " + number.unit->text;
+                    doubt("the question gives " + std::string(temperature ? "a temperature change" : "a change") +
+                          " of " + written + " ('" + *words + "'), not the value of " + input.symbol);
+                    continue;
+                }
             if (const std::optional<std::string> other = foreign_label(number, labels[c])) {
                 doubt("the words before " + tokens_[number.position].text + " say '" + *other + "', which " +
                       input.symbol + " is not");
@@ -2873,22 +2909,75 @@ private:
         return std::nullopt;
     }
 
+    // "raise the temperature by 60 °C", "the coolant warms by 10 K", "heat
+    // the batch through 60 K", "hotter by 105 K", "enriched by 0.55": the
+    // amount something changes by, which gives no value of the changed
+    // quantity without the one it starts from. The words that say so, else
+    // nothing. A temperature after "by" or "through" is a change when a verb
+    // of warming or cooling leads to it ("goes up by"; a verb right before
+    // "by" is read with the stated values already); any other value only
+    // after a word that compares ("colder by", "enriched by").
+    std::optional<std::string> change_by(const FreeNumber& number) const {
+        static constexpr std::array<std::string_view, 48> verbs =
+            {"raise",  "raises",  "raised",   "raising",   "warm",     "warms",     "warmed",    "warming",
+             "heat",   "heats",   "heated",   "heating",   "cool",     "cools",     "cooled",    "cooling",
+             "chill",  "chills",  "chilled",  "chilling",  "increase", "increases", "increased", "increasing",
+             "rise",   "rises",   "rose",     "risen",     "drop",     "drops",     "dropped",   "fall",
+             "falls",  "fell",    "lower",    "lowers",    "lowered",  "reduce",    "reduces",   "reduced",
+             "climbs", "climbed", "decrease", "decreased", "goes",     "went",      "up",        "down"};
+        static constexpr std::array<std::string_view, 14> comparing = {"hotter",   "colder",   "warmer", "cooler",
+                                                                       "higher",   "lower",    "richer", "poorer",
+                                                                       "enriched", "depleted", "enrich", "enriches",
+                                                                       "deplete",  "depletes"};
+        const std::size_t at = number.position;
+        if (at < 2 || (tokens_[at - 1].lower != "by" && tokens_[at - 1].lower != "through")) return std::nullopt;
+        const bool by = tokens_[at - 1].lower == "by";
+        const QuestionToken& before = tokens_[at - 2];
+        if (by && before.kind == TokenKind::Word &&
+            std::find(comparing.begin(), comparing.end(), before.lower) != comparing.end())
+            return before.text + " " + tokens_[at - 1].text;
+        if (!number.unit || number.percent || !is_temperature(number.unit->unit.dim)) return std::nullopt;
+        for (std::size_t k = at - 1, counted = 0; k-- > 0 && counted < 5; ++counted) {
+            const QuestionToken& token = tokens_[k];
+            if (token.kind != TokenKind::Word) break;
+            if (std::find(verbs.begin(), verbs.end(), token.lower) != verbs.end()) {
+                std::string words = token.text;
+                for (std::size_t j = k + 1; j < at; ++j) words += " " + tokens_[j].text;
+                return words;
+            }
+        }
+        return std::nullopt;
+    }
+
     // The words right before a free number name what it is ("interstitial
     // velocity", "particle radius", "motor efficiency"): a word of them that
     // the input's label lacks says it is another quantity.
+    // Words that say a quantity's change rather than the quantity.
+    static constexpr std::array<std::string_view, 10> change_nouns = {"rise",   "increase",  "decrease", "fall",
+                                                                      "change", "reduction", "drop",     "difference",
+                                                                      "gain",   "loss"};
+
+    // An input that is itself a change ("temperature rise of the water")
+    // takes the amount a question says something changes by.
+    static bool label_is_change(const WordSet& label) {
+        return std::any_of(change_nouns.begin(), change_nouns.end(),
+                           [&](std::string_view c) { return label.contains(std::string(c)); });
+    }
+
+    // "ΔT", "delta_T": a name written for a difference of a quantity.
+    static bool difference_name(const QuestionToken& name) {
+        return name.text.starts_with("\u0394") || name.text.starts_with("\u03B4") || name.lower.starts_with("delta");
+    }
+
     std::optional<std::string> foreign_label(const FreeNumber& number, const WordSet& label) const {
-        // "a temperature rise of 60 K": a change of a quantity, not the
-        // quantity, unless the input itself is a change.
-        static constexpr std::array<std::string_view, 10> changes = {"rise",   "increase",  "decrease", "fall",
-                                                                     "change", "reduction", "drop",     "difference",
-                                                                     "gain",   "loss"};
+        // "a temperature rise of 60 K", "a ΔT of 10 K": a change of a
+        // quantity, not the quantity, unless the input itself is a change.
         const std::size_t at = number.position;
         if (at >= 2 && tokens_[at - 1].lower == "of") {
             const std::string w = normalize_word(tokens_[at - 2].lower);
-            const bool change = std::find(changes.begin(), changes.end(), w) != changes.end();
-            const bool own_change = std::any_of(changes.begin(), changes.end(),
-                                                [&](std::string_view c) { return label.contains(std::string(c)); });
-            if (change && !own_change) return w;
+            const bool change = std::find(change_nouns.begin(), change_nouns.end(), w) != change_nouns.end() ||
+                difference_name(tokens_[at - 2]);
+            if (change && !label_is_change(label)) return tokens_[at - 2].text;
         }
         if (std::optional<std::string> word = foreign_words_before(number.position, label)) return word;
         return foreign_head_before(number.position, label);
@@ -3213,6 +3302,35 @@ private:
         }
     }
 
+    // "cp = [[30, 0.01], ...] J/(mol °C)": coefficients of a polynomial in
+    // the temperature, written per degree of another scale than kelvin. A
+    // constant heat capacity is the same per °C as per K, but the T the
+    // polynomial takes would be in °C (or °F), so its coefficients are not
+    // the ones the capability computes with. The scale written, else nothing.
+    std::optional<std::string> polynomial_scale(const std::string& symbol, std::size_t last) const {
+        const auto listed = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                         [&](const pack::InputSpec& input) { return input.symbol == symbol; });
+        if (listed == procedure_.inputs.end()) return std::nullopt;
+        // Only a heat capacity's: Antoine coefficients are written for the
+        // scale their convention names.
+        const std::string meaning = py::lower_text(listed->meaning);
+        if (meaning.find("heat") == std::string::npos ||
+            (meaning.find("coefficient") == std::string::npos && meaning.find("polynomial") == std::string::npos))
+            return std::nullopt;
+        // The unit as written, whether read whole or only its first word
+        // ("J" of "J/(mol °F)"): up to the end of its clause.
+        for (std::size_t k = last + 1; k < tokens_.size() && k < last + 8; ++k) {
+            const QuestionToken& token = tokens_[k];
+            if (token.kind == TokenKind::Punct && (token.text == "," || token.text == ";" || token.text == ".")) break;
+            const std::string lower = py::lower_text(token.text);
+            if (lower.starts_with("\u00B0") || lower.starts_with("deg") || lower == "\u2103" || lower == "\u2109")
+                return token.text == "\u00B0" && k + 1 < tokens_.size() && !tokens_[k + 1].space_before
+                    ? token.text + tokens_[k + 1].text
+                    : token.text;
+        }
+        return std::nullopt;
+    }
+
     // A unit written after a list is read by no input: the list's numbers are
     // taken as they stand. That is right only when the unit is the one the
     // capability reads them in: the choice of unit it read ("Psat = [90, 30]
@@ -3222,6 +3340,12 @@ private:
     void check_list_units() {
         for (const auto& [symbol, last] : list_end_) {
             const std::optional<UnitReading> unit = read_unit_text(tokens_, last);
+            if (const std::optional<std::string> scale = polynomial_scale(symbol, last)) {
+                doubt_value(symbol,
+                            "the coefficients of " + symbol + " are written per " + *scale +
+                                ", so the temperature they take is not in kelvin");
+                continue;
+            }
             if (!unit) {
                 if (unit_word_after(last))
                     doubt_value(symbol, "the unit written after the list of " + symbol + " is not read");

@@ -388,8 +388,21 @@ constexpr std::array<std::pair<std::string_view, std::size_t>, 13> count_words =
 // quantity).
 constexpr std::array<std::string_view, 8> change_words = {"doubled",    "halved",  "tripled", "trebled",
                                                           "quadrupled", "doubles", "halves",  "triples"};
-constexpr std::array<std::string_view, 8> change_verbs = {"increased", "decreased", "reduced", "raised",
-                                                          "lowered",   "cut",       "changed", "multiplied"};
+constexpr std::array<std::string_view, 10> change_verbs = {"increased", "decreased", "reduced", "raised",
+                                                           "lowered",   "cut",       "changed", "multiplied",
+                                                           "increases", "decreases"};
+// "if the bed is made twice as deep": a multiple of a size, and the noun the
+// size's word stands for in an input's meaning.
+constexpr std::array<std::string_view, 3> multiples = {"twice", "thrice", "half"};
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> size_words = {{
+    {"deep", "depth"},
+    {"long", "length"},
+    {"wide", "width"},
+    {"high", "height"},
+    {"tall", "height"},
+    {"thick", "thickness"},
+    {"large", "area"},
+}};
 
 // Words that join the two terms of a ratio ("heavy to light", "B over A").
 constexpr std::array<std::string_view, 6> ratio_words = {"to", "over", "relative", "versus", "vs", "against"};
@@ -838,6 +851,20 @@ public:
     }
 
     std::optional<ConditionDoubt> run() {
+        std::optional<ConditionDoubt> doubt = first_doubt();
+        // A value the question changes ("if UA were doubled") is no value of
+        // the asked case, whichever doubt the reading states: the form leaves
+        // it out.
+        if (doubt)
+            if (std::optional<ConditionDoubt> changed = changed_value(); changed && !changed->symbols.empty()) {
+                if (changed->text != doubt->text) doubt->text += "; " + changed->text;
+                doubt->symbols.insert(doubt->symbols.end(), changed->symbols.begin(), changed->symbols.end());
+            }
+        return doubt;
+    }
+
+private:
+    std::optional<ConditionDoubt> first_doubt() {
         // Every value whose words make it unsure is left out of the form,
         // whichever doubt the reading states first: a form that a person
         // completes must not keep a value that is not the input's.
@@ -880,6 +907,8 @@ public:
         // the solute, given a share of it.
         for (const PlacedValue& placed : q_.placed)
             if (auto d = none_said_of(placed)) doubt_value(std::move(*d), placed.symbol);
+        for (const PlacedValue& placed : q_.placed)
+            if (auto d = whole_for_free_basis(placed)) doubt_value(std::move(*d), placed.symbol);
         for (const PlacedValue& placed : q_.placed)
             if (auto d = mixture_after(placed)) doubt_value(std::move(*d), placed.symbol);
         for (const PlacedValue& placed : q_.placed)
@@ -1340,6 +1369,35 @@ private:
                 return "the question says '" + std::string(w) + "', which " + placed.symbol + " = " + value.text +
                     " contradicts";
         return std::nullopt;
+    }
+
+    // "feed 100 kg/s with mass fraction 0.1 of solute" for the solute-free
+    // carrier flow: the stream as a whole, its solute in it, of which the
+    // carrier is what is left without the solute.
+    std::optional<std::string> whole_for_free_basis(const PlacedValue& placed) const {
+        const pack::InputSpec* carrier = input(placed.symbol);
+        if (!carrier) return std::nullopt;
+        const std::vector<std::string> meaning = text_pieces(carrier->meaning);
+        if (!text_says(meaning, "solute free") && !text_says(meaning, "solvent free")) return std::nullopt;
+        const QuestionToken& value = q_.tokens[placed.position];
+        if (value.kind != TokenKind::Number) return std::nullopt;
+        std::vector<std::string> after;
+        std::optional<std::string> share;
+        for (std::size_t k = placed.position + 1; k < q_.tokens.size() && k < placed.position + 10; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind == TokenKind::Punct && std::string_view(",;.:?!").find(t.text) != std::string_view::npos) break;
+            if (t.kind != TokenKind::Word || (k < q_.unit_text.size() && q_.unit_text[k])) {
+                if (t.text == "%" && !share) share = "%";
+                continue;
+            }
+            const std::vector<std::string_view> parts = split(t.lower, '-');
+            after.insert(after.end(), parts.begin(), parts.end());
+            static constexpr std::array<std::string_view, 4> shares = {"fraction", "containing", "contains", "percent"};
+            if (!share && is_one_of(t.lower, shares)) share = t.text;
+        }
+        if (!share || text_says(after, "free")) return std::nullopt;
+        return "the question gives " + placed.symbol + " = " + value.text + " as the whole stream with its solute ('" +
+            *share + "'), and " + placed.symbol + " is the " + carrier->meaning;
     }
 
     // "conversion of B X = 0.8" with key = 1: the species a value is of,
@@ -3010,20 +3068,38 @@ private:
         for (std::size_t i = 0; i < n; ++i) {
             const QuestionToken& t = q_.tokens[i];
             if (t.kind != TokenKind::Word || (i < q_.unit_text.size() && q_.unit_text[i])) continue;
-            const bool change = is_one_of(t.lower, change_words) ||
+            const bool multiple = is_one_of(t.lower, multiples) && i + 2 < n && q_.tokens[i + 1].lower == "as" &&
+                q_.tokens[i + 2].kind == TokenKind::Word;
+            const bool change = is_one_of(t.lower, change_words) || multiple ||
                 (is_one_of(t.lower, change_verbs) && i + 1 < n &&
                  (q_.tokens[i + 1].lower == "by" || q_.tokens[i + 1].lower == "to"));
             if (!change) continue;
-            // The words of the same clause before the change.
+            // The words of the same clause before the change, those in
+            // parentheses among them ("the coil area (and so UA) is doubled").
             std::vector<std::size_t> before;
+            std::size_t depth = 0;
             for (std::size_t k = i; k > 0 && before.size() < 8; --k) {
                 const QuestionToken& w = q_.tokens[k - 1];
+                if (w.text == ")") {
+                    ++depth;
+                    continue;
+                }
+                if (w.text == "(" && depth > 0) {
+                    --depth;
+                    continue;
+                }
                 if (w.kind == TokenKind::Punct || w.kind == TokenKind::Number || w.kind == TokenKind::List) break;
-                if (w.lower == "if" || w.lower == "when" || w.lower == "with" || w.lower == "but" || w.lower == "and" ||
-                    w.lower == "while" || w.lower == "where" || w.lower == "whereas")
+                if (depth == 0 &&
+                    (w.lower == "if" || w.lower == "when" || w.lower == "with" || w.lower == "but" ||
+                     w.lower == "and" || w.lower == "while" || w.lower == "where" || w.lower == "whereas"))
                     break;
                 if (w.kind == TokenKind::Word) before.push_back(k - 1);
             }
+            // "twice as deep": the size said is a word of the changed input.
+            std::string size;
+            if (multiple)
+                for (const auto& [adjective, noun] : size_words)
+                    if (q_.tokens[i + 2].lower == adjective) size = noun;
             std::vector<std::string> symbols;
             for (std::size_t k : before)
                 for (const pack::InputSpec& spec : q_.procedure.inputs)
@@ -3033,7 +3109,7 @@ private:
                 for (const pack::InputSpec& spec : q_.procedure.inputs) {
                     if (!q_.values.contains(spec.symbol)) continue;
                     const std::vector<std::string> meaning = text_pieces(spec.meaning);
-                    std::size_t said = 0;
+                    std::size_t said = !size.empty() && text_says(meaning, size) ? 1 : 0;
                     for (std::size_t k : before) {
                         const std::string w = normalize_word(q_.tokens[k].lower);
                         if (!is_stop_word(w) && text_says(meaning, w)) ++said;
@@ -3042,6 +3118,24 @@ private:
                     if (said > best) symbols.clear();
                     best = said;
                     symbols.push_back(spec.symbol);
+                }
+                // "the feed" for the feed flow and the mole fraction in the
+                // feed alike: the input the words head is the one changed,
+                // not one they only qualify after "in" or "of".
+                if (symbols.size() > 1) {
+                    std::vector<std::string> headed;
+                    for (const std::string& symbol : symbols) {
+                        std::string head = py::lower_text(input(symbol)->meaning);
+                        for (std::string_view link : {" in ", " of "})
+                            if (const std::size_t at = head.find(link); at != std::string::npos) head.resize(at);
+                        const std::vector<std::string> words = text_pieces(head);
+                        if (std::any_of(before.begin(), before.end(), [&](std::size_t k) {
+                                const std::string w = normalize_word(q_.tokens[k].lower);
+                                return !is_stop_word(w) && text_says(words, w);
+                            }))
+                            headed.push_back(symbol);
+                    }
+                    if (!headed.empty()) symbols = std::move(headed);
                 }
             }
             std::string text = "the question says '" + t.lower + "'";
