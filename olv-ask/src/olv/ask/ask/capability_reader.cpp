@@ -585,6 +585,24 @@ private:
         return std::find(moment_words.begin(), moment_words.end(), tokens_[i - 1].lower) != moment_words.end();
     }
 
+    // "yB = 0.8 at z = 0 and 0.95 at z = L": a number after "and" in the
+    // clause of a value goes on with that symbol's values ("0.95" is yB at
+    // z = L, not an input's value). Where that number stands, else 0.
+    std::size_t second_value_of(std::size_t from) const {
+        for (std::size_t k = from; k + 1 < tokens_.size() && k < from + 8; ++k) {
+            const QuestionToken& t = tokens_[k];
+            if (t.kind == TokenKind::Punct && std::string_view(",;.?!").find(t.text) != std::string_view::npos)
+                return 0;
+            // Another symbol's value starts another statement, but "at z = 0"
+            // says where this one holds.
+            if (t.kind == TokenKind::Word && (tokens_[k + 1].text == "=" || tokens_[k + 1].text == ":") &&
+                !(k > 0 && tokens_[k - 1].lower == "at"))
+                return 0;
+            if (t.lower == "and" && tokens_[k + 1].kind == TokenKind::Number && !used_[k + 1]) return k + 1;
+        }
+        return 0;
+    }
+
     void explicit_assignments() {
         headed_assignments();
         for (std::size_t i = 0; i + 2 < tokens_.size(); ++i) {
@@ -646,6 +664,10 @@ private:
                     (value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List)) {
                     used_[i + 2] = true;
                     ++reading_.unread;
+                    if (const std::size_t more = second_value_of(i + 3)) {
+                        use_value_tokens(more, more + 1);
+                        ++reading_.unread;
+                    }
                 }
                 continue;
             }
