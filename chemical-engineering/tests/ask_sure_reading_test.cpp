@@ -2536,6 +2536,11 @@ TEST(SureReading, ClocksCommasAndGroupedDigitsAreReadOrDoubted) {
         {"Sphere of 2,5 mm diameter in water at 0.2 m/s, D = 5e-9 m2/s, rho = 1000 kg/m3, mu = 1 mPa s. kc?",
          "chemeng_mass_transfer_coefficient", "the value 2,5 is written in a form this reader does not read",
          R"j({"geometry":"sphere","D":"5e-9 m^2/s","rho":"1000 kg/m^3","mu":"1 mPa*s"})j"},
+        // The viscosity's "mPa" is no pressure unit "MPa" for the list.
+        {"Horner build-up: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150], tp = 500 h, q = 300 "
+         "bbl/day, mu = 0,8 mPa s, h = 20 ft. k?",
+         "chemeng_horner_buildup", "it needs: dt, t_unit, p_unit, mu",
+         R"j({"pws":[2960,3015,3069,3122,3150],"tp":"500 h","q":"300 bbl/day","h":"20 ft"})j"},
         // The second value of B's fraction is no fraction of A.
         {"Equimolar counterdiffusion through a 10 cm film, 1 atm, 25 \u00B0C, D = 0.23 cm2/s; yB = 0.8 at z = 0 and "
          "0.95 at z = L. Flux of A?",
@@ -2569,6 +2574,11 @@ TEST(SureReading, ClocksCommasAndGroupedDigitsAreReadOrDoubted) {
          R"j({"v0":"36 m^3/h","V":"20000 L","k":"0.001 1/s"})j"},
         {"CSTR first order: v0 = 36 m^3/h, V = 20,000.0 L, k = 0.001 1/s. Conversion?", cstr, "X",
          R"j({"v0":"36 m^3/h","V":"20000.0 L","k":"0.001 1/s"})j"},
+        // Whole units and a share of one; "2 1/s" is a value and its unit.
+        {"Batch first order: k = 0.002 1/s, t = 2 3/4 h. X?", "chemeng_batch_conversion_first_order", "X",
+         R"j({"k":"0.002 1/s","t":"2.75 h"})j"},
+        {"CSTR first order: v0 = 0.01 m3/s, V = 20 m3, k = 2 1/s. Conversion?", cstr, "X",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"2 1/s"})j"},
         {"CSTR first order: v0 = 0.01 m3/s, V = 20 m3, k = 10\u207B\u00B3 1/s. Conversion?", cstr, "X",
          R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"1e-3 1/s"})j"},
         {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 \u2103, T0 = 20 \u2103, t = 1 h. "

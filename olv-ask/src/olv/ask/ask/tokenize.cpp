@@ -546,6 +546,17 @@ private:
         return e;
     }
 
+    // Where " 1/2" after whole digits at position p ends, when a unit word
+    // follows it ("1 1/2 h", "2 3/4 in"): a one-digit share below one,
+    // else 0. "2 1/s" and "3 4/5 6" are no such number.
+    std::size_t mixed_fraction_end(std::size_t p) const {
+        if (!exists(p + 5) || c_[p] != U' ' || !is_ascii_digit(c_[p + 1]) || c_[p + 2] != U'/' ||
+            !is_ascii_digit(c_[p + 3]) || c_[p + 1] >= c_[p + 3] || c_[p + 1] == U'0' || c_[p + 4] != U' ' ||
+            !is_alphabetic(c_[p + 5]))
+            return 0;
+        return p + 4;
+    }
+
     // Whether a word that is not a joining word follows position p after
     // white space: "T = 452/500 K" states two values in a unit, or a quotient
     // in it; as one value the quotient is a guess. A plain share of a unit
@@ -670,6 +681,12 @@ private:
                 text.push_back(U'.');
                 text.append(vulgar_decimals(c_[p]));
                 ++p;
+            } else if (const std::size_t end = plain ? mixed_fraction_end(p) : 0) {
+                // "1 1/2 h": whole units and a plain share of one.
+                const double share = (c_[p + 1] - U'0') / static_cast<double>(c_[p + 3] - U'0');
+                const double whole = number_value(unicode::encode(text));
+                text = shortest_text(text.front() == U'-' ? whole - share : whole + share);
+                p = end;
             } else if (plain && assigned_from(k_)) {
                 // "X = 3/4": a fraction written as the value.
                 if (const std::size_t end = fraction_end(p); end && !unit_word_after(p, end)) {
