@@ -2532,6 +2532,12 @@ TEST(SureReading, ClocksCommasAndGroupedDigitsAreReadOrDoubted) {
          "chemeng_exponential_decline",
          "the value of qi is written with a comma that may be a decimal comma or a thousands separator",
          R"j({"Di":"0.3 1/yr","t":"2 yr"})j"},
+        // Zeros after the comma say nothing of which comma it is, even
+        // beside a decimal comma.
+        {"Batch heating: m = 1,000 kg, cp = 4,18 kJ/(kg K), UA = 2 kW/K, T_s = 120 \u00B0C, T0 = 20 \u00B0C, t = 1 h. "
+         "What is T?",
+         heating, "the value of m is written with a comma that may be a decimal comma or a thousands separator",
+         R"j({"cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
         // Points elsewhere make "2,5" no sure decimal: the 5 is no diameter.
         {"Sphere of 2,5 mm diameter in water at 0.2 m/s, D = 5e-9 m2/s, rho = 1000 kg/m3, mu = 1 mPa s. kc?",
          "chemeng_mass_transfer_coefficient", "the value 2,5 is written in a form this reader does not read",

@@ -398,6 +398,9 @@ private:
             // says the other's comma is a decimal one too.
             if (points_ || !comma_decimals_ || comma_numbers_ < 2) return 0;
             const std::u32string_view after = run.groups[1];
+            // "1,000": zeros after the comma say nothing of which it is, as
+            // after a point ("5.000"); it stays as written.
+            if (may_group(lead, after) && after == U"000") return 0;
             text.append(lead);
             text.push_back(U'.');
             text.append(after);
