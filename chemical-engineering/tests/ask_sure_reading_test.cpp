@@ -726,7 +726,7 @@ TEST(SureReading, WordsThatMakeAValueAnotherQuantity) {
          series, "CB_max", R"j({"k1":"0.6 1/min","k2":"0.3 1/min","CA0":"1 mol/L"})j"},
         {"Blending: W = [[0.7, 0.3], [0.2, 0.8]] with one row per feed stream, p = [0.4, 0.6], P = 10 kg/s. Feed "
          "flows?",
-         "chemeng_blending_flows", "", R"j({"W":[[0.7,0.3],[0.2,0.8]],"p":[0.4,0.6],"P":"10 kg/s"})j"},
+         "chemeng_blending_flows", "F", R"j({"W":[[0.7,0.3],[0.2,0.8]],"p":[0.4,0.6],"P":"10 kg/s"})j"},
         {"PI loop margins: Kc = 1.2, tauI = 5 min, K = 2, taus = [4, 2, 1] min. Phase margin?",
          "chemeng_pi_loop_margins", "PM_deg", R"j({"Kc":1.2,"tauI":"5 min","K":2.0,"taus":[4,2,1],"t_unit":"min"})j"},
         {"Minimum stages by Fenske for alpha = 2.0, xD = 0.95, xB = 0.05 when the condenser is total?",
@@ -2710,6 +2710,110 @@ TEST(SureReading, PastedNumbersAreReadExactlyOrDoubted) {
          separator, "the value 2 400 is written in a form this reader does not read", "{}"},
     };
     for (const Refused& q : refused) expect_refused(q);
+}
+
+// A clock is a duration where it says which fields it has ("0:05:00",
+// "12:30 (mm:ss)"); "0:10" alone may be hours or minutes. A comma between
+// digits is a decimal comma where the question writes its decimals with
+// commas, and commas group thousands where the number could hold no decimal
+// comma ("20,000.0"); a lone "0,21" or "1,000" is a doubt, and its digits
+// after the comma are no value of their own. A group after a space that
+// starts with a zero ("20 000") groups thousands.
+TEST(SureReading, ClocksCommasAndGroupedDigitsAreReadOrDoubted) {
+    constexpr const char* reversible = "chemeng_reversible_first_order_batch";
+    constexpr const char* reversible_inputs =
+        R"j({"k1":"0.002 1/s","k2":"0.001 1/s","CA0":"1000 mol/m^3","CB0":"0 mol/m^3"})j";
+    constexpr const char* tank = "chemeng_unsteady_mixing_tank";
+    constexpr const char* tank_question =
+        "Stirred tank: V = 10 m3, q = 0.01 m3/s, C_in = 500 mol/m3, C0 = 0 mol/m3, ";
+    constexpr const char* tank_inputs = R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3"})j";
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    const std::string tank_clock = std::string(tank_question) + "t = 0:10. C?";
+    const std::string tank_mislabelled = std::string(tank_question) + "t = 0:10 (min:s:ms). C?";
+    const Refused refused[] = {
+        {tank_clock.c_str(), tank,
+         "the value of t is written as a clock time that may be hours and minutes or minutes and seconds",
+         tank_inputs},
+        // A label that does not name the fields reads no clock either.
+        {tank_mislabelled.c_str(), tank,
+         "the value of t is written as a clock time that may be hours and minutes or minutes and seconds",
+         tank_inputs},
+        {"Pitzer: T = 400 K, Tc = 562 K, omega = 0,21. Hvap?", "chemeng_pitzer_heat_of_vaporization",
+         "the value of omega is written with a comma that may be a decimal comma or part two values",
+         R"j({"T":"400 K","Tc":"562 K"})j"},
+        {"Exponential decline: qi = 1,000 bbl/day, Di = 0.3 1/yr, t = 2 yr. What is the rate?",
+         "chemeng_exponential_decline",
+         "the value of qi is written with a comma that may be a decimal comma or a thousands separator",
+         R"j({"Di":"0.3 1/yr","t":"2 yr"})j"},
+        // Zeros after the comma say nothing of which comma it is, even
+        // beside a decimal comma.
+        {"Batch heating: m = 1,000 kg, cp = 4,18 kJ/(kg K), UA = 2 kW/K, T_s = 120 \u00B0C, T0 = 20 \u00B0C, t = 1 h. "
+         "What is T?",
+         heating, "the value of m is written with a comma that may be a decimal comma or a thousands separator",
+         R"j({"cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        // Points elsewhere make "2,5" no sure decimal: the 5 is no diameter.
+        {"Sphere of 2,5 mm diameter in water at 0.2 m/s, D = 5e-9 m2/s, rho = 1000 kg/m3, mu = 1 mPa s. kc?",
+         "chemeng_mass_transfer_coefficient", "the value 2,5 is written in a form this reader does not read",
+         R"j({"geometry":"sphere","D":"5e-9 m^2/s","rho":"1000 kg/m^3","mu":"1 mPa*s"})j"},
+        // The viscosity's "mPa" is no pressure unit "MPa" for the list.
+        {"Horner build-up: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150], tp = 500 h, q = 300 "
+         "bbl/day, mu = 0,8 mPa s, h = 20 ft. k?",
+         "chemeng_horner_buildup", "it needs: dt, t_unit, p_unit, mu",
+         R"j({"pws":[2960,3015,3069,3122,3150],"tp":"500 h","q":"300 bbl/day","h":"20 ft"})j"},
+        // The second value of B's fraction is no fraction of A.
+        {"Equimolar counterdiffusion through a 10 cm film, 1 atm, 25 \u00B0C, D = 0.23 cm2/s; yB = 0.8 at z = 0 and "
+         "0.95 at z = L. Flux of A?",
+         "chemeng_equimolar_counterdiffusion", "it needs: P, T, yA1, yA2", R"j({"D":"0.23 cm^2/s","L":"10 cm"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const std::string tank_minutes = std::string(tank_question) + "t = 12:30 (mm:ss). C?";
+    const std::string tank_unlabelled = std::string(tank_question) + "t = 1:30:00. C?";
+    const std::string tank_minutes_inputs = std::string(tank_inputs).substr(0, std::string(tank_inputs).size() - 1) +
+        R"j(,"t":"750 s"})j";
+    const std::string tank_hours_inputs = std::string(tank_inputs).substr(0, std::string(tank_inputs).size() - 1) +
+        R"j(,"t":"5400 s"})j";
+    const std::string reversible_clock_inputs =
+        std::string(reversible_inputs).substr(0, std::string(reversible_inputs).size() - 1) + R"j(,"t":"300 s"})j";
+    const Answered answered[] = {
+        {"A <-> B batch: k1 = 0.002 1/s, k2 = 0.001 1/s, CA0 = 1000 mol/m3, CB0 = 0 mol/m3, t = 0:05:00 (h:mm:ss). "
+         "CA?",
+         reversible, "CA", reversible_clock_inputs.c_str()},
+        {tank_minutes.c_str(), tank, "C", tank_minutes_inputs.c_str()},
+        {tank_unlabelled.c_str(), tank, "C", tank_hours_inputs.c_str()},
+        {"Minimum reflux: alpha = 2,5, zF = 0,5, xD = 0,95, q = 1.", "chemeng_binary_minimum_reflux", "Rmin",
+         R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0})j"},
+        // "233,426" could group thousands alone; beside "8,07131" it is a
+        // decimal.
+        {"Antoine vapour pressure: A = 8,07131, B = 1730,63, C = 233,426, units = mmHg_degC, base = log10, T = 60 "
+         "\u00B0C",
+         "chemeng_antoine_vapour_pressure", "Psat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"60 °C"})j"},
+        {"CSTR first order: v0 = 36 m^3/h, V = 20 000 L, k = 0.001 1/s. Conversion?", cstr, "X",
+         R"j({"v0":"36 m^3/h","V":"20000 L","k":"0.001 1/s"})j"},
+        {"CSTR first order: v0 = 36 m^3/h, V = 20,000.0 L, k = 0.001 1/s. Conversion?", cstr, "X",
+         R"j({"v0":"36 m^3/h","V":"20000.0 L","k":"0.001 1/s"})j"},
+        // Whole units and a share of one; "2 1/s" is a value and its unit.
+        {"Batch first order: k = 0.002 1/s, t = 2 3/4 h. X?", "chemeng_batch_conversion_first_order", "X",
+         R"j({"k":"0.002 1/s","t":"2.75 h"})j"},
+        {"CSTR first order: v0 = 0.01 m3/s, V = 20 m3, k = 2 1/s. Conversion?", cstr, "X",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"2 1/s"})j"},
+        {"CSTR first order: v0 = 0.01 m3/s, V = 20 m3, k = 10\u207B\u00B3 1/s. Conversion?", cstr, "X",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"1e-3 1/s"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 \u2103, T0 = 20 \u2103, t = 1 h. "
+         "Find T.",
+         heating, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        // Lists typed with commas stay lists.
+        {"Mass to mole fractions: w = [0.3,0.7], MW = [32, 18] g/mol. Mean molar mass?",
+         "chemeng_mass_to_mole_fractions", "MW_mean", R"j({"w":[0.3,0.7],"MW":[32,18]})j"},
+        {"Ziegler-Nichols tuning of lags 1, 2 and 4 min with K = 2, PID: Kc?", "chemeng_ziegler_nichols_tuning", "Kc",
+         R"j({"K":2.0,"taus":[1.0,2.0,4.0],"t_unit":"min","controller":"PID"})j"},
+        // The feed flows asked in the plural are every feed's flow.
+        {"Blending: W = [[0.9, 0.1], [0.2, 0.8]], p = [0.5, 0.5], P = 1 000 kg/h. What are the feed flows?",
+         "chemeng_blending_flows", "F", R"j({"W":[[0.9,0.1],[0.2,0.8]],"p":[0.5,0.5],"P":"1000 kg/h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
 }
 
 // What stands between a symbol and its "=" says what the value is: a unit

@@ -394,6 +394,14 @@ const RefusalCase refusal_cases[] = {
      nrtl,
      {{"x", "0.3, 0.7"}, {"tau", "0 0.8; 1.2 0"}, {"alpha", "0 0.3; 0.3 1.1e-12"}},
      "the diagonal of alpha must be 0"},
+    {"NRTL: alpha not symmetric",
+     nrtl,
+     {{"x", "0.3, 0.7"}, {"tau", "0 0.8; 1.2 0"}, {"alpha", "0 -0.2; 0.5 0"}},
+     "alpha must be symmetric (alpha_ij = alpha_ji)"},
+    {"NRTL: alpha pairs apart by more than the rounding",
+     nrtl,
+     {{"x", "0.2, 0.3, 0.5"}, {"tau", "0 0.8 0.1; 1.2 0 0.4; 0.3 0.2 0"}, {"alpha", "0 0.3 0.2; 0.3 0 0.47; 0.2 0.4700000001 0"}},
+     "alpha must be symmetric (alpha_ij = alpha_ji)"},
     {"UNIQUAC: x first",
      uniquac,
      {{"x", "0.4, 0.7"}, {"r", "1, 2, 3"}, {"q", "0, 1"}, {"tau", "1 0; 0 1"}},
@@ -454,6 +462,14 @@ INSTANTIATE_TEST_SUITE_P(PhaseEquilibrium, Refusal, testing::ValuesIn(refusal_ca
                              return param_names::sanitized(std::string(info.param.key).substr(8) + "_" +
                                                            info.param.name);
                          });
+
+// alpha_ij and alpha_ji typed from the same number may differ in the last
+// digits; that is still one parameter per pair.
+TEST(Nrtl, AlphaPairsEqualWithinRoundingAreAccepted) {
+    const engine::Answer answer =
+        solve(nrtl, {{"x", "0.3, 0.7"}, {"tau", "0 0.8; 1.2 0"}, {"alpha", "0 0.3; 0.30000000000001 0"}});
+    EXPECT_EQ(answer.outcome, engine::Outcome::solved) << answer.message;
+}
 
 // Moderate inputs that take a formula beyond the doubles are the inputs'
 // doing: the refusal says what left the range and what to check.

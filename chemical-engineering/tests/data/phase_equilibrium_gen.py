@@ -333,9 +333,6 @@ TAU3 = [[0.0, 1.5, 0.4], [0.2, 0.0, 2.0], [0.9, -0.3, 0.0]]
 ALPHA3 = [[0.0, 0.3, 0.2], [0.3, 0.0, 0.47], [0.2, 0.47, 0.0]]
 case('NRTL three components', 'nrtl_activity_coefficients', nrtl_gamma,
      {'x': '0.25, 0.25, 0.5', 'tau': mat(TAU3), 'alpha': mat(ALPHA3)}, ([0.25, 0.25, 0.5], TAU3, ALPHA3))
-case('NRTL asymmetric alpha', 'nrtl_activity_coefficients', nrtl_gamma,
-     {'x': '0.3, 0.7', 'tau': '0 0.8; 1.2 0', 'alpha': '0 -0.2; 0.5 0'},
-     ([0.3, 0.7], [[0.0, 0.8], [1.2, 0.0]], [[0.0, -0.2], [0.5, 0.0]]))
 case('NRTL without interaction', 'nrtl_activity_coefficients', nrtl_gamma,
      {'x': '0.3, 0.7', 'tau': '0 0; 0 0', 'alpha': '0 0.3; 0.3 0'},
      ([0.3, 0.7], [[0.0, 0.0], [0.0, 0.0]], [[0.0, 0.3], [0.3, 0.0]]))

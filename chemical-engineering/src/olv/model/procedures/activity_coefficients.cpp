@@ -155,6 +155,21 @@ static PyResult nrtl_activity_coefficients_body(Value x, Value tau, Value alpha)
     TRY(parameter_matrix(py::str("alpha"), alpha, n, py::real(0.0)));
 
     const std::vector<Value> index = int_range(0, TRY(py::to_i64(n)), 1);
+    // The model has one non-randomness parameter per pair: alpha_ij and
+    // alpha_ji are the same number, equal to within the rounding of a typed
+    // value (1e-12 of the larger).
+    std::vector<bool> paired;
+    for (const Value& i : index) {
+        for (const Value& j : index) {
+            const Value a = TRY(entry(alpha, i, j));
+            const Value b = TRY(entry(alpha, j, i));
+            const Value larger = TRY(py::op_lt(TRY(py::builtin_abs(a)), TRY(py::builtin_abs(b))))
+                ? TRY(py::builtin_abs(b))
+                : TRY(py::builtin_abs(a));
+            paired.push_back(TRY(py::op_le(TRY(py::builtin_abs(TRY(a - b))), TRY(larger * 1e-12))));
+        }
+    }
+    TRY(require(all_true(paired), "alpha must be symmetric (alpha_ij = alpha_ji)"));
     // G_ij = exp(-alpha_ij tau_ij)
     std::vector<Value> G_rows;
     for (const Value& i : index) {

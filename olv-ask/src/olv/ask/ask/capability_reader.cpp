@@ -406,13 +406,38 @@ private:
             if (sign.text == "/" && next.kind == TokenKind::Number) return "as a fraction";
             return std::nullopt;
         }
-        if (sign.text == "," && next.kind == TokenKind::Number) return "with a comma in it";
+        // "1,000" may be one or a thousand; "0,4" may be a decimal or two
+        // values typed close. The tokens read the comma where the question
+        // tells which.
+        if (sign.text == "," && next.kind == TokenKind::Number) {
+            const bool groups = next.text.size() == 3 && tokens_[at].text.size() <= 3 &&
+                tokens_[at].text.front() >= '1' && tokens_[at].text.front() <= '9';
+            return groups ? "with a comma that may be a decimal comma or a thousands separator"
+                          : "with a comma that may be a decimal comma or part two values";
+        }
+        // "0:10": hours and minutes or minutes and seconds; the tokens read
+        // a clock only where it says which.
+        if (sign.text == ":" && next.kind == TokenKind::Number && next.text.size() == 2 &&
+            std::all_of(next.text.begin(), next.text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return "as a clock time that may be hours and minutes or minutes and seconds";
         // "1'730.63": an apostrophe that groups thousands.
         if (sign.text == "'" && next.kind == TokenKind::Number) return "with an apostrophe in it";
         if ((sign.text == "\u00D7" || sign.text == "\u00B7" || sign.text == "*" || sign.lower == "x") &&
             next.kind == TokenKind::Number && next.text.starts_with("10"))
             return "as a power of ten";
         return std::nullopt;
+    }
+
+    // Where a number that goes on past its token ends: "2,5 mm" and
+    // "0:10" are one value, so the digits after the comma or colon are no
+    // value of their own ("5 mm").
+    std::size_t written_on_end(std::size_t at) const {
+        std::size_t k = at + 1;
+        while (k + 1 < tokens_.size() && !tokens_[k].space_before && !tokens_[k + 1].space_before &&
+               (tokens_[k].text == "," || tokens_[k].text == ":" || tokens_[k].text == "'") &&
+               tokens_[k + 1].kind == TokenKind::Number)
+            k += 2;
+        return k;
     }
 
     // "5.000 kg": the point may group thousands (5000) or close the digits
@@ -580,6 +605,24 @@ private:
         return std::find(moment_words.begin(), moment_words.end(), tokens_[i - 1].lower) != moment_words.end();
     }
 
+    // "yB = 0.8 at z = 0 and 0.95 at z = L": a number after "and" in the
+    // clause of a value goes on with that symbol's values ("0.95" is yB at
+    // z = L, not an input's value). Where that number stands, else 0.
+    std::size_t second_value_of(std::size_t from) const {
+        for (std::size_t k = from; k + 1 < tokens_.size() && k < from + 8; ++k) {
+            const QuestionToken& t = tokens_[k];
+            if (t.kind == TokenKind::Punct && std::string_view(",;.?!").find(t.text) != std::string_view::npos)
+                return 0;
+            // Another symbol's value starts another statement, but "at z = 0"
+            // says where this one holds.
+            if (t.kind == TokenKind::Word && (tokens_[k + 1].text == "=" || tokens_[k + 1].text == ":") &&
+                !(k > 0 && tokens_[k - 1].lower == "at"))
+                return 0;
+            if (t.lower == "and" && tokens_[k + 1].kind == TokenKind::Number && !used_[k + 1]) return k + 1;
+        }
+        return 0;
+    }
+
     void explicit_assignments() {
         headed_assignments();
         for (std::size_t i = 0; i + 2 < tokens_.size(); ++i) {
@@ -657,6 +700,10 @@ private:
                     (value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List)) {
                     used_[i + 2] = true;
                     ++reading_.unread;
+                    if (const std::size_t more = second_value_of(i + 3)) {
+                        use_value_tokens(more, more + 1);
+                        ++reading_.unread;
+                    }
                 }
                 continue;
             }
@@ -730,6 +777,17 @@ private:
                     continue;
                 }
             std::optional<engine::InputValue> value = assigned_value(*input, i + 2);
+            // "qi = 1,000 STB/day": the digits after the comma carry the unit,
+            // so the first token alone reads as no value of the input's kind.
+            if (!value && value_token.kind == TokenKind::Number)
+                if (const std::optional<std::string> form = number_written_on(i + 2)) {
+                    used_[i] = used_[i + 1] = true;
+                    use_value_tokens(i + 2, written_on_end(i + 2));
+                    doubt_value(input->symbol,
+                                "the value of " + input->symbol + " is written " + *form +
+                                    ", which this reader does not read");
+                    continue;
+                }
             if (!value) {
                 // "k = 80 mD": the number is k's, read or not; no other input
                 // may take it.
@@ -743,10 +801,12 @@ private:
                 continue;
             }
             if (values_.contains(input->symbol)) doubt_value(input->symbol, input->symbol + " is given twice");
-            if (const std::optional<std::string> form = number_written_on(i + 2))
+            if (const std::optional<std::string> form = number_written_on(i + 2)) {
                 doubt_value(input->symbol,
                             "the value of " + input->symbol + " is written " + *form +
                                 ", which this reader does not read");
+                use_value_tokens(i + 2, written_on_end(i + 2));
+            }
             if (std::holds_alternative<engine::InputValue::Json>(value->value))
                 list_end_.insert_or_assign(input->symbol, i + 2);
             else list_end_.erase(input->symbol);
@@ -2708,14 +2768,17 @@ private:
             // stands before makes the number part of a sum.
             const bool spaced_sign = i > 0 && tokens_[i].space_before && tokens_[i - 1].kind == TokenKind::Punct &&
                 (tokens_[i - 1].text == "-" || tokens_[i - 1].text == "+");
-            if (!end && (spaced_sign || thousands_point(tokens_[i]) || per_mille_after(i) || number_written_on(i)))
+            if (!end && (spaced_sign || thousands_point(tokens_[i]) || per_mille_after(i)))
                 end = i + 1;
+            else if (!end && number_written_on(i))
+                end = written_on_end(i);
             if (end) {
                 use_value_tokens(i, end);
                 if (per_mille_after(i)) used_[i + 1] = true;
                 ++reading_.unread;
                 std::string written = tokens_[i].text;
-                for (std::size_t k = i + 1; k < end; ++k) written += " " + tokens_[k].text;
+                for (std::size_t k = i + 1; k < end; ++k)
+                    written += (tokens_[k].space_before ? " " : "") + tokens_[k].text;
                 doubt("the value " + written + " is written in a form this reader does not read");
                 continue;
             }
@@ -3255,10 +3318,17 @@ private:
     bool choice_written(std::string_view choice, std::span<const std::string> words_written) const {
         // A choice written whole, as declared ("mmHg_degC").
         const std::string whole = py::lower_text(choice);
+        // A unit's case is part of it: "mPa" is no "MPa".
+        const auto as_unit = units::parse_unit(choice);
+        bool other_unit = false;
         for (std::size_t i = 0; i < tokens_.size(); ++i)
             if (tokens_[i].kind == TokenKind::Word && !quantity_unit_[i] && !assigned_symbol(i) &&
-                tokens_[i].lower == whole)
-                return true;
+                tokens_[i].lower == whole) {
+                const auto written = units::parse_unit(tokens_[i].text);
+                if (as_unit && written && written->factor != as_unit->factor) other_unit = true;
+                else return true;
+            }
+        if (other_unit) return false;
         const std::vector<std::string> words = name_words(choice);
         if (words.empty() || words.size() > words_written.size()) return false;
         for (std::size_t start = 0; start + words.size() <= words_written.size(); ++start)
@@ -3819,15 +3889,23 @@ private:
 
     // Whether an asked word is a plural that the list output's meaning
     // writes ("activity coefficients" of "activity coefficients of every
-    // component"): it asks for every item, not the first.
+    // component"), or the plural of the noun it writes for each item ("feed
+    // flows" of "flow of every feed stream"): it asks for every item, not
+    // the first.
     bool asks_plural(const std::string& symbol) const {
         std::vector<std::string> meaning;
         for (const pack::OutputSpec& output : procedure_.outputs)
             if (output.symbol == symbol)
                 for (const QuestionToken& token : tokenize(output.meaning)) meaning.push_back(token.lower);
-        for (const std::string& word : asked_words(asked_tokens_, asked_tokens_.size()))
-            if (normalize_word(word) != word && std::find(meaning.begin(), meaning.end(), word) != meaning.end())
+        const auto every = std::find_if(meaning.begin(), meaning.end(),
+                                        [](const std::string& w) { return w == "every" || w == "each"; });
+        for (const std::string& word : asked_words(asked_tokens_, asked_tokens_.size())) {
+            const std::string single = normalize_word(word);
+            if (single == word) continue;
+            if (std::find(meaning.begin(), meaning.end(), word) != meaning.end() ||
+                std::find(meaning.begin(), every, single) != every)
                 return true;
+        }
         return false;
     }
 

@@ -157,6 +157,8 @@ std::u32string normalise(std::string_view text) {
         case 0x00B7:
         case 0x00D7:
         case 0x22C5: out.push_back(U'*'); break;
+        case 0x2103: out.append(U"\u00B0C"); break;
+        case 0x2109: out.append(U"\u00B0F"); break;
         case 0x2264: out.append(U"<="); break;
         case 0x2265: out.append(U">="); break;
         default: out.push_back(c); break;
@@ -230,7 +232,7 @@ std::u32string shortest_text(double x) {
 
 class Splitter {
 public:
-    explicit Splitter(std::u32string chars) : c_(std::move(chars)) {}
+    explicit Splitter(std::u32string chars) : c_(std::move(chars)) { note_decimal_marks(); }
 
     Tokens run() {
         const std::size_t n = c_.size();
@@ -328,6 +330,173 @@ private:
         return false;
     }
 
+    // The digit groups of the number written from position i on, with the
+    // single point or comma between two of them: "2,5" is {2, 5} parted by
+    // ",", "1,000.5" is {1, 000, 5} parted by ",.".
+    struct DigitRun {
+        std::vector<std::u32string_view> groups;
+        std::u32string marks;
+        std::size_t end = 0;
+    };
+
+    DigitRun digit_run(std::size_t i) const {
+        DigitRun run;
+        for (;;) {
+            std::size_t e = i;
+            while (exists(e) && is_ascii_digit(c_[e])) ++e;
+            run.groups.push_back(std::u32string_view(c_).substr(i, e - i));
+            run.end = e;
+            if (!exists(e + 1) || (c_[e] != U',' && c_[e] != U'.') || !is_ascii_digit(c_[e + 1])) return run;
+            run.marks.push_back(c_[e]);
+            i = e + 1;
+        }
+    }
+
+    // "1,500", "12.000": digits a comma or a point may group in thousands
+    // (one to three leading digits, not a lone zero, then three).
+    static bool may_group(std::u32string_view lead, std::u32string_view after) {
+        return lead.size() <= 3 && lead.front() != U'0' && after.size() == 3;
+    }
+
+    // How the question writes its decimals: "0,8" and "2,5" can only be
+    // decimal commas, "0.8" and "8.07131" only decimal points. Numbers that
+    // may group thousands ("1,500", "5.000") and lists typed close
+    // ("0,1,2,3") say nothing of it.
+    void note_decimal_marks() {
+        for (std::size_t i = 0; i < c_.size();) {
+            if (!is_ascii_digit(c_[i]) || (i > 0 && (is_alphanumeric(c_[i - 1]) || c_[i - 1] == U'_'))) {
+                ++i;
+                continue;
+            }
+            const DigitRun run = digit_run(i);
+            if (run.marks == U",") {
+                ++comma_numbers_;
+                if (!may_group(run.groups[0], run.groups[1])) comma_decimals_ = true;
+            } else if (run.marks.find(U'.') != std::u32string::npos) {
+                points_ = points_ || run.marks != U"." || !may_group(run.groups[0], run.groups[1]);
+            }
+            i = std::max(run.end, i + 1);
+        }
+    }
+
+    // "2,5 mm", "1,250,000 L", "1,000.5 kg": a number with commas between
+    // its digits, read where the question tells what the comma is. A comma
+    // is a decimal one where the question writes its other decimals with
+    // commas and none with points ("2,5 mm at 0,2 m/s"); commas group
+    // thousands where the number could not hold a decimal comma ("1,250,000",
+    // "1,000.5") and the question writes its decimals with points. Anything
+    // else stays as written and the reader doubts it: "0,4" alone may be a
+    // list typed close, "1,000" beside "0.001" may be one or a thousand, and
+    // "0,1,2,3" is a list. Appends the digits as the number is and returns
+    // where it ends, else 0.
+    std::size_t comma_number(std::size_t digits, std::u32string& text) const {
+        const DigitRun run = digit_run(digits);
+        if (run.marks.empty() || run.marks.front() != U',') return 0;
+        const std::u32string_view lead = run.groups.front();
+        if (run.marks == U",") {
+            // "0,8" and "6,096" together: the one that cannot group thousands
+            // says the other's comma is a decimal one too.
+            if (points_ || !comma_decimals_ || comma_numbers_ < 2) return 0;
+            const std::u32string_view after = run.groups[1];
+            // "1,000": zeros after the comma say nothing of which it is, as
+            // after a point ("5.000"); it stays as written.
+            if (may_group(lead, after) && after == U"000") return 0;
+            text.append(lead);
+            text.push_back(U'.');
+            text.append(after);
+            return run.end;
+        }
+        // "1,250,000" and "1,000.5": groups of three, a fraction after a point.
+        if (comma_decimals_ || lead.size() > 3 || lead.front() == U'0') return 0;
+        text.append(lead);
+        for (std::size_t g = 1; g < run.groups.size(); ++g) {
+            const bool last = g + 1 == run.groups.size();
+            if (run.marks[g - 1] == U'.') {
+                if (!last) return 0;
+                text.push_back(U'.');
+            } else if (run.groups[g].size() != 3) {
+                return 0;
+            }
+            text.append(run.groups[g]);
+        }
+        return points_ ? run.end : 0;
+    }
+
+    // "1 000 kg", "−60 000 J/mol": digits grouped in thousands by single
+    // spaces, sure where a group starts with a zero (no value is written
+    // "000" or "050" on its own). "1 250" could be two values and stays as
+    // written. Appends the digits and returns where they end, else 0.
+    std::size_t spaced_thousands(std::size_t digits, std::size_t p, std::u32string& text) const {
+        const std::size_t lead = p - digits;
+        if (lead == 0 || lead > 3 || c_[digits] == U'0') return 0;
+        std::size_t e = p;
+        bool zero_group = false;
+        std::u32string groups;
+        while (exists(e + 3) && is_white_space(c_[e]) && c_[e] != U'\n' && is_ascii_digit(c_[e + 1]) &&
+               is_ascii_digit(c_[e + 2]) && is_ascii_digit(c_[e + 3]) && !(exists(e + 4) && is_ascii_digit(c_[e + 4]))) {
+            zero_group = zero_group || c_[e + 1] == U'0';
+            groups.append(std::u32string_view(c_).substr(e + 1, 3));
+            e += 4;
+        }
+        if (!zero_group || (exists(e) && (is_alphanumeric(c_[e]) && !is_alphabetic(c_[e])))) return 0;
+        if (exists(e + 1) && c_[e] == U',' && is_ascii_digit(c_[e + 1])) return 0;
+        text.append(std::u32string_view(c_).substr(digits, lead));
+        text.append(groups);
+        return e;
+    }
+
+    // "0:05:00 (h:mm:ss)", "0:10 (h:mm)", "1:30:00": a duration written as
+    // a clock, in seconds. Three fields are hours, minutes and seconds; two
+    // are read only where a label in parentheses names them, as "0:10" may
+    // be ten minutes or ten seconds. Returns where the clock and its label
+    // end, else 0.
+    std::size_t clock_duration(std::size_t digits, std::size_t p, double& seconds) const {
+        std::vector<double> fields{number_value(unicode::encode(std::u32string_view(c_).substr(digits, p - digits)))};
+        std::size_t e = p;
+        while (exists(e + 2) && c_[e] == U':' && is_ascii_digit(c_[e + 1]) && is_ascii_digit(c_[e + 2]) &&
+               !(exists(e + 3) && is_alphanumeric(c_[e + 3]))) {
+            const double field = (c_[e + 1] - U'0') * 10.0 + (c_[e + 2] - U'0');
+            if (field >= 60) return 0;
+            fields.push_back(field);
+            e += 3;
+        }
+        if (fields.size() < 2 || fields.size() > 3 || (exists(e) && c_[e] == U':') ||
+            (exists(e + 1) && c_[e] == U'.' && is_ascii_digit(c_[e + 1])))
+            return 0;
+        std::vector<double> scale;
+        std::size_t end = e;
+        std::size_t q = e;
+        while (exists(q) && is_white_space(c_[q])) ++q;
+        if (exists(q) && c_[q] == U'(') {
+            std::size_t f = q + 1;
+            for (;;) {
+                std::size_t w = f;
+                while (exists(w) && is_alphabetic(c_[w])) ++w;
+                std::u32string name(std::u32string_view(c_).substr(f, w - f));
+                for (char32_t& ch : name)
+                    if (ch >= U'A' && ch <= U'Z') ch = ch - U'A' + U'a';
+                if (name == U"h" || name == U"hh" || name == U"hr") scale.push_back(3600.0);
+                else if (name == U"m" || name == U"mm" || name == U"min") scale.push_back(60.0);
+                else if (name == U"s" || name == U"ss" || name == U"sec") scale.push_back(1.0);
+                else break;
+                if (exists(w) && c_[w] == U':') {
+                    f = w + 1;
+                    continue;
+                }
+                if (exists(w) && c_[w] == U')') end = w + 1;
+                break;
+            }
+            if (end == e) scale.clear();
+        }
+        if (scale.empty() && fields.size() == 3) scale = {3600.0, 60.0, 1.0};
+        if (scale.size() != fields.size()) return 0;
+        for (std::size_t k = 1; k < scale.size(); ++k)
+            if (scale[k] * 60.0 != scale[k - 1]) return 0;
+        seconds = 0.0;
+        for (std::size_t k = 0; k < fields.size(); ++k) seconds += fields[k] * scale[k];
+        return end;
+    }
+
     bool starts_number(std::size_t i) const {
         return exists(i) &&
             (is_ascii_digit(c_[i]) || !vulgar_decimals(c_[i]).empty() ||
@@ -378,6 +547,17 @@ private:
             (is_alphanumeric(c_[e]) || c_[e] == U'/' || c_[e] == U'_' || (c_[e] == U'.' && is_ascii_digit(at(e + 1)))))
             return 0;
         return e;
+    }
+
+    // Where " 1/2" after whole digits at position p ends, when a unit word
+    // follows it ("1 1/2 h", "2 3/4 in"): a one-digit share below one,
+    // else 0. "2 1/s" and "3 4/5 6" are no such number.
+    std::size_t mixed_fraction_end(std::size_t p) const {
+        if (!exists(p + 5) || c_[p] != U' ' || !is_ascii_digit(c_[p + 1]) || c_[p + 2] != U'/' ||
+            !is_ascii_digit(c_[p + 3]) || c_[p + 1] >= c_[p + 3] || c_[p + 1] == U'0' || c_[p + 4] != U' ' ||
+            !is_alphabetic(c_[p + 5]))
+            return 0;
+        return p + 4;
     }
 
     // Whether a word that is not a joining word follows position p after
@@ -459,29 +639,57 @@ private:
             const std::size_t digits = spaced > 0 ? spaced : sign ? k_ + 1 : k_;
             std::size_t p = digits;
             while (exists(p) && is_ascii_digit(c_[p])) ++p;
-            bool plain = true;
-            if (exists(p + 1) && c_[p] == U'.' && is_ascii_digit(c_[p + 1])) {
+            std::u32string body;
+            if (const std::size_t end = comma_number(digits, body)) {
+                p = end;
+            } else if (const std::size_t grouped = spaced_thousands(digits, p, body)) {
+                p = grouped;
+            } else {
+                body = c_.substr(digits, p - digits);
+                double seconds = 0.0;
+                if (digits == k_ && p > digits) {
+                    if (const std::size_t clock = clock_duration(digits, p, seconds)) {
+                        push_text(TokenKind::Number, shortest_text(seconds));
+                        space_before_ = true;
+                        push_text(TokenKind::Word, U"s");
+                        k_ = clock;
+                        return;
+                    }
+                }
+            }
+            bool plain = body.find(U'.') == std::u32string::npos;
+            if (plain && exists(p + 1) && c_[p] == U'.' && is_ascii_digit(c_[p + 1])) {
                 ++p;
                 plain = false;
-                while (exists(p) && is_ascii_digit(c_[p])) ++p;
+                body.push_back(U'.');
+                while (exists(p) && is_ascii_digit(c_[p])) body.push_back(c_[p]), ++p;
             }
             if (exists(p) && (c_[p] == U'e' || c_[p] == U'E')) {
                 std::size_t q = p + 1;
                 if (exists(q) && (c_[q] == U'+' || c_[q] == U'-')) ++q;
                 if (exists(q) && is_ascii_digit(c_[q])) {
                     while (exists(q) && is_ascii_digit(c_[q])) ++q;
-                    if (!(exists(q) && is_alphabetic(c_[q]))) p = q, plain = false;
+                    if (!(exists(q) && is_alphabetic(c_[q]))) {
+                        body.append(std::u32string_view(c_).substr(p, q - p));
+                        p = q, plain = false;
+                    }
                 }
             }
             std::u32string text;
             if (spaced > 0 || sign) text.push_back(c);
-            text.append(std::u32string_view(c_).substr(digits, p - digits));
+            text.append(body);
             // "5½", "½": the fraction's digits after the whole ones.
             if (plain && exists(p) && !vulgar_decimals(c_[p]).empty()) {
                 if (text.empty() || text.back() == U'+' || text.back() == U'-') text.push_back(U'0');
                 text.push_back(U'.');
                 text.append(vulgar_decimals(c_[p]));
                 ++p;
+            } else if (const std::size_t end = plain ? mixed_fraction_end(p) : 0) {
+                // "1 1/2 h": whole units and a plain share of one.
+                const double share = (c_[p + 1] - U'0') / static_cast<double>(c_[p + 3] - U'0');
+                const double whole = number_value(unicode::encode(text));
+                text = shortest_text(text.front() == U'-' ? whole - share : whole + share);
+                p = end;
             } else if (plain && assigned_from(k_)) {
                 // "X = 3/4": a fraction written as the value.
                 if (const std::size_t end = fraction_end(p); end && !unit_word_after(p, end)) {
@@ -520,6 +728,9 @@ private:
     }
 
     std::u32string c_;
+    bool comma_decimals_ = false;   // the question writes "0,8": a decimal comma
+    std::size_t comma_numbers_ = 0; // numbers with one comma in them ("0,8", "6,096")
+    bool points_ = false;         // the question writes "0.8": decimal points
     std::size_t k_ = 0;
     bool space_before_ = false;
     Tokens tokens_;
