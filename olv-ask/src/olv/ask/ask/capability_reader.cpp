@@ -2512,7 +2512,7 @@ private:
     }
 
     // "T-101", "TIC-12", "P-102A": capitals joined to a whole number by a
-    // hyphen, no unit after it, name a piece of plant. "T = 101 K" and
+    // hyphen, no unit after it, name an item of plant. "T = 101 K" and
     // "T - 101" keep the number a value.
     bool equipment_tag(std::size_t i) const {
         const std::string& digits = tokens_[i].text;
@@ -3100,8 +3100,8 @@ private:
                           PairAssignment& assignment) {
         // A capability that takes lists reads tables, lags or stages whose
         // items a stray value may be one more of.
-        for (const pack::InputSpec& spec : procedure_.inputs)
-            if (!is_number_type(spec.type) && spec.type != "choice" && spec.type != "quantity") return;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (!is_number_type(input.type) && input.type != "choice") return;
         const auto dim_of = [&](std::size_t r) -> std::optional<units::Dim> {
             const FreeNumber& number = numbers[r];
             if (!number.unit || number.percent || number.unreadable || is_dimensionless(number.unit->unit.dim))
@@ -3132,8 +3132,8 @@ private:
                 const std::optional<units::Dim> d = dim_of(other);
                 return other != r && d && dims_equal(*d, *dim);
             };
-            const auto of_dim = [&](const pack::InputSpec& spec) {
-                const std::optional<units::Dim> d = kind_dim(spec);
+            const auto of_dim = [&](const pack::InputSpec& input) {
+                const std::optional<units::Dim> d = kind_dim(input);
                 return d && dims_equal(*d, *dim);
             };
             if (!dim || !stands_free(r) ||
