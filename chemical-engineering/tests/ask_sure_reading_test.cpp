@@ -948,6 +948,79 @@ TEST(SureReading, WordsNoCapabilityKnowsAreDoubts) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A tag ("P-101", "TIC-12") or a name beside the thing it names ("pump Oak",
+// "Alder batch sheet") is no value and no model; a hyphen between a symbol
+// of the capability and a number ("T-101" on batch heating) may be a value
+// written short, and a name standing alone may be a method's.
+TEST(SureReading, TagsAndNamesOfPlantAreNoValues) {
+    const Refused refused[] = {
+        {"Given: T-101 m = 1000 kg; cp = 4.18 kJ/(kg K); UA = 2 kW/K; T_s = 400 K; T0 = 300 K; t = 1 h. What is T?",
+         heating, "1 stated value(s) could not be placed", heating_inputs},
+        {"Hankinson pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. What is the head H?",
+         pump, "the question says 'Hankinson', which no capability reads", pump_inputs},
+        {"Linden: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 400 K, T0 = 300 K, t = 1 h. What is T?", heating,
+         "the question says 'Linden', which no capability reads", heating_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Pump P-101: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. What is the head H?", pump,
+         "H", pump_inputs},
+        {"The transfer pump from tank T-101 to column C-301A: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. Head H?",
+         pump, "H", pump_inputs},
+        {"Pump Oak: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. What is the head H?", pump,
+         "H", pump_inputs},
+        {"Tank Alder: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 400 K, T0 = 300 K, t = 1 h. What is T?",
+         heating, "T", heating_inputs},
+        {"Alder batch sheet: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 400 K, T0 = 300 K, t = 1 h. What is T?",
+         heating, "T", heating_inputs},
+        {"Column Pine: alpha = 2.5, xD = 0.95, xB = 0.05. What is Nmin?", "chemeng_fenske_minimum_stages", "Nmin",
+         R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+        {"Loop TIC-12: K = 2, taus = [1, 1, 1] min, w = 0.5 rad/min. Amplitude ratio?",
+         "chemeng_lag_frequency_response", "AR", R"j({"K":2.0,"taus":[1,1,1],"t_unit":"min","w":"0.5 rad/min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A value written without its symbol whose unit's kind only one input of
+// the capability has ("1000 kg of water", "heated for 1 h") is that input's.
+// Where two inputs share the kind, two values have it, or the words before
+// it name another thing, it is left out of the form.
+TEST(SureReading, AValueOfTheOnlyInputOfItsKindIsPlaced) {
+    constexpr const char* batch = "chemeng_batch_conversion_first_order";
+    const Refused refused[] = {
+        // Two temperatures: the words do not say which input "water at" is.
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 400 K, water at 300 K, t = 1 h. "
+         "What is T?",
+         heating, "it needs: T0", R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K","t":"1 h"})j"},
+        // Two masses: neither is surely the batch's.
+        {"Batch heating: 1000 kg of water and 200 kg of steam, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 400 K, T0 = 300 K, t = 1 h. What is T?",
+         heating, "it needs: m", R"j({"cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K","T0":"300 K","t":"1 h"})j"},
+        {"Batch heating: the jacket holds 200 kg of steam; cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 400 K, T0 = 300 K, t = 1 h. What is T?",
+         heating, "it needs: m", R"j({"cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K","T0":"300 K","t":"1 h"})j"},
+        // A second time beside the one assigned.
+        {"First-order batch: k = 0.001 1/s, t = 1000 s, then 500 s more. Conversion X?", batch,
+         "1 stated value(s) could not be placed", R"j({"k":"0.001 1/s","t":"1000 s"})j"},
+        // The tail of a number written with a decimal comma is no value.
+        {"First-order batch: k = 0.001 1/s, run for 0,5 h. Conversion X?", batch, "", R"j({"k":"0.001 1/s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Batch heating: 1000 kg of water, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 400 K, T0 = 300 K, t = 1 h. What is T?",
+         heating, "T", heating_inputs},
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 400 K, T0 = 300 K, heated for 1 h. What is T?",
+         heating, "T", heating_inputs},
+        {"First-order batch: k = 0.001 1/s, run for 1000 s. Conversion X?", batch, "X",
+         R"j({"k":"0.001 1/s","t":"1000 s"})j"},
+        {"PFR: V = 2 m^3, 0.5 m^3/min of feed, k = 0.2 1/min, first order. X?", "chemeng_pfr_conversion_first_order",
+         "X", R"j({"v0":"0.5 m^3/min","V":"2 m^3","k":"0.2 1/min"})j"},
+        {"What conversion does a 2 m^3 CSTR give with a feed of 5 L/s and a first-order k = 0.004 1/s?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"5 L/s","V":"2 m^3","k":"0.004 1/s"})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. What is the head H?", pump, "H",
+         pump_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A phrase after "by" or "with" that closes the question names the method,
 // the model or the condition the result is asked under: in words the
 // capability never uses, the answer would be its own model's. The

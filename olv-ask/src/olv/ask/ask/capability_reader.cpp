@@ -61,6 +61,12 @@ bool is_part_word(std::string_view word) {
         std::find(part_closers.begin(), part_closers.end(), word) != part_closers.end();
 }
 
+// Things a question numbers or names ("tank 2", "pump Oak").
+constexpr std::array<std::string_view, 22> item_nouns = {"well",    "tank",    "stage",    "column",   "train", "unit",
+                                                         "reactor", "pump",    "bed",      "vessel",   "case",  "run",
+                                                         "example", "problem", "exercise", "sample",   "test",  "trial",
+                                                         "plant",   "line",    "loop",     "exchanger"};
+
 bool is_operation_word(std::string_view word) {
     return std::find(operation_words.begin(), operation_words.end(), word) != operation_words.end();
 }
@@ -2697,16 +2703,63 @@ private:
     // 2019"). The noun may be a word of an input's meaning (the skin of a
     // well, the number of tanks), so no word before it says it is another
     // quantity: it is no input's value.
+    // "pump Oak", "column Pine", "Alder batch sheet": a capitalised word
+    // that no capability knows, after the thing it names or before the
+    // sheet it heads, is a name. Alone ("Rackett: ...") or before the thing
+    // ("Hankinson pump") it may name a method or a make and stays doubted.
+    bool plant_name(std::size_t i) const {
+        static constexpr std::array<std::string_view, 4> sheet_nouns = {"sheet", "batch", "data", "log"};
+        const QuestionToken& token = tokens_[i];
+        if (token.kind != TokenKind::Word || token.text.size() < 3 ||
+            std::isupper(static_cast<unsigned char>(token.text.front())) == 0 ||
+            !std::all_of(token.text.begin() + 1, token.text.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+            return false;
+        const auto word_at = [&](std::size_t k) {
+            return k < tokens_.size() && tokens_[k].kind == TokenKind::Word ? normalize_word(tokens_[k].lower)
+                                                                            : std::string();
+        };
+        return (i > 0 && is_one_word_of(word_at(i - 1), item_nouns)) || is_one_word_of(word_at(i + 1), sheet_nouns);
+    }
+
+    // "T-101", "TIC-12", "P-102A": capitals joined to a whole number by a
+    // hyphen, no unit after it, name an item of plant. "T = 101 K" and
+    // "T - 101" keep the number a value.
+    bool equipment_tag(std::size_t i) const {
+        const std::string& digits = tokens_[i].text;
+        if (i < 2 || tokens_[i].space_before || digits.size() < 2 ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        const QuestionToken& hyphen = tokens_[i - 1];
+        const QuestionToken& letters = tokens_[i - 2];
+        if (hyphen.kind != TokenKind::Punct || hyphen.text != "-" || hyphen.space_before) return false;
+        if (letters.kind != TokenKind::Word || letters.text.size() > 4 ||
+            !std::all_of(letters.text.begin(), letters.text.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+            return false;
+        // "P-102A": one capital written onto the number names a twin.
+        const bool twin = i + 1 < tokens_.size() && !tokens_[i + 1].space_before &&
+            tokens_[i + 1].kind == TokenKind::Word && tokens_[i + 1].text.size() == 1 &&
+            std::isupper(static_cast<unsigned char>(tokens_[i + 1].text.front())) != 0;
+        if (!twin && read_unit_text(tokens_, i)) return false;
+        // "T-101" beside a T of this capability may be a value of T written
+        // short ("T-101" for "T = 101"); only other letters are surely a tag.
+        if (input_of(letters.text) ||
+            std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(),
+                        [&](const pack::OutputSpec& output) { return output.symbol == letters.text; }))
+            return false;
+        const std::size_t after = twin ? i + 2 : i + 1;
+        return after >= tokens_.size() || tokens_[after].kind != TokenKind::Number;
+    }
+
+    // "TIC" of "TIC-12": the letters of a tag.
+    bool tag_letters(std::size_t i) const {
+        return i + 2 < tokens_.size() && tokens_[i + 2].kind == TokenKind::Number && equipment_tag(i + 2);
+    }
+
     bool names_a_thing(std::size_t i) const {
-        static constexpr std::array<std::string_view, 22> item_nouns = {"well",    "tank",     "stage",    "column",
-                                                                        "train",   "unit",     "reactor",  "pump",
-                                                                        "bed",     "vessel",   "case",     "run",
-                                                                        "example", "problem",  "exercise", "sample",
-                                                                        "test",    "trial",    "plant",    "line",
-                                                                        "loop",    "exchanger"};
         static constexpr std::array<std::string_view, 6> year_words = {"in", "since", "from", "until", "during", "by"};
         const QuestionToken& t = tokens_[i];
         if (i == 0 || t.kind != TokenKind::Number) return false;
+        if (equipment_tag(i)) return true;
         const QuestionToken& before = tokens_[i - 1];
         if (before.kind != TokenKind::Word) return false;
         const bool plain_integer =
@@ -2817,6 +2870,7 @@ private:
         }
         PairAssignment assignment = assign_pairs(scores, number_margin);
         sole_leftover(numbers, inputs, scores, assignment);
+        sole_of_its_kind(numbers, inputs, assignment);
 
         // A number whose own words describe a result rather than its input
         // keeps its doubt and stays off the input: a form filled with it
@@ -3311,6 +3365,70 @@ private:
         }
         assignment.pairs.emplace_back(r, c);
         assignment.open_rows.clear();
+    }
+
+    // "1000 kg of water", "heated for 1 h": a value whose unit's kind only
+    // one input of the capability has, and no result either, is that
+    // input's, whatever words stand by it. With two inputs of the kind, or
+    // two such values, it stays a guess and is left over.
+    void sole_of_its_kind(const std::vector<FreeNumber>& numbers, const std::vector<const pack::InputSpec*>& inputs,
+                          PairAssignment& assignment) {
+        // A capability that takes lists reads tables, lags or stages whose
+        // items a stray value may be one more of.
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (!is_number_type(input.type) && input.type != "choice") return;
+        const auto dim_of = [&](std::size_t r) -> std::optional<units::Dim> {
+            const FreeNumber& number = numbers[r];
+            if (!number.unit || number.percent || number.unreadable || is_dimensionless(number.unit->unit.dim))
+                return std::nullopt;
+            return number.unit->unit.dim;
+        };
+        // Only a value standing free at the head of a clause or after a
+        // word that only links it ("for 1 h", "a feed of 5 L/s", "a 2 m^3
+        // CSTR"): digits after a comma, a sign or a power ("0,2", "10^-5",
+        // "k × 10 = 3") are the tail of a form not read, a value after
+        // "from" or "to" is one end of a range, and "air at 0.5 m/s" says
+        // what moves, not which velocity of the capability it is.
+        static constexpr std::array<std::string_view, 8> linking_words = {"for", "after", "in", "within",
+                                                                          "of",  "with",  "a",  "an"};
+        const auto stands_free = [&](std::size_t r) {
+            const std::size_t i = numbers[r].position;
+            if (i == 0) return true;
+            const QuestionToken& before = tokens_[i - 1];
+            if (!tokens_[i].space_before) return false;
+            if (before.kind == TokenKind::Word) return is_one_word_of(before.lower, linking_words);
+            return before.text == ":" || before.text == "(" || before.text == ";" ||
+                (before.text == "," && i >= 2 && tokens_[i - 2].kind != TokenKind::Number);
+        };
+        std::vector<std::size_t> still_open;
+        for (std::size_t r : assignment.open_rows) {
+            const std::optional<units::Dim> dim = dim_of(r);
+            const auto same_dim = [&](std::size_t other) {
+                const std::optional<units::Dim> d = dim_of(other);
+                return other != r && d && dims_equal(*d, *dim);
+            };
+            const auto of_dim = [&](const pack::InputSpec& input) {
+                const std::optional<units::Dim> d = kind_dim(input);
+                return d && dims_equal(*d, *dim);
+            };
+            if (!dim || !stands_free(r) ||
+                std::any_of(assignment.open_rows.begin(), assignment.open_rows.end(), same_dim) ||
+                std::count_if(procedure_.inputs.begin(), procedure_.inputs.end(), of_dim) != 1 ||
+                std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(),
+                            [&](const pack::OutputSpec& output) { return dims_equal(output_dim(output), *dim); })) {
+                still_open.push_back(r);
+                continue;
+            }
+            const auto column = std::find_if(assignment.open_columns.begin(), assignment.open_columns.end(),
+                                             [&](std::size_t c) { return of_dim(*inputs[c]); });
+            if (column == assignment.open_columns.end()) {
+                still_open.push_back(r);
+                continue;
+            }
+            assignment.pairs.emplace_back(r, *column);
+            assignment.open_columns.erase(column);
+        }
+        assignment.open_rows = std::move(still_open);
     }
 
     // ---- choices and the closing pass
@@ -6645,7 +6763,7 @@ private:
                 tokens_[i + 1].text != ":")
                 continue;
             if (own_symbols_.contains(normalize_word(token.lower)) || is_question_word(token.lower) ||
-                is_choice_word(token.lower))
+                is_choice_word(token.lower) || plant_name(i) || tag_letters(i))
                 continue;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
@@ -6679,7 +6797,7 @@ private:
             }
             // The clause's own words are checked against the asked result.
             // Nor is a value written after "=" ("name = tall column").
-            if ((i >= start && i < end) || is_stop_word(token.lower) ||
+            if ((i >= start && i < end) || is_stop_word(token.lower) || plant_name(i) || tag_letters(i) ||
                 own_symbols_.contains(normalize_word(token.lower)) ||
                 (i > 0 && (tokens_[i - 1].text == "=" || tokens_[i - 1].text == ":")))
                 continue;

@@ -5089,7 +5089,7 @@ bool is_showing_word(std::string_view word) { return is_one_of(word, showing); }
 bool is_common_word(std::string_view word) {
     // Plain words of a question's telling, normalised as the reader
     // normalises them ("runs" is "run"); none names a model or a method.
-    static constexpr std::array<std::string_view, 75> words =
+    static constexpr std::array<std::string_view, 76> words =
         {"calculate",   "compute",     "determine", "estimate",    "evaluate", "obtain",   "predict",    "solve",
          "give",        "using",       "use",       "used",        "per",      "cent",     "percent",    "fed",
          "feed",        "split",       "receive",   "run",         "running",  "pump",     "pumped",     "pumping",
@@ -5099,7 +5099,7 @@ bool is_common_word(std::string_view word) {
          "case",        "design",      "following", "follow",      "assume",   "assuming", "assumed",    "known",
          "flat",        "stream",      "batchwise", "enter",       "entering", "leave",    "leaving",    "pulse",
          "rectangular", "while",       "whereas",   "then",        "given",    "system",   "exothermic", "endothermic",
-         "oldest",      "integration", "current"};
+         "oldest",      "integration", "current",   "sheet"};
     return is_one_of(word, words);
 }
 
