@@ -2836,7 +2836,8 @@ TEST(SureReading, ClocksCommasAndGroupedDigitsAreReadOrDoubted) {
         // The second value of B's fraction is no fraction of A.
         {"Equimolar counterdiffusion through a 10 cm film, 1 atm, 25 \u00B0C, D = 0.23 cm2/s; yB = 0.8 at z = 0 and "
          "0.95 at z = L. Flux of A?",
-         "chemeng_equimolar_counterdiffusion", "it needs: P, T, yA1, yA2", R"j({"D":"0.23 cm^2/s","L":"10 cm"})j"},
+         "chemeng_equimolar_counterdiffusion", "it needs: yA1, yA2",
+         R"j({"D":"0.23 cm^2/s","P":"1 atm","T":"25 °C","L":"10 cm"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 
