@@ -355,4 +355,47 @@ TEST(StatedConditions, AskedWordsAgainstTheResultsMeaning) {
                     "chemeng_exponential_decline");
 }
 
+// A value named with a word that makes it another quantity of its kind ("a
+// gauge pressure of 10 bar", "a partial pressure", "a particle density"), or
+// said of the bed's solid where the input is the fluid's, is not the input:
+// the reading doubts it and leaves it out of the form. The plain name, or a
+// word the input's own meaning says, still answers.
+TEST(StatedConditions, NamesThatMakeAValueAnotherQuantityOfItsKind) {
+    constexpr const char* pr = "chemeng_peng_robinson";
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* pr_kept = R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K"})j";
+    constexpr const char* ergun_kept = R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","mu":"1 cP","L":"1 m"})j";
+    const auto pr_with = [](const char* name) {
+        return std::string("Peng-Robinson for n-hexane: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K and "
+                           "a ") +
+            name + " of 10 bar. What is the compressibility factor of the vapour?";
+    };
+    const std::string gauge = pr_with("gauge pressure");
+    const std::string partial = pr_with("partial pressure");
+    const std::string vapour = pr_with("vapour pressure");
+    const Refused refused[] = {
+        {gauge.c_str(), pr, "the question says 'gauge pressure' of P", pr_kept},
+        {partial.c_str(), pr, "the question says 'partial pressure' of P", pr_kept},
+        {vapour.c_str(), pr, "the question says 'vapour pressure' of P", pr_kept},
+        {"Ergun: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, a particle density of 2500 kg/m3, mu = 1 cP, L = 1 m. dP?",
+         ergun, "the question says 'particle density' of rho, which is the fluid density", ergun_kept},
+        {"Ergun: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = 2500 kg/m3 of the particles, mu = 1 cP, L = 1 m. dP?",
+         ergun, "the question says 'of the particles' of rho", ergun_kept},
+        {"Ergun: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, solid rho = 2500 kg/m3, mu = 1 cP, L = 1 m. dP?", ergun,
+         "the question says 'solid' before rho", ergun_kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    expect_answered(pr_with("pressure").c_str(), pr);
+    expect_answered(pr_with("absolute pressure").c_str(), pr);
+    expect_answered("Ergun: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, air rho = 1.2 kg/m3, mu = 1.8e-5 Pa s, L = 1 m. dP?",
+                    ergun);
+    expect_answered("Ergun: dp = 0.8 mm of the particles, eps = 0.4, vs = 0.05 m/s, a density of 1000 kg/m3, mu = 1 "
+                    "cP, L = 1 m. dP?",
+                    ergun);
+    expect_answered("What is the vapour pressure by Lee-Kesler at T = 400 K for Tc = 568.7 K, Pc = 24.9 bar and "
+                    "omega = 0.399?",
+                    "chemeng_lee_kesler_vapour_pressure");
+}
+
 } // namespace

@@ -448,12 +448,12 @@ constexpr std::array<std::string_view, 16> stream_words = {"steam",   "coolant",
 // What a value may be said to be of right after it ("300 K of the products",
 // "[...] of the closed loop"): the streams, phases and parts of a unit or a
 // loop.
-constexpr std::array<std::string_view, 26> part_words = {"product", "reactant", "feed",      "vapour",     "vapor",
-                                                         "gas",     "liquid",   "oil",       "water",      "steam",
-                                                         "fuel",    "air",      "loop",      "controller", "process",
-                                                         "plant",   "valve",    "sensor",    "solvent",    "coolant",
-                                                         "brine",   "rock",     "formation", "distillate", "raffinate",
-                                                         "extract"};
+constexpr std::array<std::string_view, 30> part_words =
+    {"product", "reactant", "feed", "vapour", "vapor", "gas", "liquid", "oil", "water", "steam", "fuel", "air", "loop",
+     "controller", "process", "plant", "valve", "sensor", "solvent", "coolant", "brine", "rock", "formation",
+     "distillate", "raffinate", "extract",
+     // A packed bed's solid, which the fluid that flows through it is not.
+     "particle", "pellet", "catalyst", "solid"};
 
 // The parts above that are substances, which say what a fluid is.
 constexpr std::array<std::string_view, 4> substance_parts = {"water", "oil", "brine", "rock"};
@@ -514,6 +514,19 @@ constexpr std::array<std::string_view, 7> telling_nothing = {"one",  "single", "
 
 // Substances that are a phase, which a model is of ("for the vapour phase").
 constexpr std::array<std::string_view, 7> phase_words = {"gas", "gaseous", "vapour", "vapor", "liquid", "oil", "steam"};
+
+// Words that, right before a quantity's name, make it another quantity ("a
+// gauge pressure of 10 bar", "a partial pressure", "a critical
+// temperature"): a value named so is the input's only where the input's
+// meaning says the word too.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 21> other_quantity_modifiers = {{
+    {"gauge", "pressure"},        {"gage", "pressure"},        {"partial", "pressure"},    {"vapour", "pressure"},
+    {"vapor", "pressure"},        {"saturation", "pressure"},  {"critical", "pressure"},   {"reduced", "pressure"},
+    {"differential", "pressure"}, {"critical", "temperature"}, {"reduced", "temperature"}, {"boiling", "temperature"},
+    {"bubble", "temperature"},    {"dew", "temperature"},      {"wall", "temperature"},    {"flame", "temperature"},
+    {"particle", "density"},      {"solid", "density"},        {"bulk", "density"},        {"relative", "density"},
+    {"kinematic", "viscosity"},
+}};
 
 // Words of a clause that say how to show the answer ("and report it in
 // degC too").
@@ -1197,8 +1210,8 @@ private:
     std::optional<std::string> stated_process() const {
         static constexpr std::array<std::string_view, 7> adding = {"with",      "during",    "undergoing", "plus",
                                                                    "including", "involving", "accompanied"};
-        static constexpr std::array<std::string_view, 8> denying = {"no",   "negligible", "without", "zero",
-                                                                    "nil",  "little",     "not",     "neglected"};
+        static constexpr std::array<std::string_view, 8> denying = {"no",  "negligible", "without", "zero",
+                                                                    "nil", "little",     "not",     "neglected"};
         // Words after the process that still tell it ("a reaction taking
         // place", "boiling at the surface").
         static constexpr std::array<std::string_view, 8> telling = {"occurs", "proceeds", "happens", "takes",
@@ -2215,6 +2228,17 @@ private:
         return false;
     }
 
+    // "a gauge pressure of 10 bar" for a pressure whose meaning says no
+    // gauge: the words name another quantity of the input's kind.
+    static std::optional<std::string> other_quantity_named(std::span<const std::string> words,
+                                                           std::span<const std::string> meaning) {
+        for (const auto& [modifier, quantity] : other_quantity_modifiers) {
+            const std::string said = std::string(modifier) + " " + std::string(quantity);
+            if (text_says(words, said) && text_says(meaning, quantity) && !text_says(meaning, modifier)) return said;
+        }
+        return std::nullopt;
+    }
+
     std::optional<std::string> value_words(const PlacedValue& placed) const {
         const pack::InputSpec* spec = input(placed.symbol);
         if (!spec) return std::nullopt;
@@ -2224,6 +2248,8 @@ private:
         const std::vector<std::string> meaning = text_pieces(spec->meaning);
         const std::vector<std::vector<std::string>> reference = {meaning};
         if (auto w = contrast_in(value_scope, words, reference, with_units))
+            return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        if (auto w = other_quantity_named(words, meaning))
             return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
         // "coolant leaving at 30 degC", "net outflow of 1 L/s": what the
         // value is of, named before "at" or "of".
@@ -2237,6 +2263,8 @@ private:
             }
             const std::vector<std::string> described = range_words(lead, first - 1, false, placed.position);
             if (auto w = contrast_in(value_scope, described, reference, described))
+                return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+            if (auto w = other_quantity_named(described, meaning))
                 return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
             if (text_says(described, "net") && !text_says(meaning, "net"))
                 return "the question says 'net' of " + spec->symbol + ", which is the " + spec->meaning;
@@ -5146,13 +5174,11 @@ std::optional<std::string> another_part_named(const pack::InputSpec& spec, const
         for (const pack::OutputSpec& out : procedure.outputs)
             elsewhere = elsewhere || text_says(text_pieces(out.meaning), *named);
         for (const pack::InputSpec& other : procedure.inputs)
-            if (other.symbol != spec.symbol)
-                elsewhere = elsewhere || text_says(text_pieces(other.meaning), *named);
+            if (other.symbol != spec.symbol) elsewhere = elsewhere || text_says(text_pieces(other.meaning), *named);
         if (!elsewhere) return std::nullopt;
     }
     return named;
 }
-
 
 std::optional<ConditionDoubt> stated_condition_doubt(const ConditionQuestion& question) {
     return ConditionReader(question).run();
