@@ -398,4 +398,34 @@ TEST(StatedConditions, NamesThatMakeAValueAnotherQuantityOfItsKind) {
                     "chemeng_lee_kesler_vapour_pressure");
 }
 
+// A value of one item written into its unit ("UA = 700 W/K/coil") is not
+// the whole the input is, and a lower-case x or y is a fraction where the
+// input is a ratio written X or Y (solute per carrier): both are left out of
+// the form. The value written plainly, or under the input's own symbol,
+// still answers.
+TEST(StatedConditions, ValuesPerItemAndFractionsForRatios) {
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    constexpr const char* extraction = "chemeng_countercurrent_extraction";
+    const Refused refused[] = {
+        {"Batch heating with three coils in the tank: m = 1000 kg, cp = 4180 J/(kg K), UA = 700 W/K/coil, T_s = 120 "
+         "degC, T0 = 20 degC, t = 1 h. T?",
+         heating, "the value of UA is written per coil",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m3, Q = 36 m3/h/pump, eta = 0.7. Shaft power?",
+         "chemeng_pump_head", "the value of Q is written per pump",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","eta":0.7})j"},
+        {"Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, xF = 0.1, yS = 0. XN?", extraction,
+         "it needs: XF", R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    expect_answered("Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 700 W/K, T_s = 120 degC, T0 = 20 degC, t = 1 "
+                    "h. T?",
+                    heating);
+    expect_answered("Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0. XN?",
+                    extraction);
+    expect_answered("Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, Xf = 0.1, Ys = 0. XN?",
+                    extraction);
+}
+
 } // namespace

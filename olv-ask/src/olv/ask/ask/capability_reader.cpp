@@ -2225,6 +2225,14 @@ private:
             doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
             return;
         }
+        // "UA = 700 W/K/coil": the value of one item, written into its unit.
+        if (tokens_[k].text == "/" && k + 1 < tokens_.size() && tokens_[k + 1].kind == TokenKind::Word &&
+            !unit_text_[k + 1]) {
+            doubt_value(input.symbol,
+                        "the value of " + input.symbol + " is written per " + tokens_[k + 1].text +
+                            ", which this reader does not read");
+            return;
+        }
         const QuestionToken& next = tokens_[k];
         if (next.kind == TokenKind::Word) {
             // "qi = 1000 bbl/day per day": a unit after the value's own makes
@@ -2385,6 +2393,12 @@ private:
                 ++folded_count;
             }
         }
+        // "xF = 0.1" where XF is a ratio (solute per carrier): a lower-case
+        // x or y is a fraction, which the ratio is not.
+        if (folded_count == 1 && (name.text.starts_with('x') || name.text.starts_with('y')) &&
+            (folded->symbol.starts_with('X') || folded->symbol.starts_with('Y')) &&
+            py::lower_text(folded->meaning).find("ratio") != std::string::npos)
+            return nullptr;
         if (folded_count == 1) return folded;
         // "x_D", "T_1", "tau_I": a subscript marked by an underscore names
         // the input written without it, and "Cin" the one written "C_in";
@@ -2821,10 +2835,8 @@ private:
             // stands before makes the number part of a sum.
             const bool spaced_sign = i > 0 && tokens_[i].space_before && tokens_[i - 1].kind == TokenKind::Punct &&
                 (tokens_[i - 1].text == "-" || tokens_[i - 1].text == "+");
-            if (!end && (spaced_sign || thousands_point(tokens_[i]) || per_mille_after(i)))
-                end = i + 1;
-            else if (!end && number_written_on(i))
-                end = written_on_end(i);
+            if (!end && (spaced_sign || thousands_point(tokens_[i]) || per_mille_after(i))) end = i + 1;
+            else if (!end && number_written_on(i)) end = written_on_end(i);
             if (end) {
                 use_value_tokens(i, end);
                 if (per_mille_after(i)) used_[i + 1] = true;
