@@ -142,6 +142,15 @@ const std::vector<Contrast>& contrasts() {
          {{"position form", "positional form", "position algorithm"},
           {"velocity form", "incremental form", "velocity algorithm", "incremental algorithm"}}},
         {model_scope, {{"binary", "two component"}, {"multicomponent", "multi component", "ternary"}}},
+        // How a well's rate declines: at a constant fraction, or with a
+        // decline that itself slows down.
+        {model_scope,
+         {{"exponential decline", "exponential", "exponentially", "constant decline", "constant percentage"},
+          {"hyperbolic", "hyperbolically"},
+          {"harmonic", "harmonically"}}},
+        // A straight equilibrium line or straight-line dynamics against a
+        // curved one.
+        {model_scope, {{"linear", "straight"}, {"curved", "nonlinear", "non linear", "curvature"}}},
     };
     return table;
 }
@@ -545,36 +554,35 @@ constexpr std::array<std::string_view, 4> logarithms = {"log", "ln", "logarithm"
 // temperature", "with the heat of vaporisation taken as constant",
 // "treating the coolant as if it stayed at its inlet temperature").
 constexpr std::array<std::string_view, 12> assumption_openers = {
-    "assuming", "assume",  "assumed", "treating", "treat", "treated",
-    "taking",   "take",    "supposing", "suppose", "with",  "if",
+    "assuming", "assume", "assumed",   "treating", "treat", "treated",
+    "taking",   "take",   "supposing", "suppose",  "with",  "if",
 };
 
 // Words, as written, that say a quantity keeps its value.
 constexpr std::array<std::string_view, 13> staying_words = {
-    "constant", "unchanged", "unchanging", "invariant", "stays",  "stay",       "stayed",
-    "staying",  "remains",   "remain",     "remained",  "kept",   "isothermal",
+    "constant", "unchanged", "unchanging", "invariant", "stays", "stay",       "stayed",
+    "staying",  "remains",   "remain",     "remained",  "kept",  "isothermal",
 };
 
 // Words, as written, that say a quantity changes. Nouns of a change ("the
 // temperature rise", "the pressure drop", "the decline rate") are left out.
 constexpr std::array<std::string_view, 22> changing_words = {
-    "rises",     "rising",     "rose",      "increases", "increasing", "falls",     "falling",    "fell",
-    "decreases", "decreasing", "declines",  "declining", "drops",      "dropping",  "changes",    "changing",
-    "varies",    "varying",    "variable",  "dependent", "depends",    "depending",
+    "rises",     "rising",     "rose",     "increases", "increasing", "falls",     "falling", "fell",
+    "decreases", "decreasing", "declines", "declining", "drops",      "dropping",  "changes", "changing",
+    "varies",    "varying",    "variable", "dependent", "depends",    "depending",
 };
 
 // Words, as written, that give the form in which a quantity changes.
 constexpr std::array<std::string_view, 10> form_words = {
-    "linear",  "linearly",    "quadratic",     "quadratically", "parabolic",
-    "cubic",   "exponential", "exponentially", "logarithmic",   "proportional",
+    "linear", "linearly",    "quadratic",     "quadratically", "parabolic",
+    "cubic",  "exponential", "exponentially", "logarithmic",   "proportional",
 };
 
 // Words that say at which point of a process a quantity is taken: an
 // input's meaning with one ("initial batch temperature", "coolant inlet
 // temperature") is a value of something the capability lets change.
 constexpr std::array<std::string_view, 10> state_words = {
-    "initial", "final",   "inlet", "outlet",   "entering",
-    "leaving", "exit",    "starting", "reach", "wanted",
+    "initial", "final", "inlet", "outlet", "entering", "leaving", "exit", "starting", "reach", "wanted",
 };
 
 // Words, as written, that say where a stream leaves ("the coolant leaves at
@@ -582,8 +590,8 @@ constexpr std::array<std::string_view, 10> state_words = {
 constexpr std::array<std::string_view, 6> leaving_words = {"leaves", "leave", "leaving", "exits", "exit", "exiting"};
 
 // Words of an assumption that only carry it ("taken as", "treated as if").
-constexpr std::array<std::string_view, 9> carrying_words = {"taken",    "treated", "considered", "regarded", "held",
-                                                            "being",    "same",    "own",        "range"};
+constexpr std::array<std::string_view, 9> carrying_words = {"taken", "treated", "considered", "regarded", "held",
+                                                            "being", "same",    "own",        "range"};
 
 struct Word {
     std::string text; // a normalised word piece
@@ -1794,8 +1802,9 @@ private:
     // ("assuming constant cp", "the steam temperature constant") asks for
     // nothing else.
     std::optional<std::string> assumed_otherwise() const {
-        static constexpr std::array<std::string_view, 10> after_quantity = {
-            "with", "in", "over", "through", "along", "across", "throughout", "during", "at", "from"};
+        static constexpr std::array<std::string_view, 10> after_quantity = {"with",  "in",     "over",       "through",
+                                                                            "along", "across", "throughout", "during",
+                                                                            "at",    "from"};
         static constexpr std::array<std::string_view, 4> denying = {"non", "not", "no", "never"};
         const std::size_t n = q_.tokens.size();
         const pack::Procedure& p = q_.procedure;
@@ -1893,9 +1902,9 @@ private:
             std::vector<std::size_t> subject_at;
             const auto take = [&](std::size_t from, std::size_t until) {
                 for (std::size_t j = from; j < until; ++j) {
-                    if (is_stop_word(norm[j]) || is_one_of(norm[j], carrying_words) ||
-                        is_one_of(raw[j], state_words) || is_one_of(raw[j], staying_words) ||
-                        is_one_of(raw[j], changing_words) || is_one_of(raw[j], form_words))
+                    if (is_stop_word(norm[j]) || is_one_of(norm[j], carrying_words) || is_one_of(raw[j], state_words) ||
+                        is_one_of(raw[j], staying_words) || is_one_of(raw[j], changing_words) ||
+                        is_one_of(raw[j], form_words))
                         continue;
                     subject.push_back(norm[j]);
                     subject_at.push_back(at[j]);
@@ -1951,17 +1960,15 @@ private:
                 listed += (listed.empty() ? "" : "; ") + symbol + " is the " + meaning;
             if (stays && changes)
                 return "the question says '" + said + "', but this capability lets it change (" + listed + ")";
-            const bool changing =
-                std::any_of(raw.begin() + static_cast<std::ptrdiff_t>(key), raw.end(),
-                            [](const std::string& w) { return is_one_of(w, changing_words); });
+            const bool changing = std::any_of(raw.begin() + static_cast<std::ptrdiff_t>(key), raw.end(),
+                                              [](const std::string& w) { return is_one_of(w, changing_words); });
             // "cp rises with temperature" of the one input cp.
             if (changing && !stays && named.size() == 1 && !result && !pointed) {
                 std::string text = "the question says '" + said + "', but this capability takes one value of " +
                     named.front().first + ", the " + named.front().second;
                 for (const std::string& a : p.assumptions) {
                     const std::vector<std::string> words = text_pieces(a);
-                    if (text_says(words, "constant") &&
-                        std::any_of(named.begin(), named.end(), [&](const auto& s) {
+                    if (text_says(words, "constant") && std::any_of(named.begin(), named.end(), [&](const auto& s) {
                             return text_says(words, py::lower_text(s.first));
                         }))
                         return text + ", and assumes '" + a + "'";
