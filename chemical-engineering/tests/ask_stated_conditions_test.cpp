@@ -476,6 +476,11 @@ TEST(StatedConditions, AssumptionsAgainstWhatTheCapabilityTakes) {
     const std::pair<std::string, const char*> answered[] = {
         {cooled + "T, assuming a constant coolant flow?", coil},
         {cooled + "T, with a non-isothermal coolant?", coil},
+        // What enters the coil is held constant; the coolant still warms in it.
+        {cooled + "T, assuming a constant coolant inlet temperature?", coil},
+        {"Batch coil cooling with coolant entering at a constant temperature: M = 5000 kg, cp = 2500 J/(kg*K), W = 2 "
+         "kg/s, cp_c = 4180 J/(kg*K), t_in = 15 degC, UA = 3000 W/K, T0 = 120 degC, t = 2 h. T?",
+         coil},
         {heated + "Time to reach T = 80 degC, assuming the steam temperature is constant?",
          "chemeng_batch_heating_time"},
         {heated + "Time to reach T = 80 degC, assuming constant cp?", "chemeng_batch_heating_time"},

@@ -1890,8 +1890,12 @@ private:
             // "the coolant leaves at the batch temperature", "isothermal
             // coolant": a temperature fixed for the stream the capability
             // lets warm or cool.
+            // "a constant coolant inlet temperature" keeps only what enters.
+            const bool kept_at = key + 1 < m && raw[key + 1] == "at";
+            const bool of_inlet = text_says(norm, "inlet") || text_says(norm, "entering");
             if (!non_isothermal.empty() && text_says(norm, non_isothermal) && (stays || leaves_at) &&
-                (text_says(norm, "temperature") || (key < m && raw[key] == "isothermal")))
+                (text_says(norm, "temperature") || (key < m && raw[key] == "isothermal")) &&
+                (leaves_at || kept_at || !of_inlet))
                 return "the question says '" + said + "', but this capability takes a non-isothermal " +
                     non_isothermal + ", whose temperature changes";
             if (key == m) continue;
@@ -1911,7 +1915,11 @@ private:
                 }
             };
             take(0, key);
-            if (subject.empty()) {
+            // "constant cp", "coolant at a constant temperature": the word
+            // that says how the quantity is stands before it.
+            static constexpr std::array<std::string_view, 6> before_quantity = {"constant",  "unchanged", "unchanging",
+                                                                                "invariant", "variable",  "isothermal"};
+            if (subject.empty() || is_one_of(raw[key], before_quantity)) {
                 std::size_t until = key + 1;
                 while (until < m && !is_one_of(raw[until], after_quantity)) ++until;
                 take(key + 1, until);
@@ -1922,15 +1930,17 @@ private:
             // a meaning that holds all its words.
             std::vector<std::pair<std::string, std::string>> named; // symbol, meaning
             std::vector<bool> named_result;
-            const auto name = [&](const std::string& symbol, const std::string& meaning, bool result) {
-                named.emplace_back(symbol, meaning);
+            std::vector<std::string> named_kind;
+            const auto name = [&](const auto& spec, bool result) {
+                named.emplace_back(spec.symbol, spec.meaning);
                 named_result.push_back(result);
+                named_kind.push_back(spec.kind);
             };
             for (std::size_t k : subject_at) {
                 for (const pack::InputSpec& in : p.inputs)
-                    if (q_.tokens[k].text == in.symbol) name(in.symbol, in.meaning, false);
+                    if (q_.tokens[k].text == in.symbol) name(in, false);
                 for (const pack::OutputSpec& out : p.outputs)
-                    if (q_.tokens[k].text == out.symbol) name(out.symbol, out.meaning, true);
+                    if (q_.tokens[k].text == out.symbol) name(out, true);
             }
             if (named.empty()) {
                 const auto holds = [&](const std::string& meaning) {
@@ -1939,22 +1949,27 @@ private:
                                        [&](const std::string& w) { return text_says(words, w); });
                 };
                 for (const pack::InputSpec& in : p.inputs)
-                    if (holds(in.meaning)) name(in.symbol, in.meaning, false);
+                    if (holds(in.meaning)) name(in, false);
                 for (const pack::OutputSpec& out : p.outputs)
-                    if (holds(out.meaning)) name(out.symbol, out.meaning, true);
+                    if (holds(out.meaning)) name(out, true);
             }
             if (named.empty()) continue;
             // The capability lets the quantity change when it gives it as a
             // result or takes it at more than one point ("initial liquid
             // volume", "liquid volume at time t"); one value named at a point
-            // ("initial decline rate") may change or not.
+            // ("initial decline rate") may change or not, and values of other
+            // kinds ("coolant flow", "coolant inlet temperature") are other
+            // quantities.
             bool result = false;
             bool pointed = false;
+            bool several = false;
             for (std::size_t k = 0; k < named.size(); ++k) {
                 result = result || named_result[k];
-                pointed = pointed || at_a_point(named[k].second);
+                if (!at_a_point(named[k].second)) continue;
+                pointed = true;
+                several = several || std::count(named_kind.begin(), named_kind.end(), named_kind[k]) > 1;
             }
-            const bool changes = result || (pointed && named.size() > 1);
+            const bool changes = result || several;
             std::string listed;
             for (const auto& [symbol, meaning] : named)
                 listed += (listed.empty() ? "" : "; ") + symbol + " is the " + meaning;
