@@ -1843,17 +1843,18 @@ private:
             std::size_t to = opener + 1;
             while (to < n && !clause_end(to)) ++to;
             if (to == opener + 1 || holds_value(opener + 1, to)) continue;
-            // The clause's word pieces as written and normalised, with their token.
+            // The clause's words, split at hyphens, as written and normalised, with
+            // their token.
             std::vector<std::string> raw;
             std::vector<std::string> norm;
             std::vector<std::size_t> at;
             for (std::size_t k = opener + 1; k < to; ++k) {
                 const QuestionToken& t = q_.tokens[k];
                 if (t.kind != TokenKind::Word || (k < q_.unit_text.size() && q_.unit_text[k])) continue;
-                for (std::string_view piece : split(t.lower, '-')) {
-                    if (piece.empty()) continue;
-                    raw.emplace_back(piece);
-                    norm.push_back(normalize_word(strings::without(piece, '\'')));
+                for (std::string_view word : split(t.lower, '-')) {
+                    if (word.empty()) continue;
+                    raw.emplace_back(word);
+                    norm.push_back(normalize_word(strings::without(word, '\'')));
                     at.push_back(k);
                 }
             }
