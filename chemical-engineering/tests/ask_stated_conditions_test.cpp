@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -396,6 +397,120 @@ TEST(StatedConditions, NamesThatMakeAValueAnotherQuantityOfItsKind) {
     expect_answered("What is the vapour pressure by Lee-Kesler at T = 400 K for Tc = 568.7 K, Pc = 24.9 bar and "
                     "omega = 0.399?",
                     "chemeng_lee_kesler_vapour_pressure");
+}
+
+// An assumption said in words, against what the capability takes: a
+// quantity it takes as one value said to change ("cp rises with
+// temperature"), one it lets change said to stay ("the volume stays
+// constant" of a filling tank), a form of change it does not use ("varies
+// linearly" for Watson's), a coolant held at one temperature where the
+// capability warms it through the coil, and a reservoir or a decline of
+// another kind. The form keeps the stated values: they are sure, the model
+// is not. An assumption the capability makes, or one said of a quantity it
+// does hold constant, still answers.
+TEST(StatedConditions, AssumptionsAgainstWhatTheCapabilityTakes) {
+    constexpr const char* coil = "chemeng_batch_coil_cooling";
+    constexpr const char* watson = "chemeng_watson_heat_of_vaporization";
+    const std::string cooled = "Batch coil cooling: M = 5000 kg, cp = 2500 J/(kg*K), W = 2 kg/s, cp_c = 4180 "
+                               "J/(kg*K), t_in = 15 degC, UA = 3000 W/K, T0 = 120 degC, t = 2 h. ";
+    const std::string heated = "Batch heating: m = 1000 kg, cp = 4180 J/(kg*K), UA = 2000 W/K, T_s = 120 degC, T0 = "
+                               "20 degC. ";
+    const std::string known = "Watson: Hvap_ref = 40656 J/mol at T_ref = 100 degC, Tc = 647.1 K. ";
+    const std::string line = "Line source: q = 0.001 m^3/s, mu = 1 cP, k = 1e-13 m^2, h = 10 m, phi = 0.2, ct = "
+                             "1e-9 1/Pa, r = 0.1 m, pi = 300 bar. ";
+    const std::string well = "Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pw = 2500 psi, "
+                             "re = 1000 ft, rw = 0.3 ft. ";
+    const std::string isothermal = cooled + "T, assuming isothermal coolant?";
+    const std::string leaving = cooled + "T, with the coolant leaving at the batch temperature?";
+    const std::string at_inlet = cooled + "T, treating the coolant as if it stayed at its inlet temperature?";
+    const std::string rising_cp = heated + "Assume cp rises with temperature. Time to reach T = 80 degC?";
+    const std::string fouling = heated + "t = 1 h. T, if UA falls as the jacket fouls?";
+    const std::string falling_pe = well + "Flow rate, with the pressure at the drainage radius falling?";
+    const std::string unchanged = known + "Hvap at T = 25 degC, with Hvap taken as unchanged?";
+    const std::string over_range =
+        known + "Hvap at T = 25 degC, treating the heat of vaporisation as constant over the range?";
+    const std::string linear =
+        known + "Hvap at T = 25 degC, assuming the heat of vaporisation varies linearly with temperature?";
+    const std::string bounded = line + "Pressure drop after 1 h, in a bounded reservoir?";
+    const std::string infinite = well + "Flow rate, in an infinite reservoir?";
+    constexpr const char* coil_kept =
+        R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 degC","UA":"3000 W/K","T0":"120 degC","t":"2 h"})j";
+    const Refused refused[] = {
+        {isothermal.c_str(), coil, "this capability takes a non-isothermal coolant, whose temperature changes",
+         coil_kept},
+        {leaving.c_str(), coil, "this capability takes a non-isothermal coolant", coil_kept},
+        {at_inlet.c_str(), coil, "this capability takes a non-isothermal coolant", coil_kept},
+        {rising_cp.c_str(), "chemeng_batch_heating_time",
+         "but this capability takes one value of cp, the specific heat of the liquid, and assumes 'constant UA and "
+         "cp'",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","T":"80 degC"})j"},
+        {fouling.c_str(), "chemeng_batch_heating_temperature", "this capability takes one value of UA"},
+        {"Equimolar counterdiffusion of A and B across a film L = 2 mm at P = 2 atm and T = 350 K, D = 1.5e-5 m^2/s, "
+         "yA1 = 0.4, yA2 = 0.1. Molar flux of A, treating D as temperature-dependent?",
+         "chemeng_equimolar_counterdiffusion", "this capability takes one value of D"},
+        {falling_pe.c_str(), radial, "this capability takes one value of pe, the pressure at the drainage radius",
+         R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j"},
+        {"A tank holding V0 = 2 m^3 of pure water (C0 = 0 mol/m^3) is fed q_in = 0.004 m^3/s of brine at C_in = 500 "
+         "mol/m^3 while q_out = 0.002 m^3/s leaves. What is the concentration after t = 10 min, assuming the volume "
+         "stays constant?",
+         "chemeng_variable_volume_tank",
+         "but this capability lets it change (V0 is the liquid volume at t = 0; V is the liquid volume at time t)"},
+        {"Batch reactor with a second-order reaction: k = 0.5 L/(mol min), CA0 = 2 mol/L, t = 10 min. Conversion, "
+         "assuming the concentration of A stays constant?",
+         "chemeng_batch_conversion_second_order", "but this capability lets it change"},
+        {unchanged.c_str(), watson, "but this capability lets it change (Hvap is the heat of vaporisation at T)"},
+        {over_range.c_str(), watson, "this capability lets it change"},
+        {linear.c_str(), watson, "which is another model than this capability's"},
+        {bounded.c_str(), "chemeng_line_source_drawdown", "the question says 'bounded'"},
+        {infinite.c_str(), radial, "the question says 'infinite'"},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0. y_out, assuming a curved equilibrium line?",
+         "chemeng_kremser_absorber", "the question says 'curved'"},
+        {"Decline curve with b = 0.4: qi = 500 bbl/day, Di = 0.25 1/yr, t = 3 yr. Rate q, assuming a constant decline "
+         "rate?",
+         "chemeng_hyperbolic_decline", "the question says 'constant decline'"},
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, M = 5, t = 6 min. y, assuming nonlinear dynamics?",
+         "chemeng_fopdt_step_response", "the question says 'nonlinear'"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const std::pair<std::string, const char*> answered[] = {
+        {cooled + "T, assuming a constant coolant flow?", coil},
+        {cooled + "T, with a non-isothermal coolant?", coil},
+        // What enters the coil is held constant; the coolant still warms in it.
+        {cooled + "T, assuming a constant coolant inlet temperature?", coil},
+        {"Batch coil cooling with coolant entering at a constant temperature: M = 5000 kg, cp = 2500 J/(kg*K), W = 2 "
+         "kg/s, cp_c = 4180 J/(kg*K), t_in = 15 degC, UA = 3000 W/K, T0 = 120 degC, t = 2 h. T?",
+         coil},
+        {heated + "Time to reach T = 80 degC, assuming the steam temperature is constant?",
+         "chemeng_batch_heating_time"},
+        {heated + "Time to reach T = 80 degC, assuming constant cp?", "chemeng_batch_heating_time"},
+        // Uniform in the tank, not constant in time.
+        {heated + "Time to reach T = 80 degC, assuming the liquid temperature stays uniform?",
+         "chemeng_batch_heating_time"},
+        {"A well-mixed V = 4 m^3 tank initially at C0 = 100 mol/m^3 receives q = 0.02 m^3/s of feed at C_in = 600 "
+         "mol/m^3. Concentration after t = 5 min, assuming the volume stays constant?",
+         "chemeng_unsteady_mixing_tank"},
+        {"Equimolar counterdiffusion of A and B across a film L = 2 mm at P = 2 atm and T = 350 K, D = 1.5e-5 m^2/s, "
+         "yA1 = 0.4, yA2 = 0.1. Molar flux of A, assuming constant D?",
+         "chemeng_equimolar_counterdiffusion"},
+        {well + "Flow rate, with the pressure at the drainage radius constant?", radial},
+        {"Batch reactor with a second-order reaction: k = 0.5 L/(mol min), CA0 = 2 mol/L, t = 10 min. Conversion, "
+         "assuming constant volume?",
+         "chemeng_batch_conversion_second_order"},
+        {known + "Hvap at T = 25 degC, assuming a constant critical temperature?", watson},
+        {line + "Pressure drop after 1 h, in an infinite-acting reservoir?", "chemeng_line_source_drawdown"},
+        {line + "Pressure drop after 1 h, assuming a constant rate?", "chemeng_line_source_drawdown"},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0. y_out, assuming a linear equilibrium?",
+         "chemeng_kremser_absorber"},
+        {"Exponential decline: qi = 1000 bbl/d, Di = 0.3 1/yr, t = 2 yr. q, assuming a constant decline rate?",
+         "chemeng_exponential_decline"},
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, M = 5, t = 6 min. y, assuming linear dynamics?",
+         "chemeng_fopdt_step_response"},
+        {"Constant-pressure filtration: A = 2 m^2, dP = 200 kPa, mu = 1 mPa s, alpha = 2e11 m/kg, c = 15 kg/m^3, Rm "
+         "= 5e10 1/m. Filtrate volume after t = 20 min, with the viscosity constant?",
+         "chemeng_cake_filtration_volume"},
+    };
+    for (const auto& [question, capability] : answered) expect_answered(question.c_str(), capability);
 }
 
 // A value of one item written into its unit ("UA = 700 W/K/coil") is not

@@ -142,6 +142,15 @@ const std::vector<Contrast>& contrasts() {
          {{"position form", "positional form", "position algorithm"},
           {"velocity form", "incremental form", "velocity algorithm", "incremental algorithm"}}},
         {model_scope, {{"binary", "two component"}, {"multicomponent", "multi component", "ternary"}}},
+        // How a well's rate declines: at a constant fraction, or with a
+        // decline that itself slows down.
+        {model_scope,
+         {{"exponential decline", "exponential", "exponentially", "constant decline", "constant percentage"},
+          {"hyperbolic", "hyperbolically"},
+          {"harmonic", "harmonically"}}},
+        // A straight equilibrium line or straight-line dynamics against a
+        // curved one.
+        {model_scope, {{"linear", "straight"}, {"curved", "nonlinear", "non linear", "curvature"}}},
     };
     return table;
 }
@@ -196,6 +205,11 @@ const std::vector<Situation>& situations() {
         {{"two phase", "multiphase", "multi phase"}, {"flow"}, "two phase"},
         {{"three phase", "vapour liquid liquid", "vapor liquid liquid", "vlle"}, {}, "three phase"},
         {{"terminal decline", "modified hyperbolic", "stretched exponential", "duong"}, {}, "terminal"},
+        // A reservoir without bounds against one whose bounds the pressure
+        // has reached: a transient solution is of the one, a steady or
+        // pseudo-steady one of the other.
+        {{"infinite", "infinitely", "unbounded"}, {"reservoir", "aquifer", "acting", "large", "formation"}, "infinite"},
+        {{"bounded", "finite"}, {"reservoir", "aquifer", "acting", "drainage", "formation"}, "bounded"},
     };
     return table;
 }
@@ -535,6 +549,49 @@ constexpr std::array<std::string_view, 8> showing = {"report",  "express", "expr
 
 // Spellings of one logarithm.
 constexpr std::array<std::string_view, 4> logarithms = {"log", "ln", "logarithm", "log10"};
+
+// Words that open an assumption about the problem ("assuming cp rises with
+// temperature", "with the heat of vaporisation taken as constant",
+// "treating the coolant as if it stayed at its inlet temperature").
+constexpr std::array<std::string_view, 12> assumption_openers = {
+    "assuming", "assume", "assumed",   "treating", "treat", "treated",
+    "taking",   "take",   "supposing", "suppose",  "with",  "if",
+};
+
+// Words, as written, that say a quantity keeps its value.
+constexpr std::array<std::string_view, 13> staying_words = {
+    "constant", "unchanged", "unchanging", "invariant", "stays", "stay",       "stayed",
+    "staying",  "remains",   "remain",     "remained",  "kept",  "isothermal",
+};
+
+// Words, as written, that say a quantity changes. Nouns of a change ("the
+// temperature rise", "the pressure drop", "the decline rate") are left out.
+constexpr std::array<std::string_view, 22> changing_words = {
+    "rises",     "rising",     "rose",     "increases", "increasing", "falls",     "falling", "fell",
+    "decreases", "decreasing", "declines", "declining", "drops",      "dropping",  "changes", "changing",
+    "varies",    "varying",    "variable", "dependent", "depends",    "depending",
+};
+
+// Words, as written, that give the form in which a quantity changes.
+constexpr std::array<std::string_view, 10> form_words = {
+    "linear", "linearly",    "quadratic",     "quadratically", "parabolic",
+    "cubic",  "exponential", "exponentially", "logarithmic",   "proportional",
+};
+
+// Words that say at which point of a process a quantity is taken: an
+// input's meaning with one ("initial batch temperature", "coolant inlet
+// temperature") is a value of something the capability lets change.
+constexpr std::array<std::string_view, 10> state_words = {
+    "initial", "final", "inlet", "outlet", "entering", "leaving", "exit", "starting", "reach", "wanted",
+};
+
+// Words, as written, that say where a stream leaves ("the coolant leaves at
+// the batch temperature").
+constexpr std::array<std::string_view, 6> leaving_words = {"leaves", "leave", "leaving", "exits", "exit", "exiting"};
+
+// Words of an assumption that only carry it ("taken as", "treated as if").
+constexpr std::array<std::string_view, 9> carrying_words = {"taken", "treated", "considered", "regarded", "held",
+                                                            "being", "same",    "own",        "range"};
 
 struct Word {
     std::string text; // a normalised word piece
@@ -975,6 +1032,7 @@ private:
         if (auto d = volume_change_of_pure_feed()) return with_doubted(std::move(*d));
         if (auto d = written_stoichiometry()) return with_doubted(std::move(*d));
         if (auto d = model_contrast()) return general(d);
+        if (auto d = assumed_otherwise()) return general(d);
         if (auto d = named_type()) return with_doubted(std::move(*d));
         if (about_values) return about_values;
         if (auto d = changed_value()) return d;
@@ -1728,6 +1786,221 @@ private:
             return "the question says '" + *w + "', which this capability does not take into account";
         if (auto w = contrast_in(model_scope, question, model_, question, vocabulary_, true))
             return "the question also says '" + *w + "', which this capability does not take into account";
+        return std::nullopt;
+    }
+
+    // "assuming cp rises with temperature", "with the heat of vaporisation
+    // taken as constant", "treating the coolant as if it stayed at its
+    // inlet temperature": an assumption, with no value in it, of whether a
+    // quantity of the problem keeps its value or how it changes. A quantity
+    // the capability takes as one value of an input cannot change in it; one
+    // it has at a start, an inlet or a stated point, or gives as a result,
+    // cannot keep its value; a form of change its own words do not name
+    // ("linear in temperature") is another model; and a stream its name
+    // calls non-isothermal has no temperature the question may fix. Each
+    // asks for another model's answer. An assumption the capability makes
+    // ("assuming constant cp", "the steam temperature constant") asks for
+    // nothing else.
+    std::optional<std::string> assumed_otherwise() const {
+        static constexpr std::array<std::string_view, 10> after_quantity = {"with",  "in",     "over",       "through",
+                                                                            "along", "across", "throughout", "during",
+                                                                            "at",    "from"};
+        static constexpr std::array<std::string_view, 4> denying = {"non", "not", "no", "never"};
+        const std::size_t n = q_.tokens.size();
+        const pack::Procedure& p = q_.procedure;
+        const auto clause_end = [&](std::size_t k) {
+            const std::string& t = q_.tokens[k].text;
+            return q_.tokens[k].kind == TokenKind::Punct &&
+                (t == "," || t == ";" || t == "." || t == "?" || t == "!" || t == ":");
+        };
+        // The stream the capability's name or assumptions call
+        // non-isothermal ("a non-isothermal coolant").
+        std::string non_isothermal;
+        for (const std::vector<std::string>& text : model_)
+            for (std::size_t k = 0; k + 2 < text.size() && non_isothermal.empty(); ++k)
+                if (text[k] == "non" && text[k + 1] == "isothermal" && !is_stop_word(text[k + 2]))
+                    non_isothermal = text[k + 2];
+        std::vector<std::vector<std::string>> own = vocabulary_;
+        own.push_back(text_pieces(p.method));
+        std::vector<std::string> symbols;
+        for (const pack::InputSpec& in : p.inputs) symbols.push_back(py::lower_text(in.symbol));
+        for (const pack::OutputSpec& out : p.outputs) symbols.push_back(py::lower_text(out.symbol));
+        // A value at one point of a process: a result, or a meaning that
+        // names the point ("initial", "inlet", "at T_ref", "at time t").
+        const auto at_a_point = [&](const std::string& meaning) {
+            const std::vector<std::string> words = text_pieces(meaning);
+            for (std::size_t k = 0; k < words.size(); ++k) {
+                if (is_one_of(words[k], state_words)) return true;
+                if (words[k] != "at") continue;
+                for (std::size_t j = k + 1; j < words.size() && j <= k + 2; ++j)
+                    if (std::find(symbols.begin(), symbols.end(), words[j]) != symbols.end()) return true;
+            }
+            return false;
+        };
+        for (std::size_t opener = 0; opener < n; ++opener) {
+            const QuestionToken& o = q_.tokens[opener];
+            if (o.kind != TokenKind::Word || !is_one_of(o.lower, assumption_openers)) continue;
+            std::size_t to = opener + 1;
+            while (to < n && !clause_end(to)) ++to;
+            if (to == opener + 1 || holds_value(opener + 1, to)) continue;
+            // The clause's words, split at hyphens, as written and normalised, with
+            // their token.
+            std::vector<std::string> raw;
+            std::vector<std::string> norm;
+            std::vector<std::size_t> at;
+            for (std::size_t k = opener + 1; k < to; ++k) {
+                const QuestionToken& t = q_.tokens[k];
+                if (t.kind != TokenKind::Word || (k < q_.unit_text.size() && q_.unit_text[k])) continue;
+                for (std::string_view word : split(t.lower, '-')) {
+                    if (word.empty()) continue;
+                    raw.emplace_back(word);
+                    norm.push_back(normalize_word(strings::without(word, '\'')));
+                    at.push_back(k);
+                }
+            }
+            // "assuming constant UA and cp": the capability's own assumption.
+            if (restates_assumption(norm)) continue;
+            const std::size_t m = raw.size();
+            // "stays at", "remains constant": a verb of staying says the value
+            // is kept only with what it is kept at; "stays uniform" is of
+            // place, not of time.
+            static constexpr std::array<std::string_view, 6> kept_as = {"at",  "constant", "unchanged",
+                                                                        "the", "same",     "fixed"};
+            const auto key_word = [&](std::size_t k) {
+                if (is_one_of(raw[k], changing_words) || is_one_of(raw[k], form_words)) return true;
+                if (!is_one_of(raw[k], staying_words)) return false;
+                if (raw[k] == "constant" || raw[k] == "unchanged" || raw[k] == "unchanging" || raw[k] == "invariant" ||
+                    raw[k] == "isothermal")
+                    return true;
+                return k + 1 == m || is_one_of(raw[k + 1], kept_as);
+            };
+            std::size_t key = 0;
+            while (key < m && !key_word(key)) ++key;
+            const bool leaves_at = [&] {
+                for (std::size_t k = 0; k + 1 < m; ++k)
+                    if (is_one_of(raw[k], leaving_words) && raw[k + 1] == "at") return true;
+                return false;
+            }();
+            if (key == m && !leaves_at) continue;
+            // "non-isothermal", "not constant": said the other way round.
+            if (key < m && key > 0 && is_one_of(raw[key - 1], denying)) continue;
+            std::string said;
+            for (std::size_t k = opener; k < to; ++k)
+                said += (said.empty() || !q_.tokens[k].space_before ? "" : " ") + q_.tokens[k].text;
+            const bool stays = key < m && is_one_of(raw[key], staying_words);
+            // "the coolant leaves at the batch temperature", "isothermal
+            // coolant": a temperature fixed for the stream the capability
+            // lets warm or cool.
+            // "a constant coolant inlet temperature" keeps only what enters.
+            const bool kept_at = key + 1 < m && raw[key + 1] == "at";
+            const bool of_inlet = text_says(norm, "inlet") || text_says(norm, "entering");
+            if (!non_isothermal.empty() && text_says(norm, non_isothermal) && (stays || leaves_at) &&
+                (text_says(norm, "temperature") || (key < m && raw[key] == "isothermal")) &&
+                (leaves_at || kept_at || !of_inlet))
+                return "the question says '" + said + "', but this capability takes a non-isothermal " +
+                    non_isothermal + ", whose temperature changes";
+            if (key == m) continue;
+            // The quantity: the words before the key word ("cp rises"), or
+            // after it when none stand before ("constant cp"); and what it
+            // is kept at ("stayed at its inlet temperature").
+            std::vector<std::string> subject;
+            std::vector<std::size_t> subject_at;
+            const auto take = [&](std::size_t from, std::size_t until) {
+                for (std::size_t j = from; j < until; ++j) {
+                    if (is_stop_word(norm[j]) || is_one_of(norm[j], carrying_words) || is_one_of(raw[j], state_words) ||
+                        is_one_of(raw[j], staying_words) || is_one_of(raw[j], changing_words) ||
+                        is_one_of(raw[j], form_words))
+                        continue;
+                    subject.push_back(norm[j]);
+                    subject_at.push_back(at[j]);
+                }
+            };
+            take(0, key);
+            // "constant cp", "coolant at a constant temperature": the word
+            // that says how the quantity is stands before it.
+            static constexpr std::array<std::string_view, 6> before_quantity = {"constant",  "unchanged", "unchanging",
+                                                                                "invariant", "variable",  "isothermal"};
+            if (subject.empty() || is_one_of(raw[key], before_quantity)) {
+                std::size_t until = key + 1;
+                while (until < m && !is_one_of(raw[until], after_quantity)) ++until;
+                take(key + 1, until);
+            }
+            if (stays && key + 1 < m && raw[key + 1] == "at") take(key + 2, m);
+            if (subject.empty()) continue;
+            // The inputs and results it names: by symbol as written, or by
+            // a meaning that holds all its words.
+            std::vector<std::pair<std::string, std::string>> named; // symbol, meaning
+            std::vector<bool> named_result;
+            std::vector<std::string> named_kind;
+            const auto name = [&](const auto& spec, bool result) {
+                named.emplace_back(spec.symbol, spec.meaning);
+                named_result.push_back(result);
+                named_kind.push_back(spec.kind);
+            };
+            for (std::size_t k : subject_at) {
+                for (const pack::InputSpec& in : p.inputs)
+                    if (q_.tokens[k].text == in.symbol) name(in, false);
+                for (const pack::OutputSpec& out : p.outputs)
+                    if (q_.tokens[k].text == out.symbol) name(out, true);
+            }
+            if (named.empty()) {
+                const auto holds = [&](const std::string& meaning) {
+                    const std::vector<std::string> words = text_pieces(meaning);
+                    return std::all_of(subject.begin(), subject.end(),
+                                       [&](const std::string& w) { return text_says(words, w); });
+                };
+                for (const pack::InputSpec& in : p.inputs)
+                    if (holds(in.meaning)) name(in, false);
+                for (const pack::OutputSpec& out : p.outputs)
+                    if (holds(out.meaning)) name(out, true);
+            }
+            if (named.empty()) continue;
+            // The capability lets the quantity change when it gives it as a
+            // result or takes it at more than one point ("initial liquid
+            // volume", "liquid volume at time t"); one value named at a point
+            // ("initial decline rate") may change or not, and values of other
+            // kinds ("coolant flow", "coolant inlet temperature") are other
+            // quantities.
+            bool result = false;
+            bool pointed = false;
+            bool several = false;
+            for (std::size_t k = 0; k < named.size(); ++k) {
+                result = result || named_result[k];
+                if (!at_a_point(named[k].second)) continue;
+                pointed = true;
+                several = several || std::count(named_kind.begin(), named_kind.end(), named_kind[k]) > 1;
+            }
+            const bool changes = result || several;
+            std::string listed;
+            for (const auto& [symbol, meaning] : named)
+                listed += (listed.empty() ? "" : "; ") + symbol + " is the " + meaning;
+            if (stays && changes)
+                return "the question says '" + said + "', but this capability lets it change (" + listed + ")";
+            const bool changing = std::any_of(raw.begin() + static_cast<std::ptrdiff_t>(key), raw.end(),
+                                              [](const std::string& w) { return is_one_of(w, changing_words); });
+            // "cp rises with temperature" of the one input cp.
+            if (changing && !stays && named.size() == 1 && !result && !pointed) {
+                std::string text = "the question says '" + said + "', but this capability takes one value of " +
+                    named.front().first + ", the " + named.front().second;
+                for (const std::string& a : p.assumptions) {
+                    const std::vector<std::string> words = text_pieces(a);
+                    if (text_says(words, "constant") && std::any_of(named.begin(), named.end(), [&](const auto& s) {
+                            return text_says(words, py::lower_text(s.first));
+                        }))
+                        return text + ", and assumes '" + a + "'";
+                }
+                return text;
+            }
+            // "linear in temperature", "rising linearly": a form of change.
+            for (std::size_t k = key; k < m; ++k) {
+                if (!is_one_of(raw[k], form_words)) continue;
+                const bool of_change = (k + 1 < m && (raw[k + 1] == "in" || raw[k + 1] == "with")) ||
+                    (k > 0 && is_one_of(raw[k - 1], changing_words));
+                if (of_change && !texts_say(own, norm[k]))
+                    return "the question says '" + said + "', which is another model than this capability's (" +
+                        p.name + ")";
+            }
+        }
         return std::nullopt;
     }
 
