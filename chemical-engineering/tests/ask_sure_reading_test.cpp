@@ -1062,6 +1062,11 @@ TEST(SureReading, AValueNamedOnlyByItsKindIsOneOfSeveral) {
         {"Ergun: 10 cm diameter, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m3, mu = 0.001 Pa s, L = 1 m. Pressure drop?",
          "chemeng_ergun_pressure_drop", "the capability takes the particle diameter dp",
          R"j({"eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"1 m"})j"},
+        // Words said to be the value name another quantity of its kind.
+        {"Ergun: the column diameter is 5 cm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m3, mu = 0.001 Pa s, L = 1 m. "
+         "Pressure drop?",
+         "chemeng_ergun_pressure_drop", "the words before 5 say 'column', which dp is not",
+         R"j({"eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"1 m"})j"},
         {"PI loop margins: Kc = 2, time 5 min, K = 1, taus = [1, 2, 3], t_unit = min. Gain margin?",
          "chemeng_pi_loop_margins", "the capability takes the integral time tauI",
          R"j({"Kc":2.0,"K":1.0,"taus":[1,2,3],"t_unit":"min"})j"},
@@ -1082,6 +1087,9 @@ TEST(SureReading, AValueNamedOnlyByItsKindIsOneOfSeveral) {
          "chemeng_lee_kesler_vapour_pressure", "Psat",
          R"j({"T":"400 K","Tc":"568.7 K","Pc":"24.9 bar","omega":0.399})j"},
         {"PID controller: gain 2, integral time 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. "
+         "Controller output at the last sample?",
+         pid, "u_last", R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j"},
+        {"PID controller: gain 2, reset time 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. "
          "Controller output at the last sample?",
          pid, "u_last", R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j"},
         {"Recycle with purge: fresh feed 100 mol/s, zA = 0.98, single-pass conversion 25 %, f = 0.1. Recycle flow?",

@@ -3465,18 +3465,38 @@ private:
             std::optional<std::pair<std::size_t, std::size_t>> phrase;
             std::vector<std::string> named;
             bool by_symbol = false;
+            std::optional<std::string> foreign;
             for (const auto& [first, last] : naming_phrases(number)) {
                 std::vector<std::string> words = phrase_words(first, last);
                 by_symbol = by_symbol || std::any_of(words.begin(), words.end(), [&](const std::string& w) {
                                 return symbol_pieces.contains(w);
                             });
+                // "the column diameter is 5 cm": words that the question
+                // says the value is, headed by a noun of the input, name
+                // another quantity of its kind, as they do written right
+                // before it.
+                const auto copula = [&](std::size_t k) {
+                    const std::string_view t = tokens_[k].lower;
+                    return t == "is" || t == "are" || t == "was" || t == "were" || t == "=";
+                };
+                if (last + 1 < number.position && !words.empty() && label.contains(words.back()) &&
+                    (copula(last + 1) || (last + 2 < number.position && copula(last + 2))))
+                    for (const std::string& w : words)
+                        if (!foreign && !label.contains(w) && unicode::length(w) >= 3 && !is_list_word(w)) foreign = w;
                 if (phrase || words.empty() ||
                     !std::all_of(words.begin(), words.end(), [&](const std::string& w) { return label.contains(w); }))
                     continue;
                 phrase = std::pair{first, last};
                 named = std::move(words);
             }
-            if (!phrase || by_symbol) continue;
+            if (by_symbol) continue;
+            if (foreign) {
+                leave_empty(symbol);
+                doubt("the words before " + tokens_[number.position].text + " say '" + *foreign + "', which " + symbol +
+                      " is not");
+                continue;
+            }
+            if (!phrase) continue;
             // What the question says of the value: the naming words and
             // the input's words among those around it ("a process with gain
             // 1.5", "purge 10 % of the separator overhead").
@@ -3534,7 +3554,9 @@ private:
                         break;
                     }
                 }
-            if (why.empty())
+            // The noun alone: a qualifier said with it ("reset time") is
+            // one the input's meaning has.
+            if (why.empty() && said.size() == 1)
                 for (std::string_view w : setting_apart)
                     if (std::find(own.begin(), own.end(), w) != own.end() && !said.contains(std::string(w))) {
                         why = "which; the capability takes the " + std::string(meaning_core(input->meaning)) + " " +
