@@ -1021,6 +1021,108 @@ TEST(SureReading, AValueOfTheOnlyInputOfItsKindIsPlaced) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A value named only by the plain noun of its kind ("temperature 508 K",
+// "fraction 0.05", "time 5 min", "10 cm diameter") says which input it is
+// only where no other quantity of the capability goes by the same noun and
+// nothing sets the input apart from its kind (critical, particle, integral,
+// of each tank, above the suction). Otherwise the reading names the doubt
+// and the form leaves the value out; the noun with its qualifier, the
+// unqualified input itself, a value said for each item or a state the
+// question starts from stay answered.
+TEST(SureReading, AValueNamedOnlyByItsKindIsOneOfSeveral) {
+    const Refused refused[] = {
+        // Another input goes by the same noun.
+        {"Rackett liquid volume: T = 300 K, temperature 508 K, Pc = 47 bar, Zc = 0.23. Saturated liquid molar volume?",
+         "chemeng_rackett_liquid_volume",
+         "the question gives 'temperature 508 K' without saying which; Tc is the critical temperature, and T the "
+         "temperature",
+         R"j({"T":"300 K","Pc":"47 bar","Zc":0.23})j"},
+        {"Virial: temperature = 425.1 K, Pc = 37.96 bar, omega = 0.2, T = 510 K, P = 25 bar. Z?",
+         "chemeng_virial_compressibility", "'temperature = 425.1 K' without saying which",
+         R"j({"T":"510 K","P":"25 bar","Pc":"37.96 bar","omega":0.2})j"},
+        {"Binary separator balance: F = 100 mol/s, zF = 0.4, xD = 0.95, fraction 0.05. Distillate flow?", separator,
+         "'fraction 0.05' without saying which; xB is the mole fraction of the light component in the bottoms",
+         R"j({"F":"100 mol/s","zF":0.4,"xD":0.95})j"},
+        {"Radial Darcy flow: k = 100 md, h = 10 m, mu = 1 cP, pe = 200 bar, pw = 150 bar, re = 300 m, radius 0.1 m. "
+         "Flow rate?",
+         darcy, "'radius 0.1 m' without saying which; rw is the wellbore radius, and re the drainage radius",
+         R"j({"k":"100 md","h":"10 m","mu":"1 cP","pe":"200 bar","pw":"150 bar","re":"300 m"})j"},
+        {"Sensible heat with a cp polynomial: n = 2 mol, a = 29, b = 0.004, temperature 300 K, T2 = 500 K. Heat added?",
+         "chemeng_sensible_heat_cp_polynomial", "T1 is the initial temperature, and T2 the final temperature",
+         R"j({"n":"2 mol","a":29.0,"b":0.004,"T2":"500 K"})j"},
+        // A result not asked for goes by the same noun.
+        {"Recycle with purge: F0 = 100 mol/s, zA = 0.98, a conversion of 25 %, f = 0.1. Purge flow?", purge,
+         "X is the single-pass conversion of A in the reactor, and the result X_overall the overall conversion of A",
+         R"j({"F0":"100 mol/s","zA":0.98,"f":0.1})j"},
+        // The word that sets the input apart from its kind is not said.
+        {"Riedel: Tb = 350 K, temperature 560 K, Pc = 40 bar. Heat of vaporisation at the normal boiling point?",
+         "chemeng_riedel_heat_of_vaporization",
+         "'temperature 560 K' without saying which; the capability takes the critical temperature Tc",
+         R"j({"Tb":"350 K","Pc":"40 bar"})j"},
+        {"Ergun: 10 cm diameter, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m3, mu = 0.001 Pa s, L = 1 m. Pressure drop?",
+         "chemeng_ergun_pressure_drop", "the capability takes the particle diameter dp",
+         R"j({"eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"1 m"})j"},
+        // Words said to be the value name another quantity of its kind.
+        {"Ergun: the column diameter is 5 cm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m3, mu = 0.001 Pa s, L = 1 m. "
+         "Pressure drop?",
+         "chemeng_ergun_pressure_drop", "the words before 5 say 'column', which dp is not",
+         R"j({"eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"1 m"})j"},
+        {"PI loop margins: Kc = 2, time 5 min, K = 1, taus = [1, 2, 3], t_unit = min. Gain margin?",
+         "chemeng_pi_loop_margins", "the capability takes the integral time tauI",
+         R"j({"Kc":2.0,"K":1.0,"taus":[1,2,3],"t_unit":"min"})j"},
+        {"CSTRs in series, first order: v0 = 0.01 m3/s, volume 2 m3, N = 3, k = 0.005 1/s. Overall conversion?",
+         "chemeng_cstrs_in_series_first_order",
+         "'volume 2 m3' without saying whether it is for each one or for all; V is the volume of EACH tank",
+         R"j({"v0":"0.01 m^3/s","k":"0.005 1/s","N":3.0})j"},
+        {"Pump: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3, discharge elevation 5 m. Total head?", pump,
+         "'discharge elevation 5 m' without saying above what", R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        // The unqualified input, and the noun with its qualifier.
+        {"Virial: temperature 510 K, pressure 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. Z?",
+         "chemeng_virial_compressibility", "Z",
+         R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+        {"Lee-Kesler: T = 400 K, Tc = 568.7 K, critical pressure 24.9 bar, omega = 0.399. Psat?",
+         "chemeng_lee_kesler_vapour_pressure", "Psat",
+         R"j({"T":"400 K","Tc":"568.7 K","Pc":"24.9 bar","omega":0.399})j"},
+        {"PID controller: gain 2, integral time 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. "
+         "Controller output at the last sample?",
+         pid, "u_last", R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j"},
+        {"PID controller: gain 2, reset time 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. "
+         "Controller output at the last sample?",
+         pid, "u_last", R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j"},
+        {"Recycle with purge: fresh feed 100 mol/s, zA = 0.98, single-pass conversion 25 %, f = 0.1. Recycle flow?",
+         purge, "R", R"j({"F0":"100 mol/s","zA":0.98,"X":0.25,"f":0.1})j"},
+        // The words around the value name the input ("a process with gain").
+        {"A PI controller with Kc = 0.8 and integral time 6 min controls a process with gain 1.5 and three lags of 3, "
+         "2 and 1 min. What is the gain margin?",
+         "chemeng_pi_loop_margins", "GM", R"j({"Kc":0.8,"tauI":"6 min","K":1.5,"taus":[3.0,2.0,1.0],"t_unit":"min"})j"},
+        // The value said for each item, or named by the item.
+        {"CSTRs in series, first order: v0 = 0.01 m3/s, volume 2 m3 each, N = 3, k = 0.005 1/s. Overall conversion?",
+         "chemeng_cstrs_in_series_first_order", "X", R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"0.005 1/s","N":3.0})j"},
+        {"CSTRs in series, first order: v0 = 0.01 m3/s, 3 tanks of 2 m3, k = 0.005 1/s. Overall conversion?",
+         "chemeng_cstrs_in_series_first_order", "X", R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"0.005 1/s","N":3})j"},
+        {"Crosscurrent extraction: F = 100 kg/s, solvent 20 kg/s per stage, K = 1.5, N = 4, XF = 0.1. XN?",
+         "chemeng_crosscurrent_extraction", "XN", R"j({"F":"100 kg/s","S":"20 kg/s","K":1.5,"N":4.0,"XF":0.1})j"},
+        // A solvent flow that is not one of each stage's.
+        {"Countercurrent extraction: F = 100 kg/s, solvent 50 kg/s, K = 2, N = 3, XF = 0.1, YS = 0. XN?",
+         "chemeng_countercurrent_extraction", "XN",
+         R"j({"F":"100 kg/s","S":"50 kg/s","K":2.0,"N":3.0,"XF":0.1,"YS":0.0})j"},
+        {"Pump: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3, discharge 5 m above suction. Total head?", pump, "H",
+         R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","dz":"5 m"})j"},
+        // The state the question starts from, beside results of its kind.
+        {"Series reactions A -> B -> C: k1 = 0.002 1/s, k2 = 0.001 1/s, concentration 1000 mol/m3. Maximum "
+         "concentration of B?",
+         series, "CB_max", R"j({"k1":"0.002 1/s","k2":"0.001 1/s","CA0":"1000 mol/m^3"})j"},
+        {"Line source drawdown: q = 0.001 m3/s, mu = 0.001 Pa s, k = 100 md, h = 10 m, phi = 0.2, ct = 1e-9 1/Pa, r = "
+         "10 m, t = 10 h, pressure 300 bar. Pressure drop?",
+         "chemeng_line_source_drawdown", "dp",
+         R"j({"q":"0.001 m^3/s","mu":"0.001 Pa*s","k":"100 md","h":"10 m","phi":0.2,"ct":"1e-9 1/Pa","r":"10 m","t":"10 h","pi":"300 bar"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A phrase after "by" or "with" that closes the question names the method,
 // the model or the condition the result is asked under: in words the
 // capability never uses, the answer would be its own model's. The

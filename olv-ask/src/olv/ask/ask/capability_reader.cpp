@@ -222,6 +222,7 @@ public:
         check_list_orders();
         close_inputs();
         read_asked_target();
+        told_by_kind_alone();
         check_asked_unit();
         check_unit_asked_after_data();
         foreign_words();
@@ -2965,6 +2966,7 @@ private:
             }
             values_.insert_or_assign(input.symbol, number_value(number, input));
             placed_.push_back({input.symbol, number.position});
+            free_placed_.emplace_back(input.symbol, number);
             if (kind_dim(input) && number.unit)
                 for (std::size_t k = number.position + 1;
                      k <= number.position + number.unit->count && k < tokens_.size(); ++k)
@@ -3325,6 +3327,257 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    // ---- a value named only by the noun of its kind
+
+    // The words that may name a free number where they stand: those right
+    // before it ("diameter 5 cm", "a temperature of 350 K", "the volume is
+    // 3 m3", "time: 10 s") and those right after its unit ("10 cm
+    // diameter"), each as its first and last token. Stop words, separators
+    // and other values end them.
+    std::vector<std::pair<std::size_t, std::size_t>> naming_phrases(const FreeNumber& number) const {
+        static constexpr std::array<std::string_view, 8> links = {"of", "is", "are", "was", "were", "at", "=", ":"};
+        std::vector<std::pair<std::size_t, std::size_t>> phrases;
+        std::size_t k = number.position;
+        for (std::size_t skipped = 0; k > 0 && skipped < 2; ++skipped) {
+            const QuestionToken& t = tokens_[k - 1];
+            if (!is_one_word_of(t.kind == TokenKind::Word ? std::string_view(t.lower) : std::string_view(t.text),
+                                links))
+                break;
+            --k;
+        }
+        const auto naming = [&](std::size_t j) {
+            const QuestionToken& t = tokens_[j];
+            return t.kind == TokenKind::Word && !unit_text_[j] && !is_stop_word(t.lower) && t.lower != "and";
+        };
+        std::size_t first = k;
+        while (first > 0 && first + 3 > k && naming(first - 1)) --first;
+        if (first < k) phrases.emplace_back(first, k - 1);
+        const std::size_t after = number.position + 1 + number.trailing;
+        std::size_t last = after;
+        // A word assigned a value of its own names that value.
+        while (last < tokens_.size() && last < after + 3 && naming(last) && !assigned_symbol(last)) ++last;
+        if (last > after) phrases.emplace_back(after, last - 1);
+        return phrases;
+    }
+
+    // The words of the tokens [first, last], split at hyphens and
+    // normalised.
+    std::vector<std::string> phrase_words(std::size_t first, std::size_t last) const {
+        std::vector<std::string> words;
+        for (std::size_t k = first; k <= last; ++k)
+            for (std::string_view piece : split(tokens_[k].lower, '-')) {
+                std::string w = normalize_word(strings::without(piece, '\''));
+                if (!w.empty() && !is_stop_word(w)) words.push_back(std::move(w));
+            }
+        return words;
+    }
+
+    // Words of an input's meaning that set it apart from every other
+    // quantity of its kind a question could mean by the kind's plain noun:
+    // the size of the particles, not of the column; the velocity over the
+    // empty section, not between the grains; the critical constant, not the
+    // state; the conversion of one pass, not the overall one; the integral
+    // time, not another time of the controller.
+    static constexpr std::array<std::string_view, 6> setting_apart = {"particle", "superficial", "interstitial",
+                                                                      "critical", "integral",    "pass"};
+    // Words that say where one point stands against another.
+    static constexpr std::array<std::string_view, 8> relative_place = {"above", "below", "higher",  "lower",
+                                                                       "over",  "under", "beneath", "rise"};
+    // Words that give a value for each of several like items; the items
+    // after "per" that make it so in an input's meaning ("per unit input
+    // change" is a ratio, not an item).
+    static constexpr std::array<std::string_view, 4> each_item = {"each", "every", "per", "apiece"};
+    static constexpr std::array<std::string_view, 5> items = {"stage", "tank", "tray", "plate", "reactor"};
+    // Words of a state that a question gives rather than asks: against a
+    // result of the same kind they say which value is given.
+    static constexpr std::array<std::string_view, 7> given_state = {"feed",  "initial", "inlet",   "entering",
+                                                                    "fresh", "start",   "starting"};
+
+    // The tokens of the clause a number stands in: from the separator
+    // before it to the one after.
+    std::pair<std::size_t, std::size_t> number_clause(std::size_t position) const {
+        const auto separator = [&](std::size_t k) {
+            const QuestionToken& t = tokens_[k];
+            return t.kind == TokenKind::Punct &&
+                (t.text == "," || t.text == "." || t.text == ";" || t.text == "?" || t.text == "!");
+        };
+        std::size_t first = position;
+        while (first > 0 && !separator(first - 1)) --first;
+        std::size_t last = position;
+        while (last + 1 < tokens_.size() && !separator(last + 1)) ++last;
+        return {first, last};
+    }
+
+    bool clause_says(std::size_t position, std::span<const std::string_view> words) const {
+        const auto [first, last] = number_clause(position);
+        for (std::size_t k = first; k <= last; ++k)
+            if (tokens_[k].kind == TokenKind::Word && !unit_text_[k] && is_one_word_of(tokens_[k].lower, words))
+                return true;
+        return false;
+    }
+
+    // Whether an input is stated for each of several like items ("solvent
+    // added to EACH stage", "volume per tank").
+    static bool stated_for_each(const pack::InputSpec& input) {
+        const Tokens meaning = tokenize(input.meaning);
+        for (std::size_t k = 0; k < meaning.size(); ++k) {
+            if (meaning[k].kind != TokenKind::Word) continue;
+            const std::string& w = meaning[k].lower;
+            if (w == "each" || w == "every" || w == "apiece") return true;
+            if (w == "per" && k + 1 < meaning.size() && is_one_word_of(normalize_word(meaning[k + 1].lower), items))
+                return true;
+        }
+        return false;
+    }
+
+    // A meaning without the remark in parentheses that ends it ("(default
+    // 0)", "(fresh feed to product)").
+    static std::string_view meaning_core(std::string_view meaning) {
+        if (meaning.ends_with(')'))
+            if (const std::size_t open = meaning.rfind(" ("); open != std::string_view::npos)
+                return meaning.substr(0, open);
+        return meaning;
+    }
+
+    // "diameter 5 cm" for the particle diameter of a packed bed, "fraction
+    // 0.05" for the bottoms mole fraction where the distillate's is another
+    // input, "time 10 s" for the integral time beside a derivative time,
+    // "volume 3 m3" for the volume of each of three tanks: a free number
+    // named only by words of its input that leave out what sets the input
+    // apart from another quantity of its kind. Which one the value is, is a
+    // guess; the form leaves it out.
+    void told_by_kind_alone() {
+        const pack::OutputSpec* asked = target_output();
+        const std::string asked_symbol = asked ? asked->symbol : procedure_.primary;
+        for (const auto& [symbol, number] : free_placed_) {
+            if (unsure_.contains(symbol)) continue;
+            const pack::InputSpec* input = input_of(symbol);
+            if (!input) continue;
+            const WordSet label = input_label_words(*input);
+            WordSet symbol_pieces;
+            add_symbol_pieces(symbol_pieces, symbol);
+            // The phrase whose words are all the input's: words that are not
+            // say another quantity ("pellet diameter") or a heading
+            // ("Ergun: 10 cm diameter"), which other checks read. The
+            // symbol names the input itself.
+            std::optional<std::pair<std::size_t, std::size_t>> phrase;
+            std::vector<std::string> named;
+            bool by_symbol = false;
+            std::optional<std::string> foreign;
+            for (const auto& [first, last] : naming_phrases(number)) {
+                std::vector<std::string> words = phrase_words(first, last);
+                by_symbol = by_symbol || std::any_of(words.begin(), words.end(), [&](const std::string& w) {
+                                return symbol_pieces.contains(w);
+                            });
+                // "the column diameter is 5 cm": words that the question
+                // says the value is, headed by a noun of the input, name
+                // another quantity of its kind, as they do written right
+                // before it.
+                const auto copula = [&](std::size_t k) {
+                    const std::string_view t = tokens_[k].lower;
+                    return t == "is" || t == "are" || t == "was" || t == "were" || t == "=";
+                };
+                if (last + 1 < number.position && !words.empty() && label.contains(words.back()) &&
+                    (copula(last + 1) || (last + 2 < number.position && copula(last + 2))))
+                    for (const std::string& w : words)
+                        if (!foreign && !label.contains(w) && unicode::length(w) >= 3 && !is_list_word(w)) foreign = w;
+                if (phrase || words.empty() ||
+                    !std::all_of(words.begin(), words.end(), [&](const std::string& w) { return label.contains(w); }))
+                    continue;
+                phrase = std::pair{first, last};
+                named = std::move(words);
+            }
+            if (by_symbol) continue;
+            if (foreign) {
+                leave_empty(symbol);
+                doubt("the words before " + tokens_[number.position].text + " say '" + *foreign + "', which " + symbol +
+                      " is not");
+                continue;
+            }
+            if (!phrase) continue;
+            // What the question says of the value: the naming words and
+            // the input's words among those around it ("a process with gain
+            // 1.5", "purge 10 % of the separator overhead").
+            WordSet said(named.begin(), named.end());
+            for (const ContextWord& c : number.context)
+                if (c.weight > 0.0f && unicode::length(c.word) >= 3 && !is_stop_word(c.word) && label.contains(c.word))
+                    said.insert(c.word);
+            const std::vector<std::string> own = word_set(input->meaning);
+            // The words of the input's meaning that another quantity lacks,
+            // where the words said all name that quantity too, its head noun
+            // among them ("time" names a dead time, not a time constant);
+            // none where they do not.
+            const auto apart_from = [&](const std::string& meaning, const std::string& other_symbol) {
+                WordSet other;
+                for (std::string& w : word_set(meaning)) other.insert(std::move(w));
+                add_symbol_pieces(other, other_symbol);
+                std::vector<std::string> apart;
+                const std::vector<std::string> head = meaning_head_words(meaning);
+                if (head.empty() || !said.contains(normalize_word(head.back())) ||
+                    !std::all_of(said.begin(), said.end(), [&](const std::string& w) { return other.contains(w); }))
+                    return apart;
+                for (const std::string& w : own)
+                    if (unicode::length(w) >= 3 && !is_stop_word(w) && !said.contains(w) && !other.contains(w))
+                        apart.push_back(w);
+                return apart;
+            };
+            const bool dimensional = number.unit && !number.percent;
+            const units::Dim dim = dimensional ? number.unit->unit.dim : units::Dim{};
+            std::string why;
+            for (const pack::InputSpec& other : procedure_.inputs) {
+                if (other.symbol == symbol || !is_number_type(other.type)) continue;
+                const std::optional<units::Dim> other_dim = kind_dim(other);
+                if (dimensional != other_dim.has_value() || (other_dim && !dims_equal(*other_dim, dim))) continue;
+                if (!apart_from(other.meaning, other.symbol).empty()) {
+                    why = "which; " + symbol + " is the " + std::string(meaning_core(input->meaning)) + ", and " +
+                        other.symbol + " the " + std::string(meaning_core(other.meaning));
+                    break;
+                }
+            }
+            // A result of the same kind that the question does not ask for
+            // could be the value given, unless the input is a state the
+            // question starts from ("feed (initial) concentration" against
+            // the concentration at the maximum, "fresh feed flow" against
+            // the reactor feed, "liquid volume at t = 0" against the volume
+            // at time t): a value given is not one computed later.
+            const bool starting = input->meaning.find("t = 0") != std::string::npos ||
+                std::any_of(own.begin(), own.end(),
+                            [](const std::string& w) { return is_one_word_of(w, given_state); });
+            if (why.empty() && !starting)
+                for (const pack::OutputSpec& other : procedure_.outputs) {
+                    if (other.symbol == asked_symbol || !dims_equal(output_dim(other), dim)) continue;
+                    if (!apart_from(other.meaning, other.symbol).empty()) {
+                        why = "which; " + symbol + " is the " + std::string(meaning_core(input->meaning)) +
+                            ", and the result " + other.symbol + " the " + std::string(meaning_core(other.meaning));
+                        break;
+                    }
+                }
+            // The noun alone: a qualifier said with it ("reset time") is
+            // one the input's meaning has.
+            if (why.empty() && said.size() == 1)
+                for (std::string_view w : setting_apart)
+                    if (std::find(own.begin(), own.end(), w) != own.end() && !said.contains(std::string(w))) {
+                        why = "which; the capability takes the " + std::string(meaning_core(input->meaning)) + " " +
+                            symbol;
+                        break;
+                    }
+            // "3 tanks of 2 m3", "2 m3 tanks": a value named by the item
+            // is each item's.
+            if (why.empty() && stated_for_each(*input) && !clause_says(number.position, each_item) &&
+                std::none_of(named.begin(), named.end(), [](const std::string& w) { return is_one_word_of(w, items); }))
+                why = "whether it is for each one or for all; " + symbol + " is the " +
+                    std::string(meaning_core(input->meaning));
+            if (why.empty() && std::find(own.begin(), own.end(), "above") != own.end() &&
+                !clause_says(number.position, relative_place))
+                why = "above what; " + symbol + " is the " + std::string(meaning_core(input->meaning));
+            if (why.empty()) continue;
+            leave_empty(symbol);
+            const std::size_t from = std::min(phrase->first, number.position);
+            const std::size_t to = std::max(phrase->second, number.position + number.trailing) + 1;
+            doubt("the question gives '" + written_text(from, to) + "' without saying " + why);
+        }
     }
 
     // Whether a free number could be a value of the input: of its dimension
@@ -7016,6 +7269,8 @@ private:
     std::vector<bool> quantity_unit_;
     // Where each placed value stands, for the words beside it.
     std::vector<PlacedValue> placed_;
+    // The free numbers placed, with the input each took.
+    std::vector<std::pair<std::string, FreeNumber>> free_placed_;
 };
 
 } // namespace
