@@ -215,6 +215,7 @@ public:
         std::vector<ListCandidate> candidates = list_candidates();
         place_lists(std::move(candidates));
         place_numbers();
+        values_named_by_leftovers();
         values_doubted_by_marks();
         read_choices();
         check_list_units();
@@ -706,6 +707,7 @@ private:
                     (value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List)) {
                     used_[i + 2] = true;
                     ++reading_.unread;
+                    leftovers_.push_back({i + 2, i});
                     if (const std::size_t more = second_value_of(i + 3)) {
                         use_value_tokens(more, more + 1);
                         ++reading_.unread;
@@ -803,6 +805,7 @@ private:
                     used_[i + 2] = true;
                     ++reading_.unread;
                     unsure_.insert(input->symbol);
+                    leftovers_.push_back({i + 2, i});
                 }
                 continue;
             }
@@ -1101,6 +1104,86 @@ private:
     // mark that ends a sentence ("... for X = 0.8? With k = ...", "X = 0.8?
     // xD = 0.9") or the whole question doubts nothing. A value read into no
     // input ("b = 1?" naming the harmonic decline) is doubted all the same.
+    // The word a name written for a size says: "d", "ID" and "OD" a
+    // diameter, "r" a radius, "delta" a thickness.
+    static std::optional<std::string_view> size_named_by(std::string_view lower) {
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> sizes = {{
+            {"d", "diameter"},
+            {"id", "diameter"},
+            {"od", "diameter"},
+            {"di", "diameter"},
+            {"dia", "diameter"},
+            {"dp", "diameter"},
+            {"r", "radius"},
+            {"delta", "thickness"},
+            {"\u03B4", "thickness"},
+            {"th", "thickness"},
+            {"thk", "thickness"},
+        }};
+        for (const auto& [name, size] : sizes)
+            if (name == lower) return size;
+        return std::nullopt;
+    }
+
+    // "L = 6 m, d = 50 mm" where L is the pipe diameter, "T = 120 degC
+    // steam ... time to reach 80 degC" where T is the temperature to reach,
+    // "F = 110 kg/s of which 100 kg/s carrier" where F is the carrier flow:
+    // a value left over whose name or words say what an input is, where the
+    // input took another value of that kind under its symbol and the words
+    // of that value do not say it. The symbol may be written in another
+    // sense than the input's, so which value is the input's is a guess.
+    void values_named_by_leftovers() {
+        for (const Leftover& left : leftovers_) {
+            if (tokens_[left.position].kind != TokenKind::Number) continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, left.position);
+            if (!unit || is_dimensionless(unit->unit.dim)) continue;
+            WordSet said;
+            for (const ContextWord& w : context_words(tokens_, tokens_.size(), left.position, unit->count))
+                if (w.weight > 0.0f) said.insert(w.word);
+            std::optional<std::string_view> size;
+            if (left.name) size = size_named_by(tokens_[*left.name].lower);
+            if (size) said.insert(std::string(*size));
+            std::string left_text = tokens_[left.position].text + " " + unit->text;
+            if (left.name) left_text = tokens_[*left.name].text + " = " + left_text;
+            for (const PlacedValue& placed : placed_) {
+                const std::size_t at = placed.position;
+                if (unsure_.contains(placed.symbol) || at < 2 || tokens_[at].kind != TokenKind::Number ||
+                    (tokens_[at - 1].text != "=" && tokens_[at - 1].text != ":") ||
+                    tokens_[at - 2].kind != TokenKind::Word)
+                    continue;
+                const pack::InputSpec* input = nullptr;
+                for (const pack::InputSpec& spec : procedure_.inputs)
+                    if (spec.symbol == placed.symbol) input = &spec;
+                if (!input) continue;
+                const std::optional<units::Dim> dim = kind_dim(*input);
+                if (!dim || !dims_equal(*dim, unit->unit.dim)) continue;
+                // The words that say what this input is among the inputs of
+                // its kind: not the kind's own ("length", "temperature").
+                WordSet own;
+                for (std::string& w : word_set(input->meaning))
+                    if (unicode::length(w) > 2) own.insert(std::move(w));
+                std::string kind = input->kind;
+                std::replace(kind.begin(), kind.end(), '_', ' ');
+                for (const std::string& w : word_set(kind)) own.erase(w);
+                const std::optional<UnitReading> placed_unit = read_unit_text(tokens_, at);
+                WordSet beside;
+                for (const ContextWord& w :
+                     context_words(tokens_, tokens_.size(), at, placed_unit ? placed_unit->count : 0))
+                    beside.insert(w.word);
+                std::optional<std::string> word;
+                for (const std::string& w : said)
+                    if (own.contains(w) && !beside.contains(w)) word = w;
+                if (!word) continue;
+                std::string placed_text = tokens_[at].text;
+                if (placed_unit) placed_text += " " + placed_unit->text;
+                const std::string why = size && *word == *size ? ", a " + *word : " ('" + *word + "')";
+                doubt_value(input->symbol, "the question gives " + tokens_[at - 2].text + " = " + placed_text +
+                                               " and " + left_text + why + "; " + input->symbol + " is the " +
+                                               input->meaning);
+            }
+        }
+    }
+
     void values_doubted_by_marks() {
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             const QuestionToken& token = tokens_[i];
@@ -2971,6 +3054,7 @@ private:
                     quantity_unit_[k] = true;
         }
         reading_.unread += assignment.open_rows.size();
+        for (std::size_t r : assignment.open_rows) leftovers_.push_back({numbers[r].position, std::nullopt});
         // "lags 2, 1 and 0.5 min, plus a measurement lag of 0.5 min": a value
         // left over whose words name the items of a list read elsewhere may
         // be one more item, so the list is not surely all of them.
@@ -7016,6 +7100,13 @@ private:
     std::vector<bool> quantity_unit_;
     // Where each placed value stands, for the words beside it.
     std::vector<PlacedValue> placed_;
+    // Values that no input took: where the number stands, and the name it
+    // was written under, if any ("ID = 50 mm").
+    struct Leftover {
+        std::size_t position = 0;
+        std::optional<std::size_t> name;
+    };
+    std::vector<Leftover> leftovers_;
 };
 
 } // namespace
