@@ -216,6 +216,7 @@ public:
         place_lists(std::move(candidates));
         place_numbers();
         values_named_by_leftovers();
+        reference_states_under_asked_symbol();
         values_doubted_by_marks();
         read_choices();
         check_list_units();
@@ -1180,6 +1181,58 @@ private:
                 doubt_value(input->symbol, "the question gives " + tokens_[at - 2].text + " = " + placed_text +
                                                " and " + left_text + why + "; " + input->symbol + " is the " +
                                                input->meaning);
+            }
+        }
+    }
+
+    // "at T = 373.15 K the heat of vaporisation is 40656 J/mol", "dH0 =
+    // -92220 J/mol at T = 298.15 K": a value stated at a state written with
+    // the symbol of an input, in the clause of another value whose input is
+    // at a third input of that kind (the known value at T_ref, where T is
+    // the temperature wanted). The symbol then names the state of the known
+    // value rather than its own input, and the other value of that kind may
+    // be the one wanted: both inputs are left to the person.
+    void reference_states_under_asked_symbol() {
+        const auto clause_end = [&](std::size_t k) {
+            const QuestionToken& t = tokens_[k];
+            return t.kind == TokenKind::Punct && std::string_view(",;.?!:").find(t.text) != std::string_view::npos;
+        };
+        const auto spec_of = [&](std::string_view symbol) -> const pack::InputSpec* {
+            for (const pack::InputSpec& spec : procedure_.inputs)
+                if (spec.symbol == symbol) return &spec;
+            return nullptr;
+        };
+        for (const PlacedValue& placed : placed_) {
+            const std::size_t at = placed.position;
+            if (at < 3 || tokens_[at - 1].text != "=" || tokens_[at - 2].kind != TokenKind::Word ||
+                tokens_[at - 3].lower != "at" || unsure_.contains(placed.symbol))
+                continue;
+            const pack::InputSpec* input = spec_of(placed.symbol);
+            if (!input) continue;
+            std::size_t first = at - 3;
+            while (first > 0 && !clause_end(first - 1)) --first;
+            std::size_t last = at;
+            while (last + 1 < tokens_.size() && !clause_end(last + 1)) ++last;
+            for (const PlacedValue& stated : placed_) {
+                if (stated.symbol == placed.symbol || stated.position < first || stated.position > last) continue;
+                const pack::InputSpec* known = spec_of(stated.symbol);
+                if (!known) continue;
+                // The input the known value's meaning says it is at.
+                const std::vector<QuestionToken> meaning = tokenize(known->meaning);
+                const pack::InputSpec* state = nullptr;
+                for (std::size_t k = 0; k + 1 < meaning.size(); ++k)
+                    if (meaning[k].lower == "at")
+                        if (const pack::InputSpec* other = spec_of(meaning[k + 1].text);
+                            other && other->symbol != input->symbol && other->kind == input->kind)
+                            state = other;
+                if (!state) continue;
+                const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
+                doubt_value(input->symbol, "the question states " + known->symbol + ", the " + known->meaning +
+                                               ", at " + tokens_[at - 2].text + " = " + tokens_[at].text +
+                                               (unit ? " " + unit->text : "") + "; " + input->symbol + " is the " +
+                                               input->meaning);
+                unsure_.insert(state->symbol);
+                break;
             }
         }
     }
@@ -2198,6 +2251,17 @@ private:
                 else another = meaning[m + 1];
             }
             if (another && !same) return said[j] + " " + said[j + 1];
+            // "well radius r" where r is the radius from the well: the size
+            // of the thing itself, not a distance measured from it.
+            const std::vector<QuestionToken> written = tokenize(input.meaning);
+            for (std::size_t m = 0; m + 1 < written.size(); ++m) {
+                if (written[m].lower != "from") continue;
+                std::size_t t = m + 1;
+                if (t + 1 < written.size() && is_stop_word(written[t].lower)) ++t;
+                if (normalize_word(written[t].lower) == said[j] && m > 0 &&
+                    normalize_word(written[m - 1].lower) == said[j + 1])
+                    return said[j] + " " + said[j + 1];
+            }
         }
         // The words the capability is told by: what the equipment or the
         // model is ("batch k", "second-order CSTR v0", "tracer data t").
