@@ -1408,9 +1408,29 @@ private:
             static constexpr std::array<std::string_view, 4> shares = {"fraction", "containing", "contains", "percent"};
             if (!share && is_one_of(t.lower, shares)) share = t.text;
         }
+        // "S = 88 kg/s with its solute", "including the solute": the part
+        // the input is free of, said to be in the value.
+        static constexpr std::array<std::string_view, 6> including = {"with",     "including", "incl",
+                                                                      "included", "inclusive", "plus"};
+        const std::string part = text_says(meaning, "solute free") ? "solute" : "solvent";
+        std::vector<std::string> beside;
+        for (std::size_t k = placed.position + 1; k < q_.tokens.size() && beside.size() < 5; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (k < q_.unit_text.size() && q_.unit_text[k]) continue;
+            if (t.kind != TokenKind::Word || assigned(k)) break;
+            beside.push_back(t.lower);
+        }
+        // The part alone ends the words: "with solute ratio XF" says
+        // another value.
+        if (!share && beside.size() >= 2 && beside.size() <= 3 && normalize_word(beside.back()) == part &&
+            is_one_of(beside.front(), including)) {
+            std::string said;
+            for (const std::string& w : beside) said += (said.empty() ? "" : " ") + w;
+            share = said;
+        }
         if (!share || text_says(after, "free")) return std::nullopt;
-        return "the question gives " + placed.symbol + " = " + value.text + " as the whole stream with its solute ('" +
-            *share + "'), and " + placed.symbol + " is the " + carrier->meaning;
+        return "the question gives " + placed.symbol + " = " + value.text + " as the whole stream with its " + part +
+            " ('" + *share + "'), and " + placed.symbol + " is the " + carrier->meaning;
     }
 
     // "conversion of B X = 0.8" with key = 1: the species a value is of,
