@@ -1087,6 +1087,12 @@ private:
         return out;
     }
 
+    // The words that are no stop words: "at", "the" name no stream.
+    static std::vector<std::string> content_words(std::vector<std::string> words) {
+        std::erase_if(words, [](const std::string& w) { return is_stop_word(w); });
+        return words;
+    }
+
     static std::vector<std::string> texts_of(const Words& words) {
         std::vector<std::string> out;
         for (const Word& w : words) out.push_back(w.text);
@@ -2288,7 +2294,15 @@ private:
                 return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
             if (text_says(described, "net") && !text_says(meaning, "net"))
                 return "the question says 'net' of " + spec->symbol + ", which is the " + spec->meaning;
+            // "steam at T = 120 degC" where T is the liquid's and T_s the
+            // steam's: the stream the value is of, said before it.
+            if (auto w = another_part_named(*spec, q_.procedure, content_words(described)))
+                return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
         }
+        // "T = 120 degC steam": the stream named right after the value.
+        if (auto w = another_part_named(*spec, q_.procedure,
+                                        content_words(range_words(placed.position + 1, last, false, placed.position))))
+            return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
         // "fuel at T_in = 400 K" for the "temperature of the fuel and air
         // entering": said of one of the two the input is of, the other's
         // value is not stated.
