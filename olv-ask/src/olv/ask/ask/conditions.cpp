@@ -1087,10 +1087,22 @@ private:
         return out;
     }
 
-    // The words that are no stop words: "at", "the" name no stream.
-    static std::vector<std::string> content_words(std::vector<std::string> words) {
-        std::erase_if(words, [](const std::string& w) { return is_stop_word(w); });
-        return words;
+    // The one or two words right after a value and its unit that close its
+    // clause ("120 degC steam,"); none where more follows ("and UA = 2000 W/K
+    // is heated by steam").
+    std::vector<std::string> trailing_nouns(std::size_t position) const {
+        const std::size_t n = q_.tokens.size();
+        std::size_t k = position + 1;
+        while (k < n && k < q_.unit_text.size() && q_.unit_text[k]) ++k;
+        std::vector<std::string> out;
+        for (; k < n && out.size() <= 2; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind == TokenKind::Punct && std::string_view(",;.?!").find(t.text) != std::string_view::npos)
+                return out.size() <= 2 ? out : std::vector<std::string>{};
+            if (t.kind != TokenKind::Word || is_stop_word(t.lower) || is_separator(k) || assigned(k)) return {};
+            out.push_back(normalize_word(t.lower));
+        }
+        return {};
     }
 
     static std::vector<std::string> texts_of(const Words& words) {
@@ -2294,14 +2306,10 @@ private:
                 return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
             if (text_says(described, "net") && !text_says(meaning, "net"))
                 return "the question says 'net' of " + spec->symbol + ", which is the " + spec->meaning;
-            // "steam at T = 120 degC" where T is the liquid's and T_s the
-            // steam's: the stream the value is of, said before it.
-            if (auto w = another_part_named(*spec, q_.procedure, content_words(described)))
-                return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
         }
-        // "T = 120 degC steam": the stream named right after the value.
-        if (auto w = another_part_named(*spec, q_.procedure,
-                                        content_words(range_words(placed.position + 1, last, false, placed.position))))
+        // "T = 120 degC steam," where T is the liquid's and T_s the steam's:
+        // a stream named by a word or two that end the value's clause.
+        if (auto w = another_part_named(*spec, q_.procedure, trailing_nouns(placed.position)))
             return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
         // "fuel at T_in = 400 K" for the "temperature of the fuel and air
         // entering": said of one of the two the input is of, the other's
