@@ -5496,6 +5496,20 @@ TEST(SureReading, ASymbolInAnotherSenseThanItsInputIsNoSureValue) {
          R"j({"Hvap_ref":"40656 J/mol","Tc":"647.1 K"})j"},
         {reference_as_t.c_str(), kirchhoff, "the question states dH0, the heat of reaction at T0, per mole of extent, at "
          "T = 298.15 K", kirchhoff_kept},
+        // A stream named after the value, where another input is that stream's.
+        {"Batch coil cooling: M = 5000 kg, cp = 2500 J/(kg K), W = 2 kg/s, cp_c = 4180 J/(kg K), t_in = 15 °C, UA = "
+         "3000 W/K, T0 = 120 °C coolant, t = 2 h. T?",
+         "chemeng_batch_coil_cooling", "the question says 'coolant' of T0, which is the initial batch temperature",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 °C","UA":"3000 W/K","t":"2 h"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C steam, t = 1 h. "
+         "Liquid temperature T?",
+         "chemeng_batch_heating_temperature", "the question says 'steam' of T0, which is the initial liquid temperature",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","t":"1 h"})j"},
+        // Another size of another thing left over takes no value from the form.
+        {"Carman: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m^3, mu = 0.001 Pa s, L = 1 m, bed diameter "
+         "0.5 m. dP?",
+         "chemeng_carman_pressure_drop", "1 stated value(s) could not be placed",
+         R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"1 m"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {

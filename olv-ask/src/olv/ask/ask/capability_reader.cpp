@@ -1134,6 +1134,11 @@ private:
     // of that value do not say it. The symbol may be written in another
     // sense than the input's, so which value is the input's is a guess.
     void values_named_by_leftovers() {
+        static constexpr std::array<std::string_view, 7> sizes = {"length", "diameter",  "radius", "width",
+                                                                  "height", "thickness", "depth"};
+        const auto is_one_of = [](const std::string& w, std::span<const std::string_view> table) {
+            return std::find(table.begin(), table.end(), w) != table.end();
+        };
         for (const Leftover& left : leftovers_) {
             if (tokens_[left.position].kind != TokenKind::Number) continue;
             const std::optional<UnitReading> unit = read_unit_text(tokens_, left.position);
@@ -1163,9 +1168,35 @@ private:
                 WordSet own;
                 for (std::string& w : word_set(input->meaning))
                     if (unicode::length(w) > 2) own.insert(std::move(w));
+                // Another size of the same thing ("bed diameter" where L is
+                // the bed depth, "particle radius" beside the particle
+                // diameter) is no value of this input.
+                if (std::any_of(said.begin(), said.end(), [&](const std::string& w) {
+                        return is_one_of(w, sizes) && !own.contains(w);
+                    }))
+                    continue;
+                // A thing that another input of this kind is of ("bed
+                // diameter" where L is the bed depth and dp the particle
+                // diameter) says whose the value is.
+                bool anothers = false;
+                for (const pack::InputSpec& other : procedure_.inputs) {
+                    if (other.symbol == input->symbol || kind_dim(other) != dim) continue;
+                    for (const std::string& w : word_set(other.meaning))
+                        if (said.contains(w) && !own.contains(w) && !is_one_of(w, sizes)) anothers = true;
+                }
+                if (anothers) continue;
                 std::string kind = input->kind;
                 std::replace(kind.begin(), kind.end(), '_', ' ');
                 for (const std::string& w : word_set(kind)) own.erase(w);
+                // What the input is in or of ("carrier flow in the feed",
+                // "mass of liquid in the tank") names the whole, not it.
+                const std::vector<QuestionToken> written = tokenize(input->meaning);
+                for (std::size_t m = 0; m + 1 < written.size(); ++m) {
+                    if (written[m].lower != "in" && written[m].lower != "of") continue;
+                    std::size_t t = m + 1;
+                    if (t + 1 < written.size() && is_stop_word(written[t].lower)) ++t;
+                    own.erase(normalize_word(written[t].lower));
+                }
                 const std::optional<UnitReading> placed_unit = read_unit_text(tokens_, at);
                 WordSet beside;
                 for (const ContextWord& w :
