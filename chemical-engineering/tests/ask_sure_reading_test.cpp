@@ -5494,8 +5494,10 @@ TEST(SureReading, ASymbolInAnotherSenseThanItsInputIsNoSureValue) {
          "the question states Hvap_ref, the heat of vaporisation at T_ref, at T = 373.15 K; T is the temperature "
          "wanted",
          R"j({"Hvap_ref":"40656 J/mol","Tc":"647.1 K"})j"},
-        {reference_as_t.c_str(), kirchhoff, "the question states dH0, the heat of reaction at T0, per mole of extent, at "
-         "T = 298.15 K", kirchhoff_kept},
+        {reference_as_t.c_str(), kirchhoff,
+         "the question states dH0, the heat of reaction at T0, per mole of extent, at "
+         "T = 298.15 K",
+         kirchhoff_kept},
         // A stream named after the value, where another input is that stream's.
         {"Batch coil cooling: M = 5000 kg, cp = 2500 J/(kg K), W = 2 kg/s, cp_c = 4180 J/(kg K), t_in = 15 °C, UA = "
          "3000 W/K, T0 = 120 °C coolant, t = 2 h. T?",
@@ -5503,7 +5505,8 @@ TEST(SureReading, ASymbolInAnotherSenseThanItsInputIsNoSureValue) {
          R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 °C","UA":"3000 W/K","t":"2 h"})j"},
         {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C steam, t = 1 h. "
          "Liquid temperature T?",
-         "chemeng_batch_heating_temperature", "the question says 'steam' of T0, which is the initial liquid temperature",
+         "chemeng_batch_heating_temperature",
+         "the question says 'steam' of T0, which is the initial liquid temperature",
          R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","t":"1 h"})j"},
         // Another size of another thing left over takes no value from the form.
         {"Carman: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m^3, mu = 0.001 Pa s, L = 1 m, bed diameter "
@@ -5515,7 +5518,8 @@ TEST(SureReading, ASymbolInAnotherSenseThanItsInputIsNoSureValue) {
     const Answered answered[] = {
         {pipe_plain.c_str(), transfer, "kc",
          R"j({"geometry":"pipe","u":"1 m/s","L":"0.05 m","D":"1e-9 m^2/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s"})j"},
-        {path.c_str(), equimolar, "NA", R"j({"D":"2e-5 m^2/s","P":"1 atm","T":"300 K","L":"2 mm","yA1":0.3,"yA2":0.1})j"},
+        {path.c_str(), equimolar, "NA",
+         R"j({"D":"2e-5 m^2/s","P":"1 atm","T":"300 K","L":"2 mm","yA1":0.3,"yA2":0.1})j"},
         {"Equimolar counterdiffusion at T = 298 K and P = 1 atm: D = 2.3e-5 m2/s, L = 1 mm, yA1 = 0.2, yA2 = 0.05. "
          "NA?",
          equimolar, "NA", R"j({"D":"2.3e-5 m^2/s","P":"1 atm","T":"298 K","L":"1 mm","yA1":0.2,"yA2":0.05})j"},
@@ -5523,8 +5527,8 @@ TEST(SureReading, ASymbolInAnotherSenseThanItsInputIsNoSureValue) {
          R"j({"m":"800 kg","cp":"4000 J/(kg*K)","UA":"1500 W/K","T_s":"150 °C","T0":"25 °C","T":"90 °C"})j"},
         {steam_before.c_str(), time, "t",
          R"j({"m":"800 kg","cp":"4000 J/(kg*K)","UA":"1500 W/K","T_s":"150 °C","T0":"25 °C","T":"90 °C"})j"},
-        {"Countercurrent extraction: F = 50 kg/s carrier, S = 40 kg/s, K = 2, N = 3, XF = 0.1, YS = 0. XN?",
-         extraction, "XN", R"j({"F":"50 kg/s","S":"40 kg/s","K":2.0,"N":3.0,"XF":0.1,"YS":0.0})j"},
+        {"Countercurrent extraction: F = 50 kg/s carrier, S = 40 kg/s, K = 2, N = 3, XF = 0.1, YS = 0. XN?", extraction,
+         "XN", R"j({"F":"50 kg/s","S":"40 kg/s","K":2.0,"N":3.0,"XF":0.1,"YS":0.0})j"},
         // The solute named with a value of its own says nothing of the flow.
         {"Countercurrent extraction: F = 50 kg/s with solute ratio XF = 0.1, S = 40 kg/s, K = 2, N = 3, YS = 0. "
          "XN?",

@@ -1136,9 +1136,6 @@ private:
     void values_named_by_leftovers() {
         static constexpr std::array<std::string_view, 7> sizes = {"length", "diameter",  "radius", "width",
                                                                   "height", "thickness", "depth"};
-        const auto is_one_of = [](const std::string& w, std::span<const std::string_view> table) {
-            return std::find(table.begin(), table.end(), w) != table.end();
-        };
         for (const Leftover& left : leftovers_) {
             if (tokens_[left.position].kind != TokenKind::Number) continue;
             const std::optional<UnitReading> unit = read_unit_text(tokens_, left.position);
@@ -1157,9 +1154,7 @@ private:
                     (tokens_[at - 1].text != "=" && tokens_[at - 1].text != ":") ||
                     tokens_[at - 2].kind != TokenKind::Word)
                     continue;
-                const pack::InputSpec* input = nullptr;
-                for (const pack::InputSpec& spec : procedure_.inputs)
-                    if (spec.symbol == placed.symbol) input = &spec;
+                const auto* input = input_of(placed.symbol);
                 if (!input) continue;
                 const std::optional<units::Dim> dim = kind_dim(*input);
                 if (!dim || !dims_equal(*dim, unit->unit.dim)) continue;
@@ -1171,18 +1166,17 @@ private:
                 // Another size of the same thing ("bed diameter" where L is
                 // the bed depth, "particle radius" beside the particle
                 // diameter) is no value of this input.
-                if (std::any_of(said.begin(), said.end(), [&](const std::string& w) {
-                        return is_one_of(w, sizes) && !own.contains(w);
-                    }))
+                if (std::any_of(said.begin(), said.end(),
+                                [&](const std::string& w) { return is_one_word_of(w, sizes) && !own.contains(w); }))
                     continue;
                 // A thing that another input of this kind is of ("bed
                 // diameter" where L is the bed depth and dp the particle
                 // diameter) says whose the value is.
                 bool anothers = false;
-                for (const pack::InputSpec& other : procedure_.inputs) {
+                for (const auto& other : procedure_.inputs) {
                     if (other.symbol == input->symbol || kind_dim(other) != dim) continue;
                     for (const std::string& w : word_set(other.meaning))
-                        if (said.contains(w) && !own.contains(w) && !is_one_of(w, sizes)) anothers = true;
+                        if (said.contains(w) && !own.contains(w) && !is_one_word_of(w, sizes)) anothers = true;
                 }
                 if (anothers) continue;
                 std::string kind = input->kind;
@@ -1209,9 +1203,9 @@ private:
                 std::string placed_text = tokens_[at].text;
                 if (placed_unit) placed_text += " " + placed_unit->text;
                 const std::string why = size && *word == *size ? ", a " + *word : " ('" + *word + "')";
-                doubt_value(input->symbol, "the question gives " + tokens_[at - 2].text + " = " + placed_text +
-                                               " and " + left_text + why + "; " + input->symbol + " is the " +
-                                               input->meaning);
+                doubt_value(input->symbol,
+                            "the question gives " + tokens_[at - 2].text + " = " + placed_text + " and " + left_text +
+                                why + "; " + input->symbol + " is the " + input->meaning);
             }
         }
     }
@@ -1228,17 +1222,12 @@ private:
             const QuestionToken& t = tokens_[k];
             return t.kind == TokenKind::Punct && std::string_view(",;.?!:").find(t.text) != std::string_view::npos;
         };
-        const auto spec_of = [&](std::string_view symbol) -> const pack::InputSpec* {
-            for (const pack::InputSpec& spec : procedure_.inputs)
-                if (spec.symbol == symbol) return &spec;
-            return nullptr;
-        };
         for (const PlacedValue& placed : placed_) {
             const std::size_t at = placed.position;
             if (at < 3 || tokens_[at - 1].text != "=" || tokens_[at - 2].kind != TokenKind::Word ||
                 tokens_[at - 3].lower != "at" || unsure_.contains(placed.symbol))
                 continue;
-            const pack::InputSpec* input = spec_of(placed.symbol);
+            const auto* input = input_of(placed.symbol);
             if (!input) continue;
             std::size_t first = at - 3;
             while (first > 0 && !clause_end(first - 1)) --first;
@@ -1246,22 +1235,22 @@ private:
             while (last + 1 < tokens_.size() && !clause_end(last + 1)) ++last;
             for (const PlacedValue& stated : placed_) {
                 if (stated.symbol == placed.symbol || stated.position < first || stated.position > last) continue;
-                const pack::InputSpec* known = spec_of(stated.symbol);
+                const auto* known = input_of(stated.symbol);
                 if (!known) continue;
                 // The input the known value's meaning says it is at.
                 const std::vector<QuestionToken> meaning = tokenize(known->meaning);
-                const pack::InputSpec* state = nullptr;
+                decltype(input) state = nullptr;
                 for (std::size_t k = 0; k + 1 < meaning.size(); ++k)
                     if (meaning[k].lower == "at")
-                        if (const pack::InputSpec* other = spec_of(meaning[k + 1].text);
+                        if (const auto* other = input_of(meaning[k + 1].text);
                             other && other->symbol != input->symbol && other->kind == input->kind)
                             state = other;
                 if (!state) continue;
                 const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
-                doubt_value(input->symbol, "the question states " + known->symbol + ", the " + known->meaning +
-                                               ", at " + tokens_[at - 2].text + " = " + tokens_[at].text +
-                                               (unit ? " " + unit->text : "") + "; " + input->symbol + " is the " +
-                                               input->meaning);
+                doubt_value(input->symbol,
+                            "the question states " + known->symbol + ", the " + known->meaning + ", at " +
+                                tokens_[at - 2].text + " = " + tokens_[at].text + (unit ? " " + unit->text : "") +
+                                "; " + input->symbol + " is the " + input->meaning);
                 unsure_.insert(state->symbol);
                 break;
             }

@@ -2309,8 +2309,9 @@ private:
         }
         // "T = 120 degC steam," where T is the liquid's and T_s the steam's:
         // a stream named by a word or two that end the value's clause.
-        if (auto w = another_part_named(*spec, q_.procedure, trailing_nouns(placed.position)))
-            return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        if (auto w = another_part_named(*input(placed.symbol), q_.procedure, trailing_nouns(placed.position)))
+            return "the question says '" + *w + "' of " + placed.symbol + ", which is the " +
+                input(placed.symbol)->meaning;
         // "fuel at T_in = 400 K" for the "temperature of the fuel and air
         // entering": said of one of the two the input is of, the other's
         // value is not stated.
