@@ -5526,3 +5526,122 @@ TEST(SureReading, AValueTheQuestionChangesIsLeftOutOfTheForm) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// A symbol written in another sense than the input that bears it: "L = 3 m"
+// beside a diameter where L is the pipe diameter, "T = 150 °C steam" where T
+// is the temperature to reach, "well radius r" where r is the distance from
+// the well, "at T = 373.15 K the heat of vaporisation is ..." where T is the
+// temperature wanted, a solute-free flow given with its solute. Which value
+// is the input's is a guess, so the form leaves it out; the symbol in its own
+// sense, or the other value under the input's own symbol, is answered.
+TEST(SureReading, ASymbolInAnotherSenseThanItsInputIsNoSureValue) {
+    constexpr const char* transfer = "chemeng_mass_transfer_coefficient";
+    constexpr const char* transfer_rest = ", D = 1e-9 m2/s, rho = 1000 kg/m3, mu = 0.001 Pa s. kc?";
+    constexpr const char* equimolar = "chemeng_equimolar_counterdiffusion";
+    constexpr const char* equimolar_data = "Equimolar counterdiffusion: D = 2e-5 m2/s, P = 1 atm, T = 300 K, ";
+    constexpr const char* time = "chemeng_batch_heating_time";
+    constexpr const char* heating_data = "Heating: m = 800 kg, cp = 4000 J/(kg K), UA = 1500 W/K, ";
+    constexpr const char* extraction = "chemeng_countercurrent_extraction";
+    constexpr const char* drawdown = "chemeng_line_source_drawdown";
+    constexpr const char* drawdown_data =
+        "Line source: q = 0.002 m3/s, mu = 0.002 Pa s, k = 5e-14 m2, h = 15 m, phi = 0.15, ct = 2e-9 1/Pa, ";
+    constexpr const char* drawdown_rest = ", t = 7200 s, pi = 25 MPa. Pressure drop";
+    constexpr const char* drawdown_kept =
+        R"j({"q":"0.002 m^3/s","mu":"0.002 Pa*s","k":"5e-14 m^2","h":"15 m","phi":0.15,"ct":"2e-9 1/Pa","t":"7200 s","pi":"25 MPa"})j";
+    constexpr const char* kirchhoff = "chemeng_reaction_enthalpy_at_temperature";
+    constexpr const char* kirchhoff_data =
+        "Kirchhoff: nu = [-1, -3, 2], cp = [[27.27, 0.004927, 0, 0], [27.01, 0.003509, 0, 0], [24.62, 0.03753, "
+        "-7.1e-6, 0]] J/(mol K), ";
+    constexpr const char* kirchhoff_kept =
+        R"j({"nu":[-1,-3,2],"cp":[[27.27,0.004927,0,0],[27.01,0.003509,0,0],[24.62,0.03753,-7.1e-6,0]],"dH0":"-92220 J/mol"})j";
+    const auto with = [](std::string head, const char* tail) { return head + tail; };
+    const std::string pipe_id = with("Linton-Sherwood pipe: L = 3 m, ID = 25 mm, u = 2 m/s", transfer_rest);
+    const std::string droplet =
+        with("Ranz-Marshall sphere: L = 0.5 m, droplet diameter 1.5 mm, u = 0.1 m/s", transfer_rest);
+    const std::string pipe_plain = with("Linton-Sherwood pipe, L = 0.05 m, u = 1 m/s", transfer_rest);
+    const std::string film = with(equimolar_data, "L = 2 m, film thickness 2 mm, yA1 = 0.3, yA2 = 0.1. NA?");
+    const std::string path = with(equimolar_data, "L = 2 mm, yA1 = 0.3, yA2 = 0.1. NA?");
+    const std::string steam_after = with(heating_data, "T = 150 °C steam, T0 = 25 °C. Time to reach 90 °C?");
+    const std::string steam_own = with(heating_data, "Ts = 150 °C steam, T0 = 25 °C, T = 90 °C. Time?");
+    const std::string steam_before = with(heating_data, "steam at T_s = 150 °C, T0 = 25 °C, T = 90 °C. Time?");
+    const std::string asked_distance = with(with(drawdown_data, "r = 0.08 m"), drawdown_rest) + " 100 m from the well?";
+    const std::string well_radius = with(with(drawdown_data, "well radius r = 0.08 m"), drawdown_rest) + "?";
+    const std::string distance = with(with(drawdown_data, "r = 100 m"), drawdown_rest) + "?";
+    const std::string reference_as_t = with(kirchhoff_data, "dH0 = -92220 J/mol at T = 298.15 K. dH at 600 K?");
+    const std::string reference_as_t0 = with(kirchhoff_data, "dH0 = -92220 J/mol at T0 = 298.15 K. dH at T = 600 K?");
+    const Refused refused[] = {
+        {pipe_id.c_str(), transfer, "the question gives L = 3 m and ID = 25 mm, a diameter; L is the characteristic",
+         R"j({"geometry":"pipe","u":"2 m/s","D":"1e-9 m^2/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s"})j"},
+        {droplet.c_str(), transfer, "the question gives L = 0.5 m and 1.5 mm ('diameter')",
+         R"j({"geometry":"sphere","u":"0.1 m/s","D":"1e-9 m^2/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s"})j"},
+        {film.c_str(), equimolar, "the question gives L = 2 m and 2 mm ('thickness'); L is the film (path) thickness",
+         R"j({"D":"2e-5 m^2/s","P":"1 atm","T":"300 K","yA1":0.3,"yA2":0.1})j"},
+        {steam_after.c_str(), time, "the question gives T = 150 °C and 90 °C ('reach')",
+         R"j({"m":"800 kg","cp":"4000 J/(kg*K)","UA":"1500 W/K","T0":"25 °C"})j"},
+        {"Countercurrent extraction: feed F = 55 kg/s of which 50 kg/s carrier, S = 40 kg/s, K = 2, N = 3, XF = "
+         "0.1, YS = 0. XN?",
+         extraction, "the question gives F = 55 kg/s and 50 kg/s ('carrier'); F is the solute-free carrier flow",
+         R"j({"S":"40 kg/s","K":2.0,"N":3.0,"XF":0.1,"YS":0.0})j"},
+        {"Countercurrent extraction: F = 50 kg/s, S = 44 kg/s with its solute, K = 2, N = 3, XF = 0.1, YS = 0.1. "
+         "XN?",
+         extraction, "the question gives S = 44 as the whole stream with its solute ('with its solute')",
+         R"j({"F":"50 kg/s","K":2.0,"N":3.0,"XF":0.1,"YS":0.1})j"},
+        {asked_distance.c_str(), drawdown, "the question gives r = 0.08 m and 100 m ('well'); r is the radius from",
+         drawdown_kept},
+        // Nothing is left over, but the well's own radius is no distance from it.
+        {well_radius.c_str(), drawdown, "the question says 'well radius' before r, which is the radius from the well",
+         drawdown_kept},
+        {"Watson: at T = 373.15 K the heat of vaporisation is 40656 J/mol, Tc = 647.1 K. Value at 320 K?",
+         "chemeng_watson_heat_of_vaporization",
+         "the question states Hvap_ref, the heat of vaporisation at T_ref, at T = 373.15 K; T is the temperature "
+         "wanted",
+         R"j({"Hvap_ref":"40656 J/mol","Tc":"647.1 K"})j"},
+        {reference_as_t.c_str(), kirchhoff,
+         "the question states dH0, the heat of reaction at T0, per mole of extent, at "
+         "T = 298.15 K",
+         kirchhoff_kept},
+        // A stream named after the value, where another input is that stream's.
+        {"Batch coil cooling: M = 5000 kg, cp = 2500 J/(kg K), W = 2 kg/s, cp_c = 4180 J/(kg K), t_in = 15 °C, UA = "
+         "3000 W/K, T0 = 120 °C coolant, t = 2 h. T?",
+         "chemeng_batch_coil_cooling", "the question says 'coolant' of T0, which is the initial batch temperature",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 °C","UA":"3000 W/K","t":"2 h"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C steam, t = 1 h. "
+         "Liquid temperature T?",
+         "chemeng_batch_heating_temperature",
+         "the question says 'steam' of T0, which is the initial liquid temperature",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","t":"1 h"})j"},
+        // Another size of another thing left over takes no value from the form.
+        {"Carman: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m^3, mu = 0.001 Pa s, L = 1 m, bed diameter "
+         "0.5 m. dP?",
+         "chemeng_carman_pressure_drop", "1 stated value(s) could not be placed",
+         R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"1 m"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {pipe_plain.c_str(), transfer, "kc",
+         R"j({"geometry":"pipe","u":"1 m/s","L":"0.05 m","D":"1e-9 m^2/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s"})j"},
+        {path.c_str(), equimolar, "NA",
+         R"j({"D":"2e-5 m^2/s","P":"1 atm","T":"300 K","L":"2 mm","yA1":0.3,"yA2":0.1})j"},
+        {"Equimolar counterdiffusion at T = 298 K and P = 1 atm: D = 2.3e-5 m2/s, L = 1 mm, yA1 = 0.2, yA2 = 0.05. "
+         "NA?",
+         equimolar, "NA", R"j({"D":"2.3e-5 m^2/s","P":"1 atm","T":"298 K","L":"1 mm","yA1":0.2,"yA2":0.05})j"},
+        {steam_own.c_str(), time, "t",
+         R"j({"m":"800 kg","cp":"4000 J/(kg*K)","UA":"1500 W/K","T_s":"150 °C","T0":"25 °C","T":"90 °C"})j"},
+        {steam_before.c_str(), time, "t",
+         R"j({"m":"800 kg","cp":"4000 J/(kg*K)","UA":"1500 W/K","T_s":"150 °C","T0":"25 °C","T":"90 °C"})j"},
+        {"Countercurrent extraction: F = 50 kg/s carrier, S = 40 kg/s, K = 2, N = 3, XF = 0.1, YS = 0. XN?", extraction,
+         "XN", R"j({"F":"50 kg/s","S":"40 kg/s","K":2.0,"N":3.0,"XF":0.1,"YS":0.0})j"},
+        // The solute named with a value of its own says nothing of the flow.
+        {"Countercurrent extraction: F = 50 kg/s with solute ratio XF = 0.1, S = 40 kg/s, K = 2, N = 3, YS = 0. "
+         "XN?",
+         extraction, "XN", R"j({"F":"50 kg/s","S":"40 kg/s","K":2.0,"N":3.0,"XF":0.1,"YS":0.0})j"},
+        {distance.c_str(), drawdown, "dp",
+         R"j({"q":"0.002 m^3/s","mu":"0.002 Pa*s","k":"5e-14 m^2","h":"15 m","phi":0.15,"ct":"2e-9 1/Pa","r":"100 m","t":"7200 s","pi":"25 MPa"})j"},
+        {"Watson: Hvap_ref = 40656 J/mol at T_ref = 373.15 K, Tc = 647.1 K, T = 320 K. Hvap?",
+         "chemeng_watson_heat_of_vaporization", "Hvap",
+         R"j({"T":"320 K","T_ref":"373.15 K","Hvap_ref":"40656 J/mol","Tc":"647.1 K"})j"},
+        {reference_as_t0.c_str(), kirchhoff, "dH",
+         R"j({"nu":[-1,-3,2],"cp":[[27.27,0.004927,0,0],[27.01,0.003509,0,0],[24.62,0.03753,-7.1e-6,0]],"dH0":"-92220 J/mol","T0":"298.15 K","T":"600 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}

@@ -215,6 +215,8 @@ public:
         std::vector<ListCandidate> candidates = list_candidates();
         place_lists(std::move(candidates));
         place_numbers();
+        values_named_by_leftovers();
+        reference_states_under_asked_symbol();
         values_doubted_by_marks();
         read_choices();
         check_list_units();
@@ -707,6 +709,7 @@ private:
                     (value_token.kind == TokenKind::Number || value_token.kind == TokenKind::List)) {
                     used_[i + 2] = true;
                     ++reading_.unread;
+                    leftovers_.push_back({i + 2, i});
                     if (const std::size_t more = second_value_of(i + 3)) {
                         use_value_tokens(more, more + 1);
                         ++reading_.unread;
@@ -804,6 +807,7 @@ private:
                     used_[i + 2] = true;
                     ++reading_.unread;
                     unsure_.insert(input->symbol);
+                    leftovers_.push_back({i + 2, i});
                 }
                 continue;
             }
@@ -1102,6 +1106,158 @@ private:
     // mark that ends a sentence ("... for X = 0.8? With k = ...", "X = 0.8?
     // xD = 0.9") or the whole question doubts nothing. A value read into no
     // input ("b = 1?" naming the harmonic decline) is doubted all the same.
+    // The word a name written for a size says: "d", "ID" and "OD" a
+    // diameter, "r" a radius, "delta" a thickness.
+    static std::optional<std::string_view> size_named_by(std::string_view lower) {
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 11> sizes = {{
+            {"d", "diameter"},
+            {"id", "diameter"},
+            {"od", "diameter"},
+            {"di", "diameter"},
+            {"dia", "diameter"},
+            {"dp", "diameter"},
+            {"r", "radius"},
+            {"delta", "thickness"},
+            {"\u03B4", "thickness"},
+            {"th", "thickness"},
+            {"thk", "thickness"},
+        }};
+        for (const auto& [name, size] : sizes)
+            if (name == lower) return size;
+        return std::nullopt;
+    }
+
+    // "L = 6 m, d = 50 mm" where L is the pipe diameter, "T = 120 degC
+    // steam ... time to reach 80 degC" where T is the temperature to reach,
+    // "F = 110 kg/s of which 100 kg/s carrier" where F is the carrier flow:
+    // a value left over whose name or words say what an input is, where the
+    // input took another value of that kind under its symbol and the words
+    // of that value do not say it. The symbol may be written in another
+    // sense than the input's, so which value is the input's is a guess.
+    void values_named_by_leftovers() {
+        static constexpr std::array<std::string_view, 7> sizes = {"length", "diameter",  "radius", "width",
+                                                                  "height", "thickness", "depth"};
+        for (const Leftover& left : leftovers_) {
+            if (tokens_[left.position].kind != TokenKind::Number) continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, left.position);
+            if (!unit || is_dimensionless(unit->unit.dim)) continue;
+            WordSet said;
+            for (const ContextWord& w : context_words(tokens_, tokens_.size(), left.position, unit->count))
+                if (w.weight > 0.0f) said.insert(w.word);
+            std::optional<std::string_view> size;
+            if (left.name) size = size_named_by(tokens_[*left.name].lower);
+            if (size) said.insert(std::string(*size));
+            std::string left_text = tokens_[left.position].text + " " + unit->text;
+            if (left.name) left_text = tokens_[*left.name].text + " = " + left_text;
+            for (const PlacedValue& placed : placed_) {
+                const std::size_t at = placed.position;
+                if (unsure_.contains(placed.symbol) || at < 2 || tokens_[at].kind != TokenKind::Number ||
+                    (tokens_[at - 1].text != "=" && tokens_[at - 1].text != ":") ||
+                    tokens_[at - 2].kind != TokenKind::Word)
+                    continue;
+                const auto* input = input_of(placed.symbol);
+                if (!input) continue;
+                const std::optional<units::Dim> dim = kind_dim(*input);
+                if (!dim || !dims_equal(*dim, unit->unit.dim)) continue;
+                // The words that say what this input is among the inputs of
+                // its kind: not the kind's own ("length", "temperature").
+                WordSet own;
+                for (std::string& w : word_set(input->meaning))
+                    if (unicode::length(w) > 2) own.insert(std::move(w));
+                // Another size of the same thing ("bed diameter" where L is
+                // the bed depth, "particle radius" beside the particle
+                // diameter) is no value of this input.
+                if (std::any_of(said.begin(), said.end(),
+                                [&](const std::string& w) { return is_one_word_of(w, sizes) && !own.contains(w); }))
+                    continue;
+                // A thing that another input of this kind is of ("bed
+                // diameter" where L is the bed depth and dp the particle
+                // diameter) says whose the value is.
+                bool anothers = false;
+                for (const auto& other : procedure_.inputs) {
+                    if (other.symbol == input->symbol || kind_dim(other) != dim) continue;
+                    for (const std::string& w : word_set(other.meaning))
+                        if (said.contains(w) && !own.contains(w) && !is_one_word_of(w, sizes)) anothers = true;
+                }
+                if (anothers) continue;
+                std::string kind = input->kind;
+                std::replace(kind.begin(), kind.end(), '_', ' ');
+                for (const std::string& w : word_set(kind)) own.erase(w);
+                // What the input is in or of ("carrier flow in the feed",
+                // "mass of liquid in the tank") names the whole, not it.
+                const std::vector<QuestionToken> written = tokenize(input->meaning);
+                for (std::size_t m = 0; m + 1 < written.size(); ++m) {
+                    if (written[m].lower != "in" && written[m].lower != "of") continue;
+                    std::size_t t = m + 1;
+                    if (t + 1 < written.size() && is_stop_word(written[t].lower)) ++t;
+                    own.erase(normalize_word(written[t].lower));
+                }
+                const std::optional<UnitReading> placed_unit = read_unit_text(tokens_, at);
+                WordSet beside;
+                for (const ContextWord& w :
+                     context_words(tokens_, tokens_.size(), at, placed_unit ? placed_unit->count : 0))
+                    beside.insert(w.word);
+                std::optional<std::string> word;
+                for (const std::string& w : said)
+                    if (own.contains(w) && !beside.contains(w)) word = w;
+                if (!word) continue;
+                std::string placed_text = tokens_[at].text;
+                if (placed_unit) placed_text += " " + placed_unit->text;
+                const std::string why = size && *word == *size ? ", a " + *word : " ('" + *word + "')";
+                doubt_value(input->symbol,
+                            "the question gives " + tokens_[at - 2].text + " = " + placed_text + " and " + left_text +
+                                why + "; " + input->symbol + " is the " + input->meaning);
+            }
+        }
+    }
+
+    // "at T = 373.15 K the heat of vaporisation is 40656 J/mol", "dH0 =
+    // -92220 J/mol at T = 298.15 K": a value stated at a state written with
+    // the symbol of an input, in the clause of another value whose input is
+    // at a third input of that kind (the known value at T_ref, where T is
+    // the temperature wanted). The symbol then names the state of the known
+    // value rather than its own input, and the other value of that kind may
+    // be the one wanted: both inputs are left to the person.
+    void reference_states_under_asked_symbol() {
+        const auto clause_end = [&](std::size_t k) {
+            const QuestionToken& t = tokens_[k];
+            return t.kind == TokenKind::Punct && std::string_view(",;.?!:").find(t.text) != std::string_view::npos;
+        };
+        for (const PlacedValue& placed : placed_) {
+            const std::size_t at = placed.position;
+            if (at < 3 || tokens_[at - 1].text != "=" || tokens_[at - 2].kind != TokenKind::Word ||
+                tokens_[at - 3].lower != "at" || unsure_.contains(placed.symbol))
+                continue;
+            const auto* input = input_of(placed.symbol);
+            if (!input) continue;
+            std::size_t first = at - 3;
+            while (first > 0 && !clause_end(first - 1)) --first;
+            std::size_t last = at;
+            while (last + 1 < tokens_.size() && !clause_end(last + 1)) ++last;
+            for (const PlacedValue& stated : placed_) {
+                if (stated.symbol == placed.symbol || stated.position < first || stated.position > last) continue;
+                const auto* known = input_of(stated.symbol);
+                if (!known) continue;
+                // The input the known value's meaning says it is at.
+                const std::vector<QuestionToken> meaning = tokenize(known->meaning);
+                decltype(input) state = nullptr;
+                for (std::size_t k = 0; k + 1 < meaning.size(); ++k)
+                    if (meaning[k].lower == "at")
+                        if (const auto* other = input_of(meaning[k + 1].text);
+                            other && other->symbol != input->symbol && other->kind == input->kind)
+                            state = other;
+                if (!state) continue;
+                const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
+                doubt_value(input->symbol,
+                            "the question states " + known->symbol + ", the " + known->meaning + ", at " +
+                                tokens_[at - 2].text + " = " + tokens_[at].text + (unit ? " " + unit->text : "") +
+                                "; " + input->symbol + " is the " + input->meaning);
+                unsure_.insert(state->symbol);
+                break;
+            }
+        }
+    }
+
     void values_doubted_by_marks() {
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             const QuestionToken& token = tokens_[i];
@@ -2116,6 +2272,17 @@ private:
                 else another = meaning[m + 1];
             }
             if (another && !same) return said[j] + " " + said[j + 1];
+            // "well radius r" where r is the radius from the well: the size
+            // of the thing itself, not a distance measured from it.
+            const std::vector<QuestionToken> written = tokenize(input.meaning);
+            for (std::size_t m = 0; m + 1 < written.size(); ++m) {
+                if (written[m].lower != "from") continue;
+                std::size_t t = m + 1;
+                if (t + 1 < written.size() && is_stop_word(written[t].lower)) ++t;
+                if (normalize_word(written[t].lower) == said[j] && m > 0 &&
+                    normalize_word(written[m - 1].lower) == said[j + 1])
+                    return said[j] + " " + said[j + 1];
+            }
         }
         // The words the capability is told by: what the equipment or the
         // model is ("batch k", "second-order CSTR v0", "tracer data t").
@@ -2973,6 +3140,7 @@ private:
                     quantity_unit_[k] = true;
         }
         reading_.unread += assignment.open_rows.size();
+        for (std::size_t r : assignment.open_rows) leftovers_.push_back({numbers[r].position, std::nullopt});
         // "lags 2, 1 and 0.5 min, plus a measurement lag of 0.5 min": a value
         // left over whose words name the items of a list read elsewhere may
         // be one more item, so the list is not surely all of them.
@@ -7271,6 +7439,13 @@ private:
     std::vector<PlacedValue> placed_;
     // The free numbers placed, with the input each took.
     std::vector<std::pair<std::string, FreeNumber>> free_placed_;
+    // Values that no input took: where the number stands, and the name it
+    // was written under, if any ("ID = 50 mm").
+    struct Leftover {
+        std::size_t position = 0;
+        std::optional<std::size_t> name;
+    };
+    std::vector<Leftover> leftovers_;
 };
 
 } // namespace

@@ -1145,6 +1145,24 @@ private:
         return out;
     }
 
+    // The one or two words right after a value and its unit that close its
+    // clause ("120 degC steam,"); none where more follows ("and UA = 2000 W/K
+    // is heated by steam").
+    std::vector<std::string> trailing_nouns(std::size_t position) const {
+        const std::size_t n = q_.tokens.size();
+        std::size_t k = position + 1;
+        while (k < n && k < q_.unit_text.size() && q_.unit_text[k]) ++k;
+        std::vector<std::string> out;
+        for (; k < n && out.size() <= 2; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind == TokenKind::Punct && std::string_view(",;.?!").find(t.text) != std::string_view::npos)
+                return out.size() <= 2 ? out : std::vector<std::string>{};
+            if (t.kind != TokenKind::Word || is_stop_word(t.lower) || is_separator(k) || assigned(k)) return {};
+            out.push_back(normalize_word(t.lower));
+        }
+        return {};
+    }
+
     static std::vector<std::string> texts_of(const Words& words) {
         std::vector<std::string> out;
         for (const Word& w : words) out.push_back(w.text);
@@ -1466,9 +1484,29 @@ private:
             static constexpr std::array<std::string_view, 4> shares = {"fraction", "containing", "contains", "percent"};
             if (!share && is_one_of(t.lower, shares)) share = t.text;
         }
+        // "S = 88 kg/s with its solute", "including the solute": the part
+        // the input is free of, said to be in the value.
+        static constexpr std::array<std::string_view, 6> including = {"with",     "including", "incl",
+                                                                      "included", "inclusive", "plus"};
+        const std::string part = text_says(meaning, "solute free") ? "solute" : "solvent";
+        std::vector<std::string> beside;
+        for (std::size_t k = placed.position + 1; k < q_.tokens.size() && beside.size() < 5; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (k < q_.unit_text.size() && q_.unit_text[k]) continue;
+            if (t.kind != TokenKind::Word || assigned(k)) break;
+            beside.push_back(t.lower);
+        }
+        // The part alone ends the words: "with solute ratio XF" says
+        // another value.
+        if (!share && beside.size() >= 2 && beside.size() <= 3 && normalize_word(beside.back()) == part &&
+            is_one_of(beside.front(), including)) {
+            std::string said;
+            for (const std::string& w : beside) said += (said.empty() ? "" : " ") + w;
+            share = said;
+        }
         if (!share || text_says(after, "free")) return std::nullopt;
-        return "the question gives " + placed.symbol + " = " + value.text + " as the whole stream with its solute ('" +
-            *share + "'), and " + placed.symbol + " is the " + carrier->meaning;
+        return "the question gives " + placed.symbol + " = " + value.text + " as the whole stream with its " + part +
+            " ('" + *share + "'), and " + placed.symbol + " is the " + carrier->meaning;
     }
 
     // "conversion of B X = 0.8" with key = 1: the species a value is of,
@@ -2542,6 +2580,11 @@ private:
             if (text_says(described, "net") && !text_says(meaning, "net"))
                 return "the question says 'net' of " + spec->symbol + ", which is the " + spec->meaning;
         }
+        // "T = 120 degC steam," where T is the liquid's and T_s the steam's:
+        // a stream named by a word or two that end the value's clause.
+        if (auto w = another_part_named(*input(placed.symbol), q_.procedure, trailing_nouns(placed.position)))
+            return "the question says '" + *w + "' of " + placed.symbol + ", which is the " +
+                input(placed.symbol)->meaning;
         // "fuel at T_in = 400 K" for the "temperature of the fuel and air
         // entering": said of one of the two the input is of, the other's
         // value is not stated.
