@@ -489,8 +489,7 @@ const std::vector<CountedPart>& counted_parts() {
         {"jacket", "jackets", {"coil", "jacket"}, {"coil", "jacket"}, "heating surface"},
         // "well" alone is also "well stirred": a well's capability says
         // what of it it models.
-        {"well", "wells", {"wellbore", "decline", "well test", "well testing", "well inflow", "a well"},
-         {"rate", "wellbore"}},
+        {"well", "wells", {"wellbore", "decline", "build up", "a well"}, {"rate", "wellbore"}},
         {"controller", "controllers", {"controller"}, {"controller"}},
     };
     return table;
@@ -2877,10 +2876,11 @@ private:
     std::optional<ConditionDoubt> several_parts() const {
         const pack::Procedure& p = q_.procedure;
         // The capability's own words, whole (for plurals) and in pieces.
-        // The capability's own words, in pieces; the words of what its
-        // quantities are, whole: a plural there ("temperatures of both
-        // fluids") says it models several.
-        std::vector<std::string_view> texts = {p.name, p.topic};
+        // The capability's own words, in pieces (its field, "liquid
+        // extraction", says nothing of how many it models); the words of
+        // what its quantities are, whole: a plural there ("temperatures of
+        // both fluids") says it models several.
+        std::vector<std::string_view> texts = {p.name};
         for (const std::string& a : p.assumptions) texts.push_back(a);
         std::vector<std::vector<std::string>> pieces;
         WordSet whole_words;
@@ -2893,7 +2893,7 @@ private:
                 // "liquid-liquid extraction": a word doubled names two.
                 const std::vector<std::string_view> parts = split(t.lower, '-');
                 if (parts.size() == 2 && parts[0] == parts[1]) whole_words.insert(normalize_word(parts[0]) + "s");
-                if (k < 2 + p.assumptions.size()) continue;
+                if (k < 1 + p.assumptions.size()) continue;
                 for (std::string_view piece : parts) whole_words.emplace(piece);
             }
         }
