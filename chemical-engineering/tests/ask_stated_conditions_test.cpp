@@ -450,6 +450,9 @@ TEST(StatedConditions, SeveralPartsWhereTheCapabilityModelsOne) {
          "the question says 'three feeds', but the capability models one feed: whether v0 and CA0 are of one feed or "
          "of all three is unclear",
          R"j({"V":"2 m^3","k":"1e-5 m^3/(mol*s)"})j"},
+        {"CSTR, first order, with two gas feeds: V = 2 m3, v0 = 0.01 m3/s, k = 0.01 1/s. Conversion?",
+         "chemeng_cstr_conversion_first_order", "the question says 'two gas feeds'",
+         R"j({"V":"2 m^3","k":"0.01 1/s"})j"},
         {"A two-feed column: alpha = 2.5, zF = 0.5, xD = 0.95, q = 1. Minimum reflux ratio?",
          "chemeng_binary_minimum_reflux", "the question says 'two-feed'", R"j({"alpha":2.5,"xD":0.95})j"},
         {coil_and_jacket.c_str(), heating,
@@ -497,6 +500,8 @@ TEST(StatedConditions, SeveralPartsWhereTheCapabilityModelsOne) {
     expect_answered("Ergun with two fluids combined into one stream: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = "
                     "1000 kg/m3, mu = 0.001 Pa s, L = 1 m. dP?",
                     "chemeng_ergun_pressure_drop");
+    expect_answered("CSTR, first order, fed with liquid: V = 2 m3, v0 = 0.01 m3/s, k = 0.01 1/s. Conversion?",
+                    "chemeng_cstr_conversion_first_order");
     expect_answered(with("Heating with a jacket: ", heating_data).c_str(), heating);
     expect_answered(with("Heating a tank in a two-pass jacket: ", heating_data).c_str(), heating);
     expect_answered("Wilson with two components: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. gamma1?",

@@ -2804,7 +2804,8 @@ private:
                     found.push_back({i, j + 2, *count, *singular(q_.tokens[j + 2].lower)});
                     break;
                 }
-                if (is_stop_word(w) || w.ends_with('s')) break;
+                // Another plural is what the count is of ("two CSTRs").
+                if (is_stop_word(w) || normalize_word(w) != w) break;
             }
         }
         // "with a coil and a jacket": two parts of one use, of which the
