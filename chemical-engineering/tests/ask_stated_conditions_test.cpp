@@ -437,7 +437,7 @@ TEST(StatedConditions, ValuesPerItemAndFractionsForRatios) {
 // count of components the lists do not have. A count the capability takes
 // (tanks in series, a binary's two components), parts made one stream, or a
 // single part still answer.
-TEST(StatedConditions, SeveralPartsWhereTheCapabilityModelsOne) {
+TEST(StatedConditions, SeveralItemsWhereTheCapabilityModelsOne) {
     constexpr const char* heating = "chemeng_batch_heating_temperature";
     constexpr const char* heating_data =
         "m = 1000 kg, UA = 800 W/K, cp = 4180 J/(kg K), Ts = 120 °C, T0 = 20 °C, t = 1 h. T?";

@@ -462,23 +462,23 @@ constexpr std::array<std::string_view, 4> substance_parts = {"water", "oil", "br
 // it: an activity coefficient is the liquid's.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 1> implied_parts = {{{"activity", "liquid"}}};
 
-// Parts of a unit that a capability may model one of: the words of the
+// Items of a unit that a capability may model one of: the words of the
 // capability that say it does ("volumetric feed flow", "bed depth", "Arps
 // decline" of one well) and the words of an input's meaning that make the
 // input that part's ("rate" of a well). A question that names several of
 // them ("three feeds", "a coil and a jacket") gives values of one part or of
 // the whole by guess.
-struct CountedPart {
+struct CountedItem {
     std::string_view noun;
     std::string_view plural;
     std::vector<std::string_view> told;
     std::vector<std::string_view> owned;
-    // Parts of one use ("a coil and a jacket" heat the same tank).
+    // Items of one use ("a coil and a jacket" heat the same tank).
     std::string_view use = {};
 };
 
-const std::vector<CountedPart>& counted_parts() {
-    static const std::vector<CountedPart> table = {
+const std::vector<CountedItem>& counted_items() {
+    static const std::vector<CountedItem> table = {
         {"feed", "feeds", {"feed"}, {"feed"}},
         {"liquid", "liquids", {"liquid"}, {"liquid"}},
         {"fluid", "fluids", {"fluid"}, {"fluid"}},
@@ -992,7 +992,7 @@ private:
                             placed.symbol);
         // "CSTR with three feeds", "Rackett with two liquids": values of one
         // of several parts, where the capability models one.
-        if (auto d = several_parts()) doubt_values(std::move(d->text), d->symbols);
+        if (auto d = several_items()) doubt_values(std::move(d->text), d->symbols);
         // A clause of its own that says what a value is.
         if (auto d = restated_values()) doubt_values(std::move(d->text), d->symbols);
         // "Times are in seconds.": a unit or basis said apart from the values.
@@ -2729,7 +2729,7 @@ private:
 
     // A count of like parts that a question states: its tokens, the number
     // (none for "several") and the part's noun in the singular.
-    struct PartCount {
+    struct ItemCount {
         std::size_t first = 0;
         std::size_t last = 0;
         std::optional<std::size_t> count;
@@ -2744,14 +2744,14 @@ private:
     // "three feeds", "two particle sizes", "2 separate liquid feeds", "a
     // two-feed column", "several controllers", "a coil and a jacket" (two
     // parts of one use).
-    std::vector<PartCount> part_counts() const {
+    std::vector<ItemCount> item_counts() const {
         static constexpr std::array<std::pair<std::string_view, std::size_t>, 10> numbers = {
             {{"two", 2}, {"three", 3}, {"four", 4}, {"five", 5}, {"six", 6}, {"seven", 7}, {"eight", 8}, {"nine", 9},
              {"ten", 10}, {"both", 2}}};
         static constexpr std::array<std::string_view, 3> vague = {"several", "multiple", "various"};
         const auto singular = [](std::string_view w) -> std::optional<std::string> {
-            for (const CountedPart& part : counted_parts())
-                if (w == part.noun || w == part.plural) return std::string(part.noun);
+            for (const CountedItem& item : counted_items())
+                if (w == item.noun || w == item.plural) return std::string(item.noun);
             if (w == "reaction" || w == "reactions") return std::string("reaction");
             if (w == "gases") return std::string("gas");
             if (is_one_of(w, substance_nouns)) return w == "species" ? std::string(w) : normalize_word(w);
@@ -2773,16 +2773,16 @@ private:
         const auto word_at = [&](std::size_t k) {
             return k < n && q_.tokens[k].kind == TokenKind::Word && !(k < q_.unit_text.size() && q_.unit_text[k]);
         };
-        std::vector<PartCount> found;
+        std::vector<ItemCount> found;
         for (std::size_t i = 0; i < n; ++i) {
             const QuestionToken& t = q_.tokens[i];
             if (i < q_.unit_text.size() && q_.unit_text[i]) continue;
             // "a two-feed column".
             if (t.kind == TokenKind::Word && t.lower.find('-') != std::string::npos) {
-                const std::vector<std::string_view> pieces = split(t.lower, '-');
-                if (pieces.size() == 2)
-                    if (const auto count = count_of(pieces[0], false))
-                        if (const auto noun = singular(pieces[1])) found.push_back({i, i, *count, *noun});
+                const std::vector<std::string_view> halves = split(t.lower, '-');
+                if (halves.size() == 2)
+                    if (const auto count = count_of(halves[0], false))
+                        if (const auto noun = singular(halves[1])) found.push_back({i, i, *count, *noun});
                 continue;
             }
             const auto count = count_of(t.lower, t.kind == TokenKind::Number);
@@ -2821,8 +2821,8 @@ private:
             if (!word_at(j) || q_.tokens[j].lower == x) continue;
             const std::string& y = q_.tokens[j].lower;
             const auto use_of = [](std::string_view w) {
-                for (const CountedPart& part : counted_parts())
-                    if (w == part.noun) return part.use;
+                for (const CountedItem& item : counted_items())
+                    if (w == item.noun) return item.use;
                 return std::string_view();
             };
             if (use_of(x).empty() || use_of(x) != use_of(y)) continue;
@@ -2839,7 +2839,7 @@ private:
     // Whether words beside a count make its parts one whole ("the two feeds
     // mixed into one stream", "the combined flow of both feeds"): the words
     // of its clause, up to a value.
-    bool parts_joined(const PartCount& c) const {
+    bool items_joined(const ItemCount& c) const {
         const std::size_t n = q_.tokens.size();
         const auto ends = [&](std::size_t k) {
             const QuestionToken& t = q_.tokens[k];
@@ -2874,44 +2874,43 @@ private:
     // liquids", "batch with two reactions": a count of parts, substances or
     // reactions of which the capability models one. Its values are one
     // part's or the whole's by guess, so the inputs of the part are left out.
-    std::optional<ConditionDoubt> several_parts() const {
+    std::optional<ConditionDoubt> several_items() const {
         const pack::Procedure& p = q_.procedure;
-        // The capability's own words, whole (for plurals) and in pieces.
-        // The capability's own words, in pieces (its field, "liquid
+        // The capability's own words, one by one (its field, "liquid
         // extraction", says nothing of how many it models); the words of
         // what its quantities are, whole: a plural there ("temperatures of
         // both fluids") says it models several.
         std::vector<std::string_view> texts = {p.name};
         for (const std::string& a : p.assumptions) texts.push_back(a);
-        std::vector<std::vector<std::string>> pieces;
+        std::vector<std::vector<std::string>> told_words;
         WordSet whole_words;
         for (const pack::InputSpec& input : p.inputs) texts.push_back(input.meaning);
         for (const pack::OutputSpec& output : p.outputs) texts.push_back(output.meaning);
         for (std::size_t k = 0; k < texts.size(); ++k) {
-            pieces.push_back(text_pieces(texts[k]));
+            told_words.push_back(text_pieces(texts[k]));
             for (const QuestionToken& t : tokenize(texts[k])) {
                 if (t.kind != TokenKind::Word) continue;
                 // "liquid-liquid extraction": a word doubled names two.
-                const std::vector<std::string_view> parts = split(t.lower, '-');
-                if (parts.size() == 2 && parts[0] == parts[1]) whole_words.insert(normalize_word(parts[0]) + "s");
+                const std::vector<std::string_view> halves = split(t.lower, '-');
+                if (halves.size() == 2 && halves[0] == halves[1]) whole_words.insert(normalize_word(halves[0]) + "s");
                 if (k < 1 + p.assumptions.size()) continue;
-                for (std::string_view piece : parts) whole_words.emplace(piece);
+                for (std::string_view word : halves) whole_words.emplace(word);
             }
         }
-        const bool lists = std::any_of(p.inputs.begin(), p.inputs.end(), [](const pack::InputSpec& spec) {
-            return spec.type == "vector" || spec.type == "matrix";
+        const bool lists = std::any_of(p.inputs.begin(), p.inputs.end(), [](const pack::InputSpec& input) {
+            return input.type == "vector" || input.type == "matrix";
         });
         const auto inputs_saying = [&](std::span<const std::string_view> words) {
             std::vector<std::string> symbols;
-            for (const pack::InputSpec& spec : p.inputs) {
-                if (spec.type == "choice") continue;
-                const std::vector<std::string> meaning = text_pieces(spec.meaning);
+            for (const pack::InputSpec& input : p.inputs) {
+                if (input.type == "choice") continue;
+                const std::vector<std::string> meaning = text_pieces(input.meaning);
                 if (std::none_of(words.begin(), words.end(), [&](std::string_view w) { return text_says(meaning, w); }))
                     continue;
                 const auto placed = std::find_if(q_.placed.begin(), q_.placed.end(),
-                                                 [&](const PlacedValue& v) { return v.symbol == spec.symbol; });
+                                                 [&](const PlacedValue& v) { return v.symbol == input.symbol; });
                 if (placed != q_.placed.end() && said_whole(*placed)) continue;
-                symbols.push_back(spec.symbol);
+                symbols.push_back(input.symbol);
             }
             return symbols;
         };
@@ -2921,8 +2920,8 @@ private:
                 text += (k == 0 ? "" : k + 1 == symbols.size() ? " and " : ", ") + symbols[k];
             return text;
         };
-        for (const PartCount& c : part_counts()) {
-            if (parts_joined(c)) continue;
+        for (const ItemCount& c : item_counts()) {
+            if (items_joined(c)) continue;
             std::string said;
             for (std::size_t k = c.first; k <= c.last; ++k)
                 said += (k == c.first || !q_.tokens[k].space_before ? "" : " ") + q_.tokens[k].text;
@@ -2940,10 +2939,10 @@ private:
                                       constants};
             // A plural in the capability's words, or an input that counts
             // the parts, says it models several.
-            const CountedPart* part = nullptr;
-            for (const CountedPart& known : counted_parts())
-                if (known.noun == c.noun) part = &known;
-            const std::string plural = part ? std::string(part->plural) : c.noun + "s";
+            const CountedItem* item = nullptr;
+            for (const CountedItem& known : counted_items())
+                if (known.noun == c.noun) item = &known;
+            const std::string plural = item ? std::string(item->plural) : c.noun + "s";
             if (whole_words.contains(plural)) continue;
             if (c.noun == "reaction") {
                 const std::vector<std::string> constants = inputs_saying(std::array<std::string_view, 1>{"rate constant"});
@@ -2955,16 +2954,16 @@ private:
                                           listing(constants),
                                       constants};
             }
-            if (!part ||
-                std::none_of(part->told.begin(), part->told.end(), [&](std::string_view w) { return texts_say(pieces, w); }))
+            if (!item ||
+                std::none_of(item->told.begin(), item->told.end(), [&](std::string_view w) { return texts_say(told_words, w); }))
                 continue;
-            if (std::any_of(p.inputs.begin(), p.inputs.end(), [&](const pack::InputSpec& spec) {
-                    return (spec.type == "vector" || spec.type == "matrix") &&
-                        text_says(text_pieces(spec.meaning), part->noun);
+            if (std::any_of(p.inputs.begin(), p.inputs.end(), [&](const pack::InputSpec& input) {
+                    return (input.type == "vector" || input.type == "matrix") &&
+                        text_says(text_pieces(input.meaning), item->noun);
                 }))
                 continue;
-            const std::vector<std::string> owned = inputs_saying(part->owned);
-            const std::string one = c.pair ? std::string(part->use)
+            const std::vector<std::string> owned = inputs_saying(item->owned);
+            const std::string one = c.pair ? std::string(item->use)
                 : c.sort.empty() || c.sort == "stream"   ? c.noun
                                                           : c.noun + " " + c.sort;
             std::string text = "the question says '" + said + "', but the capability models one " + one;
