@@ -543,4 +543,100 @@ TEST(StatedConditions, ValuesPerItemAndFractionsForRatios) {
                     extraction);
 }
 
+// A count of like parts ("three feeds", "two liquids", "a coil and a
+// jacket", "two wells") where the capability models one of them: a value
+// given for "the feed" or with no owner is one part's or the whole's by
+// guess, so the values of that part are left out and the doubt names the
+// count. The same holds for a pure substance's constants beside several
+// substances, for one rate constant beside several reactions, and for a
+// count of components the lists do not have. A count the capability takes
+// (tanks in series, a binary's two components), parts made one stream, or a
+// single part still answer.
+TEST(StatedConditions, SeveralItemsWhereTheCapabilityModelsOne) {
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    constexpr const char* heating_data =
+        "m = 1000 kg, UA = 800 W/K, cp = 4180 J/(kg K), Ts = 120 °C, T0 = 20 °C, t = 1 h. T?";
+    const auto with = [](const char* head, const char* tail) { return std::string(head) + tail; };
+    const std::string coil_and_jacket = with("Heating a tank with both a coil and a jacket: ", heating_data);
+    const Refused refused[] = {
+        {"CSTR with three feeds: V = 2 m3, v0 = 0.004 m3/s for the feed, k = 1e-5 m3/(mol s), CA0 = 1000 mol/m3. "
+         "Conversion?",
+         "chemeng_cstr_conversion_second_order",
+         "the question says 'three feeds', but the capability models one feed: whether v0 and CA0 are of one feed or "
+         "of all three is unclear",
+         R"j({"V":"2 m^3","k":"1e-5 m^3/(mol*s)"})j"},
+        {"CSTR, first order, with two gas feeds: V = 2 m3, v0 = 0.01 m3/s, k = 0.01 1/s. Conversion?",
+         "chemeng_cstr_conversion_first_order", "the question says 'two gas feeds'",
+         R"j({"V":"2 m^3","k":"0.01 1/s"})j"},
+        {"A two-feed column: alpha = 2.5, zF = 0.5, xD = 0.95, q = 1. Minimum reflux ratio?",
+         "chemeng_binary_minimum_reflux", "the question says 'two-feed'", R"j({"alpha":2.5,"xD":0.95})j"},
+        {coil_and_jacket.c_str(), heating,
+         "the question says 'a coil and a jacket', but the capability models one heating surface",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {"Heating with two liquids: m = 600 kg for the liquid, UA = 2000 W/K, cp = 4180 J/(kg K), Ts = 120 °C, T0 = "
+         "20 °C, t = 1 h. T?",
+         heating, "whether m, cp and T0 are of one liquid or of both is unclear",
+         R"j({"UA":"2000 W/K","T_s":"120 °C","t":"1 h"})j"},
+        {"Exponential decline of two wells: qi = 500 bbl/day, Di = 0.2 1/yr, t = 2 yr. Cumulative production Np?",
+         "chemeng_exponential_decline", "the question says 'two wells'", R"j({"t":"2 yr"})j"},
+        {"Pump head for several liquids: p1 = 1 bar, p2 = 5 bar, rho = 900 kg/m3. H?", "chemeng_pump_head",
+         "whether rho is of one liquid or of all is unclear", R"j({"p1":"1 bar","p2":"5 bar"})j"},
+        {"Ergun for a bed of two kinds of particle: dp = 1 mm, eps = 0.4, vs = 0.05 m/s, rho = 1.2 kg/m3, mu = 1.8e-5 "
+         "Pa s, L = 2 m. dP?",
+         "chemeng_ergun_pressure_drop", "the question says 'two kinds of particle'",
+         R"j({"eps":0.4,"vs":"0.05 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j"},
+        {"PID with two controllers: Kc = 2 for the controller, tauI = 10 s, tauD = 1 s, dt = 1 s, e = [1.0, 0.8, 0.5, "
+         "0.3], bias = 50. u_last?",
+         "chemeng_pid_controller_output", "the question says 'two controllers'",
+         R"j({"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1.0,0.8,0.5,0.3]})j"},
+        // One pure substance's constants, one reaction's rate constant.
+        {"Rackett with two liquids: T = 272.039 K, Tc = 369.83 K, Pc = 42.48 bar, Zc = 0.2763. Vm?",
+         "chemeng_rackett_liquid_volume",
+         "the question says 'two liquids', but the capability is for one pure substance, and it does not say whose "
+         "Tc, Pc and Zc are given",
+         R"j({"T":"272.039 K"})j"},
+        {"Peng-Robinson for three gases: Tc = 190.6 K, Pc = 46 bar, omega = 0.011, T = 300 K, P = 50 bar. Z_vapour?",
+         "chemeng_peng_robinson", "the question says 'three gases'", R"j({"T":"300 K","P":"50 bar"})j"},
+        {"Batch time, first order, with three reactions: k = 0.01 1/s, X = 0.9. t?", "chemeng_batch_time_first_order",
+         "the question says 'three reactions', but the capability models one reaction, with the rate constant k",
+         R"j({"X":0.9})j"},
+        // A count of components against the lists.
+        {"Wilson with three components: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. gamma1?",
+         "chemeng_wilson_activity_coefficients", "the question says 'three components', but x has 2 items", "{}"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    expect_answered("Three CSTRs in series, second order: N = 3, V = 1 m3, v0 = 0.005 m3/s, k = 1e-5 m3/(mol s), CA0 "
+                    "= 1000 mol/m3. X?",
+                    "chemeng_cstrs_in_series_second_order");
+    expect_answered("CSTR with the two feeds mixed into one stream of v0 = 0.01 m3/s: V = 2 m3, k = 0.01 1/s. "
+                    "Conversion X?",
+                    "chemeng_cstr_conversion_first_order");
+    expect_answered("Ergun with two fluids combined into one stream: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = "
+                    "1000 kg/m3, mu = 0.001 Pa s, L = 1 m. dP?",
+                    "chemeng_ergun_pressure_drop");
+    expect_answered("CSTR, first order, fed with liquid: V = 2 m3, v0 = 0.01 m3/s, k = 0.01 1/s. Conversion?",
+                    "chemeng_cstr_conversion_first_order");
+    expect_answered(with("Heating with a jacket: ", heating_data).c_str(), heating);
+    expect_answered(with("Heating a tank in a two-pass jacket: ", heating_data).c_str(), heating);
+    expect_answered("Wilson with two components: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. gamma1?",
+                    "chemeng_wilson_activity_coefficients");
+    expect_answered("McCabe-Thiele for a feed of two components: alpha = 2.5, zF = 0.5, xD = 0.95, q = 1, xB = 0.05, "
+                    "R = 2. N?",
+                    "chemeng_mccabe_thiele_stages");
+    expect_answered("Rackett for a pure liquid: T = 272.039 K, Tc = 369.83 K, Pc = 42.48 bar, Zc = 0.2763. Vm?",
+                    "chemeng_rackett_liquid_volume");
+    expect_answered("Series reactions A -> B -> C, two reactions: k1 = 0.1 1/min, k2 = 0.05 1/min, CA0 = 1 mol/L. "
+                    "t_max?",
+                    "chemeng_series_reaction_maximum");
+    expect_answered("PID controller output with two lags in the process: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, e "
+                    "= [1.0, 0.8, 0.5, 0.3], bias = 50. u_last?",
+                    "chemeng_pid_controller_output");
+    // The combined rate of a field: no count doubt, though an unread word
+    // refuses it.
+    expect_no_wrong_answer("Hyperbolic decline for a field of two wells with a combined initial rate qi = 1000 "
+                           "bbl/day, Di = 0.3 1/yr, b = 0.5, t = 3 yr. Np?",
+                           "chemeng_hyperbolic_decline");
+}
+
 } // namespace

@@ -1460,8 +1460,9 @@ TEST(SureReading, ClausesWithoutAValueAreTheCapabilitys) {
         {"Gas PFR volume, second order: FA0 = 10 mol/s, CA0 = 40 mol/m^3, k = 0.001 m^3/(mol*s), eps = 1, X = 0.8, "
          "with pressure drop. V?",
          gas_pfr, "the question says 'with pressure drop'", gas_pfr_inputs},
+        // Of two feeds, which one zF and q describe is unsure: left out.
         {"McCabe-Thiele Rmin? alpha = 3, zF = 0.45, xD = 0.9, xB = 0.1, q = 1, R = 1.5, two feeds", mccabe,
-         "the question says 'two feeds'", mccabe_inputs},
+         "the question says 'two feeds'", R"j({"alpha":3.0,"xD":0.9,"xB":0.1,"R":1.5})j"},
         {gas_film.c_str(), sherwood, "the question says 'kG in mol/(m^2 s Pa)'", sherwood_inputs.c_str()},
         {"PID controller output: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. "
          "Suppose the errors were negative: what is the output at the last sample?",

@@ -476,6 +476,61 @@ constexpr std::array<std::string_view, 4> substance_parts = {"water", "oil", "br
 // it: an activity coefficient is the liquid's.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 1> implied_parts = {{{"activity", "liquid"}}};
 
+// Items of a unit that a capability may model one of: the words of the
+// capability that say it does ("volumetric feed flow", "bed depth", "Arps
+// decline" of one well) and the words of an input's meaning that make the
+// input that part's ("rate" of a well). A question that names several of
+// them ("three feeds", "a coil and a jacket") gives values of one part or of
+// the whole by guess.
+struct CountedItem {
+    std::string_view noun;
+    std::string_view plural;
+    std::vector<std::string_view> told;
+    std::vector<std::string_view> owned;
+    // Items of one use ("a coil and a jacket" heat the same tank).
+    std::string_view use = {};
+};
+
+const std::vector<CountedItem>& counted_items() {
+    static const std::vector<CountedItem> table = {
+        {"feed", "feeds", {"feed"}, {"feed"}},
+        {"liquid", "liquids", {"liquid"}, {"liquid"}},
+        {"fluid", "fluids", {"fluid"}, {"fluid"}},
+        {"solvent", "solvents", {"solvent"}, {"solvent"}},
+        {"bed", "beds", {"bed"}, {"bed"}},
+        {"particle", "particles", {"particle"}, {"particle"}},
+        {"coil", "coils", {"coil", "jacket"}, {"coil", "jacket"}, "heating surface"},
+        {"jacket", "jackets", {"coil", "jacket"}, {"coil", "jacket"}, "heating surface"},
+        // "well" alone is also "well stirred": a well's capability says
+        // what of it it models.
+        {"well", "wells", {"wellbore", "decline", "build up", "a well"}, {"rate", "wellbore"}},
+        {"controller", "controllers", {"controller"}, {"controller"}},
+    };
+    return table;
+}
+
+// Nouns of one substance, which a capability of one pure substance's
+// constants computes for ("two liquids" for the Rackett volume).
+constexpr std::array<std::string_view, 19> substance_nouns = {
+    "substances",   "substance",   "components", "component", "compounds", "compound", "liquids",
+    "liquid",       "gases",       "gas",        "species",   "chemicals", "chemical", "fluids",
+    "fluid",        "hydrocarbons", "hydrocarbon", "solvents", "solvent"};
+
+// A pure substance's own constants, which name whose they are.
+constexpr std::array<std::string_view, 5> substance_constants = {"critical", "acentric", "antoine",
+                                                                 "normal boiling point", "vaporisation"};
+
+// Words after a count that say what is counted of the noun before ("two
+// particle sizes", "two feed streams").
+constexpr std::array<std::string_view, 8> counted_sorts = {"sizes", "kinds",   "types",  "grades",
+                                                           "streams", "lines", "inlets", "sorts"};
+
+// Words that make several parts one whole ("the two feeds mixed into one
+// stream").
+constexpr std::array<std::string_view, 14> joined_words = {"mixed",    "mix",      "mixing",   "blended", "merged",
+                                                           "combined", "together", "total",    "joined",  "joint",
+                                                           "overall",  "sum",      "altogether", "whole"};
+
 // Nouns that count the same things ("three equal CSTRs" for a number of
 // tanks).
 constexpr std::array<std::string_view, 4> counted_tanks = {"tank", "cstr", "reactor", "vessel"};
@@ -992,6 +1047,9 @@ private:
                 doubt_value("the question gives " + placed.symbol + " '" + *w + "', and it is the " +
                                 input(placed.symbol)->meaning,
                             placed.symbol);
+        // "CSTR with three feeds", "Rackett with two liquids": values of one
+        // of several parts, where the capability models one.
+        if (auto d = several_items()) doubt_values(std::move(d->text), d->symbols);
         // A clause of its own that says what a value is.
         if (auto d = restated_values()) doubt_values(std::move(d->text), d->symbols);
         // "Times are in seconds.": a unit or basis said apart from the values.
@@ -2985,6 +3043,254 @@ private:
         return std::nullopt;
     }
 
+    // A count of like parts that a question states: its tokens, the number
+    // (none for "several") and the part's noun in the singular.
+    struct ItemCount {
+        std::size_t first = 0;
+        std::size_t last = 0;
+        std::optional<std::size_t> count;
+        std::string noun;
+        // Two parts of one use named one beside the other.
+        bool pair = false;
+        // What of the part is counted, when not the part itself ("two
+        // particle sizes").
+        std::string sort = {};
+    };
+
+    // "three feeds", "two particle sizes", "2 separate liquid feeds", "a
+    // two-feed column", "several controllers", "a coil and a jacket" (two
+    // parts of one use).
+    std::vector<ItemCount> item_counts() const {
+        static constexpr std::array<std::pair<std::string_view, std::size_t>, 10> numbers = {
+            {{"two", 2}, {"three", 3}, {"four", 4}, {"five", 5}, {"six", 6}, {"seven", 7}, {"eight", 8}, {"nine", 9},
+             {"ten", 10}, {"both", 2}}};
+        static constexpr std::array<std::string_view, 3> vague = {"several", "multiple", "various"};
+        const auto singular = [](std::string_view w) -> std::optional<std::string> {
+            for (const CountedItem& item : counted_items())
+                if (w == item.noun || w == item.plural) return std::string(item.noun);
+            if (w == "reaction" || w == "reactions") return std::string("reaction");
+            if (w == "gases") return std::string("gas");
+            if (is_one_of(w, substance_nouns)) return w == "species" ? std::string(w) : normalize_word(w);
+            return std::nullopt;
+        };
+        const auto plural = [&](std::string_view w) { return singular(w) && (w == "species" || w != *singular(w)); };
+        // A count in words, or a whole number written as digits.
+        const auto count_of = [&](std::string_view w, bool digits) -> std::optional<std::optional<std::size_t>> {
+            for (const auto& [word, n] : numbers)
+                if (w == word) return std::optional<std::size_t>(n);
+            if (is_one_of(w, vague)) return std::optional<std::size_t>();
+            if (digits && !w.empty() && w.size() <= 2 && w.find_first_not_of("0123456789") == std::string_view::npos) {
+                const std::size_t n = std::stoul(std::string(w));
+                if (n >= 2) return std::optional<std::size_t>(n);
+            }
+            return std::nullopt;
+        };
+        const std::size_t n = q_.tokens.size();
+        const auto word_at = [&](std::size_t k) {
+            return k < n && q_.tokens[k].kind == TokenKind::Word && !(k < q_.unit_text.size() && q_.unit_text[k]);
+        };
+        std::vector<ItemCount> found;
+        for (std::size_t i = 0; i < n; ++i) {
+            const QuestionToken& t = q_.tokens[i];
+            if (i < q_.unit_text.size() && q_.unit_text[i]) continue;
+            // "a two-feed column".
+            if (t.kind == TokenKind::Word && t.lower.find('-') != std::string::npos) {
+                const std::vector<std::string_view> halves = split(t.lower, '-');
+                if (halves.size() == 2)
+                    if (const auto count = count_of(halves[0], false))
+                        if (const auto noun = singular(halves[1])) found.push_back({i, i, *count, *noun});
+                continue;
+            }
+            const auto count = count_of(t.lower, t.kind == TokenKind::Number);
+            if (!count) continue;
+            // The noun within three words: "two separate liquid feeds",
+            // "two particle sizes", "two kinds of feed".
+            for (std::size_t j = i + 1, seen = 0; word_at(j) && seen < 3; ++j, ++seen) {
+                const std::string& w = q_.tokens[j].lower;
+                if (plural(w)) {
+                    found.push_back({i, j, *count, *singular(w)});
+                    break;
+                }
+                if (singular(w) && word_at(j + 1) && is_one_of(q_.tokens[j + 1].lower, counted_sorts)) {
+                    found.push_back({i, j + 1, *count, *singular(w), false, normalize_word(q_.tokens[j + 1].lower)});
+                    break;
+                }
+                if (is_one_of(w, counted_sorts) && word_at(j + 2) && q_.tokens[j + 1].lower == "of" &&
+                    singular(q_.tokens[j + 2].lower)) {
+                    found.push_back({i, j + 2, *count, *singular(q_.tokens[j + 2].lower)});
+                    break;
+                }
+                // Another plural is what the count is of ("two CSTRs").
+                if (is_stop_word(w) || normalize_word(w) != w) break;
+            }
+        }
+        // "with a coil and a jacket": two parts of one use, of which the
+        // capability takes one.
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!word_at(i)) continue;
+            const std::string& x = q_.tokens[i].lower;
+            std::size_t j = i + 1;
+            if (!word_at(j) || (q_.tokens[j].lower != "and" && q_.tokens[j].lower != "plus")) continue;
+            ++j;
+            if (word_at(j) && (q_.tokens[j].lower == "a" || q_.tokens[j].lower == "an" || q_.tokens[j].lower == "the"))
+                ++j;
+            if (!word_at(j) || q_.tokens[j].lower == x) continue;
+            const std::string& y = q_.tokens[j].lower;
+            const auto use_of = [](std::string_view w) {
+                for (const CountedItem& item : counted_items())
+                    if (w == item.noun) return item.use;
+                return std::string_view();
+            };
+            if (use_of(x).empty() || use_of(x) != use_of(y)) continue;
+            std::size_t first = i;
+            if (first > 0 && word_at(first - 1) &&
+                (q_.tokens[first - 1].lower == "a" || q_.tokens[first - 1].lower == "an" ||
+                 q_.tokens[first - 1].lower == "the" || q_.tokens[first - 1].lower == "both"))
+                --first;
+            found.push_back({first, j, 2, *singular(x), true});
+        }
+        return found;
+    }
+
+    // Whether words beside a count make its parts one whole ("the two feeds
+    // mixed into one stream", "the combined flow of both feeds"): the words
+    // of its clause, up to a value.
+    bool items_joined(const ItemCount& c) const {
+        const std::size_t n = q_.tokens.size();
+        const auto ends = [&](std::size_t k) {
+            const QuestionToken& t = q_.tokens[k];
+            return t.kind == TokenKind::Number || t.kind == TokenKind::List || t.text == "=" ||
+                (t.kind == TokenKind::Punct && std::string_view(".;:,?!").find(t.text) != std::string_view::npos);
+        };
+        const auto joined = [&](std::size_t k) {
+            return q_.tokens[k].kind == TokenKind::Word && is_one_of(normalize_word(q_.tokens[k].lower), joined_words);
+        };
+        for (std::size_t k = c.first; k > 0 && !ends(k - 1); --k)
+            if (joined(k - 1)) return true;
+        for (std::size_t k = c.last + 1; k < n && !ends(k); ++k)
+            if (joined(k)) return true;
+        return false;
+    }
+
+    // Whether the words right before a value's symbol make it the whole of
+    // several parts ("combined v0 = ...", "total flow F = ...").
+    bool said_whole(const PlacedValue& placed) const {
+        std::size_t k = placed.position;
+        while (k > 0 && (q_.tokens[k - 1].text == "=" || q_.tokens[k - 1].text == ":")) --k;
+        if (k > 0 && assigned(k - 1)) --k;
+        for (std::size_t seen = 0; k > 0 && seen < 3; ++seen) {
+            const QuestionToken& t = q_.tokens[--k];
+            if (t.kind != TokenKind::Word) break;
+            if (is_one_of(normalize_word(t.lower), joined_words)) return true;
+        }
+        return false;
+    }
+
+    // "CSTR with three feeds: v0 = ... for the feed", "Rackett with two
+    // liquids", "batch with two reactions": a count of parts, substances or
+    // reactions of which the capability models one. Its values are one
+    // part's or the whole's by guess, so the inputs of the part are left out.
+    std::optional<ConditionDoubt> several_items() const {
+        const pack::Procedure& p = q_.procedure;
+        // The capability's own words, one by one (its field, "liquid
+        // extraction", says nothing of how many it models); the words of
+        // what its quantities are, whole: a plural there ("temperatures of
+        // both fluids") says it models several.
+        std::vector<std::string_view> texts = {p.name};
+        for (const std::string& a : p.assumptions) texts.push_back(a);
+        std::vector<std::vector<std::string>> told_words;
+        WordSet whole_words;
+        for (const pack::InputSpec& input : p.inputs) texts.push_back(input.meaning);
+        for (const pack::OutputSpec& output : p.outputs) texts.push_back(output.meaning);
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            told_words.push_back(text_pieces(texts[k]));
+            for (const QuestionToken& t : tokenize(texts[k])) {
+                if (t.kind != TokenKind::Word) continue;
+                // "liquid-liquid extraction": a word doubled names two.
+                const std::vector<std::string_view> halves = split(t.lower, '-');
+                if (halves.size() == 2 && halves[0] == halves[1]) whole_words.insert(normalize_word(halves[0]) + "s");
+                if (k < 1 + p.assumptions.size()) continue;
+                for (std::string_view word : halves) whole_words.emplace(word);
+            }
+        }
+        const bool lists = std::any_of(p.inputs.begin(), p.inputs.end(), [](const pack::InputSpec& input) {
+            return input.type == "vector" || input.type == "matrix";
+        });
+        const auto inputs_saying = [&](std::span<const std::string_view> words) {
+            std::vector<std::string> symbols;
+            for (const pack::InputSpec& input : p.inputs) {
+                if (input.type == "choice") continue;
+                const std::vector<std::string> meaning = text_pieces(input.meaning);
+                if (std::none_of(words.begin(), words.end(), [&](std::string_view w) { return text_says(meaning, w); }))
+                    continue;
+                const auto placed = std::find_if(q_.placed.begin(), q_.placed.end(),
+                                                 [&](const PlacedValue& v) { return v.symbol == input.symbol; });
+                if (placed != q_.placed.end() && said_whole(*placed)) continue;
+                symbols.push_back(input.symbol);
+            }
+            return symbols;
+        };
+        const auto listing = [](std::span<const std::string> symbols) {
+            std::string text;
+            for (std::size_t k = 0; k < symbols.size(); ++k)
+                text += (k == 0 ? "" : k + 1 == symbols.size() ? " and " : ", ") + symbols[k];
+            return text;
+        };
+        for (const ItemCount& c : item_counts()) {
+            if (items_joined(c)) continue;
+            std::string said;
+            for (std::size_t k = c.first; k <= c.last; ++k)
+                said += (k == c.first || !q_.tokens[k].space_before ? "" : " ") + q_.tokens[k].text;
+            static constexpr std::array<std::string_view, 11> number_names = {
+                "", "one", "both", "all three", "all four", "all five", "all six", "all seven", "all eight",
+                "all nine", "all ten"};
+            const std::string all = c.count && *c.count < number_names.size() ? std::string(number_names[*c.count])
+                                                                             : std::string("all");
+            // One pure substance's constants: whose they are is unclear.
+            const std::vector<std::string> constants = inputs_saying(substance_constants);
+            if (!lists && !constants.empty() && is_one_of(c.noun, substance_nouns))
+                return ConditionDoubt{"the question says '" + said +
+                                          "', but the capability is for one pure substance, and it does not say whose " +
+                                          listing(constants) + (constants.size() == 1 ? " is" : " are") + " given",
+                                      constants};
+            // A plural in the capability's words, or an input that counts
+            // the parts, says it models several.
+            const CountedItem* item = nullptr;
+            for (const CountedItem& known : counted_items())
+                if (known.noun == c.noun) item = &known;
+            const std::string plural = item ? std::string(item->plural) : c.noun + "s";
+            if (whole_words.contains(plural)) continue;
+            if (c.noun == "reaction") {
+                const std::vector<std::string> constants = inputs_saying(std::array<std::string_view, 1>{"rate constant"});
+                if (constants.empty() || (c.count && *c.count <= constants.size())) continue;
+                return ConditionDoubt{"the question says '" + said + "', but the capability models " +
+                                          (constants.size() == 1 ? std::string("one reaction, with the rate constant ")
+                                                                 : std::to_string(constants.size()) +
+                                                   " reactions, with the rate constants ") +
+                                          listing(constants),
+                                      constants};
+            }
+            if (!item ||
+                std::none_of(item->told.begin(), item->told.end(), [&](std::string_view w) { return texts_say(told_words, w); }))
+                continue;
+            if (std::any_of(p.inputs.begin(), p.inputs.end(), [&](const pack::InputSpec& input) {
+                    return (input.type == "vector" || input.type == "matrix") &&
+                        text_says(text_pieces(input.meaning), item->noun);
+                }))
+                continue;
+            const std::vector<std::string> owned = inputs_saying(item->owned);
+            const std::string one = c.pair ? std::string(item->use)
+                : c.sort.empty() || c.sort == "stream"   ? c.noun
+                                                          : c.noun + " " + c.sort;
+            std::string text = "the question says '" + said + "', but the capability models one " + one;
+            if (!owned.empty())
+                text += ": whether " + listing(owned) + (owned.size() == 1 ? " is" : " are") + " of one " +
+                    (c.pair ? std::string("of them") : one) + " or of " + all + " is unclear";
+            return ConditionDoubt{std::move(text), owned};
+        }
+        return std::nullopt;
+    }
+
     std::optional<std::string> whole_for_each(const pack::InputSpec& spec, std::size_t position) const {
         if (q_.tokens[position].kind != TokenKind::Number) return std::nullopt;
         const std::vector<std::string> meaning = text_pieces(spec.meaning);
@@ -3791,6 +4097,28 @@ private:
             // word of a list's meaning.
             for (std::size_t j = k + 1; j < words.size() && j <= k + 3; ++j) {
                 if (is_stop_word(words[j])) continue;
+                // "three components" counts the items of a mixture's lists,
+                // whose meaning names a fraction rather than a component;
+                // a list of another size is of other items.
+                static constexpr std::array<std::string_view, 4> substances = {"component", "substance", "compound",
+                                                                               "specie"};
+                if (is_one_of(words[j], substances)) {
+                    std::optional<ConditionDoubt> d;
+                    for (const Listed& l : lists) {
+                        if (!l.per_substance || l.size == count->second) continue;
+                        if (!d)
+                            d = ConditionDoubt{"the question says '" + words[k] + " " + q_.tokens[all_[j].token].text +
+                                                   "', but " + l.spec->symbol + " has " + std::to_string(l.size) +
+                                                   " items",
+                                               {}};
+                        for (const Listed& other : lists)
+                            if (other.size == l.size &&
+                                std::find(d->symbols.begin(), d->symbols.end(), other.spec->symbol) == d->symbols.end())
+                                d->symbols.push_back(other.spec->symbol);
+                    }
+                    if (d) return d;
+                    break;
+                }
                 std::optional<ConditionDoubt> d = against(count->second, words[k] + " " + words[j], words[j]);
                 bool named = false;
                 for (const Listed& l : lists) named = named || text_says(l.meaning, words[j]);
