@@ -1637,7 +1637,7 @@ private:
                 if (std::find(doubt.symbols.begin(), doubt.symbols.end(), share.symbol) != doubt.symbols.end())
                     continue;
                 doubt.text += (doubt.text.empty() ? "" : "; ") + std::string("the question says ") + amount.symbol +
-                    " is of " + said + ", which holds " + (holds ? "solute" : "none") + ", but gives " + share.symbol +
+                    " is of " + said + ", which holds " + (holds ? "solute" : "no solute") + ", but gives " + share.symbol +
                     " = " + written(share.position);
                 doubt.symbols.push_back(share.symbol);
             }
