@@ -224,4 +224,27 @@ TEST(NamedResult, AValueWhoseWordsDescribeAResultStaysOffTheForm) {
     EXPECT_FALSE(result["request"]["inputs"].contains("K")) << json::write(result);
 }
 
+// "Find: closed-loop stability", "What is the stability of the closed
+// loop?": a noun of a quality asks for the verdict its adjective names
+// ("stable or unstable"), not for the primary number the capability is
+// named for. A heading that asks nothing, or another result asked by its
+// own words, keeps its reading; a verdict of another loop is refused.
+TEST(NamedResult, AQualityNounAsksForTheVerdictItsAdjectiveNames) {
+    constexpr const char* loop = "chemeng_closed_loop_stability";
+    constexpr const char* inputs = R"({"num":[1],"den":[1,3,3,1],"Kc":10.0})";
+    const Answered answered[] = {
+        {"Loop FIC-12\nG(s) num = [1]\nden = [1, 3, 3, 1]\nKc = 10\nFind: closed-loop stability", loop, "stable",
+         inputs},
+        {"num = [1], den = [1, 3, 3, 1], Kc = 10. What is the stability of the closed loop?", loop, "stable", inputs},
+        {"num = [1], den = [1, 3, 3, 1], Kc = 10. Stability?", loop, "stable", inputs},
+        {"Closed-loop stability of a P-controlled process: num = [1], den = [1, 3, 3, 1], Kc = 10.", loop, "max_real",
+         inputs},
+        {"Closed-loop stability: num = [1], den = [1, 3, 3, 1], Kc = 10. Largest real part of the poles?", loop,
+         "max_real", inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    expect_refused({"num = [1], den = [1, 3, 3, 1], Kc = 10. What is the open-loop stability?", loop,
+                    "the question asks about 'open'", inputs});
+}
+
 } // namespace

@@ -5646,3 +5646,108 @@ TEST(SureReading, ASymbolInAnotherSenseThanItsInputIsNoSureValue) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// "Tc = 647.1 K of benzene" beside a heat of vaporisation of water, "V0 =
+// 1 m3 of brine" beside C0 = 0: a substance said after one value tells what
+// that value is of. In a capability of one substance, its other constants
+// said of no substance or of another may be another's; a stream said to be
+// water or brine must hold the concentration given for it. The value the
+// words make unsure is left out of the form; where the words agree with the
+// values, or name the substance for the whole question, it is answered.
+TEST(SureReading, ASubstanceSaidOfOneValueMustHoldForTheOthers) {
+    constexpr const char* watson = "chemeng_watson_heat_of_vaporization";
+    constexpr const char* watson_kept = R"j({"T":"25 degC","T_ref":"100 degC","Hvap_ref":"40.656 kJ/mol"})j";
+    constexpr const char* filling = "chemeng_variable_volume_tank";
+    constexpr const char* mixing = "chemeng_unsteady_mixing_tank";
+    const Refused refused[] = {
+        {"Watson: Hvap = 40.656 kJ/mol at T_ref = 100 degC, Tc = 647.1 K of benzene. What is the heat of "
+         "vaporisation at T = 25 degC?",
+         watson, "the question says 'of benzene' after Tc alone, and does not say whose Hvap_ref is", watson_kept},
+        {"Watson: Water: Hvap = 40.656 kJ/mol at T_ref = 100 degC, Tc = 562.2 K of benzene. Hvap at T = 25 degC?",
+         watson, "and names water besides: Hvap_ref may be of another substance than Tc", watson_kept},
+        {"Lee-Kesler: T = 350 K, Tc = 562.2 K of benzene, Pc = 48.9 bar, omega = 0.210. Vapour pressure?",
+         "chemeng_lee_kesler_vapour_pressure", "'of benzene' after Tc alone, and does not say whose Pc, omega are",
+         R"j({"T":"350 K","Pc":"48.9 bar","omega":0.21})j"},
+        {"Riedel: Tb = 351.4 K, Tc = 513.9 K, Pc = 61.4 bar of ethanol. Heat of vaporisation at the normal boiling "
+         "point?",
+         "chemeng_riedel_heat_of_vaporization", "'of ethanol' after Pc alone", R"j({"Tb":"351.4 K","Tc":"513.9 K"})j"},
+        {"Filling well-mixed tank: V0 = 1 m3 of brine, q_in = 2 L/s of water, q_out = 1 L/s, C_in = 1 mol/L, C0 = 0 "
+         "mol/m3, t = 1000 s. What is the concentration?",
+         filling,
+         "the question says V0 is of brine, which holds solute, but gives C0 = 0 mol/m3; the question says q_in is "
+         "of water, which holds no solute, but gives C_in = 1 mol/L",
+         R"j({"V0":"1 m^3","q_in":"2 L/s","q_out":"1 L/s","t":"1000 s"})j"},
+        {"Draining tank: V0 = 10 m3 of brine, q_in = 0.5 m3/min of pure water, q_out = 1 m3/min, C0 = 200 mol/m3, "
+         "C_in = 50 mol/m3, t = 5 min. Concentration?",
+         filling, "q_in is of pure water, which holds no solute, but gives C_in = 50 mol/m3",
+         R"j({"V0":"10 m^3","q_in":"0.5 m^3/min","q_out":"1 m^3/min","C0":"200 mol/m^3","t":"5 min"})j"},
+        {"Unsteady mixing tank: V = 2 m^3 of brine, q = 0.01 m^3/s, C_in = 1 mol/L, C0 = 0 mol/L, t = 10 min. "
+         "Concentration in the tank?",
+         mixing, "V is of brine, which holds solute, but gives C0 = 0 mol/L",
+         R"j({"V":"2 m^3","q":"0.01 m^3/s","C_in":"1 mol/L","t":"10 min"})j"},
+        {"Unsteady mixing tank: V = 2 m^3, q = 0.01 m^3/s of brine, C_in = 0, C0 = 2 mol/L, t = 10 min. "
+         "Concentration in the tank?",
+         mixing, "q is of brine, which holds solute, but gives C_in = 0",
+         R"j({"V":"2 m^3","q":"0.01 m^3/s","C0":"2 mol/L","t":"10 min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        // The substance named for the whole question as well.
+        {"Watson, benzene: Hvap = 30.72 kJ/mol at T_ref = 353.2 K, Tc = 562.2 K of benzene. Hvap at T = 300 K?",
+         watson, "Hvap", R"j({"T":"300 K","T_ref":"353.2 K","Hvap_ref":"30.72 kJ/mol","Tc":"562.2 K"})j"},
+        {"Lee-Kesler: benzene at T = 350 K, Tc = 562.2 K, Pc = 48.9 bar, omega = 0.210. Vapour pressure?",
+         "chemeng_lee_kesler_vapour_pressure", "Psat", R"j({"T":"350 K","Tc":"562.2 K","Pc":"48.9 bar","omega":0.21})j"},
+        {"Watson: Hvap = 40.656 kJ/mol at T_ref = 100 degC, Tc = 647.1 K. What is the heat of vaporisation at T = "
+         "25 degC?",
+         watson, "Hvap", R"j({"T":"25 degC","T_ref":"100 degC","Hvap_ref":"40.656 kJ/mol","Tc":"647.1 K"})j"},
+        // Words that agree with the concentrations.
+        {"Draining tank: V0 = 10 m3 of brine, q_in = 0.5 m3/min of pure water, q_out = 1 m3/min, C0 = 200 mol/m3, "
+         "C_in = 0, t = 5 min. Concentration?",
+         filling, "C",
+         R"j({"V0":"10 m^3","q_in":"0.5 m^3/min","q_out":"1 m^3/min","C_in":"0 mol/m^3","C0":"200 mol/m^3","t":"5 min"})j"},
+        {"Unsteady mixing tank: V = 2 m^3 of water in the tank, q = 0.01 m^3/s, C_in = 1 mol/L, C0 = 0 mol/L, t = "
+         "10 min. Concentration in the tank?",
+         mixing, "C", R"j({"V":"2 m^3","q":"0.01 m^3/s","C_in":"1 mol/L","C0":"0 mol/L","t":"10 min"})j"},
+        {"Variable-volume tank: V0 = 1 m3 of brine, q_in = 2 L/s, q_out = 1 L/s, C_in = 1 mol/L, C0 = 0.5 mol/L, t = "
+         "1000 s. Concentration?",
+         filling, "C",
+         R"j({"V0":"1 m^3","q_in":"2 L/s","q_out":"1 L/s","C_in":"1 mol/L","C0":"0.5 mol/L","t":"1000 s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// The heat of reaction is given per mole of extent: asked per mole of a
+// named substance ("per mole of ammonia", two of which form per extent) it
+// is another number. Per mole of extent, of reaction, or per mol alone is
+// the result as given.
+TEST(SureReading, AResultPerMoleOfExtentIsNotPerMoleOfASubstance) {
+    constexpr const char* kirchhoff = "chemeng_reaction_enthalpy_at_temperature";
+    const auto question = [](const char* asked) {
+        return std::string("Kirchhoff: nu = [-1, -3, 2], cp = [[27.27, 0.004927, 0, 0], [27.01, 0.003509, 0, 0], "
+                           "[24.62, 0.03753, -7.1e-6, 0]], dH0 = -92220 J/mol at T0 = 298.15 K. ") +
+            asked;
+    };
+    constexpr const char* inputs = R"j({"nu":[-1,-3,2],"cp":[[27.27,0.004927,0,0],[27.01,0.003509,0,0],)j"
+                                   R"j([24.62,0.03753,-7.1e-6,0]],"dH0":"-92220 J/mol","T0":"298.15 K","T":"700 K"})j";
+    const std::string ammonia = question("Heat of reaction at T = 700 K, per mole of ammonia?");
+    const std::string hydrogen = question("Heat of reaction at T = 700 K, per mole of hydrogen?");
+    const std::string formed = question("Heat of reaction at T = 700 K, per mole of ammonia formed?");
+    const Refused refused[] = {
+        {ammonia.c_str(), kirchhoff,
+         "the result dH is heat of reaction at T, per mole of extent, not the asked 'per mole of ammonia'", inputs},
+        {hydrogen.c_str(), kirchhoff, "not the asked 'per mole of hydrogen'", inputs},
+        {formed.c_str(), kirchhoff, "not the asked 'per mole of ammonia formed'", inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string extent = question("Heat of reaction at T = 700 K, per mole of extent?");
+    const std::string reaction = question("Heat of reaction at T = 700 K, per mole of reaction?");
+    const std::string per_mol = question("Heat of reaction at T = 700 K, per mol?");
+    const std::string plain = question("Heat of reaction at T = 700 K?");
+    const Answered answered[] = {
+        {extent.c_str(), kirchhoff, "dH", inputs},
+        {reaction.c_str(), kirchhoff, "dH", inputs},
+        {per_mol.c_str(), kirchhoff, "dH", inputs},
+        {plain.c_str(), kirchhoff, "dH", inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}

@@ -5207,7 +5207,8 @@ private:
     }
 
     // The basis a result is given on: the one its meaning writes ("mol per
-    // mol fuel"), the kind of its fraction ("mole fraction"), or that of the
+    // mol fuel", or only what it is per: "heat of reaction at T, per mole of
+    // extent"), the kind of its fraction ("mole fraction"), or that of the
     // input it is the same ratio as ("solute ratio" of the feed, "kg solute
     // per kg carrier").
     std::optional<Basis> result_basis(const pack::OutputSpec& output) const {
@@ -5216,8 +5217,17 @@ private:
             std::size_t from = 0;
             for (std::size_t k = 0; k < tokens.size(); ++k) {
                 if (tokens[k].kind == TokenKind::Punct) from = k + 1;
-                if (tokens[k].lower == "per")
-                    if (std::optional<Basis> basis = basis_at(tokens, from, k, tokens.size())) return basis;
+                if (tokens[k].lower != "per") continue;
+                if (std::optional<Basis> basis = basis_at(tokens, from, k, tokens.size())) return basis;
+                if (k != from || k + 1 >= tokens.size() || amount_kind(tokens[k + 1].text).empty()) continue;
+                Basis basis;
+                basis.under = amount_kind(tokens[k + 1].text);
+                basis.text = "per " + tokens[k + 1].text;
+                for (std::size_t j = k + 2; j < tokens.size() && tokens[j].kind == TokenKind::Word; ++j) {
+                    basis.text += " " + tokens[j].text;
+                    if (!is_stop_word(tokens[j].lower)) basis.under_words.push_back(normalize_word(tokens[j].lower));
+                }
+                return basis;
             }
             return std::nullopt;
         };
@@ -5310,9 +5320,14 @@ private:
                 text += " " + tokens_[j].text;
                 if (!is_stop_word(tokens_[j].lower)) words.push_back(normalize_word(tokens_[j].lower));
             }
-            const bool same_words = std::all_of(words.begin(), words.end(), [&](const std::string& w) {
-                return std::find(own->under_words.begin(), own->under_words.end(), w) != own->under_words.end();
-            });
+            // A mole of extent is as often said a mole of reaction.
+            const auto own_word = [&](const std::string& w) {
+                const auto has = [&](std::string_view word) {
+                    return std::find(own->under_words.begin(), own->under_words.end(), word) != own->under_words.end();
+                };
+                return has(w) || (w == "reaction" && has("extent"));
+            };
+            const bool same_words = std::all_of(words.begin(), words.end(), own_word);
             if (own->under != under || (!own->under_words.empty() && !same_words))
                 doubt("the result " + output->symbol + " is " + output->meaning + ", not the asked '" + text + "'");
             return;

@@ -469,6 +469,29 @@ constexpr std::array<std::string_view, 30> part_words =
      // A packed bed's solid, which the fluid that flows through it is not.
      "particle", "pellet", "catalyst", "solid"};
 
+// Words of the meaning of a constant that is a substance's own (its
+// critical point, its acentric factor, its Antoine coefficients, its
+// boiling point, its heat of vaporisation).
+constexpr std::array<std::string_view, 6> substance_constants = {"critical", "acentric",     "antoine",
+                                                                 "boiling",  "vaporisation", "vaporization"};
+
+// What says which stream of a unit a quantity is of: the one flowing in, or
+// the content held at the start.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> stream_roles = {{
+    {"inlet", "in"},
+    {"inflow", "in"},
+    {"flow in", "in"},
+    {"entering", "in"},
+    {"feed", "in"},
+    {"at t", "start"},
+    {"initial", "start"},
+    {"tank", "start"},
+}};
+
+// Liquids that hold a solute, and the words that say a solvent holds none.
+constexpr std::array<std::string_view, 3> solution_words = {"brine", "solution", "seawater"};
+constexpr std::array<std::string_view, 4> solvent_states = {"pure", "fresh", "clean", "distilled"};
+
 // The parts above that are substances, which say what a fluid is.
 constexpr std::array<std::string_view, 4> substance_parts = {"water", "oil", "brine", "rock"};
 
@@ -1079,6 +1102,8 @@ private:
         if (auto d = reversed_reversible()) return with_doubted(std::move(*d));
         if (auto d = batch_at_steady_state()) return general(d);
         if (auto d = two_substances()) return general(d);
+        if (auto d = substance_of_one_value()) return with_doubted(std::move(*d));
+        if (auto d = substance_against_concentration()) return with_doubted(std::move(*d));
         if (auto d = numbered_species()) return d;
         if (auto d = gas_with_mole_change()) return general(d);
         if (auto d = rate_of_another_species()) {
@@ -1603,18 +1628,7 @@ private:
     // Capabilities of mixtures, of streams that mix and of a chosen fuel
     // burnt in air take several; a choice of shape or unit does not.
     std::optional<std::string> two_substances() const {
-        const auto chooses_a_substance = [](const pack::InputSpec& spec) {
-            return std::any_of(spec.choices.begin(), spec.choices.end(), [](const std::string& choice) {
-                return is_one_of(py::lower_text(choice), chemical_names);
-            });
-        };
-        for (const pack::InputSpec& spec : q_.procedure.inputs)
-            if ((spec.type == "choice" && chooses_a_substance(spec)) || spec.type == "list" || spec.type == "matrix" ||
-                text_says(text_pieces(spec.meaning), "component") || text_says(text_pieces(spec.meaning), "species") ||
-                text_says(text_pieces(spec.meaning), "concentration"))
-                return std::nullopt;
-        for (const auto& [symbol, value] : q_.values)
-            if (std::holds_alternative<engine::InputValue::Json>(value.value)) return std::nullopt;
+        if (!of_one_fluid()) return std::nullopt;
         std::vector<std::string> named;
         for (std::size_t i = 0; i + 1 < q_.tokens.size(); ++i) {
             if (q_.tokens[i].lower != "of" && q_.tokens[i].lower != "for") continue;
@@ -1627,6 +1641,163 @@ private:
         if (named.size() < 2) return std::nullopt;
         return "the question gives values of " + named[0] + " and of " + named[1] +
             ", but this capability computes one fluid";
+    }
+
+    // Whether the capability computes for one fluid, all its values of
+    // that fluid: not one of mixtures, of streams that mix or of a chosen
+    // fuel burnt in air, nor a question with lists.
+    bool of_one_fluid() const {
+        const auto chooses_a_substance = [](const pack::InputSpec& spec) {
+            return std::any_of(spec.choices.begin(), spec.choices.end(), [](const std::string& choice) {
+                return is_one_of(py::lower_text(choice), chemical_names);
+            });
+        };
+        for (const pack::InputSpec& spec : q_.procedure.inputs)
+            if ((spec.type == "choice" && chooses_a_substance(spec)) || spec.type == "list" || spec.type == "matrix" ||
+                text_says(text_pieces(spec.meaning), "component") || text_says(text_pieces(spec.meaning), "species") ||
+                text_says(text_pieces(spec.meaning), "concentration"))
+                return false;
+        return std::none_of(q_.values.begin(), q_.values.end(), [](const auto& entry) {
+            return std::holds_alternative<engine::InputValue::Json>(entry.second.value);
+        });
+    }
+
+    // "Hvap = 40.656 kJ/mol at 100 degC, Tc = 647.1 K of benzene": a
+    // substance said after one constant of a capability of one substance,
+    // where the question names no substance for its other constants, or
+    // another: those may be another substance's (the 40.656 kJ/mol at
+    // 100 degC is water's), and the answer would be of no substance. The
+    // value said of the substance is left out.
+    std::optional<ConditionDoubt> substance_of_one_value() const {
+        if (!of_one_fluid()) return std::nullopt;
+        const auto constant = [&](const PlacedValue& placed) {
+            const pack::InputSpec* spec = input(placed.symbol);
+            if (!spec) return false;
+            const std::vector<std::string> meaning = text_pieces(spec->meaning);
+            return std::any_of(substance_constants.begin(), substance_constants.end(),
+                               [&](std::string_view w) { return text_says(meaning, w); });
+        };
+        std::vector<const PlacedValue*> constants;
+        for (const PlacedValue& placed : q_.placed)
+            if (constant(placed)) constants.push_back(&placed);
+        if (constants.size() < 2) return std::nullopt;
+        const std::size_t n = q_.tokens.size();
+        const auto substance_at = [&](std::size_t k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind != TokenKind::Word || (k < q_.unit_text.size() && q_.unit_text[k])) return false;
+            const std::string w = normalize_word(t.lower);
+            return w == "water" || (is_one_of(w, chemical_names) && w != "mixture" && w != "product");
+        };
+        for (const PlacedValue* placed : constants) {
+            std::size_t k = placed->position + 1;
+            while (k < n && k < q_.unit_text.size() && q_.unit_text[k]) ++k;
+            if (k + 1 >= n || q_.tokens[k].lower != "of") continue;
+            std::size_t from = k + 1;
+            if (q_.tokens[from].lower == "the" && from + 1 < n) ++from;
+            std::size_t to = from;
+            while (to < n && substance_at(to)) ++to;
+            if (to == from) continue;
+            std::string own;
+            for (std::size_t j = from; j < to; ++j) own += (j == from ? "" : " ") + q_.tokens[j].lower;
+            // The same substance named elsewhere ("the heat of vaporisation
+            // of benzene", "Benzene: ...") is what the question is about.
+            bool same = false;
+            std::optional<std::string> other;
+            for (std::size_t j = 0; j < n;) {
+                if (j >= from && j < to) {
+                    j = to;
+                    continue;
+                }
+                if (!substance_at(j)) {
+                    ++j;
+                    continue;
+                }
+                std::string name;
+                std::size_t e = j;
+                for (; e < n && substance_at(e); ++e) name += (e == j ? "" : " ") + q_.tokens[e].lower;
+                if (name == own) same = true;
+                else if (!other) other = name;
+                j = e;
+            }
+            if (same && !other) continue;
+            std::string rest;
+            for (const PlacedValue* c : constants)
+                if (c != placed) rest += (rest.empty() ? "" : ", ") + c->symbol;
+            const std::string said = "the question says 'of " + own + "' after " + placed->symbol + " alone, ";
+            if (other)
+                return ConditionDoubt{said + "and names " + *other + " besides: " + rest + " may be of another " +
+                                          "substance than " + placed->symbol,
+                                      {placed->symbol}};
+            return ConditionDoubt{said + "and does not say whose " + rest +
+                                      (rest.find(',') == std::string::npos ? " is" : " are"),
+                                  {placed->symbol}};
+        }
+        return std::nullopt;
+    }
+
+    // "V0 = 1 m3 of brine ... C0 = 0", "q_in = 2 L/s of water ... C_in =
+    // 1 mol/L": a substance said after the volume or flow of a stream says
+    // whether the stream holds solute (brine, a solution) or none (water,
+    // fresh solvent). The concentration given for the same stream (the
+    // inlet's for an inflow, the tank's at the start for its first volume)
+    // must not say otherwise; where it does, the concentration is unsure
+    // and left out.
+    std::optional<ConditionDoubt> substance_against_concentration() const {
+        const auto roles = [](const pack::InputSpec& spec) {
+            const std::vector<std::string> meaning = text_pieces(spec.meaning);
+            std::vector<std::string_view> found;
+            for (const auto& [spelling, role] : stream_roles)
+                if (text_says(meaning, spelling) && std::find(found.begin(), found.end(), role) == found.end())
+                    found.push_back(role);
+            return found;
+        };
+        const auto written = [&](std::size_t position) {
+            std::string text = q_.tokens[position].text;
+            for (std::size_t k = position + 1; k < q_.tokens.size() && k < q_.unit_text.size() && q_.unit_text[k]; ++k)
+                text += (q_.tokens[k].space_before ? " " : "") + q_.tokens[k].text;
+            return text;
+        };
+        const std::size_t n = q_.tokens.size();
+        ConditionDoubt doubt;
+        for (const PlacedValue& amount : q_.placed) {
+            const pack::InputSpec* spec = input(amount.symbol);
+            if (!spec || text_says(text_pieces(spec->meaning), "concentration")) continue;
+            const std::vector<std::string_view> own = roles(*spec);
+            if (own.empty()) continue;
+            std::size_t k = amount.position + 1;
+            while (k < n && k < q_.unit_text.size() && q_.unit_text[k]) ++k;
+            if (k + 1 >= n || q_.tokens[k].lower != "of") continue;
+            ++k;
+            if (q_.tokens[k].lower == "the" || q_.tokens[k].lower == "a" || q_.tokens[k].lower == "an") ++k;
+            std::string said;
+            if (k < n && is_one_of(q_.tokens[k].lower, solvent_states)) said = q_.tokens[k++].text + " ";
+            if (k >= n || q_.tokens[k].kind != TokenKind::Word) continue;
+            const std::string word = normalize_word(q_.tokens[k].lower);
+            said += q_.tokens[k].text;
+            const bool holds = is_one_of(word, solution_words);
+            // Water holds none; a solvent only when said to be fresh.
+            const bool none = word == "water" || (word == "solvent" && said != q_.tokens[k].text);
+            if (!holds && !none) continue;
+            for (const PlacedValue& share : q_.placed) {
+                const pack::InputSpec* of = input(share.symbol);
+                if (!of || !text_says(text_pieces(of->meaning), "concentration")) continue;
+                const std::vector<std::string_view> theirs = roles(*of);
+                if (std::none_of(own.begin(), own.end(), [&](std::string_view role) {
+                        return std::find(theirs.begin(), theirs.end(), role) != theirs.end();
+                    }))
+                    continue;
+                const QuestionToken& value = q_.tokens[share.position];
+                if (value.kind != TokenKind::Number || (holds ? value.number != 0.0 : value.number == 0.0)) continue;
+                if (std::find(doubt.symbols.begin(), doubt.symbols.end(), share.symbol) != doubt.symbols.end())
+                    continue;
+                doubt.text += (doubt.text.empty() ? "" : "; ") + std::string("the question says ") + amount.symbol +
+                    " is of " + said + ", which holds " + (holds ? "solute" : "no solute") + ", but gives " + share.symbol +
+                    " = " + written(share.position);
+                doubt.symbols.push_back(share.symbol);
+            }
+        }
+        if (doubt.symbols.empty()) return std::nullopt;
+        return doubt;
     }
 
     // "gas-phase A -> 2B" for a capability of constant density: a gas whose

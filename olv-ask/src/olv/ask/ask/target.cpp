@@ -41,6 +41,20 @@ std::optional<std::string> meaning_head_noun(std::string_view meaning) {
     return normalize_word(head.back());
 }
 
+// The output that gives a verdict in the adjective of a quality noun
+// ("stability" asks whether it is "stable"): its symbol, or the first word of
+// its meaning, is that adjective.
+const pack::OutputSpec* verdict_output(const pack::Procedure& procedure, std::string_view noun) {
+    if (!noun.ends_with("ility")) return nullptr;
+    const std::string adjective = std::string(noun.substr(0, noun.size() - 5)) + "le";
+    for (const pack::OutputSpec& output : procedure.outputs) {
+        if (py::lower_text(output.symbol) == adjective) return &output;
+        const Tokens meaning = tokenize(output.meaning);
+        if (!meaning.empty() && meaning.front().lower == adjective) return &output;
+    }
+    return nullptr;
+}
+
 // The words of the question clause, normalised, without stop and list words.
 WordSet clause_words(std::span<const QuestionToken> tokens) {
     const auto [start, end] = question_span(tokens);
@@ -376,8 +390,17 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
         return reading;
     }
 
-    // No output's words hold the chosen word: it may be the head noun of the
-    // capability's own name, which names the primary output.
+    // No output's words hold the chosen word: a noun of a quality asked for
+    // ("closed-loop stability") asks for the verdict output that its
+    // adjective names ("stable or unstable"), even where the noun heads the
+    // capability's name; a bare heading that asks nothing keeps the primary.
+    // The verdict is on what the capability is named for, so the name's
+    // words describe it as they describe the primary.
+    if (!asks_nothing)
+        if (const pack::OutputSpec* verdict = verdict_output(procedure, *chosen))
+            return {verdict->symbol, TargetWay::Name, {}};
+    // Else it may be the head noun of the capability's own name, which names
+    // the primary output.
     const std::optional<std::string> name_head = head_noun(procedure.name);
     if (!name_head || *name_head != *chosen || procedure.outputs.empty()) return {};
     for (const pack::OutputSpec& output : procedure.outputs)
