@@ -1094,6 +1094,12 @@ TEST(SureReading, AValueNamedOnlyByItsKindIsOneOfSeveral) {
          pid, "u_last", R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j"},
         {"Recycle with purge: fresh feed 100 mol/s, zA = 0.98, single-pass conversion 25 %, f = 0.1. Recycle flow?",
          purge, "R", R"j({"F0":"100 mol/s","zA":0.98,"X":0.25,"f":0.1})j"},
+        // The words name the input's own head phrase, though a result's
+        // meaning has them further on ("mole fraction of inert in the
+        // recycle and purge").
+        {"Recycle with purge: fresh feed F0 = 100 mol/s, zA = 0.98, single-pass conversion 25 %, purge fraction 0.1. "
+         "Recycle flow?",
+         purge, "R", R"j({"F0":"100 mol/s","zA":0.98,"X":0.25,"f":0.1})j"},
         // The words around the value name the input ("a process with gain").
         {"A PI controller with Kc = 0.8 and integral time 6 min controls a process with gain 1.5 and three lags of 3, "
          "2 and 1 min. What is the gain margin?",

@@ -3686,6 +3686,22 @@ private:
                 if (head.empty() || !said.contains(normalize_word(head.back())) ||
                     !std::all_of(said.begin(), said.end(), [&](const std::string& w) { return other.contains(w); }))
                     return apart;
+                // "purge fraction 0.1": words that make the input's own head
+                // phrase name it, though another quantity's meaning has them
+                // further on ("mole fraction of inert in the recycle and
+                // purge").
+                const auto in_head = [](const std::vector<std::string>& words) {
+                    WordSet pieces;
+                    for (const std::string& w : words)
+                        for (std::string& piece : hyphen_pieces(w)) pieces.insert(normalize_word(piece));
+                    return pieces;
+                };
+                const WordSet own_head = in_head(meaning_head_words(input->meaning));
+                const WordSet other_head = in_head(head);
+                const auto all_in = [&](const WordSet& set) {
+                    return std::all_of(said.begin(), said.end(), [&](const std::string& w) { return set.contains(w); });
+                };
+                if (all_in(own_head) && !all_in(other_head)) return apart;
                 for (const std::string& w : own)
                     if (unicode::length(w) >= 3 && !is_stop_word(w) && !said.contains(w) && !other.contains(w))
                         apart.push_back(w);

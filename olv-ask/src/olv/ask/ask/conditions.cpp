@@ -540,7 +540,7 @@ constexpr std::array<std::string_view, 19> substance_nouns = {
     "fluid",        "hydrocarbons", "hydrocarbon", "solvents", "solvent"};
 
 // A pure substance's own constants, which name whose they are.
-constexpr std::array<std::string_view, 5> substance_constants = {"critical", "acentric", "antoine",
+constexpr std::array<std::string_view, 5> pure_substance_constants = {"critical", "acentric", "antoine",
                                                                  "normal boiling point", "vaporisation"};
 
 // Words after a count that say what is counted of the noun before ("two
@@ -3418,7 +3418,7 @@ private:
             const std::string all = c.count && *c.count < number_names.size() ? std::string(number_names[*c.count])
                                                                              : std::string("all");
             // One pure substance's constants: whose they are is unclear.
-            const std::vector<std::string> constants = inputs_saying(substance_constants);
+            const std::vector<std::string> constants = inputs_saying(pure_substance_constants);
             if (!lists && !constants.empty() && is_one_of(c.noun, substance_nouns))
                 return ConditionDoubt{"the question says '" + said +
                                           "', but the capability is for one pure substance, and it does not say whose " +
