@@ -1519,6 +1519,28 @@ TEST(SureReading, TheUnitAResultIsAskedInIsOfItsKind) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A substance that opens a value's label ("water viscosity mu = 0.5 cP")
+// says whose value it is; in a capability of one fluid, a value of another
+// substance than the one that flows is not the input, and leaves the form.
+TEST(SureReading, AValueLabelledWithAnotherSubstanceIsNotTheFluids) {
+    constexpr const char* head = "Steady radial Darcy flow of ";
+    constexpr const char* tail = ", pe = 3000 psi, pw = 2500 psi, re = 1000 ft, rw = 0.3 ft. What is the oil flow rate?";
+    constexpr const char* kept =
+        R"j({"k":"100 md","h":"30 ft","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j";
+    const auto with = [&](const char* middle) { return std::string(head) + middle + tail; };
+    const std::string water_viscosity = with("oil to a well: k = 100 md, h = 30 ft, water viscosity mu = 0.5 cP");
+    const std::string oil_in_water = with("water to a well: k = 100 md, h = 30 ft, oil viscosity 1.5 cP");
+    const std::string oil_viscosity = with("oil to a well: k = 100 md, h = 30 ft, oil viscosity mu = 1.5 cP");
+    const Refused refused[] = {
+        {water_viscosity.c_str(), darcy, "the question gives values of oil and of water", kept},
+        {oil_in_water.c_str(), darcy, "the question gives values of water and of oil", kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    expect_answered({oil_viscosity.c_str(), darcy, "q",
+                     R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft",)j"
+                     R"j("rw":"0.3 ft"})j"});
+}
+
 // A clause of its own that holds no value but names an input, by its symbol
 // or by its head noun, says what that value is; the value is left out of
 // the form when the clause makes it another quantity.
