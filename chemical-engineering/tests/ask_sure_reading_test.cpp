@@ -1591,6 +1591,38 @@ TEST(SureReading, TheUnitOfTheAnswerSaidApartFromTheAskIsOfItsKind) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A prefix nobody writes for the quantity, whose case swapped is the
+// everyday one, is surely mistyped where it puts the value far outside any
+// process: which was meant is unsure, so the value leaves the form. The
+// everyday prefixes, and "mPa s" of a viscosity, are read.
+TEST(SureReading, AMistypedPrefixLeavesTheValueOut) {
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* virial = "chemeng_virial_compressibility";
+    constexpr const char* ergun_head = "Ergun: eps = 0.4, vs = 0.2 m/s, rho = 850 kg/m3, mu = 5 mPa s, L = 2 m, ";
+    constexpr const char* virial_kept = R"j({"T":"510 K","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j";
+    const auto with = [](const char* head, const char* tail) { return std::string(head) + tail; };
+    const std::string megametres = with(ergun_head, "dp = 3 Mm. Pressure drop?");
+    const std::string millimetres = with(ergun_head, "dp = 3 mm. Pressure drop?");
+    const Refused refused[] = {
+        {megametres.c_str(), ergun, "the question writes dp = 3 Mm, which is 3 megametres; check the unit",
+         R"j({"eps":0.4,"vs":"0.2 m/s","rho":"850 kg/m^3","mu":"5 mPa*s","L":"2 m"})j"},
+        {"Virial: T = 510 K, P = 2.5 mPa, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. Z?", virial,
+         "the question writes P = 2.5 mPa, which is 2.5 millipascals; check the unit", virial_kept},
+        {"Virial: T = 510 K, P = 25 Mbar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. Z?", virial,
+         "which is 25 megabars", virial_kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {millimetres.c_str(), ergun, "dP",
+         R"j({"dp":"3 mm","eps":0.4,"vs":"0.2 m/s","rho":"850 kg/m^3","mu":"5 mPa*s","L":"2 m"})j"},
+        {"Virial: T = 510 K, P = 2.5 MPa, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. Z?", virial, "Z",
+         R"j({"T":"510 K","P":"2.5 MPa","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+        {"Virial: T = 510 K, P = 25 mbar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. Z?", virial, "Z",
+         R"j({"T":"510 K","P":"25 mbar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A substance that opens a value's label ("water viscosity mu = 0.5 cP")
 // says whose value it is; in a capability of one fluid, a value of another
 // substance than the one that flows is not the input, and leaves the form.

@@ -217,6 +217,7 @@ public:
         place_lists(std::move(candidates));
         place_numbers();
         values_doubted_by_marks();
+        check_mistyped_prefixes();
         read_choices();
         check_list_units();
         check_fraction_bases();
@@ -1119,6 +1120,37 @@ private:
                             "the question writes " + *mark + " beside the value of " + spec->symbol +
                                 ", which makes it unsure");
             else doubt("the question writes " + *mark + " beside " + token.text + ", which makes it unsure");
+        }
+    }
+
+    // "dp = 3 Mm", "P = 2.5 mPa": a prefix nobody writes for the quantity,
+    // whose case swapped is the everyday one ("mm", "MPa"), and which puts
+    // the value far outside any length or pressure of a process, is surely
+    // mistyped; which was meant the reader cannot tell, so the value is
+    // unsure. "mPa s" is a viscosity and stays read.
+    void check_mistyped_prefixes() {
+        struct Mistyped {
+            std::string_view written, name, meant;
+            double low, high; // plausible SI values of the quantity
+        };
+        static constexpr std::array<Mistyped, 3> mistyped = {{
+            {"Mm", "megametres", "mm", 1e-9, 1e5},
+            {"mPa", "millipascals", "MPa", 1.0, 1e10},
+            {"Mbar", "megabars", "mbar", 1.0, 1e10},
+        }};
+        for (const PlacedValue& value : placed_) {
+            const QuestionToken& token = tokens_[value.position];
+            if (token.kind != TokenKind::Number || unsure_.contains(value.symbol)) continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, value.position);
+            if (!unit) continue;
+            for (const Mistyped& m : mistyped) {
+                if (unit->text != m.written) continue;
+                const double si = std::fabs(token.number) * unit->unit.factor;
+                if (si == 0.0 || (si >= m.low && si <= m.high)) continue;
+                doubt_value(value.symbol, "the question writes " + value.symbol + " = " + token.text + " " +
+                                              unit->text + ", which is " + token.text + " " + std::string(m.name) +
+                                              "; check the unit (" + std::string(m.meant) + "?)");
+            }
         }
     }
 
