@@ -1628,7 +1628,8 @@ TEST(SureReading, AMistypedPrefixLeavesTheValueOut) {
 // substance than the one that flows is not the input, and leaves the form.
 TEST(SureReading, AValueLabelledWithAnotherSubstanceIsNotTheFluids) {
     constexpr const char* head = "Steady radial Darcy flow of ";
-    constexpr const char* tail = ", pe = 3000 psi, pw = 2500 psi, re = 1000 ft, rw = 0.3 ft. What is the oil flow rate?";
+    constexpr const char* tail =
+        ", pe = 3000 psi, pw = 2500 psi, re = 1000 ft, rw = 0.3 ft. What is the oil flow rate?";
     constexpr const char* kept =
         R"j({"k":"100 md","h":"30 ft","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j";
     const auto with = [&](const char* middle) { return std::string(head) + middle + tail; };

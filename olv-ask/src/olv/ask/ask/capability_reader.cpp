@@ -1147,9 +1147,10 @@ private:
                 if (unit->text != m.written) continue;
                 const double si = std::fabs(token.number) * unit->unit.factor;
                 if (si == 0.0 || (si >= m.low && si <= m.high)) continue;
-                doubt_value(value.symbol, "the question writes " + value.symbol + " = " + token.text + " " +
-                                              unit->text + ", which is " + token.text + " " + std::string(m.name) +
-                                              "; check the unit (" + std::string(m.meant) + "?)");
+                doubt_value(value.symbol,
+                            "the question writes " + value.symbol + " = " + token.text + " " + unit->text +
+                                ", which is " + token.text + " " + std::string(m.name) + "; check the unit (" +
+                                std::string(m.meant) + "?)");
             }
         }
     }
@@ -4251,18 +4252,21 @@ private:
         };
         const auto sentence_end = [&](std::size_t k) {
             return k >= tokens_.size() ||
-                (tokens_[k].kind == TokenKind::Punct && std::string_view(".?!;").find(tokens_[k].text) != std::string_view::npos);
+                (tokens_[k].kind == TokenKind::Punct &&
+                 std::string_view(".?!;").find(tokens_[k].text) != std::string_view::npos);
         };
         // "Answer to be given in", "Result", "Units:": words that say what
         // follows is about the answer, from the start of their sentence.
         const auto answer_words = [&](std::size_t from, std::size_t to) {
-            static constexpr std::array<std::string_view, 16> said = {
-                "answer", "result", "results", "give", "given", "express", "expressed", "report",
-                "reported", "to",  "be",     "please",  "the",   "final",   "units",     "unit"};
+            static constexpr std::array<std::string_view, 16> said = {"answer",   "result",  "results",   "give",
+                                                                      "given",    "express", "expressed", "report",
+                                                                      "reported", "to",      "be",        "please",
+                                                                      "the",      "final",   "units",     "unit"};
             bool any = false;
             for (std::size_t k = from; k < to; ++k) {
                 if (tokens_[k].text == ":" || tokens_[k].text == ",") continue;
-                if (tokens_[k].kind != TokenKind::Word || std::find(said.begin(), said.end(), tokens_[k].lower) == said.end())
+                if (tokens_[k].kind != TokenKind::Word ||
+                    std::find(said.begin(), said.end(), tokens_[k].lower) == said.end())
                     return false;
                 any = any || tokens_[k].lower != "please";
             }
@@ -4274,7 +4278,8 @@ private:
         };
         static constexpr std::array<std::string_view, 6> letters = {"K", "m", "s", "h", "g", "L"};
         for (std::size_t i = std::max<std::size_t>(start, 1); i + 1 < tokens_.size(); ++i) {
-            if (unit_text_[i + 1] || tokens_[i].kind == TokenKind::Number || tokens_[i].kind == TokenKind::List) continue;
+            if (unit_text_[i + 1] || tokens_[i].kind == TokenKind::Number || tokens_[i].kind == TokenKind::List)
+                continue;
             std::optional<UnitReading> unit = read_unit_text(tokens_, i);
             if (!unit && word_at(i, "in")) unit = spelled_unit(i + 1);
             if (!unit) continue;
@@ -4302,7 +4307,8 @@ private:
                 const bool in = word_at(i, "in");
                 const bool closed = sentence_end(after) || (word_at(after, "please") && sentence_end(after + 1));
                 said = closed &&
-                    (from == i + 1 ? word_at(after, "please") : (in && from == i) || answer_words(from, in ? i : i + 1));
+                    (from == i + 1 ? word_at(after, "please")
+                                   : (in && from == i) || answer_words(from, in ? i : i + 1));
             }
             if (!said) continue;
             for (std::size_t k = i + 1; k < after && k < tokens_.size(); ++k) unit_text_[k] = true;

@@ -1481,22 +1481,25 @@ private:
         static constexpr std::array<std::string_view, 5> fluids = {"water", "air", "oil", "steam", "brine"};
         static constexpr std::array<std::string_view, 8> generic = {"mixture", "product", "crude",    "acid",
                                                                     "carbon",  "dioxide", "monoxide", "acetic"};
-        static constexpr std::array<std::string_view, 15> streams = {
-            "hot",    "cold",   "coolant", "steam", "water", "oil",   "air",  "gas",
-            "liquid", "vapour", "vapor",   "solvent", "shell", "tube", "brine"};
-        const bool one_stream = std::none_of(q_.procedure.inputs.begin(), q_.procedure.inputs.end(),
-                                             [&](const pack::InputSpec& spec) {
-                                                 for (const std::string& w : text_pieces(spec.meaning))
-                                                     if (is_one_of(w, streams)) return true;
-                                                 return false;
-                                             });
+        static constexpr std::array<std::string_view, 15> streams = {"hot",   "cold",    "coolant", "steam",  "water",
+                                                                     "oil",   "air",     "gas",     "liquid", "vapour",
+                                                                     "vapor", "solvent", "shell",   "tube",   "brine"};
+        const bool one_stream =
+            std::none_of(q_.procedure.inputs.begin(), q_.procedure.inputs.end(), [&](const pack::InputSpec& candidate) {
+                for (const std::string& w : text_pieces(candidate.meaning))
+                    if (is_one_of(w, streams)) return true;
+                return false;
+            });
         for (std::size_t i = 0; one_stream && i + 2 < q_.tokens.size(); ++i) {
             const QuestionToken& t = q_.tokens[i];
             const std::string w = normalize_word(t.lower);
-            if (t.kind != TokenKind::Word || !(is_one_of(w, fluids) || (is_one_of(w, chemical_names) && !is_one_of(w, generic))))
+            if (t.kind != TokenKind::Word ||
+                !(is_one_of(w, fluids) || (is_one_of(w, chemical_names) && !is_one_of(w, generic))))
                 continue;
-            if (i > 0 && (q_.tokens[i - 1].lower == "of" || q_.tokens[i - 1].lower == "for" ||
-                          (q_.tokens[i - 1].kind == TokenKind::Word && is_substance_word(normalize_word(q_.tokens[i - 1].lower)))))
+            if (i > 0 &&
+                (q_.tokens[i - 1].lower == "of" || q_.tokens[i - 1].lower == "for" ||
+                 (q_.tokens[i - 1].kind == TokenKind::Word &&
+                  is_substance_word(normalize_word(q_.tokens[i - 1].lower)))))
                 continue;
             std::size_t k = i + 1;
             while (k < q_.tokens.size() && k < i + 4 && q_.tokens[k].kind == TokenKind::Word && !is_separator(k) &&
