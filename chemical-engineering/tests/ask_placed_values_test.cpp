@@ -51,9 +51,9 @@ TEST(PlacedValues, AValueWhoseWordsAreNotReadLeavesItsInputEmpty) {
          "z_s = 1.5 m, h_f = 0.4 m. NPSHa?",
          npsh, "the question says 'gauge' of 0.5, not the value of p_s",
          R"j({"p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"1.5 m","h_f":"0.4 m"})j"},
-        // "mD" is no unit the reader knows: 80 is k's all the same, never
-        // the skin's.
-        {"Steady radial flow to a well: k = 80 mD, h = 12 m, mu = 1.8 cP, pe = 200 bar, pw = 150 bar, re = 250 m, "
+        // "mDarcy" is no unit the reader knows: 80 is k's all the same,
+        // never the skin's.
+        {"Steady radial flow to a well: k = 80 mDarcy, h = 12 m, mu = 1.8 cP, pe = 200 bar, pw = 150 bar, re = 250 m, "
          "rw = 0.1 m. Flow rate?",
          "chemeng_radial_darcy_flow", "k needs a unit of its kind",
          R"j({"h":"12 m","mu":"1.8 cP","pe":"200 bar","pw":"150 bar","re":"250 m","rw":"0.1 m"})j"},

@@ -1628,6 +1628,133 @@ TEST(SureReading, TheUnitAResultIsAskedInIsOfItsKind) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// The unit the answer is wanted in may be said outside the asking clause:
+// a sentence of its own ("Answer in mm.", "Units: mol/L.", "cP please."), a
+// bracket after the asked words or after the question, an arrow after the
+// asked symbol. A unit of another kind there asks for another quantity as
+// "in X?" does; one of the result's own kind, or none the reader knows, is
+// the same result.
+TEST(SureReading, TheUnitOfTheAnswerSaidApartFromTheAskIsOfItsKind) {
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* ergun_words =
+        "Ergun: dp = 3 mm, eps = 0.4, vs = 0.2 m/s, rho = 850 kg/m3, mu = 5 cP, L = 2 m. ";
+    constexpr const char* ergun_form =
+        R"j({"dp":"3 mm","eps":0.4,"vs":"0.2 m/s","rho":"850 kg/m^3","mu":"5 cP","L":"2 m"})j";
+    constexpr const char* heating_words =
+        "Batch of 1000 kg liquid, cp = 4.18 kJ/(kg K), T0 = 20 °C, T_s = 120 °C, UA = 2000 W/K, t = 60 min. ";
+    constexpr const char* heating_form =
+        R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"60 min"})j";
+    constexpr const char* series_words =
+        "Series reactions A -> B -> C: k1 = 0.12 1/min, k2 = 0.06 1/min, CA0 = 2 mol/L. Time of the maximum of B, ";
+    constexpr const char* series_form = R"j({"k1":"0.12 1/min","k2":"0.06 1/min","CA0":"2 mol/L"})j";
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    constexpr const char* sensible_words = "Sensible heat: n = 10 kmol, a = 29, b = 0.002, T1 = 300 K, T2 = 500 K. ";
+    constexpr const char* sensible_form = R"j({"n":"10 kmol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j";
+    constexpr const char* virial = "chemeng_virial_compressibility";
+    constexpr const char* virial_words =
+        "Virial: T = 510 K, P = 25 atm, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. Second virial coefficient ";
+    constexpr const char* virial_form = R"j({"T":"510 K","P":"25 atm","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j";
+    const auto with = [](const char* head, const char* tail) { return std::string(head) + tail; };
+    const std::string ergun_mm = with(ergun_words, "Pressure drop dP? Answer in mm.");
+    const std::string ergun_gradient = with(ergun_words, "Pressure drop dP? (in Pa/m)");
+    const std::string ergun_viscosity = with(ergun_words, "Pressure drop dP? cP please.");
+    const std::string ergun_velocity = with(ergun_words, "Pressure drop; units m/s.");
+    const std::string ergun_length = with(ergun_words, "Pressure drop dP (m)?");
+    const std::string heating_time = with(heating_words, "Find T. Answer in seconds.");
+    const std::string series_concentration = with(series_words, "t_max? Units: mol/L.");
+    const std::string sensible_power = with(sensible_words, "Q -> W");
+    const std::string virial_volume = with(virial_words, "(cm3)?");
+    const Refused refused[] = {
+        {ergun_mm.c_str(), ergun, "the question asks for dP in mm, which is no unit of it", ergun_form},
+        {ergun_gradient.c_str(), ergun, "the question asks for dP in Pa/m, which is no unit of it", ergun_form},
+        {ergun_viscosity.c_str(), ergun, "the question asks for dP in cP, which is no unit of it", ergun_form},
+        {ergun_velocity.c_str(), ergun, "the question asks for dP in m/s, which is no unit of it", ergun_form},
+        {ergun_length.c_str(), ergun, "the question asks for dP in m, which is no unit of it", ergun_form},
+        {heating_time.c_str(), heating, "the question asks for T in s, which is no unit of it", heating_form},
+        {series_concentration.c_str(), series, "the question asks for t_max in mol/L, which is no unit of it",
+         series_form},
+        {sensible_power.c_str(), sensible, "the question asks for Q in W, which is no unit of it", sensible_form},
+        // A volume, where the coefficient is a volume per mole.
+        {virial_volume.c_str(), virial, "the question asks for B in cm^3, which is no unit of it", virial_form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string ergun_kpa = with(ergun_words, "Pressure drop dP? Answer in kPa.");
+    const std::string ergun_bar = with(ergun_words, "Pressure drop dP? (in bar)");
+    const std::string ergun_pa = with(ergun_words, "Pressure drop dP? Units: Pa.");
+    const std::string ergun_psi = with(ergun_words, "Pressure drop dP (psi)?");
+    // No unit the reader knows: the result stands as it is.
+    const std::string ergun_si = with(ergun_words, "Pressure drop dP? Answer in SI units.");
+    const std::string heating_celsius = with(heating_words, "Find T. Result in °C please.");
+    const std::string series_minutes = with(series_words, "t_max? (in min)");
+    const std::string sensible_kj = with(sensible_words, "Q -> kJ");
+    const Answered answered[] = {
+        {ergun_kpa.c_str(), ergun, "dP", ergun_form},
+        {ergun_bar.c_str(), ergun, "dP", ergun_form},
+        {ergun_pa.c_str(), ergun, "dP", ergun_form},
+        {ergun_psi.c_str(), ergun, "dP", ergun_form},
+        {ergun_si.c_str(), ergun, "dP", ergun_form},
+        {heating_celsius.c_str(), heating, "T", heating_form},
+        {series_minutes.c_str(), series, "t_max", series_form},
+        {sensible_kj.c_str(), sensible, "Q", sensible_form},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A prefix nobody writes for the quantity, whose case swapped is the
+// everyday one, is surely mistyped where it puts the value far outside any
+// process: which was meant is unsure, so the value leaves the form. The
+// everyday prefixes, and "mPa s" of a viscosity, are read.
+TEST(SureReading, AMistypedPrefixLeavesTheValueOut) {
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* virial = "chemeng_virial_compressibility";
+    constexpr const char* ergun_head = "Ergun: eps = 0.4, vs = 0.2 m/s, rho = 850 kg/m3, mu = 5 mPa s, L = 2 m, ";
+    constexpr const char* virial_kept = R"j({"T":"510 K","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j";
+    const auto with = [](const char* head, const char* tail) { return std::string(head) + tail; };
+    const std::string megametres = with(ergun_head, "dp = 3 Mm. Pressure drop?");
+    const std::string millimetres = with(ergun_head, "dp = 3 mm. Pressure drop?");
+    const Refused refused[] = {
+        {megametres.c_str(), ergun, "the question writes dp = 3 Mm, which is 3 megametres; check the unit",
+         R"j({"eps":0.4,"vs":"0.2 m/s","rho":"850 kg/m^3","mu":"5 mPa*s","L":"2 m"})j"},
+        {"Virial: T = 510 K, P = 2.5 mPa, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. Z?", virial,
+         "the question writes P = 2.5 mPa, which is 2.5 millipascals; check the unit", virial_kept},
+        {"Virial: T = 510 K, P = 25 Mbar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. Z?", virial,
+         "which is 25 megabars", virial_kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {millimetres.c_str(), ergun, "dP",
+         R"j({"dp":"3 mm","eps":0.4,"vs":"0.2 m/s","rho":"850 kg/m^3","mu":"5 mPa*s","L":"2 m"})j"},
+        {"Virial: T = 510 K, P = 2.5 MPa, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. Z?", virial, "Z",
+         R"j({"T":"510 K","P":"2.5 MPa","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+        {"Virial: T = 510 K, P = 25 mbar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. Z?", virial, "Z",
+         R"j({"T":"510 K","P":"25 mbar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A substance that opens a value's label ("water viscosity mu = 0.5 cP")
+// says whose value it is; in a capability of one fluid, a value of another
+// substance than the one that flows is not the input, and leaves the form.
+TEST(SureReading, AValueLabelledWithAnotherSubstanceIsNotTheFluids) {
+    constexpr const char* head = "Steady radial Darcy flow of ";
+    constexpr const char* tail =
+        ", pe = 3000 psi, pw = 2500 psi, re = 1000 ft, rw = 0.3 ft. What is the oil flow rate?";
+    constexpr const char* kept =
+        R"j({"k":"100 md","h":"30 ft","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j";
+    const auto with = [&](const char* middle) { return std::string(head) + middle + tail; };
+    const std::string water_viscosity = with("oil to a well: k = 100 md, h = 30 ft, water viscosity mu = 0.5 cP");
+    const std::string oil_in_water = with("water to a well: k = 100 md, h = 30 ft, oil viscosity 1.5 cP");
+    const std::string oil_viscosity = with("oil to a well: k = 100 md, h = 30 ft, oil viscosity mu = 1.5 cP");
+    const Refused refused[] = {
+        {water_viscosity.c_str(), darcy, "the question gives values of oil and of water", kept},
+        {oil_in_water.c_str(), darcy, "the question gives values of water and of oil", kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    expect_answered({oil_viscosity.c_str(), darcy, "q",
+                     R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft",)j"
+                     R"j("rw":"0.3 ft"})j"});
+}
+
 // A clause of its own that holds no value but names an input, by its symbol
 // or by its head noun, says what that value is; the value is left out of
 // the form when the clause makes it another quantity.

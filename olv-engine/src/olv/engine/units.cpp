@@ -161,11 +161,13 @@ constexpr UnitEntry unit_table[] = {
     {"%", {0, 0, 0, 0, 0, 0, 0, 0}, 0.01, false},
     // Oilfield units, as well tests and reservoir data are written. The
     // barrel is 42 US gallons; a stock-tank barrel is the same volume
-    // measured at surface conditions; the darcy is 9.869233e-13 m^2.
+    // measured at surface conditions; the darcy is 9.869233e-13 m^2, and
+    // the millidarcy is written "md" or, in most well-test reports, "mD".
     {"psi", pressure, 6894.757293168361, false},
     {"bbl", {0, 3, 0, 0, 0, 0, 0, 0}, 0.158987294928, false},
     {"STB", {0, 3, 0, 0, 0, 0, 0, 0}, 0.158987294928, false},
     {"md", {0, 2, 0, 0, 0, 0, 0, 0}, 9.869233e-16, false},
+    {"mD", {0, 2, 0, 0, 0, 0, 0, 0}, 9.869233e-16, false},
     {"cP", {1, -1, -1, 0, 0, 0, 0, 0}, 0.001, false},
 };
 

@@ -191,6 +191,7 @@ public:
         // with its value, as a number does, so that no unit is taken for a
         // word of what the question asks.
         mark_asked_unit();
+        if (!asked_unit_) mark_unit_said_of_result();
         for (std::size_t i = 0; i < asked_tokens_.size(); ++i)
             if (unit_text_[i]) asked_tokens_[i].kind = TokenKind::Number;
         reading_.capability = procedure.key;
@@ -218,6 +219,7 @@ public:
         values_named_by_leftovers();
         reference_states_under_asked_symbol();
         values_doubted_by_marks();
+        check_mistyped_prefixes();
         read_choices();
         check_list_units();
         check_fraction_bases();
@@ -1275,6 +1277,38 @@ private:
                             "the question writes " + *mark + " beside the value of " + spec->symbol +
                                 ", which makes it unsure");
             else doubt("the question writes " + *mark + " beside " + token.text + ", which makes it unsure");
+        }
+    }
+
+    // "dp = 3 Mm", "P = 2.5 mPa": a prefix nobody writes for the quantity,
+    // whose case swapped is the everyday one ("mm", "MPa"), and which puts
+    // the value far outside any length or pressure of a process, is surely
+    // mistyped; which was meant the reader cannot tell, so the value is
+    // unsure. "mPa s" is a viscosity and stays read.
+    void check_mistyped_prefixes() {
+        struct Mistyped {
+            std::string_view written, name, meant;
+            double low, high; // plausible SI values of the quantity
+        };
+        static constexpr std::array<Mistyped, 3> mistyped = {{
+            {"Mm", "megametres", "mm", 1e-9, 1e5},
+            {"mPa", "millipascals", "MPa", 1.0, 1e10},
+            {"Mbar", "megabars", "mbar", 1.0, 1e10},
+        }};
+        for (const PlacedValue& value : placed_) {
+            const QuestionToken& token = tokens_[value.position];
+            if (token.kind != TokenKind::Number || unsure_.contains(value.symbol)) continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, value.position);
+            if (!unit) continue;
+            for (const Mistyped& m : mistyped) {
+                if (unit->text != m.written) continue;
+                const double si = std::fabs(token.number) * unit->unit.factor;
+                if (si == 0.0 || (si >= m.low && si <= m.high)) continue;
+                doubt_value(value.symbol,
+                            "the question writes " + value.symbol + " = " + token.text + " " + unit->text +
+                                ", which is " + token.text + " " + std::string(m.name) + "; check the unit (" +
+                                std::string(m.meant) + "?)");
+            }
         }
     }
 
@@ -4637,6 +4671,83 @@ private:
             if (after < tokens_.size() && tokens_[after].kind == TokenKind::Punct &&
                 std::string_view("?.,;!").find(tokens_[after].text) == std::string_view::npos)
                 continue;
+            for (std::size_t k = i + 1; k < after && k < tokens_.size(); ++k) unit_text_[k] = true;
+            asked_unit_ = {i, *unit};
+            return;
+        }
+    }
+
+    // "q? Answer in psi.", "Units: mol/L.", "bbl please.", "NA? (m/s)",
+    // "Second virial coefficient (cm3)?", "Q -> W": the unit the result is
+    // asked in, said about the answer outside the asking clause's "in X".
+    // The unit ends its sentence or bracket; a unit after a number is that
+    // value's own.
+    void mark_unit_said_of_result() {
+        const auto [start, end] = question_span(tokens_);
+        const auto word_at = [&](std::size_t k, std::string_view lower) {
+            return k < tokens_.size() && tokens_[k].kind == TokenKind::Word && tokens_[k].lower == lower;
+        };
+        const auto sentence_end = [&](std::size_t k) {
+            return k >= tokens_.size() ||
+                (tokens_[k].kind == TokenKind::Punct &&
+                 std::string_view(".?!;").find(tokens_[k].text) != std::string_view::npos);
+        };
+        // "Answer to be given in", "Result", "Units:": words that say what
+        // follows is about the answer, from the start of their sentence.
+        const auto answer_words = [&](std::size_t from, std::size_t to) {
+            static constexpr std::array<std::string_view, 16> said = {"answer",   "result",  "results",   "give",
+                                                                      "given",    "express", "expressed", "report",
+                                                                      "reported", "to",      "be",        "please",
+                                                                      "the",      "final",   "units",     "unit"};
+            bool any = false;
+            for (std::size_t k = from; k < to; ++k) {
+                if (tokens_[k].text == ":" || tokens_[k].text == ",") continue;
+                if (tokens_[k].kind != TokenKind::Word ||
+                    std::find(said.begin(), said.end(), tokens_[k].lower) == said.end())
+                    return false;
+                any = any || tokens_[k].lower != "please";
+            }
+            return any;
+        };
+        const auto sentence_start = [&](std::size_t k) {
+            while (k > 0 && !sentence_end(k - 1) && tokens_[k - 1].text != ",") --k;
+            return k;
+        };
+        static constexpr std::array<std::string_view, 6> letters = {"K", "m", "s", "h", "g", "L"};
+        for (std::size_t i = std::max<std::size_t>(start, 1); i + 1 < tokens_.size(); ++i) {
+            if (unit_text_[i + 1] || tokens_[i].kind == TokenKind::Number || tokens_[i].kind == TokenKind::List)
+                continue;
+            std::optional<UnitReading> unit = read_unit_text(tokens_, i);
+            if (!unit && word_at(i, "in")) unit = spelled_unit(i + 1);
+            if (!unit) continue;
+            std::size_t after = i + unit->count + 1;
+            const bool arrow = tokens_[i].text == ">" && i >= 2 && tokens_[i - 1].text == "-" &&
+                std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(),
+                            [&](const pack::OutputSpec& o) { return o.symbol == tokens_[i - 2].text; });
+            if (!arrow && unicode::length(unit->text) == 1 &&
+                std::find(letters.begin(), letters.end(), unit->text) == letters.end())
+                continue;
+            bool said = false;
+            if (tokens_[i].text == "(" || (word_at(i, "in") && tokens_[i - 1].text == "(")) {
+                // "(cm3)", "(in kW)" after the asked words or after the
+                // question, closing it.
+                const std::size_t open = tokens_[i].text == "(" ? i : i - 1;
+                said = after < tokens_.size() && tokens_[after].text == ")" && open > 0 &&
+                    tokens_[open - 1].kind != TokenKind::Number && !unit_text_[open - 1] && sentence_end(after + 1);
+                if (said) ++after;
+            } else if (arrow) {
+                said = sentence_end(after);
+            } else if (i >= end) {
+                // A sentence of its own after the asking one: "Answer in
+                // psi.", "Units: min.", "bbl please.", "Result in kW please."
+                const std::size_t from = sentence_start(i + 1);
+                const bool in = word_at(i, "in");
+                const bool closed = sentence_end(after) || (word_at(after, "please") && sentence_end(after + 1));
+                said = closed &&
+                    (from == i + 1 ? word_at(after, "please")
+                                   : (in && from == i) || answer_words(from, in ? i : i + 1));
+            }
+            if (!said) continue;
             for (std::size_t k = i + 1; k < after && k < tokens_.size(); ++k) unit_text_[k] = true;
             asked_unit_ = {i, *unit};
             return;

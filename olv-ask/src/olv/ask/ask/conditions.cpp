@@ -1101,7 +1101,7 @@ private:
         if (auto d = reversible_reaction()) return general(d);
         if (auto d = reversed_reversible()) return with_doubted(std::move(*d));
         if (auto d = batch_at_steady_state()) return general(d);
-        if (auto d = two_substances()) return general(d);
+        if (auto d = two_substances()) return with_doubted(std::move(*d));
         if (auto d = substance_of_one_value()) return with_doubted(std::move(*d));
         if (auto d = substance_against_concentration()) return with_doubted(std::move(*d));
         if (auto d = numbered_species()) return d;
@@ -1627,20 +1627,64 @@ private:
     // capability of one fluid, which would compute a fluid that is neither.
     // Capabilities of mixtures, of streams that mix and of a chosen fuel
     // burnt in air take several; a choice of shape or unit does not.
-    std::optional<std::string> two_substances() const {
+    std::optional<ConditionDoubt> two_substances() const {
         if (!of_one_fluid()) return std::nullopt;
         std::vector<std::string> named;
+        std::vector<std::string> labelled;
+        const auto name = [&](const QuestionToken& t) {
+            if (std::find(named.begin(), named.end(), t.lower) == named.end()) named.push_back(t.lower);
+        };
         for (std::size_t i = 0; i + 1 < q_.tokens.size(); ++i) {
             if (q_.tokens[i].lower != "of" && q_.tokens[i].lower != "for") continue;
             std::size_t k = i + 1;
             if (q_.tokens[k].lower == "the" && k + 1 < q_.tokens.size()) ++k;
             const QuestionToken& t = q_.tokens[k];
             if (t.kind != TokenKind::Word || !is_substance_word(normalize_word(t.lower))) continue;
-            if (std::find(named.begin(), named.end(), t.lower) == named.end()) named.push_back(t.lower);
+            name(t);
+        }
+        // "water viscosity mu = 0.5 cP", "oil viscosity 1.5 cP": a fluid
+        // that opens the label of a stated value names whose value it is,
+        // as "of water" does. Capabilities whose inputs are of several
+        // streams ("hot fluid", "coolant") label their values so.
+        static constexpr std::array<std::string_view, 5> fluids = {"water", "air", "oil", "steam", "brine"};
+        static constexpr std::array<std::string_view, 8> generic = {"mixture", "product", "crude",    "acid",
+                                                                    "carbon",  "dioxide", "monoxide", "acetic"};
+        static constexpr std::array<std::string_view, 15> streams = {"hot",   "cold",    "coolant", "steam",  "water",
+                                                                     "oil",   "air",     "gas",     "liquid", "vapour",
+                                                                     "vapor", "solvent", "shell",   "tube",   "brine"};
+        const bool one_stream =
+            std::none_of(q_.procedure.inputs.begin(), q_.procedure.inputs.end(), [&](const pack::InputSpec& candidate) {
+                for (const std::string& w : text_pieces(candidate.meaning))
+                    if (is_one_of(w, streams)) return true;
+                return false;
+            });
+        for (std::size_t i = 0; one_stream && i + 2 < q_.tokens.size(); ++i) {
+            const QuestionToken& t = q_.tokens[i];
+            const std::string w = normalize_word(t.lower);
+            if (t.kind != TokenKind::Word ||
+                !(is_one_of(w, fluids) || (is_one_of(w, chemical_names) && !is_one_of(w, generic))))
+                continue;
+            if (i > 0 &&
+                (q_.tokens[i - 1].lower == "of" || q_.tokens[i - 1].lower == "for" ||
+                 (q_.tokens[i - 1].kind == TokenKind::Word &&
+                  is_substance_word(normalize_word(q_.tokens[i - 1].lower)))))
+                continue;
+            std::size_t k = i + 1;
+            while (k < q_.tokens.size() && k < i + 4 && q_.tokens[k].kind == TokenKind::Word && !is_separator(k) &&
+                   !is_stop_word(q_.tokens[k].lower))
+                ++k;
+            if (k == i + 1 || k >= q_.tokens.size()) continue;
+            if (q_.tokens[k].text != "=" && q_.tokens[k].kind != TokenKind::Number) continue;
+            name(t);
+            // Whose value it is stays in doubt: it leaves the form.
+            const std::size_t at = q_.tokens[k].text == "=" ? k + 1 : k;
+            for (const PlacedValue& placed : q_.placed)
+                if (placed.position == at) labelled.push_back(placed.symbol);
         }
         if (named.size() < 2) return std::nullopt;
-        return "the question gives values of " + named[0] + " and of " + named[1] +
-            ", but this capability computes one fluid";
+        return ConditionDoubt{"the question gives values of " + named[0] + " and of " + named[1] +
+                                  ", but this capability computes one fluid",
+                              labelled};
     }
 
     // Whether the capability computes for one fluid, all its values of
