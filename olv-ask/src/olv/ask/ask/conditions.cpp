@@ -1462,13 +1462,26 @@ private:
         for (const auto& [symbol, value] : q_.values)
             if (std::holds_alternative<engine::InputValue::Json>(value.value)) return std::nullopt;
         std::vector<std::string> named;
+        const auto name = [&](const std::string& word) {
+            if (std::find(named.begin(), named.end(), word) == named.end()) named.push_back(word);
+        };
         for (std::size_t i = 0; i + 1 < q_.tokens.size(); ++i) {
+            // "water's constants": the values are the named substance's, as
+            // "the constants of water" says.
+            const QuestionToken& owner = q_.tokens[i];
+            if (owner.kind == TokenKind::Word) {
+                std::string word = owner.lower;
+                const bool apostrophe = word.ends_with("'s") ||
+                    (q_.tokens[i + 1].text == "'" && i + 2 < q_.tokens.size() && q_.tokens[i + 2].lower == "s");
+                if (word.ends_with("'s")) word.resize(word.size() - 2);
+                if (apostrophe && is_substance_word(normalize_word(word))) name(word);
+            }
             if (q_.tokens[i].lower != "of" && q_.tokens[i].lower != "for") continue;
             std::size_t k = i + 1;
             if (q_.tokens[k].lower == "the" && k + 1 < q_.tokens.size()) ++k;
             const QuestionToken& t = q_.tokens[k];
             if (t.kind != TokenKind::Word || !is_substance_word(normalize_word(t.lower))) continue;
-            if (std::find(named.begin(), named.end(), t.lower) == named.end()) named.push_back(t.lower);
+            name(t.lower);
         }
         if (named.size() < 2) return std::nullopt;
         return "the question gives values of " + named[0] + " and of " + named[1] +

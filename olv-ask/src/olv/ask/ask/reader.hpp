@@ -424,6 +424,13 @@ bool written_as_symbol(std::string_view symbol);
 // before "including" or "excluding" ("stages including the reboiler").
 std::vector<std::string> meaning_head_words(std::string_view meaning);
 
+// The normalised last of an output meaning's head words, if it has any.
+std::optional<std::string> meaning_head_noun(std::string_view meaning);
+
+// Words that say which kind of fraction or flow a noun is, and that people
+// leave out when the kind is plain to them.
+bool is_kind_word(const std::string& word);
+
 // ---------------------------------------------------------------- readings
 
 // No needs, nothing unread and no doubt.

@@ -13,12 +13,6 @@ namespace {
 
 bool is_plain_word(std::string_view word) { return !is_stop_word(word) && !is_list_word(word); }
 
-// Words that say which kind of fraction or flow a noun is, and that people
-// leave out when the kind is plain to them.
-bool is_kind_word(const std::string& word) {
-    return word == "mole" || word == "molar" || word == "mass" || word == "volume" || word == "weight";
-}
-
 WordSet output_word_set(const pack::OutputSpec& output) {
     WordSet set;
     for (std::string& word : word_set(output.meaning)) set.insert(std::move(word));
@@ -33,12 +27,6 @@ std::optional<std::string> head_noun(std::string_view text) {
     const AskedPhrase phrase = asked_phrase(tokens, tokens.size(), 0, tokens.size());
     if (phrase.head.empty()) return std::nullopt;
     return normalize_word(phrase.head.back());
-}
-
-std::optional<std::string> meaning_head_noun(std::string_view meaning) {
-    const std::vector<std::string> head = meaning_head_words(meaning);
-    if (head.empty()) return std::nullopt;
-    return normalize_word(head.back());
 }
 
 // The words of the question clause, normalised, without stop and list words.
@@ -210,6 +198,16 @@ std::optional<std::string> target_from_clause(const pack::Procedure& procedure, 
 }
 
 } // namespace
+
+bool is_kind_word(const std::string& word) {
+    return word == "mole" || word == "molar" || word == "mass" || word == "volume" || word == "weight";
+}
+
+std::optional<std::string> meaning_head_noun(std::string_view meaning) {
+    const std::vector<std::string> head = meaning_head_words(meaning);
+    if (head.empty()) return std::nullopt;
+    return normalize_word(head.back());
+}
 
 std::vector<std::string> target_words(std::span<const std::string> asked) {
     std::vector<std::string> words;
