@@ -4120,6 +4120,9 @@ private:
         // A target named by the capability's own name, or asked for by its
         // own symbol, has no qualifier the question must repeat.
         if (target_reading_.way == TargetWay::Name || asked_by_symbol(*output)) return;
+        // "How long" asks for the duration of what the capability does,
+        // whatever its meaning calls it ("reaction time", "heating time").
+        if (target_reading_.way == TargetWay::Duration) return;
         std::vector<std::string> head = meaning_head_words(output->meaning);
         if (head.empty()) return;
         head.pop_back();
@@ -6011,6 +6014,7 @@ private:
                 if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w) ||
                     name.contains(w) || w == own_symbol || (doc_ && in_doc(w)))
                     continue;
+                if (target_reading_.way == TargetWay::Duration && w == "long") continue;
                 doubt("the result " + symbol + " is not the asked '" + w + "'");
                 return;
             }
@@ -6341,6 +6345,8 @@ private:
                 return;
             }
             if (vocabulary.contains(w)) continue;
+            // "How long ...?" asks for the target that is a time.
+            if (w == "long" && target_reading_.way == TargetWay::Duration) continue;
             if (head.find('-') != std::string::npos) {
                 bool known = false;
                 for (const std::string& piece : hyphen_pieces(head))

@@ -199,6 +199,29 @@ std::optional<std::string> target_from_clause(const pack::Procedure& procedure, 
 
 } // namespace
 
+bool asks_how_long(std::span<const QuestionToken> tokens) {
+    const auto [start, end] = question_span(tokens);
+    for (std::size_t i = start; i + 1 < end; ++i) {
+        if (tokens[i].lower != "how" || tokens[i + 1].lower != "long") continue;
+        // "How long must the tube be?", "how long is the bed": a length.
+        for (std::size_t k = i + 2; k < end; ++k)
+            if (tokens[k].lower == "be" || tokens[k].lower == "is" || tokens[k].lower == "are") return false;
+        return true;
+    }
+    return false;
+}
+
+const pack::OutputSpec* sole_time_output(const pack::Procedure& procedure) {
+    const pack::OutputSpec* found = nullptr;
+    for (const pack::OutputSpec& output : procedure.outputs) {
+        if (output.kind == "length") return nullptr;
+        if (output.kind != "time") continue;
+        if (found) return nullptr;
+        found = &output;
+    }
+    return found;
+}
+
 bool is_kind_word(const std::string& word) {
     return word == "mole" || word == "molar" || word == "mass" || word == "volume" || word == "weight";
 }
@@ -298,6 +321,10 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
                 break;
             }
     }
+    // "How long must the batch run?" asks for a duration: the capability's
+    // one result that is a time.
+    if (chosen && *chosen == "long" && asks_how_long(tokens))
+        if (const pack::OutputSpec* time = sole_time_output(procedure)) return {time->symbol, TargetWay::Duration, {}};
     if (!chosen) {
         std::optional<std::string> symbol = target_from_clause(procedure, tokens);
         const TargetWay way = symbol ? TargetWay::Clause : TargetWay::None;
