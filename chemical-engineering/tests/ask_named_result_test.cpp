@@ -131,6 +131,9 @@ TEST(NamedResult, AQualifierTheCapabilitysNameGivesGoesWithoutSaying) {
          "chemeng_mccabe_thiele_stages", "N", R"({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})"},
         {"Second-order batch, k = 0.5 L/(mol min), CA0 = 2 mol/L, X = 0.8. How long?",
          "chemeng_batch_time_second_order", "t", R"j({"k":"0.5 L/(mol*min)","CA0":"2 mol/L","X":0.8})j"},
+        // The American spelling of the result's British meaning.
+        {"Riedel: Tb = 353.2 K, Tc = 562.2 K, Pc = 4.898 MPa. Heat of vaporization?",
+         "chemeng_riedel_heat_of_vaporization", "Hvap_b", R"({"Tb":"353.2 K","Tc":"562.2 K","Pc":"4.898 MPa"})"},
         // "How long" chooses the capability whose result is the time.
         {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C. How long to "
          "reach T = 80 °C?",
