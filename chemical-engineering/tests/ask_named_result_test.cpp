@@ -114,6 +114,73 @@ TEST(NamedResult, TheCapabilitysOwnNameAsTheAskedWord) {
                     R"({"D":"2e-5 m^2/s","P":"101.3 kPa","T":"300 K","L":"5 mm","yA1":0.3,"yA2":0.05})"});
 }
 
+// A bare noun asks for the capability's only result of that noun when the
+// capability's own name gives the qualifier its meaning has ("Offset?" of
+// a steady-state offset); "how long" asks for its only result that is a
+// time. Beside them, the qualifiers that say which kind of quantity it is,
+// a noun qualified otherwise, and values that are not the input's.
+TEST(NamedResult, AQualifierTheCapabilitysNameGivesGoesWithoutSaying) {
+    const Answered answered[] = {
+        {"P-only control: Kc = 2, K = 1.5, taus = [5, 2] min. Offset?", "chemeng_p_control_offset", "offset",
+         R"({"Kc":2.0,"K":1.5,"taus":[5,2],"t_unit":"min"})"},
+        {"What is the boiling temperature from the Antoine equation with A = 8.07131, B = 1730.63, C = 233.426 "
+         "(mmHg_degC, log10) at P = 1 atm?",
+         "chemeng_antoine_boiling_temperature", "Tsat",
+         R"({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","P":"1 atm"})"},
+        {"McCabe-Thiele: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, q = 1, R = 2. Stages?",
+         "chemeng_mccabe_thiele_stages", "N", R"({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})"},
+        {"Second-order batch, k = 0.5 L/(mol min), CA0 = 2 mol/L, X = 0.8. How long?",
+         "chemeng_batch_time_second_order", "t", R"j({"k":"0.5 L/(mol*min)","CA0":"2 mol/L","X":0.8})j"},
+        // The American spelling of the result's British meaning.
+        {"Riedel: Tb = 353.2 K, Tc = 562.2 K, Pc = 4.898 MPa. Heat of vaporization?",
+         "chemeng_riedel_heat_of_vaporization", "Hvap_b", R"({"Tb":"353.2 K","Tc":"562.2 K","Pc":"4.898 MPa"})"},
+        // "How long" chooses the capability whose result is the time.
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C. How long to "
+         "reach T = 80 °C?",
+         "chemeng_batch_heating_time", "t",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","T":"80 °C"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        // The liquid fraction L/F is no output; "mole" says the kind of x.
+        {"Rachford-Rice: z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532]. What is the liquid fraction?",
+         "chemeng_rachford_rice_flash", "the result is the 'mole' one, which the question does not say",
+         R"({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})"},
+        // A compressed liquid is denser than the saturated one.
+        {"Rackett: T = 272.039 K, Tc = 369.83 K, Pc = 42.48 bar, Zc = 0.2763. Liquid molar volume?",
+         "chemeng_rackett_liquid_volume", "the result is the 'saturated' one, which the question does not say",
+         R"({"T":"272.039 K","Tc":"369.83 K","Pc":"42.48 bar","Zc":0.2763})"},
+        // One stage, not the number of stages.
+        {"McCabe-Thiele: alpha = 2.5, zF = 0.5, xD = 0.95, q = 1, xB = 0.05, R = 2. Which stage is the feed stage?",
+         "chemeng_mccabe_thiele_stages", "the result is the 'theoretical' one, which the question does not say",
+         R"({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})"},
+        // The question's own "phase" against the result's "amplitude".
+        {"Frequency response: K = 1.5, taus = [2, 0.5] min, w = 0.4 rad/min. What is the output-to-input phase "
+         "ratio?",
+         "chemeng_lag_frequency_response", "the result is the 'amplitude' one, which the question does not say",
+         R"({"K":1.5,"taus":[2,0.5],"t_unit":"min","w":"0.4 rad/min"})"},
+        // The capability's name says no slope: a slope on another plot.
+        {"Horner: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] psi, tp = 500 h, q = 300 bbl/day, "
+         "mu = 0.8 cP, h = 20 ft. What is the pressure-time slope?",
+         "chemeng_horner_buildup", "the result is the 'semilog' one, which the question does not say"},
+        // "How long must ... be" asks for a length.
+        {"Second-order PFR: v0 = 20 L/min, CA0 = 2 mol/L, k = 0.05 L/(mol min), X = 0.8. How long must the tube "
+         "be?",
+         "chemeng_pfr_volume_second_order", "the question does not name a result this capability gives",
+         R"j({"v0":"20 L/min","k":"0.05 L/(mol*min)","CA0":"2 mol/L","X":0.8})j"},
+        // A vacuum is read below the atmosphere, not as the pressure.
+        {"Antoine A = 8.07131, B = 1730.63, C = 233.426 (mmHg, degC, log10). Boiling temperature at a vacuum of "
+         "500 mmHg?",
+         "chemeng_antoine_boiling_temperature", "the words before 500 say 'vacuum', which P is not",
+         R"({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10"})"},
+        // Water's constants for ethanol's boiling point.
+        {"Antoine boiling point of ethanol with water's constants A = 8.07131, B = 1730.63, C = 233.426 (log10, "
+         "mmHg, degC) at P = 760 mmHg: what is the boiling temperature?",
+         "chemeng_antoine_boiling_temperature", "the question gives values of ethanol and of water"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 TEST(NamedResult, WordsOfTheNameDoNotMarkAnOptionalInput) {
     const char* inputs =
         R"({"k":"5e-14 m^2","h":"12 m","mu":"3 mPa*s","pe":"20 MPa","pw":"15 MPa","re":"250 m","rw":"0.1 m"})";

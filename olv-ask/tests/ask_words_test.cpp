@@ -46,6 +46,14 @@ TEST(Words, NormalizeWord) {
         {"densities", "density"},
         {"\u03c1\u03c1", "\u03c1\u03c1"},
         {"\u00e9t\u00e9s", "\u00e9t\u00e9"},
+        // American and British spellings of one word read alike.
+        {"vaporization", "vaporisation"},
+        {"vaporizations", "vaporisation"},
+        {"vaporisation", "vaporisation"},
+        {"vapor", "vapour"},
+        {"vapors", "vapour"},
+        {"vapour", "vapour"},
+        {"size", "size"},
     };
     for (const auto& [word, normal] : cases) EXPECT_EQ(ask::normalize_word(word), normal) << word;
 }

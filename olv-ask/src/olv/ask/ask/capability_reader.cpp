@@ -3311,6 +3311,9 @@ private:
             const bool change = std::find(change_nouns.begin(), change_nouns.end(), w) != change_nouns.end() ||
                 difference_name(tokens_[at - 2]);
             if (change && !label_is_change(label)) return tokens_[at - 2].text;
+            // "a vacuum of 500 mmHg": a reading below the atmosphere, not
+            // the absolute pressure, unless the input itself is a vacuum.
+            if (w == "vacuum" && !label.contains(w)) return tokens_[at - 2].text;
         }
         if (std::optional<std::string> word = foreign_words_before(number.position, label)) return word;
         return foreign_head_before(number.position, label);
@@ -4519,6 +4522,41 @@ private:
         return false;
     }
 
+    // Whether a qualifier of the target's meaning that the question leaves
+    // out goes without saying: the capability's own name says both the
+    // qualifier and the target's noun ("steady-state offset", "Boiling
+    // (saturation) temperature"), the question asks that noun with no word
+    // of its own beside it, no other output is that noun, and the qualifier
+    // does not say which kind of quantity it is ("mole fraction"), which a
+    // bare noun leaves open.
+    bool qualifier_implied(const pack::OutputSpec& output, const std::string& qualifier) const {
+        // The state of a liquid or a vapour ("saturated", "compressed") is
+        // a kind too: a bare "liquid molar volume" could be at any pressure.
+        static constexpr std::array<std::string_view, 4> states = {"saturated", "subcooled", "superheated",
+                                                                   "compressed"};
+        if (is_kind_word(qualifier) || std::find(states.begin(), states.end(), qualifier) != states.end())
+            return false;
+        const std::vector<std::string> head = meaning_head_words(output.meaning);
+        if (head.empty()) return false;
+        const std::string noun = normalize_word(head.back());
+        WordSet name;
+        for (const std::string& word : word_set(procedure_.name))
+            for (std::string& piece : hyphen_pieces(word)) name.insert(normalize_word(piece));
+        if (!name.contains(noun) || !name.contains(normalize_word(qualifier))) return false;
+        WordSet own = output_label_words(output);
+        own.insert(name.begin(), name.end());
+        // The noun asked in the number the meaning writes it: "which stage"
+        // asks for one of the "theoretical stages", not their number.
+        const std::vector<std::string> asked = asked_words(asked_tokens_, asked_tokens_.size());
+        if (std::find(asked.begin(), asked.end(), head.back()) == asked.end()) return false;
+        const std::vector<std::string> words = target_words(asked);
+        if (!std::all_of(words.begin(), words.end(), [&](const std::string& w) { return own.contains(w); }))
+            return false;
+        return std::none_of(procedure_.outputs.begin(), procedure_.outputs.end(), [&](const pack::OutputSpec& other) {
+            return other.symbol != output.symbol && meaning_head_noun(other.meaning) == noun;
+        });
+    }
+
     void read_asked_target() {
         target_reading_ = read_target_reading(procedure_, asked_tokens_, asked_tokens_.size());
         reading_.target = target_reading_.symbol;
@@ -4553,6 +4591,9 @@ private:
         // A target named by the capability's own name, or asked for by its
         // own symbol, has no qualifier the question must repeat.
         if (target_reading_.way == TargetWay::Name || asked_by_symbol(*output)) return;
+        // "How long" asks for the duration of what the capability does,
+        // whatever its meaning calls it ("reaction time", "heating time").
+        if (target_reading_.way == TargetWay::Duration) return;
         std::vector<std::string> head = meaning_head_words(output->meaning);
         if (head.empty()) return;
         head.pop_back();
@@ -4560,7 +4601,8 @@ private:
         for (const std::string& word : head)
             for (std::string& piece : hyphen_pieces(word)) pieces.push_back(std::move(piece));
         std::span<const std::string> rest = pieces;
-        if (std::optional<std::string> missing = next_new_word(rest, question_set_)) {
+        while (std::optional<std::string> missing = next_new_word(rest, question_set_)) {
+            if (qualifier_implied(*output, *missing)) continue;
             doubt("the result is the '" + *missing + "' one, which the question does not say");
             return;
         }
@@ -6535,6 +6577,7 @@ private:
                 if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w) ||
                     name.contains(w) || w == own_symbol || (doc_ && in_doc(w)))
                     continue;
+                if (target_reading_.way == TargetWay::Duration && w == "long") continue;
                 doubt("the result " + symbol + " is not the asked '" + w + "'");
                 return;
             }
@@ -6865,6 +6908,8 @@ private:
                 return;
             }
             if (vocabulary.contains(w)) continue;
+            // "How long ...?" asks for the target that is a time.
+            if (w == "long" && target_reading_.way == TargetWay::Duration) continue;
             if (head.find('-') != std::string::npos) {
                 bool known = false;
                 for (const std::string& piece : hyphen_pieces(head))

@@ -1631,10 +1631,21 @@ private:
         if (!of_one_fluid()) return std::nullopt;
         std::vector<std::string> named;
         std::vector<std::string> labelled;
-        const auto name = [&](const QuestionToken& t) {
-            if (std::find(named.begin(), named.end(), t.lower) == named.end()) named.push_back(t.lower);
+        const auto name_word = [&](const std::string& word) {
+            if (std::find(named.begin(), named.end(), word) == named.end()) named.push_back(word);
         };
+        const auto name = [&](const QuestionToken& t) { name_word(t.lower); };
         for (std::size_t i = 0; i + 1 < q_.tokens.size(); ++i) {
+            // "water's constants": the values are the named substance's, as
+            // "the constants of water" says.
+            const QuestionToken& owner = q_.tokens[i];
+            if (owner.kind == TokenKind::Word) {
+                std::string word = owner.lower;
+                const bool apostrophe = word.ends_with("'s") ||
+                    (q_.tokens[i + 1].text == "'" && i + 2 < q_.tokens.size() && q_.tokens[i + 2].lower == "s");
+                if (word.ends_with("'s")) word.resize(word.size() - 2);
+                if (apostrophe && is_substance_word(normalize_word(word))) name_word(word);
+            }
             if (q_.tokens[i].lower != "of" && q_.tokens[i].lower != "for") continue;
             std::size_t k = i + 1;
             if (q_.tokens[k].lower == "the" && k + 1 < q_.tokens.size()) ++k;

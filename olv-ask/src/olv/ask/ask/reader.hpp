@@ -400,7 +400,8 @@ std::optional<std::string> read_target(const pack::Procedure& procedure, std::sp
 // How the target was read: by an output's own symbol, by the words of the
 // outputs, by the head noun of the capability's name (which names the
 // primary output), or from the words of the question clause.
-enum class TargetWay : std::uint8_t { None, Symbol, Words, Name, Clause };
+// Duration: "how long" for the one result that is a time.
+enum class TargetWay : std::uint8_t { None, Symbol, Words, Name, Clause, Duration };
 
 struct TargetReading {
     std::optional<std::string> symbol;
@@ -423,6 +424,20 @@ bool written_as_symbol(std::string_view symbol);
 // before a later word of one or two characters ("vapour fraction V/F") and
 // before "including" or "excluding" ("stages including the reboiler").
 std::vector<std::string> meaning_head_words(std::string_view meaning);
+
+// Whether the question clause asks "how long" of a duration, not of a
+// length ("how long must the tube be").
+bool asks_how_long(std::span<const QuestionToken> tokens);
+
+// The procedure's one output that is a time, with no output that is a length.
+const pack::OutputSpec* sole_time_output(const pack::Procedure& procedure);
+
+// The normalised last of an output meaning's head words, if it has any.
+std::optional<std::string> meaning_head_noun(std::string_view meaning);
+
+// Words that say which kind of fraction or flow a noun is, and that people
+// leave out when the kind is plain to them.
+bool is_kind_word(const std::string& word);
 
 // ---------------------------------------------------------------- readings
 

@@ -13,12 +13,6 @@ namespace {
 
 bool is_plain_word(std::string_view word) { return !is_stop_word(word) && !is_list_word(word); }
 
-// Words that say which kind of fraction or flow a noun is, and that people
-// leave out when the kind is plain to them.
-bool is_kind_word(const std::string& word) {
-    return word == "mole" || word == "molar" || word == "mass" || word == "volume" || word == "weight";
-}
-
 WordSet output_word_set(const pack::OutputSpec& output) {
     WordSet set;
     for (std::string& word : word_set(output.meaning)) set.insert(std::move(word));
@@ -33,12 +27,6 @@ std::optional<std::string> head_noun(std::string_view text) {
     const AskedPhrase phrase = asked_phrase(tokens, tokens.size(), 0, tokens.size());
     if (phrase.head.empty()) return std::nullopt;
     return normalize_word(phrase.head.back());
-}
-
-std::optional<std::string> meaning_head_noun(std::string_view meaning) {
-    const std::vector<std::string> head = meaning_head_words(meaning);
-    if (head.empty()) return std::nullopt;
-    return normalize_word(head.back());
 }
 
 // The output that gives a verdict in the adjective of a quality noun
@@ -225,6 +213,39 @@ std::optional<std::string> target_from_clause(const pack::Procedure& procedure, 
 
 } // namespace
 
+bool asks_how_long(std::span<const QuestionToken> tokens) {
+    const auto [start, end] = question_span(tokens);
+    for (std::size_t i = start; i + 1 < end; ++i) {
+        if (tokens[i].lower != "how" || tokens[i + 1].lower != "long") continue;
+        // "How long must the tube be?", "how long is the bed": a length.
+        for (std::size_t k = i + 2; k < end; ++k)
+            if (tokens[k].lower == "be" || tokens[k].lower == "is" || tokens[k].lower == "are") return false;
+        return true;
+    }
+    return false;
+}
+
+const pack::OutputSpec* sole_time_output(const pack::Procedure& procedure) {
+    const pack::OutputSpec* found = nullptr;
+    for (const pack::OutputSpec& output : procedure.outputs) {
+        if (output.kind == "length") return nullptr;
+        if (output.kind != "time") continue;
+        if (found) return nullptr;
+        found = &output;
+    }
+    return found;
+}
+
+bool is_kind_word(const std::string& word) {
+    return word == "mole" || word == "molar" || word == "mass" || word == "volume" || word == "weight";
+}
+
+std::optional<std::string> meaning_head_noun(std::string_view meaning) {
+    const std::vector<std::string> head = meaning_head_words(meaning);
+    if (head.empty()) return std::nullopt;
+    return normalize_word(head.back());
+}
+
 std::vector<std::string> target_words(std::span<const std::string> asked) {
     std::vector<std::string> words;
     const auto keep = [&](std::string word) {
@@ -314,6 +335,10 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
                 break;
             }
     }
+    // "How long must the batch run?" asks for a duration: the capability's
+    // one result that is a time.
+    if (chosen && *chosen == "long" && asks_how_long(tokens))
+        if (const pack::OutputSpec* time = sole_time_output(procedure)) return {time->symbol, TargetWay::Duration, {}};
     if (!chosen) {
         std::optional<std::string> symbol = target_from_clause(procedure, tokens);
         const TargetWay way = symbol ? TargetWay::Clause : TargetWay::None;

@@ -67,6 +67,14 @@ std::string normalize_word(std::string_view word) {
     for (const GreekName& greek : greek_names)
         if (word == greek.letter) return std::string(greek.name);
     if (word == "times") return std::string(word);
+    // One spelling for the American and the British: "vaporization" and
+    // "vaporisation", "vapor" and "vapour" name one thing.
+    if (word.ends_with("ization") || word.ends_with("izations")) {
+        std::string british(word);
+        british[british.rfind("ization") + 1] = 's';
+        return normalize_word(british);
+    }
+    if (word == "vapor" || word == "vapors") return "vapour";
     const std::size_t chars = unicode::length(word);
     if (chars < 4) return std::string(word);
     if (chars > 4 && word.ends_with("ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
