@@ -1076,9 +1076,9 @@ private:
             if (at > 0 && at + 2 < tokens_.size() && tokens_[at - 1].text == "=" &&
                 tokens_[at].kind == TokenKind::Number && tokens_[at].number <= 1.0 && tokens_[at + 1].text == "%" &&
                 tokens_[at + 1].space_before && tokens_[at + 2].kind == TokenKind::Word) {
-                doubt_value(spec->symbol, "the '%' after " + tokens_[at].text +
-                                              " may be a percent sign or the start of a comment, so " + spec->symbol +
-                                              " is unsure");
+                doubt_value(spec->symbol,
+                            "the '%' after " + tokens_[at].text +
+                                " may be a percent sign or the start of a comment, so " + spec->symbol + " is unsure");
                 continue;
             }
             if (const std::optional<std::string> share = share_before(value.position)) {
@@ -1134,8 +1134,7 @@ private:
         case TokenKind::Number: {
             if (!is_number_type(input.type) || unit_text_[at]) return false;
             const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
-            if (const std::optional<units::Dim> dim = kind_dim(input))
-                return unit && dims_equal(unit->unit.dim, *dim);
+            if (const std::optional<units::Dim> dim = kind_dim(input)) return unit && dims_equal(unit->unit.dim, *dim);
             return !unit || is_dimensionless(unit->unit.dim);
         }
         case TokenKind::List: return input.type == "vector" || input.type == "matrix" || input.type == "edges";
@@ -1184,8 +1183,9 @@ private:
                 if (value.position >= from && value.position < end) continue;
                 const pack::InputSpec* spec = input_of(value.symbol);
                 if (!spec || !may_be_value_of(*spec, at)) continue;
-                doubt_value(spec->symbol, "the question corrects a value ('" + cue + "') and does not say which; " +
-                                              "check the value of " + spec->symbol);
+                doubt_value(spec->symbol,
+                            "the question corrects a value ('" + cue + "') and does not say which; " +
+                                "check the value of " + spec->symbol);
                 withdrawn = true;
             }
             return withdrawn;
@@ -1206,17 +1206,19 @@ private:
             use_value_tokens(at, at + 1);
             if (may_be_value_of(*spec, at)) {
                 const bool arrow = cue == "->" || cue == "\u2192";
-                doubt_value(spec->symbol, arrow ? "the question writes '" + cue + " " + tokens_[at].text + "' after " +
-                                                      spec->symbol + ", a corrected value or a change; check its value"
-                                                : "the question corrects " + spec->symbol + " ('" + cue + " " +
-                                                      tokens_[at].text + "'); check its value");
+                doubt_value(spec->symbol,
+                            arrow ? "the question writes '" + cue + " " + tokens_[at].text + "' after " + spec->symbol +
+                                    ", a corrected value or a change; check its value"
+                                  : "the question corrects " + spec->symbol + " ('" + cue + " " + tokens_[at].text +
+                                    "'); check its value");
             } else {
                 withdraw_untied(at, value.position, at + 1, cue);
             }
         }
-        static constexpr std::array<std::string_view, 13> cues = {
-            "correction", "corrected", "edit",  "update", "updated", "mistyped", "mistake",
-            "typo",       "actually",  "erratum", "oops", "sorry",   "should"};
+        static constexpr std::array<std::string_view, 13> cues = {"correction", "corrected", "edit",    "update",
+                                                                  "updated",    "mistyped",  "mistake", "typo",
+                                                                  "actually",   "erratum",   "oops",    "sorry",
+                                                                  "should"};
         // "actually" and "should be" change a value only where they name it.
         static constexpr std::array<std::string_view, 2> named_only = {"actually", "should"};
         const auto stop = [&](std::size_t k) {
@@ -1256,12 +1258,14 @@ private:
             if (named.empty() && (names_any || given.empty())) continue;
             const std::string cue = tokens_[c].text;
             for (const pack::InputSpec* spec : named)
-                doubt_value(spec->symbol, "the question corrects " + spec->symbol + " ('" + cue + "'); check its value");
+                doubt_value(spec->symbol,
+                            "the question corrects " + spec->symbol + " ('" + cue + "'); check its value");
             // A value in a sentence of a correction that names no input is
             // the new value of a stated one only where the words say a value
             // was wrong ("Update: the conversion is 0.9" may give X at last).
             for (const std::size_t k : given)
-                if (!named.empty() || (!is_one_word_of(tokens_[c].lower, named_only) && withdraw_untied(k, from, end, cue)))
+                if (!named.empty() ||
+                    (!is_one_word_of(tokens_[c].lower, named_only) && withdraw_untied(k, from, end, cue)))
                     use_value_tokens(k, k + 1);
             c = end;
         }

@@ -109,7 +109,8 @@ std::u32string plain_symbols(std::u32string_view text) {
 // values stays, and "# of trays" is a count), a line that starts with "%"
 // ("% purge fraction", as MATLAB and LaTeX write comments), and up to the
 // line's end a "%" after the end of a formula in dollars ("$x_B = 0.02$ % was
-// 0.05") or a "#" or "//" set apart after a value ("xD = 0.95  # top"). Each line keeps its end, so the lines stay apart.
+// 0.05") or a "#" or "//" set apart after a value ("xD = 0.95  # top").
+// Each line keeps its end, so the lines stay apart.
 std::u32string without_comments(std::u32string_view text) {
     std::u32string out;
     out.reserve(text.size());
@@ -126,8 +127,8 @@ std::u32string without_comments(std::u32string_view text) {
         while (!after_hash.empty() && is_white_space(after_hash.front())) after_hash.remove_prefix(1);
         const bool number_of =
             rest.starts_with(U'#') && (after_hash.starts_with(U"of ") || after_hash.starts_with(U"Of "));
-        const bool comment = rest.starts_with(U'%') ||
-            ((rest.starts_with(U'#') || rest.starts_with(U"//")) && has_digit && !number_of);
+        const bool comment =
+            rest.starts_with(U'%') || ((rest.starts_with(U'#') || rest.starts_with(U"//")) && has_digit && !number_of);
         if (!comment) {
             std::size_t keep = line.size();
             for (std::size_t i = 0; i < line.size() && keep == line.size(); ++i) {
@@ -136,7 +137,8 @@ std::u32string without_comments(std::u32string_view text) {
                 if (line[i] == U'%' && j > 0 && line[j - 1] == U'$') keep = j;
                 // "alpha = 2.5  # relative volatility": a comment after a value
                 if ((line[i] == U'#' || line.substr(i).starts_with(U"//")) && j > 0 && j < i &&
-                    line.substr(0, i).find(U'=') != std::u32string_view::npos && !line.substr(i + 1).starts_with(U" of "))
+                    line.substr(0, i).find(U'=') != std::u32string_view::npos &&
+                    !line.substr(i + 1).starts_with(U" of "))
                     keep = j;
             }
             out.append(line.substr(0, keep));
