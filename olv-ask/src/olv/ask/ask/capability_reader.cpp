@@ -1164,17 +1164,33 @@ private:
         });
     }
 
+    // Reads the value at `at` as the input's in place of the one stated at
+    // `stated`; false where it reads as none.
+    bool value_replaced(const pack::InputSpec& input, std::size_t stated, std::size_t at) {
+        std::optional<engine::InputValue> value = assigned_value(input, at);
+        if (!value) return false;
+        values_.insert_or_assign(input.symbol, std::move(*value));
+        for (PlacedValue& placed : placed_)
+            if (placed.symbol == input.symbol && placed.position == stated) placed.position = at;
+        use_value_tokens(at, at + 1);
+        return true;
+    }
+
     // A value the question gives in place of another it stated, with words
-    // that say so. Which value stands is left to the person: the input the
-    // words tie the new value to is left out of the form, and where they tie
-    // it to none ("Correction: the fuel is C3H8", "...; make that H2" after
-    // a temperature), every stated input the new value could be a value of.
-    // "xB = 0.05, I mean 0.04" ties 0.04 to xB; so does a later sentence
-    // with a correction word that names xB ("I mistyped xB, it's 0.04",
+    // that say so. The withdrawn value never stays in the form. "xB = 0.05,
+    // I mean 0.04" (or "make that", "or rather") ties 0.04 to xB, and so
+    // does a later sentence with a correction word that names xB alone and
+    // gives one new value of its kind ("I mistyped xB, it's 0.04",
     // "Correction: T0 should be 24 °C", "(X is 0.95, my mistake)", "PS the
-    // 2.5 for alpha was a typo, use 3"). A sentence that names no stated
-    // input and gives no new value ("the feed is actually saturated") takes
-    // nothing back.
+    // 2.5 for alpha was a typo, use 3"): the new value is read in its place.
+    // Elsewhere which value stands is left to the person: an arrow ("cp =
+    // 4180 -> 5016") may be a change as well, and a sentence may name
+    // several inputs or values. The input is left out of the form, and where
+    // the words tie the new value to none ("Correction: the fuel is C3H8",
+    // "...; make that H2" after a temperature), every stated input the new
+    // value could be a value of. A sentence that names no stated input and
+    // gives no new value ("the feed is actually saturated") takes nothing
+    // back.
     void values_withdrawn_by_corrections() {
         const std::vector<PlacedValue> placed = placed_;
         const auto withdraw_untied = [&](std::size_t at, std::size_t from, std::size_t end, const std::string& cue) {
@@ -1206,6 +1222,7 @@ private:
             use_value_tokens(at, at + 1);
             if (may_be_value_of(*spec, at)) {
                 const bool arrow = cue == "->" || cue == "\u2192";
+                if (!arrow && value_replaced(*spec, value.position, at)) continue;
                 doubt_value(spec->symbol,
                             arrow ? "the question writes '" + cue + " " + tokens_[at].text + "' after " + spec->symbol +
                                     ", a corrected value or a change; check its value"
@@ -1257,6 +1274,24 @@ private:
             }
             if (named.empty() && (names_any || given.empty())) continue;
             const std::string cue = tokens_[c].text;
+            // One input stated before, named, and one new value of its kind
+            // other than the withdrawn one ("the 2.5 for alpha was a typo,
+            // use 3"): the words tie the value to the input.
+            if (named.size() == 1) {
+                const auto stated = std::find_if(placed.begin(), placed.end(), [&](const PlacedValue& value) {
+                    return value.symbol == named.front()->symbol && (value.position < from || value.position >= end);
+                });
+                std::vector<std::size_t> fitting;
+                for (const std::size_t k : given)
+                    if (may_be_value_of(*named.front(), k) && tokens_[k].text != tokens_[stated->position].text)
+                        fitting.push_back(k);
+                if (fitting.size() == 1 && stated->position < from &&
+                    value_replaced(*named.front(), stated->position, fitting.front())) {
+                    for (const std::size_t k : given) use_value_tokens(k, k + 1);
+                    c = end;
+                    continue;
+                }
+            }
             for (const pack::InputSpec* spec : named)
                 doubt_value(spec->symbol,
                             "the question corrects " + spec->symbol + " ('" + cue + "'); check its value");
