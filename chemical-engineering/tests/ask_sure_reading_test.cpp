@@ -4120,6 +4120,119 @@ TEST(SureReading, AValueCorrectedChangedOrCountedFromElsewhereIsNoValue) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A value the question takes back and gives anew. Words right after it ("I
+// mean", "make that", "or rather") or a later sentence of a correction that
+// names the input alone with one new value of its kind ("T_s is actually",
+// "X is ..., my mistake", "the 2.5 for alpha was a typo, use 3") tie the new
+// value to it: it is read in place of the old one, and the form holds it
+// even where other words keep the question from an answer. Elsewhere the
+// form never keeps the withdrawn value: an arrow may be a change as well, a
+// sentence may name two values or two inputs, and a correction that names
+// no input leaves out each stated one the new value could be. A "%" set
+// apart after a fraction and followed by words may start a comment. Words of
+// a correction that take nothing back, a reaction arrow and a percent before
+// words of what it is a percent of are answered.
+TEST(SureReading, AValueTheQuestionTakesBackIsNeverKept) {
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* cstr = "chemeng_cstr_volume_first_order";
+    constexpr const char* heating_data =
+        "Batch heating of a stirred tank: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C, "
+        "t = 1 h. Find the liquid temperature T.";
+    constexpr const char* fenske_data = "Fenske: alpha = 2.5, xD = 0.95, xB = 0.05. Minimum number of stages?";
+    constexpr const char* cstr_data = "First-order CSTR: v0 = 0.01 m^3/s, k = 0.001 1/s, X = 0.9. Reactor volume V?";
+    const std::string actually = with(heating_data, " Oh, T_s is actually 144 °C.");
+    const std::string mistake = with(cstr_data, " (X is 0.95, my mistake)");
+    const std::string mistyped = with(fenske_data, " I mistyped xB, it's 0.04.");
+    const std::string two_values = with(fenske_data, " Correction: xB should be 0.04 or 0.03.");
+    const std::string two_inputs = with(fenske_data, " Update: xD and xB are now 0.96 and 0.04.");
+    const std::string untied = with(cstr_data, " Correction: the rate constant is 0.002 1/s.");
+    const Refused refused[] = {
+        // Read surely, refused for other words: the form holds the new value.
+        {actually.c_str(), heating, "the question says 'Oh'",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"144 °C","T0":"20 °C","t":"1 h"})j"},
+        {mistake.c_str(), cstr, "my mistake", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.95})j"},
+        {mistyped.c_str(), fenske, "mistyped", R"j({"alpha":2.5,"xD":0.95,"xB":0.04})j"},
+        {"McCabe-Thiele: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, q = 1, R = 2. How many theoretical stages? PS "
+         "the 2.5 for alpha was a typo, use 3.",
+         "chemeng_mccabe_thiele_stages", "typo", R"j({"alpha":3.0,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j"},
+        // Not sure: the input is left out.
+        {"Batch heating of a stirred tank: m = 1000 kg, cp = 4180 J/(kg K) -> 5016 J/(kg K), UA = 2000 W/K, T_s = "
+         "120 °C, T0 = 20 °C, t = 1 h. Find the liquid temperature T.",
+         heating, "the question writes '-> 5016' after cp, a corrected value or a change",
+         R"j({"m":"1000 kg","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {"Rachford-Rice flash: z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532] -> [1.9, 0.8, 0.55]. Vapour fraction?",
+         "chemeng_rachford_rice_flash", "after K, a corrected value or a change", R"j({"z":[0.5,0.3,0.2]})j"},
+        {two_values.c_str(), fenske, "the question corrects xB ('Correction')", R"j({"alpha":2.5,"xD":0.95})j"},
+        {two_inputs.c_str(), fenske, "the question corrects xD ('Update')", R"j({"alpha":2.5})j"},
+        {untied.c_str(), cstr, "does not say which; check the value of k", R"j({"v0":"0.01 m^3/s","X":0.9})j"},
+        // "H2" is no temperature: the fuel is the input it could be.
+        {"Adiabatic flame temperature: fuel = CH4, excess_air = 0.1, T_in = 300 K; make that H2.",
+         "chemeng_adiabatic_flame_temperature", "check the value of fuel", R"j({"excess_air":0.1,"T_in":"300 K"})j"},
+        {"Reactor with recycle and purge: F0 = 100 mol/s, zA = 0.98, X = 0.25 % single pass, f = 0.1. What is the "
+         "recycle flow?",
+         purge, "the '%' after 0.25 may be a percent sign or the start of a comment, so X is unsure",
+         R"j({"F0":"100 mol/s","zA":0.98,"f":0.1})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    constexpr const char* cstr_inputs = R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j";
+    constexpr const char* purge_read = R"j({"F0":"100 mol/s","zA":0.98,"X":0.25,"f":0.1})j";
+    const Answered answered[] = {
+        {"Fenske: alpha = 2.5, xD = 0.95, xB = 0.05, I mean 0.04. Minimum number of stages?", fenske, "Nmin",
+         R"j({"alpha":2.5,"xD":0.95,"xB":0.04})j"},
+        {"Batch heating of a stirred tank: m = 1000 kg; make that 1200 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = "
+         "120 °C, T0 = 20 °C, t = 1 h. Find the liquid temperature T.",
+         heating, "T",
+         R"j({"m":"1200 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {"First-order CSTR: v0 = 0.01 m^3/s, k = 0.001 1/s. What reactor volume V should be used for X = 0.9?", cstr,
+         "V", cstr_inputs},
+        {"First-order CSTR: k = 0.001 1/s, v0 = 0.01 m^3/s. The conversion should be 0.9. Reactor volume V?", cstr, "V",
+         cstr_inputs},
+        {"Reaction A -> B in a first-order CSTR: v0 = 0.01 m^3/s, k = 0.001 1/s, X = 0.9. Reactor volume V?", cstr, "V",
+         cstr_inputs},
+        {"Reactor with recycle and purge: F0 = 100 mol/s, zA = 98 % A, X = 0.25, f = 0.1. What is the recycle flow?",
+         purge, "R", purge_read},
+        {"Reactor with recycle and purge: F0 = 100 mol/s, zA = 0.98, X = 25 % per pass, f = 0.1. What is the recycle "
+         "flow?",
+         purge, "R", purge_read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// The comments of a pasted script give no values: a line that starts with
+// "#" or "//", a "%" line as MATLAB and LaTeX write them, and a comment after
+// a value or after a formula in dollars. An input found only on such a line
+// is missing, and no "%" of a comment turns the number before it into a
+// percent. The same script without comments, a value restated below its
+// commented-out line and percents at the ends of lines are answered.
+TEST(SureReading, CommentsOfAPastedScriptGiveNoValues) {
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* fenske_inputs = R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j";
+    const Refused refused[] = {
+        {"Fenske minimum number of stages for:\nalpha = 2.5\nxD = 0.95\n# xB = 0.05", fenske, "it needs: xB",
+         R"j({"alpha":2.5,"xD":0.95})j"},
+        {"McCabe-Thiele, how many theoretical stages?\nalpha = 2.5\nzF = 0.5\nxD = 0.95\nxB = 0.05\nq = 1\n// R = 2",
+         "chemeng_mccabe_thiele_stages", "it needs: R", R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05})j"},
+        {"Rachford-Rice flash, vapour fraction?\nz = [0.5, 0.3, 0.2]\n  # K = [1.685, 0.742, 0.532]",
+         "chemeng_rachford_rice_flash", "it needs: K", R"j({"z":[0.5,0.3,0.2]})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Fenske minimum number of stages for:\nalpha = 2.5\nxD = 0.95\nxB = 0.05", fenske, "Nmin", fenske_inputs},
+        {"Fenske minimum number of stages for:\nalpha = 2.5\nxD = 0.95\n# xB = 0.05\nxB = 0.02", fenske, "Nmin",
+         R"j({"alpha":2.5,"xD":0.95,"xB":0.02})j"},
+        {"Fenske minimum number of stages for:\nalpha = 2.5  # relative volatility\nxD = 0.95 // top\nxB = 0.05",
+         fenske, "Nmin", fenske_inputs},
+        {"Fenske minimum stages: $\\alpha = 2.5$, $x_D = 0.95$, $x_B = 0.02$ % was 0.05 in the draft", fenske, "Nmin",
+         R"j({"alpha":2.5,"xD":0.95,"xB":0.02})j"},
+        {"Kremser absorber, what is the solute mole fraction in the leaving gas?\nN = 5\nA = 1.4\nm = 2\ny_in = "
+         "0.05\n% solvent enters clean\nx_in = 0",
+         "chemeng_kremser_absorber", "y_out", R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"Reactor with recycle and purge: recycle flow?\nF0 = 100 mol/s\nzA = 98 %\nX = 25 %\nf = 10 %", purge, "R",
+         R"j({"F0":"100 mol/s","zA":0.98,"X":0.25,"f":0.1})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace worded_values
 
 namespace said_apart {

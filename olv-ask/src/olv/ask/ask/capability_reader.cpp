@@ -213,6 +213,7 @@ public:
     Reading run() {
         if (tokens_.size() > 2) explicit_assignments();
         values_changed_by_words();
+        values_withdrawn_by_corrections();
         std::vector<ListCandidate> candidates = list_candidates();
         place_lists(std::move(candidates));
         place_numbers();
@@ -1076,6 +1077,17 @@ private:
                                 "'), and which value stands is not sure");
                 continue;
             }
+            // "X = 0.25 % single pass": a "%" set apart after a fraction and
+            // followed by words may start a comment as well as make a percent.
+            const std::size_t at = value.position;
+            if (at > 0 && at + 2 < tokens_.size() && tokens_[at - 1].text == "=" &&
+                tokens_[at].kind == TokenKind::Number && tokens_[at].number <= 1.0 && tokens_[at + 1].text == "%" &&
+                tokens_[at + 1].space_before && tokens_[at + 2].kind == TokenKind::Word) {
+                doubt_value(spec->symbol,
+                            "the '%' after " + tokens_[at].text +
+                                " may be a percent sign or the start of a comment, so " + spec->symbol + " is unsure");
+                continue;
+            }
             if (const std::optional<std::string> share = share_before(value.position)) {
                 doubt_value(spec->symbol, "the question says '" + *share + "' " + spec->symbol + ", a share of it");
                 continue;
@@ -1099,6 +1111,206 @@ private:
                 ++reading_.unread;
                 doubt(tokens_[k].text + " is a change ('" + tokens_[k - 2].text + " by'), not a level");
             }
+    }
+
+    // Words right after a stated value that give another one in its place:
+    // "xB = 0.05, I mean 0.04", "m = 1000 kg; make that 1200 kg", "UA = 2000
+    // W/K, or rather 2400 W/K", "cp = 4180 J/(kg K) -> 5016 J/(kg K)" (an
+    // arrow may as well be a change the story goes through). How many
+    // tokens the words take at k, else 0.
+    std::size_t correction_words(std::size_t k) const {
+        if (k >= tokens_.size()) return 0;
+        if (tokens_[k].text == "\u2192") return 1;
+        if (k + 1 >= tokens_.size()) return 0;
+        const std::string_view first = tokens_[k].lower;
+        const std::string_view second = tokens_[k + 1].lower;
+        if (first == "-" && second == ">" && !tokens_[k + 1].space_before) return 2;
+        if ((first == "make" && second == "that") || (first == "or" && second == "rather") ||
+            (first == "i" && second == "mean") || (first == "no" && second == "wait"))
+            return 2;
+        return 0;
+    }
+
+    // Whether the token at `at` could be a value of the input, as the
+    // question writes it: a number in a unit of the input's kind (or none
+    // for a pure number), a list for a list, a formula or a choice for a
+    // word.
+    bool may_be_value_of(const pack::InputSpec& input, std::size_t at) const {
+        const QuestionToken& token = tokens_[at];
+        switch (token.kind) {
+        case TokenKind::Number: {
+            if (!is_number_type(input.type) || unit_text_[at]) return false;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
+            if (const std::optional<units::Dim> dim = kind_dim(input)) return unit && dims_equal(unit->unit.dim, *dim);
+            return !unit || is_dimensionless(unit->unit.dim);
+        }
+        case TokenKind::List: return input.type == "vector" || input.type == "matrix" || input.type == "edges";
+        case TokenKind::Word:
+            if (input.type == "choice")
+                return std::any_of(input.choices.begin(), input.choices.end(),
+                                   [&](const std::string& c) { return py::lower_text(c) == token.lower; });
+            return input.type == "text" && formula_shaped(token.text) &&
+                py::lower_text(input.meaning).find("formula") != std::string::npos;
+        case TokenKind::Punct: return false;
+        }
+        return false;
+    }
+
+    // A word that reads as a value of a text or choice input: a formula
+    // with its counts ("C3H8", "H2") or one of an input's choices ("PI").
+    bool word_value(const QuestionToken& token) const {
+        if (token.kind != TokenKind::Word) return false;
+        if (formula_shaped(token.text) && std::any_of(token.text.begin(), token.text.end(), [](char ch) {
+                return std::isdigit(static_cast<unsigned char>(ch)) != 0;
+            }))
+            return true;
+        return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& input) {
+            return input.type == "choice" &&
+                std::any_of(input.choices.begin(), input.choices.end(),
+                            [&](const std::string& c) { return c == token.text; });
+        });
+    }
+
+    // Reads the value at `at` as the input's in place of the one stated at
+    // `stated`; false where it reads as none.
+    bool value_replaced(const pack::InputSpec& input, std::size_t stated, std::size_t at) {
+        std::optional<engine::InputValue> value = assigned_value(input, at);
+        if (!value) return false;
+        values_.insert_or_assign(input.symbol, std::move(*value));
+        for (PlacedValue& placed : placed_)
+            if (placed.symbol == input.symbol && placed.position == stated) placed.position = at;
+        use_value_tokens(at, at + 1);
+        return true;
+    }
+
+    // A value the question gives in place of another it stated, with words
+    // that say so. The withdrawn value never stays in the form. "xB = 0.05,
+    // I mean 0.04" (or "make that", "or rather") ties 0.04 to xB, and so
+    // does a later sentence with a correction word that names xB alone and
+    // gives one new value of its kind ("I mistyped xB, it's 0.04",
+    // "Correction: T0 should be 24 °C", "(X is 0.95, my mistake)", "PS the
+    // 2.5 for alpha was a typo, use 3"): the new value is read in its place.
+    // Elsewhere which value stands is left to the person: an arrow ("cp =
+    // 4180 -> 5016") may be a change as well, and a sentence may name
+    // several inputs or values. The input is left out of the form, and where
+    // the words tie the new value to none ("Correction: the fuel is C3H8",
+    // "...; make that H2" after a temperature), every stated input the new
+    // value could be a value of. A sentence that names no stated input and
+    // gives no new value ("the feed is actually saturated") takes nothing
+    // back.
+    void values_withdrawn_by_corrections() {
+        const std::vector<PlacedValue> placed = placed_;
+        const auto withdraw_untied = [&](std::size_t at, std::size_t from, std::size_t end, const std::string& cue) {
+            bool withdrawn = false;
+            for (const PlacedValue& value : placed) {
+                if (value.position >= from && value.position < end) continue;
+                const pack::InputSpec* spec = input_of(value.symbol);
+                if (!spec || !may_be_value_of(*spec, at)) continue;
+                doubt_value(spec->symbol,
+                            "the question corrects a value ('" + cue + "') and does not say which; " +
+                                "check the value of " + spec->symbol);
+                withdrawn = true;
+            }
+            return withdrawn;
+        };
+        for (const PlacedValue& value : placed) {
+            const pack::InputSpec* spec = input_of(value.symbol);
+            if (!spec) continue;
+            std::size_t k = after_value(value.position);
+            if (k < tokens_.size() && (tokens_[k].text == "," || tokens_[k].text == ";")) ++k;
+            const std::size_t width = correction_words(k);
+            const std::size_t at = k + width;
+            if (!width || at >= tokens_.size() || used_[at] ||
+                (tokens_[at].kind != TokenKind::Number && tokens_[at].kind != TokenKind::List &&
+                 !word_value(tokens_[at])))
+                continue;
+            std::string cue = tokens_[k].text;
+            for (std::size_t w = k + 1; w < at; ++w) cue += (tokens_[w].space_before ? " " : "") + tokens_[w].text;
+            use_value_tokens(at, at + 1);
+            if (may_be_value_of(*spec, at)) {
+                const bool arrow = cue == "->" || cue == "\u2192";
+                if (!arrow && value_replaced(*spec, value.position, at)) continue;
+                doubt_value(spec->symbol,
+                            arrow ? "the question writes '" + cue + " " + tokens_[at].text + "' after " + spec->symbol +
+                                    ", a corrected value or a change; check its value"
+                                  : "the question corrects " + spec->symbol + " ('" + cue + " " + tokens_[at].text +
+                                    "'); check its value");
+            } else {
+                withdraw_untied(at, value.position, at + 1, cue);
+            }
+        }
+        static constexpr std::array<std::string_view, 13> cues = {"correction", "corrected", "edit",    "update",
+                                                                  "updated",    "mistyped",  "mistake", "typo",
+                                                                  "actually",   "erratum",   "oops",    "sorry",
+                                                                  "should"};
+        // "actually" and "should be" change a value only where they name it.
+        static constexpr std::array<std::string_view, 2> named_only = {"actually", "should"};
+        const auto stop = [&](std::size_t k) {
+            return tokens_[k].kind == TokenKind::Punct &&
+                (tokens_[k].text == "." || tokens_[k].text == "?" || tokens_[k].text == "!");
+        };
+        for (std::size_t c = 0; c < tokens_.size(); ++c) {
+            if (tokens_[c].kind != TokenKind::Word || !is_one_word_of(tokens_[c].lower, cues)) continue;
+            if (tokens_[c].lower == "should" &&
+                (c + 1 >= tokens_.size() || (tokens_[c + 1].lower != "be" && tokens_[c + 1].lower != "read")))
+                continue;
+            std::size_t from = c;
+            while (from > 0 && !stop(from - 1)) --from;
+            std::size_t end = c + 1;
+            while (end < tokens_.size() && !stop(end)) ++end;
+            // The inputs the sentence names whose value was stated before it.
+            std::vector<const pack::InputSpec*> named;
+            bool names_any = false;
+            for (std::size_t k = from; k < end; ++k) {
+                if (tokens_[k].kind != TokenKind::Word || unit_text_[k]) continue;
+                const pack::InputSpec* spec = assigned_input(tokens_[k], false);
+                // "was a typo" names no input A.
+                if (!spec || (is_stop_word(tokens_[k].lower) && spec->symbol != tokens_[k].text)) continue;
+                names_any = true;
+                const bool stated = std::any_of(placed.begin(), placed.end(), [&](const PlacedValue& value) {
+                    return value.symbol == spec->symbol && (value.position < from || value.position >= end);
+                });
+                if (stated && std::find(named.begin(), named.end(), spec) == named.end()) named.push_back(spec);
+            }
+            std::vector<std::size_t> given;
+            for (std::size_t k = from; k < end; ++k) {
+                if (used_[k] || unit_text_[k]) continue;
+                const QuestionToken& token = tokens_[k];
+                if (token.kind == TokenKind::Number || token.kind == TokenKind::List || word_value(token))
+                    given.push_back(k);
+            }
+            if (named.empty() && (names_any || given.empty())) continue;
+            const std::string cue = tokens_[c].text;
+            // One input stated before, named, and one new value of its kind
+            // other than the withdrawn one ("the 2.5 for alpha was a typo,
+            // use 3"): the words tie the value to the input.
+            if (named.size() == 1) {
+                const auto stated = std::find_if(placed.begin(), placed.end(), [&](const PlacedValue& value) {
+                    return value.symbol == named.front()->symbol && (value.position < from || value.position >= end);
+                });
+                std::vector<std::size_t> fitting;
+                for (const std::size_t k : given)
+                    if (may_be_value_of(*named.front(), k) && tokens_[k].text != tokens_[stated->position].text)
+                        fitting.push_back(k);
+                if (fitting.size() == 1 && stated->position < from &&
+                    value_replaced(*named.front(), stated->position, fitting.front())) {
+                    for (const std::size_t k : given) use_value_tokens(k, k + 1);
+                    c = end;
+                    continue;
+                }
+            }
+            for (const pack::InputSpec* spec : named)
+                doubt_value(spec->symbol,
+                            "the question corrects " + spec->symbol + " ('" + cue + "'); check its value");
+            // A value in a sentence of a correction that names no input is
+            // the new value of a stated one only where the words say a value
+            // was wrong ("Update: the conversion is 0.9" may give X at last).
+            for (const std::size_t k : given)
+                if (!named.empty() ||
+                    (!is_one_word_of(tokens_[c].lower, named_only) && withdraw_untied(k, from, end, cue)))
+                    use_value_tokens(k, k + 1);
+            c = end;
+        }
     }
 
     // Marks after a read value that doubt it: a question mark the question

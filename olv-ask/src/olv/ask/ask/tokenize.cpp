@@ -103,6 +103,51 @@ std::u32string plain_symbols(std::u32string_view text) {
     return out;
 }
 
+// The text with the comments of a pasted script taken out, so that no value
+// on them reads as given and no comment sign reads as a percent: a line that
+// starts with "#" or "//" and holds a digit ("# xB = 0.05"; a heading without
+// values stays, and "# of trays" is a count), a line that starts with "%"
+// ("% purge fraction", as MATLAB and LaTeX write comments), and up to the
+// line's end a "%" after the end of a formula in dollars ("$x_B = 0.02$ % was
+// 0.05") or a "#" or "//" set apart after a value ("xD = 0.95  # top").
+// Each line keeps its end, so the lines stay apart.
+std::u32string without_comments(std::u32string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find(U'\n'), text.size());
+        const bool ended = end < text.size();
+        const std::u32string_view line = text.substr(0, end);
+        text.remove_prefix(ended ? end + 1 : end);
+        std::size_t first = 0;
+        while (first < line.size() && is_white_space(line[first])) ++first;
+        const std::u32string_view rest = line.substr(first);
+        const bool has_digit = std::any_of(rest.begin(), rest.end(), [](char32_t c) { return is_ascii_digit(c); });
+        std::u32string_view after_hash = rest.starts_with(U'#') ? rest.substr(1) : std::u32string_view{};
+        while (!after_hash.empty() && is_white_space(after_hash.front())) after_hash.remove_prefix(1);
+        const bool number_of =
+            rest.starts_with(U'#') && (after_hash.starts_with(U"of ") || after_hash.starts_with(U"Of "));
+        const bool comment =
+            rest.starts_with(U'%') || ((rest.starts_with(U'#') || rest.starts_with(U"//")) && has_digit && !number_of);
+        if (!comment) {
+            std::size_t keep = line.size();
+            for (std::size_t i = 0; i < line.size() && keep == line.size(); ++i) {
+                std::size_t j = i;
+                while (j > 0 && is_white_space(line[j - 1])) --j;
+                if (line[i] == U'%' && j > 0 && line[j - 1] == U'$') keep = j;
+                // "alpha = 2.5  # relative volatility": a comment after a value
+                if ((line[i] == U'#' || line.substr(i).starts_with(U"//")) && j > 0 && j < i &&
+                    line.substr(0, i).find(U'=') != std::u32string_view::npos &&
+                    !line.substr(i + 1).starts_with(U" of "))
+                    keep = j;
+            }
+            out.append(line.substr(0, keep));
+        }
+        if (ended) out.push_back(U'\n');
+    }
+    return out;
+}
+
 // The first 2000 characters with typographic variants replaced by the plain
 // characters the rules below look for. Bytes that are not UTF-8 read as
 // U+FFFD, so any input gives a well-formed text.
@@ -164,7 +209,7 @@ std::u32string normalise(std::string_view text) {
         default: out.push_back(c); break;
         }
     }
-    return plain_symbols(out);
+    return plain_symbols(without_comments(out));
 }
 
 // A decimal number as the lists accept it: optional sign, digits with an
