@@ -2241,6 +2241,102 @@ TEST(SureReading, WhatIsAddedToTheAskedResultIsOneItLeavesOut) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A clause of no value that adds a part, a species or a stream ("with the
+// jacket also in use", "B also in the feed"), switches one off or keeps one
+// alone changes the problem the stated values pose, even in the
+// capability's own words; a value stated for one of the parts it names
+// ("UA of the coil or jacket") leaves the form. A part the question leaves
+// out of a count that another result leaves out too asks for that result.
+// Clauses that state a value, or restate what the capability takes, are
+// answered.
+TEST(SureReading, AClauseThatAddsOrDropsAPartChangesTheProblem) {
+    constexpr const char* coil_question = "Batch heating: m = 1000 kg, cp = 4.18 kJ/(kg K), coil UA = 2 kW/K, steam "
+                                          "at 400 K, initial temperature 300 K. ";
+    constexpr const char* jacket_question = "Batch heating: m = 1000 kg, cp = 4.18 kJ/(kg K), jacket UA = 2 kW/K, "
+                                            "steam at 400 K, initial temperature 300 K. ";
+    constexpr const char* without_ua = R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","T_s":"400 K","T0":"300 K","t":"1 h"})j";
+    constexpr const char* series_question = "A -> B -> C, k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L. ";
+    constexpr const char* purge_question =
+        "Recycle with purge: F0 = 150 mol/s, zA = 0.9, single-pass conversion 25 %, purge fraction 0.1. ";
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* fenske_question = "Fenske: alpha = 2.5, xD = 0.95, xB = 0.05. ";
+    constexpr const char* fenske_inputs = R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j";
+    constexpr const char* transfer = "chemeng_mass_transfer_coefficient";
+    constexpr const char* transfer_question =
+        "Mass transfer: geometry pipe, u = 1 m/s, L = 0.05 m, D = 1e-9 m^2/s, rho = 1000 kg/m^3, mu = 1 mPa s. ";
+    constexpr const char* transfer_inputs =
+        R"j({"geometry":"pipe","u":"1 m/s","L":"0.05 m","D":"1e-9 m^2/s","rho":"1000 kg/m^3","mu":"1 mPa*s"})j";
+    const std::string jacket_too = with(coil_question, "Liquid temperature after 1 h, with the jacket heating too?");
+    const std::string own_sentence = with(coil_question, "The jacket is on as well. Liquid temperature after 1 h?");
+    const std::string coil_off = with(coil_question, "Liquid temperature after 1 h, with the coil switched off?");
+    const std::string jacket_alone = with(coil_question, "Liquid temperature after 1 h, with only the jacket heating?");
+    const std::string coil_also = with(jacket_question, "Liquid temperature after 1 h, coil also in service?");
+    const std::string c_fed = with(series_question, "When does B peak, with C also in the feed?");
+    const std::string b_fed = with(series_question, "B also fed. Maximum concentration of B?");
+    const std::string b_recycled = with(purge_question, "Purge flow, with some B also in the recycle?");
+    const std::string also_left_out = with(fenske_question, "Minimum stages, the reboiler also excluded?");
+    const std::string sphere_too = with(transfer_question, "Mass-transfer coefficient, for a sphere too?");
+    const Refused refused[] = {
+        {jacket_too.c_str(), heating,
+         "the question says 'with the jacket heating too', but UA, the overall heat-transfer "
+         "coefficient times area of the coil or jacket, is stated for one of these alone",
+         without_ua},
+        {own_sentence.c_str(), heating, "the question says 'The jacket is on as well', but UA", without_ua},
+        {coil_off.c_str(), heating, "the question says 'with the coil switched off', but UA", without_ua},
+        {jacket_alone.c_str(), heating, "the question says 'with only the jacket heating', but UA", without_ua},
+        {coil_also.c_str(), heating, "the question says 'coil also in service', but UA", without_ua},
+        {c_fed.c_str(), series,
+         "the question says 'with C also in the feed', but the capability assumes starting from pure A (no B or C)",
+         series_inputs},
+        {b_fed.c_str(), series, "the question says 'B also fed', but the capability assumes starting from pure A",
+         series_inputs},
+        {b_recycled.c_str(), purge,
+         "the question says 'with some B also in the recycle', which changes the problem in a way this capability "
+         "does not take into account",
+         purge_inputs},
+        {also_left_out.c_str(), fenske,
+         "the question says 'the reboiler also excluded', which leaves unsure what else is left out", fenske_inputs},
+        {sphere_too.c_str(), transfer,
+         "the question says 'for a sphere too', but geometry takes one case alone: sphere, flat_plate or pipe"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string only_jacket = with(jacket_question, "Liquid temperature after 1 h, with only the jacket in use?");
+    const std::string with_jacket = with(jacket_question, "Liquid temperature after 1 h, with the jacket?");
+    const std::string a_fed = with(series_question, "Maximum concentration of B, with A also in the feed?");
+    const std::string inert_purged = with(purge_question, "Purge flow, with the inert also purged?");
+    const std::string trays_left = with(fenske_question, "Minimum number of stages, partial reboiler excluded?");
+    const std::string with_left = with(fenske_question, "Minimum number of stages, with the reboiler excluded?");
+    const std::string condenser = with(fenske_question, "Minimum number of stages, the condenser excluded?");
+    const std::string pipe_too = with(transfer_question, "Mass-transfer coefficient, for the pipe too?");
+    const Answered answered[] = {
+        {only_jacket.c_str(), heating, "T", R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K",)j"
+                                            R"j("T0":"300 K","t":"1 h"})j"},
+        {with_jacket.c_str(), heating, "T", R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K",)j"
+                                            R"j("T0":"300 K","t":"1 h"})j"},
+        {a_fed.c_str(), series, "CB_max", series_inputs},
+        {inert_purged.c_str(), purge, "P", purge_inputs},
+        // The trays are the stages without the reboiler; the total
+        // condenser is no stage of either count.
+        {trays_left.c_str(), fenske, "Nmin_trays", fenske_inputs},
+        {with_left.c_str(), fenske, "Nmin_trays", fenske_inputs},
+        {condenser.c_str(), fenske, "Nmin", fenske_inputs},
+        {pipe_too.c_str(), transfer, "kc", transfer_inputs},
+        // The clause states a value for an input, or the capability's own
+        // case: the light component is in the bottoms at xB.
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3. Total head, with the discharge also 4 m above the "
+         "suction?",
+         "chemeng_pump_head", "H", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","dz":"4 m"})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s. Shaft power, with the efficiency also "
+         "70 %?",
+         "chemeng_pump_head", "P_shaft", pump_inputs},
+        {"Binary column: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, q = 1, R = 2. Theoretical stages, with the "
+         "light component also in the bottoms?",
+         "chemeng_mccabe_thiele_stages", "N",
+         R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A sentence after the question that names one more thing ("And the
 // energy.", "Also the diameter.") or a spread asked beside the result ("±
 // ?") asks for what no result gives; one more result of the capability is

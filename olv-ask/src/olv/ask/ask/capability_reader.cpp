@@ -265,6 +265,7 @@ public:
         appended_judgement();
         asked_share();
         asked_at_start();
+        changed_parts();
         if (std::optional<ConditionDoubt> condition =
                 stated_condition_doubt({procedure_, tokens_, unit_text_, placed_, values_, target_output()})) {
             for (const std::string& symbol : condition->symbols) leave_empty(symbol);
@@ -4772,6 +4773,7 @@ private:
     void read_asked_target() {
         target_reading_ = read_target_reading(procedure_, asked_tokens_, asked_tokens_.size());
         reading_.target = target_reading_.symbol;
+        if (reading_.target) result_without_part();
         if (!reading_.target) {
             // Outputs that the asked words name equally well: the answer
             // gives them all, headed by the primary one; without the primary
@@ -6107,6 +6109,236 @@ private:
         }
     }
 
+    // Whether the word at `k` of `text` is a thing left out: "B" and "C" in
+    // "(no B or C)".
+    static bool left_out_at(const Tokens& text, std::size_t k) {
+        static constexpr std::array<std::string_view, 4> negators = {"no", "without", "excluding", "except"};
+        if (k == 0) return false;
+        if (std::find(negators.begin(), negators.end(), text[k - 1].lower) != negators.end()) return true;
+        return text[k - 1].lower == "or" && k >= 2 && left_out_at(text, k - 2);
+    }
+
+    // Whether the word at `k` of `text` is one of alternatives: "coil" in
+    // "the coil or jacket" is one surface of two.
+    static bool alternative_at(const Tokens& text, std::size_t k) {
+        return !left_out_at(text, k) &&
+            ((k > 0 && text[k - 1].lower == "or") || (k + 1 < text.size() && text[k + 1].lower == "or"));
+    }
+
+    enum class Naming { Itself, Alternative, LeftOut };
+
+    // Whether `word` stands in `text` in the way asked.
+    static bool names_word(const Tokens& text, std::string_view word, Naming naming) {
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            if (text[k].kind != TokenKind::Word || normalize_word(text[k].lower) != word) continue;
+            const Naming at = left_out_at(text, k) ? Naming::LeftOut
+                : alternative_at(text, k)          ? Naming::Alternative
+                                                   : Naming::Itself;
+            if (at == naming) return true;
+        }
+        return false;
+    }
+
+    // The words the question leaves out of what it asks: "reboiler
+    // excluded", "with the partial reboiler excluded", "the reboiler not
+    // counted", each back to the clause's start; none in a clause that says
+    // "also", which leaves more out than it names.
+    WordSet question_left_out() const {
+        WordSet left_out;
+        const auto boundary = [&](std::size_t k) {
+            return asked_tokens_[k].kind == TokenKind::Punct || unit_text_[k] || asked_tokens_[k].lower == "with";
+        };
+        for (std::size_t i = 0; i < asked_tokens_.size(); ++i) {
+            const std::string& w = asked_tokens_[i].lower;
+            const bool not_counted = w == "not" && i + 1 < asked_tokens_.size() &&
+                (asked_tokens_[i + 1].lower == "counted" || asked_tokens_[i + 1].lower == "included");
+            if (w != "excluded" && !not_counted) continue;
+            WordSet part;
+            bool also = false;
+            for (std::size_t j = i; j > 0 && !boundary(j - 1); --j) {
+                const QuestionToken& t = asked_tokens_[j - 1];
+                also = also || t.lower == "also";
+                if (t.kind == TokenKind::Word && !is_stop_word(t.lower)) part.insert(normalize_word(t.lower));
+            }
+            if (!also) left_out.insert(part.begin(), part.end());
+        }
+        return left_out;
+    }
+
+    // "Minimum number of stages, reboiler excluded?": where the asked result
+    // counts a part that the question leaves out, and another result is the
+    // same count without that part ("Nmin - 1, the reboiler excluded"), the
+    // question asks for that other result.
+    void result_without_part() {
+        const pack::OutputSpec* output = target_output();
+        if (!output) return;
+        const WordSet asked_left_out = question_left_out();
+        if (asked_left_out.empty()) return;
+        const Tokens own = tokenize(output->meaning);
+        for (const pack::OutputSpec& other : procedure_.outputs) {
+            if (other.symbol == output->symbol) continue;
+            const WordSet left_out = meaning_left_out(other.meaning);
+            if (left_out.empty()) continue;
+            const bool same_part = std::all_of(left_out.begin(), left_out.end(), [&](const std::string& w) {
+                return asked_left_out.contains(w) && names_word(own, w, Naming::Itself);
+            });
+            if (!same_part) continue;
+            counted_with_part_ = output->symbol;
+            reading_.target = other.symbol;
+            return;
+        }
+    }
+
+    // "... coil UA = 2000 W/K ... with the jacket also in use?", "B also in
+    // the feed", "with the coil off", "with only the jacket in use": a clause
+    // that states no value but adds a part, a species or a stream, switches
+    // one off or keeps one alone changes the problem the stated values pose,
+    // even where each of its words is the capability's own. It restates the
+    // problem only where one of the capability's texts names all its words
+    // together, each as itself ("with the light component also in the
+    // bottoms" of xB), or, for "only", where the question states its values
+    // for that very part ("jacket UA = ..., with only the jacket in use").
+    void changed_parts() {
+        static constexpr std::array<std::string_view, 3> adding = {"also", "too", "additionally"};
+        static constexpr std::array<std::string_view, 7> drawing = {"drawn", "taken", "bled", "boiled",
+                                                                    "run",   "cut",   "paid"};
+        static constexpr std::array<std::string_view, 6> leaving = {"excluded", "excluding", "without",
+                                                                    "except",   "omitted",   "ignored"};
+        const auto among = [](const auto& table, std::string_view w) {
+            return std::find(table.begin(), table.end(), w) != table.end();
+        };
+        std::vector<Tokens> texts;
+        WordSet own;
+        insert_words(own, procedure_.name);
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            texts.push_back(tokenize(input.meaning));
+            insert_words(own, input.meaning);
+        }
+        // A result is named by its symbol too ("Also the B flow.").
+        for (const pack::OutputSpec& output : procedure_.outputs) {
+            texts.push_back(tokenize(output.symbol + " " + output.meaning));
+            insert_words(own, output.meaning);
+        }
+        for (const std::string& assumption : procedure_.assumptions) {
+            texts.push_back(tokenize(assumption));
+            insert_words(own, assumption);
+        }
+        const auto is_break = [&](std::size_t k) {
+            const QuestionToken& t = asked_tokens_[k];
+            return t.kind == TokenKind::Punct && std::string_view(",;:?.!()").find(t.text) != std::string_view::npos;
+        };
+        for (std::size_t a = 0; a < asked_tokens_.size();) {
+            std::size_t b = a;
+            while (b < asked_tokens_.size() && !is_break(b)) ++b;
+            const std::size_t from = a;
+            a = b + 1;
+            if (b == from || states_value(from, b)) continue;
+            enum class Change { None, Adds, Alone, Off } change = Change::None;
+            bool leaves = false;
+            for (std::size_t k = from; k < b; ++k) {
+                const QuestionToken& t = asked_tokens_[k];
+                if (t.kind != TokenKind::Word) continue;
+                const std::string_view before = k > from ? std::string_view(asked_tokens_[k - 1].lower) : "";
+                const std::string_view after = k + 1 < b ? std::string_view(asked_tokens_[k + 1].lower) : "";
+                if (among(adding, t.lower) || (t.lower == "well" && before == "as")) change = Change::Adds;
+                else if (t.lower == "only" && (before == "with" || after == "the") && change == Change::None)
+                    change = Change::Alone;
+                else if (t.lower == "off" && !among(drawing, before) && change == Change::None)
+                    change = Change::Off;
+                leaves = leaves || among(leaving, t.lower);
+            }
+            if (change == Change::None) continue;
+            std::vector<std::string> words;
+            bool names_own = false;
+            for (std::size_t k = from; k < b; ++k) {
+                const QuestionToken& t = asked_tokens_[k];
+                if (t.kind != TokenKind::Word || unit_text_[k] || is_question_word(t.lower)) continue;
+                const std::string w = normalize_word(t.lower);
+                if (is_stop_word(w) || among(adding, w) || w == "well" || is_part_word(w) || among(leaving, w))
+                    continue;
+                if (w == "on" || w == "switched" || w == "turned" || w == "running") continue;
+                names_own = names_own || own.contains(w);
+                words.push_back(w);
+            }
+            if (!names_own) continue;
+            const std::string said = "the question says '" + said_words(from, b) + "'";
+            if (change == Change::Adds && leaves) {
+                doubt(said + ", which leaves unsure what else is left out");
+                return;
+            }
+            // Words written elsewhere in the question: the part its values
+            // are stated for.
+            const auto written_elsewhere = [&](const std::string& w) {
+                for (std::size_t k = 0; k < asked_tokens_.size(); ++k)
+                    if ((k < from || k >= b) && asked_tokens_[k].kind == TokenKind::Word &&
+                        normalize_word(asked_tokens_[k].lower) == w)
+                        return true;
+                return false;
+            };
+            // A word of a choice the question does not take: another case.
+            const auto other_choice = [&](const std::string& w) {
+                for (const pack::InputSpec& input : procedure_.inputs)
+                    for (const std::string& choice : input.choices)
+                        for (std::string_view piece : split(py::lower_text(choice), '_'))
+                            if (normalize_word(piece) == w && !written_elsewhere(w)) return true;
+                return false;
+            };
+            // A text names the clause's words together where each is in it
+            // as itself, or as the alternative the question takes ("pipe"
+            // of "sphere or pipe" where the question states the pipe).
+            const auto names_all = [&](const Tokens& text) {
+                return std::all_of(words.begin(), words.end(), [&](const std::string& w) {
+                    return names_word(text, w, Naming::Itself) ||
+                        (names_word(text, w, Naming::Alternative) && written_elsewhere(w));
+                });
+            };
+            bool restated = false;
+            if (change == Change::Adds && std::none_of(words.begin(), words.end(), other_choice))
+                restated = std::any_of(texts.begin(), texts.end(), names_all);
+            if (change == Change::Alone) restated = std::all_of(words.begin(), words.end(), written_elsewhere);
+            if (restated) continue;
+            for (const pack::InputSpec& input : procedure_.inputs)
+                if (!input.choices.empty() && std::any_of(words.begin(), words.end(), other_choice)) {
+                    std::string cases;
+                    for (std::size_t c = 0; c < input.choices.size(); ++c)
+                        cases += (c == 0 ? "" : c + 1 == input.choices.size() ? " or " : ", ") + input.choices[c];
+                    doubt(said + ", but " + input.symbol + " takes one case alone: " + cases);
+                    return;
+                }
+            // An input stated for one of the parts the clause names ("UA ...
+            // of the coil or jacket") has no sure value any more. A word of
+            // doing ("also heating") names no part.
+            std::string inputs_of_one;
+            for (const pack::InputSpec& input : procedure_.inputs) {
+                const Tokens meaning = tokenize(input.meaning);
+                if (std::none_of(words.begin(), words.end(), [&](const std::string& w) {
+                        return !w.ends_with("ing") && names_word(meaning, w, Naming::Alternative);
+                    }))
+                    continue;
+                if (inputs_of_one.empty())
+                    inputs_of_one = input.symbol + ", the " + input.meaning + ", is stated for one of these alone";
+                leave_empty(input.symbol);
+            }
+            if (!inputs_of_one.empty()) {
+                doubt(said + ", but " + inputs_of_one);
+                return;
+            }
+            for (const std::string& assumption : procedure_.assumptions) {
+                const Tokens text = tokenize(assumption);
+                if (std::any_of(words.begin(), words.end(),
+                                [&](const std::string& w) {
+                                    return names_word(text, w, Naming::LeftOut) ||
+                                        names_word(text, w, Naming::Alternative);
+                                })) {
+                    doubt(said + ", but the capability assumes " + assumption);
+                    return;
+                }
+            }
+            doubt(said + ", which changes the problem in a way this capability does not take into account");
+            return;
+        }
+    }
+
     // "the rate over the initial rate", "the concentration of B over A",
     // "the reflux ratio over the minimum", "the shaft power over a year",
     // "the pressure drop over the bed depth": "over" before another
@@ -6715,6 +6947,11 @@ private:
         for (const std::string& keyword : procedure_.keywords) insert_words(known, keyword);
         for (const pack::InputSpec& input : procedure_.inputs)
             for (const std::string& choice : input.choices) known.insert(normalize_word(py::lower_text(choice)));
+        // "stages, reboiler excluded": the words of the count with the part
+        // name the count without it.
+        if (counted_with_part_)
+            for (const pack::OutputSpec& output : procedure_.outputs)
+                if (output.symbol == *counted_with_part_) insert_words(known, output.meaning);
         const std::string own_symbol = normalize_word(py::lower_text(symbol));
         for (const std::string& w : words) {
             if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w)) continue;
@@ -7845,6 +8082,9 @@ private:
         std::optional<std::size_t> name;
     };
     std::vector<Leftover> leftovers_;
+    // The result the asked words named before a part the question leaves
+    // out made them ask for the same count without it.
+    std::optional<std::string> counted_with_part_;
 };
 
 } // namespace
