@@ -352,6 +352,21 @@ TEST(SureReading, OwnAssumptionsAndNotationAreNoForeignWords) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "R = 0 (no recycle)" says the zero again in words; a "no" beside any other
+// value, or of a thing the input does not name, turns the meaning.
+TEST(SureReading, ANoThatRestatesAZeroIsRead) {
+    expect_answered({"Recycle reactor: v0 = 0.01 m^3/s, V = 10 m^3, k = 0.001 1/s, R = 0 (no recycle). Conversion X?",
+                     "chemeng_recycle_reactor_first_order", "X",
+                     R"j({"v0":"0.01 m^3/s","V":"10 m^3","k":"0.001 1/s","R":0.0})j"});
+    const Refused refused[] = {
+        {"Recycle reactor: v0 = 0.01 m^3/s, V = 10 m^3, k = 0.001 1/s, R = 1 (no recycle). Conversion X?",
+         "chemeng_recycle_reactor_first_order", "the word 'no' changes the meaning"},
+        {"Recycle reactor: v0 = 0.01 m^3/s, V = 10 m^3, k = 0.001 1/s, R = 0 (no mixing). Conversion X?",
+         "chemeng_recycle_reactor_first_order", "the word 'no' changes the meaning"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // The unit after a value or a list is read, or it is a doubt: never skipped,
 // never taken from a symbol. Units as engineers write them, with spaced
 // factors or a middle dot, are read.
