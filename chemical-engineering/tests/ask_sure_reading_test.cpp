@@ -307,6 +307,66 @@ TEST(SureReading, NamedMethodsChooseTheCapability) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// The capability's own setting, restated as its assumptions write it ("pulse
+// tracer", "perfect mixing"), and a quotient of its symbols that its texts
+// write ("p/z", "t/V") are its own words. A word of an assumption in another
+// phrase ("truncated after C"), a pulse fed to a step response, a unit after
+// a slash and paired lists of other lengths stay doubts.
+TEST(SureReading, OwnAssumptionsAndNotationAreNoForeignWords) {
+    constexpr const char* tracer_times = "[0,1,2,3,4,5,6,7,8,9,10,12,14]";
+    const std::string tracer =
+        std::string(R"j({"t":)j") + tracer_times + R"j(,"C":[0,1,5,8,10,8,6,4,3,2.2,1.5,0.6,0],"t_unit":"min"})j";
+    const Answered answered[] = {
+        {"Pulse tracer test: t = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14] min, C = [0, 1, 5, 8, 10, 8, 6, 4, 3, "
+         "2.2, 1.5, 0.6, 0] g/m^3. Mean residence time?",
+         "chemeng_rtd_moments", "t_mean", tracer.c_str()},
+        {"Assuming perfect mixing and constant volume, what is the tank concentration after t = 1000 s? V = 10 m^3, "
+         "q = 0.01 m^3/s, C_in = 500 mol/m^3, and the tank starts with C0 = 0 mol/m^3.",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Estimate the gas initially in place from a p/z plot with p = [3200, 2925, 2525, 2125], z = [0.85, 0.84, "
+         "0.83, 0.82], Gp = [0, 15, 35, 55], p_unit = psi, gp_unit = Bscf.",
+         "chemeng_gas_pz_material_balance", "G",
+         R"j({"p":[3200,2925,2525,2125],"z":[0.85,0.84,0.83,0.82],"Gp":[0,15,35,55],"p_unit":"psi","gp_unit":"Bscf"})j"},
+        {"Filtration constants fit: t = [0.5, 1.2, 2.1, 3.2, 4.5] min, V = [1, 2, 3, 4, 5] L, A = 0.05 m2, dP = 200 "
+         "kPa, mu = 1 cP, c = 15 kg/m3. What is the slope of t/V against V?",
+         "chemeng_filtration_constants_fit", "slope",
+         R"j({"t":[0.5,1.2,2.1,3.2,4.5],"V":[1,2,3,4,5],"t_unit":"min","v_unit":"L","A":"0.05 m^2","dP":"200 kPa","mu":"1 cP","c":"15 kg/m^3"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Virial truncated after C: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. Z?",
+         "chemeng_virial_compressibility", "'truncated'"},
+        {"FOPDT process: K = 2, tau = 5 min, theta = 1 min, a pulse of height 5 lasting 2 min. What is the output "
+         "deviation at t = 6 min?",
+         "chemeng_fopdt_step_response", "'pulse'"},
+        {"Binary separator: F = 100 kmol/h, zF = 0.4, xD = 0.95, xB = 0.05. Light component in the distillate, "
+         "kmol/h?",
+         "chemeng_binary_separator_balance", "'/'"},
+        {"Pulse tracer test: t = [0, 1, 2, 3, 4, 5] min, C = [0, 1, 5, 8, 10, 8, 6]. Mean residence time?",
+         "chemeng_rtd_moments", "the lists t and C pair item by item, but hold 6 and 7 values"},
+        {"Pulse tracer RTD: t = [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14] min, C = [0, 1, 5, 8, 10, 8, 6, 4, 3, 2.2, "
+         "1.5, 0.6, 0, 0] g/m3. What is the mean residence time?",
+         "chemeng_rtd_moments", "hold 13 and 14 values"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "R = 0 (no recycle)" says the zero again in words; a "no" beside any other
+// value, or of a thing the input does not name, turns the meaning.
+TEST(SureReading, ANoThatRestatesAZeroIsRead) {
+    expect_answered({"Recycle reactor: v0 = 0.01 m^3/s, V = 10 m^3, k = 0.001 1/s, R = 0 (no recycle). Conversion X?",
+                     "chemeng_recycle_reactor_first_order", "X",
+                     R"j({"v0":"0.01 m^3/s","V":"10 m^3","k":"0.001 1/s","R":0.0})j"});
+    const Refused refused[] = {
+        {"Recycle reactor: v0 = 0.01 m^3/s, V = 10 m^3, k = 0.001 1/s, R = 1 (no recycle). Conversion X?",
+         "chemeng_recycle_reactor_first_order", "the word 'no' changes the meaning"},
+        {"Recycle reactor: v0 = 0.01 m^3/s, V = 10 m^3, k = 0.001 1/s, R = 0 (no mixing). Conversion X?",
+         "chemeng_recycle_reactor_first_order", "the word 'no' changes the meaning"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // The unit after a value or a list is read, or it is a doubt: never skipped,
 // never taken from a symbol. Units as engineers write them, with spaced
 // factors or a middle dot, are read.

@@ -233,10 +233,45 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
                            std::span<const ScoredDoc> ranked, const ReaderIndex& index) {
     if (readings.size() >= 2) order_readings(readings);
 
+    // "R = 0 (no recycle)": a "no" that only restates in words the zero just
+    // given to an input whose meaning names the thing denied says nothing new.
+    const auto restates_zero = [&](const Reading& reading) {
+        const pack::Procedure* procedure = pack::find(package.procedures, reading.capability);
+        if (!procedure) return false;
+        bool said = false;
+        for (std::size_t k = 0; k < tokens.size(); ++k) {
+            if (tokens[k].kind != TokenKind::Word) continue;
+            const bool negation =
+                std::find(negation_words.begin(), negation_words.end(), tokens[k].lower) != negation_words.end();
+            if (!negation) {
+                // "don't", "non-negligible": a negation inside a word is read as before.
+                if (tokens[k].lower.find('\'') != std::string::npos) return false;
+                if (tokens[k].lower.find('-') != std::string::npos)
+                    for (std::string_view piece : split(tokens[k].lower, '-'))
+                        if (std::find(negation_words.begin(), negation_words.end(), piece) != negation_words.end())
+                            return false;
+                continue;
+            }
+            const bool shape = tokens[k].lower == "no" && k >= 4 && k + 2 < tokens.size() &&
+                tokens[k - 1].text == "(" && tokens[k - 2].kind == TokenKind::Number && tokens[k - 2].number == 0.0 &&
+                tokens[k - 3].text == "=" && tokens[k - 4].kind == TokenKind::Word &&
+                tokens[k + 1].kind == TokenKind::Word && tokens[k + 2].text == ")";
+            if (!shape) return false;
+            const auto input = std::find_if(procedure->inputs.begin(), procedure->inputs.end(),
+                                            [&](const pack::InputSpec& spec) { return spec.symbol == tokens[k - 4].text; });
+            if (input == procedure->inputs.end()) return false;
+            const std::vector<std::string> meaning = word_set(input->meaning);
+            if (std::find(meaning.begin(), meaning.end(), normalize_word(tokens[k + 1].lower)) == meaning.end())
+                return false;
+            said = true;
+        }
+        return said;
+    };
     for (const std::string& piece : word_pieces(tokens)) {
         if (std::find(negation_words.begin(), negation_words.end(), piece) == negation_words.end()) continue;
         for (Reading& reading : readings)
-            reading.doubt.push_back("the word '" + piece + "' changes the meaning in a way this reader does not read");
+            if (!restates_zero(reading))
+                reading.doubt.push_back("the word '" + piece + "' changes the meaning in a way this reader does not read");
         break;
     }
 

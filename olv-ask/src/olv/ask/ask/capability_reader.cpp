@@ -203,6 +203,19 @@ public:
             if (written_as_symbol(input.symbol)) own_symbols_.insert(normalize_word(py::lower_text(input.symbol)));
         for (const pack::OutputSpec& output : procedure.outputs)
             if (written_as_symbol(output.symbol)) own_symbols_.insert(normalize_word(py::lower_text(output.symbol)));
+        // An assumption that excludes something ("no water influx", "non-
+        // polar") names what the capability leaves out: its words stay foreign.
+        for (const std::string& assumption : procedure.assumptions) {
+            const Tokens said = tokenize(assumption);
+            if (std::any_of(said.begin(), said.end(), [](const QuestionToken& t) {
+                    return t.lower == "no" || t.lower == "not" || t.lower == "non" || t.lower == "without" ||
+                        t.lower.starts_with("non-");
+                }))
+                continue;
+            for (std::size_t k = 0; k + 1 < said.size(); ++k)
+                if (said[k].kind == TokenKind::Word && said[k + 1].kind == TokenKind::Word)
+                    assumed_.insert(normalize_word(said[k].lower) + " " + normalize_word(said[k + 1].lower));
+        }
         for (std::size_t d = 0; d < index.docs.size(); ++d)
             if (index.docs[d].key == procedure.key) {
                 doc_ = d;
@@ -225,6 +238,7 @@ public:
         check_list_units();
         check_fraction_bases();
         check_list_orders();
+        check_paired_lists();
         close_inputs();
         read_asked_target();
         told_by_kind_alone();
@@ -362,6 +376,21 @@ private:
     }
 
     bool in_doc(std::string_view word) const { return in_word_sets(index_.docs, *doc_, word); }
+
+    // Whether the word at i stands in a phrase of the capability's own
+    // assumptions ("Pulse tracer test", "assuming perfect mixing"): the
+    // question restates the setting the capability models. One word alone
+    // may qualify it otherwise ("virial truncated after C").
+    bool restates_assumption(std::size_t i) const {
+        const auto word = [&](std::size_t k) {
+            return tokens_[k].kind == TokenKind::Word && !unit_text_[k];
+        };
+        const auto pair = [&](std::size_t a) {
+            return assumed_.contains(normalize_word(tokens_[a].lower) + " " + normalize_word(tokens_[a + 1].lower));
+        };
+        if (!word(i)) return false;
+        return (i > 0 && word(i - 1) && pair(i - 1)) || (i + 1 < tokens_.size() && word(i + 1) && pair(i));
+    }
 
     void doubt(std::string text) { reading_.doubt.push_back(std::move(text)); }
 
@@ -4316,6 +4345,38 @@ private:
     // Words on the order of a list's items ("lowest power of s first"), or
     // items named in orders that differ ("x for toluene and benzene" beside
     // Antoine rows "for benzene and toluene"): which item is which is a guess.
+    // "concentrations at those times": a list whose meaning points back to
+    // the list before it holds one item for each of that list's items; lists
+    // of other lengths have lost or gained a value somewhere.
+    void check_paired_lists() {
+        const pack::InputSpec* before = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type != "vector") continue;
+            const pack::InputSpec* previous = std::exchange(before, &input);
+            if (!previous || !word_set_contains(input.meaning, "those")) continue;
+            const auto length = [&](const std::string& symbol) -> std::optional<std::size_t> {
+                auto it = values_.find(symbol);
+                if (it == values_.end()) return std::nullopt;
+                const auto* list = std::get_if<engine::InputValue::Json>(&it->second.value);
+                if (!list || !list->value.is_array()) return std::nullopt;
+                return list->value.size();
+            };
+            const std::optional<std::size_t> a = length(previous->symbol);
+            const std::optional<std::size_t> b = length(input.symbol);
+            if (a && b && *a != *b) {
+                doubt("the lists " + previous->symbol + " and " + input.symbol + " pair item by item, but hold " +
+                      std::to_string(*a) + " and " + std::to_string(*b) + " values");
+                return;
+            }
+        }
+    }
+
+    static bool word_set_contains(std::string_view text, std::string_view word) {
+        for (const QuestionToken& token : tokenize(text))
+            if (token.kind == TokenKind::Word && token.lower == word) return true;
+        return false;
+    }
+
     void check_list_orders() {
         const std::vector<std::vector<std::string>> orders = named_orders(tokens_);
         std::size_t differing = 0;
@@ -7426,10 +7487,21 @@ private:
                     // "counting the reboiler", "the condenser included": the
                     // part it adds is read against the asked result.
                     if (is_part_word(w)) continue;
+                    if (restates_assumption(i)) continue;
                     if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);
                     if (distinctive(w) && !in_doc(w)) return found(w);
                 }
             } else if (is_arithmetic_sign(token)) {
+                // "the p/z plot", "t/V against V": a quotient of two of the
+                // capability's symbols that its own texts write, tight as
+                // written, is its notation (a unit such as "kmol/h" is not).
+                if (token.text == "/" && i > 0 && i + 1 < tokens_.size() && !token.space_before &&
+                    !tokens_[i + 1].space_before && tokens_[i - 1].kind == TokenKind::Word &&
+                    tokens_[i + 1].kind == TokenKind::Word &&
+                    own_symbols_.contains(normalize_word(tokens_[i - 1].lower)) &&
+                    own_symbols_.contains(normalize_word(tokens_[i + 1].lower)) &&
+                    doc_writes(tokens_[i - 1].lower + "/" + tokens_[i + 1].lower))
+                    continue;
                 return found(token.text);
             }
         }
@@ -7837,7 +7909,7 @@ private:
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.size() < 3 || is_stop_word(w) || index_.term_weights.contains(w) || is_common_word(w) ||
-                    is_substance_word(w) || is_choice_word(w) || own_verb(w) ||
+                    is_substance_word(w) || is_choice_word(w) || own_verb(w) || restates_assumption(i) ||
                     std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
                     continue;
                 doubt("the question says '" + token.text + "', which no capability reads");
@@ -7877,7 +7949,8 @@ private:
             bool unknown = true;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
-                if (w.empty() || index_.term_weights.contains(w) || name.contains(w)) unknown = false;
+                if (w.empty() || index_.term_weights.contains(w) || name.contains(w) || restates_assumption(i))
+                    unknown = false;
             }
             if (unknown) {
                 doubt("the question says '" + token.text + "', which no capability reads");
@@ -8062,6 +8135,9 @@ private:
     // symbols, lower-cased and normalised: a question may write any of them
     // without them being foreign.
     WordSet own_symbols_;
+    // Pairs of adjacent words of the capability's own stated assumptions
+    // ("pulse tracer", "perfect mixing"), joined by a space.
+    WordSet assumed_;
     // Inputs whose value the question states in a way not surely read.
     WordSet unsure_;
     TargetReading target_reading_;
