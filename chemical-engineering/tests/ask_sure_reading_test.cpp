@@ -1081,6 +1081,41 @@ TEST(SureReading, AValueOfTheOnlyInputOfItsKindIsPlaced) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A temperature after "at" with no symbol ("benzene at 25 °C") is the state
+// the result is asked at: where the data state the other temperatures by
+// their symbols, it is the plain temperature's. A named temperature left
+// open (critical, boiling point, reference), a symbol the words give
+// another meaning, or values read through decimal commas keep it a guess.
+TEST(SureReading, ATemperatureTheResultIsAskedAtIsThePlainOne) {
+    constexpr const char* pitzer = "chemeng_pitzer_heat_of_vaporization";
+    constexpr const char* lee_kesler = "chemeng_lee_kesler_vapour_pressure";
+    const Refused refused[] = {
+        // The open temperature is the critical one the words moved away.
+        {"Pitzer: T = 645.6 K critical, omega = 0.35. Heat of vaporisation at 452 K?", pitzer, "it needs: Tc, T",
+         R"j({"omega":0.35})j"},
+        // The open temperature is a named point, not the state asked at.
+        {"Heat of vaporization of ethanol at 78 degC from Tc = 513.9 K and Pc = 61.4 bar. What is Hvap?",
+         "chemeng_riedel_heat_of_vaporization", "it needs: Tb", R"j({"Tc":"513.9 K","Pc":"61.4 bar"})j"},
+        // The stated T is the reference one; the asked one is left open.
+        {"Watson: Tc = 647.1 K; Hvap at T = 373.15 K is 40656 J/mol. Hvap at 298.15 K?",
+         "chemeng_watson_heat_of_vaporization", "the question asks at another T than the stated one",
+         R"j({"Tc":"647.1 K"})j"},
+        // Values read through decimal commas.
+        {"Lee-Kesler vapour pressure at 400 K, with Tc = 568,7 K, Pc = 24,9 bar, omega = 0,399?", lee_kesler,
+         "it needs: T", R"j({"Tc":"568.7 K","Pc":"24.9 bar","omega":0.399})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Saturated liquid molar volume (Rackett) of benzene at 25 degC: Tc = 562.05 K, Pc = 48.95 bar, Zc = 0.268.",
+         "chemeng_rackett_liquid_volume", "Vm", R"j({"T":"25 degC","Tc":"562.05 K","Pc":"48.95 bar","Zc":0.268})j"},
+        {"Pitzer: Tc = 645.6 K, acentric factor 0.35. Heat of vaporisation at 452 K?", pitzer, "Hvap",
+         R"j({"T":"452 K","Tc":"645.6 K","omega":0.35})j"},
+        {"Vapour pressure by Lee-Kesler at 440 K; Tc = 568.7 K, Pc = 24.9 bar, omega 0.399.", lee_kesler, "Psat",
+         R"j({"T":"440 K","Tc":"568.7 K","Pc":"24.9 bar","omega":0.399})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A value named only by the plain noun of its kind ("temperature 508 K",
 // "fraction 0.05", "time 5 min", "10 cm diameter") says which input it is
 // only where no other quantity of the capability goes by the same noun and

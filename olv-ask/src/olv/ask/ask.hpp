@@ -48,6 +48,9 @@ struct QuestionToken {
     double number = 0.0;
     // The token starts the text or follows a white-space character.
     bool space_before = false;
+    // A Number token written with commas that were read as decimal or
+    // thousands marks ("568,7", "1,250,000").
+    bool commas_read = false;
     TokenKind kind = TokenKind::Punct;
 };
 

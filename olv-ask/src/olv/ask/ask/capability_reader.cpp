@@ -4139,11 +4139,37 @@ private:
                 const std::optional<units::Dim> d = kind_dim(input);
                 return d && dims_equal(*d, *dim);
             };
-            if (!dim || !stands_free(r) ||
+            // "benzene at 25 °C: Tc = 562 K": a temperature after "at" is the
+            // state the result is asked at. Where the other inputs of its
+            // kind are stated, it is the one open input the result is at, if
+            // that input is the plain temperature, not a named one (a boiling
+            // point, a reference or critical temperature the data may have
+            // stated under another symbol); a speed or a flow after "at"
+            // names what moves.
+            const auto state_at = [&] {
+                const std::size_t i = numbers[r].position;
+                if (i == 0 || tokens_[i - 1].lower != "at" || !tokens_[i].space_before ||
+                    !is_temperature(*dim) || comma_decimals())
+                    return false;
+                const pack::InputSpec* open = nullptr;
+                for (const pack::InputSpec& input : procedure_.inputs)
+                    if (of_dim(input) && !values_.contains(input.symbol)) {
+                        if (open) return false;
+                        open = &input;
+                    }
+                if (!open || !target_writes(*open)) return false;
+                const WordSet words = content_word_set(open->meaning);
+                return words.size() == 1 && words.contains(normalize_word("temperature"));
+            };
+            if (!dim ||
                 std::any_of(assignment.open_rows.begin(), assignment.open_rows.end(), same_dim) ||
-                std::count_if(procedure_.inputs.begin(), procedure_.inputs.end(), of_dim) != 1 ||
                 std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(),
                             [&](const pack::OutputSpec& output) { return dims_equal(output_dim(output), *dim); })) {
+                still_open.push_back(r);
+                continue;
+            }
+            if (!state_at() &&
+                (!stands_free(r) || std::count_if(procedure_.inputs.begin(), procedure_.inputs.end(), of_dim) != 1)) {
                 still_open.push_back(r);
                 continue;
             }
@@ -4157,6 +4183,12 @@ private:
             assignment.open_columns.erase(column);
         }
         assignment.open_rows = std::move(still_open);
+    }
+
+    // Whether the question writes a number with commas read as marks
+    // ("568,7"): its values rest on a guess at what the comma is.
+    bool comma_decimals() const {
+        return std::any_of(tokens_.begin(), tokens_.end(), [](const QuestionToken& t) { return t.commas_read; });
     }
 
     // ---- choices and the closing pass
@@ -6607,6 +6639,12 @@ private:
             // where values are placed.
             for (const pack::InputSpec* input : meant) {
                 if (!values_.contains(input->symbol)) continue;
+                // The value placed as the input is that input's own
+                // statement, not a second one beside it.
+                if (std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& p) {
+                        return p.position == i && p.symbol == input->symbol;
+                    }))
+                    continue;
                 leave_empty(input->symbol);
                 doubt("the question asks at another " + input->symbol + " than the stated one");
             }

@@ -312,6 +312,10 @@ private:
         token.number = kind == TokenKind::Number ? number_value(token.text) : std::numeric_limits<double>::quiet_NaN();
         token.space_before = space_before_;
         token.kind = kind;
+        if (kind == TokenKind::Number) {
+            token.commas_read = commas_read_;
+            commas_read_ = false;
+        }
         tokens_.push_back(std::move(token));
     }
 
@@ -687,6 +691,7 @@ private:
             std::u32string body;
             if (const std::size_t end = comma_number(digits, body)) {
                 p = end;
+                commas_read_ = true;
             } else if (const std::size_t grouped = spaced_thousands(digits, p, body)) {
                 p = grouped;
             } else {
@@ -776,6 +781,7 @@ private:
     bool comma_decimals_ = false;   // the question writes "0,8": a decimal comma
     std::size_t comma_numbers_ = 0; // numbers with one comma in them ("0,8", "6,096")
     bool points_ = false;         // the question writes "0.8": decimal points
+    bool commas_read_ = false;    // the number being pushed had its commas read
     std::size_t k_ = 0;
     bool space_before_ = false;
     Tokens tokens_;
