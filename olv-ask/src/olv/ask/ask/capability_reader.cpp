@@ -4519,6 +4519,13 @@ private:
         return false;
     }
 
+    // "How long does it take?" names the time result by the question words
+    // themselves: no other word of it is asked for.
+    bool asked_how_long() const {
+        const pack::OutputSpec* output = target_output();
+        return output && output->kind == "time" && asks_how_long(asked_tokens_);
+    }
+
     void read_asked_target() {
         target_reading_ = read_target_reading(procedure_, asked_tokens_, asked_tokens_.size());
         reading_.target = target_reading_.symbol;
@@ -4552,7 +4559,7 @@ private:
         if (!output) return;
         // A target named by the capability's own name, or asked for by its
         // own symbol, has no qualifier the question must repeat.
-        if (target_reading_.way == TargetWay::Name || asked_by_symbol(*output)) return;
+        if (target_reading_.way == TargetWay::Name || asked_by_symbol(*output) || asked_how_long()) return;
         std::vector<std::string> head = meaning_head_words(output->meaning);
         if (head.empty()) return;
         head.pop_back();
@@ -6276,7 +6283,7 @@ private:
     // chosen result is not about, means the question asks for something else.
     void check_asked_result(const AskedPhrase& phrase) {
         const pack::OutputSpec* target = answered_output();
-        if (!target || phrase.head_at.empty()) return;
+        if (!target || phrase.head_at.empty() || asked_how_long()) return;
         const auto [start, end] = question_span(asked_tokens_);
         std::vector<std::string> species;
         std::vector<std::string> words;
@@ -6815,6 +6822,7 @@ private:
     }
 
     void check_asked_vocabulary(const AskedPhrase& phrase) {
+        if (asked_how_long()) return;
         WordSet vocabulary;
         insert_words(vocabulary, procedure_.name);
         insert_words(vocabulary, procedure_.topic);
@@ -6932,6 +6940,8 @@ private:
                     // "counting the reboiler", "the condenser included": the
                     // part it adds is read against the asked result.
                     if (is_part_word(w)) continue;
+                    // "How long until it boils?": the bound of the asked time.
+                    if ((w == "until" || w == "till") && asks_how_long(tokens_)) continue;
                     if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);
                     if (distinctive(w) && !in_doc(w)) return found(w);
                 }

@@ -409,6 +409,11 @@ struct TargetReading {
     std::vector<std::string> tied;
 };
 
+// Whether the question clause asks "how long" of a time ("How long does it
+// take?", "How long until ...", "How long to heat ..."), not of a length
+// ("How long is the pipe?").
+bool asks_how_long(std::span<const QuestionToken> tokens);
+
 // `read_target` with the way it chose and the outputs that tie.
 TargetReading read_target_reading(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
                                   std::size_t length);
