@@ -6822,7 +6822,9 @@ private:
     }
 
     void check_asked_vocabulary(const AskedPhrase& phrase) {
-        if (asked_how_long()) return;
+        // "How long until it boils?": the words of the time question itself
+        // name the time result; what follows them is still read.
+        const bool how_long = asked_how_long();
         WordSet vocabulary;
         insert_words(vocabulary, procedure_.name);
         insert_words(vocabulary, procedure_.topic);
@@ -6854,6 +6856,7 @@ private:
             const std::string& head = phrase.head[k];
             const std::string w = normalize_word(head);
             if (is_stop_word(w) || is_list_word(w)) continue;
+            if (how_long && (w == "long" || w == "until" || w == "till")) continue;
             if (named_in_words && w == target_symbol) continue;
             // The target's own symbol written exactly as it is ("V?", "q?")
             // names it; a symbol in another case may be another quantity
