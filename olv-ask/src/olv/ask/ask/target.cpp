@@ -323,7 +323,6 @@ std::optional<std::string> read_target(const pack::Procedure& procedure, std::sp
 TargetReading read_target_reading(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
                                   std::size_t length) {
     tokens = tokens.first(std::min(length, tokens.size()));
-    tokens = tokens.first(std::min(length, tokens.size()));
     // "How long does it take?" asks for the one result that is a time.
     if (asks_how_long(tokens)) {
         const pack::OutputSpec* time = nullptr;
