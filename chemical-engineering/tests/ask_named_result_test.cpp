@@ -101,6 +101,43 @@ TEST(NamedResult, TheHeadNounOfAResultsMeaning) {
                     R"({"z":[0.3,0.7],"K":[3,0.5]})"});
 }
 
+TEST(NamedResult, HowLongAsksForTheOneTimeResult) {
+    const char* heating =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","T":"80 degC"})j";
+    const Answered answered[] = {
+        // The time result is the heating capability's, not the time input of
+        // the temperature capability beside it.
+        {"Batch heating with steam: m = 1000 kg of water, cp = 4180 J/(kg K), UA = 2000 W/K, steam at T_s = 120 degC, "
+         "from T0 = 20 degC to T = 80 degC. How long does it take, in minutes?",
+         "chemeng_batch_heating_time", "t", heating},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC. How long to "
+         "reach T = 80 degC?",
+         "chemeng_batch_heating_time", "t", heating},
+        {"Batch time for a first-order reaction: k = 0.002 1/s, X = 0.95. How long does it take, in minutes?",
+         "chemeng_batch_time_first_order", "t", R"({"k":"0.002 1/s","X":0.95})"},
+        {"Second-order batch reactor time: k = 0.0001 m3/(mol*s), CA0 = 1000 mol/m3 and X = 80 %. How long must the "
+         "batch run, in minutes?",
+         "chemeng_batch_time_second_order", "t", R"j({"k":"0.0001 m^3/(mol*s)","CA0":"1000 mol/m^3","X":0.8})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        // A bare value after "reach" is the end the time runs to: which
+        // input it is rests on words, not on a symbol.
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC. How long to "
+         "reach 80 degC?",
+         "chemeng_batch_heating_time", "the asked 'long' is not a word of this capability", heating},
+        // What the time runs until is still read: boiling is no stated end.
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC, T = 80 degC. "
+         "How long until it boils?",
+         "chemeng_batch_heating_temperature", "the asked 'long' is not a word of this capability",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC"})j"},
+        // "How long is ..." asks for a length.
+        {"Batch time for a first-order reaction: k = 0.002 1/s, X = 0.95. How long is the reactor?",
+         "chemeng_reversible_first_order_batch", "the asked 'long' is not a word of this capability", "{}"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 TEST(NamedResult, TheCapabilitysOwnNameAsTheAskedWord) {
     // "Diffusion" names the capability and so its primary result; the input L
     // shares the word in "diffusion path length" without being asked for.

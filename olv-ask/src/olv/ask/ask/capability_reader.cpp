@@ -4863,6 +4863,13 @@ private:
         });
     }
 
+    // "How long does it take?" names the time result by the question words
+    // themselves: no other word of it is asked for.
+    bool asked_how_long() const {
+        const pack::OutputSpec* output = target_output();
+        return output && output->kind == "time" && asks_how_long(asked_tokens_);
+    }
+
     void read_asked_target() {
         target_reading_ = read_target_reading(procedure_, asked_tokens_, asked_tokens_.size());
         reading_.target = target_reading_.symbol;
@@ -4897,7 +4904,7 @@ private:
         if (!output) return;
         // A target named by the capability's own name, or asked for by its
         // own symbol, has no qualifier the question must repeat.
-        if (target_reading_.way == TargetWay::Name || asked_by_symbol(*output)) return;
+        if (target_reading_.way == TargetWay::Name || asked_by_symbol(*output) || asked_how_long()) return;
         // "How long" asks for the duration of what the capability does,
         // whatever its meaning calls it ("reaction time", "heating time").
         if (target_reading_.way == TargetWay::Duration) return;
@@ -6861,7 +6868,7 @@ private:
     // chosen result is not about, means the question asks for something else.
     void check_asked_result(const AskedPhrase& phrase) {
         const pack::OutputSpec* target = answered_output();
-        if (!target || phrase.head_at.empty()) return;
+        if (!target || phrase.head_at.empty() || asked_how_long()) return;
         const auto [start, end] = question_span(asked_tokens_);
         std::vector<std::string> species;
         std::vector<std::string> words;
@@ -7406,6 +7413,9 @@ private:
     }
 
     void check_asked_vocabulary(const AskedPhrase& phrase) {
+        // "How long until it boils?": the words of the time question itself
+        // name the time result; what follows them is still read.
+        const bool how_long = asked_how_long();
         WordSet vocabulary;
         insert_words(vocabulary, procedure_.name);
         insert_words(vocabulary, procedure_.topic);
@@ -7437,6 +7447,7 @@ private:
             const std::string& head = phrase.head[k];
             const std::string w = normalize_word(head);
             if (is_stop_word(w) || is_list_word(w)) continue;
+            if (how_long && (w == "long" || w == "until" || w == "till")) continue;
             if (named_in_words && w == target_symbol) continue;
             // The target's own symbol written exactly as it is ("V?", "q?")
             // names it; a symbol in another case may be another quantity
@@ -7526,6 +7537,8 @@ private:
                     // part it adds is read against the asked result.
                     if (is_part_word(w)) continue;
                     if (restates_assumption(i)) continue;
+                    // "How long until it boils?": the bound of the asked time.
+                    if ((w == "until" || w == "till") && asks_how_long(tokens_)) continue;
                     if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);
                     if (distinctive(w) && !in_doc(w)) return found(w);
                 }

@@ -410,6 +410,11 @@ struct TargetReading {
     std::vector<std::string> tied;
 };
 
+// Whether the question clause asks "how long" of a time ("How long does it
+// take?", "How long until ...", "How long to heat ..."), not of a length
+// ("How long is the pipe?").
+bool asks_how_long(std::span<const QuestionToken> tokens);
+
 // `read_target` with the way it chose and the outputs that tie.
 TargetReading read_target_reading(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
                                   std::size_t length);
@@ -424,10 +429,6 @@ bool written_as_symbol(std::string_view symbol);
 // before a later word of one or two characters ("vapour fraction V/F") and
 // before "including" or "excluding" ("stages including the reboiler").
 std::vector<std::string> meaning_head_words(std::string_view meaning);
-
-// Whether the question clause asks "how long" of a duration, not of a
-// length ("how long must the tube be").
-bool asks_how_long(std::span<const QuestionToken> tokens);
 
 // The procedure's one output that is a time, with no output that is a length.
 const pack::OutputSpec* sole_time_output(const pack::Procedure& procedure);

@@ -213,18 +213,6 @@ std::optional<std::string> target_from_clause(const pack::Procedure& procedure, 
 
 } // namespace
 
-bool asks_how_long(std::span<const QuestionToken> tokens) {
-    const auto [start, end] = question_span(tokens);
-    for (std::size_t i = start; i + 1 < end; ++i) {
-        if (tokens[i].lower != "how" || tokens[i + 1].lower != "long") continue;
-        // "How long must the tube be?", "how long is the bed": a length.
-        for (std::size_t k = i + 2; k < end; ++k)
-            if (tokens[k].lower == "be" || tokens[k].lower == "is" || tokens[k].lower == "are") return false;
-        return true;
-    }
-    return false;
-}
-
 const pack::OutputSpec* sole_time_output(const pack::Procedure& procedure) {
     const pack::OutputSpec* found = nullptr;
     for (const pack::OutputSpec& output : procedure.outputs) {
@@ -314,6 +302,28 @@ std::vector<std::pair<std::size_t, std::string>> candidate_overlap(std::span<con
     return kept;
 }
 
+bool asks_how_long(std::span<const QuestionToken> tokens) {
+    // The word after "long" that makes it a time: a verb of the asking
+    // ("does it take", "must it run"), "to" with a verb, or a bound in time.
+    static constexpr std::array<std::string_view, 16> time_followers = {
+        "does", "do", "did", "will", "would", "should", "must", "can",
+        "could", "to", "until", "till", "before", "has", "takes", "?"};
+    const auto [start, end] = question_span(tokens);
+    if (start + 1 >= tokens.size() || tokens[start].lower != "how" || tokens[start + 1].lower != "long") return false;
+    // "How long to reach 80 °C?": a bare value in the asked clause is the end
+    // the time runs to, and which input that end is rests on words no rule
+    // here reads; only a value written with its symbol ("to T = 80 °C") is
+    // sure. (A unit read as part of a value, "in minutes", holds no digit.)
+    for (std::size_t i = start + 2; i < end && i < tokens.size(); ++i) {
+        const QuestionToken& token = tokens[i];
+        if (token.kind != TokenKind::Number || token.text.find_first_of("0123456789") == std::string::npos) continue;
+        if (tokens[i - 1].text != "=" || tokens[i - 2].kind != TokenKind::Word) return false;
+    }
+    if (start + 2 >= end || start + 2 >= tokens.size()) return true;
+    const std::string_view next = tokens[start + 2].lower;
+    return std::find(time_followers.begin(), time_followers.end(), next) != time_followers.end();
+}
+
 std::optional<std::string> read_target(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
                                        std::size_t length) {
     return read_target_reading(procedure, tokens, length).symbol;
@@ -322,6 +332,17 @@ std::optional<std::string> read_target(const pack::Procedure& procedure, std::sp
 TargetReading read_target_reading(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
                                   std::size_t length) {
     tokens = tokens.first(std::min(length, tokens.size()));
+    // "How long does it take?" asks for the one result that is a time.
+    if (asks_how_long(tokens)) {
+        const pack::OutputSpec* time = nullptr;
+        std::size_t count = 0;
+        for (const pack::OutputSpec& output : procedure.outputs)
+            if (output.kind == "time") {
+                time = &output;
+                ++count;
+            }
+        if (count == 1) return {time->symbol, TargetWay::Words, {}};
+    }
     const std::vector<std::string> asked = asked_words(tokens, tokens.size());
     const std::vector<std::string> words = target_words(asked);
 
