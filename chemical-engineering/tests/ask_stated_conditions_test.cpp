@@ -285,6 +285,88 @@ TEST(StatedConditions, WordsBesideAValueAgainstTheInputsMeaning) {
                     "chemeng_adiabatic_reactor_temperature");
 }
 
+// A fraction written for another component than the input's (the heavy one
+// of a named binary, a usual heavy one, a carrier, another species letter),
+// or for the complement of the input (the recycled share for the purge
+// fraction, the ratio to theoretical air for the excess air): the form
+// leaves the value out, and the doubt names what the question gave.
+TEST(StatedConditions, FractionsOfAnotherComponentOrOfTheComplement) {
+    const Refused refused[] = {
+        {"Minimum reflux for a methanol-water feed: alpha = 3.5, zF = 0.3, q = 1, water xD = 0.02. Rmin?",
+         "chemeng_binary_minimum_reflux",
+         "the question gives 0.02 as the water fraction, while xD is the mole fraction of the light component",
+         R"({"alpha":3.5,"zF":0.3,"q":1.0})"},
+        {"Column balance: feed 100 mol/s, zF = 0.4, xD = 0.95, bottoms water fraction xB = 0.95. D?",
+         "chemeng_binary_separator_balance", "the question gives 0.95 as the water fraction, while xB",
+         R"({"F":"100 mol/s","zF":0.4,"xD":0.95})"},
+        {"Column balance: F = 100 mol/s, zF = 0.4, xD = 0.95, mole fraction of water in the bottoms xB = 0.98. D?",
+         "chemeng_binary_separator_balance", "the question gives 0.98 as the water fraction, while xB",
+         R"({"F":"100 mol/s","zF":0.4,"xD":0.95})"},
+        {"Binary balance: F = 50 kmol/h, zF = 0.5, xD = 0.9, xylene xB = 0.9. D?", "chemeng_binary_separator_balance",
+         "the question gives 0.9 as the xylene fraction", R"({"F":"50 kmol/h","zF":0.5,"xD":0.9})"},
+        {"McCabe-Thiele for an ethanol-water mixture: alpha = 2.5, zF = 0.3, xD = 0.8, q = 1, water xB = 0.97, "
+         "R = 3. N?",
+         "chemeng_mccabe_thiele_stages", "the question gives 0.97 as the water fraction",
+         R"({"alpha":2.5,"zF":0.3,"xD":0.8,"q":1.0,"R":3.0})"},
+        {"Kremser stripper: N = 4, S = 2, m = 1.5, x_in = 0.02, nitrogen fraction y_in = 1. x_out?",
+         "chemeng_kremser_stripper",
+         "the question gives 1 as the nitrogen fraction, while y_in is the solute mole fraction",
+         R"({"N":4.0,"S":2.0,"m":1.5,"x_in":0.02})"},
+        {"Absorber: N = 4, A = 1.2, m = 1.5, air fraction y_in = 0.95, x_in = 0. y_out?", "chemeng_kremser_absorber",
+         "the question gives 0.95 as the air fraction", R"({"N":4.0,"A":1.2,"m":1.5,"x_in":0.0})"},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, solvent water fraction x_in = 1. y_out?",
+         "chemeng_kremser_absorber", "the question gives 1 as the water fraction, while x_in is the solute",
+         R"({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05})"},
+        {"Stefan: D = 2.6e-5 m2/s, P = 1 atm, T = 25 °C, L = 0.1 m, inert fraction yA1 = 0.9, yA2 = 0. NA?",
+         "chemeng_stefan_diffusion_flux", "the question gives 0.9 as the inert fraction, while yA1 is the mole "
+                                          "fraction of A",
+         R"({"D":"2.6e-5 m^2/s","P":"1 atm","T":"25 °C","L":"0.1 m","yA2":0.0})"},
+        {"Equimolar counterdiffusion: D = 2.3e-5 m2/s, P = 1 atm, T = 25 °C, L = 0.1 m, B fraction yA1 = 0.8, "
+         "yA2 = 0.95. NA?",
+         "chemeng_equimolar_counterdiffusion", "the question gives 0.8 as the B fraction",
+         R"({"D":"2.3e-5 m^2/s","P":"1 atm","T":"25 °C","L":"0.1 m","yA2":0.95})"},
+        {"Recycle: F0 = 100 mol/s, zA = 0.98, X = 0.25, recycled fraction f = 0.9. R?", "chemeng_recycle_purge",
+         "0.9 is the recycled fraction, while f is the purge fraction (0.1 if the rest is purged)",
+         R"({"F0":"100 mol/s","zA":0.98,"X":0.25})"},
+        {"Flame: fuel C3H8, ratio to theoretical air excess_air = 1.5, T_in = 300 K. T_ad?",
+         "chemeng_adiabatic_flame_temperature",
+         "1.5 is the ratio of the air to the theoretical air, while excess_air is the excess above it (0.5",
+         R"({"fuel":"C3H8","T_in":"300 K"})"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    // The light component named (the first of a named binary, or a name that
+    // is not a usual heavy one), the solute, A, the purge and the excess.
+    expect_answered("Column balance for a methanol-water feed: F = 100 mol/s, zF = 0.4, methanol xD = 0.95, xB = 0.02. "
+                    "D?",
+                    "chemeng_binary_separator_balance");
+    expect_answered("Fenske for a toluene-xylene column: alpha = 2.2, toluene xD = 0.97, toluene xB = 0.03. Nmin?",
+                    "chemeng_fenske_minimum_stages");
+    expect_answered("Minimum reflux for benzene-toluene: alpha = 2.5, zF = 0.4, q = 1, benzene xD = 0.95. Rmin?",
+                    "chemeng_binary_minimum_reflux");
+    expect_answered("Column balance: F = 100 mol/s, zF = 0.4, xD = 0.95, light component xB = 0.05. D?",
+                    "chemeng_binary_separator_balance");
+    expect_answered("Column balance: F = 100 mol/s, zF = 0.4, xD = 0.95, benzene fraction in the bottoms xB = 0.05. D?",
+                    "chemeng_binary_separator_balance");
+    expect_answered("Column balance: F = 100 mol/s, zF = 0.4, xD = 0.95, ethanol mole fraction in the bottoms xB = "
+                    "0.02. D?",
+                    "chemeng_binary_separator_balance");
+    expect_answered("Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, entering solvent x_in = 0. y_out?",
+                    "chemeng_kremser_absorber");
+    expect_answered("Stripper: N = 6, S = 1.5, m = 3, solute fraction x_in = 0.01, y_in = 0. x_out?",
+                    "chemeng_kremser_stripper");
+    expect_answered("Equimolar counterdiffusion: D = 2.3e-5 m2/s, P = 1 atm, T = 25 °C, L = 0.1 m, A fraction yA1 = "
+                    "0.2, yA2 = 0.05. NA?",
+                    "chemeng_equimolar_counterdiffusion");
+    expect_answered("Stefan: D = 2.3e-5 m2/s, P = 1 atm, T = 25 °C, L = 0.1 m, ammonia fraction yA1 = 0.2, yA2 = 0. "
+                    "NA?",
+                    "chemeng_stefan_diffusion_flux");
+    expect_answered("Recycle: F0 = 100 mol/s, zA = 0.98, X = 0.25, purge fraction f = 0.1. R?", "chemeng_recycle_purge");
+    expect_answered("Flame: fuel CH4, excess air 20 %, T_in = 300 K. T_ad?", "chemeng_adiabatic_flame_temperature");
+    expect_answered("Flame: fuel C3H8, excess air fraction of theoretical excess_air = 0.5, T_in = 300 K. T_ad?",
+                    "chemeng_adiabatic_flame_temperature");
+}
+
 // An input whose meaning names what its values stand for ("1 saturated
 // liquid, 0 saturated vapour, > 1 subcooled") against the value read.
 TEST(StatedConditions, LabelledValuesAgainstTheValueRead) {

@@ -5912,9 +5912,140 @@ private:
             spec->meaning;
     }
 
+    // The words written before a value's symbol, in reading order, back to
+    // the clause's start ("bottoms water fraction" of "bottoms water
+    // fraction xB = 0.95"); empty when the value is not written "symbol =
+    // value".
+    std::vector<std::size_t> words_before_symbol(const PlacedValue& placed) const {
+        const std::size_t at = placed.position;
+        if (at < 2 || q_.tokens[at - 1].text != "=" || q_.tokens[at - 2].text != placed.symbol) return {};
+        std::vector<std::size_t> out;
+        for (std::size_t k = at - 2; k-- > 0 && out.size() < 8;) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind != TokenKind::Word || is_separator(k) || assigned(k) || is_question_word(t.lower)) break;
+            out.push_back(k);
+        }
+        std::reverse(out.begin(), out.end());
+        return out;
+    }
+
+    // The two components of a binary named as one word ("methanol-water",
+    // "benzene-toluene"), in the order written; empty when none is named.
+    std::vector<std::string> named_binary() const {
+        const auto component = [](std::string_view w) { return w == "water" || is_one_of(w, chemical_names); };
+        for (const QuestionToken& t : q_.tokens) {
+            if (t.kind != TokenKind::Word || t.lower.find('-') == std::string::npos) continue;
+            std::vector<std::string> pieces;
+            for (std::string_view piece : split(t.lower, '-')) pieces.push_back(normalize_word(piece));
+            if (pieces.size() == 2 && component(pieces[0]) && component(pieces[1]) && pieces[0] != pieces[1])
+                return pieces;
+        }
+        return {};
+    }
+
+    // "bottoms water fraction xB = 0.95", "toluene xB = 0.95" for the light
+    // component's fraction, "air fraction yA1 = 0.97" for the diffusing
+    // gas's, "solvent water fraction x_in = 1" for the solute's: the first
+    // component the words before the symbol name is not the one whose
+    // fraction the input is. Of a binary named in the question the light
+    // component is taken as the first named; without one, only the usual
+    // heavy ones (water, toluene, xylene) and carriers are known not to be it.
+    std::optional<std::string> fraction_of_another_component(const PlacedValue& placed) const {
+        const pack::InputSpec* spec = input(placed.symbol);
+        if (!spec || q_.tokens[placed.position].kind != TokenKind::Number) return std::nullopt;
+        const std::vector<std::string> meaning = text_pieces(spec->meaning);
+        if (!text_says(meaning, "fraction")) return std::nullopt;
+        const bool light = text_says(meaning, "light component");
+        const bool solute = text_says(meaning, "solute");
+        std::string letter;
+        for (const QuestionToken& t : tokenize(spec->meaning))
+            if (is_species_letter(t.text) && letter.empty()) letter = t.text;
+        if (!light && !solute && letter.empty()) return std::nullopt;
+        static constexpr std::array<std::string_view, 9> own_words = {
+            "light", "lighter", "volatile", "lk", "solute", "diffusing", "absorbed", "stripped", "transferred"};
+        static constexpr std::array<std::string_view, 6> carriers = {"air",     "nitrogen", "n2",
+                                                                     "inert",   "carrier",  "solvent"};
+        static constexpr std::array<std::string_view, 4> usual_heavy = {"water", "h2o", "toluene", "xylene"};
+        const std::vector<std::string> binary = named_binary();
+        const std::vector<std::size_t> words = words_before_symbol(placed);
+        // "water fraction", "air mole fraction": the word names what the
+        // fraction is of; "entering solvent x_in" names the stream only.
+        const auto of_fraction = [&](std::size_t i) {
+            for (std::size_t j = i + 1; j < words.size(); ++j) {
+                const std::string& w = q_.tokens[words[j]].lower;
+                if (w == "mole" || w == "molar" || w == "mol") continue;
+                return w == "fraction";
+            }
+            return false;
+        };
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const QuestionToken& t = q_.tokens[words[i]];
+            // "a benzene-toluene column": the mixture, not one of its parts.
+            if (t.lower.find('-') != std::string::npos && !binary.empty() &&
+                t.lower.find(binary[0]) != std::string::npos)
+                continue;
+            const std::string w = normalize_word(t.lower);
+            bool other = false;
+            if (is_species_letter(t.text)) {
+                if (letter.empty()) continue;
+                if (t.text == letter) return std::nullopt;
+                other = true;
+            } else if (is_one_of(w, own_words)) {
+                return std::nullopt;
+            } else if (light) {
+                if (!binary.empty() && (w == binary[0] || w == binary[1])) {
+                    if (w == binary[0]) return std::nullopt;
+                    other = true;
+                } else if (is_one_of(w, usual_heavy)) {
+                    other = binary.empty();
+                } else if (w == "water" || is_one_of(w, chemical_names)) {
+                    return std::nullopt;
+                }
+            } else if (is_one_of(w, carriers) || (solute && (w == "water" || w == "h2o"))) {
+                other = of_fraction(i);
+            } else if (w == "water" || is_one_of(w, chemical_names)) {
+                return std::nullopt;
+            }
+            if (other)
+                return "the question gives " + q_.tokens[placed.position].text + " as the " + t.text +
+                    " fraction, while " + spec->symbol + " is the " + spec->meaning;
+        }
+        return std::nullopt;
+    }
+
+    // "recycled fraction f = 0.9" for the purge fraction, "air-to-theoretical
+    // fraction excess_air = 1.2" for the excess air: a share named by the
+    // words of its complement or of the ratio the input is the excess of.
+    // Either is the input only once worked out, and the question may as well
+    // have meant the input itself.
+    std::optional<std::string> complement_named(const PlacedValue& placed) const {
+        const pack::InputSpec* spec = input(placed.symbol);
+        if (!spec || q_.tokens[placed.position].kind != TokenKind::Number) return std::nullopt;
+        const std::vector<std::string> meaning = text_pieces(spec->meaning);
+        std::vector<std::string> said;
+        for (std::size_t k : words_before_symbol(placed)) {
+            std::vector<std::string> pieces = text_pieces(q_.tokens[k].text);
+            said.insert(said.end(), pieces.begin(), pieces.end());
+        }
+        const double v = q_.tokens[placed.position].number;
+        const std::string& written = q_.tokens[placed.position].text;
+        if (text_says(meaning, "purge fraction") && !text_says(said, "purge") && !text_says(said, "purged"))
+            for (std::string_view w : {"recycled", "recycle", "returned", "recirculated", "kept"})
+                if (text_says(said, w))
+                    return written + " is the " + std::string(w) + " fraction, while " + spec->symbol +
+                        " is the purge fraction (" + num::float_repr(std::round((1.0 - v) * 1e9) / 1e9) + " if the rest is purged)";
+        if (text_says(meaning, "excess") && text_says(meaning, "theoretical") && !text_says(said, "excess") &&
+            text_says(said, "theoretical"))
+            return written + " is the ratio of the air to the theoretical air, while " + spec->symbol +
+                " is the excess above it (" + num::float_repr(std::round((v - 1.0) * 1e9) / 1e9) + " for that ratio)";
+        return std::nullopt;
+    }
+
     std::optional<std::string> qualified_as_another(const PlacedValue& placed) const {
         if (auto d = value_of_one_species(placed)) return d;
         if (auto d = in_another_stream(placed)) return d;
+        if (auto d = fraction_of_another_component(placed)) return d;
+        if (auto d = complement_named(placed)) return d;
         return of_a_solid(placed);
     }
 
