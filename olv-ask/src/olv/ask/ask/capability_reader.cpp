@@ -4289,10 +4289,12 @@ private:
                     return names;
                 };
                 std::string said = "the question";
-                if (!change.removed.empty()) said += " removes the " + action_names(change.removed) + " action";
+                if (!change.removed.empty())
+                    said += " removes the " + action_names(change.removed) + " action from the named " + named;
                 if (!change.removed.empty() && !change.added.empty()) said += " and";
-                if (!change.added.empty()) said += " adds the " + action_names(change.added) + " action";
-                said += std::string(change.removed.empty() ? " to" : " from") + " the named " + named;
+                if (!change.added.empty())
+                    said += " adds the " + action_names(change.added) + " action" +
+                        (change.removed.empty() ? " to the named " + named : "");
                 if (listed == input.choices.end())
                     said += ", which leaves a " + change.left + ", not one of the choices of " + input.symbol;
                 doubt_value(input.symbol, said);

@@ -6017,7 +6017,10 @@ ControllerChange controller_change(std::span<const QuestionToken> tokens, std::s
     static constexpr std::array<std::string_view, 14> taken = {
         "disabled",   "off", "removed", "dropped",    "omitted",  "deactivated",  "excluded",
         "eliminated", "out", "zeroed",  "suppressed", "stripped", "switched-off", "turned-off"};
-    static constexpr std::array<std::string_view, 6> giving = {"with", "plus", "adding", "add", "including", "and"};
+    static constexpr std::array<std::string_view, 5> giving = {"with", "plus", "adding", "add", "including"};
+    // "without integral or derivative action": the second action is taken
+    // as the first.
+    static constexpr std::array<std::string_view, 3> joining = {"and", "or", "nor"};
     static constexpr std::array<std::string_view, 4> given = {"added", "enabled", "included", "switched-on"};
     const auto sentence_end = [&](std::size_t j) {
         const QuestionToken& t = tokens[j];
@@ -6030,14 +6033,24 @@ ControllerChange controller_change(std::span<const QuestionToken> tokens, std::s
     std::size_t from = k, to = k + 1;
     while (from > 0 && k - from < 4 && !clause_end(from - 1) && controller_type_at(tokens, from - 1).empty()) --from;
     while (to < n && to - k <= 8 && !sentence_end(to) && controller_type_at(tokens, to).empty()) ++to;
-    ControllerChange change;
+    // The actions named, each with the word after it that says it is an
+    // action ("term" of "D term") or a setting of it ("time").
+    struct Mention {
+        std::size_t at;
+        char action;
+        std::string_view next;
+        bool unhyphened;
+    };
+    std::vector<Mention> mentions;
+    std::vector<std::string> next_words;
+    next_words.reserve(to - from);
     for (std::size_t j = from; j < to; ++j) {
+        next_words.emplace_back();
         if (j == k || tokens[j].kind != TokenKind::Word) continue;
         const std::vector<std::string_view> pieces = split(tokens[j].text, '-');
         const std::string lower = py::lower_text(pieces.front());
-        const std::string next_piece = pieces.size() > 1 ? py::lower_text(pieces[1]) : "";
-        const std::string next_word = j + 1 < to ? tokens[j + 1].lower : "";
-        const std::string_view next = !next_piece.empty() ? std::string_view(next_piece) : std::string_view(next_word);
+        next_words.back() = pieces.size() > 1 ? py::lower_text(pieces[1]) : j + 1 < to ? tokens[j + 1].lower : "";
+        const std::string_view next = next_words.back();
         char action = 0;
         if (lower == "derivative" || (lower == "rate" && is_one_of(next, nouns))) action = 'D';
         else if (lower == "integral" || lower == "reset") action = 'I';
@@ -6045,26 +6058,39 @@ ControllerChange controller_change(std::span<const QuestionToken> tokens, std::s
         // also the person asking.
         else if ((pieces.front() == "D" || pieces.front() == "I") && is_one_of(next, nouns))
             action = pieces.front()[0];
-        if (!action || is_one_of(next, manners)) continue;
-        int polarity = next_piece == "free" || next_piece == "less" ? -1 : 0;
+        if (action && !is_one_of(next, manners)) mentions.push_back({j, action, next, pieces.size() == 1});
+    }
+    ControllerChange change;
+    // Actions joined by "and", "or", "nor" ("without integral or derivative
+    // action", "integral and derivative actions removed") change together.
+    for (std::size_t g = 0; g < mentions.size();) {
+        std::size_t e = g + 1;
+        while (e < mentions.size() && mentions[e].at == mentions[e - 1].at + 2 &&
+               is_one_of(tokens[mentions[e].at - 1].lower, joining))
+            ++e;
+        const Mention& first = mentions[g];
+        const Mention& last = mentions[e - 1];
+        int polarity = !last.unhyphened && (last.next == "free" || last.next == "less") ? -1 : 0;
         // A word after the action and its noun ("... action disabled") says
         // more than one before it ("with its derivative action disabled").
-        for (std::size_t a = j + 1; polarity == 0 && a < to && a <= j + 3; ++a) {
+        for (std::size_t a = last.at + 1; polarity == 0 && a < to && a <= last.at + 3; ++a) {
             if (is_one_of(tokens[a].lower, taken)) polarity = -1;
             else if (is_one_of(tokens[a].lower, given)) polarity = 1;
             else if (tokens[a].kind == TokenKind::Punct) break;
         }
         // Else the nearest word before it: "with no derivative" takes it away.
-        for (std::size_t b = j; polarity == 0 && b > from && j - b < 3;) {
+        for (std::size_t b = first.at; polarity == 0 && b > from && first.at - b < 3;) {
             --b;
             if (is_one_of(tokens[b].lower, taking)) polarity = -1;
             else if (is_one_of(tokens[b].lower, giving)) polarity = 1;
             else if (tokens[b].kind == TokenKind::Punct || b == k) break;
         }
-        if (polarity == 0) continue;
-        std::string& into = polarity < 0 ? change.removed : change.added;
-        if (into.find(action) == std::string::npos) into += action;
-        change.unclear = change.unclear || is_one_of(next, settings);
+        for (std::size_t m = g; polarity != 0 && m < e; ++m) {
+            std::string& into = polarity < 0 ? change.removed : change.added;
+            if (into.find(mentions[m].action) == std::string::npos) into += mentions[m].action;
+            change.unclear = change.unclear || is_one_of(mentions[m].next, settings);
+        }
+        g = e;
     }
     const std::string named = controller_type_at(tokens, k);
     bool integral = named.find('I') != std::string::npos;
