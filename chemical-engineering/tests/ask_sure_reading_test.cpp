@@ -6188,3 +6188,64 @@ TEST(SureReading, AResultPerMoleOfExtentIsNotPerMoleOfASubstance) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// Words beside a named controller that take an action from it or add one
+// ("PID minus the D term", "a PI with derivative action added") leave
+// another type than the one written: the form holds the type they leave,
+// or, where the choice does not offer it or the words are not plain about
+// the action, no type and a doubt naming the change.
+TEST(SureReading, WordsThatChangeANamedControllerChangeItsType) {
+    using ask_expect::Answered;
+    using ask_expect::expect_answered;
+    using ask_expect::expect_refused;
+    using ask_expect::Refused;
+    constexpr const char* zn = "chemeng_ziegler_nichols_tuning";
+    const Refused refused[] = {
+        {"Ziegler-Nichols settings for K = 2 and three 1-min lags, PID minus the D term: controller gain?", zn,
+         "'minus'", R"j({"K":2.0,"t_unit":"min","controller":"PI"})j"},
+        {"Ziegler-Nichols settings for K = 2 and three 1-min lags, a PI with derivative action added: controller gain?",
+         zn, "'added'", R"j({"K":2.0,"t_unit":"min","controller":"PID"})j"},
+        {"Ziegler-Nichols tuning: K = 2, taus = [1, 2, 3] min, PID controller, D action switched off. What is the "
+         "integral time tauI?",
+         zn, "'D action switched off'", R"j({"K":2.0,"taus":[1,2,3],"t_unit":"min","controller":"PI"})j"},
+        // Both actions joined by "and" go together.
+        {"Ziegler-Nichols tuning for K = 2, taus = [1, 1, 1] min, PID with integral and derivative actions removed: Kc?",
+         zn, "which this capability does not take into account",
+         R"j({"K":2.0,"taus":[1,1,1],"t_unit":"min","controller":"P"})j"},
+        // A type the choice does not offer.
+        {"Ziegler-Nichols tuning: K = 2, taus = [1, 2, 3] min, PID controller with the integral action removed. What "
+         "is the integral time tauI?",
+         zn, "the question removes the integral action from the named PID, which leaves a PD, not one of the choices",
+         R"j({"K":2.0,"taus":[1,2,3],"t_unit":"min"})j"},
+        {"Ziegler-Nichols tuning: K = 2, taus = [1, 2, 3] min, P controller with derivative action added. What is the "
+         "controller gain Kc?",
+         zn, "the question adds the derivative action to the named P, which leaves a PD",
+         R"j({"K":2.0,"taus":[1,2,3],"t_unit":"min"})j"},
+        // A setting of the action, not the action; a value given as one type
+        // and words that make it another.
+        {"Ziegler-Nichols tuning: K = 2, taus = [1, 2, 3] min, PID controller with no derivative time. What is the "
+         "integral time tauI?",
+         zn, "the question removes the derivative action from the named PID",
+         R"j({"K":2.0,"taus":[1,2,3],"t_unit":"min"})j"},
+        {"Ziegler-Nichols tuning: K = 2, taus = [1, 2, 3] min, controller = PID with derivative action removed. What "
+         "is the integral time tauI?",
+         zn, "the question removes the derivative action from the named PID",
+         R"j({"K":2.0,"taus":[1,2,3],"t_unit":"min"})j"},
+        // Derivative on measurement or without kick is still a PID.
+        {"Ziegler-Nichols tuning: K = 2, taus = [1, 2, 3] min, PID controller without derivative kick. What is the "
+         "integral time tauI?",
+         zn, "'without'", R"j({"K":2.0,"taus":[1,2,3],"t_unit":"min","controller":"PID"})j"},
+        {"Ziegler-Nichols tuning: K = 2, taus = [1, 2, 3] min, PID controller with derivative on measurement. What is "
+         "the integral time tauI?",
+         zn, "'derivative on measurement'", R"j({"K":2.0,"taus":[1,2,3],"t_unit":"min","controller":"PID"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"Ziegler-Nichols tuning: K = 2, taus = [1, 2, 3] min, PI controller. What is the integral time tauI?", zn,
+         "tauI", R"j({"K":2.0,"taus":[1,2,3],"t_unit":"min","controller":"PI"})j"},
+        {"Ziegler-Nichols tuning: K = 0.9, taus = [8, 4, 2] s, P controller. What is the controller gain Kc?", zn, "Kc",
+         R"j({"K":0.9,"taus":[8,4,2],"t_unit":"s","controller":"P"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}

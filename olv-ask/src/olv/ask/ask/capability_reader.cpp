@@ -235,6 +235,7 @@ public:
         values_doubted_by_marks();
         check_mistyped_prefixes();
         read_choices();
+        read_changed_controller();
         check_list_units();
         check_fraction_bases();
         check_list_orders();
@@ -4247,6 +4248,58 @@ private:
             if (written.size() == 1)
                 values_.insert_or_assign(input->symbol, engine::InputValue{engine::InputValue::Str{*written.front()}});
             else if (written.size() > 1) doubt("several values of " + input->symbol + " are written");
+        }
+    }
+
+    // "PID minus the D term", "a PID with its derivative action disabled",
+    // "a PI with derivative action added": words beside a named controller
+    // type that take an action from it or give it one leave another type
+    // than the one written, and tuning the written one answers another
+    // question. The type they leave is read where the choice holds it and
+    // every change is said plainly; otherwise the choice is in doubt.
+    void read_changed_controller() {
+        const auto is_type = [](const std::string& c) {
+            const std::string upper = py::upper_text(c);
+            return upper == "PI" || upper == "PD" || upper == "PID";
+        };
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type != "choice" || std::count_if(input.choices.begin(), input.choices.end(), is_type) < 2)
+                continue;
+            const auto it = values_.find(input.symbol);
+            if (it == values_.end()) continue;
+            const auto* chosen = std::get_if<engine::InputValue::Str>(&it->second.value);
+            if (!chosen) continue;
+            const std::string named = py::upper_text(chosen->value);
+            for (std::size_t k = 0; k < tokens_.size(); ++k) {
+                if (controller_type_at(tokens_, k) != named) continue;
+                const ControllerChange change = controller_change(tokens_, k);
+                if (change.left == named) continue;
+                const auto listed = std::find_if(input.choices.begin(), input.choices.end(),
+                                                 [&](const std::string& c) { return py::upper_text(c) == change.left; });
+                // "controller = PID, D action switched off": the value given
+                // and the words beside it say two types.
+                if (listed != input.choices.end() && !change.unclear && !(k > 0 && tokens_[k - 1].text == "=")) {
+                    values_.insert_or_assign(input.symbol, engine::InputValue{engine::InputValue::Str{*listed}});
+                    break;
+                }
+                const auto action_names = [](std::string_view actions) {
+                    std::string names;
+                    for (std::size_t a = 0; a < actions.size(); ++a)
+                        names += std::string(a == 0 ? "" : " and ") + (actions[a] == 'I' ? "integral" : "derivative");
+                    return names;
+                };
+                std::string said = "the question";
+                if (!change.removed.empty())
+                    said += " removes the " + action_names(change.removed) + " action from the named " + named;
+                if (!change.removed.empty() && !change.added.empty()) said += " and";
+                if (!change.added.empty())
+                    said += " adds the " + action_names(change.added) + " action" +
+                        (change.removed.empty() ? " to the named " + named : "");
+                if (listed == input.choices.end())
+                    said += ", which leaves a " + change.left + ", not one of the choices of " + input.symbol;
+                doubt_value(input.symbol, said);
+                break;
+            }
         }
     }
 

@@ -2363,6 +2363,10 @@ private:
                                                                   : first == words[w]);
                     }
                     if (!same) continue;
+                    // "PID minus the D term" names the PI given.
+                    if (!controller_type_at(q_.tokens, k).empty() &&
+                        controller_change(q_.tokens, k).left == py::upper_text(given->value))
+                        continue;
                     // "P" alone is a type only before "controller" or "-only".
                     if (choice.size() == 1 && q_.tokens[k].text == choice &&
                         (k + 1 >= n || (q_.tokens[k + 1].lower != "controller" && q_.tokens[k + 1].lower != "control")))
@@ -2400,8 +2404,11 @@ private:
             const bool before_controller =
                 k + 1 < n && (q_.tokens[k + 1].lower == "controller" || q_.tokens[k + 1].lower == "control");
             std::string_view type = pieces.front();
-            if (type != "P" && type != "PI" && type != "PD") continue;
             if (type == "P" && !only && !before_controller) continue;
+            // "a PID minus the D term" is a PI.
+            const std::string left = controller_change(q_.tokens, k).left;
+            if (!controller_type_at(q_.tokens, k).empty()) type = left;
+            if (type != "P" && type != "PI" && type != "PD") continue;
             const bool has_integral = type == "PI";
             const bool has_derivative = type == "PD";
             const auto against = [&](const pack::InputSpec* spec) -> std::optional<ConditionDoubt> {
@@ -6114,6 +6121,116 @@ bool is_substance_word(std::string_view word) {
 }
 
 bool is_showing_word(std::string_view word) { return is_one_of(word, showing); }
+
+std::string controller_type_at(std::span<const QuestionToken> tokens, std::size_t k) {
+    const QuestionToken& t = tokens[k];
+    if (t.kind != TokenKind::Word) return "";
+    const std::vector<std::string_view> pieces = split(t.text, '-');
+    const std::string_view type = pieces.front();
+    if (type == "PI" || type == "PD" || type == "PID") return std::string(type);
+    if (type != "P") return "";
+    const bool only = pieces.size() > 1 && py::lower_text(pieces[1]) == "only";
+    const bool before_controller =
+        k + 1 < tokens.size() && (tokens[k + 1].lower == "controller" || tokens[k + 1].lower == "control");
+    return only || before_controller ? "P" : "";
+}
+
+ControllerChange controller_change(std::span<const QuestionToken> tokens, std::size_t k) {
+    static constexpr std::array<std::string_view, 5> nouns = {"action", "term", "mode", "part", "component"};
+    // "derivative kick", "derivative on measurement", "reset windup": a way
+    // the action acts, not the action.
+    static constexpr std::array<std::string_view, 11> manners = {
+        "kick", "filter", "filtering", "filtered", "on", "windup", "wind", "spike", "spikes", "noise", "of"};
+    static constexpr std::array<std::string_view, 7> settings = {"time",  "gain",   "constant",   "setting",
+                                                                 "value", "weight", "coefficient"};
+    static constexpr std::array<std::string_view, 9> taking = {"without",   "minus", "no",  "sans", "less",
+                                                               "excluding", "w/o",   "not", "nor"};
+    static constexpr std::array<std::string_view, 14> taken = {
+        "disabled",   "off", "removed", "dropped",    "omitted",  "deactivated",  "excluded",
+        "eliminated", "out", "zeroed",  "suppressed", "stripped", "switched-off", "turned-off"};
+    static constexpr std::array<std::string_view, 5> giving = {"with", "plus", "adding", "add", "including"};
+    // "without integral or derivative action": the second action is taken
+    // as the first.
+    static constexpr std::array<std::string_view, 3> joining = {"and", "or", "nor"};
+    static constexpr std::array<std::string_view, 4> given = {"added", "enabled", "included", "switched-on"};
+    const auto sentence_end = [&](std::size_t j) {
+        const QuestionToken& t = tokens[j];
+        return t.kind == TokenKind::Punct && std::string_view(".;?!:").find(t.text) != std::string_view::npos;
+    };
+    const auto clause_end = [&](std::size_t j) {
+        return tokens[j].kind == TokenKind::Punct && tokens[j].text != "-" && tokens[j].text != "/";
+    };
+    const std::size_t n = tokens.size();
+    std::size_t from = k, to = k + 1;
+    while (from > 0 && k - from < 4 && !clause_end(from - 1) && controller_type_at(tokens, from - 1).empty()) --from;
+    while (to < n && to - k <= 8 && !sentence_end(to) && controller_type_at(tokens, to).empty()) ++to;
+    // The actions named, each with the word after it that says it is an
+    // action ("term" of "D term") or a setting of it ("time").
+    struct Mention {
+        std::size_t at;
+        char action;
+        std::string_view next;
+        bool unhyphened;
+    };
+    std::vector<Mention> mentions;
+    std::vector<std::string> next_words;
+    next_words.reserve(to - from);
+    for (std::size_t j = from; j < to; ++j) {
+        next_words.emplace_back();
+        if (j == k || tokens[j].kind != TokenKind::Word) continue;
+        const std::vector<std::string_view> pieces = split(tokens[j].text, '-');
+        const std::string lower = py::lower_text(pieces.front());
+        next_words.back() = pieces.size() > 1 ? py::lower_text(pieces[1]) : j + 1 < to ? tokens[j + 1].lower : "";
+        const std::string_view next = next_words.back();
+        char action = 0;
+        if (lower == "derivative" || (lower == "rate" && is_one_of(next, nouns))) action = 'D';
+        else if (lower == "integral" || lower == "reset") action = 'I';
+        // "D" and "I" alone only before the word for an action: "I" is
+        // also the person asking.
+        else if ((pieces.front() == "D" || pieces.front() == "I") && is_one_of(next, nouns))
+            action = pieces.front()[0];
+        if (action && !is_one_of(next, manners)) mentions.push_back({j, action, next, pieces.size() == 1});
+    }
+    ControllerChange change;
+    // Actions joined by "and", "or", "nor" ("without integral or derivative
+    // action", "integral and derivative actions removed") change together.
+    for (std::size_t g = 0; g < mentions.size();) {
+        std::size_t e = g + 1;
+        while (e < mentions.size() && mentions[e].at == mentions[e - 1].at + 2 &&
+               is_one_of(tokens[mentions[e].at - 1].lower, joining))
+            ++e;
+        const Mention& first = mentions[g];
+        const Mention& last = mentions[e - 1];
+        int polarity = !last.unhyphened && (last.next == "free" || last.next == "less") ? -1 : 0;
+        // A word after the action and its noun ("... action disabled") says
+        // more than one before it ("with its derivative action disabled").
+        for (std::size_t a = last.at + 1; polarity == 0 && a < to && a <= last.at + 3; ++a) {
+            if (is_one_of(tokens[a].lower, taken)) polarity = -1;
+            else if (is_one_of(tokens[a].lower, given)) polarity = 1;
+            else if (tokens[a].kind == TokenKind::Punct) break;
+        }
+        // Else the nearest word before it: "with no derivative" takes it away.
+        for (std::size_t b = first.at; polarity == 0 && b > from && first.at - b < 3;) {
+            --b;
+            if (is_one_of(tokens[b].lower, taking)) polarity = -1;
+            else if (is_one_of(tokens[b].lower, giving)) polarity = 1;
+            else if (tokens[b].kind == TokenKind::Punct || b == k) break;
+        }
+        for (std::size_t m = g; polarity != 0 && m < e; ++m) {
+            std::string& into = polarity < 0 ? change.removed : change.added;
+            if (into.find(mentions[m].action) == std::string::npos) into += mentions[m].action;
+            change.unclear = change.unclear || is_one_of(mentions[m].next, settings);
+        }
+        g = e;
+    }
+    const std::string named = controller_type_at(tokens, k);
+    bool integral = named.find('I') != std::string::npos;
+    bool derivative = named.find('D') != std::string::npos;
+    for (const char a : change.removed) (a == 'I' ? integral : derivative) = false;
+    for (const char a : change.added) (a == 'I' ? integral : derivative) = true;
+    change.left = std::string("P") + (integral ? "I" : "") + (derivative ? "D" : "");
+    return change;
+}
 
 bool is_common_word(std::string_view word) {
     // Plain words of a question's telling, normalised as the reader

@@ -63,6 +63,27 @@ std::optional<std::string> another_part_named(const pack::InputSpec& spec, const
 // it is.
 bool is_showing_word(std::string_view word);
 
+// Words beside a named controller type that take actions from it or give
+// it actions ("PID minus the D term", "a PI with derivative action added"):
+// the actions, each 'I' or 'D', and the type they leave.
+struct ControllerChange {
+    std::string removed;
+    std::string added;
+    // An action named by one of its settings ("no derivative time"), which
+    // says less plainly that the action itself is gone or given.
+    bool unclear = false;
+    // The type left: "P" and the actions kept, in the order I, D.
+    std::string left;
+};
+
+// The controller type a word names ("PID", "PI-controller", "P-only", "P"
+// before "controller"), else "".
+std::string controller_type_at(std::span<const QuestionToken> tokens, std::size_t k);
+
+// The actions that words beside the controller type named at `k` take away
+// or add, within its sentence: up to eight words after it, four before it.
+ControllerChange controller_change(std::span<const QuestionToken> tokens, std::size_t k);
+
 // The first stated condition that the capability does not take into account
 // or that contradicts a value or the asked result.
 std::optional<ConditionDoubt> stated_condition_doubt(const ConditionQuestion& question);
