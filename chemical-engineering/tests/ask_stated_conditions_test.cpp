@@ -595,6 +595,91 @@ TEST(StatedConditions, AssumptionsAgainstWhatTheCapabilityTakes) {
     for (const auto& [question, capability] : answered) expect_answered(question.c_str(), capability);
 }
 
+// A phrase after the asked result that says an input the capability takes
+// as one steady value does not hold it ("the steam temperature fluctuating",
+// "pe declining", "the feed flow unsteady"), or a state of the equipment
+// that voids an assumption or a stated value ("the agitator stopped", "the
+// coil partly uncovered", "the bed fluidised"): refused, with the doubtful
+// value left out of the form. A result that changes by its nature ("the
+// liquid temperature rising", "the rate declining" of a decline curve) and
+// states that void nothing stay answered.
+TEST(StatedConditions, ValuesSaidNotToHoldOrVoidedByAState) {
+    const std::string heated = "Batch heating: m = 1000 kg, cp = 4180 J/(kg*K), UA = 2000 W/K, T_s = 120 degC, T0 = "
+                               "20 degC, t = 1 h. T, ";
+    const std::string cooled = "Batch coil cooling: M = 5000 kg, cp = 2500 J/(kg*K), W = 2 kg/s, cp_c = 4180 "
+                               "J/(kg*K), t_in = 15 degC, UA = 3000 W/K, T0 = 120 degC, t = 2 h. T, ";
+    const std::string well = "Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pw = 2500 psi, "
+                             "re = 1000 ft, rw = 0.3 ft, S = 0. Flow rate, ";
+    const std::string cstr = "CSTR first order: v0 = 0.01 m3/s, V = 20 m3, k = 0.001 1/s. Find X, ";
+    const std::string bed = "Ergun: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m3, mu = 1 mPa s, L = 1 m. "
+                            "Find dP, ";
+    const std::string steam_drifting = heated + "the steam temperature drifting down during the hour?";
+    const std::string steam_pressure = heated + "the steam pressure falling away?";
+    const std::string ua = heated + "UA fluctuating?";
+    const std::string cp = heated + "the cp of the liquid varying with temperature?";
+    const std::string water = cooled + "the water flow fluctuating?";
+    const std::string inlet = cooled + "the water inlet temperature varying?";
+    const std::string pe = well + "pe declining?";
+    const std::string feed = cstr + "the feed pulsing.";
+    const std::string velocity = bed + "the flow surging.";
+    const std::string valve = heated + "the steam valve throttled?";
+    const std::string agitator = cooled + "the agitator stopped?";
+    const std::string stirrer = cstr + "the stirrer switched off.";
+    const std::string coil = cooled + "the coil partly uncovered?";
+    const std::string fluidised = bed + "the bed fluidised.";
+    const std::string crushed = bed + "the catalyst pellets crushed.";
+    const std::string penetrating = well + "the well partially penetrating?";
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    constexpr const char* coil_cooling = "chemeng_batch_coil_cooling";
+    constexpr const char* radial_flow = "chemeng_radial_darcy_flow";
+    constexpr const char* cstr_first = "chemeng_cstr_conversion_first_order";
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* without_steam =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T0":"20 degC","t":"1 h"})j";
+    const Refused refused[] = {
+        {steam_drifting.c_str(), heating, "while this capability takes one steady value of T_s", without_steam},
+        {steam_pressure.c_str(), heating,
+         "'the steam pressure falling away', while this capability takes one steady "
+         "value of T_s",
+         without_steam},
+        {ua.c_str(), heating, "'UA fluctuating', while this capability takes one steady value of UA",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+        {cp.c_str(), heating, "one steady value of cp, the specific heat of the liquid"},
+        {water.c_str(), coil_cooling, "one steady value of W, the coolant mass flow"},
+        {inlet.c_str(), coil_cooling, "one steady value of t_in, the coolant inlet temperature"},
+        {pe.c_str(), radial_flow, "one steady value of pe, the pressure at the drainage radius"},
+        {feed.c_str(), cstr_first, "one steady value of v0, the volumetric feed flow",
+         R"j({"V":"20 m^3","k":"0.001 1/s"})j"},
+        {velocity.c_str(), ergun, "one steady value of vs, the superficial velocity"},
+        {valve.c_str(), heating, "'the steam valve throttled', so the pressure behind it is lower", without_steam},
+        {agitator.c_str(), coil_cooling, "so the contents are not well mixed, which this capability assumes"},
+        {stirrer.c_str(), cstr_first, "so the contents are not well mixed"},
+        {coil.c_str(), coil_cooling,
+         "so less of the heat-transfer area is wetted and the working value is not the stated one (UA is the "
+         "overall heat-transfer coefficient times coil area)"},
+        {fluidised.c_str(), ergun, "a fluidised bed is not the fixed bed this capability models"},
+        {crushed.c_str(), ergun, "so the particles are smaller than the stated size (dp is the particle diameter)",
+         R"j({"eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"1 mPa*s","L":"1 m"})j"},
+        {penetrating.c_str(), radial_flow, "a partially penetrating well has a skin of its own"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const std::pair<std::string, const char*> answered[] = {
+        // The batch warms by the capability's own result.
+        {heated + "the liquid temperature rising?", heating},
+        {heated + "after the steam is turned on?", heating},
+        // A decline curve's rate declines by definition.
+        {"Exponential decline: qi = 1000 bbl/d, Di = 0.3 1/yr, t = 2 yr. q, the rate declining?",
+         "chemeng_exponential_decline"},
+        {"Decline curve with b = 0.4: qi = 500 bbl/day, Di = 0.25 1/yr, t = 3 yr. Rate q, the rate declining "
+         "hyperbolically?",
+         "chemeng_hyperbolic_decline"},
+        {bed + "the bed fixed.", ergun},
+        {well + "the well fully penetrating?", radial_flow},
+    };
+    for (const auto& [question, capability] : answered) expect_answered(question.c_str(), capability);
+}
+
 // A value of one item written into its unit ("UA = 700 W/K/coil") is not
 // the whole the input is, and a lower-case x or y is a fraction where the
 // input is a ratio written X or Y (solute per carrier): both are left out of

@@ -650,6 +650,82 @@ constexpr std::array<std::string_view, 22> changing_words = {
     "varies",    "varying",    "variable", "dependent", "depends",    "depending",
 };
 
+// Words, as written, that say a quantity does not hold its value over time
+// ("the steam temperature fluctuating", "pe declining", "the steam supply
+// unsteady").
+constexpr std::array<std::string_view, 34> unsteady_words = {
+    "fluctuating", "fluctuates", "fluctuate",  "varying",   "varies",     "variable",     "drifting",
+    "drifts",      "declining",  "declines",   "falling",   "falls",      "rising",       "rises",
+    "dropping",    "drops",      "decreasing", "decreases", "increasing", "increases",    "changing",
+    "changes",     "unsteady",   "unstable",   "pulsing",   "pulsating",  "oscillating",  "oscillates",
+    "cycling",     "wandering",  "surging",    "swinging",  "erratic",    "intermittent",
+};
+
+// Words of a quantity's name that stand for the thing behind an input
+// rather than the input itself: "the steam pressure falling" or "the steam
+// supply unsteady" is said of the steam, "the feed rate fluctuating" of the
+// feed.
+constexpr std::array<std::string_view, 6> behind_words = {"pressure", "supply", "rate", "stream", "flow", "line"};
+
+// A state of a part of the equipment that voids what the capability takes
+// for granted: with the agitator stopped the tank is not well mixed, a coil
+// partly out of the liquid has less working area, a throttled valve lowers
+// the pressure and so the condensing temperature of the steam behind it, a
+// fluidised bed is no fixed bed, crushed particles are smaller and a
+// partially penetrating well has a skin of its own.
+struct VoidingState {
+    std::vector<std::string_view> parts; // the part, as normalised words
+    std::vector<std::string_view> states; // the state, as written ("partially penetrating")
+    std::vector<std::string_view> needs; // words of the capability's own text, one of which it must say
+    std::string_view unless; // the start of a word that makes the state the capability's own
+    std::string_view value; // a word of the meaning of the input it voids, or none
+    std::string_view because; // what follows, for the doubt
+};
+
+const std::vector<VoidingState>& voiding_states() {
+    static const std::vector<VoidingState> table = {
+        {{"agitator", "stirrer", "impeller", "mixer"},
+         {"stopped", "off", "failed", "idle", "broken down"},
+         {"stirred", "mixed", "mixing"},
+         "",
+         "",
+         "so the contents are not well mixed, which this capability assumes"},
+        {{"coil", "jacket", "tube", "bundle"},
+         {"uncovered", "exposed"},
+         {},
+         "",
+         "area",
+         "so less of the heat-transfer area is wetted and the working value is not the stated one"},
+        // The value voided is the one the words before the valve name ("the
+        // steam valve throttled": the steam temperature).
+        {{"valve"},
+         {"throttled", "pinched"},
+         {},
+         "",
+         "",
+         "so the pressure behind it is lower and what follows from that pressure is not the stated value"},
+        {{"bed"},
+         {"fluidised", "fluidized", "fluidising", "fluidizing"},
+         {"bed"},
+         "fluidi",
+         "voidage",
+         "and a fluidised bed is not the fixed bed this capability models, nor is its voidage the stated one"},
+        {{"particle", "pellet", "catalyst", "grain", "solid"},
+         {"crushed", "ground", "attrited", "fractured", "broken"},
+         {},
+         "",
+         "particle",
+         "so the particles are smaller than the stated size"},
+        {{"well"},
+         {"partially penetrating", "partly penetrating", "partial penetration"},
+         {},
+         "",
+         "skin",
+         "and a partially penetrating well has a skin of its own the stated value leaves out"},
+    };
+    return table;
+}
+
 // Words, as written, that give the form in which a quantity changes.
 constexpr std::array<std::string_view, 10> form_words = {
     "linear", "linearly",    "quadratic",     "quadratically", "parabolic",
@@ -1116,6 +1192,8 @@ private:
         if (auto d = written_stoichiometry()) return with_doubted(std::move(*d));
         if (auto d = model_contrast()) return general(d);
         if (auto d = assumed_otherwise()) return general(d);
+        if (auto d = unsteady_input()) return with_doubted(std::move(*d));
+        if (auto d = voiding_state()) return with_doubted(std::move(*d));
         if (auto d = named_type()) return with_doubted(std::move(*d));
         if (about_values) return about_values;
         if (auto d = changed_value()) return d;
@@ -2321,6 +2399,230 @@ private:
                 if (of_change && !texts_say(own, norm[k]))
                     return "the question says '" + said + "', which is another model than this capability's (" +
                         p.name + ")";
+            }
+        }
+        return std::nullopt;
+    }
+
+    // A clause with no value in it, in words split at hyphens, as written and
+    // normalised, with their token; and whether a comma opens it.
+    struct PlainClause {
+        std::size_t from = 0;
+        std::size_t to = 0;
+        bool after_comma = false;
+        std::vector<std::string> raw;
+        std::vector<std::string> norm;
+        std::vector<std::size_t> at;
+    };
+
+    std::vector<PlainClause> plain_clauses() const {
+        std::vector<PlainClause> clauses;
+        const std::size_t n = q_.tokens.size();
+        std::size_t from = 0;
+        for (std::size_t k = 0; k <= n; ++k) {
+            if (k < n) {
+                const QuestionToken& t = q_.tokens[k];
+                if (t.kind != TokenKind::Punct ||
+                    !(t.text == "," || t.text == ";" || t.text == "." || t.text == "?" || t.text == "!" ||
+                      t.text == ":"))
+                    continue;
+            }
+            if (k > from && !holds_value(from, k)) {
+                PlainClause c{from, k, from > 0 && q_.tokens[from - 1].text == ",", {}, {}, {}};
+                for (std::size_t j = from; j < k; ++j) {
+                    const QuestionToken& t = q_.tokens[j];
+                    if (t.kind != TokenKind::Word || (j < q_.unit_text.size() && q_.unit_text[j])) continue;
+                    for (std::string_view word : split(t.lower, '-')) {
+                        if (word.empty()) continue;
+                        c.raw.emplace_back(word);
+                        c.norm.push_back(normalize_word(strings::without(word, '\'')));
+                        c.at.push_back(j);
+                    }
+                }
+                if (!c.raw.empty()) clauses.push_back(std::move(c));
+            }
+            from = k + 1;
+        }
+        return clauses;
+    }
+
+    std::string clause_text(const PlainClause& c) const {
+        std::string said;
+        for (std::size_t k = c.from; k < c.to; ++k)
+            said += (said.empty() || !q_.tokens[k].space_before ? "" : " ") + q_.tokens[k].text;
+        return said;
+    }
+
+    // The one input some words of a clause name: by its symbol as written, or
+    // by a meaning that holds all the words, else all but those of the thing
+    // behind it ("the steam pressure", "the feed rate") or of a substance
+    // ("the water flow" of a coolant flow), else by the kind of a flow.
+    // None where a result is named: the capability lets that change.
+    const pack::InputSpec* named_input(const std::vector<std::string>& words,
+                                       const std::vector<std::size_t>& tokens) const {
+        const pack::Procedure& p = q_.procedure;
+        const pack::InputSpec* by_symbol = nullptr;
+        for (std::size_t k : tokens) {
+            for (const pack::OutputSpec& out : p.outputs)
+                if (q_.tokens[k].text == out.symbol) return nullptr;
+            for (const pack::InputSpec& in : p.inputs)
+                if (q_.tokens[k].text == in.symbol) {
+                    if (by_symbol && by_symbol != &in) return nullptr;
+                    by_symbol = &in;
+                }
+        }
+        if (by_symbol) return by_symbol;
+        std::vector<std::vector<std::string>> tries = {words, {}, {}};
+        for (const std::string& w : words) {
+            if (is_one_of(w, behind_words)) continue;
+            tries[1].push_back(w);
+            if (!is_substance_word(w)) tries[2].push_back(w);
+        }
+        for (const std::vector<std::string>& t : tries) {
+            if (t.empty()) continue;
+            const auto holds = [&](const std::string& meaning) {
+                const std::vector<std::string> m = text_pieces(meaning);
+                return std::all_of(t.begin(), t.end(), [&](const std::string& w) { return text_says(m, w); });
+            };
+            if (std::any_of(p.outputs.begin(), p.outputs.end(),
+                            [&](const pack::OutputSpec& out) { return holds(out.meaning); }))
+                return nullptr;
+            const pack::InputSpec* found = nullptr;
+            for (const pack::InputSpec& in : p.inputs) {
+                if (!holds(in.meaning)) continue;
+                if (found) return nullptr;
+                found = &in;
+            }
+            if (found) return found;
+        }
+        // "the flow fluctuating" where the capability takes a velocity.
+        if (std::any_of(words.begin(), words.end(), [](const std::string& w) { return w == "flow" || w == "feed"; })) {
+            const pack::InputSpec* found = nullptr;
+            for (const pack::InputSpec& in : p.inputs) {
+                if (in.kind.find("flow") == std::string::npos && in.kind != "speed" && in.kind != "velocity") continue;
+                if (found) return nullptr;
+                found = &in;
+            }
+            return found;
+        }
+        return nullptr;
+    }
+
+    // "Find T, the steam temperature fluctuating", "Find q, pe declining",
+    // "Find X, the feed flow unsteady": a phrase after a comma that says an
+    // input does not hold its value. The capability takes one value of it
+    // for the whole process, so the stated one answers another problem. A
+    // value the capability has at a start or an end ("the initial rate") or
+    // gives as a result ("the temperature rising") changes in it anyway.
+    std::optional<ConditionDoubt> unsteady_input() const {
+        static constexpr std::array<std::string_view, 5> denying = {"non", "not", "no", "never", "without"};
+        static constexpr std::array<std::string_view, 2> stream_points = {"inlet", "entering"};
+        for (const PlainClause& c : plain_clauses()) {
+            if (!c.after_comma) continue;
+            const std::size_t m = c.raw.size();
+            std::size_t key = 0;
+            while (key < m && !is_one_of(c.raw[key], unsteady_words)) ++key;
+            if (key == 0 || key == m) continue;
+            if (std::any_of(c.raw.begin(), c.raw.end(), [](const std::string& w) { return is_one_of(w, denying); }))
+                continue;
+            std::vector<std::string> subject;
+            std::vector<std::size_t> subject_at;
+            const auto symbol = [&](std::size_t token) {
+                return std::any_of(q_.procedure.inputs.begin(), q_.procedure.inputs.end(),
+                                   [&](const pack::InputSpec& in) { return q_.tokens[token].text == in.symbol; });
+            };
+            for (std::size_t j = 0; j < key; ++j) {
+                if ((is_stop_word(c.norm[j]) || is_one_of(c.norm[j], carrying_words)) && !symbol(c.at[j])) continue;
+                subject.push_back(c.norm[j]);
+                subject_at.push_back(c.at[j]);
+            }
+            // A name, not a sentence of its own.
+            if (subject.empty() || subject.size() > 4) continue;
+            const pack::InputSpec* spec = named_input(subject, subject_at);
+            if (!spec) continue;
+            // "coolant inlet temperature": a stream's value where it enters
+            // holds over the process; "initial", "final" and the like do not.
+            // The name of the value only: what follows a colon or a bracket
+            // tells how it is made ("recycled flow divided by the flow
+            // leaving the system").
+            const std::vector<std::string> meaning =
+                text_pieces(spec->meaning.substr(0, spec->meaning.find_first_of(":(")));
+            if (std::any_of(meaning.begin(), meaning.end(), [](const std::string& w) {
+                    return is_one_of(w, state_words) && !is_one_of(w, stream_points);
+                }))
+                continue;
+            return ConditionDoubt{"the question says '" + clause_text(c) +
+                                      "', while this capability takes one steady value of " + spec->symbol + ", the " +
+                                      spec->meaning,
+                                  {spec->symbol}};
+        }
+        return std::nullopt;
+    }
+
+    // "the agitator stopped", "the coil partly uncovered", "the bed
+    // fluidised": a state of the equipment that voids what the capability
+    // takes for granted, or the value it says is the working one (see
+    // voiding_states). A capability whose own words name the state ("a
+    // fluidised bed" where it is about fluidisation) is not voided by it.
+    std::optional<ConditionDoubt> voiding_state() const {
+        static constexpr std::array<std::string_view, 7> denying = {"non",    "not",   "no",    "never",
+                                                                    "before", "until", "unless"};
+        const pack::Procedure& p = q_.procedure;
+        // What the capability takes for granted is said in its name and
+        // assumptions.
+        const auto own_says = [&](std::string_view word) { return texts_say(model_, word); };
+        const auto own_starts = [&](std::string_view start) {
+            for (const std::vector<std::string>& text : vocabulary_)
+                for (const std::string& w : text)
+                    if (w.starts_with(start)) return true;
+            return false;
+        };
+        for (const PlainClause& c : plain_clauses()) {
+            if (std::any_of(c.raw.begin(), c.raw.end(), [](const std::string& w) { return is_one_of(w, denying); }))
+                continue;
+            const std::size_t m = c.raw.size();
+            for (const VoidingState& v : voiding_states()) {
+                std::size_t part = 0;
+                while (part < m && std::find(v.parts.begin(), v.parts.end(), c.norm[part]) == v.parts.end()) ++part;
+                if (part == m) continue;
+                std::optional<std::size_t> state;
+                for (std::string_view spelling : v.states)
+                    if (!state)
+                        state = find_spelling(
+                            m, [&](std::size_t i) -> const std::string& { return c.raw[i]; }, spelling);
+                // The state said of the part: right after it, or before it
+                // ("a fluidised bed").
+                if (!state || (*state > part + 3) || (*state < part && part - *state > 1)) continue;
+                if (!v.needs.empty() && std::none_of(v.needs.begin(), v.needs.end(), own_says)) continue;
+                if (!v.unless.empty() && own_starts(v.unless)) continue;
+                std::vector<const pack::InputSpec*> voided;
+                if (!v.value.empty()) {
+                    for (const pack::InputSpec& in : p.inputs)
+                        if (text_says(text_pieces(in.meaning), v.value)) voided.push_back(&in);
+                    if (voided.empty()) continue;
+                } else if (v.needs.empty()) {
+                    // "the steam valve throttled": the input the words
+                    // before the part name.
+                    std::vector<std::string> before;
+                    std::vector<std::size_t> before_at;
+                    for (std::size_t j = 0; j < part && j < *state; ++j) {
+                        if (is_stop_word(c.norm[j])) continue;
+                        before.push_back(c.norm[j]);
+                        before_at.push_back(c.at[j]);
+                    }
+                    const pack::InputSpec* spec = before.empty() ? nullptr : named_input(before, before_at);
+                    if (!spec) continue;
+                    voided.push_back(spec);
+                }
+                std::string text = "the question says '" + clause_text(c) + "', " + std::string(v.because);
+                std::vector<std::string> symbols;
+                std::string listed;
+                for (const pack::InputSpec* in : voided) {
+                    symbols.push_back(in->symbol);
+                    listed += (listed.empty() ? "" : "; ") + in->symbol + " is the " + in->meaning;
+                }
+                if (!listed.empty()) text += " (" + listed + ")";
+                return ConditionDoubt{std::move(text), std::move(symbols)};
             }
         }
         return std::nullopt;
