@@ -6202,6 +6202,8 @@ private:
             // The part after the opening word(s), up to the clause's end.
             std::optional<std::size_t> opens;
             const bool passes = among(passing, w);
+            // "not counting the reboiler" sets the part aside: no addition.
+            if (i > from && asked_tokens_[i - 1].lower == "not") continue;
             if (passes || among(part_openers, w)) opens = i + 1;
             for (const auto& [first, second] : opening_pairs)
                 if (w == first && i + 1 < stop && asked_tokens_[i + 1].lower == second) opens = i + 2;
