@@ -2432,6 +2432,87 @@ TEST(SureReading, AClauseThatAddsOrDropsAPartChangesTheProblem) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A part set aside after the asked result ("reboiler apart", "less the
+// reboiler", "the distillate aside") asks for the result without that part:
+// the tray count where the capability gives one, the other product where the
+// part is one of two; a count that has no result without the part is
+// refused. An asked result that is an input of the capability ("Required
+// NPSH?" beside the NPSH available) is refused too. A sentence-level
+// "aside", a part counted in, or one the result never counts stays
+// answered.
+TEST(SureReading, APartSetAsideAsksForTheResultWithoutIt) {
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* fenske_question = "Fenske: alpha = 2.5, xD = 0.95, xB = 0.05. ";
+    constexpr const char* fenske_inputs = R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j";
+    constexpr const char* mccabe = "chemeng_mccabe_thiele_stages";
+    constexpr const char* mccabe_question = "McCabe-Thiele: alpha 2.5, zF 0.5, xD 0.95, xB 0.05, saturated liquid "
+                                            "feed q = 1, reflux ratio R = 2. ";
+    constexpr const char* mccabe_inputs = R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j";
+    constexpr const char* balance = "chemeng_binary_separator_balance";
+    constexpr const char* balance_question = "Binary column: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. ";
+    constexpr const char* balance_inputs = R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j";
+    constexpr const char* npsh = "chemeng_npsh_available";
+    constexpr const char* npsh_question =
+        "NPSH: p_s = 101.3 kPa, p_v = 3.17 kPa, rho = 997 kg/m3, z_s = 2 m, h_f = 0.5 m, NPSHr = 3 m. ";
+    constexpr const char* npsh_inputs =
+        R"j({"p_s":"101.3 kPa","p_v":"3.17 kPa","rho":"997 kg/m^3","z_s":"2 m","h_f":"0.5 m","NPSHr":"3 m"})j";
+    constexpr const char* no_tray_count = "the question sets the reboiler aside, but N is the theoretical stages "
+                                          "including the partial reboiler, and no result of this capability leaves "
+                                          "the reboiler out";
+    const std::string wordings[] = {
+        "reboiler apart?",      "reboiler aside?",          "reboiler excepted?", "reboiler omitted?",
+        "the reboiler left out?", "less the reboiler?",     "other than the reboiler?",
+    };
+    for (const std::string& wording : wordings) {
+        const std::string trays = std::string(fenske_question) + "Minimum number of stages, " + wording;
+        expect_answered({trays.c_str(), fenske, "Nmin_trays", fenske_inputs});
+        const std::string stages = std::string(mccabe_question) + "How many theoretical stages, " + wording;
+        expect_refused({stages.c_str(), mccabe, no_tray_count, mccabe_inputs});
+    }
+    const std::string sans = with(mccabe_question, "How many theoretical stages, sans the reboiler?");
+    const std::string required = with(npsh_question, "Required NPSH?");
+    const std::string the_required = with(npsh_question, "What is the required NPSH?");
+    const std::string is_required = with(npsh_question, "What NPSH is required?");
+    const Refused refused[] = {
+        {sans.c_str(), mccabe, no_tray_count, mccabe_inputs},
+        {required.c_str(), npsh,
+         "the asked 'Required NPSH' is the input NPSHr, a value this capability takes, not a result it computes",
+         npsh_inputs},
+        {the_required.c_str(), npsh, "the asked 'required NPSH' is the input NPSHr", npsh_inputs},
+        {is_required.c_str(), npsh, "the asked 'NPSH is required' is the input NPSHr", npsh_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string distillate_aside = with(balance_question, "Product flow, the distillate aside?");
+    const std::string less_distillate = with(balance_question, "Product flow, less the distillate?");
+    const std::string distillate_excluded = with(balance_question, "Product flow, distillate excluded?");
+    const std::string bottoms_aside = with(balance_question, "Distillate flow, the bottoms aside?");
+    const std::string included = with(fenske_question, "Minimum number of stages (reboiler included)?");
+    const std::string partial = with(fenske_question, "Minimum number of stages with a partial reboiler?");
+    const std::string as_stage = with(fenske_question, "Minimum number of stages, counting the reboiler as a stage?");
+    const std::string condenser = with(fenske_question, "Minimum number of stages, condenser aside?");
+    const std::string mccabe_included = with(mccabe_question, "How many theoretical stages, reboiler included?");
+    const std::string reflux = with(mccabe_question, "Minimum reflux ratio, reboiler aside?");
+    const std::string available = with(npsh_question, "What is the NPSH available?");
+    const std::string bare = with(npsh_question, "NPSH?");
+    const Answered answered[] = {
+        {distillate_aside.c_str(), balance, "B", balance_inputs},
+        {less_distillate.c_str(), balance, "B", balance_inputs},
+        {distillate_excluded.c_str(), balance, "B", balance_inputs},
+        {bottoms_aside.c_str(), balance, "D", balance_inputs},
+        {included.c_str(), fenske, "Nmin", fenske_inputs},
+        {partial.c_str(), fenske, "Nmin", fenske_inputs},
+        {as_stage.c_str(), fenske, "Nmin", fenske_inputs},
+        // A total condenser is no stage of the count.
+        {condenser.c_str(), fenske, "Nmin", fenske_inputs},
+        {mccabe_included.c_str(), mccabe, "N", mccabe_inputs},
+        // The reflux ratio counts no stage.
+        {reflux.c_str(), mccabe, "Rmin", mccabe_inputs},
+        {available.c_str(), npsh, "NPSHa", npsh_inputs},
+        {bare.c_str(), npsh, "NPSHa", npsh_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A sentence after the question that names one more thing ("And the
 // energy.", "Also the diameter.") or a spread asked beside the result ("±
 // ?") asks for what no result gives; one more result of the capability is

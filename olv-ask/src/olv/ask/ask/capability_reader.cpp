@@ -282,7 +282,8 @@ public:
         asked_at_start();
         changed_parts();
         if (std::optional<ConditionDoubt> condition =
-                stated_condition_doubt({procedure_, tokens_, unit_text_, placed_, values_, target_output()})) {
+                stated_condition_doubt(
+                    {procedure_, tokens_, unit_text_, placed_, values_, target_output(), &set_aside_at_})) {
             for (const std::string& symbol : condition->symbols) leave_empty(symbol);
             doubt(std::move(condition->text));
         }
@@ -4958,6 +4959,9 @@ private:
         // A target named by the capability's own name, or asked for by its
         // own symbol, has no qualifier the question must repeat.
         if (target_reading_.way == TargetWay::Name || asked_by_symbol(*output) || asked_how_long()) return;
+        // "Product flow, the distillate aside?" tells the bottoms flow by
+        // the product it is not.
+        if (!set_aside_at_.empty()) return;
         // "How long" asks for the duration of what the capability does,
         // whatever its meaning calls it ("reaction time", "heating time").
         if (target_reading_.way == TargetWay::Duration) return;
@@ -5028,10 +5032,51 @@ private:
         for (const pack::InputSpec& input : procedure_.inputs) {
             if (shared_word_count(input_label_words(input), asked) > shared) {
                 doubt("the asked quantity is the input " + input.symbol);
-                break;
+                return phrase;
             }
         }
+        asked_stated_input(phrase, target_words);
         return phrase;
+    }
+
+    // "Required NPSH?", "What NPSH is required?" where the pump's required
+    // NPSH is stated and the result is the NPSH available: the word beside
+    // the asked noun, which the asked phrase passes over as a filler ("the
+    // required flow"), is what tells the stated input from the result when
+    // an input's meaning says the two words together and the result's does
+    // not say the first.
+    void asked_stated_input(const AskedPhrase& phrase, const WordSet& target_words) {
+        static constexpr std::array<std::string_view, 4> linking = {"is", "are", "be", "was"};
+        if (phrase.head_at.empty()) return;
+        const std::size_t n = asked_tokens_.size();
+        const std::size_t at = phrase.head_at.back();
+        const std::string head = normalize_word(asked_tokens_[at].lower);
+        const auto names_input = [&](std::size_t k, std::string_view said) {
+            const QuestionToken& word = asked_tokens_[k];
+            if (word.kind != TokenKind::Word || unit_text_[k] || is_stop_word(word.lower)) return false;
+            const std::string modifier = normalize_word(word.lower);
+            if (target_words.contains(modifier)) return false;
+            for (const pack::InputSpec& input : procedure_.inputs) {
+                const Tokens meaning = tokenize(input.meaning);
+                for (std::size_t m = 0; m + 1 < meaning.size(); ++m)
+                    if (normalize_word(meaning[m].lower) == modifier && normalize_word(meaning[m + 1].lower) == head) {
+                        doubt("the asked '" + std::string(said) + "' is the input " + input.symbol +
+                              ", a value this capability takes, not a result it computes");
+                        return true;
+                    }
+            }
+            return false;
+        };
+        if (phrase.head_at.size() == 1 && at > 0 &&
+            names_input(at - 1, said_words(at - 1, at + 1)))
+            return;
+        // "What NPSH is required?": the word after the noun, ending the clause.
+        std::size_t k = at + 1;
+        while (k < n && asked_tokens_[k].kind == TokenKind::Word &&
+               std::find(linking.begin(), linking.end(), asked_tokens_[k].lower) != linking.end())
+            ++k;
+        if (k > at + 1 && k < n && (k + 1 >= n || asked_tokens_[k + 1].kind == TokenKind::Punct))
+            names_input(k, said_words(at, k + 1));
     }
 
     // "... acentric factor 0.21. Reduced vapour pressure?": a question of
@@ -6210,6 +6255,8 @@ private:
             // The part after the opening word(s), up to the clause's end.
             std::optional<std::size_t> opens;
             const bool passes = among(passing, w);
+            // "not counting the reboiler" sets the part aside: no addition.
+            if (i > from && asked_tokens_[i - 1].lower == "not") continue;
             if (passes || among(part_openers, w)) opens = i + 1;
             for (const auto& [first, second] : opening_pairs)
                 if (w == first && i + 1 < stop && asked_tokens_[i + 1].lower == second) opens = i + 2;
@@ -6293,25 +6340,66 @@ private:
     }
 
     // The words the question leaves out of what it asks: "reboiler
-    // excluded", "with the partial reboiler excluded", "the reboiler not
-    // counted", each back to the clause's start; none in a clause that says
-    // "also", which leaves more out than it names.
-    WordSet question_left_out() const {
+    // excluded", "the reboiler left out", "reboiler apart", "with the partial
+    // reboiler excluded", "the reboiler not counted", each back to the
+    // clause's start; "less the reboiler", "sans reboiler", "other than the
+    // reboiler", "not counting the reboiler", each on to the clause's end.
+    // None in a clause that says "also", which leaves more out than it
+    // names. A closing word that goes on ("aside from that", "apart from
+    // alpha = 2.5") sets nothing of the result aside.
+    WordSet question_left_out(std::vector<bool>* at = nullptr) const {
+        // Words after the part: "reboiler aside?".
+        static constexpr std::array<std::string_view, 6> closing = {"excluded", "apart",   "aside",
+                                                                    "excepted", "omitted", "out"};
+        // Words before the part, where they open the clause: "less the
+        // reboiler", "bar the reboiler".
+        static constexpr std::array<std::string_view, 8> opening = {"less",      "sans",   "bar",    "barring",
+                                                                    "excluding", "except", "without", "minus"};
+        const std::size_t n = asked_tokens_.size();
         WordSet left_out;
         const auto boundary = [&](std::size_t k) {
             return asked_tokens_[k].kind == TokenKind::Punct || unit_text_[k] || asked_tokens_[k].lower == "with";
         };
-        for (std::size_t i = 0; i < asked_tokens_.size(); ++i) {
-            const std::string& w = asked_tokens_[i].lower;
-            const bool not_counted = w == "not" && i + 1 < asked_tokens_.size() &&
-                (asked_tokens_[i + 1].lower == "counted" || asked_tokens_[i + 1].lower == "included");
-            if (w != "excluded" && !not_counted) continue;
+        const auto word_at = [&](std::size_t k) -> std::string_view {
+            return k < n && asked_tokens_[k].kind == TokenKind::Word ? std::string_view(asked_tokens_[k].lower)
+                                                                     : std::string_view();
+        };
+        const auto ends_clause = [&](std::size_t k) { return k >= n || asked_tokens_[k].kind == TokenKind::Punct; };
+        const auto take = [&](WordSet& part, bool& also, std::size_t k) {
+            const QuestionToken& t = asked_tokens_[k];
+            also = also || t.lower == "also";
+            if (t.kind == TokenKind::Word && !is_stop_word(t.lower)) part.insert(normalize_word(t.lower));
+            if (at) (*at)[k] = true;
+        };
+        if (at) at->assign(n, false);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::string_view w = word_at(i);
+            if (w.empty() || unit_text_[i]) continue;
+            const bool not_counted = w == "not" && (word_at(i + 1) == "counted" || word_at(i + 1) == "included");
             WordSet part;
             bool also = false;
-            for (std::size_t j = i; j > 0 && !boundary(j - 1); --j) {
-                const QuestionToken& t = asked_tokens_[j - 1];
-                also = also || t.lower == "also";
-                if (t.kind == TokenKind::Word && !is_stop_word(t.lower)) part.insert(normalize_word(t.lower));
+            if (not_counted || (std::find(closing.begin(), closing.end(), w) != closing.end() && ends_clause(i + 1))) {
+                // "left out", "set aside": the part ends before the verb.
+                std::size_t end = i;
+                if (w == "out" && word_at(i - 1) != "left") continue;
+                if ((w == "out" || w == "aside") && i > 0 && (word_at(i - 1) == "left" || word_at(i - 1) == "set"))
+                    --end;
+                for (std::size_t j = end; j > 0 && !boundary(j - 1); --j) take(part, also, j - 1);
+                for (std::size_t j = end; j <= i; ++j)
+                    if (at) (*at)[j] = true;
+            } else {
+                std::size_t from = n;
+                const bool opens_clause = i == 0 || asked_tokens_[i - 1].kind == TokenKind::Punct;
+                if (opens_clause && std::find(opening.begin(), opening.end(), w) != opening.end() &&
+                    word_at(i + 1) != "than")
+                    from = i + 1;
+                else if (opens_clause && ((w == "not" && word_at(i + 1) == "counting") ||
+                                          (w == "other" && word_at(i + 1) == "than")))
+                    from = i + 2;
+                if (from == n) continue;
+                for (std::size_t j = i; j < from; ++j)
+                    if (at) (*at)[j] = true;
+                for (std::size_t j = from; j < n && !boundary(j); ++j) take(part, also, j);
             }
             if (!also) left_out.insert(part.begin(), part.end());
         }
@@ -6321,11 +6409,15 @@ private:
     // "Minimum number of stages, reboiler excluded?": where the asked result
     // counts a part that the question leaves out, and another result is the
     // same count without that part ("Nmin - 1, the reboiler excluded"), the
-    // question asks for that other result.
+    // question asks for that other result. "Product flow, the distillate
+    // aside?": a result that is the part set aside leaves the one other
+    // result of its kind ("bottoms flow" beside "distillate flow"). With
+    // neither, the result asked for is not one this capability gives.
     void result_without_part() {
         const pack::OutputSpec* output = target_output();
         if (!output) return;
-        const WordSet asked_left_out = question_left_out();
+        std::vector<bool> part_at;
+        const WordSet asked_left_out = question_left_out(&part_at);
         if (asked_left_out.empty()) return;
         const Tokens own = tokenize(output->meaning);
         for (const pack::OutputSpec& other : procedure_.outputs) {
@@ -6340,6 +6432,37 @@ private:
             reading_.target = other.symbol;
             return;
         }
+        // "trays, reboiler excluded": a result that leaves the part out
+        // already is the one asked.
+        const WordSet own_left_out = meaning_left_out(output->meaning);
+        std::vector<std::string> counted;
+        for (const std::string& w : asked_left_out)
+            if (names_word(own, w, Naming::Itself) && !own_left_out.contains(w)) counted.push_back(w);
+        if (counted.empty()) return;
+        const auto names_part = [&](const pack::OutputSpec& other) {
+            const Tokens tokens = tokenize(other.meaning);
+            return std::any_of(counted.begin(), counted.end(),
+                               [&](const std::string& w) { return names_word(tokens, w, Naming::Itself); });
+        };
+        const std::optional<std::string> noun = meaning_head_noun(output->meaning);
+        const pack::OutputSpec* rest = nullptr;
+        std::size_t count = 0;
+        for (const pack::OutputSpec& other : procedure_.outputs)
+            if (other.symbol != output->symbol && noun && meaning_head_noun(other.meaning) == noun &&
+                !names_part(other)) {
+                rest = &other;
+                ++count;
+            }
+        if (count == 1) {
+            counted_with_part_ = output->symbol;
+            set_aside_at_ = std::move(part_at);
+            reading_.target = rest->symbol;
+            return;
+        }
+        std::string part;
+        for (const std::string& w : counted) part += (part.empty() ? "" : " and ") + w;
+        doubt("the question sets the " + part + " aside, but " + output->symbol + " is the " + output->meaning +
+              ", and no result of this capability leaves the " + part + " out");
     }
 
     // "... coil UA = 2000 W/K ... with the jacket also in use?", "B also in
@@ -7589,6 +7712,9 @@ private:
                     // "counting the reboiler", "the condenser included": the
                     // part it adds is read against the asked result.
                     if (is_part_word(w)) continue;
+                    // "Product flow, the distillate excluded?": the part set
+                    // aside told the asked result.
+                    if (!set_aside_at_.empty() && set_aside_at_[i]) continue;
                     if (restates_assumption(i)) continue;
                     // "How long until it boils?": the bound of the asked time.
                     if ((w == "until" || w == "till") && asks_how_long(tokens_)) continue;
@@ -8265,6 +8391,10 @@ private:
     // The result the asked words named before a part the question leaves
     // out made them ask for the same count without it.
     std::optional<std::string> counted_with_part_;
+    // The tokens of a part the question sets aside where the result asked
+    // is the one other of its kind ("the distillate" of "Product flow, the
+    // distillate aside?"): words that tell the result by what it is not.
+    std::vector<bool> set_aside_at_;
 };
 
 } // namespace

@@ -5700,7 +5700,9 @@ private:
             if (t == "." || t == "?" || t == "!" || t == ";" || t == ":") last_start = i + 1;
         }
         const auto in_clause = [&](std::size_t token) {
-            return ((token >= start && token < end) || token >= last_start) && !phrase_of_[token] && !assigned(token);
+            const bool set_aside = q_.set_aside && token < q_.set_aside->size() && (*q_.set_aside)[token];
+            return ((token >= start && token < end) || token >= last_start) && !phrase_of_[token] && !assigned(token) &&
+                !set_aside;
         };
         std::vector<std::string> clause;
         std::vector<std::size_t> at;

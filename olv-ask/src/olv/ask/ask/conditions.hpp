@@ -31,6 +31,9 @@ struct ConditionQuestion {
     const ValueMap& values;
     // The asked result, when one is read.
     const pack::OutputSpec* target = nullptr;
+    // Tokens of a part the question sets aside to tell the asked result by
+    // what it is not ("Product flow, the distillate aside?"): no condition.
+    const std::vector<bool>* set_aside = nullptr;
 };
 
 // A doubt about a stated condition, and the inputs whose values the words
