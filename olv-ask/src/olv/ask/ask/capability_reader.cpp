@@ -235,6 +235,7 @@ public:
         values_doubted_by_marks();
         check_mistyped_prefixes();
         read_choices();
+        read_formula_words();
         check_list_units();
         check_fraction_bases();
         check_list_orders();
@@ -2852,17 +2853,37 @@ private:
         for (const pack::InputSpec& spec : procedure_.inputs)
             if (strings::without(spec.symbol, '_') == written) return &spec;
         // "τ = [10, 5, 2]": a list under the symbol of one item is the list
-        // input named in the plural ("taus").
-        if (list)
-            for (const pack::InputSpec& spec : procedure_.inputs)
-                if (spec.symbol == written + "s" && spec.type == "vector") return &spec;
+        // input named in the plural ("taus"); so is one value ("tau = 10 s")
+        // where the list may hold a single item.
+        for (const pack::InputSpec& listed : procedure_.inputs)
+            if (listed.symbol == written + "s" && listed.type == "vector" && (list || holds_one(listed)))
+                return &listed;
         return nullptr;
+    }
+
+    static bool holds_one(const pack::InputSpec& input) {
+        return input.type == "vector" && (!input.min_length || *input.min_length <= 1);
     }
 
     std::optional<engine::InputValue> assigned_value(const pack::InputSpec& input, std::size_t at) {
         const QuestionToken& token = tokens_[at];
         switch (token.kind) {
         case TokenKind::Number: {
+            // "tau = 10 s" of a list of lags: one lag, read as the list of
+            // its one item, whose unit is read as a list's is. A second
+            // value joined to it ("tau = 10 s and 5 s") makes it a list
+            // written item by item, which is not read.
+            if (holds_one(input)) {
+                if (percent_after(at)) return std::nullopt;
+                std::size_t next = at + 1;
+                if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) next += unit->count;
+                if (next + 1 < tokens_.size() && (tokens_[next].text == "," || tokens_[next].lower == "and") &&
+                    tokens_[next + 1].kind == TokenKind::Number)
+                    return std::nullopt;
+                json::Value one = json::Value::array();
+                one.push_back(json::Value(token.number));
+                return engine::InputValue{engine::InputValue::Json{std::move(one)}};
+            }
             if (!is_number_type(input.type)) return std::nullopt;
             const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
             if (const std::optional<units::Dim> dim = kind_dim(input)) {
@@ -4247,6 +4268,43 @@ private:
             if (written.size() == 1)
                 values_.insert_or_assign(input->symbol, engine::InputValue{engine::InputValue::Str{*written.front()}});
             else if (written.size() > 1) doubt("several values of " + input->symbol + " are written");
+        }
+    }
+
+    // "Methane CH4 is burned with 15% excess air": a formula written in the
+    // prose, or a name that stands for one formula, is the value of the one
+    // input that takes a formula, as a choice word is its input's. A formula
+    // of a result ("the CO2 mole fraction", "O2 in the flue gas") names what
+    // is asked, not the input; two different substances leave it a guess.
+    void read_formula_words() {
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type != "text" || values_.contains(input.symbol) ||
+                py::lower_text(input.meaning).find("formula") == std::string::npos)
+                continue;
+            WordSet results;
+            for (const pack::OutputSpec& output : procedure_.outputs) {
+                for (const QuestionToken& t : tokenize(output.meaning)) results.insert(t.text);
+                for (const QuestionToken& t : tokenize(output.symbol)) results.insert(t.text);
+            }
+            std::vector<std::string> written;
+            for (std::size_t i = 0; i < tokens_.size(); ++i) {
+                const QuestionToken& token = tokens_[i];
+                if (token.kind != TokenKind::Word || used_[i] || unit_text_[i]) continue;
+                const std::optional<std::string_view> named = formula_of_name(token.lower);
+                // Counts make a word a formula: "CO" or "PI" alone may be a
+                // word or a symbol.
+                const bool counted = std::any_of(token.text.begin(), token.text.end(), [](char ch) {
+                    return std::isdigit(static_cast<unsigned char>(ch)) != 0;
+                });
+                const std::string formula = named ? std::string(*named)
+                    : formula_shaped(token.text) && counted ? token.text
+                                                            : std::string();
+                if (formula.empty() || results.contains(formula)) continue;
+                if (std::find(written.begin(), written.end(), formula) == written.end()) written.push_back(formula);
+            }
+            if (written.size() == 1)
+                values_.insert_or_assign(input.symbol, engine::InputValue{engine::InputValue::Str{written.front()}});
+            else if (written.size() > 1) doubt("several values of " + input.symbol + " are written");
         }
     }
 
