@@ -569,6 +569,14 @@ private:
         return dim == temperature;
     }
 
+    static bool is_pressure(const units::Dim& dim) {
+        units::Dim pressure;
+        pressure.exponents[units::Dim::mass] = units::Rational{1, 1};
+        pressure.exponents[units::Dim::length] = units::Rational{-1, 1};
+        pressure.exponents[units::Dim::time] = units::Rational{-2, 1};
+        return dim == pressure;
+    }
+
     // "t = 6 min 30 s", "L = 5 ft 6 in": a second number right after the
     // value's unit, in a unit of the same kind. Where it ends, else 0.
     std::size_t second_part_end(std::size_t at) const {
@@ -4160,18 +4168,40 @@ private:
                 const std::optional<units::Dim> d = kind_dim(input);
                 return d && dims_equal(*d, *dim);
             };
-            // "benzene at 25 °C: Tc = 562 K": a temperature after "at" is the
-            // state the result is asked at. Where the other inputs of its
-            // kind are stated, it is the one open input the result is at, if
-            // that input is the plain temperature, not a named one (a boiling
-            // point, a reference or critical temperature the data may have
-            // stated under another symbol); a speed or a flow after "at"
-            // names what moves.
+            // "benzene at 25 °C: Tc = 562 K": a temperature (or a pressure)
+            // after "at" is the state the result is asked at. Where the other
+            // inputs of its kind are stated, it is the one open input the
+            // result is at, if that input is the plain temperature (or
+            // pressure), not a named one (a boiling point, a reference or
+            // critical temperature the data may have stated under another
+            // symbol); a speed or a flow after "at" names what moves.
+            // "propane at 350 K and 15 bar": a pressure joined by "and" to
+            // the temperature after "at" is of the same state, and so is read
+            // as that temperature is.
+            const auto joined_to_state = [&](std::size_t i) {
+                if (i < 4 || tokens_[i - 1].lower != "and") return false;
+                for (std::size_t k = i - 2; k + 4 >= i && k > 0; --k) {
+                    if (tokens_[k].kind != TokenKind::Number) continue;
+                    const std::optional<UnitReading> unit = read_unit_text(tokens_, k);
+                    if (tokens_[k - 1].lower != "at" || !unit || k + unit->count + 2 != i || !is_pressure(*dim) ||
+                        !is_temperature(unit->unit.dim))
+                        return false;
+                    // "15 bar(g)": a mark written onto the unit may make it a
+                    // gauge reading.
+                    const std::size_t after = i + 1 + numbers[r].trailing;
+                    return after >= tokens_.size() || tokens_[after].space_before ||
+                        (tokens_[after].kind == TokenKind::Punct && tokens_[after].text != "(");
+                }
+                return false;
+            };
             const auto state_at = [&] {
                 const std::size_t i = numbers[r].position;
-                if (i == 0 || tokens_[i - 1].lower != "at" || !tokens_[i].space_before ||
-                    !is_temperature(*dim) || comma_decimals())
-                    return false;
+                if (i == 0 || !tokens_[i].space_before || comma_decimals()) return false;
+                const bool temperature = is_temperature(*dim);
+                if (!temperature && !is_pressure(*dim)) return false;
+                // A pressure alone after "at" may be a gauge reading ("at 1
+                // bar(g)"); joined to the temperature it states the gas's state.
+                if (!(temperature && tokens_[i - 1].lower == "at") && !joined_to_state(i)) return false;
                 const pack::InputSpec* open = nullptr;
                 for (const pack::InputSpec& input : procedure_.inputs)
                     if (of_dim(input) && !values_.contains(input.symbol)) {
@@ -4180,7 +4210,7 @@ private:
                     }
                 if (!open || !target_writes(*open)) return false;
                 const WordSet words = content_word_set(open->meaning);
-                return words.size() == 1 && words.contains(normalize_word("temperature"));
+                return words.size() == 1 && words.contains(normalize_word(temperature ? "temperature" : "pressure"));
             };
             if (!dim ||
                 std::any_of(assignment.open_rows.begin(), assignment.open_rows.end(), same_dim) ||
