@@ -195,4 +195,40 @@ TEST(PlacedValues, FreeNumbersOfAnotherQuantityStayOffTheForm) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A formula written in the prose is the fuel, as a name that stands for one
+// formula is; one time constant under the singular of a list of lags is the
+// list of that one lag. Two fuels, or a second value joined to the time
+// constant, leave the input open, and so does a count of lags that one
+// value does not fill.
+TEST(PlacedValues, AFormulaOrALoneLagWrittenInProseIsPlaced) {
+    constexpr const char* combustion = "chemeng_combustion_flue_gas";
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    const Answered answered[] = {
+        {"Methane CH4 is burned with 15% excess air. What is the dry-basis CO2 mole fraction in the flue gas?",
+         combustion, "y_CO2_dry", R"j({"fuel":"CH4","excess_air":0.15})j"},
+        {"Ethane is burned with 10 percent excess air. What is the mole fraction of CO2 in the dry flue gas?",
+         combustion, "y_CO2_dry", R"j({"fuel":"C2H6","excess_air":0.1})j"},
+        {"Combustion of C2H5OH with 25% excess air: what is y_CO2_dry?", combustion, "y_CO2_dry",
+         R"j({"fuel":"C2H5OH","excess_air":0.25})j"},
+        {"Lag frequency response: K = 2, tau = 10 s, w = 0.1 rad/s. Amplitude ratio?", lags, "AR",
+         R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"First-order lag: K = 0.5, tau = 2 min, input sinusoid at w = 0.5 rad/min. What is AR?", lags, "AR",
+         R"j({"K":0.5,"taus":[2.0],"t_unit":"min","w":"0.5 rad/min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"A fuel of CH4 and C2H6 is burned with 20 % excess air. Dry CO2 mole fraction?", combustion,
+         "several values of fuel are written", R"j({"excess_air":0.2})j"},
+        {"Lag: K = 2, taus = 10 s and 5 s, w = 0.1 rad/s. AR?", lags, "it needs: taus",
+         R"j({"K":2.0,"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"Three first-order lags in series, K = 2 and tau = 10 s, at w = 0.1 rad/s. Amplitude ratio?", lags,
+         "it needs: taus", R"j({"K":2.0,"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"A PI controller (Kc = 2, tauI = 10 s, tauD = 0, dt = 1 s, bias = 50) sees errors e = 1, 0.8, 0.5, 0.3. "
+         "Controller output u_last?",
+         "chemeng_pid_controller_output", "it needs: e", nullptr},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 } // namespace

@@ -1114,6 +1114,31 @@ TEST(SureReading, ATemperatureTheResultIsAskedAtIsThePlainOne) {
          R"j({"T":"440 K","Tc":"568.7 K","Pc":"24.9 bar","omega":0.399})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
+
+    // The pressure joined to that temperature ("at 350 K and 15 bar") is of
+    // the same state; a mark written onto its unit or a gauge word keeps it a
+    // guess, and so does a pressure alone after "at".
+    constexpr const char* virial = "chemeng_virial_compressibility";
+    const Answered state[] = {
+        {"Virial (Pitzer correlation) Z of propane at 350 K and 15 bar; Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152.",
+         virial, "Z", R"j({"T":"350 K","P":"15 bar","Tc":"369.8 K","Pc":"42.48 bar","omega":0.152})j"},
+        {"Use the virial equation with Pitzer's correlation for n-butane at 510 K and 25 bar (Tc = 425.1 K, Pc = "
+         "37.96 bar, ω = 0.2). What is Z?",
+         virial, "Z", R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+    };
+    for (const Answered& q : state) expect_answered(q);
+    const Refused gauge[] = {
+        {"Virial (Pitzer correlation) Z of propane at 350 K and 15 bar(g); Tc = 369.8 K, Pc = 42.48 bar, omega = "
+         "0.152.",
+         virial, "it needs: P", R"j({"T":"350 K","Tc":"369.8 K","Pc":"42.48 bar","omega":0.152})j"},
+        {"Virial (Pitzer correlation) Z of propane at 350 K and 15 bar gauge; Tc = 369.8 K, Pc = 42.48 bar, omega = "
+         "0.152.",
+         virial, "the question says 'gauge' of 15, not the value of P",
+         R"j({"T":"350 K","Tc":"369.8 K","Pc":"42.48 bar","omega":0.152})j"},
+        {"Antoine for water: A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, °C). Boiling point at 1 bar(g)?",
+         "chemeng_antoine_boiling_temperature", "it needs: C, units, P", nullptr},
+    };
+    for (const Refused& q : gauge) expect_refused(q);
 }
 
 // A value named only by the plain noun of its kind ("temperature 508 K",

@@ -236,6 +236,7 @@ public:
         check_mistyped_prefixes();
         read_choices();
         read_changed_controller();
+        read_formula_words();
         check_list_units();
         check_fraction_bases();
         check_list_orders();
@@ -568,6 +569,14 @@ private:
         units::Dim temperature;
         temperature.exponents[units::Dim::temperature] = units::Rational{1, 1};
         return dim == temperature;
+    }
+
+    static bool is_pressure(const units::Dim& dim) {
+        units::Dim pressure;
+        pressure.exponents[units::Dim::mass] = units::Rational{1, 1};
+        pressure.exponents[units::Dim::length] = units::Rational{-1, 1};
+        pressure.exponents[units::Dim::time] = units::Rational{-2, 1};
+        return dim == pressure;
     }
 
     // "t = 6 min 30 s", "L = 5 ft 6 in": a second number right after the
@@ -2854,17 +2863,37 @@ private:
         for (const pack::InputSpec& spec : procedure_.inputs)
             if (strings::without(spec.symbol, '_') == written) return &spec;
         // "τ = [10, 5, 2]": a list under the symbol of one item is the list
-        // input named in the plural ("taus").
-        if (list)
-            for (const pack::InputSpec& spec : procedure_.inputs)
-                if (spec.symbol == written + "s" && spec.type == "vector") return &spec;
+        // input named in the plural ("taus"); so is one value ("tau = 10 s")
+        // where the list may hold a single item.
+        for (const pack::InputSpec& listed : procedure_.inputs)
+            if (listed.symbol == written + "s" && listed.type == "vector" && (list || holds_one(listed)))
+                return &listed;
         return nullptr;
+    }
+
+    static bool holds_one(const pack::InputSpec& input) {
+        return input.type == "vector" && (!input.min_length || *input.min_length <= 1);
     }
 
     std::optional<engine::InputValue> assigned_value(const pack::InputSpec& input, std::size_t at) {
         const QuestionToken& token = tokens_[at];
         switch (token.kind) {
         case TokenKind::Number: {
+            // "tau = 10 s" of a list of lags: one lag, read as the list of
+            // its one item, whose unit is read as a list's is. A second
+            // value joined to it ("tau = 10 s and 5 s") makes it a list
+            // written item by item, which is not read.
+            if (holds_one(input)) {
+                if (percent_after(at)) return std::nullopt;
+                std::size_t next = at + 1;
+                if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) next += unit->count;
+                if (next + 1 < tokens_.size() && (tokens_[next].text == "," || tokens_[next].lower == "and") &&
+                    tokens_[next + 1].kind == TokenKind::Number)
+                    return std::nullopt;
+                json::Value one = json::Value::array();
+                one.push_back(json::Value(token.number));
+                return engine::InputValue{engine::InputValue::Json{std::move(one)}};
+            }
             if (!is_number_type(input.type)) return std::nullopt;
             const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
             if (const std::optional<units::Dim> dim = kind_dim(input)) {
@@ -4141,18 +4170,40 @@ private:
                 const std::optional<units::Dim> d = kind_dim(input);
                 return d && dims_equal(*d, *dim);
             };
-            // "benzene at 25 °C: Tc = 562 K": a temperature after "at" is the
-            // state the result is asked at. Where the other inputs of its
-            // kind are stated, it is the one open input the result is at, if
-            // that input is the plain temperature, not a named one (a boiling
-            // point, a reference or critical temperature the data may have
-            // stated under another symbol); a speed or a flow after "at"
-            // names what moves.
+            // "benzene at 25 °C: Tc = 562 K": a temperature (or a pressure)
+            // after "at" is the state the result is asked at. Where the other
+            // inputs of its kind are stated, it is the one open input the
+            // result is at, if that input is the plain temperature (or
+            // pressure), not a named one (a boiling point, a reference or
+            // critical temperature the data may have stated under another
+            // symbol); a speed or a flow after "at" names what moves.
+            // "propane at 350 K and 15 bar": a pressure joined by "and" to
+            // the temperature after "at" is of the same state, and so is read
+            // as that temperature is.
+            const auto joined_to_state = [&](std::size_t i) {
+                if (i < 4 || tokens_[i - 1].lower != "and") return false;
+                for (std::size_t k = i - 2; k + 4 >= i && k > 0; --k) {
+                    if (tokens_[k].kind != TokenKind::Number) continue;
+                    const std::optional<UnitReading> unit = read_unit_text(tokens_, k);
+                    if (tokens_[k - 1].lower != "at" || !unit || k + unit->count + 2 != i || !is_pressure(*dim) ||
+                        !is_temperature(unit->unit.dim))
+                        return false;
+                    // "15 bar(g)": a mark written onto the unit may make it a
+                    // gauge reading.
+                    const std::size_t after = i + 1 + numbers[r].trailing;
+                    return after >= tokens_.size() || tokens_[after].space_before ||
+                        (tokens_[after].kind == TokenKind::Punct && tokens_[after].text != "(");
+                }
+                return false;
+            };
             const auto state_at = [&] {
                 const std::size_t i = numbers[r].position;
-                if (i == 0 || tokens_[i - 1].lower != "at" || !tokens_[i].space_before ||
-                    !is_temperature(*dim) || comma_decimals())
-                    return false;
+                if (i == 0 || !tokens_[i].space_before || comma_decimals()) return false;
+                const bool temperature = is_temperature(*dim);
+                if (!temperature && !is_pressure(*dim)) return false;
+                // A pressure alone after "at" may be a gauge reading ("at 1
+                // bar(g)"); joined to the temperature it states the gas's state.
+                if (!(temperature && tokens_[i - 1].lower == "at") && !joined_to_state(i)) return false;
                 const pack::InputSpec* open = nullptr;
                 for (const pack::InputSpec& input : procedure_.inputs)
                     if (of_dim(input) && !values_.contains(input.symbol)) {
@@ -4161,7 +4212,7 @@ private:
                     }
                 if (!open || !target_writes(*open)) return false;
                 const WordSet words = content_word_set(open->meaning);
-                return words.size() == 1 && words.contains(normalize_word("temperature"));
+                return words.size() == 1 && words.contains(normalize_word(temperature ? "temperature" : "pressure"));
             };
             if (!dim ||
                 std::any_of(assignment.open_rows.begin(), assignment.open_rows.end(), same_dim) ||
@@ -4301,6 +4352,43 @@ private:
                 doubt_value(input.symbol, said);
                 break;
             }
+        }
+    }
+
+    // "Methane CH4 is burned with 15% excess air": a formula written in the
+    // prose, or a name that stands for one formula, is the value of the one
+    // input that takes a formula, as a choice word is its input's. A formula
+    // of a result ("the CO2 mole fraction", "O2 in the flue gas") names what
+    // is asked, not the input; two different substances leave it a guess.
+    void read_formula_words() {
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type != "text" || values_.contains(input.symbol) ||
+                py::lower_text(input.meaning).find("formula") == std::string::npos)
+                continue;
+            WordSet results;
+            for (const pack::OutputSpec& output : procedure_.outputs) {
+                for (const QuestionToken& t : tokenize(output.meaning)) results.insert(t.text);
+                for (const QuestionToken& t : tokenize(output.symbol)) results.insert(t.text);
+            }
+            std::vector<std::string> written;
+            for (std::size_t i = 0; i < tokens_.size(); ++i) {
+                const QuestionToken& token = tokens_[i];
+                if (token.kind != TokenKind::Word || used_[i] || unit_text_[i]) continue;
+                const std::optional<std::string_view> named = formula_of_name(token.lower);
+                // Counts make a word a formula: "CO" or "PI" alone may be a
+                // word or a symbol.
+                const bool counted = std::any_of(token.text.begin(), token.text.end(), [](char ch) {
+                    return std::isdigit(static_cast<unsigned char>(ch)) != 0;
+                });
+                const std::string formula = named ? std::string(*named)
+                    : formula_shaped(token.text) && counted ? token.text
+                                                            : std::string();
+                if (formula.empty() || results.contains(formula)) continue;
+                if (std::find(written.begin(), written.end(), formula) == written.end()) written.push_back(formula);
+            }
+            if (written.size() == 1)
+                values_.insert_or_assign(input.symbol, engine::InputValue{engine::InputValue::Str{written.front()}});
+            else if (written.size() > 1) doubt("several values of " + input.symbol + " are written");
         }
     }
 
