@@ -1018,6 +1018,29 @@ TEST(SureReading, AnAbbreviationWrittenOutNamesTheCapability) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A capability whose words fit the question better, but which leaves stated
+// values unplaced, reads less of it than one that places every value and
+// gives the same asked result. Where the better-fitting one is named, or no
+// capability places every value, the question stays refused.
+TEST(SureReading, TheReadingThatPlacesEveryValueIsChosen) {
+    constexpr const char* column = R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0})j";
+    const Answered answered[] = {
+        {"Binary column: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, q = 1, R = 2. Minimum reflux?",
+         "chemeng_mccabe_thiele_stages", "Rmin", R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j"},
+        {"Binary column: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, q = 1, reflux ratio R = 2. What is the minimum "
+         "reflux ratio?",
+         "chemeng_mccabe_thiele_stages", "Rmin", R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Underwood: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, q = 1, R = 2. Minimum reflux?",
+         "chemeng_binary_minimum_reflux", "2 stated value(s) could not be placed", column},
+        {"Binary column: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, q = 1, R = 2, F = 100 mol/s. Minimum reflux?",
+         "chemeng_binary_minimum_reflux", "3 stated value(s) could not be placed", column},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A word that no capability knows, in a question otherwise read, may name a
 // method or a model that none computes: the answer would be another one's.
 TEST(SureReading, WordsNoCapabilityKnowsAreDoubts) {
