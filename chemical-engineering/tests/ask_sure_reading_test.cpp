@@ -983,6 +983,64 @@ TEST(SureReading, TheStatedModelIsTheCapabilitys) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "Plug-flow reactor" written out says the PFR of the capability's name as
+// surely as the abbreviation does, and so tells it from its CSTR sibling.
+// Spelled out, it still leaves every other doubt standing: a result the
+// capability does not give, a rate constant of another order, a recycle, a
+// second reactor asked beside it.
+TEST(SureReading, AnAbbreviationWrittenOutNamesTheCapability) {
+    constexpr const char* pfr_volume = "chemeng_pfr_volume_second_order";
+    const Answered answered[] = {
+        {"Plug-flow reactor volume, second order: v0 = 36 m3/h, k = 0.01 m3/(kmol s), CA0 = 1 kmol/m3, X = 0.8. "
+         "What is V?",
+         pfr_volume, "V", R"j({"v0":"36 m^3/h","k":"0.01 m^3/(kmol*s)","CA0":"1 kmol/m^3","X":0.8})j"},
+        {"Plug-flow reactor volume for X = 0.9 with v0 = 0.01 m3/s and k = 0.001 1/s?",
+         "chemeng_pfr_volume_first_order", "V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j"},
+        {"Plug-flow reactor of 20 m3, feed 0.01 m3/s, k = 0.001 1/s: conversion?", "chemeng_pfr_conversion_first_order",
+         "X", R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Plug-flow reactor volume, second order: v0 = 36 m3/h, k = 0.01 m3/(kmol s), CA0 = 1 kmol/m3, X = 0.8. "
+         "What is the space time?",
+         "chemeng_cstr_volume_second_order", "the question says 'plug flow', which this capability does not take"},
+        {"Plug-flow reactor volume, second order: v0 = 36 m3/h, k = 0.01 min-1, CA0 = 1 kmol/m3, X = 0.8. What is V?",
+         pfr_volume, "k needs a unit of its kind", R"j({"v0":"36 m^3/h","CA0":"1 kmol/m^3","X":0.8})j"},
+        {"Plug-flow reactor volume, second order: v0 = 36 m3/h, k = 0.01 m3/(kmol s), CA0 = 1 kmol/m3, X = 0.8 "
+         "overall with 50 % of the outlet recycled. What is V?",
+         pfr_volume, "the question says 'overall' of X",
+         R"j({"v0":"36 m^3/h","k":"0.01 m^3/(kmol*s)","CA0":"1 kmol/m^3"})j"},
+        {"Feed 0.01 m^3/s, first-order k = 0.001 s^-1, 90% conversion: find the volume of a plug-flow reactor and of "
+         "a CSTR and their ratio.",
+         "chemeng_cstr_volume_first_order", "the question also asks for 'of a CSTR'",
+         R"j({"v0":"0.01 m^3/s","k":"0.001 s^-1","X":0.9})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// A capability whose words fit the question better, but which leaves stated
+// values unplaced, reads less of it than one that places every value and
+// gives the same asked result. Where the better-fitting one is named, or no
+// capability places every value, the question stays refused.
+TEST(SureReading, TheReadingThatPlacesEveryValueIsChosen) {
+    constexpr const char* column = R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0})j";
+    const Answered answered[] = {
+        {"Binary column: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, q = 1, R = 2. Minimum reflux?",
+         "chemeng_mccabe_thiele_stages", "Rmin", R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j"},
+        {"Binary column: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, q = 1, reflux ratio R = 2. What is the minimum "
+         "reflux ratio?",
+         "chemeng_mccabe_thiele_stages", "Rmin", R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Underwood: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, q = 1, R = 2. Minimum reflux?",
+         "chemeng_binary_minimum_reflux", "2 stated value(s) could not be placed", column},
+        {"Binary column: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, q = 1, R = 2, F = 100 mol/s. Minimum reflux?",
+         "chemeng_binary_minimum_reflux", "3 stated value(s) could not be placed", column},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A word that no capability knows, in a question otherwise read, may name a
 // method or a model that none computes: the answer would be another one's.
 TEST(SureReading, WordsNoCapabilityKnowsAreDoubts) {

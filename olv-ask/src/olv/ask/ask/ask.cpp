@@ -325,7 +325,12 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
     }
     const Reading& top = readings.front();
     if (top.capability == first.capability) return write_answer(package, first, "reader", {});
-    if (top.score >= 1.5f * first.score) {
+    // A better-worded rival for the same asked result that lacks no input
+    // and doubts nothing, but leaves stated values unplaced that the
+    // complete reading places, reads less of the question: no reason to doubt.
+    const bool rival_reads_less = top.needs.empty() && top.doubt.empty() && top.unread > 0 && top.target &&
+        first.target && *top.target == *first.target;
+    if (top.score >= 1.5f * first.score && !rival_reads_less) {
         json::Value result =
             write_answer(package, top, "reader", alternatives(package, std::vector<std::string>{first.capability}));
         result.set("outcome", json::Value("AMBIGUOUS"));

@@ -8399,6 +8399,27 @@ private:
         return false;
     }
 
+    // "Plug-flow reactor" says the "PFR" of the capability's name: an
+    // abbreviation the name writes in capitals is said by the words whose
+    // initials spell it, in a row.
+    bool spelled_out(const std::string& word) const {
+        if (word.size() < 3) return false;
+        const Tokens name = tokenize(procedure_.name);
+        const bool abbreviation = std::any_of(name.begin(), name.end(), [&](const QuestionToken& t) {
+            return t.kind == TokenKind::Word && t.lower == word &&
+                std::all_of(t.text.begin(), t.text.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); });
+        });
+        if (!abbreviation) return false;
+        std::string initials;
+        for (const QuestionToken& token : tokens_) {
+            if (token.kind != TokenKind::Word) continue;
+            for (const std::string& piece : hyphen_pieces(token.lower))
+                if (!piece.empty()) initials += piece.front();
+        }
+        // Each initial stands for a word: the abbreviation must start at one.
+        return initials.find(word) != std::string::npos;
+    }
+
     void sibling_capabilities() {
         std::vector<std::string> keys;
         const auto collect = [&](const InputSignature& signature) {
@@ -8425,8 +8446,9 @@ private:
                 if (!theirs.contains(word)) telling.push_back(word);
             if (telling.empty()) continue;
             std::sort(telling.begin(), telling.end());
-            if (std::any_of(telling.begin(), telling.end(),
-                            [&](const std::string& w) { return question_set_.contains(w) || w == said_by_value_; }))
+            if (std::any_of(telling.begin(), telling.end(), [&](const std::string& w) {
+                    return question_set_.contains(w) || w == said_by_value_ || spelled_out(w);
+                }))
                 continue;
             doubt("the question does not say '" + telling.front() + "', which tells this capability from " +
                   sibling->name);
