@@ -218,6 +218,35 @@ TEST(NamedResult, AQualifierTheCapabilitysNameGivesGoesWithoutSaying) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// A qualifier that every result of the asked noun carries tells none of
+// them apart: "output" of a PID controller whose results are its output at
+// the last sample and at every sample asks for the controller's output, and
+// the other words pick which. A word of the question's own beside the noun
+// ("process output") or a result of that noun without the qualifier keeps
+// the doubt.
+TEST(NamedResult, AQualifierEveryResultOfTheNounCarriesGoesWithoutSaying) {
+    const char* pid = R"({"Kc":1.5,"tauI":"20 s","tauD":"2 s","dt":"1 s","e":[0.5,0.4,0.2,0.1,0],"bias":30.0})";
+    const Answered answered[] = {
+        {"Discrete PID: Kc = 1.5, tauI = 20 s, tauD = 2 s, dt = 1 s, e = [0.5, 0.4, 0.2, 0.1, 0], bias = 30. Output "
+         "at the last sample?",
+         "chemeng_pid_controller_output", "u_last", pid},
+        {"Discrete PID: Kc = 1.5, tauI = 20 s, tauD = 2 s, dt = 1 s, e = [0.5, 0.4, 0.2, 0.1, 0], bias = 30. Output "
+         "at every sample?",
+         "chemeng_pid_controller_output", "u", pid},
+        {"PID: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. Last output?",
+         "chemeng_pid_controller_output", "u_last",
+         R"({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        // The process output is the measured variable, not the controller's.
+        {"Discrete PID: Kc = 1.5, tauI = 20 s, tauD = 2 s, dt = 1 s, e = [0.5, 0.4, 0.2, 0.1, 0], bias = 30. "
+         "Process output at the last sample?",
+         "chemeng_pid_controller_output", "the result is the 'controller' one, which the question does not say", pid},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 TEST(NamedResult, WordsOfTheNameDoNotMarkAnOptionalInput) {
     const char* inputs =
         R"({"k":"5e-14 m^2","h":"12 m","mu":"3 mPa*s","pe":"20 MPa","pw":"15 MPa","re":"250 m","rw":"0.1 m"})";

@@ -4831,10 +4831,11 @@ private:
     // Whether a qualifier of the target's meaning that the question leaves
     // out goes without saying: the capability's own name says both the
     // qualifier and the target's noun ("steady-state offset", "Boiling
-    // (saturation) temperature"), the question asks that noun with no word
-    // of its own beside it, no other output is that noun, and the qualifier
-    // does not say which kind of quantity it is ("mole fraction"), which a
-    // bare noun leaves open.
+    // (saturation) temperature", "PID controller output"), the question asks
+    // that noun with no word of its own beside it, no other output of that
+    // noun or kind lacks the qualifier (so it tells the target from nothing
+    // the question could mean), and the qualifier does not say which kind of
+    // quantity it is ("mole fraction"), which a bare noun leaves open.
     bool qualifier_implied(const pack::OutputSpec& output, const std::string& qualifier) const {
         // The state of a liquid or a vapour ("saturated", "compressed") is
         // a kind too: a bare "liquid molar volume" could be at any pressure.
@@ -4858,8 +4859,20 @@ private:
         const std::vector<std::string> words = target_words(asked);
         if (!std::all_of(words.begin(), words.end(), [&](const std::string& w) { return own.contains(w); }))
             return false;
-        return std::none_of(procedure_.outputs.begin(), procedure_.outputs.end(), [&](const pack::OutputSpec& other) {
-            return other.symbol != output.symbol && meaning_head_noun(other.meaning) == noun;
+        // The qualifier tells the result from no other one where every other
+        // result of its noun (or of its measured kind) carries it too: "flux"
+        // of "molar flux of A" beside "molar flux of B", "temperature" where
+        // the liquid's is the only one given.
+        const std::string said = normalize_word(qualifier);
+        return std::all_of(procedure_.outputs.begin(), procedure_.outputs.end(), [&](const pack::OutputSpec& other) {
+            if (other.symbol == output.symbol) return true;
+            const bool rival = meaning_head_noun(other.meaning) == noun ||
+                (other.kind == output.kind && output.kind != "number");
+            if (!rival) return true;
+            for (const std::string& word : meaning_head_words(other.meaning))
+                for (std::string& piece : hyphen_pieces(word))
+                    if (normalize_word(piece) == said) return true;
+            return false;
         });
     }
 
