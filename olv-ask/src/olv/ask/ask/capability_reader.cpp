@@ -4934,13 +4934,14 @@ private:
     }
 
     // Whether a qualifier of the target's meaning that the question leaves
-    // out goes without saying: the capability's own name says both the
-    // qualifier and the target's noun ("steady-state offset", "Boiling
-    // (saturation) temperature", "PID controller output"), the question asks
-    // that noun with no word of its own beside it, no other output of that
-    // noun or kind lacks the qualifier (so it tells the target from nothing
-    // the question could mean), and the qualifier does not say which kind of
-    // quantity it is ("mole fraction"), which a bare noun leaves open.
+    // out goes without saying: the question asks the target's noun with no
+    // word beside it that is not the result's or the capability's own, no
+    // other output of that noun or kind lacks the qualifier (so it tells the
+    // target from nothing the question could mean: the "reactor" volume of
+    // a CSTR, the "liquid" temperature of a heated batch, whose stated
+    // inputs of the same kind are not asked), and the qualifier does not say
+    // which kind of quantity it is ("mole fraction"), which a bare noun
+    // leaves open.
     bool qualifier_implied(const pack::OutputSpec& output, const std::string& qualifier) const {
         // The state of a liquid or a vapour ("saturated", "compressed") is
         // a kind too: a bare "liquid molar volume" could be at any pressure.
@@ -4954,7 +4955,6 @@ private:
         WordSet name;
         for (const std::string& word : word_set(procedure_.name))
             for (std::string& piece : hyphen_pieces(word)) name.insert(normalize_word(piece));
-        if (!name.contains(noun) || !name.contains(normalize_word(qualifier))) return false;
         WordSet own = output_label_words(output);
         own.insert(name.begin(), name.end());
         // The noun asked in the number the meaning writes it: "which stage"
