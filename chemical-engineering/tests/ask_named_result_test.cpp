@@ -218,6 +218,69 @@ TEST(NamedResult, AQualifierTheCapabilitysNameGivesGoesWithoutSaying) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// A qualifier that every result of the asked noun carries tells none of
+// them apart: "output" of a PID controller whose results are its output at
+// the last sample and at every sample asks for the controller's output, and
+// the other words pick which. A word of the question's own beside the noun
+// ("process output") or a result of that noun without the qualifier keeps
+// the doubt.
+TEST(NamedResult, AQualifierEveryResultOfTheNounCarriesGoesWithoutSaying) {
+    const char* pid = R"({"Kc":1.5,"tauI":"20 s","tauD":"2 s","dt":"1 s","e":[0.5,0.4,0.2,0.1,0],"bias":30.0})";
+    const Answered answered[] = {
+        {"Discrete PID: Kc = 1.5, tauI = 20 s, tauD = 2 s, dt = 1 s, e = [0.5, 0.4, 0.2, 0.1, 0], bias = 30. Output "
+         "at the last sample?",
+         "chemeng_pid_controller_output", "u_last", pid},
+        {"Discrete PID: Kc = 1.5, tauI = 20 s, tauD = 2 s, dt = 1 s, e = [0.5, 0.4, 0.2, 0.1, 0], bias = 30. Output "
+         "at every sample?",
+         "chemeng_pid_controller_output", "u", pid},
+        {"PID: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, e = [1, 0.8, 0.5, 0.3], bias = 50. Last output?",
+         "chemeng_pid_controller_output", "u_last",
+         R"({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        // The process output is the measured variable, not the controller's.
+        {"Discrete PID: Kc = 1.5, tauI = 20 s, tauD = 2 s, dt = 1 s, e = [0.5, 0.4, 0.2, 0.1, 0], bias = 30. "
+         "Process output at the last sample?",
+         "chemeng_pid_controller_output", "the result is the 'controller' one, which the question does not say", pid},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
+// A qualifier that tells the asked result from no other result goes without
+// saying, whatever the capability's name says: a CSTR gives one volume, the
+// reactor's; a heated batch one temperature, the liquid's (the steam's and
+// the start's are stated, not asked); a recycle reactor one conversion, the
+// overall one. Words after the noun that make it an amount a flow moved ask
+// for something else.
+TEST(NamedResult, AQualifierNoOtherResultNeedsGoesWithoutSaying) {
+    const Answered answered[] = {
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C, t = 1 h. "
+         "Temperature?",
+         "chemeng_batch_heating_temperature", "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {"CSTR, first order, v0 = 0.01 m3/s, k = 0.001 1/s, X = 0.9. Volume?", "chemeng_cstr_volume_first_order", "V",
+         R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j"},
+        {"Recycle reactor, first order: v0 = 0.01 m3/s, V = 20 m3, k = 0.001 1/s, R = 2. Conversion?",
+         "chemeng_recycle_reactor_first_order", "X", R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s","R":2.0})j"},
+        {"First-order batch reactor, k = 2 1/h; time for X = 0.9?", "chemeng_batch_time_first_order", "t",
+         R"j({"k":"2 1/h","X":0.9})j"},
+        {"Tracer pulse: t = [0, 2, 4, 6, 8, 10, 12] min and C = [0, 3, 7, 5, 2.5, 1, 0]. Number of tanks?",
+         "chemeng_rtd_moments", "N_tanks", R"j({"t":[0,2,4,6,8,10,12],"C":[0,3,7,5,2.5,1,0],"t_unit":"min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        // The volume fed is the inflow over the time, not the tank's holding.
+        {"Variable volume tank: V0 = 2 m^3, q_in = 0.002 m^3/s, q_out = 0.001 m^3/s, C_in = 1000 mol/m^3, C0 = 0 "
+         "mol/m^3, t = 1000 s. What volume has been fed?",
+         "chemeng_variable_volume_tank",
+         "the question asks the volume fed, an amount moved, not the result V, the liquid volume at time t",
+         R"j({"V0":"2 m^3","q_in":"0.002 m^3/s","q_out":"0.001 m^3/s","C_in":"1000 mol/m^3","C0":"0 mol/m^3",)j"
+         R"j("t":"1000 s"})j"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 TEST(NamedResult, WordsOfTheNameDoNotMarkAnOptionalInput) {
     const char* inputs =
         R"({"k":"5e-14 m^2","h":"12 m","mu":"3 mPa*s","pe":"20 MPa","pw":"15 MPa","re":"250 m","rw":"0.1 m"})";

@@ -6413,3 +6413,56 @@ TEST(SureReading, WordsThatChangeANamedControllerChangeItsType) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// A value that no real case can have, or that breaks what the capability's
+// model takes for granted, is refused for that reason, and its near
+// neighbour in sound writing stays answered: water's 1 cal/(g K) beside the
+// food label's kilocalorie, a conversion of 0.8 or 80 % beside a bare 80,
+// a feed whose inert share gives the stated eps beside one that does not, a
+// constant-pressure model named plainly beside one with a pressure drop.
+TEST(SureReading, AValueNoRealCaseHasOrAModelBreachIsRefusedForThatReason) {
+    constexpr const char* cstr2 = "chemeng_cstr_volume_second_order";
+    constexpr const char* cstr2_inputs = R"j({"v0":"10 L/s","k":"0.01 L/(mol*s)","CA0":"1 mol/L","X":0.8})j";
+    constexpr const char* gas_pfr = "chemeng_pfr_gas_volume_first_order";
+    constexpr const char* gas_pfr_inputs =
+        R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","eps":0.5,"X":0.8})j";
+    const Answered answered[] = {
+        {"Batch heating: m = 1000 kg, cp = 1 cal/(g K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC, t = 1 h. "
+         "Temperature?",
+         heating, "T",
+         R"j({"m":"1000 kg","cp":"1 cal/(g*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC, t = 1 h. "
+         "Temperature?",
+         heating, "T",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+        {"Second-order CSTR volume: v0 = 10 L/s, k = 0.01 L/(mol s), CA0 = 1 mol/L, X = 0.8. Volume?", cstr2, "V",
+         cstr2_inputs},
+        {"Second-order CSTR volume: v0 = 10 L/s, k = 0.01 L/(mol s), CA0 = 1 mol/L, X = 80 %. Volume?", cstr2, "V",
+         cstr2_inputs},
+        {"Gas PFR: feed half A and half inert, A -> 2B, eps = 0.5, FA0 = 10 mol/s, CA0 = 40 mol/m^3, k = 0.05 1/s, "
+         "X = 0.8. Volume?",
+         gas_pfr, "V", gas_pfr_inputs},
+        {"Gas PFR: FA0 = 10 mol/s, CA0 = 40 mol/m^3, k = 0.05 1/s, eps = 0.5, X = 0.8. Volume?", gas_pfr, "V",
+         gas_pfr_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        // A capital "Cal" is the kilocalorie: a thousand times water's cp.
+        {"Batch heating: m = 1000 kg, cp = 1 Cal/(g K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC, t = 1 h. "
+         "Temperature?",
+         heating, "far outside any substance's specific heat of the liquid; check the unit ('Cal' is the kilocalorie",
+         R"j({"m":"1000 kg","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+        {"Second-order CSTR volume: v0 = 10 L/s, k = 0.01 L/(mol s), CA0 = 1 mol/L, X = 80. Volume?", cstr2,
+         "X = 80 is no fraction (a share is at most 1); a percent without its sign?",
+         R"j({"v0":"10 L/s","k":"0.01 L/(mol*s)","CA0":"1 mol/L"})j"},
+        // Half inert, A -> 2B: eps = 0.5 x 1, so the stated 1 is unsure.
+        {"First-order gas PFR: feed half A and half inert, A -> 2B, eps = 1, FA0 = 10 mol/s, CA0 = 40 mol/m3, "
+         "k = 0.05 1/s, X = 0.8. Volume?",
+         gas_pfr, "the reaction and the inert share of the feed written give eps = 0.5, but the question states eps = 1",
+         R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","X":0.8})j"},
+        {"First-order gas-phase PFR with a pressure drop along the bed: A -> 2B, FA0 = 10 mol/s, CA0 = 40 mol/m3, "
+         "k = 0.05 1/s, eps = 1, X = 0.8. What is the volume?",
+         gas_pfr, "the question speaks of a pressure drop, but the capability assumes isothermal, isobaric ideal gas"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

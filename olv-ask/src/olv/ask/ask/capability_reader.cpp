@@ -234,6 +234,8 @@ public:
         reference_states_under_asked_symbol();
         values_doubted_by_marks();
         check_mistyped_prefixes();
+        check_implausible_values();
+        check_volume_change_against_feed();
         read_choices();
         read_changed_controller();
         read_formula_words();
@@ -268,6 +270,7 @@ public:
         check_asked_additions(asked);
         check_asked_over(asked);
         check_asked_amount();
+        check_broken_assumptions();
         restated_values(asked);
         named_value_cases(asked);
         asked_substance(asked);
@@ -1563,6 +1566,95 @@ private:
                                 std::string(m.meant) + "?)");
             }
         }
+    }
+
+    // "cp = 1 Cal/(g K)": a value whose unit puts it far outside what any
+    // substance has for its kind is a slip of the unit (the food label's
+    // kilocalorie for the calorie, "J" for "kJ") or of the value, and which
+    // was meant the reader cannot tell. Water's 1 cal/(g K) is plausible.
+    void check_implausible_values() {
+        struct Range {
+            std::string_view kind;
+            double low, high; // SI values beyond any substance's
+        };
+        static constexpr std::array<Range, 1> ranges = {{
+            {"specific_heat", 10.0, 1e5},
+        }};
+        for (const PlacedValue& value : placed_) {
+            const QuestionToken& token = tokens_[value.position];
+            if (token.kind != TokenKind::Number || unsure_.contains(value.symbol)) continue;
+            const pack::InputSpec* spec = input_of(value.symbol);
+            if (!spec) continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, value.position);
+            if (!unit) continue;
+            for (const Range& range : ranges) {
+                if (spec->kind != range.kind) continue;
+                const double si = std::fabs(token.number) * unit->unit.factor;
+                if (si == 0.0 || (si >= range.low && si <= range.high)) continue;
+                std::string text = "the question writes " + value.symbol + " = " + token.text + " " + unit->text +
+                    ", far outside any substance's " + spec->meaning + "; check the unit";
+                // "Cal" with a capital is the kilocalorie of food labels.
+                if (unit->text.find("Cal") != std::string::npos) text += " ('Cal' is the kilocalorie: cal?)";
+                doubt_value(value.symbol, std::move(text));
+            }
+        }
+    }
+
+    // "feed half A and half inert, A -> 2B, eps = 1": the reaction and the
+    // feed's inert share written beside the volume-change factor fix it
+    // (eps = y_A0 times the moles gained per mole of A); a stated factor
+    // that disagrees with them leaves unsure which of the two is meant.
+    void check_volume_change_against_feed() {
+        const pack::InputSpec* spec = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (py::lower_text(input.meaning).find("volume-change factor") != std::string::npos) spec = &input;
+        if (!spec || unsure_.contains(spec->symbol)) return;
+        const auto placed = std::find_if(placed_.begin(), placed_.end(),
+                                         [&](const PlacedValue& v) { return v.symbol == spec->symbol; });
+        if (placed == placed_.end() || tokens_[placed->position].kind != TokenKind::Number) return;
+        const double stated = tokens_[placed->position].number;
+        const auto word = [&](std::size_t k) { return k < tokens_.size() && tokens_[k].kind == TokenKind::Word; };
+        // The moles gained per mole of a lone reactant: "A -> 2B", "A → B + C".
+        std::optional<double> gained;
+        for (std::size_t i = 1; i + 1 < tokens_.size() && !gained; ++i) {
+            std::size_t k;
+            if (tokens_[i].text == "→") k = i + 1;
+            else if (tokens_[i].text == "-" && tokens_[i + 1].text == ">") k = i + 2;
+            else continue;
+            if (!word(i - 1) || (i >= 2 && (tokens_[i - 2].text == "+" || tokens_[i - 2].kind == TokenKind::Number)))
+                continue;
+            double moles = 0.0;
+            bool read = false;
+            while (k < tokens_.size()) {
+                double coefficient = 1.0;
+                if (tokens_[k].kind == TokenKind::Number) coefficient = tokens_[k++].number;
+                if (!word(k)) break;
+                moles += coefficient;
+                read = true;
+                ++k;
+                if (k < tokens_.size() && tokens_[k].text == "+") ++k;
+                else break;
+            }
+            if (read) gained = moles - 1.0;
+        }
+        if (!gained) return;
+        // The share of inert in the feed: "half inert", "50 % inerts".
+        std::optional<double> inert;
+        for (std::size_t i = 0; i + 1 < tokens_.size() && !inert; ++i) {
+            const auto inert_at = [&](std::size_t k) {
+                return k < tokens_.size() && (tokens_[k].lower == "inert" || tokens_[k].lower == "inerts");
+            };
+            if (tokens_[i].lower == "half" && inert_at(i + 1)) inert = 0.5;
+            else if (tokens_[i].kind == TokenKind::Number && i + 2 < tokens_.size() && tokens_[i + 1].text == "%" &&
+                     inert_at(i + 2))
+                inert = tokens_[i].number / 100.0;
+        }
+        if (!inert || *inert < 0.0 || *inert >= 1.0) return;
+        const double implied = (1.0 - *inert) * *gained;
+        if (std::fabs(implied - stated) <= 1e-9 * std::max(1.0, std::fabs(stated))) return;
+        doubt_value(spec->symbol, "the reaction and the inert share of the feed written give " + spec->symbol + " = " +
+                                      num::format_significant(implied, 6) + ", but the question states " + spec->symbol +
+                                      " = " + tokens_[placed->position].text);
     }
 
     // "xD = 0.94 and (min) xB = 0.04", "K = 2 and (?) taus = [10]": a
@@ -2945,6 +3037,19 @@ private:
                 }
                 if (unit_per_after(input, at + 1 + (unit ? unit->count : 0))) {
                     doubt(input.symbol + " is a pure number, but a unit is written after it");
+                    return std::nullopt;
+                }
+                // "X = 80": a share of a whole is at most 1, and a number up
+                // to 100 is plainly a percent whose sign was left out; the
+                // reader does not divide it silently, since the writer may
+                // have slipped elsewhere. An excess over a base ("excess air
+                // as a fraction of the theoretical") may pass 1.
+                const std::string share_meaning = py::lower_text(input.meaning);
+                if (takes_fraction(input) && share_meaning.find("percent") == std::string::npos &&
+                    share_meaning.find("excess") == std::string::npos && token.number > 1.0 &&
+                    token.number <= 100.0) {
+                    doubt_once(input.symbol + " = " + token.text +
+                               " is no fraction (a share is at most 1); a percent without its sign?");
                     return std::nullopt;
                 }
                 return engine::InputValue{engine::InputValue::Float{token.number}};
@@ -4971,12 +5076,14 @@ private:
     }
 
     // Whether a qualifier of the target's meaning that the question leaves
-    // out goes without saying: the capability's own name says both the
-    // qualifier and the target's noun ("steady-state offset", "Boiling
-    // (saturation) temperature"), the question asks that noun with no word
-    // of its own beside it, no other output is that noun, and the qualifier
-    // does not say which kind of quantity it is ("mole fraction"), which a
-    // bare noun leaves open.
+    // out goes without saying: the question asks the target's noun with no
+    // word beside it that is not the result's or the capability's own, no
+    // other output of that noun or kind lacks the qualifier (so it tells the
+    // target from nothing the question could mean: the "reactor" volume of
+    // a CSTR, the "liquid" temperature of a heated batch, whose stated
+    // inputs of the same kind are not asked), and the qualifier does not say
+    // which kind of quantity it is ("mole fraction"), which a bare noun
+    // leaves open.
     bool qualifier_implied(const pack::OutputSpec& output, const std::string& qualifier) const {
         // The state of a liquid or a vapour ("saturated", "compressed") is
         // a kind too: a bare "liquid molar volume" could be at any pressure.
@@ -4990,7 +5097,6 @@ private:
         WordSet name;
         for (const std::string& word : word_set(procedure_.name))
             for (std::string& piece : hyphen_pieces(word)) name.insert(normalize_word(piece));
-        if (!name.contains(noun) || !name.contains(normalize_word(qualifier))) return false;
         WordSet own = output_label_words(output);
         own.insert(name.begin(), name.end());
         // The noun asked in the number the meaning writes it: "which stage"
@@ -5000,8 +5106,20 @@ private:
         const std::vector<std::string> words = target_words(asked);
         if (!std::all_of(words.begin(), words.end(), [&](const std::string& w) { return own.contains(w); }))
             return false;
-        return std::none_of(procedure_.outputs.begin(), procedure_.outputs.end(), [&](const pack::OutputSpec& other) {
-            return other.symbol != output.symbol && meaning_head_noun(other.meaning) == noun;
+        // The qualifier tells the result from no other one where every other
+        // result of its noun (or of its measured kind) carries it too: "flux"
+        // of "molar flux of A" beside "molar flux of B", "temperature" where
+        // the liquid's is the only one given.
+        const std::string said = normalize_word(qualifier);
+        return std::all_of(procedure_.outputs.begin(), procedure_.outputs.end(), [&](const pack::OutputSpec& other) {
+            if (other.symbol == output.symbol) return true;
+            const bool rival = meaning_head_noun(other.meaning) == noun ||
+                (other.kind == output.kind && output.kind != "number");
+            if (!rival) return true;
+            for (const std::string& word : meaning_head_words(other.meaning))
+                for (std::string& piece : hyphen_pieces(word))
+                    if (normalize_word(piece) == said) return true;
+            return false;
         });
     }
 
@@ -6792,6 +6910,44 @@ private:
         }
     }
 
+    // "Gas-phase PFR with a pressure drop along the bed": the question names
+    // what the capability's model rules out (a pressure that falls in an
+    // isobaric model), so its answer would be of another problem. Said as
+    // left out ("no pressure drop", "pressure drop negligible") it agrees.
+    void check_broken_assumptions() {
+        struct Breach {
+            std::string_view assumed, first, second; // the assumption word; the two words that break it
+        };
+        static constexpr std::array<Breach, 3> breaches = {{
+            {"isobaric", "pressure", "drop"},
+            {"isobaric", "pressure", "drops"},
+            {"isobaric", "pressure", "loss"},
+        }};
+        static constexpr std::array<std::string_view, 7> left_out = {"no",        "negligible", "neglected", "neglect",
+                                                                     "neglecting", "without",   "ignore"};
+        const auto denied = [&](std::size_t from, std::size_t to) {
+            for (std::size_t k = from; k < to && k < tokens_.size(); ++k)
+                if (std::find(left_out.begin(), left_out.end(), tokens_[k].lower) != left_out.end()) return true;
+            return false;
+        };
+        for (const Breach& breach : breaches) {
+            const auto assumption =
+                std::find_if(procedure_.assumptions.begin(), procedure_.assumptions.end(), [&](const std::string& a) {
+                    for (const QuestionToken& t : tokenize(a))
+                        if (t.lower == breach.assumed) return true;
+                    return false;
+                });
+            if (assumption == procedure_.assumptions.end()) continue;
+            for (std::size_t i = 0; i + 1 < tokens_.size(); ++i) {
+                if (tokens_[i].lower != breach.first || tokens_[i + 1].lower != breach.second) continue;
+                if (denied(i >= 3 ? i - 3 : 0, i) || denied(i + 2, i + 5)) continue;
+                doubt("the question speaks of a " + tokens_[i].text + " " + tokens_[i + 1].text +
+                      ", but the capability assumes " + *assumption);
+                return;
+            }
+        }
+    }
+
     // "How much liquid has flowed in?" of the volume in a tank, "How much
     // light component is in the distillate?" of a recovery: an amount of
     // material asked in words is the result only when the result is that
@@ -6827,6 +6983,26 @@ private:
         if (!target) return;
         const auto [start, end] = question_span(asked_tokens_);
         for (std::size_t i = start; i + 2 < end; ++i) {
+            // "What volume has been fed?" names the result's own noun, but
+            // the doing after it makes it the amount a flow has moved.
+            if (asked_tokens_[i].lower == "what" || asked_tokens_[i].lower == "which") {
+                std::size_t k = i + 1;
+                std::string asked;
+                while (k < end && asked_tokens_[k].kind == TokenKind::Word && !among(be, asked_tokens_[k].lower) &&
+                       !assigned_at(asked_tokens_, k))
+                    asked += (asked.empty() ? "" : " ") + asked_tokens_[k++].text;
+                if (asked.empty() || k >= end || !among(be, asked_tokens_[k].lower)) continue;
+                while (k < end && among(be, asked_tokens_[k].lower)) ++k;
+                const std::string meaning = py::lower_text(target->meaning);
+                if (k < end)
+                    for (const auto& [verb, stem] : moved)
+                        if (asked_tokens_[k].lower == verb && meaning.find(stem) == std::string::npos) {
+                            doubt("the question asks the " + asked + " " + std::string(verb) +
+                                  ", an amount moved, not the result " + target->symbol + ", the " + target->meaning);
+                            return;
+                        }
+                continue;
+            }
             if (asked_tokens_[i].lower != "how" || asked_tokens_[i + 1].lower != "much") continue;
             // "How much of the solute is extracted?" asks a share as well.
             std::size_t k = i + 2;
