@@ -1099,6 +1099,71 @@ TEST(SureReading, TagsAndNamesOfPlantAreNoValues) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A tag after the noun of a piece of plant ("well S-3", "tank N-3", "Pump
+// #2", "Well S 3") or before the thing it names ("K-4 solvent") names that
+// item, even where its letter is an input's symbol: its number is no value.
+// The input it seems to give stays missing (or at its default where it is
+// optional). A number after a stage or a sample names one of a row, which a
+// result of the whole does not describe. Symbols with their values in a
+// terse list, counts and stated values beside a tag are still read.
+TEST(SureReading, ATagAfterTheNounOfAnItemGivesNoValue) {
+    constexpr const char* tanks = "chemeng_cstrs_in_series_first_order";
+    constexpr const char* fopdt = "chemeng_fopdt_step_response";
+    constexpr const char* kremser = "chemeng_kremser_absorber";
+    constexpr const char* kremser_inputs = R"j({"N":6.0,"A":1.6,"m":0.8,"y_in":0.02,"x_in":0.001})j";
+    const Refused refused[] = {
+        {"Equal CSTRs in series, tank N-3: v0 = 0.02 m3/s, V = 2 m3, k = 0.002 1/s. X?", tanks, "it needs: N",
+         R"j({"v0":"0.02 m^3/s","V":"2 m^3","k":"0.002 1/s"})j"},
+        {"FOPDT for unit K-2: tau = 300 s, theta = 60 s, M = 5, t = 360 s. y?", fopdt, "it needs: K",
+         R"j({"tau":"300 s","theta":"60 s","M":5.0,"t":"360 s"})j"},
+        {"Recycle with purge, reactor X-4: F0 = 150 mol/s, zA = 0.9, f = 0.1. Recycle flow R?", purge, "it needs: X",
+         R"j({"F0":"150 mol/s","zA":0.9,"f":0.1})j"},
+        {"Crosscurrent extraction with K-4 solvent: F = 100 kg/s, S = 20 kg/s, N = 4, XF = 0.1. XN?",
+         "chemeng_crosscurrent_extraction", "it needs: K", R"j({"F":"100 kg/s","S":"20 kg/s","N":4.0,"XF":0.1})j"},
+        {"Kremser absorber: N = 6, m = 0.8, A = 1.6, y_in = 0.02, x_in = 0.001. What is the mole fraction in the gas "
+         "leaving stage 3?",
+         kremser, "the question names stage 3, one of several", kremser_inputs},
+        {"Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 2, XF = 0.1, YS = 0. What leaves at the bottom "
+         "(stage 6)?",
+         "chemeng_countercurrent_extraction", "the question names stage 6, one of several",
+         R"j({"F":"100 kg/s","S":"80 kg/s","K":2.0,"XF":0.1,"YS":0.0})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Radial Darcy flow, well S-3: k = 5e-14 m^2, h = 12 m, mu = 2 mPa*s, pe = 20 MPa, pw = 15 MPa, re = 300 m, "
+         "rw = 0.1 m. q?",
+         darcy, "q", darcy_inputs},
+        {"Well S 3: k = 5e-14 m^2, h = 12 m, mu = 2 mPa*s, pe = 20 MPa, pw = 15 MPa, re = 300 m, rw = 0.1 m. Radial "
+         "flow rate q?",
+         darcy, "q", darcy_inputs},
+        {"Radial flow to well 12 with k = 5e-14 m^2, h = 12 m, mu = 2 mPa*s, pe = 20 MPa, pw = 15 MPa, re = 300 m, rw "
+         "= 0.1 m. q?",
+         darcy, "q", darcy_inputs},
+        {"Radial Darcy flow: k = 5e-14 m^2, h = 12 m, mu = 2 mPa*s, pe = 20 MPa, pw = 15 MPa, re = 300 m, rw = 0.1 m, "
+         "skin S 3. q?",
+         darcy, "q",
+         R"j({"k":"5e-14 m^2","h":"12 m","mu":"2 mPa*s","pe":"20 MPa","pw":"15 MPa","re":"300 m","rw":"0.1 m","S":3.0})j"},
+        {"Pump #2: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. What is the head H?", pump,
+         "H", pump_inputs},
+        {"Pump G-4: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. What is the head H?", pump,
+         "H", pump_inputs},
+        {"For pump 3 the suction is at p1 = 1 bar and the discharge at p2 = 5 bar; rho = 1000 kg/m^3, Q = 0.01 m^3/s, "
+         "eta = 0.7. Head H?",
+         pump, "H", pump_inputs},
+        {"Pump P-2: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, pump efficiency 0.7. Shaft power?", pump,
+         "P_shaft", pump_inputs},
+        {"Recycle with purge, reactor X-2: F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1. Recycle flow R?", purge, "R",
+         purge_inputs},
+        {"Equal CSTRs in series, N = 3 tanks: v0 = 0.02 m3/s, V = 2 m3, k = 0.002 1/s. X?", tanks, "X",
+         R"j({"v0":"0.02 m^3/s","V":"2 m^3","k":"0.002 1/s","N":3.0})j"},
+        {"FOPDT: K 2, tau 300 s, theta 60 s, M 5, t 360 s. y?", fopdt, "y",
+         R"j({"K":2.0,"tau":"300 s","theta":"60 s","M":5.0,"t":"360 s"})j"},
+        {"Kremser absorber: N = 6, m = 0.8, A = 1.6, y_in = 0.02, x_in = 0.001. y_out?", kremser, "y_out",
+         kremser_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A value written without its symbol whose unit's kind only one input of
 // the capability has ("1000 kg of water", "heated for 1 h") is that input's.
 // Where two inputs share the kind, two values have it, or the words before

@@ -3315,33 +3315,85 @@ private:
         return (i > 0 && is_one_word_of(word_at(i - 1), item_nouns)) || is_one_word_of(word_at(i + 1), sheet_nouns);
     }
 
+    static bool whole_number(const QuestionToken& token) {
+        return token.kind == TokenKind::Number && !token.text.empty() &&
+            std::all_of(token.text.begin(), token.text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    }
+
+    static bool capitals(const QuestionToken& token) {
+        return token.kind == TokenKind::Word && !token.text.empty() && token.text.size() <= 4 &&
+            std::all_of(token.text.begin(), token.text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    }
+
+    // "well", "Pump", "tanks": a noun of a thing of plant that a tag after
+    // it names ("well S-3", "Pump #2", "reactor X-4").
+    bool item_noun_at(std::size_t k) const {
+        static constexpr std::array<std::string_view, 8> more = {"tray",  "plate", "drum", "tower",
+                                                                 "vessel", "cstr", "separator", "compressor"};
+        if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Word) return false;
+        const std::string word = normalize_word(tokens_[k].lower);
+        return is_one_word_of(word, item_nouns) || is_one_word_of(word, more);
+    }
+
+    // "K-4 solvent", "S-2 catalyst": a tag before the thing it names.
+    bool named_thing_after(std::size_t k) const {
+        static constexpr std::array<std::string_view, 8> things = {"solvent", "catalyst", "resin", "grade",
+                                                                   "oil",     "feed",     "crude", "blend"};
+        if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Word) return false;
+        const std::string word = normalize_word(tokens_[k].lower);
+        return is_one_word_of(word, item_nouns) || is_one_word_of(word, things);
+    }
+
     // "T-101", "TIC-12", "P-102A": capitals joined to a whole number by a
     // hyphen, no unit after it, name an item of plant. "T = 101 K" and
-    // "T - 101" keep the number a value.
+    // "T - 101" keep the number a value. After the noun of the item ("well
+    // S-3", "tank N-3") or before the thing named ("K-4 solvent"), even a
+    // single digit under the letter of an input names the item: a value is
+    // not written between a well and its data.
     bool equipment_tag(std::size_t i) const {
-        const std::string& digits = tokens_[i].text;
-        if (i < 2 || tokens_[i].space_before || digits.size() < 2 ||
-            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-            return false;
+        if (i < 2 || tokens_[i].space_before || !whole_number(tokens_[i])) return false;
         const QuestionToken& hyphen = tokens_[i - 1];
         const QuestionToken& letters = tokens_[i - 2];
         if (hyphen.kind != TokenKind::Punct || hyphen.text != "-" || hyphen.space_before) return false;
-        if (letters.kind != TokenKind::Word || letters.text.size() > 4 ||
-            !std::all_of(letters.text.begin(), letters.text.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
-            return false;
+        if (!capitals(letters)) return false;
         // "P-102A": one capital written onto the number names a twin.
         const bool twin = i + 1 < tokens_.size() && !tokens_[i + 1].space_before &&
             tokens_[i + 1].kind == TokenKind::Word && tokens_[i + 1].text.size() == 1 &&
             std::isupper(static_cast<unsigned char>(tokens_[i + 1].text.front())) != 0;
         if (!twin && read_unit_text(tokens_, i)) return false;
+        const std::size_t after = twin ? i + 2 : i + 1;
+        if (after < tokens_.size() && tokens_[after].kind == TokenKind::Number) return false;
+        if ((i >= 3 && item_noun_at(i - 3)) || named_thing_after(after)) return true;
         // "T-101" beside a T of this capability may be a value of T written
         // short ("T-101" for "T = 101"); only other letters are surely a tag.
-        if (input_of(letters.text) ||
-            std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(),
-                        [&](const pack::OutputSpec& output) { return output.symbol == letters.text; }))
-            return false;
-        const std::size_t after = twin ? i + 2 : i + 1;
-        return after >= tokens_.size() || tokens_[after].kind != TokenKind::Number;
+        return tokens_[i].text.size() >= 2 && !input_of(letters.text) &&
+            std::none_of(procedure_.outputs.begin(), procedure_.outputs.end(),
+                         [&](const pack::OutputSpec& output) { return output.symbol == letters.text; });
+    }
+
+    // "Well S 3", "Pump #2", "for pump 3 the": a whole number right after the
+    // noun of an item, or after its capitals or "#", numbers that item. A
+    // unit after it ("reactor 2 m3") or a plural noun ("tanks 3") makes it
+    // a value.
+    bool item_number(std::size_t i) const {
+        if (i < 1 || !whole_number(tokens_[i]) || read_unit_text(tokens_, i)) return false;
+        const QuestionToken& before = tokens_[i - 1];
+        if ((before.text == "#" && before.kind == TokenKind::Punct) || capitals(before))
+            return i >= 2 && item_noun_at(i - 2);
+        // "for pump 3 the suction", "to well 12 with": a piece of plant that
+        // stands alone; a stage or a tank of a row is told apart below.
+        static constexpr std::array<std::string_view, 9> alone = {"well", "pump",  "column", "exchanger", "line",
+                                                                  "loop", "unit",  "plant",  "compressor"};
+        return bare_item_number(i) && is_one_word_of(before.lower, alone);
+    }
+
+    // "for pump 3", "(stage 6)": a whole number after the noun written as
+    // one item, not counted ("tanks 3" may give their number).
+    bool bare_item_number(std::size_t i) const {
+        if (i < 1 || !whole_number(tokens_[i]) || read_unit_text(tokens_, i)) return false;
+        const QuestionToken& before = tokens_[i - 1];
+        return item_noun_at(i - 1) && normalize_word(before.lower) == before.lower &&
+            (i + 1 >= tokens_.size() || tokens_[i + 1].kind != TokenKind::Number);
     }
 
     // "TIC" of "TIC-12": the letters of a tag.
@@ -3353,7 +3405,7 @@ private:
         static constexpr std::array<std::string_view, 6> year_words = {"in", "since", "from", "until", "during", "by"};
         const QuestionToken& t = tokens_[i];
         if (i == 0 || t.kind != TokenKind::Number) return false;
-        if (equipment_tag(i)) return true;
+        if (equipment_tag(i) || item_number(i)) return true;
         const QuestionToken& before = tokens_[i - 1];
         if (before.kind != TokenKind::Word) return false;
         const bool plain_integer =
@@ -3392,6 +3444,16 @@ private:
             if (tokens_[i].kind != TokenKind::Number || used_[i] || unit_text_[i]) continue;
             if (names_a_thing(i)) {
                 used_[i] = true;
+                continue;
+            }
+            // "leaving stage 3", "output at sample 2", "(stage 6)": one of a
+            // row of items, which a result of the whole does not describe and
+            // whose number is no count or value of the capability.
+            if (bare_item_number(i)) {
+                used_[i] = true;
+                ++reading_.unread;
+                doubt("the question names " + tokens_[i - 1].lower + " " + tokens_[i].text +
+                      ", one of several, which this reader does not read");
                 continue;
             }
             if (i > 0 && tokens_[i - 1].text == "^") continue;

@@ -180,6 +180,11 @@ const std::vector<Situation>& situations() {
         {{"positive feedback"}, {}, "positive"},
         {{"volume translation", "volume translated", "translated"}, {}, "translation"},
         {{"in series"}, {}, "series"},
+        // "CSTR cascade", "a cascade of stirred tanks": tanks one after another.
+        {{"cstr cascade", "tank cascade", "reactor cascade", "cascade of cstrs", "cascade of tanks",
+          "cascade of reactors", "cascade of stirred tanks"},
+         {},
+         "series"},
         {{"in parallel"}, {}, "parallel"},
         {{"two", "three", "four", "five", "six", "several", "multiple"},
          {"tank", "cstr", "reactor", "vessel"},
