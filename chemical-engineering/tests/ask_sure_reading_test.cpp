@@ -1127,6 +1127,10 @@ TEST(SureReading, ATagAfterTheNounOfAnItemGivesNoValue) {
          "(stage 6)?",
          "chemeng_countercurrent_extraction", "the question names stage 6, one of several",
          R"j({"F":"100 kg/s","S":"80 kg/s","K":2.0,"XF":0.1,"YS":0.0})j"},
+        {"Reactor R-2 (the second of 3 CSTRs in series, V = 1 m3 each) gets v0 = 0.01 m3/s, k = 1e-5 m3/(mol s), "
+         "CA0 = 1000 mol/m3. Conversion?",
+         "chemeng_cstrs_in_series_second_order", "the question names the second of 3, one of several",
+         R"j({"v0":"0.01 m^3/s","V":"1 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3","N":3})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {

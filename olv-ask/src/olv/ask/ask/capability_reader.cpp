@@ -3389,6 +3389,16 @@ private:
 
     // "for pump 3", "(stage 6)": a whole number after the noun written as
     // one item, not counted ("tanks 3" may give their number).
+    // The ordinal of "the second of 3", before the count at i.
+    std::optional<std::string> ordinal_of_count(std::size_t i) const {
+        static constexpr std::array<std::string_view, 9> ordinals = {
+            "first", "second", "third", "fourth", "fifth", "sixth", "penultimate", "middle", "next"};
+        if (i < 2 || tokens_[i - 1].lower != "of") return std::nullopt;
+        const std::string& word = tokens_[i - 2].lower;
+        if (std::find(ordinals.begin(), ordinals.end(), word) == ordinals.end()) return std::nullopt;
+        return word;
+    }
+
     bool bare_item_number(std::size_t i) const {
         if (i < 1 || !whole_number(tokens_[i]) || read_unit_text(tokens_, i)) return false;
         const QuestionToken& before = tokens_[i - 1];
@@ -3455,6 +3465,13 @@ private:
                 doubt("the question names " + tokens_[i - 1].lower + " " + tokens_[i].text +
                       ", one of several, which this reader does not read");
                 continue;
+            }
+            // "the second of 3 CSTRs in series": the question is about one of
+            // the row, while a result of the whole is after the last of them.
+            if (const std::optional<std::string> ordinal = ordinal_of_count(i)) {
+                ++reading_.unread;
+                doubt("the question names the " + *ordinal + " of " + tokens_[i].text +
+                      ", one of several, which this reader does not read");
             }
             if (i > 0 && tokens_[i - 1].text == "^") continue;
             if (is_reaction_coefficient(tokens_, i)) continue;
