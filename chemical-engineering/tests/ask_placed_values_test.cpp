@@ -231,4 +231,54 @@ TEST(PlacedValues, AFormulaOrALoneLagWrittenInProseIsPlaced) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// Words that tell which input a value is, written in another form than the
+// input's meaning: "mol%" is a share, a word every candidate input shares
+// ("light") tells none apart, "starting at" gives the initial temperature,
+// and a case the meaning gives a value ("saturated liquid feed", "with
+// stoichiometric air") is that value. Shares written of different
+// substances, a case said of another stream, and a case beside a value of
+// its own input stay open.
+TEST(PlacedValues, WordsThatTellAnInputInAnotherFormPlaceItsValue) {
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* underwood = "chemeng_binary_minimum_reflux";
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    const Answered answered[] = {
+        {"Relative volatility 2.2, distillate 98 mol% light, bottoms 3 mol% light. Minimum number of stages at "
+         "total reflux?",
+         fenske, "Nmin", R"j({"alpha":2.2,"xD":0.98,"xB":0.03})j"},
+        {"Minimum reflux ratio of a binary column with relative volatility 3, feed 35% light, distillate 98% light "
+         "and feed quality q = 0.6?",
+         underwood, "Rmin", R"j({"alpha":3.0,"zF":0.35,"xD":0.98,"q":0.6})j"},
+        {"Rmin? alpha = 3, feed 40 mol% light, distillate 95 mol% light, feed is saturated vapour", underwood, "Rmin",
+         R"j({"alpha":3.0,"zF":0.4,"xD":0.95,"q":0.0})j"},
+        {"Underwood minimum reflux for alpha = 2.4, zF = 0.45, xD = 0.98, saturated liquid feed?", underwood, "Rmin",
+         R"j({"alpha":2.4,"zF":0.45,"xD":0.98,"q":1.0})j"},
+        {"Adiabatic flame temperature of H2 burned with stoichiometric air, T_in = 400 K: what is T_ad?",
+         "chemeng_adiabatic_flame_temperature", "T_ad", R"j({"fuel":"H2","excess_air":0.0,"T_in":"400 K"})j"},
+        {"Stirred tank heated by a steam coil: m = 1000 kg of water, cp = 4.18 kJ/(kg K), UA = 2000 W/K, steam at "
+         "120 degC, starting at 20 degC. What is the liquid temperature after 1 h?",
+         heating, "T",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"A column separates a feed with alpha = 2.4; the distillate contains 98 mol% benzene and the bottoms 3 mol% "
+         "toluene. Determine the minimum number of stages.",
+         fenske, "the shares stated are of different substances", R"j({"alpha":2.4})j"},
+        {"Methanol-water: 100 kmol/h of feed with 40 mol% methanol gives a distillate with 95 mol% methanol and a "
+         "bottoms that is 98 mol% water. Find the distillate flow.",
+         "chemeng_binary_separator_balance", "the shares stated are of different substances",
+         R"j({"F":"100 kmol/h"})j"},
+        {"Underwood minimum reflux for alpha = 2.4, zF = 0.45, xD = 0.98, with a saturated liquid reflux?", underwood,
+         "it needs: q", R"j({"alpha":2.4,"zF":0.45,"xD":0.98})j"},
+        {"Minimum reflux: alpha = 2.4, zF = 0.4, xD = 0.98, q = 1 (saturated vapour). Rmin?", underwood,
+         "it needs: q", R"j({"alpha":2.4,"zF":0.4,"xD":0.98})j"},
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/(kg*K), UA = 2 kW/K, T_s = 120 degC, T0 = 20 degC, starting at "
+         "25 degC, t = 1 h. T?",
+         heating, "1 stated value(s) could not be placed", nullptr},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 } // namespace

@@ -17,6 +17,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace ask {
 
@@ -239,6 +240,7 @@ public:
         read_choices();
         read_changed_controller();
         read_formula_words();
+        read_labelled_cases();
         check_list_units();
         check_fraction_bases();
         check_list_orders();
@@ -330,10 +332,11 @@ private:
         return mole_percent_width(next);
     }
 
-    // "5 mole percent", "40 mol per cent": a share of the moles, a percent
-    // all the same, never the bare number.
+    // "5 mole percent", "40 mol per cent", "98 mol%": a share of the moles,
+    // a percent all the same, never the bare number (nor an amount in mol).
     std::size_t mole_percent_width(std::size_t next) const {
         if (tokens_[next].lower != "mole" && tokens_[next].lower != "mol") return 0;
+        if (next + 1 < tokens_.size() && tokens_[next + 1].text == "%") return 2;
         if (next + 1 < tokens_.size() && tokens_[next + 1].lower == "percent") return 2;
         if (next + 2 < tokens_.size() && tokens_[next + 1].lower == "per" && tokens_[next + 2].lower == "cent")
             return 3;
@@ -3511,6 +3514,8 @@ private:
             number.unit = read_unit_text(tokens_, i);
             const std::size_t width = percent_width(i);
             number.percent = width > 0;
+            // "98 mol%": the "mol" names what the share is of, no unit.
+            if (number.percent && number.unit && !is_dimensionless(number.unit->unit.dim)) number.unit.reset();
             number.trailing = number.percent ? width : (number.unit ? number.unit->count : 0);
             number.theoretical = of_theoretical(i, number.trailing);
             number.unreadable = !number.unit && !number.percent && unit_word_after(i);
@@ -3527,6 +3532,7 @@ private:
         for (std::size_t r = 0; r < numbers.size(); ++r) {
             const FreeNumber& number = numbers[r];
             const double x = tokens_[number.position].number;
+            std::vector<std::size_t> open;
             for (std::size_t c = 0; c < inputs.size(); ++c) {
                 const pack::InputSpec& input = *inputs[c];
                 if (const std::optional<units::Dim> dim = kind_dim(input)) {
@@ -3536,8 +3542,19 @@ private:
                 }
                 if (input.type == "integer" && (x != std::trunc(x) || number.percent)) continue;
                 if (number.unreadable) continue;
+                open.push_back(c);
                 scores[r][c] = match_score(number.context, labels[c], index_.term_weights);
             }
+            // "distillate 98 % light, bottoms 3 % light": a word every input
+            // the value could fill names tells none of them apart, and would
+            // only make the telling word's lead look small.
+            if (open.size() < 2) continue;
+            std::vector<ContextWord> telling;
+            for (const ContextWord& w : number.context)
+                if (!std::all_of(open.begin(), open.end(), [&](std::size_t c) { return labels[c].contains(w.word); }))
+                    telling.push_back(w);
+            if (telling.size() == number.context.size()) continue;
+            for (std::size_t c : open) scores[r][c] = match_score(telling, labels[c], index_.term_weights);
         }
         PairAssignment assignment = assign_pairs(scores, number_margin);
         sole_leftover(numbers, inputs, scores, assignment);
@@ -3569,6 +3586,38 @@ private:
         // its kind took: that input's value is a guess, and a form filled
         // with it would compute as surely as a complete reading would not.
         std::vector<bool> unsure(assignment.pairs.size(), false);
+        // "95 % methanol ... a bottoms that is 98 % water": shares placed on
+        // inputs that name no substance, but written of different ones, are
+        // not all of the one component the inputs are of.
+        {
+            WordSet meant;
+            for (const pack::InputSpec& input : procedure_.inputs)
+                for (const std::string& word : input_label_words(input)) meant.insert(word);
+            std::vector<std::string> of(assignment.pairs.size());
+            std::set<std::string> named;
+            for (std::size_t p = 0; p < assignment.pairs.size(); ++p) {
+                const auto [r, c] = assignment.pairs[p];
+                const FreeNumber& number = numbers[r];
+                if (kind_dim(*inputs[c]) || !takes_fraction(*inputs[c])) continue;
+                for (std::size_t k = number.position + 1 + number.trailing; k < tokens_.size(); ++k) {
+                    const QuestionToken& t = tokens_[k];
+                    if (t.kind != TokenKind::Word) break;
+                    if (is_stop_word(t.lower)) continue;
+                    const std::string word = normalize_word(t.lower);
+                    if (unicode::length(word) >= 3 && !meant.contains(word)) {
+                        of[p] = word;
+                        named.insert(word);
+                    }
+                    break;
+                }
+            }
+            if (named.size() > 1) {
+                doubt("the shares stated are of different substances ('" + *named.begin() + "', '" +
+                      *std::next(named.begin()) + "'), which the inputs do not tell apart");
+                for (std::size_t p = 0; p < assignment.pairs.size(); ++p)
+                    if (!of[p].empty()) unsure[p] = true;
+            }
+        }
         for (std::size_t open : assignment.open_rows)
             for (std::size_t p = 0; p < assignment.pairs.size(); ++p)
                 if (fits(numbers[open], *inputs[assignment.pairs[p].second])) unsure[p] = true;
@@ -4544,6 +4593,75 @@ private:
     // input that takes a formula, as a choice word is its input's. A formula
     // of a result ("the CO2 mole fraction", "O2 in the flue gas") names what
     // is asked, not the input; two different substances leave it a guess.
+    // "saturated liquid feed", "the feed is saturated vapour", "burned with
+    // the stoichiometric air": a case to which the input's meaning gives a
+    // value ("q: 1 saturated liquid, 0 saturated vapour", "(0 =
+    // stoichiometric)"), said beside a word of that meaning, is the value.
+    // Only where its clause writes no number ("120 % of the stoichiometric
+    // air" is a value of its own) and no other case of the input is said.
+    void read_labelled_cases() {
+        const auto ends_clause = [](const QuestionToken& t) {
+            return t.kind == TokenKind::Punct &&
+                (t.text == "," || t.text == ";" || t.text == "." || t.text == "?" || t.text == "!" || t.text == ":");
+        };
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (!is_number_type(input.type) || values_.contains(input.symbol)) continue;
+            const Tokens meaning = tokenize(input.meaning);
+            std::vector<std::pair<double, std::vector<std::string>>> cases;
+            WordSet case_words;
+            for (std::size_t k = 0; k < meaning.size(); ++k) {
+                if (meaning[k].kind != TokenKind::Number) continue;
+                const bool bound = k > 0 && (meaning[k - 1].text == ">" || meaning[k - 1].text == "<");
+                std::size_t j = k + 1;
+                if (j < meaning.size() && (meaning[j].text == "=" || meaning[j].text == ":")) ++j;
+                std::vector<std::string> words;
+                for (; j < meaning.size() && meaning[j].kind == TokenKind::Word; ++j) {
+                    words.push_back(normalize_word(meaning[j].lower));
+                    case_words.insert(words.back());
+                }
+                // A case must close where its words do: a number inside a
+                // formula or a range names none.
+                if (bound || words.empty() ||
+                    (j < meaning.size() && meaning[j].text != "," && meaning[j].text != ")" && meaning[j].text != ";"))
+                    continue;
+                cases.emplace_back(meaning[k].number, std::move(words));
+            }
+            if (cases.empty()) continue;
+            WordSet own;
+            for (const std::string& word : word_set(input.meaning))
+                if (!case_words.contains(word) && unicode::length(word) >= 3) own.insert(word);
+            std::vector<double> said;
+            for (const auto& [value, words] : cases) {
+                for (std::size_t i = 0; i + words.size() <= tokens_.size(); ++i) {
+                    bool match = true;
+                    for (std::size_t w = 0; w < words.size() && match; ++w)
+                        match = tokens_[i + w].kind == TokenKind::Word &&
+                            normalize_word(tokens_[i + w].lower) == words[w];
+                    if (!match) continue;
+                    std::size_t from = i;
+                    while (from > 0 && !ends_clause(tokens_[from - 1])) --from;
+                    std::size_t to = i + words.size();
+                    while (to < tokens_.size() && !ends_clause(tokens_[to])) ++to;
+                    bool numbered = false;
+                    bool beside = false;
+                    for (std::size_t k = from; k < to; ++k) {
+                        if (tokens_[k].kind == TokenKind::Number || tokens_[k].kind == TokenKind::List) numbered = true;
+                        const bool near = k + 3 >= i && k < i + words.size() + 3 && (k < i || k >= i + words.size());
+                        if (near && tokens_[k].kind == TokenKind::Word && own.contains(normalize_word(tokens_[k].lower)))
+                            beside = true;
+                    }
+                    if (beside && !numbered) said.push_back(value);
+                    else said.push_back(std::nan(""));
+                }
+            }
+            if (said.empty() || std::any_of(said.begin(), said.end(), [&](double x) { return !(x == said.front()); }))
+                continue;
+            if (input.type == "integer")
+                values_.insert_or_assign(input.symbol, engine::InputValue::Int{static_cast<long long>(said.front())});
+            else values_.insert_or_assign(input.symbol, engine::InputValue::Float{said.front()});
+        }
+    }
+
     void read_formula_words() {
         for (const pack::InputSpec& input : procedure_.inputs) {
             if (input.type != "text" || values_.contains(input.symbol) ||
@@ -8469,6 +8587,10 @@ private:
             return w.size() > 4 && w.ends_with("ed") &&
                 (own.contains(w.substr(0, w.size() - 2)) || own.contains(w.substr(0, w.size() - 2) + "ing"));
         };
+        // "starting at 20 °C": a word that tells one of the inputs is read.
+        WordSet labelled;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            for (const std::string& word : input_label_words(input)) labelled.insert(word);
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             const QuestionToken& token = tokens_[i];
             if (token.kind != TokenKind::Word || unit_text_[i] || assigned_symbol(i) || (i >= start && i < end))
@@ -8482,7 +8604,8 @@ private:
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.size() < 3 || is_stop_word(w) || index_.term_weights.contains(w) || is_common_word(w) ||
-                    is_substance_word(w) || is_choice_word(w) || own_verb(w) || restates_assumption(i) ||
+                    is_substance_word(w) || is_choice_word(w) || own_verb(w) || labelled.contains(w) ||
+                    restates_assumption(i) ||
                     std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
                     continue;
                 doubt("the question says '" + token.text + "', which no capability reads");

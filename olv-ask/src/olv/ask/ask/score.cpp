@@ -2,6 +2,7 @@
 // values to inputs that leaves close calls open.
 #include "olv/ask/ask/reader.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ask {
@@ -25,7 +26,9 @@ PairAssignment assign_pairs(const std::vector<std::vector<float>>& scores, float
     const std::size_t columns = rows == 0 ? 0 : scores[0].size();
     std::vector<bool> row_closed(rows), row_blocked(rows), column_closed(columns), column_blocked(columns);
     PairAssignment result;
-    const std::size_t passes = (rows == 0 || columns == 0) ? 0 : rows + columns;
+    // Each placing may free a value or an input blocked by a rival it took,
+    // so the blocks are lifted after it and the passes begin again.
+    const std::size_t passes = (rows == 0 || columns == 0) ? 0 : (rows + columns) * (std::min(rows, columns) + 1);
     for (std::size_t pass = 0; pass < passes; ++pass) {
         bool found = false;
         std::size_t best_row = 0;
@@ -45,15 +48,21 @@ PairAssignment assign_pairs(const std::vector<std::vector<float>>& scores, float
         }
         if (!found) break;
         float row_rival = 0.0f;
+        // An input already filled, with its own margin, by another value is
+        // no rival for this one.
         for (std::size_t c = 0; c < columns; ++c)
-            if (c != best_column && scores[best_row][c] > row_rival) row_rival = scores[best_row][c];
+            if (c != best_column && !column_closed[c] && scores[best_row][c] > row_rival)
+                row_rival = scores[best_row][c];
         if (row_rival * margin > best) {
             row_blocked[best_row] = true;
             continue;
         }
         float column_rival = 0.0f;
+        // A value already placed, with its own margin, on another input is
+        // no rival for this one.
         for (std::size_t r = 0; r < rows; ++r)
-            if (r != best_row && scores[r][best_column] > column_rival) column_rival = scores[r][best_column];
+            if (r != best_row && !row_closed[r] && scores[r][best_column] > column_rival)
+                column_rival = scores[r][best_column];
         if (column_rival * margin > best) {
             column_blocked[best_column] = true;
             continue;
@@ -61,6 +70,8 @@ PairAssignment assign_pairs(const std::vector<std::vector<float>>& scores, float
         result.pairs.emplace_back(best_row, best_column);
         row_closed[best_row] = true;
         column_closed[best_column] = true;
+        std::fill(row_blocked.begin(), row_blocked.end(), false);
+        std::fill(column_blocked.begin(), column_blocked.end(), false);
     }
     for (std::size_t r = 0; r < rows; ++r)
         if (!row_closed[r]) result.open_rows.push_back(r);

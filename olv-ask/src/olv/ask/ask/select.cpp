@@ -5,6 +5,7 @@
 #include "olv/runtime/py/str_methods.hpp"
 #include "olv/runtime/strings.hpp"
 
+#include <array>
 #include <cmath>
 
 namespace ask {
@@ -60,8 +61,19 @@ const pack::InputSpec* next_list_input(std::span<const pack::InputSpec>& rest, c
 }
 
 WordSet input_label_words(const pack::InputSpec& input) {
+    // Words of a meaning that a question writes in another form for the same
+    // point of the process: a batch "starting at 20 °C" gives its initial
+    // temperature, a liquid that "enters" a pump its suction pressure.
+    static constexpr std::array<std::pair<std::string_view, std::array<std::string_view, 3>>, 3> other_forms = {{
+        {"initial", {"starting", "initially", "start"}},
+        {"suction", {"inlet", "entering", "enter"}},
+        {"discharge", {"outlet", "leaving", "leave"}},
+    }};
     WordSet set;
     for (std::string& word : word_set(input.meaning)) set.insert(std::move(word));
+    for (const auto& [word, forms] : other_forms)
+        if (set.contains(std::string(word)))
+            for (std::string_view form : forms) set.insert(normalize_word(form));
     add_symbol_pieces(set, input.symbol);
     return set;
 }
