@@ -233,10 +233,12 @@ TEST(PlacedValues, AFormulaOrALoneLagWrittenInProseIsPlaced) {
 
 // A count in words before the things an input counts is that count ("three
 // equal CSTRs" is N = 3), and before a value written on each item it makes
-// a list of that value ("three 1-min lags"). A count that a stated one
-// contradicts, a part of the train asked, or a value after the items (which
-// may be their sum) leave the input open.
-TEST(PlacedValues, ACountWrittenInWordsIsPlaced) {
+// a list of that value ("three 1-min lags"); values of numbered items
+// ("tau1", "tau2") are the list in their order. A count that a stated one
+// contradicts, a part of the train asked, a value after the items (which
+// may be their sum), or numbers with a gap leave the input open.
+TEST(PlacedValues, ACountOrNumberedItemsWrittenInWordsArePlaced) {
+    constexpr const char* lags = "chemeng_lag_frequency_response";
     constexpr const char* series = "chemeng_cstrs_in_series_first_order";
     constexpr const char* series2 = "chemeng_cstrs_in_series_second_order";
     constexpr const char* tuning = "chemeng_ziegler_nichols_tuning";
@@ -251,6 +253,8 @@ TEST(PlacedValues, ACountWrittenInWordsIsPlaced) {
          R"j({"K":2.0,"taus":[1.0,1.0,1.0],"t_unit":"min","controller":"PI"})j"},
         {"PI controller Kc = 1, integral time 5 min, on a process of gain 2 with three 1-min lags. Gain margin?",
          margins, "GM", R"j({"Kc":1.0,"tauI":"5 min","K":2.0,"taus":[1.0,1.0,1.0],"t_unit":"min"})j"},
+        {"AR @ w=1 rad/s for K=3, tau1=0.5 s, tau2=2 s, tau3=4 s", lags, "AR",
+         R"j({"K":3.0,"taus":[0.5,2.0,4.0],"t_unit":"s","w":"1 rad/s"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 
@@ -264,6 +268,8 @@ TEST(PlacedValues, ACountWrittenInWordsIsPlaced) {
          series2, "it needs: N", R"j({"v0":"0.01 m^3/s","V":"1 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
         {"Ziegler-Nichols: K = 2, three equal lags of 1 min, PID. Ku?", tuning, "it needs: taus",
          R"j({"K":2.0,"t_unit":"min","controller":"PID"})j"},
+        {"Lags: K = 2, tau1 = 5 min, tau3 = 2 min, w = 0.2 rad/min. Amplitude ratio?", lags, "it needs: taus",
+         R"j({"K":2.0,"t_unit":"min","w":"0.2 rad/min"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

@@ -234,6 +234,9 @@ public:
     }
 
     Reading run() {
+        // Before the assignments, which would take "tau1 = 5 min" for a
+        // value of a quantity of its own.
+        numbered_ = numbered_items();
         if (tokens_.size() > 2) explicit_assignments();
         values_changed_by_words();
         values_withdrawn_by_corrections();
@@ -3019,6 +3022,7 @@ private:
             if (token.kind == TokenKind::List && token.text.starts_with('(')) ++pairs;
 
         std::vector<ListCandidate> out;
+        if (numbered_) out.push_back(std::move(*numbered_));
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             if (used_[i]) continue;
             const QuestionToken& token = tokens_[i];
@@ -3060,6 +3064,53 @@ private:
             }
         }
         return out;
+    }
+
+    // "tau1 = 5 min, tau2 = 2 min": values assigned to the numbered items
+    // of a list input's symbol ("taus") are that list in the order of their
+    // numbers. Only numbers that run from 1 with no gap nor repeat, and one
+    // unit for all, make the list; any other numbering is left unread.
+    std::optional<ListCandidate> numbered_items() {
+        const std::size_t n = tokens_.size();
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type != "vector" || input.symbol.size() < 2 || !input.symbol.ends_with('s')) continue;
+            const std::string stem = py::lower_text(std::string_view(input.symbol).substr(0, input.symbol.size() - 1));
+            std::map<int, std::size_t> items; // number -> position of its value
+            bool broken = false;
+            for (std::size_t i = 0; i + 2 < n; ++i) {
+                const QuestionToken& t = tokens_[i];
+                // "tau2", "τ2": the symbol's stem, written out or as its letter.
+                if (t.kind != TokenKind::Word || used_[i] || t.lower.size() < 2) continue;
+                const char digit = t.lower.back();
+                if (digit < '1' || digit > '9' ||
+                    normalize_word(std::string_view(t.lower).substr(0, t.lower.size() - 1)) != stem)
+                    continue;
+                const std::string_view digits(&t.lower.back(), 1);
+                if (tokens_[i + 1].text != "=" || tokens_[i + 2].kind != TokenKind::Number || used_[i + 2] ||
+                    !std::isfinite(tokens_[i + 2].number))
+                    continue;
+                if (!items.emplace(digits[0] - '0', i + 2).second) broken = true;
+            }
+            if (broken || items.size() < 2 || items.rbegin()->first != static_cast<int>(items.size())) continue;
+            std::optional<std::string> unit;
+            bool same = true;
+            for (const auto& [number, at] : items) {
+                const std::optional<UnitReading> read = read_unit_text(tokens_, at);
+                const std::string text = read ? read->text : std::string();
+                if (number == 1) unit = text;
+                else if (text != *unit) same = false;
+            }
+            if (!same) continue;
+            json::Value array = json::Value::array();
+            for (const auto& [number, at] : items) {
+                array.push_back(json::Value(tokens_[at].number));
+                used_[at] = used_[at - 1] = used_[at - 2] = true;
+            }
+            // At the first item's name, so that the words before it, not
+            // the name itself, tell what the list is.
+            return ListCandidate{items.begin()->second - 2, std::move(array), items.rbegin()->second};
+        }
+        return std::nullopt;
     }
 
     // "three 1-min lags", "three equal 2 min lags": a count in words of
@@ -8614,6 +8665,8 @@ private:
     // For each input that took a list: the list token or the last number of
     // the run, after which its unit would stand.
     std::map<std::string, std::size_t> list_end_;
+    // The list written as numbered items ("tau1 = 5 min, tau2 = 2 min").
+    std::optional<ListCandidate> numbered_;
     // Count words read as the value of an input ("three equal CSTRs").
     std::set<std::size_t> counts_read_;
     // Tokens of a unit that a number placed on a dimensional input took: the
