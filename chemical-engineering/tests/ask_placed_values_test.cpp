@@ -235,7 +235,7 @@ TEST(PlacedValues, AFormulaOrALoneLagWrittenInProseIsPlaced) {
 // equal CSTRs" is N = 3), and before a value written on each item it makes
 // a list of that value ("three 1-min lags"); values of numbered items
 // ("tau1", "tau2") are the list in their order. A count that a stated one
-// contradicts, a part of the train asked, a value after the items (which
+// contradicts, one tank of the train asked, a value after the items (which
 // may be their sum), or numbers with a gap leave the input open.
 TEST(PlacedValues, ACountOrNumberedItemsWrittenInWordsArePlaced) {
     constexpr const char* lags = "chemeng_lag_frequency_response";

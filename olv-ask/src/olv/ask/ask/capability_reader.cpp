@@ -3282,8 +3282,8 @@ private:
     // ("number of equal tanks in series") is that input's value. The things
     // must be named in the plural by a word of the input's meaning or of the
     // capability's name. A count that disagrees with a stated one, two
-    // counts of the same things, or a part of them asked ("after the second
-    // tank") leave the input to the person.
+    // counts of the same things, or one of them asked alone ("after the
+    // second tank") leave the input to the person.
     void counts_in_words() {
         // Words that may stand between the count and the things: how alike
         // they are, and the sizes or kinds written on each ("three equal
@@ -3325,17 +3325,17 @@ private:
                 at.push_back(i);
             }
             if (!said) continue;
-            // "the conversion after the second tank": a part of the train
-            // is asked, whose count is not the one written.
+            // "the conversion after the second tank": one tank of the train
+            // is asked, and the count up to it is not the one written.
             static constexpr std::array<std::string_view, 9> ordinals = {
                 "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth"};
-            bool part = false;
+            bool one_asked = false;
             for (std::size_t i = 0; i + 1 < tokens_.size(); ++i)
                 if (is_one_word_of(tokens_[i].lower, ordinals))
                     for (std::size_t k = i + 1; k < tokens_.size() && k <= i + 2; ++k)
                         if (tokens_[k].kind == TokenKind::Word && counted.contains(normalize_word(tokens_[k].lower)))
-                            part = true;
-            if (part) continue;
+                            one_asked = true;
+            if (one_asked) continue;
             if (disagree) {
                 doubt_value(input.symbol, "the question writes more than one count of the " + input.meaning);
                 continue;
