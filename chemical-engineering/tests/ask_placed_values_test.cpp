@@ -281,4 +281,47 @@ TEST(PlacedValues, WordsThatTellAnInputInAnotherFormPlaceItsValue) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A count in words before the things an input counts is that count ("three
+// equal CSTRs" is N = 3), and before a value written on each item it makes
+// a list of that value ("three 1-min lags"); values of numbered items
+// ("tau1", "tau2") are the list in their order. A count that a stated one
+// contradicts, one tank of the train asked, a value after the items (which
+// may be their sum), or numbers with a gap leave the input open.
+TEST(PlacedValues, ACountOrNumberedItemsWrittenInWordsArePlaced) {
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    constexpr const char* series = "chemeng_cstrs_in_series_first_order";
+    constexpr const char* series2 = "chemeng_cstrs_in_series_second_order";
+    constexpr const char* tuning = "chemeng_ziegler_nichols_tuning";
+    constexpr const char* margins = "chemeng_pi_loop_margins";
+    const Answered answered[] = {
+        {"Three equal CSTRs in series, each V = 2 m^3, v0 = 10 L/s, first-order k = 0.003 1/s. Overall conversion?",
+         series, "X", R"j({"v0":"10 L/s","V":"2 m^3","k":"0.003 1/s","N":3})j"},
+        {"Four equal CSTRs in series, 500 L each, v0 = 5 L/min, second order k = 0.02 L/(mol min), CA0 = 3 mol/L. "
+         "Exit concentration?",
+         series2, "CA", R"j({"v0":"5 L/min","V":"500 L","k":"0.02 L/(mol*min)","CA0":"3 mol/L","N":4})j"},
+        {"Ziegler-Nichols PI settings for K = 2 and three 1-min lags: controller gain?", tuning, "Kc",
+         R"j({"K":2.0,"taus":[1.0,1.0,1.0],"t_unit":"min","controller":"PI"})j"},
+        {"PI controller Kc = 1, integral time 5 min, on a process of gain 2 with three 1-min lags. Gain margin?",
+         margins, "GM", R"j({"Kc":1.0,"tauI":"5 min","K":2.0,"taus":[1.0,1.0,1.0],"t_unit":"min"})j"},
+        {"AR @ w=1 rad/s for K=3, tau1=0.5 s, tau2=2 s, tau3=4 s", lags, "AR",
+         R"j({"K":3.0,"taus":[0.5,2.0,4.0],"t_unit":"s","w":"1 rad/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Four equal CSTRs in series, each V = 5 m^3, v0 = 0.01 m^3/s, first-order k = 0.001 1/s, N = 3. Overall "
+         "conversion?",
+         series, "the count written in words disagrees with N as stated",
+         R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s"})j"},
+        {"Three equal CSTRs of 1 m^3 each in series, v0 = 0.01 m^3/s, CA0 = 1000 mol/m^3, second-order k = 1e-5 "
+         "m^3/(mol s). What is the conversion after the second tank?",
+         series2, "it needs: N", R"j({"v0":"0.01 m^3/s","V":"1 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+        {"Ziegler-Nichols: K = 2, three equal lags of 1 min, PID. Ku?", tuning, "it needs: taus",
+         R"j({"K":2.0,"t_unit":"min","controller":"PID"})j"},
+        {"Lags: K = 2, tau1 = 5 min, tau3 = 2 min, w = 0.2 rad/min. Amplitude ratio?", lags, "it needs: taus",
+         R"j({"K":2.0,"t_unit":"min","w":"0.2 rad/min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 } // namespace

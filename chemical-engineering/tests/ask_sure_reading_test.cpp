@@ -6437,7 +6437,7 @@ TEST(SureReading, WordsThatChangeANamedControllerChangeItsType) {
         {"Ziegler-Nichols settings for K = 2 and three 1-min lags, PID minus the D term: controller gain?", zn,
          "'minus'", R"j({"K":2.0,"t_unit":"min","controller":"PI"})j"},
         {"Ziegler-Nichols settings for K = 2 and three 1-min lags, a PI with derivative action added: controller gain?",
-         zn, "'added'", R"j({"K":2.0,"t_unit":"min","controller":"PID"})j"},
+         zn, "'added'", R"j({"K":2.0,"taus":[1.0,1.0,1.0],"t_unit":"min","controller":"PID"})j"},
         {"Ziegler-Nichols tuning: K = 2, taus = [1, 2, 3] min, PID controller, D action switched off. What is the "
          "integral time tauI?",
          zn, "'D action switched off'", R"j({"K":2.0,"taus":[1,2,3],"t_unit":"min","controller":"PI"})j"},

@@ -81,6 +81,15 @@ bool assigned_at(std::span<const QuestionToken> tokens, std::size_t i) {
         (tokens[i + 2].kind == TokenKind::Number || tokens[i + 2].kind == TokenKind::List);
 }
 
+// The count a word writes: "two" to "ten".
+std::optional<int> count_in_words(std::string_view word) {
+    static constexpr std::array<std::string_view, 9> counts = {"two", "three", "four",  "five", "six",
+                                                               "seven", "eight", "nine", "ten"};
+    const auto it = std::find(counts.begin(), counts.end(), word);
+    if (it == counts.end()) return std::nullopt;
+    return static_cast<int>(it - counts.begin()) + 2;
+}
+
 bool is_number_type(std::string_view type) { return type.empty() || type == "number" || type == "integer"; }
 
 void insert_words(WordSet& set, std::string_view text) {
@@ -225,12 +234,16 @@ public:
     }
 
     Reading run() {
+        // Before the assignments, which would take "tau1 = 5 min" for a
+        // value of a quantity of its own.
+        numbered_ = numbered_items();
         if (tokens_.size() > 2) explicit_assignments();
         values_changed_by_words();
         values_withdrawn_by_corrections();
         std::vector<ListCandidate> candidates = list_candidates();
         place_lists(std::move(candidates));
         place_numbers();
+        counts_in_words();
         values_named_by_leftovers();
         reference_states_under_asked_symbol();
         values_doubted_by_marks();
@@ -3116,6 +3129,7 @@ private:
             if (token.kind == TokenKind::List && token.text.starts_with('(')) ++pairs;
 
         std::vector<ListCandidate> out;
+        if (numbered_) out.push_back(std::move(*numbered_));
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             if (used_[i]) continue;
             const QuestionToken& token = tokens_[i];
@@ -3127,6 +3141,14 @@ private:
                     out.push_back({i, std::move(*list), i});
                 else doubt("a list that is not a list of numbers");
                 used_[i] = true;
+            } else if (token.kind == TokenKind::Word && has_list_input) {
+                if (const std::optional<std::pair<std::size_t, int>> items = equal_items(i)) {
+                    const auto [at, count] = *items;
+                    json::Value array = json::Value::array();
+                    for (int k = 0; k < count; ++k) array.push_back(json::Value(tokens_[at].number));
+                    used_[at] = true;
+                    out.push_back({at, std::move(array), at});
+                }
             } else if (token.kind == TokenKind::Number && has_list_input && !unit_text_[i]) {
                 const std::vector<std::size_t> run = number_run(i);
                 if (run.size() < 3) continue;
@@ -3149,6 +3171,86 @@ private:
             }
         }
         return out;
+    }
+
+    // "tau1 = 5 min, tau2 = 2 min": values assigned to the numbered items
+    // of a list input's symbol ("taus") are that list in the order of their
+    // numbers. Only numbers that run from 1 with no gap nor repeat, and one
+    // unit for all, make the list; any other numbering is left unread.
+    std::optional<ListCandidate> numbered_items() {
+        const std::size_t n = tokens_.size();
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type != "vector" || input.symbol.size() < 2 || !input.symbol.ends_with('s')) continue;
+            const std::string stem = py::lower_text(std::string_view(input.symbol).substr(0, input.symbol.size() - 1));
+            std::map<int, std::size_t> items; // number -> position of its value
+            bool broken = false;
+            for (std::size_t i = 0; i + 2 < n; ++i) {
+                const QuestionToken& t = tokens_[i];
+                // "tau2", "τ2": the symbol's stem, written out or as its letter.
+                if (t.kind != TokenKind::Word || used_[i] || t.lower.size() < 2) continue;
+                const char digit = t.lower.back();
+                if (digit < '1' || digit > '9' ||
+                    normalize_word(std::string_view(t.lower).substr(0, t.lower.size() - 1)) != stem)
+                    continue;
+                const std::string_view digits(&t.lower.back(), 1);
+                if (tokens_[i + 1].text != "=" || tokens_[i + 2].kind != TokenKind::Number || used_[i + 2] ||
+                    !std::isfinite(tokens_[i + 2].number))
+                    continue;
+                if (!items.emplace(digits[0] - '0', i + 2).second) broken = true;
+            }
+            if (broken || items.size() < 2 || items.rbegin()->first != static_cast<int>(items.size())) continue;
+            std::optional<std::string> unit;
+            bool same = true;
+            for (const auto& [number, at] : items) {
+                const std::optional<UnitReading> read = read_unit_text(tokens_, at);
+                const std::string text = read ? read->text : std::string();
+                if (number == 1) unit = text;
+                else if (text != *unit) same = false;
+            }
+            if (!same) continue;
+            json::Value array = json::Value::array();
+            for (const auto& [number, at] : items) {
+                array.push_back(json::Value(tokens_[at].number));
+                used_[at] = used_[at - 1] = used_[at - 2] = true;
+            }
+            // At the first item's name, so that the words before it, not
+            // the name itself, tell what the list is.
+            return ListCandidate{items.begin()->second - 2, std::move(array), items.rbegin()->second};
+        }
+        return std::nullopt;
+    }
+
+    // "three 1-min lags", "three equal 2 min lags": a count in words of
+    // items that a list input's meaning names, with one value written on
+    // the noun, is that value for every item. A value after the noun
+    // ("three lags of 1 min") may be their sum and is not read so. The
+    // position of the value and the count, or nothing.
+    std::optional<std::pair<std::size_t, int>> equal_items(std::size_t i) const {
+        static constexpr std::array<std::string_view, 3> alike = {"equal", "identical", "similar"};
+        const std::optional<int> count = count_in_words(tokens_[i].lower);
+        if (!count || used_[i]) return std::nullopt;
+        const std::size_t n = tokens_.size();
+        std::size_t k = i + 1;
+        while (k < n && tokens_[k].kind == TokenKind::Word && is_one_word_of(tokens_[k].lower, alike)) ++k;
+        if (k + 2 >= n || tokens_[k].kind != TokenKind::Number || used_[k] || !std::isfinite(tokens_[k].number))
+            return std::nullopt;
+        // The unit on the value: read as one ("2 min lags") or joined by a
+        // hyphen ("1-min lags").
+        std::size_t end = k + 1;
+        if (unit_text_[end]) {
+            while (end < n && unit_text_[end]) ++end;
+        } else if (tokens_[end].text == "-" && !tokens_[end].space_before && !tokens_[end + 1].space_before &&
+                   tokens_[end + 1].kind == TokenKind::Word && units::parse_unit(tokens_[end + 1].text)) {
+            end += 2;
+        } else {
+            return std::nullopt;
+        }
+        if (end >= n || tokens_[end].kind != TokenKind::Word || unit_text_[end]) return std::nullopt;
+        const std::string& noun = tokens_[end].lower;
+        if (normalize_word(noun) == noun) return std::nullopt;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (input.type == "vector" && word_set_contains(input.meaning, noun)) return std::pair{k, *count};
+        return std::nullopt;
     }
 
     // "lags 1, 1,5 and 2": a comma with no space after it, in a run whose
@@ -3279,6 +3381,84 @@ private:
                 ++reading_.unread;
                 cursor = k;
             }
+        }
+    }
+
+    // "Three equal CSTRs in series", "two identical stirred tanks": a count
+    // written as a word right before the things an integer input counts
+    // ("number of equal tanks in series") is that input's value. The things
+    // must be named in the plural by a word of the input's meaning or of the
+    // capability's name. A count that disagrees with a stated one, two
+    // counts of the same things, or one of them asked alone ("after the
+    // second tank") leave the input to the person.
+    void counts_in_words() {
+        // Words that may stand between the count and the things: how alike
+        // they are, and the sizes or kinds written on each ("three equal
+        // 5 m^3 first-order CSTRs").
+        static constexpr std::array<std::string_view, 3> alike = {"equal", "identical", "similar"};
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type != "integer") continue;
+            const std::string meaning = py::lower_text(input.meaning);
+            if (!meaning.starts_with("number of ")) continue;
+            WordSet counted;
+            insert_words(counted, std::string_view(meaning).substr(10));
+            WordSet things = counted;
+            insert_words(things, procedure_.name);
+            std::optional<int> said;
+            std::vector<std::size_t> at;
+            bool disagree = false;
+            for (std::size_t i = 0; i + 1 < tokens_.size(); ++i) {
+                if (tokens_[i].kind != TokenKind::Word || used_[i]) continue;
+                const std::optional<int> count = count_in_words(tokens_[i].lower);
+                if (!count) continue;
+                std::optional<std::size_t> noun;
+                for (std::size_t k = i + 1; k < tokens_.size() && k <= i + 6; ++k) {
+                    const QuestionToken& t = tokens_[k];
+                    if (t.kind == TokenKind::Number || unit_text_[k]) continue;
+                    if (t.kind != TokenKind::Word) break;
+                    const std::string w = normalize_word(t.lower);
+                    if (w != t.lower && things.contains(w) && t.lower.ends_with('s')) {
+                        noun = k;
+                        break;
+                    }
+                    if (is_one_word_of(t.lower, alike) || t.lower.find('-') != std::string::npos) continue;
+                    if (things.contains(w) && !is_stop_word(t.lower)) continue;
+                    break;
+                }
+                if (!noun) continue;
+                counted.insert(normalize_word(tokens_[*noun].lower));
+                if (said && *said != *count) disagree = true;
+                said = *count;
+                at.push_back(i);
+            }
+            if (!said) continue;
+            // "the conversion after the second tank": one tank of the train
+            // is asked, and the count up to it is not the one written.
+            static constexpr std::array<std::string_view, 9> ordinals = {
+                "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth"};
+            bool one_asked = false;
+            for (std::size_t i = 0; i + 1 < tokens_.size(); ++i)
+                if (is_one_word_of(tokens_[i].lower, ordinals))
+                    for (std::size_t k = i + 1; k < tokens_.size() && k <= i + 2; ++k)
+                        if (tokens_[k].kind == TokenKind::Word && counted.contains(normalize_word(tokens_[k].lower)))
+                            one_asked = true;
+            if (one_asked) continue;
+            if (disagree) {
+                doubt_value(input.symbol, "the question writes more than one count of the " + input.meaning);
+                continue;
+            }
+            if (const auto it = values_.find(input.symbol); it != values_.end()) {
+                const auto* whole = std::get_if<engine::InputValue::Int>(&it->second.value);
+                const auto* real = std::get_if<engine::InputValue::Float>(&it->second.value);
+                if (!(whole && whole->value == *said) && !(real && real->value == *said))
+                    doubt_value(input.symbol, "the count written in words disagrees with " + input.symbol +
+                                                  " as stated");
+                continue;
+            }
+            // Not among the placed numbers: the clause of the count names the
+            // things, and is read as the capability's words, not as a value.
+            values_.insert_or_assign(input.symbol, engine::InputValue{engine::InputValue::Int{*said}});
+            counts_read_.insert(at.begin(), at.end());
         }
     }
 
@@ -8599,7 +8779,7 @@ private:
                 tokens_[i + 1].text != ":")
                 continue;
             if (own_symbols_.contains(normalize_word(token.lower)) || is_question_word(token.lower) ||
-                is_choice_word(token.lower) || plant_name(i) || tag_letters(i))
+                is_choice_word(token.lower) || plant_name(i) || tag_letters(i) || counts_read_.contains(i))
                 continue;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
@@ -8635,7 +8815,7 @@ private:
             // The clause's own words are checked against the asked result.
             // Nor is a value written after "=" ("name = tall column").
             if ((i >= start && i < end) || is_stop_word(token.lower) || plant_name(i) || tag_letters(i) ||
-                own_symbols_.contains(normalize_word(token.lower)) ||
+                own_symbols_.contains(normalize_word(token.lower)) || counts_read_.contains(i) ||
                 (i > 0 && (tokens_[i - 1].text == "=" || tokens_[i - 1].text == ":")))
                 continue;
             const QuestionToken& next = tokens_[i + 1];
@@ -8862,6 +9042,10 @@ private:
     // For each input that took a list: the list token or the last number of
     // the run, after which its unit would stand.
     std::map<std::string, std::size_t> list_end_;
+    // The list written as numbered items ("tau1 = 5 min, tau2 = 2 min").
+    std::optional<ListCandidate> numbered_;
+    // Count words read as the value of an input ("three equal CSTRs").
+    std::set<std::size_t> counts_read_;
     // Tokens of a unit that a number placed on a dimensional input took: the
     // unit of that quantity, not a written choice.
     std::vector<bool> quantity_unit_;
