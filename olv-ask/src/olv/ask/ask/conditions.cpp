@@ -1570,6 +1570,10 @@ private:
             if (!word) continue;
             if (i + 1 < n && q_.tokens[i + 1].kind == TokenKind::Word && is_one_of(q_.tokens[i + 1].lower, property))
                 continue;
+            // "heated with boiling water": the medium boils, at the
+            // temperature stated for it, not the system.
+            if (word->spellings.front() == "boiling" && i + 1 < n && is_substance_word(q_.tokens[i + 1].lower))
+                continue;
             bool denied = false;
             for (std::size_t k = i; k-- > 0 && k + 3 > i;) {
                 const QuestionToken& before = q_.tokens[k];
