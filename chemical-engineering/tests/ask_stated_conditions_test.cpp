@@ -179,6 +179,71 @@ TEST(StatedConditions, ProcessesSaidBesideTheValues) {
                     filling);
 }
 
+// A process word on its own, as a sentence or before the equipment noun,
+// with no word that adds it: the same doubt as "with an exothermic reaction"
+// where the model leaves the process out. Superheated steam gives up its
+// heat below the stated temperature, so that temperature leaves the form.
+TEST(StatedConditions, ProcessWordsOnTheirOwn) {
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    constexpr const char* heating_values =
+        "m = 1000 kg, cp = 4180 J/(kg*K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC, t = 1 h. ";
+    constexpr const char* heating_kept =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j";
+    constexpr const char* cstr_kept = R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j";
+    constexpr const char* mixing_kept =
+        R"j({"V":"4 m^3","q":"2 L/s","C_in":"50 mol/m^3","C0":"10 mol/m^3","t":"30 min"})j";
+    const std::string exothermic = std::string(heating_values) + "Exothermic. T?";
+    const std::string reacting = std::string(heating_values) + "Reacting. T?";
+    const std::string boiling = std::string(heating_values) + "Boiling. T?";
+    const std::string superheated = std::string(heating_values) + "T? The steam is superheated.";
+    const Refused refused[] = {
+        {exothermic.c_str(), heating,
+         "the question says 'Exothermic', and this capability's model has no heat of reaction", heating_kept},
+        {reacting.c_str(), heating, "the question says 'Reacting', and this capability's model has no reaction",
+         heating_kept},
+        {boiling.c_str(), heating,
+         "the question says 'Boiling', and this capability's model has no boiling or latent heat", heating_kept},
+        {superheated.c_str(), heating, "the question says 'superheated'",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T0":"20 degC","t":"1 h"})j"},
+        {"The batch is exothermic. M = 3000 kg, cp = 2200 J/(kg*K), W = 1.5 kg/s, cp_c = 4180 J/(kg*K), t_in = 20 "
+         "degC, UA = 2500 W/K, T0 = 95 degC, t = 90 min. T?",
+         "chemeng_batch_coil_cooling", "the question says 'exothermic'",
+         R"j({"M":"3000 kg","cp":"2200 J/(kg*K)","W":"1.5 kg/s","cp_c":"4180 J/(kg*K)","t_in":"20 degC","UA":"2500 W/K","T0":"95 degC","t":"90 min"})j"},
+        {"Adiabatic first-order CSTR: v0 = 0.01 m^3/s, k = 0.001 1/s, X = 0.9. V?", "chemeng_cstr_volume_first_order",
+         "the question says 'Adiabatic', and this capability's model has no heat balance", cstr_kept},
+        {"Adiabatic: 3 equal CSTRs, v0 = 0.01 m^3/s, V = 5 m^3 each, k = 0.001 1/s. X?",
+         "chemeng_cstrs_in_series_first_order", "the question says 'Adiabatic'"},
+        {"z = [0.3, 0.4, 0.3], Tc = [190.564, 369.83, 507.6], Pc = [45.99, 42.48, 30.25], omega = [0.011, 0.152, "
+         "0.3], p_unit = bar, T = 300 K, P = 2e+06 Pa. Adiabatic. VF?",
+         "chemeng_wilson_k_flash", "the question says 'Adiabatic'"},
+        {"Reactive mixing tank: V = 4 m^3, q = 2 L/s, C_in = 50 mol/m^3, C0 = 10 mol/m^3, t = 30 min. C?",
+         "chemeng_unsteady_mixing_tank", "the question says 'Reactive', and this capability's model has no reaction",
+         mixing_kept},
+        {"y1 = 0.02, y2 = 0.001, x2 = 0, m = 1.2, A = 1.5, HOG = 0.6 m. Reacting. NOG?",
+         "chemeng_absorber_transfer_units", "the question says 'Reacting'"},
+        {"n = 10 mol, a = 29, b = 0.002, c = 0, d = 0, T1 = 300 K, T2 = 500 K. Boiling. Q?",
+         "chemeng_sensible_heat_cp_polynomial", "the question says 'Boiling'"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    // The capability models the process, or the word names a property or
+    // denies the process.
+    const std::pair<std::string, const char*> answered[] = {
+        {"Isothermal first-order CSTR: v0 = 0.01 m^3/s, k = 0.001 1/s, X = 0.9. V?", "chemeng_cstr_volume_first_order"},
+        {"Exothermic first-order reaction in a CSTR: v0 = 0.01 m^3/s, k = 0.001 1/s, X = 0.9. V?",
+         "chemeng_cstr_volume_first_order"},
+        {std::string("Heated by saturated steam: ") + heating_values + "T?", heating},
+        {"Non-reacting tracer in a mixing tank: V = 10 m^3, q = 0.01 m^3/s, C_in = 500 mol/m^3, C0 = 0 mol/m^3, "
+         "t = 1000 s. C?",
+         "chemeng_unsteady_mixing_tank"},
+        {"n0 = [1.0, 2.0, 0.0], nu = [-1.0, -1.0, 1.0], cp = [[30.0, 0.01], [29.0, 0.004], [45.0, 0.02]], dH = "
+         "-60000 J/mol, T_ref = 298.15 K, T_in = 400 K, key = 1, X = 0.8. Exothermic. Adiabatic reactor outlet "
+         "temperature?",
+         "chemeng_adiabatic_reactor_temperature"},
+    };
+    for (const auto& [question, capability] : answered) expect_answered(question.c_str(), capability);
+}
+
 // A word that stands with a value and says it is another quantity than the
 // input's meaning, or no plain value of it.
 TEST(StatedConditions, WordsBesideAValueAgainstTheInputsMeaning) {

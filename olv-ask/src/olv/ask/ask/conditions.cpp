@@ -1219,6 +1219,7 @@ private:
         // After the checks of a written reaction or phase, which say more
         // of the same words.
         if (auto d = stated_process()) return general(d);
+        if (auto d = process_word()) return with_doubted(std::move(*d));
         if (auto d = stated_clauses()) return d;
         if (auto d = asked_words()) return general(d);
         return std::nullopt;
@@ -1501,6 +1502,105 @@ private:
                         return "the question says '" + said + "', so the input " + optional_input + " is needed";
                     return "the question says '" + said + "', which this capability does not take into account";
                 }
+        return std::nullopt;
+    }
+
+    // "Exothermic.", "Reacting batch:", "Adiabatic first-order CSTR", "The
+    // steam is superheated.": a process word said of the system on its own,
+    // with no word that adds it. Where the capability's own words do not
+    // model the process, the answer would rest on a model that leaves it
+    // out. "boiling point", "adiabatic flame temperature" name a property,
+    // and "non-reacting", "not adiabatic" deny the process.
+    std::optional<ConditionDoubt> process_word() const {
+        struct Word {
+            std::vector<std::string_view> spellings;
+            std::vector<std::string_view> ideas;
+            std::string_view left_out;
+        };
+        static const std::vector<std::string_view> reacting = {
+            "reaction", "reactor", "reacting", "reactant", "rate constant", "kinetics", "conversion", "extent"};
+        const auto with = [](std::vector<std::string_view> a, std::initializer_list<std::string_view> b) {
+            a.insert(a.end(), b.begin(), b.end());
+            return a;
+        };
+        static const std::vector<Word> words = {
+            {{"exothermic", "endothermic", "exothermically", "endothermically"},
+             with(reacting, {"heat of reaction", "reaction heat", "enthalpy of reaction", "reaction enthalpy",
+                             "exothermic", "endothermic"}),
+             "has no heat of reaction"},
+            {{"reacting", "reactive"}, reacting, "has no reaction"},
+            {{"autocatalytic", "autocatalytically"}, {"autocatalytic", "autocatalysis"},
+             "has a rate law that is not autocatalytic"},
+            {{"boiling", "evaporating", "vaporising", "vaporizing"},
+             {"boiling", "boil", "evaporation", "evaporator", "vaporisation", "vaporization", "vapour", "vapor",
+              "latent", "phase change"},
+             "has no boiling or latent heat"},
+            {{"adiabatic", "adiabatically", "nonisothermal"},
+             {"adiabatic", "adiabatically", "non isothermal", "heat balance", "energy balance"},
+             "has no heat balance: it keeps the temperature at which the values are stated"},
+            {{"superheated"}, {"superheated", "superheat"}, "takes a medium that condenses at its stated temperature"},
+        };
+        // Nouns after the word that make it the name of a property.
+        static constexpr std::array<std::string_view, 22> property = {
+            "point",     "points",      "temperature", "temperatures", "range",   "curve",
+            "line",      "flame",       "efficiency",  "saturation",   "wall",    "compression",
+            "expansion", "head",        "work",        "lapse",        "index",   "exponent",
+            "heat",      "enthalpy",    "pressure",    "rise"};
+        static constexpr std::array<std::string_view, 5> denying = {"no", "not", "non", "without", "never"};
+        const std::size_t n = q_.tokens.size();
+        // An adiabatic model matters where a temperature or a rate sets the
+        // result.
+        const bool temperature_matters =
+            std::any_of(q_.procedure.inputs.begin(), q_.procedure.inputs.end(),
+                        [](const pack::InputSpec& spec) { return spec.kind == "temperature"; }) ||
+            std::any_of(model_.begin(), model_.end(),
+                        [](const std::vector<std::string>& text) { return text_says(text, "isothermal"); }) ||
+            std::any_of(reacting.begin(), reacting.end(), [&](std::string_view idea) {
+                return std::any_of(vocabulary_.begin(), vocabulary_.end(),
+                                   [&](const std::vector<std::string>& text) { return text_says(text, idea); });
+            });
+        for (std::size_t i = 0; i < n; ++i) {
+            const QuestionToken& t = q_.tokens[i];
+            // "Adiabatic: 3 equal CSTRs" says the word of what follows;
+            // "boiling = 1" names a value.
+            if (t.kind != TokenKind::Word || (i + 1 < n && q_.tokens[i + 1].text == "=")) continue;
+            const Word* word = nullptr;
+            for (const Word& w : words)
+                if (is_one_of(t.lower, w.spellings)) word = &w;
+            if (!word) continue;
+            if (i + 1 < n && q_.tokens[i + 1].kind == TokenKind::Word && is_one_of(q_.tokens[i + 1].lower, property))
+                continue;
+            // "heated with boiling water": the medium boils, at the
+            // temperature stated for it, not the system.
+            if (word->spellings.front() == "boiling" && i + 1 < n && is_substance_word(q_.tokens[i + 1].lower))
+                continue;
+            bool denied = false;
+            for (std::size_t k = i; k-- > 0 && k + 3 > i;) {
+                const QuestionToken& before = q_.tokens[k];
+                if (before.kind == TokenKind::Word && is_one_of(before.lower, denying)) denied = true;
+                if (before.kind == TokenKind::Punct && before.text != "-") break;
+            }
+            if (denied) continue;
+            if (word->spellings.front() == "adiabatic" && !temperature_matters) continue;
+            std::string optional_input;
+            if (std::any_of(word->ideas.begin(), word->ideas.end(),
+                            [&](std::string_view idea) { return accounts_for(idea, optional_input); }))
+                continue;
+            ConditionDoubt doubt{"the question says '" + t.text + "', and this capability's model " +
+                                     std::string(word->left_out),
+                                 {}};
+            // Superheated steam condenses below the temperature stated for
+            // it: the medium's temperature in the form would be the wrong one.
+            if (word->spellings.front() == "superheated")
+                for (const pack::InputSpec& spec : q_.procedure.inputs) {
+                    const std::vector<std::string> meaning = text_pieces(spec.meaning);
+                    if (spec.kind == "temperature" &&
+                        (text_says(meaning, "medium") || text_says(meaning, "steam") ||
+                         text_says(meaning, "condensing")))
+                        doubt.symbols.push_back(spec.symbol);
+                }
+            return doubt;
+        }
         return std::nullopt;
     }
 
