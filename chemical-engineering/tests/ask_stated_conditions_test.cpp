@@ -233,8 +233,9 @@ TEST(StatedConditions, StreamsAndSubstancesTheModelDoesNotTake) {
          "the question says 'saturated with water'"},
         {"fuel = CH4, excess_air = 0.2, T_in = 300 K. Water-saturated methane. T_ad?", flame,
          "the question says 'water-saturated methane'"},
-        {"fuel = CH4, excess_air = 0.2. Moist fuel. air?", flue, "the question says 'moist fuel'",
+        {"fuel = CH4, excess_air = 0.2. Moist fuel. y_H2O_wet?", flue, "the question says 'moist fuel'",
          R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {"fuel = CH4, excess_air = 0.2. Wet fuel. AFR_mass?", flue, "the question says 'wet fuel'"},
         {"fuel = CH4, excess_air = 0.2. Wet fuel. n_H2O?", flue, "the question says 'wet fuel'"},
     };
     for (const Refused& q : refused) expect_refused(q);
@@ -250,6 +251,10 @@ TEST(StatedConditions, StreamsAndSubstancesTheModelDoesNotTake) {
     expect_answered("fuel = CH4, excess_air = 0.2. Dry fuel. n_H2O?", flue);
     expect_answered("fuel = CH4, excess_air = 0.2. y_H2O_wet?", flue);
     expect_answered("fuel = CH4, excess_air = 0.2. n_H2O?", flue);
+    // The water passes through unburnt: the oxygen the burning takes and the
+    // dry-basis fractions do not see it.
+    expect_answered("fuel = CH4, excess_air = 0.2. Wet fuel. O2_theoretical?", flue);
+    expect_answered("fuel = CH4, excess_air = 0.2. Wet fuel. y_CO2_dry?", flue);
 }
 
 // A word that stands with a value and says it is another quantity than the

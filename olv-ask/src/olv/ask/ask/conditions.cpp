@@ -6537,6 +6537,19 @@ private:
         if (!input("fuel")) return std::nullopt;
         std::string unused;
         if (accounts_for("moisture", unused) || accounts_for("humidity", unused)) return std::nullopt;
+        // The water passes through unburnt: the oxygen and air the burning
+        // takes, the other products and the dry-basis fractions are the same;
+        // the water of the flue gas, a wet-basis fraction, a mass ratio and
+        // the heat are not.
+        if (q_.target) {
+            static constexpr std::array<std::string_view, 5> touched = {"h2o", "water", "wet", "kg", "temperature"};
+            const std::vector<std::string> meaning = text_pieces(q_.target->meaning);
+            const std::string symbol = py::lower_text(q_.target->symbol);
+            if (std::none_of(touched.begin(), touched.end(), [&](std::string_view word) {
+                    return text_says(meaning, word) || symbol.find(word) != std::string::npos;
+                }))
+                return std::nullopt;
+        }
         static constexpr std::array<std::string_view, 8> wet = {"wet",   "moist",    "damp",      "humid",
                                                                 "moisture", "moistened", "humidified", "soaked"};
         static constexpr std::array<std::string_view, 9> of_results = {
