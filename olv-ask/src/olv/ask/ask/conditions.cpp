@@ -6507,9 +6507,11 @@ private:
         if (std::none_of(correlations.begin(), correlations.end(),
                          [&](std::string_view c) { return text_says(name, c); }))
             return std::nullopt;
-        static constexpr std::array<std::string_view, 14> solutions = {
-            "brine",   "brines",   "seawater", "saline",  "slurry", "aqueous", "solution",
-            "solutions", "mixture", "mixtures", "salt",    "salty",  "salted",  "dissolved"};
+        // "mixture" and "blend" are read with the reader's own check of a
+        // mixture given to a capability of one substance.
+        static constexpr std::array<std::string_view, 12> solutions = {
+            "brine",     "brines", "seawater", "saline", "slurry", "aqueous",
+            "solution", "solutions", "salt",   "salty",  "salted", "dissolved"};
         for (std::size_t k = 0; k < q_.tokens.size(); ++k) {
             const QuestionToken& t = q_.tokens[k];
             if (t.kind != TokenKind::Word || assigned(k)) continue;
