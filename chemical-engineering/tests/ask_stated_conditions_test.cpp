@@ -244,6 +244,84 @@ TEST(StatedConditions, ProcessWordsOnTheirOwn) {
     for (const auto& [question, capability] : answered) expect_answered(question.c_str(), capability);
 }
 
+// A stream or a state of the substance said in a short sentence of its own
+// that the capability's model does not take: a feed into a closed batch, a
+// solution beside the constants of a pure substance, a wet fuel burnt by a
+// model of a dry one. The words that agree with the model stay answered.
+TEST(StatedConditions, StreamsAndSubstancesTheModelDoesNotTake) {
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    constexpr const char* antoine = "chemeng_antoine_vapour_pressure";
+    constexpr const char* flame = "chemeng_adiabatic_flame_temperature";
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    constexpr const char* heating_values =
+        "m = 1000 kg, cp = 4180 J/(kg*K), UA = 2000 W/K, T_s = 393.15 K, T0 = 293.15 K, t = 3600 s. ";
+    constexpr const char* heating_kept =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"393.15 K","T0":"293.15 K","t":"3600 s"})j";
+    constexpr const char* water_constants =
+        "A = 8.07131, B = 1730.63, C = 233.426, units = mmHg_degC, base = log10, T = 353.15 K. ";
+    const auto heated = [&](const char* said) { return std::string("Batch heating: ") + heating_values + said; };
+    const auto vapour = [&](const char* said) { return std::string("Antoine: ") + water_constants + said; };
+    const std::string continuous = heated("Continuous feed. What is T?");
+    const std::string fed = heated("The tank is continuously fed with water. What is T?");
+    const std::string inflow = heated("With an inflow of cold water. What is T?");
+    const std::string seawater = vapour("The liquid is seawater. Psat?");
+    const std::string brine = vapour("Brine. Psat?");
+    const Refused refused[] = {
+        {continuous.c_str(), heating, "the question says 'continuous feed', while this capability models a closed batch",
+         heating_kept},
+        {fed.c_str(), heating, "the question says 'continuously fed'", heating_kept},
+        {inflow.c_str(), heating, "the question says 'inflow'", heating_kept},
+        // The reactor's own words call its charge the feed; a continuous one
+        // is a stream all the same.
+        {"Batch reactor: k = 0.5 L/(mol min), CA0 = 2 mol/L, t = 10 min. Continuous feed of A. Conversion?",
+         "chemeng_batch_conversion_second_order", "the question says 'continuous feed'"},
+        {"M = 5000 kg, cp = 2500 J/(kg*K), W = 2 kg/s, cp_c = 4180 J/(kg*K), t_in = 15 degC, UA = 3000 W/K, T0 = 120 "
+         "degC, t = 2 h. Continuous feed. T?",
+         "chemeng_batch_coil_cooling", "while this capability models a closed batch"},
+        {"Batch reactor: k = 0.1 1/min, X = 0.9. Fed batch. Time?", "chemeng_batch_time_first_order",
+         "the question says 'fed batch'"},
+        {seawater.c_str(), antoine,
+         "the question says 'seawater', while this capability's constants are of a pure substance"},
+        {brine.c_str(), antoine, "the question says 'brine'"},
+        {"Antoine: A = 8.07131, B = 1730.63, C = 233.426, units = mmHg_degC, base = log10, P = 101325 Pa. Aqueous "
+         "salt solution. Tsat?",
+         "chemeng_antoine_boiling_temperature", "the question says 'aqueous'"},
+        {"Riedel: Tb = 373.15 K, Tc = 647.1 K, Pc = 220.6 bar. Brine. Hvap?", "chemeng_riedel_heat_of_vaporization",
+         "of a pure substance"},
+        {"Rackett: T = 300 K, Tc = 647.1 K, Pc = 220.6 bar, Zc = 0.229. Brine. Vm?", "chemeng_rackett_liquid_volume",
+         "of a pure substance"},
+        {"Lee-Kesler: T = 400 K, Tc = 562 K, Pc = 48.9 bar, omega = 0.21. A salt solution. Psat?",
+         "chemeng_lee_kesler_vapour_pressure", "of a pure substance"},
+        {"fuel = CH4, excess_air = 0, T_in = 300 K. Wet fuel. T_ad?", flame,
+         "the question says 'wet fuel', while this capability burns a dry fuel in dry air"},
+        {"fuel = CH4, excess_air = 0, T_in = 300 K. The methane is saturated with water. T_ad?", flame,
+         "the question says 'saturated with water'"},
+        {"fuel = CH4, excess_air = 0.2, T_in = 300 K. Water-saturated methane. T_ad?", flame,
+         "the question says 'water-saturated methane'"},
+        {"fuel = CH4, excess_air = 0.2. Moist fuel. y_H2O_wet?", flue, "the question says 'moist fuel'",
+         R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {"fuel = CH4, excess_air = 0.2. Wet fuel. AFR_mass?", flue, "the question says 'wet fuel'"},
+        {"fuel = CH4, excess_air = 0.2. Wet fuel. n_H2O?", flue, "the question says 'wet fuel'"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    expect_answered(("Batch heating: " + std::string(heating_values) + "What is T?").c_str(), heating);
+    expect_answered("M = 5000 kg, cp = 2500 J/(kg*K), W = 2 kg/s, cp_c = 4180 J/(kg*K), t_in = 15 degC, UA = 3000 "
+                    "W/K, T0 = 120 degC, t = 2 h. T?",
+                    "chemeng_batch_coil_cooling");
+    expect_answered("CSTR: k = 0.2 1/min, V = 2 m^3, v0 = 0.1 m^3/min, continuous feed. Conversion?",
+                    "chemeng_cstr_conversion_first_order");
+    expect_answered(vapour("Pure water. Psat?").c_str(), antoine);
+    expect_answered("Riedel: Tb = 373.15 K, Tc = 647.1 K, Pc = 220.6 bar. Hvap?", "chemeng_riedel_heat_of_vaporization");
+    expect_answered("fuel = CH4, excess_air = 0.2. Dry fuel. n_H2O?", flue);
+    expect_answered("fuel = CH4, excess_air = 0.2. y_H2O_wet?", flue);
+    expect_answered("fuel = CH4, excess_air = 0.2. n_H2O?", flue);
+    // The water passes through unburnt: the oxygen the burning takes and the
+    // dry-basis fractions do not see it.
+    expect_answered("fuel = CH4, excess_air = 0.2. Wet fuel. O2_theoretical?", flue);
+    expect_answered("fuel = CH4, excess_air = 0.2. Wet fuel. y_CO2_dry?", flue);
+}
+
 // A word that stands with a value and says it is another quantity than the
 // input's meaning, or no plain value of it.
 TEST(StatedConditions, WordsBesideAValueAgainstTheInputsMeaning) {

@@ -1182,6 +1182,9 @@ private:
         if (auto d = reversible_reaction()) return general(d);
         if (auto d = reversed_reversible()) return with_doubted(std::move(*d));
         if (auto d = batch_at_steady_state()) return general(d);
+        if (auto d = feed_into_batch()) return general(d);
+        if (auto d = solution_for_pure_substance()) return general(d);
+        if (auto d = wet_fuel()) return general(d);
         if (auto d = two_substances()) return with_doubted(std::move(*d));
         if (auto d = substance_of_one_value()) return with_doubted(std::move(*d));
         if (auto d = substance_against_concentration()) return with_doubted(std::move(*d));
@@ -6512,6 +6515,167 @@ private:
                 (i == 0 || !is_one_of(all_[i - 1].text, not_steady)))
                 return std::string("the question says 'steady state' of a batch, which runs through time and has "
                                    "none");
+        return std::nullopt;
+    }
+
+    // The sentence around a token: back to and forward to the last and next
+    // full stop, question or exclamation mark.
+    std::pair<std::size_t, std::size_t> sentence_of(std::size_t k) const {
+        const auto ends = [&](std::size_t i) {
+            const QuestionToken& t = q_.tokens[i];
+            return t.kind == TokenKind::Punct && (t.text == "." || t.text == "?" || t.text == "!");
+        };
+        std::size_t first = k;
+        while (first > 0 && !ends(first - 1)) --first;
+        std::size_t last = k;
+        while (last + 1 < q_.tokens.size() && !ends(last + 1)) ++last;
+        return {first, last};
+    }
+
+    bool sentence_has(std::size_t k, std::span<const std::string_view> words) const {
+        const auto [first, last] = sentence_of(k);
+        for (std::size_t i = first; i <= last; ++i)
+            if (q_.tokens[i].kind == TokenKind::Word && is_one_of(q_.tokens[i].lower, words)) return true;
+        return false;
+    }
+
+    // "no feed", "without any inflow": the word is named only to leave it out.
+    bool denied_before(std::size_t k) const {
+        static constexpr std::array<std::string_view, 7> denying = {"no",   "without",    "not", "zero",
+                                                                    "nil",  "negligible", "free"};
+        for (std::size_t i = k; i-- > 0 && i + 3 > k;) {
+            if (q_.tokens[i].kind != TokenKind::Word) break;
+            if (is_one_of(q_.tokens[i].lower, denying)) return true;
+        }
+        return false;
+    }
+
+    // The word at k with the qualifier before it ("continuous feed").
+    std::string said_at(std::size_t k, std::span<const std::string_view> qualifiers) const {
+        std::string said = q_.tokens[k].text;
+        if (k > 0 && is_one_of(q_.tokens[k - 1].lower, qualifiers))
+            said = q_.tokens[k - 1].text + " " + said;
+        return py::lower_text(said);
+    }
+
+    // "Continuous feed." said of a closed batch: a stream into or out of the
+    // vessel adds a flow term its balance does not have. A batch charged
+    // with its contents is still closed, and a capability whose own words
+    // name a feed, or a vessel that also runs as a flow one ("batch or
+    // PFR"), takes it.
+    std::optional<std::string> feed_into_batch() const {
+        const std::vector<std::string> name = text_pieces(q_.procedure.name);
+        if (!text_says(name, "batch")) return std::nullopt;
+        static constexpr std::array<std::string_view, 6> flowing = {"semi", "pfr", "cstr", "continuous", "flow",
+                                                                    "plug"};
+        for (std::string_view word : flowing)
+            if (text_says(name, word)) return std::nullopt;
+        // A batch's own words may call its charge the feed ("feed (initial)
+        // concentration"); a continuous or fresh feed, or a flow in or out,
+        // is a stream all the same.
+        std::string unused;
+        const bool names_feed = accounts_for("feed", unused);
+        static constexpr std::array<std::string_view, 4> flows = {"inflow", "inflows", "outflow", "outflows"};
+        static constexpr std::array<std::string_view, 9> streams = {
+            "feed", "feeds", "fed", "feeding", "inflow", "inflows", "outflow", "outflows", "throughput"};
+        static constexpr std::array<std::string_view, 4> charging = {"charged", "charge", "loaded", "filled"};
+        static constexpr std::array<std::string_view, 5> qualifiers = {"continuous", "continuously", "steady",
+                                                                       "constant", "fresh"};
+        for (std::size_t k = 0; k < q_.tokens.size(); ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind != TokenKind::Word || !is_one_of(t.lower, streams) || assigned(k)) continue;
+            // "fed batch" is read as a semi-batch of its own.
+            if (k + 1 < q_.tokens.size() && q_.tokens[k + 1].lower == "batch") continue;
+            if (denied_before(k) || sentence_has(k, charging)) continue;
+            const bool stream = is_one_of(t.lower, flows) || t.lower == "throughput" ||
+                (k > 0 && is_one_of(q_.tokens[k - 1].lower, qualifiers)) ||
+                (k + 1 < q_.tokens.size() && is_one_of(q_.tokens[k + 1].lower, qualifiers));
+            if (names_feed && !stream) continue;
+            return "the question says '" + said_at(k, qualifiers) +
+                "', while this capability models a closed batch with no stream in or out";
+        }
+        return std::nullopt;
+    }
+
+    // "Brine." beside the constants of a pure-substance correlation: a salt
+    // solution or a mixture boils higher and has a lower vapour pressure than
+    // the pure liquid the constants were fitted for.
+    std::optional<std::string> solution_for_pure_substance() const {
+        static constexpr std::array<std::string_view, 7> correlations = {
+            "antoine", "riedel", "watson", "rackett", "kesler", "clausius", "clapeyron"};
+        const std::vector<std::string> name = text_pieces(q_.procedure.name);
+        if (std::none_of(correlations.begin(), correlations.end(),
+                         [&](std::string_view c) { return text_says(name, c); }))
+            return std::nullopt;
+        // "mixture" and "blend" are read with the reader's own check of a
+        // mixture given to a capability of one substance.
+        static constexpr std::array<std::string_view, 12> solutions = {
+            "brine",     "brines", "seawater", "saline", "slurry", "aqueous",
+            "solution", "solutions", "salt",   "salty",  "salted", "dissolved"};
+        for (std::size_t k = 0; k < q_.tokens.size(); ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind != TokenKind::Word || assigned(k)) continue;
+            std::string word;
+            for (std::string_view piece : split(t.lower, '-'))
+                if (is_one_of(piece, solutions)) word = std::string(piece);
+            if (word.empty() || t.lower.ends_with("free")) continue;
+            // "salt-free", "no dissolved salt".
+            if (k + 1 < q_.tokens.size() && q_.tokens[k + 1].lower == "free") continue;
+            if (denied_before(k)) continue;
+            std::string unused;
+            if (accounts_for(word, unused)) continue;
+            return "the question says '" + std::string(t.lower) +
+                "', while this capability's constants are of a pure substance; a solution's vapour pressure is "
+                "lower and its boiling point higher";
+        }
+        return std::nullopt;
+    }
+
+    // "Wet fuel.", "The methane is saturated with water.": water carried in
+    // with the fuel or the air takes heat and adds to the flue gas, while a
+    // combustion capability burns a dry fuel in dry air. "wet basis" and
+    // "wet flue gas" name how a result is given, not what is burnt.
+    std::optional<std::string> wet_fuel() const {
+        if (!input("fuel")) return std::nullopt;
+        std::string unused;
+        if (accounts_for("moisture", unused) || accounts_for("humidity", unused)) return std::nullopt;
+        // The water passes through unburnt: the oxygen and air the burning
+        // takes, the other products and the dry-basis fractions are the same;
+        // the water of the flue gas, a wet-basis fraction, a mass ratio and
+        // the heat are not.
+        if (q_.target) {
+            static constexpr std::array<std::string_view, 5> touched = {"h2o", "water", "wet", "kg", "temperature"};
+            const std::vector<std::string> meaning = text_pieces(q_.target->meaning);
+            const std::string symbol = py::lower_text(q_.target->symbol);
+            if (std::none_of(touched.begin(), touched.end(), [&](std::string_view word) {
+                    return text_says(meaning, word) || symbol.find(word) != std::string::npos;
+                }))
+                return std::nullopt;
+        }
+        static constexpr std::array<std::string_view, 8> wet = {"wet",   "moist",    "damp",      "humid",
+                                                                "moisture", "moistened", "humidified", "soaked"};
+        static constexpr std::array<std::string_view, 9> of_results = {
+            "basis", "flue", "exhaust", "product", "products", "stack", "fraction", "fractions", "composition"};
+        for (std::size_t k = 0; k < q_.tokens.size(); ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind != TokenKind::Word || assigned(k)) continue;
+            std::string said;
+            const std::vector<std::string_view> pieces = split(t.lower, '-');
+            const bool water_with = pieces.size() == 2 && pieces[0] == "water" && pieces[1] == "saturated";
+            if (is_one_of(t.lower, wet) || water_with) {
+                said = t.lower;
+                if (k + 1 < q_.tokens.size() && q_.tokens[k + 1].kind == TokenKind::Word &&
+                    !is_stop_word(q_.tokens[k + 1].lower))
+                    said += " " + q_.tokens[k + 1].lower;
+            } else if (t.lower == "saturated" && k + 2 < q_.tokens.size() && q_.tokens[k + 1].lower == "with" &&
+                       (q_.tokens[k + 2].lower == "water" || q_.tokens[k + 2].lower == "moisture")) {
+                said = "saturated with " + q_.tokens[k + 2].lower;
+            } else {
+                continue;
+            }
+            if (denied_before(k) || sentence_has(k, of_results)) continue;
+            return "the question says '" + said + "', while this capability burns a dry fuel in dry air";
+        }
         return std::nullopt;
     }
 
