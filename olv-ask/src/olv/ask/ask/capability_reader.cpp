@@ -3508,23 +3508,27 @@ private:
             std::all_of(token.text.begin(), token.text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
     }
 
+    // A word at k among the nouns of things of plant or the words given.
+    template <std::size_t N>
+    bool plant_word_at(std::size_t k, const std::array<std::string_view, N>& words) const {
+        if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Word) return false;
+        const std::string word = normalize_word(tokens_[k].lower);
+        return is_one_word_of(word, item_nouns) || is_one_word_of(word, words);
+    }
+
     // "well", "Pump", "tanks": a noun of a thing of plant that a tag after
     // it names ("well S-3", "Pump #2", "reactor X-4").
     bool item_noun_at(std::size_t k) const {
         static constexpr std::array<std::string_view, 8> more = {"tray",  "plate", "drum", "tower",
                                                                  "vessel", "cstr", "separator", "compressor"};
-        if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Word) return false;
-        const std::string word = normalize_word(tokens_[k].lower);
-        return is_one_word_of(word, item_nouns) || is_one_word_of(word, more);
+        return plant_word_at(k, more);
     }
 
     // "K-4 solvent", "S-2 catalyst": a tag before the thing it names.
     bool named_thing_after(std::size_t k) const {
         static constexpr std::array<std::string_view, 8> things = {"solvent", "catalyst", "resin", "grade",
                                                                    "oil",     "feed",     "crude", "blend"};
-        if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Word) return false;
-        const std::string word = normalize_word(tokens_[k].lower);
-        return is_one_word_of(word, item_nouns) || is_one_word_of(word, things);
+        return plant_word_at(k, things);
     }
 
     // "T-101", "TIC-12", "P-102A": capitals joined to a whole number by a
