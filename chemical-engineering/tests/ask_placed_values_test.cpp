@@ -195,6 +195,30 @@ TEST(PlacedValues, FreeNumbersOfAnotherQuantityStayOffTheForm) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "water (998 kg/m3)": a value opening a bracket after the liquid named is
+// that liquid's, and fills the one input of its kind; a gas's value in the
+// same place is no liquid's density and stays off the form.
+TEST(PlacedValues, AValueInBracketsAfterTheLiquidFillsTheInputOfItsKind) {
+    constexpr const char* pump = "chemeng_pump_head";
+    const Answered answered[] = {
+        {"Water (998 kg/m3) enters a pump at 1.2 bar absolute and leaves at 5.8 bar absolute. What total head does "
+         "the pump develop?",
+         pump, "H", R"j({"p1":"1.2 bar","p2":"5.8 bar","rho":"998 kg/m^3"})j"},
+        {"Brine (1150 kg/m3) enters a pump at 1 bar absolute and leaves at 4 bar absolute. Total head?", pump, "H",
+         R"j({"p1":"1 bar","p2":"4 bar","rho":"1150 kg/m^3"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Air (1.2 kg/m3) enters a pump at 1.2 bar absolute and leaves at 5.8 bar absolute. What total head does the "
+         "pump develop?",
+         pump, "it needs: rho", R"j({"p1":"1.2 bar","p2":"5.8 bar"})j"},
+        {"Steam (0.6 kg/m3) enters a pump at 1 bar absolute and leaves at 4 bar absolute. Total head?", pump,
+         "it needs: rho", R"j({"p1":"1 bar","p2":"4 bar"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A formula written in the prose is the fuel, as a name that stands for one
 // formula is; one time constant under the singular of a list of lags is the
 // list of that one lag. Two fuels, or a second value joined to the time

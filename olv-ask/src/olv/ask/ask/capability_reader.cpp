@@ -4571,7 +4571,9 @@ private:
             const std::size_t i = numbers[r].position;
             if (i == 0) return true;
             const QuestionToken& before = tokens_[i - 1];
-            if (!tokens_[i].space_before) return false;
+            // "water (998 kg/m3)": a value opening a bracket is as free as one
+            // after a spaced one; only other marks written onto it join it.
+            if (!tokens_[i].space_before && before.text != "(") return false;
             if (before.kind == TokenKind::Word) return is_one_word_of(before.lower, linking_words);
             return before.text == ":" || before.text == "(" || before.text == ";" ||
                 (before.text == "," && i >= 2 && tokens_[i - 2].kind != TokenKind::Number);
@@ -4645,7 +4647,7 @@ private:
             }
             const auto column = std::find_if(assignment.open_columns.begin(), assignment.open_columns.end(),
                                              [&](std::size_t c) { return of_dim(*inputs[c]); });
-            if (column == assignment.open_columns.end()) {
+            if (column == assignment.open_columns.end() || gas_before_bracket_for_liquid(numbers[r], *inputs[*column])) {
                 still_open.push_back(r);
                 continue;
             }
@@ -4653,6 +4655,18 @@ private:
             assignment.open_columns.erase(column);
         }
         assignment.open_rows = std::move(still_open);
+    }
+
+    // "air (1.2 kg/m3)": a value in brackets after a gas is the gas's, never
+    // what an input of a liquid's (a pump's liquid density) takes.
+    bool gas_before_bracket_for_liquid(const FreeNumber& number, const pack::InputSpec& input) const {
+        static constexpr std::array<std::string_view, 14> gases = {
+            "air",    "gas",     "vapour", "vapor", "steam", "nitrogen", "oxygen",
+            "helium", "hydrogen", "argon", "methane", "n2",   "o2",       "co2"};
+        const std::size_t i = number.position;
+        if (i < 2 || tokens_[i - 1].text != "(") return false;
+        if (!content_word_set(input.meaning).contains(normalize_word("liquid"))) return false;
+        return is_one_word_of(tokens_[i - 2].lower, gases);
     }
 
     // Whether the question writes a number with commas read as marks
