@@ -348,4 +348,34 @@ TEST(PlacedValues, ACountOrNumberedItemsWrittenInWordsArePlaced) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// Antoine coefficients are written for a pair of units, which a question
+// names in words ("(log10, mmHg, °C)", "P in kPa and T in K"): each unit of
+// one listed pair, set apart, reads that pair. A pair that is no choice, two
+// pairs, units run together, or a missing logarithm stay open.
+TEST(PlacedValues, AUnitPairNamedInWordsIsTheCoefficientsConvention) {
+    constexpr const char* pressure = "chemeng_antoine_vapour_pressure";
+    const Answered answered[] = {
+        {"Antoine (log10, mmHg, °C): A = 8.07131, B = 1730.63, C = 233.426. Vapour pressure at 100 °C?", pressure,
+         "Psat", R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"100 °C"})j"},
+        {"Antoine in bar and K, log10: A = 4.6543, B = 1435.264, C = -64.848. Psat at 350 K?", pressure, "Psat",
+         R"j({"A":4.6543,"B":1435.264,"C":-64.848,"units":"bar_K","base":"log10","T":"350 K"})j"},
+        {"Antoine with P in kPa and T in K, log10: A = 4.6543, B = 1435.264, C = -64.848. Psat at 350 K?", pressure,
+         "Psat", R"j({"A":4.6543,"B":1435.264,"C":-64.848,"units":"kPa_K","base":"log10","T":"350 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Antoine in Pa and degC, log10: A = 4.6543, B = 1435.264, C = -64.848. Psat at 350 K?", pressure,
+         "it needs: units", R"j({"A":4.6543,"B":1435.264,"C":-64.848,"base":"log10","T":"350 K"})j"},
+        {"Antoine (log10, mmHg, °C) or (log10, kPa, K): A = 4.6543, B = 1435.264, C = -64.848. Psat at 350 K?",
+         pressure, "several values of units are written",
+         R"j({"A":4.6543,"B":1435.264,"C":-64.848,"base":"log10","T":"350 K"})j"},
+        {"Antoine (mmHg, °C): A = 8.07131, B = 1730.63, C = 233.426. Vapour pressure at 100 °C?", pressure,
+         "it needs: base", R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","T":"100 °C"})j"},
+        {"Antoine log10 mmHg °C, A = 8.07131, B = 1730.63, C = 233.426: vapour pressure at 100 °C?", pressure,
+         "it needs: units", R"j({"A":8.07131,"B":1730.63,"C":233.426,"base":"log10","T":"100 °C"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 } // namespace

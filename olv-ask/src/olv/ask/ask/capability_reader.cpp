@@ -4677,6 +4677,65 @@ private:
 
     // ---- choices and the closing pass
 
+    // "(log10, mmHg, °C)", "P in mmHg and T in degC": a choice declared as a
+    // pair of units ("mmHg_degC") is written when each of its units is
+    // written apart from any stated value, as the same unit (°C is degC, K is
+    // not). A pair that is not a choice reads no choice, and two pairs read
+    // two, which stay in doubt.
+    static std::optional<std::pair<units::Unit, units::Unit>> unit_pair(std::string_view choice) {
+        const std::size_t cut = choice.find('_');
+        if (cut == std::string_view::npos || choice.find('_', cut + 1) != std::string_view::npos) return std::nullopt;
+        const auto first = units::parse_unit(choice.substr(0, cut));
+        const auto second = units::parse_unit(choice.substr(cut + 1));
+        if (!first || !second || dims_equal(first->dim, second->dim)) return std::nullopt;
+        return std::pair{*first, *second};
+    }
+
+    static bool same_unit(const units::Unit& a, const units::Unit& b) {
+        return dims_equal(a.dim, b.dim) && a.factor == b.factor && a.offset == b.offset;
+    }
+
+    bool unit_pair_written(std::string_view choice) const {
+        const auto pair = unit_pair(choice);
+        if (!pair) return false;
+        // Rows of coefficients for several substances may each follow their
+        // own table's convention: loose unit words are read for one set only.
+        if (std::any_of(values_.begin(), values_.end(),
+                        [](const auto& value) { return value.second.template is<engine::InputValue::Json>(); }))
+            return false;
+        const auto written = [&](const units::Unit& unit) {
+            for (std::size_t i = 1; i < tokens_.size(); ++i) {
+                if (quantity_unit_[i] || assigned_symbol(i) || tokens_[i].kind == TokenKind::Number) continue;
+                const std::optional<UnitReading> reading = read_unit_text(tokens_, i - 1);
+                if (!reading || !same_unit(reading->unit, unit)) continue;
+                // "mmHg °C" side by side, with nothing between but a space,
+                // may be one unit or a run of words; only a unit set apart is
+                // read.
+                const std::size_t after = i + reading->count;
+                if (after < tokens_.size() && tokens_[after].space_before &&
+                    tokens_[after].kind != TokenKind::Number && read_unit_text(tokens_, after - 1))
+                    continue;
+                return true;
+            }
+            return false;
+        };
+        return written(pair->first) && written(pair->second);
+    }
+
+    // Whether `unit` is one of the pair of units a read choice holds.
+    bool unit_of_chosen_pair(const units::Unit& unit) const {
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type != "choice") continue;
+            const auto it = values_.find(input.symbol);
+            if (it == values_.end()) continue;
+            const auto* chosen = std::get_if<engine::InputValue::Str>(&it->second.value);
+            if (!chosen) continue;
+            const auto pair = unit_pair(chosen->value);
+            if (pair && (same_unit(pair->first, unit) || same_unit(pair->second, unit))) return true;
+        }
+        return false;
+    }
+
     bool choice_written(std::string_view choice, std::span<const std::string> words_written) const {
         // A choice written whole, as declared ("mmHg_degC").
         const std::string whole = py::lower_text(choice);
@@ -4691,6 +4750,7 @@ private:
                 else return true;
             }
         if (other_unit) return false;
+        if (unit_pair_written(choice)) return true;
         const std::vector<std::string> words = name_words(choice);
         if (words.empty() || words.size() > words_written.size()) return false;
         for (std::size_t start = 0; start + words.size() <= words_written.size(); ++start)
@@ -8824,6 +8884,9 @@ private:
             const QuestionToken& token = tokens_[i];
             if (token.kind != TokenKind::Word || unit_text_[i] || assigned_symbol(i)) continue;
             if (token.lower == "in" && i < start && tokens_[i + 1].kind == TokenKind::Word) {
+                // "P in mmHg, T in degC": the units the read choice holds.
+                const std::optional<UnitReading> stated = read_unit_text(tokens_, i);
+                if (stated && unit_of_chosen_pair(stated->unit)) continue;
                 if (read_unit_text(tokens_, i) || unit_word_after(i)) {
                     doubt("the unit stated after 'in' is not read");
                     return;
