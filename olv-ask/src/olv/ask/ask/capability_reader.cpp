@@ -5351,6 +5351,24 @@ private:
         }
     }
 
+    // Whether the question says a word of an optional input's meaning other
+    // than `shared`, in any inflection ("require" for "required").
+    bool says_other_words(const pack::InputSpec& input, const std::string& shared, const WordSet& own_words,
+                          const WordSet& primary_words) const {
+        const auto same_stem = [](std::string_view a, std::string_view b) {
+            std::size_t n = 0;
+            while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
+            return a == b || (n >= 5 && a.size() - n <= 3 && b.size() - n <= 3);
+        };
+        for (const std::string& word : word_set(input.meaning)) {
+            if (word == shared || is_list_word(word) || own_words.contains(word) || primary_words.contains(word))
+                continue;
+            for (const std::string& said : question_set_)
+                if (same_stem(said, word)) return true;
+        }
+        return false;
+    }
+
     void close_inputs() {
         stated_choice_labels();
         stated_cases();
@@ -5361,6 +5379,9 @@ private:
         insert_words(own_words, procedure_.name);
         for (const pack::InputSpec& input : procedure_.inputs)
             if (input.required) insert_words(own_words, input.meaning);
+        WordSet primary_words;
+        for (const pack::OutputSpec& output : procedure_.outputs)
+            if (output.symbol == procedure_.primary) insert_words(primary_words, output.meaning);
         for (const pack::InputSpec& input : procedure_.inputs) {
             if (auto it = values_.find(input.symbol); it != values_.end() && !unsure_.contains(input.symbol)) {
                 reading_.inputs.emplace_back(input.symbol, it->second);
@@ -5385,6 +5406,10 @@ private:
                     break;
                 }
                 if (is_list_word(word) || own_words.contains(word)) continue;
+                // A word the primary result shares with the optional input
+                // ("NPSH available", "required NPSH") names what is asked,
+                // unless the question also says the input's own words.
+                if (primary_words.contains(word) && !says_other_words(input, word, own_words, primary_words)) continue;
                 if (question_set_.contains(word) && distinctive(word)) {
                     doubt("the question mentions '" + word + "' of the optional input " + input.symbol +
                           ", which is not read");
@@ -8307,6 +8332,31 @@ private:
         }
     }
 
+    // A target whose meaning is written with other symbols ("NPSHa - NPSHr")
+    // is described by their meanings too: "NPSH margin" names it.
+    void add_named_meanings(WordSet& vocabulary) const {
+        const pack::OutputSpec* target = target_output();
+        if (!target) return;
+        for (const QuestionToken& token : tokenize(target->meaning)) {
+            if (token.kind != TokenKind::Word || token.text == target->symbol) continue;
+            for (const pack::InputSpec& input : procedure_.inputs)
+                if (input.symbol == token.text) insert_words(vocabulary, input.meaning);
+            for (const pack::OutputSpec& output : procedure_.outputs)
+                if (output.symbol == token.text) insert_words(vocabulary, output.meaning);
+        }
+    }
+
+    // Whether a word is a piece of the target's symbol written as a word
+    // ("margin"): the question names the asked result by its own name.
+    bool names_target_symbol(std::string_view word) const {
+        const pack::OutputSpec* target = target_output();
+        if (!target) return false;
+        const std::string symbol = py::lower_text(target->symbol);
+        for (std::string_view piece : split(symbol, '_'))
+            if (unicode::length(piece) > 3 && normalize_word(piece) == word) return true;
+        return false;
+    }
+
     void check_asked_vocabulary(const AskedPhrase& phrase) {
         // "How long until it boils?": the words of the time question itself
         // name the time result; what follows them is still read.
@@ -8323,6 +8373,7 @@ private:
             add_symbol_pieces(vocabulary, output.symbol);
             vocabulary.insert(normalize_word(py::lower_text(output.symbol)));
         }
+        add_named_meanings(vocabulary);
         // "the distillate flow D": the target's symbol beside words of its
         // meaning names the same result twice.
         const pack::OutputSpec* target = target_output();
@@ -8435,6 +8486,7 @@ private:
                     // aside told the asked result.
                     if (!set_aside_at_.empty() && set_aside_at_[i]) continue;
                     if (restates_assumption(i)) continue;
+                    if (names_target_symbol(w)) continue;
                     // "How long until it boils?": the bound of the asked time.
                     if ((w == "until" || w == "till") && asks_how_long(tokens_)) continue;
                     if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);
