@@ -3850,7 +3850,9 @@ private:
                           " of " + written + " ('" + *words + "'), not the value of " + input.symbol);
                     continue;
                 }
-            if (const std::optional<std::string> other = foreign_label(number, labels[c])) {
+            // The fluid named right before its density is what the value is of.
+            if (const std::optional<std::string> other = foreign_label(number, labels[c]);
+                other && !property_of_named_fluid(number)) {
                 doubt("the words before " + tokens_[number.position].text + " say '" + *other + "', which " +
                       input.symbol + " is not");
                 continue;
@@ -4641,7 +4643,8 @@ private:
                 continue;
             }
             if (!state_at() &&
-                (!stands_free(r) || std::count_if(procedure_.inputs.begin(), procedure_.inputs.end(), of_dim) != 1)) {
+                (!(stands_free(r) || property_of_named_fluid(numbers[r])) ||
+                 std::count_if(procedure_.inputs.begin(), procedure_.inputs.end(), of_dim) != 1)) {
                 still_open.push_back(r);
                 continue;
             }
@@ -4655,6 +4658,43 @@ private:
             assignment.open_columns.erase(column);
         }
         assignment.open_rows = std::move(still_open);
+    }
+
+    // "water 1000 kg/m3", "oil 850 kg/m^3": a density or a viscosity right
+    // after a fluid named alone is that fluid's property, as "water (998
+    // kg/m3)" is; a speed or a flow there names what moves instead. A gas's
+    // value never fills a liquid's input.
+    bool property_of_named_fluid(const FreeNumber& number) const {
+        static constexpr std::array<std::string_view, 9> fluids = {"water", "oil",   "liquid", "brine", "fluid",
+                                                                   "slurry", "air", "gas",    "steam"};
+        const std::size_t i = number.position;
+        if (i < 1 || !number.unit || number.percent || !tokens_[i].space_before) return false;
+        const units::Dim& dim = number.unit->unit.dim;
+        const auto exponents = [&](int mass, int length, int time) {
+            units::Dim d;
+            d.exponents[units::Dim::mass] = units::Rational{mass, 1};
+            d.exponents[units::Dim::length] = units::Rational{length, 1};
+            d.exponents[units::Dim::time] = units::Rational{time, 1};
+            return dim == d;
+        };
+        if (!exponents(1, -3, 0) && !exponents(1, -1, -1)) return false;
+        const QuestionToken& name = tokens_[i - 1];
+        if (name.kind != TokenKind::Word || !is_one_word_of(name.lower, fluids)) return false;
+        if (i >= 2) {
+            const QuestionToken& before = tokens_[i - 2];
+            // "(water 1000 kg/m3)" after another value glosses that value: a
+            // reference, not the fluid the input is of.
+            const bool opens = before.text == "," || before.text == ":" || before.text == ";" ||
+                (before.kind == TokenKind::Word && (before.lower == "of" || before.lower == "with"));
+            if (!opens) return false;
+        }
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const std::optional<units::Dim> d = kind_dim(input);
+            if (!d || !dims_equal(*d, dim)) continue;
+            const bool gas = name.lower == "air" || name.lower == "gas" || name.lower == "steam";
+            if (gas && content_word_set(input.meaning).contains(normalize_word("liquid"))) return false;
+        }
+        return true;
     }
 
     // "air (1.2 kg/m3)": a value in brackets after a gas is the gas's, never
