@@ -219,6 +219,33 @@ TEST(PlacedValues, AValueInBracketsAfterTheLiquidFillsTheInputOfItsKind) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "water 1000 kg/m3" names the fluid the density is of, as the bracket does,
+// and "1 bar abs" says what an absolute pressure already is. Water written as
+// a reference beside a specific gravity, a gas's density for the liquid's,
+// two fluids for one density, or a gauge reading stay off the form.
+TEST(PlacedValues, AFluidNamedBeforeItsDensityFillsTheInputOfItsKind) {
+    constexpr const char* pump = "chemeng_pump_head";
+    const Answered answered[] = {
+        {"Pump: suction 1 bar abs, discharge 4 bar abs, water 1000 kg/m3. Total head?", pump, "H",
+         R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j"},
+        {"Pump P-2, water 1000 kg/m3, suction 1 bar, discharge 4 bar, flow 10 L/s, efficiency 0.7. Shaft power?",
+         pump, "P_shaft", R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","Q":"10 L/s","eta":0.7})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Pump total head for a liquid of specific gravity 0.85 (water 1000 kg/m^3) from p1 = 1 bar to p2 = 5 bar?",
+         pump, "it needs: rho", R"j({"p1":"1 bar","p2":"5 bar"})j"},
+        {"Pump total head: p1 = 1 bar, p2 = 5 bar, air 1.2 kg/m^3?", pump, "it needs: rho",
+         R"j({"p1":"1 bar","p2":"5 bar"})j"},
+        {"Pump: suction 1 bar abs, discharge 4 bar abs, water 1000 kg/m3, oil 850 kg/m3. Total head?", pump,
+         "it needs: rho", R"j({"p1":"1 bar","p2":"4 bar"})j"},
+        {"Pump: suction 1 bar gauge, discharge 4 bar abs, water 1000 kg/m3. Total head?", pump, "it needs: p1",
+         R"j({"p2":"4 bar","rho":"1000 kg/m^3"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A formula written in the prose is the fuel, as a name that stands for one
 // formula is; one time constant under the singular of a list of lags is the
 // list of that one lag. Two fuels, or a second value joined to the time

@@ -2747,6 +2747,19 @@ private:
         return false;
     }
 
+    // "suction 1 bar abs": the mark after a free pressure says what an
+    // absolute input already is (unless the input is a difference or a
+    // gauge reading), so the word is read with the unit.
+    void absolute_mark_after(const pack::InputSpec& input, std::size_t k) {
+        if (k >= tokens_.size() || input.kind != "pressure" || used_[k]) return;
+        if (tokens_[k].lower != "abs" && tokens_[k].lower != "absolute") return;
+        const std::string meaning = py::lower_text(input.meaning);
+        if (meaning.find("absolute") == std::string::npos || meaning.find("difference") != std::string::npos ||
+            meaning.find("drop") != std::string::npos || meaning.find("gauge") != std::string::npos)
+            return;
+        used_[k] = unit_text_[k] = true;
+    }
+
     // Words right after an assigned value that change what it means ("xB =
     // 0.02 heavy", "p1 = 1 bar g", "dH0 = 241.8 kJ/mol released", "2 per
     // min", a remark in parentheses) are not read, so the value is a guess.
@@ -3864,6 +3877,7 @@ private:
                 for (std::size_t k = number.position + 1;
                      k <= number.position + number.unit->count && k < tokens_.size(); ++k)
                     quantity_unit_[k] = true;
+            if (number.unit && !number.percent) absolute_mark_after(input, number.position + 1 + number.unit->count);
         }
         reading_.unread += assignment.open_rows.size();
         for (std::size_t r : assignment.open_rows) leftovers_.push_back({numbers[r].position, std::nullopt});
