@@ -8963,7 +8963,8 @@ private:
                 tokens_[i + 1].text != ":")
                 continue;
             if (own_symbols_.contains(normalize_word(token.lower)) || is_question_word(token.lower) ||
-                is_choice_word(token.lower) || plant_name(i) || tag_letters(i) || counts_read_.contains(i))
+                is_choice_word(token.lower) || plant_name(i) || tag_letters(i) || counts_read_.contains(i) ||
+                dimension_of_placed(i))
                 continue;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
@@ -8976,6 +8977,18 @@ private:
                 return;
             }
         }
+    }
+
+    // "bed 2 m deep": the adjective right after a placed length names the
+    // dimension its input is, and so is read with the value.
+    bool dimension_of_placed(std::size_t i) const {
+        for (const PlacedValue& placed : placed_) {
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, placed.position);
+            if (!unit || placed.position + 1 + unit->count != i) continue;
+            const pack::InputSpec* input = input_of(placed.symbol);
+            if (input && input->kind == "length" && names_dimension_of(tokens_[i].lower, input->meaning)) return true;
+        }
+        return false;
     }
 
     // A word that no capability knows, right before a word of this one's

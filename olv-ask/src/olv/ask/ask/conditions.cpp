@@ -971,6 +971,23 @@ bool is_formula(const QuestionToken& token) {
 
 } // namespace
 
+bool names_dimension_of(std::string_view word, std::string_view meaning) {
+    // A bed's depth is its length along the flow, so "2 m long" says it too.
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> nouns = {{
+        {"deep", "depth"},
+        {"long", "length"},
+        {"long", "depth"},
+        {"high", "height"},
+        {"tall", "height"},
+        {"wide", "width"},
+        {"thick", "thickness"},
+    }};
+    const std::vector<std::string> said = text_pieces(meaning);
+    for (const auto& [adjective, noun] : nouns)
+        if (word == adjective && std::find(said.begin(), said.end(), noun) != said.end()) return true;
+    return false;
+}
+
 bool is_reaction_coefficient(std::span<const QuestionToken> tokens, std::size_t i) {
     if (i + 1 >= tokens.size() || tokens[i].kind != TokenKind::Number || tokens[i + 1].space_before ||
         !is_formula(tokens[i + 1]))
@@ -4250,6 +4267,7 @@ private:
             // of, whose order is read with the lists.
             if (q_.tokens[position].kind == TokenKind::List && (t.lower == "for" || t.lower == "of")) break;
             if (dimensional && is_one_of(t.lower, material_words)) continue;
+            if (dimensional && names_dimension_of(t.lower, spec.meaning)) continue;
             for (std::string_view piece : split(t.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.empty() || is_stop_word(w) || is_one_of(w, harmless_after) || w == symbol ||
