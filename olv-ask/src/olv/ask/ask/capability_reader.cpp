@@ -3755,6 +3755,7 @@ private:
         }
         PairAssignment assignment = assign_pairs(scores, number_margin);
         sole_leftover(numbers, inputs, scores, assignment);
+        size_of_particles(numbers, inputs, assignment);
         sole_of_its_kind(numbers, inputs, assignment);
 
         // A number whose own words describe a result rather than its input
@@ -4672,6 +4673,38 @@ private:
             assignment.open_columns.erase(column);
         }
         assignment.open_rows = std::move(still_open);
+    }
+
+    // "5 mm spheres", "0.8 mm sand": a length written right before the
+    // particles it measures is their size, the one open length input whose
+    // meaning is of particles. Two such lengths tell no one apart.
+    void size_of_particles(const std::vector<FreeNumber>& numbers, const std::vector<const pack::InputSpec*>& inputs,
+                           PairAssignment& assignment) {
+        static constexpr std::array<std::string_view, 7> particle_nouns = {"sphere", "particle", "pellet", "bead",
+                                                                           "granule", "grain", "sand"};
+        const units::Dim length = units::parse_unit("m")->dim;
+        std::vector<std::size_t> sizes;
+        for (std::size_t r : assignment.open_rows) {
+            const FreeNumber& number = numbers[r];
+            if (!number.unit || number.percent || number.unreadable || !dims_equal(number.unit->unit.dim, length))
+                continue;
+            const std::size_t after = number.position + 1 + number.trailing;
+            if (after < tokens_.size() && tokens_[after].kind == TokenKind::Word && tokens_[after].space_before &&
+                is_one_word_of(normalize_word(tokens_[after].lower), particle_nouns))
+                sizes.push_back(r);
+        }
+        if (sizes.size() != 1) return;
+        std::optional<std::size_t> column;
+        for (std::size_t c : assignment.open_columns) {
+            const std::optional<units::Dim> d = kind_dim(*inputs[c]);
+            if (!d || !dims_equal(*d, length) || !content_word_set(inputs[c]->meaning).contains("particle")) continue;
+            if (column) return;
+            column = c;
+        }
+        if (!column) return;
+        assignment.pairs.emplace_back(sizes.front(), *column);
+        std::erase(assignment.open_columns, *column);
+        std::erase(assignment.open_rows, sizes.front());
     }
 
     // "water 1000 kg/m3", "oil 850 kg/m^3": a density or a viscosity right

@@ -324,6 +324,10 @@ constexpr std::array<std::string_view, 15> harmless_after = {"percent",      "ce
                                                              "roughly",      "exactly",       "given",    "say",
                                                              "absolute",     "abs",           "initially"};
 
+// Adjectives after a length that say which dimension it is ("2 m deep").
+constexpr std::array<std::string_view, 7> dimension_adjectives = {"deep", "long",  "high",  "tall",
+                                                                  "wide", "thick", "across"};
+
 // Words after a value that say it holds at the start of what the question
 // tells, which only an initial value does ("P = 20 bar initially" for the
 // pressure of a steady flash is the pressure at another moment).
@@ -4249,6 +4253,11 @@ private:
                     continue;
                 }
             if (is_one_of(t.lower, narrowing_words) && !text_says(meaning, t.lower)) return std::string(t.lower);
+            // "2 m deep" for a bed depth; "2 m across" is another dimension.
+            if (dimensional && k == after_unit(position) && is_one_of(t.lower, dimension_adjectives)) {
+                if (names_dimension_of(t.lower, spec.meaning)) continue;
+                return std::string(t.lower);
+            }
             if (k == position + 1 || (k == position + 2 && t.lower != "of" && q_.tokens[k - 1].lower == "of"))
                 if (std::find(whole.begin(), whole.end(), normalize_word(t.lower)) != whole.end())
                     return std::string(t.lower);
@@ -4267,7 +4276,6 @@ private:
             // of, whose order is read with the lists.
             if (q_.tokens[position].kind == TokenKind::List && (t.lower == "for" || t.lower == "of")) break;
             if (dimensional && is_one_of(t.lower, material_words)) continue;
-            if (dimensional && names_dimension_of(t.lower, spec.meaning)) continue;
             for (std::string_view piece : split(t.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.empty() || is_stop_word(w) || is_one_of(w, harmless_after) || w == symbol ||
