@@ -292,6 +292,41 @@ TEST(NamedResult, WordsOfTheNameDoNotMarkAnOptionalInput) {
                     "chemeng_radial_darcy_flow", "the question mentions 'skin' of the optional input S", inputs});
 }
 
+// "NPSH" is a word of the available head the capability gives as much as of
+// the optional required head it may be given: alone it names the asked
+// result. The margin, written with the symbols of both heads, is named by
+// their words and by its own name. Asking what the pump requires, in any
+// form of the word, or a margin without the required head, stays refused.
+TEST(NamedResult, WordsOfThePrimaryResultDoNotMarkAnOptionalInput) {
+    constexpr const char* npsh = "chemeng_npsh_available";
+    constexpr const char* data = "p_s = 101.3 kPa, p_v = 3.17 kPa, rho = 997 kg/m3, z_s = 2 m, h_f = 0.5 m";
+    const std::string form = R"j({"p_s":"101.3 kPa","p_v":"3.17 kPa","rho":"997 kg/m^3","z_s":"2 m","h_f":"0.5 m")j";
+    const std::string with_required = form + R"j(,"NPSHr":"4 m"})j";
+    const std::string plain = form + "}";
+    const std::string questions[] = {
+        std::string("NPSH: ") + data + ". NPSHa?",
+        std::string("NPSH available: ") + data + ". What is the NPSH available?",
+        std::string("NPSH: ") + data + ", NPSHr = 4 m. Margin?",
+        std::string("NPSH available: ") + data + ", pump NPSHr = 4 m. What is the NPSH margin?",
+        std::string("NPSH: ") + data + ". What NPSH does the pump require?",
+        std::string("NPSH available: ") + data + ". What is the NPSH required?",
+        std::string("NPSH: ") + data + ". Margin?",
+    };
+    const Answered answered[] = {
+        {questions[0].c_str(), npsh, "NPSHa", plain.c_str()},
+        {questions[1].c_str(), npsh, "NPSHa", plain.c_str()},
+        {questions[2].c_str(), npsh, "margin", with_required.c_str()},
+        {questions[3].c_str(), npsh, "margin", with_required.c_str()},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {questions[4].c_str(), npsh, "the question mentions 'npsh' of the optional input NPSHr", plain.c_str()},
+        {questions[5].c_str(), npsh, "the question mentions 'required' of the optional input NPSHr", plain.c_str()},
+        {questions[6].c_str(), npsh, "it needs: NPSHr", plain.c_str()},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 TEST(NamedResult, ChoicesWrittenAsDeclaredAndUnitsOfOtherQuantities) {
     const Answered answered[] = {
         {"Vapour pressure at T = 90 °C from Antoine A = 7.0, B = 1200, C = 220 with units mmHg_degC and base log10",

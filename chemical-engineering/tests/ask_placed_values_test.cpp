@@ -219,6 +219,71 @@ TEST(PlacedValues, AValueInBracketsAfterTheLiquidFillsTheInputOfItsKind) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "water 1000 kg/m3" names the fluid the density is of, as the bracket does,
+// and "1 bar abs" says what an absolute pressure already is. Water written as
+// a reference beside a specific gravity, a gas's density for the liquid's,
+// two fluids for one density, or a gauge reading stay off the form.
+TEST(PlacedValues, AFluidNamedBeforeItsDensityFillsTheInputOfItsKind) {
+    constexpr const char* pump = "chemeng_pump_head";
+    const Answered answered[] = {
+        {"Pump: suction 1 bar abs, discharge 4 bar abs, water 1000 kg/m3. Total head?", pump, "H",
+         R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j"},
+        {"Pump P-2, water 1000 kg/m3, suction 1 bar, discharge 4 bar, flow 10 L/s, efficiency 0.7. Shaft power?",
+         pump, "P_shaft", R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","Q":"10 L/s","eta":0.7})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Pump total head for a liquid of specific gravity 0.85 (water 1000 kg/m^3) from p1 = 1 bar to p2 = 5 bar?",
+         pump, "it needs: rho", R"j({"p1":"1 bar","p2":"5 bar"})j"},
+        {"Pump total head: p1 = 1 bar, p2 = 5 bar, air 1.2 kg/m^3?", pump, "it needs: rho",
+         R"j({"p1":"1 bar","p2":"5 bar"})j"},
+        {"Pump: suction 1 bar abs, discharge 4 bar abs, water 1000 kg/m3, oil 850 kg/m3. Total head?", pump,
+         "it needs: rho", R"j({"p1":"1 bar","p2":"4 bar"})j"},
+        {"Pump: suction 1 bar gauge, discharge 4 bar abs, water 1000 kg/m3. Total head?", pump, "it needs: p1",
+         R"j({"p2":"4 bar","rho":"1000 kg/m^3"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "5 mm spheres" measures the particles and "bed 2 m deep" (or "long") the
+// bed: the nouns and adjectives tell the two lengths apart. A bed "2 m
+// across" or "wide" is another dimension, two particle sizes tell no one
+// apart, and a column's diameter is no particle size.
+TEST(PlacedValues, ParticlesAndTheBedTellTheirLengthsApart) {
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* carman = "chemeng_carman_pressure_drop";
+    constexpr const char* air = "air at 0.5 m/s superficial, rho = 1.2 kg/m^3, mu = 1.8e-5 Pa*s. Pressure drop?";
+    const std::string questions[] = {
+        std::string("Ergun: 5 mm spheres, voidage 0.4, bed 2 m long, ") + air,
+        std::string("Ergun: 5 mm particles, voidage 0.4, bed 2 m deep, ") + air,
+        std::string("Ergun: 5 mm spheres, voidage 0.4, bed 2 m wide, ") + air,
+        std::string("Ergun: 5 mm spheres and 3 mm pellets, voidage 0.4, bed 2 m deep, ") + air,
+    };
+    const char* bed = R"j({"dp":"5 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"2 m"})j";
+    const Answered answered[] = {
+        {questions[0].c_str(), ergun, "dP", bed},
+        {questions[1].c_str(), ergun, "dP", bed},
+        {"Carman correlation, 0.8 mm sand, voidage 0.4, water at 0.05 m/s superficial, rho = 1000 kg/m^3, mu = 1 "
+         "mPa*s, bed 1 m deep: pressure drop across the bed?",
+         carman, "dP", R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"1 mPa*s","L":"1 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {questions[2].c_str(), ergun, "the question says 'wide' after the value of L",
+         R"j({"dp":"5 mm","eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s"})j"},
+        {questions[3].c_str(), ergun, "it needs: dp, L", R"j({"eps":0.4,"vs":"0.5 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s"})j"},
+        {"Packed bed, Ergun equation: air (rho = 1.2 kg/m3, mu = 0.018 cP) at vs = 50 cm/s through a bed 2 m across "
+         "of 3 mm spheres with voidage 0.4. What is the pressure drop?",
+         ergun, "it needs: L", R"j({"dp":"3 mm","eps":0.4,"vs":"50 cm/s","rho":"1.2 kg/m^3","mu":"0.018 cP"})j"},
+        {"Packed column 30 cm in diameter, filled 1 m deep with packing of voidage 0.4; water at 0.05 m/s "
+         "superficial (rho 1000 kg/m3, mu 0.001 Pa s). Pressure drop by Ergun?",
+         ergun, "it needs: dp", nullptr},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A formula written in the prose is the fuel, as a name that stands for one
 // formula is; one time constant under the singular of a list of lags is the
 // list of that one lag. Two fuels, or a second value joined to the time

@@ -2747,6 +2747,19 @@ private:
         return false;
     }
 
+    // "suction 1 bar abs": the mark after a free pressure says what an
+    // absolute input already is (unless the input is a difference or a
+    // gauge reading), so the word is read with the unit.
+    void absolute_mark_after(const pack::InputSpec& input, std::size_t k) {
+        if (k >= tokens_.size() || input.kind != "pressure" || used_[k]) return;
+        if (tokens_[k].lower != "abs" && tokens_[k].lower != "absolute") return;
+        const std::string meaning = py::lower_text(input.meaning);
+        if (meaning.find("absolute") == std::string::npos || meaning.find("difference") != std::string::npos ||
+            meaning.find("drop") != std::string::npos || meaning.find("gauge") != std::string::npos)
+            return;
+        used_[k] = unit_text_[k] = true;
+    }
+
     // Words right after an assigned value that change what it means ("xB =
     // 0.02 heavy", "p1 = 1 bar g", "dH0 = 241.8 kJ/mol released", "2 per
     // min", a remark in parentheses) are not read, so the value is a guess.
@@ -3742,6 +3755,7 @@ private:
         }
         PairAssignment assignment = assign_pairs(scores, number_margin);
         sole_leftover(numbers, inputs, scores, assignment);
+        size_of_particles(numbers, inputs, assignment);
         sole_of_its_kind(numbers, inputs, assignment);
 
         // A number whose own words describe a result rather than its input
@@ -3850,7 +3864,9 @@ private:
                           " of " + written + " ('" + *words + "'), not the value of " + input.symbol);
                     continue;
                 }
-            if (const std::optional<std::string> other = foreign_label(number, labels[c])) {
+            // The fluid named right before its density is what the value is of.
+            if (const std::optional<std::string> other = foreign_label(number, labels[c]);
+                other && !property_of_named_fluid(number)) {
                 doubt("the words before " + tokens_[number.position].text + " say '" + *other + "', which " +
                       input.symbol + " is not");
                 continue;
@@ -3862,6 +3878,7 @@ private:
                 for (std::size_t k = number.position + 1;
                      k <= number.position + number.unit->count && k < tokens_.size(); ++k)
                     quantity_unit_[k] = true;
+            if (number.unit && !number.percent) absolute_mark_after(input, number.position + 1 + number.unit->count);
         }
         reading_.unread += assignment.open_rows.size();
         for (std::size_t r : assignment.open_rows) leftovers_.push_back({numbers[r].position, std::nullopt});
@@ -4641,7 +4658,8 @@ private:
                 continue;
             }
             if (!state_at() &&
-                (!stands_free(r) || std::count_if(procedure_.inputs.begin(), procedure_.inputs.end(), of_dim) != 1)) {
+                (!(stands_free(r) || property_of_named_fluid(numbers[r])) ||
+                 std::count_if(procedure_.inputs.begin(), procedure_.inputs.end(), of_dim) != 1)) {
                 still_open.push_back(r);
                 continue;
             }
@@ -4655,6 +4673,75 @@ private:
             assignment.open_columns.erase(column);
         }
         assignment.open_rows = std::move(still_open);
+    }
+
+    // "5 mm spheres", "0.8 mm sand": a length written right before the
+    // particles it measures is their size, the one open length input whose
+    // meaning is of particles. Two such lengths tell no one apart.
+    void size_of_particles(const std::vector<FreeNumber>& numbers, const std::vector<const pack::InputSpec*>& inputs,
+                           PairAssignment& assignment) {
+        static constexpr std::array<std::string_view, 7> particle_nouns = {"sphere", "particle", "pellet", "bead",
+                                                                           "granule", "grain", "sand"};
+        const units::Dim length = units::parse_unit("m")->dim;
+        std::vector<std::size_t> sizes;
+        for (std::size_t r : assignment.open_rows) {
+            const FreeNumber& number = numbers[r];
+            if (!number.unit || number.percent || number.unreadable || !dims_equal(number.unit->unit.dim, length))
+                continue;
+            const std::size_t after = number.position + 1 + number.trailing;
+            if (after < tokens_.size() && tokens_[after].kind == TokenKind::Word && tokens_[after].space_before &&
+                is_one_word_of(normalize_word(tokens_[after].lower), particle_nouns))
+                sizes.push_back(r);
+        }
+        if (sizes.size() != 1) return;
+        std::optional<std::size_t> column;
+        for (std::size_t c : assignment.open_columns) {
+            const std::optional<units::Dim> d = kind_dim(*inputs[c]);
+            if (!d || !dims_equal(*d, length) || !content_word_set(inputs[c]->meaning).contains("particle")) continue;
+            if (column) return;
+            column = c;
+        }
+        if (!column) return;
+        assignment.pairs.emplace_back(sizes.front(), *column);
+        std::erase(assignment.open_columns, *column);
+        std::erase(assignment.open_rows, sizes.front());
+    }
+
+    // "water 1000 kg/m3", "oil 850 kg/m^3": a density or a viscosity right
+    // after a fluid named alone is that fluid's property, as "water (998
+    // kg/m3)" is; a speed or a flow there names what moves instead. A gas's
+    // value never fills a liquid's input.
+    bool property_of_named_fluid(const FreeNumber& number) const {
+        static constexpr std::array<std::string_view, 9> fluids = {"water", "oil",   "liquid", "brine", "fluid",
+                                                                   "slurry", "air", "gas",    "steam"};
+        const std::size_t i = number.position;
+        if (i < 1 || !number.unit || number.percent || !tokens_[i].space_before) return false;
+        const units::Dim& dim = number.unit->unit.dim;
+        const auto exponents = [&](int mass, int length, int time) {
+            units::Dim d;
+            d.exponents[units::Dim::mass] = units::Rational{mass, 1};
+            d.exponents[units::Dim::length] = units::Rational{length, 1};
+            d.exponents[units::Dim::time] = units::Rational{time, 1};
+            return dim == d;
+        };
+        if (!exponents(1, -3, 0) && !exponents(1, -1, -1)) return false;
+        const QuestionToken& name = tokens_[i - 1];
+        if (name.kind != TokenKind::Word || !is_one_word_of(name.lower, fluids)) return false;
+        if (i >= 2) {
+            const QuestionToken& before = tokens_[i - 2];
+            // "(water 1000 kg/m3)" after another value glosses that value: a
+            // reference, not the fluid the input is of.
+            const bool opens = before.text == "," || before.text == ":" || before.text == ";" ||
+                (before.kind == TokenKind::Word && (before.lower == "of" || before.lower == "with"));
+            if (!opens) return false;
+        }
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const std::optional<units::Dim> d = kind_dim(input);
+            if (!d || !dims_equal(*d, dim)) continue;
+            const bool gas = name.lower == "air" || name.lower == "gas" || name.lower == "steam";
+            if (gas && content_word_set(input.meaning).contains(normalize_word("liquid"))) return false;
+        }
+        return true;
     }
 
     // "air (1.2 kg/m3)": a value in brackets after a gas is the gas's, never
@@ -5351,6 +5438,24 @@ private:
         }
     }
 
+    // Whether the question says a word of an optional input's meaning other
+    // than `shared`, in any inflection ("require" for "required").
+    bool says_other_words(const pack::InputSpec& input, const std::string& shared, const WordSet& own_words,
+                          const WordSet& primary_words) const {
+        const auto same_stem = [](std::string_view a, std::string_view b) {
+            std::size_t n = 0;
+            while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
+            return a == b || (n >= 5 && a.size() - n <= 3 && b.size() - n <= 3);
+        };
+        for (const std::string& word : word_set(input.meaning)) {
+            if (word == shared || is_list_word(word) || own_words.contains(word) || primary_words.contains(word))
+                continue;
+            for (const std::string& said : question_set_)
+                if (same_stem(said, word)) return true;
+        }
+        return false;
+    }
+
     void close_inputs() {
         stated_choice_labels();
         stated_cases();
@@ -5361,6 +5466,9 @@ private:
         insert_words(own_words, procedure_.name);
         for (const pack::InputSpec& input : procedure_.inputs)
             if (input.required) insert_words(own_words, input.meaning);
+        WordSet primary_words;
+        for (const pack::OutputSpec& output : procedure_.outputs)
+            if (output.symbol == procedure_.primary) insert_words(primary_words, output.meaning);
         for (const pack::InputSpec& input : procedure_.inputs) {
             if (auto it = values_.find(input.symbol); it != values_.end() && !unsure_.contains(input.symbol)) {
                 reading_.inputs.emplace_back(input.symbol, it->second);
@@ -5385,6 +5493,10 @@ private:
                     break;
                 }
                 if (is_list_word(word) || own_words.contains(word)) continue;
+                // A word the primary result shares with the optional input
+                // ("NPSH available", "required NPSH") names what is asked,
+                // unless the question also says the input's own words.
+                if (primary_words.contains(word) && !says_other_words(input, word, own_words, primary_words)) continue;
                 if (question_set_.contains(word) && distinctive(word)) {
                     doubt("the question mentions '" + word + "' of the optional input " + input.symbol +
                           ", which is not read");
@@ -8307,6 +8419,31 @@ private:
         }
     }
 
+    // A target whose meaning is written with other symbols ("NPSHa - NPSHr")
+    // is described by their meanings too: "NPSH margin" names it.
+    void add_named_meanings(WordSet& vocabulary) const {
+        const pack::OutputSpec* target = target_output();
+        if (!target) return;
+        for (const QuestionToken& token : tokenize(target->meaning)) {
+            if (token.kind != TokenKind::Word || token.text == target->symbol) continue;
+            for (const pack::InputSpec& input : procedure_.inputs)
+                if (input.symbol == token.text) insert_words(vocabulary, input.meaning);
+            for (const pack::OutputSpec& output : procedure_.outputs)
+                if (output.symbol == token.text) insert_words(vocabulary, output.meaning);
+        }
+    }
+
+    // Whether a word is a piece of the target's symbol written as a word
+    // ("margin"): the question names the asked result by its own name.
+    bool names_target_symbol(std::string_view word) const {
+        const pack::OutputSpec* target = target_output();
+        if (!target) return false;
+        const std::string symbol = py::lower_text(target->symbol);
+        for (std::string_view piece : split(symbol, '_'))
+            if (unicode::length(piece) > 3 && normalize_word(piece) == word) return true;
+        return false;
+    }
+
     void check_asked_vocabulary(const AskedPhrase& phrase) {
         // "How long until it boils?": the words of the time question itself
         // name the time result; what follows them is still read.
@@ -8323,6 +8460,7 @@ private:
             add_symbol_pieces(vocabulary, output.symbol);
             vocabulary.insert(normalize_word(py::lower_text(output.symbol)));
         }
+        add_named_meanings(vocabulary);
         // "the distillate flow D": the target's symbol beside words of its
         // meaning names the same result twice.
         const pack::OutputSpec* target = target_output();
@@ -8435,6 +8573,7 @@ private:
                     // aside told the asked result.
                     if (!set_aside_at_.empty() && set_aside_at_[i]) continue;
                     if (restates_assumption(i)) continue;
+                    if (names_target_symbol(w)) continue;
                     // "How long until it boils?": the bound of the asked time.
                     if ((w == "until" || w == "till") && asks_how_long(tokens_)) continue;
                     if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);
@@ -8857,7 +8996,8 @@ private:
                 tokens_[i + 1].text != ":")
                 continue;
             if (own_symbols_.contains(normalize_word(token.lower)) || is_question_word(token.lower) ||
-                is_choice_word(token.lower) || plant_name(i) || tag_letters(i) || counts_read_.contains(i))
+                is_choice_word(token.lower) || plant_name(i) || tag_letters(i) || counts_read_.contains(i) ||
+                dimension_of_placed(i))
                 continue;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
@@ -8870,6 +9010,18 @@ private:
                 return;
             }
         }
+    }
+
+    // "bed 2 m deep": the adjective right after a placed length names the
+    // dimension its input is, and so is read with the value.
+    bool dimension_of_placed(std::size_t i) const {
+        for (const PlacedValue& placed : placed_) {
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, placed.position);
+            if (!unit || placed.position + 1 + unit->count != i) continue;
+            const pack::InputSpec* input = input_of(placed.symbol);
+            if (input && input->kind == "length" && names_dimension_of(tokens_[i].lower, input->meaning)) return true;
+        }
+        return false;
     }
 
     // A word that no capability knows, right before a word of this one's

@@ -324,6 +324,10 @@ constexpr std::array<std::string_view, 15> harmless_after = {"percent",      "ce
                                                              "roughly",      "exactly",       "given",    "say",
                                                              "absolute",     "abs",           "initially"};
 
+// Adjectives after a length that say which dimension it is ("2 m deep").
+constexpr std::array<std::string_view, 7> dimension_adjectives = {"deep", "long",  "high",  "tall",
+                                                                  "wide", "thick", "across"};
+
 // Words after a value that say it holds at the start of what the question
 // tells, which only an initial value does ("P = 20 bar initially" for the
 // pressure of a steady flash is the pressure at another moment).
@@ -970,6 +974,23 @@ bool is_formula(const QuestionToken& token) {
 }
 
 } // namespace
+
+bool names_dimension_of(std::string_view word, std::string_view meaning) {
+    // A bed's depth is its length along the flow, so "2 m long" says it too.
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> nouns = {{
+        {"deep", "depth"},
+        {"long", "length"},
+        {"long", "depth"},
+        {"high", "height"},
+        {"tall", "height"},
+        {"wide", "width"},
+        {"thick", "thickness"},
+    }};
+    const std::vector<std::string> said = text_pieces(meaning);
+    for (const auto& [adjective, noun] : nouns)
+        if (word == adjective && std::find(said.begin(), said.end(), noun) != said.end()) return true;
+    return false;
+}
 
 bool is_reaction_coefficient(std::span<const QuestionToken> tokens, std::size_t i) {
     if (i + 1 >= tokens.size() || tokens[i].kind != TokenKind::Number || tokens[i + 1].space_before ||
@@ -4232,6 +4253,11 @@ private:
                     continue;
                 }
             if (is_one_of(t.lower, narrowing_words) && !text_says(meaning, t.lower)) return std::string(t.lower);
+            // "2 m deep" for a bed depth; "2 m across" is another dimension.
+            if (dimensional && k == after_unit(position) && is_one_of(t.lower, dimension_adjectives)) {
+                if (names_dimension_of(t.lower, spec.meaning)) continue;
+                return std::string(t.lower);
+            }
             if (k == position + 1 || (k == position + 2 && t.lower != "of" && q_.tokens[k - 1].lower == "of"))
                 if (std::find(whole.begin(), whole.end(), normalize_word(t.lower)) != whole.end())
                     return std::string(t.lower);

@@ -62,6 +62,10 @@ bool is_common_word(std::string_view word);
 std::optional<std::string> another_part_named(const pack::InputSpec& spec, const pack::Procedure& procedure,
                                               std::span<const std::string> said);
 
+// Whether an adjective after a length ("2 m deep", "5 cm thick") says the
+// dimension a meaning names ("bed depth", "wall thickness").
+bool names_dimension_of(std::string_view word, std::string_view meaning);
+
 // Whether a word says how to show the answer ("report", "round"), not what
 // it is.
 bool is_showing_word(std::string_view word);
