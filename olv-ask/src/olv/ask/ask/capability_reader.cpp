@@ -5530,6 +5530,33 @@ private:
         return false;
     }
 
+    // Whether the basis a kind word of the result names ("molar" flux) goes
+    // without saying: the result's unit carries that basis, every input of
+    // the capability that names a basis names the same one (mole fractions
+    // give a molar flux; a mass flux would need a molar mass, which no input
+    // takes), and the question names no other basis nor asks in a unit of
+    // another kind.
+    bool basis_goes_without_saying(const pack::OutputSpec& output, const std::string& qualifier) const {
+        const auto basis = [](const std::string& word) -> std::string {
+            if (word == "mole" || word == "molar") return "mole";
+            if (word == "weight") return "mass";
+            return word;
+        };
+        const std::string own = basis(qualifier);
+        if (own != "mole" || output.kind.find("molar") == std::string::npos) return false;
+        if (asked_unit_) return false;
+        bool named = false;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            for (const std::string& word : word_set(input.meaning)) {
+                if (!is_kind_word(word)) continue;
+                if (basis(word) != own) return false;
+                named = true;
+            }
+        if (!named) return false;
+        return std::none_of(question_set_.begin(), question_set_.end(),
+                            [&](const std::string& word) { return is_kind_word(word) && basis(word) != own; });
+    }
+
     // Whether a qualifier of the target's meaning that the question leaves
     // out goes without saying: the question asks the target's noun with no
     // word beside it that is not the result's or the capability's own, no
@@ -5544,7 +5571,8 @@ private:
         // a kind too: a bare "liquid molar volume" could be at any pressure.
         static constexpr std::array<std::string_view, 4> states = {"saturated", "subcooled", "superheated",
                                                                    "compressed"};
-        if (is_kind_word(qualifier) || std::find(states.begin(), states.end(), qualifier) != states.end())
+        if ((is_kind_word(qualifier) && !basis_goes_without_saying(output, qualifier)) ||
+            std::find(states.begin(), states.end(), qualifier) != states.end())
             return false;
         const std::vector<std::string> head = meaning_head_words(output.meaning);
         if (head.empty()) return false;
