@@ -5535,7 +5535,7 @@ private:
     // the capability that names a basis names the same one (mole fractions
     // give a molar flux; a mass flux would need a molar mass, which no input
     // takes), and the question names no other basis nor asks in a unit of
-    // another kind.
+    // another kind ("in mol/(m^2 s)" says the basis itself).
     bool basis_goes_without_saying(const pack::OutputSpec& output, const std::string& qualifier) const {
         const auto basis = [](const std::string& word) -> std::string {
             if (word == "mole" || word == "molar") return "mole";
@@ -5544,7 +5544,7 @@ private:
         };
         const std::string own = basis(qualifier);
         if (own != "mole" || output.kind.find("molar") == std::string::npos) return false;
-        if (asked_unit_) return false;
+        if (asked_unit_ && !(asked_unit_->second.unit.dim == output_dim(output))) return false;
         bool named = false;
         for (const pack::InputSpec& input : procedure_.inputs)
             for (const std::string& word : word_set(input.meaning)) {
