@@ -281,6 +281,39 @@ TEST(NamedResult, AQualifierNoOtherResultNeedsGoesWithoutSaying) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// A flux asked with no basis is the molar one where the result's unit is
+// molar and every composition the capability takes is a mole fraction: a
+// mass flux would need a molar mass, which nothing gives. A basis the
+// question names, or a unit of mass it asks in, keeps the doubt.
+TEST(NamedResult, TheMolarBasisOfAFluxGoesWithoutSayingOnMoleFractions) {
+    const char* film = R"({"D":"2.3e-5 m^2/s","P":"1 atm","T":"25 degC","L":"10 cm","yA1":0.2,"yA2":0.05})";
+    const char* stagnant = R"({"D":"0.26 cm^2/s","P":"101.325 kPa","T":"298.15 K","L":"0.1 m","yA1":0.0313,"yA2":0.0})";
+    const Answered answered[] = {
+        {"Equimolar counterdiffusion: D = 2.3e-5 m2/s, P = 1 atm, T = 25 degC, L = 10 cm, yA1 = 0.2, yA2 = 0.05. "
+         "What is the flux of B?",
+         "chemeng_equimolar_counterdiffusion", "NB", film},
+        {"Equimolar counterdiffusion: D = 2.3e-5 m2/s, P = 1 atm, T = 25 degC, L = 10 cm, yA1 = 0.2, yA2 = 0.05. "
+         "Flux of A in mol/(m2 s)?",
+         "chemeng_equimolar_counterdiffusion", "NA", film},
+        {"Diffusion of A through stagnant B: D = 0.26 cm2/s, P = 101.325 kPa, T = 298.15 K, L = 0.1 m, "
+         "yA1 = 0.0313, yA2 = 0. Flux of A?",
+         "chemeng_stefan_diffusion_flux", "NA", stagnant},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Equimolar counterdiffusion: D = 2.3e-5 m2/s, P = 1 atm, T = 25 degC, L = 10 cm, yA1 = 0.2, yA2 = 0.05. "
+         "Mass flux of A?",
+         "chemeng_equimolar_counterdiffusion", "the result is the 'molar' one, which the question does not say", film},
+        {"Equimolar counterdiffusion: D = 2.3e-5 m2/s, P = 1 atm, T = 25 degC, L = 10 cm, yA1 = 0.2, yA2 = 0.05. "
+         "Flux of A in kg/(m2 s)?",
+         "chemeng_equimolar_counterdiffusion", "the result is the 'molar' one, which the question does not say", film},
+        {"Diffusion of A through stagnant B: D = 0.26 cm2/s, P = 101.325 kPa, T = 298.15 K, L = 0.1 m, "
+         "yA1 = 0.0313, yA2 = 0. Flux of A by weight?",
+         "chemeng_stefan_diffusion_flux", "the result is the 'molar' one, which the question does not say", stagnant},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 TEST(NamedResult, WordsOfTheNameDoNotMarkAnOptionalInput) {
     const char* inputs =
         R"({"k":"5e-14 m^2","h":"12 m","mu":"3 mPa*s","pe":"20 MPa","pw":"15 MPa","re":"250 m","rw":"0.1 m"})";
