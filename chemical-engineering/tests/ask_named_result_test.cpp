@@ -166,6 +166,9 @@ TEST(NamedResult, AQualifierTheCapabilitysNameGivesGoesWithoutSaying) {
          R"({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","P":"1 atm"})"},
         {"McCabe-Thiele: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, q = 1, R = 2. Stages?",
          "chemeng_mccabe_thiele_stages", "N", R"({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})"},
+        // The count of the meaning's own plural noun, as the bare noun.
+        {"McCabe-Thiele: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, q = 1, R = 2. Number of stages?",
+         "chemeng_mccabe_thiele_stages", "N", R"({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})"},
         {"Second-order batch, k = 0.5 L/(mol min), CA0 = 2 mol/L, X = 0.8. How long?",
          "chemeng_batch_time_second_order", "t", R"j({"k":"0.5 L/(mol*min)","CA0":"2 mol/L","X":0.8})j"},
         // The American spelling of the result's British meaning.
@@ -189,6 +192,15 @@ TEST(NamedResult, AQualifierTheCapabilitysNameGivesGoesWithoutSaying) {
          R"({"T":"272.039 K","Tc":"369.83 K","Pc":"42.48 bar","Zc":0.2763})"},
         // One stage, not the number of stages.
         {"McCabe-Thiele: alpha = 2.5, zF = 0.5, xD = 0.95, q = 1, xB = 0.05, R = 2. Which stage is the feed stage?",
+         "chemeng_mccabe_thiele_stages", "the result is the 'theoretical' one, which the question does not say",
+         R"({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})"},
+        // The number of one stage, and a count of stages that are not the
+        // theoretical ones.
+        {"McCabe-Thiele: alpha = 2.5, zF = 0.5, xD = 0.95, q = 1, xB = 0.05, R = 2. What is the number of the feed "
+         "stage?",
+         "chemeng_mccabe_thiele_stages", "the result is the 'theoretical' one, which the question does not say",
+         R"({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})"},
+        {"McCabe-Thiele: alpha = 2.5, zF = 0.5, xD = 0.95, q = 1, xB = 0.05, R = 2. Number of actual stages?",
          "chemeng_mccabe_thiele_stages", "the result is the 'theoretical' one, which the question does not say",
          R"({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})"},
         // The question's own "phase" against the result's "amplitude".

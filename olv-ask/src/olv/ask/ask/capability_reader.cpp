@@ -5530,6 +5530,21 @@ private:
         return false;
     }
 
+    // "Number of stages?": the count of the plural noun a result's meaning
+    // ends in, written as the meaning writes it and with nothing after it,
+    // asks for that result as the bare noun does ("Stages?"); "the number of
+    // the feed stage" names one stage, not a count.
+    bool asks_number_of(const std::string& noun) const {
+        const auto [start, end] = question_span(asked_tokens_);
+        for (std::size_t i = start; i + 2 < end; ++i) {
+            if (asked_tokens_[i].lower != "number" || asked_tokens_[i + 1].lower != "of" ||
+                asked_tokens_[i + 2].lower != noun)
+                continue;
+            return i + 3 == end || asked_tokens_[i + 3].kind == TokenKind::Punct;
+        }
+        return false;
+    }
+
     // Whether the basis a kind word of the result names ("molar" flux) goes
     // without saying: the result's unit carries that basis, every input of
     // the capability that names a basis names the same one (mole fractions
@@ -5585,7 +5600,9 @@ private:
         // The noun asked in the number the meaning writes it: "which stage"
         // asks for one of the "theoretical stages", not their number.
         const std::vector<std::string> asked = asked_words(asked_tokens_, asked_tokens_.size());
-        if (std::find(asked.begin(), asked.end(), head.back()) == asked.end()) return false;
+        if (std::find(asked.begin(), asked.end(), head.back()) == asked.end() &&
+            !(output.kind == "number" && asks_number_of(head.back())))
+            return false;
         const std::vector<std::string> words = target_words(asked);
         if (!std::all_of(words.begin(), words.end(), [&](const std::string& w) { return own.contains(w); }))
             return false;
