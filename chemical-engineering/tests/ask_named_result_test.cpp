@@ -166,6 +166,9 @@ TEST(NamedResult, AQualifierTheCapabilitysNameGivesGoesWithoutSaying) {
          R"({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","P":"1 atm"})"},
         {"McCabe-Thiele: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, q = 1, R = 2. Stages?",
          "chemeng_mccabe_thiele_stages", "N", R"({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})"},
+        // The count of the meaning's own plural noun, as the bare noun.
+        {"McCabe-Thiele: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, q = 1, R = 2. Number of stages?",
+         "chemeng_mccabe_thiele_stages", "N", R"({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})"},
         {"Second-order batch, k = 0.5 L/(mol min), CA0 = 2 mol/L, X = 0.8. How long?",
          "chemeng_batch_time_second_order", "t", R"j({"k":"0.5 L/(mol*min)","CA0":"2 mol/L","X":0.8})j"},
         // The American spelling of the result's British meaning.
@@ -189,6 +192,15 @@ TEST(NamedResult, AQualifierTheCapabilitysNameGivesGoesWithoutSaying) {
          R"({"T":"272.039 K","Tc":"369.83 K","Pc":"42.48 bar","Zc":0.2763})"},
         // One stage, not the number of stages.
         {"McCabe-Thiele: alpha = 2.5, zF = 0.5, xD = 0.95, q = 1, xB = 0.05, R = 2. Which stage is the feed stage?",
+         "chemeng_mccabe_thiele_stages", "the result is the 'theoretical' one, which the question does not say",
+         R"({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})"},
+        // The number of one stage, and a count of stages that are not the
+        // theoretical ones.
+        {"McCabe-Thiele: alpha = 2.5, zF = 0.5, xD = 0.95, q = 1, xB = 0.05, R = 2. What is the number of the feed "
+         "stage?",
+         "chemeng_mccabe_thiele_stages", "the result is the 'theoretical' one, which the question does not say",
+         R"({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})"},
+        {"McCabe-Thiele: alpha = 2.5, zF = 0.5, xD = 0.95, q = 1, xB = 0.05, R = 2. Number of actual stages?",
          "chemeng_mccabe_thiele_stages", "the result is the 'theoretical' one, which the question does not say",
          R"({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})"},
         // The question's own "phase" against the result's "amplitude".
@@ -277,6 +289,39 @@ TEST(NamedResult, AQualifierNoOtherResultNeedsGoesWithoutSaying) {
          "the question asks the volume fed, an amount moved, not the result V, the liquid volume at time t",
          R"j({"V0":"2 m^3","q_in":"0.002 m^3/s","q_out":"0.001 m^3/s","C_in":"1000 mol/m^3","C0":"0 mol/m^3",)j"
          R"j("t":"1000 s"})j"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
+// A flux asked with no basis is the molar one where the result's unit is
+// molar and every composition the capability takes is a mole fraction: a
+// mass flux would need a molar mass, which nothing gives. A basis the
+// question names, or a unit of mass it asks in, keeps the doubt.
+TEST(NamedResult, TheMolarBasisOfAFluxGoesWithoutSayingOnMoleFractions) {
+    const char* film = R"({"D":"2.3e-5 m^2/s","P":"1 atm","T":"25 degC","L":"10 cm","yA1":0.2,"yA2":0.05})";
+    const char* stagnant = R"({"D":"0.26 cm^2/s","P":"101.325 kPa","T":"298.15 K","L":"0.1 m","yA1":0.0313,"yA2":0.0})";
+    const Answered answered[] = {
+        {"Equimolar counterdiffusion: D = 2.3e-5 m2/s, P = 1 atm, T = 25 degC, L = 10 cm, yA1 = 0.2, yA2 = 0.05. "
+         "What is the flux of B?",
+         "chemeng_equimolar_counterdiffusion", "NB", film},
+        {"Equimolar counterdiffusion: D = 2.3e-5 m2/s, P = 1 atm, T = 25 degC, L = 10 cm, yA1 = 0.2, yA2 = 0.05. "
+         "Flux of A in mol/(m2 s)?",
+         "chemeng_equimolar_counterdiffusion", "NA", film},
+        {"Diffusion of A through stagnant B: D = 0.26 cm2/s, P = 101.325 kPa, T = 298.15 K, L = 0.1 m, "
+         "yA1 = 0.0313, yA2 = 0. Flux of A?",
+         "chemeng_stefan_diffusion_flux", "NA", stagnant},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Equimolar counterdiffusion: D = 2.3e-5 m2/s, P = 1 atm, T = 25 degC, L = 10 cm, yA1 = 0.2, yA2 = 0.05. "
+         "Mass flux of A?",
+         "chemeng_equimolar_counterdiffusion", "the result is the 'molar' one, which the question does not say", film},
+        {"Equimolar counterdiffusion: D = 2.3e-5 m2/s, P = 1 atm, T = 25 degC, L = 10 cm, yA1 = 0.2, yA2 = 0.05. "
+         "Flux of A in kg/(m2 s)?",
+         "chemeng_equimolar_counterdiffusion", "the result is the 'molar' one, which the question does not say", film},
+        {"Diffusion of A through stagnant B: D = 0.26 cm2/s, P = 101.325 kPa, T = 298.15 K, L = 0.1 m, "
+         "yA1 = 0.0313, yA2 = 0. Flux of A by weight?",
+         "chemeng_stefan_diffusion_flux", "the result is the 'molar' one, which the question does not say", stagnant},
     };
     for (const NearMiss& q : refused) expect_refused(q);
 }

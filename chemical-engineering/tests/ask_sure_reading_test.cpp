@@ -367,6 +367,32 @@ TEST(SureReading, ANoThatRestatesAZeroIsRead) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "Not counting the reboiler" counts out of the asked result the part its
+// meaning already leaves out (the trays, the reboiler excluded). A column
+// without a reboiler, or a part the result does not leave out, turns the
+// meaning.
+TEST(SureReading, ANegationThatRestatesWhatTheResultLeavesOutIsRead) {
+    const char* fenske = R"({"alpha":2.5,"xD":0.95,"xB":0.05})";
+    const Answered answered[] = {
+        {"Fenske: alpha = 2.5, xD = 0.95, xB = 0.05. Minimum number of stages, not counting the reboiler?",
+         "chemeng_fenske_minimum_stages", "Nmin_trays", fenske},
+        {"Fenske: alpha = 2.5, xD = 0.95, xB = 0.05. Minimum number of stages, the reboiler not counted?",
+         "chemeng_fenske_minimum_stages", "Nmin_trays", fenske},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Fenske: alpha = 2.5, xD = 0.95, xB = 0.05. Minimum number of stages, not counting the condenser?",
+         "chemeng_fenske_minimum_stages", "the word 'not' changes the meaning"},
+        {"Fenske: alpha = 2.4, xD = 0.98, xB = 0.02, with a total condenser and no reboiler. Nmin?",
+         "chemeng_fenske_minimum_stages", "the word 'no' changes the meaning"},
+        // A second negation that counts nothing out.
+        {"Fenske: alpha = 2.5, xD = 0.95, xB = 0.05. Minimum number of stages, not counting the reboiler, at a "
+         "reflux ratio that is not total?",
+         "chemeng_fenske_minimum_stages", "the word 'not' changes the meaning"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // The unit after a value or a list is read, or it is a doubt: never skipped,
 // never taken from a symbol. Units as engineers write them, with spaced
 // factors or a middle dot, are read.

@@ -3,6 +3,7 @@
 // candidates, and the readings are chosen among.
 #include "olv/ask/ask/reader.hpp"
 
+#include "olv/runtime/py/str_methods.hpp"
 #include "olv/runtime/py/unicode.hpp"
 #include "olv/runtime/strings.hpp"
 
@@ -267,10 +268,53 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
         }
         return said;
     };
+    // "Minimum number of stages, not counting the reboiler": a negation that
+    // counts a part out of the chosen result, whose meaning already leaves
+    // that part out ("the reboiler excluded"), says nothing new. The part is
+    // the word the counting names: after "not counting" or "excluding",
+    // before "not counted".
+    const auto restates_exclusion = [&](const Reading& reading) {
+        const pack::Procedure* procedure = pack::find(package.procedures, reading.capability);
+        if (!procedure || !reading.target) return false;
+        const auto output = std::find_if(procedure->outputs.begin(), procedure->outputs.end(),
+                                         [&](const pack::OutputSpec& o) { return o.symbol == *reading.target; });
+        if (output == procedure->outputs.end()) return false;
+        // The part the meaning leaves out is the word just before "excluded".
+        const std::string meaning = py::lower_text(output->meaning);
+        const auto in_meaning = [&](const QuestionToken& token) {
+            return token.kind == TokenKind::Word && meaning.find(" " + token.lower + " excluded") != std::string::npos;
+        };
+        const auto word_after = [&](std::size_t k) {
+            while (k < tokens.size() && tokens[k].kind == TokenKind::Word && is_stop_word(tokens[k].lower)) ++k;
+            return k;
+        };
+        bool said = false;
+        for (std::size_t k = 0; k < tokens.size(); ++k) {
+            if (tokens[k].kind != TokenKind::Word) continue;
+            const std::string& w = tokens[k].lower;
+            if (std::find(negation_words.begin(), negation_words.end(), w) == negation_words.end()) {
+                // A negation inside a word is read as before.
+                if (w.find('\'') != std::string::npos) return false;
+                for (std::string_view piece : split(w, '-'))
+                    if (std::find(negation_words.begin(), negation_words.end(), piece) != negation_words.end())
+                        return false;
+                continue;
+            }
+            const std::string next = k + 1 < tokens.size() ? tokens[k + 1].lower : std::string();
+            std::optional<std::size_t> part;
+            if (w == "excluding") part = word_after(k + 1);
+            else if ((w == "not" || w == "without") && (next == "counting" || next == "including"))
+                part = word_after(k + 2);
+            else if (w == "not" && (next == "counted" || next == "included") && k >= 1) part = k - 1;
+            if (!part || *part >= tokens.size() || !in_meaning(tokens[*part])) return false;
+            said = true;
+        }
+        return said;
+    };
     for (const std::string& piece : word_pieces(tokens)) {
         if (std::find(negation_words.begin(), negation_words.end(), piece) == negation_words.end()) continue;
         for (Reading& reading : readings)
-            if (!restates_zero(reading))
+            if (!restates_zero(reading) && !restates_exclusion(reading))
                 reading.doubt.push_back("the word '" + piece + "' changes the meaning in a way this reader does not read");
         break;
     }

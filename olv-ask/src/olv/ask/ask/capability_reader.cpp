@@ -5642,6 +5642,48 @@ private:
         return false;
     }
 
+    // "Number of stages?": the count of the plural noun a result's meaning
+    // ends in, written as the meaning writes it and with nothing after it,
+    // asks for that result as the bare noun does ("Stages?"); "the number of
+    // the feed stage" names one stage, not a count.
+    bool asks_number_of(const std::string& noun) const {
+        const auto [start, end] = question_span(asked_tokens_);
+        for (std::size_t i = start; i + 2 < end; ++i) {
+            if (asked_tokens_[i].lower != "number" || asked_tokens_[i + 1].lower != "of" ||
+                asked_tokens_[i + 2].lower != noun)
+                continue;
+            return i + 3 == end || asked_tokens_[i + 3].kind == TokenKind::Punct;
+        }
+        return false;
+    }
+
+    // Whether the basis a kind word of the result names ("molar" flux) goes
+    // without saying: the result's unit carries that basis, every input of
+    // the capability that names a basis names the same one (mole fractions
+    // give a molar flux; a mass flux would need a molar mass, which no input
+    // takes), and the question names no other basis nor asks in a unit of
+    // another kind ("in mol/(m^2 s)" says the basis itself).
+    bool basis_goes_without_saying(const pack::OutputSpec& output, const std::string& qualifier) const {
+        const auto basis = [](const std::string& word) -> std::string {
+            if (word == "mole" || word == "molar") return "mole";
+            if (word == "weight") return "mass";
+            return word;
+        };
+        const std::string own = basis(qualifier);
+        if (own != "mole" || output.kind.find("molar") == std::string::npos) return false;
+        if (asked_unit_ && !(asked_unit_->second.unit.dim == output_dim(output))) return false;
+        bool named = false;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            for (const std::string& word : word_set(input.meaning)) {
+                if (!is_kind_word(word)) continue;
+                if (basis(word) != own) return false;
+                named = true;
+            }
+        if (!named) return false;
+        return std::none_of(question_set_.begin(), question_set_.end(),
+                            [&](const std::string& word) { return is_kind_word(word) && basis(word) != own; });
+    }
+
     // Whether a qualifier of the target's meaning that the question leaves
     // out goes without saying: the question asks the target's noun with no
     // word beside it that is not the result's or the capability's own, no
@@ -5656,7 +5698,8 @@ private:
         // a kind too: a bare "liquid molar volume" could be at any pressure.
         static constexpr std::array<std::string_view, 4> states = {"saturated", "subcooled", "superheated",
                                                                    "compressed"};
-        if (is_kind_word(qualifier) || std::find(states.begin(), states.end(), qualifier) != states.end())
+        if ((is_kind_word(qualifier) && !basis_goes_without_saying(output, qualifier)) ||
+            std::find(states.begin(), states.end(), qualifier) != states.end())
             return false;
         const std::vector<std::string> head = meaning_head_words(output.meaning);
         if (head.empty()) return false;
@@ -5669,7 +5712,9 @@ private:
         // The noun asked in the number the meaning writes it: "which stage"
         // asks for one of the "theoretical stages", not their number.
         const std::vector<std::string> asked = asked_words(asked_tokens_, asked_tokens_.size());
-        if (std::find(asked.begin(), asked.end(), head.back()) == asked.end()) return false;
+        if (std::find(asked.begin(), asked.end(), head.back()) == asked.end() &&
+            !(output.kind == "number" && asks_number_of(head.back())))
+            return false;
         const std::vector<std::string> words = target_words(asked);
         if (!std::all_of(words.begin(), words.end(), [&](const std::string& w) { return own.contains(w); }))
             return false;
