@@ -428,7 +428,8 @@ private:
             for (std::string_view piece : split(token.lower, '-'))
                 if (!piece.empty()) initials.push_back(std::string(piece.substr(0, 1)));
         }
-        if (acronym.size() < 2) return false;
+        // Two letters match the initials of too many word pairs ("CO", "conversion of").
+        if (acronym.size() < 3) return false;
         for (std::size_t start = 0; start + acronym.size() <= initials.size(); ++start) {
             std::size_t n = 0;
             while (n < acronym.size() && initials[start + n].size() == 1 && initials[start + n][0] == acronym[n]) ++n;
