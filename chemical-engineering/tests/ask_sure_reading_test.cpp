@@ -1080,6 +1080,10 @@ TEST(SureReading, TheWordsOfTheAskingAreNotQuantities) {
          "could not be placed", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j"},
         {"First-order CSTR with v0 = 0.01 m^3/s and k = 0.001 1/s. What reactor volume gives a yield of 90 %?", cstr,
          "could not be placed", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j"},
+        // Asked beside the symbol of an input the result is still in doubt,
+        // but the value after "gives" is the input's and the form keeps it.
+        {"What CSTR volume gives X = 0.9 for first-order k = 0.001 1/s at v0 = 0.01 m3/s?", cstr,
+         "the asked quantity is the input X", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

@@ -4115,7 +4115,9 @@ private:
         // the words that could name the input.
         for (std::size_t k = position, counted = 0; k-- > 0 && counted < 2; ++counted) {
             const QuestionToken& token = tokens_[k];
-            if (token.kind != TokenKind::Word || unit_text_[k] || is_stop_word(token.lower) || token.lower == "and")
+            // A stop word in any of its forms ends them ("gives X = 0.6").
+            if (token.kind != TokenKind::Word || unit_text_[k] || is_stop_word(token.lower) || token.lower == "and" ||
+                is_stop_word(normalize_word(token.lower)))
                 break;
             const std::string w = normalize_word(strings::without(token.lower, '\''));
             if (is_list_word(w)) break;
