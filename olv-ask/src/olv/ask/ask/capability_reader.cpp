@@ -425,8 +425,8 @@ private:
                 initials.emplace_back();
                 continue;
             }
-            for (std::string_view piece : split(token.lower, '-'))
-                if (!piece.empty()) initials.push_back(std::string(piece.substr(0, 1)));
+            for (std::string_view segment : split(token.lower, '-'))
+                if (!segment.empty()) initials.push_back(std::string(segment.substr(0, 1)));
         }
         // Two letters match the initials of too many word pairs ("CO", "conversion of").
         if (acronym.size() < 3) return false;
@@ -963,8 +963,8 @@ private:
         if (py::lower_text(input.meaning).find("divided by") == std::string::npos) return std::nullopt;
         const WordSet own = input_label_words(input);
         WordSet others;
-        for (const pack::InputSpec& spec : procedure_.inputs)
-            if (spec.symbol != input.symbol) insert_words(others, spec.meaning);
+        for (const pack::InputSpec& other : procedure_.inputs)
+            if (other.symbol != input.symbol) insert_words(others, other.meaning);
         bool divisor = false;
         for (std::size_t k = phrase_start(i); k < i; ++k) {
             const std::string& w = tokens_[k].lower;
