@@ -1044,6 +1044,95 @@ TEST(SureReading, AnAbbreviationWrittenOutNamesTheCapability) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// An acronym made of the initials of words the capability's name writes in
+// a row ("PFR" for "Plug-flow reactor", "EOS" for "equation of state") is
+// that name shortened; an acronym of another name ("CSTR") still is not.
+TEST(SureReading, AnAcronymOfTheNameNamesTheCapability) {
+    constexpr const char* recycle = "chemeng_recycle_reactor_first_order";
+    constexpr const char* recycle_inputs = R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s","R":2.0})j";
+    const Answered answered[] = {
+        {"PFR with recycle: fresh feed v0 = 0.01 m^3/s, V = 20 m^3, k = 0.001 1/s, recycle ratio R = 2. Overall "
+         "conversion?",
+         recycle, "X", recycle_inputs},
+        {"Peng-Robinson EOS, Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K and P = 10 bar: fugacity "
+         "coefficient on the liquid root?",
+         "chemeng_peng_robinson", "phi_liquid",
+         R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K","P":"10 bar"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"CSTR with recycle: fresh feed v0 = 0.01 m^3/s, V = 20 m^3, k = 0.001 1/s, recycle ratio R = 2. Overall "
+         "conversion?",
+         recycle, "the question asks about 'cstr'", recycle_inputs},
+        {"PFR with recycle: fresh feed v0 = 0.01 m^3/s, V = 20 m^3, k = 0.001 1/s, recycle ratio R = 2. Overall "
+         "conversion in the CSTR?",
+         recycle, "'cstr'", recycle_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "What volume is needed?" asks for the volume: the need is said of the
+// words that name the asked result. Said of a symbol, which may be an input
+// of the sibling capability, or of no asked words at all, it is still read
+// as a word the capability does not know; a verb that merely ends the
+// asked words ("gives 90 % conversion") leaves the value to the words after it.
+TEST(SureReading, TheWordsOfTheAskingAreNotQuantities) {
+    constexpr const char* cstr = "chemeng_cstr_volume_first_order";
+    constexpr const char* cstr_inputs = R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j";
+    const Answered answered[] = {
+        {"First-order CSTR with v0 = 0.01 m^3/s, k = 0.001 1/s and X = 0.9. What reactor volume is needed?", cstr,
+         "V", cstr_inputs},
+        {"First-order CSTR with v0 = 0.01 m^3/s and k = 0.001 1/s. What volume is needed for 90 % conversion?", cstr,
+         "V", cstr_inputs},
+        {"First-order CSTR with v0 = 0.01 m^3/s, k = 0.001 1/s and X = 0.9. What reactor volume is required?", cstr,
+         "V", cstr_inputs},
+        {"First-order CSTR with v0 = 0.01 m^3/s and k = 0.001 1/s. What reactor volume gives 90 % conversion?", cstr,
+         "V", cstr_inputs},
+        {"First-order batch reaction with k = 0.15 1/h. What batch time gives 75 % conversion?",
+         "chemeng_batch_time_first_order", "t", R"j({"k":"0.15 1/h","X":0.75})j"},
+        {"A 10 m3 CSTR gets 0.02 m3/s of feed; first-order, k = 0.004 1/s. What's the conversion?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"0.02 m^3/s","V":"10 m^3","k":"0.004 1/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Second-order CSTR: v0 = 0.01 m3/s, k = 1e-5 m3/(mol s), CA0 = 1000 mol/m3 and the conversion is 0.6. What "
+         "volume V is needed?",
+         "chemeng_cstr_volume_second_order", "the question asks about 'needed'"},
+        {"First-order CSTR with v0 = 0.01 m^3/s, k = 0.001 1/s and X = 0.9. The volume needed?", cstr,
+         "the question asks about 'needed'", cstr_inputs},
+        {"First-order CSTR with v0 = 0.01 m^3/s, k = 0.001 1/s and X = 0.9. What volume is needed for cooling?", cstr,
+         "the question asks about 'cooling'", cstr_inputs},
+        {"First-order CSTR with v0 = 0.01 m^3/s and k = 0.001 1/s. What reactor volume gives 90 % selectivity?", cstr,
+         "could not be placed", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j"},
+        {"First-order CSTR with v0 = 0.01 m^3/s and k = 0.001 1/s. What reactor volume gives a yield of 90 %?", cstr,
+         "could not be placed", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j"},
+        // Asked beside the symbol of an input the result is still in doubt,
+        // but the value after "gives" is the input's and the form keeps it.
+        {"What CSTR volume gives X = 0.9 for first-order k = 0.001 1/s at v0 = 0.01 m3/s?", cstr,
+         "the asked quantity is the input X", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// A recycle ratio is the recycled flow over the flow leaving the system; one
+// written over the reactor feed or the fresh feed is another number for the
+// same loop, and its value is left to the person.
+TEST(SureReading, ARatioOverAnotherFlowIsAnotherRatio) {
+    constexpr const char* recycle = "chemeng_recycle_reactor_first_order";
+    constexpr const char* kept = R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j";
+    expect_answered({"Recycle PFR: V = 20 m3, v0 = 0.01 m3/s, k = 0.001 1/s, the recycle ratio (R = 0.5). Find X.",
+                     recycle, "X", R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s","R":0.5})j"});
+    const Refused refused[] = {
+        {"Recycle PFR: V = 20 m3, v0 = 0.01 m3/s, k = 0.001 1/s, the recycle flow over the reactor feed (R = 0.5). "
+         "Find X.",
+         recycle, "the question divides R by the 'reactor'", kept},
+        {"Recycle PFR: V = 20 m3, v0 = 0.01 m3/s, k = 0.001 1/s, the recycle flow divided by the fresh feed (R = "
+         "0.5). Find X.",
+         recycle, "the question divides R by the 'fresh'", kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A capability whose words fit the question better, but which leaves stated
 // values unplaced, reads less of it than one that places every value and
 // gives the same asked result. Where the better-fitting one is named, or no

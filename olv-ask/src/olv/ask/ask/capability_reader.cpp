@@ -399,6 +399,45 @@ private:
 
     bool in_doc(std::string_view word) const { return in_word_sets(index_.docs, *doc_, word); }
 
+    // Whether the word at i follows a form of "be" after the words that name
+    // the asked result, in the clause a question word opens ("What volume is
+    // needed?"): it is said of that result, not a further quantity. After a
+    // symbol ("What volume V is needed?") the symbol, not words, names what
+    // is asked, and a symbol may be an input as well.
+    bool asked_predicate(std::size_t i) const {
+        static constexpr std::array<std::string_view, 4> be = {"is", "are", "be", "was"};
+        if (i < 2 || std::find(be.begin(), be.end(), tokens_[i - 1].lower) == be.end()) return false;
+        const QuestionToken& named = tokens_[i - 2];
+        if (named.kind != TokenKind::Word || is_stop_word(named.lower) ||
+            own_symbols_.contains(normalize_word(named.lower)))
+            return false;
+        const auto [start, end] = question_span(tokens_);
+        return start < i && i < end && tokens_[start].kind == TokenKind::Word && is_question_word(tokens_[start].lower);
+    }
+
+    // "PFR" for a capability named "Plug-flow reactor ...": an acronym whose
+    // letters are the initials of words its name writes in a row is the
+    // name's own short form, however its texts never write the acronym.
+    bool name_initials(std::string_view acronym) const {
+        std::vector<std::string> initials;
+        for (const QuestionToken& token : tokenize(procedure_.name)) {
+            if (token.kind != TokenKind::Word) {
+                initials.emplace_back();
+                continue;
+            }
+            for (std::string_view segment : split(token.lower, '-'))
+                if (!segment.empty()) initials.push_back(std::string(segment.substr(0, 1)));
+        }
+        // Two letters match the initials of too many word pairs ("CO", "conversion of").
+        if (acronym.size() < 3) return false;
+        for (std::size_t start = 0; start + acronym.size() <= initials.size(); ++start) {
+            std::size_t n = 0;
+            while (n < acronym.size() && initials[start + n].size() == 1 && initials[start + n][0] == acronym[n]) ++n;
+            if (n == acronym.size()) return true;
+        }
+        return false;
+    }
+
     // Whether the word at i stands in a phrase of the capability's own
     // assumptions ("Pulse tracer test", "assuming perfect mixing"): the
     // question restates the setting the capability models. One word alone
@@ -915,11 +954,40 @@ private:
         return std::nullopt;
     }
 
+    // "the recycle flow over the reactor feed (R = 0.5)": a ratio whose
+    // words name what it is divided by with a word of another input's
+    // meaning ("feed", "reactor") that its own meaning lacks is the ratio on
+    // another basis.
+    std::optional<std::string> other_ratio_basis(std::size_t i, const pack::InputSpec& input) const {
+        static constexpr std::array<std::string_view, 3> over = {"over", "divided", "to"};
+        if (py::lower_text(input.meaning).find("divided by") == std::string::npos) return std::nullopt;
+        const WordSet own = input_label_words(input);
+        WordSet others;
+        for (const pack::InputSpec& other : procedure_.inputs)
+            if (other.symbol != input.symbol) insert_words(others, other.meaning);
+        bool divisor = false;
+        for (std::size_t k = phrase_start(i); k < i; ++k) {
+            const std::string& w = tokens_[k].lower;
+            if (std::find(over.begin(), over.end(), w) != over.end()) {
+                divisor = true;
+                continue;
+            }
+            const std::string word = normalize_word(w);
+            if (divisor && !is_stop_word(word) && !own.contains(word) && others.contains(word)) return tokens_[k].text;
+        }
+        return std::nullopt;
+    }
+
     // Words right before an assigned symbol that make its value another
     // quantity.
     void description_before(std::size_t symbol_at, const pack::InputSpec& input) {
         const QuestionToken& name = tokens_[symbol_at];
         const std::size_t i = described_from(symbol_at);
+        if (const std::optional<std::string> word = other_ratio_basis(i, input)) {
+            doubt_value(input.symbol, "the question divides " + input.symbol + " by the '" + *word + "', and " +
+                                          input.symbol + " is the " + input.meaning);
+            return;
+        }
         if (const std::optional<std::string> word = place_named_against_index(i, input, symbol_at + 2)) {
             doubt_value(input.symbol,
                         "the question says '" + *word + "' of " + input.symbol + ", which is the " + input.meaning +
@@ -4064,7 +4132,9 @@ private:
         // the words that could name the input.
         for (std::size_t k = position, counted = 0; k-- > 0 && counted < 2; ++counted) {
             const QuestionToken& token = tokens_[k];
-            if (token.kind != TokenKind::Word || unit_text_[k] || is_stop_word(token.lower) || token.lower == "and")
+            // A stop word in any of its forms ends them ("gives X = 0.6").
+            if (token.kind != TokenKind::Word || unit_text_[k] || is_stop_word(token.lower) || token.lower == "and" ||
+                is_stop_word(normalize_word(token.lower)))
                 break;
             const std::string w = normalize_word(strings::without(token.lower, '\''));
             if (is_list_word(w)) break;
@@ -4225,8 +4295,11 @@ private:
                     break;
                 continue;
             }
-            // A stop word ends the label ("for 95%", "after 5 yr").
-            if (token.lower == "and" || unit_text_[k] || is_stop_word(token.lower)) break;
+            // A stop word ends the label ("for 95%", "after 5 yr"), in any of
+            // its forms ("gives 90 % conversion").
+            if (token.lower == "and" || unit_text_[k] || is_stop_word(token.lower) ||
+                is_stop_word(normalize_word(token.lower)))
+                break;
             ++counted;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
@@ -8595,7 +8668,7 @@ private:
             if (token.kind != TokenKind::Word || !is_acronym(token.text) || !has_letter(token.text)) continue;
             const std::string w = normalize_word(token.lower);
             if (own_symbols_.contains(w)) continue;
-            if (index_.term_weights.contains(w) && !in_doc(w)) return found(w);
+            if (index_.term_weights.contains(w) && !in_doc(w) && !name_initials(w)) return found(w);
         }
         const auto [start, end] = question_span(tokens_);
         for (std::size_t i = start; i < end && i < tokens_.size(); ++i) {
@@ -8621,6 +8694,10 @@ private:
                     if (names_target_symbol(w)) continue;
                     // "How long until it boils?": the bound of the asked time.
                     if ((w == "until" || w == "till") && asks_how_long(tokens_)) continue;
+                    if (acronym && name_initials(w)) continue;
+                    // "What volume is needed?": the need is the asking itself,
+                    // said of the asked result after its verb.
+                    if ((w == "needed" || w == "required") && asked_predicate(i)) continue;
                     if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);
                     if (distinctive(w) && !in_doc(w)) return found(w);
                 }
@@ -8956,6 +9033,7 @@ private:
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (is_stop_word(w) || unicode::length(w) < 3 || own_symbols_.contains(w)) continue;
                 if (!distinctive(w) || in_doc(w)) continue;
+                if (is_acronym(token.text) && name_initials(w)) continue;
                 // A word of at most two names names a method or a kind of
                 // its own ("Peng-Robinson", "hyperbolic"); a word of more
                 // names is the field's common stock ("reaction").
