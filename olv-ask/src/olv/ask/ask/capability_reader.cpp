@@ -237,6 +237,9 @@ public:
         // Before the assignments, which would take "tau1 = 5 min" for a
         // value of a quantity of its own.
         numbered_ = numbered_items();
+        // Before the assignments, which would take "cp = 29" of "cp = 29 +
+        // 0.002 T" for a value of its own.
+        polynomial_coefficients();
         if (tokens_.size() > 2) explicit_assignments();
         values_changed_by_words();
         values_withdrawn_by_corrections();
@@ -245,6 +248,7 @@ public:
         place_numbers();
         counts_in_words();
         values_named_by_leftovers();
+        end_of_asked_time_left_over();
         reference_states_under_asked_symbol();
         values_doubted_by_marks();
         check_mistyped_prefixes();
@@ -1481,6 +1485,32 @@ private:
                 doubt_value(input->symbol,
                             "the question gives " + tokens_[at - 2].text + " = " + placed_text + " and " + left_text +
                                 why + "; " + input->symbol + " is the " + input->meaning);
+            }
+        }
+    }
+
+    // "T = 20 °C, ... How long until 80 °C?": a value in the asked time's
+    // own clause is the end the time runs to. Left without a place, it may
+    // be the value that an input of its kind took under a symbol written in
+    // another sense (the batch "at T = 20 °C" at the start), so every value
+    // of that kind is a guess and the form leaves them to the person.
+    void end_of_asked_time_left_over() {
+        if (!asks_how_long(asked_tokens_)) return;
+        const auto [start, end] = question_span(asked_tokens_);
+        for (const Leftover& left : leftovers_) {
+            if (left.position < start || left.position >= end || tokens_[left.position].kind != TokenKind::Number)
+                continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, left.position);
+            if (!unit || is_dimensionless(unit->unit.dim)) continue;
+            for (const PlacedValue& placed : placed_) {
+                if (unsure_.contains(placed.symbol)) continue;
+                const pack::InputSpec* input = input_of(placed.symbol);
+                if (!input) continue;
+                const std::optional<units::Dim> dim = kind_dim(*input);
+                if (!dim || !dims_equal(*dim, unit->unit.dim)) continue;
+                doubt_value(placed.symbol, "the question gives " + tokens_[left.position].text + " " + unit->text +
+                                               " where the asked time ends, which may be the value of " +
+                                               placed.symbol);
             }
         }
     }
@@ -4949,6 +4979,115 @@ private:
             if (written.size() == 1)
                 values_.insert_or_assign(input.symbol, engine::InputValue{engine::InputValue::Str{written.front()}});
             else if (written.size() > 1) doubt("several values of " + input.symbol + " are written");
+        }
+    }
+
+    // The inputs that are the coefficients of one polynomial in T, in the
+    // order of their powers: their meanings read "cp coefficient a, J/(mol
+    // K)", "cp coefficient b, J/(mol K^2)", ..., each a power of K further.
+    // The name the polynomial is written under ("cp"), else nothing.
+    std::optional<std::string> polynomial_inputs(std::vector<const pack::InputSpec*>& terms) const {
+        std::string name;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const Tokens meaning = tokenize(input.meaning);
+            if (meaning.size() < 3 || meaning[1].lower != "coefficient" || meaning[2].text != input.symbol) continue;
+            if (!name.empty() && meaning[0].lower != name) return std::nullopt;
+            name = meaning[0].lower;
+            const std::string power = terms.empty() ? " K)" : " K^" + std::to_string(terms.size() + 1) + ")";
+            if (input.meaning.find(power) == std::string::npos) return std::nullopt;
+            terms.push_back(&input);
+        }
+        if (terms.size() < 2) return std::nullopt;
+        return name;
+    }
+
+    // The power of T written at `k` ("T", "T^2", "T²", "T³"), with the
+    // tokens it takes; nothing where no power of T stands there.
+    std::optional<std::pair<std::size_t, std::size_t>> power_of_t(std::size_t k) const {
+        if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Word) return std::nullopt;
+        const std::string& text = tokens_[k].text;
+        if (text == "T\u00B2") return std::pair<std::size_t, std::size_t>{2, 1};
+        if (text == "T\u00B3") return std::pair<std::size_t, std::size_t>{3, 1};
+        if (text != "T") return std::nullopt;
+        if (k + 2 < tokens_.size() && tokens_[k + 1].text == "^" && !tokens_[k + 1].space_before &&
+            tokens_[k + 2].kind == TokenKind::Number && !tokens_[k + 2].space_before &&
+            (tokens_[k + 2].text == "2" || tokens_[k + 2].text == "3"))
+            return std::pair<std::size_t, std::size_t>{tokens_[k + 2].text == "2" ? 2 : 3, 3};
+        return std::pair<std::size_t, std::size_t>{1, 1};
+    }
+
+    // "cp = 29 + 0.002 T - 1e-6 T^2 J/(mol K)": a heat capacity written as
+    // its polynomial in T gives the coefficients the capability takes, term
+    // by term, where every power is the next one and the unit after it is
+    // per mole and per kelvin. A polynomial per °C, or one whose T the
+    // question says is in another scale, has other coefficients; any other
+    // term ("1.5e5/T^2") is no polynomial of this form, and the question is
+    // left to the other rules.
+    void polynomial_coefficients() {
+        std::vector<const pack::InputSpec*> terms;
+        const std::optional<std::string> name = polynomial_inputs(terms);
+        if (!name) return;
+        for (std::size_t i = 0; i + 2 < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Word || tokens_[i].lower != *name || tokens_[i + 1].text != "=" ||
+                tokens_[i + 2].kind != TokenKind::Number)
+                continue;
+            std::vector<std::pair<const pack::InputSpec*, double>> read{{terms[0], tokens_[i + 2].number}};
+            std::size_t k = i + 3;
+            while (read.size() < terms.size() && k + 1 < tokens_.size() &&
+                   (tokens_[k].text == "+" || tokens_[k].text == "-") && tokens_[k + 1].kind == TokenKind::Number) {
+                std::size_t at = k + 2;
+                if (at < tokens_.size() && !tokens_[at].space_before &&
+                    (tokens_[at].text == "*" || tokens_[at].text == "\u00B7"))
+                    ++at;
+                const std::optional<std::pair<std::size_t, std::size_t>> power = power_of_t(at);
+                if (!power || power->first != read.size()) break;
+                const double sign = tokens_[k].text == "-" ? -1.0 : 1.0;
+                read.emplace_back(terms[read.size()], sign * tokens_[k + 1].number);
+                k = at + power->second;
+            }
+            if (read.size() < 2) continue;
+            // The unit closes the polynomial: a sign or a term after the
+            // last power read is a term of another form.
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, k - 1);
+            if (!unit) continue;
+            const std::expected<units::Unit, std::string> molar = units::parse_unit("J/(mol*K)");
+            const std::string& written = unit->text;
+            if (!molar || !dims_equal(unit->unit.dim, molar->dim) || !close(unit->unit.factor, molar->factor, 1e-9) ||
+                written.find('K') == std::string::npos || written.find("\u00B0") != std::string::npos ||
+                written.find("deg") != std::string::npos)
+                continue;
+            use_value_tokens(i + 2, k);
+            for (std::size_t m = i; m < k + unit->count && m < tokens_.size(); ++m) used_[m] = true;
+            // "T in °C": the polynomial takes T in another scale.
+            bool other_scale = false;
+            for (std::size_t m = 0; m + 2 < tokens_.size(); ++m)
+                if (tokens_[m].text == "T" && tokens_[m + 1].lower == "in") {
+                    const std::string scale = py::lower_text(tokens_[m + 2].text);
+                    if (scale != "k" && scale != "kelvin") other_scale = true;
+                }
+            for (const auto& [input, value] : read) {
+                // "(a = 29, b = 0.002)": a coefficient written again under
+                // its symbol must be the same, and its assignment places it.
+                bool restated = false, differs = false;
+                for (std::size_t m = 0; m + 2 < tokens_.size(); ++m)
+                    if (tokens_[m].kind == TokenKind::Word && tokens_[m].text == input->symbol &&
+                        tokens_[m + 1].text == "=") {
+                        restated = true;
+                        if (tokens_[m + 2].kind != TokenKind::Number || !close(tokens_[m + 2].number, value, 1e-12))
+                            differs = true;
+                    }
+                if (other_scale) {
+                    doubt_value(input->symbol, "the polynomial of " + *name + " takes T in another scale than kelvin");
+                } else if (restated && !differs) {
+                    continue;
+                } else if (differs) {
+                    doubt_value(input->symbol, "the polynomial of " + *name + " and the value of " + input->symbol +
+                                                   " differ");
+                } else {
+                    values_.insert_or_assign(input->symbol, engine::InputValue::Float{value});
+                }
+            }
+            return;
         }
     }
 
