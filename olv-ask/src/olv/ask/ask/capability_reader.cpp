@@ -3773,6 +3773,7 @@ private:
         PairAssignment assignment = assign_pairs(scores, number_margin);
         sole_leftover(numbers, inputs, scores, assignment);
         sole_of_its_kind(numbers, inputs, assignment);
+        range_ends(numbers, inputs, assignment);
 
         // A number whose own words describe a result rather than its input
         // keeps its doubt and stays off the input: a form filled with it
@@ -4687,6 +4688,79 @@ private:
         assignment.open_rows = std::move(still_open);
     }
 
+    // "heated from 300 K to 500 K": the two ends of a range written with
+    // their units are the initial and the final value, where the capability
+    // has exactly one open input of their kind for each end and no other
+    // value of that kind is left over. Words of the clause that name what
+    // another input of the kind is of ("cooling water from 15 to 25 °C",
+    // where the medium is another input) make the range that one's.
+    void range_ends(const std::vector<FreeNumber>& numbers, const std::vector<const pack::InputSpec*>& inputs,
+                    PairAssignment& assignment) {
+        const auto dim_of = [&](std::size_t r) -> std::optional<units::Dim> {
+            const FreeNumber& number = numbers[r];
+            if (!number.unit || number.percent || number.unreadable || is_dimensionless(number.unit->unit.dim))
+                return std::nullopt;
+            return number.unit->unit.dim;
+        };
+        for (std::size_t a = 0; a < assignment.open_rows.size(); ++a) {
+            const std::size_t first = assignment.open_rows[a];
+            const std::size_t at = numbers[first].position;
+            const std::optional<units::Dim> dim = dim_of(first);
+            if (!dim || at == 0 || tokens_[at - 1].lower != "from") continue;
+            const std::size_t to = at + 1 + numbers[first].trailing;
+            if (to + 1 >= tokens_.size() || tokens_[to].lower != "to") continue;
+            const auto second_it = std::find_if(assignment.open_rows.begin(), assignment.open_rows.end(),
+                                                [&](std::size_t r) { return numbers[r].position == to + 1; });
+            if (second_it == assignment.open_rows.end()) continue;
+            const std::size_t second = *second_it;
+            const std::optional<units::Dim> second_dim = dim_of(second);
+            if (!second_dim || !dims_equal(*second_dim, *dim)) continue;
+            // No third value of the kind may be an end as well.
+            if (std::any_of(assignment.open_rows.begin(), assignment.open_rows.end(), [&](std::size_t r) {
+                    const std::optional<units::Dim> d = dim_of(r);
+                    return r != first && r != second && d && dims_equal(*d, *dim);
+                }))
+                return;
+            const auto of_dim = [&](const pack::InputSpec& input) {
+                const std::optional<units::Dim> d = kind_dim(input);
+                return d && dims_equal(*d, *dim);
+            };
+            std::optional<std::size_t> start, end;
+            bool others_open = false;
+            for (std::size_t c : assignment.open_columns) {
+                if (!of_dim(*inputs[c])) continue;
+                const WordSet words = content_word_set(inputs[c]->meaning);
+                const bool starts = words.contains("initial");
+                const bool ends = words.contains("final") || words.contains("reach");
+                if (starts && !ends && !start) start = c;
+                else if (ends && !starts && !end) end = c;
+                else others_open = true;
+            }
+            if (!start || !end || others_open) return;
+            // The words before "from" must name no other input of the kind
+            // (the words after the range, "by steam at 120 °C", say what
+            // works on it).
+            WordSet theirs;
+            for (const pack::InputSpec& input : procedure_.inputs)
+                if (of_dim(input) && &input != inputs[*start] && &input != inputs[*end])
+                    for (const std::string& w : content_word_set(input.meaning)) theirs.insert(w);
+            for (const std::string& w : content_word_set(inputs[*start]->meaning)) theirs.erase(w);
+            for (const std::string& w : content_word_set(inputs[*end]->meaning)) theirs.erase(w);
+            // Words before a value weigh 1 or 0.8 in its context, those after
+            // it 1.5 or 0.5.
+            const std::vector<ContextWord>& before = numbers[first].context;
+            if (std::any_of(before.begin(), before.end(), [&](const ContextWord& w) {
+                    return (w.weight == 1.0f || w.weight == 0.8f) && theirs.contains(w.word);
+                }))
+                return;
+            assignment.pairs.emplace_back(first, *start);
+            assignment.pairs.emplace_back(second, *end);
+            std::erase_if(assignment.open_columns, [&](std::size_t c) { return c == *start || c == *end; });
+            std::erase_if(assignment.open_rows, [&](std::size_t r) { return r == first || r == second; });
+            return;
+        }
+    }
+
     // "air (1.2 kg/m3)": a value in brackets after a gas is the gas's, never
     // what an input of a liquid's (a pump's liquid density) takes.
     bool gas_before_bracket_for_liquid(const FreeNumber& number, const pack::InputSpec& input) const {
@@ -5064,6 +5138,7 @@ private:
                 if (tokens_[m].text == "T" && tokens_[m + 1].lower == "in") {
                     const std::string scale = py::lower_text(tokens_[m + 2].text);
                     if (scale != "k" && scale != "kelvin") other_scale = true;
+                    else polynomial_kelvin_at_.insert(m + 1);
                 }
             for (const auto& [input, value] : read) {
                 // "(a = 29, b = 0.002)": a coefficient written again under
@@ -5077,7 +5152,8 @@ private:
                             differs = true;
                     }
                 if (other_scale) {
-                    doubt_value(input->symbol, "the polynomial of " + *name + " takes T in another scale than kelvin");
+                    unsure_.insert(input->symbol);
+                    doubt_once("the polynomial of " + *name + " takes T in another scale than kelvin");
                 } else if (restated && !differs) {
                     continue;
                 } else if (differs) {
@@ -9022,6 +9098,8 @@ private:
         for (std::size_t i = 0; i + 1 < tokens_.size(); ++i) {
             const QuestionToken& token = tokens_[i];
             if (token.kind != TokenKind::Word || unit_text_[i] || assigned_symbol(i)) continue;
+            // "T in K" of a polynomial read in kelvin says what it takes.
+            if (polynomial_kelvin_at_.contains(i)) continue;
             if (token.lower == "in" && i < start && tokens_[i + 1].kind == TokenKind::Word) {
                 // "P in mmHg, T in degC": the units the read choice holds.
                 const std::optional<UnitReading> stated = read_unit_text(tokens_, i);
@@ -9280,6 +9358,8 @@ private:
         std::optional<std::size_t> name;
     };
     std::vector<Leftover> leftovers_;
+    // Where "T in K" says the scale of a heat capacity's polynomial read.
+    std::set<std::size_t> polynomial_kelvin_at_;
     // The result the asked words named before a part the question leaves
     // out made them ask for the same count without it.
     std::optional<std::string> counted_with_part_;
