@@ -113,6 +113,11 @@ TEST(NamedResult, HowLongAsksForTheOneTimeResult) {
         {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC. How long to "
          "reach T = 80 degC?",
          "chemeng_batch_heating_time", "t", heating},
+        // A bare value after "reach" is the end the time runs to, placed by
+        // its words as the temperature to reach.
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC. How long to "
+         "reach 80 degC?",
+         "chemeng_batch_heating_time", "t", heating},
         {"Batch time for a first-order reaction: k = 0.002 1/s, X = 0.95. How long does it take, in minutes?",
          "chemeng_batch_time_first_order", "t", R"({"k":"0.002 1/s","X":0.95})"},
         {"Second-order batch reactor time: k = 0.0001 m3/(mol*s), CA0 = 1000 mol/m3 and X = 80 %. How long must the "
@@ -121,11 +126,6 @@ TEST(NamedResult, HowLongAsksForTheOneTimeResult) {
     };
     for (const Answered& q : answered) expect_answered(q);
     const NearMiss refused[] = {
-        // A bare value after "reach" is the end the time runs to: which
-        // input it is rests on words, not on a symbol.
-        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC. How long to "
-         "reach 80 degC?",
-         "chemeng_batch_heating_time", "the asked 'long' is not a word of this capability", heating},
         // What the time runs until is still read: boiling is no stated end.
         {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC, T = 80 degC. "
          "How long until it boils?",

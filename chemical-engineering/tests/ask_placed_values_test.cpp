@@ -443,4 +443,105 @@ TEST(PlacedValues, AUnitPairNamedInWordsIsTheCoefficientsConvention) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A heat capacity written as its polynomial in T gives the coefficients term
+// by term, where each power is the next one and the unit is per mole and per
+// kelvin. Another unit, a T in another scale, a term of another form or a
+// coefficient written again with another value leaves them off the form.
+TEST(PlacedValues, AHeatCapacityWrittenAsItsPolynomialGivesItsCoefficients) {
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    const Answered answered[] = {
+        {"Sensible heat: n = 10 mol, cp = 29 + 0.002 T J/(mol K), T1 = 300 K, T2 = 500 K. Q?", sensible, "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+        {"Sensible heat: n = 2 mol, cp = 28.9 + 0.4147×10⁻² T + 0.3191×10⁻⁵ T² − 1.965×10⁻⁹ T³ J/(mol·K), "
+         "T1 = 300 K, T2 = 600 K. Q?",
+         sensible, "Q",
+         R"j({"n":"2 mol","a":28.9,"b":0.004147,"c":3.191e-6,"d":-1.965e-9,"T1":"300 K","T2":"600 K"})j"},
+        {"Sensible heat: n = 5 mol, cp = 22.26 + 5.981e-2*T - 3.501e-5 T^2 J/(mol K) (T in K), T1 = 300 K, "
+         "T2 = 800 K. Q?",
+         sensible, "Q",
+         R"j({"n":"5 mol","a":22.26,"b":0.05981,"c":-0.00003501,"T1":"300 K","T2":"800 K"})j"},
+        {"Sensible heat: n = 10 mol, cp = 29 + 0.002 T J/(mol K) (a = 29, b = 0.002), T1 = 300 K, T2 = 500 K. Q?",
+         sensible, "Q", R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const char* stated = R"j({"n":"10 mol","T1":"300 K","T2":"500 K"})j";
+    const Refused refused[] = {
+        {"Sensible heat: n = 10 mol, cp = 29 + 0.002 T J/(mol K) with T in °C, T1 = 300 K, T2 = 500 K. Q?", sensible,
+         "the polynomial of cp takes T in another scale than kelvin", stated},
+        {"Sensible heat: n = 10 mol, cp = 29 + 0.002 T J/(mol °C), T1 = 300 K, T2 = 500 K. Q?", sensible,
+         "it needs: a, b", stated},
+        {"Sensible heat: n = 10 mol, cp = 29 + 0.002 T J/(kg K), T1 = 300 K, T2 = 500 K. Q?", sensible,
+         "it needs: a, b", stated},
+        {"Sensible heat: n = 10 mol, cp = 29 + 0.002 T - 1.5e5/T^2 J/(mol K), T1 = 300 K, T2 = 500 K. Q?", sensible,
+         "it needs: a, b", stated},
+        {"Sensible heat: n = 10 mol, cp = 29 + 0.002 T^2 J/(mol K), T1 = 300 K, T2 = 500 K. Q?", sensible,
+         "it needs: a, b", stated},
+        {"Sensible heat: n = 10 mol, cp = 29 + 0.002 T J/(mol K) (a = 29, b = 0.003), T1 = 300 K, T2 = 500 K. Q?",
+         sensible, "the polynomial of cp and the value of b differ",
+         R"j({"n":"10 mol","a":29.0,"T1":"300 K","T2":"500 K"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "heated from 300 K to 500 K": the ends of a range are the initial and the
+// final value where one open input of their kind is each, and no third
+// value of that kind is left over.
+TEST(PlacedValues, TheEndsOfARangeAreTheInitialAndTheFinalValue) {
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    const Answered answered[] = {
+        {"Sensible heat: n = 10 mol, a = 29, b = 0.002, heated from 300 K to 500 K. Q?", sensible, "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+        {"Sensible heat: n = 10 mol, a = 29, b = 0.002, cooled from 500 K to 300 K. Q?", sensible, "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"500 K","T2":"300 K"})j"},
+        {"Batch heating time: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, heated from 20 °C to "
+         "80 °C. Time?",
+         "chemeng_batch_heating_time", "t",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","T":"80 °C"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Sensible heat: n = 10 mol, a = 29, b = 0.002, from 300 K to 500 K and then to 600 K. Q?", sensible,
+         "it needs: T1, T2", R"j({"n":"10 mol","a":29.0,"b":0.002})j"},
+        // The words before the range say it is the medium's, no end of the
+        // batch's own temperatures.
+        {"Batch heating time: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, steam from 20 °C to "
+         "80 °C. Time?",
+         "chemeng_batch_heating_temperature", "the question gives T_s = 120 °C and 20 °C",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "How long to reach 80 °C?": a value in the clause of the asked time is the
+// end the time runs to, placed by its words as any value. Where it finds no
+// place, it may be the value an input of its kind took under a symbol
+// written in another sense, and the form leaves those inputs empty.
+TEST(PlacedValues, AValueInTheAskedTimeIsTheEndItRunsTo) {
+    constexpr const char* heating_time = "chemeng_batch_heating_time";
+    const Answered answered[] = {
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, steam 120 °C, start 20 °C. How long to "
+         "reach 80 °C?",
+         heating_time, "t",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","T":"80 °C"})j"},
+        {"For 2A -> products with -rA = k CA^2, k = 0.05 L/(mol·min) and CA0 = 2 mol/L, how long does a batch need "
+         "for 75 % conversion?",
+         "chemeng_batch_time_second_order", "t", R"j({"k":"0.05 L/(mol*min)","CA0":"2 mol/L","X":0.75})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Heating: m = 1000 kg at T = 20 °C, cp = 4180 J/(kg K), UA = 2000 W/K, steam at 120 °C. How long until "
+         "80 °C?",
+         heating_time, "the question gives 80 °C where the asked time ends, which may be the value of T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C. How long does it "
+         "take to raise the temperature by 60 °C?",
+         heating_time, "a temperature change of 60 °C",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 } // namespace

@@ -237,6 +237,9 @@ public:
         // Before the assignments, which would take "tau1 = 5 min" for a
         // value of a quantity of its own.
         numbered_ = numbered_items();
+        // Before the assignments, which would take "cp = 29" of "cp = 29 +
+        // 0.002 T" for a value of its own.
+        polynomial_coefficients();
         if (tokens_.size() > 2) explicit_assignments();
         values_changed_by_words();
         values_withdrawn_by_corrections();
@@ -245,6 +248,7 @@ public:
         place_numbers();
         counts_in_words();
         values_named_by_leftovers();
+        end_of_asked_time_left_over();
         reference_states_under_asked_symbol();
         values_doubted_by_marks();
         check_mistyped_prefixes();
@@ -1549,6 +1553,32 @@ private:
                 doubt_value(input->symbol,
                             "the question gives " + tokens_[at - 2].text + " = " + placed_text + " and " + left_text +
                                 why + "; " + input->symbol + " is the " + input->meaning);
+            }
+        }
+    }
+
+    // "T = 20 °C, ... How long until 80 °C?": a value in the asked time's
+    // own clause is the end the time runs to. Left without a place, it may
+    // be the value that an input of its kind took under a symbol written in
+    // another sense (the batch "at T = 20 °C" at the start), so every value
+    // of that kind is a guess and the form leaves them to the person.
+    void end_of_asked_time_left_over() {
+        if (!asks_how_long(asked_tokens_)) return;
+        const auto [start, end] = question_span(asked_tokens_);
+        for (const Leftover& left : leftovers_) {
+            if (left.position < start || left.position >= end || tokens_[left.position].kind != TokenKind::Number)
+                continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, left.position);
+            if (!unit || is_dimensionless(unit->unit.dim)) continue;
+            for (const PlacedValue& placed : placed_) {
+                if (unsure_.contains(placed.symbol)) continue;
+                const pack::InputSpec* input = input_of(placed.symbol);
+                if (!input) continue;
+                const std::optional<units::Dim> dim = kind_dim(*input);
+                if (!dim || !dims_equal(*dim, unit->unit.dim)) continue;
+                doubt_value(placed.symbol, "the question gives " + tokens_[left.position].text + " " + unit->text +
+                                               " where the asked time ends, which may be the value of " +
+                                               placed.symbol);
             }
         }
     }
@@ -3825,6 +3855,7 @@ private:
         sole_leftover(numbers, inputs, scores, assignment);
         size_of_particles(numbers, inputs, assignment);
         sole_of_its_kind(numbers, inputs, assignment);
+        range_ends(numbers, inputs, assignment);
 
         // A number whose own words describe a result rather than its input
         // keeps its doubt and stays off the input: a form filled with it
@@ -4817,6 +4848,79 @@ private:
         return true;
     }
 
+    // "heated from 300 K to 500 K": the two ends of a range written with
+    // their units are the initial and the final value, where the capability
+    // has exactly one open input of their kind for each end and no other
+    // value of that kind is left over. Words of the clause that name what
+    // another input of the kind is of ("cooling water from 15 to 25 °C",
+    // where the medium is another input) make the range that one's.
+    void range_ends(const std::vector<FreeNumber>& numbers, const std::vector<const pack::InputSpec*>& inputs,
+                    PairAssignment& assignment) {
+        const auto dim_of = [&](std::size_t r) -> std::optional<units::Dim> {
+            const FreeNumber& number = numbers[r];
+            if (!number.unit || number.percent || number.unreadable || is_dimensionless(number.unit->unit.dim))
+                return std::nullopt;
+            return number.unit->unit.dim;
+        };
+        for (std::size_t a = 0; a < assignment.open_rows.size(); ++a) {
+            const std::size_t first = assignment.open_rows[a];
+            const std::size_t at = numbers[first].position;
+            const std::optional<units::Dim> dim = dim_of(first);
+            if (!dim || at == 0 || tokens_[at - 1].lower != "from") continue;
+            const std::size_t to = at + 1 + numbers[first].trailing;
+            if (to + 1 >= tokens_.size() || tokens_[to].lower != "to") continue;
+            const auto second_it = std::find_if(assignment.open_rows.begin(), assignment.open_rows.end(),
+                                                [&](std::size_t r) { return numbers[r].position == to + 1; });
+            if (second_it == assignment.open_rows.end()) continue;
+            const std::size_t second = *second_it;
+            const std::optional<units::Dim> second_dim = dim_of(second);
+            if (!second_dim || !dims_equal(*second_dim, *dim)) continue;
+            // No third value of the kind may be an end as well.
+            if (std::any_of(assignment.open_rows.begin(), assignment.open_rows.end(), [&](std::size_t r) {
+                    const std::optional<units::Dim> d = dim_of(r);
+                    return r != first && r != second && d && dims_equal(*d, *dim);
+                }))
+                return;
+            const auto of_dim = [&](const pack::InputSpec& input) {
+                const std::optional<units::Dim> d = kind_dim(input);
+                return d && dims_equal(*d, *dim);
+            };
+            std::optional<std::size_t> start, end;
+            bool others_open = false;
+            for (std::size_t c : assignment.open_columns) {
+                if (!of_dim(*inputs[c])) continue;
+                const WordSet words = content_word_set(inputs[c]->meaning);
+                const bool starts = words.contains("initial");
+                const bool ends = words.contains("final") || words.contains("reach");
+                if (starts && !ends && !start) start = c;
+                else if (ends && !starts && !end) end = c;
+                else others_open = true;
+            }
+            if (!start || !end || others_open) return;
+            // The words before "from" must name no other input of the kind
+            // (the words after the range, "by steam at 120 °C", say what
+            // works on it).
+            WordSet theirs;
+            for (const pack::InputSpec& input : procedure_.inputs)
+                if (of_dim(input) && &input != inputs[*start] && &input != inputs[*end])
+                    for (const std::string& w : content_word_set(input.meaning)) theirs.insert(w);
+            for (const std::string& w : content_word_set(inputs[*start]->meaning)) theirs.erase(w);
+            for (const std::string& w : content_word_set(inputs[*end]->meaning)) theirs.erase(w);
+            // Words before a value weigh 1 or 0.8 in its context, those after
+            // it 1.5 or 0.5.
+            const std::vector<ContextWord>& before = numbers[first].context;
+            if (std::any_of(before.begin(), before.end(), [&](const ContextWord& w) {
+                    return (w.weight == 1.0f || w.weight == 0.8f) && theirs.contains(w.word);
+                }))
+                return;
+            assignment.pairs.emplace_back(first, *start);
+            assignment.pairs.emplace_back(second, *end);
+            std::erase_if(assignment.open_columns, [&](std::size_t c) { return c == *start || c == *end; });
+            std::erase_if(assignment.open_rows, [&](std::size_t r) { return r == first || r == second; });
+            return;
+        }
+    }
+
     // "air (1.2 kg/m3)": a value in brackets after a gas is the gas's, never
     // what an input of a liquid's (a pump's liquid density) takes.
     bool gas_before_bracket_for_liquid(const FreeNumber& number, const pack::InputSpec& input) const {
@@ -5109,6 +5213,117 @@ private:
             if (written.size() == 1)
                 values_.insert_or_assign(input.symbol, engine::InputValue{engine::InputValue::Str{written.front()}});
             else if (written.size() > 1) doubt("several values of " + input.symbol + " are written");
+        }
+    }
+
+    // The inputs that are the coefficients of one polynomial in T, in the
+    // order of their powers: their meanings read "cp coefficient a, J/(mol
+    // K)", "cp coefficient b, J/(mol K^2)", ..., each a power of K further.
+    // The name the polynomial is written under ("cp"), else nothing.
+    std::optional<std::string> polynomial_inputs(std::vector<const pack::InputSpec*>& terms) const {
+        std::string name;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const Tokens meaning = tokenize(input.meaning);
+            if (meaning.size() < 3 || meaning[1].lower != "coefficient" || meaning[2].text != input.symbol) continue;
+            if (!name.empty() && meaning[0].lower != name) return std::nullopt;
+            name = meaning[0].lower;
+            const std::string power = terms.empty() ? " K)" : " K^" + std::to_string(terms.size() + 1) + ")";
+            if (input.meaning.find(power) == std::string::npos) return std::nullopt;
+            terms.push_back(&input);
+        }
+        if (terms.size() < 2) return std::nullopt;
+        return name;
+    }
+
+    // The power of T written at `k` ("T", "T^2", "T²", "T³"), with the
+    // tokens it takes; nothing where no power of T stands there.
+    std::optional<std::pair<std::size_t, std::size_t>> power_of_t(std::size_t k) const {
+        if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Word) return std::nullopt;
+        const std::string& text = tokens_[k].text;
+        if (text == "T\u00B2") return std::pair<std::size_t, std::size_t>{2, 1};
+        if (text == "T\u00B3") return std::pair<std::size_t, std::size_t>{3, 1};
+        if (text != "T") return std::nullopt;
+        if (k + 2 < tokens_.size() && tokens_[k + 1].text == "^" && !tokens_[k + 1].space_before &&
+            tokens_[k + 2].kind == TokenKind::Number && !tokens_[k + 2].space_before &&
+            (tokens_[k + 2].text == "2" || tokens_[k + 2].text == "3"))
+            return std::pair<std::size_t, std::size_t>{tokens_[k + 2].text == "2" ? 2 : 3, 3};
+        return std::pair<std::size_t, std::size_t>{1, 1};
+    }
+
+    // "cp = 29 + 0.002 T - 1e-6 T^2 J/(mol K)": a heat capacity written as
+    // its polynomial in T gives the coefficients the capability takes, term
+    // by term, where every power is the next one and the unit after it is
+    // per mole and per kelvin. A polynomial per °C, or one whose T the
+    // question says is in another scale, has other coefficients; any other
+    // term ("1.5e5/T^2") is no polynomial of this form, and the question is
+    // left to the other rules.
+    void polynomial_coefficients() {
+        std::vector<const pack::InputSpec*> terms;
+        const std::optional<std::string> name = polynomial_inputs(terms);
+        if (!name) return;
+        for (std::size_t i = 0; i + 2 < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Word || tokens_[i].lower != *name || tokens_[i + 1].text != "=" ||
+                tokens_[i + 2].kind != TokenKind::Number)
+                continue;
+            std::vector<std::pair<const pack::InputSpec*, double>> read{{terms[0], tokens_[i + 2].number}};
+            std::size_t k = i + 3;
+            while (read.size() < terms.size() && k + 1 < tokens_.size() &&
+                   (tokens_[k].text == "+" || tokens_[k].text == "-") && tokens_[k + 1].kind == TokenKind::Number) {
+                std::size_t at = k + 2;
+                if (at < tokens_.size() && !tokens_[at].space_before &&
+                    (tokens_[at].text == "*" || tokens_[at].text == "\u00B7"))
+                    ++at;
+                const std::optional<std::pair<std::size_t, std::size_t>> power = power_of_t(at);
+                if (!power || power->first != read.size()) break;
+                const double sign = tokens_[k].text == "-" ? -1.0 : 1.0;
+                read.emplace_back(terms[read.size()], sign * tokens_[k + 1].number);
+                k = at + power->second;
+            }
+            if (read.size() < 2) continue;
+            // The unit closes the polynomial: a sign or a term after the
+            // last power read is a term of another form.
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, k - 1);
+            if (!unit) continue;
+            const std::expected<units::Unit, std::string> molar = units::parse_unit("J/(mol*K)");
+            const std::string& written = unit->text;
+            if (!molar || !dims_equal(unit->unit.dim, molar->dim) || !close(unit->unit.factor, molar->factor, 1e-9) ||
+                written.find('K') == std::string::npos || written.find("\u00B0") != std::string::npos ||
+                written.find("deg") != std::string::npos)
+                continue;
+            use_value_tokens(i + 2, k);
+            for (std::size_t m = i; m < k + unit->count && m < tokens_.size(); ++m) used_[m] = true;
+            // "T in °C": the polynomial takes T in another scale.
+            bool other_scale = false;
+            for (std::size_t m = 0; m + 2 < tokens_.size(); ++m)
+                if (tokens_[m].text == "T" && tokens_[m + 1].lower == "in") {
+                    const std::string scale = py::lower_text(tokens_[m + 2].text);
+                    if (scale != "k" && scale != "kelvin") other_scale = true;
+                    else polynomial_kelvin_at_.insert(m + 1);
+                }
+            for (const auto& [input, value] : read) {
+                // "(a = 29, b = 0.002)": a coefficient written again under
+                // its symbol must be the same, and its assignment places it.
+                bool restated = false, differs = false;
+                for (std::size_t m = 0; m + 2 < tokens_.size(); ++m)
+                    if (tokens_[m].kind == TokenKind::Word && tokens_[m].text == input->symbol &&
+                        tokens_[m + 1].text == "=") {
+                        restated = true;
+                        if (tokens_[m + 2].kind != TokenKind::Number || !close(tokens_[m + 2].number, value, 1e-12))
+                            differs = true;
+                    }
+                if (other_scale) {
+                    unsure_.insert(input->symbol);
+                    doubt_once("the polynomial of " + *name + " takes T in another scale than kelvin");
+                } else if (restated && !differs) {
+                    continue;
+                } else if (differs) {
+                    doubt_value(input->symbol, "the polynomial of " + *name + " and the value of " + input->symbol +
+                                                   " differ");
+                } else {
+                    values_.insert_or_assign(input->symbol, engine::InputValue::Float{value});
+                }
+            }
+            return;
         }
     }
 
@@ -9158,6 +9373,8 @@ private:
         for (std::size_t i = 0; i + 1 < tokens_.size(); ++i) {
             const QuestionToken& token = tokens_[i];
             if (token.kind != TokenKind::Word || unit_text_[i] || assigned_symbol(i)) continue;
+            // "T in K" of a polynomial read in kelvin says what it takes.
+            if (polynomial_kelvin_at_.contains(i)) continue;
             if (token.lower == "in" && i < start && tokens_[i + 1].kind == TokenKind::Word) {
                 // "P in mmHg, T in degC": the units the read choice holds.
                 const std::optional<UnitReading> stated = read_unit_text(tokens_, i);
@@ -9416,6 +9633,8 @@ private:
         std::optional<std::size_t> name;
     };
     std::vector<Leftover> leftovers_;
+    // Where "T in K" says the scale of a heat capacity's polynomial read.
+    std::set<std::size_t> polynomial_kelvin_at_;
     // The result the asked words named before a part the question leaves
     // out made them ask for the same count without it.
     std::optional<std::string> counted_with_part_;

@@ -311,14 +311,9 @@ bool asks_how_long(std::span<const QuestionToken> tokens) {
     const auto [start, end] = question_span(tokens);
     if (start + 1 >= tokens.size() || tokens[start].lower != "how" || tokens[start + 1].lower != "long") return false;
     // "How long to reach 80 °C?": a bare value in the asked clause is the end
-    // the time runs to, and which input that end is rests on words no rule
-    // here reads; only a value written with its symbol ("to T = 80 °C") is
-    // sure. (A unit read as part of a value, "in minutes", holds no digit.)
-    for (std::size_t i = start + 2; i < end && i < tokens.size(); ++i) {
-        const QuestionToken& token = tokens[i];
-        if (token.kind != TokenKind::Number || token.text.find_first_of("0123456789") == std::string::npos) continue;
-        if (tokens[i - 1].text != "=" || tokens[i - 2].kind != TokenKind::Word) return false;
-    }
+    // the time runs to. Which input that end is, the value rules decide as
+    // for any value; one they leave without a place keeps the question
+    // refused, and the reader leaves the inputs of its kind empty.
     if (start + 2 >= end || start + 2 >= tokens.size()) return true;
     const std::string_view next = tokens[start + 2].lower;
     return std::find(time_followers.begin(), time_followers.end(), next) != time_followers.end();
