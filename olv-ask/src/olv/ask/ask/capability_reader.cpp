@@ -4622,8 +4622,13 @@ private:
                 const bool temperature = is_temperature(*dim);
                 if (!temperature && !is_pressure(*dim)) return false;
                 // A pressure alone after "at" may be a gauge reading ("at 1
-                // bar(g)"); joined to the temperature it states the gas's state.
-                if (!(temperature && tokens_[i - 1].lower == "at") && !joined_to_state(i)) return false;
+                // bar(g)"); joined to the temperature it states the gas's state,
+                // and with nothing written onto its unit ("boils at 1 atm") it
+                // is as absolute as the same value named P.
+                const std::size_t after = i + 1 + numbers[r].trailing;
+                const bool unmarked = after >= tokens_.size() || tokens_[after].space_before ||
+                    (tokens_[after].kind == TokenKind::Punct && tokens_[after].text != "(");
+                if (!((temperature || unmarked) && tokens_[i - 1].lower == "at") && !joined_to_state(i)) return false;
                 const pack::InputSpec* open = nullptr;
                 for (const pack::InputSpec& input : procedure_.inputs)
                     if (of_dim(input) && !values_.contains(input.symbol)) {
