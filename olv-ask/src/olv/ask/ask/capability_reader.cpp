@@ -2856,8 +2856,15 @@ private:
                 return;
             }
             // "yA1 = 0.9687 (B)", "X = 0.8 (of B)": the value is of a species
-            // the input may not be.
+            // the input may not be. In a bracket that states a choice ("(log10,
+            // P in mmHg, T in degC)", "(log10, bar and K)") a letter that is a
+            // piece of the choice, the C of "°C", or names what a unit is for
+            // is its wording.
             if (word.kind == TokenKind::Word && !unit_text_[j] && is_species_letter(word.text)) {
+                if (states_choice_in_bracket(k) &&
+                    (chosen.contains(word.lower) || (tokens_[j - 1].text == "\u00b0" && !word.space_before) ||
+                     (j + 2 < tokens_.size() && tokens_[j + 1].lower == "in" && chosen.contains(tokens_[j + 2].lower))))
+                    continue;
                 doubt_value(input.symbol,
                             "the question writes " + word.text + " beside the value of " + input.symbol +
                                 ", which this reader does not read");
@@ -2935,6 +2942,14 @@ private:
             any = true;
         }
         return any;
+    }
+
+    // Whether the bracket opened at `open` names one of the capability's
+    // choices whole ("log10") before it closes.
+    bool states_choice_in_bracket(std::size_t open) const {
+        for (std::size_t j = open + 1; j < tokens_.size() && tokens_[j].text != ")"; ++j)
+            if (tokens_[j].kind == TokenKind::Word && is_choice_word(tokens_[j].lower)) return true;
+        return false;
     }
 
     bool is_choice_word(std::string_view lower) const {
