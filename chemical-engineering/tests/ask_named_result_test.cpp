@@ -494,4 +494,63 @@ TEST(NamedResult, AQualityNounAsksForTheVerdictItsAdjectiveNames) {
                     "the question asks about 'open'", inputs});
 }
 
+// Phase-equilibrium results as a chemist writes them: the equation of state
+// by its initials ("SRK"), a root's Z with its phase in words ("Z of the
+// liquid"), a result by the notation its meaning or symbol writes ("V/F",
+// "GE/RT") and a phase's composition for its mole fractions. Beside them, the
+// near misses: both phases said of one Z, a lower-case z, another quotient,
+// a composition that is not a phase's mole fractions or names no phase.
+TEST(NamedResult, APhaseEquilibriumResultInItsUsualNotation) {
+    constexpr const char* eos = R"({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K","P":"10 bar"})";
+    constexpr const char* flash = R"({"z":[0.4,0.6],"K":[2.1,0.45]})";
+    constexpr const char* wilson = R"({"x":[0.3,0.7],"Lam":[[1,0.5],[1.5,1]]})";
+    // A Raoult bubble point of benzene and toluene at 90 degC.
+#define BUBBLE                                                                                                 \
+    "Raoult bubble pressure: x = [0.5, 0.5], ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]], " \
+    "units mmHg_degC, base log10, T = 90 degC. "
+    constexpr const char* bubble_inputs = R"({"x":[0.5,0.5],"ant":[[6.90565,1211.033,220.79],)"
+                                          R"([6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","T":"90 degC"})";
+    const Answered answered[] = {
+        {"SRK: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar. Fugacity coefficient of the "
+         "vapour?",
+         "chemeng_srk", "phi_vapour", eos},
+        {"SRK: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar. Z of the vapour?", "chemeng_srk",
+         "Z_vapour", eos},
+        {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar. Z of the liquid?",
+         "chemeng_peng_robinson", "Z_liquid", eos},
+        {"Rachford-Rice: z = [0.4, 0.6], K = [2.1, 0.45]. V/F?", "chemeng_rachford_rice_flash", "VF", flash},
+        {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. GE/RT?", "chemeng_wilson_activity_coefficients",
+         "GE_RT", wilson},
+        {BUBBLE "What is the vapour composition y?", "chemeng_raoult_bubble_pressure", "y", bubble_inputs},
+        {"Rachford-Rice: z = [0.4, 0.6], K = [2.1, 0.45]. Liquid composition?", "chemeng_rachford_rice_flash", "x",
+         flash},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        // Both phases said of one Z: a ratio of the two roots, not either.
+        {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar. What is the "
+         "liquid-to-vapour Z?",
+         "chemeng_peng_robinson", "the asked quantity is written as the symbol 'z'", eos},
+        // A lower-case z is the feed composition's symbol, not Z.
+        {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar. z of the vapour?",
+         "chemeng_peng_robinson", "the asked quantity is written as the symbol 'z'", eos},
+        // Quotients the result's meaning does not write.
+        {"Rachford-Rice: z = [0.4, 0.6], K = [2.1, 0.45]. V/L?", "chemeng_rachford_rice_flash",
+         "the question asks for 'V/L', which the answer does not give", flash},
+        {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. HE/RT?", "chemeng_wilson_activity_coefficients",
+         "the question asks for 'HE/RT', which the answer does not give", wilson},
+        // A mass composition is not the mole fractions; the liquid's is an
+        // input here; a composition of no phase may be either result.
+        {"Rachford-Rice: z = [0.4, 0.6], K = [2.1, 0.45]. Mass composition of the vapour?",
+         "chemeng_rachford_rice_flash", "the question says 'mass', but the result y is the vapour mole fractions",
+         flash},
+        {BUBBLE "What is the liquid composition?", "chemeng_raoult_bubble_pressure", "the question says 'liquid'",
+         bubble_inputs},
+        {"Rachford-Rice: z = [0.4, 0.6], K = [2.1, 0.45]. Composition?", "chemeng_rachford_rice_flash",
+         "the question names the results x, y alike", flash},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+#undef BUBBLE
+}
+
 } // namespace

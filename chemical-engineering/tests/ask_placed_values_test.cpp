@@ -544,4 +544,48 @@ TEST(PlacedValues, AValueInTheAskedTimeIsTheEndItRunsTo) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// The same convention in a bracket after the value of C ("C = 233.426
+// (log10, P in mmHg, T in degC)"): a letter there that is a piece of the
+// choice, the C of "°C", or the quantity a unit of the choice is for, is the
+// convention's wording, not a species. And a pressure after "at" with
+// nothing written onto its unit is the plain pressure, as "P =" would say.
+// A letter beside C in a bracket that states no choice, a unit that is no
+// choice, and a pressure marked gauge stay open.
+TEST(PlacedValues, TheConventionBracketAfterCAndAPressureAfterAt) {
+    constexpr const char* boiling = "chemeng_antoine_boiling_temperature";
+    constexpr const char* pressure = "chemeng_antoine_vapour_pressure";
+    const Answered answered[] = {
+        {"Antoine boiling temperature of water with A = 8.07131, B = 1730.63, C = 233.426 (P in mmHg, T in degC, "
+         "log10) at P = 760 mmHg: what is the boiling temperature?",
+         boiling, "Tsat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","P":"760 mmHg"})j"},
+        {"Antoine A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, °C). Vapour pressure at 100 °C?", pressure,
+         "Psat", R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"100 °C"})j"},
+        {"Antoine boiling temperature with A = 4.6543, B = 1435.264, C = -64.848 (log10, bar and K) at P = 2 bar. "
+         "What is the saturation temperature?",
+         boiling, "Tsat", R"j({"A":4.6543,"B":1435.264,"C":-64.848,"units":"bar_K","base":"log10","P":"2 bar"})j"},
+        {"At what temperature does water boil at 1 atm? Antoine A = 8.07131, B = 1730.63, C = 233.426 (mmHg, degC, "
+         "log10).",
+         boiling, "Tsat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","P":"1 atm"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Antoine A = 8.07131, B = 1730.63, C = 233.426 (B), units mmHg_degC, base log10. Vapour pressure at 100 "
+         "degC?",
+         pressure, "the question writes B beside the value of C",
+         R"j({"A":8.07131,"B":1730.63,"units":"mmHg_degC","base":"log10","T":"100 degC"})j"},
+        {"Antoine A = 8.07131, B = 1730.63, C = 233.426 (log10, P in psi, T in degC). Vapour pressure at 100 degC?",
+         pressure, "it needs: C", R"j({"A":8.07131,"B":1730.63,"base":"log10","T":"100 degC"})j"},
+        {"At what temperature does water boil at 2 barg? Antoine A = 8.07131, B = 1730.63, C = 233.426 (mmHg, degC, "
+         "log10).",
+         boiling, "it needs: P", R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10"})j"},
+        {"At what temperature does water boil at 1 bar(g)? Antoine A = 8.07131, B = 1730.63, C = 233.426 (mmHg, "
+         "degC, log10).",
+         boiling, "it needs: units, P", R"j({"A":8.07131,"B":1730.63,"C":233.426,"base":"log10"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 } // namespace

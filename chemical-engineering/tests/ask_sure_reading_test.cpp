@@ -1378,7 +1378,7 @@ TEST(SureReading, ATemperatureTheResultIsAskedAtIsThePlainOne) {
          virial, "the question says 'gauge' of 15, not the value of P",
          R"j({"T":"350 K","Tc":"369.8 K","Pc":"42.48 bar","omega":0.152})j"},
         {"Antoine for water: A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, °C). Boiling point at 1 bar(g)?",
-         "chemeng_antoine_boiling_temperature", "it needs: C, units, P", nullptr},
+         "chemeng_antoine_boiling_temperature", "it needs: units, P", nullptr},
     };
     for (const Refused& q : gauge) expect_refused(q);
 }

@@ -99,6 +99,7 @@ void insert_words(WordSet& set, std::string_view text) {
 WordSet output_label_words(const pack::OutputSpec& output) {
     WordSet set;
     insert_words(set, output.meaning);
+    if (gives_mole_fractions(output.meaning)) set.insert("composition");
     add_symbol_pieces(set, output.symbol);
     return set;
 }
@@ -2966,8 +2967,15 @@ private:
                 return;
             }
             // "yA1 = 0.9687 (B)", "X = 0.8 (of B)": the value is of a species
-            // the input may not be.
+            // the input may not be. In a bracket that states a choice ("(log10,
+            // P in mmHg, T in degC)", "(log10, bar and K)") a letter that is a
+            // piece of the choice, the C of "°C", or names what a unit is for
+            // is its wording.
             if (word.kind == TokenKind::Word && !unit_text_[j] && is_species_letter(word.text)) {
+                if (states_choice_in_bracket(k) &&
+                    (chosen.contains(word.lower) || (tokens_[j - 1].text == "\u00b0" && !word.space_before) ||
+                     (j + 2 < tokens_.size() && tokens_[j + 1].lower == "in" && chosen.contains(tokens_[j + 2].lower))))
+                    continue;
                 doubt_value(input.symbol,
                             "the question writes " + word.text + " beside the value of " + input.symbol +
                                 ", which this reader does not read");
@@ -3045,6 +3053,14 @@ private:
             any = true;
         }
         return any;
+    }
+
+    // Whether the bracket opened at `open` names one of the capability's
+    // choices whole ("log10") before it closes.
+    bool states_choice_in_bracket(std::size_t open) const {
+        for (std::size_t j = open + 1; j < tokens_.size() && tokens_[j].text != ")"; ++j)
+            if (tokens_[j].kind == TokenKind::Word && is_choice_word(tokens_[j].lower)) return true;
+        return false;
     }
 
     bool is_choice_word(std::string_view lower) const {
@@ -4742,8 +4758,13 @@ private:
                 const bool temperature = is_temperature(*dim);
                 if (!temperature && !is_pressure(*dim)) return false;
                 // A pressure alone after "at" may be a gauge reading ("at 1
-                // bar(g)"); joined to the temperature it states the gas's state.
-                if (!(temperature && tokens_[i - 1].lower == "at") && !joined_to_state(i)) return false;
+                // bar(g)"); joined to the temperature it states the gas's state,
+                // and with nothing written onto its unit ("boils at 1 atm") it
+                // is as absolute as the same value named P.
+                const std::size_t after = i + 1 + numbers[r].trailing;
+                const bool unmarked = after >= tokens_.size() || tokens_[after].space_before ||
+                    (tokens_[after].kind == TokenKind::Punct && tokens_[after].text != "(");
+                if (!((temperature || unmarked) && tokens_[i - 1].lower == "at") && !joined_to_state(i)) return false;
                 const pack::InputSpec* open = nullptr;
                 for (const pack::InputSpec& input : procedure_.inputs)
                     if (of_dim(input) && !values_.contains(input.symbol)) {
@@ -5815,11 +5836,68 @@ private:
 
     // Whether an asked head word is the target output's own symbol.
     bool asked_by_symbol(const pack::OutputSpec& output) const {
+        if (asked_by_quotient(output)) return true;
         if (!written_as_symbol(output.symbol)) return false;
         const std::string symbol = normalize_word(py::lower_text(output.symbol));
         const std::vector<std::string> asked = asked_words(asked_tokens_, asked_tokens_.size());
         return std::any_of(asked.begin(), asked.end(),
                            [&](const std::string& word) { return normalize_word(word) == symbol; });
+    }
+
+    // "Vapour Z?", "Z of the liquid?" ask for Z_vapour, Z_liquid: the symbol
+    // written as it is, its subscript said as a word beside it, and no other
+    // result's subscript of that symbol said ("liquid-to-vapour Z").
+    bool asked_by_split_symbol(const pack::OutputSpec& output) const {
+        const std::size_t cut = output.symbol.find('_');
+        if (cut == 0 || cut == std::string::npos || cut + 1 >= output.symbol.size()) return false;
+        const std::string base = output.symbol.substr(0, cut);
+        const auto [start, end] = question_span(asked_tokens_);
+        const std::span<const QuestionToken> asked = std::span(asked_tokens_).subspan(start, end - start);
+        if (!std::any_of(asked.begin(), asked.end(),
+                         [&](const QuestionToken& t) { return t.kind == TokenKind::Word && t.text == base; }))
+            return false;
+        const auto said = [&](const std::string& symbol) {
+            const std::string sub = normalize_word(py::lower_text(symbol.substr(cut + 1)));
+            for (const QuestionToken& t : asked)
+                if (t.kind == TokenKind::Word)
+                    for (const std::string& piece : hyphen_pieces(t.lower))
+                        if (normalize_word(piece) == sub) return true;
+            return false;
+        };
+        if (!said(output.symbol)) return false;
+        return std::none_of(procedure_.outputs.begin(), procedure_.outputs.end(), [&](const pack::OutputSpec& other) {
+            return other.symbol != output.symbol && other.symbol.starts_with(base + "_") && said(other.symbol);
+        });
+    }
+
+    // "V/F?" asks for the vapour fraction its meaning writes "V/F", "GE/RT"
+    // for the result GE_RT: a quotient written tight in the asked clause, as
+    // an output's meaning or symbol writes it, is that output's notation,
+    // not a ratio of two values.
+    bool own_quotient_at(std::size_t slash, const pack::OutputSpec* only = nullptr) const {
+        if (slash == 0 || slash + 1 >= tokens_.size() || tokens_[slash].text != "/" || tokens_[slash].space_before ||
+            tokens_[slash + 1].space_before || tokens_[slash - 1].kind != TokenKind::Word ||
+            tokens_[slash + 1].kind != TokenKind::Word)
+            return false;
+        const auto [start, end] = question_span(tokens_);
+        if (slash <= start || slash + 1 >= end) return false;
+        for (const pack::OutputSpec& output : procedure_.outputs) {
+            if (only && &output != only) continue;
+            if (output.symbol == tokens_[slash - 1].text + "_" + tokens_[slash + 1].text) return true;
+            const Tokens meaning = tokenize(output.meaning);
+            for (std::size_t k = 1; k + 1 < meaning.size(); ++k)
+                if (meaning[k].text == "/" && meaning[k - 1].text == tokens_[slash - 1].text &&
+                    meaning[k + 1].text == tokens_[slash + 1].text)
+                    return true;
+        }
+        return false;
+    }
+
+    bool asked_by_quotient(const pack::OutputSpec& output) const {
+        const auto [start, end] = question_span(tokens_);
+        for (std::size_t i = start; i < end; ++i)
+            if (own_quotient_at(i, &output)) return true;
+        return false;
     }
 
     // Whether every asked word is a word of the capability's name ("Series
@@ -6064,7 +6142,9 @@ private:
         if (!output) return;
         // A target named by the capability's own name, or asked for by its
         // own symbol, has no qualifier the question must repeat.
-        if (target_reading_.way == TargetWay::Name || asked_by_symbol(*output) || asked_how_long()) return;
+        if (target_reading_.way == TargetWay::Name || asked_by_symbol(*output) || asked_by_split_symbol(*output) ||
+            asked_how_long())
+            return;
         // "Product flow, the distillate aside?" tells the bottoms flow by
         // the product it is not.
         if (!set_aside_at_.empty()) return;
@@ -6080,6 +6160,9 @@ private:
         std::span<const std::string> rest = pieces;
         while (std::optional<std::string> missing = next_new_word(rest, question_set_)) {
             if (qualifier_implied(*output, *missing)) continue;
+            // "liquid composition" says the liquid mole fractions.
+            if (*missing == "mole" && question_set_.contains("composition") && gives_mole_fractions(output->meaning))
+                continue;
             doubt("the result is the '" + *missing + "' one, which the question does not say");
             return;
         }
@@ -6727,7 +6810,8 @@ private:
             }
             i = close + 1;
         }
-        if (const std::size_t width = operator_width(i); width > 0 && i + width < end && formula_operand(i + width)) {
+        if (const std::size_t width = operator_width(i);
+            width > 0 && i + width < end && formula_operand(i + width) && !own_quotient_at(i, &output)) {
             // After a symbol any operator joins it to another term ("q over
             // qi", "D -B"); after a noun a word may say where ("the pressure
             // drop over L") and a sign be its symbol's ("the rate -rA").
@@ -8298,6 +8382,7 @@ private:
                 return normalize_word(w) == asked;
             };
             const bool own = is_stop_word(asked) || is_list_word(asked) ||
+                (asked == "composition" && gives_mole_fractions(target->meaning)) ||
                 std::any_of(own_head.begin(), own_head.end(), is_asked) ||
                 std::any_of(counted.begin(), counted.end(), is_asked);
             // A word of the capability's name asks for the capability.
@@ -8790,6 +8875,7 @@ private:
                 target_reading_.tied.end();
             if (&output != target_output() && !tied) continue;
             insert_words(vocabulary, output.meaning);
+            if (gives_mole_fractions(output.meaning)) vocabulary.insert("composition");
             add_symbol_pieces(vocabulary, output.symbol);
             vocabulary.insert(normalize_word(py::lower_text(output.symbol)));
         }
@@ -8821,6 +8907,10 @@ private:
             if (target && k < phrase.head_at.size() && phrase.head_at[k] < asked_tokens_.size()) {
                 const std::string& written = asked_tokens_[phrase.head_at[k]].text;
                 if (written == target->symbol) continue;
+                if (written == target->symbol.substr(0, target->symbol.find('_')) && asked_by_split_symbol(*target))
+                    continue;
+                const std::size_t at = phrase.head_at[k];
+                if (own_quotient_at(at + 1, target) || (at > 0 && own_quotient_at(at - 1, target))) continue;
                 const bool symbol_like = std::any_of(target->symbol.begin(), target->symbol.end(),
                                                      [](char c) { return c == '_' || (c >= '0' && c <= '9'); });
                 if (symbol_like && py::lower_text(written) == py::lower_text(target->symbol)) {
@@ -8895,10 +8985,16 @@ private:
                 // of arithmetic ("product").
                 const std::string whole = normalize_word(strings::without(token.lower, '\''));
                 if (own_symbols_.contains(whole) && !is_operation_word(whole)) continue;
+                if (own_quotient_at(i + 1) || (i > 0 && own_quotient_at(i - 1))) continue;
                 for (std::string_view piece : split(token.lower, '-')) {
                     const std::string w = normalize_word(strings::without(piece, '\''));
                     if (is_stop_word(w) || unicode::length(w) < 2) continue;
                     if (own_symbols_.contains(w) && !is_operation_word(w)) continue;
+                    // The composition of a phase is given as its mole fractions.
+                    if (w == "composition" &&
+                        std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(),
+                                    [](const pack::OutputSpec& o) { return gives_mole_fractions(o.meaning); }))
+                        continue;
                     // "counting the reboiler", "the condenser included": the
                     // part it adds is read against the asked result.
                     if (is_part_word(w)) continue;
@@ -8917,6 +9013,7 @@ private:
                     if (distinctive(w) && !in_doc(w)) return found(w);
                 }
             } else if (is_arithmetic_sign(token)) {
+                if (own_quotient_at(i)) continue;
                 // "the p/z plot", "t/V against V": a quotient of two of the
                 // capability's symbols that its own texts write, tight as
                 // written, is its notation (a unit such as "kmol/h" is not).
@@ -9551,6 +9648,33 @@ private:
         return initials.find(word) != std::string::npos;
     }
 
+    // "SRK" says the "Soave-Redlich-Kwong" of the capability's name: a word
+    // the question writes in capitals whose letters are the initials of
+    // consecutive words of the name, one of them the telling word.
+    bool abbreviated(const std::string& word) const {
+        std::vector<std::string> pieces;
+        for (const QuestionToken& t : tokenize(procedure_.name)) {
+            if (t.kind != TokenKind::Word) continue;
+            for (const std::string& piece : hyphen_pieces(t.lower))
+                if (!piece.empty()) pieces.push_back(piece);
+        }
+        for (const QuestionToken& token : tokens_) {
+            const std::string& text = token.text;
+            if (token.kind != TokenKind::Word || text.size() < 2 ||
+                !std::all_of(text.begin(), text.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); }))
+                continue;
+            for (std::size_t start = 0; start + text.size() <= pieces.size(); ++start) {
+                bool spells = true, covers = false;
+                for (std::size_t k = 0; k < text.size() && spells; ++k) {
+                    spells = pieces[start + k].front() == token.lower[k];
+                    covers = covers || normalize_word(pieces[start + k]) == word;
+                }
+                if (spells && covers) return true;
+            }
+        }
+        return false;
+    }
+
     void sibling_capabilities() {
         std::vector<std::string> keys;
         const auto collect = [&](const InputSignature& signature) {
@@ -9578,7 +9702,7 @@ private:
             if (telling.empty()) continue;
             std::sort(telling.begin(), telling.end());
             if (std::any_of(telling.begin(), telling.end(), [&](const std::string& w) {
-                    return question_set_.contains(w) || w == said_by_value_ || spelled_out(w);
+                    return question_set_.contains(w) || w == said_by_value_ || spelled_out(w) || abbreviated(w);
                 }))
                 continue;
             doubt("the question does not say '" + telling.front() + "', which tells this capability from " +

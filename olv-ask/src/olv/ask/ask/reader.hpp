@@ -384,6 +384,10 @@ std::vector<std::string> target_words(std::span<const std::string> asked);
 // Whether the output's meaning ends in the word or a piece of its symbol is it.
 bool output_matches_word(const pack::OutputSpec& output, std::string_view word);
 
+// Whether a result's meaning gives mole fractions ("vapour mole fractions of
+// the first bubble"): the composition of that phase, as a question says it.
+bool gives_mole_fractions(std::string_view meaning);
+
 // For each candidate output (ascending indices into `outputs` and their word
 // sets) whose word set holds `chosen`: how many target words its set holds,
 // and its symbol.

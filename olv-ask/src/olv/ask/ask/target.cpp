@@ -16,6 +16,7 @@ bool is_plain_word(std::string_view word) { return !is_stop_word(word) && !is_li
 WordSet output_word_set(const pack::OutputSpec& output) {
     WordSet set;
     for (std::string& word : word_set(output.meaning)) set.insert(std::move(word));
+    if (gives_mole_fractions(output.meaning)) set.insert("composition");
     add_symbol_pieces(set, output.symbol);
     set.insert(normalize_word(py::lower_text(output.symbol)));
     return set;
@@ -278,7 +279,15 @@ std::vector<std::string> meaning_head_words(std::string_view meaning) {
     return head;
 }
 
+bool gives_mole_fractions(std::string_view meaning) {
+    const Tokens tokens = tokenize(meaning);
+    for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
+        if (tokens[k].lower == "mole" && normalize_word(tokens[k + 1].lower) == "fraction") return true;
+    return false;
+}
+
 bool output_matches_word(const pack::OutputSpec& output, std::string_view word) {
+    if (word == "composition" && gives_mole_fractions(output.meaning)) return true;
     if (const std::optional<std::string> head = meaning_head_noun(output.meaning); head && *head == word) return true;
     const std::string symbol = py::lower_text(output.symbol);
     for (std::string_view piece : split(symbol, '_'))
