@@ -2244,6 +2244,104 @@ TEST(SureReading, TheAskedResultIsOneTheCapabilityGives) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// An everyday word for a quantity is met only by the result that is that
+// quantity: the bare "reflux ratio" or "number of trays" is the one a
+// column runs at, not the minimum that a method or total reflux bounds it
+// by; "production" may be a rate as well as a cumulative volume, "vapour"
+// the fraction as well as the composition; the pressure drop across a
+// distributor or screen, or the temperature the steam leaves at, is not the
+// bed's or the batch's; and a second ask about the steam a batch takes is
+// no result, although the steam is a word of the capability's own.
+TEST(SureReading, AnEverydayWordMeetsOnlyTheQuantityItNames) {
+    constexpr const char* binary = "chemeng_binary_minimum_reflux";
+    constexpr const char* binary_data = "alpha 2.5, zF 0.5, xD 0.95, q 1. ";
+    constexpr const char* binary_form = R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0})j";
+    constexpr const char* underwood = "chemeng_multicomponent_underwood";
+    constexpr const char* underwood_data =
+        "alpha = [2.5, 1.0, 0.5], z = [0.4, 0.3, 0.3], xD = [0.9, 0.1, 0.0], q = 1, lk 1, hk 2. ";
+    constexpr const char* underwood_form =
+        R"j({"alpha":[2.5,1.0,0.5],"z":[0.4,0.3,0.3],"xD":[0.9,0.1,0.0],"q":1.0,"lk":1,"hk":2})j";
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* fenske_data = "alpha 2.5, xD 0.95, xB 0.05. ";
+    constexpr const char* fenske_form = R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j";
+    constexpr const char* decline = "chemeng_exponential_decline";
+    constexpr const char* decline_data = "qi 1000 bbl/day, Di 0.3 1/yr, t 2 yr. Exponential decline: ";
+    constexpr const char* decline_form = R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j";
+    constexpr const char* flash = "chemeng_rachford_rice_flash";
+    constexpr const char* flash_data = "z [0.5, 0.3, 0.2], K [1.685, 0.742, 0.532]. Rachford-Rice flash: ";
+    constexpr const char* flash_form = R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j";
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* carman = "chemeng_carman_pressure_drop";
+    constexpr const char* bed_data = "dp 0.8 mm, eps 0.4, vs 0.05 m/s, rho 1000 kg/m3, mu 1 mPa s, L 1 m. ";
+    constexpr const char* bed_form =
+        R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"1 mPa*s","L":"1 m"})j";
+    constexpr const char* heating_data =
+        "Batch heating: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 400 K, T0 = 300 K, t = 1 h. ";
+    constexpr const char* heating_time = "chemeng_batch_heating_time";
+    constexpr const char* steam_data = "1000 kg of water, cp 4180 J/(kg K), starts at 20 degC in a tank with a steam "
+                                       "coil (steam 120 degC, UA 2000 W/K). ";
+    constexpr const char* steam_time_form =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","T":"80 degC"})j";
+    const auto with = [](const char* head, const char* tail) { return std::string(head) + tail; };
+    constexpr const char* minimum = "the result is the 'minimum' one, which the question does not say";
+    const std::string run_at = with(binary_data, "What reflux ratio should the column run at?");
+    const std::string which_reflux = with(underwood_data, "Which reflux ratio?");
+    const std::string trays = with(fenske_data, "Number of trays?");
+    const std::string production = with(decline_data, "what is the production?");
+    const std::string vapour = with(flash_data, "vapour?");
+    const std::string screen = with(bed_data, "Ergun: pressure drop across the inlet screen?");
+    const std::string plate = with(bed_data, "Carman: pressure drop across the distributor plate?");
+    const std::string guard = with(bed_data, "Ergun: what is the pressure drop across the guard bed?");
+    const std::string steam_out = with(heating_data, "What temperature does the steam come out at?");
+    const std::string condensate_out = with(heating_data, "What temperature does the condensate exit at?");
+    const std::string steam_used = with(steam_data, "What time is needed to reach 80 degC, and how much steam is used?");
+    const std::string steam_usage = with(heating_data, "Temperature, and what's the steam usage?");
+    const Refused refused[] = {
+        {run_at.c_str(), binary, minimum, binary_form},
+        {which_reflux.c_str(), underwood, minimum, underwood_form},
+        {trays.c_str(), fenske, minimum, fenske_form},
+        {production.c_str(), decline, "the result is the 'cumulative' one, which the question does not say",
+         decline_form},
+        {vapour.c_str(), flash, "the asked 'vapour' may be VF (vapour fraction V/F) or y (vapour mole fractions)",
+         flash_form},
+        {screen.c_str(), ergun, "the question asks for the pressure drop across the inlet screen, and the result dP",
+         bed_form},
+        {plate.c_str(), carman, "the question asks for the pressure drop across the distributor plate", bed_form},
+        {guard.c_str(), ergun, "the question asks for the pressure drop across the guard bed", bed_form},
+        {steam_out.c_str(), heating, "the question asks for the temperature of the steam, and the result T",
+         heating_inputs},
+        {condensate_out.c_str(), heating, "the question asks for the temperature of the condensate", heating_inputs},
+        {steam_used.c_str(), heating_time, "the question also asks for 'how much steam is used'", steam_time_form},
+        {steam_usage.c_str(), heating, "the question also asks for 'steam usage'", heating_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string minimum_reflux = with(binary_data, "Minimum reflux ratio?");
+    const std::string named_method = with(binary_data, "Underwood: reflux ratio?");
+    const std::string underwood_minimum = with(underwood_data, "Minimum reflux ratio?");
+    const std::string fenske_trays = with(fenske_data, "Fenske: number of trays?");
+    const std::string total_reflux = with(fenske_data, "How many stages at total reflux?");
+    const std::string cumulative = with(decline_data, "what is the cumulative production?");
+    const std::string rate = with(decline_data, "what is the production rate?");
+    const std::string fraction = with(flash_data, "vapour fraction?");
+    const std::string across_bed = with(bed_data, "Carman: pressure drop across the bed?");
+    const std::string catalyst = with(bed_data, "Ergun: pressure drop across the catalyst bed?");
+    const std::string temperature = with(heating_data, "Temperature?");
+    const Answered answered[] = {
+        {minimum_reflux.c_str(), binary, "Rmin", binary_form},
+        {named_method.c_str(), binary, "Rmin", binary_form},
+        {underwood_minimum.c_str(), underwood, "Rmin", underwood_form},
+        {fenske_trays.c_str(), fenske, "Nmin_trays", fenske_form},
+        {total_reflux.c_str(), fenske, "Nmin", fenske_form},
+        {cumulative.c_str(), decline, "Np", decline_form},
+        {rate.c_str(), decline, "q", decline_form},
+        {fraction.c_str(), flash, "VF", flash_form},
+        {across_bed.c_str(), carman, "dP", bed_form},
+        {catalyst.c_str(), ergun, "dP", bed_form},
+        {temperature.c_str(), heating, "T", heating_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A value said of one of several parts ("each", "per coil"), with its sign
 // in words after it ("a step M = 5 down"), or of another rate basis ("r = k
 // CA^2" for 2A -> products) is not the input's; the form leaves it empty.

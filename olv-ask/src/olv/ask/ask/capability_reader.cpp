@@ -296,6 +296,9 @@ public:
         asked_substance(asked);
         contrary_qualifiers(asked);
         theoretical_air(asked);
+        bare_qualifier(asked);
+        asked_across_other(asked);
+        asked_of_other_stream(asked);
         asked_time_offset();
         stated_log_form();
         joined_own_ask();
@@ -2014,15 +2017,20 @@ private:
                                                                    "the", "it",  "they", "there"};
         // Each joined item is read apart: "and what is XN and its
         // uncertainty?" asks a result and a thing of it.
+        static constexpr std::array<std::string_view, 4> openers = {"what", "what's", "whats", "how"};
         for (std::size_t i = 0; i + 2 < asked_tokens_.size(); ++i) {
             if (asked_tokens_[i].lower != "and") continue;
             std::size_t from = i + 1;
+            bool amount = false;
             if (is_one_word_of(asked_tokens_[from].lower, owners)) {
                 ++from;
-            } else if (asked_tokens_[from].lower == "what" || asked_tokens_[from].lower == "how") {
+            } else if (is_one_word_of(asked_tokens_[from].lower, openers)) {
                 // "and what is its ...", "and how accurate is it": the words
                 // that ask are no part of the thing asked.
+                amount = asked_tokens_[from].lower == "how" && from + 1 < asked_tokens_.size() &&
+                    (asked_tokens_[from + 1].lower == "much" || asked_tokens_[from + 1].lower == "many");
                 ++from;
+                if (amount) ++from;
                 while (from < asked_tokens_.size() && is_one_word_of(asked_tokens_[from].lower, asking)) ++from;
             } else {
                 continue;
@@ -2030,7 +2038,11 @@ private:
             std::size_t k = from;
             while (k < asked_tokens_.size() && asked_tokens_[k].kind == TokenKind::Word) ++k;
             // A thing asked ends the question; "and its feed is ..." states.
-            if (k == from || k - from > 4 || k >= asked_tokens_.size() || asked_tokens_[k].text != "?") continue;
+            // "and how much steam does that take?" says who takes the amount
+            // in a few more words.
+            const std::size_t longest = amount ? 6 : 4;
+            if (k == from || k - from > longest || k >= asked_tokens_.size() || asked_tokens_[k].text != "?")
+                continue;
             if (std::any_of(asked_tokens_.begin() + static_cast<std::ptrdiff_t>(from),
                             asked_tokens_.begin() + static_cast<std::ptrdiff_t>(k),
                             [](const QuestionToken& t) { return is_one_word_of(t.lower, own); }))
@@ -2053,8 +2065,10 @@ private:
             }
             if (named) continue;
             std::string said;
-            for (std::size_t w = from; w < last; ++w)
-                if (!is_stop_word(asked_tokens_[w].lower)) said += (said.empty() ? "" : " ") + asked_tokens_[w].text;
+            // An amount is said whole: "how much steam does that take".
+            for (std::size_t w = amount ? i + 1 : from; w < (amount ? k : last); ++w)
+                if (amount || !is_stop_word(asked_tokens_[w].lower))
+                    said += (said.empty() ? "" : " ") + asked_tokens_[w].text;
             doubt_once("the question also asks for '" + said + "', which this capability does not give");
             return;
         }
@@ -6023,6 +6037,49 @@ private:
         return false;
     }
 
+    // "Reflux ratio?" of a capability that gives the minimum reflux ratio:
+    // the bare noun is the reflux a column runs at, which the minimum only
+    // bounds; "production?" may be the rate as much as the cumulative volume.
+    // Such a qualifier goes without saying only where the question says it
+    // in another word ("least", "total"), or names the method or the
+    // condition the capability's name holds the result under ("Fenske", "at
+    // total reflux"): whether it does, for a qualifier of a bound or a sum;
+    // nothing for another.
+    std::optional<bool> bound_said(const std::string& qualifier) const {
+        struct Bound {
+            std::string_view word;
+            std::array<std::string_view, 6> said_as;
+        };
+        static constexpr std::array<Bound, 3> bounds = {{
+            {"minimum", {"minimum", "min", "least", "lowest", "smallest", "minimal"}},
+            {"maximum", {"maximum", "max", "highest", "largest", "greatest", "peak"}},
+            {"cumulative", {"cumulative", "cum", "total", "cumulated", "ultimate", "overall"}},
+        }};
+        const auto bound =
+            std::find_if(bounds.begin(), bounds.end(), [&](const Bound& b) { return b.word == qualifier; });
+        if (bound == bounds.end()) return std::nullopt;
+        WordSet implied;
+        const Tokens name = tokenize(procedure_.name);
+        bool within = false;
+        for (std::size_t k = 0; k < name.size(); ++k) {
+            if (name[k].text == "(") within = true;
+            if (name[k].text == ")") within = false;
+            if (name[k].kind != TokenKind::Word) continue;
+            // A method is named by a proper name ("(Fenske)"), not by a
+            // kind of system ("(binary)").
+            if (within && name[k].text != name[k].lower) implied.insert(normalize_word(name[k].lower));
+            if (name[k].lower == "at" && k + 1 < name.size() && name[k + 1].kind == TokenKind::Word)
+                implied.insert(normalize_word(name[k + 1].lower));
+        }
+        for (const QuestionToken& token : tokens_) {
+            if (token.kind != TokenKind::Word) continue;
+            if (is_one_word_of(token.lower, bound->said_as)) return true;
+            for (const std::string& piece : hyphen_pieces(token.lower))
+                if (implied.contains(normalize_word(piece))) return true;
+        }
+        return false;
+    }
+
     // Whether the basis a kind word of the result names ("molar" flux) goes
     // without saying: the result's unit carries that basis, every input of
     // the capability that names a basis names the same one (mole fractions
@@ -6067,6 +6124,7 @@ private:
         if ((is_kind_word(qualifier) && !basis_goes_without_saying(output, qualifier)) ||
             std::find(states.begin(), states.end(), qualifier) != states.end())
             return false;
+        if (const std::optional<bool> bound = bound_said(qualifier)) return *bound;
         const std::vector<std::string> head = meaning_head_words(output.meaning);
         if (head.empty()) return false;
         const std::string noun = normalize_word(head.back());
@@ -8246,6 +8304,125 @@ private:
                 return;
             }
         }
+    }
+
+    // "Flash: vapour?": a lone word that qualifies the result's noun and
+    // as much another result's ("vapour fraction", "vapour mole
+    // fractions") does not say which of them is asked.
+    void bare_qualifier(const AskedPhrase& phrase) {
+        const pack::OutputSpec* target = answered_output();
+        if (!target || phrase.head.size() != 1 || !phrase.of.empty() || asked_by_symbol(*target)) return;
+        // The word alone ends the ask ("vapour?"), not the first of a list.
+        const auto [start, end] = question_span(asked_tokens_);
+        if (phrase.end < end && asked_tokens_[phrase.end].text != "?") return;
+        const std::string asked = normalize_word(phrase.head.front());
+        if (is_stop_word(asked) || meaning_head_noun(target->meaning) == asked) return;
+        // Results whose head opens with the word: "heat" of "heat added" is
+        // no qualifier of "mean heat capacity".
+        std::vector<const pack::OutputSpec*> fitting;
+        for (const pack::OutputSpec& output : procedure_.outputs) {
+            const std::vector<std::string> head = meaning_head_words(output.meaning);
+            if (head.size() > 1 && normalize_word(head.front()) == asked) fitting.push_back(&output);
+        }
+        if (fitting.size() < 2 ||
+            std::find(fitting.begin(), fitting.end(), target) == fitting.end())
+            return;
+        std::string which;
+        for (std::size_t k = 0; k < fitting.size(); ++k) {
+            if (k > 0) which += k + 1 == fitting.size() ? " or " : ", ";
+            which += fitting[k]->symbol + " (" + fitting[k]->meaning + ")";
+        }
+        doubt("the asked '" + phrase.head.front() + "' may be " + which);
+    }
+
+    // "pressure drop across the distributor" of a bed's pressure drop: the
+    // item named after "across" is not the one the result is of, unless the
+    // result's meaning or the capability's name says it ("across the bed",
+    // "across the packed bed").
+    void asked_across_other(const AskedPhrase& phrase) {
+        const pack::OutputSpec* target = answered_output();
+        if (!target || phrase.head_at.empty()) return;
+        const auto [start, end] = question_span(asked_tokens_);
+        std::size_t i = phrase.head_at.back() + 1;
+        while (i < end && i < asked_tokens_.size() && asked_tokens_[i].lower != "across") {
+            if (asked_tokens_[i].kind != TokenKind::Word) return;
+            ++i;
+        }
+        if (i >= end || i >= asked_tokens_.size()) return;
+        WordSet known = output_word_set(*target);
+        insert_words(known, procedure_.name);
+        for (const std::string& keyword : procedure_.keywords) insert_words(known, keyword);
+        // What a bed or a layer is filled with says which one it is no more
+        // than "packed" does: the catalyst bed is the bed described.
+        static constexpr std::array<std::string_view, 10> fills = {
+            "catalyst", "fixed", "adsorbent", "sand", "resin", "carbon", "packing", "particle", "pellet", "granular"};
+        const std::size_t from = i + 1;
+        std::size_t to = from;
+        std::vector<std::string> pieces;
+        for (; to < end && to < asked_tokens_.size(); ++to) {
+            const QuestionToken& token = asked_tokens_[to];
+            if (token.kind != TokenKind::Word || assigned_at(asked_tokens_, to)) break;
+            const std::string word = strings::without(token.lower, '\'');
+            if (std::find(connective_words.begin(), connective_words.end(), word) != connective_words.end()) break;
+            for (const std::string& piece : hyphen_pieces(word)) {
+                const std::string normal = normalize_word(piece);
+                if (!normal.empty() && !is_stop_word(normal)) pieces.push_back(normal);
+            }
+        }
+        if (pieces.empty()) return;
+        // The item is named by its last noun; the words before it qualify it.
+        const bool own_item = known.contains(pieces.back());
+        const bool foreign = std::any_of(pieces.begin(), pieces.end(), [&](const std::string& w) {
+            if (known.contains(w)) return false;
+            return !own_item || std::none_of(fills.begin(), fills.end(), [&](std::string_view f) {
+                return normalize_word(f) == w;
+            });
+        });
+        if (!foreign) return;
+        std::string item;
+        for (std::size_t k = from; k < to; ++k)
+            if (asked_tokens_[k].lower != "the" && asked_tokens_[k].lower != "a" && asked_tokens_[k].lower != "an")
+                item += (item.empty() ? "" : " ") + asked_tokens_[k].text;
+        doubt("the question asks for the " + said_words(phrase.head_at.front(), phrase.head_at.back() + 1) +
+              " across the " + item + ", and the result " + target->symbol + " is the " + target->meaning);
+    }
+
+    // "What temperature does the steam leave at?" of a batch heated by
+    // steam: the asked result is of the stream or medium named as the
+    // subject, not of what the result is about, when that subject is a
+    // utility stream or a quantity of another input, and no word of the
+    // result's meaning or the capability's name.
+    void asked_of_other_stream(const AskedPhrase& phrase) {
+        static constexpr std::array<std::string_view, 4> verbs = {"does", "do", "did", "will"};
+        static constexpr std::array<std::string_view, 6> leaving = {"leave", "exit", "come", "return", "flow", "go"};
+        static constexpr std::array<std::string_view, 7> utilities = {
+            "steam", "condensate", "coolant", "refrigerant", "medium", "utility", "brine"};
+        const pack::OutputSpec* target = answered_output();
+        if (!target || phrase.head_at.empty()) return;
+        const auto [start, end] = question_span(asked_tokens_);
+        std::size_t i = phrase.end;
+        if (i + 1 >= end || i + 1 >= asked_tokens_.size() || !is_one_word_of(asked_tokens_[i].lower, verbs)) return;
+        ++i;
+        if (asked_tokens_[i].lower == "the" || asked_tokens_[i].lower == "a" || asked_tokens_[i].lower == "an") ++i;
+        if (i + 1 >= end || asked_tokens_[i].kind != TokenKind::Word || assigned_at(asked_tokens_, i)) return;
+        // A stream is said to leave: "does the steam leave at", "does the
+        // condensate come out at".
+        if (!is_one_word_of(asked_tokens_[i + 1].lower, leaving)) return;
+        const QuestionToken& subject = asked_tokens_[i];
+        const std::string noun = normalize_word(subject.lower);
+        if (is_stop_word(noun)) return;
+        WordSet known = output_word_set(*target);
+        insert_words(known, procedure_.name);
+        if (known.contains(noun)) return;
+        bool other = is_one_word_of(subject.lower, utilities);
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            WordSet words;
+            insert_words(words, input.meaning);
+            if (words.contains(noun)) other = true;
+        }
+        if (!other) return;
+        doubt("the question asks for the " + said_words(phrase.head_at.front(), phrase.end) + " of the " +
+              subject.text + ", and the result " + target->symbol + " is the " + target->meaning);
     }
 
     // An asked symbol names a result only when it is that result's symbol as
