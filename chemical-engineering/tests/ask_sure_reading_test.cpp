@@ -1586,6 +1586,88 @@ TEST(SureReading, ValuesAndRatesOfAnotherCase) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A model told by the question's own notation or by a name rather than by
+// the capability's words: a written rate law whose powers add up to another
+// order than the capability's (zero order for k alone, a power in
+// superscript, k glued to the concentration), n beside a rate constant as
+// the order rather than a count of tanks, a named controller, law or
+// correlation of another form, and a flow regime or a coolant the model does
+// not have. Each is refused with the values left in the form; the wordings
+// that agree with the capability stay answered.
+TEST(SureReading, ModelsToldIndirectlyAgainstTheCapability) {
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    constexpr const char* batch1 = "chemeng_batch_conversion_first_order";
+    constexpr const char* batch2 = "chemeng_batch_conversion_second_order";
+    constexpr const char* batch1_inputs = R"j({"k":"0.18 1/min","t":"10 min"})j";
+    constexpr const char* batch2_inputs = R"j({"k":"0.2 L/(mol*s)","CA0":"1 mol/L","t":"60 s"})j";
+    constexpr const char* batch2_data = ": k = 0.2 L/(mol s), CA0 = 1 mol/L, t = 60 s. Conversion?";
+    const std::string zero2 = std::string("Batch, -rA = k") + batch2_data;
+    const std::string first2 = std::string("Batch, -rA = kCA") + batch2_data;
+    const std::string third2 = std::string("Batch, -rA = k CA\u00B3") + batch2_data;
+    const Refused refused[] = {
+        {"Batch conversion: k = 0.18 1/min, t = 10 min, -rA = k.", batch1, "a rate law of the zeroth order",
+         batch1_inputs},
+        {"Batch conversion: k = 0.18 1/min, t = 10 min, rate = k C^2.", batch1, "a rate law of the second order",
+         batch1_inputs},
+        {"Batch conversion: k = 0.18 1/min, t = 10 min, r = kCA\u00B2.", batch1, "a rate law of the second order",
+         batch1_inputs},
+        {"PFR volume with rate = k: v0 = 600 L/min, k = 0.18 1/min, X = 0.9.", "chemeng_pfr_volume_first_order",
+         "a rate law of the zeroth order", R"j({"v0":"600 L/min","k":"0.18 1/min","X":0.9})j"},
+        {zero2.c_str(), batch2, "a rate law of the zeroth order", batch2_inputs},
+        {first2.c_str(), batch2, "a rate law of the first order", batch2_inputs},
+        {third2.c_str(), batch2, "a rate law of the third order", batch2_inputs},
+        // n is the order of the reaction, not a count of tanks.
+        {"First-order CSTRs: V = 4 m^3, v0 = 600 L/min, k = 0.18 1/min, n = 2. Conversion?",
+         "chemeng_cstrs_in_series_first_order", "n = 2 beside a rate constant reads as the reaction order",
+         R"j({"v0":"600 L/min","V":"4 m^3","k":"0.18 1/min"})j"},
+        {"Pitzer correlation: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar. Z?",
+         "chemeng_virial_compressibility", "may be another than the Pitzer-Abbott correlation",
+         R"j({"T":"400 K","P":"10 bar","Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975})j"},
+        {"Three-term controller, Kc = 1, tauI = 5 min, K = 2, taus = [1,1,1] min. Gain margin?",
+         "chemeng_pi_loop_margins", "which is a PID controller"},
+        {"Bubble pressure by Raoult's law: x = [0.4, 0.6], gamma = [1.8, 1.2], Psat = [55, 30] kPa.",
+         "chemeng_modified_raoult_bubble_pressure", "Raoult's law without 'modified'"},
+        {"Activity coefficients, Margules: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]].",
+         "chemeng_wilson_activity_coefficients", "the question says 'Margules'",
+         R"j({"x":[0.3,0.7],"Lam":[[1,0.5],[1.5,1]]})j"},
+        {"Harmonic decline qi = 1000 bbl/day, Di = 0.3 1/yr, t = 2 yr, transient flow. Rate?",
+         "chemeng_harmonic_decline", "the question says 'transient'",
+         R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+        {"Batch cooling, isothermal coolant at 20 degC, W = 2 kg/s, cp_c = 4180 J/(kg K): M = 1000 kg, cp = 4180 "
+         "J/(kg K), UA = 2000 W/K, T0 = 90 degC, t = 1 h. T?",
+         "chemeng_batch_coil_cooling", "the question says 'isothermal'"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string squared = std::string("Second-order batch, -rA = k CA\u00B2") + batch2_data;
+    const std::string glued = std::string("Batch, r = kCA^2") + batch2_data;
+    const Answered answered[] = {
+        {"First-order CSTR, -rA = k CA: V = 4 m^3, v0 = 600 L/min, k = 0.18 1/min. Conversion?", cstr, "X",
+         R"j({"v0":"600 L/min","V":"4 m^3","k":"0.18 1/min"})j"},
+        {squared.c_str(), batch2, "X", batch2_inputs},
+        {glued.c_str(), batch2, "X", batch2_inputs},
+        {"Batch time: k = 0.18 1/min, X = 0.9, rate = k C.", "chemeng_batch_time_first_order", "t",
+         R"j({"k":"0.18 1/min","X":0.9})j"},
+        // The tanks are said, or N is written as the count's own symbol.
+        {"CSTRs in series: V = 4 m^3, v0 = 600 L/min, k = 0.18 1/min, n = 2. Conversion?",
+         "chemeng_cstrs_in_series_first_order", "X", R"j({"v0":"600 L/min","V":"4 m^3","k":"0.18 1/min","N":2.0})j"},
+        {"CSTRs in series, second order N = 2: v0 = 0.01 m^3/s, V = 1 m^3, k = 1e-5 m^3/(mol*s), CA0 = 1000 "
+         "mol/m^3. X?",
+         "chemeng_cstrs_in_series_second_order", "X",
+         R"j({"v0":"0.01 m^3/s","V":"1 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3","N":2.0})j"},
+        {"Pitzer-Abbott correlation: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar. Z?",
+         "chemeng_virial_compressibility", "Z",
+         R"j({"T":"400 K","P":"10 bar","Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975})j"},
+        {"Bubble pressure by the modified Raoult's law: x = [0.4, 0.6], gamma = [1.8, 1.2], Psat = [55, 30] kPa.",
+         "chemeng_modified_raoult_bubble_pressure", "P",
+         R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[55,30],"p_unit":"kPa"})j"},
+        {"Activity coefficients, Wilson: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]].",
+         "chemeng_wilson_activity_coefficients", "gamma", R"j({"x":[0.3,0.7],"Lam":[[1,0.5],[1.5,1]]})j"},
+        {"Harmonic decline qi = 1000 bbl/day, Di = 0.3 1/yr, t = 2 yr, boundary-dominated flow. Rate?",
+         "chemeng_harmonic_decline", "q", R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A stated equation form, a mixture or a denied assumption describe another
 // model than the one the capability computes.
 TEST(SureReading, StatedFormsAndCasesOfAnotherModel) {

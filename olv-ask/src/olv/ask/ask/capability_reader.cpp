@@ -990,6 +990,12 @@ private:
     // quantity.
     void description_before(std::size_t symbol_at, const pack::InputSpec& input) {
         const QuestionToken& name = tokens_[symbol_at];
+        if (order_for_count(symbol_at, input)) {
+            doubt_value(input.symbol,
+                        name.text + " = " + tokens_[symbol_at + 2].text + " beside a rate constant reads as the "
+                        "reaction order, and " + input.symbol + " is the " + input.meaning);
+            return;
+        }
         const std::size_t i = described_from(symbol_at);
         if (const std::optional<std::string> word = other_ratio_basis(i, input)) {
             doubt_value(input.symbol, "the question divides " + input.symbol + " by the '" + *word + "', and " +
@@ -1028,6 +1034,29 @@ private:
         else if (ratio_letter_for_fraction(name.text, input))
             doubt_value(input.symbol,
                         "the question writes " + name.text + ", and " + input.symbol + " is the " + input.meaning);
+    }
+
+    // "order n = 2", "k = 0.18 1/min, n = 2": in a question about a
+    // reaction, n is the usual name of its order. A count of items
+    // ("number of equal tanks in series") is taken from it only when the
+    // question says what is counted, and the word "order" before it never.
+    bool order_for_count(std::size_t symbol_at, const pack::InputSpec& input) const {
+        if (input.type != "integer") return false;
+        const bool reaction = std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                          [](const pack::InputSpec& in) { return in.kind.ends_with("rate_constant"); });
+        if (!reaction || py::lower_text(tokens_[symbol_at].text) != "n") return false;
+        // "second order N = 2" says the order in words; N may still count.
+        static constexpr std::array<std::string_view, 7> ordinals = {"zero",  "zeroth", "first", "second",
+                                                                     "third", "nth",    "half"};
+        if (symbol_at > 0 && tokens_[symbol_at - 1].lower == "order")
+            return symbol_at < 2 ||
+                std::find(ordinals.begin(), ordinals.end(), tokens_[symbol_at - 2].lower) == ordinals.end();
+        if (tokens_[symbol_at].text == input.symbol) return false;
+        WordSet counted = input_label_words(input);
+        for (std::string_view plain : {"number", "equal", "n"}) counted.erase(std::string(plain));
+        return std::none_of(counted.begin(), counted.end(), [&](const std::string& w) {
+            return !is_stop_word(w) && question_set_.contains(w);
+        });
     }
 
     // "the absorption factor (S = 1.5)": a bracket that holds nothing but
@@ -9445,11 +9474,25 @@ private:
         static constexpr std::array<std::string_view, 5> modes = {"p", "pi", "pd", "pid", "i"};
         static constexpr std::array<std::string_view, 6> nouns = {"controller", "controllers", "control",
                                                                   "mode",       "action",      "only"};
+        // "a three-term controller" is a PID one by the count of its terms.
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 4> by_terms = {
+            {{"three-term", "PID"}, {"three-mode", "PID"}, {"two-term", "PI"}, {"two-mode", "PI"}}};
         for (std::size_t i = 0; i + 1 < tokens_.size(); ++i) {
             const QuestionToken& token = tokens_[i];
-            if (token.kind != TokenKind::Word || unit_text_[i] || assigned_symbol(i) || !is_acronym(token.text) ||
-                std::find(modes.begin(), modes.end(), token.lower) == modes.end())
+            if (token.kind != TokenKind::Word || unit_text_[i] || assigned_symbol(i)) continue;
+            const auto counted = std::find_if(by_terms.begin(), by_terms.end(),
+                                              [&](const auto& t) { return t.first == token.lower; });
+            if (counted != by_terms.end()) {
+                const std::string mode = py::lower_text(counted->second);
+                if (i + 1 < tokens_.size() && (tokens_[i + 1].lower == "controller" || tokens_[i + 1].lower == "control") &&
+                    !in_doc(mode) && !question_set_.contains(mode)) {
+                    doubt("the question names a " + token.text + " controller, which is a " +
+                          std::string(counted->second) + " controller, and this capability does not compute one");
+                    return;
+                }
                 continue;
+            }
+            if (!is_acronym(token.text) || std::find(modes.begin(), modes.end(), token.lower) == modes.end()) continue;
             std::size_t next = i + 1;
             if (tokens_[next].text == "-" && next + 1 < tokens_.size()) ++next;
             if (std::find(nouns.begin(), nouns.end(), tokens_[next].lower) == nouns.end()) continue;
@@ -9493,6 +9536,58 @@ private:
 
     // A word that some capability's name writes with a capital past its
     // first word ("the Antoine equation", "Lee-Kesler"): a proper name.
+    // "Pitzer correlation" for the Pitzer-Abbott correlation: the first
+    // name of a pair alone, before a method word, may name another
+    // correlation of that author, unless the question names this
+    // capability's model by another word of its name ("virial").
+    void first_name_alone() {
+        static constexpr std::array<std::string_view, 5> method_words = {"correlation", "equation", "method", "model",
+                                                                         "rule"};
+        const std::vector<std::string> own = name_words(procedure_.name);
+        for (std::string_view word : split(procedure_.name, ' ')) {
+            while (!word.empty() && (word.front() == '(' || word.front() == ')')) word.remove_prefix(1);
+            while (!word.empty() && (word.back() == '(' || word.back() == ')' || word.back() == ',')) word.remove_suffix(1);
+            const std::vector<std::string_view> names = split(word, '-');
+            if (names.size() != 2 || names[0].empty() || names[1].empty() ||
+                std::isupper(static_cast<unsigned char>(names[0].front())) == 0 ||
+                std::isupper(static_cast<unsigned char>(names[1].front())) == 0)
+                continue;
+            const std::string first = py::lower_text(names[0]);
+            if (question_set_.contains(normalize_word(py::lower_text(names[1])))) continue;
+            const bool model_named = std::any_of(own.begin(), own.end(), [&](const std::string& w) {
+                const std::string n = normalize_word(w);
+                return n != normalize_word(first) && distinctive(n) && question_set_.contains(n) &&
+                    std::find(method_words.begin(), method_words.end(), n) == method_words.end();
+            });
+            if (model_named) continue;
+            for (std::size_t i = 0; i + 1 < tokens_.size(); ++i) {
+                if (tokens_[i].lower != first ||
+                    std::find(method_words.begin(), method_words.end(), tokens_[i + 1].lower) == method_words.end())
+                    continue;
+                doubt("the question names the " + tokens_[i].text + " " + tokens_[i + 1].lower +
+                      ", which may be another than the " + std::string(word) + " " +
+                      tokens_[i + 1].lower + " of this capability");
+                return;
+            }
+        }
+    }
+
+    // "Raoult's law" for a capability of the modified Raoult's law: the
+    // name without its qualifier is the plain law, another model.
+    void unmodified_law() {
+        const Tokens name = tokenize(procedure_.name);
+        for (std::size_t k = 0; k + 1 < name.size(); ++k) {
+            if (name[k].lower != "modified" || name[k + 1].kind != TokenKind::Word) continue;
+            const std::string law = name[k + 1].lower;
+            for (std::size_t i = 0; i < tokens_.size(); ++i) {
+                if (tokens_[i].lower != law || (i > 0 && tokens_[i - 1].lower == "modified")) continue;
+                doubt("the question names " + tokens_[i].text + " law without 'modified', the plain law, and this "
+                      "capability computes the modified one");
+                return;
+            }
+        }
+    }
+
     bool proper_name_word(std::string_view word) const {
         for (const pack::Procedure& procedure : package_.procedures) {
             bool first = true;
@@ -9510,6 +9605,8 @@ private:
     void named_methods() {
         const std::size_t doubts = reading_.doubt.size();
         shortened_names();
+        if (reading_.doubt.size() == doubts) first_name_alone();
+        if (reading_.doubt.size() == doubts) unmodified_law();
         if (reading_.doubt.size() > doubts) return;
         // Capabilities of one field tell each other apart by their names'
         // words; another field's name words are data here ("air").
@@ -9600,16 +9697,25 @@ private:
         WordSet labelled;
         for (const pack::InputSpec& input : procedure_.inputs)
             for (const std::string& word : input_label_words(input)) labelled.insert(word);
+        bool heading = true;
+        for (std::size_t i = start; i < end && i < tokens_.size(); ++i)
+            if (tokens_[i].text == "?" || is_question_word(tokens_[i].lower)) heading = false;
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             const QuestionToken& token = tokens_[i];
-            if (token.kind != TokenKind::Word || unit_text_[i] || assigned_symbol(i) || (i >= start && i < end))
+            // The asked clause has checks of its own, but a name in a
+            // heading that asks nothing in words ("Activity coefficients,
+            // Margules:") is no word of a result.
+            const bool proper = heading && std::isupper(static_cast<unsigned char>(token.text.front())) != 0 &&
+                !is_acronym(token.text) && !sentence_start(i);
+            if (token.kind != TokenKind::Word || unit_text_[i] || assigned_symbol(i) ||
+                (i >= start && i < end && !proper))
                 continue;
             if (i > 0 && (tokens_[i - 1].text == "=" || tokens_[i - 1].text == ":") && i + 1 < tokens_.size() &&
                 tokens_[i + 1].text != ":")
                 continue;
             if (own_symbols_.contains(normalize_word(token.lower)) || is_question_word(token.lower) ||
                 is_choice_word(token.lower) || plant_name(i) || tag_letters(i) || counts_read_.contains(i) ||
-                dimension_of_placed(i))
+                dimension_of_placed(i) || in_rate_law(i))
                 continue;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
@@ -9716,33 +9822,53 @@ private:
     // "-rA = k CA", "rate = k CA CB": a rate written as k times
     // concentrations is of the order their powers add up to, and a
     // concentration of another species than A makes it a rate this
-    // capability, which integrates a rate in A alone, does not compute.
+    // capability, which integrates a rate in A alone, does not compute. The
+    // powers may be written "CA^2" or "CA²", k may stand glued to the
+    // first one ("kCA"), and a plain "C" after k is the one reactant's
+    // ("rate = k C^2"). A rate that is k alone ("-rA = k") is of zero order.
     template <std::size_t N>
     bool written_rate_law(const std::array<std::pair<std::string_view, double>, N>& exponents,
                           const std::vector<std::string>& own) {
-        const auto concentration = [](std::string_view text) {
-            if (text.size() == 3 && text[1] == '_') text.remove_prefix(1);
-            return text.size() == 2 && text[0] == 'C' && std::isupper(static_cast<unsigned char>(text[1])) != 0;
+        // "rA", "r_A", "r", "rate": the rate a law is written for.
+        const auto rate_word = [](std::string_view lower) {
+            return lower == "r" || lower == "ra" || lower == "r_a" || lower == "rate";
         };
         const std::size_t n = tokens_.size();
-        for (std::size_t i = 0; i + 2 < n; ++i) {
-            if (tokens_[i].text != "=" || tokens_[i + 1].text != "k") continue;
+        for (std::size_t i = 0; i + 1 < n; ++i) {
             double order = 0.0;
             std::size_t terms = 0;
+            bool whole = true;
             std::string other;
-            for (std::size_t j = i + 2; j < n; ++j) {
-                if (tokens_[j].text == "*" || tokens_[j].text == "\u00B7") continue;
-                if (tokens_[j].kind != TokenKind::Word || !concentration(tokens_[j].text)) break;
-                if (tokens_[j].text.back() != 'A' && other.empty()) other = tokens_[j].text;
+            const auto factor = [&](std::string_view text, bool first) {
                 double power = 1.0;
-                if (j + 2 < n && tokens_[j + 1].text == "^" && tokens_[j + 2].kind == TokenKind::Number) {
-                    power = tokens_[j + 2].number;
-                    j += 2;
-                }
+                const std::string c = rate_factor(text, power, first);
+                if (c.empty()) return false;
+                if (c.back() != 'A' && other.empty()) other = c;
                 order += power;
                 ++terms;
+                return true;
+            };
+            const std::size_t end = rate_law_end(i);
+            if (end == 0) continue;
+            if (tokens_[i + 1].text != "k") factor(std::string_view(tokens_[i + 1].text).substr(1), false);
+            for (std::size_t j = i + 1; j < end; ++j) {
+                if (tokens_[j].text == "^") {
+                    order += tokens_[j + 1].number - 1.0;
+                    ++j;
+                } else if (j > i + 1 && tokens_[j].text != "*") {
+                    factor(tokens_[j].text, terms == 0);
+                }
             }
-            if (terms == 0) continue;
+            // k alone ends the law: the end of a clause, not a bracket or
+            // another factor the reader does not know.
+            if (end < n && !(tokens_[end].kind == TokenKind::Punct &&
+                             (tokens_[end].text == "." || tokens_[end].text == "," || tokens_[end].text == ";" ||
+                              tokens_[end].text == ":" || tokens_[end].text == ")")))
+                whole = false;
+            if (terms == 0) {
+                // "-rA = k": only a rate on the left says it is a law.
+                if (!whole || i == 0 || !rate_word(tokens_[i - 1].lower)) continue;
+            }
             if (!other.empty()) {
                 doubt("the question writes the rate with " + other +
                       ", and this capability integrates a rate in A alone");
@@ -9760,6 +9886,66 @@ private:
                 return true;
             }
         }
+        return false;
+    }
+
+    // The concentration a factor of a written rate law names ("CA", "C_A",
+    // "C" right after k), with a power in superscript split off; "" for
+    // none.
+    static std::string rate_factor(std::string_view text, double& power, bool first) {
+        power = 1.0;
+        for (const auto& [mark, value] : {std::pair<std::string_view, double>{"\u00B2", 2.0}, {"\u00B3", 3.0}})
+            if (text.ends_with(mark)) {
+                text.remove_suffix(mark.size());
+                power = value;
+            }
+        std::string_view letter;
+        if (text.size() == 3 && text[0] == 'C' && text[1] == '_') letter = text.substr(2);
+        else if (text.size() == 2 && text[0] == 'C') letter = text.substr(1);
+        else if (first && text == "C") return "CA";
+        if (letter.empty() || std::isupper(static_cast<unsigned char>(letter[0])) == 0) return "";
+        return "C" + std::string(letter);
+    }
+
+    // Where a rate law written after the "=" at `at` ends ("= k CA^2",
+    // "= kCA²", "= k*C_A*C_B", "= k"): the token after its last factor, or
+    // 0 when no law starts there.
+    std::size_t rate_law_end(std::size_t at) const {
+        const std::size_t n = tokens_.size();
+        if (at + 1 >= n || tokens_[at].text != "=" || tokens_[at + 1].kind != TokenKind::Word ||
+            !tokens_[at + 1].text.starts_with("k"))
+            return 0;
+        double power = 1.0;
+        bool first = true;
+        if (tokens_[at + 1].text != "k") {
+            if (rate_factor(std::string_view(tokens_[at + 1].text).substr(1), power, false).empty()) return 0;
+            first = false;
+        }
+        std::size_t j = at + 2;
+        const auto powered = [&] {
+            if (j + 1 < n && tokens_[j].text == "^" && tokens_[j + 1].kind == TokenKind::Number) j += 2;
+        };
+        powered();
+        while (j < n) {
+            if (tokens_[j].text == "*") {
+                ++j;
+                continue;
+            }
+            if (tokens_[j].kind != TokenKind::Word || rate_factor(tokens_[j].text, power, first).empty()) break;
+            first = false;
+            ++j;
+            powered();
+        }
+        // A trailing "*" belongs to no factor.
+        while (j > at + 2 && tokens_[j - 1].text == "*") --j;
+        return j;
+    }
+
+    // Whether token `i` is a factor of a rate law written in the question:
+    // the law is read as a whole, its factors are no unknown words.
+    bool in_rate_law(std::size_t i) const {
+        for (std::size_t at = i; at-- > 0 && at + 12 > i;)
+            if (tokens_[at].text == "=") return rate_law_end(at) > i;
         return false;
     }
 

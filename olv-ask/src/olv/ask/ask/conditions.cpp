@@ -107,6 +107,9 @@ const std::vector<Contrast>& contrasts() {
          {{"steady"},
           {"pseudo steady", "pseudosteady", "semi steady", "semisteady", "transient", "unsteady", "start up",
            "startup"}}},
+        // A decline curve holds once the drainage boundary is felt; a well
+        // in transient (infinite-acting) flow has not reached it.
+        {model_scope, {{"boundary dominated"}, {"transient", "infinite acting"}}},
         {model_scope, {{"step"}, {"ramp", "pulse", "impulse", "sinusoidal", "sine", "sinusoid"}}},
         {model_scope, {{"isothermal", "isothermally"}, {"adiabatic", "adiabatically", "non isothermal"}}},
         {model_scope, {{"ideal gas"}, {"non ideal gas", "nonideal gas", "real gas"}}},
@@ -885,9 +888,14 @@ std::optional<std::string> contrast_in(unsigned scope, std::span<const std::stri
         }
         if (in_reference.empty()) continue;
         // Whether the capability's own words, anywhere, name the sense.
+        // A spelling inside a longer one of another sense does not name it:
+        // a "non-isothermal coolant" does not say that it is isothermal.
         const auto named = [&](std::size_t sense) {
             const auto says = [&](std::string_view spelling) { return texts_say(vocabulary, spelling); };
-            if (std::any_of(group.senses[sense].begin(), group.senses[sense].end(), says)) return true;
+            if (std::any_of(vocabulary.begin(), vocabulary.end(), [&](const std::vector<std::string>& text) {
+                    return states_sense(senses_in(group, text), sense);
+                }))
+                return true;
             return sense < group.kin.size() && std::any_of(group.kin[sense].begin(), group.kin[sense].end(), says);
         };
         for (const SenseMatch& m : in_question) {
@@ -1219,8 +1227,10 @@ private:
         if (auto d = volume_change()) return with_doubted(std::move(*d));
         if (auto d = volume_change_of_pure_feed()) return with_doubted(std::move(*d));
         if (auto d = written_stoichiometry()) return with_doubted(std::move(*d));
-        if (auto d = model_contrast()) return general(d);
+        // An assumption said in so many words ("assuming isothermal
+        // coolant") is named more exactly than a contrast of the model.
         if (auto d = assumed_otherwise()) return general(d);
+        if (auto d = model_contrast()) return general(d);
         if (auto d = unsteady_input()) return with_doubted(std::move(*d));
         if (auto d = voiding_state()) return with_doubted(std::move(*d));
         if (auto d = named_type()) return with_doubted(std::move(*d));
