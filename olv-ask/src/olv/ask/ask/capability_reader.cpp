@@ -1569,10 +1569,12 @@ private:
             if (tokens_[at].kind != TokenKind::Number || unsure_.contains(placed.symbol)) continue;
             if (std::optional<std::string> form = value_operator(at))
                 doubt_value(placed.symbol,
-                            "the value of " + placed.symbol + " is written " + *form + ", which this reader does not read");
+                            "the value of " + placed.symbol + " is written " + *form +
+                                ", which this reader does not read");
             else if (std::optional<std::string> written = symbol_operator(at))
-                doubt_value(placed.symbol, "the question gives " + *written + ", not " + placed.symbol +
-                                               " itself; give " + placed.symbol + " as a plain number");
+                doubt_value(placed.symbol,
+                            "the question gives " + *written + ", not " + placed.symbol + " itself; give " +
+                                placed.symbol + " as a plain number");
         }
     }
 
@@ -1602,16 +1604,17 @@ private:
                 for (std::size_t k = m + 2; k < close; ++k)
                     if (own.contains(normalize_word(tokens_[k].lower)) || input_of(tokens_[k].text)) its_own = true;
                 if (its_own) continue;
-                doubt_value(input->symbol, "the question says " + written_text(m, close) + ", but " + input->symbol +
-                                               " is the " + input->meaning);
+                doubt_value(input->symbol,
+                            "the question says " + written_text(m, close) + ", but " + input->symbol + " is the " +
+                                input->meaning);
                 break;
             }
         }
     }
 
     static bool is_function_word(std::string_view lower) {
-        static constexpr std::array<std::string_view, 11> functions = {
-            "sqrt", "cbrt", "exp", "ln", "log", "log10", "lg", "abs", "sin", "cos", "tan"};
+        static constexpr std::array<std::string_view, 11> functions = {"sqrt", "cbrt", "exp", "ln",  "log", "log10",
+                                                                       "lg",   "abs",  "sin", "cos", "tan"};
         return is_one_word_of(lower, functions);
     }
 
@@ -1625,16 +1628,25 @@ private:
         const auto text = [&](std::size_t k) -> std::string_view {
             return k < tokens_.size() ? std::string_view(tokens_[k].text) : std::string_view();
         };
-        const std::size_t last = value_tokens_end(at);
-        const std::string shown = written_text(value_tokens_start(at), last);
+        const auto glued_number = [&](std::size_t k) {
+            return k < tokens_.size() && tokens_[k].kind == TokenKind::Number && !tokens_[k].space_before;
+        };
+        // "**k = 0.5 1/h**", "*alpha = 2.5*": stars that close an emphasis
+        // opened before the symbol are no footnote.
+        const bool emphasis = at >= 3 && tokens_[at - 1].text == "=" && tokens_[at - 3].text == "*";
+        const std::string shown = written_text(value_tokens_start(at), value_tokens_end(at));
         if (at + 1 < tokens_.size() && !tokens_[at + 1].space_before) {
-            if (text(at + 1) == "^" || (text(at + 1) == "*" && text(at + 2) == "*"))
+            if (text(at + 1) == "^" || (text(at + 1) == "*" && text(at + 2) == "*" && glued_number(at + 3)))
                 return "as a power (" + shown + ")";
-            if (text(at + 1) == "*") {
-                if (at + 2 < tokens_.size() && tokens_[at + 2].kind == TokenKind::Number && !tokens_[at + 2].space_before)
-                    return "as a product (" + shown + ")";
+            if (text(at + 1) == "*" && glued_number(at + 2)) return "as a product (" + shown + ")";
+            if (text(at + 1) == "*" && text(at + 2) != "*" && !emphasis)
                 return "with a footnote mark '*' after it (" + shown + ")";
-            }
+        }
+        // "p2 = 4 bar*" with "*gauge" below: the mark may follow the unit.
+        if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) {
+            const std::size_t mark = at + 1 + unit->count;
+            if (text(mark) == "*" && !tokens_[mark].space_before && text(mark + 1) != "*" && !emphasis)
+                return "with a footnote mark '*' after it (" + written_text(at, mark + 1) + ")";
         }
         if (at == 0) return std::nullopt;
         std::size_t k = at - 1;
@@ -1650,8 +1662,9 @@ private:
     std::size_t value_tokens_start(std::size_t at) const {
         std::size_t k = at;
         while (k > 0 && tokens_[k - 1].text != "=" && tokens_[k - 1].text != ":" && tokens_[k - 1].text != "," &&
-               at - k < 4 && (tokens_[k - 1].kind == TokenKind::Punct || is_function_word(tokens_[k - 1].lower) ||
-                              tokens_[k - 1].lower == "e" || tokens_[k - 1].text == "10"))
+               at - k < 4 &&
+               (tokens_[k - 1].kind == TokenKind::Punct || is_function_word(tokens_[k - 1].lower) ||
+                tokens_[k - 1].lower == "e" || tokens_[k - 1].text == "10"))
             --k;
         return k;
     }
@@ -1865,7 +1878,8 @@ private:
         if (tokens_[k + 1].text == "?") {
             std::size_t after = k + 1;
             while (after < tokens_.size() && tokens_[after].text == "?") ++after;
-            if (after < tokens_.size() && std::string_view(",;.:").find(tokens_[after].text) != std::string_view::npos &&
+            if (after < tokens_.size() &&
+                std::string_view(",;.:").find(tokens_[after].text) != std::string_view::npos &&
                 tokens_[after].text.size() == 1)
                 return "question marks";
             return std::nullopt;

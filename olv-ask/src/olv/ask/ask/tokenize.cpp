@@ -171,8 +171,9 @@ std::u32string without_comments(std::u32string_view text) {
             // remark; it stays, set apart as a clause of its own.
             if (keep < line.size() && restates_name(line.substr(0, keep), line.substr(keep))) {
                 std::u32string_view comment = line.substr(keep);
-                while (!comment.empty() && (is_white_space(comment.front()) || comment.front() == U'#' ||
-                                            comment.front() == U'/' || comment.front() == U'%'))
+                while (!comment.empty() &&
+                       (is_white_space(comment.front()) || comment.front() == U'#' || comment.front() == U'/' ||
+                        comment.front() == U'%'))
                     comment.remove_prefix(1);
                 out.append(line.substr(0, keep));
                 out.append(U"; ");
