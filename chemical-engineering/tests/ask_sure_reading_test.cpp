@@ -5641,6 +5641,134 @@ TEST(SureReading, AValueWrittenWithAMarkIsNoSureValue) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A power, a root, a function or a sign written around a value ("2.5^2",
+// "e^-6.2", "√6.25") or around the symbol it is given to ("√ω", "sqrt(α)",
+// "−k", "1/α") leaves another number than the input's; so does a footnote
+// mark on it, doubled question marks after it, a code comment that gives
+// the same name another value, and a later bracket that calls its symbol
+// another quantity. The value is left out of the form. Numbers the reader
+// works out whole (powers of ten, "5/2"), units with powers, a negative
+// value written as such and a bracket that names the input stay answered.
+TEST(SureReading, ArithmeticAroundAValueOrItsSymbolIsNoValue) {
+    constexpr const char* fenske_cap = "chemeng_fenske_minimum_stages";
+    constexpr const char* fenske_rest = R"j({"xD":0.95,"xB":0.05})j";
+    constexpr const char* virial = "chemeng_virial_compressibility";
+    constexpr const char* virial_rest = R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar"})j";
+    constexpr const char* batch = "chemeng_batch_conversion_first_order";
+    constexpr const char* antoine = "chemeng_antoine_vapour_pressure";
+    constexpr const char* gas_pfr = "chemeng_pfr_gas_volume_first_order";
+    const auto fenske = [](const char* alpha) {
+        return std::string("Fenske: xD = 0.95, xB = 0.05, ") + alpha + ". Nmin?";
+    };
+    const auto compressibility = [](const char* omega) {
+        return std::string("Virial: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, ") + omega + ". Z?";
+    };
+    const auto rate = [](const char* k) {
+        return std::string("Batch, first order: ") + k + ", t = 10 min. Conversion?";
+    };
+    const auto vapour = [](const char* c) {
+        return std::string("Antoine (ln, kPa, K): A = 16.3872, B = 3885.70, ") + c + ". Psat at 373.15 K?";
+    };
+    const auto volume = [](const char* after) {
+        return std::string("PFR gas phase, first order: F_A0 = 10 mol/s, C_A0 = 40 mol/m^3, k = 0.05 s^-1, ") +
+            "eps = -0.5, X = 0.8. Volume?" + after;
+    };
+    struct Written {
+        std::string question;
+        const char* doubt;
+    };
+    const Written on_alpha[] = {
+        {fenske("α = 2.5^2"), "the value of alpha is written as a power (2.5^2)"},
+        {fenske("alpha = 2.5**2"), "the value of alpha is written as a power (2.5**2)"},
+        {fenske("α = 10^0.398"), "the value of alpha is written as a power (10^0.398)"},
+        {fenske("α = √6.25"), "the value of alpha is written as a root (√6.25)"},
+        {fenske("α = 2.5*2"), "the value of alpha is written against another value"},
+        {fenske("α = 2.5*") + "  *at the feed tray only", "the value of alpha is written with a footnote mark '*'"},
+        {fenske("√α = 2.5"), "the question gives √alpha = 2.5, not alpha itself"},
+        {fenske("sqrt(alpha) = 1.58"), "the question gives sqrt(alpha) = 1.58, not alpha itself"},
+        {fenske("ln(α) = 0.916"), "the question gives ln(alpha) = 0.916, not alpha itself"},
+        {fenske("1/α = 0.4"), "the question gives 1/alpha = 0.4, not alpha itself"},
+        {fenske("−α = −2.5"), "the question gives -alpha = -2.5, not alpha itself"},
+        {fenske("α = 2.5 ??"), "the question writes question marks beside the value of alpha"},
+    };
+    for (const Written& q : on_alpha) expect_refused({q.question.c_str(), fenske_cap, q.doubt, fenske_rest});
+    const Written on_omega[] = {
+        {compressibility("ω = 0.2^2"), "the value of omega is written as a power (0.2^2)"},
+        {compressibility("ω = e^-1.6"), "the value of omega is written as a power (e^-1.6)"},
+        {compressibility("∛ω = 0.585"), "the question gives ∛omega = 0.585, not omega itself"},
+        {compressibility("ω = 0.2. Z? (ω = angular speed)"),
+         "the question says omega = angular speed, but omega is the acentric factor"},
+    };
+    for (const Written& q : on_omega) expect_refused({q.question.c_str(), virial, q.doubt, virial_rest});
+    const std::string exp_rate = rate("k = e^-6.2 s⁻¹");
+    const std::string root_rate = rate("k = √4e-6 s⁻¹");
+    const std::string minus_rate = rate("−k = −0.002 s⁻¹");
+    const std::string minus_c = vapour("−C = 42.98");
+    const std::string voidage = volume(" (ε = bed voidage)");
+    const Refused refused[] = {
+        {exp_rate.c_str(), batch, "the value of k is written as a power (e^-6.2)", R"j({"t":"10 min"})j"},
+        {root_rate.c_str(), batch, "the value of k is written as a root", R"j({"t":"10 min"})j"},
+        {minus_rate.c_str(), batch, "the question gives -k = -0.002, not k itself", R"j({"t":"10 min"})j"},
+        {minus_c.c_str(), antoine, "the question gives -C = 42.98, not C itself",
+         R"j({"A":16.3872,"B":3885.7,"units":"kPa_K","base":"ln","T":"373.15 K"})j"},
+        {"Pump head: p1 = 1 bar, p2 = 4 bar*, rho = 1000 kg/m^3. *gauge", pump,
+         "the value of p2 is written with a footnote mark '*' after it (4 bar*)",
+         R"j({"p1":"1 bar","rho":"1000 kg/m^3"})j"},
+        {"Pump head: p1 = 1 bar, p2 = 4 bar ??, rho = 1000 kg/m^3.", pump,
+         "the question writes question marks beside the value of p2", R"j({"p1":"1 bar","rho":"1000 kg/m^3"})j"},
+        {voidage.c_str(), gas_pfr, "the question says eps = bed voidage, but eps is the volume-change factor",
+         R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 s^-1","X":0.8})j"},
+        // A comment in pasted code that gives UA again: two values.
+        {"m=1000 kg; cp=4180 J/(kg*K); UA=2000 W/K  # UA=1500 after fouling\nT_s=393.15 K; T0=293.15 K; t=3600 s. "
+         "Batch heating, temperature at t?",
+         heating, "UA is given twice",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","T_s":"393.15 K","T0":"293.15 K","t":"3600 s"})j"},
+        {"m=1000 kg; cp=4180 J/(kg*K); UA=2000 W/K  // UA = 1500 W/K when fouled\nT_s=393.15 K; T0=293.15 K; "
+         "t=3600 s. Batch heating, temperature at t?",
+         heating, "UA is given twice",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","T_s":"393.15 K","T0":"293.15 K","t":"3600 s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string fraction = fenske("α = 5/2");
+    const std::string plain_alpha = fenske("α = 2.5");
+    const std::string ends_asking = "What is Nmin for xD = 0.95, xB = 0.05, alpha = 2.5??";
+    const std::string named_omega = compressibility("ω = 0.2. Z? (ω = acentric factor)");
+    const std::string named_eps = volume(" (ε = volume change factor)");
+    const std::string power_of_ten = rate("k = 1.8·10⁻³ s⁻¹");
+    const std::string superscript = rate("k = 10⁻³ s⁻¹");
+    const std::string exponent = rate("k = 1.2e-3 s^-1");
+    const std::string negative_c = vapour("C = −42.98");
+    const Answered answered[] = {
+        {fraction.c_str(), fenske_cap, "Nmin", R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+        {plain_alpha.c_str(), fenske_cap, "Nmin", R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+        {ends_asking.c_str(), fenske_cap, "Nmin", R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+        {named_omega.c_str(), virial, "Z",
+         R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+        {named_eps.c_str(), gas_pfr, "V",
+         R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 s^-1","eps":-0.5,"X":0.8})j"},
+        {power_of_ten.c_str(), batch, "X", R"j({"k":"1.8e-3 s^-1","t":"10 min"})j"},
+        {superscript.c_str(), batch, "X", R"j({"k":"1e-3 s^-1","t":"10 min"})j"},
+        {exponent.c_str(), batch, "X", R"j({"k":"1.2e-3 s^-1","t":"10 min"})j"},
+        {negative_c.c_str(), antoine, "Psat",
+         R"j({"A":16.3872,"B":3885.7,"C":-42.98,"units":"kPa_K","base":"ln","T":"373.15 K"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 400 K, T0 = -5 degC, t = 1 h. What is "
+         "the liquid temperature?",
+         heating, "T",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K","T0":"-5 degC","t":"1 h"})j"},
+        // Stars that set a value in bold or italics are no footnote.
+        {"First-order batch reactor, **k = 0.5 h^-1**, `t = 2 h`. Conversion?", batch, "X",
+         R"j({"k":"0.5 h^-1","t":"2 h"})j"},
+        {"Fenske: *α = 2.5*, xD = 0.95, xB = 0.05. Nmin?", fenske_cap, "Nmin",
+         R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+        // A comment that says what a value is, not another value.
+        {"m=1000 kg; cp=4180 J/(kg*K); UA=2000 W/K  # UA of the clean coil\nT_s=393.15 K; T0=293.15 K; t=3600 s. "
+         "Batch heating, temperature at t?",
+         heating, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"393.15 K","T0":"293.15 K","t":"3600 s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A reaction written against a feed of pure A fixes the volume-change
 // factor; words between "cooled" and its temperatures that say how the
 // temperature changes make it another heat; a unit written after the last

@@ -252,6 +252,8 @@ public:
         end_of_asked_time_left_over();
         reference_states_under_asked_symbol();
         values_doubted_by_marks();
+        values_written_with_operators();
+        symbols_redefined_later();
         check_mistyped_prefixes();
         check_implausible_values();
         check_volume_change_against_feed();
@@ -918,6 +920,9 @@ private:
                     ++reading_.unread;
                     unsure_.insert(input->symbol);
                     leftovers_.push_back({i + 2, i});
+                    // "UA = 2000 W/K; UA = 1500 after fouling": a second
+                    // value, read or not, leaves which one holds unsure.
+                    if (values_.contains(input->symbol)) doubt_value(input->symbol, input->symbol + " is given twice");
                 }
                 continue;
             }
@@ -1683,6 +1688,162 @@ private:
         }
     }
 
+    // "alpha = 2.5^2", "omega = e^-1.6", "alpha = sqrt(6.25)", "sqrt(omega)
+    // = 0.447", "-k = -0.002 1/s", "alpha = 2.5*" with a footnote below: a
+    // power, a root, a function or a sign written around a value or around
+    // the symbol it is given to, which the reader does not work out. The
+    // number it read is then not the input's value. Powers of ten, "5/2" and
+    // "½" are read whole before they get here.
+    void values_written_with_operators() {
+        for (const PlacedValue& placed : placed_) {
+            const std::size_t at = placed.position;
+            if (tokens_[at].kind != TokenKind::Number || unsure_.contains(placed.symbol)) continue;
+            if (std::optional<std::string> form = value_operator(at))
+                doubt_value(placed.symbol,
+                            "the value of " + placed.symbol + " is written " + *form +
+                                ", which this reader does not read");
+            else if (std::optional<std::string> written = symbol_operator(at))
+                doubt_value(placed.symbol,
+                            "the question gives " + *written + ", not " + placed.symbol + " itself; give " +
+                                placed.symbol + " as a plain number");
+        }
+    }
+
+    // "eps = -0.5, X = 0.8. Volume? (eps = bed voidage)": a later bracket
+    // that says in words what the symbol of a given value is. Words that are
+    // none of the input's own make it another quantity written with the same
+    // letter, so the value may not be the input's.
+    void symbols_redefined_later() {
+        for (const PlacedValue& placed : placed_) {
+            const std::size_t at = placed.position;
+            if (at < 2 || tokens_[at - 1].text != "=" || tokens_[at - 2].kind != TokenKind::Word ||
+                unsure_.contains(placed.symbol))
+                continue;
+            const pack::InputSpec* input = input_of(placed.symbol);
+            if (!input) continue;
+            const std::string& name = tokens_[at - 2].lower;
+            for (std::size_t m = at + 1; m + 3 < tokens_.size(); ++m) {
+                if (tokens_[m - 1].text != "(" || tokens_[m].lower != name ||
+                    (tokens_[m + 1].text != "=" && tokens_[m + 1].text != ":"))
+                    continue;
+                std::size_t close = m + 2;
+                while (close < tokens_.size() && close < m + 8 && tokens_[close].kind == TokenKind::Word) ++close;
+                if (close == m + 2 || close >= tokens_.size() || tokens_[close].text != ")") continue;
+                WordSet own;
+                for (std::string& w : word_set(input->meaning)) own.insert(std::move(w));
+                bool its_own = false;
+                for (std::size_t k = m + 2; k < close; ++k)
+                    if (own.contains(normalize_word(tokens_[k].lower)) || input_of(tokens_[k].text)) its_own = true;
+                if (its_own) continue;
+                doubt_value(input->symbol,
+                            "the question says " + written_text(m, close) + ", but " + input->symbol + " is the " +
+                                input->meaning);
+                break;
+            }
+        }
+    }
+
+    static bool is_function_word(std::string_view lower) {
+        static constexpr std::array<std::string_view, 11> functions = {"sqrt", "cbrt", "exp", "ln",  "log", "log10",
+                                                                       "lg",   "abs",  "sin", "cos", "tan"};
+        return is_one_word_of(lower, functions);
+    }
+
+    static bool is_root_sign(std::string_view text) { return text == "\u221A" || text == "\u221B" || text == "\u221C"; }
+
+    // How the number at `at` is written with arithmetic the reader does not
+    // work out, or none: "2.5^2", "2.5**2", "2.5*2" and a footnote mark
+    // "2.5*" after it; "e^-1.6", "10^0.398", "√6.25", "sqrt(6.25)" and
+    // "exp(-2)" before it.
+    std::optional<std::string> value_operator(std::size_t at) const {
+        const auto text = [&](std::size_t k) -> std::string_view {
+            return k < tokens_.size() ? std::string_view(tokens_[k].text) : std::string_view();
+        };
+        const auto glued_number = [&](std::size_t k) {
+            return k < tokens_.size() && tokens_[k].kind == TokenKind::Number && !tokens_[k].space_before;
+        };
+        // "**k = 0.5 1/h**", "*alpha = 2.5*": stars that close an emphasis
+        // opened before the symbol are no footnote.
+        const bool emphasis = at >= 3 && tokens_[at - 1].text == "=" && tokens_[at - 3].text == "*";
+        const std::string shown = written_text(value_tokens_start(at), value_tokens_end(at));
+        if (at + 1 < tokens_.size() && !tokens_[at + 1].space_before) {
+            if (text(at + 1) == "^" || (text(at + 1) == "*" && text(at + 2) == "*" && glued_number(at + 3)))
+                return "as a power (" + shown + ")";
+            if (text(at + 1) == "*" && glued_number(at + 2)) return "as a product (" + shown + ")";
+            if (text(at + 1) == "*" && text(at + 2) != "*" && !emphasis)
+                return "with a footnote mark '*' after it (" + shown + ")";
+        }
+        // "p2 = 4 bar*" with "*gauge" below: the mark may follow the unit.
+        if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) {
+            const std::size_t mark = at + 1 + unit->count;
+            if (text(mark) == "*" && !tokens_[mark].space_before && text(mark + 1) != "*" && !emphasis)
+                return "with a footnote mark '*' after it (" + written_text(at, mark + 1) + ")";
+        }
+        if (at == 0) return std::nullopt;
+        std::size_t k = at - 1;
+        if (text(k) == "-" && k > 0 && text(k - 1) == "^") --k;
+        if (text(k) == "^") return "as a power (" + shown + ")";
+        if (is_root_sign(text(k))) return "as a root (" + shown + ")";
+        if (text(k) == "(" && k > 0 && is_function_word(tokens_[k - 1].lower)) return "as a function (" + shown + ")";
+        return std::nullopt;
+    }
+
+    // The first and past-the-last tokens of a number written with the
+    // arithmetic `value_operator` finds, for showing it.
+    std::size_t value_tokens_start(std::size_t at) const {
+        std::size_t k = at;
+        while (k > 0 && tokens_[k - 1].text != "=" && tokens_[k - 1].text != ":" && tokens_[k - 1].text != "," &&
+               at - k < 4 &&
+               (tokens_[k - 1].kind == TokenKind::Punct || is_function_word(tokens_[k - 1].lower) ||
+                tokens_[k - 1].lower == "e" || tokens_[k - 1].text == "10"))
+            --k;
+        return k;
+    }
+
+    std::size_t value_tokens_end(std::size_t at) const {
+        std::size_t k = at + 1;
+        while (k < tokens_.size() && !tokens_[k].space_before && k - at < 4 &&
+               (tokens_[k].text == "^" || tokens_[k].text == "*" || tokens_[k].text == "-" || tokens_[k].text == ")" ||
+                (tokens_[k].kind == TokenKind::Number && tokens_[k - 1].kind == TokenKind::Punct)))
+            ++k;
+        return k;
+    }
+
+    // "√omega = 0.447", "sqrt(alpha) = 1.58", "-k = -0.002", "1/alpha =
+    // 0.4", "omega^2 = 0.04": the value at `at` is given to a root, a power,
+    // a function or the negative of the symbol on the left of its "=", not
+    // to the symbol itself. A unit in brackets after the symbol ("k (1/s) =
+    // 0.05") is no arithmetic. Returns how the left side is written.
+    std::optional<std::string> symbol_operator(std::size_t at) const {
+        if (at < 2 || tokens_[at - 1].text != "=") return std::nullopt;
+        std::size_t s = at - 2;
+        const auto shown = [&](std::size_t from) { return written_text(from, at + 1); };
+        if (tokens_[s].text == ")") {
+            std::size_t open = s;
+            while (open > 0 && s - open < 6 && tokens_[open].text != "(") --open;
+            if (tokens_[open].text != "(") return std::nullopt;
+            if (open > 0 && is_function_word(tokens_[open - 1].lower)) return shown(open - 1);
+            if (open == 0) return std::nullopt;
+            s = open - 1;
+        }
+        // "omega^2 = 0.04"
+        if (tokens_[s].kind == TokenKind::Number && s >= 2 && tokens_[s - 1].text == "^" &&
+            tokens_[s - 2].kind == TokenKind::Word)
+            return shown(s - 2);
+        if (tokens_[s].kind != TokenKind::Word || s == 0) return std::nullopt;
+        const QuestionToken& before = tokens_[s - 1];
+        if (is_root_sign(before.text)) return shown(s - 1);
+        // "1/alpha = 0.4": the reciprocal.
+        if (before.text == "/" && s >= 2 && tokens_[s - 2].kind == TokenKind::Number && !tokens_[s].space_before)
+            return shown(s - 2);
+        // "-k = -0.002": a minus that opens the left side, set against the
+        // symbol; "T1 - T2 = 20" is a difference, not a sign.
+        if (before.text == "-" && !tokens_[s].space_before &&
+            (s == 1 || (tokens_[s - 2].kind == TokenKind::Punct && tokens_[s - 2].text != ")") || before.space_before))
+            return shown(s - 1);
+        return std::nullopt;
+    }
+
     // "dp = 3 Mm", "P = 2.5 mPa": a prefix nobody writes for the quantity,
     // whose case swapped is the everyday one ("mm", "MPa"), and which puts
     // the value far outside any length or pressure of a process, is surely
@@ -1842,6 +2003,18 @@ private:
         if (k < tokens_.size() && tokens_[k].text == ")") ++k;
         if (std::optional<std::string> remark = unsure_remark(spec, k)) return "'" + *remark + "'";
         if (k + 1 >= tokens_.size() || tokens_[k].text != "?") return std::nullopt;
+        // "omega = 0.2 ??." or "V = 10 m3 ??, q = ...": marks doubled after
+        // a value, with the sentence or the list going on, doubt it; at the
+        // question's end they only ask.
+        if (tokens_[k + 1].text == "?") {
+            std::size_t after = k + 1;
+            while (after < tokens_.size() && tokens_[after].text == "?") ++after;
+            if (after < tokens_.size() &&
+                std::string_view(",;.:").find(tokens_[after].text) != std::string_view::npos &&
+                tokens_[after].text.size() == 1)
+                return "question marks";
+            return std::nullopt;
+        }
         // A sentence after the mark opens with a capital, a symbol given a
         // value or a number; anything else goes on from the value ("1.1?,",
         // "0.4?; the", "1.5? %/%").

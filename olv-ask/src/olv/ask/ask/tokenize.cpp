@@ -103,6 +103,31 @@ std::u32string plain_symbols(std::u32string_view text) {
     return out;
 }
 
+// Whether a comment gives a name assigned in the code before it a value of
+// its own: "UA" in "UA=2000 W/K  # UA=1500 after fouling".
+bool restates_name(std::u32string_view code, std::u32string_view comment) {
+    const auto name_char = [](char32_t c) { return is_alphanumeric(c) || c == U'_'; };
+    for (std::size_t eq = comment.find(U'='); eq != std::u32string_view::npos; eq = comment.find(U'=', eq + 1)) {
+        std::size_t end = eq;
+        while (end > 0 && is_white_space(comment[end - 1])) --end;
+        std::size_t start = end;
+        while (start > 0 && name_char(comment[start - 1])) --start;
+        std::size_t value = eq + 1;
+        while (value < comment.size() && is_white_space(comment[value])) ++value;
+        if (start == end || value == comment.size() ||
+            !(is_ascii_digit(comment[value]) || comment[value] == U'-' || comment[value] == U'.'))
+            continue;
+        const std::u32string_view name = comment.substr(start, end - start);
+        for (std::size_t at = code.find(name); at != std::u32string_view::npos; at = code.find(name, at + 1)) {
+            if (at > 0 && name_char(code[at - 1])) continue;
+            std::size_t k = at + name.size();
+            while (k < code.size() && is_white_space(code[k])) ++k;
+            if (k < code.size() && code[k] == U'=') return true;
+        }
+    }
+    return false;
+}
+
 // The text with the comments of a pasted script taken out, so that no value
 // on them reads as given and no comment sign reads as a percent: a line that
 // starts with "#" or "//" and holds a digit ("# xB = 0.05"; a heading without
@@ -141,7 +166,22 @@ std::u32string without_comments(std::u32string_view text) {
                     !line.substr(i + 1).starts_with(U" of "))
                     keep = j;
             }
-            out.append(line.substr(0, keep));
+            // "UA = 2000 W/K  # UA = 1500 after fouling": a comment that
+            // gives a name of the line another value is a second value, not a
+            // remark; it stays, set apart as a clause of its own.
+            if (keep < line.size() && restates_name(line.substr(0, keep), line.substr(keep))) {
+                std::u32string_view comment = line.substr(keep);
+                while (!comment.empty() &&
+                       (is_white_space(comment.front()) || comment.front() == U'#' || comment.front() == U'/' ||
+                        comment.front() == U'%'))
+                    comment.remove_prefix(1);
+                out.append(line.substr(0, keep));
+                out.append(U"; ");
+                out.append(comment);
+                out.append(U";");
+            } else {
+                out.append(line.substr(0, keep));
+            }
         }
         if (ended) out.push_back(U'\n');
     }
