@@ -22,6 +22,17 @@ WordSet output_word_set(const pack::OutputSpec& output) {
     return set;
 }
 
+// Whether a meaning says its value is taken at one stated condition
+// ("rate at pwf = 0"): the word "at" followed, within its clause, by "=".
+bool value_at_stated_condition(std::string_view meaning) {
+    for (std::size_t at = meaning.find(" at "); at != std::string_view::npos; at = meaning.find(" at ", at + 1)) {
+        const std::size_t equals = meaning.find('=', at);
+        const std::size_t close = meaning.find_first_of("),;", at);
+        if (equals != std::string_view::npos && (close == std::string_view::npos || equals < close)) return true;
+    }
+    return false;
+}
+
 // The normalised last head word of a text's asked phrase, if it has one.
 std::optional<std::string> head_noun(std::string_view text) {
     const Tokens tokens = tokenize(text);
@@ -454,7 +465,13 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
     const std::optional<std::string> name_head = head_noun(procedure.name);
     if (!name_head || *name_head != *chosen || procedure.outputs.empty()) return {};
     for (const pack::OutputSpec& output : procedure.outputs)
-        if (output.symbol == procedure.primary) return {procedure.primary, TargetWay::Name, {}};
+        if (output.symbol == procedure.primary) {
+            // "absolute open flow (rate at pwf = 0)": a primary that is the
+            // named relation at one stated condition is one point of it, and
+            // the bare noun ("deliverability?") does not say which point.
+            if (value_at_stated_condition(output.meaning)) return {};
+            return {procedure.primary, TargetWay::Name, {}};
+        }
     if (procedure.outputs.size() == 1) return {procedure.outputs[0].symbol, TargetWay::Name, {}};
     return {};
 }
