@@ -588,4 +588,55 @@ TEST(PlacedValues, TheConventionBracketAfterCAndAPressureAfterAt) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A unit typed after a list of rates or pressures chooses the unit the list
+// is read in where it is that choice as engineers type it ("Mscf/d" for
+// Mscf_per_day, "psia" for psi). A unit a thousand times another, a gauge
+// pressure, another time or a word that scales the numbers choose nothing;
+// nor does a question that asks for no result become an answer by it.
+TEST(PlacedValues, AUnitTypedAfterAListChoosesTheUnitItIsReadIn) {
+    constexpr const char* deliverability = "chemeng_gas_well_backpressure";
+    constexpr const char* field = R"j({"q":[4288,9265,15552,20177],"pwf":[403.1,394,378.5,362.6],)j"
+                                  R"j("q_unit":"Mscf_per_day","p_unit":"psi","pr":"408.2 psi"})j";
+    const Answered answered[] = {
+        {"Back-pressure test: q = [4288, 9265, 15552, 20177] Mscf/d, pwf = [403.1, 394, 378.5, 362.6] psia, pr = "
+         "408.2 psia. AOF?",
+         deliverability, "AOF", field},
+        {"Rawlins-Schellhardt: q = [4288, 9265, 15552, 20177] Mscf/day, pwf = [403.1, 394, 378.5, 362.6] psi, pr = "
+         "408.2 psi. Back-pressure exponent n?",
+         deliverability, "n", field},
+        {"Gas well back-pressure test: q = [120000, 260000, 440000, 570000] m3/d, pwf = [27.8, 27.2, 26.1, 25.0] "
+         "MPa, pr = 28.1 MPa. What is the AOF?",
+         deliverability, "AOF",
+         R"j({"q":[120000,260000,440000,570000],"pwf":[27.8,27.2,26.1,25.0],"q_unit":"m3_per_day","p_unit":"MPa",)j"
+         R"j("pr":"28.1 MPa"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Back-pressure test: q = [4.288, 9.265, 15.552, 20.177] MMscf/d, pwf = [403.1, 394, 378.5, 362.6] psia, "
+         "pr = 408.2 psia. AOF?",
+         deliverability, "it needs: q_unit, q",
+         R"j({"pwf":[403.1,394,378.5,362.6],"p_unit":"psi","pr":"408.2 psi"})j"},
+        {"Back-pressure test: q = [4288, 9265, 15552, 20177] Mscf/h, pwf = [403.1, 394, 378.5, 362.6] psia, pr = "
+         "408.2 psia. AOF?",
+         deliverability, "it needs: q_unit, q",
+         R"j({"pwf":[403.1,394,378.5,362.6],"p_unit":"psi","pr":"408.2 psi"})j"},
+        {"Back-pressure test: q = [4288, 9265, 15552, 20177] Mscf/d, pwf = [403.1, 394, 378.5, 362.6] psig, pr = "
+         "408.2 psig. AOF?",
+         deliverability, "it needs: pwf, p_unit, pr",
+         R"j({"q":[4288,9265,15552,20177],"q_unit":"Mscf_per_day"})j"},
+        {"Back-pressure test: q = [121.4, 262.3, 440.4, 571.3] thousand m3/d, pwf = [2.779, 2.717, 2.610, 2.500] "
+         "MPa, pr = 2.814 MPa. AOF?",
+         deliverability, "it needs: q_unit, q",
+         R"j({"pwf":[2.779,2.717,2.610,2.500],"p_unit":"MPa","pr":"2.814 MPa"})j"},
+        // Read in full, but the bare name of the relation says no point of it.
+        {"q [4288, 9265, 15552, 20177] Mscf/d, pwf [403.1, 394, 378.5, 362.6] psi, pr 408.2 psi. Back-pressure "
+         "test: deliverability?",
+         deliverability, "the question does not name a result this capability gives",
+         R"j({"q":[4288,9265,15552,20177],"pwf":[403.1,394,378.5,362.6],"q_unit":"Mscf_per_day","p_unit":"psi",)j"
+         R"j("pr":"408.2 psi"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 } // namespace

@@ -5280,6 +5280,71 @@ private:
         return words;
     }
 
+    // The end of the unit written right after the list that ends at `last`,
+    // as it is typed up to the next space or separator ("Mscf/d", "psia");
+    // last + 1 where no word follows the list.
+    std::size_t typed_unit_end(std::size_t last) const {
+        if (last + 1 >= tokens_.size() || tokens_[last + 1].kind != TokenKind::Word || !tokens_[last + 1].space_before)
+            return last + 1;
+        std::size_t k = last + 2;
+        while (k < tokens_.size() && !tokens_[k].space_before &&
+               (tokens_[k].kind != TokenKind::Punct || tokens_[k].text == "/" || tokens_[k].text == "^"))
+            ++k;
+        return k;
+    }
+
+    std::string unit_typed_after_list(std::size_t last) const {
+        std::string out;
+        for (std::size_t k = last + 1; k < typed_unit_end(last); ++k) out += tokens_[k].text;
+        return out;
+    }
+
+    // Whether a unit typed after a list is the choice of unit offered for
+    // it: the choice itself ("psi"), an absolute pressure marked so ("psia"
+    // for psi), or a rate choice "A_per_B" typed "A/B" with the day as "d"
+    // ("Mscf/d", "m3/day"). The quantity's word keeps its case ("MMscf" is
+    // no "Mscf"); only the time word is read in any case.
+    static bool typed_unit_is_choice(std::string_view typed, std::string_view choice) {
+        const auto plain = [](std::string_view text) {
+            std::string out;
+            for (char c : text)
+                if (c != '^') out.push_back(c);
+            return out;
+        };
+        if (typed.empty()) return false;
+        if (typed == choice || typed_unit_word(typed) == choice) return true;
+        const std::size_t per = choice.find("_per_");
+        const std::size_t slash = typed.find('/');
+        if (per == std::string_view::npos || slash == std::string_view::npos ||
+            typed.find('/', slash + 1) != std::string_view::npos)
+            return false;
+        std::string time = py::lower_text(typed.substr(slash + 1));
+        if (time == "d" || time == "days") time = "day";
+        return plain(typed.substr(0, slash)) == plain(choice.substr(0, per)) &&
+            time == py::lower_text(choice.substr(per + 5));
+    }
+
+    // The choice of unit that the units typed after the lists read in it
+    // name ("q = [...] Mscf/d" with q "in q_unit"): one choice, named after
+    // every such list that has a unit, else none.
+    const std::string* choice_after_lists(const pack::InputSpec& choice_input) const {
+        const std::string* found = nullptr;
+        for (const auto& [symbol, last] : list_end_) {
+            const pack::InputSpec* input = nullptr;
+            for (const pack::InputSpec& spec : procedure_.inputs)
+                if (spec.symbol == symbol) input = &spec;
+            if (!input || input->meaning.find(choice_input.symbol) == std::string::npos) continue;
+            const std::string typed = unit_typed_after_list(last);
+            if (typed.empty()) continue;
+            const std::string* named = nullptr;
+            for (const std::string& choice : choice_input.choices)
+                if (typed_unit_is_choice(typed, choice)) named = &choice;
+            if (!named || (found && *found != *named)) return nullptr;
+            found = named;
+        }
+        return found;
+    }
+
     void read_choices() {
         const std::vector<std::string> words_written = choice_words();
         std::vector<const pack::InputSpec*> inputs;
@@ -5289,6 +5354,15 @@ private:
             std::vector<const std::string*> written;
             for (const std::string& choice : input->choices)
                 if (choice_written(choice, words_written)) written.push_back(&choice);
+            // "q = [...] Mscf/d": the unit typed after the lists read in the
+            // choice names it, where no word chose it.
+            if (written.empty())
+                if (const std::string* typed = choice_after_lists(*input)) {
+                    written.push_back(typed);
+                    for (const auto& [symbol, last] : list_end_)
+                        if (typed_unit_is_choice(unit_typed_after_list(last), *typed))
+                            for (std::size_t k = last + 1; k < typed_unit_end(last); ++k) chosen_unit_at_.insert(k);
+                }
             if (written.size() == 1)
                 values_.insert_or_assign(input->symbol, engine::InputValue{engine::InputValue::Str{*written.front()}});
             else if (written.size() > 1) doubt("several values of " + input->symbol + " are written");
@@ -5628,7 +5702,8 @@ private:
                 const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value);
                 if (text &&
                     (py::lower_text(text->value) == lower_unit ||
-                     py::lower_text(typed_unit_word(text->value)) == lower_unit))
+                     py::lower_text(typed_unit_word(text->value)) == lower_unit ||
+                     typed_unit_is_choice(unit_typed_after_list(last), text->value)))
                     chosen = true;
             }
             if (!chosen)
@@ -9888,7 +9963,7 @@ private:
                 continue;
             if (own_symbols_.contains(normalize_word(token.lower)) || is_question_word(token.lower) ||
                 is_choice_word(token.lower) || plant_name(i) || tag_letters(i) || counts_read_.contains(i) ||
-                dimension_of_placed(i) || in_rate_law(i))
+                dimension_of_placed(i) || in_rate_law(i) || chosen_unit_at_.contains(i))
                 continue;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
@@ -10275,6 +10350,8 @@ private:
     // For each input that took a list: the list token or the last number of
     // the run, after which its unit would stand.
     std::map<std::string, std::size_t> list_end_;
+    // The tokens of a unit typed after a list that chose the unit it is read in.
+    std::set<std::size_t> chosen_unit_at_;
     // The list written as numbered items ("tau1 = 5 min, tau2 = 2 min").
     std::optional<ListCandidate> numbered_;
     // Count words read as the value of an input ("three equal CSTRs").

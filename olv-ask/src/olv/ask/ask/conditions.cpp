@@ -4201,6 +4201,24 @@ private:
                     if (normalize_word(py::lower_text(choice)) == w) return true;
             return false;
         };
+        // "q = [...] Mscf/d" with q_unit read as Mscf_per_day: the words are
+        // the unit the value is read in, chosen for the values in it.
+        const auto is_chosen_rate_unit = [&](const std::string& w) {
+            for (const pack::InputSpec& input : q_.procedure.inputs) {
+                if (input.choices.empty() || spec.meaning.find(input.symbol) == std::string::npos) continue;
+                const auto it = q_.values.find(input.symbol);
+                if (it == q_.values.end()) continue;
+                const auto* chosen = std::get_if<engine::InputValue::Str>(&it->second.value);
+                if (!chosen) continue;
+                const std::size_t per = chosen->value.find("_per_");
+                if (per == std::string::npos) continue;
+                const std::string time = normalize_word(py::lower_text(chosen->value.substr(per + 5)));
+                if (normalize_word(py::lower_text(chosen->value.substr(0, per))) == w || time == w ||
+                    (time == "day" && w == "d"))
+                    return true;
+            }
+            return false;
+        };
         // The words up to the next separator, value or assignment; the
         // value's unit is skipped ("0.25 1/yr effective").
         std::size_t end = position + 1;
@@ -4289,7 +4307,8 @@ private:
             for (std::string_view piece : split(t.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.empty() || is_stop_word(w) || is_one_of(w, harmless_after) || w == symbol ||
-                    text_says(meaning, w) || text_says(name, w) || is_choice(w) || texts_say(beside, w))
+                    text_says(meaning, w) || text_says(name, w) || is_choice(w) || is_chosen_rate_unit(w) ||
+                    texts_say(beside, w))
                     continue;
                 return std::string(t.lower);
             }
