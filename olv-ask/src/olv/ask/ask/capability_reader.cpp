@@ -3485,7 +3485,9 @@ private:
                 else doubt("a list that is not a list of numbers");
                 used_[i] = true;
             } else if (token.kind == TokenKind::Word && has_list_input) {
-                if (const std::optional<std::pair<std::size_t, int>> items = equal_items(i)) {
+                std::optional<std::pair<std::size_t, int>> items = equal_items(i);
+                if (!items) items = items_of_each(i);
+                if (items) {
                     const auto [at, count] = *items;
                     json::Value array = json::Value::array();
                     for (int k = 0; k < count; ++k) array.push_back(json::Value(tokens_[at].number));
@@ -3593,6 +3595,35 @@ private:
         if (normalize_word(noun) == noun) return std::nullopt;
         for (const pack::InputSpec& input : procedure_.inputs)
             if (input.type == "vector" && word_set_contains(input.meaning, noun)) return std::pair{k, *count};
+        return std::nullopt;
+    }
+
+    // "three lags of 1 min each": a count in words of items that a list
+    // input's meaning names, then "of" and one value with its unit, closed
+    // by "each" or "apiece", is that value for every item; the word after
+    // the value rules out the sum that "three lags of 1 min" may be. The
+    // position of the value and the count, or nothing.
+    std::optional<std::pair<std::size_t, int>> items_of_each(std::size_t i) const {
+        static constexpr std::array<std::string_view, 3> alike = {"equal", "identical", "similar"};
+        static constexpr std::array<std::string_view, 2> each = {"each", "apiece"};
+        const std::optional<int> count = count_in_words(tokens_[i].lower);
+        if (!count || *count < 2 || used_[i]) return std::nullopt;
+        const std::size_t n = tokens_.size();
+        std::size_t k = i + 1;
+        while (k < n && tokens_[k].kind == TokenKind::Word && is_one_word_of(tokens_[k].lower, alike)) ++k;
+        if (k + 3 >= n || tokens_[k].kind != TokenKind::Word || unit_text_[k]) return std::nullopt;
+        const std::string& noun = tokens_[k].lower;
+        if (normalize_word(noun) == noun || tokens_[k + 1].lower != "of") return std::nullopt;
+        const std::size_t at = k + 2;
+        if (tokens_[at].kind != TokenKind::Number || used_[at] || !std::isfinite(tokens_[at].number) ||
+            !unit_text_[at + 1])
+            return std::nullopt;
+        std::size_t end = at + 1;
+        while (end < n && unit_text_[end]) ++end;
+        if (end >= n || tokens_[end].kind != TokenKind::Word || !is_one_word_of(tokens_[end].lower, each))
+            return std::nullopt;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (input.type == "vector" && word_set_contains(input.meaning, noun)) return std::pair{at, *count};
         return std::nullopt;
     }
 
