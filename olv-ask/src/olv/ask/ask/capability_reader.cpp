@@ -6399,8 +6399,57 @@ private:
         return output && output->kind == "time" && asks_how_long(asked_tokens_);
     }
 
+    // "Is the closed loop stable?": a yes/no question that ends in the
+    // adjective of the quality the capability is named for ("closed-loop
+    // stability"), said of that quality's subject, asks for the verdict
+    // result the adjective names. The subject may hold only words the name
+    // puts before the quality ("closed", "loop") and stop words ("it"):
+    // "the open loop", "the process" or words after the adjective ("stable
+    // at Kc = 5") ask something the verdict does not answer.
+    std::optional<std::string> asked_verdict() const {
+        const std::size_t n = asked_tokens_.size();
+        std::size_t mark = n;
+        while (mark > 0 && asked_tokens_[mark - 1].text != "?") --mark;
+        if (mark < 3 || asked_tokens_[mark - 2].kind != TokenKind::Word) return std::nullopt;
+        const std::string adjective = asked_tokens_[mark - 2].lower;
+        const Tokens name = tokenize(procedure_.name);
+        WordSet subject;
+        bool named = false;
+        for (const QuestionToken& word : name) {
+            const std::string& w = word.lower;
+            if (w.size() > 5 && w.ends_with("ility") && w.substr(0, w.size() - 5) + "le" == adjective) {
+                named = true;
+                break;
+            }
+            for (std::string& piece : hyphen_pieces(w)) subject.insert(std::move(piece));
+        }
+        if (!named) return std::nullopt;
+        const pack::OutputSpec* verdict = nullptr;
+        for (const pack::OutputSpec& output : procedure_.outputs)
+            if (py::lower_text(output.symbol) == adjective) verdict = &output;
+        if (!verdict) return std::nullopt;
+        std::size_t k = mark - 2;
+        while (k > 0 && asked_tokens_[k - 1].kind == TokenKind::Word && asked_tokens_[k - 1].lower != "is" &&
+               asked_tokens_[k - 1].lower != "are") {
+            for (const std::string& piece : hyphen_pieces(asked_tokens_[k - 1].lower))
+                if (!piece.empty() && !is_stop_word(piece) && !subject.contains(piece)) return std::nullopt;
+            --k;
+        }
+        // "is" opens the sentence or the clause after a colon or a stop.
+        if (k == 0 || k + 1 >= mark - 1) return std::nullopt;
+        const std::size_t verb = k - 1;
+        if (verb > 0) {
+            const std::string& before = asked_tokens_[verb - 1].text;
+            if (before != "." && before != ":" && before != "?" && before != ";") return std::nullopt;
+        }
+        return verdict->symbol;
+    }
+
     void read_asked_target() {
         target_reading_ = read_target_reading(procedure_, asked_tokens_, asked_tokens_.size());
+        if (!target_reading_.symbol)
+            if (std::optional<std::string> verdict = asked_verdict())
+                target_reading_ = {std::move(verdict), TargetWay::Words, {}};
         reading_.target = target_reading_.symbol;
         if (reading_.target) result_without_part();
         if (!reading_.target) {
@@ -6484,7 +6533,17 @@ private:
                 if (const std::optional<std::size_t> after = asked_after_colon(asked_tokens_, end)) from = *after;
             phrase = asked_phrase(asked_tokens_, asked_tokens_.size(), from, end);
         }
-        if (phrase.head.empty()) doubt("the question does not say which quantity it asks for");
+        // A yes/no question names its verdict by the adjective that ends it.
+        if (phrase.head.empty()) {
+            if (const std::optional<std::string> verdict = asked_verdict()) {
+                std::size_t mark = asked_tokens_.size();
+                while (asked_tokens_[mark - 1].text != "?") --mark;
+                phrase.head.push_back(*verdict);
+                phrase.head_at.push_back(mark - 2);
+                phrase.end = mark - 1;
+            } else
+                doubt("the question does not say which quantity it asks for");
+        }
         WordSet asked;
         for (const std::string& word : phrase.head) add_label_word(asked, word);
         for (const std::string& word : phrase.of) add_label_word(asked, word);
