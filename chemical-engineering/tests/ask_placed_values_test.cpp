@@ -578,6 +578,35 @@ TEST(PlacedValues, AValueInTheAskedTimeIsTheEndItRunsTo) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "Output deviation 6 min after the step?": a time right after the asked
+// result, counted from the event the time input counts from, is the moment
+// the result is asked at. Counted from another event, from an event that
+// changes ("after the step is removed"), or followed by more words, it is
+// left open.
+TEST(PlacedValues, ATimeAfterTheAskedResultIsTheMomentItIsAskedAt) {
+    constexpr const char* fopdt = "chemeng_fopdt_step_response";
+    constexpr const char* form = R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0})j";
+    const Answered answered[] = {
+        {"FOPDT: K = 2, tau = 5 min, dead time 1 min, step of 5. Output 6 min after the step?", fopdt, "y",
+         R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0,"t":"6 min"})j"},
+        {"A process with gain 2, time constant 5 min and dead time 1 min gets a step of +5 in its input. Output "
+         "deviation 6 min after the step?",
+         fopdt, "y", R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0,"t":"6 min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, M = 5. What is the output deviation 6 min after the dead time?",
+         fopdt, "it needs: theta, t", nullptr},
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, M = 5. What is the output deviation 6 min after the step is "
+         "removed?",
+         fopdt, "it needs: t", form},
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, M = 5. Output deviation 6 min after the step, in percent?", fopdt,
+         "it needs: t", form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // The same convention in a bracket after the value of C ("C = 233.426
 // (log10, P in mmHg, T in degC)"): a letter there that is a piece of the
 // choice, the C of "°C", or the quantity a unit of the choice is for, is the

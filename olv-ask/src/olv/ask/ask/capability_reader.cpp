@@ -4228,7 +4228,7 @@ private:
                 }
             // The fluid named right before its density is what the value is of.
             if (const std::optional<std::string> other = foreign_label(number, labels[c]);
-                other && !property_of_named_fluid(number)) {
+                other && !property_of_named_fluid(number) && !moment_of_result(number, input)) {
                 doubt("the words before " + tokens_[number.position].text + " say '" + *other + "', which " +
                       input.symbol + " is not");
                 continue;
@@ -4369,6 +4369,39 @@ private:
     // "ΔT", "delta_T": a name written for a difference of a quantity.
     static bool difference_name(const QuestionToken& name) {
         return name.text.starts_with("\u0394") || name.text.starts_with("\u03B4") || name.lower.starts_with("delta");
+    }
+
+    // "What is the output deviation 6 min after the step?" for the time
+    // after the step: a time right after the words of a result and followed
+    // by "after" and the very event the input counts from is the moment the
+    // result is asked at, not a value of that result. Another event ("after
+    // the dead time") or more words after it leave the value unplaced.
+    bool moment_of_result(const FreeNumber& number, const pack::InputSpec& input) const {
+        const std::string meaning = py::lower_text(input.meaning);
+        const std::size_t since = meaning.find("after ");
+        if (!number.unit || !is_time(number.unit->unit.dim) || since == std::string::npos) return false;
+        WordSet event;
+        insert_words(event, std::string_view(meaning).substr(since + 6));
+        const std::size_t n = tokens_.size();
+        std::size_t k = number.position + 1;
+        while (k < n && unit_text_[k]) ++k;
+        if (k >= n || tokens_[k].lower != "after") return false;
+        bool said = false;
+        for (++k; k < n && tokens_[k].kind == TokenKind::Word; ++k) {
+            if (is_stop_word(tokens_[k].lower)) continue;
+            if (!event.contains(normalize_word(tokens_[k].lower))) return false;
+            said = true;
+        }
+        if (!said || (k < n && tokens_[k].text != "?" && tokens_[k].text != ".")) return false;
+        WordSet results;
+        for (const pack::OutputSpec& output : procedure_.outputs) insert_words(results, output.meaning);
+        bool named = false;
+        for (std::size_t j = number.position; j-- > 0 && tokens_[j].kind == TokenKind::Word;) {
+            if (is_stop_word(tokens_[j].lower) || is_question_word(tokens_[j].lower)) continue;
+            if (!results.contains(normalize_word(tokens_[j].lower))) return false;
+            named = true;
+        }
+        return named;
     }
 
     std::optional<std::string> foreign_label(const FreeNumber& number, const WordSet& label) const {
