@@ -6454,7 +6454,7 @@ private:
                 named = true;
                 break;
             }
-            for (std::string& piece : hyphen_pieces(w)) subject.insert(std::move(piece));
+            for (std::string& bit : hyphen_pieces(w)) subject.insert(std::move(bit));
         }
         if (!named) return std::nullopt;
         const pack::OutputSpec* verdict = nullptr;
@@ -6464,8 +6464,8 @@ private:
         std::size_t k = mark - 2;
         while (k > 0 && asked_tokens_[k - 1].kind == TokenKind::Word && asked_tokens_[k - 1].lower != "is" &&
                asked_tokens_[k - 1].lower != "are") {
-            for (const std::string& piece : hyphen_pieces(asked_tokens_[k - 1].lower))
-                if (!piece.empty() && !is_stop_word(piece) && !subject.contains(piece)) return std::nullopt;
+            for (const std::string& bit : hyphen_pieces(asked_tokens_[k - 1].lower))
+                if (!bit.empty() && !is_stop_word(bit) && !subject.contains(bit)) return std::nullopt;
             --k;
         }
         // "is" opens the sentence or the clause after a colon or a stop.

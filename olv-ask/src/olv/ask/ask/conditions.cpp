@@ -3653,14 +3653,14 @@ private:
     // "three lags of 1 min each" for a list input: the count and the items
     // stand right before the value, which "each" gives to every one of
     // them; the list holds that many items, so no share nor sum is left.
-    bool counted_items_of(const pack::InputSpec& spec, std::size_t position) const {
+    bool counted_items_of(const pack::InputSpec& listed, std::size_t position) const {
         static constexpr std::array<std::string_view, 9> counts = {"two", "three", "four",  "five", "six",
                                                                    "seven", "eight", "nine", "ten"};
         static constexpr std::array<std::string_view, 3> alike = {"equal", "identical", "similar"};
-        if (spec.type != "vector" || position < 3 || q_.tokens[position - 1].lower != "of") return false;
+        if (listed.type != "vector" || position < 3 || q_.tokens[position - 1].lower != "of") return false;
         const QuestionToken& noun = q_.tokens[position - 2];
         if (noun.kind != TokenKind::Word || normalize_word(noun.lower) == noun.lower ||
-            !text_says(text_pieces(py::lower_text(spec.meaning)), noun.lower))
+            !text_says(text_pieces(py::lower_text(listed.meaning)), noun.lower))
             return false;
         std::size_t k = position - 3;
         while (k > 0 && is_one_of(q_.tokens[k].lower, alike)) --k;
