@@ -494,6 +494,35 @@ TEST(NamedResult, AQualityNounAsksForTheVerdictItsAdjectiveNames) {
                     "the question asks about 'open'", inputs});
 }
 
+// "Is the closed loop stable?": a yes/no question that ends in the
+// adjective of the quality the capability is named for asks for the verdict
+// that adjective names. Another subject ("the open loop", "the process"),
+// words after the adjective, or a capability without the verdict, are
+// refused.
+TEST(NamedResult, AYesNoQuestionAsksForTheVerdictItsAdjectiveNames) {
+    constexpr const char* loop = "chemeng_closed_loop_stability";
+    constexpr const char* inputs = R"({"num":[1],"den":[1,3,3,1],"Kc":10.0})";
+    const Answered answered[] = {
+        {"Closed-loop stability: num = [1], den = [1, 3, 3, 1], Kc = 10. Is the closed loop stable?", loop, "stable",
+         inputs},
+        {"Closed-loop stability: num = [1], den = [1, 3, 3, 1], Kc = 10. Is it stable?", loop, "stable", inputs},
+        {"Closed loop with num = [2], den = [1, 6, 11, 6] and a P controller Kc = 5: is it stable?", loop, "stable",
+         R"({"num":[2],"den":[1,6,11,6],"Kc":5.0})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"num = [1], den = [1, 3, 3, 1], Kc = 10. Is the open-loop process stable?", loop,
+         "the question asks about 'open'", inputs},
+        {"num = [1], den = [1, 3, 3, 1], Kc = 10. Is the process stable?", loop,
+         "the question does not say which quantity it asks for", inputs},
+        {"Closed-loop stability: num = [1], den = [1, 3, 3, 1], Kc = 10. Is it stable at Kc = 5?", loop,
+         "Kc is given twice", nullptr},
+        {"P control offset: Kc = 2, K = 1.5, taus = [5, 2] min. Is the loop stable?", "chemeng_p_control_offset",
+         "the question does not name a result this capability gives", nullptr},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 // Phase-equilibrium results as a chemist writes them: the equation of state
 // by its initials ("SRK"), a root's Z with its phase in words ("Z of the
 // liquid"), a result by the notation its meaning or symbol writes ("V/F",

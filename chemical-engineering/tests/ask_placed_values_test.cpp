@@ -320,6 +320,40 @@ TEST(PlacedValues, AFormulaOrALoneLagWrittenInProseIsPlaced) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "three lags of 1 min each": a count of lags, one value and "each" after
+// it give that value to every lag. Without "each" the value may be the sum
+// of the lags, or equal lags may be meant; a total, a dead time or a
+// further lag beside them leave the lags open.
+TEST(PlacedValues, ACountOfLagsOfOneValueEachIsThatManyLags) {
+    constexpr const char* tuning = "chemeng_ziegler_nichols_tuning";
+    constexpr const char* margins = "chemeng_pi_loop_margins";
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    const Answered answered[] = {
+        {"Ziegler-Nichols: K = 2, three lags of 1 min each, PID. Ku?", tuning, "Ku",
+         R"j({"K":2.0,"taus":[1.0,1.0,1.0],"t_unit":"min","controller":"PID"})j"},
+        {"PI loop: Kc = 1, tauI = 5 min, K = 2, three lags of 1 min each. Gain margin?", margins, "GM",
+         R"j({"Kc":1.0,"tauI":"5 min","K":2.0,"taus":[1.0,1.0,1.0],"t_unit":"min"})j"},
+        {"P-only control: Kc = 2, K = 1.5, two lags of 5 min each. Offset?", "chemeng_p_control_offset", "offset",
+         R"j({"Kc":2.0,"K":1.5,"taus":[5.0,5.0],"t_unit":"min"})j"},
+        {"Lag frequency response: K = 2, two lags of 10 s each, w = 0.1 rad/s. Amplitude ratio?", lags, "AR",
+         R"j({"K":2.0,"taus":[10.0,10.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* tuning_form = R"j({"K":2.0,"t_unit":"min","controller":"PID"})j";
+    const Refused refused[] = {
+        {"Ziegler-Nichols: K = 2, three lags of 1 min, PID. Ku?", tuning, "it needs: taus", tuning_form},
+        {"Ziegler-Nichols: K = 2, three equal lags of 1 min, PID. Ku?", tuning, "it needs: taus", tuning_form},
+        {"Ziegler-Nichols: K = 2, three lags of 3 min in total, PID. Ku?", tuning, "it needs: taus", tuning_form},
+        {"PI loop: Kc = 1, tauI = 5 min, K = 2, three lags of 1 min each and a dead time of 0.5 min. Gain margin?",
+         margins, "it needs: taus", R"j({"Kc":1.0,"tauI":"5 min","K":2.0,"t_unit":"min"})j"},
+        {"Lag frequency response: K = 2, three lags of 10 s each, w = 0.1 rad/s, and a fourth lag of 2 s. "
+         "Amplitude ratio?",
+         lags, "it needs: taus", R"j({"K":2.0,"t_unit":"s","w":"0.1 rad/s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Words that tell which input a value is, written in another form than the
 // input's meaning: "mol%" is a share, a word every candidate input shares
 // ("light") tells none apart, "starting at" gives the initial temperature,
@@ -540,6 +574,35 @@ TEST(PlacedValues, AValueInTheAskedTimeIsTheEndItRunsTo) {
          "take to raise the temperature by 60 °C?",
          heating_time, "a temperature change of 60 °C",
          R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "Output deviation 6 min after the step?": a time right after the asked
+// result, counted from the event the time input counts from, is the moment
+// the result is asked at. Counted from another event, from an event that
+// changes ("after the step is removed"), or followed by more words, it is
+// left open.
+TEST(PlacedValues, ATimeAfterTheAskedResultIsTheMomentItIsAskedAt) {
+    constexpr const char* fopdt = "chemeng_fopdt_step_response";
+    constexpr const char* form = R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0})j";
+    const Answered answered[] = {
+        {"FOPDT: K = 2, tau = 5 min, dead time 1 min, step of 5. Output 6 min after the step?", fopdt, "y",
+         R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0,"t":"6 min"})j"},
+        {"A process with gain 2, time constant 5 min and dead time 1 min gets a step of +5 in its input. Output "
+         "deviation 6 min after the step?",
+         fopdt, "y", R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0,"t":"6 min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, M = 5. What is the output deviation 6 min after the dead time?",
+         fopdt, "it needs: theta, t", nullptr},
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, M = 5. What is the output deviation 6 min after the step is "
+         "removed?",
+         fopdt, "it needs: t", form},
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, M = 5. Output deviation 6 min after the step, in percent?", fopdt,
+         "it needs: t", form},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

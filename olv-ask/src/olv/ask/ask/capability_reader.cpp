@@ -3485,7 +3485,9 @@ private:
                 else doubt("a list that is not a list of numbers");
                 used_[i] = true;
             } else if (token.kind == TokenKind::Word && has_list_input) {
-                if (const std::optional<std::pair<std::size_t, int>> items = equal_items(i)) {
+                std::optional<std::pair<std::size_t, int>> items = equal_items(i);
+                if (!items) items = items_of_each(i);
+                if (items) {
                     const auto [at, count] = *items;
                     json::Value array = json::Value::array();
                     for (int k = 0; k < count; ++k) array.push_back(json::Value(tokens_[at].number));
@@ -3593,6 +3595,35 @@ private:
         if (normalize_word(noun) == noun) return std::nullopt;
         for (const pack::InputSpec& input : procedure_.inputs)
             if (input.type == "vector" && word_set_contains(input.meaning, noun)) return std::pair{k, *count};
+        return std::nullopt;
+    }
+
+    // "three lags of 1 min each": a count in words of items that a list
+    // input's meaning names, then "of" and one value with its unit, closed
+    // by "each" or "apiece", is that value for every item; the word after
+    // the value rules out the sum that "three lags of 1 min" may be. The
+    // position of the value and the count, or nothing.
+    std::optional<std::pair<std::size_t, int>> items_of_each(std::size_t i) const {
+        static constexpr std::array<std::string_view, 3> alike = {"equal", "identical", "similar"};
+        static constexpr std::array<std::string_view, 2> each = {"each", "apiece"};
+        const std::optional<int> count = count_in_words(tokens_[i].lower);
+        if (!count || *count < 2 || used_[i]) return std::nullopt;
+        const std::size_t n = tokens_.size();
+        std::size_t k = i + 1;
+        while (k < n && tokens_[k].kind == TokenKind::Word && is_one_word_of(tokens_[k].lower, alike)) ++k;
+        if (k + 3 >= n || tokens_[k].kind != TokenKind::Word || unit_text_[k]) return std::nullopt;
+        const std::string& noun = tokens_[k].lower;
+        if (normalize_word(noun) == noun || tokens_[k + 1].lower != "of") return std::nullopt;
+        const std::size_t at = k + 2;
+        if (tokens_[at].kind != TokenKind::Number || used_[at] || !std::isfinite(tokens_[at].number) ||
+            !unit_text_[at + 1])
+            return std::nullopt;
+        std::size_t end = at + 1;
+        while (end < n && unit_text_[end]) ++end;
+        if (end >= n || tokens_[end].kind != TokenKind::Word || !is_one_word_of(tokens_[end].lower, each))
+            return std::nullopt;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (input.type == "vector" && word_set_contains(input.meaning, noun)) return std::pair{at, *count};
         return std::nullopt;
     }
 
@@ -4197,7 +4228,7 @@ private:
                 }
             // The fluid named right before its density is what the value is of.
             if (const std::optional<std::string> other = foreign_label(number, labels[c]);
-                other && !property_of_named_fluid(number)) {
+                other && !property_of_named_fluid(number) && !moment_of_result(number, input)) {
                 doubt("the words before " + tokens_[number.position].text + " say '" + *other + "', which " +
                       input.symbol + " is not");
                 continue;
@@ -4338,6 +4369,39 @@ private:
     // "ΔT", "delta_T": a name written for a difference of a quantity.
     static bool difference_name(const QuestionToken& name) {
         return name.text.starts_with("\u0394") || name.text.starts_with("\u03B4") || name.lower.starts_with("delta");
+    }
+
+    // "What is the output deviation 6 min after the step?" for the time
+    // after the step: a time right after the words of a result and followed
+    // by "after" and the very event the input counts from is the moment the
+    // result is asked at, not a value of that result. Another event ("after
+    // the dead time") or more words after it leave the value unplaced.
+    bool moment_of_result(const FreeNumber& number, const pack::InputSpec& input) const {
+        const std::string meaning = py::lower_text(input.meaning);
+        const std::size_t since = meaning.find("after ");
+        if (!number.unit || !is_time(number.unit->unit.dim) || since == std::string::npos) return false;
+        WordSet event;
+        insert_words(event, std::string_view(meaning).substr(since + 6));
+        const std::size_t n = tokens_.size();
+        std::size_t k = number.position + 1;
+        while (k < n && unit_text_[k]) ++k;
+        if (k >= n || tokens_[k].lower != "after") return false;
+        bool said = false;
+        for (++k; k < n && tokens_[k].kind == TokenKind::Word; ++k) {
+            if (is_stop_word(tokens_[k].lower)) continue;
+            if (!event.contains(normalize_word(tokens_[k].lower))) return false;
+            said = true;
+        }
+        if (!said || (k < n && tokens_[k].text != "?" && tokens_[k].text != ".")) return false;
+        WordSet results;
+        for (const pack::OutputSpec& output : procedure_.outputs) insert_words(results, output.meaning);
+        bool named = false;
+        for (std::size_t j = number.position; j-- > 0 && tokens_[j].kind == TokenKind::Word;) {
+            if (is_stop_word(tokens_[j].lower) || is_question_word(tokens_[j].lower)) continue;
+            if (!results.contains(normalize_word(tokens_[j].lower))) return false;
+            named = true;
+        }
+        return named;
     }
 
     std::optional<std::string> foreign_label(const FreeNumber& number, const WordSet& label) const {
@@ -6443,8 +6507,57 @@ private:
         return output && output->kind == "time" && asks_how_long(asked_tokens_);
     }
 
+    // "Is the closed loop stable?": a yes/no question that ends in the
+    // adjective of the quality the capability is named for ("closed-loop
+    // stability"), said of that quality's subject, asks for the verdict
+    // result the adjective names. The subject may hold only words the name
+    // puts before the quality ("closed", "loop") and stop words ("it"):
+    // "the open loop", "the process" or words after the adjective ("stable
+    // at Kc = 5") ask something the verdict does not answer.
+    std::optional<std::string> asked_verdict() const {
+        const std::size_t n = asked_tokens_.size();
+        std::size_t mark = n;
+        while (mark > 0 && asked_tokens_[mark - 1].text != "?") --mark;
+        if (mark < 3 || asked_tokens_[mark - 2].kind != TokenKind::Word) return std::nullopt;
+        const std::string adjective = asked_tokens_[mark - 2].lower;
+        const Tokens name = tokenize(procedure_.name);
+        WordSet subject;
+        bool named = false;
+        for (const QuestionToken& word : name) {
+            const std::string& w = word.lower;
+            if (w.size() > 5 && w.ends_with("ility") && w.substr(0, w.size() - 5) + "le" == adjective) {
+                named = true;
+                break;
+            }
+            for (std::string& bit : hyphen_pieces(w)) subject.insert(std::move(bit));
+        }
+        if (!named) return std::nullopt;
+        const pack::OutputSpec* verdict = nullptr;
+        for (const pack::OutputSpec& output : procedure_.outputs)
+            if (py::lower_text(output.symbol) == adjective) verdict = &output;
+        if (!verdict) return std::nullopt;
+        std::size_t k = mark - 2;
+        while (k > 0 && asked_tokens_[k - 1].kind == TokenKind::Word && asked_tokens_[k - 1].lower != "is" &&
+               asked_tokens_[k - 1].lower != "are") {
+            for (const std::string& bit : hyphen_pieces(asked_tokens_[k - 1].lower))
+                if (!bit.empty() && !is_stop_word(bit) && !subject.contains(bit)) return std::nullopt;
+            --k;
+        }
+        // "is" opens the sentence or the clause after a colon or a stop.
+        if (k == 0 || k + 1 >= mark - 1) return std::nullopt;
+        const std::size_t verb = k - 1;
+        if (verb > 0) {
+            const std::string& before = asked_tokens_[verb - 1].text;
+            if (before != "." && before != ":" && before != "?" && before != ";") return std::nullopt;
+        }
+        return verdict->symbol;
+    }
+
     void read_asked_target() {
         target_reading_ = read_target_reading(procedure_, asked_tokens_, asked_tokens_.size());
+        if (!target_reading_.symbol)
+            if (std::optional<std::string> verdict = asked_verdict())
+                target_reading_ = {std::move(verdict), TargetWay::Words, {}};
         reading_.target = target_reading_.symbol;
         if (reading_.target) result_without_part();
         if (!reading_.target) {
@@ -6528,7 +6641,17 @@ private:
                 if (const std::optional<std::size_t> after = asked_after_colon(asked_tokens_, end)) from = *after;
             phrase = asked_phrase(asked_tokens_, asked_tokens_.size(), from, end);
         }
-        if (phrase.head.empty()) doubt("the question does not say which quantity it asks for");
+        // A yes/no question names its verdict by the adjective that ends it.
+        if (phrase.head.empty()) {
+            if (const std::optional<std::string> verdict = asked_verdict()) {
+                std::size_t mark = asked_tokens_.size();
+                while (asked_tokens_[mark - 1].text != "?") --mark;
+                phrase.head.push_back(*verdict);
+                phrase.head_at.push_back(mark - 2);
+                phrase.end = mark - 1;
+            } else
+                doubt("the question does not say which quantity it asks for");
+        }
         WordSet asked;
         for (const std::string& word : phrase.head) add_label_word(asked, word);
         for (const std::string& word : phrase.of) add_label_word(asked, word);

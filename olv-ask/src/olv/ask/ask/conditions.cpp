@@ -3350,6 +3350,7 @@ private:
         // stated for one item, may be a share of the input.
         // A count is never a share.
         if (q_.tokens[placed.position].kind == TokenKind::Number && spec->type != "integer" &&
+            !counted_items_of(*spec, placed.position) &&
             std::none_of(per_item_words.begin(), per_item_words.end(),
                          [&](std::string_view w) { return text_says(meaning, w); }))
             for (std::string_view w : {"each", "apiece"})
@@ -3649,6 +3650,23 @@ private:
         return std::nullopt;
     }
 
+    // "three lags of 1 min each" for a list input: the count and the items
+    // stand right before the value, which "each" gives to every one of
+    // them; the list holds that many items, so no share nor sum is left.
+    bool counted_items_of(const pack::InputSpec& listed, std::size_t position) const {
+        static constexpr std::array<std::string_view, 9> counts = {"two", "three", "four",  "five", "six",
+                                                                   "seven", "eight", "nine", "ten"};
+        static constexpr std::array<std::string_view, 3> alike = {"equal", "identical", "similar"};
+        if (listed.type != "vector" || position < 3 || q_.tokens[position - 1].lower != "of") return false;
+        const QuestionToken& noun = q_.tokens[position - 2];
+        if (noun.kind != TokenKind::Word || normalize_word(noun.lower) == noun.lower ||
+            !text_says(text_pieces(py::lower_text(listed.meaning)), noun.lower))
+            return false;
+        std::size_t k = position - 3;
+        while (k > 0 && is_one_of(q_.tokens[k].lower, alike)) --k;
+        return is_one_of(q_.tokens[k].lower, counts);
+    }
+
     // "CA0 = CB0 = 1 mol/L", "CA0 and CB0 of 1 mol/L each": one value for
     // several inputs, which "each" shares out.
     bool several_assigned(std::size_t position) const {
@@ -3676,6 +3694,7 @@ private:
         const pack::InputSpec* spec = input(placed.symbol);
         const std::size_t position = placed.position;
         if (!spec || q_.tokens[position].kind != TokenKind::Number) return std::nullopt;
+        if (counted_items_of(*spec, position)) return std::nullopt;
         const std::vector<std::string> meaning = text_pieces(py::lower_text(spec->meaning));
         if (text_says(meaning, "per") ||
             std::any_of(per_item_words.begin(), per_item_words.end(), [&](auto w) { return text_says(meaning, w); }))
