@@ -713,6 +713,12 @@ TEST(SureReading, ALetterBeforeAListNamesItAndIsNoUnit) {
         {"Flash with vapour pressures [3.2, 1.1, 0.25, 0.05] bar and feed mole fractions z = [0.25, 0.25, 0.3, 0.2]. "
          "What is the vapour fraction?",
          wilson, "the words before the list of Tc say 'vapour'", R"j({"z":[0.25,0.25,0.3,0.2],"p_unit":"bar"})j"},
+        // Units written among units before the list are its units: the list
+        // stays in the form.
+        {"Bubble temperature at 1 atm of x = [0.4, 0.6], Antoine log10 mmHg °C [[6.90565, 1211.033, 220.79], "
+         "[6.95464, 1344.8, 219.482]]?",
+         "chemeng_raoult_bubble_temperature", "stated value(s) could not be placed",
+         R"j({"x":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"base":"log10"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 

@@ -4431,13 +4431,18 @@ private:
                        (tokens_[at - 1].kind == TokenKind::Word && is_one_word_of(tokens_[at - 1].lower, links))))
             --at;
         if (at == 0 || tokens_[at - 1].kind != TokenKind::Word || unit_text_[at - 1]) return std::nullopt;
-        // "molar masses in g/mol: [..]", "times (s) [..]": a unit said as
-        // one, before the values, is still their unit.
-        static constexpr std::array<std::string_view, 4> unit_said = {"in", "per", "/", "("};
-        if (at >= 2 && is_one_word_of(tokens_[at - 2].lower, unit_said)) return std::nullopt;
+        // "molar masses in g/mol: [..]", "times (s) [..]", "Antoine mmHg
+        // °C [[..]]": a unit said as one, or among other units, before the
+        // values is still their unit.
+        static constexpr std::array<std::string_view, 5> unit_said = {"in", "per", "/", "(", "°"};
+        if (at >= 2 && (is_one_word_of(tokens_[at - 2].lower, unit_said) ||
+                        (tokens_[at - 2].kind == TokenKind::Word && units::parse_unit(tokens_[at - 2].text))))
+            return std::nullopt;
         const QuestionToken& name = tokens_[at - 1];
         const std::string_view letter = std::string_view(name.text).substr(0, name.text.find('-'));
-        if (letter.empty() || letter == input.symbol || !units::parse_unit(std::string(letter)) ||
+        if (letter.empty() || letter == input.symbol ||
+            !std::all_of(letter.begin(), letter.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; }) ||
+            !units::parse_unit(std::string(letter)) ||
             !unit_named(input.meaning, letter))
             return std::nullopt;
         return name.text;
