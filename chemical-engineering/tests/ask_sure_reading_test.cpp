@@ -693,6 +693,56 @@ TEST(SureReading, ValuesNamedForAnotherQuantityStayUnplaced) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A letter written before a list names the list ("K [1.7, 0.7]", "the
+// K-values are ..."); a unit stands after its values. An input whose meaning
+// has that letter only as its unit ("critical temperatures, K") is left
+// empty, and so is one whose list the words before it give to another
+// quantity. The same letters after the values, or said as a unit, are read.
+TEST(SureReading, ALetterBeforeAListNamesItAndIsNoUnit) {
+    constexpr const char* wilson = "chemeng_wilson_k_flash";
+    const Refused refused[] = {
+        {"z [0.5, 0.3, 0.2], K [1.685, 0.742, 0.532]. Flash: vapour?", wilson,
+         "the list is named 'K' before its values, which is not Tc", R"j({"z":[0.5,0.3,0.2]})j"},
+        {"A liquid feed with 50, 30 and 20 mol% of three components is flashed; the K-values are 1.685, 0.742 and "
+         "0.532. What fraction of the feed is vaporized?",
+         wilson, "the list is named 'K-values' before its values, which is not Tc", "{}"},
+        {"Mass fractions w = [0.2, 0.8], g [46.07, 18.02]. Mean molar mass?", "chemeng_mass_to_mole_fractions",
+         "the list is named 'g' before its values, which is not MW", R"j({"w":[0.2,0.8]})j"},
+        // Placed by order, a list the words before it give to another
+        // quantity is no value of the form either.
+        {"Flash with vapour pressures [3.2, 1.1, 0.25, 0.05] bar and feed mole fractions z = [0.25, 0.25, 0.3, 0.2]. "
+         "What is the vapour fraction?",
+         wilson, "the words before the list of Tc say 'vapour'", R"j({"z":[0.25,0.25,0.3,0.2],"p_unit":"bar"})j"},
+        // Units written among units before the list are its units: the list
+        // stays in the form.
+        {"Bubble temperature at 1 atm of x = [0.4, 0.6], Antoine log10 mmHg °C [[6.90565, 1211.033, 220.79], "
+         "[6.95464, 1344.8, 219.482]]?",
+         "chemeng_raoult_bubble_temperature", "stated value(s) could not be placed",
+         R"j({"x":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"base":"log10"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"z [0.5, 0.3, 0.2], K [1.685, 0.742, 0.532]. Rachford-Rice flash: vapour fraction?",
+         "chemeng_rachford_rice_flash", "VF", R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j"},
+        {"Rachford-Rice flash: z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532]. Vapour fraction?",
+         "chemeng_rachford_rice_flash", "VF", R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j"},
+        {"Wilson K flash: z [0.5, 0.3, 0.2], Tc [190.6, 369.8, 507.6] K, Pc [46, 42.5, 33.7] bar, omega [0.011, "
+         "0.152, 0.251], T = 300 K, P = 10 bar. V/F?",
+         wilson, "VF",
+         R"j({"z":[0.5,0.3,0.2],"Tc":[190.6,369.8,507.6],"Pc":[46,42.5,33.7],"omega":[0.011,0.152,0.251],)j"
+         R"j("p_unit":"bar","T":"300 K","P":"10 bar"})j"},
+        {"Wilson K-value flash: z = [0.5, 0.3, 0.2], critical temperatures [190.6, 369.8, 507.6] K, Pc = [46, 42.5, "
+         "33.7] bar, omega = [0.011, 0.152, 0.251], T = 300 K, P = 10 bar. V/F?",
+         wilson, "VF",
+         R"j({"z":[0.5,0.3,0.2],"Tc":[190.6,369.8,507.6],"Pc":[46,42.5,33.7],"omega":[0.011,0.152,0.251],)j"
+         R"j("p_unit":"bar","T":"300 K","P":"10 bar"})j"},
+        {"Mass fractions w = [0.2, 0.8], molar masses [46.07, 18.02] g/mol. Mean molar mass?",
+         "chemeng_mass_to_mole_fractions", "MW_mean", R"j({"w":[0.2,0.8],"MW":[46.07,18.02]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // Words on the order of a list's samples or on the sign of a difference
 // that its input's meaning does not write alike leave the list out.
 TEST(SureReading, ListOrderAndSignWordsAreRead) {

@@ -3693,7 +3693,11 @@ private:
             const PairAssignment assignment = assign_pairs(scores, list_margin);
             if (assignment.open_rows.empty()) {
                 for (const auto& [r, c] : assignment.pairs) {
-                    if (const std::optional<std::string> word = foreign_name_before(candidates[r].position, *inputs[c]))
+                    if (const std::optional<std::string> name =
+                            unit_letter_naming_list(candidates[r].position, *inputs[c]))
+                        doubt_value(inputs[c]->symbol, list_named_by_unit_letter(*name, *inputs[c]));
+                    else if (const std::optional<std::string> word =
+                                 foreign_name_before(candidates[r].position, *inputs[c]))
                         doubt_value(inputs[c]->symbol,
                                     "the list named '" + *word + "' is not " + inputs[c]->symbol + ", the " +
                                         inputs[c]->meaning);
@@ -3732,9 +3736,12 @@ private:
             if (found) {
                 // "Mole fractions [0.4, 0.6]" placed by order on mass
                 // fractions: the words before the list name another quantity.
-                if (const std::optional<std::string> other = other_quantity_before(candidate.position, *inputs[k]))
-                    doubt("the words before the list of " + inputs[k]->symbol + " say '" + *other +
-                          "', which it is not");
+                if (const std::optional<std::string> name = unit_letter_naming_list(candidate.position, *inputs[k]))
+                    doubt_value(inputs[k]->symbol, list_named_by_unit_letter(*name, *inputs[k]));
+                else if (const std::optional<std::string> other =
+                             other_quantity_before(candidate.position, *inputs[k]))
+                    doubt_value(inputs[k]->symbol, "the words before the list of " + inputs[k]->symbol + " say '" +
+                                                       *other + "', which it is not");
                 // "fugacity coefficients [1.8, 1.2]" placed by order on the
                 // activity coefficients: a list named by words its input's
                 // meaning lacks is a list of another quantity.
@@ -4468,6 +4475,41 @@ private:
             if (!own.contains(w) && others.contains(w)) return w;
         }
         return std::nullopt;
+    }
+
+    // "K [1.685, 0.742]", "K-values: [..]", "the K-values are 1.7, 0.7 and
+    // 0.5": a letter written before the values names them; a unit stands
+    // after its values ("Tc = [190.6, 369.8] K"). Where that letter is not
+    // the input's symbol and the input's meaning has it only as its unit
+    // ("critical temperatures, K"), the list is another quantity's. The name
+    // as written, else nothing.
+    static std::string list_named_by_unit_letter(const std::string& name, const pack::InputSpec& input) {
+        return "the list is named '" + name + "' before its values, which is not " + input.symbol + ", the " +
+            input.meaning + " (a unit is written after the values)";
+    }
+
+    std::optional<std::string> unit_letter_naming_list(std::size_t position, const pack::InputSpec& input) const {
+        static constexpr std::array<std::string_view, 3> links = {"is", "are", "of"};
+        std::size_t at = position;
+        if (at > 0 && (tokens_[at - 1].text == ":" || tokens_[at - 1].text == "=" ||
+                       (tokens_[at - 1].kind == TokenKind::Word && is_one_word_of(tokens_[at - 1].lower, links))))
+            --at;
+        if (at == 0 || tokens_[at - 1].kind != TokenKind::Word || unit_text_[at - 1]) return std::nullopt;
+        // "molar masses in g/mol: [..]", "times (s) [..]", "Antoine mmHg
+        // °C [[..]]": a unit said as one, or among other units, before the
+        // values is still their unit.
+        static constexpr std::array<std::string_view, 5> unit_said = {"in", "per", "/", "(", "°"};
+        if (at >= 2 && (is_one_word_of(tokens_[at - 2].lower, unit_said) ||
+                        (tokens_[at - 2].kind == TokenKind::Word && units::parse_unit(tokens_[at - 2].text))))
+            return std::nullopt;
+        const QuestionToken& name = tokens_[at - 1];
+        const std::string_view letter = std::string_view(name.text).substr(0, name.text.find('-'));
+        if (letter.empty() || letter == input.symbol ||
+            !std::all_of(letter.begin(), letter.end(), [](char ch) { return std::isalpha(static_cast<unsigned char>(ch)) != 0; }) ||
+            !units::parse_unit(std::string(letter)) ||
+            !unit_named(input.meaning, letter))
+            return std::nullopt;
+        return name.text;
     }
 
     // A noun phrase written right before a value ("fugacity coefficients
