@@ -743,6 +743,37 @@ TEST(SureReading, ALetterBeforeAListNamesItAndIsNoUnit) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "fell from 800 to 600 STB/d": a bare number joined to the next by "to",
+// "and" or a dash shares the unit written after that one, so it is no plain
+// number for a dimensionless input (the skin). Joined to a word, it stays
+// the value its words give.
+TEST(SureReading, ABareNumberBeforeARangesUnitIsNoPlainNumber) {
+    constexpr const char* darcy = "chemeng_radial_darcy_flow";
+    const char* stated =
+        R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j";
+    const Refused refused[] = {
+        {"Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pw = 2500 psi, re = 1000 ft, "
+         "rw = 0.3 ft; last month the rate fell from 800 to 600 STB/d. q?",
+         darcy, "2 stated value(s) could not be placed", stated},
+        {"Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pw = 2500 psi, re = 1000 ft, "
+         "rw = 0.3 ft, skin 2 and 5 % water cut. q?",
+         darcy, "could not be placed", stated},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const char* with_skin = R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi",)j"
+                            R"j("re":"1000 ft","rw":"0.3 ft","S":2.0})j";
+    const Answered answered[] = {
+        {"Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pw = 2500 psi, re = 1000 ft, "
+         "rw = 0.3 ft and skin 2. q?",
+         darcy, "q", with_skin},
+        {"Radial Darcy flow: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pw = 2500 psi, skin 2 and "
+         "re = 1000 ft, rw = 0.3 ft. q?",
+         darcy, "q", with_skin},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // Words on the order of a list's samples or on the sign of a difference
 // that its input's meaning does not write alike leave the list out.
 TEST(SureReading, ListOrderAndSignWordsAreRead) {

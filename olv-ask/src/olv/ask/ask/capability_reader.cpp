@@ -4083,7 +4083,7 @@ private:
             if (number.percent && number.unit && !is_dimensionless(number.unit->unit.dim)) number.unit.reset();
             number.trailing = number.percent ? width : (number.unit ? number.unit->count : 0);
             number.theoretical = of_theoretical(i, number.trailing);
-            number.unreadable = !number.unit && !number.percent && unit_word_after(i);
+            number.unreadable = !number.unit && !number.percent && (unit_word_after(i) || shares_next_unit(i));
             number.context = context_words(tokens_, tokens_.size(), i, number.trailing);
             numbers.push_back(std::move(number));
         }
@@ -6007,6 +6007,22 @@ private:
     // A word right after a value that names a unit this reader does not
     // read ("kilograms per mole", a bare "R" after temperatures): the
     // value's unit is unknown, not absent.
+    // "fell from 800 to 600 STB/d", "between 80 and 90 %": a bare number
+    // joined to the next one by "to", "and", "or" or a dash shares the unit
+    // written after that one; read alone it would be a plain number and fill
+    // a dimensionless input.
+    bool shares_next_unit(std::size_t at) const {
+        if (at + 2 >= tokens_.size()) return false;
+        const QuestionToken& joint = tokens_[at + 1];
+        const bool joins = (joint.kind == TokenKind::Word &&
+                            (joint.lower == "to" || joint.lower == "and" || joint.lower == "or")) ||
+            (joint.kind == TokenKind::Punct && (joint.text == "-" || joint.text == "–"));
+        if (!joins || tokens_[at + 2].kind != TokenKind::Number) return false;
+        if (percent_width(at + 2) > 0) return true;
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, at + 2);
+        return unit && !is_dimensionless(unit->unit.dim);
+    }
+
     bool unit_word_after(std::size_t last) const {
         static constexpr std::array<std::string_view, 62> unit_words =
             {"kilogram", "kilograms",  "gram",        "grams",     "mole",    "moles",   "kmol",      "mol",
