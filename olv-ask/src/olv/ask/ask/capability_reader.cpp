@@ -425,27 +425,39 @@ private:
         return start < i && i < end && tokens_[start].kind == TokenKind::Word && is_question_word(tokens_[start].lower);
     }
 
+    // The words of the capability's name split at hyphens, in order; an
+    // empty piece stands where punctuation breaks the row.
+    std::vector<std::string> name_pieces() const {
+        std::vector<std::string> pieces;
+        for (const QuestionToken& token : tokenize(procedure_.name)) {
+            if (token.kind != TokenKind::Word) {
+                pieces.emplace_back();
+                continue;
+            }
+            for (const std::string& piece : hyphen_pieces(token.lower))
+                if (!piece.empty()) pieces.push_back(piece);
+        }
+        return pieces;
+    }
+
+    // Where a run of pieces of the name, in a row, has the letters of an
+    // acronym (lower case) as its initials.
+    static std::vector<std::size_t> runs_spelling(std::string_view acronym, const std::vector<std::string>& pieces) {
+        std::vector<std::size_t> starts;
+        for (std::size_t start = 0; start + acronym.size() <= pieces.size(); ++start) {
+            std::size_t n = 0;
+            while (n < acronym.size() && !pieces[start + n].empty() && pieces[start + n].front() == acronym[n]) ++n;
+            if (n == acronym.size()) starts.push_back(start);
+        }
+        return starts;
+    }
+
     // "PFR" for a capability named "Plug-flow reactor ...": an acronym whose
     // letters are the initials of words its name writes in a row is the
     // name's own short form, however its texts never write the acronym.
     bool name_initials(std::string_view acronym) const {
-        std::vector<std::string> initials;
-        for (const QuestionToken& token : tokenize(procedure_.name)) {
-            if (token.kind != TokenKind::Word) {
-                initials.emplace_back();
-                continue;
-            }
-            for (std::string_view segment : split(token.lower, '-'))
-                if (!segment.empty()) initials.push_back(std::string(segment.substr(0, 1)));
-        }
         // Two letters match the initials of too many word pairs ("CO", "conversion of").
-        if (acronym.size() < 3) return false;
-        for (std::size_t start = 0; start + acronym.size() <= initials.size(); ++start) {
-            std::size_t n = 0;
-            while (n < acronym.size() && initials[start + n].size() == 1 && initials[start + n][0] == acronym[n]) ++n;
-            if (n == acronym.size()) return true;
-        }
-        return false;
+        return acronym.size() >= 3 && !runs_spelling(acronym, name_pieces()).empty();
     }
 
     // Whether the word at i stands in a phrase of the capability's own
@@ -10444,25 +10456,15 @@ private:
     // the question writes in capitals whose letters are the initials of
     // consecutive words of the name, one of them the telling word.
     bool abbreviated(const std::string& word) const {
-        std::vector<std::string> pieces;
-        for (const QuestionToken& t : tokenize(procedure_.name)) {
-            if (t.kind != TokenKind::Word) continue;
-            for (const std::string& piece : hyphen_pieces(t.lower))
-                if (!piece.empty()) pieces.push_back(piece);
-        }
+        const std::vector<std::string> pieces = name_pieces();
         for (const QuestionToken& token : tokens_) {
             const std::string& text = token.text;
             if (token.kind != TokenKind::Word || text.size() < 2 ||
                 !std::all_of(text.begin(), text.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)); }))
                 continue;
-            for (std::size_t start = 0; start + text.size() <= pieces.size(); ++start) {
-                bool spells = true, covers = false;
-                for (std::size_t k = 0; k < text.size() && spells; ++k) {
-                    spells = pieces[start + k].front() == token.lower[k];
-                    covers = covers || normalize_word(pieces[start + k]) == word;
-                }
-                if (spells && covers) return true;
-            }
+            for (std::size_t start : runs_spelling(token.lower, pieces))
+                for (std::size_t k = 0; k < text.size(); ++k)
+                    if (normalize_word(pieces[start + k]) == word) return true;
         }
         return false;
     }
