@@ -3379,7 +3379,10 @@ private:
                 doubt("the unit written after " + input.symbol + " is not read");
                 return std::nullopt;
             }
-            if (!unit || is_dimensionless(unit->unit.dim)) {
+            // "y_in = 5 mol%": the mol of a mole percent says what the
+            // percent is of; it is no amount written after a fraction.
+            const bool mole_percent = unit && mole_percent_width(at + 1) > 0;
+            if (!unit || mole_percent || is_dimensionless(unit->unit.dim)) {
                 if (per_mille_after(at)) {
                     used_[at + 1] = true;
                     // A mole fraction is written in per mille; an efficiency
