@@ -10472,6 +10472,28 @@ private:
         return false;
     }
 
+    // "F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05": values written under
+    // symbols of this capability that the sibling has in no case tell the
+    // two apart as well as a word of the name would, once they are most of
+    // its inputs.
+    bool named_by_own_symbols(const pack::Procedure& sibling) const {
+        std::set<std::string> named;
+        for (std::size_t i = 0; i + 1 < tokens_.size(); ++i) {
+            const QuestionToken& name = tokens_[i];
+            if (name.kind != TokenKind::Word) continue;
+            const QuestionToken& next = tokens_[i + 1];
+            if (next.text != "=" && next.text != ":" && next.kind != TokenKind::Number) continue;
+            const bool own = std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                         [&](const pack::InputSpec& input) { return input.symbol == name.text; });
+            const bool theirs = std::any_of(sibling.inputs.begin(), sibling.inputs.end(),
+                                            [&](const pack::InputSpec& input) {
+                                                return py::lower_text(input.symbol) == name.lower;
+                                            });
+            if (own && !theirs) named.insert(name.text);
+        }
+        return named.size() * 2 > procedure_.inputs.size();
+    }
+
     void sibling_capabilities() {
         std::vector<std::string> keys;
         const auto collect = [&](const InputSignature& signature) {
@@ -10492,6 +10514,7 @@ private:
             if (looked++ == max_siblings) break;
             const pack::Procedure* sibling = pack::find(package_.procedures, key);
             if (!sibling) continue;
+            if (named_by_own_symbols(*sibling)) continue;
             const WordSet theirs = content_word_set(sibling->name);
             std::vector<std::string> telling;
             for (const std::string& word : own)
