@@ -3177,6 +3177,8 @@ private:
         if (tokens_[k].text != "(") return;
         WordSet name;
         insert_words(name, procedure_.name);
+        const WordSet glossed = tokens_[at].kind == TokenKind::Number ? value_gloss_words(input, tokens_[at].number)
+                                                                       : WordSet{};
         // "C = 233.426 (log10, mmHg, degC)": the pieces of a choice
         // ("mmHg_degC") are read as the choice, with the other words of it.
         WordSet chosen;
@@ -3214,12 +3216,53 @@ private:
                 continue;
             bool known = true;
             for (std::string_view piece : split(word.lower, '-'))
-                if (!piece.empty() && !name.contains(normalize_word(piece))) known = false;
+                if (!piece.empty() && !name.contains(normalize_word(piece)) &&
+                    !glossed.contains(normalize_word(piece)))
+                    known = false;
             if (!known) {
                 doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
                 return;
             }
         }
+    }
+
+    // "q = 1 (saturated liquid feed)": a meaning that pairs values with
+    // states ("1 saturated liquid, 0 saturated vapour, > 1 subcooled")
+    // lets a remark repeat the state of the value given. The words of the
+    // meaning outside its pairs ("feed", "quality") may stand beside them;
+    // a state paired with another value ("q = 1 (saturated vapour)") may
+    // not.
+    WordSet value_gloss_words(const pack::InputSpec& input, double value) const {
+        const Tokens meaning = tokenize(input.meaning);
+        WordSet plain, fitting, paired;
+        std::size_t pairs = 0;
+        for (std::size_t i = 0; i < meaning.size(); ++i) {
+            const QuestionToken& token = meaning[i];
+            if (token.kind == TokenKind::Word) {
+                for (std::string_view piece : split(token.lower, '-')) plain.insert(normalize_word(piece));
+                continue;
+            }
+            if (token.kind != TokenKind::Number) continue;
+            const std::string mark = i > 0 ? meaning[i - 1].text : std::string();
+            const bool fits = mark == ">" ? value > token.number
+                : mark == "<"             ? value < token.number
+                                          : value == token.number;
+            std::size_t k = i + 1;
+            if (k < meaning.size() && meaning[k].kind == TokenKind::Word) ++pairs;
+            for (; k < meaning.size() && meaning[k].kind == TokenKind::Word; ++k)
+                for (std::string_view piece : split(meaning[k].lower, '-')) {
+                    paired.insert(normalize_word(piece));
+                    if (fits) fitting.insert(normalize_word(piece));
+                }
+            i = k - 1;
+        }
+        // A legend of states needs two of them at least; a value it does not
+        // pair with a state is glossed by nothing.
+        if (pairs < 2 || fitting.empty()) return {};
+        WordSet gloss = std::move(fitting);
+        for (const std::string& w : plain)
+            if (!paired.contains(w)) gloss.insert(w);
+        return gloss;
     }
 
     // "K = 1.5k", "K = 1.5 k": letters glued to a number, or a lone prefix
