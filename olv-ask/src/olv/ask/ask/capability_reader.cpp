@@ -3377,6 +3377,25 @@ private:
         return nullptr;
     }
 
+    // "XF = 0.1 kg solute/kg carrier": the ratio the input's meaning writes
+    // ("kg solute per kg carrier"), one unit over the same unit, is a pure
+    // number whose words say what it is a ratio of. Another stream after
+    // "per" ("kg solute per kg of solution") is another basis. The tokens
+    // of the ratio after the value, or 0.
+    std::size_t own_ratio_width(const pack::InputSpec& input, std::size_t at) const {
+        if (at + 5 >= tokens_.size()) return 0;
+        const Tokens meaning = tokenize(input.meaning);
+        for (std::size_t p = 2; p + 2 < meaning.size(); ++p) {
+            if (meaning[p].lower != "per" || meaning[p - 2].lower != meaning[p + 1].lower) continue;
+            const auto same = [&](std::size_t q, std::size_t m) { return tokens_[q].lower == meaning[m].lower; };
+            if (same(at + 1, p - 2) && same(at + 2, p - 1) &&
+                (tokens_[at + 3].lower == "per" || tokens_[at + 3].text == "/") && same(at + 4, p + 1) &&
+                same(at + 5, p + 2))
+                return 5;
+        }
+        return 0;
+    }
+
     static bool holds_one(const pack::InputSpec& input) {
         return input.type == "vector" && (!input.min_length || *input.min_length <= 1);
     }
@@ -3417,6 +3436,10 @@ private:
                     return engine::InputValue{engine::InputValue::Str{token.text + " " + kind->second.unit}};
                 doubt(input.symbol + " needs a unit of its kind");
                 return std::nullopt;
+            }
+            if (const std::size_t width = own_ratio_width(input, at)) {
+                for (std::size_t k = at + 1; k <= at + width; ++k) used_[k] = true;
+                return engine::InputValue{engine::InputValue::Float{token.number}};
             }
             if (!unit && !percent_after(at) && unit_word_after(at)) {
                 doubt("the unit written after " + input.symbol + " is not read");
