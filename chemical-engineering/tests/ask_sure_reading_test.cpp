@@ -473,6 +473,32 @@ TEST(SureReading, AMolePercentIsAShareOfTheMoles) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A mass ratio written with the words of its own meaning ("kg solute per kg
+// carrier") is that pure number. Per kg of another stream, or per another
+// unit, it is another quantity, and the form leaves it empty.
+TEST(SureReading, ARatioWrittenAsItsMeaningIsAPureNumber) {
+    constexpr const char* extraction = "chemeng_countercurrent_extraction";
+    constexpr const char* start = "Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, ";
+    const std::string per_solution = std::string(start) + "XF = 0.1, YS = 0.001 kg solute per kg of solution. XN?";
+    const std::string per_solvent = std::string(start) + "XF = 0.1 kg solute per kg solvent, YS = 0. XN?";
+    const std::string per_gram = std::string(start) + "XF = 0.1 g solute per kg carrier, YS = 0. XN?";
+    const std::string own =
+        std::string(start) + "XF = 0.1 kg solute/kg carrier, YS = 0.002 kg solute per kg solvent. XN?";
+    const Refused refused[] = {
+        {per_solution.c_str(), extraction, "YS is a pure number, but a unit is written after it", nullptr},
+        {per_solvent.c_str(), extraction, "XF is a pure number, but a unit is written after it", nullptr},
+        {per_gram.c_str(), extraction, "XF is a pure number, but a unit is written after it", nullptr},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {own.c_str(), extraction, "XN", R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.002})j"},
+        {"Crosscurrent extraction with fresh solvent: F = 100 kg/s of carrier, S = 20 kg/s to each stage, K = 1.5, "
+         "N = 4 stages, XF = 0.1 kg solute per kg carrier. What is the solute ratio in the final raffinate?",
+         "chemeng_crosscurrent_extraction", "XN", R"j({"F":"100 kg/s","S":"20 kg/s","K":1.5,"N":4.0,"XF":0.1})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A value is what the words beside it say: a list named by a phrase of
 // another quantity, a ratio unit of the other basis on a fraction, or a sum
 // left to work out is not the input's value, and the form leaves it empty.
