@@ -525,6 +525,38 @@ TEST(StatedConditions, LabelledValuesAgainstTheValueRead) {
                     "chemeng_binary_minimum_reflux");
 }
 
+// A remark in parentheses after such a value may repeat the state the
+// meaning pairs with it ("q = 1 (saturated liquid)"); a state paired with
+// another value, or a value the meaning pairs with no state, leaves the
+// remark unread and the value doubted.
+TEST(StatedConditions, ARemarkThatRepeatsTheValuesStateIsRead) {
+    constexpr const char* underwood = "chemeng_binary_minimum_reflux";
+    constexpr const char* kept = R"j({"alpha":3.0,"zF":0.5,"xD":0.98})j";
+    const Refused refused[] = {
+        {"Minimum reflux: alpha = 3, zF = 0.5, xD = 0.98, q = 1 (saturated vapour feed). Rmin?", underwood,
+         "the words after q are not read", kept},
+        {"Minimum reflux: alpha = 3, zF = 0.5, xD = 0.98, q = 0.8 (subcooled feed). Rmin?", underwood,
+         "the words after q are not read", kept},
+        {"Minimum reflux: alpha = 3, zF = 0.5, xD = 0.98, q = 1.2 (superheated feed). Rmin?", underwood,
+         "the words after q are not read", kept},
+        {"Minimum reflux: alpha = 3, zF = 0.5, xD = 0.98, q = 0.6 (liquid fraction of the feed). Rmin?", underwood,
+         "the words after q are not read", kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const ask_expect::Answered answered[] = {
+        {"Minimum reflux: alpha = 3, zF = 0.5, xD = 0.98, q = 1 (saturated liquid feed). Rmin?", underwood, "Rmin",
+         R"j({"alpha":3.0,"zF":0.5,"xD":0.98,"q":1.0})j"},
+        {"Minimum reflux: alpha = 3, zF = 0.5, xD = 0.98, q = 0 (saturated vapour feed). Rmin?", underwood, "Rmin",
+         R"j({"alpha":3.0,"zF":0.5,"xD":0.98,"q":0.0})j"},
+        {"What is the minimum reflux? Binary column, alpha = 3, q = 1.2 (subcooled feed), xD = 0.98, zF = 0.5.",
+         underwood, "Rmin", R"j({"alpha":3.0,"zF":0.5,"xD":0.98,"q":1.2})j"},
+        {"McCabe-Thiele: alpha 2.5, zF 0.5, xD 0.95, xB 0.05, R = 3, q = 0 (saturated vapor feed). How many "
+         "theoretical stages?",
+         "chemeng_mccabe_thiele_stages", "N", R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":0.0,"xB":0.05,"R":3.0})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}
+
 // Words of the asked clause that ask for another quantity than the result.
 TEST(StatedConditions, AskedWordsAgainstTheResultsMeaning) {
     const std::string per_pay = std::string("Steady radial flow to a well: ") +

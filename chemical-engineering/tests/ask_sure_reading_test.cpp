@@ -443,6 +443,62 @@ TEST(SureReading, UnitsAfterValuesAreReadOrDoubted) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "5 mol%" is a percent of the moles: a mole fraction written so is read
+// as that share. The same "mol" alone is an amount, and a percent on an
+// input that is no share, or on a flow, is still doubted.
+TEST(SureReading, AMolePercentIsAShareOfTheMoles) {
+    constexpr const char* kremser = "chemeng_kremser_absorber";
+    const Refused refused[] = {
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 5 mol, x_in = 0. What is y_out?", kremser,
+         "y_in is a pure number, but a unit is written after it", R"j({"N":5.0,"A":1.4,"m":2.0,"x_in":0.0})j"},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2 mol%, y_in = 0.05, x_in = 0. What is y_out?", kremser,
+         "m is no fraction, but a percent is written after it", R"j({"N":5.0,"A":1.4,"y_in":0.05,"x_in":0.0})j"},
+        {"Binary separator: F = 40 mol%, zF = 0.4, xD = 0.95, xB = 0.05. Distillate flow D?", separator,
+         "F needs a unit of its kind", R"j({"zF":0.4,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Kremser absorber: N = 8, A = 1.2, m = 1.5, y_in = 2 mol%, x_in = 0.1 mol%. What fraction of the solute is "
+         "absorbed?",
+         kremser, "recovery", R"j({"N":8.0,"A":1.2,"m":1.5,"y_in":0.02,"x_in":0.001})j"},
+        {"Kremser stripper: N = 6, S = 1.5, m = 3, entering liquid x_in = 1 mol %, y_in = 0. What is x_out?",
+         "chemeng_kremser_stripper", "x_out", R"j({"N":6.0,"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})j"},
+        {"Binary separator with F = 100 mol/s, zF = 40 mol%, xD = 95 mol%, xB = 5 mol%. Distillate flow D?",
+         separator, "D", separator_inputs},
+        {"Equimolar counterdiffusion: D = 0.23 cm2/s, P = 101.325 kPa, T = 25 degC, path L = 10 cm, yA1 = 20 mol %, "
+         "yA2 = 5 mol %. What is the molar flux of A?",
+         "chemeng_equimolar_counterdiffusion", "NA",
+         R"j({"D":"0.23 cm^2/s","P":"101.325 kPa","T":"25 degC","L":"10 cm","yA1":0.2,"yA2":0.05})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A mass ratio written with the words of its own meaning ("kg solute per kg
+// carrier") is that pure number. Per kg of another stream, or per another
+// unit, it is another quantity, and the form leaves it empty.
+TEST(SureReading, ARatioWrittenAsItsMeaningIsAPureNumber) {
+    constexpr const char* extraction = "chemeng_countercurrent_extraction";
+    constexpr const char* start = "Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, ";
+    const std::string per_solution = std::string(start) + "XF = 0.1, YS = 0.001 kg solute per kg of solution. XN?";
+    const std::string per_solvent = std::string(start) + "XF = 0.1 kg solute per kg solvent, YS = 0. XN?";
+    const std::string per_gram = std::string(start) + "XF = 0.1 g solute per kg carrier, YS = 0. XN?";
+    const std::string own =
+        std::string(start) + "XF = 0.1 kg solute/kg carrier, YS = 0.002 kg solute per kg solvent. XN?";
+    const Refused refused[] = {
+        {per_solution.c_str(), extraction, "YS is a pure number, but a unit is written after it", nullptr},
+        {per_solvent.c_str(), extraction, "XF is a pure number, but a unit is written after it", nullptr},
+        {per_gram.c_str(), extraction, "XF is a pure number, but a unit is written after it", nullptr},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {own.c_str(), extraction, "XN", R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.002})j"},
+        {"Crosscurrent extraction with fresh solvent: F = 100 kg/s of carrier, S = 20 kg/s to each stage, K = 1.5, "
+         "N = 4 stages, XF = 0.1 kg solute per kg carrier. What is the solute ratio in the final raffinate?",
+         "chemeng_crosscurrent_extraction", "XN", R"j({"F":"100 kg/s","S":"20 kg/s","K":1.5,"N":4.0,"XF":0.1})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A value is what the words beside it say: a list named by a phrase of
 // another quantity, a ratio unit of the other basis on a fraction, or a sum
 // left to work out is not the input's value, and the form leaves it empty.
@@ -1086,6 +1142,29 @@ TEST(SureReading, TheStatedModelIsTheCapabilitys) {
         // keeps its capability.
         {"First-order CSTR: working volume 800 L, v0 = 2 L/min, k = 0.01 1/min. Conversion X?",
          "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"2 L/min","V":"800 L","k":"0.01 1/min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// Values written under most of a capability's own symbols, which its
+// sibling of the same input kinds has in no case, tell the two apart as a
+// word of the name would. Half of them, or symbols the sibling shares, do
+// not; nor do the symbols choose a result the capability does not give.
+TEST(SureReading, OwnSymbolsTellACapabilityFromItsSibling) {
+    const Refused refused[] = {
+        {"F = 100 mol/s, zF = 0.4, xD = 0.95 and the bottoms 0.05. D?", separator,
+         "the question does not say 'balance', which tells this capability from Reactor with recycle and purge",
+         separator_inputs},
+        {"F = 100 mol/s, z = 0.4, x = 0.95, xB = 0.05. D?", separator, "the question does not say 'balance'",
+         R"j({"F":"100 mol/s","xB":0.05})j"},
+        {"F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. Recycle flow?", purge, "it needs: F0, zA, X, f"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. D?", separator, "D", separator_inputs},
+        {"Bottoms flow? F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05", separator, "B", separator_inputs},
+        {"F 100 mol/s, zF 0.4, xD 0.95, xB 0.05. Distillate flow?", separator, "D", separator_inputs},
+        {"F0 = 150 mol/s, zA = 0.9, X = 0.25, f = 0.1. R?", purge, "R", purge_inputs},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

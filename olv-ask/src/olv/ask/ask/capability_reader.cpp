@@ -3177,6 +3177,8 @@ private:
         if (tokens_[k].text != "(") return;
         WordSet name;
         insert_words(name, procedure_.name);
+        const WordSet glossed = tokens_[at].kind == TokenKind::Number ? value_gloss_words(input, tokens_[at].number)
+                                                                       : WordSet{};
         // "C = 233.426 (log10, mmHg, degC)": the pieces of a choice
         // ("mmHg_degC") are read as the choice, with the other words of it.
         WordSet chosen;
@@ -3214,12 +3216,53 @@ private:
                 continue;
             bool known = true;
             for (std::string_view piece : split(word.lower, '-'))
-                if (!piece.empty() && !name.contains(normalize_word(piece))) known = false;
+                if (!piece.empty() && !name.contains(normalize_word(piece)) &&
+                    !glossed.contains(normalize_word(piece)))
+                    known = false;
             if (!known) {
                 doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
                 return;
             }
         }
+    }
+
+    // "q = 1 (saturated liquid feed)": a meaning that pairs values with
+    // states ("1 saturated liquid, 0 saturated vapour, > 1 subcooled")
+    // lets a remark repeat the state of the value given. The words of the
+    // meaning outside its pairs ("feed", "quality") may stand beside them;
+    // a state paired with another value ("q = 1 (saturated vapour)") may
+    // not.
+    WordSet value_gloss_words(const pack::InputSpec& input, double value) const {
+        const Tokens meaning = tokenize(input.meaning);
+        WordSet plain, fitting, paired;
+        std::size_t pairs = 0;
+        for (std::size_t i = 0; i < meaning.size(); ++i) {
+            const QuestionToken& token = meaning[i];
+            if (token.kind == TokenKind::Word) {
+                for (std::string_view piece : split(token.lower, '-')) plain.insert(normalize_word(piece));
+                continue;
+            }
+            if (token.kind != TokenKind::Number) continue;
+            const std::string mark = i > 0 ? meaning[i - 1].text : std::string();
+            const bool fits = mark == ">" ? value > token.number
+                : mark == "<"             ? value < token.number
+                                          : value == token.number;
+            std::size_t k = i + 1;
+            if (k < meaning.size() && meaning[k].kind == TokenKind::Word) ++pairs;
+            for (; k < meaning.size() && meaning[k].kind == TokenKind::Word; ++k)
+                for (std::string_view piece : split(meaning[k].lower, '-')) {
+                    paired.insert(normalize_word(piece));
+                    if (fits) fitting.insert(normalize_word(piece));
+                }
+            i = k - 1;
+        }
+        // A legend of states needs two of them at least; a value it does not
+        // pair with a state is glossed by nothing.
+        if (pairs < 2 || fitting.empty()) return {};
+        WordSet gloss = std::move(fitting);
+        for (const std::string& w : plain)
+            if (!paired.contains(w)) gloss.insert(w);
+        return gloss;
     }
 
     // "K = 1.5k", "K = 1.5 k": letters glued to a number, or a lone prefix
@@ -3334,6 +3377,25 @@ private:
         return nullptr;
     }
 
+    // "XF = 0.1 kg solute/kg carrier": the ratio the input's meaning writes
+    // ("kg solute per kg carrier"), one unit over the same unit, is a pure
+    // number whose words say what it is a ratio of. Another stream after
+    // "per" ("kg solute per kg of solution") is another basis. The tokens
+    // of the ratio after the value, or 0.
+    std::size_t own_ratio_width(const pack::InputSpec& input, std::size_t at) const {
+        if (at + 5 >= tokens_.size()) return 0;
+        const Tokens meaning = tokenize(input.meaning);
+        for (std::size_t p = 2; p + 2 < meaning.size(); ++p) {
+            if (meaning[p].lower != "per" || meaning[p - 2].lower != meaning[p + 1].lower) continue;
+            const auto same = [&](std::size_t q, std::size_t m) { return tokens_[q].lower == meaning[m].lower; };
+            if (same(at + 1, p - 2) && same(at + 2, p - 1) &&
+                (tokens_[at + 3].lower == "per" || tokens_[at + 3].text == "/") && same(at + 4, p + 1) &&
+                same(at + 5, p + 2))
+                return 5;
+        }
+        return 0;
+    }
+
     static bool holds_one(const pack::InputSpec& input) {
         return input.type == "vector" && (!input.min_length || *input.min_length <= 1);
     }
@@ -3375,11 +3437,18 @@ private:
                 doubt(input.symbol + " needs a unit of its kind");
                 return std::nullopt;
             }
+            if (const std::size_t width = own_ratio_width(input, at)) {
+                for (std::size_t k = at + 1; k <= at + width; ++k) used_[k] = true;
+                return engine::InputValue{engine::InputValue::Float{token.number}};
+            }
             if (!unit && !percent_after(at) && unit_word_after(at)) {
                 doubt("the unit written after " + input.symbol + " is not read");
                 return std::nullopt;
             }
-            if (!unit || is_dimensionless(unit->unit.dim)) {
+            // "y_in = 5 mol%": the mol of a mole percent says what the
+            // percent is of; it is no amount written after a fraction.
+            const bool mole_percent = unit && mole_percent_width(at + 1) > 0;
+            if (!unit || mole_percent || is_dimensionless(unit->unit.dim)) {
                 if (per_mille_after(at)) {
                     used_[at + 1] = true;
                     // A mole fraction is written in per mille; an efficiency
@@ -10469,6 +10538,28 @@ private:
         return false;
     }
 
+    // "F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05": values written under
+    // symbols of this capability that the sibling has in no case tell the
+    // two apart as well as a word of the name would, once they are most of
+    // its inputs.
+    bool named_by_own_symbols(const pack::Procedure& sibling) const {
+        std::set<std::string> named;
+        for (std::size_t i = 0; i + 1 < tokens_.size(); ++i) {
+            const QuestionToken& name = tokens_[i];
+            if (name.kind != TokenKind::Word) continue;
+            const QuestionToken& next = tokens_[i + 1];
+            if (next.text != "=" && next.text != ":" && next.kind != TokenKind::Number) continue;
+            const bool own = std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                         [&](const pack::InputSpec& input) { return input.symbol == name.text; });
+            const bool theirs = std::any_of(sibling.inputs.begin(), sibling.inputs.end(),
+                                            [&](const pack::InputSpec& input) {
+                                                return py::lower_text(input.symbol) == name.lower;
+                                            });
+            if (own && !theirs) named.insert(name.text);
+        }
+        return named.size() * 2 > procedure_.inputs.size();
+    }
+
     void sibling_capabilities() {
         std::vector<std::string> keys;
         const auto collect = [&](const InputSignature& signature) {
@@ -10489,6 +10580,7 @@ private:
             if (looked++ == max_siblings) break;
             const pack::Procedure* sibling = pack::find(package_.procedures, key);
             if (!sibling) continue;
+            if (named_by_own_symbols(*sibling)) continue;
             const WordSet theirs = content_word_set(sibling->name);
             std::vector<std::string> telling;
             for (const std::string& word : own)
