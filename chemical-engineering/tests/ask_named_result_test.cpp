@@ -57,6 +57,32 @@ TEST(NamedResult, AskedByTheResultsOwnSymbol) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "ΔHvap" or "dHvap" names the heat of vaporisation Hvap: the sign of a
+// change on the symbol of a heat that is itself a change. On a temperature
+// the same sign asks for a difference, which is no result.
+TEST(NamedResult, TheSignOfAChangeOnTheSymbolOfAHeat) {
+    const char* pitzer = R"({"T":"452 K","Tc":"645.6 K","omega":0.35})";
+    const Answered answered[] = {
+        {"T = 452 K, Tc = 645.6 K, ω = 0.35. ΔHvap?", "chemeng_pitzer_heat_of_vaporization", "Hvap", pitzer},
+        {"Pitzer: T = 452 K, T_c = 645.6 K, ω = 0.35. ΔH_vap?", "chemeng_pitzer_heat_of_vaporization", "Hvap", pitzer},
+        {"Pitzer: T = 452 K, Tc = 645.6 K, omega = 0.35. dHvap?", "chemeng_pitzer_heat_of_vaporization", "Hvap",
+         pitzer},
+        {"Watson: Hvap_ref = 40.66 kJ/mol at T_ref = 100 °C, Tc = 647.1 K, T = 25 °C. ΔHvap?",
+         "chemeng_watson_heat_of_vaporization", "Hvap",
+         R"({"T":"25 °C","T_ref":"100 °C","Hvap_ref":"40.66 kJ/mol","Tc":"647.1 K"})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C, t = 1 h. ΔT?",
+         "chemeng_batch_heating_temperature", "the question does not name a result this capability gives",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        // Per mass, the molar heat needs a molar mass.
+        {"Pitzer: T = 452 K, Tc = 645.6 K, omega = 0.35. dHvap in kJ/kg?", "chemeng_pitzer_heat_of_vaporization",
+         "the question asks for Hvap in kJ/kg, which is no unit of it", pitzer},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 TEST(NamedResult, ResultsThatShareTheAskedWords) {
     const Answered answered[] = {
         // "stages" after the asked phrase tells the stages from the trays.

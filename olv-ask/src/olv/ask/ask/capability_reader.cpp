@@ -9533,6 +9533,7 @@ private:
     bool names_target_symbol(std::string_view word) const {
         const pack::OutputSpec* target = target_output();
         if (!target) return false;
+        if (change_sign_of_heat(*target, word)) return true;
         const std::string symbol = py::lower_text(target->symbol);
         for (std::string_view piece : split(symbol, '_'))
             if (unicode::length(piece) > 3 && normalize_word(piece) == word) return true;
@@ -9600,6 +9601,7 @@ private:
                 return;
             }
             if (vocabulary.contains(w)) continue;
+            if (target && change_sign_of_heat(*target, w)) continue;
             // "How long ...?" asks for the target that is a time.
             if (w == "long" && target_reading_.way == TargetWay::Duration) continue;
             if (final_of_stated_start(w)) continue;
