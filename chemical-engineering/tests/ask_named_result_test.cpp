@@ -57,6 +57,32 @@ TEST(NamedResult, AskedByTheResultsOwnSymbol) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "ΔHvap" or "dHvap" names the heat of vaporisation Hvap: the sign of a
+// change on the symbol of a heat that is itself a change. On a temperature
+// the same sign asks for a difference, which is no result.
+TEST(NamedResult, TheSignOfAChangeOnTheSymbolOfAHeat) {
+    const char* pitzer = R"({"T":"452 K","Tc":"645.6 K","omega":0.35})";
+    const Answered answered[] = {
+        {"T = 452 K, Tc = 645.6 K, ω = 0.35. ΔHvap?", "chemeng_pitzer_heat_of_vaporization", "Hvap", pitzer},
+        {"Pitzer: T = 452 K, T_c = 645.6 K, ω = 0.35. ΔH_vap?", "chemeng_pitzer_heat_of_vaporization", "Hvap", pitzer},
+        {"Pitzer: T = 452 K, Tc = 645.6 K, omega = 0.35. dHvap?", "chemeng_pitzer_heat_of_vaporization", "Hvap",
+         pitzer},
+        {"Watson: Hvap_ref = 40.66 kJ/mol at T_ref = 100 °C, Tc = 647.1 K, T = 25 °C. ΔHvap?",
+         "chemeng_watson_heat_of_vaporization", "Hvap",
+         R"({"T":"25 °C","T_ref":"100 °C","Hvap_ref":"40.66 kJ/mol","Tc":"647.1 K"})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C, t = 1 h. ΔT?",
+         "chemeng_batch_heating_temperature", "the question does not name a result this capability gives",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        // Per mass, the molar heat needs a molar mass.
+        {"Pitzer: T = 452 K, Tc = 645.6 K, omega = 0.35. dHvap in kJ/kg?", "chemeng_pitzer_heat_of_vaporization",
+         "the question asks for Hvap in kJ/kg, which is no unit of it", pitzer},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 TEST(NamedResult, ResultsThatShareTheAskedWords) {
     const Answered answered[] = {
         // "stages" after the asked phrase tells the stages from the trays.
@@ -134,6 +160,42 @@ TEST(NamedResult, HowLongAsksForTheOneTimeResult) {
         // "How long is ..." asks for a length.
         {"Batch time for a first-order reaction: k = 0.002 1/s, X = 0.95. How long is the reactor?",
          "chemeng_reversible_first_order_batch", "the asked 'long' is not a word of this capability", "{}"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
+// "Final" names the result that is the later state of a quantity the
+// capability takes at its start (a batch's initial temperature, its
+// temperature after the time). Beside it, a final value of another quantity
+// and of the medium, which the word does not make the result.
+TEST(NamedResult, FinalNamesTheLaterStateOfWhatTheCapabilityTakesAtItsStart) {
+    const char* heated = "Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C, t = 1 h. ";
+    const std::string inputs =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j";
+    const std::string final_temperature = std::string(heated) + "Final temperature?";
+    const std::string final_liquid = std::string(heated) + "What is the final liquid temperature?";
+    const Answered answered[] = {
+        {final_temperature.c_str(), "chemeng_batch_heating_temperature", "T", inputs.c_str()},
+        {final_liquid.c_str(), "chemeng_batch_heating_temperature", "T", inputs.c_str()},
+        {"Batch cooling of a stirred tank with cooling water at T_s = 15 degC: m = 500 kg, cp = 3.5 kJ/(kg K), "
+         "UA = 1.5 kW/K, T0 = 90 degC, t = 45 min. What is the final liquid temperature?",
+         "chemeng_batch_heating_temperature", "T",
+         R"j({"m":"500 kg","cp":"3.5 kJ/(kg*K)","UA":"1.5 kW/K","T_s":"15 degC","T0":"90 degC","t":"45 min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const std::string final_steam = std::string(heated) + "What is the final steam temperature?";
+    const std::string final_duty = std::string(heated) + "What is the final heat duty?";
+    const NearMiss refused[] = {
+        // The medium's temperature is an input, at the end as at the start.
+        {final_steam.c_str(), "chemeng_batch_heating_temperature", "the asked quantity is the input T_s",
+         inputs.c_str()},
+        // A final value of a quantity the capability does not give.
+        {final_duty.c_str(), "chemeng_batch_heating_temperature",
+         "the question does not name a result this capability gives", inputs.c_str()},
+        // The final value after no stated time is a limit, not the result at t.
+        {"A tank with m = 1000 kg, cp = 4180 J/(kg*K), UA = 2000 W/K is heated by steam at T_s = 393.15 K from "
+         "T0 = 293.15 K. What is the final temperature after a long time?",
+         "chemeng_batch_heating_temperature", "it needs: t"},
     };
     for (const NearMiss& q : refused) expect_refused(q);
 }

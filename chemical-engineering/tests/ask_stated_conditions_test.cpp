@@ -302,6 +302,15 @@ TEST(StatedConditions, StreamsAndSubstancesTheModelDoesNotTake) {
          R"j({"fuel":"CH4","excess_air":0.2})j"},
         {"fuel = CH4, excess_air = 0.2. Wet fuel. AFR_mass?", flue, "the question says 'wet fuel'"},
         {"fuel = CH4, excess_air = 0.2. Wet fuel. n_H2O?", flue, "the question says 'wet fuel'"},
+        // Water supplied at 20 °C warms along its way: no medium at one
+        // temperature, but the coolant of the coil model, whose flow is not
+        // stated.
+        {"Batch cooling: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, cooling water supplied at 20 °C, T0 = 90 °C, "
+         "t = 1 h. Final temperature?",
+         "chemeng_batch_coil_cooling", "it needs: W, cp_c, t_in"},
+        {"Batch cooling: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, cooling water entering at 20 °C, T0 = 90 °C, "
+         "t = 1 h. What is T?",
+         "chemeng_batch_coil_cooling", "it needs: W, cp_c, t_in"},
     };
     for (const Refused& q : refused) expect_refused(q);
 
@@ -426,6 +435,40 @@ TEST(StatedConditions, WordsBesideAValueAgainstTheInputsMeaning) {
     expect_answered("Adiabatic reactor outlet temperature: n0 = [2, 1, 0], nu = [-2, -1, 2], cp = [[29, 0.003], [30, "
                     "0.005], [40, 0.01]], dH = -180 kJ/mol, T_ref = 298.15 K, T_in = 450 K, key = 2, X = 0.6?",
                     "chemeng_adiabatic_reactor_temperature");
+}
+
+// "N2 + 3 H2 -> 2 NH3" beside the stoichiometric coefficients: the numbers
+// on its species are the reaction's, however spaced, and its species are
+// what the coefficients are of, not asked words. A reaction that is not the
+// list, and one with a species marked liquid that may change phase, stay
+// refused.
+TEST(StatedConditions, AReactionWrittenBesideItsCoefficients) {
+    constexpr const char* kirchhoff = "chemeng_reaction_enthalpy_at_temperature";
+    constexpr const char* values =
+        "nu = [-1, -3, 2], cp = [[27.27, 0.004927, 0, 0], [27.01, 0.003509, 0, 0], [24.62, 0.03753, -7.1e-6, 0]], "
+        "dH0 = -92.22 kJ/mol, T0 = 298.15 K, T = 700 K. ";
+    constexpr const char* read =
+        R"j({"nu":[-1,-3,2],"cp":[[27.27,0.004927,0,0],[27.01,0.003509,0,0],[24.62,0.03753,-7.1e-6,0]],)j"
+        R"j("dH0":"-92.22 kJ/mol","T0":"298.15 K","T":"700 K"})j";
+    const std::string spaced = "N2 + 3 H2 -> 2 NH3, " + std::string(values) + "dH?";
+    const std::string tight = "For N2 + 3H2 -> 2NH3: " + std::string(values) + "Heat of reaction?";
+    const ask_expect::Answered answered[] = {
+        {spaced.c_str(), kirchhoff, "dH", read},
+        {tight.c_str(), kirchhoff, "dH", read},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+    const std::string reverse = "Kirchhoff: 2 NH3 -> N2 + 3 H2, " + std::string(values) + "dH?";
+    const Refused refused[] = {
+        {reverse.c_str(), kirchhoff, "the question writes the reaction '2NH3 -> N2 + 3H2', whose coefficients are not nu"},
+        {"Heat of reaction of CH4 + 2 O2 -> CO2 + 2 H2O(l): nu = [-1, -2, 1, 2], cp = [[19.9, 0.05, 0, 0], [28.1, 0, "
+         "0, 0], [22.3, 0.06, 0, 0], [75.4, 0, 0, 0]], dH0 = -890 kJ/mol at T0 = 298 K. What is dH at T = 500 K?",
+         kirchhoff, "the value 2 is written in a form this reader does not read"},
+        // Per mole of one species, not per mole of extent.
+        {"N2 + 3 H2 -> 2 NH3, nu = [-1, -3, 2], cp = [[27.27, 0.004927, 0, 0], [27.01, 0.003509, 0, 0], [24.62, "
+         "0.03753, -7.1e-6, 0]], dH0 = -46.11 kJ per mol NH3 at T0 = 298.15 K. dH at T = 700 K?",
+         kirchhoff, "dH0 needs a unit of its kind"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
 }
 
 // A fraction written for another component than the input's (the heavy one

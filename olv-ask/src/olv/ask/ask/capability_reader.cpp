@@ -4124,6 +4124,9 @@ private:
             }
             if (i > 0 && tokens_[i - 1].text == "^") continue;
             if (is_reaction_coefficient(tokens_, i)) continue;
+            // "N2 + 3 H2 -> 2 NH3": a coefficient spaced off its species is
+            // the reaction's as much as "3H2" is.
+            if (in_written_reaction(tokens_, i)) continue;
             if (const std::optional<std::string> bound = bound_before(tokens_, i)) {
                 used_[i] = true;
                 ++reading_.unread;
@@ -6328,6 +6331,24 @@ private:
         return nullptr;
     }
 
+    // "Final temperature?" of a batch that the capability takes at its start
+    // ("initial liquid temperature") and whose result is the same quantity
+    // later ("liquid temperature at time t"): "final" names that result.
+    bool final_of_stated_start(std::string_view word) const {
+        if (word != "final") return false;
+        const pack::OutputSpec* target = target_output();
+        if (!target) return false;
+        WordSet result;
+        insert_words(result, target->meaning);
+        return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& input) {
+            if (input.kind != target->kind) return false;
+            const std::vector<std::string> words = word_set(input.meaning);
+            if (std::find(words.begin(), words.end(), "initial") == words.end()) return false;
+            return std::all_of(words.begin(), words.end(),
+                               [&](const std::string& w) { return w == "initial" || result.contains(w); });
+        });
+    }
+
     // Whether an asked head word is the target output's own symbol.
     bool asked_by_symbol(const pack::OutputSpec& output) const {
         if (asked_by_quotient(output)) return true;
@@ -6738,6 +6759,14 @@ private:
         // "How long" asks for the duration of what the capability does,
         // whatever its meaning calls it ("reaction time", "heating time").
         if (target_reading_.way == TargetWay::Duration) return;
+        // "Final temperature?" names the later state of what the capability
+        // takes at its start, with the qualifiers that start has.
+        {
+            const std::vector<std::string> asked = asked_words(asked_tokens_, asked_tokens_.size());
+            if (std::any_of(asked.begin(), asked.end(),
+                            [&](const std::string& w) { return final_of_stated_start(normalize_word(w)); }))
+                return;
+        }
         std::vector<std::string> head = meaning_head_words(output->meaning);
         if (head.empty()) return;
         head.pop_back();
@@ -9274,6 +9303,7 @@ private:
                     name.contains(w) || w == own_symbol || (doc_ && in_doc(w)))
                     continue;
                 if (target_reading_.way == TargetWay::Duration && w == "long") continue;
+                if (final_of_stated_start(w)) continue;
                 doubt("the result " + symbol + " is not the asked '" + w + "'");
                 return;
             }
@@ -9572,6 +9602,7 @@ private:
     bool names_target_symbol(std::string_view word) const {
         const pack::OutputSpec* target = target_output();
         if (!target) return false;
+        if (change_sign_of_heat(*target, word)) return true;
         const std::string symbol = py::lower_text(target->symbol);
         for (std::string_view piece : split(symbol, '_'))
             if (unicode::length(piece) > 3 && normalize_word(piece) == word) return true;
@@ -9639,8 +9670,10 @@ private:
                 return;
             }
             if (vocabulary.contains(w)) continue;
+            if (target && change_sign_of_heat(*target, w)) continue;
             // "How long ...?" asks for the target that is a time.
             if (w == "long" && target_reading_.way == TargetWay::Duration) continue;
+            if (final_of_stated_start(w)) continue;
             if (head.find('-') != std::string::npos) {
                 bool known = false;
                 for (const std::string& piece : hyphen_pieces(head))
@@ -9678,6 +9711,19 @@ private:
 
     // ---- foreign words and siblings
 
+    // "N2 + 3 H2 -> 2 NH3" where the capability takes the stoichiometric
+    // coefficients: the species of the written reaction are what those
+    // coefficients are of, and a written reaction whose coefficients are not
+    // the given list is doubted on its own.
+    bool reaction_species_read(std::size_t i) const {
+        const bool takes_coefficients =
+            std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [](const pack::InputSpec& in) {
+                return py::lower_text(in.meaning).find("stoichiometric coefficients") != std::string::npos;
+            });
+        return takes_coefficients && tokens_[i].kind == TokenKind::Word && in_written_reaction(tokens_, i);
+    }
+
+
     void foreign_words() {
         if (!doc_) return;
         const auto found = [&](const std::string& word) {
@@ -9689,6 +9735,7 @@ private:
             if (token.kind != TokenKind::Word || !is_acronym(token.text) || !has_letter(token.text)) continue;
             const std::string w = normalize_word(token.lower);
             if (own_symbols_.contains(w)) continue;
+            if (reaction_species_read(i)) continue;
             if (index_.term_weights.contains(w) && !in_doc(w) && !name_initials(w)) return found(w);
         }
         const auto [start, end] = question_span(tokens_);
@@ -9701,6 +9748,7 @@ private:
                 // of arithmetic ("product").
                 const std::string whole = normalize_word(strings::without(token.lower, '\''));
                 if (own_symbols_.contains(whole) && !is_operation_word(whole)) continue;
+                if (reaction_species_read(i)) continue;
                 if (own_quotient_at(i + 1) || (i > 0 && own_quotient_at(i - 1))) continue;
                 for (std::string_view piece : split(token.lower, '-')) {
                     const std::string w = normalize_word(strings::without(piece, '\''));
@@ -9719,6 +9767,7 @@ private:
                     if (!set_aside_at_.empty() && set_aside_at_[i]) continue;
                     if (restates_assumption(i)) continue;
                     if (names_target_symbol(w)) continue;
+                    if (final_of_stated_start(w)) continue;
                     // "How long until it boils?": the bound of the asked time.
                     if ((w == "until" || w == "till") && asks_how_long(tokens_)) continue;
                     if (acronym && name_initials(w)) continue;

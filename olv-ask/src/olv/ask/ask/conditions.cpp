@@ -1038,6 +1038,61 @@ std::optional<std::string> reaction_side(std::span<const QuestionToken> tokens, 
     return side;
 }
 
+} // namespace
+
+bool in_written_reaction(std::span<const QuestionToken> tokens, std::size_t i) {
+    const auto valid = [&](std::ptrdiff_t k) { return k >= 0 && k < std::ssize(tokens); };
+    // The tokens of one side, read away from the arrow in the direction `step`.
+    const auto side = [&](std::ptrdiff_t k, int step) {
+        std::vector<std::size_t> at;
+        for (;;) {
+            if (step > 0 && valid(k) && tokens[k].kind == TokenKind::Number) at.push_back(k++);
+            if (!valid(k) || !is_formula(tokens[k])) break;
+            at.push_back(k);
+            k += step;
+            if (step < 0 && valid(k) && tokens[k].kind == TokenKind::Number) at.push_back(k--);
+            if (!valid(k) || tokens[k].text != "+") break;
+            k += step;
+        }
+        return at;
+    };
+    for (std::size_t a = 0; a < tokens.size(); ++a) {
+        const std::size_t length = arrow_at(tokens, a).first;
+        if (length == 0) continue;
+        const std::vector<std::size_t> left = side(static_cast<std::ptrdiff_t>(a) - 1, -1);
+        const std::vector<std::size_t> right = side(static_cast<std::ptrdiff_t>(a + length), 1);
+        const auto formula_in = [&](const std::vector<std::size_t>& at) {
+            return std::any_of(at.begin(), at.end(), [&](std::size_t k) { return is_formula(tokens[k]); });
+        };
+        // Species joined by "+" make it a reaction; "300 K -> 400 K" is a
+        // change of one value.
+        const auto joined = [&](const std::vector<std::size_t>& at) {
+            return std::count_if(at.begin(), at.end(), [&](std::size_t k) { return is_formula(tokens[k]); }) >= 2;
+        };
+        // "H2O(l)": a species marked in a condensed state may change phase
+        // within the range asked about, so the reaction is left unread.
+        const auto condensed = [&](const std::vector<std::size_t>& at) {
+            return std::any_of(at.begin(), at.end(), [&](std::size_t k) {
+                return is_formula(tokens[k]) && k + 3 < tokens.size() && tokens[k + 1].text == "(" &&
+                    !tokens[k + 1].space_before && tokens[k + 2].kind == TokenKind::Word &&
+                    tokens[k + 2].lower != "g" && tokens[k + 3].text == ")";
+            });
+        };
+        if (condensed(left) || condensed(right)) {
+            a += length - 1;
+            continue;
+        }
+        if (formula_in(left) && formula_in(right) && (joined(left) || joined(right)) &&
+            (std::find(left.begin(), left.end(), i) != left.end() ||
+             std::find(right.begin(), right.end(), i) != right.end()))
+            return true;
+        a += length - 1;
+    }
+    return false;
+}
+
+namespace {
+
 // Every reaction step written in some tokens; a chain "A -> B -> C" states
 // each of its arrows.
 std::vector<WrittenReaction> written_reactions(std::span<const QuestionToken> tokens) {
@@ -6534,7 +6589,25 @@ private:
         return std::nullopt;
     }
 
+    // "Cooling water supplied at 20 °C" for a medium held at a constant
+    // temperature: a supply or inlet temperature is where a flowing medium
+    // starts, and it warms or cools along its way.
+    std::optional<std::string> supplied_to_constant(const PlacedValue& placed) const {
+        const pack::InputSpec* spec = input(placed.symbol);
+        if (!spec || !text_says(text_pieces(spec->meaning), "constant")) return std::nullopt;
+        static constexpr std::array<std::string_view, 5> supply = {"supplied", "supply", "entering", "enters",
+                                                                   "inlet"};
+        for (std::size_t k = placed.position; k-- > 0 && k + 4 > placed.position;) {
+            if (is_separator(k)) break;
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind == TokenKind::Word && is_one_of(t.lower, supply))
+                return "the question says '" + t.text + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        }
+        return std::nullopt;
+    }
+
     std::optional<std::string> qualified_as_another(const PlacedValue& placed) const {
+        if (auto d = supplied_to_constant(placed)) return d;
         if (auto d = value_of_one_species(placed)) return d;
         if (auto d = in_another_stream(placed)) return d;
         if (auto d = fraction_of_another_component(placed)) return d;

@@ -52,6 +52,11 @@ bool is_substance_word(std::string_view word);
 // reaction, which is no value of the question.
 bool is_reaction_coefficient(std::span<const QuestionToken> tokens, std::size_t i);
 
+// Whether the token at `i` is a species or a coefficient on a side of a
+// reaction written with an arrow and species joined by "+" ("N2 + 3 H2 ->
+// 2 NH3"), read from the arrow through the "+" that join the species.
+bool in_written_reaction(std::span<const QuestionToken> tokens, std::size_t i);
+
 // Whether a word is one of the plain words that questions are told with
 // ("calculate", "runs", "fed"), which name no method or model.
 bool is_common_word(std::string_view word);

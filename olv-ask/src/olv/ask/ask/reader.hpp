@@ -429,6 +429,11 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
 // model declares symbols such as "product" and "recovery" as plain words.
 bool written_as_symbol(std::string_view symbol);
 
+// Whether a lower-case asked word is an output's symbol with the sign of a
+// change before it ("dHvap", "ΔH_vap" for Hvap), where the output is a heat
+// of a change of state or of a reaction, itself a difference of enthalpies.
+bool change_sign_of_heat(const pack::OutputSpec& output, std::string_view word);
+
 // The head words of an output's meaning: its asked phrase's head words, ended
 // before a later word of one or two characters ("vapour fraction V/F") and
 // before "including" or "excluding" ("stages including the reboiler").

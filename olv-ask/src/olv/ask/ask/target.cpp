@@ -260,6 +260,23 @@ std::vector<std::string> target_words(std::span<const std::string> asked) {
     return words;
 }
 
+bool change_sign_of_heat(const pack::OutputSpec& output, std::string_view word) {
+    const std::string meaning = py::lower_text(output.meaning);
+    if (!meaning.starts_with("heat of ")) return false;
+    std::string_view rest;
+    if (word.starts_with("δ")) rest = word.substr(std::string_view("δ").size());
+    else if (word.starts_with("d")) rest = word.substr(1);
+    else if (word.starts_with("delta")) rest = word.substr(5);
+    if (rest.empty() || rest.front() != 'h') return false;
+    const auto bare = [](std::string_view text) {
+        std::string out;
+        for (char c : text)
+            if (c != '_') out += c;
+        return out;
+    };
+    return bare(rest) == bare(py::lower_text(output.symbol));
+}
+
 bool written_as_symbol(std::string_view symbol) {
     static constexpr std::array<std::string_view, 24> greek = {"alpha",  "beta", "gamma", "delta", "epsilon",
                                                                "zeta",   "eta",  "theta", "iota",  "kappa",
@@ -388,6 +405,14 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
         std::size_t count = 0;
         for (const pack::OutputSpec& output : procedure.outputs)
             if (written_as_symbol(output.symbol) && normalize_word(py::lower_text(output.symbol)) == *chosen) {
+                named = &output;
+                ++count;
+            }
+        if (count == 1) return {named->symbol, TargetWay::Symbol, {}};
+        // "ΔHvap?" for the heat of vaporisation Hvap: the sign of a change
+        // on a result that is one.
+        for (const pack::OutputSpec& output : procedure.outputs)
+            if (change_sign_of_heat(output, *chosen)) {
                 named = &output;
                 ++count;
             }
