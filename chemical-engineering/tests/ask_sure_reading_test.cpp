@@ -5112,6 +5112,94 @@ TEST(SureReading, CommentsOfAPastedScriptGiveNoValues) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A pasted table gives one value a row, its unit in a bracket after the
+// name ("m [kg]: 1000"), in a cell of its own ("m, kg, 1000", tabs, "|") or
+// after dotted leaders. A row's name is never the unit of the number that
+// ends the row above ("t [h]: 1" below "T0 [degC]: 20" is no "20 t"), the
+// dots never move a value to the next row, and an "a" before a number among
+// b, c, d is the coefficient, not the article. A table that gives a name two
+// values (two cases, design and measured, an uncertainty), a blank cell or
+// a value still to be confirmed keeps those values out of the form.
+TEST(SureReading, RowsOfAPastedTableGiveOneValueEach) {
+    constexpr const char* pump_read = R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j";
+    constexpr const char* pump_known = R"j({"p1":"1 bar","rho":"1000 kg/m^3"})j";
+    constexpr const char* tank_read =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j";
+    constexpr const char* polynomial = "chemeng_sensible_heat_cp_polynomial";
+    constexpr const char* polynomial_read =
+        R"j({"n":"5 mol","a":28.1,"b":0.003,"c":0.0,"d":0.0,"T1":"300 K","T2":"600 K"})j";
+    const Refused refused[] = {
+        {"What head does the pump develop?\n| | Case A | Case B |\n|---|---|---|\n| p1 | 1 | 1 |\n| p2 | 4 |  |\n| rho "
+         "| 1000 | 1000 |",
+         pump, "it needs: p1, p2, rho", "{}"},
+        {"What head does the pump develop?\n| | design | measured |\n|---|---|---|\n| p1 | 1 bar | 1 bar |\n| p2 | 4 "
+         "bar | 3.6 bar |\n| rho | 1000 kg/m3 | 1000 kg/m3 |",
+         pump, "it needs: p1, p2, rho", "{}"},
+        {"What head does the pump develop?\n| symbol | value | uncertainty |\n|---|---|---|\n| p1 | 1 bar | 0.1 bar "
+         "|\n| p2 | 4 bar | 0.1 bar |\n| rho | 1000 kg/m3 | 5 kg/m3 |",
+         pump, "it needs: p1, p2, rho", "{}"},
+        {"What head does the pump develop?\n| symbol | value | unit |\n|---|---|---|\n| p1 | 1 | bar |\n| p2 |  | bar "
+         "|\n| rho | 1000 | kg/m3 |",
+         pump, "it needs: p2", pump_known},
+        {"What head does the pump develop?\np1, 1, bar\np2, 4, 5\nrho, 1000, kg/m3", pump, "it needs: p1, p2, rho", "{}"},
+        {"What head does the pump develop?\np1 [bar]: 1\np2 [bar]: 4 (to be confirmed)\nrho [kg/m3]: 1000", pump,
+         "it needs: p2", pump_known},
+        {"What head does the pump develop?\np1\t1\tbar\nrho\t1000\tkg/m3\np2\t4\tto be confirmed", pump, "it needs: p2",
+         pump_known},
+        {"What head does the pump develop?\np1 [bar]: 1\np2 [bar]: 4\nrho [kg/m3]: 1000\np2 [bar]: 5", pump,
+         "p2 is given twice", pump_known},
+        {"What head does the pump develop?\n| symbol | value | unit |\n|---|---|---|\n| p1 | 1 | bar |\n| p2 | 4 | bar "
+         "|\n| rho | 1000 | kg/m3 |\n| total | 1005 | |",
+         pump, "1 stated value(s) could not be placed", pump_read},
+        // "h" names a row; it is no hour of the value above it.
+        {"What head does the pump develop?\nh [m]: 2\np1 [bar]: 1\np2 [bar]: 4\nrho [kg/m3]: 1000", pump,
+         "1 stated value(s) could not be placed", pump_read},
+        {"Batch heating: liquid temperature after t?\nm [kg]: 1000\ncp [J/(kg K)]: 4180\nUA [W/K]: 2000\nT_s [degC]: "
+         "120\nT0 [degC]: 20\nt [h]: 1",
+         heating, "the question asks for the result 'after t'", tank_read},
+        {"Batch heating: liquid temperature after t?\nm ....... 1000 kg\ncp ...... 4180 J/(kg K)\nUA ...... 2000 "
+         "W/K\nT_s ..... 120 degC\nT0 ...... 20 degC\nt ....... 1 h",
+         heating, "the question asks for the result 'after t'", tank_read},
+        {"Sensible heat for n = 5 mol of gas from 300 K to 600 K, cp = a + bT + cT^2 + dT^3 in J/(mol K):\na\t28.1\nb\t"
+         "0.003\nc\t0\nd\t0",
+         polynomial, "the question asks about 'gas'", polynomial_read},
+        {"Heat to warm 5 mol of gas from 300 K to 600 K; cp polynomial coefficients: a 28.1 b 0.003 c 0 d 0 (J/(mol "
+         "K)).",
+         polynomial, "the question writes J beside the value of d", nullptr},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Steam-heated batch tank: what is the liquid temperature after the heating time?\nm [kg]: 1000\ncp [J/(kg "
+         "K)]: 4180\nUA [W/K]: 2000\nT_s [degC]: 120\nT0 [degC]: 20\nt [h]: 1",
+         heating, "T", tank_read},
+        {"Steam-heated batch tank: what is the liquid temperature after the heating time?\nt (h): 1\nm (kg): 1000\ncp "
+         "(J/(kg K)): 4180\nUA (W/K): 2000\nT_s (degC): 120\nT0 (degC): 20",
+         heating, "T", tank_read},
+        {"Steam-heated batch tank: what is the liquid temperature after the heating time?\nm ........ 1000 kg\ncp "
+         "....... 4180 J/(kg K)\nUA ....... 2000 W/K\nT_s ...... 120 degC\nT0 ....... 20 degC\nt ........ 1 h",
+         heating, "T", tank_read},
+        {"Steam-heated batch tank: what is the liquid temperature after the heating time?\nm, kg, 1000\ncp, J/(kg K), "
+         "4180\nUA, W/K, 2000\nT_s, degC, 120\nT0, degC, 20\nt, h, 1",
+         heating, "T", tank_read},
+        {"Line-source drawdown at the observation well?\nq [m3/s]: 0.001\nmu [Pa s]: 0.001\nk [m2]: 1e-13\nh [m]: "
+         "10\nphi [-]: 0.2\nct [1/Pa]: 1e-9\nr [m]: 0.1\nt [h]: 1\npi [bar]: 300",
+         "chemeng_line_source_drawdown", "dp",
+         R"j({"q":"0.001 m^3/s","mu":"0.001 Pa*s","k":"1e-13 m^2","h":"10 m","phi":0.2,"ct":"1e-9 1/Pa","r":"0.1 m","t":"1 h","pi":"300 bar"})j"},
+        {"What head does the pump develop?\np1\t1\tbar\np2\t4\tbar\nrho\t1000\tkg/m3", pump, "", pump_read},
+        {"What head does the pump develop?\n| symbol | value | unit |\n|---|---|---|\n| p1 | 1 | bar |\n| p2 | 4 | bar "
+         "|\n| rho | 1000 | kg/m3 |",
+         pump, "", pump_read},
+        {"What head does the pump develop?\np1 1 bar\np2 4 bar\nrho 1000 kg/m3", pump, "", pump_read},
+        {"What head does the pump develop?\np1, 1, bar\np2, 4, bar\nrho, 1000, kg/m3", pump, "", pump_read},
+        {"What head does the pump develop?\np1 ..... 1 bar\np2 ..... 4 bar\nrho .... 1000 kg/m3", pump, "", pump_read},
+        {"Sensible heat with a polynomial heat capacity, n = 5 mol, T1 = 300 K, T2 = 600 K:\na 28.1\nb 0.003\nc 0\nd 0",
+         polynomial, "Q", polynomial_read},
+        {"Fenske minimum number of stages?\nalpha\t2.5\nxD\t0.95\nxB\t0.05", fenske, "Nmin",
+         R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace worded_values
 
 namespace said_apart {

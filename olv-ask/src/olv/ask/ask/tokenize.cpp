@@ -827,8 +827,260 @@ private:
     Tokens tokens_;
 };
 
+// A name of a row: one word of letters, digits and "_" that opens with a
+// letter ("T_s", "cp_c", "UA").
+bool row_name(std::u32string_view s) {
+    if (s.empty() || s.size() > 24 || !is_alphabetic(s.front())) return false;
+    return std::all_of(s.begin(), s.end(), [](char32_t c) { return is_alphanumeric(c) || c == U'_'; });
+}
+
+// Whether a cell is a unit as a whole ("J/(kg K)", "m3/s", "1/Pa").
+bool unit_cell(std::u32string_view s) {
+    if (s.empty() || s.size() > 40) return false;
+    const Tokens tokens = Splitter(U"1 " + std::u32string(s)).run();
+    const std::optional<UnitReading> unit = read_unit_text(tokens, 0);
+    return unit && unit->count + 1 == tokens.size();
+}
+
+// A cell that says the value has no unit: "-", or nothing.
+bool no_unit_cell(std::u32string_view s) { return s.empty() || s == U"-" || s == U"\u2013"; }
+
+// A cell that holds a number and, after a space, its unit ("1000 kg",
+// "0.2").
+bool value_cell(std::u32string_view s) {
+    const std::size_t space = s.find(U' ');
+    if (space == std::u32string_view::npos) return is_decimal_text(s);
+    return is_decimal_text(s.substr(0, space)) && unit_cell(trim(s.substr(space + 1)));
+}
+
+std::u32string stated_row(std::u32string_view name, std::u32string_view value, std::u32string_view unit) {
+    std::u32string out(name);
+    out += U" = ";
+    out += value;
+    if (!no_unit_cell(unit)) out += U' ', out += unit;
+    out += U';';
+    return out;
+}
+
+// "m [kg]: 1000", "cp (J/(kg K)) = 4180": a name with its unit in a bracket
+// after it, then the number alone.
+std::optional<std::u32string> bracketed_unit_row(std::u32string_view line) {
+    std::size_t k = 0;
+    while (k < line.size() && (is_alphanumeric(line[k]) || line[k] == U'_')) ++k;
+    const std::u32string_view name = line.substr(0, k);
+    while (k < line.size() && line[k] == U' ') ++k;
+    if (!row_name(name) || k == line.size() || (line[k] != U'[' && line[k] != U'(')) return std::nullopt;
+    const char32_t open = line[k], close = open == U'[' ? U']' : U')';
+    std::size_t depth = 0, e = k;
+    for (; e < line.size(); ++e) {
+        if (line[e] == open) ++depth;
+        else if (line[e] == close && --depth == 0) break;
+    }
+    if (e == line.size()) return std::nullopt;
+    const std::u32string_view unit = trim(line.substr(k + 1, e - k - 1));
+    std::u32string_view rest = trim(line.substr(e + 1));
+    if (rest.starts_with(U':') || rest.starts_with(U'=')) rest = trim(rest.substr(1));
+    if (!is_decimal_text(rest) || !(no_unit_cell(unit) || unit_cell(unit))) return std::nullopt;
+    return stated_row(name, rest, unit);
+}
+
+// "T_s ...... 120 degC": dots lead the eye from the name to its value.
+std::optional<std::u32string> dotted_row(std::u32string_view line) {
+    const std::size_t dots = line.find(U"...");
+    const std::size_t ellipsis = line.find(U'\u2026');
+    const std::size_t at = std::min(dots, ellipsis);
+    if (at == std::u32string_view::npos) return std::nullopt;
+    std::u32string_view name = trim(line.substr(0, at));
+    if (name.ends_with(U':')) name = trim(name.substr(0, name.size() - 1));
+    std::size_t e = at;
+    while (e < line.size() && (line[e] == U'.' || line[e] == U'\u2026' || line[e] == U' ')) ++e;
+    std::u32string_view rest = trim(line.substr(e));
+    if (rest.starts_with(U':')) rest = trim(rest.substr(1));
+    if (!row_name(name) || !value_cell(rest)) return std::nullopt;
+    return stated_row(name, rest, U"");
+}
+
+// "xD 0.95", "m 1000 kg": a name, a space, then its value; a row only
+// among rows of the same kind, one above or below it.
+std::optional<std::u32string> spaced_row(std::u32string_view line) {
+    const std::size_t space = line.find(U' ');
+    if (space == std::u32string_view::npos) return std::nullopt;
+    const std::u32string_view name = line.substr(0, space), rest = trim(line.substr(space + 1));
+    if (!row_name(name) || !value_cell(rest)) return std::nullopt;
+    return stated_row(name, rest, U"");
+}
+
+// The cells of a row set apart by tabs, by "|" (a table written in
+// Markdown) or by two commas; none when the line is no such row.
+std::vector<std::u32string_view> row_cells(std::u32string_view line, char32_t& separator) {
+    std::vector<std::u32string_view> cells;
+    if (line.find(U'\t') != std::u32string_view::npos) separator = U'\t';
+    else if (line.starts_with(U'|') && line.ends_with(U'|') && line.size() > 1) separator = U'|', line = line.substr(1, line.size() - 2);
+    else if (std::count(line.begin(), line.end(), U',') == 2) separator = U',';
+    else return cells;
+    for (;;) {
+        const std::size_t at = line.find(separator);
+        cells.push_back(trim(line.substr(0, at)));
+        if (at == std::u32string_view::npos) break;
+        line.remove_prefix(at + 1);
+    }
+    if (separator == U'\t')
+        while (!cells.empty() && cells.back().empty()) cells.pop_back();
+    return cells;
+}
+
+// A row of cells as "name = value unit;": a name, then its number and unit
+// in either order, or its number with the unit in one cell.
+std::optional<std::u32string> cells_row(const std::vector<std::u32string_view>& cells) {
+    if (cells.size() < 2 || cells.size() > 3 || !row_name(cells[0])) return std::nullopt;
+    if (cells.size() == 2) {
+        if (!value_cell(cells[1])) return std::nullopt;
+        return stated_row(cells[0], cells[1], U"");
+    }
+    if (is_decimal_text(cells[1]) && (no_unit_cell(cells[2]) || unit_cell(cells[2])))
+        return stated_row(cells[0], cells[1], cells[2]);
+    if (is_decimal_text(cells[2]) && !cells[1].empty() && (no_unit_cell(cells[1]) || unit_cell(cells[1])))
+        return stated_row(cells[0], cells[2], cells[1]);
+    return std::nullopt;
+}
+
+// Whether a cell opens with a figure, as a value does ("20", "-5", ".5 m");
+// a name such as "T0" and a unit such as "1/s" do not.
+bool figure_cell(std::u32string_view s) {
+    std::u32string_view digits = s;
+    if (!digits.empty() && (digits.front() == U'-' || digits.front() == U'+')) digits.remove_prefix(1);
+    if (!digits.empty() && digits.front() == U'.') digits.remove_prefix(1);
+    return !digits.empty() && is_ascii_digit(digits.front()) && !unit_cell(s);
+}
+
+// The heading of a table of one value a row: no figure in it, and beside
+// the name at most a value column and a unit column ("| symbol | value |
+// unit |"). A table with other columns ("Case A | Case B", "design |
+// measured") holds more than one value of a name.
+bool one_value_heading(const std::vector<std::u32string_view>& cells) {
+    if (std::any_of(cells.begin(), cells.end(), figure_cell)) return false;
+    if (cells.size() <= 2) return true;
+    if (cells.size() > 3) return false;
+    auto lower = [](std::u32string_view cell) {
+        std::u32string out(cell);
+        for (char32_t& c : out)
+            if (c >= U'A' && c <= U'Z') c = c - U'A' + U'a';
+        return out;
+    };
+    const std::u32string value = lower(cells[1]), unit = lower(cells[2]);
+    return (value.empty() || value == U"value" || value == U"values") &&
+        (unit == U"unit" || unit == U"units" || unit == U"unit(s)" || unit == U"[unit]");
+}
+
+// A line that rules a Markdown table ("|---|---|").
+bool rule_line(std::u32string_view line) {
+    return !line.empty() && std::all_of(line.begin(), line.end(), [](char32_t c) {
+        return c == U'|' || c == U'-' || c == U':' || c == U' ' || c == U'\u2013';
+    }) && line.find(U'-') != std::u32string_view::npos;
+}
+
+// "a 28.1 b 0.003 c 0 d 0": coefficients named by the letters in their
+// order, each before its number. Read as "a = 28.1, b = 0.003, ...", so that
+// the "a" is a name here, not the article.
+std::u32string lettered_coefficients(std::u32string_view line) {
+    std::vector<std::u32string_view> words;
+    for (std::size_t k = 0; k < line.size();) {
+        while (k < line.size() && is_white_space(line[k])) ++k;
+        const std::size_t from = k;
+        while (k < line.size() && !is_white_space(line[k])) ++k;
+        if (k > from) words.push_back(line.substr(from, k - from));
+    }
+    auto number_word = [](std::u32string_view w) {
+        while (!w.empty() && (w.back() == U',' || w.back() == U';' || w.back() == U')')) w.remove_suffix(1);
+        return is_decimal_text(w);
+    };
+    for (std::size_t i = 0; i + 3 < words.size(); ++i) {
+        if (words[i] != U"a" && !(words[i].ends_with(U":a") || words[i].ends_with(U"(a"))) continue;
+        std::size_t n = 0;
+        while (i + 2 * n + 1 < words.size() && n < 26 && number_word(words[i + 2 * n + 1]) &&
+               words[i + 2 * n].back() == static_cast<char32_t>(U'a' + n))
+            ++n;
+        if (n < 2) continue;
+        std::u32string out;
+        for (std::size_t j = 0; j < words.size(); ++j) {
+            if (!out.empty()) out += U' ';
+            out += words[j];
+            if (j >= i && j < i + 2 * n && (j - i) % 2 == 0) out += U" =";
+            else if (j > i && j < i + 2 * n - 1 && (j - i) % 2 == 1 && !words[j].ends_with(U',')) out += U',';
+        }
+        return out;
+    }
+    return std::u32string(line);
+}
+
+// The text with the rows of a pasted table written as "name = value unit;",
+// the form the reader takes: rows with the unit in a bracket after the name
+// ("m [kg]: 1000"), with dotted leaders ("T_s ...... 120 degC"), and cells
+// set apart by tabs, "|" or commas ("m, kg, 1000"). Without this a row's
+// name that is also a unit's letter ("t [h]: 1", "h [m]: 10") reads as the
+// unit of the bare number that ends the row above, and a value with dots
+// before it is taken for the name on the next row. A table with a second
+// number in a row (cases, design and measured, a range) stays as written:
+// which of its values is meant is no reader's guess.
+std::u32string table_rows(std::u32string_view text) {
+    std::vector<std::u32string_view> lines;
+    for (;;) {
+        const std::size_t end = text.find(U'\n');
+        lines.push_back(text.substr(0, end));
+        if (end == std::u32string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    if (lines.size() < 2) return std::u32string(lettered_coefficients(lines.front()));
+    // Which lines belong to a table whose rows hold one value each.
+    std::vector<bool> one_value(lines.size(), true);
+    for (std::size_t from = 0; from < lines.size();) {
+        char32_t separator = 0;
+        if (row_cells(trim(lines[from]), separator).empty()) {
+            ++from;
+            continue;
+        }
+        std::size_t to = from;
+        bool sure = true;
+        for (; to < lines.size(); ++to) {
+            const std::u32string_view line = trim(lines[to]);
+            if (separator == U'|' && rule_line(line)) continue;
+            char32_t other = 0;
+            const std::vector<std::u32string_view> cells = row_cells(line, other);
+            if (cells.empty()) break;
+            if (!cells.empty() && other != separator) break;
+            if (std::count_if(cells.begin(), cells.end(), figure_cell) > 1) sure = false;
+            // A line without a figure heads the table (a row below it may
+            // miss its value: "| UA |  | W/K |").
+            const bool heading = to == from || (to + 1 < lines.size() && rule_line(trim(lines[to + 1])));
+            if (heading && !std::any_of(cells.begin(), cells.end(), figure_cell) && !one_value_heading(cells))
+                sure = false;
+        }
+        for (std::size_t k = from; k < to; ++k) one_value[k] = sure;
+        from = std::max(to, from + 1);
+    }
+    std::u32string out;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (k > 0) out += U'\n';
+        const std::u32string_view line = trim(lines[k]);
+        char32_t separator = 0;
+        std::optional<std::u32string> row = bracketed_unit_row(line);
+        if (!row) row = dotted_row(line);
+        // The heading of a table of one value a row and the rule below it
+        // say nothing the rows do not.
+        if (one_value[k] && line.starts_with(U'|') &&
+            (rule_line(line) || (k + 1 < lines.size() && rule_line(trim(lines[k + 1])))))
+            continue;
+        if (!row && one_value[k]) row = cells_row(row_cells(line, separator));
+        if (!row && ((k > 0 && spaced_row(trim(lines[k - 1]))) ||
+                     (k + 1 < lines.size() && spaced_row(trim(lines[k + 1])))))
+            row = spaced_row(line);
+        out += row ? *row : lettered_coefficients(lines[k]);
+    }
+    return out;
+}
+
 } // namespace
 
-Tokens tokenize(std::string_view text) { return Splitter(normalise(text)).run(); }
+Tokens tokenize(std::string_view text) { return Splitter(table_rows(normalise(text))).run(); }
 
 } // namespace ask
