@@ -4436,8 +4436,40 @@ private:
             // the absolute pressure, unless the input itself is a vacuum.
             if (w == "vacuum" && !label.contains(w)) return tokens_[at - 2].text;
         }
-        if (std::optional<std::string> word = foreign_words_before(number.position, label)) return word;
+        if (!reaches_named_value(number.position - 1, label))
+            if (std::optional<std::string> word = foreign_words_before(number.position, label)) return word;
         return foreign_head_before(number.position, label);
+    }
+
+    // "to reach 90 % conversion", "achieves 85 percent conversion": a verb
+    // of reaching right before a value says the value is the one aimed at;
+    // the noun right after the value (and its unit) names it, and only a
+    // noun of the label makes it this value.
+    bool reaches_named_value(std::size_t verb, const WordSet& label) const {
+        static constexpr std::array<std::string_view, 3> reaching = {"reach", "achieve", "attain"};
+        if (verb + 1 >= tokens_.size() || tokens_[verb].kind != TokenKind::Word || unit_text_[verb] ||
+            tokens_[verb + 1].kind != TokenKind::Number)
+            return false;
+        const std::string w = tokens_[verb].lower;
+        if (std::none_of(reaching.begin(), reaching.end(), [&](std::string_view r) {
+                return w == r || w == std::string(r) + "s" || w == std::string(r) + "d" ||
+                    w == std::string(r) + "es" || w == std::string(r) + "ed";
+            }))
+            return false;
+        std::size_t k = verb + 2;
+        while (k < tokens_.size() && (unit_text_[k] || tokens_[k].text == "%" || tokens_[k].lower == "percent")) ++k;
+        return k < tokens_.size() && tokens_[k].kind == TokenKind::Word && !unit_text_[k] &&
+            label.contains(normalize_word(tokens_[k].lower));
+    }
+
+    // The same, for a value already placed in an input: the verb is about
+    // that input, no topic of its own.
+    bool reaches_placed_value(std::size_t verb) const {
+        for (const PlacedValue& placed : placed_)
+            if (placed.position == verb + 1)
+                if (const pack::InputSpec* input = input_of(placed.symbol))
+                    return reaches_named_value(verb, input_label_words(*input));
+        return false;
     }
 
     // "Gibbs energy of reaction -92.22 kJ/mol" for the heat of reaction: the
@@ -9656,6 +9688,7 @@ private:
                     // "What volume is needed?": the need is the asking itself,
                     // said of the asked result after its verb.
                     if ((w == "needed" || w == "required") && asked_predicate(i)) continue;
+                    if (reaches_placed_value(i)) continue;
                     if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);
                     if (distinctive(w) && !in_doc(w)) return found(w);
                 }
