@@ -578,6 +578,33 @@ TEST(PlacedValues, AValueInTheAskedTimeIsTheEndItRunsTo) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "to reach 90 % conversion": a verb of reaching right before a value says
+// it is the value aimed at, and the noun right after it names which; that
+// noun is the input's own. Another noun after the value ("yield"), or a
+// share of another quantity ("90 % of the equilibrium conversion"), leaves
+// the value open.
+TEST(PlacedValues, AValueReachedIsNamedByTheNounAfterIt) {
+    const Answered answered[] = {
+        {"First-order batch reactor, k = 0.12 1/min. Time to reach 90 % conversion?",
+         "chemeng_batch_time_first_order", "t", R"j({"k":"0.12 1/min","X":0.9})j"},
+        {"How long must a batch reactor run to reach 90 % conversion of a first-order reaction with k = 0.12 "
+         "1/min?",
+         "chemeng_batch_time_first_order", "t", R"j({"k":"0.12 1/min","X":0.9})j"},
+        {"First-order CSTR, v0 = 0.01 m3/s, k = 0.001 1/s. What volume does it take to achieve 85 percent "
+         "conversion?",
+         "chemeng_cstr_volume_first_order", "V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.85})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"First-order CSTR, v0 = 0.01 m3/s, k = 0.001 1/s. Volume to reach 90 % yield?",
+         "chemeng_cstr_volume_first_order", "it needs: X", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j"},
+        {"First-order batch reactor, k = 0.12 1/min. Time to reach 90 % of the equilibrium conversion?",
+         "chemeng_batch_time_first_order", "it needs: X", R"j({"k":"0.12 1/min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "Output deviation 6 min after the step?": a time right after the asked
 // result, counted from the event the time input counts from, is the moment
 // the result is asked at. Counted from another event, from an event that

@@ -6710,6 +6710,8 @@ private:
         std::span<const std::string> rest = pieces;
         while (std::optional<std::string> missing = next_new_word(rest, question_set_)) {
             if (qualifier_implied(*output, *missing)) continue;
+            // "outlet concentration" says the exit one: one place, two words.
+            if (*missing == "exit" && question_set_.contains("outlet")) continue;
             // "liquid composition" says the liquid mole fractions.
             if (*missing == "mole" && question_set_.contains("composition") && gives_mole_fractions(output->meaning))
                 continue;
@@ -9234,7 +9236,7 @@ private:
                 // The capability's own document (its name, keywords and
                 // synonyms) may qualify it ("liquid plug-flow reactor").
                 if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w) ||
-                    name.contains(w) || w == own_symbol || (doc_ && in_doc(w)))
+                    name.contains(w) || w == own_symbol || (doc_ && in_doc(w)) || outlet_of_flow_reactor(w))
                     continue;
                 if (target_reading_.way == TargetWay::Duration && w == "long") continue;
                 doubt("the result " + symbol + " is not the asked '" + w + "'");
@@ -9530,6 +9532,17 @@ private:
         }
     }
 
+    // "Exit conversion?", "outlet concentration of A": a continuous reactor
+    // fed one stream gives its results for the one stream that leaves it,
+    // so a word for that place adds nothing to the asked result.
+    bool outlet_of_flow_reactor(std::string_view word) const {
+        static constexpr std::array<std::string_view, 2> outlet = {"exit", "outlet"};
+        if (!is_one_word_of(word, outlet) || !procedure_.topic.starts_with("reactor design")) return false;
+        return std::count_if(procedure_.inputs.begin(), procedure_.inputs.end(), [](const pack::InputSpec& input) {
+                   return input.kind == "flow_rate" || input.kind == "molar_flow_rate";
+               }) == 1;
+    }
+
     // Whether a word is a piece of the target's symbol written as a word
     // ("margin"): the question names the asked result by its own name.
     bool names_target_symbol(std::string_view word) const {
@@ -9601,7 +9614,7 @@ private:
                 doubt("the asked quantity is written as the symbol '" + w + "'");
                 return;
             }
-            if (vocabulary.contains(w)) continue;
+            if (vocabulary.contains(w) || outlet_of_flow_reactor(w)) continue;
             // "How long ...?" asks for the target that is a time.
             if (w == "long" && target_reading_.way == TargetWay::Duration) continue;
             if (head.find('-') != std::string::npos) {
@@ -9688,7 +9701,7 @@ private:
                     // "What volume is needed?": the need is the asking itself,
                     // said of the asked result after its verb.
                     if ((w == "needed" || w == "required") && asked_predicate(i)) continue;
-                    if (reaches_placed_value(i)) continue;
+                    if (reaches_placed_value(i) || outlet_of_flow_reactor(w)) continue;
                     if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);
                     if (distinctive(w) && !in_doc(w)) return found(w);
                 }
