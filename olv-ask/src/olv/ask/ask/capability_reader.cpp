@@ -4028,6 +4028,50 @@ private:
         return sign;
     }
 
+    // "F0 = 100 mol/s (360 kmol/h)", "T = 400 K (126.85 °C)", "X = 0.9
+    // (90 %)": a value alone in parentheses right after a value of its kind,
+    // equal to it to the digits it is written with, states that value again
+    // in another unit. Any other word in the parentheses, another kind or
+    // another amount leaves it a value of its own.
+    bool restates_value_before(std::size_t i) const {
+        const std::size_t n = tokens_.size();
+        if (i < 2 || tokens_[i - 1].text != "(" || tokens_[i].kind != TokenKind::Number ||
+            !std::isfinite(tokens_[i].number) || tokens_[i].text.find_first_of("eE") != std::string::npos)
+            return false;
+        // The value in parentheses and its unit or percent, closed right after.
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, i);
+        const bool percent = !unit && i + 1 < n && tokens_[i + 1].text == "%";
+        const std::size_t close = i + 1 + (unit ? unit->count : percent ? 1 : 0);
+        if ((!unit && !percent) || close >= n || tokens_[close].text != ")") return false;
+        // The value before the parenthesis, its unit ending right there.
+        std::optional<std::size_t> before;
+        for (std::size_t j = i - 1; j-- > 0 && j + 8 > i;) {
+            if (tokens_[j].kind != TokenKind::Number || unit_text_[j] || (j > 0 && tokens_[j - 1].text == "^"))
+                continue;
+            const std::optional<UnitReading> own = read_unit_text(tokens_, j);
+            if ((own ? j + 1 + own->count : j + 1) == i - 1) before = j;
+            break;
+        }
+        if (!before || !std::isfinite(tokens_[*before].number)) return false;
+        const std::optional<UnitReading> own = read_unit_text(tokens_, *before);
+        const double x = tokens_[*before].number;
+        double expected = 0.0;
+        // A pure number ("X = 0.9") is restated as a percent ("90 %").
+        if (percent || !own) {
+            if (own || (unit && (unit->unit.factor == 0.0 || !is_dimensionless(unit->unit.dim)))) return false;
+            expected = percent ? x * 100.0 : x / unit->unit.factor;
+        } else {
+            if (unit->unit.factor == 0.0 || !dims_equal(own->unit.dim, unit->unit.dim)) return false;
+            expected = (x * own->unit.factor + own->unit.offset - unit->unit.offset) / unit->unit.factor;
+        }
+        // Half a step of the last digit written, as the value was rounded.
+        const std::string& text = tokens_[i].text;
+        const std::size_t point = text.find('.');
+        const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+        const double half_step = 0.5 * std::pow(10.0, -decimals);
+        return std::abs(expected - tokens_[i].number) <= half_step * (1.0 + 1e-9) + 1e-12 * std::abs(expected);
+    }
+
     void place_numbers() {
         std::vector<FreeNumber> numbers;
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
@@ -4055,6 +4099,10 @@ private:
             }
             if (i > 0 && tokens_[i - 1].text == "^") continue;
             if (is_reaction_coefficient(tokens_, i)) continue;
+            if (restates_value_before(i)) {
+                use_value_tokens(i, i + 1);
+                continue;
+            }
             if (const std::optional<std::string> bound = bound_before(tokens_, i)) {
                 used_[i] = true;
                 ++reading_.unread;
