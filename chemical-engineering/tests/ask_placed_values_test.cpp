@@ -578,11 +578,11 @@ TEST(PlacedValues, AValueInTheAskedTimeIsTheEndItRunsTo) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
-// "to reach 90 % conversion": a verb of reaching right before a value says
-// it is the value aimed at, and the noun right after it names which; that
-// noun is the input's own. Another noun after the value ("yield"), or a
-// share of another quantity ("90 % of the equilibrium conversion"), leaves
-// the value open.
+// "to reach 90 % conversion", "to reach X = 0.9": a verb of reaching right
+// before a value says it is the value aimed at, and the noun right after it,
+// or the symbol it is assigned to, names which. Another noun after the value
+// ("yield"), a share of another quantity ("90 % of the equilibrium
+// conversion") or a word before the symbol ("the overall X") leaves it open.
 TEST(PlacedValues, AValueReachedIsNamedByTheNounAfterIt) {
     const Answered answered[] = {
         {"First-order batch reactor, k = 0.12 1/min. Time to reach 90 % conversion?",
@@ -593,10 +593,15 @@ TEST(PlacedValues, AValueReachedIsNamedByTheNounAfterIt) {
         {"First-order CSTR, v0 = 0.01 m3/s, k = 0.001 1/s. What volume does it take to achieve 85 percent "
          "conversion?",
          "chemeng_cstr_volume_first_order", "V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.85})j"},
+        {"How long must a first-order batch reactor run to reach X = 0.9 when k = 0.001 1/s?",
+         "chemeng_batch_time_first_order", "t", R"j({"k":"0.001 1/s","X":0.9})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 
     const Refused refused[] = {
+        {"First-order CSTR, v0 = 0.01 m3/s, k = 0.001 1/s. What volume does it take to reach the overall X = 0.9?",
+         "chemeng_cstr_volume_first_order", "the question says 'overall' before X",
+         R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j"},
         {"First-order CSTR, v0 = 0.01 m3/s, k = 0.001 1/s. Volume to reach 90 % yield?",
          "chemeng_cstr_volume_first_order", "it needs: X", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j"},
         {"First-order batch reactor, k = 0.12 1/min. Time to reach 90 % of the equilibrium conversion?",

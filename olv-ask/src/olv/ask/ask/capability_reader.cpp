@@ -1045,7 +1045,10 @@ private:
                             ", written with its sign");
         else if (const std::optional<std::string> other = other_quantity_before(i, input))
             doubt_value(input.symbol, "the words before " + input.symbol + " say '" + *other + "', which it is not");
-        else if (const std::optional<std::string> word = foreign_description_before(i, input))
+        // "to reach X = 0.9": a verb of reaching right before the symbol says
+        // its value is the one aimed at, and the symbol itself names it.
+        else if (const std::optional<std::string> word = foreign_description_before(i, input);
+                 word && !(symbol_at > 0 && reaching_verb(symbol_at - 1)))
             doubt_value(input.symbol,
                         "the question says '" + *word + "' before " + input.symbol + ", which is the " + input.meaning);
         else if (ratio_letter_for_fraction(name.text, input))
@@ -4489,21 +4492,24 @@ private:
         return foreign_head_before(number.position, label);
     }
 
+    // "reach", "achieves", "attained": a verb of reaching a value aimed at.
+    bool reaching_verb(std::size_t verb) const {
+        static constexpr std::array<std::string_view, 3> reaching = {"reach", "achieve", "attain"};
+        if (verb >= tokens_.size() || tokens_[verb].kind != TokenKind::Word || unit_text_[verb]) return false;
+        const std::string& w = tokens_[verb].lower;
+        return std::any_of(reaching.begin(), reaching.end(), [&](std::string_view r) {
+            return w == r || w == std::string(r) + "s" || w == std::string(r) + "d" || w == std::string(r) + "es" ||
+                w == std::string(r) + "ed";
+        });
+    }
+
     // "to reach 90 % conversion", "achieves 85 percent conversion": a verb
     // of reaching right before a value says the value is the one aimed at;
     // the noun right after the value (and its unit) names it, and only a
     // noun of the label makes it this value.
     bool reaches_named_value(std::size_t verb, const WordSet& label) const {
-        static constexpr std::array<std::string_view, 3> reaching = {"reach", "achieve", "attain"};
-        if (verb + 1 >= tokens_.size() || tokens_[verb].kind != TokenKind::Word || unit_text_[verb] ||
-            tokens_[verb + 1].kind != TokenKind::Number)
-            return false;
-        const std::string w = tokens_[verb].lower;
-        if (std::none_of(reaching.begin(), reaching.end(), [&](std::string_view r) {
-                return w == r || w == std::string(r) + "s" || w == std::string(r) + "d" ||
-                    w == std::string(r) + "es" || w == std::string(r) + "ed";
-            }))
-            return false;
+        if (verb + 1 >= tokens_.size() || tokens_[verb + 1].kind != TokenKind::Number) return false;
+        if (!reaching_verb(verb)) return false;
         std::size_t k = verb + 2;
         while (k < tokens_.size() && (unit_text_[k] || tokens_[k].text == "%" || tokens_[k].lower == "percent")) ++k;
         return k < tokens_.size() && tokens_[k].kind == TokenKind::Word && !unit_text_[k] &&
@@ -4511,12 +4517,17 @@ private:
     }
 
     // The same, for a value already placed in an input: the verb is about
-    // that input, no topic of its own.
+    // that input, no topic of its own. So is a verb before the input's own
+    // symbol assigned its value ("to reach X = 0.9").
     bool reaches_placed_value(std::size_t verb) const {
-        for (const PlacedValue& placed : placed_)
+        for (const PlacedValue& placed : placed_) {
             if (placed.position == verb + 1)
                 if (const pack::InputSpec* input = input_of(placed.symbol))
                     return reaches_named_value(verb, input_label_words(*input));
+            if (placed.position == verb + 3 && tokens_[verb + 1].text == placed.symbol &&
+                tokens_[verb + 2].text == "=")
+                return reaching_verb(verb);
+        }
         return false;
     }
 
