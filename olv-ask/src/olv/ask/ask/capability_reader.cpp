@@ -4487,7 +4487,7 @@ private:
             // the absolute pressure, unless the input itself is a vacuum.
             if (w == "vacuum" && !label.contains(w)) return tokens_[at - 2].text;
         }
-        if (!reaches_named_value(number.position - 1, label))
+        if (number.position == 0 || !reaches_named_value(number.position - 1, label))
             if (std::optional<std::string> word = foreign_words_before(number.position, label)) return word;
         return foreign_head_before(number.position, label);
     }
@@ -4522,7 +4522,7 @@ private:
     bool reaches_placed_value(std::size_t verb) const {
         for (const PlacedValue& placed : placed_) {
             if (placed.position == verb + 1)
-                if (const pack::InputSpec* input = input_of(placed.symbol))
+                if (const auto* input = input_of(placed.symbol))
                     return reaches_named_value(verb, input_label_words(*input));
             if (placed.position == verb + 3 && tokens_[verb + 1].text == placed.symbol &&
                 tokens_[verb + 2].text == "=")
@@ -9597,7 +9597,7 @@ private:
     bool outlet_of_flow_reactor(std::string_view word) const {
         static constexpr std::array<std::string_view, 2> outlet = {"exit", "outlet"};
         if (!is_one_word_of(word, outlet) || !procedure_.topic.starts_with("reactor design")) return false;
-        return std::count_if(procedure_.inputs.begin(), procedure_.inputs.end(), [](const pack::InputSpec& input) {
+        return std::count_if(procedure_.inputs.begin(), procedure_.inputs.end(), [](const auto& input) {
                    return input.kind == "flow_rate" || input.kind == "molar_flow_rate";
                }) == 1;
     }
@@ -9760,6 +9760,8 @@ private:
                     // "What volume is needed?": the need is the asking itself,
                     // said of the asked result after its verb.
                     if ((w == "needed" || w == "required") && asked_predicate(i)) continue;
+                    // "to reach 90 % conversion", "Exit conversion?": a verb said of
+                    // an own value, the one outlet of a flow reactor.
                     if (reaches_placed_value(i) || outlet_of_flow_reactor(w)) continue;
                     if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);
                     if (distinctive(w) && !in_doc(w)) return found(w);
