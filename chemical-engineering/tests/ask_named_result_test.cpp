@@ -355,6 +355,36 @@ TEST(NamedResult, AQualifierNoOtherResultNeedsGoesWithoutSaying) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// A continuous reactor fed one stream gives its results for the one stream
+// that leaves it: "exit" or "outlet" before the asked result says nothing
+// more, and "outlet" says the "exit" an exit concentration is of. A batch
+// has no outlet, a recycle reactor's conversion is the overall one, and a
+// flow of the outlet is no result: those keep their doubt.
+TEST(NamedResult, TheOutletOfAFlowReactorIsWhereItsResultsAre) {
+    constexpr const char* pfr = "chemeng_pfr_conversion_second_order";
+    constexpr const char* pfr_form = R"j({"v0":"5 L/min","V":"100 L","k":"0.05 L/(mol*min)","CA0":"1 mol/L"})j";
+#define PFR_DATA "Second-order liquid PFR: v0 = 5 L/min, V = 100 L, k = 0.05 L/(mol*min), CA0 = 1 mol/L. "
+    const Answered answered[] = {
+        {PFR_DATA "Exit conversion?", pfr, "X", pfr_form},
+        {PFR_DATA "Outlet concentration of A?", pfr, "CA", pfr_form},
+        {"CSTR first order: v0 = 0.01 m^3/s, V = 20 m^3, k = 0.001 1/s. Outlet conversion?",
+         "chemeng_cstr_conversion_first_order", "X", R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Second-order batch reactor: k = 0.5 L/(mol min), CA0 = 2 mol/L, t = 10 min. Exit conversion?",
+         "chemeng_batch_conversion_second_order", "the question asks about 'exit'",
+         R"j({"k":"0.5 L/(mol*min)","CA0":"2 mol/L","t":"10 min"})j"},
+        {"Plug-flow reactor with recycle, first order: v0 = 0.01 m^3/s, V = 20 m^3, k = 0.001 1/s, R = 2. Exit "
+         "conversion?",
+         "chemeng_recycle_reactor_first_order", "the result is the 'overall' one",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s","R":2.0})j"},
+        {PFR_DATA "Exit flow?", pfr, "the question does not name a result", pfr_form},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+#undef PFR_DATA
+}
+
 // A flux asked with no basis is the molar one where the result's unit is
 // molar and every composition the capability takes is a mole fraction: a
 // mass flux would need a molar mass, which nothing gives. A basis the

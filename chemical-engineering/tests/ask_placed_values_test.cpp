@@ -578,6 +578,87 @@ TEST(PlacedValues, AValueInTheAskedTimeIsTheEndItRunsTo) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "to reach 90 % conversion", "to reach X = 0.9": a verb of reaching right
+// before a value says it is the value aimed at, and the noun right after it,
+// or the symbol it is assigned to, names which. Another noun after the value
+// ("yield"), a share of another quantity ("90 % of the equilibrium
+// conversion") or a word before the symbol ("the overall X") leaves it open.
+TEST(PlacedValues, AValueReachedIsNamedByTheNounAfterIt) {
+    const Answered answered[] = {
+        {"First-order batch reactor, k = 0.12 1/min. Time to reach 90 % conversion?",
+         "chemeng_batch_time_first_order", "t", R"j({"k":"0.12 1/min","X":0.9})j"},
+        {"How long must a batch reactor run to reach 90 % conversion of a first-order reaction with k = 0.12 "
+         "1/min?",
+         "chemeng_batch_time_first_order", "t", R"j({"k":"0.12 1/min","X":0.9})j"},
+        {"First-order CSTR, v0 = 0.01 m3/s, k = 0.001 1/s. What volume does it take to achieve 85 percent "
+         "conversion?",
+         "chemeng_cstr_volume_first_order", "V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.85})j"},
+        {"How long must a first-order batch reactor run to reach X = 0.9 when k = 0.001 1/s?",
+         "chemeng_batch_time_first_order", "t", R"j({"k":"0.001 1/s","X":0.9})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"First-order CSTR, v0 = 0.01 m3/s, k = 0.001 1/s. What volume does it take to reach the overall X = 0.9?",
+         "chemeng_cstr_volume_first_order", "the question says 'overall' before X",
+         R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j"},
+        {"First-order CSTR, v0 = 0.01 m3/s, k = 0.001 1/s. Volume to reach 90 % yield?",
+         "chemeng_cstr_volume_first_order", "it needs: X", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j"},
+        {"First-order batch reactor, k = 0.12 1/min. Time to reach 90 % of the equilibrium conversion?",
+         "chemeng_batch_time_first_order", "it needs: X", R"j({"k":"0.12 1/min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "F0 = 100 mol/s (360 kmol/h)": a value alone in parentheses right after a
+// value of its kind, equal to it to the digits it is written with (a
+// temperature with its offset, a share as a percent), says that value again
+// and is no value of its own. Another amount, or words beside it in the
+// parentheses, leaves it unplaced.
+TEST(PlacedValues, AValueRestatedInParenthesesInAnotherUnitIsReadOnce) {
+    constexpr const char* purge = "chemeng_recycle_purge";
+    constexpr const char* purge_form = R"j({"F0":"100 mol/s","zA":0.98,"X":0.25,"f":0.1})j";
+    constexpr const char* batch2 = "chemeng_batch_conversion_second_order";
+    constexpr const char* batch2_form = R"j({"k":"0.5 L/(mol*min)","CA0":"2 mol/L","t":"30 min"})j";
+    constexpr const char* pfr = "chemeng_pfr_volume_first_order";
+    constexpr const char* pfr_form = R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j";
+    const Answered answered[] = {
+        {"Recycle with purge: fresh feed F0 = 100 mol/s (360 kmol/h) with zA = 0.98, single-pass conversion X = "
+         "0.25, purge fraction f = 0.1. What is R?",
+         purge, "R", purge_form},
+        {"Second-order batch reactor with k = 0.5 L/(mol min), CA0 = 2 mol/L and t = 30 min (1800 s). What is the "
+         "conversion of A?",
+         batch2, "X", batch2_form},
+        {"PFR volume for a first-order liquid reaction: v0 = 0.01 m3/s, k = 0.001 1/s, X = 0.9 (90 %). What is the "
+         "reactor volume?",
+         pfr, "V", pfr_form},
+        {"SRK equation of state with Tc = 190.6 K, Pc = 45.99 bar, omega = 0.011 at T = 300 K (26.85 degC) and P = "
+         "50 bar. How many real roots?",
+         "chemeng_srk", "n_roots", R"j({"Tc":"190.6 K","Pc":"45.99 bar","omega":0.011,"T":"300 K","P":"50 bar"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* unplaced = "1 stated value(s) could not be placed";
+    const Refused refused[] = {
+        {"Recycle with purge: fresh feed F0 = 100 mol/s (36 kmol/h) with zA = 0.98, single-pass conversion X = "
+         "0.25, purge fraction f = 0.1. What is R?",
+         purge, unplaced, purge_form},
+        {"Second-order batch reactor with k = 0.5 L/(mol min), CA0 = 2 mol/L and t = 30 min (180 s). What is the "
+         "conversion of A?",
+         batch2, unplaced, batch2_form},
+        {"PFR volume for a first-order liquid reaction: v0 = 0.01 m3/s, k = 0.001 1/s, X = 0.9 (80 %). What is the "
+         "reactor volume?",
+         pfr, unplaced, pfr_form},
+        {"Recycle with purge: fresh feed F0 = 100 mol/s (360 kmol/h of fresh A) with zA = 0.98, single-pass "
+         "conversion X = 0.25, purge fraction f = 0.1. What is R?",
+         purge, "could not be placed", nullptr},
+        {"SRK equation of state with Tc = 190.6 K, Pc = 45.99 bar, omega = 0.011 at T = 300 K (30 degC) and P = 50 "
+         "bar. How many real roots?",
+         "chemeng_srk", unplaced, nullptr},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "Output deviation 6 min after the step?": a time right after the asked
 // result, counted from the event the time input counts from, is the moment
 // the result is asked at. Counted from another event, from an event that

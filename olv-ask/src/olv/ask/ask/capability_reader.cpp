@@ -1045,7 +1045,10 @@ private:
                             ", written with its sign");
         else if (const std::optional<std::string> other = other_quantity_before(i, input))
             doubt_value(input.symbol, "the words before " + input.symbol + " say '" + *other + "', which it is not");
-        else if (const std::optional<std::string> word = foreign_description_before(i, input))
+        // "to reach X = 0.9": a verb of reaching right before the symbol says
+        // its value is the one aimed at, and the symbol itself names it.
+        else if (const std::optional<std::string> word = foreign_description_before(i, input);
+                 word && !(symbol_at > 0 && reaching_verb(symbol_at - 1)))
             doubt_value(input.symbol,
                         "the question says '" + *word + "' before " + input.symbol + ", which is the " + input.meaning);
         else if (ratio_letter_for_fraction(name.text, input))
@@ -4097,6 +4100,50 @@ private:
         return sign;
     }
 
+    // "F0 = 100 mol/s (360 kmol/h)", "T = 400 K (126.85 °C)", "X = 0.9
+    // (90 %)": a value alone in parentheses right after a value of its kind,
+    // equal to it to the digits it is written with, states that value again
+    // in another unit. Any other word in the parentheses, another kind or
+    // another amount leaves it a value of its own.
+    bool restates_value_before(std::size_t i) const {
+        const std::size_t n = tokens_.size();
+        if (i < 2 || tokens_[i - 1].text != "(" || tokens_[i].kind != TokenKind::Number ||
+            !std::isfinite(tokens_[i].number) || tokens_[i].text.find_first_of("eE") != std::string::npos)
+            return false;
+        // The value in parentheses and its unit or percent, closed right after.
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, i);
+        const bool percent = !unit && i + 1 < n && tokens_[i + 1].text == "%";
+        const std::size_t close = i + 1 + (unit ? unit->count : percent ? 1 : 0);
+        if ((!unit && !percent) || close >= n || tokens_[close].text != ")") return false;
+        // The value before the parenthesis, its unit ending right there.
+        std::optional<std::size_t> before;
+        for (std::size_t j = i - 1; j-- > 0 && j + 8 > i;) {
+            if (tokens_[j].kind != TokenKind::Number || unit_text_[j] || (j > 0 && tokens_[j - 1].text == "^"))
+                continue;
+            const std::optional<UnitReading> own = read_unit_text(tokens_, j);
+            if ((own ? j + 1 + own->count : j + 1) == i - 1) before = j;
+            break;
+        }
+        if (!before || !std::isfinite(tokens_[*before].number)) return false;
+        const std::optional<UnitReading> own = read_unit_text(tokens_, *before);
+        const double x = tokens_[*before].number;
+        double expected = 0.0;
+        // A pure number ("X = 0.9") is restated as a percent ("90 %").
+        if (percent || !own) {
+            if (own || (unit && (unit->unit.factor == 0.0 || !is_dimensionless(unit->unit.dim)))) return false;
+            expected = percent ? x * 100.0 : x / unit->unit.factor;
+        } else {
+            if (unit->unit.factor == 0.0 || !dims_equal(own->unit.dim, unit->unit.dim)) return false;
+            expected = (x * own->unit.factor + own->unit.offset - unit->unit.offset) / unit->unit.factor;
+        }
+        // Half a step of the last digit written, as the value was rounded.
+        const std::string& text = tokens_[i].text;
+        const std::size_t point = text.find('.');
+        const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+        const double half_step = 0.5 * std::pow(10.0, -decimals);
+        return std::abs(expected - tokens_[i].number) <= half_step * (1.0 + 1e-9) + 1e-12 * std::abs(expected);
+    }
+
     void place_numbers() {
         std::vector<FreeNumber> numbers;
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
@@ -4127,6 +4174,10 @@ private:
             // "N2 + 3 H2 -> 2 NH3": a coefficient spaced off its species is
             // the reaction's as much as "3H2" is.
             if (in_written_reaction(tokens_, i)) continue;
+            if (restates_value_before(i)) {
+                use_value_tokens(i, i + 1);
+                continue;
+            }
             if (const std::optional<std::string> bound = bound_before(tokens_, i)) {
                 used_[i] = true;
                 ++reading_.unread;
@@ -4508,8 +4559,48 @@ private:
             // the absolute pressure, unless the input itself is a vacuum.
             if (w == "vacuum" && !label.contains(w)) return tokens_[at - 2].text;
         }
-        if (std::optional<std::string> word = foreign_words_before(number.position, label)) return word;
+        if (number.position == 0 || !reaches_named_value(number.position - 1, label))
+            if (std::optional<std::string> word = foreign_words_before(number.position, label)) return word;
         return foreign_head_before(number.position, label);
+    }
+
+    // "reach", "achieves", "attained": a verb of reaching a value aimed at.
+    bool reaching_verb(std::size_t verb) const {
+        static constexpr std::array<std::string_view, 3> reaching = {"reach", "achieve", "attain"};
+        if (verb >= tokens_.size() || tokens_[verb].kind != TokenKind::Word || unit_text_[verb]) return false;
+        const std::string& w = tokens_[verb].lower;
+        return std::any_of(reaching.begin(), reaching.end(), [&](std::string_view r) {
+            return w == r || w == std::string(r) + "s" || w == std::string(r) + "d" || w == std::string(r) + "es" ||
+                w == std::string(r) + "ed";
+        });
+    }
+
+    // "to reach 90 % conversion", "achieves 85 percent conversion": a verb
+    // of reaching right before a value says the value is the one aimed at;
+    // the noun right after the value (and its unit) names it, and only a
+    // noun of the label makes it this value.
+    bool reaches_named_value(std::size_t verb, const WordSet& label) const {
+        if (verb + 1 >= tokens_.size() || tokens_[verb + 1].kind != TokenKind::Number) return false;
+        if (!reaching_verb(verb)) return false;
+        std::size_t k = verb + 2;
+        while (k < tokens_.size() && (unit_text_[k] || tokens_[k].text == "%" || tokens_[k].lower == "percent")) ++k;
+        return k < tokens_.size() && tokens_[k].kind == TokenKind::Word && !unit_text_[k] &&
+            label.contains(normalize_word(tokens_[k].lower));
+    }
+
+    // The same, for a value already placed in an input: the verb is about
+    // that input, no topic of its own. So is a verb before the input's own
+    // symbol assigned its value ("to reach X = 0.9").
+    bool reaches_placed_value(std::size_t verb) const {
+        for (const PlacedValue& placed : placed_) {
+            if (placed.position == verb + 1)
+                if (const auto* input = input_of(placed.symbol))
+                    return reaches_named_value(verb, input_label_words(*input));
+            if (placed.position == verb + 3 && tokens_[verb + 1].text == placed.symbol &&
+                tokens_[verb + 2].text == "=")
+                return reaching_verb(verb);
+        }
+        return false;
     }
 
     // "Gibbs energy of reaction -92.22 kJ/mol" for the heat of reaction: the
@@ -6776,6 +6867,8 @@ private:
         std::span<const std::string> rest = pieces;
         while (std::optional<std::string> missing = next_new_word(rest, question_set_)) {
             if (qualifier_implied(*output, *missing)) continue;
+            // "outlet concentration" says the exit one: one place, two words.
+            if (*missing == "exit" && question_set_.contains("outlet")) continue;
             // "liquid composition" says the liquid mole fractions.
             if (*missing == "mole" && question_set_.contains("composition") && gives_mole_fractions(output->meaning))
                 continue;
@@ -9300,7 +9393,7 @@ private:
                 // The capability's own document (its name, keywords and
                 // synonyms) may qualify it ("liquid plug-flow reactor").
                 if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w) ||
-                    name.contains(w) || w == own_symbol || (doc_ && in_doc(w)))
+                    name.contains(w) || w == own_symbol || (doc_ && in_doc(w)) || outlet_of_flow_reactor(w))
                     continue;
                 if (target_reading_.way == TargetWay::Duration && w == "long") continue;
                 if (final_of_stated_start(w)) continue;
@@ -9597,6 +9690,17 @@ private:
         }
     }
 
+    // "Exit conversion?", "outlet concentration of A": a continuous reactor
+    // fed one stream gives its results for the one stream that leaves it,
+    // so a word for that place adds nothing to the asked result.
+    bool outlet_of_flow_reactor(std::string_view word) const {
+        static constexpr std::array<std::string_view, 2> outlet = {"exit", "outlet"};
+        if (!is_one_word_of(word, outlet) || !procedure_.topic.starts_with("reactor design")) return false;
+        return std::count_if(procedure_.inputs.begin(), procedure_.inputs.end(), [](const auto& input) {
+                   return input.kind == "flow_rate" || input.kind == "molar_flow_rate";
+               }) == 1;
+    }
+
     // Whether a word is a piece of the target's symbol written as a word
     // ("margin"): the question names the asked result by its own name.
     bool names_target_symbol(std::string_view word) const {
@@ -9669,7 +9773,7 @@ private:
                 doubt("the asked quantity is written as the symbol '" + w + "'");
                 return;
             }
-            if (vocabulary.contains(w)) continue;
+            if (vocabulary.contains(w) || outlet_of_flow_reactor(w)) continue;
             if (target && change_sign_of_heat(*target, w)) continue;
             // "How long ...?" asks for the target that is a time.
             if (w == "long" && target_reading_.way == TargetWay::Duration) continue;
@@ -9774,6 +9878,9 @@ private:
                     // "What volume is needed?": the need is the asking itself,
                     // said of the asked result after its verb.
                     if ((w == "needed" || w == "required") && asked_predicate(i)) continue;
+                    // "to reach 90 % conversion", "Exit conversion?": a verb said of
+                    // an own value, the one outlet of a flow reactor.
+                    if (reaches_placed_value(i) || outlet_of_flow_reactor(w)) continue;
                     if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);
                     if (distinctive(w) && !in_doc(w)) return found(w);
                 }
