@@ -267,6 +267,7 @@ public:
         check_paired_lists();
         close_inputs();
         read_asked_target();
+        component_numbers_of_target();
         told_by_kind_alone();
         check_asked_unit();
         check_unit_asked_after_data();
@@ -4036,6 +4037,20 @@ private:
                 used_[i] = true;
                 continue;
             }
+            // "T = 300 K (26.85 degC)": the same value again in another
+            // unit, which says nothing the value before it does not.
+            if (restates_value_before(i)) {
+                use_value_tokens(i, i + 1);
+                continue;
+            }
+            // "activity coefficient of component 1": the number may be the
+            // one a result's own meaning gives, which the asked result
+            // decides once it is read.
+            if (names_output_component(i)) {
+                used_[i] = true;
+                component_numbers_.push_back(i);
+                continue;
+            }
             // "leaving stage 3", "output at sample 2", "(stage 6)": one of a
             // row of items, which a result of the whole does not describe and
             // whose number is no count or value of the capability.
@@ -6621,6 +6636,95 @@ private:
             if (before != "." && before != ":" && before != "?" && before != ";") return std::nullopt;
         }
         return verdict->symbol;
+    }
+
+    // A value with a unit alone in parentheses right after a value with a
+    // unit of its kind, equal to it once converted: "300 K (26.85 degC)",
+    // "10 bar (1 MPa)". Only an exact agreement restates it; "10 bar (145
+    // psia)" or "298 K (25 degC)" are two values a reading must not choose
+    // between.
+    bool restates_value_before(std::size_t i) const {
+        if (i < 3 || tokens_[i - 1].text != "(" || tokens_[i - 1].kind != TokenKind::Punct) return false;
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, i);
+        if (!unit || is_dimensionless(unit->unit.dim)) return false;
+        const std::size_t close = i + 1 + unit->count;
+        if (close >= tokens_.size() || tokens_[close].text != ")") return false;
+        // The value before: a number and its unit ending at the parenthesis.
+        for (std::size_t j = i - 2;; --j) {
+            if (tokens_[j].kind == TokenKind::Number && !unit_text_[j]) {
+                const std::optional<UnitReading> before = read_unit_text(tokens_, j);
+                if (!before || j + 1 + before->count != i - 1) return false;
+                if (!dims_equal(before->unit.dim, unit->unit.dim)) return false;
+                const double a = tokens_[j].number * before->unit.factor + before->unit.offset;
+                const double b = tokens_[i].number * unit->unit.factor + unit->unit.offset;
+                return std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b));
+            }
+            if (j == 0 || !unit_text_[j]) return false;
+        }
+    }
+
+    // A whole number after "component" in the asked clause, right after
+    // the full name of a result that is of one numbered component:
+    // "activity coefficient of component 1" ("the activity of component 1"
+    // names another quantity, "gamma of component 2" another component).
+    bool names_output_component(std::size_t i) const {
+        if (i < 3 || !whole_number(tokens_[i]) || read_unit_text(tokens_, i)) return false;
+        if (normalize_word(tokens_[i - 1].lower) != "component" || tokens_[i - 2].lower != "of") return false;
+        if (i + 1 < tokens_.size() && tokens_[i + 1].kind == TokenKind::Number) return false;
+        const auto [start, end] = question_span(tokens_);
+        if (i < start || i >= end) return false;
+        return std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(), [&](const pack::OutputSpec& output) {
+            return meaning_component(output) == tokens_[i].text && named_before(output, i - 2);
+        });
+    }
+
+    // The number of the one component a result's meaning is about, written
+    // as "component 1" or "the first component".
+    static std::optional<std::string> meaning_component(const pack::OutputSpec& output) {
+        const Tokens said = tokenize(output.meaning);
+        for (std::size_t k = 0; k + 1 < said.size(); ++k) {
+            if (said[k].lower == "component" && whole_number(said[k + 1])) return said[k + 1].text;
+            if (said[k].lower == "first" && said[k + 1].lower == "component") return std::string("1");
+        }
+        return std::nullopt;
+    }
+
+    // Whether the words right before `of` are those of the result's meaning
+    // before its own "of" ("activity coefficient", "vapour mole fraction").
+    bool named_before(const pack::OutputSpec& output, std::size_t of) const {
+        const Tokens said = tokenize(output.meaning);
+        std::vector<std::string> head;
+        for (const QuestionToken& t : said) {
+            if (t.lower == "of") break;
+            if (t.kind != TokenKind::Word) return false;
+            head.push_back(normalize_word(t.lower));
+        }
+        if (head.empty() || head.size() > of) return false;
+        for (std::size_t k = 0; k < head.size(); ++k) {
+            const QuestionToken& t = tokens_[of - head.size() + k];
+            if (t.kind != TokenKind::Word || unit_text_[of - head.size() + k] || normalize_word(t.lower) != head[k])
+                return false;
+        }
+        return true;
+    }
+
+    // The component number names the asked result only when the result the
+    // answer heads with (the primary, when the asked words name it among
+    // others alike) is the one of that component; else it is a value left
+    // unread ("component 3" of a binary, "component 2" beside the result
+    // of component 1).
+    void component_numbers_of_target() {
+        if (component_numbers_.empty()) return;
+        const pack::OutputSpec* target = target_output();
+        if (!reading_.target && std::find(target_reading_.tied.begin(), target_reading_.tied.end(),
+                                          procedure_.primary) != target_reading_.tied.end())
+            for (const pack::OutputSpec& output : procedure_.outputs)
+                if (output.symbol == procedure_.primary) target = &output;
+        for (std::size_t i : component_numbers_) {
+            if (target && meaning_component(*target) == tokens_[i].text && named_before(*target, i - 2)) continue;
+            ++reading_.unread;
+            leftovers_.push_back({i, std::nullopt});
+        }
     }
 
     void read_asked_target() {
@@ -9650,6 +9754,7 @@ private:
                     if (!set_aside_at_.empty() && set_aside_at_[i]) continue;
                     if (restates_assumption(i)) continue;
                     if (names_target_symbol(w)) continue;
+                    if (w == "point" && names_temperature_point(i, piece)) continue;
                     // "How long until it boils?": the bound of the asked time.
                     if ((w == "until" || w == "till") && asks_how_long(tokens_)) continue;
                     if (acronym && name_initials(w)) continue;
@@ -9676,6 +9781,25 @@ private:
         }
         named_methods();
         if (reading_.doubt.empty()) controller_modes();
+    }
+
+    // "Boiling point?", "boiling-point": the point of a word of the
+    // capability's name is the temperature at which that happens, and so
+    // the asked result when that is a temperature.
+    bool names_temperature_point(std::size_t i, std::string_view piece) const {
+        const pack::OutputSpec* target = target_output();
+        if (!target || target->kind != "temperature") return false;
+        std::string before;
+        const std::vector<std::string_view> pieces = split(tokens_[i].lower, '-');
+        const auto at = std::find(pieces.begin(), pieces.end(), piece);
+        if (at != pieces.begin() && at != pieces.end()) before = std::string(*std::prev(at));
+        else if (at == pieces.begin() && i > 0 && tokens_[i - 1].kind == TokenKind::Word &&
+                 tokens_[i - 1].lower.find('-') == std::string::npos)
+            before = tokens_[i - 1].lower;
+        if (before.empty()) return false;
+        WordSet name;
+        insert_words(name, procedure_.name);
+        return name.contains(normalize_word(before));
     }
 
     bool written_by_any(std::string_view text) const {
@@ -10553,6 +10677,8 @@ private:
         std::optional<std::size_t> name;
     };
     std::vector<Leftover> leftovers_;
+    // Numbers after "component" that may name the asked result's component.
+    std::vector<std::size_t> component_numbers_;
     // Where "T in K" says the scale of a heat capacity's polynomial read.
     std::set<std::size_t> polynomial_kelvin_at_;
     // The result the asked words named before a part the question leaves
