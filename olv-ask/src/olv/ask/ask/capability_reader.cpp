@@ -9237,6 +9237,7 @@ private:
         const std::string own_symbol = normalize_word(py::lower_text(symbol));
         for (const std::string& w : words) {
             if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w)) continue;
+            if (both_of_every(w)) continue;
             doubt("the result " + symbol + " is not about the asked '" + w + "'");
             return;
         }
@@ -9689,6 +9690,26 @@ private:
         }
     }
 
+    // "of both components" of a binary asks for the result of every
+    // component: the asked result's meaning says every or each, and every
+    // list read holds two items.
+    bool both_of_every(std::string_view word) const {
+        if (word != "both") return false;
+        const pack::OutputSpec* target = target_output();
+        if (!target || (!word_set_contains(target->meaning, "every") && !word_set_contains(target->meaning, "each")))
+            return false;
+        bool lists = false;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type != "vector") continue;
+            const auto it = values_.find(input.symbol);
+            if (it == values_.end()) continue;
+            const auto* list = std::get_if<engine::InputValue::Json>(&it->second.value);
+            if (!list || !list->value.is_array() || list->value.size() != 2) return false;
+            lists = true;
+        }
+        return lists;
+    }
+
     void check_of_words(const AskedPhrase& phrase) {
         if (phrase.of.empty()) return;
         WordSet vocabulary;
@@ -9703,7 +9724,7 @@ private:
             for (const std::string& piece : hyphen_pieces(word)) {
                 // An empty piece ("a--b") names nothing.
                 if (piece.empty() || is_stop_word(piece) || is_list_word(piece) || vocabulary.contains(piece) ||
-                    own_symbols_.contains(piece))
+                    own_symbols_.contains(piece) || both_of_every(piece))
                     continue;
                 doubt("the question asks about a result of '" + piece + "', which this capability does not name");
                 return;
@@ -9786,14 +9807,14 @@ private:
     // "Boiling point?", "boiling-point": the point of a word of the
     // capability's name is the temperature at which that happens, and so
     // the asked result when that is a temperature.
-    bool names_temperature_point(std::size_t i, std::string_view piece) const {
+    bool names_temperature_point(std::size_t i, std::string_view word) const {
         const pack::OutputSpec* target = target_output();
         if (!target || target->kind != "temperature") return false;
         std::string before;
-        const std::vector<std::string_view> pieces = split(tokens_[i].lower, '-');
-        const auto at = std::find(pieces.begin(), pieces.end(), piece);
-        if (at != pieces.begin() && at != pieces.end()) before = std::string(*std::prev(at));
-        else if (at == pieces.begin() && i > 0 && tokens_[i - 1].kind == TokenKind::Word &&
+        const std::vector<std::string_view> hyphened = split(tokens_[i].lower, '-');
+        const auto at = std::find(hyphened.begin(), hyphened.end(), word);
+        if (at != hyphened.begin() && at != hyphened.end()) before = std::string(*std::prev(at));
+        else if (at == hyphened.begin() && i > 0 && tokens_[i - 1].kind == TokenKind::Word &&
                  tokens_[i - 1].lower.find('-') == std::string::npos)
             before = tokens_[i - 1].lower;
         if (before.empty()) return false;
