@@ -674,4 +674,64 @@ TEST(NamedResult, APhaseEquilibriumResultInItsUsualNotation) {
 #undef BUBBLE
 }
 
+// "Boiling point" asks for the temperature at which what the capability's
+// name says happens, and "the cubic" of an equation of state is the cubic
+// in Z its method solves. A point of something else, or "cubic" said of a
+// quantity the method does not solve as one, is still no word of theirs.
+TEST(NamedResult, ABoilingPointAndTheCubicOfTheMethod) {
+    constexpr const char* boiling = "chemeng_antoine_boiling_temperature";
+    const Answered answered[] = {
+        {"Antoine for water: A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, °C). Boiling point at 1 atm?",
+         boiling, "Tsat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","P":"1 atm"})j"},
+        {"Boiling point from Antoine A = 8.07131, B = 1730.63, C = 233.426, units mmHg_degC, base log10 at 760 mmHg?",
+         boiling, "Tsat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","P":"760 mmHg"})j"},
+        {"How many real roots does the Peng-Robinson cubic have for Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T "
+         "= 400 K, P = 10 bar?",
+         "chemeng_peng_robinson", "n_roots",
+         R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K","P":"10 bar"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const NearMiss refused[] = {
+        {"Antoine boiling temperature of water: A = 8.07131, B = 1730.63, C = 233.426, units = mmHg_degC, base = "
+         "log10, P = 500 mmHg. What is the normal boiling point?",
+         boiling, "the question asks about 'normal'"},
+        {"Antoine for water: A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, °C). Boiling point of a 10 wt% "
+         "salt solution at 1 atm?",
+         boiling, "the question asks about 'solution'"},
+        {"Sensible heat with a cubic cp: n = 10 mol, a = 29, b = 0.002, T1 = 300 K, T2 = 500 K. Heat Q?",
+         "chemeng_sensible_heat_cp_polynomial", "the question says 'cubic'"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
+// "Activity coefficients of both components" of a binary asks for the result
+// of every component; "both" said of three components, or of another
+// quantity, names no result of these.
+TEST(NamedResult, BothComponentsOfABinaryAreEveryComponent) {
+    constexpr const char* wilson = "chemeng_wilson_activity_coefficients";
+    constexpr const char* uniquac = "chemeng_uniquac_activity_coefficients";
+    const Answered answered[] = {
+        {"UNIQUAC: x = [0.3, 0.7], r = [2.1055, 0.92], q = [1.972, 1.4], tau = [[1, 0.9], [1.1, 1]]. Activity "
+         "coefficients of both components?",
+         uniquac, "gamma", R"j({"x":[0.3,0.7],"r":[2.1055,0.92],"q":[1.972,1.4],"tau":[[1,0.9],[1.1,1]]})j"},
+        {"Wilson equation, x = [0.6, 0.4], Lambda = [[1.0, 0.4], [1.1, 1.0]]: activity coefficients of both "
+         "components?",
+         wilson, "gamma", R"j({"x":[0.6,0.4],"Lam":[[1.0,0.4],[1.1,1.0]]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const NearMiss refused[] = {
+        {"Wilson equation, x = [0.2, 0.5, 0.3], Lam = [[1, 0.6, 0.4], [1.2, 1, 0.8], [1.5, 1.1, 1]]: activity "
+         "coefficients of both components?",
+         wilson, "the question asks about a result of 'both'"},
+        {"UNIQUAC: x = [0.3, 0.7], r = [2.1055, 0.92], q = [1.972, 1.4], tau = [[1, 0.9], [1.1, 1]]. Activities of "
+         "both components?",
+         uniquac, "activit"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 } // namespace

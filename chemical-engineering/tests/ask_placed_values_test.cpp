@@ -783,4 +783,83 @@ TEST(PlacedValues, AUnitTypedAfterAListChoosesTheUnitItIsReadIn) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A value alone in brackets after a value of its kind says it again in
+// another unit when it is that value exactly, once converted; it is no
+// second value. Brackets that hold another value, or one only near it, leave
+// two values for one input, which no reading may choose between.
+TEST(PlacedValues, AValueRestatedExactlyInAnotherUnitIsNoSecondValue) {
+    constexpr const char* srk = "chemeng_srk";
+    constexpr const char* pr = "chemeng_peng_robinson";
+    constexpr const char* srk_inputs = R"j({"Tc":"190.6 K","Pc":"45.99 bar","omega":0.011,"T":"300 K","P":"50 bar"})j";
+    constexpr const char* pr_inputs = R"j({"Tc":"469.7 K","Pc":"33.7 bar","omega":0.251,"T":"400 K","P":"10 bar"})j";
+    const Answered answered[] = {
+        {"SRK equation of state with Tc = 190.6 K, Pc = 45.99 bar, omega = 0.011 at T = 300 K (26.85 degC) and P = "
+         "50 bar. How many real roots?",
+         srk, "n_roots", srk_inputs},
+        {"Peng-Robinson for n-pentane: Tc = 469.7 K, Pc = 33.7 bar, omega = 0.251, T = 400 K, P = 10 bar (1 MPa). "
+         "What is the vapour compressibility factor?",
+         pr, "Z_vapour", pr_inputs},
+        {"Antoine vapour pressure: A = 8.07131, B = 1730.63, C = 233.426 with log10 and mmHg/degC, at T = 100 degC "
+         "(212 degF). What is Psat?",
+         "chemeng_antoine_vapour_pressure", "Psat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"100 degC"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        // 145 psia is 9.997 bar: near, but not the stated value.
+        {"Peng-Robinson for n-pentane: Tc = 469.7 K, Pc = 33.7 bar, omega = 0.251, T = 400 K, P = 10 bar (145 "
+         "psia). What is the vapour compressibility factor?",
+         pr, "1 stated value(s) could not be placed"},
+        {"Peng-Robinson for n-pentane: Tc = 469.7 K, Pc = 33.7 bar, omega = 0.251, T = 400 K (150 degC), P = 10 "
+         "bar. What is the vapour compressibility factor?",
+         pr, "1 stated value(s) could not be placed"},
+        // 300 K is 26.85 degC, written rounded.
+        {"SRK equation of state with Tc = 190.6 K, Pc = 45.99 bar, omega = 0.011 at T = 300 K (27 degC) and P = 50 "
+         "bar. How many real roots?",
+         srk, "1 stated value(s) could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "Activity coefficient of component 1": the number after "component" is
+// the one the asked result's own meaning gives, and names that result. A
+// component whose result is not the one answered (component 2 of a result
+// given for component 1, a third of a binary) or a quantity the words do not
+// name in full ("activity") leaves the number unread.
+TEST(PlacedValues, TheComponentOfTheAskedResultIsNoValue) {
+    constexpr const char* wilson = "chemeng_wilson_activity_coefficients";
+    constexpr const char* uniquac = "chemeng_uniquac_activity_coefficients";
+    constexpr const char* modified = "chemeng_modified_raoult_bubble_pressure";
+    constexpr const char* wilson_inputs = R"j({"x":[0.3,0.7],"Lam":[[1,0.5],[1.5,1]]})j";
+    constexpr const char* uniquac_inputs = R"j({"x":[0.3,0.7],"r":[2.1055,0.92],"q":[1.972,1.4],"tau":[[1,0.9],)j"
+                                           R"j([1.1,1]]})j";
+    const Answered answered[] = {
+        {"Wilson equation: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. Activity coefficient of component 1?", wilson,
+         "", wilson_inputs},
+        {"UNIQUAC: x = [0.3, 0.7], r = [2.1055, 0.92], q = [1.972, 1.4], tau = [[1, 0.9], [1.1, 1]]. What is the "
+         "activity coefficient of component 1?",
+         uniquac, "", uniquac_inputs},
+        {"Modified Raoult: x = [0.4, 0.6], gamma = [1.8, 1.2], Psat = [55, 30] kPa. What is the vapour mole "
+         "fraction of component 1?",
+         modified, "y1", R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[55,30],"p_unit":"kPa"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"UNIQUAC: x = [0.3, 0.7], r = [2.1055, 0.92], q = [1.972, 1.4], tau = [[1, 0.9], [1.1, 1]]. What is the "
+         "activity of component 1?",
+         uniquac, "1 stated value(s) could not be placed", uniquac_inputs},
+        {"UNIQUAC: x = [0.3, 0.7], r = [2.1055, 0.92], q = [1.972, 1.4], tau = [[1, 0.9], [1.1, 1]]. What is the "
+         "activity coefficient of component 3?",
+         uniquac, "1 stated value(s) could not be placed", uniquac_inputs},
+        {"Wilson equation: x = [0.3, 0.7], Lam = [[1, 0.5], [1.5, 1]]. Activity coefficient of component 2?", wilson,
+         "1 stated value(s) could not be placed", wilson_inputs},
+        {"Modified Raoult: x = [0.4, 0.6], gamma = [1.8, 1.2], Psat = [55, 30] kPa. What is the vapour mole "
+         "fraction of component 2?",
+         modified, "1 stated value(s) could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 } // namespace

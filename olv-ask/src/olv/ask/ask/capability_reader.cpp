@@ -267,6 +267,7 @@ public:
         check_paired_lists();
         close_inputs();
         read_asked_target();
+        component_numbers_of_target();
         told_by_kind_alone();
         check_asked_unit();
         check_unit_asked_after_data();
@@ -4102,9 +4103,11 @@ private:
 
     // "F0 = 100 mol/s (360 kmol/h)", "T = 400 K (126.85 °C)", "X = 0.9
     // (90 %)": a value alone in parentheses right after a value of its kind,
-    // equal to it to the digits it is written with, states that value again
-    // in another unit. Any other word in the parentheses, another kind or
-    // another amount leaves it a value of its own.
+    // equal to it once converted, states that value again in another unit.
+    // Only an exact agreement restates it: "10 bar (145 psia)" or "298 K
+    // (25 degC)" are two values a reading must not choose between. Any
+    // other word in the parentheses, another kind or another amount leaves
+    // it a value of its own.
     bool restates_value_before(std::size_t i) const {
         const std::size_t n = tokens_.size();
         if (i < 2 || tokens_[i - 1].text != "(" || tokens_[i].kind != TokenKind::Number ||
@@ -4136,12 +4139,8 @@ private:
             if (unit->unit.factor == 0.0 || !dims_equal(own->unit.dim, unit->unit.dim)) return false;
             expected = (x * own->unit.factor + own->unit.offset - unit->unit.offset) / unit->unit.factor;
         }
-        // Half a step of the last digit written, as the value was rounded.
-        const std::string& text = tokens_[i].text;
-        const std::size_t point = text.find('.');
-        const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
-        const double half_step = 0.5 * std::pow(10.0, -decimals);
-        return std::abs(expected - tokens_[i].number) <= half_step * (1.0 + 1e-9) + 1e-12 * std::abs(expected);
+        const double written = tokens_[i].number;
+        return std::abs(expected - written) <= 1e-9 * std::max(std::abs(expected), std::abs(written));
     }
 
     void place_numbers() {
@@ -4150,6 +4149,20 @@ private:
             if (tokens_[i].kind != TokenKind::Number || used_[i] || unit_text_[i]) continue;
             if (names_a_thing(i)) {
                 used_[i] = true;
+                continue;
+            }
+            // "T = 300 K (26.85 degC)": the same value again in another
+            // unit, which says nothing the value before it does not.
+            if (restates_value_before(i)) {
+                use_value_tokens(i, i + 1);
+                continue;
+            }
+            // "activity coefficient of component 1": the number may be the
+            // one a result's own meaning gives, which the asked result
+            // decides once it is read.
+            if (names_output_component(i)) {
+                used_[i] = true;
+                component_numbers_.push_back(i);
                 continue;
             }
             // "leaving stage 3", "output at sample 2", "(stage 6)": one of a
@@ -4174,10 +4187,6 @@ private:
             // "N2 + 3 H2 -> 2 NH3": a coefficient spaced off its species is
             // the reaction's as much as "3H2" is.
             if (in_written_reaction(tokens_, i)) continue;
-            if (restates_value_before(i)) {
-                use_value_tokens(i, i + 1);
-                continue;
-            }
             if (const std::optional<std::string> bound = bound_before(tokens_, i)) {
                 used_[i] = true;
                 ++reading_.unread;
@@ -6804,6 +6813,70 @@ private:
         return verdict->symbol;
     }
 
+    // A whole number after "component" in the asked clause, right after
+    // the full name of a result that is of one numbered component:
+    // "activity coefficient of component 1" ("the activity of component 1"
+    // names another quantity, "gamma of component 2" another component).
+    bool names_output_component(std::size_t i) const {
+        if (i < 3 || !whole_number(tokens_[i]) || read_unit_text(tokens_, i)) return false;
+        if (normalize_word(tokens_[i - 1].lower) != "component" || tokens_[i - 2].lower != "of") return false;
+        if (i + 1 < tokens_.size() && tokens_[i + 1].kind == TokenKind::Number) return false;
+        const auto [start, end] = question_span(tokens_);
+        if (i < start || i >= end) return false;
+        return std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(), [&](const pack::OutputSpec& output) {
+            return meaning_component(output) == tokens_[i].text && named_before(output, i - 2);
+        });
+    }
+
+    // The number of the one component a result's meaning is about, written
+    // as "component 1" or "the first component".
+    static std::optional<std::string> meaning_component(const pack::OutputSpec& output) {
+        const Tokens said = tokenize(output.meaning);
+        for (std::size_t k = 0; k + 1 < said.size(); ++k) {
+            if (said[k].lower == "component" && whole_number(said[k + 1])) return said[k + 1].text;
+            if (said[k].lower == "first" && said[k + 1].lower == "component") return std::string("1");
+        }
+        return std::nullopt;
+    }
+
+    // Whether the words right before `of` are those of the result's meaning
+    // before its own "of" ("activity coefficient", "vapour mole fraction").
+    bool named_before(const pack::OutputSpec& output, std::size_t of) const {
+        const Tokens said = tokenize(output.meaning);
+        std::vector<std::string> head;
+        for (const QuestionToken& t : said) {
+            if (t.lower == "of") break;
+            if (t.kind != TokenKind::Word) return false;
+            head.push_back(normalize_word(t.lower));
+        }
+        if (head.empty() || head.size() > of) return false;
+        for (std::size_t k = 0; k < head.size(); ++k) {
+            const QuestionToken& t = tokens_[of - head.size() + k];
+            if (t.kind != TokenKind::Word || unit_text_[of - head.size() + k] || normalize_word(t.lower) != head[k])
+                return false;
+        }
+        return true;
+    }
+
+    // The component number names the asked result only when the result the
+    // answer heads with (the primary, when the asked words name it among
+    // others alike) is the one of that component; else it is a value left
+    // unread ("component 3" of a binary, "component 2" beside the result
+    // of component 1).
+    void component_numbers_of_target() {
+        if (component_numbers_.empty()) return;
+        const pack::OutputSpec* target = target_output();
+        if (!reading_.target && std::find(target_reading_.tied.begin(), target_reading_.tied.end(),
+                                          procedure_.primary) != target_reading_.tied.end())
+            for (const pack::OutputSpec& output : procedure_.outputs)
+                if (output.symbol == procedure_.primary) target = &output;
+        for (std::size_t i : component_numbers_) {
+            if (target && meaning_component(*target) == tokens_[i].text && named_before(*target, i - 2)) continue;
+            ++reading_.unread;
+            leftovers_.push_back({i, std::nullopt});
+        }
+    }
+
     void read_asked_target() {
         target_reading_ = read_target_reading(procedure_, asked_tokens_, asked_tokens_.size());
         if (!target_reading_.symbol)
@@ -9324,6 +9397,7 @@ private:
         const std::string own_symbol = normalize_word(py::lower_text(symbol));
         for (const std::string& w : words) {
             if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w)) continue;
+            if (both_of_every(w)) continue;
             doubt("the result " + symbol + " is not about the asked '" + w + "'");
             return;
         }
@@ -9791,6 +9865,26 @@ private:
         }
     }
 
+    // "of both components" of a binary asks for the result of every
+    // component: the asked result's meaning says every or each, and every
+    // list read holds two items.
+    bool both_of_every(std::string_view word) const {
+        if (word != "both") return false;
+        const pack::OutputSpec* target = target_output();
+        if (!target || (!word_set_contains(target->meaning, "every") && !word_set_contains(target->meaning, "each")))
+            return false;
+        bool lists = false;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type != "vector") continue;
+            const auto it = values_.find(input.symbol);
+            if (it == values_.end()) continue;
+            const auto* list = std::get_if<engine::InputValue::Json>(&it->second.value);
+            if (!list || !list->value.is_array() || list->value.size() != 2) return false;
+            lists = true;
+        }
+        return lists;
+    }
+
     void check_of_words(const AskedPhrase& phrase) {
         if (phrase.of.empty()) return;
         WordSet vocabulary;
@@ -9805,7 +9899,7 @@ private:
             for (const std::string& piece : hyphen_pieces(word)) {
                 // An empty piece ("a--b") names nothing.
                 if (piece.empty() || is_stop_word(piece) || is_list_word(piece) || vocabulary.contains(piece) ||
-                    own_symbols_.contains(piece))
+                    own_symbols_.contains(piece) || both_of_every(piece))
                     continue;
                 doubt("the question asks about a result of '" + piece + "', which this capability does not name");
                 return;
@@ -9872,6 +9966,7 @@ private:
                     if (restates_assumption(i)) continue;
                     if (names_target_symbol(w)) continue;
                     if (final_of_stated_start(w)) continue;
+                    if (w == "point" && names_temperature_point(i, piece)) continue;
                     // "How long until it boils?": the bound of the asked time.
                     if ((w == "until" || w == "till") && asks_how_long(tokens_)) continue;
                     if (acronym && name_initials(w)) continue;
@@ -9901,6 +9996,25 @@ private:
         }
         named_methods();
         if (reading_.doubt.empty()) controller_modes();
+    }
+
+    // "Boiling point?", "boiling-point": the point of a word of the
+    // capability's name is the temperature at which that happens, and so
+    // the asked result when that is a temperature.
+    bool names_temperature_point(std::size_t i, std::string_view word) const {
+        const pack::OutputSpec* target = target_output();
+        if (!target || target->kind != "temperature") return false;
+        std::string before;
+        const std::vector<std::string_view> hyphened = split(tokens_[i].lower, '-');
+        const auto at = std::find(hyphened.begin(), hyphened.end(), word);
+        if (at != hyphened.begin() && at != hyphened.end()) before = std::string(*std::prev(at));
+        else if (at == hyphened.begin() && i > 0 && tokens_[i - 1].kind == TokenKind::Word &&
+                 tokens_[i - 1].lower.find('-') == std::string::npos)
+            before = tokens_[i - 1].lower;
+        if (before.empty()) return false;
+        WordSet name;
+        insert_words(name, procedure_.name);
+        return name.contains(normalize_word(before));
     }
 
     bool written_by_any(std::string_view text) const {
@@ -10801,6 +10915,8 @@ private:
         std::optional<std::size_t> name;
     };
     std::vector<Leftover> leftovers_;
+    // Numbers after "component" that may name the asked result's component.
+    std::vector<std::size_t> component_numbers_;
     // Where "T in K" says the scale of a heat capacity's polynomial read.
     std::set<std::size_t> polynomial_kelvin_at_;
     // The result the asked words named before a part the question leaves

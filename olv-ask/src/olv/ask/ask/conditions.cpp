@@ -1427,7 +1427,21 @@ private:
 
     // Whether a idea is named by the capability; an input that names it
     // counts only when the question gives it a value.
+    // "the SRK cubic": a method that solves an equation in the cube of a
+    // result ("Z^3 - Z^2 + ... = 0" for Z_vapour) is itself the cubic.
+    bool solves_cubic_in_result() const {
+        const std::string& method = q_.procedure.method;
+        const std::size_t equals = method.find("= 0");
+        if (equals == std::string::npos) return false;
+        const std::string_view equation = std::string_view(method).substr(0, equals);
+        return std::any_of(q_.procedure.outputs.begin(), q_.procedure.outputs.end(), [&](const pack::OutputSpec& o) {
+            const std::string stem = o.symbol.substr(0, o.symbol.find('_'));
+            return !stem.empty() && equation.starts_with(stem + "^3");
+        });
+    }
+
     bool accounts_for(std::string_view idea, std::string& optional_input) const {
+        if (idea == "cubic" && solves_cubic_in_result()) return true;
         for (const pack::InputSpec& spec : q_.procedure.inputs)
             if (text_says(text_pieces(spec.meaning), idea)) {
                 if (q_.values.contains(spec.symbol)) return true;
