@@ -301,6 +301,7 @@ public:
         bare_qualifier(asked);
         asked_across_other(asked);
         asked_of_other_stream(asked);
+        asked_for_other_item();
         asked_time_offset();
         stated_log_form();
         joined_own_ask();
@@ -8895,6 +8896,86 @@ private:
               subject.text + ", and the result " + target->symbol + " is the " + target->meaning);
     }
 
+    // "B", "2": a capital letter or a whole number that tells one of like
+    // items apart ("pump B", "column 2"). A unit after the number makes it a
+    // value ("bed 2 m").
+    bool item_label_at(std::size_t i) const {
+        if (i >= tokens_.size()) return false;
+        const QuestionToken& token = tokens_[i];
+        if (whole_number(token)) return !read_unit_text(tokens_, i);
+        return capitals(token) && token.text.size() <= 2;
+    }
+
+    // The noun of a labelled item at i ("pump" of "pump B"): a noun of a
+    // thing of plant, followed by its label and nothing that makes the
+    // label a value or a symbol ("bed 2 m", "column B = 3").
+    bool labelled_item_at(std::size_t i) const {
+        static constexpr std::array<std::string_view, 12> more = {
+            "absorber", "stripper", "film",   "stream", "heater", "cooler",
+            "condenser", "mixer",   "filter", "pipe",   "tube",   "extractor"};
+        if (!item_noun_at(i) && !plant_word_at(i, more)) return false;
+        if (!item_label_at(i + 1)) return false;
+        if (i + 2 >= tokens_.size()) return true;
+        const QuestionToken& after = tokens_[i + 2];
+        if (after.kind == TokenKind::Number) return false;
+        return after.kind != TokenKind::Punct ||
+            (after.text != "=" && after.text != "-" && after.text != "/" && after.text != "^");
+    }
+
+    // "Please answer for pump B.", "Same for column 2?", "Now do it for
+    // reactor C", "NPSH available of pump 2?" after data of pump 1: the
+    // answer is asked for an item the question does not state the values
+    // of. The values stated are another item's (pump A's), or no item's and
+    // said before the request turns to one: an answer from them would be
+    // about a thing the question does not describe. An item the question
+    // names where its data stand ("Pump B: ...", "for pump B: p_s = ...")
+    // is the one described.
+    void asked_for_other_item() {
+        static constexpr std::array<std::string_view, 10> asking = {
+            "answer", "same", "repeat", "redo", "do", "now", "again", "solve", "instead", "please"};
+        const auto noun_of = [&](std::size_t k) { return normalize_word(tokens_[k].lower); };
+        for (std::size_t k = 0; k + 2 < tokens_.size(); ++k) {
+            if (tokens_[k].lower != "for" && tokens_[k].lower != "of") continue;
+            std::size_t n = k + 1;
+            if (tokens_[n].lower == "the") ++n;
+            if (n + 1 >= tokens_.size() || !labelled_item_at(n)) continue;
+            const std::string noun = noun_of(n);
+            const std::string& label = tokens_[n + 1].text;
+            // Values after an item may be its own ("for pump B: p_s = ...").
+            const auto values_after = [&](std::size_t j) {
+                return std::any_of(tokens_.begin() + static_cast<std::ptrdiff_t>(j + 2), tokens_.end(),
+                                   [](const QuestionToken& t) { return t.kind == TokenKind::Number; });
+            };
+            bool described = false;
+            std::optional<std::size_t> other;
+            for (std::size_t j = 0; j + 1 < tokens_.size(); ++j) {
+                if (j == n || tokens_[j].kind != TokenKind::Word || noun_of(j) != noun || !labelled_item_at(j))
+                    continue;
+                if (tokens_[j + 1].text == label) described = true;
+                else if (!other && values_after(j)) other = j;
+            }
+            if (described || values_after(n)) continue;
+            if (!other) {
+                // With no other item named, only the asked clause ("Distillate
+                // flow of column B?") or a request after the data ("Answer
+                // for pump B.") turns the question to an item they are not
+                // said to be of.
+                const auto [start, end] = question_span(tokens_);
+                bool asked = k > start && k < end;
+                for (std::size_t j = k; j-- > 0 && j + 4 > k;) {
+                    if (tokens_[j].kind != TokenKind::Word) break;
+                    asked = asked || is_one_word_of(tokens_[j].lower, asking);
+                }
+                if (!asked) continue;
+            }
+            const std::string item = tokens_[n].lower + " " + label;
+            doubt_once(other ? "the question asks for " + item + ", and the values it gives are " +
+                                   tokens_[*other].lower + " " + tokens_[*other + 1].text + "'s"
+                             : "the question asks for " + item + ", whose values it does not state");
+            return;
+        }
+    }
+
     // An asked symbol names a result only when it is that result's symbol as
     // written: "time t" beside an output T asks for the input t, and "rho"
     // that no output is called asks for an input.
@@ -8981,7 +9062,9 @@ private:
                 continue;
             }
             if (!opened) break;
-            if (after_of && is_species_letter(token.text)) {
+            // "of pump B": the letter tells an item apart, which the check
+            // of the asked item reads, and names no species.
+            if (after_of && is_species_letter(token.text) && !(i > 0 && labelled_item_at(i - 1))) {
                 group_species.push_back(token.text);
                 continue;
             }
