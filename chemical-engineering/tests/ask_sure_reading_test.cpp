@@ -4369,6 +4369,52 @@ TEST(SureReading, APlaceAfterTheAskedResultIsTheResults) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "Packed absorber, packed height?": after the capability's name, a comma
+// opens the asked result as a colon does; the name alone would stand for the
+// primary result. Words after the comma that name no result stay a doubt
+// rather than fall back to the primary one. A result named before the comma,
+// the primary asked after it, or a comma inside the data keep their answers.
+TEST(SureReading, AResultAskedAfterTheNameAndACommaIsTheAskedOne) {
+    constexpr const char* absorber = "chemeng_absorber_transfer_units";
+    constexpr const char* absorber_data = " HOG = 0.6 m, y1 = 0.02, y2 = 0.001, x2 = 0, A = 1.5, m = 1.2";
+    constexpr const char* absorber_read = R"j({"y1":0.02,"y2":0.001,"x2":0.0,"m":1.2,"A":1.5,"HOG":"0.6 m"})j";
+    constexpr const char* kremser = "chemeng_kremser_absorber";
+    constexpr const char* kremser_data = " N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0";
+    constexpr const char* kremser_read = R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j";
+    const auto with = [](const char* asked, const char* data) { return std::string(asked) + data; };
+    const std::string packed_height = with("Packed absorber, packed height?", absorber_data);
+    const std::string recovery = with("Kremser absorber, recovery?", kremser_data);
+    const std::string nog = with("Packed absorber, NOG?", absorber_data);
+    const std::string before = with("Packed height, packed absorber?", absorber_data);
+    const std::string y_out = with("Kremser absorber, y_out?", kremser_data);
+    const Answered answered[] = {
+        {packed_height.c_str(), absorber, "Z", absorber_read},
+        {"Packed absorber, packed height?\n- HOG: 0.6 m\n- y1: 0.02\n- y2: 0.001\n- x2: 0\n- A: 1.5\n- m: 1.2",
+         absorber, "Z", absorber_read},
+        {recovery.c_str(), kremser, "recovery", kremser_read},
+        {"Kremser stripper, fraction of solute stripped? N = 6, S = 1.5, m = 3, x_in = 0.01, y_in = 0",
+         "chemeng_kremser_stripper", "recovery", R"j({"N":6.0,"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})j"},
+        {"Countercurrent extraction, recovery? F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0",
+         "chemeng_countercurrent_extraction", "recovery",
+         R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j"},
+        {"First-order CSTR, X? V = 4000 L, v0 = 200 L/min, k = 0.1 1/min", "chemeng_cstr_conversion_first_order", "X",
+         R"j({"v0":"200 L/min","V":"4000 L","k":"0.1 1/min"})j"},
+        {"Batch reactor, first order, reaction time? k = 0.001 1/s, X = 0.9", "chemeng_batch_time_first_order", "t",
+         R"j({"k":"0.001 1/s","X":0.9})j"},
+        {nog.c_str(), absorber, "NOG", absorber_read},
+        {before.c_str(), absorber, "Z", absorber_read},
+        {y_out.c_str(), kremser, "y_out", kremser_read},
+        {"Absorber, y1 = 0.02, y2 = 0.001, x2 = 0, A = 1.5, m = 1.2, HOG = 0.6 m. NOG?", absorber, "NOG",
+         absorber_read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const std::string stripping = with("Kremser absorber, stripping factor?", kremser_data);
+    const Refused refused[] = {
+        {stripping.c_str(), kremser, "the question asks about 'stripping'", kremser_read},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 } // namespace asked_result
 
 // An input set aside, dropped, zeroed, doubted or replaced in the asked

@@ -6624,7 +6624,39 @@ private:
         return verdict->symbol;
     }
 
+    // "Packed absorber, packed height?", "Kremser absorber, recovery?": a
+    // clause of words alone that names the capability and, after a comma,
+    // a result of it asks for that result, as after a colon ("Packed
+    // absorber: packed height?"). The name alone would stand for the
+    // primary result. Words after the comma that name no result ("CSTR,
+    // first order?") or a first phrase that names one itself ("Packed
+    // height, packed absorber?") keep the clause as it is; a number or "="
+    // in the clause shows that its commas separate data ("Absorber, y1 =
+    // 0.02, ...").
+    void asked_after_comma() {
+        const auto [start, end] = question_span(asked_tokens_);
+        if (start >= end || end > asked_tokens_.size()) return;
+        if (asked_tokens_[start].kind == TokenKind::Word && is_question_word(asked_tokens_[start].lower)) return;
+        if (asked_after_colon(asked_tokens_, end)) return;
+        for (std::size_t i = start; i < end; ++i)
+            if (asked_tokens_[i].kind == TokenKind::Number || asked_tokens_[i].kind == TokenKind::List ||
+                asked_tokens_[i].text == "=")
+                return;
+        const TargetReading whole = read_target_reading(procedure_, asked_tokens_, asked_tokens_.size());
+        if (whole.symbol && whole.way != TargetWay::Name) return;
+        for (std::size_t c = end; c-- > start + 1;) {
+            if (asked_tokens_[c].kind != TokenKind::Punct || asked_tokens_[c].text != ",") continue;
+            Tokens marked = asked_tokens_;
+            marked[c].text = marked[c].lower = ":";
+            const TargetReading after = read_target_reading(procedure_, marked, marked.size());
+            if (after.way == TargetWay::Name || (!after.symbol && after.tied.empty())) continue;
+            asked_tokens_ = std::move(marked);
+            return;
+        }
+    }
+
     void read_asked_target() {
+        asked_after_comma();
         target_reading_ = read_target_reading(procedure_, asked_tokens_, asked_tokens_.size());
         if (!target_reading_.symbol)
             if (std::optional<std::string> verdict = asked_verdict())
