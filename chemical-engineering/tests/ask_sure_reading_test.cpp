@@ -5386,6 +5386,10 @@ TEST(SureReading, AnAnswerAskedForAnotherItemIsADoubt) {
         {asked_of.c_str(), column, "the question asks for column B, whose values it does not state", column_read},
         {"CSTR, v0 = 0.01 m3/s, k = 0.001 1/s (first order), X = 0.9. Volume? Please answer for reactor B.", cstr,
          "the question asks for reactor B, whose values it does not state", cstr_read},
+        {"Pump head: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3, Q = 0.01 m3/s, eta = 0.7. Shaft power? Solve for "
+         "pump P2.",
+         "chemeng_pump_head", "the question asks for pump P2, whose values it does not state",
+         R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j"},
         {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar. Z of the vapour? "
          "Please answer for stream B.",
          "chemeng_peng_robinson", "the question asks for stream B, whose values it does not state",

@@ -8928,14 +8928,17 @@ private:
               subject.text + ", and the result " + target->symbol + " is the " + target->meaning);
     }
 
-    // "B", "2": a capital letter or a whole number that tells one of like
-    // items apart ("pump B", "column 2"). A unit after the number makes it a
-    // value ("bed 2 m").
+    // "B", "2", "P2": a capital letter, a whole number or a capital with
+    // digits that tells one of like items apart ("pump B", "column 2", "pump
+    // P2"). A unit after the number makes it a value ("bed 2 m").
     bool item_label_at(std::size_t i) const {
         if (i >= tokens_.size()) return false;
         const QuestionToken& token = tokens_[i];
         if (whole_number(token)) return !read_unit_text(tokens_, i);
-        return capitals(token) && token.text.size() <= 2;
+        if (capitals(token)) return token.text.size() <= 2;
+        return token.kind == TokenKind::Word && token.text.size() >= 2 && token.text.size() <= 4 &&
+            std::isupper(static_cast<unsigned char>(token.text.front())) != 0 &&
+            std::all_of(token.text.begin() + 1, token.text.end(), [](char c) { return c >= '0' && c <= '9'; });
     }
 
     // The noun of a labelled item at i ("pump" of "pump B"): a noun of a
