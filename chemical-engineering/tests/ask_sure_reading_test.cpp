@@ -4448,6 +4448,52 @@ TEST(SureReading, APlaceAfterTheAskedResultIsTheResults) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "Packed absorber, packed height?": after the capability's name, a comma
+// opens the asked result as a colon does; the name alone would stand for the
+// primary result. Words after the comma that name no result stay a doubt
+// rather than fall back to the primary one. A result named before the comma,
+// the primary asked after it, or a comma inside the data keep their answers.
+TEST(SureReading, AResultAskedAfterTheNameAndACommaIsTheAskedOne) {
+    constexpr const char* absorber = "chemeng_absorber_transfer_units";
+    constexpr const char* absorber_data = " HOG = 0.6 m, y1 = 0.02, y2 = 0.001, x2 = 0, A = 1.5, m = 1.2";
+    constexpr const char* absorber_read = R"j({"y1":0.02,"y2":0.001,"x2":0.0,"m":1.2,"A":1.5,"HOG":"0.6 m"})j";
+    constexpr const char* kremser = "chemeng_kremser_absorber";
+    constexpr const char* kremser_data = " N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0";
+    constexpr const char* kremser_read = R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j";
+    const auto with = [](const char* asked, const char* data) { return std::string(asked) + data; };
+    const std::string packed_height = with("Packed absorber, packed height?", absorber_data);
+    const std::string recovery = with("Kremser absorber, recovery?", kremser_data);
+    const std::string nog = with("Packed absorber, NOG?", absorber_data);
+    const std::string before = with("Packed height, packed absorber?", absorber_data);
+    const std::string y_out = with("Kremser absorber, y_out?", kremser_data);
+    const Answered answered[] = {
+        {packed_height.c_str(), absorber, "Z", absorber_read},
+        {"Packed absorber, packed height?\n- HOG: 0.6 m\n- y1: 0.02\n- y2: 0.001\n- x2: 0\n- A: 1.5\n- m: 1.2",
+         absorber, "Z", absorber_read},
+        {recovery.c_str(), kremser, "recovery", kremser_read},
+        {"Kremser stripper, fraction of solute stripped? N = 6, S = 1.5, m = 3, x_in = 0.01, y_in = 0",
+         "chemeng_kremser_stripper", "recovery", R"j({"N":6.0,"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})j"},
+        {"Countercurrent extraction, recovery? F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0",
+         "chemeng_countercurrent_extraction", "recovery",
+         R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j"},
+        {"First-order CSTR, X? V = 4000 L, v0 = 200 L/min, k = 0.1 1/min", "chemeng_cstr_conversion_first_order", "X",
+         R"j({"v0":"200 L/min","V":"4000 L","k":"0.1 1/min"})j"},
+        {"Batch reactor, first order, reaction time? k = 0.001 1/s, X = 0.9", "chemeng_batch_time_first_order", "t",
+         R"j({"k":"0.001 1/s","X":0.9})j"},
+        {nog.c_str(), absorber, "NOG", absorber_read},
+        {before.c_str(), absorber, "Z", absorber_read},
+        {y_out.c_str(), kremser, "y_out", kremser_read},
+        {"Absorber, y1 = 0.02, y2 = 0.001, x2 = 0, A = 1.5, m = 1.2, HOG = 0.6 m. NOG?", absorber, "NOG",
+         absorber_read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const std::string stripping = with("Kremser absorber, stripping factor?", kremser_data);
+    const Refused refused[] = {
+        {stripping.c_str(), kremser, "the question asks about 'stripping'", kremser_read},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 } // namespace asked_result
 
 // An input set aside, dropped, zeroed, doubted or replaced in the asked
@@ -5464,6 +5510,81 @@ TEST(SureReading, AValueOfAnotherItemIsNotTheAskedItems) {
          "20 degC, t = 1 h. What is the temperature of the liquid?",
          batch, "T",
          R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "Please answer for pump B.", "Same for column 2", "Distillate flow of
+// column B?": the answer is asked for an item whose values the question does
+// not state. The values given are another item's (pump A's) or no item's,
+// and an answer from them would be about a thing the question does not
+// describe. An item named where its data stand, a request for the data
+// given ("this pump", "the data above") or a unit asked for keep the answer.
+TEST(SureReading, AnAnswerAskedForAnotherItemIsADoubt) {
+    constexpr const char* npsh = "chemeng_npsh_available";
+    constexpr const char* npsh_data = "p_s = 101.3 kPa, p_v = 2.34 kPa, rho = 998 kg/m3, z_s = 2 m, h_f = 0.5 m. ";
+    constexpr const char* npsh_read =
+        R"j({"p_s":"101.3 kPa","p_v":"2.34 kPa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j";
+    constexpr const char* column = "chemeng_binary_separator_balance";
+    constexpr const char* column_data = "F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. ";
+    constexpr const char* column_read = R"j({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})j";
+    constexpr const char* cstr = "chemeng_cstr_volume_first_order";
+    constexpr const char* cstr_read = R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j";
+    const auto of = [](const char* head, const char* data, const char* tail) {
+        return std::string(head) + data + tail;
+    };
+    const std::string pump_a = of("NPSH available for pump A: ", npsh_data, "Please answer for pump B.");
+    const std::string pump_1 = of("Pump 1 suction: ", npsh_data, "NPSH available of pump 2?");
+    const std::string bare = of("NPSH available: ", npsh_data, "Answer for pump B.");
+    const std::string repeat = of("NPSH available: ", npsh_data, "Repeat for pump 2.");
+    const std::string then = of("NPSH available: ", npsh_data, "Answer for pump B, then pump C.");
+    const std::string column_b = of("Column A balance: ", column_data, "Please answer for column B: distillate flow D?");
+    const std::string column_2 = of("Binary column balance: ", column_data, "Distillate flow D? Do it again for column 2.");
+    const std::string asked_of = of("Binary column balance: ", column_data, "Distillate flow D for column B?");
+    const Refused refused[] = {
+        {pump_a.c_str(), npsh, "the question asks for pump B, and the values it gives are pump A's", npsh_read},
+        {pump_1.c_str(), npsh, "the question asks for pump 2, and the values it gives are pump 1's", npsh_read},
+        {bare.c_str(), npsh, "the question asks for pump B, whose values it does not state", npsh_read},
+        {repeat.c_str(), npsh, "the question asks for pump 2, whose values it does not state", npsh_read},
+        {then.c_str(), npsh, "the question asks for pump B, whose values it does not state", npsh_read},
+        {column_b.c_str(), column, "the question asks for column B, and the values it gives are column A's",
+         column_read},
+        {column_2.c_str(), column, "the question asks for column 2, whose values it does not state", column_read},
+        {asked_of.c_str(), column, "the question asks for column B, whose values it does not state", column_read},
+        {"CSTR, v0 = 0.01 m3/s, k = 0.001 1/s (first order), X = 0.9. Volume? Please answer for reactor B.", cstr,
+         "the question asks for reactor B, whose values it does not state", cstr_read},
+        {"Pump head: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3, Q = 0.01 m3/s, eta = 0.7. Shaft power? Solve for "
+         "pump P2.",
+         "chemeng_pump_head", "the question asks for pump P2, whose values it does not state",
+         R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j"},
+        {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar. Z of the vapour? "
+         "Please answer for stream B.",
+         "chemeng_peng_robinson", "the question asks for stream B, whose values it does not state",
+         R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K","P":"10 bar"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string same = of("NPSH available for pump A: ", npsh_data, "Please answer for pump A.");
+    const std::string this_pump = of("NPSH available: ", npsh_data, "Answer for this pump.");
+    const std::string above = of("NPSH available: ", npsh_data, "Please answer for the data above.");
+    const std::string in_feet = of("NPSH available: ", npsh_data, "Answer in ft.");
+    const std::string named = of("Column B: ", column_data, "Answer for column B: distillate flow D?");
+    const std::string ahead = of("Answer for column B: ", column_data, "Distillate flow D?");
+    const std::string own = of("Column A: ", column_data, "Distillate flow D of column A?");
+    const Answered answered[] = {
+        {same.c_str(), npsh, "NPSHa", npsh_read},
+        {this_pump.c_str(), npsh, "NPSHa", npsh_read},
+        {above.c_str(), npsh, "NPSHa", npsh_read},
+        {in_feet.c_str(), npsh, "NPSHa", npsh_read},
+        {named.c_str(), column, "D", column_read},
+        {ahead.c_str(), column, "D", column_read},
+        {own.c_str(), column, "D", column_read},
+        {"Binary column balance for column B: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. Distillate flow D of "
+         "column B?",
+         column, "D", column_read},
+        {"Harmonic decline for well 7: qi = 1000 bbl/day, Di = 0.4 1/yr, t = 3 yr. Rate q?", "chemeng_harmonic_decline",
+         "q", R"j({"qi":"1000 bbl/day","Di":"0.4 1/yr","t":"3 yr"})j"},
+        {"CSTR, v0 = 0.01 m3/s, k = 0.001 1/s (first order), X = 0.9. Volume? Answer for the reactor.", cstr, "V",
+         cstr_read},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

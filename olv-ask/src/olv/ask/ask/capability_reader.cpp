@@ -302,6 +302,7 @@ public:
         bare_qualifier(asked);
         asked_across_other(asked);
         asked_of_other_stream(asked);
+        asked_for_other_item();
         asked_time_offset();
         stated_log_form();
         joined_own_ask();
@@ -6877,7 +6878,39 @@ private:
         }
     }
 
+    // "Packed absorber, packed height?", "Kremser absorber, recovery?": a
+    // clause of words alone that names the capability and, after a comma,
+    // a result of it asks for that result, as after a colon ("Packed
+    // absorber: packed height?"). The name alone would stand for the
+    // primary result. Words after the comma that name no result ("CSTR,
+    // first order?") or a first phrase that names one itself ("Packed
+    // height, packed absorber?") keep the clause as it is; a number or "="
+    // in the clause shows that its commas separate data ("Absorber, y1 =
+    // 0.02, ...").
+    void asked_after_comma() {
+        const auto [start, end] = question_span(asked_tokens_);
+        if (start >= end || end > asked_tokens_.size()) return;
+        if (asked_tokens_[start].kind == TokenKind::Word && is_question_word(asked_tokens_[start].lower)) return;
+        if (asked_after_colon(asked_tokens_, end)) return;
+        for (std::size_t i = start; i < end; ++i)
+            if (asked_tokens_[i].kind == TokenKind::Number || asked_tokens_[i].kind == TokenKind::List ||
+                asked_tokens_[i].text == "=")
+                return;
+        const TargetReading whole = read_target_reading(procedure_, asked_tokens_, asked_tokens_.size());
+        if (whole.symbol && whole.way != TargetWay::Name) return;
+        for (std::size_t c = end; c-- > start + 1;) {
+            if (asked_tokens_[c].kind != TokenKind::Punct || asked_tokens_[c].text != ",") continue;
+            Tokens marked = asked_tokens_;
+            marked[c].text = marked[c].lower = ":";
+            const TargetReading after = read_target_reading(procedure_, marked, marked.size());
+            if (after.way == TargetWay::Name || (!after.symbol && after.tied.empty())) continue;
+            asked_tokens_ = std::move(marked);
+            return;
+        }
+    }
+
     void read_asked_target() {
+        asked_after_comma();
         target_reading_ = read_target_reading(procedure_, asked_tokens_, asked_tokens_.size());
         if (!target_reading_.symbol)
             if (std::optional<std::string> verdict = asked_verdict())
@@ -9159,6 +9192,89 @@ private:
               subject.text + ", and the result " + target->symbol + " is the " + target->meaning);
     }
 
+    // "B", "2", "P2": a capital letter, a whole number or a capital with
+    // digits that tells one of like items apart ("pump B", "column 2", "pump
+    // P2"). A unit after the number makes it a value ("bed 2 m").
+    bool item_label_at(std::size_t i) const {
+        if (i >= tokens_.size()) return false;
+        const QuestionToken& token = tokens_[i];
+        if (whole_number(token)) return !read_unit_text(tokens_, i);
+        if (capitals(token)) return token.text.size() <= 2;
+        return token.kind == TokenKind::Word && token.text.size() >= 2 && token.text.size() <= 4 &&
+            std::isupper(static_cast<unsigned char>(token.text.front())) != 0 &&
+            std::all_of(token.text.begin() + 1, token.text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    }
+
+    // The noun of a labelled item at i ("pump" of "pump B"): a noun of a
+    // thing of plant, followed by its label and nothing that makes the
+    // label a value or a symbol ("bed 2 m", "column B = 3").
+    bool labelled_item_at(std::size_t i) const {
+        static constexpr std::array<std::string_view, 12> more = {
+            "absorber", "stripper", "film",   "stream", "heater", "cooler",
+            "condenser", "mixer",   "filter", "pipe",   "tube",   "extractor"};
+        if (!item_noun_at(i) && !plant_word_at(i, more)) return false;
+        if (!item_label_at(i + 1)) return false;
+        if (i + 2 >= tokens_.size()) return true;
+        const QuestionToken& after = tokens_[i + 2];
+        if (after.kind == TokenKind::Number) return false;
+        return after.kind != TokenKind::Punct ||
+            (after.text != "=" && after.text != "-" && after.text != "/" && after.text != "^");
+    }
+
+    // "Please answer for pump B.", "Same for column 2?", "Now do it for
+    // reactor C", "NPSH available of pump 2?" after data of pump 1: the
+    // answer is asked for an item the question does not state the values
+    // of. The values stated are another item's (pump A's), or no item's and
+    // said before the request turns to one: an answer from them would be
+    // about a thing the question does not describe. An item the question
+    // names where its data stand ("Pump B: ...", "for pump B: p_s = ...")
+    // is the one described.
+    void asked_for_other_item() {
+        static constexpr std::array<std::string_view, 10> asking = {
+            "answer", "same", "repeat", "redo", "do", "now", "again", "solve", "instead", "please"};
+        const auto noun_of = [&](std::size_t k) { return normalize_word(tokens_[k].lower); };
+        for (std::size_t k = 0; k + 2 < tokens_.size(); ++k) {
+            if (tokens_[k].lower != "for" && tokens_[k].lower != "of") continue;
+            std::size_t n = k + 1;
+            if (tokens_[n].lower == "the") ++n;
+            if (n + 1 >= tokens_.size() || !labelled_item_at(n)) continue;
+            const std::string noun = noun_of(n);
+            const std::string& label = tokens_[n + 1].text;
+            // Values after an item may be its own ("for pump B: p_s = ...").
+            const auto values_after = [&](std::size_t j) {
+                return std::any_of(tokens_.begin() + static_cast<std::ptrdiff_t>(j + 2), tokens_.end(),
+                                   [](const QuestionToken& t) { return t.kind == TokenKind::Number; });
+            };
+            bool described = false;
+            std::optional<std::size_t> other;
+            for (std::size_t j = 0; j + 1 < tokens_.size(); ++j) {
+                if (j == n || tokens_[j].kind != TokenKind::Word || noun_of(j) != noun || !labelled_item_at(j))
+                    continue;
+                if (tokens_[j + 1].text == label) described = true;
+                else if (!other && values_after(j)) other = j;
+            }
+            if (described || values_after(n)) continue;
+            if (!other) {
+                // With no other item named, only the asked clause ("Distillate
+                // flow of column B?") or a request after the data ("Answer
+                // for pump B.") turns the question to an item they are not
+                // said to be of.
+                const auto [start, end] = question_span(tokens_);
+                bool asked = k > start && k < end;
+                for (std::size_t j = k; j-- > 0 && j + 4 > k;) {
+                    if (tokens_[j].kind != TokenKind::Word) break;
+                    asked = asked || is_one_word_of(tokens_[j].lower, asking);
+                }
+                if (!asked) continue;
+            }
+            const std::string item = tokens_[n].lower + " " + label;
+            doubt_once(other ? "the question asks for " + item + ", and the values it gives are " +
+                                   tokens_[*other].lower + " " + tokens_[*other + 1].text + "'s"
+                             : "the question asks for " + item + ", whose values it does not state");
+            return;
+        }
+    }
+
     // An asked symbol names a result only when it is that result's symbol as
     // written: "time t" beside an output T asks for the input t, and "rho"
     // that no output is called asks for an input.
@@ -9245,7 +9361,9 @@ private:
                 continue;
             }
             if (!opened) break;
-            if (after_of && is_species_letter(token.text)) {
+            // "of pump B": the letter tells an item apart, which the check
+            // of the asked item reads, and names no species.
+            if (after_of && is_species_letter(token.text) && !(i > 0 && labelled_item_at(i - 1))) {
                 group_species.push_back(token.text);
                 continue;
             }
