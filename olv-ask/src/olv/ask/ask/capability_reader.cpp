@@ -3115,14 +3115,17 @@ private:
         }
         // "p1 = 1 bar abs": a pressure is absolute unless the input is a
         // difference, so the word says what the value already is.
-        if ((tokens_[k].lower == "abs" || tokens_[k].lower == "absolute") && input.kind == "pressure" &&
-            !assigned_symbol(k)) {
+        const auto absolute_mark = [&](std::size_t j) {
+            if ((tokens_[j].lower != "abs" && tokens_[j].lower != "absolute") || input.kind != "pressure" ||
+                assigned_symbol(j))
+                return false;
             const std::string meaning = py::lower_text(input.meaning);
-            if (meaning.find("difference") == std::string::npos && meaning.find("drop") == std::string::npos &&
-                meaning.find("gauge") == std::string::npos) {
-                used_[k] = unit_text_[k] = true;
-                return;
-            }
+            return meaning.find("difference") == std::string::npos && meaning.find("drop") == std::string::npos &&
+                meaning.find("gauge") == std::string::npos;
+        };
+        if (absolute_mark(k)) {
+            used_[k] = unit_text_[k] = true;
+            return;
         }
         if (qualifier_after(tokens_, k)) {
             doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
@@ -3212,6 +3215,12 @@ private:
             if (word.kind != TokenKind::Word || unit_text_[j] || assigned_symbol(j) || is_stop_word(word.lower) ||
                 is_choice_word(word.lower) || chosen.contains(word.lower))
                 continue;
+            // "p2 = 5 bar (both absolute)" says in a remark what the value
+            // already is, as "5 bar abs" does.
+            if (absolute_mark(j) || (word.lower == "both" && j + 1 < tokens_.size() && absolute_mark(j + 1))) {
+                used_[j] = unit_text_[j] = true;
+                continue;
+            }
             bool known = true;
             for (std::string_view piece : split(word.lower, '-'))
                 if (!piece.empty() && !name.contains(normalize_word(piece))) known = false;
@@ -5245,8 +5254,11 @@ private:
             for (std::size_t c : assignment.open_columns) {
                 if (!of_dim(*inputs[c])) continue;
                 const WordSet words = content_word_set(inputs[c]->meaning);
-                const bool starts = words.contains("initial");
-                const bool ends = words.contains("final") || words.contains("reach");
+                // Along a flow the range runs from where the liquid enters
+                // to where it leaves: a suction or inlet value is its start.
+                const bool starts = words.contains("initial") || words.contains("suction") || words.contains("inlet");
+                const bool ends = words.contains("final") || words.contains("reach") ||
+                    words.contains("discharge") || words.contains("outlet");
                 if (starts && !ends && !start) start = c;
                 else if (ends && !starts && !end) end = c;
                 else others_open = true;
@@ -6190,6 +6202,12 @@ private:
         return false;
     }
 
+    bool symbol_of_other_input(const pack::InputSpec& input, std::string_view word) const {
+        return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& other) {
+            return &other != &input && py::lower_text(other.symbol) == word;
+        });
+    }
+
     void close_inputs() {
         stated_choice_labels();
         stated_cases();
@@ -6227,6 +6245,9 @@ private:
                     break;
                 }
                 if (is_list_word(word) || own_words.contains(word)) continue;
+                // "(optional, with Q)": another input's symbol in the meaning
+                // names what the input goes with, not what it is.
+                if (symbol_of_other_input(input, word)) continue;
                 // A word the primary result shares with the optional input
                 // ("NPSH available", "required NPSH") names what is asked,
                 // unless the question also says the input's own words.
