@@ -2912,7 +2912,7 @@ private:
             {"length", "depth", "height"},
             {"capacity", "heat"},
             // Where a pump draws from: the liquid surface of a tank or sump.
-            {"surface", "tank", "sump", "vessel"},
+            {"surface", "level", "tank", "sump", "vessel"},
         }};
         const auto is_in = [](std::string_view w, std::span<const std::string_view> table) {
             return std::find(table.begin(), table.end(), w) != table.end();
@@ -3087,6 +3087,23 @@ private:
         used_[k] = unit_text_[k] = true;
     }
 
+    // "z_s = 2 m above the pump inlet" for the "liquid surface above the
+    // pump inlet": the words after the value repeat the input's own
+    // relation and what it is measured from, so they change nothing.
+    bool restates_meaning(const pack::InputSpec& input, std::size_t k) const {
+        const std::vector<QuestionToken> meaning = tokenize(input.meaning);
+        for (std::size_t m = 0; m + 1 < meaning.size(); ++m) {
+            if (meaning[m].lower != tokens_[k].lower) continue;
+            std::size_t a = m + 1, b = k + 1;
+            if (a < meaning.size() && meaning[a].lower == "the") ++a;
+            if (b < tokens_.size() && tokens_[b].lower == "the") ++b;
+            if (a < meaning.size() && b < tokens_.size() && meaning[a].kind == TokenKind::Word &&
+                !is_stop_word(meaning[a].lower) && tokens_[b].lower == meaning[a].lower)
+                return true;
+        }
+        return false;
+    }
+
     // Words right after an assigned value that change what it means ("xB =
     // 0.02 heavy", "p1 = 1 bar g", "dH0 = 241.8 kJ/mol released", "2 per
     // min", a remark in parentheses) are not read, so the value is a guess.
@@ -3151,7 +3168,7 @@ private:
             if (next.lower == "per" && per_own_words(input, k + 1)) return;
             // "from T0 = 80 degC down to T": a way to the next value.
             const bool way = k + 1 < tokens_.size() && tokens_[k + 1].lower == "to";
-            if (!assigned_symbol(k) && !way &&
+            if (!assigned_symbol(k) && !way && !restates_meaning(input, k) &&
                 std::find(qualifiers.begin(), qualifiers.end(), next.lower) != qualifiers.end()) {
                 doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
                 return;
