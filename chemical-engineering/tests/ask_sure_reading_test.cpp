@@ -5218,7 +5218,7 @@ TEST(SureReading, ANumberThatNamesAThingIsNoValue) {
         // The year is no efficiency.
         {"Pump head and power: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s. The pump was bought in "
          "2019. What is the shaft power?",
-         "chemeng_pump_head", "of the optional input eta, which is not read",
+         "chemeng_pump_head", "the question says 'bought', which no capability reads",
          R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);

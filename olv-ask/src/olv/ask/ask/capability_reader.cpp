@@ -2912,7 +2912,7 @@ private:
             {"length", "depth", "height"},
             {"capacity", "heat"},
             // Where a pump draws from: the liquid surface of a tank or sump.
-            {"surface", "level", "tank", "sump", "vessel"},
+            {"surface", "tank", "sump", "vessel"},
         }};
         const auto is_in = [](std::string_view w, std::span<const std::string_view> table) {
             return std::find(table.begin(), table.end(), w) != table.end();
