@@ -3034,7 +3034,13 @@ private:
                     std::any_of(meaning.begin(), meaning.end(), [&](const std::string& m) { return is_in(m, sense); });
             });
         };
+        // "initially C0" of the "concentration in the tank at t = 0": the
+        // word says the moment the input is at.
+        const std::string lower_meaning = py::lower_text(input.meaning);
+        const bool at_start = lower_meaning.find("t = 0") != std::string::npos ||
+            lower_meaning.find("initial") != std::string::npos;
         for (const std::string& w : said) {
+            if (w == "initially" && at_start) continue;
             if (is_in(w, other_state) && !own.contains(w)) return w;
             // "mat bal", "gas", "oil": short words and abbreviations.
             if (unicode::length(w) <= 3 || own.contains(w) || told.contains(w) || is_choice_word(w) ||
