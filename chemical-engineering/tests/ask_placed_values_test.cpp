@@ -80,8 +80,9 @@ TEST(PlacedValues, AValueWhoseWordsAreNotReadLeavesItsInputEmpty) {
 // Words after a value that only say again what its input is: the absolute
 // mark of an absolute pressure, in a remark too ("(both absolute)"), and
 // the input's own relation to what it is measured from ("above the pump
-// inlet"). A gauge remark, the other relation or another reference point
-// still leave the value off the form.
+// inlet"), after the value or as its whole remark. A gauge remark, the
+// other relation, another reference point or a remark that says more still
+// leave the value off the form.
 TEST(PlacedValues, WordsAfterAValueThatRestateItsInputAreRead) {
     constexpr const char* pump = "chemeng_pump_head";
     constexpr const char* npsh_data = "p_s = 1.5 bar, p_v = 4.2 kPa, rho = 995 kg/m^3";
@@ -91,6 +92,8 @@ TEST(PlacedValues, WordsAfterAValueThatRestateItsInputAreRead) {
     };
     const std::string above_inlet = npsh_question("z_s = 1.5 m above the pump inlet");
     const std::string above_pump = npsh_question("liquid surface z_s = 1.5 m above the pump");
+    const std::string remark = npsh_question("z_s = 1.5 m (above the pump inlet)");
+    const std::string lift_remark = npsh_question("z_s = 1.5 m (above the pump inlet, a suction lift)");
     const std::string below_pump = npsh_question("z_s = 1.5 m below the pump");
     const std::string above_surface = npsh_question("z_s = 1.5 m above the liquid surface");
     const std::string pump_above = npsh_question("with the pump above the tank, z_s = 1.5 m");
@@ -104,6 +107,8 @@ TEST(PlacedValues, WordsAfterAValueThatRestateItsInputAreRead) {
          R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"1.5 m","h_f":"0.4 m"})j"},
         {above_pump.c_str(), npsh, "NPSHa",
          R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"1.5 m","h_f":"0.4 m"})j"},
+        {remark.c_str(), npsh, "NPSHa",
+         R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"1.5 m","h_f":"0.4 m"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 
@@ -112,6 +117,7 @@ TEST(PlacedValues, WordsAfterAValueThatRestateItsInputAreRead) {
          "the words after p2 are not read", R"j({"p1":"1 bar","rho":"1000 kg/m^3"})j"},
         {below_pump.c_str(), npsh, "the words after z_s are not read", npsh_form},
         {above_surface.c_str(), npsh, "the words after z_s are not read", npsh_form},
+        {lift_remark.c_str(), npsh, "the words after z_s are not read", npsh_form},
         {pump_above.c_str(), npsh, "the question says 'pump above the', for which z_s is negative", npsh_form},
     };
     for (const Refused& q : refused) expect_refused(q);

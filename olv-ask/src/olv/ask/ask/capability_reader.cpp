@@ -3201,6 +3201,20 @@ private:
             if (k >= tokens_.size()) return;
         }
         if (tokens_[k].text != "(") return;
+        // "z_s = 2 m (above the pump inlet)": a remark that is the input's
+        // own relation and nothing more.
+        if (k + 1 < tokens_.size() && restates_meaning(input, k + 1)) {
+            WordSet own;
+            insert_words(own, input.meaning);
+            std::size_t j = k + 1;
+            while (j < tokens_.size() && tokens_[j].kind == TokenKind::Word &&
+                   (is_stop_word(tokens_[j].lower) || own.contains(normalize_word(tokens_[j].lower))))
+                ++j;
+            if (j < tokens_.size() && tokens_[j].text == ")") {
+                for (std::size_t w = k + 1; w < j; ++w) used_[w] = unit_text_[w] = true;
+                return;
+            }
+        }
         WordSet name;
         insert_words(name, procedure_.name);
         // "C = 233.426 (log10, mmHg, degC)": the pieces of a choice
