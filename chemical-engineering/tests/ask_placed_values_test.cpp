@@ -94,6 +94,7 @@ TEST(PlacedValues, WordsAfterAValueThatRestateItsInputAreRead) {
     const std::string above_pump = npsh_question("liquid surface z_s = 1.5 m above the pump");
     const std::string remark = npsh_question("z_s = 1.5 m (above the pump inlet)");
     const std::string lift_remark = npsh_question("z_s = 1.5 m (above the pump inlet, a suction lift)");
+    const std::string lift_only = npsh_question("z_s = 1.5 m (suction lift)");
     const std::string below_pump = npsh_question("z_s = 1.5 m below the pump");
     const std::string above_surface = npsh_question("z_s = 1.5 m above the liquid surface");
     const std::string pump_above = npsh_question("with the pump above the tank, z_s = 1.5 m");
@@ -118,6 +119,12 @@ TEST(PlacedValues, WordsAfterAValueThatRestateItsInputAreRead) {
         {below_pump.c_str(), npsh, "the words after z_s are not read", npsh_form},
         {above_surface.c_str(), npsh, "the words after z_s are not read", npsh_form},
         {lift_remark.c_str(), npsh, "the words after z_s are not read", npsh_form},
+        // Words of the input's meaning that are no relation to a place: a
+        // suction lift makes the height negative, and the gauges are named
+        // the other way round.
+        {lift_only.c_str(), npsh, "z_s", npsh_form},
+        {"Pump head: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, dz = 3 m (suction gauge above discharge gauge). H?",
+         pump, "dz", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
         {pump_above.c_str(), npsh, "the question says 'pump above the', for which z_s is negative", npsh_form},
     };
     for (const Refused& q : refused) expect_refused(q);

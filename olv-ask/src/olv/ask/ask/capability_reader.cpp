@@ -3098,6 +3098,8 @@ private:
     // pump inlet": the words after the value repeat the input's own
     // relation and what it is measured from, so they change nothing.
     bool restates_meaning(const pack::InputSpec& input, std::size_t k) const {
+        static constexpr std::array<std::string_view, 3> relations = {"above", "below", "beneath"};
+        if (!is_one_word_of(tokens_[k].lower, relations)) return false;
         const std::vector<QuestionToken> meaning = tokenize(input.meaning);
         for (std::size_t m = 0; m + 1 < meaning.size(); ++m) {
             if (meaning[m].lower != tokens_[k].lower) continue;
