@@ -393,29 +393,6 @@ TEST(NamedResult, AnotherInputsSymbolInAnOptionalInputsMeaningIsNoMentionOfIt) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
-// "Blending two feeds" of a list with one row per feed stream: the count of
-// the rows' things, as many as the rows, is no name of another method. A
-// count of other things, or of more rows than stated, stays in doubt.
-TEST(NamedResult, ACountOfTheRowsOfAListIsNoMethodsName) {
-    constexpr const char* blending = "chemeng_blending_flows";
-    constexpr const char* data = "W = [[0.9, 0.1], [0.2, 0.8]], product p = [0.5, 0.5], P = 100 kg/s. What is the "
-                                 "flow of the first feed?";
-    const std::string two_feeds = std::string("Blending two feeds: ") + data;
-    const std::string two_products = std::string("Blending two products: ") + data;
-    const std::string three_feeds = std::string("Blending three feeds: ") + data;
-    const Answered answered[] = {
-        {two_feeds.c_str(), blending, "F1", R"j({"W":[[0.9,0.1],[0.2,0.8]],"p":[0.5,0.5],"P":"100 kg/s"})j"},
-    };
-    for (const Answered& q : answered) expect_answered(q);
-    const NearMiss refused[] = {
-        {two_products.c_str(), blending, "the question names 'two'",
-         R"j({"W":[[0.9,0.1],[0.2,0.8]],"p":[0.5,0.5],"P":"100 kg/s"})j"},
-        {three_feeds.c_str(), blending, "the question says 'three feed', but W has 2 items",
-         R"j({"p":[0.5,0.5],"P":"100 kg/s"})j"},
-    };
-    for (const NearMiss& q : refused) expect_refused(q);
-}
-
 TEST(NamedResult, ChoicesWrittenAsDeclaredAndUnitsOfOtherQuantities) {
     const Answered answered[] = {
         {"Vapour pressure at T = 90 °C from Antoine A = 7.0, B = 1200, C = 220 with units mmHg_degC and base log10",

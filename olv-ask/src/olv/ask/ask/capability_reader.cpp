@@ -248,7 +248,6 @@ public:
         place_lists(std::move(candidates));
         place_numbers();
         counts_in_words();
-        counts_of_list_rows();
         values_named_by_leftovers();
         end_of_asked_time_left_over();
         reference_states_under_asked_symbol();
@@ -3901,35 +3900,6 @@ private:
             // things, and is read as the capability's words, not as a value.
             values_.insert_or_assign(input.symbol, engine::InputValue{engine::InputValue::Int{*said}});
             counts_read_.insert(at.begin(), at.end());
-        }
-    }
-
-    // "Blending two feeds: W = [[0.9, 0.1], [0.2, 0.8]]" for a list of "one
-    // row per feed stream": a count written as a word right before the
-    // things the rows are of, in the plural, that is the number of rows the
-    // list holds, says how many rows there are, and is no name of a method.
-    void counts_of_list_rows() {
-        for (const pack::InputSpec& input : procedure_.inputs) {
-            const std::string meaning = py::lower_text(input.meaning);
-            const std::size_t per = meaning.find("one row per ");
-            if (per == std::string::npos) continue;
-            const auto it = values_.find(input.symbol);
-            if (it == values_.end()) continue;
-            const auto* list = std::get_if<engine::InputValue::Json>(&it->second.value);
-            if (!list || !list->value.is_array()) continue;
-            std::string_view rest = std::string_view(meaning).substr(per + 12);
-            rest = rest.substr(0, rest.find_first_of(",;("));
-            WordSet things;
-            insert_words(things, rest);
-            for (std::size_t i = 0; i + 1 < tokens_.size(); ++i) {
-                if (tokens_[i].kind != TokenKind::Word || used_[i]) continue;
-                const std::optional<int> count = count_in_words(tokens_[i].lower);
-                if (!count || static_cast<std::size_t>(*count) != list->value.size()) continue;
-                const QuestionToken& next = tokens_[i + 1];
-                const std::string w = normalize_word(next.lower);
-                if (next.kind == TokenKind::Word && w != next.lower && next.lower.ends_with('s') && things.contains(w))
-                    counts_read_.insert(i);
-            }
         }
     }
 
@@ -10149,7 +10119,7 @@ private:
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (is_stop_word(w) || unicode::length(w) < 3 || own_symbols_.contains(w)) continue;
-                if (!distinctive(w) || in_doc(w) || counts_read_.contains(i)) continue;
+                if (!distinctive(w) || in_doc(w)) continue;
                 if (is_acronym(token.text) && name_initials(w)) continue;
                 // A word of at most two names names a method or a kind of
                 // its own ("Peng-Robinson", "hyperbolic"); a word of more
