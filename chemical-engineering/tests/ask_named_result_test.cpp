@@ -464,6 +464,27 @@ TEST(NamedResult, WordsOfThePrimaryResultDoNotMarkAnOptionalInput) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "pump efficiency (optional, with Q)": the symbol of the input it goes
+// with is no word of the efficiency, so a stated flow asks for no
+// efficiency where the hydraulic power needs none. The shaft power needs
+// it all the same, and the efficiency's own word still marks it.
+TEST(NamedResult, AnotherInputsSymbolInAnOptionalInputsMeaningIsNoMentionOfIt) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* form = R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s"})j";
+    const Answered answered[] = {
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s. Hydraulic power?", pump, "P_hydraulic",
+         form},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s. Total head?", pump, "H", form},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s. Shaft power?", pump, "it needs: eta", form},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, efficiency not known. Shaft power?",
+         pump, "the question mentions 'efficiency' of the optional input eta", form},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 TEST(NamedResult, ChoicesWrittenAsDeclaredAndUnitsOfOtherQuantities) {
     const Answered answered[] = {
         {"Vapour pressure at T = 90 °C from Antoine A = 7.0, B = 1200, C = 220 with units mmHg_degC and base log10",

@@ -77,6 +77,59 @@ TEST(PlacedValues, AValueWhoseWordsAreNotReadLeavesItsInputEmpty) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// Words after a value that only say again what its input is: the absolute
+// mark of an absolute pressure, in a remark too ("(both absolute)"), and
+// the input's own relation to what it is measured from ("above the pump
+// inlet"), after the value or as its whole remark. A gauge remark, the
+// other relation, another reference point or a remark that says more still
+// leave the value off the form.
+TEST(PlacedValues, WordsAfterAValueThatRestateItsInputAreRead) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* npsh_data = "p_s = 1.5 bar, p_v = 4.2 kPa, rho = 995 kg/m^3";
+    const auto npsh_question = [&](const char* height) {
+        return std::string("Net positive suction head available: ") + npsh_data + ", " + height +
+            ", h_f = 0.4 m. NPSHa?";
+    };
+    const std::string above_inlet = npsh_question("z_s = 1.5 m above the pump inlet");
+    const std::string above_pump = npsh_question("liquid surface z_s = 1.5 m above the pump");
+    const std::string remark = npsh_question("z_s = 1.5 m (above the pump inlet)");
+    const std::string lift_remark = npsh_question("z_s = 1.5 m (above the pump inlet, a suction lift)");
+    const std::string lift_only = npsh_question("z_s = 1.5 m (suction lift)");
+    const std::string below_pump = npsh_question("z_s = 1.5 m below the pump");
+    const std::string above_surface = npsh_question("z_s = 1.5 m above the liquid surface");
+    const std::string pump_above = npsh_question("with the pump above the tank, z_s = 1.5 m");
+    constexpr const char* npsh_form = R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","h_f":"0.4 m"})j";
+    const Answered answered[] = {
+        {"Pump: p1 = 1 bar, p2 = 5 bar (both absolute), rho = 1000 kg/m^3. Total head?", pump, "H",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
+        {"Pump: p1 = 100 kPa, p2 = 400 kPa (absolute), rho = 1000 kg/m3. What is H?", pump, "H",
+         R"j({"p1":"100 kPa","p2":"400 kPa","rho":"1000 kg/m^3"})j"},
+        {above_inlet.c_str(), npsh, "NPSHa",
+         R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"1.5 m","h_f":"0.4 m"})j"},
+        {above_pump.c_str(), npsh, "NPSHa",
+         R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"1.5 m","h_f":"0.4 m"})j"},
+        {remark.c_str(), npsh, "NPSHa",
+         R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"1.5 m","h_f":"0.4 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Pump: p1 = 1 bar, p2 = 5 bar (both gauge), rho = 1000 kg/m^3. Total head?", pump,
+         "the words after p2 are not read", R"j({"p1":"1 bar","rho":"1000 kg/m^3"})j"},
+        {below_pump.c_str(), npsh, "the words after z_s are not read", npsh_form},
+        {above_surface.c_str(), npsh, "the words after z_s are not read", npsh_form},
+        {lift_remark.c_str(), npsh, "the words after z_s are not read", npsh_form},
+        // Words of the input's meaning that are no relation to a place: a
+        // suction lift makes the height negative, and the gauges are named
+        // the other way round.
+        {lift_only.c_str(), npsh, "z_s", npsh_form},
+        {"Pump head: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, dz = 3 m (suction gauge above discharge gauge). H?",
+         pump, "dz", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
+        {pump_above.c_str(), npsh, "the question says 'pump above the', for which z_s is negative", npsh_form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A list whose items the words order otherwise (coefficients from the lowest
 // power, components named in another order than the other list's) would be
 // read in the wrong order: it stays off the form.
@@ -544,6 +597,30 @@ TEST(PlacedValues, TheEndsOfARangeAreTheInitialAndTheFinalValue) {
          "80 °C. Time?",
          "chemeng_batch_heating_temperature", "the question gives T_s = 120 °C and 20 °C",
          R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// Along a flow a range runs from where the liquid enters to where it leaves:
+// a pump's "from 1 bar to 4 bar" is its suction and its discharge pressure.
+// A third pressure, or an end read as a vacuum, leaves both ends open.
+TEST(PlacedValues, APumpsPressureRangeRunsFromSuctionToDischarge) {
+    constexpr const char* pump = "chemeng_pump_head";
+    const Answered answered[] = {
+        {"A pump lifts water (1000 kg/m3) from 1 bar to 4 bar. Head?", pump, "",
+         R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j"},
+        {"Water (rho = 998 kg/m^3) is pumped from 1.2 bar to 6 bar. Total head?", pump, "H",
+         R"j({"p1":"1.2 bar","p2":"6 bar","rho":"998 kg/m^3"})j"},
+        {"A pump lifts water (1000 kg/m3) from 1 bar to 4 bar at Q = 0.01 m3/s with eta = 0.7. Shaft power?", pump,
+         "P_shaft", R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"A pump lifts water (1000 kg/m3) from 1 bar to 4 bar and then to 6 bar. Head?", pump, "it needs: p1, p2",
+         R"j({"rho":"1000 kg/m^3"})j"},
+        {"A pump lifts water (1000 kg/m3) from a sump under a vacuum of 0.2 bar to a header at 4 bar abs. Head?", pump,
+         "it needs: p1, p2", R"j({"rho":"1000 kg/m^3"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

@@ -3273,7 +3273,8 @@ TEST(SureReading, RatesUnitsAndNamesAtTheHeadOfAQuestion) {
 // capital letter that writes a mole ratio for a mole fraction, the share of
 // the other part named before a value, a difference stated the other way
 // round and closed-loop time constants for process lags leave the value
-// out of the form. Words of the input's own meaning still place it.
+// out of the form. Words of the input's own meaning still place it, and
+// "initially" places a value at the start, never an inlet's.
 TEST(SureReading, WordsBeforeASymbolAreRead) {
     constexpr const char* antoine = "ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]], units = "
                                     "mmHg_degC, base = log10";
@@ -3291,6 +3292,7 @@ TEST(SureReading, WordsBeforeASymbolAreRead) {
     constexpr const char* transfer = "chemeng_mass_transfer_coefficient";
     constexpr const char* kremser = "chemeng_kremser_absorber";
     constexpr const char* tuning = "chemeng_ziegler_nichols_tuning";
+    constexpr const char* mixing = "chemeng_unsteady_mixing_tank";
     const Refused refused[] = {
         {"Radial Darcy flow: k = 5e-14 m^2, gross thickness h = 12 m, mu = 2 mPa s, pe = 20 MPa, pw = 15 MPa, re = "
          "300 m, rw = 0.1 m. Flow rate?",
@@ -3333,6 +3335,11 @@ TEST(SureReading, WordsBeforeASymbolAreRead) {
          pid, "the question says 'measurement minus set point' of e", pid_settings},
         {"Ziegler-Nichols tuning: K = 1.5, closed-loop taus = [2, 1, 1], t_unit = min, controller = PI. Ku?", tuning,
          "the question says 'closed loop' of taus", R"j({"K":1.5,"t_unit":"min","controller":"PI"})j"},
+        // The inlet's concentration is no value of the start.
+        {"Unsteady well-mixed tank: V = 10 m3, q = 36 m3/h in and out, initially C_in = 0.5 mol/L, C0 = 0 mol/L, "
+         "t = 1000 s. What is the tank concentration?",
+         mixing, "the question says 'initially' before C_in",
+         R"j({"V":"10 m^3","q":"36 m^3/h","C0":"0 mol/L","t":"1000 s"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 
@@ -3351,6 +3358,10 @@ TEST(SureReading, WordsBeforeASymbolAreRead) {
         {"Pump total head: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, pump efficiency eta = 0.7. "
          "Shaft power?",
          pump, "P_shaft", pump_inputs},
+        // "Initially" says the moment of the concentration at t = 0.
+        {"Unsteady well-mixed tank: V = 10 m3, q = 36 m3/h in and out, inlet C_in = 0.5 mol/L, initially C0 = 0 "
+         "mol/L, t = 1000 s. What is the tank concentration?",
+         mixing, "C", R"j({"V":"10 m^3","q":"36 m^3/h","C_in":"0.5 mol/L","C0":"0 mol/L","t":"1000 s"})j"},
         {"Mass-transfer coefficient: geometry = flat_plate, u = 2 m/s, plate length L = 0.5 m, D = 2e-5 m^2/s, rho = "
          "1.2 kg/m^3, mu = 1.8e-5 Pa s. kc?",
          transfer, "kc",
@@ -5431,7 +5442,7 @@ TEST(SureReading, ANumberThatNamesAThingIsNoValue) {
         // The year is no efficiency.
         {"Pump head and power: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s. The pump was bought in "
          "2019. What is the shaft power?",
-         "chemeng_pump_head", "of the optional input eta, which is not read",
+         "chemeng_pump_head", "the question says 'bought', which no capability reads",
          R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);

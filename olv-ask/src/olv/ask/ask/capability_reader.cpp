@@ -3039,7 +3039,13 @@ private:
                     std::any_of(meaning.begin(), meaning.end(), [&](const std::string& m) { return is_in(m, sense); });
             });
         };
+        // "initially C0" of the "concentration in the tank at t = 0": the
+        // word says the moment the input is at.
+        const std::string lower_meaning = py::lower_text(input.meaning);
+        const bool at_start = lower_meaning.find("t = 0") != std::string::npos ||
+            lower_meaning.find("initial") != std::string::npos;
         for (const std::string& w : said) {
+            if (w == "initially" && at_start) continue;
             if (is_in(w, other_state) && !own.contains(w)) return w;
             // "mat bal", "gas", "oil": short words and abbreviations.
             if (unicode::length(w) <= 3 || own.contains(w) || told.contains(w) || is_choice_word(w) ||
@@ -3092,6 +3098,25 @@ private:
         used_[k] = unit_text_[k] = true;
     }
 
+    // "z_s = 2 m above the pump inlet" for the "liquid surface above the
+    // pump inlet": the words after the value repeat the input's own
+    // relation and what it is measured from, so they change nothing.
+    bool restates_meaning(const pack::InputSpec& input, std::size_t k) const {
+        static constexpr std::array<std::string_view, 3> relations = {"above", "below", "beneath"};
+        if (!is_one_word_of(tokens_[k].lower, relations)) return false;
+        const std::vector<QuestionToken> meaning = tokenize(input.meaning);
+        for (std::size_t m = 0; m + 1 < meaning.size(); ++m) {
+            if (meaning[m].lower != tokens_[k].lower) continue;
+            std::size_t a = m + 1, b = k + 1;
+            if (a < meaning.size() && meaning[a].lower == "the") ++a;
+            if (b < tokens_.size() && tokens_[b].lower == "the") ++b;
+            if (a < meaning.size() && b < tokens_.size() && meaning[a].kind == TokenKind::Word &&
+                !is_stop_word(meaning[a].lower) && tokens_[b].lower == meaning[a].lower)
+                return true;
+        }
+        return false;
+    }
+
     // Words right after an assigned value that change what it means ("xB =
     // 0.02 heavy", "p1 = 1 bar g", "dH0 = 241.8 kJ/mol released", "2 per
     // min", a remark in parentheses) are not read, so the value is a guess.
@@ -3120,14 +3145,17 @@ private:
         }
         // "p1 = 1 bar abs": a pressure is absolute unless the input is a
         // difference, so the word says what the value already is.
-        if ((tokens_[k].lower == "abs" || tokens_[k].lower == "absolute") && input.kind == "pressure" &&
-            !assigned_symbol(k)) {
+        const auto absolute_mark = [&](std::size_t j) {
+            if ((tokens_[j].lower != "abs" && tokens_[j].lower != "absolute") || input.kind != "pressure" ||
+                assigned_symbol(j))
+                return false;
             const std::string meaning = py::lower_text(input.meaning);
-            if (meaning.find("difference") == std::string::npos && meaning.find("drop") == std::string::npos &&
-                meaning.find("gauge") == std::string::npos) {
-                used_[k] = unit_text_[k] = true;
-                return;
-            }
+            return meaning.find("difference") == std::string::npos && meaning.find("drop") == std::string::npos &&
+                meaning.find("gauge") == std::string::npos;
+        };
+        if (absolute_mark(k)) {
+            used_[k] = unit_text_[k] = true;
+            return;
         }
         if (qualifier_after(tokens_, k)) {
             doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
@@ -3153,7 +3181,7 @@ private:
             if (next.lower == "per" && per_own_words(input, k + 1)) return;
             // "from T0 = 80 degC down to T": a way to the next value.
             const bool way = k + 1 < tokens_.size() && tokens_[k + 1].lower == "to";
-            if (!assigned_symbol(k) && !way &&
+            if (!assigned_symbol(k) && !way && !restates_meaning(input, k) &&
                 std::find(qualifiers.begin(), qualifiers.end(), next.lower) != qualifiers.end()) {
                 doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
                 return;
@@ -3180,6 +3208,20 @@ private:
             if (k >= tokens_.size()) return;
         }
         if (tokens_[k].text != "(") return;
+        // "z_s = 2 m (above the pump inlet)": a remark that is the input's
+        // own relation and nothing more.
+        if (k + 1 < tokens_.size() && restates_meaning(input, k + 1)) {
+            WordSet own;
+            insert_words(own, input.meaning);
+            std::size_t j = k + 1;
+            while (j < tokens_.size() && tokens_[j].kind == TokenKind::Word &&
+                   (is_stop_word(tokens_[j].lower) || own.contains(normalize_word(tokens_[j].lower))))
+                ++j;
+            if (j < tokens_.size() && tokens_[j].text == ")") {
+                for (std::size_t w = k + 1; w < j; ++w) used_[w] = unit_text_[w] = true;
+                return;
+            }
+        }
         WordSet name;
         insert_words(name, procedure_.name);
         const WordSet glossed = tokens_[at].kind == TokenKind::Number ? value_gloss_words(input, tokens_[at].number)
@@ -3219,6 +3261,12 @@ private:
             if (word.kind != TokenKind::Word || unit_text_[j] || assigned_symbol(j) || is_stop_word(word.lower) ||
                 is_choice_word(word.lower) || chosen.contains(word.lower))
                 continue;
+            // "p2 = 5 bar (both absolute)" says in a remark what the value
+            // already is, as "5 bar abs" does.
+            if (absolute_mark(j) || (word.lower == "both" && j + 1 < tokens_.size() && absolute_mark(j + 1))) {
+                used_[j] = unit_text_[j] = true;
+                continue;
+            }
             bool known = true;
             for (std::string_view piece : split(word.lower, '-'))
                 if (!piece.empty() && !name.contains(normalize_word(piece)) &&
@@ -5418,8 +5466,11 @@ private:
             for (std::size_t c : assignment.open_columns) {
                 if (!of_dim(*inputs[c])) continue;
                 const WordSet words = content_word_set(inputs[c]->meaning);
-                const bool starts = words.contains("initial");
-                const bool ends = words.contains("final") || words.contains("reach");
+                // Along a flow the range runs from where the liquid enters
+                // to where it leaves: a suction or inlet value is its start.
+                const bool starts = words.contains("initial") || words.contains("suction") || words.contains("inlet");
+                const bool ends = words.contains("final") || words.contains("reach") ||
+                    words.contains("discharge") || words.contains("outlet");
                 if (starts && !ends && !start) start = c;
                 else if (ends && !starts && !end) end = c;
                 else others_open = true;
@@ -6363,6 +6414,12 @@ private:
         return false;
     }
 
+    bool symbol_of_other_input(const pack::InputSpec& input, std::string_view word) const {
+        return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& other) {
+            return &other != &input && py::lower_text(other.symbol) == word;
+        });
+    }
+
     void close_inputs() {
         stated_choice_labels();
         stated_cases();
@@ -6400,6 +6457,9 @@ private:
                     break;
                 }
                 if (is_list_word(word) || own_words.contains(word)) continue;
+                // "(optional, with Q)": another input's symbol in the meaning
+                // names what the input goes with, not what it is.
+                if (symbol_of_other_input(input, word)) continue;
                 // A word the primary result shares with the optional input
                 // ("NPSH available", "required NPSH") names what is asked,
                 // unless the question also says the input's own words.

@@ -3661,7 +3661,13 @@ private:
                 return out;
             };
             const std::vector<std::string> own_before = content(meaning.begin(), own);
-            const std::vector<std::string> own_after = content(own + 1, meaning.end());
+            // What the height is measured from is the phrase right after the
+            // relation; a remark after it ("(negative for a suction lift)")
+            // names no place.
+            auto from_end = own + 1;
+            while (from_end != meaning.end() && is_stop_word(*from_end)) ++from_end;
+            while (from_end != meaning.end() && !is_stop_word(*from_end)) ++from_end;
+            const std::vector<std::string> own_after = content(own + 1, from_end);
             const auto in = [](const std::vector<std::string>& set, const std::string& w) {
                 return std::find(set.begin(), set.end(), w) != set.end();
             };
