@@ -1865,6 +1865,9 @@ private:
         // A ratio there is weighed against the input's own definition.
         if (std::any_of(inner.begin(), inner.end(), [](const QuestionToken& t) { return t.text == "/"; }))
             return std::nullopt;
+        // "Kc (-) 2": a mark of a pure number names no scale.
+        if (std::none_of(inner.begin(), inner.end(), [](const QuestionToken& t) { return t.kind == TokenKind::Word; }))
+            return std::nullopt;
         // The bracket must follow the input's own symbol.
         if (tokens_[bracket->first - 2].text != input.symbol) return std::nullopt;
         if (foreign_header_word(inner, input)) return header_text(inner);
