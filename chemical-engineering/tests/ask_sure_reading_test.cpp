@@ -7072,6 +7072,8 @@ TEST(SureReading, ARatioOrScaleWrittenBesideAValueIsHonoured) {
          R"j({"F":"100 kg/s","S":"80 kg/s","K":2.0,"N":4,"XF":0.1,"YS":0.0})j"},
         {"Rachford-Rice: z 0.5, 0.3, 0.2; K (y/x) 2, 0.5, 0.25. VF?", flash, "VF",
          R"j({"z":[0.5,0.3,0.2],"K":[2.0,0.5,0.25]})j"},
+        {"Kremser absorber: N = 5, A (L/mV) 1.4, m = 2, y_in = 0.05, x_in = 0. y_out?", "chemeng_kremser_absorber",
+         "y_out", R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
         {"PID: Kc 2, tauI 10 s, tauD 1 s, dt 1 s, e 1, 0.8, 0.5, 0.3, bias 50. u_last?", pid, "u_last",
          R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1.0,0.8,0.5,0.3],"bias":50.0})j"},
         {"Heat of reaction at T = 700 K for nu = [-1, -3, 2], cp = [[27.27, 0.004927], [27.01, 0.003509], [24.62, "
@@ -7094,6 +7096,9 @@ TEST(SureReading, ARatioOrScaleWrittenBesideAValueIsHonoured) {
          R"j({"F":"100 kg/s","S":"80 kg/s","N":4,"XF":0.1,"YS":0.0})j"},
         {"Rachford-Rice: z 0.5, 0.3, 0.2; K (x/y) 0.5, 2, 4. VF?", flash,
          "K is written as x/y, which is not the equilibrium ratios K_i = y_i/x_i", R"j({"z":[0.5,0.3,0.2]})j"},
+        {"Kremser absorber: N = 5, A (mV/L) 1.4, m = 2, y_in = 0.05, x_in = 0. y_out?", "chemeng_kremser_absorber",
+         "A is written as mV/L, which is not the absorption factor A = L/(m V)",
+         R"j({"N":5.0,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
         {"PID: Kc (PB %) 50, tauI 10 s, tauD 1 s, dt 1 s, e 1, 0.8, 0.5, 0.3, bias 50. u_last?", pid,
          "the question writes 'PB %' beside Kc", pid_known},
         {"Heat of reaction at 700 K for nu = [-1, -3, 2], cp = [[27.27, 0.004927], [27.01, 0.003509], [24.62, "

@@ -1779,6 +1779,14 @@ private:
             if (words[k].text == "/" && !words[k].space_before && !words[k + 1].space_before &&
                 ratio_side(words[k - 1]) && ratio_side(words[k + 1]))
                 return std::pair{ratio_letter(words[k - 1]), ratio_letter(words[k + 1])};
+            // "A = L/(m V)": a product below the line, its letters joined.
+            if (words[k].text == "/" && words[k + 1].text == "(" && ratio_side(words[k - 1])) {
+                std::string below;
+                std::size_t j = k + 2;
+                for (; j < words.size() && ratio_side(words[j]) && j < k + 5; ++j) below += ratio_letter(words[j]);
+                if (!below.empty() && j < words.size() && words[j].text == ")")
+                    return std::pair{ratio_letter(words[k - 1]), below};
+            }
             if (words[k].text == "=" && k + 2 < words.size() && words[k + 1].text == input.symbol &&
                 ratio_side(words[k - 1]) && ratio_side(words[k + 2]))
                 return std::pair{ratio_letter(words[k - 1]), ratio_letter(words[k + 2])};
