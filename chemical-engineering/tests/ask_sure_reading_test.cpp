@@ -7338,3 +7338,73 @@ TEST(SureReading, AValueNoRealCaseHasOrAModelBreachIsRefusedForThatReason) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// A ratio, a scale or a basis written beside a value says which quantity
+// the value is: "120 % air" is the air as a share of the theoretical (20 %
+// excess), "reflux ratio (L/V)" is the internal ratio, not R = L/D, "K 2
+// (X/Y)" is the inverse of Y = K X, a "(PB %)" beside a gain is a
+// proportional band, and "dH298" holds at 298 K, so the asked temperature
+// is not the one of the known heat. Each is converted where it is sure or
+// refused with that value left out of the form; the plain wordings stay
+// answered.
+TEST(SureReading, ARatioOrScaleWrittenBesideAValueIsHonoured) {
+    constexpr const char* flame = "chemeng_adiabatic_flame_temperature";
+    constexpr const char* flame_inputs = R"j({"fuel":"CH4","excess_air":0.2,"T_in":"300 K"})j";
+    constexpr const char* stages = "chemeng_mccabe_thiele_stages";
+    constexpr const char* stages_known = R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05})j";
+    constexpr const char* extraction = "chemeng_countercurrent_extraction";
+    constexpr const char* flash = "chemeng_rachford_rice_flash";
+    constexpr const char* pid = "chemeng_pid_controller_output";
+    constexpr const char* pid_known = R"j({"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1.0,0.8,0.5,0.3],"bias":50.0})j";
+    constexpr const char* kirchhoff = "chemeng_reaction_enthalpy_at_temperature";
+    const Answered answered[] = {
+        {"Adiabatic flame temperature of CH4 with 120 % air and T_in = 300 K?", flame, "T_ad", flame_inputs},
+        {"Adiabatic flame temperature of CH4 with air at 125 % and T_in = 300 K?", flame, "T_ad",
+         R"j({"fuel":"CH4","excess_air":0.25,"T_in":"300 K"})j"},
+        {"Combustion of C3H8 with 130 % air: what is y_CO2_dry?", "chemeng_combustion_flue_gas", "y_CO2_dry",
+         R"j({"fuel":"C3H8","excess_air":0.3})j"},
+        // An excess stays an excess, before or after its value.
+        {"Adiabatic flame temperature of CH4 with excess air 20 % and T_in = 300 K?", flame, "T_ad", flame_inputs},
+        {"Adiabatic flame temperature of CH4 with excess air at 20 % and T_in = 300 K?", flame, "T_ad", flame_inputs},
+        // The ratio the input is defined as, written beside it.
+        {"Countercurrent extraction: F 100 kg/s, S 80 kg/s, K 2 (Y/X), N 4, XF 0.1, YS 0. XN?", extraction, "XN",
+         R"j({"F":"100 kg/s","S":"80 kg/s","K":2.0,"N":4,"XF":0.1,"YS":0.0})j"},
+        {"Rachford-Rice: z 0.5, 0.3, 0.2; K (y/x) 2, 0.5, 0.25. VF?", flash, "VF",
+         R"j({"z":[0.5,0.3,0.2],"K":[2.0,0.5,0.25]})j"},
+        {"Kremser absorber: N = 5, A (L/mV) 1.4, m = 2, y_in = 0.05, x_in = 0. y_out?", "chemeng_kremser_absorber",
+         "y_out", R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"PID: Kc 2, tauI 10 s, tauD 1 s, dt 1 s, e 1, 0.8, 0.5, 0.3, bias 50. u_last?", pid, "u_last",
+         R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1.0,0.8,0.5,0.3],"bias":50.0})j"},
+        {"Heat of reaction at T = 700 K for nu = [-1, -3, 2], cp = [[27.27, 0.004927], [27.01, 0.003509], [24.62, "
+         "0.03753]], dH0 = -92.22 kJ/mol, T0 = 298 K.",
+         kirchhoff, "dH",
+         R"j({"nu":[-1,-3,2],"cp":[[27.27,0.004927],[27.01,0.003509],[24.62,0.03753]],"dH0":"-92.22 kJ/mol","T0":"298 K","T":"700 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        // Below the whole, a bare percent of air may as well be an excess.
+        {"Adiabatic flame temperature of CH4 with 90 % air and T_in = 300 K?", flame,
+         "the question gives 90 % air, which may be the excess air or the air as a share of the theoretical",
+         R"j({"fuel":"CH4","T_in":"300 K"})j"},
+        {"McCabe-Thiele: alpha 2.5, zF 0.5, xD 0.95, xB 0.05, q = 1, reflux ratio (L/V) 0.75. Stages?", stages,
+         "R is written as L/V, which is not the reflux ratio L/D", stages_known},
+        {"McCabe-Thiele stages: alpha = 2.5, zF = 0.5, xD = 0.95, xB = 0.05, q = 1, internal reflux ratio 0.75?",
+         stages, "R is written as the internal reflux ratio (L/V), which is not the reflux ratio L/D", stages_known},
+        {"Countercurrent extraction: F 100 kg/s, S 80 kg/s, K 0.5 (X/Y), N 4, XF 0.1, YS 0. XN?", extraction,
+         "K is written as X/Y, which is not the distribution ratio Y = K X",
+         R"j({"F":"100 kg/s","S":"80 kg/s","N":4,"XF":0.1,"YS":0.0})j"},
+        {"Rachford-Rice: z 0.5, 0.3, 0.2; K (x/y) 0.5, 2, 4. VF?", flash,
+         "K is written as x/y, which is not the equilibrium ratios K_i = y_i/x_i", R"j({"z":[0.5,0.3,0.2]})j"},
+        {"Kremser absorber: N = 5, A (mV/L) 1.4, m = 2, y_in = 0.05, x_in = 0. y_out?", "chemeng_kremser_absorber",
+         "A is written as mV/L, which is not the absorption factor A = L/(m V)",
+         R"j({"N":5.0,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"PID: Kc (PB %) 50, tauI 10 s, tauD 1 s, dt 1 s, e 1, 0.8, 0.5, 0.3, bias 50. u_last?", pid,
+         "the question writes 'PB %' beside Kc", pid_known},
+        {"Heat of reaction at 700 K for nu = [-1, -3, 2], cp = [[27.27, 0.004927], [27.01, 0.003509], [24.62, "
+         "0.03753]], dH298 = -92.22 kJ/mol.",
+         kirchhoff,
+         "the question writes dH298, a heat of reaction known at 298 K, so 700 K is not T0",
+         R"j({"nu":[-1,-3,2],"cp":[[27.27,0.004927],[27.01,0.003509],[24.62,0.03753]]})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

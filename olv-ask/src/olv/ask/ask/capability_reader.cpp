@@ -252,6 +252,7 @@ public:
         end_of_asked_time_left_over();
         reference_states_under_asked_symbol();
         values_doubted_by_marks();
+        values_beside_conventions();
         values_written_with_operators();
         symbols_redefined_later();
         check_mistyped_prefixes();
@@ -312,6 +313,7 @@ public:
         asked_share();
         asked_at_start();
         changed_parts();
+        temperature_written_in_symbols();
         if (std::optional<ConditionDoubt> condition =
                 stated_condition_doubt(
                     {procedure_, tokens_, unit_text_, placed_, values_, target_output(), &set_aside_at_})) {
@@ -399,6 +401,41 @@ private:
             if (w != "of" && w != "the") return false;
         }
         return false;
+    }
+
+    // "burnt with 120 % air", "120 % of the air", "air at 120 %": a percent
+    // of the air itself is by custom the air supplied as a share of the
+    // theoretical, not the excess over it ("20 % excess air" stays an
+    // excess). Read only after a percent.
+    bool of_air(std::size_t position, std::size_t trailing) const {
+        std::size_t k = position + 1 + trailing;
+        for (std::size_t seen = 0; k < tokens_.size() && seen < 3; ++k, ++seen) {
+            const std::string& w = tokens_[k].lower;
+            if (w == "air") return true;
+            if (w != "of" && w != "the") break;
+        }
+        // "air at 120 %", "air supplied at 120 %", but not "excess air at 20 %".
+        if (position < 2 || tokens_[position - 1].lower != "at") return false;
+        std::size_t a = position - 2;
+        if (tokens_[a].lower == "supplied" || tokens_[a].lower == "fed") {
+            if (a == 0) return false;
+            --a;
+        }
+        return tokens_[a].lower == "air" && (a == 0 || tokens_[a - 1].lower != "excess");
+    }
+
+    // The excess over the theoretical amount from a percent of it: 120% of
+    // the theoretical air is 20% excess, the hundred taken off before the
+    // division so that 110% shows as 0.1. A bare "20 % air" below the
+    // whole may as well be a loosely written excess: a doubt.
+    std::optional<engine::InputValue> excess_of_share(std::size_t position, bool bare_air) {
+        const double percent = tokens_[position].number;
+        if (bare_air && percent < 100.0) {
+            doubt("the question gives " + tokens_[position].text +
+                  " % air, which may be the excess air or the air as a share of the theoretical");
+            return std::nullopt;
+        }
+        return engine::InputValue{engine::InputValue::Float{(percent - 100.0) / 100.0}};
     }
 
     // A word that opens a sentence or a clause after a colon is written
@@ -1703,6 +1740,151 @@ private:
                                 ", which makes it unsure");
             else doubt("the question writes " + *mark + " beside " + token.text + ", which makes it unsure");
         }
+    }
+
+    // "reflux ratio (L/V) 0.75", "reflux ratio L/V of 0.75", "K 2 (X/Y)",
+    // "Kc (PB %) 50": a ratio or a scale written beside a value says which
+    // quantity the value is. A ratio other than the one the input is
+    // defined as (R = L/D, K = y/x), or a word of another scale in the
+    // bracket between the name and the value, makes the value another
+    // quantity than the input.
+    void values_beside_conventions() {
+        for (const PlacedValue& placed : placed_) {
+            if (unsure_.contains(placed.symbol)) continue;
+            const pack::InputSpec* spec = input_of(placed.symbol);
+            if (!spec || (tokens_[placed.position].kind != TokenKind::Number &&
+                          tokens_[placed.position].kind != TokenKind::List))
+                continue;
+            if (std::optional<std::string> ratio = other_ratio_beside(*spec, placed.position)) {
+                doubt_value(spec->symbol,
+                            spec->symbol + " is written as " + *ratio + ", which is not the " + spec->meaning);
+                continue;
+            }
+            if (std::optional<std::string> word = scale_before(*spec, placed.position))
+                doubt_value(spec->symbol, "the question writes '" + *word + "' beside " + spec->symbol +
+                                              ", which this reader does not read");
+        }
+    }
+
+    // A symbol of a ratio with its subscripts left off: "y_i" is y.
+    static std::string ratio_letter(const QuestionToken& token) {
+        const std::string& lower = token.lower;
+        return lower.substr(0, lower.find('_'));
+    }
+
+    static bool ratio_side(const QuestionToken& token) {
+        return token.kind == TokenKind::Word && !ratio_letter(token).empty() && ratio_letter(token).size() <= 2;
+    }
+
+    // "L/D" in "reflux ratio L/D", "y_i/x_i" in "K_i = y_i/x_i", or "Y =
+    // K X": the ratio an input's meaning defines it as, numerator first.
+    static std::optional<std::pair<std::string, std::string>> defined_ratio(const pack::InputSpec& input) {
+        const Tokens words = tokenize(input.meaning);
+        for (std::size_t k = 1; k + 1 < words.size(); ++k) {
+            if (words[k].text == "/" && !words[k].space_before && !words[k + 1].space_before &&
+                ratio_side(words[k - 1]) && ratio_side(words[k + 1]))
+                return std::pair{ratio_letter(words[k - 1]), ratio_letter(words[k + 1])};
+            // "A = L/(m V)": a product below the line, its letters joined.
+            if (words[k].text == "/" && words[k + 1].text == "(" && ratio_side(words[k - 1])) {
+                std::string below;
+                std::size_t j = k + 2;
+                for (; j < words.size() && ratio_side(words[j]) && j < k + 5; ++j) below += ratio_letter(words[j]);
+                if (!below.empty() && j < words.size() && words[j].text == ")")
+                    return std::pair{ratio_letter(words[k - 1]), below};
+            }
+            if (words[k].text == "=" && k + 2 < words.size() && words[k + 1].text == input.symbol &&
+                ratio_side(words[k - 1]) && ratio_side(words[k + 2]))
+                return std::pair{ratio_letter(words[k - 1]), ratio_letter(words[k + 2])};
+        }
+        return std::nullopt;
+    }
+
+    // The tokens [first, last) of a bracket that closes right before
+    // `end`, or opens at `begin`.
+    std::optional<std::pair<std::size_t, std::size_t>> bracket_ending(std::size_t end) const {
+        if (end == 0 || tokens_[end - 1].text != ")") return std::nullopt;
+        for (std::size_t k = end - 1; k-- > 0 && end - k < 8;) {
+            if (tokens_[k].text == ")") return std::nullopt;
+            if (tokens_[k].text == "(") return std::pair{k + 1, end - 1};
+        }
+        return std::nullopt;
+    }
+
+    std::optional<std::pair<std::size_t, std::size_t>> bracket_opening(std::size_t begin) const {
+        if (begin >= tokens_.size() || tokens_[begin].text != "(") return std::nullopt;
+        for (std::size_t k = begin + 1; k < tokens_.size() && k - begin < 8; ++k) {
+            if (tokens_[k].text == "(") return std::nullopt;
+            if (tokens_[k].text == ")") return std::pair{begin + 1, k};
+        }
+        return std::nullopt;
+    }
+
+    // Where the words between a name and its value end: past "of", "=",
+    // "is" and ":" right before the value.
+    std::size_t before_value(std::size_t at) const {
+        std::size_t k = at;
+        while (k > 0 && (tokens_[k - 1].lower == "of" || tokens_[k - 1].text == "=" || tokens_[k - 1].lower == "is" ||
+                         tokens_[k - 1].text == ":"))
+            --k;
+        return k;
+    }
+
+    // A ratio written right before a value ("L/V of 0.75", "(L/V) 0.75") or
+    // in a bracket right after it ("2 (X/Y)") that is not the one the
+    // input is defined as: the ratio as written, else nothing.
+    std::optional<std::string> other_ratio_beside(const pack::InputSpec& input, std::size_t at) const {
+        const std::optional<std::pair<std::string, std::string>> defined = defined_ratio(input);
+        if (!defined) return std::nullopt;
+        const auto other_in = [&](std::size_t first, std::size_t last) -> std::optional<std::string> {
+            for (std::size_t k = first + 1; k + 1 < last; ++k) {
+                if (tokens_[k].text != "/" || tokens_[k].space_before || tokens_[k + 1].space_before ||
+                    !ratio_side(tokens_[k - 1]) || !ratio_side(tokens_[k + 1]))
+                    continue;
+                // A unit of a quantity with a dimension ("(m/s)") is no ratio.
+                if (kind_dim(input) && unit_text_[k - 1]) return std::nullopt;
+                if (std::pair{ratio_letter(tokens_[k - 1]), ratio_letter(tokens_[k + 1])} == *defined)
+                    return std::nullopt;
+                return tokens_[k - 1].text + "/" + tokens_[k + 1].text;
+            }
+            return std::nullopt;
+        };
+        const std::size_t end = before_value(at);
+        // "internal reflux ratio 0.75" is L/V, whatever the name says after.
+        if (*defined == std::pair<std::string, std::string>{"l", "d"})
+            for (std::size_t k = end; k-- > 0 && end - k <= 4;)
+                if (tokens_[k].lower == "internal") return "the internal reflux ratio (L/V)";
+        if (const auto bracket = bracket_ending(end))
+            if (std::optional<std::string> ratio = other_in(bracket->first, bracket->second)) return ratio;
+        if (end >= 3)
+            if (std::optional<std::string> ratio = other_in(end - 3, end)) return ratio;
+        std::size_t after = at + 1;
+        if (tokens_[at].kind == TokenKind::Number) {
+            if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) after += unit->count;
+            else after += percent_width(at);
+        }
+        if (const auto bracket = bracket_opening(after))
+            if (std::optional<std::string> ratio = other_in(bracket->first, bracket->second)) return ratio;
+        return std::nullopt;
+    }
+
+    // "Kc (PB %) 50": a bracket between a symbol and its value holding a
+    // word that is none of the input's own, a scale or another quantity
+    // the value is given in. A unit there is the value's own.
+    std::optional<std::string> scale_before(const pack::InputSpec& input, std::size_t at) const {
+        const auto bracket = bracket_ending(before_value(at));
+        if (!bracket || bracket->first == bracket->second || bracket->first < 2) return std::nullopt;
+        const std::vector<QuestionToken> inner(tokens_.begin() + bracket->first, tokens_.begin() + bracket->second);
+        if (header_unit(inner)) return std::nullopt;
+        // A ratio there is weighed against the input's own definition.
+        if (std::any_of(inner.begin(), inner.end(), [](const QuestionToken& t) { return t.text == "/"; }))
+            return std::nullopt;
+        // "Kc (-) 2": a mark of a pure number names no scale.
+        if (std::none_of(inner.begin(), inner.end(), [](const QuestionToken& t) { return t.kind == TokenKind::Word; }))
+            return std::nullopt;
+        // The bracket must follow the input's own symbol.
+        if (tokens_[bracket->first - 2].text != input.symbol) return std::nullopt;
+        if (foreign_header_word(inner, input)) return header_text(inner);
+        return std::nullopt;
     }
 
     // "alpha = 2.5^2", "omega = e^-1.6", "alpha = sqrt(6.25)", "sqrt(omega)
@@ -3526,6 +3708,8 @@ private:
                         doubt(input.symbol + " is written as a share of the theoretical amount");
                         return std::nullopt;
                     }
+                    if (py::lower_text(input.meaning).find("excess") != std::string::npos && of_air(at, width))
+                        return excess_of_share(at, true);
                     return engine::InputValue{engine::InputValue::Float{token.number / 100.0}};
                 }
                 if (unit_per_after(input, at + 1 + (unit ? unit->count : 0))) {
@@ -3984,6 +4168,7 @@ private:
         std::optional<UnitReading> unit;
         bool percent = false;
         bool theoretical = false; // a share of the theoretical amount ("120% theoretical air")
+        bool air = false;         // a percent of the air itself ("120 % air")
         bool unreadable = false; // a unit word follows that is not read ("300 kelvins")
         std::size_t trailing = 0;
         std::vector<ContextWord> context;
@@ -4276,6 +4461,7 @@ private:
             if (number.percent && number.unit && !is_dimensionless(number.unit->unit.dim)) number.unit.reset();
             number.trailing = number.percent ? width : (number.unit ? number.unit->count : 0);
             number.theoretical = of_theoretical(i, number.trailing);
+            number.air = number.percent && !number.theoretical && of_air(i, number.trailing);
             number.unreadable = !number.unit && !number.percent && (unit_word_after(i) || shares_next_unit(i));
             number.context = context_words(tokens_, tokens_.size(), i, number.trailing);
             numbers.push_back(std::move(number));
@@ -4386,15 +4572,14 @@ private:
             const auto [r, c] = assignment.pairs[p];
             const FreeNumber& number = numbers[r];
             const pack::InputSpec& input = *inputs[c];
-            if (number.theoretical && !kind_dim(input)) {
-                if (!number.percent || py::lower_text(input.meaning).find("excess") == std::string::npos) {
+            const bool excess = py::lower_text(input.meaning).find("excess") != std::string::npos;
+            if ((number.theoretical || (number.air && excess)) && !kind_dim(input)) {
+                if (!number.percent || !excess) {
                     doubt(input.symbol + " is written as a share of the theoretical amount");
                     continue;
                 }
-                // 120% of the theoretical air is 20% excess; the hundred taken
-                // off before the division, so that 110% shows as 0.1.
-                values_.insert_or_assign(input.symbol,
-                                         engine::InputValue::Float{(tokens_[number.position].number - 100.0) / 100.0});
+                if (std::optional<engine::InputValue> value = excess_of_share(number.position, number.air))
+                    values_.insert_or_assign(input.symbol, std::move(*value));
                 continue;
             }
             if (number.percent && !takes_fraction(input)) {
@@ -8549,6 +8734,64 @@ private:
     // together, each as itself ("with the light component also in the
     // bottoms" of xB), or, for "only", where the question states its values
     // for that very part ("jacket UA = ..., with only the jacket in use").
+    // "dH298", "ΔH°298", "ΔH_298": a heat of reaction with the temperature
+    // it holds at written into its symbol, in kelvin.
+    std::optional<std::pair<std::string, double>> temperature_in_symbol(std::size_t i) const {
+        const QuestionToken& token = tokens_[i];
+        if (token.kind != TokenKind::Word) return std::nullopt;
+        std::string rest;
+        for (std::string_view head : {"dh", "δh", "Δh"})
+            if (token.lower.starts_with(head)) rest = token.lower.substr(head.size());
+        if (rest.empty() && token.lower != "dh" && token.lower != "δh" && token.lower != "Δh") return std::nullopt;
+        std::string written = token.text;
+        for (std::size_t k = i + 1; k < tokens_.size() && k < i + 3 && !tokens_[k].space_before; ++k) {
+            rest += tokens_[k].lower;
+            written += tokens_[k].text;
+        }
+        std::string digits;
+        for (char ch : rest) {
+            if (std::isdigit(static_cast<unsigned char>(ch))) digits.push_back(ch);
+            else if (!digits.empty() || (ch != '_' && ch != '\xC2' && ch != '\xB0' && ch != 'o')) break;
+        }
+        if (digits.size() != 3 && digits.size() != 4) return std::nullopt;
+        const double kelvin = std::stod(digits);
+        if (kelvin < 200.0 || kelvin > 3000.0) return std::nullopt;
+        return std::pair{written, kelvin};
+    }
+
+    // "Heat of reaction at 700 K: ..., dH298 = -92.22 kJ/mol": the symbol
+    // tells the temperature of the known heat (298 K), so a temperature
+    // read as that heat's own (T0, named in "heat of reaction at T0") from
+    // elsewhere is another one, mostly the asked temperature.
+    void temperature_written_in_symbols() {
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            const std::optional<std::pair<std::string, double>> written = temperature_in_symbol(i);
+            if (!written) continue;
+            for (const pack::InputSpec& heat : procedure_.inputs) {
+                for (const pack::InputSpec& at : procedure_.inputs) {
+                    const std::size_t named = heat.meaning.find("at " + at.symbol);
+                    const std::size_t past = named + 3 + at.symbol.size();
+                    if (at.kind != "temperature" || &at == &heat || named == std::string::npos ||
+                        (past < heat.meaning.size() && std::isalnum(static_cast<unsigned char>(heat.meaning[past]))) ||
+                        unsure_.contains(at.symbol))
+                        continue;
+                    const auto placed = std::find_if(placed_.begin(), placed_.end(),
+                                                     [&](const PlacedValue& p) { return p.symbol == at.symbol; });
+                    if (placed == placed_.end() || tokens_[placed->position].kind != TokenKind::Number) continue;
+                    const std::optional<UnitReading> unit = read_unit_text(tokens_, placed->position);
+                    const double number = tokens_[placed->position].number;
+                    const double kelvin = unit ? number * unit->unit.factor + unit->unit.offset : number;
+                    if (std::abs(kelvin - written->second) < 0.5) continue;
+                    leave_empty(at.symbol);
+                    doubt("the question writes " + written->first + ", a heat of reaction known at " +
+                          std::to_string(static_cast<int>(written->second)) + " K, so " +
+                          tokens_[placed->position].text + (unit ? " " + unit->text : "") + " is not " + at.symbol +
+                          ", the " + at.meaning);
+                }
+            }
+        }
+    }
+
     void changed_parts() {
         static constexpr std::array<std::string_view, 3> adding = {"also", "too", "additionally"};
         static constexpr std::array<std::string_view, 7> drawing = {"drawn", "taken", "bled", "boiled",
