@@ -5506,7 +5506,7 @@ private:
         // A unit's case is part of it: "mPa" is no "MPa".
         const auto as_unit = units::parse_unit(choice);
         bool other_unit = false;
-        const std::set<std::size_t> other_units = units_of_other_lists();
+        const std::set<std::size_t> other_units = units_of_unsure_lists();
         for (std::size_t i = 0; i < tokens_.size(); ++i)
             if (tokens_[i].kind == TokenKind::Word && !quantity_unit_[i] && !assigned_symbol(i) &&
                 !other_units.contains(i) && tokens_[i].lower == whole) {
@@ -5531,32 +5531,31 @@ private:
     // The question's word pieces, with an empty word in place of each piece
     // of a unit that a placed quantity took, so that "P = 1.5 MPa" does not
     // choose MPa as the unit of other values.
-    // "vapour pressures [3.2, 1.1] bar": the unit typed after a list is that
-    // list's unit. Unless the list went surely to an input read in a choice
-    // ("critical pressures, in the unit p_unit"), it chooses no unit for
-    // another list; the positions of such units.
-    std::set<std::size_t> units_of_other_lists() const {
+    // "vapour pressures [3.2, 1.1] bar" left out of Tc: the unit typed after
+    // a list is that list's unit. A list left out of the form as another
+    // quantity, on an input that takes no unit choice, chooses no unit for
+    // the lists that are read; the positions of such units. Left out of an
+    // input read in a choice ("flowing pressures" for the static ones),
+    // its unit is still that of the quantity the choice serves.
+    std::set<std::size_t> units_of_unsure_lists() const {
         std::set<std::size_t> out;
-        for (std::size_t i = 0; i < tokens_.size(); ++i) {
-            if (tokens_[i].kind != TokenKind::List) continue;
-            bool own = false;
-            for (const auto& [symbol, last] : list_end_) {
-                if (last != i || unsure_.contains(symbol)) continue;
-                for (const pack::InputSpec& spec : procedure_.inputs)
-                    if (spec.symbol == symbol)
-                        for (const pack::InputSpec& choice : procedure_.inputs)
-                            if (choice.type == "choice" && spec.meaning.find(choice.symbol) != std::string::npos)
-                                own = true;
-            }
-            if (own) continue;
-            for (std::size_t k = i + 1; k < typed_unit_end(i); ++k) out.insert(k);
+        for (const auto& [symbol, last] : list_end_) {
+            if (!unsure_.contains(symbol) || last >= tokens_.size() || tokens_[last].kind != TokenKind::List) continue;
+            bool chooses = false;
+            for (const pack::InputSpec& spec : procedure_.inputs)
+                if (spec.symbol == symbol)
+                    for (const pack::InputSpec& choice : procedure_.inputs)
+                        if (choice.type == "choice" && spec.meaning.find(choice.symbol) != std::string::npos)
+                            chooses = true;
+            if (chooses) continue;
+            for (std::size_t k = last + 1; k < typed_unit_end(last); ++k) out.insert(k);
         }
         return out;
     }
 
     std::vector<std::string> choice_words() const {
         std::vector<std::string> words;
-        const std::set<std::size_t> other_units = units_of_other_lists();
+        const std::set<std::size_t> other_units = units_of_unsure_lists();
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             const std::vector<std::string> pieces = word_pieces(tokens_.subspan(i, 1));
             if (!quantity_unit_[i] && !assigned_symbol(i) && !other_units.contains(i)) {
@@ -5618,8 +5617,6 @@ private:
     const std::string* choice_after_lists(const pack::InputSpec& choice_input) const {
         const std::string* found = nullptr;
         for (const auto& [symbol, last] : list_end_) {
-            // A list left out of the form as unsure chooses no unit either.
-            if (unsure_.contains(symbol)) continue;
             const pack::InputSpec* input = nullptr;
             for (const pack::InputSpec& spec : procedure_.inputs)
                 if (spec.symbol == symbol) input = &spec;
