@@ -4713,8 +4713,14 @@ private:
             return false;
         for (const QuestionToken& t : tokens_)
             if (t.lower == "respectively") return false;
+        // Unnamed lists ("[0.2, 0.8] and [3, 4]"), points written as pairs
+        // and a word for lists of any kind ("points", "data") name nothing
+        // that the second list could carry on.
+        if (tokens_[position - 2].text.starts_with('(')) return false;
         std::size_t k = position - 2;
         if (k > 0 && (tokens_[k - 1].text == "=" || tokens_[k - 1].text == ":")) --k;
+        if (k == 0 || tokens_[k - 1].kind != TokenKind::Word || is_list_word(normalize_word(tokens_[k - 1].lower)))
+            return false;
         for (std::size_t j = k, counted = 0; j-- > 0 && counted < 4; ++counted) {
             if (tokens_[j].kind != TokenKind::Word) break;
             if (tokens_[j].lower == "and") return false;
