@@ -768,7 +768,7 @@ TEST(SureReading, ALetterBeforeAListNamesItAndIsNoUnit) {
         // quantity is no value of the form either.
         {"Flash with vapour pressures [3.2, 1.1, 0.25, 0.05] bar and feed mole fractions z = [0.25, 0.25, 0.3, 0.2]. "
          "What is the vapour fraction?",
-         wilson, "the words before the list of Tc say 'vapour'", R"j({"z":[0.25,0.25,0.3,0.2],"p_unit":"bar"})j"},
+         wilson, "the words before the list of Tc say 'vapour'", R"j({"z":[0.25,0.25,0.3,0.2]})j"},
         // Units written among units before the list are its units: the list
         // stays in the form.
         {"Bubble temperature at 1 atm of x = [0.4, 0.6], Antoine log10 mmHg °C [[6.90565, 1211.033, 220.79], "
@@ -795,6 +795,67 @@ TEST(SureReading, ALetterBeforeAListNamesItAndIsNoUnit) {
          R"j("p_unit":"bar","T":"300 K","P":"10 bar"})j"},
         {"Mass fractions w = [0.2, 0.8], molar masses [46.07, 18.02] g/mol. Mean molar mass?",
          "chemeng_mass_to_mole_fractions", "MW_mean", R"j({"w":[0.2,0.8],"MW":[46.07,18.02]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A refused reading's form is completed and computed as it stands, so no
+// value goes in that a person would have to check: the composition of a
+// named phase or in weight percent is not the feed's mole fractions, a list
+// after "and" carries on the list before it, the unit after a list left out
+// as another quantity chooses no pressure unit, and the number
+// of a heading ("Step 3:") counts nothing. The plain wordings beside them
+// stay answered.
+TEST(SureReading, ARefusedFormHoldsNoValueToCheck) {
+    constexpr const char* wilson = "chemeng_wilson_k_flash";
+    constexpr const char* rachford = "chemeng_rachford_rice_flash";
+    const Refused refused[] = {
+        {"Flash with K-values [3.2, 1.1, 0.25, 0.05] and vapour mole fractions [0.25, 0.25, 0.3, 0.2]. What is the "
+         "vapour fraction?",
+         wilson, "the list named 'vapour mole fractions' is not z", "{}"},
+        {"Rachford-Rice: K = [2.1, 0.9, 0.4], gas composition [0.6, 0.3, 0.1]. Vapour fraction?", rachford,
+         "the list named 'gas composition' is not z", R"j({"K":[2.1,0.9,0.4]})j"},
+        {"Flash: feed 50, 30 and 20 weight percent, K = [1.685, 0.742, 0.532]. Vapour fraction?", wilson,
+         "the values given for z are weight percents", "{}"},
+        {"Rachford-Rice flash: feed 50, 30 and 20 wt%, K = [1.685, 0.742, 0.532]. Vapour fraction?", rachford,
+         "the values given for z are weight percents", R"j({"K":[1.685,0.742,0.532]})j"},
+        {"Raoult bubble P: x = [0.4, 0.6], Antoine (log10, mmHg, degC) A/B/C = [6.90565, 1211.033, 220.79] and "
+         "[6.95464, 1344.8, 219.482], T = 95 °C. Dew pressure?",
+         "chemeng_raoult_dew_pressure", "the list after 'and' carries on the list before it",
+         R"j({"units":"mmHg_degC","base":"log10","T":"95 °C"})j"},
+        {"Flash a feed of 0.5, 0.3, 0.2 mole fractions with 1/K values of 0.5, 2 and 4. Vapour fraction?", wilson,
+         "the list is named '1/K' before its values, which is not Tc", "{}"},
+        {"Wilson K flash: z = [0.5, 0.3, 0.2], Tc = [190.6, 369.8, 507.6] K, boiling points [300, 320, 340] bar, "
+         "omega = [0.011, 0.152, 0.251], T = 300 K. V/F?",
+         wilson, "the list named 'boiling points' is not Pc",
+         R"j({"z":[0.5,0.3,0.2],"Tc":[190.6,369.8,507.6],"omega":[0.011,0.152,0.251],"p_unit":"bar","T":"300 K"})j"},
+        {"Step 3: size the CSTR for a first-order reaction, v0 = 0.5 m3/min, X = 0.75.",
+         "chemeng_first_order_step_fit", "does not name a result this capability gives", R"j({"t_unit":"min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"Rachford-Rice flash: z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532]. Vapour fraction?", rachford, "VF",
+         R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j"},
+        // A feed named with its phase is still the feed.
+        {"Rachford-Rice flash: a vapour feed of z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532]. Vapour fraction?",
+         rachford, "VF", R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j"},
+        {"Flash: z = [0.5, 0.3, 0.2], K = [2.1, 0.9, 0.4]. What is the vapour composition y?", rachford, "y",
+         R"j({"z":[0.5,0.3,0.2],"K":[2.1,0.9,0.4]})j"},
+        {"Antoine A = 6.90565, B = 1211.033, C = 220.79 (log10, mmHg, degC). Vapour pressure at 95 degC?",
+         "chemeng_antoine_vapour_pressure", "Psat",
+         R"j({"A":6.90565,"B":1211.033,"C":220.79,"units":"mmHg_degC","base":"log10","T":"95 degC"})j"},
+        {"Wilson K flash: z = [0.5, 0.3, 0.2], Tc = [190.6, 369.8, 507.6] K, Pc = [46, 42.5, 33.7] bar, omega = "
+         "[0.011, 0.152, 0.251], T = 300 K, P = 10 bar. V/F?",
+         wilson, "VF",
+         R"j({"z":[0.5,0.3,0.2],"Tc":[190.6,369.8,507.6],"Pc":[46,42.5,33.7],"omega":[0.011,0.152,0.251],)j"
+         R"j("p_unit":"bar","T":"300 K","P":"10 bar"})j"},
+        // A numbered heading before a plain question, and a count stated
+        // with its things, are read as before.
+        {"Part 2) A CSTR with v0 = 0.5 m3/min, k = 0.2 1/min, first order, X = 0.75. Volume?",
+         "chemeng_cstr_volume_first_order", "V", R"j({"v0":"0.5 m^3/min","k":"0.2 1/min","X":0.75})j"},
+        {"Step 2: Kremser absorber with N = 5 stages, A = 1.4, m = 2, y_in = 0.05, x_in = 0. y_out?",
+         "chemeng_kremser_absorber", "y_out", R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

@@ -4024,6 +4024,13 @@ private:
                         doubt_value(inputs[c]->symbol,
                                     "the list named '" + *name + "' is another quantity than " + inputs[c]->symbol +
                                         ", the " + inputs[c]->meaning);
+                    else if (const std::optional<std::string> name =
+                                 phase_named_before(candidates[r].position, *inputs[c]))
+                        doubt_value(inputs[c]->symbol, "the list named '" + *name + "' is not " +
+                                                           inputs[c]->symbol + ", the " + inputs[c]->meaning);
+                    else if (continues_list_before(candidates[r].position))
+                        doubt_value(inputs[c]->symbol, "the list after 'and' carries on the list before it, and is "
+                                                       "not " + inputs[c]->symbol + ", the " + inputs[c]->meaning);
                     values_.insert_or_assign(inputs[c]->symbol,
                                              engine::InputValue{engine::InputValue::Json{candidates[r].value}});
                     list_end_.insert_or_assign(inputs[c]->symbol, candidates[r].last);
@@ -4071,6 +4078,13 @@ private:
                     doubt_value(inputs[k]->symbol,
                                 "the list named '" + *name + "' is another quantity than " + inputs[k]->symbol +
                                     ", the " + inputs[k]->meaning);
+                else if (const std::optional<std::string> name = phase_named_before(candidate.position, *inputs[k]))
+                    doubt_value(inputs[k]->symbol,
+                                "the list named '" + *name + "' is not " + inputs[k]->symbol + ", the " +
+                                    inputs[k]->meaning);
+                else if (continues_list_before(candidate.position))
+                    doubt_value(inputs[k]->symbol, "the list after 'and' carries on the list before it, and is not " +
+                                                       inputs[k]->symbol + ", the " + inputs[k]->meaning);
                 values_.insert_or_assign(inputs[k]->symbol,
                                          engine::InputValue{engine::InputValue::Json{std::move(candidate.value)}});
                 list_end_.insert_or_assign(inputs[k]->symbol, candidate.last);
@@ -4311,14 +4325,23 @@ private:
             std::find(year_words.begin(), year_words.end(), before.lower) != year_words.end() &&
             !read_unit_text(tokens_, i))
             return true;
-        if (!plain_integer ||
-            std::find(item_nouns.begin(), item_nouns.end(), normalize_word(before.lower)) == item_nouns.end())
-            return false;
+        if (!plain_integer) return false;
         const auto ends_sentence = [&](const QuestionToken& p) {
             return p.kind == TokenKind::Punct &&
                 (p.text == "." || p.text == "?" || p.text == "!" || p.text == ";" || p.text == ":");
         };
         const bool sentence_start = i < 2 || ends_sentence(tokens_[i - 2]);
+        // "Step 3:", "Part 2)", "Question 4.": a heading that numbers a step
+        // of a worked task, at the start of a sentence and closed by a mark.
+        // It counts nothing, though "step" or "part" may be a word of an
+        // input's meaning.
+        static constexpr std::array<std::string_view, 7> heading_nouns = {"step", "part", "question", "item",
+                                                                          "task", "section", "q"};
+        if (sentence_start && is_one_word_of(before.lower, heading_nouns) && i + 1 < tokens_.size() &&
+            (tokens_[i + 1].text == ":" || tokens_[i + 1].text == ")" || tokens_[i + 1].text == "."))
+            return true;
+        if (std::find(item_nouns.begin(), item_nouns.end(), normalize_word(before.lower)) == item_nouns.end())
+            return false;
         const bool before_mark = i + 1 < tokens_.size() && (tokens_[i + 1].text == ":" || tokens_[i + 1].text == "(");
         return sentence_start || before_mark;
     }
@@ -4912,7 +4935,15 @@ private:
         if (at > 0 && (tokens_[at - 1].text == ":" || tokens_[at - 1].text == "=" ||
                        (tokens_[at - 1].kind == TokenKind::Word && is_one_word_of(tokens_[at - 1].lower, links))))
             --at;
+        // "K values of 0.5, 2 and 4": the word "values" stands between the
+        // letter and its list.
+        if (at > 1 && (tokens_[at - 1].lower == "values" || tokens_[at - 1].lower == "value")) --at;
         if (at == 0 || tokens_[at - 1].kind != TokenKind::Word || unit_text_[at - 1]) return std::nullopt;
+        // "1/K values of ...": the reciprocal of the letter names the list.
+        if (at >= 3 && tokens_[at - 2].text == "/" && tokens_[at - 3].text == "1" && input.symbol != "1/K" &&
+            tokens_[at - 1].text.size() == 1 && units::parse_unit(tokens_[at - 1].text) &&
+            unit_named(input.meaning, tokens_[at - 1].text))
+            return "1/" + tokens_[at - 1].text;
         // "molar masses in g/mol: [..]", "times (s) [..]", "Antoine mmHg
         // °C [[..]]": a unit said as one, or among other units, before the
         // values is still their unit.
@@ -4981,6 +5012,57 @@ private:
         }
         if (!foreign) return std::nullopt;
         return phrase;
+    }
+
+    // "K-values [..] and vapour mole fractions [..]" for the feed z: a phase
+    // named among the words right before a list, which the input's meaning
+    // does not name, makes the list that phase's composition, not the
+    // input's. A feed named with it ("vapour feed") is still the feed. The
+    // name as written, else nothing.
+    std::optional<std::string> phase_named_before(std::size_t position, const pack::InputSpec& input) const {
+        static constexpr std::array<std::string_view, 4> phases = {"vapour", "vapor", "gas", "liquid"};
+        const WordSet label = input_label_words(input);
+        std::size_t end = position;
+        if (end > 0 && (tokens_[end - 1].text == "=" || tokens_[end - 1].text == ":")) --end;
+        std::string name;
+        bool phase = false;
+        for (std::size_t k = end, counted = 0; k-- > 0 && counted < 4; ++counted) {
+            const QuestionToken& t = tokens_[k];
+            if (t.kind != TokenKind::Word || unit_text_[k] || t.lower == "and" || is_stop_word(t.lower)) break;
+            name = name.empty() ? t.text : t.text + " " + name;
+            for (std::string_view piece : split(t.lower, '-')) {
+                const std::string w = normalize_word(strings::without(piece, '\''));
+                if (w == "feed") return std::nullopt;
+                if (is_one_word_of(w, phases) && !label.contains(w)) phase = true;
+            }
+        }
+        if (!phase) return std::nullopt;
+        return name;
+    }
+
+    // "A/B/C = [..] and [..]": a list right after another, joined by "and"
+    // alone, carries on the name of the list before it (a second row of the
+    // same coefficients), whatever input its place would give it. A joint
+    // name ("Tc and Pc: [..] and [..]") or "respectively" pairs them in
+    // order instead.
+    bool continues_list_before(std::size_t position) const {
+        if (position < 2 || tokens_[position - 1].lower != "and" || tokens_[position - 2].kind != TokenKind::List)
+            return false;
+        for (const QuestionToken& t : tokens_)
+            if (t.lower == "respectively") return false;
+        // Unnamed lists ("[0.2, 0.8] and [3, 4]"), points written as pairs
+        // and a word for lists of any kind ("points", "data") name nothing
+        // that the second list could carry on.
+        if (tokens_[position - 2].text.starts_with('(')) return false;
+        std::size_t k = position - 2;
+        if (k > 0 && (tokens_[k - 1].text == "=" || tokens_[k - 1].text == ":")) --k;
+        if (k == 0 || tokens_[k - 1].kind != TokenKind::Word || is_list_word(normalize_word(tokens_[k - 1].lower)))
+            return false;
+        for (std::size_t j = k, counted = 0; j-- > 0 && counted < 4; ++counted) {
+            if (tokens_[j].kind != TokenKind::Word) break;
+            if (tokens_[j].lower == "and") return false;
+        }
+        return true;
     }
 
     // A list whose name, right before it, names another quantity than its
@@ -5770,9 +5852,10 @@ private:
         // A unit's case is part of it: "mPa" is no "MPa".
         const auto as_unit = units::parse_unit(choice);
         bool other_unit = false;
+        const std::set<std::size_t> other_units = units_of_unsure_lists();
         for (std::size_t i = 0; i < tokens_.size(); ++i)
             if (tokens_[i].kind == TokenKind::Word && !quantity_unit_[i] && !assigned_symbol(i) &&
-                tokens_[i].lower == whole) {
+                !other_units.contains(i) && tokens_[i].lower == whole) {
                 const auto written = units::parse_unit(tokens_[i].text);
                 if (as_unit && written && written->factor != as_unit->factor) other_unit = true;
                 else return true;
@@ -5794,11 +5877,34 @@ private:
     // The question's word pieces, with an empty word in place of each piece
     // of a unit that a placed quantity took, so that "P = 1.5 MPa" does not
     // choose MPa as the unit of other values.
+    // "vapour pressures [3.2, 1.1] bar" left out of Tc: the unit typed after
+    // a list is that list's unit. A list left out of the form as another
+    // quantity, on an input that takes no unit choice, chooses no unit for
+    // the lists that are read; the positions of such units. Left out of an
+    // input read in a choice ("flowing pressures" for the static ones),
+    // its unit is still that of the quantity the choice serves.
+    std::set<std::size_t> units_of_unsure_lists() const {
+        std::set<std::size_t> out;
+        for (const auto& [symbol, last] : list_end_) {
+            if (!unsure_.contains(symbol) || last >= tokens_.size() || tokens_[last].kind != TokenKind::List) continue;
+            bool chooses = false;
+            for (const pack::InputSpec& spec : procedure_.inputs)
+                if (spec.symbol == symbol)
+                    for (const pack::InputSpec& choice : procedure_.inputs)
+                        if (choice.type == "choice" && spec.meaning.find(choice.symbol) != std::string::npos)
+                            chooses = true;
+            if (chooses) continue;
+            for (std::size_t k = last + 1; k < typed_unit_end(last); ++k) out.insert(k);
+        }
+        return out;
+    }
+
     std::vector<std::string> choice_words() const {
         std::vector<std::string> words;
+        const std::set<std::size_t> other_units = units_of_unsure_lists();
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             const std::vector<std::string> pieces = word_pieces(tokens_.subspan(i, 1));
-            if (!quantity_unit_[i] && !assigned_symbol(i)) {
+            if (!quantity_unit_[i] && !assigned_symbol(i) && !other_units.contains(i)) {
                 words.insert(words.end(), pieces.begin(), pieces.end());
                 continue;
             }
@@ -6266,6 +6372,31 @@ private:
         return "";
     }
 
+    // "50, 30 and 20 wt%", "40 mole percent", "10 % by weight": the basis
+    // the words after a share say, "mass" or "amount"; "" when they say
+    // none. The tokens are read joined, as "wt%" and "wt %" are one.
+    std::string_view percent_basis_after(std::size_t last) const {
+        std::string said;
+        for (std::size_t k = last + 1; k < tokens_.size() && k <= last + 4; ++k) {
+            if (tokens_[k].kind == TokenKind::Number || tokens_[k].kind == TokenKind::List) break;
+            said += tokens_[k].lower;
+        }
+        static constexpr std::array<std::string_view, 11> mass = {
+            "wt%", "wt.%", "wt", "weight%", "weightpercent", "masspercent", "mass%", "%byweight", "%bymass", "%w/w",
+            "w/w"};
+        static constexpr std::array<std::string_view, 8> amount = {
+            "mol%", "mole%", "molepercent", "molpercent", "%bymole", "%bymol", "mol.%", "%mol"};
+        const auto starts = [&](std::string_view word) {
+            // "wt" alone, not the start of a longer word ("wtr").
+            return said.starts_with(word) &&
+                (word.back() == '%' || said.size() == word.size() ||
+                 !std::isalpha(static_cast<unsigned char>(said[word.size()])));
+        };
+        if (std::any_of(mass.begin(), mass.end(), starts)) return "mass";
+        if (std::any_of(amount.begin(), amount.end(), starts)) return "amount";
+        return "";
+    }
+
     // "zA = 0.98 kg/kg" for a mole fraction, "w = [0.5, 0.5] mol/mol" for
     // mass fractions: the unit says a fraction of the other basis, and the
     // value read as this input's would be another composition.
@@ -6279,6 +6410,14 @@ private:
             if (basis.empty()) continue;
             const auto end = list_end_.find(input->symbol);
             const std::size_t last = end != list_end_.end() ? end->second : placed.position;
+            const std::string_view percent = percent_basis_after(last);
+            if (!percent.empty() && percent != basis) {
+                doubt_value(input->symbol,
+                            std::string("the values given for ") + input->symbol + " are " +
+                                (percent == "mass" ? "weight" : "mole") + " percents, and " + input->symbol +
+                                " is the " + input->meaning);
+                continue;
+            }
             const std::optional<UnitReading> unit = read_unit_text(tokens_, last);
             if (!unit) continue;
             const std::string_view said = ratio_basis(unit->text);
