@@ -688,10 +688,11 @@ TEST(PlacedValues, AValueReachedIsNamedByTheNounAfterIt) {
 }
 
 // "F0 = 100 mol/s (360 kmol/h)": a value alone in parentheses right after a
-// value of its kind, equal to it to the digits it is written with (a
-// temperature with its offset, a share as a percent), says that value again
-// and is no value of its own. Another amount, or words beside it in the
-// parentheses, leaves it unplaced.
+// value of its kind, equal to it once converted (a temperature with its
+// offset, a share as a percent), says that value again and is no value of
+// its own. Only an exact agreement does: a value near it ("10 bar (145
+// psia)", "300 K (27 degC)") or another amount leaves two values for one
+// input, and so does a word beside it in the parentheses.
 TEST(PlacedValues, AValueRestatedInParenthesesInAnotherUnitIsReadOnce) {
     constexpr const char* purge = "chemeng_recycle_purge";
     constexpr const char* purge_form = R"j({"F0":"100 mol/s","zA":0.98,"X":0.25,"f":0.1})j";
@@ -699,6 +700,8 @@ TEST(PlacedValues, AValueRestatedInParenthesesInAnotherUnitIsReadOnce) {
     constexpr const char* batch2_form = R"j({"k":"0.5 L/(mol*min)","CA0":"2 mol/L","t":"30 min"})j";
     constexpr const char* pfr = "chemeng_pfr_volume_first_order";
     constexpr const char* pfr_form = R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j";
+    constexpr const char* pr = "chemeng_peng_robinson";
+    constexpr const char* pr_inputs = R"j({"Tc":"469.7 K","Pc":"33.7 bar","omega":0.251,"T":"400 K","P":"10 bar"})j";
     const Answered answered[] = {
         {"Recycle with purge: fresh feed F0 = 100 mol/s (360 kmol/h) with zA = 0.98, single-pass conversion X = "
          "0.25, purge fraction f = 0.1. What is R?",
@@ -712,6 +715,13 @@ TEST(PlacedValues, AValueRestatedInParenthesesInAnotherUnitIsReadOnce) {
         {"SRK equation of state with Tc = 190.6 K, Pc = 45.99 bar, omega = 0.011 at T = 300 K (26.85 degC) and P = "
          "50 bar. How many real roots?",
          "chemeng_srk", "n_roots", R"j({"Tc":"190.6 K","Pc":"45.99 bar","omega":0.011,"T":"300 K","P":"50 bar"})j"},
+        {"Peng-Robinson for n-pentane: Tc = 469.7 K, Pc = 33.7 bar, omega = 0.251, T = 400 K, P = 10 bar (1 MPa). "
+         "What is the vapour compressibility factor?",
+         pr, "Z_vapour", pr_inputs},
+        {"Antoine vapour pressure: A = 8.07131, B = 1730.63, C = 233.426 with log10 and mmHg/degC, at T = 100 degC "
+         "(212 degF). What is Psat?",
+         "chemeng_antoine_vapour_pressure", "Psat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"100 degC"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 
@@ -732,6 +742,16 @@ TEST(PlacedValues, AValueRestatedInParenthesesInAnotherUnitIsReadOnce) {
         {"SRK equation of state with Tc = 190.6 K, Pc = 45.99 bar, omega = 0.011 at T = 300 K (30 degC) and P = 50 "
          "bar. How many real roots?",
          "chemeng_srk", unplaced, nullptr},
+        // 300 K is 26.85 degC, written rounded; 145 psia is 9.997 bar.
+        {"SRK equation of state with Tc = 190.6 K, Pc = 45.99 bar, omega = 0.011 at T = 300 K (27 degC) and P = 50 "
+         "bar. How many real roots?",
+         "chemeng_srk", unplaced, nullptr},
+        {"Peng-Robinson for n-pentane: Tc = 469.7 K, Pc = 33.7 bar, omega = 0.251, T = 400 K, P = 10 bar (145 "
+         "psia). What is the vapour compressibility factor?",
+         pr, unplaced, nullptr},
+        {"Peng-Robinson for n-pentane: Tc = 469.7 K, Pc = 33.7 bar, omega = 0.251, T = 400 K (150 degC), P = 10 "
+         "bar. What is the vapour compressibility factor?",
+         pr, unplaced, nullptr},
     };
     for (const Refused& q : refused) expect_refused(q);
 }
@@ -856,45 +876,6 @@ TEST(PlacedValues, AUnitTypedAfterAListChoosesTheUnitItIsReadIn) {
          deliverability, "the question does not name a result this capability gives",
          R"j({"q":[4288,9265,15552,20177],"pwf":[403.1,394,378.5,362.6],"q_unit":"Mscf_per_day","p_unit":"psi",)j"
          R"j("pr":"408.2 psi"})j"},
-    };
-    for (const Refused& q : refused) expect_refused(q);
-}
-
-// A value alone in brackets after a value of its kind says it again in
-// another unit when it is that value exactly, once converted; it is no
-// second value. Brackets that hold another value, or one only near it, leave
-// two values for one input, which no reading may choose between.
-TEST(PlacedValues, AValueRestatedExactlyInAnotherUnitIsNoSecondValue) {
-    constexpr const char* srk = "chemeng_srk";
-    constexpr const char* pr = "chemeng_peng_robinson";
-    constexpr const char* srk_inputs = R"j({"Tc":"190.6 K","Pc":"45.99 bar","omega":0.011,"T":"300 K","P":"50 bar"})j";
-    constexpr const char* pr_inputs = R"j({"Tc":"469.7 K","Pc":"33.7 bar","omega":0.251,"T":"400 K","P":"10 bar"})j";
-    const Answered answered[] = {
-        {"SRK equation of state with Tc = 190.6 K, Pc = 45.99 bar, omega = 0.011 at T = 300 K (26.85 degC) and P = "
-         "50 bar. How many real roots?",
-         srk, "n_roots", srk_inputs},
-        {"Peng-Robinson for n-pentane: Tc = 469.7 K, Pc = 33.7 bar, omega = 0.251, T = 400 K, P = 10 bar (1 MPa). "
-         "What is the vapour compressibility factor?",
-         pr, "Z_vapour", pr_inputs},
-        {"Antoine vapour pressure: A = 8.07131, B = 1730.63, C = 233.426 with log10 and mmHg/degC, at T = 100 degC "
-         "(212 degF). What is Psat?",
-         "chemeng_antoine_vapour_pressure", "Psat",
-         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"100 degC"})j"},
-    };
-    for (const Answered& q : answered) expect_answered(q);
-
-    const Refused refused[] = {
-        // 145 psia is 9.997 bar: near, but not the stated value.
-        {"Peng-Robinson for n-pentane: Tc = 469.7 K, Pc = 33.7 bar, omega = 0.251, T = 400 K, P = 10 bar (145 "
-         "psia). What is the vapour compressibility factor?",
-         pr, "1 stated value(s) could not be placed"},
-        {"Peng-Robinson for n-pentane: Tc = 469.7 K, Pc = 33.7 bar, omega = 0.251, T = 400 K (150 degC), P = 10 "
-         "bar. What is the vapour compressibility factor?",
-         pr, "1 stated value(s) could not be placed"},
-        // 300 K is 26.85 degC, written rounded.
-        {"SRK equation of state with Tc = 190.6 K, Pc = 45.99 bar, omega = 0.011 at T = 300 K (27 degC) and P = 50 "
-         "bar. How many real roots?",
-         srk, "1 stated value(s) could not be placed"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }
