@@ -371,13 +371,24 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
     if (complete == readings.end()) {
         // None reads completely: the form shown is the one of the capability
         // the question names, not of one that only shares its common words.
+        // Only a word the first reading itself leaves unread ("the question
+        // says 'declining', which no capability reads") may move the form.
         std::vector<std::string> said;
+        std::vector<std::string> unread;
         for (const std::string& piece : word_pieces(tokens)) said.push_back(normalize_word(piece));
+        static constexpr std::string_view says = "the question says '";
+        for (const std::string& doubt : readings.front().doubt) {
+            if (!doubt.starts_with(says)) continue;
+            const std::size_t end = doubt.find('\'', says.size());
+            if (end != std::string::npos)
+                unread.push_back(normalize_word(py::lower_text(doubt.substr(says.size(), end - says.size()))));
+        }
         const Reading* named = &readings.front();
         std::size_t most = 0;
         for (const Reading& r : readings) {
             if (r.capability == readings.front().capability) continue;
             if (!(r.score >= named_rival_fraction * readings.front().score)) break;
+            if (said_own_name_words(package, r.capability, readings.front().capability, unread) == 0) continue;
             const std::size_t own = said_own_name_words(package, r.capability, readings.front().capability, said);
             const std::size_t front = said_own_name_words(package, readings.front().capability, r.capability, said);
             if (own >= 2 && own > front && own > most) {
