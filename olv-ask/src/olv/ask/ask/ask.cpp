@@ -378,7 +378,7 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
         for (const std::string& piece : word_pieces(tokens)) said.push_back(normalize_word(piece));
         static constexpr std::string_view says = "the question says '";
         for (const std::string& doubt : readings.front().doubt) {
-            if (!doubt.starts_with(says)) continue;
+            if (!doubt.starts_with(says) || !doubt.ends_with("which no capability reads")) continue;
             const std::size_t end = doubt.find('\'', says.size());
             if (end != std::string::npos)
                 unread.push_back(normalize_word(py::lower_text(doubt.substr(says.size(), end - says.size()))));
