@@ -307,6 +307,33 @@ TEST(SureReading, NamedMethodsChooseTheCapability) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// When no capability reads the question completely, the form shown is the
+// one of the capability whose own name the question says ("exponentially
+// declining"), not of one that ranks higher on words many capabilities share
+// ("well", "rate"). A question that names no such capability keeps its form.
+TEST(SureReading, RefusedReadingShowsTheNamedCapability) {
+    const Refused refused[] = {
+        {"An exponentially declining well fell from 800 to 600 STB/d in one year. What is the rate after 3 years?",
+         "chemeng_exponential_decline", "it needs: qi, Di", R"j({"t":"3 yr"})j"},
+        {"A harmonically declining well went from 900 to 700 bbl/d in a year. What is the rate after 4 years?",
+         "chemeng_harmonic_decline", "it needs: qi, Di", R"j({"t":"4 yr"})j"},
+        {"A well with hyperbolic decline fell from 800 to 600 STB/d over one year. What will the rate be in 3 years?",
+         "chemeng_hyperbolic_decline", "it needs: qi, Di, b", R"j({"t":"3 yr"})j"},
+        // Nothing but the common words: the first ranked form stays.
+        {"A well produces from a reservoir with k = 50 md and h = 10 m. What is the flow rate?", darcy,
+         "it needs: mu, pe, pw, re, rw", R"j({"k":"50 md","h":"10 m"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Radial Darcy flow to a well: k = 5e-14 m^2, h = 12 m, mu = 2 mPa s, pe = 20 MPa, pw = 15 MPa, re = 300 m, "
+         "rw = 0.1 m. What is the flow rate?",
+         darcy, "q", darcy_inputs},
+        {"Exponential decline with qi = 1000 bbl/day, Di = 0.3 1/yr and t = 2 yr: what is the rate q?",
+         "chemeng_exponential_decline", "q", R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // The capability's own setting, restated as its assumptions write it ("pulse
 // tracer", "perfect mixing"), and a quotient of its symbols that its texts
 // write ("p/z", "t/V") are its own words. A word of an assumption in another

@@ -193,6 +193,34 @@ void append_list(std::string& out, std::span<const std::string> texts) {
     out += ']';
 }
 
+// A refused reading is shown under a rival whose name the question says
+// more of only while that rival ranks not far below.
+constexpr float named_rival_fraction = 0.75f;
+
+// How many words of one capability's name, absent from the other's, the
+// question says: "exponentially declining" says "exponential" and "decline".
+std::size_t said_own_name_words(const pack::Package& package, std::string_view key, std::string_view other,
+                                 std::span<const std::string> said) {
+    const pack::Procedure* own = pack::find(package.procedures, std::string(key));
+    const pack::Procedure* theirs = pack::find(package.procedures, std::string(other));
+    if (!own || !theirs) return 0;
+    const WordSet their_words = content_word_set(theirs->name);
+    const auto says = [&](const std::string& word) {
+        return std::any_of(said.begin(), said.end(), [&](const std::string& piece) {
+            if (piece == word) return true;
+            if (word.size() < 5) return false;
+            // "exponentially", "declining": a longer form of the word.
+            const std::string_view stem =
+                word.ends_with('e') ? std::string_view(word).substr(0, word.size() - 1) : std::string_view(word);
+            return piece.size() > word.size() && piece.starts_with(stem);
+        });
+    };
+    std::size_t count = 0;
+    for (const std::string& word : content_word_set(own->name))
+        if (!their_words.contains(word) && says(word)) ++count;
+    return count;
+}
+
 bool trace_enabled() {
     const char* value = std::getenv("OLV_ASK_DEBUG");
     return value && std::string_view(value) == "1";
@@ -341,7 +369,34 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
 
     const auto complete = std::find_if(readings.begin(), readings.end(), is_complete);
     if (complete == readings.end()) {
-        const Reading& best = readings.front();
+        // None reads completely: the form shown is the one of the capability
+        // the question names, not of one that only shares its common words.
+        // Only a word the first reading itself leaves unread ("the question
+        // says 'declining', which no capability reads") may move the form.
+        std::vector<std::string> said;
+        std::vector<std::string> unread;
+        for (const std::string& piece : word_pieces(tokens)) said.push_back(normalize_word(piece));
+        static constexpr std::string_view says = "the question says '";
+        for (const std::string& doubt : readings.front().doubt) {
+            if (!doubt.starts_with(says) || !doubt.ends_with("which no capability reads")) continue;
+            const std::size_t end = doubt.find('\'', says.size());
+            if (end != std::string::npos)
+                unread.push_back(normalize_word(py::lower_text(doubt.substr(says.size(), end - says.size()))));
+        }
+        const Reading* named = &readings.front();
+        std::size_t most = 0;
+        for (const Reading& r : readings) {
+            if (r.capability == readings.front().capability) continue;
+            if (!(r.score >= named_rival_fraction * readings.front().score)) break;
+            if (said_own_name_words(package, r.capability, readings.front().capability, unread) == 0) continue;
+            const std::size_t own = said_own_name_words(package, r.capability, readings.front().capability, said);
+            const std::size_t front = said_own_name_words(package, readings.front().capability, r.capability, said);
+            if (own >= 2 && own > front && own > most) {
+                most = own;
+                named = &r;
+            }
+        }
+        const Reading& best = *named;
         std::vector<std::string> keys;
         for (const Reading& r : readings)
             if (r.capability != best.capability && keys.size() < max_alternatives) keys.push_back(r.capability);
