@@ -251,6 +251,7 @@ public:
         values_named_by_leftovers();
         end_of_asked_time_left_over();
         reference_states_under_asked_symbol();
+        states_written_with_result();
         values_doubted_by_marks();
         values_beside_conventions();
         values_written_with_operators();
@@ -1735,6 +1736,70 @@ private:
                                 tokens_[at - 2].text + " = " + tokens_[at].text + (unit ? " " + unit->text : "") +
                                 "; " + input->symbol + " is the " + input->meaning);
                 unsure_.insert(state->symbol);
+                break;
+            }
+        }
+    }
+
+    // "Heat of reaction at 700 K?", "dH at 700 K": a value written right
+    // after the name of a result whose meaning says which input it is at
+    // ("heat of reaction at T") is that input's, the state of the result,
+    // even where the words of the name also fit the state of a known value
+    // ("temperature of the known heat of reaction", T0). The value moves to
+    // the result's state when that is still empty; else neither is sure.
+    // A value of the result written after it ("the heat of reaction at
+    // 298 K is -92 kJ/mol") makes the state the known value's.
+    void states_written_with_result() {
+        for (PlacedValue& placed : placed_) {
+            const std::size_t at = placed.position;
+            if (at < 2 || tokens_[at - 1].lower != "at" || tokens_[at].kind != TokenKind::Number ||
+                unsure_.contains(placed.symbol))
+                continue;
+            const pack::InputSpec* input = input_of(placed.symbol);
+            if (!input) continue;
+            std::vector<std::string> name;
+            std::string written;
+            for (std::size_t k = at - 1, counted = 0; k-- > 0 && counted < 4; ++counted) {
+                const QuestionToken& t = tokens_[k];
+                if (t.kind != TokenKind::Word || unit_text_[k]) break;
+                written = written.empty() ? t.text : t.text + " " + written;
+                if (!is_stop_word(t.lower)) name.push_back(normalize_word(t.lower));
+            }
+            if (name.empty()) continue;
+            std::size_t after = at + 1;
+            if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) after = at + 1 + unit->count;
+            for (std::size_t k = after; k < tokens_.size() && k < after + 3; ++k) {
+                if (tokens_[k].kind == TokenKind::Number || tokens_[k].kind == TokenKind::List) {
+                    name.clear();
+                    break;
+                }
+                if (tokens_[k].kind == TokenKind::Punct && tokens_[k].text != ":" && tokens_[k].text != "=") break;
+            }
+            if (name.empty()) continue;
+            for (const pack::OutputSpec& output : procedure_.outputs) {
+                const std::vector<QuestionToken> meaning = tokenize(output.meaning);
+                const pack::InputSpec* state = nullptr;
+                WordSet result;
+                add_symbol_pieces(result, output.symbol);
+                result.insert(normalize_word(py::lower_text(output.symbol)));
+                for (std::size_t k = 0; k + 1 < meaning.size() && !state; ++k) {
+                    if (meaning[k].lower == "at") state = input_of(meaning[k + 1].text);
+                    else if (meaning[k].kind == TokenKind::Word) result.insert(normalize_word(meaning[k].lower));
+                }
+                if (!state || state == input || state->kind != input->kind) continue;
+                if (!std::all_of(name.begin(), name.end(), [&](const std::string& w) { return result.contains(w); }))
+                    continue;
+                const std::string said = "the question writes " + written + " at " + tokens_[at].text +
+                    ", which is " + state->symbol + ", the " + state->meaning + ", not " + input->symbol +
+                    ", the " + input->meaning;
+                if (values_.contains(state->symbol) || unsure_.contains(state->symbol)) {
+                    doubt_value(input->symbol, said);
+                    unsure_.insert(state->symbol);
+                } else {
+                    values_.insert_or_assign(state->symbol, values_.at(input->symbol));
+                    values_.erase(input->symbol);
+                    placed.symbol = state->symbol;
+                }
                 break;
             }
         }
