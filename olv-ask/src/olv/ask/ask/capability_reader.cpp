@@ -796,19 +796,39 @@ private:
         return 0;
     }
 
-    // Whether the symbol at `i`, before "=" or ":" and a list, is the second
-    // of two symbols of list inputs joined by "and" or a comma, and a second
-    // list follows the first joined the same way.
-    bool joint_name_before_lists(std::size_t i) const {
+    // "Tc and Pc: [..] and [..]", "A, B, C = [..], [..], [..]": symbols of
+    // list inputs joined by "and" or commas, before as many lists joined the
+    // same way, give the lists in the order of the names. The name nearest
+    // to the first list is the last one, so the words around each list
+    // alone would misplace them. Each pair holds a name's token and its
+    // list's token, for the run whose first list is at `at`; else nothing.
+    std::optional<std::vector<std::pair<std::size_t, std::size_t>>> joint_names_before(std::size_t at) const {
         const auto joins = [&](std::size_t k) {
             return k < tokens_.size() && (tokens_[k].lower == "and" || tokens_[k].text == ",");
         };
-        if (i < 2 || !joins(i - 1) || tokens_[i - 2].kind != TokenKind::Word || i + 4 >= tokens_.size() ||
-            tokens_[i + 2].kind != TokenKind::List || !joins(i + 3) || tokens_[i + 4].kind != TokenKind::List)
-            return false;
-        const pack::InputSpec* first = assigned_input(tokens_[i - 2], true);
-        const pack::InputSpec* second = assigned_input(tokens_[i], true);
-        return first && second && first != second;
+        if (at >= tokens_.size() || tokens_[at].kind != TokenKind::List) return std::nullopt;
+        std::size_t end = at;
+        if (end > 0 && (tokens_[end - 1].text == "=" || tokens_[end - 1].text == ":")) --end;
+        std::vector<std::size_t> names;
+        std::vector<const pack::InputSpec*> named;
+        for (std::size_t k = end; k > 0;) {
+            const QuestionToken& t = tokens_[k - 1];
+            const pack::InputSpec* spec = t.kind == TokenKind::Word ? assigned_input(t, true) : nullptr;
+            if (!spec || std::find(named.begin(), named.end(), spec) != named.end()) break;
+            names.insert(names.begin(), k - 1);
+            named.push_back(spec);
+            if (k < 3 || !joins(k - 2)) break;
+            k -= 2;
+        }
+        if (names.size() < 2) return std::nullopt;
+        std::vector<std::size_t> lists = {at};
+        while (joins(lists.back() + 1) && lists.back() + 2 < tokens_.size() &&
+               tokens_[lists.back() + 2].kind == TokenKind::List)
+            lists.push_back(lists.back() + 2);
+        if (lists.size() != names.size()) return std::nullopt;
+        std::vector<std::pair<std::size_t, std::size_t>> out;
+        for (std::size_t n = 0; n < names.size(); ++n) out.push_back({names[n], lists[n]});
+        return out;
     }
 
     void explicit_assignments() {
@@ -829,7 +849,7 @@ private:
                 continue;
             // "Tc and Pc: [..] and [..]": the first list is the first name's;
             // the lists are placed together, in the order of their names.
-            if (joint_name_before_lists(i)) continue;
+            if (joint_names_before(i + 2)) continue;
             const pack::InputSpec* input = assigned_input(name, value_token.kind == TokenKind::List);
             // "τ = [...]" for taus: the name written is this input's own.
             if (input && name.text != input->symbol) own_symbols_.insert(normalize_word(name.lower));
@@ -4070,44 +4090,6 @@ private:
         return run;
     }
 
-    // "Tc and Pc: [..] and [..]", "Tc, Pc = [..], [..]": two symbols joined
-    // before two lists joined the same way give the lists in the order of
-    // the names. The nearest name is the second one, so the words around
-    // each list alone would give the first list to the second name. Each
-    // pair holds the candidate and the input (indices) of one list.
-    using ListPlace = std::pair<std::size_t, std::size_t>;
-    std::vector<std::pair<ListPlace, ListPlace>>
-    lists_under_joint_name(const std::vector<ListCandidate>& candidates,
-                           const std::vector<const pack::InputSpec*>& inputs) const {
-        std::vector<std::pair<ListPlace, ListPlace>> out;
-        const auto joins = [&](std::size_t k) {
-            return k < tokens_.size() && (tokens_[k].lower == "and" || tokens_[k].text == ",");
-        };
-        const auto input_of = [&](std::size_t k) -> std::optional<std::size_t> {
-            if (tokens_[k].kind != TokenKind::Word) return std::nullopt;
-            const pack::InputSpec* spec = assigned_input(tokens_[k], true);
-            for (std::size_t c = 0; c < inputs.size(); ++c)
-                if (inputs[c] == spec) return c;
-            return std::nullopt;
-        };
-        for (std::size_t r = 0; r + 1 < candidates.size(); ++r) {
-            const std::size_t at = candidates[r].position;
-            const std::size_t next = candidates[r + 1].position;
-            if (candidates[r].last != at || !joins(at + 1) || next != at + 2) continue;
-            std::size_t end = at;
-            if (end > 0 && (tokens_[end - 1].text == "=" || tokens_[end - 1].text == ":")) --end;
-            if (end < 3 || !joins(end - 2)) continue;
-            const std::optional<std::size_t> first = input_of(end - 3);
-            const std::optional<std::size_t> second = input_of(end - 1);
-            if (!first || !second || *first == *second) continue;
-            if (!depth_fits(*inputs[*first], list_depth(candidates[r].value)) ||
-                !depth_fits(*inputs[*second], list_depth(candidates[r + 1].value)))
-                continue;
-            out.push_back({{r, *first}, {r + 1, *second}});
-        }
-        return out;
-    }
-
     void place_lists(std::vector<ListCandidate> candidates) {
         std::vector<const pack::InputSpec*> inputs;
         std::span<const pack::InputSpec> rest = procedure_.inputs;
@@ -4129,16 +4111,25 @@ private:
                     if (scores[r][c] > 0.0f) any = true;
                 }
             }
-            for (const auto& [first, second] : lists_under_joint_name(candidates, inputs)) {
-                // Each list goes to its name, whatever the words nearest to
-                // it would give it.
-                for (std::size_t r = 0; r < candidates.size(); ++r)
-                    for (std::size_t c : {first.second, second.second}) scores[r][c] = 0.0f;
-                for (const auto& [r, c] : {first, second}) {
-                    std::fill(scores[r].begin(), scores[r].end(), 0.0f);
-                    scores[r][c] = 1.0e6f;
+            // Lists under joint names go to their names, whatever the words
+            // nearest to each would give it.
+            for (const ListCandidate& candidate : candidates) {
+                const auto run = joint_names_before(candidate.position);
+                if (!run) continue;
+                for (const auto& [name, list] : *run) {
+                    const pack::InputSpec* spec = assigned_input(tokens_[name], true);
+                    const auto c = std::find(inputs.begin(), inputs.end(), spec);
+                    const auto r = std::find_if(candidates.begin(), candidates.end(),
+                                                [&](const ListCandidate& other) { return other.position == list; });
+                    if (c == inputs.end() || r == candidates.end()) continue;
+                    const std::size_t row = r - candidates.begin();
+                    const std::size_t column = c - inputs.begin();
+                    if (!depth_fits(**c, list_depth(r->value))) continue;
+                    for (std::vector<float>& other : scores) other[column] = 0.0f;
+                    std::fill(scores[row].begin(), scores[row].end(), 0.0f);
+                    scores[row][column] = 1.0e6f;
+                    any = true;
                 }
-                any = true;
             }
             const PairAssignment assignment = assign_pairs(scores, list_margin);
             if (assignment.open_rows.empty()) {
