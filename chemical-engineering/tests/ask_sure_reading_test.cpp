@@ -7490,9 +7490,78 @@ TEST(SureReading, ARatioOrScaleWrittenBesideAValueIsHonoured) {
          "the question writes 'PB %' beside Kc", pid_known},
         {"Heat of reaction at 700 K for nu = [-1, -3, 2], cp = [[27.27, 0.004927], [27.01, 0.003509], [24.62, "
          "0.03753]], dH298 = -92.22 kJ/mol.",
-         kirchhoff,
-         "the question writes dH298, a heat of reaction known at 298 K, so 700 K is not T0",
-         R"j({"nu":[-1,-3,2],"cp":[[27.27,0.004927],[27.01,0.003509],[24.62,0.03753]]})j"},
+         kirchhoff, "it needs: dH0, T0",
+         R"j({"nu":[-1,-3,2],"cp":[[27.27,0.004927],[27.01,0.003509],[24.62,0.03753]],"T":"700 K"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
+}
+
+namespace joint_names {
+
+constexpr const char* wilson = "chemeng_wilson_k_flash";
+constexpr const char* wilson_inputs = R"j({"z":[0.5,0.5],"Tc":[190.6,305.3],"Pc":[45.99,48.72],)j"
+                                      R"j("omega":[0.011,0.099],"p_unit":"bar","T":"200 K","P":"20 bar"})j";
+constexpr const char* kirchhoff = "chemeng_reaction_enthalpy_at_temperature";
+constexpr const char* reaction_rows =
+    "nu = [-1, -3, 2], cp = [[27.27, 0.004927, 0, 0], [27.01, 0.003509, 0, 0], [24.62, 0.03753, -7.1e-6, 0]]";
+constexpr const char* reaction_known = R"j({"nu":[-1,-3,2],)j"
+                                       R"j("cp":[[27.27,0.004927,0,0],[27.01,0.003509,0,0],[24.62,0.03753,-7.1e-6,0]],)j";
+
+std::string reaction(const char* rest) { return std::string(reaction_rows) + rest; }
+
+} // namespace joint_names
+
+// "Tc and Pc: [..] and [..]", "z, Tc, Pc = [..], [..], [..]": symbols joined
+// before as many joined lists give them in the order of the names, though
+// the last name stands nearest the first list and a unit after the last
+// list fits another of them. Lists named one by one stay as they are.
+TEST(SureReading, ListsUnderJoinedSymbolsAreReadInTheOrderOfTheNames) {
+    using namespace joint_names;
+    const Answered answered[] = {
+        {"Wilson K flash: z = [0.5, 0.5], Tc and Pc: [190.6, 305.3] and [45.99, 48.72] bar, omega = [0.011, "
+         "0.099], T = 200 K, P = 20 bar. V/F?",
+         wilson, "VF", wilson_inputs},
+        {"Wilson K flash: z = [0.5, 0.5], Tc, Pc = [190.6, 305.3], [45.99, 48.72] bar, omega = [0.011, 0.099], "
+         "T = 200 K, P = 20 bar. V/F?",
+         wilson, "VF", wilson_inputs},
+        {"Wilson K flash: z, Tc, Pc = [0.5, 0.5], [190.6, 305.3], [45.99, 48.72] bar, omega = [0.011, 0.099], "
+         "T = 200 K, P = 20 bar. V/F?",
+         wilson, "VF", wilson_inputs},
+        // Near misses: each list under its own name, or a joint name of
+        // lists whose kinds give no hint.
+        {"Wilson K flash: z = [0.5, 0.5], Tc = [190.6, 305.3] and Pc = [45.99, 48.72] bar, omega = [0.011, "
+         "0.099], T = 200 K, P = 20 bar. V/F?",
+         wilson, "VF", wilson_inputs},
+        {"Wilson K flash: z and omega: [0.5, 0.5] and [0.011, 0.099], Tc = [190.6, 305.3], Pc = [45.99, 48.72] "
+         "bar, T = 200 K, P = 20 bar. V/F?",
+         wilson, "VF", wilson_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "Heat of reaction at 700 K", "dH at 700 K": a temperature written with
+// the name of the result is the result's own (T), though the words also
+// name the known heat's temperature (T0). With T0 not stated the form
+// keeps 700 K as T; stated each under its symbol, it is answered.
+TEST(SureReading, ATemperatureWrittenWithTheResultIsTheResultsState) {
+    using namespace joint_names;
+    const std::string standard = reaction(", standard heat of reaction -92.22 kJ/mol. Heat of reaction at 700 K?");
+    const std::string leading =
+        "Heat of reaction at 700 K: N2 + 3 H2 -> 2 NH3, standard heat of reaction -92.22 kJ/mol, " +
+        reaction(". dH?");
+    const std::string no_t0 = reaction(", dH0 = -92.22 kJ/mol. Heat of reaction at 700 K?");
+    const std::string stated = reaction(", dH0 = -92.22 kJ/mol at T0 = 298 K; find dH at T = 700 K");
+    const std::string t_kept = std::string(reaction_known) + R"j("T":"700 K"})j";
+    const std::string dh_kept = std::string(reaction_known) + R"j("dH0":"-92.22 kJ/mol","T":"700 K"})j";
+    const Refused refused[] = {
+        {standard.c_str(), kirchhoff, "it needs: dH0, T0", t_kept.c_str()},
+        {leading.c_str(), kirchhoff, "it needs: dH0, T0", t_kept.c_str()},
+        {no_t0.c_str(), kirchhoff, "it needs: T0", dh_kept.c_str()},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string solved_inputs = std::string(reaction_known) + R"j("dH0":"-92.22 kJ/mol","T0":"298 K","T":"700 K"})j";
+    const Answered answered[] = {
+        {stated.c_str(), kirchhoff, "dH", solved_inputs.c_str()},
+    };
+    for (const Answered& q : answered) expect_answered(q);
 }

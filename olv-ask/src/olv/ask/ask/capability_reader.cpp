@@ -251,6 +251,7 @@ public:
         values_named_by_leftovers();
         end_of_asked_time_left_over();
         reference_states_under_asked_symbol();
+        states_written_with_result();
         values_doubted_by_marks();
         values_beside_conventions();
         values_written_with_operators();
@@ -795,6 +796,41 @@ private:
         return 0;
     }
 
+    // "Tc and Pc: [..] and [..]", "A, B, C = [..], [..], [..]": symbols of
+    // list inputs joined by "and" or commas, before as many lists joined the
+    // same way, give the lists in the order of the names. The name nearest
+    // to the first list is the last one, so the words around each list
+    // alone would misplace them. Each pair holds a name's token and its
+    // list's token, for the run whose first list is at `at`; else nothing.
+    std::optional<std::vector<std::pair<std::size_t, std::size_t>>> joint_names_before(std::size_t at) const {
+        const auto joins = [&](std::size_t k) {
+            return k < tokens_.size() && (tokens_[k].lower == "and" || tokens_[k].text == ",");
+        };
+        if (at >= tokens_.size() || tokens_[at].kind != TokenKind::List) return std::nullopt;
+        std::size_t end = at;
+        if (end > 0 && (tokens_[end - 1].text == "=" || tokens_[end - 1].text == ":")) --end;
+        std::vector<std::size_t> names;
+        std::vector<const pack::InputSpec*> named;
+        for (std::size_t k = end; k > 0;) {
+            const QuestionToken& t = tokens_[k - 1];
+            const pack::InputSpec* spec = t.kind == TokenKind::Word ? assigned_input(t, true) : nullptr;
+            if (!spec || std::find(named.begin(), named.end(), spec) != named.end()) break;
+            names.insert(names.begin(), k - 1);
+            named.push_back(spec);
+            if (k < 3 || !joins(k - 2)) break;
+            k -= 2;
+        }
+        if (names.size() < 2) return std::nullopt;
+        std::vector<std::size_t> lists = {at};
+        while (joins(lists.back() + 1) && lists.back() + 2 < tokens_.size() &&
+               tokens_[lists.back() + 2].kind == TokenKind::List)
+            lists.push_back(lists.back() + 2);
+        if (lists.size() != names.size()) return std::nullopt;
+        std::vector<std::pair<std::size_t, std::size_t>> out;
+        for (std::size_t n = 0; n < names.size(); ++n) out.push_back({names[n], lists[n]});
+        return out;
+    }
+
     void explicit_assignments() {
         headed_assignments();
         for (std::size_t i = 0; i + 2 < tokens_.size(); ++i) {
@@ -811,6 +847,9 @@ private:
                 (is_question_word(value_token.lower) ||
                  (i + 3 < tokens_.size() && (tokens_[i + 3].text == "=" || tokens_[i + 3].text == ":"))))
                 continue;
+            // "Tc and Pc: [..] and [..]": the first list is the first name's;
+            // the lists are placed together, in the order of their names.
+            if (joint_names_before(i + 2)) continue;
             const pack::InputSpec* input = assigned_input(name, value_token.kind == TokenKind::List);
             // "τ = [...]" for taus: the name written is this input's own.
             if (input && name.text != input->symbol) own_symbols_.insert(normalize_word(name.lower));
@@ -1717,6 +1756,70 @@ private:
                                 tokens_[at - 2].text + " = " + tokens_[at].text + (unit ? " " + unit->text : "") +
                                 "; " + input->symbol + " is the " + input->meaning);
                 unsure_.insert(state->symbol);
+                break;
+            }
+        }
+    }
+
+    // "Heat of reaction at 700 K?", "dH at 700 K": a value written right
+    // after the name of a result whose meaning says which input it is at
+    // ("heat of reaction at T") is that input's, the state of the result,
+    // even where the words of the name also fit the state of a known value
+    // ("temperature of the known heat of reaction", T0). The value moves to
+    // the result's state when that is still empty; else neither is sure.
+    // A value of the result written after it ("the heat of reaction at
+    // 298 K is -92 kJ/mol") makes the state the known value's.
+    void states_written_with_result() {
+        for (PlacedValue& placed : placed_) {
+            const std::size_t at = placed.position;
+            if (at < 2 || tokens_[at - 1].lower != "at" || tokens_[at].kind != TokenKind::Number ||
+                unsure_.contains(placed.symbol))
+                continue;
+            const pack::InputSpec* input = input_of(placed.symbol);
+            if (!input) continue;
+            std::vector<std::string> name;
+            std::string written;
+            for (std::size_t k = at - 1, counted = 0; k-- > 0 && counted < 4; ++counted) {
+                const QuestionToken& t = tokens_[k];
+                if (t.kind != TokenKind::Word || unit_text_[k]) break;
+                written = written.empty() ? t.text : t.text + " " + written;
+                if (!is_stop_word(t.lower)) name.push_back(normalize_word(t.lower));
+            }
+            if (name.empty()) continue;
+            std::size_t after = at + 1;
+            if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) after = at + 1 + unit->count;
+            for (std::size_t k = after; k < tokens_.size() && k < after + 3; ++k) {
+                if (tokens_[k].kind == TokenKind::Number || tokens_[k].kind == TokenKind::List) {
+                    name.clear();
+                    break;
+                }
+                if (tokens_[k].kind == TokenKind::Punct && tokens_[k].text != ":" && tokens_[k].text != "=") break;
+            }
+            if (name.empty()) continue;
+            for (const pack::OutputSpec& output : procedure_.outputs) {
+                const std::vector<QuestionToken> meaning = tokenize(output.meaning);
+                const pack::InputSpec* state = nullptr;
+                WordSet result;
+                add_symbol_pieces(result, output.symbol);
+                result.insert(normalize_word(py::lower_text(output.symbol)));
+                for (std::size_t k = 0; k + 1 < meaning.size() && !state; ++k) {
+                    if (meaning[k].lower == "at") state = input_of(meaning[k + 1].text);
+                    else if (meaning[k].kind == TokenKind::Word) result.insert(normalize_word(meaning[k].lower));
+                }
+                if (!state || state == input || state->kind != input->kind) continue;
+                if (!std::all_of(name.begin(), name.end(), [&](const std::string& w) { return result.contains(w); }))
+                    continue;
+                const std::string said = "the question writes " + written + " at " + tokens_[at].text +
+                    ", which is " + state->symbol + ", the " + state->meaning + ", not " + input->symbol +
+                    ", the " + input->meaning;
+                if (values_.contains(state->symbol) || unsure_.contains(state->symbol)) {
+                    doubt_value(input->symbol, said);
+                    unsure_.insert(state->symbol);
+                } else {
+                    values_.insert_or_assign(state->symbol, values_.at(input->symbol));
+                    values_.erase(input->symbol);
+                    placed.symbol = state->symbol;
+                }
                 break;
             }
         }
@@ -4006,6 +4109,26 @@ private:
                     if (!depth_fits(*inputs[c], depth)) continue;
                     scores[r][c] = match_score(context, labels[c], index_.term_weights);
                     if (scores[r][c] > 0.0f) any = true;
+                }
+            }
+            // Lists under joint names go to their names, whatever the words
+            // nearest to each would give it.
+            for (const ListCandidate& candidate : candidates) {
+                const auto run = joint_names_before(candidate.position);
+                if (!run) continue;
+                for (const auto& [name, list] : *run) {
+                    const pack::InputSpec* spec = assigned_input(tokens_[name], true);
+                    const auto c = std::find(inputs.begin(), inputs.end(), spec);
+                    const auto r = std::find_if(candidates.begin(), candidates.end(),
+                                                [&](const ListCandidate& other) { return other.position == list; });
+                    if (c == inputs.end() || r == candidates.end()) continue;
+                    const std::size_t row = r - candidates.begin();
+                    const std::size_t column = c - inputs.begin();
+                    if (!depth_fits(**c, list_depth(r->value))) continue;
+                    for (std::vector<float>& other : scores) other[column] = 0.0f;
+                    std::fill(scores[row].begin(), scores[row].end(), 0.0f);
+                    scores[row][column] = 1.0e6f;
+                    any = true;
                 }
             }
             const PairAssignment assignment = assign_pairs(scores, list_margin);
