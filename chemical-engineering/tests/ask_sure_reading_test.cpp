@@ -3972,6 +3972,43 @@ TEST(SureReading, PastedNumbersAreReadExactlyOrDoubted) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A whole number of months is a twelfth of a year each, in years where that
+// is a short decimal and in days (30.4375 each) where it is not; a part of a
+// month, months with more written after them, or months asked of a part of
+// the period stay doubts.
+TEST(SureReading, WholeMonthsAreTwelfthsOfAYear) {
+    constexpr const char* exponential = "chemeng_exponential_decline";
+    const Answered answered[] = {
+        {"Exponential decline: qi = 500 m3/d, Di = 0.24 1/yr, t = 18 months. q?", exponential, "q",
+         R"j({"qi":"500 m^3/day","Di":"0.24 1/yr","t":"1.5 yr"})j"},
+        {"Exponential decline: qi = 500 m3/d, Di = 0.24 1/yr, t = 18 mo. q?", exponential, "q",
+         R"j({"qi":"500 m^3/day","Di":"0.24 1/yr","t":"1.5 yr"})j"},
+        {"Exponential decline with qi = 500 STB/d, Di = 0.2 1/yr, t = 36 months. What is the cumulative production?",
+         exponential, "Np", R"j({"qi":"500 STB/day","Di":"0.2 1/yr","t":"3 yr"})j"},
+        {"Exponential decline: qi = 500 m3/d, Di = 0.24 1/yr, t = 7 months. q?", exponential, "q",
+         R"j({"qi":"500 m^3/day","Di":"0.24 1/yr","t":"213.0625 day"})j"},
+        {"Hyperbolic decline: qi = 500 bbl/day, Di = 0.5 1/yr, decline exponent 0.3, t = 1 month. Rate?",
+         "chemeng_hyperbolic_decline", "q", R"j({"qi":"500 bbl/day","Di":"0.5 1/yr","b":0.3,"t":"30.4375 day"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Exponential decline: qi = 500 m3/d, Di = 0.24 1/yr, t = 1.5 months. q?", exponential,
+         "t needs a unit of its kind", R"j({"qi":"500 m^3/day","Di":"0.24 1/yr"})j"},
+        {"Exponential decline: qi = 500 m3/d, Di = 0.24 1/yr, t = 18 months 10 days. q?", exponential,
+         "t needs a unit of its kind", R"j({"qi":"500 m^3/day","Di":"0.24 1/yr"})j"},
+        {"Exponential decline: qi = 500 m3/d, Di = 0.24 1/yr, t = 18 months per well. q?", exponential,
+         "t needs a unit of its kind", R"j({"qi":"500 m^3/day","Di":"0.24 1/yr"})j"},
+        {"Exponential decline: qi = 500 m3/d, Di = 0.24 1/yr, t = 18 months ago. q?", exponential, "'ago'",
+         R"j({"qi":"500 m^3/day","Di":"0.24 1/yr"})j"},
+        {"Exponential decline: qi = 500 m3/d, Di = 0.24 1/yr, t = 18 months. Np in the last 6 months?", exponential,
+         "'last'", R"j({"qi":"500 m^3/day","Di":"0.24 1/yr","t":"1.5 yr"})j"},
+        {"Harmonic decline: qi = 800 bbl/day, Di = 0.3 1/yr, t = 2 yr 3 months. Rate?", "chemeng_harmonic_decline",
+         "the value of t is written in two parts", R"j({"qi":"800 bbl/day","Di":"0.3 1/yr"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A clock is a duration where it says which fields it has ("0:05:00",
 // "12:30 (mm:ss)"); "0:10" alone may be hours or minutes. A comma between
 // digits is a decimal comma where the question writes its decimals with
