@@ -2769,8 +2769,9 @@ TEST(SureReading, TypedUnitsAndWrittenReactionsAreRead) {
         {"CSTR volume, second order: k = 0.5 s-1, CA0 = 1 mol/L, X = 0.8, v0 = 2 L/s. V?",
          "chemeng_cstr_volume_second_order", "k needs a unit of its kind",
          R"j({"v0":"2 L/s","CA0":"1 mol/L","X":0.8})j"},
-        // No month is a unit the engine reads: its length is a guess.
-        {"Exponential decline: qi = 1000 bbl/d, Di = 0.3 1/yr, t = 24 months. q?", "chemeng_exponential_decline",
+        // No month is a unit the engine reads: the length of single months
+        // is a guess (whole quarters of a year are read as such).
+        {"Exponential decline: qi = 1000 bbl/d, Di = 0.3 1/yr, t = 7 months. q?", "chemeng_exponential_decline",
          "t needs a unit of its kind", R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
@@ -3972,11 +3973,11 @@ TEST(SureReading, PastedNumbersAreReadExactlyOrDoubted) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
-// A whole number of months is a twelfth of a year each, in years where that
-// is a short decimal and in days (30.4375 each) where it is not; a part of a
-// month, months with more written after them, or months asked of a part of
-// the period stay doubts.
-TEST(SureReading, WholeMonthsAreTwelfthsOfAYear) {
+// Months that make whole quarters of a year are that part of a year; single
+// months, whose length depends on which months they are, a part of a month,
+// months with more written after them, or months asked of a part of the
+// period stay doubts.
+TEST(SureReading, MonthsInWholeQuartersAreReadAsYears) {
     constexpr const char* exponential = "chemeng_exponential_decline";
     const Answered answered[] = {
         {"Exponential decline: qi = 500 m3/d, Di = 0.24 1/yr, t = 18 months. q?", exponential, "q",
@@ -3985,14 +3986,17 @@ TEST(SureReading, WholeMonthsAreTwelfthsOfAYear) {
          R"j({"qi":"500 m^3/day","Di":"0.24 1/yr","t":"1.5 yr"})j"},
         {"Exponential decline with qi = 500 STB/d, Di = 0.2 1/yr, t = 36 months. What is the cumulative production?",
          exponential, "Np", R"j({"qi":"500 STB/day","Di":"0.2 1/yr","t":"3 yr"})j"},
-        {"Exponential decline: qi = 500 m3/d, Di = 0.24 1/yr, t = 7 months. q?", exponential, "q",
-         R"j({"qi":"500 m^3/day","Di":"0.24 1/yr","t":"213.0625 day"})j"},
-        {"Hyperbolic decline: qi = 500 bbl/day, Di = 0.5 1/yr, decline exponent 0.3, t = 1 month. Rate?",
-         "chemeng_hyperbolic_decline", "q", R"j({"qi":"500 bbl/day","Di":"0.5 1/yr","b":0.3,"t":"30.4375 day"})j"},
+        {"Exponential decline: qi = 1000 bbl/d, Di = 0.3 1/yr, t = 24 months. q?", exponential, "q",
+         R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+        {"Hyperbolic decline: qi = 500 bbl/day, Di = 0.5 1/yr, decline exponent 0.3, t = 9 months. Rate?",
+         "chemeng_hyperbolic_decline", "q", R"j({"qi":"500 bbl/day","Di":"0.5 1/yr","b":0.3,"t":"0.75 yr"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 
     const Refused refused[] = {
+        {"Hyperbolic decline: qi = 500 bbl/day, Di = 0.5 1/yr, decline exponent 0.3, t = 1 month. Rate?",
+         "chemeng_hyperbolic_decline", "t needs a unit of its kind",
+         R"j({"qi":"500 bbl/day","Di":"0.5 1/yr","b":0.3})j"},
         {"Exponential decline: qi = 500 m3/d, Di = 0.24 1/yr, t = 1.5 months. q?", exponential,
          "t needs a unit of its kind", R"j({"qi":"500 m^3/day","Di":"0.24 1/yr"})j"},
         {"Exponential decline: qi = 500 m3/d, Di = 0.24 1/yr, t = 18 months 10 days. q?", exponential,

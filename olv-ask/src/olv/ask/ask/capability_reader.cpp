@@ -736,9 +736,10 @@ private:
         return std::to_string(static_cast<long long>(a * ratio + b)) + " " + second->text;
     }
 
-    // "t = 18 months", "t = 24 mo": a whole number of months, which the
-    // units do not read, is a twelfth of a year each (the length the year
-    // unit is built on), so the time is sure. Where it is one, its text.
+    // "t = 18 months", "t = 24 mo": months that make whole quarters of a
+    // year are that part of a year whatever the lengths of the months, so
+    // the time is sure; a count of single months ("7 months") depends on
+    // which months they are and stays a guess. Where it is one, its text.
     std::optional<std::string> months_value(const pack::InputSpec& input, std::size_t at) const {
         if (input.kind != "time" || at + 1 >= tokens_.size() || tokens_[at].kind != TokenKind::Number ||
             tokens_[at + 1].kind != TokenKind::Word || !tokens_[at + 1].space_before)
@@ -754,22 +755,13 @@ private:
         const double n = tokens_[at].number;
         if (n <= 0.0 || n >= 1e6 || n != std::trunc(n)) return std::nullopt;
         const auto months = static_cast<long long>(n);
-        // A twelfth of a year is 30.4375 days: in years where that is a short
-        // decimal, else in days, which are always exact.
-        if ((months * 1000) % 12 == 0) {
-            std::string years = std::to_string(months * 1000 / 12);
-            while (years.size() < 4) years.insert(0, "0");
-            years.insert(years.size() - 3, ".");
-            while (years.ends_with('0')) years.pop_back();
-            if (years.ends_with('.')) years.pop_back();
-            return years + " yr";
-        }
-        std::string days = std::to_string(months * 304375);
-        while (days.size() < 5) days.insert(0, "0");
-        days.insert(days.size() - 4, ".");
-        while (days.ends_with('0')) days.pop_back();
-        if (days.ends_with('.')) days.pop_back();
-        return days + " day";
+        if (months % 3 != 0) return std::nullopt;
+        std::string years = std::to_string(months * 100 / 12);
+        while (years.size() < 3) years.insert(0, "0");
+        years.insert(years.size() - 2, ".");
+        while (years.ends_with('0')) years.pop_back();
+        if (years.ends_with('.')) years.pop_back();
+        return years + " yr";
     }
 
     // The name word that a family's limit value says ("exponential" for
