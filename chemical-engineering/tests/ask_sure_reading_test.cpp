@@ -2796,8 +2796,9 @@ TEST(SureReading, TypedUnitsAndWrittenReactionsAreRead) {
         {"CSTR volume, second order: k = 0.5 s-1, CA0 = 1 mol/L, X = 0.8, v0 = 2 L/s. V?",
          "chemeng_cstr_volume_second_order", "k needs a unit of its kind",
          R"j({"v0":"2 L/s","CA0":"1 mol/L","X":0.8})j"},
-        // No month is a unit the engine reads: its length is a guess.
-        {"Exponential decline: qi = 1000 bbl/d, Di = 0.3 1/yr, t = 24 months. q?", "chemeng_exponential_decline",
+        // No month is a unit the engine reads: the length of single months
+        // is a guess (whole quarters of a year are read as such).
+        {"Exponential decline: qi = 1000 bbl/d, Di = 0.3 1/yr, t = 7 months. q?", "chemeng_exponential_decline",
          "t needs a unit of its kind", R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
@@ -3995,6 +3996,46 @@ TEST(SureReading, PastedNumbersAreReadExactlyOrDoubted) {
         {"Column balance: feed 2 400 kmol/h at 40 mol % light, distillate 95 mol %, bottoms 5 mol %. Distillate "
          "flow?",
          separator, "the value 2 400 is written in a form this reader does not read", "{}"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// Months that make whole quarters of a year are that part of a year; single
+// months, whose length depends on which months they are, a part of a month,
+// months with more written after them, or months asked of a part of the
+// period stay doubts.
+TEST(SureReading, MonthsInWholeQuartersAreReadAsYears) {
+    constexpr const char* exponential = "chemeng_exponential_decline";
+    const Answered answered[] = {
+        {"Exponential decline: qi = 500 m3/d, Di = 0.24 1/yr, t = 18 months. q?", exponential, "q",
+         R"j({"qi":"500 m^3/day","Di":"0.24 1/yr","t":"1.5 yr"})j"},
+        {"Exponential decline: qi = 500 m3/d, Di = 0.24 1/yr, t = 18 mo. q?", exponential, "q",
+         R"j({"qi":"500 m^3/day","Di":"0.24 1/yr","t":"1.5 yr"})j"},
+        {"Exponential decline with qi = 500 STB/d, Di = 0.2 1/yr, t = 36 months. What is the cumulative production?",
+         exponential, "Np", R"j({"qi":"500 STB/day","Di":"0.2 1/yr","t":"3 yr"})j"},
+        {"Exponential decline: qi = 1000 bbl/d, Di = 0.3 1/yr, t = 24 months. q?", exponential, "q",
+         R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+        {"Hyperbolic decline: qi = 500 bbl/day, Di = 0.5 1/yr, decline exponent 0.3, t = 9 months. Rate?",
+         "chemeng_hyperbolic_decline", "q", R"j({"qi":"500 bbl/day","Di":"0.5 1/yr","b":0.3,"t":"0.75 yr"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Hyperbolic decline: qi = 500 bbl/day, Di = 0.5 1/yr, decline exponent 0.3, t = 1 month. Rate?",
+         "chemeng_hyperbolic_decline", "t needs a unit of its kind",
+         R"j({"qi":"500 bbl/day","Di":"0.5 1/yr","b":0.3})j"},
+        {"Exponential decline: qi = 500 m3/d, Di = 0.24 1/yr, t = 1.5 months. q?", exponential,
+         "t needs a unit of its kind", R"j({"qi":"500 m^3/day","Di":"0.24 1/yr"})j"},
+        {"Exponential decline: qi = 500 m3/d, Di = 0.24 1/yr, t = 18 months 10 days. q?", exponential,
+         "t needs a unit of its kind", R"j({"qi":"500 m^3/day","Di":"0.24 1/yr"})j"},
+        {"Exponential decline: qi = 500 m3/d, Di = 0.24 1/yr, t = 18 months per well. q?", exponential,
+         "t needs a unit of its kind", R"j({"qi":"500 m^3/day","Di":"0.24 1/yr"})j"},
+        {"Exponential decline: qi = 500 m3/d, Di = 0.24 1/yr, t = 18 months ago. q?", exponential, "'ago'",
+         R"j({"qi":"500 m^3/day","Di":"0.24 1/yr"})j"},
+        {"Exponential decline: qi = 500 m3/d, Di = 0.24 1/yr, t = 18 months. Np in the last 6 months?", exponential,
+         "'last'", R"j({"qi":"500 m^3/day","Di":"0.24 1/yr","t":"1.5 yr"})j"},
+        {"Harmonic decline: qi = 800 bbl/day, Di = 0.3 1/yr, t = 2 yr 3 months. Rate?", "chemeng_harmonic_decline",
+         "the value of t is written in two parts", R"j({"qi":"800 bbl/day","Di":"0.3 1/yr"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

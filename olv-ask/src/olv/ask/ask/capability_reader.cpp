@@ -737,6 +737,34 @@ private:
         return std::to_string(static_cast<long long>(a * ratio + b)) + " " + second->text;
     }
 
+    // "t = 18 months", "t = 24 mo": months that make whole quarters of a
+    // year are that part of a year whatever the lengths of the months, so
+    // the time is sure; a count of single months ("7 months") depends on
+    // which months they are and stays a guess. Where it is one, its text.
+    std::optional<std::string> months_value(const pack::InputSpec& input, std::size_t at) const {
+        if (input.kind != "time" || at + 1 >= tokens_.size() || tokens_[at].kind != TokenKind::Number ||
+            tokens_[at + 1].kind != TokenKind::Word || !tokens_[at + 1].space_before)
+            return std::nullopt;
+        const std::string& word = tokens_[at + 1].lower;
+        if (word != "month" && word != "months" && word != "mo") return std::nullopt;
+        // "18 months 2 days", "2 mo/well": more is written than the months.
+        if (at + 2 < tokens_.size() && !tokens_[at + 2].space_before && tokens_[at + 2].kind != TokenKind::Punct)
+            return std::nullopt;
+        if (at + 2 < tokens_.size() && (tokens_[at + 2].text == "/" || tokens_[at + 2].lower == "per" ||
+                                        tokens_[at + 2].kind == TokenKind::Number))
+            return std::nullopt;
+        const double n = tokens_[at].number;
+        if (n <= 0.0 || n >= 1e6 || n != std::trunc(n)) return std::nullopt;
+        const auto months = static_cast<long long>(n);
+        if (months % 3 != 0) return std::nullopt;
+        std::string years = std::to_string(months * 100 / 12);
+        while (years.size() < 3) years.insert(0, "0");
+        years.insert(years.size() - 2, ".");
+        while (years.ends_with('0')) years.pop_back();
+        if (years.ends_with('.')) years.pop_back();
+        return years + " yr";
+    }
+
     // The name word that a family's limit value says ("exponential" for
     // "b = 0"), when the question states one.
     std::string_view said_by_value_;
@@ -988,6 +1016,17 @@ private:
                                     ", which is not its value");
                     continue;
                 }
+            if (const std::optional<std::string> months = months_value(*input, i + 2)) {
+                used_[i] = used_[i + 1] = used_[i + 3] = true;
+                // The month word is the value's unit, not a word said of it.
+                unit_text_[i + 3] = true;
+                use_value_tokens(i + 2, i + 3);
+                if (values_.contains(input->symbol)) doubt_value(input->symbol, input->symbol + " is given twice");
+                values_.insert_or_assign(input->symbol, engine::InputValue{engine::InputValue::Str{*months}});
+                placed_.push_back({input->symbol, i + 2});
+                qualified_value(*input, i + 2);
+                continue;
+            }
             std::optional<engine::InputValue> value = assigned_value(*input, i + 2);
             // "qi = 1,000 STB/day": the digits after the comma carry the unit,
             // so the first token alone reads as no value of the input's kind.
