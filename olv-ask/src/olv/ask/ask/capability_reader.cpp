@@ -3814,7 +3814,7 @@ private:
                 }
             } else if (token.kind == TokenKind::Number && has_list_input && !unit_text_[i]) {
                 const std::vector<std::size_t> run = number_run(i);
-                if (run.size() < 3) continue;
+                if (run.size() < 3 && !(run.size() == 2 && run_named_by_list_noun(i))) continue;
                 if (mixed_run_commas(run)) {
                     doubt("the numbers from " + tokens_[i].text +
                           " are parted by commas with a space after them and commas without: some may be decimal "
@@ -3957,6 +3957,20 @@ private:
             else spaced = true;
         }
         return tight && spaced;
+    }
+
+    // "lags of 5 and 2 min": two numbers make a list only when the plural
+    // noun right before them (or before "of") names a list input's items;
+    // a bare "2 and 5" may as well be two separate values.
+    bool run_named_by_list_noun(std::size_t first) const {
+        std::size_t k = first;
+        if (k > 0 && tokens_[k - 1].lower == "of") --k;
+        if (k == 0) return false;
+        const QuestionToken& noun = tokens_[k - 1];
+        if (noun.kind != TokenKind::Word || unit_text_[k - 1] || normalize_word(noun.lower) == noun.lower) return false;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (input.type == "vector" && word_set_contains(input.meaning, noun.lower)) return true;
+        return false;
     }
 
     // The numbers of a run "a, b, c and d" that starts at `first`.
