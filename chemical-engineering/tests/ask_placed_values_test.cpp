@@ -407,6 +407,46 @@ TEST(PlacedValues, ACountOfLagsOfOneValueEachIsThatManyLags) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "lags of 5 and 2 min": two numbers joined by "and" right after a plural
+// noun that names a list input's items are that list, and "one lag of
+// 10 s" is the list of that one lag. Two numbers under a noun that names no
+// list or under the singular "lag", a second value after "one lag", "each"
+// after it, a list that needs more items, or a value the capability does
+// not take beside them, leave the list open.
+TEST(PlacedValues, LagsWrittenInWordsAreThatList) {
+    constexpr const char* offset = "chemeng_p_control_offset";
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    const Answered answered[] = {
+        {"P-only control: Kc = 2, process gain K = 1.5, lags of 5 and 2 min. Offset?", offset, "offset",
+         R"j({"Kc":2.0,"K":1.5,"taus":[5.0,2.0],"t_unit":"min"})j"},
+        {"P-only control, Kc = 2, process gain 1.5, lags of 5 and 2 min: offset per unit set-point step?", offset,
+         "offset", R"j({"Kc":2.0,"K":1.5,"taus":[5.0,2.0],"t_unit":"min"})j"},
+        {"Lag frequency response: K = 2, lags 10 and 5 s, w = 0.1 rad/s. Amplitude ratio?", lags, "AR",
+         R"j({"K":2.0,"taus":[10.0,5.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"Lag frequency response: K = 2, one lag of 10 s, w = 0.1 rad/s. Amplitude ratio?", lags, "AR",
+         R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"P-only control: Kc = 4, K = 0.5, a single lag of 3 min. Offset?", offset, "offset",
+         R"j({"Kc":4.0,"K":0.5,"taus":[3.0],"t_unit":"min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Lag frequency response: K = 2, one lag of 10 s and 5 s, w = 0.1 rad/s. Amplitude ratio?", lags,
+         "it needs: taus", R"j({"K":2.0,"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"P-only control: Kc = 4, K = 0.5, one lag of 3 min each. Offset?", offset, "it needs: taus",
+         R"j({"Kc":4.0,"K":0.5,"t_unit":"min"})j"},
+        {"Ziegler-Nichols: K = 2, one lag of 1 min, PID. Ku?", "chemeng_ziegler_nichols_tuning", "it needs: taus",
+         R"j({"K":2.0,"t_unit":"min","controller":"PID"})j"},
+        {"P-only control: Kc = 2, K = 1.5, values 5 and 2 min. Offset?", offset, "it needs: taus",
+         R"j({"Kc":2.0,"K":1.5,"t_unit":"min"})j"},
+        {"P-only control: Kc = 2, K = 1.5, a lag of 5 and 2 min. Offset?", offset, "it needs: taus",
+         R"j({"Kc":2.0,"K":1.5,"t_unit":"min"})j"},
+        {"P-only control: Kc = 2, K = 1.5, lags of 5 and 2 min and a dead time of 1 min. Offset?", offset,
+         "it needs: taus", R"j({"Kc":2.0,"K":1.5,"t_unit":"min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Words that tell which input a value is, written in another form than the
 // input's meaning: "mol%" is a share, a word every candidate input shares
 // ("light") tells none apart, "starting at" gives the initial temperature,

@@ -3947,6 +3947,7 @@ private:
             } else if (token.kind == TokenKind::Word && has_list_input) {
                 std::optional<std::pair<std::size_t, int>> items = equal_items(i);
                 if (!items) items = items_of_each(i);
+                if (!items) items = one_item_of(i);
                 if (items) {
                     const auto [at, count] = *items;
                     json::Value array = json::Value::array();
@@ -3956,7 +3957,9 @@ private:
                 }
             } else if (token.kind == TokenKind::Number && has_list_input && !unit_text_[i]) {
                 const std::vector<std::size_t> run = number_run(i);
-                if (run.size() < 3) continue;
+                if (run.size() < 3 && !(run.size() == 2 && run_named_by_list_noun(i) &&
+                                          run.back() + 1 < tokens_.size() && unit_text_[run.back() + 1]))
+                    continue;
                 if (mixed_run_commas(run)) {
                     doubt("the numbers from " + tokens_[i].text +
                           " are parted by commas with a space after them and commas without: some may be decimal "
@@ -4087,6 +4090,33 @@ private:
         return std::nullopt;
     }
 
+    // "one lag of 10 s", "a single lag of 3 min": "one" or "single", the
+    // singular of the items a list input's meaning names, "of" and one value
+    // with its unit is the list of that one item. A second value joined to
+    // it ("one lag of 10 s and 5 s") or "each" after it is left unread.
+    std::optional<std::pair<std::size_t, int>> one_item_of(std::size_t i) const {
+        if ((tokens_[i].lower != "one" && tokens_[i].lower != "single") || used_[i]) return std::nullopt;
+        const std::size_t n = tokens_.size();
+        if (i + 4 >= n || tokens_[i + 1].kind != TokenKind::Word || unit_text_[i + 1] ||
+            tokens_[i + 2].lower != "of")
+            return std::nullopt;
+        const std::string& noun = tokens_[i + 1].lower;
+        if (normalize_word(noun) != noun) return std::nullopt;
+        const std::size_t at = i + 3;
+        if (tokens_[at].kind != TokenKind::Number || used_[at] || !std::isfinite(tokens_[at].number) ||
+            !unit_text_[at + 1])
+            return std::nullopt;
+        std::size_t end = at + 1;
+        while (end < n && unit_text_[end]) ++end;
+        if (end < n && (tokens_[end].lower == "each" || tokens_[end].lower == "apiece")) return std::nullopt;
+        if (end + 1 < n && (tokens_[end].text == "," || tokens_[end].lower == "and") &&
+            tokens_[end + 1].kind == TokenKind::Number)
+            return std::nullopt;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (holds_one(input) && word_set_contains(input.meaning, noun + "s")) return std::pair{at, 1};
+        return std::nullopt;
+    }
+
     // "lags 1, 1,5 and 2": a comma with no space after it, in a run whose
     // other items are parted by a space, may be a decimal comma or a
     // thousands separator.
@@ -4099,6 +4129,21 @@ private:
             else spaced = true;
         }
         return tight && spaced;
+    }
+
+    // "lags of 5 and 2 min": two numbers make a list only when the plural
+    // noun right before them (or before "of") names a list input's items
+    // and one unit after both binds them; a bare "2 and 5" may as well be
+    // two separate values.
+    bool run_named_by_list_noun(std::size_t first) const {
+        std::size_t k = first;
+        if (k > 0 && tokens_[k - 1].lower == "of") --k;
+        if (k == 0) return false;
+        const QuestionToken& noun = tokens_[k - 1];
+        if (noun.kind != TokenKind::Word || unit_text_[k - 1] || normalize_word(noun.lower) == noun.lower) return false;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (input.type == "vector" && word_set_contains(input.meaning, noun.lower)) return true;
+        return false;
     }
 
     // The numbers of a run "a, b, c and d" that starts at `first`.
@@ -5131,9 +5176,9 @@ private:
     std::optional<std::string> foreign_name_before(std::size_t position, const pack::InputSpec& input) const {
         static constexpr std::array<std::string_view, 6> links = {"of", "is", "are", "was", "were", "be"};
         // How many items there are says nothing of what they are.
-        static constexpr std::array<std::string_view, 12> counts = {"two", "three", "four",    "five",
-                                                                    "six", "seven", "eight",   "nine",
-                                                                    "ten", "both",  "several", "all"};
+        static constexpr std::array<std::string_view, 14> counts = {
+            "one", "single", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "both", "several",
+            "all"};
         const WordSet label = input_label_words(input);
         // "fugacity coefficients: [..]", "... are [..]", "... of 0.2, 0.3
         // and 0.5": a link between the phrase and its value. A single word
