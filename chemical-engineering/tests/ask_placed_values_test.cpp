@@ -695,6 +695,42 @@ TEST(PlacedValues, AValueInTheAskedTimeIsTheEndItRunsTo) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "1000 kg of water at 20 °C", "a 2000 kg batch (...) at 25 °C", "it starts
+// at 20 °C": a temperature written with the charge's amount, or after a verb
+// of starting, is the state the batch begins in. It fills the initial
+// temperature only when the other temperatures are placed by their own words;
+// a temperature said of something else ("the jacket inlet at", "ambient
+// at") leaves the temperatures open.
+TEST(PlacedValues, TheTemperatureOfTheChargeAsStatedIsItsStart) {
+    constexpr const char* heating_time = "chemeng_batch_heating_time";
+    constexpr const char* heating_temperature = "chemeng_batch_heating_temperature";
+    const Answered answered[] = {
+        {"A 2000 kg batch (cp 3500 J/kg/K) at 25 °C is heated with steam at 140 °C, UA = 5 kW/K. How long to reach "
+         "130 °C?",
+         heating_time, "t",
+         R"j({"m":"2000 kg","cp":"3500 J/kg/K","UA":"5 kW/K","T_s":"140 °C","T0":"25 °C","T":"130 °C"})j"},
+        {"1000 kg of water (cp 4.18 kJ/(kg K)) at 20 °C is heated by steam at 120 °C, UA = 2 kW/K. Temperature "
+         "after 1 h?",
+         heating_temperature, "T",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"A 2000 kg batch (cp 3500 J/kg/K) with the jacket inlet at 25 °C is heated with steam at 140 °C, UA = 5 "
+         "kW/K. How long to reach 130 °C?",
+         heating_time, "it needs: T_s, T0, T", R"j({"m":"2000 kg","cp":"3500 J/kg/K","UA":"5 kW/K"})j"},
+        {"A 2000 kg batch (cp 3500 J/kg/K) is heated with steam at 140 °C, UA = 5 kW/K, ambient at 25 °C. How long "
+         "to reach 130 °C?",
+         heating_time, "it needs: T_s, T0, T", R"j({"m":"2000 kg","cp":"3500 J/kg/K","UA":"5 kW/K"})j"},
+        {"1000 kg of water (cp 4.18 kJ/(kg K)) is heated by steam at 120 °C, UA = 2 kW/K, the jacket at 20 °C. "
+         "Temperature after 1 h?",
+         heating_temperature, "it needs: T_s, T0",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "to reach 90 % conversion", "to reach X = 0.9": a verb of reaching right
 // before a value says it is the value aimed at, and the noun right after it,
 // or the symbol it is assigned to, names which. Another noun after the value

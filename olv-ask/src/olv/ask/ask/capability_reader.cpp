@@ -4735,6 +4735,7 @@ private:
         size_of_particles(numbers, inputs, assignment);
         sole_of_its_kind(numbers, inputs, assignment);
         range_ends(numbers, inputs, assignment);
+        start_of_stated_amount(numbers, inputs, scores, assignment);
 
         // A number whose own words describe a result rather than its input
         // keeps its doubt and stays off the input: a form filled with it
@@ -5971,6 +5972,89 @@ private:
             std::erase_if(assignment.open_columns, [&](std::size_t c) { return c == *start || c == *end; });
             std::erase_if(assignment.open_rows, [&](std::size_t r) { return r == first || r == second; });
             return;
+        }
+    }
+
+    // "A 2000 kg batch (cp 3.5 kJ/(kg K)) at 25 °C is heated by steam at
+    // 140 °C ... to 130 °C": a temperature written with the amount of the
+    // charge ("<mass> of water at 20 °C") is the state the charge is in when
+    // the question begins, so the one input of its kind still open, when it
+    // is the initial temperature, is that value. Only with every other input
+    // of the kind placed by its own words and no word by the value naming
+    // any input: a value said of something else ("inlet at", "ambient at")
+    // stands after no amount and stays over.
+    void start_of_stated_amount(const std::vector<FreeNumber>& numbers,
+                                const std::vector<const pack::InputSpec*>& inputs,
+                                const std::vector<std::vector<float>>& scores, PairAssignment& assignment) {
+        if (assignment.open_rows.size() != 1) return;
+        const std::size_t r = assignment.open_rows.front();
+        const FreeNumber& number = numbers[r];
+        if (!number.unit || number.percent || number.unreadable || !is_temperature(number.unit->unit.dim)) return;
+        for (float s : scores[r])
+            if (!(s == 0.0f)) return;
+        const units::Dim dim = number.unit->unit.dim;
+        const auto of_dim = [&](const pack::InputSpec& input) {
+            const std::optional<units::Dim> d = kind_dim(input);
+            return d && dims_equal(*d, dim);
+        };
+        std::optional<std::size_t> open;
+        for (std::size_t c : assignment.open_columns) {
+            if (!of_dim(*inputs[c])) continue;
+            if (open) return;
+            open = c;
+        }
+        if (!open || !content_word_set(inputs[*open]->meaning).contains("initial")) return;
+        // Every other input of the kind is filled.
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (!of_dim(input) || &input == inputs[*open] || values_.contains(input.symbol)) continue;
+            if (std::none_of(assignment.pairs.begin(), assignment.pairs.end(),
+                             [&](const auto& pair) { return inputs[pair.second] == &input; }))
+                return;
+        }
+        // The capability takes one mass: the amount the value is written with.
+        units::Dim mass;
+        mass.exponents[units::Dim::mass] = units::Rational{1, 1};
+        const auto of_mass = [&](const units::Dim& d) { return dims_equal(d, mass); };
+        if (std::count_if(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& input) {
+                const std::optional<units::Dim> d = kind_dim(input);
+                return d && of_mass(*d);
+            }) != 1)
+            return;
+        const std::size_t i = number.position;
+        if (i < 3 || tokens_[i - 1].lower != "at" || !tokens_[i].space_before) return;
+        const auto take = [&] {
+            assignment.pairs.emplace_back(r, *open);
+            std::erase(assignment.open_columns, *open);
+            assignment.open_rows.clear();
+        };
+        // "It starts at 20 °C": the verb says as much as the amount does.
+        static constexpr std::array<std::string_view, 6> starting = {"starts", "starting", "started",
+                                                                     "begins", "beginning", "initially"};
+        if (is_one_word_of(tokens_[i - 2].lower, starting)) return take();
+        // Back from "at" over at most three words (and one bracket) to the
+        // amount: "1000 kg of water at", "a 2000 kg batch (cp ...) at".
+        std::size_t words = 0;
+        for (std::size_t k = i - 1; k-- > 0;) {
+            const QuestionToken& t = tokens_[k];
+            if (t.text == ")") {
+                std::size_t depth = 1;
+                while (k > 0 && depth > 0) {
+                    --k;
+                    if (tokens_[k].text == ")") ++depth;
+                    else if (tokens_[k].text == "(") --depth;
+                }
+                if (depth > 0) return;
+                continue;
+            }
+            if (t.kind == TokenKind::Word) {
+                if (unit_text_[k]) continue;
+                if (++words > 3) return;
+                continue;
+            }
+            if (t.kind != TokenKind::Number) return;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, k);
+            if (!unit || !of_mass(unit->unit.dim) || k + 1 + unit->count > i - 1) return;
+            return take();
         }
     }
 
