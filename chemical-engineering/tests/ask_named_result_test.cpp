@@ -419,6 +419,29 @@ TEST(NamedResult, TheLeavingStreamOfAStagedColumn) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// A case of an input its meaning gives a value to ("saturated liquid" feed,
+// q = 1) is that value where the numbers of its clause are written under
+// other inputs' own symbols; a number of the case itself keeps it unread.
+TEST(NamedResult, ACaseBesideAnotherInputsValue) {
+    constexpr const char* reflux = "chemeng_binary_minimum_reflux";
+    const Answered answered[] = {
+        {"Underwood minimum reflux of a binary column: alpha = 2.5, saturated liquid feed with zF = 0.5, xD = 0.95. "
+         "What is Rmin?",
+         reflux, "Rmin", R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0})j"},
+        {"McCabe-Thiele: alpha = 2.5, saturated liquid feed zF = 0.5, xD = 0.95, xB = 0.05, R = 2. How many "
+         "theoretical stages are needed?",
+         "chemeng_mccabe_thiele_stages", "N", R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Minimum reflux: alpha = 2.5, saturated liquid feed at 120 %, zF = 0.5, xD = 0.95?", reflux, "it needs: q",
+         R"j({"alpha":2.5,"zF":0.5,"xD":0.95})j"},
+        {"Minimum reflux: alpha = 2.5, saturated liquid feed with q = 1.2, zF = 0.5, xD = 0.95?", reflux,
+         "it needs: q", R"j({"alpha":2.5,"zF":0.5,"xD":0.95})j"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 // A flux asked with no basis is the molar one where the result's unit is
 // molar and every composition the capability takes is a mole fraction: a
 // mass flux would need a molar mass, which nothing gives. A basis the

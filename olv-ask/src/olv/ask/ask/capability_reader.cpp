@@ -6317,8 +6317,20 @@ private:
                     while (to < tokens_.size() && !ends_clause(tokens_[to])) ++to;
                     bool numbered = false;
                     bool beside = false;
+                    // "saturated liquid feed with zF = 0.5": a number written
+                    // under another input's own symbol is that input's value,
+                    // not a value of this case.
+                    const auto of_other_input = [&](std::size_t k) {
+                        if (k < 2 || (tokens_[k - 1].text != "=" && tokens_[k - 1].text != ":")) return false;
+                        const std::string& symbol = tokens_[k - 2].text;
+                        return symbol != input.symbol &&
+                            std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                        [&](const pack::InputSpec& other) { return other.symbol == symbol; });
+                    };
                     for (std::size_t k = from; k < to; ++k) {
-                        if (tokens_[k].kind == TokenKind::Number || tokens_[k].kind == TokenKind::List) numbered = true;
+                        if ((tokens_[k].kind == TokenKind::Number || tokens_[k].kind == TokenKind::List) &&
+                            !of_other_input(k))
+                            numbered = true;
                         const bool near = k + 3 >= i && k < i + words.size() + 3 && (k < i || k >= i + words.size());
                         if (near && tokens_[k].kind == TokenKind::Word && own.contains(normalize_word(tokens_[k].lower)))
                             beside = true;
