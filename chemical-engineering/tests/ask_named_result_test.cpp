@@ -385,6 +385,63 @@ TEST(NamedResult, TheOutletOfAFlowReactorIsWhereItsResultsAre) {
 #undef PFR_DATA
 }
 
+// A staged column's result of the leaving gas (or liquid) is named by any
+// word for leaving ("exit", "outlet"), and "mole fraction" already tells it
+// from the fraction absorbed. A value under the absorption factor A, where
+// the stripping factor S is not written, tells the absorber from the
+// stripper. The phase beside the word, another stream or a factor of the
+// other column keep the doubt.
+TEST(NamedResult, TheLeavingStreamOfAStagedColumn) {
+    constexpr const char* absorber = "chemeng_kremser_absorber";
+    constexpr const char* stripper = "chemeng_kremser_stripper";
+    constexpr const char* absorber_form = R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j";
+    constexpr const char* stripper_form = R"j({"N":6.0,"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})j";
+    const Answered answered[] = {
+        {"Kremser absorber: N = 5 stages, A = 1.4, m = 2, y_in = 0.05, x_in = 0. Outlet gas mole fraction?", absorber,
+         "y_out", absorber_form},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0. Exit gas y_out?", absorber, "y_out",
+         absorber_form},
+        {"Kremser stripper: N = 6, S = 1.5, m = 3, x_in = 0.01, y_in = 0. Leaving liquid mole fraction?", stripper,
+         "x_out", stripper_form},
+        {"N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0. y_out?", absorber, "y_out", absorber_form},
+        {"N = 6, S = 1.5, m = 3, x_in = 0.01, y_in = 0. x_out?", stripper, "x_out", stripper_form},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0. Exit liquid mole fraction?", absorber,
+         "'liquid'", absorber_form},
+        {"Kremser stripper: N = 6, S = 1.5, m = 3, x_in = 0.01, y_in = 0. Outlet gas composition?", stripper,
+         "'gas'", stripper_form},
+        {"N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0. x_out?", stripper, "it needs: S"},
+        {"N = 5, A = 1.4, S = 2, m = 2, y_in = 0.05, x_in = 0. y_out?", absorber, "could not be placed",
+         absorber_form},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
+// A case of an input its meaning gives a value to ("saturated liquid" feed,
+// q = 1) is that value where the numbers of its clause are written under
+// other inputs' own symbols; a number of the case itself keeps it unread.
+TEST(NamedResult, ACaseBesideAnotherInputsValue) {
+    constexpr const char* reflux = "chemeng_binary_minimum_reflux";
+    const Answered answered[] = {
+        {"Underwood minimum reflux of a binary column: alpha = 2.5, saturated liquid feed with zF = 0.5, xD = 0.95. "
+         "What is Rmin?",
+         reflux, "Rmin", R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0})j"},
+        {"McCabe-Thiele: alpha = 2.5, saturated liquid feed zF = 0.5, xD = 0.95, xB = 0.05, R = 2. How many "
+         "theoretical stages are needed?",
+         "chemeng_mccabe_thiele_stages", "N", R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Minimum reflux: alpha = 2.5, saturated liquid feed at 120 %, zF = 0.5, xD = 0.95?", reflux, "it needs: q",
+         R"j({"alpha":2.5,"zF":0.5,"xD":0.95})j"},
+        {"Minimum reflux: alpha = 2.5, saturated liquid feed with q = 1.2, zF = 0.5, xD = 0.95?", reflux,
+         "it needs: q", R"j({"alpha":2.5,"zF":0.5,"xD":0.95})j"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 // A flux asked with no basis is the molar one where the result's unit is
 // molar and every composition the capability takes is a mole fraction: a
 // mass flux would need a molar mass, which nothing gives. A basis the

@@ -6401,8 +6401,20 @@ private:
                     while (to < tokens_.size() && !ends_clause(tokens_[to])) ++to;
                     bool numbered = false;
                     bool beside = false;
+                    // "saturated liquid feed with zF = 0.5": a number written
+                    // under another input's own symbol is that input's value,
+                    // not a value of this case.
+                    const auto of_other_input = [&](std::size_t k) {
+                        if (k < 2 || (tokens_[k - 1].text != "=" && tokens_[k - 1].text != ":")) return false;
+                        const std::string& symbol = tokens_[k - 2].text;
+                        return symbol != input.symbol &&
+                            std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                        [&](const pack::InputSpec& other) { return other.symbol == symbol; });
+                    };
                     for (std::size_t k = from; k < to; ++k) {
-                        if (tokens_[k].kind == TokenKind::Number || tokens_[k].kind == TokenKind::List) numbered = true;
+                        if ((tokens_[k].kind == TokenKind::Number || tokens_[k].kind == TokenKind::List) &&
+                            !of_other_input(k))
+                            numbered = true;
                         const bool near = k + 3 >= i && k < i + words.size() + 3 && (k < i || k >= i + words.size());
                         if (near && tokens_[k].kind == TokenKind::Word && own.contains(normalize_word(tokens_[k].lower)))
                             beside = true;
@@ -7417,8 +7429,17 @@ private:
             !(output.kind == "number" && asks_number_of(head.back())))
             return false;
         const std::vector<std::string> words = target_words(asked);
-        if (!std::all_of(words.begin(), words.end(), [&](const std::string& w) { return own.contains(w); }))
+        if (!std::all_of(words.begin(), words.end(),
+                         [&](const std::string& w) { return own.contains(w) || names_leaving_stream(w); }))
             return false;
+        // A word of the target's head that the question says and another
+        // result's head lacks ("mole" fraction beside the "fraction" absorbed)
+        // already tells the two apart.
+        WordSet said_head;
+        for (const std::string& word : meaning_head_words(output.meaning))
+            for (std::string& piece : hyphen_pieces(word))
+                if (normalize_word(piece) != noun && question_set_.contains(normalize_word(piece)))
+                    said_head.insert(normalize_word(piece));
         // The qualifier tells the result from no other one where every other
         // result of its noun (or of its measured kind) carries it too: "flux"
         // of "molar flux of A" beside "molar flux of B", "temperature" where
@@ -7429,10 +7450,12 @@ private:
             const bool rival = meaning_head_noun(other.meaning) == noun ||
                 (other.kind == output.kind && output.kind != "number");
             if (!rival) return true;
+            WordSet theirs;
             for (const std::string& word : meaning_head_words(other.meaning))
-                for (std::string& piece : hyphen_pieces(word))
-                    if (normalize_word(piece) == said) return true;
-            return false;
+                for (std::string& piece : hyphen_pieces(word)) theirs.insert(normalize_word(piece));
+            if (theirs.contains(said)) return true;
+            return std::any_of(said_head.begin(), said_head.end(),
+                               [&](const std::string& w) { return !theirs.contains(w); });
         });
     }
 
@@ -10318,7 +10341,8 @@ private:
                 // The capability's own document (its name, keywords and
                 // synonyms) may qualify it ("liquid plug-flow reactor").
                 if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w) ||
-                    name.contains(w) || w == own_symbol || (doc_ && in_doc(w)) || outlet_of_flow_reactor(w))
+                    name.contains(w) || w == own_symbol || (doc_ && in_doc(w)) || outlet_of_flow_reactor(w) ||
+                    names_leaving_stream(w))
                     continue;
                 if (target_reading_.way == TargetWay::Duration && w == "long") continue;
                 if (final_of_stated_start(w)) continue;
@@ -10626,6 +10650,16 @@ private:
                }) == 1;
     }
 
+    // "Exit gas mole fraction", "outlet liquid": a result that is already
+    // of the leaving stream is named the same by any word for leaving; the
+    // phase beside it is still read against the result's own words.
+    bool names_leaving_stream(std::string_view word) const {
+        static constexpr std::array<std::string_view, 5> leaving = {"exit", "exiting", "outlet", "leaving",
+                                                                    "outgoing"};
+        const pack::OutputSpec* target = target_output();
+        return target && is_one_word_of(word, leaving) && word_set_contains(target->meaning, "leaving");
+    }
+
     // Whether a word is a piece of the target's symbol written as a word
     // ("margin"): the question names the asked result by its own name.
     bool names_target_symbol(std::string_view word) const {
@@ -10698,7 +10732,7 @@ private:
                 doubt("the asked quantity is written as the symbol '" + w + "'");
                 return;
             }
-            if (vocabulary.contains(w) || outlet_of_flow_reactor(w)) continue;
+            if (vocabulary.contains(w) || outlet_of_flow_reactor(w) || names_leaving_stream(w)) continue;
             if (target && change_sign_of_heat(*target, w)) continue;
             // "How long ...?" asks for the target that is a time.
             if (w == "long" && target_reading_.way == TargetWay::Duration) continue;
@@ -10826,7 +10860,7 @@ private:
                     if ((w == "needed" || w == "required") && asked_predicate(i)) continue;
                     // "to reach 90 % conversion", "Exit conversion?": a verb said of
                     // an own value, the one outlet of a flow reactor.
-                    if (reaches_placed_value(i) || outlet_of_flow_reactor(w)) continue;
+                    if (reaches_placed_value(i) || outlet_of_flow_reactor(w) || names_leaving_stream(w)) continue;
                     if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);
                     if (distinctive(w) && !in_doc(w)) return found(w);
                 }
@@ -11681,6 +11715,44 @@ private:
         return named.size() * 2 > procedure_.inputs.size();
     }
 
+    // "N = 5, A = 1.4, ... y_out?": a value placed under a symbol only
+    // this capability takes (the absorption factor), where none of the
+    // sibling's own symbols (its stripping factor, in any case) is written
+    // and no word of its name is said, leaves the sibling short of an input
+    // the question would have given it.
+    bool told_by_own_symbol(const pack::Procedure& sibling) const {
+        const auto written = [&](const std::string& symbol) {
+            const std::string lower = py::lower_text(symbol);
+            return std::any_of(tokens_.begin(), tokens_.end(),
+                               [&](const QuestionToken& t) { return t.kind == TokenKind::Word && t.lower == lower; });
+        };
+        const auto takes = [](const pack::Procedure& p, const std::string& symbol) {
+            return std::any_of(p.inputs.begin(), p.inputs.end(),
+                               [&](const pack::InputSpec& input) { return input.symbol == symbol; });
+        };
+        const WordSet own_name = content_word_set(procedure_.name);
+        for (const std::string& word : content_word_set(sibling.name))
+            if (!own_name.contains(word) && question_set_.contains(word)) return false;
+        bool theirs_missing = false;
+        for (const pack::InputSpec& input : sibling.inputs) {
+            if (takes(procedure_, input.symbol)) continue;
+            if (written(input.symbol) || input.type != "number") return false;
+            theirs_missing = theirs_missing || input.required;
+        }
+        if (!theirs_missing) return false;
+        for (std::size_t i = 0; i + 1 < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Word || tokens_[i + 1].text != "=") continue;
+            const std::string& symbol = tokens_[i].text;
+            if (!takes(procedure_, symbol) || takes(sibling, symbol) || !values_.contains(symbol)) continue;
+            // A single factor only: lists of compositions (liquid x against
+            // vapour y) are told by the words of the question, not the letter.
+            const auto own = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                          [&](const pack::InputSpec& input) { return input.symbol == symbol; });
+            if (own->type == "number") return true;
+        }
+        return false;
+    }
+
     void sibling_capabilities() {
         std::vector<std::string> keys;
         const auto collect = [&](const InputSignature& signature) {
@@ -11701,7 +11773,7 @@ private:
             if (looked++ == max_siblings) break;
             const pack::Procedure* sibling = pack::find(package_.procedures, key);
             if (!sibling) continue;
-            if (named_by_own_symbols(*sibling)) continue;
+            if (named_by_own_symbols(*sibling) || told_by_own_symbol(*sibling)) continue;
             const WordSet theirs = content_word_set(sibling->name);
             std::vector<std::string> telling;
             for (const std::string& word : own)
