@@ -742,7 +742,13 @@ private:
     // the time is sure; a count of single months ("7 months") depends on
     // which months they are and stays a guess. Where it is one, its text.
     std::optional<std::string> months_value(const pack::InputSpec& input, std::size_t at) const {
-        if (input.kind != "time" || at + 1 >= tokens_.size() || tokens_[at].kind != TokenKind::Number ||
+        if (input.kind != "time") return std::nullopt;
+        return quarter_year_months(at);
+    }
+
+    // The months at `at` in years, where they make whole quarters of a year.
+    std::optional<std::string> quarter_year_months(std::size_t at) const {
+        if (at + 1 >= tokens_.size() || tokens_[at].kind != TokenKind::Number ||
             tokens_[at + 1].kind != TokenKind::Word || !tokens_[at + 1].space_before)
             return std::nullopt;
         const std::string& word = tokens_[at + 1].lower;
@@ -4393,6 +4399,7 @@ private:
         bool unreadable = false; // a unit word follows that is not read ("300 kelvins")
         std::size_t trailing = 0;
         std::vector<ContextWord> context;
+        std::optional<std::string> years; // "after 24 months": the same time in years
     };
 
     // A number that names a thing rather than measuring it: after a noun
@@ -4692,6 +4699,18 @@ private:
             number.trailing = number.percent ? width : (number.unit ? number.unit->count : 0);
             number.theoretical = of_theoretical(i, number.trailing);
             number.air = number.percent && !number.theoretical && of_air(i, number.trailing);
+            // "after 24 months": the units read no month, but whole quarters
+            // of a year are a sure time all the same, as they are after "t =".
+            if (!number.unit && !number.percent)
+                if (std::optional<std::string> years = quarter_year_months(i)) {
+                    if (std::expected<units::Unit, std::string> month = units::parse_unit("yr")) {
+                        month->factor /= 12.0;
+                        number.unit = UnitReading{tokens_[i + 1].text, *month, 1};
+                        number.trailing = 1;
+                        number.years = std::move(years);
+                        unit_text_[i + 1] = true;
+                    }
+                }
             number.unreadable = !number.unit && !number.percent && (unit_word_after(i) || shares_next_unit(i));
             number.context = context_words(tokens_, tokens_.size(), i, number.trailing);
             numbers.push_back(std::move(number));
@@ -5671,6 +5690,7 @@ private:
 
     engine::InputValue number_value(const FreeNumber& number, const pack::InputSpec& input) const {
         const QuestionToken& token = tokens_[number.position];
+        if (kind_dim(input) && number.years) return engine::InputValue::Str{*number.years};
         if (kind_dim(input))
             return engine::InputValue::Str{token.text + " " + (number.unit ? number.unit->text : std::string())};
         if (number.percent && py::lower_text(input.meaning).find("percent") == std::string::npos)
