@@ -4040,6 +4040,42 @@ TEST(SureReading, MonthsInWholeQuartersAreReadAsYears) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// The same months written free ("after 24 months") are as sure a time as
+// after "t ="; single months, parts of a month and months with more after
+// them stay left over. A typed unit divided by a spelt one ("STB per day")
+// and barrels in words read as typed; "per" with no unit after it is none.
+TEST(SureReading, FreeMonthsAndSpeltFieldRatesAreRead) {
+    constexpr const char* harmonic = "chemeng_harmonic_decline";
+    const Answered answered[] = {
+        {"Harmonic decline: qi = 500 bbl/day, Di = 0.4 1/yr. Cumulative production after 24 months?", harmonic, "Np",
+         R"j({"qi":"500 bbl/day","Di":"0.4 1/yr","t":"2 yr"})j"},
+        {"q after 18 months? Harmonic, qi = 80 m3/day, Di = 0.6 1/yr", harmonic, "q",
+         R"j({"qi":"80 m^3/day","Di":"0.6 1/yr","t":"1.5 yr"})j"},
+        {"Harmonic decline: initial rate 1000 barrels per day, nominal decline 0.4 per year. Rate after 3 years?",
+         harmonic, "q", R"j({"qi":"1000 bbl/day","Di":"0.4 1/yr","t":"3 yr"})j"},
+        {"Hyperbolic decline: qi = 2000 STB per day, Di = 0.3 1/yr, b = 0.8. Cumulative production after 730 days?",
+         "chemeng_hyperbolic_decline", "Np", R"j({"qi":"2000 STB/day","Di":"0.3 1/yr","b":0.8,"t":"730 day"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* decline_inputs = R"j({"qi":"500 bbl/day","Di":"0.4 1/yr"})j";
+    const Refused refused[] = {
+        {"Harmonic decline: qi = 500 bbl/day, Di = 0.4 1/yr. Cumulative production after 7 months?", harmonic,
+         "1 stated value(s) could not be placed", decline_inputs},
+        {"Harmonic decline: qi = 500 bbl/day, Di = 0.4 1/yr. Cumulative production after 1.5 months?", harmonic,
+         "1 stated value(s) could not be placed", decline_inputs},
+        {"Harmonic decline: qi = 500 bbl/day, Di = 0.4 1/yr. Cumulative production after 18 months 10 days?",
+         harmonic, "2 stated value(s) could not be placed", decline_inputs},
+        {"Harmonic decline: qi = 500 bbl/day, Di = 0.4 1/yr. Cumulative production after 24 months per well?",
+         harmonic, "per well", decline_inputs},
+        {"Harmonic decline: qi = 1000 STB per well, Di = 0.4 1/yr, t = 3 yr. Rate?", harmonic,
+         "qi needs a unit of its kind", R"j({"Di":"0.4 1/yr","t":"3 yr"})j"},
+        {"Harmonic decline: qi = 1000 bbl per month, Di = 0.4 1/yr, t = 3 yr. Rate?", harmonic,
+         "qi needs a unit of its kind", R"j({"Di":"0.4 1/yr","t":"3 yr"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A clock is a duration where it says which fields it has ("0:05:00",
 // "12:30 (mm:ss)"); "0:10" alone may be hours or minutes. A comma between
 // digits is a decimal comma where the question writes its decimals with
