@@ -4076,6 +4076,33 @@ TEST(SureReading, FreeMonthsAndSpeltFieldRatesAreRead) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A moment closing the asked clause that repeats the stated time asks at that
+// time ("t = 3 yr. Rate after 3 years?"); another time there, or more words
+// after it, asks at a moment the data do not state.
+TEST(SureReading, AskedMomentRepeatingTheStatedTimeIsRead) {
+    constexpr const char* hyperbolic = "chemeng_hyperbolic_decline";
+    constexpr const char* stated = R"j({"qi":"1000 bbl/day","Di":"0.5 1/yr","b":0.5,"t":"3 yr"})j";
+    const Answered answered[] = {
+        {"Hyperbolic decline: qi = 1000 bbl/d, Di = 0.5 1/yr, b = 0.5, t = 3 yr. What is the rate after 3 years?",
+         hyperbolic, "q", stated},
+        {"Harmonic decline: qi = 1000 bbl/d, Di = 0.4 1/yr, t = 3 yr. What is the rate at 3 years?",
+         "chemeng_harmonic_decline", "q", R"j({"qi":"1000 bbl/day","Di":"0.4 1/yr","t":"3 yr"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Hyperbolic decline: qi = 1000 bbl/d, Di = 0.5 1/yr, b = 0.5, t = 3 yr. What is the rate after 4 years?",
+         hyperbolic, "1 stated value(s) could not be placed", stated},
+        {"Hyperbolic decline: qi = 1000 bbl/d, Di = 0.5 1/yr, b = 0.5, t = 3 yr. What is the rate after 3 yr and "
+         "after 5 yr?",
+         hyperbolic, "could not be placed"},
+        {"Line-source drawdown: q = 0.001 m3/s, mu = 1 cP, k = 1e-13 m2, h = 10 m, phi = 0.2, ct = 1e-9 1/Pa, "
+         "r = 0.1 m, t = 1 h, pi = 300 bar. What is the pressure drop after 1 h of shut-in?",
+         "chemeng_line_source_drawdown", "1 stated value(s) could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A clock is a duration where it says which fields it has ("0:05:00",
 // "12:30 (mm:ss)"); "0:10" alone may be hours or minutes. A comma between
 // digits is a decimal comma where the question writes its decimals with

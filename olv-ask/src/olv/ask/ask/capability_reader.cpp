@@ -4614,6 +4614,38 @@ private:
         return std::abs(expected - written) <= 1e-9 * std::max(std::abs(expected), std::abs(written));
     }
 
+    // "t = 3 yr. What is the rate after 3 years?": the value closing the asked
+    // clause after "at" or "after", equal to the stated value of the one
+    // input of its kind, asks at that stated value and is no other value.
+    bool restates_stated_moment(std::size_t i) const {
+        static constexpr std::array<std::string_view, 2> moment_words = {"at", "after"};
+        if (i == 0 || !is_one_word_of(tokens_[i - 1].lower, moment_words)) return false;
+        const auto [start, end] = question_span(tokens_);
+        if (i < start || i >= end) return false;
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, i);
+        if (!unit || unit->unit.is_offset_unit() || is_dimensionless(unit->unit.dim)) return false;
+        // "after 1 h of shut-in", "after 3 yr and after 5 yr": more is asked
+        // than the moment.
+        const std::size_t after = i + 1 + unit->count;
+        if (after < tokens_.size() && tokens_[after].text != "?" && tokens_[after].text != ".") return false;
+        const pack::InputSpec* same = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const std::optional<units::Dim> dim = kind_dim(input);
+            if (!dim || !dims_equal(*dim, unit->unit.dim)) continue;
+            if (same) return false;
+            same = &input;
+        }
+        if (!same || unsure_.contains(same->symbol) || !values_.contains(same->symbol)) return false;
+        const auto stated = std::find_if(placed_.begin(), placed_.end(),
+                                         [&](const PlacedValue& p) { return p.symbol == same->symbol; });
+        if (stated == placed_.end() || tokens_[stated->position].kind != TokenKind::Number) return false;
+        const std::optional<UnitReading> own = read_unit_text(tokens_, stated->position);
+        if (!own || own->unit.is_offset_unit() || !dims_equal(own->unit.dim, unit->unit.dim)) return false;
+        const double a = tokens_[stated->position].number * own->unit.factor;
+        const double b = tokens_[i].number * unit->unit.factor;
+        return std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b));
+    }
+
     void place_numbers() {
         std::vector<FreeNumber> numbers;
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
@@ -4625,6 +4657,10 @@ private:
             // "T = 300 K (26.85 degC)": the same value again in another
             // unit, which says nothing the value before it does not.
             if (restates_value_before(i)) {
+                use_value_tokens(i, i + 1);
+                continue;
+            }
+            if (restates_stated_moment(i)) {
                 use_value_tokens(i, i + 1);
                 continue;
             }
