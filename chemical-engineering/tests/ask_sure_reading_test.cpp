@@ -4040,6 +4040,69 @@ TEST(SureReading, MonthsInWholeQuartersAreReadAsYears) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// The same months written free ("after 24 months") are as sure a time as
+// after "t ="; single months, parts of a month and months with more after
+// them stay left over. A typed unit divided by a spelt one ("STB per day")
+// and barrels in words read as typed; "per" with no unit after it is none.
+TEST(SureReading, FreeMonthsAndSpeltFieldRatesAreRead) {
+    constexpr const char* harmonic = "chemeng_harmonic_decline";
+    const Answered answered[] = {
+        {"Harmonic decline: qi = 500 bbl/day, Di = 0.4 1/yr. Cumulative production after 24 months?", harmonic, "Np",
+         R"j({"qi":"500 bbl/day","Di":"0.4 1/yr","t":"2 yr"})j"},
+        {"q after 18 months? Harmonic, qi = 80 m3/day, Di = 0.6 1/yr", harmonic, "q",
+         R"j({"qi":"80 m^3/day","Di":"0.6 1/yr","t":"1.5 yr"})j"},
+        {"Harmonic decline: initial rate 1000 barrels per day, nominal decline 0.4 per year. Rate after 3 years?",
+         harmonic, "q", R"j({"qi":"1000 bbl/day","Di":"0.4 1/yr","t":"3 yr"})j"},
+        {"Hyperbolic decline: qi = 2000 STB per day, Di = 0.3 1/yr, b = 0.8. Cumulative production after 730 days?",
+         "chemeng_hyperbolic_decline", "Np", R"j({"qi":"2000 STB/day","Di":"0.3 1/yr","b":0.8,"t":"730 day"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* decline_inputs = R"j({"qi":"500 bbl/day","Di":"0.4 1/yr"})j";
+    const Refused refused[] = {
+        {"Harmonic decline: qi = 500 bbl/day, Di = 0.4 1/yr. Cumulative production after 7 months?", harmonic,
+         "1 stated value(s) could not be placed", decline_inputs},
+        {"Harmonic decline: qi = 500 bbl/day, Di = 0.4 1/yr. Cumulative production after 1.5 months?", harmonic,
+         "1 stated value(s) could not be placed", decline_inputs},
+        {"Harmonic decline: qi = 500 bbl/day, Di = 0.4 1/yr. Cumulative production after 18 months 10 days?",
+         harmonic, "2 stated value(s) could not be placed", decline_inputs},
+        {"Harmonic decline: qi = 500 bbl/day, Di = 0.4 1/yr. Cumulative production after 24 months per well?",
+         harmonic, "per well", decline_inputs},
+        {"Harmonic decline: qi = 1000 STB per well, Di = 0.4 1/yr, t = 3 yr. Rate?", harmonic,
+         "qi needs a unit of its kind", R"j({"Di":"0.4 1/yr","t":"3 yr"})j"},
+        {"Harmonic decline: qi = 1000 bbl per month, Di = 0.4 1/yr, t = 3 yr. Rate?", harmonic,
+         "qi needs a unit of its kind", R"j({"Di":"0.4 1/yr","t":"3 yr"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// A moment closing the asked clause that repeats the stated time asks at that
+// time ("t = 3 yr. Rate after 3 years?"); another time there, or more words
+// after it, asks at a moment the data do not state.
+TEST(SureReading, AskedMomentRepeatingTheStatedTimeIsRead) {
+    constexpr const char* hyperbolic = "chemeng_hyperbolic_decline";
+    constexpr const char* stated = R"j({"qi":"1000 bbl/day","Di":"0.5 1/yr","b":0.5,"t":"3 yr"})j";
+    const Answered answered[] = {
+        {"Hyperbolic decline: qi = 1000 bbl/d, Di = 0.5 1/yr, b = 0.5, t = 3 yr. What is the rate after 3 years?",
+         hyperbolic, "q", stated},
+        {"Harmonic decline: qi = 1000 bbl/d, Di = 0.4 1/yr, t = 3 yr. What is the rate at 3 years?",
+         "chemeng_harmonic_decline", "q", R"j({"qi":"1000 bbl/day","Di":"0.4 1/yr","t":"3 yr"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Hyperbolic decline: qi = 1000 bbl/d, Di = 0.5 1/yr, b = 0.5, t = 3 yr. What is the rate after 4 years?",
+         hyperbolic, "1 stated value(s) could not be placed", stated},
+        {"Hyperbolic decline: qi = 1000 bbl/d, Di = 0.5 1/yr, b = 0.5, t = 3 yr. What is the rate after 3 yr and "
+         "after 5 yr?",
+         hyperbolic, "could not be placed"},
+        {"Line-source drawdown: q = 0.001 m3/s, mu = 1 cP, k = 1e-13 m2, h = 10 m, phi = 0.2, ct = 1e-9 1/Pa, "
+         "r = 0.1 m, t = 1 h, pi = 300 bar. What is the pressure drop after 1 h of shut-in?",
+         "chemeng_line_source_drawdown", "1 stated value(s) could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A clock is a duration where it says which fields it has ("0:05:00",
 // "12:30 (mm:ss)"); "0:10" alone may be hours or minutes. A comma between
 // digits is a decimal comma where the question writes its decimals with

@@ -742,7 +742,13 @@ private:
     // the time is sure; a count of single months ("7 months") depends on
     // which months they are and stays a guess. Where it is one, its text.
     std::optional<std::string> months_value(const pack::InputSpec& input, std::size_t at) const {
-        if (input.kind != "time" || at + 1 >= tokens_.size() || tokens_[at].kind != TokenKind::Number ||
+        if (input.kind != "time") return std::nullopt;
+        return quarter_year_months(at);
+    }
+
+    // The months at `at` in years, where they make whole quarters of a year.
+    std::optional<std::string> quarter_year_months(std::size_t at) const {
+        if (at + 1 >= tokens_.size() || tokens_[at].kind != TokenKind::Number ||
             tokens_[at + 1].kind != TokenKind::Word || !tokens_[at + 1].space_before)
             return std::nullopt;
         const std::string& word = tokens_[at + 1].lower;
@@ -4393,6 +4399,7 @@ private:
         bool unreadable = false; // a unit word follows that is not read ("300 kelvins")
         std::size_t trailing = 0;
         std::vector<ContextWord> context;
+        std::optional<std::string> years; // "after 24 months": the same time in years
     };
 
     // A number that names a thing rather than measuring it: after a noun
@@ -4607,6 +4614,38 @@ private:
         return std::abs(expected - written) <= 1e-9 * std::max(std::abs(expected), std::abs(written));
     }
 
+    // "t = 3 yr. What is the rate after 3 years?": the value closing the asked
+    // clause after "at" or "after", equal to the stated value of the one
+    // input of its kind, asks at that stated value and is no other value.
+    bool restates_stated_moment(std::size_t i) const {
+        static constexpr std::array<std::string_view, 2> moment_words = {"at", "after"};
+        if (i == 0 || !is_one_word_of(tokens_[i - 1].lower, moment_words)) return false;
+        const auto [start, end] = question_span(tokens_);
+        if (i < start || i >= end) return false;
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, i);
+        if (!unit || unit->unit.is_offset_unit() || is_dimensionless(unit->unit.dim)) return false;
+        // "after 1 h of shut-in", "after 3 yr and after 5 yr": more is asked
+        // than the moment.
+        const std::size_t after = i + 1 + unit->count;
+        if (after < tokens_.size() && tokens_[after].text != "?" && tokens_[after].text != ".") return false;
+        const pack::InputSpec* same = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const std::optional<units::Dim> dim = kind_dim(input);
+            if (!dim || !dims_equal(*dim, unit->unit.dim)) continue;
+            if (same) return false;
+            same = &input;
+        }
+        if (!same || unsure_.contains(same->symbol) || !values_.contains(same->symbol)) return false;
+        const auto stated = std::find_if(placed_.begin(), placed_.end(),
+                                         [&](const PlacedValue& p) { return p.symbol == same->symbol; });
+        if (stated == placed_.end() || tokens_[stated->position].kind != TokenKind::Number) return false;
+        const std::optional<UnitReading> own = read_unit_text(tokens_, stated->position);
+        if (!own || own->unit.is_offset_unit() || !dims_equal(own->unit.dim, unit->unit.dim)) return false;
+        const double a = tokens_[stated->position].number * own->unit.factor;
+        const double b = tokens_[i].number * unit->unit.factor;
+        return std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b));
+    }
+
     void place_numbers() {
         std::vector<FreeNumber> numbers;
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
@@ -4618,6 +4657,10 @@ private:
             // "T = 300 K (26.85 degC)": the same value again in another
             // unit, which says nothing the value before it does not.
             if (restates_value_before(i)) {
+                use_value_tokens(i, i + 1);
+                continue;
+            }
+            if (restates_stated_moment(i)) {
                 use_value_tokens(i, i + 1);
                 continue;
             }
@@ -4692,6 +4735,18 @@ private:
             number.trailing = number.percent ? width : (number.unit ? number.unit->count : 0);
             number.theoretical = of_theoretical(i, number.trailing);
             number.air = number.percent && !number.theoretical && of_air(i, number.trailing);
+            // "after 24 months": the units read no month, but whole quarters
+            // of a year are a sure time all the same, as they are after "t =".
+            if (!number.unit && !number.percent)
+                if (std::optional<std::string> years = quarter_year_months(i)) {
+                    if (std::expected<units::Unit, std::string> month = units::parse_unit("yr")) {
+                        month->factor /= 12.0;
+                        number.unit = UnitReading{tokens_[i + 1].text, *month, 1};
+                        number.trailing = 1;
+                        number.years = std::move(years);
+                        unit_text_[i + 1] = true;
+                    }
+                }
             number.unreadable = !number.unit && !number.percent && (unit_word_after(i) || shares_next_unit(i));
             number.context = context_words(tokens_, tokens_.size(), i, number.trailing);
             numbers.push_back(std::move(number));
@@ -5672,6 +5727,7 @@ private:
 
     engine::InputValue number_value(const FreeNumber& number, const pack::InputSpec& input) const {
         const QuestionToken& token = tokens_[number.position];
+        if (kind_dim(input) && number.years) return engine::InputValue::Str{*number.years};
         if (kind_dim(input))
             return engine::InputValue::Str{token.text + " " + (number.unit ? number.unit->text : std::string())};
         if (number.percent && py::lower_text(input.meaning).find("percent") == std::string::npos)

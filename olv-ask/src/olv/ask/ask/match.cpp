@@ -422,7 +422,7 @@ struct SpeltUnit {
     std::string_view unit;
 };
 
-constexpr std::array<SpeltUnit, 69> spelt_units = {{
+constexpr std::array<SpeltUnit, 71> spelt_units = {{
     {"mole", "percent", "%"},
     {"mol", "percent", "%"},
     {"degree", "celsius", "degC"},
@@ -492,6 +492,8 @@ constexpr std::array<SpeltUnit, 69> spelt_units = {{
     {"percent", "", "%"},
     {"foot", "", "ft"},
     {"feet", "", "ft"},
+    {"barrel", "", "bbl"},
+    {"barrels", "", "bbl"},
 
 }};
 
@@ -534,6 +536,12 @@ std::optional<UnitReading> read_spelt_unit(std::span<const QuestionToken> tokens
     if (const auto unit = spelt_unit_at(tokens, k)) {
         top = unit->first;
         k += unit->second;
+    } else if (k < tokens.size() && tokens[k].kind == TokenKind::Word && is_word_at(tokens, k + 1, "per") &&
+               units::parse_unit(typed_unit_word(tokens[k].text))) {
+        // "1000 STB per day": a typed unit divided by a spelt one is read
+        // as the two typed together are; "per" alone after it is no unit.
+        top = typed_unit_word(tokens[k].text);
+        ++k;
     } else if (!is_word_at(tokens, k, "per")) {
         return std::nullopt;
     }
@@ -544,6 +552,7 @@ std::optional<UnitReading> read_spelt_unit(std::span<const QuestionToken> tokens
         k += 1 + unit->second;
     }
     if (top.empty() && below.empty()) return std::nullopt;
+    if (below.empty() && !spelt_unit_at(tokens, position + 1)) return std::nullopt;
     std::string text = top.empty() ? "1" : top;
     if (below.size() == 1) text += "/" + below.front();
     else if (below.size() > 1) {
