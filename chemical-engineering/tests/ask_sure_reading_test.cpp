@@ -887,6 +887,78 @@ TEST(SureReading, ARefusedFormHoldsNoValueToCheck) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "Figure 2", "step (2)", "train (3) of equal tanks": a number that labels a
+// figure, a step or a layout is no value of the input its noun may name
+// (the step size, the number of tanks). The form leaves that input empty
+// and asks for it; where the question states it, the label changes nothing.
+TEST(SureReading, ANumberThatLabelsAFigureOrAStepIsNoValue) {
+    constexpr const char* fopdt = "chemeng_fopdt_step_response";
+    constexpr const char* fopdt_given = R"j({"K":2.0,"tau":"5 min","theta":"1 min","t":"6 min"})j";
+    constexpr const char* recycle = "chemeng_recycle_reactor_first_order";
+    constexpr const char* recycle_given = R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j";
+    const Refused refused[] = {
+        {"Given: K = 2, tau = 5 min, theta = 1 min, t = 6 min. Find: output deviation for step (2).", fopdt,
+         "it needs: M", fopdt_given},
+        {"Given: K = 2, tau = 5 min, theta = 1 min, t = 6 min, step 2. Find: output deviation.", fopdt, "it needs: M",
+         fopdt_given},
+        {"Given: K = 2, tau = 5 min, theta = 1 min, t = 6 min. Find: output deviation after the step of Fig. 2.",
+         fopdt, "it needs: M", fopdt_given},
+        {"Given: v0 = 0.01 m3/s, V = 20 m3, k = 0.001 1/s. Find: conversion of the recycle reactor of Figure 2.",
+         recycle, "it needs: R", recycle_given},
+        {"Given: v0 = 0.01 m3/s, V = 20 m3, k = 0.001 1/s. Find: conversion of the recycle reactor in layout (2).",
+         recycle, "it needs: R", recycle_given},
+        {"What is the conversion in a recycle reactor with v0 = 0.01 m3/s, V = 20 m3, k = 0.001 1/s, using scheme 2?",
+         recycle, "it needs: R", recycle_given},
+        {"Kremser absorber, train (3) of equal stages: A = 1.4, m = 2, y_in = 0.05, x_in = 0. y_out?",
+         "chemeng_kremser_absorber", "it needs: N", R"j({"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"Given: p1 = 1 bar (abs), p2 = 4 bar (abs), rho = 1000 kg/m3, Q = 0.01 m3/s. Find: shaft power of the pump "
+         "of Figure 3.",
+         "chemeng_pump_head", "it needs: eta", R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s"})j"},
+        {"Given: fuel CH4. Find: dry CO2 mole fraction for the excess air of Figure 2.", "chemeng_combustion_flue_gas",
+         "it needs: excess_air", R"j({"fuel":"CH4"})j"},
+        {"Given: qi = 1000 bbl/day, Di = 0.5 1/yr, t = 3 yr. Find: rate from hyperbolic decline with the exponent of "
+         "Figure 1.",
+         "chemeng_hyperbolic_decline", "it needs: b", R"j({"qi":"1000 bbl/day","Di":"0.5 1/yr","t":"3 yr"})j"},
+        {"Given: F0 = 100 mol/s, zA = 0.98, X = 0.25. Find: recycle flow for the purge of Figure 1.",
+         "chemeng_recycle_purge", "it needs: f", R"j({"F0":"100 mol/s","zA":0.98,"X":0.25})j"},
+        // A label before the value asked for the results leaves the second
+        // asked result to be read as such.
+        {"Problem 2.7: Given m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C. Find the time "
+         "to reach 80 °C and the steam consumption.",
+         "chemeng_batch_heating_time", "also asks for 'steam consumption'", nullptr},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"Given: K = 2, tau = 5 min, theta = 1 min, t = 6 min. Find: output deviation for a step of 2.", fopdt, "y",
+         R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":2.0,"t":"6 min"})j"},
+        {"Given: v0 = 0.01 m3/s, V = 20 m3, k = 0.001 1/s, R = 2 (Figure 2). Find: conversion of the recycle reactor.",
+         recycle, "X", R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s","R":2.0})j"},
+        {"Recycle reactor, first order: v0 = 0.01 m3/s, V = 20 m3, k = 0.001 1/s, recycle ratio 2 (drawing 1). "
+         "Conversion?",
+         recycle, "X", R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s","R":2.0})j"},
+        {"Given: fuel CH4, excess air 20 % (Figure 2). Find: dry CO2 mole fraction.", "chemeng_combustion_flue_gas",
+         "y_CO2_dry", R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {"Given: v0 = 0.01 m3/s, V = 5 m3 each, k = 0.001 1/s, 3 tanks in series (Figure 2.4). Find: conversion.",
+         "chemeng_cstrs_in_series_first_order", "X", R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":3})j"},
+        {"Given: k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pw = 2500 psi, re = 1000 ft, rw = 0.3 ft, skin 2. "
+         "Find: flow rate.",
+         "chemeng_radial_darcy_flow", "q",
+         R"j({"k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft",)j"
+         R"j("S":2.0})j"},
+        {"Problem 2.7: Given m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C. Find the time "
+         "to reach 80 °C.",
+         "chemeng_batch_heating_time", "t",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","T":"80 °C"})j"},
+        // What a homework question is worth is no list of values.
+        {"Q7 [4 marks]. Kremser absorber with N = 5 stages, A = 1.4, m = 2, y_in = 0.05, x_in = 0. y_out?",
+         "chemeng_kremser_absorber", "y_out", R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"Kremser absorber (6 marks): N = 5 stages, A = 1.4, m = 2, y_in = 0.05, x_in = 0. y_out?",
+         "chemeng_kremser_absorber", "y_out", R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "fell from 800 to 600 STB/d": a bare number joined to the next by "to",
 // "and" or a dash shares the unit written after that one, so it is no plain
 // number for a dimensionless input (the skin). Joined to a word, it stays

@@ -3591,6 +3591,9 @@ private:
             if (word.kind != TokenKind::Word || unit_text_[j] || assigned_symbol(j) || is_stop_word(word.lower) ||
                 is_choice_word(word.lower) || chosen.contains(word.lower))
                 continue;
+            // "R = 2 (Figure 2)", "(see Table 3)": a remark that only says
+            // where the value is shown.
+            if (labelled_noun(j) || (word.lower == "see" && labelled_noun(j + 1))) continue;
             // "p2 = 5 bar (both absolute)" says in a remark what the value
             // already is, as "5 bar abs" does.
             if (absolute_mark(j) || (word.lower == "both" && j + 1 < tokens_.size() && absolute_mark(j + 1))) {
@@ -3945,6 +3948,11 @@ private:
             if (token.kind == TokenKind::List) {
                 if (token.text.starts_with('(') && pairs >= 2)
                     doubt("points written as pairs are read only by a documented form");
+                // "[5 marks]": what a homework question is worth, no list.
+                if (mark_count(token.text)) {
+                    used_[i] = true;
+                    continue;
+                }
                 if (const std::optional<std::string> commas = list_comma_doubt(token)) doubt(*commas);
                 else if (std::optional<json::Value> list = read_list_text(token.text))
                     out.push_back({i, std::move(*list), i});
@@ -4526,11 +4534,94 @@ private:
         return i + 2 < tokens_.size() && tokens_[i + 2].kind == TokenKind::Number && equipment_tag(i + 2);
     }
 
+    // "Figure 2", "Fig. 3", "step 2", "Problem 4.3", and alone in
+    // parentheses after the noun, "step (2)", "layout (2)", "train (3) of
+    // equal tanks": a number that labels a figure, a step, a layout or a
+    // sub-question. It counts and measures nothing, though "step", "train"
+    // or "layout" may be words of an input's meaning, so the input it
+    // would fill stays as unstated as the question leaves it. A unit or a
+    // percent after the number ("a step 2 K") makes it a value.
+    std::optional<std::size_t> label_noun_of(std::size_t i) const {
+        static constexpr std::array<std::string_view, 22> label_nouns = {
+            "figure", "fig",   "table",   "example", "step",    "layout",  "train",   "case",
+            "scheme", "problem", "question", "sketch", "drawing", "item",  "page",    "diagram",
+            "chart",  "exercise", "section", "appendix", "eq",    "equation"};
+        // Nouns of a document's parts, numbered by chapter as well ("Figure
+        // 2.3", "Problem 4.3").
+        static constexpr std::array<std::string_view, 8> chapter_nouns = {
+            "figure", "fig", "table", "example", "problem", "exercise", "section", "equation"};
+        const std::size_t n = tokens_.size();
+        if (tokens_[i].kind != TokenKind::Number || tokens_[i].text.starts_with("-") || read_unit_text(tokens_, i) ||
+            (i + 1 < n && (tokens_[i + 1].text == "%" || tokens_[i + 1].lower == "percent")))
+            return std::nullopt;
+        std::size_t k = i;
+        if (k > 0 && tokens_[k - 1].text == "(") {
+            if (i + 1 >= n || tokens_[i + 1].text != ")") return std::nullopt;
+            --k;
+        }
+        // "Fig. 3", "Eq. 4": the point of a short noun.
+        const bool point_after = k > 1 && tokens_[k - 1].text == ".";
+        if (point_after) --k;
+        if (k == 0 || tokens_[k - 1].kind != TokenKind::Word || unit_text_[k - 1]) return std::nullopt;
+        const std::string& noun = tokens_[k - 1].lower;
+        if (!is_one_word_of(noun, label_nouns) || (point_after && noun != "fig" && noun != "eq"))
+            return std::nullopt;
+        // "Example 3", "case 2" alone are read as one of several items; in
+        // parentheses they label the thing as well.
+        if (whole_number(tokens_[i]))
+            return k != i || !is_one_word_of(noun, item_nouns) ? std::optional<std::size_t>(k - 1) : std::nullopt;
+        const std::string& text = tokens_[i].text;
+        const std::size_t point = text.find('.');
+        if (is_one_word_of(noun, chapter_nouns) && point != std::string::npos && point > 0 && point + 1 < text.size() &&
+            text.find('.', point + 1) == std::string::npos &&
+            std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; }))
+            return k - 1;
+        return std::nullopt;
+    }
+
+    bool label_number(std::size_t i) const { return label_noun_of(i).has_value(); }
+
+    // "[5 marks]", "(6 marks)", "[3 pts]": the marks a homework question
+    // is worth, written in brackets.
+    static bool mark_words(std::string_view word) {
+        static constexpr std::array<std::string_view, 5> marks = {"mark", "marks", "pt", "pts", "points"};
+        return std::find(marks.begin(), marks.end(), word) != marks.end();
+    }
+
+    static bool mark_count(std::string_view text) {
+        if (text.size() < 3 || !((text.front() == '[' && text.back() == ']') || (text.front() == '(' && text.back() == ')')))
+            return false;
+        text = text.substr(1, text.size() - 2);
+        std::size_t digits = 0;
+        while (digits < text.size() && text[digits] == ' ') ++digits;
+        const std::size_t first = digits;
+        while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+        if (digits == first) return false;
+        std::string word(text.substr(digits));
+        std::erase(word, ' ');
+        return mark_words(py::lower_text(word));
+    }
+
+    bool marks_worth(std::size_t i) const {
+        return i > 0 && i + 2 < tokens_.size() && whole_number(tokens_[i]) &&
+            (tokens_[i - 1].text == "(" || tokens_[i - 1].text == "[") && mark_words(tokens_[i + 1].lower) &&
+            (tokens_[i + 2].text == ")" || tokens_[i + 2].text == "]");
+    }
+
+    // "Figure" of "Figure 2", "step" of "step (2)": a noun that the number
+    // after it labels, which refers to a thing rather than saying a word
+    // about a value.
+    bool labelled_noun(std::size_t k) const {
+        for (std::size_t i = k + 1; i < tokens_.size() && i <= k + 3; ++i)
+            if (tokens_[i].kind == TokenKind::Number) return label_noun_of(i) == k;
+        return false;
+    }
+
     bool names_a_thing(std::size_t i) const {
         static constexpr std::array<std::string_view, 6> year_words = {"in", "since", "from", "until", "during", "by"};
         const QuestionToken& t = tokens_[i];
         if (i == 0 || t.kind != TokenKind::Number) return false;
-        if (equipment_tag(i) || item_number(i)) return true;
+        if (equipment_tag(i) || item_number(i) || label_number(i) || marks_worth(i)) return true;
         const QuestionToken& before = tokens_[i - 1];
         if (before.kind != TokenKind::Word) return false;
         const bool plain_integer =
@@ -8098,6 +8189,19 @@ private:
         const auto [start, end] = question_span(asked_tokens_);
         std::size_t i = asked.end;
         if (asked.head.empty() || i >= end) return;
+        // "the time to reach 80 °C and the steam consumption": the value the
+        // asked result is taken at stands between it and the second one.
+        {
+            static constexpr std::array<std::string_view, 4> towards = {"to", "reach", "at", "of"};
+            std::size_t j = i;
+            while (j < end && j < unit_text_.size() &&
+                   (asked_tokens_[j].kind == TokenKind::Number || unit_text_[j] ||
+                    is_one_word_of(asked_tokens_[j].lower, towards)))
+                ++j;
+            if (j > i && j < end && asked_tokens_[j].lower == "and" &&
+                (asked_tokens_[j - 1].kind == TokenKind::Number || unit_text_[j - 1]))
+                i = j;
+        }
         if (asked_tokens_[i].text == ",") ++i;
         if (i >= end ||
             !(asked_tokens_[i].lower == "and" || asked_tokens_[i].text == "&" || asked_tokens_[i].lower == "plus"))
@@ -11436,7 +11540,8 @@ private:
                 continue;
             if (own_symbols_.contains(normalize_word(token.lower)) || is_question_word(token.lower) ||
                 is_choice_word(token.lower) || plant_name(i) || tag_letters(i) || counts_read_.contains(i) ||
-                dimension_of_placed(i) || in_rate_law(i) || chosen_unit_at_.contains(i))
+                dimension_of_placed(i) || in_rate_law(i) || chosen_unit_at_.contains(i) || labelled_noun(i) ||
+                (i > 0 && marks_worth(i - 1)))
                 continue;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
