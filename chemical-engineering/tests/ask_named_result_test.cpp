@@ -149,9 +149,17 @@ TEST(NamedResult, HowLongAsksForTheOneTimeResult) {
         {"Second-order batch reactor time: k = 0.0001 m3/(mol*s), CA0 = 1000 mol/m3 and X = 80 %. How long must the "
          "batch run, in minutes?",
          "chemeng_batch_time_second_order", "t", R"j({"k":"0.0001 m^3/(mol*s)","CA0":"1000 mol/m^3","X":0.8})j"},
+        // "How long for" the end aimed at.
+        {"How long for 90 % conversion in a first-order batch reactor with k = 0.2 h^-1?",
+         "chemeng_batch_time_first_order", "t", R"j({"k":"0.2 h^-1","X":0.9})j"},
+        {"Second-order batch, k = 1e-4 m^3/(mol s), CA0 = 1000 mol/m^3. How long for 80 % conversion?",
+         "chemeng_batch_time_second_order", "t", R"j({"k":"1e-4 m^3/(mol*s)","CA0":"1000 mol/m^3","X":0.8})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
     const NearMiss refused[] = {
+        // "How long a reactor" asks for a length.
+        {"Batch time for a first-order reaction: k = 0.002 1/s, X = 0.95. How long a reactor for that?",
+         "chemeng_reversible_first_order_batch", "the asked 'long' is not a word of this capability"},
         // What the time runs until is still read: boiling is no stated end.
         {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC, T = 80 degC. "
          "How long until it boils?",

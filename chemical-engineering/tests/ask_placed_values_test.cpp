@@ -763,6 +763,57 @@ TEST(PlacedValues, AValueReachedIsNamedByTheNounAfterIt) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "a 2 m^3 CSTR fed 10 L/s", "fed with", "fed at": the participle says the
+// value after it is the feed, and ends the words of the vessel's volume
+// before it. A volume after "fed" is an amount fed, not the vessel's; a
+// volume "fed per hour" is no reactor volume either.
+TEST(PlacedValues, AValueAfterFedIsTheFeed) {
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    const Answered answered[] = {
+        {"Liquid PFR of 20 m^3 fed 10 L/s, first order with k = 0.001 1/s. Conversion?",
+         "chemeng_pfr_conversion_first_order", "X", R"j({"v0":"10 L/s","V":"20 m^3","k":"0.001 1/s"})j"},
+        {"CSTR of 5 m^3 fed with 10 L/s, first-order k = 0.002 s^-1. Conversion?", cstr, "X",
+         R"j({"v0":"10 L/s","V":"5 m^3","k":"0.002 s^-1"})j"},
+        {"A 2 m^3 CSTR fed 0.01 m^3/s, first-order k = 0.001 1/s. Conversion?", cstr, "X",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"0.001 1/s"})j"},
+        {"A first-order liquid reaction with k = 0.001 1/s runs in a CSTR fed at 10 L/s. What volume gives 90 % "
+         "conversion?",
+         "chemeng_cstr_volume_first_order", "V", R"j({"v0":"10 L/s","k":"0.001 1/s","X":0.9})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"A CSTR fed 2 m^3 of solution, v0 = 0.01 m^3/s, first-order k = 0.001 1/s. Conversion?", cstr,
+         "it needs: V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j"},
+        {"A CSTR of 2 m^3 fed per hour, v0 = 0.01 m^3/s, first-order k = 0.001 1/s. Conversion?", cstr,
+         "the question says 'fed' after the value of V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "k = 0.1 /min", "k = 0.001/s": a slash before a unit is its reciprocal.
+// Two numbers over a slash, or a slash before a unit that makes the value
+// no rate constant, leave the value off the form.
+TEST(PlacedValues, ASlashBeforeAUnitIsItsReciprocal) {
+    constexpr const char* cstr = "chemeng_cstr_volume_first_order";
+    const Answered answered[] = {
+        {"CSTR for a first-order reaction with feed 20 L/min, k = 0.1 /min and 75 % conversion. What is the reactor "
+         "volume in L?",
+         cstr, "V", R"j({"v0":"20 L/min","k":"0.1 1/min","X":0.75})j"},
+        {"First-order CSTR: v0 = 0.01 m^3/s, k = 0.001/s, X = 0.9. Volume?", cstr, "V",
+         R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"First-order CSTR: v0 = 0.01 m^3/s, k = 0.06/60 s, X = 0.9. Volume?", cstr,
+         "written as two numbers over a slash", R"j({"v0":"0.01 m^3/s","X":0.9})j"},
+        {"First-order CSTR: v0 = 0.01 m^3/s, k = 0.06 /m3, X = 0.9. Volume?", cstr, "k needs a unit of its kind",
+         R"j({"v0":"0.01 m^3/s","X":0.9})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "F0 = 100 mol/s (360 kmol/h)": a value alone in parentheses right after a
 // value of its kind, equal to it once converted (a temperature with its
 // offset, a share as a percent), says that value again and is no value of

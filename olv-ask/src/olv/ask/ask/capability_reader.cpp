@@ -5531,6 +5531,9 @@ private:
                 // it holds in use: the reactor volume of its design equation.
                 const bool in_use = (w == "working" || w == "operating") && k + 1 < tokens_.size() &&
                     tokens_[k + 1].lower == "volume" && label.contains("volume");
+                // "a CSTR fed 10 L/s": the participle of the feed names it;
+                // the words before it are the vessel's.
+                if (w == "fed" && label.contains("feed")) return std::nullopt;
                 if (!label.contains(w) && !in_use) return w;
             }
         }
@@ -5857,6 +5860,13 @@ private:
         assignment.open_rows.clear();
     }
 
+    // "a 2 m^3 CSTR fed 10 L/s", "fed at 10 L/s": a value right after the
+    // participle is what the vessel takes in.
+    bool after_fed(std::size_t i) const {
+        return (i >= 1 && tokens_[i - 1].lower == "fed") ||
+            (i >= 2 && tokens_[i - 1].lower == "at" && tokens_[i - 2].lower == "fed");
+    }
+
     // "1000 kg of water", "heated for 1 h": a value whose unit's kind only
     // one input of the capability has, and no result either, is that
     // input's, whatever words stand by it. With two inputs of the kind, or
@@ -5888,6 +5898,7 @@ private:
             // "water (998 kg/m3)": a value opening a bracket is as free as one
             // after a spaced one; only other marks written onto it join it.
             if (!tokens_[i].space_before && before.text != "(") return false;
+            if (after_fed(i)) return true;
             if (before.kind == TokenKind::Word) return is_one_word_of(before.lower, linking_words);
             return before.text == ":" || before.text == "(" || before.text == ";" ||
                 (before.text == "," && i >= 2 && tokens_[i - 2].kind != TokenKind::Number);
@@ -5967,6 +5978,13 @@ private:
             }
             const auto column = std::find_if(assignment.open_columns.begin(), assignment.open_columns.end(),
                                              [&](std::size_t c) { return of_dim(*inputs[c]); });
+            // "a reactor fed 2 m^3 of solution" is an amount fed, not the
+            // vessel's volume: after "fed" only a feed is named.
+            if (column != assignment.open_columns.end() && after_fed(numbers[r].position) &&
+                !input_label_words(*inputs[*column]).contains("feed")) {
+                still_open.push_back(r);
+                continue;
+            }
             if (column == assignment.open_columns.end() || gas_before_bracket_for_liquid(numbers[r], *inputs[*column])) {
                 still_open.push_back(r);
                 continue;

@@ -602,6 +602,10 @@ constexpr std::array<std::string_view, 12> answer_units = {"degrees", "degree", 
 constexpr std::array<std::string_view, 14> clause_words = {"is",    "are",  "was",   "were", "and", "which", "that",
                                                            "while", "when", "where", "then", "but", "so",    "whereas"};
 
+// Participles of what a vessel or stream takes in ("fed 10 L/s",
+// "containing 2 mol/L"): the words after them name the value they run into.
+constexpr std::array<std::string_view, 4> intake_participles = {"fed", "containing", "carrying", "carries"};
+
 // Words that open the phrase of a value: what stands before them belongs to
 // the sentence, not to the value ("NRTL for x = [...]").
 constexpr std::array<std::string_view, 7> phrase_openers = {"at", "for", "from", "by", "using", "to", "on"};
@@ -4387,6 +4391,16 @@ private:
             if (is_one_of(t.lower, clause_words) || is_one_of(t.lower, clause_verbs)) break;
             if (t.lower == "in" && k + 1 < end && is_one_of(q_.tokens[k + 1].lower, answer_units)) break;
             if (runs_into_value && (is_one_of(t.lower, phrase_openers) || is_one_of(t.lower, run_openers))) break;
+            // "a 2 m^3 CSTR fed (with, at) 0.01 m^3/s", "10 L/s containing 2
+            // mol/L of A": a participle that says what the vessel or stream
+            // takes in, right before that value, names it, not this one.
+            if (is_one_of(t.lower, intake_participles)) {
+                std::size_t j = k + 1;
+                while (j < q_.tokens.size() && (q_.tokens[j].lower == "with" || q_.tokens[j].lower == "at")) ++j;
+                if (j < q_.tokens.size() &&
+                    (q_.tokens[j].kind == TokenKind::Number || q_.tokens[j].kind == TokenKind::List || assigned(j)))
+                    break;
+            }
             // "2 t of liquid", "1.5 kg/s of water", "0.5 mm sand": the
             // material an amount is of; a species letter is handled with the
             // species.

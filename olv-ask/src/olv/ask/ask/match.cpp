@@ -580,6 +580,15 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
         if (token.kind == TokenKind::Word && position + taken + 1 < tokens.size() &&
             tokens[position + taken + 1].text == "=")
             break;
+        // "k = 0.1 /min", "0.001/s": a slash before a unit word is the
+        // reciprocal of that unit, as "1/min" is; "1/K" typed close is the
+        // name of a reciprocal, not a value in it.
+        if (first && token.text == "/" && position + 2 < tokens.size() &&
+            !(tokens[position].text == "1" && !token.space_before) &&
+            tokens[position + 2].kind == TokenKind::Word && !tokens[position + 2].space_before) {
+            text = "1/";
+            continue;
+        }
         if (token.kind == TokenKind::Punct && !unit_punct(token.text, first)) break;
         // A unit opens with a word or a sign, or with the "1" of a
         // reciprocal such as 1/s; a number after a number is another value.

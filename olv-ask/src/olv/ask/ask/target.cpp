@@ -342,9 +342,11 @@ std::vector<std::pair<std::size_t, std::string>> candidate_overlap(std::span<con
 bool asks_how_long(std::span<const QuestionToken> tokens) {
     // The word after "long" that makes it a time: a verb of the asking
     // ("does it take", "must it run"), "to" with a verb, or a bound in time.
-    static constexpr std::array<std::string_view, 16> time_followers = {
-        "does", "do", "did", "will", "would", "should", "must", "can",
-        "could", "to", "until", "till", "before", "has", "takes", "?"};
+    // "How long for 90 % conversion?": "for" and the end aimed at; a length
+    // is asked as "how long a tube" or "how long is the tube".
+    static constexpr std::array<std::string_view, 17> time_followers = {
+        "does", "do", "did", "will", "would", "should", "must", "can", "could",
+        "to",   "until", "till", "before", "has", "takes", "for", "?"};
     const auto [start, end] = question_span(tokens);
     if (start + 1 >= tokens.size() || tokens[start].lower != "how" || tokens[start + 1].lower != "long") return false;
     // "How long to reach 80 °C?": a bare value in the asked clause is the end
