@@ -2690,8 +2690,10 @@ private:
             // "and how much steam does that take?" says who takes the amount
             // in a few more words.
             const std::size_t longest = amount ? 6 : 4;
-            if (k == from || k - from > longest || k >= asked_tokens_.size() || asked_tokens_[k].text != "?")
-                continue;
+            if (k == from || k - from > longest) continue;
+            if (k >= asked_tokens_.size() || asked_tokens_[k].text != "?") {
+                if (!trailing_item_after_data(i, from, k)) continue;
+            }
             if (std::any_of(asked_tokens_.begin() + static_cast<std::ptrdiff_t>(from),
                             asked_tokens_.begin() + static_cast<std::ptrdiff_t>(k),
                             [](const QuestionToken& t) { return is_one_word_of(t.lower, own); }))
@@ -2721,6 +2723,25 @@ private:
             doubt_once("the question also asks for '" + said + "', which this capability does not give");
             return;
         }
+    }
+
+    // "xB = 0.05, and the minimum reflux": words joined by "and" right
+    // after the last value that end the question without a verb name one
+    // more thing asked, as they would before a "?". Tokens [from, k) are the
+    // words after "and" at `at`.
+    bool trailing_item_after_data(std::size_t at, std::size_t from, std::size_t k) const {
+        static constexpr std::array<std::string_view, 12> stating = {"is",  "are",  "was", "were", "be",  "been",
+                                                                     "has", "have", "had", "will", "can", "should"};
+        const std::size_t n = asked_tokens_.size();
+        if (!(k == n || (k + 1 == n && asked_tokens_[k].text == "."))) return false;
+        std::size_t before = at;
+        if (before > 0 && asked_tokens_[before - 1].text == ",") --before;
+        if (before == 0 || (asked_tokens_[before - 1].kind != TokenKind::Number &&
+                            asked_tokens_[before - 1].kind != TokenKind::List))
+            return false;
+        for (std::size_t w = from; w < k; ++w)
+            if (is_one_word_of(asked_tokens_[w].lower, stating)) return false;
+        return true;
     }
 
     // "t? And the energy.", "T_ad? Also the water.", "V? Also the
