@@ -1917,15 +1917,22 @@ private:
     void pressures_in_bare_psi() {
         std::vector<const PlacedValue*> bare;
         std::size_t absolute_values = 0;
+        // "Pc = 550.6 psi" or "p_v = 0.5 psi": a pressure that is absolute
+        // by nature written in bare psi shows that the question's psi is
+        // absolute.
+        bool psi_absolute = false;
         for (const PlacedValue& placed : placed_) {
             const pack::InputSpec* spec = input_of(placed.symbol);
-            if (!spec || !absolute_pressure_meant(*spec) || tokens_[placed.position].kind != TokenKind::Number) continue;
+            if (!spec) continue;
+            if (absolute_by_nature(*spec) && written_in_bare_psi(placed.position)) psi_absolute = true;
+            if (!absolute_pressure_meant(*spec) || tokens_[placed.position].kind != TokenKind::Number) continue;
             ++absolute_values;
+            // "14.7 psi" is the atmosphere itself, which no gauge reads.
             if (!unsure_.contains(placed.symbol) && written_in_bare_psi(placed.position) &&
-                !absolute_said_before(placed.position))
+                !absolute_said_before(placed.position) && std::abs(tokens_[placed.position].number - 14.696) > 0.01)
                 bare.push_back(&placed);
         }
-        if (bare.empty() || absolute_said_apart()) return;
+        if (bare.empty() || psi_absolute || absolute_said_apart()) return;
         // "p1 = 5 psi, p2 = 65 psi" where only p2 - p1 counts: both are
         // written alike, so both are gauge or both absolute, and the
         // difference is the same either way.
@@ -1953,6 +1960,14 @@ private:
         static constexpr std::array<std::string_view, 5> state = {"pressure", "total pressure", "flash pressure",
                                                                   "system pressure", "operating pressure"};
         return is_one_word_of(meaning, state);
+    }
+
+    // A critical or vapour pressure, or the unit of a list of them: a
+    // property of the substance, never a gauge reading.
+    static bool absolute_by_nature(const pack::InputSpec& input) {
+        const std::string meaning = py::lower_text(input.meaning);
+        return meaning.find("critical pressure") != std::string::npos ||
+            meaning.find("vapour pressure") != std::string::npos || meaning.find("vapor pressure") != std::string::npos;
     }
 
     // Whether the unit written after the number at `at` is "psi" with no
