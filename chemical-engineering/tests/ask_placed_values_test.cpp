@@ -916,6 +916,8 @@ TEST(PlacedValues, ABarePsiIsNoSureAbsolutePressure) {
     const Answered answered[] = {
         {"Pump head: p1 = 5 psi, p2 = 65 psi, rho = 1000 kg/m3", pump, "",
          R"j({"p1":"5 psi","p2":"65 psi","rho":"1000 kg/m^3"})j"},
+        {"Calculate the pump head for p1 = 14.7 psi, p2 = 60 psi and rho = 1000 kg/m^3.", pump, "",
+         R"j({"p1":"14.7 psi","p2":"60 psi","rho":"1000 kg/m^3"})j"},
         {"Pump head if suction is 14.7 psia and discharge 80 psia, rho = 1000 kg/m3?", pump, "",
          R"j({"p1":"14.7 psi","p2":"80 psi","rho":"1000 kg/m^3"})j"},
         {"Antoine boiling temperature: A = 8.07131, B = 1730.63, C = 233.426, units mmHg_degC, log10, P = 10 psi abs",

@@ -1916,6 +1916,7 @@ private:
     // vapour pressure) and differences are not in doubt.
     void pressures_in_bare_psi() {
         std::vector<const PlacedValue*> bare;
+        std::vector<std::string> in_psi;
         std::size_t absolute_values = 0;
         // "Pc = 550.6 psi" or "p_v = 0.5 psi": a pressure that is absolute
         // by nature written in bare psi shows that the question's psi is
@@ -1927,17 +1928,18 @@ private:
             if (absolute_by_nature(*spec) && written_in_bare_psi(placed.position)) psi_absolute = true;
             if (!absolute_pressure_meant(*spec) || tokens_[placed.position].kind != TokenKind::Number) continue;
             ++absolute_values;
+            if (unsure_.contains(placed.symbol) || !written_in_bare_psi(placed.position) ||
+                absolute_said_before(placed.position))
+                continue;
+            in_psi.push_back(placed.symbol);
             // "14.7 psi" is the atmosphere itself, which no gauge reads.
-            if (!unsure_.contains(placed.symbol) && written_in_bare_psi(placed.position) &&
-                !absolute_said_before(placed.position) && std::abs(tokens_[placed.position].number - 14.696) > 0.01)
-                bare.push_back(&placed);
+            if (std::abs(tokens_[placed.position].number - 14.696) > 0.01) bare.push_back(&placed);
         }
         if (bare.empty() || psi_absolute || absolute_said_apart()) return;
         // "p1 = 5 psi, p2 = 65 psi" where only p2 - p1 counts: both are
         // written alike, so both are gauge or both absolute, and the
         // difference is the same either way.
-        if (bare.size() == absolute_values && bare.size() == 2 &&
-            only_as_difference(bare[0]->symbol, bare[1]->symbol))
+        if (in_psi.size() == absolute_values && in_psi.size() == 2 && only_as_difference(in_psi[0], in_psi[1]))
             return;
         for (const PlacedValue* placed : bare)
             doubt_value(placed->symbol, "the question gives " + placed->symbol + " = " + tokens_[placed->position].text +
