@@ -956,6 +956,75 @@ TEST(PlacedValues, TheConventionBracketAfterCAndAPressureAfterAt) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A bare "psi" is as often a gauge reading as an absolute pressure. Where
+// the input must be absolute (a head from absolute pressures, a boiling
+// point, a gas law, a flash) the value is left out with a doubt that says
+// so. It stays read where the basis cannot matter or is shown: "psia" or
+// "abs", a sentence that says the pressures are absolute, a critical or
+// vapour pressure written in bare psi beside it (the question's psi is
+// absolute), 14.7 psi (the atmosphere itself), a pump whose two pressures
+// are both in bare psi (their difference is the same on either basis), and
+// a pressure drop or a reservoir pressure.
+TEST(PlacedValues, ABarePsiIsNoSureAbsolutePressure) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* boiling = "chemeng_antoine_boiling_temperature";
+    constexpr const char* virial = "chemeng_virial_compressibility";
+    constexpr const char* convention = R"j("A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10")j";
+    const std::string boiling_kept = std::string("{") + convention + "}";
+    const std::string boiling_psia = std::string("{") + convention + R"j(,"P":"10 psi"})j";
+    const Refused refused[] = {
+        {"Pump head: p1 = 14.7 psia, p2 = 65 psi, rho = 1000 kg/m3", pump,
+         "the question gives p2 = 65 psi, which may be gauge or absolute, and p2 must be an absolute pressure",
+         R"j({"p1":"14.7 psi","rho":"1000 kg/m^3"})j"},
+        {"What head does the pump develop? p1 = 1 atm, p2 = 50 psi, rho = 1000 kg/m3.", pump,
+         "p2 = 50 psi, which may be gauge or absolute", R"j({"p1":"1 atm","rho":"1000 kg/m^3"})j"},
+        {"Pump head: p1 = 20 psi, p2 = 5.5 bar, rho = 1000 kg/m3", pump, "p1 = 20 psi, which may be gauge or absolute",
+         R"j({"p2":"5.5 bar","rho":"1000 kg/m^3"})j"},
+        {"NPSH available: p_s = 25 psi, p_v = 0.5 psia, rho = 998 kg/m3, z_s = 6 ft, h_f = 2 ft", npsh,
+         "p_s = 25 psi, which may be gauge or absolute",
+         R"j({"p_v":"0.5 psi","rho":"998 kg/m^3","z_s":"6 ft","h_f":"2 ft"})j"},
+        {"Antoine: A = 8.07131, B = 1730.63, C = 233.426 (mmHg, °C, log10). At what temperature does water boil at "
+         "P = 20 psi?",
+         boiling, "P = 20 psi, which may be gauge or absolute", boiling_kept.c_str()},
+        {"Virial compressibility: T = 510 K, P = 362.6 psi, Tc = 425.1 K, Pc = 550.6 psia, omega = 0.2", virial,
+         "P = 362.6 psi, which may be gauge or absolute", R"j({"T":"510 K","Tc":"425.1 K","Pc":"550.6 psi","omega":0.2})j"},
+        {"SRK: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 150 psi. Z_vapour?", "chemeng_srk",
+         "P = 150 psi, which may be gauge or absolute", R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K"})j"},
+        {"Wilson K flash: z = [0.3, 0.4, 0.3], Tc = [190.564, 369.83, 507.6], Pc = [45.99, 42.48, 30.25], omega = "
+         "[0.011, 0.152, 0.3], p_unit bar, T = 300 K, P = 290 psi. VF?",
+         "chemeng_wilson_k_flash", "P = 290 psi, which may be gauge or absolute"},
+        {"Equimolar counterdiffusion: D = 0.23 cm2/s, P = 45 psi, T = 77 degF, L = 0.1 m, yA1 = 0.2, yA2 = 0.05. "
+         "Flux NA?",
+         "chemeng_equimolar_counterdiffusion", "P = 45 psi, which may be gauge or absolute",
+         R"j({"D":"0.23 cm^2/s","T":"77 degF","L":"0.1 m","yA1":0.2,"yA2":0.05})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"Pump head: p1 = 5 psi, p2 = 65 psi, rho = 1000 kg/m3", pump, "",
+         R"j({"p1":"5 psi","p2":"65 psi","rho":"1000 kg/m^3"})j"},
+        {"Calculate the pump head for p1 = 14.7 psi, p2 = 60 psi and rho = 1000 kg/m^3.", pump, "",
+         R"j({"p1":"14.7 psi","p2":"60 psi","rho":"1000 kg/m^3"})j"},
+        {"Pump head if suction is 14.7 psia and discharge 80 psia, rho = 1000 kg/m3?", pump, "",
+         R"j({"p1":"14.7 psi","p2":"80 psi","rho":"1000 kg/m^3"})j"},
+        {"Antoine boiling temperature: A = 8.07131, B = 1730.63, C = 233.426, units mmHg_degC, log10, P = 10 psi abs",
+         boiling, "Tsat", boiling_psia.c_str()},
+        {"Antoine boiling temperature: A = 8.07131, B = 1730.63, C = 233.426, units mmHg_degC, log10, P = 10 psi. "
+         "Pressures are absolute.",
+         boiling, "Tsat", boiling_psia.c_str()},
+        {"Virial compressibility: T = 510 K, P = 362.6 psi, Tc = 425.1 K, Pc = 550.6 psi, omega = 0.2", virial, "Z",
+         R"j({"T":"510 K","P":"362.6 psi","Tc":"425.1 K","Pc":"550.6 psi","omega":0.2})j"},
+        {"Compute the NPSH available when p_s = 14.7 psi, p_v = 0.5 psi, rho = 1000 kg/m^3, z_s = 3 m and h_f = 1 m.",
+         npsh, "NPSHa", R"j({"p_s":"14.7 psi","p_v":"0.5 psi","rho":"1000 kg/m^3","z_s":"3 m","h_f":"1 m"})j"},
+        {"Lee-Kesler vapour pressure: T = 400 K, Tc = 507.6 K, Pc = 440 psi, omega = 0.3",
+         "chemeng_lee_kesler_vapour_pressure", "Psat", R"j({"T":"400 K","Tc":"507.6 K","Pc":"440 psi","omega":0.3})j"},
+        {"Radial Darcy flow: k = 50 mD, h = 40 ft, mu = 2 cP, pe = 3000 psi, pw = 2500 psi, re = 1000 ft, rw = 0.3 ft",
+         "chemeng_radial_darcy_flow", "q",
+         R"j({"k":"50 mD","h":"40 ft","mu":"2 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A unit typed after a list of rates or pressures chooses the unit the list
 // is read in where it is that choice as engineers type it ("Mscf/d" for
 // Mscf_per_day, "psia" for psi). A unit a thousand times another, a gauge

@@ -2315,6 +2315,8 @@ TEST(SureReading, ClausesWithoutAValueAreTheCapabilitys) {
 // A second quantity asked beside the first must be a result too: the answer
 // would leave it out without a word.
 TEST(SureReading, ASecondAskedQuantityIsAResult) {
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* fenske_inputs = R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j";
     const Refused refused[] = {
         {"Two-product separator balance: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. D and the condenser duty?",
          separator, "the question also asks for 'condenser duty', which this capability does not give",
@@ -2322,6 +2324,11 @@ TEST(SureReading, ASecondAskedQuantityIsAResult) {
         {"Batch heating temperature: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 400 K, T0 = 300 K, t = 1 h. "
          "What is T, and the steam outlet temperature at that time?",
          heating, "the question also asks for 'steam outlet temperature'", heating_inputs},
+        // Joined by "and" after the last value, with no "?" to end it.
+        {"Fenske minimum stages: alpha = 2.5, xD = 0.95, xB = 0.05, and the minimum reflux", fenske,
+         "the question also asks for 'minimum reflux', which this capability does not give", fenske_inputs},
+        {"Two-product separator balance: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05, and the condenser duty.",
+         separator, "the question also asks for 'condenser duty'", separator_inputs},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {
@@ -2337,6 +2344,10 @@ TEST(SureReading, ASecondAskedQuantityIsAResult) {
          separator, "D", separator_inputs},
         {"What are the mole fractions and mean molar mass for w = [0.2, 0.3, 0.5] and MW = [16, 30, 44]?",
          "chemeng_mass_to_mole_fractions", "z", R"j({"w":[0.2,0.3,0.5],"MW":[16,30,44]})j"},
+        // The last value joined by "and", or a result the capability gives.
+        {"Fenske minimum stages: alpha = 2.5, xD = 0.95 and xB = 0.05", fenske, "Nmin", fenske_inputs},
+        {"Fenske minimum stages: alpha = 2.5, xD = 0.95, xB = 0.05, and the number of trays", fenske, "Nmin",
+         fenske_inputs},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

@@ -254,6 +254,7 @@ public:
         states_written_with_result();
         values_doubted_by_marks();
         values_beside_conventions();
+        pressures_in_bare_psi();
         values_written_with_operators();
         symbols_redefined_later();
         check_mistyped_prefixes();
@@ -1914,6 +1915,128 @@ private:
         }
     }
 
+    // "P = 20 psi" for a pressure that must be absolute: engineers write a
+    // bare "psi" for gauge readings as often as for absolute ones, so the
+    // value may be off by an atmosphere ("psia", "psig" and "20 psi abs"
+    // say which). Pressures that are absolute by nature (a critical or a
+    // vapour pressure) and differences are not in doubt.
+    void pressures_in_bare_psi() {
+        std::vector<const PlacedValue*> bare;
+        std::vector<std::string> in_psi;
+        std::size_t absolute_values = 0;
+        // "Pc = 550.6 psi" or "p_v = 0.5 psi": a pressure that is absolute
+        // by nature written in bare psi shows that the question's psi is
+        // absolute.
+        bool psi_absolute = false;
+        for (const PlacedValue& placed : placed_) {
+            const pack::InputSpec* spec = input_of(placed.symbol);
+            if (!spec) continue;
+            if (absolute_by_nature(*spec) && written_in_bare_psi(placed.position)) psi_absolute = true;
+            if (!absolute_pressure_meant(*spec) || tokens_[placed.position].kind != TokenKind::Number) continue;
+            ++absolute_values;
+            if (unsure_.contains(placed.symbol) || !written_in_bare_psi(placed.position) ||
+                absolute_said_before(placed.position))
+                continue;
+            in_psi.push_back(placed.symbol);
+            // "14.7 psi" is the atmosphere itself, which no gauge reads.
+            if (std::abs(tokens_[placed.position].number - 14.696) > 0.01) bare.push_back(&placed);
+        }
+        if (bare.empty() || psi_absolute || absolute_said_apart()) return;
+        // "p1 = 5 psi, p2 = 65 psi" where only p2 - p1 counts: both are
+        // written alike, so both are gauge or both absolute, and the
+        // difference is the same either way.
+        if (in_psi.size() == absolute_values && in_psi.size() == 2 && only_as_difference(in_psi[0], in_psi[1]))
+            return;
+        for (const PlacedValue* placed : bare)
+            doubt_value(placed->symbol, "the question gives " + placed->symbol + " = " + tokens_[placed->position].text +
+                                            " psi, which may be gauge or absolute, and " + placed->symbol +
+                                            " must be an absolute pressure");
+    }
+
+    // A pressure input that a gas law, a phase equilibrium or a head from
+    // absolute pressures takes as absolute: its meaning says so, or it is
+    // the state's own pressure ("pressure", "total pressure", "flash
+    // pressure"). A critical or vapour pressure, a difference, a gauge
+    // reading or a pressure at a place in a reservoir is none of these.
+    static bool absolute_pressure_meant(const pack::InputSpec& input) {
+        if (input.kind != "pressure") return false;
+        const std::string meaning = py::lower_text(input.meaning);
+        if (meaning.find("difference") != std::string::npos || meaning.find("drop") != std::string::npos ||
+            meaning.find("gauge") != std::string::npos)
+            return false;
+        if (meaning.find("absolute") != std::string::npos) return true;
+        static constexpr std::array<std::string_view, 5> state = {"pressure", "total pressure", "flash pressure",
+                                                                  "system pressure", "operating pressure"};
+        return is_one_word_of(meaning, state);
+    }
+
+    // A critical or vapour pressure, or the unit of a list of them: a
+    // property of the substance, never a gauge reading.
+    static bool absolute_by_nature(const pack::InputSpec& input) {
+        const std::string meaning = py::lower_text(input.meaning);
+        return meaning.find("critical pressure") != std::string::npos ||
+            meaning.find("vapour pressure") != std::string::npos || meaning.find("vapor pressure") != std::string::npos;
+    }
+
+    // Whether the unit written after the number at `at` is "psi" with no
+    // mark of gauge or absolute ("psia", "psi abs").
+    bool written_in_bare_psi(std::size_t at) const {
+        bool psi = false;
+        for (std::size_t k = at + 1; k < tokens_.size() && unit_text_[k]; ++k) {
+            if (tokens_[k].lower == "psi") psi = true;
+            else if (tokens_[k].lower == "abs" || tokens_[k].lower == "absolute") return false;
+        }
+        return psi;
+    }
+
+    // "absolute pressure of 20 psi", "P (absolute) = 20 psi": the word said
+    // of the value in its own clause, before it.
+    bool absolute_said_before(std::size_t at) const {
+        for (std::size_t k = at; k-- > 0;) {
+            const QuestionToken& t = tokens_[k];
+            if (t.kind == TokenKind::Punct && (t.text == "," || t.text == ";" || t.text == "." || t.text == "?"))
+                return false;
+            if (t.kind == TokenKind::Number && !unit_text_[k]) return false;
+            if (t.lower == "absolute" || t.lower == "abs") return true;
+        }
+        return false;
+    }
+
+    // "All pressures are absolute.": a sentence without a number that says
+    // the basis for every pressure.
+    bool absolute_said_apart() const {
+        bool number = false, absolute = false;
+        for (std::size_t k = 0; k <= tokens_.size(); ++k) {
+            const bool end = k == tokens_.size() ||
+                (tokens_[k].kind == TokenKind::Punct &&
+                 (tokens_[k].text == "." || tokens_[k].text == ";" || tokens_[k].text == "?"));
+            if (end) {
+                if (absolute && !number) return true;
+                number = absolute = false;
+                continue;
+            }
+            number = number || tokens_[k].kind == TokenKind::Number || tokens_[k].kind == TokenKind::List;
+            absolute = absolute || tokens_[k].lower == "absolute" || tokens_[k].lower == "abs";
+        }
+        return false;
+    }
+
+    // Whether the capability's method takes two inputs only as their
+    // difference ("H = (p2 - p1)/(rho g) + ..."): each is written there
+    // only beside the other, with a minus between.
+    bool only_as_difference(const std::string& a, const std::string& b) const {
+        const Tokens method = tokenize(procedure_.method);
+        std::size_t pairs = 0, seen_a = 0, seen_b = 0;
+        for (std::size_t k = 0; k < method.size(); ++k) {
+            if (method[k].text == a) ++seen_a;
+            if (method[k].text == b) ++seen_b;
+            if (k + 2 < method.size() && method[k + 1].text == "-" &&
+                ((method[k].text == a && method[k + 2].text == b) || (method[k].text == b && method[k + 2].text == a)))
+                ++pairs;
+        }
+        return pairs > 0 && seen_a == pairs && seen_b == pairs;
+    }
+
     // A symbol of a ratio with its subscripts left off: "y_i" is y.
     static std::string ratio_letter(const QuestionToken& token) {
         const std::string& lower = token.lower;
@@ -2590,8 +2713,10 @@ private:
             // "and how much steam does that take?" says who takes the amount
             // in a few more words.
             const std::size_t longest = amount ? 6 : 4;
-            if (k == from || k - from > longest || k >= asked_tokens_.size() || asked_tokens_[k].text != "?")
-                continue;
+            if (k == from || k - from > longest) continue;
+            if (k >= asked_tokens_.size() || asked_tokens_[k].text != "?") {
+                if (!trailing_item_after_data(i, from, k)) continue;
+            }
             if (std::any_of(asked_tokens_.begin() + static_cast<std::ptrdiff_t>(from),
                             asked_tokens_.begin() + static_cast<std::ptrdiff_t>(k),
                             [](const QuestionToken& t) { return is_one_word_of(t.lower, own); }))
@@ -2621,6 +2746,25 @@ private:
             doubt_once("the question also asks for '" + said + "', which this capability does not give");
             return;
         }
+    }
+
+    // "xB = 0.05, and the minimum reflux": words joined by "and" right
+    // after the last value that end the question without a verb name one
+    // more thing asked, as they would before a "?". Tokens [from, k) are the
+    // words after "and" at `at`.
+    bool trailing_item_after_data(std::size_t at, std::size_t from, std::size_t k) const {
+        static constexpr std::array<std::string_view, 12> stating = {"is",  "are",  "was", "were", "be",  "been",
+                                                                     "has", "have", "had", "will", "can", "should"};
+        const std::size_t n = asked_tokens_.size();
+        if (!(k == n || (k + 1 == n && asked_tokens_[k].text == "."))) return false;
+        std::size_t before = at;
+        if (before > 0 && asked_tokens_[before - 1].text == ",") --before;
+        if (before == 0 || (asked_tokens_[before - 1].kind != TokenKind::Number &&
+                            asked_tokens_[before - 1].kind != TokenKind::List))
+            return false;
+        for (std::size_t w = from; w < k; ++w)
+            if (is_one_word_of(asked_tokens_[w].lower, stating)) return false;
+        return true;
     }
 
     // "t? And the energy.", "T_ad? Also the water.", "V? Also the
