@@ -1116,4 +1116,47 @@ TEST(PlacedValues, TheComponentOfTheAskedResultIsNoValue) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// Vapour-liquid data written plainly: the flash state after "at" beside the
+// lists of a Wilson K flash, and the Antoine convention written as one
+// slashed pair ("mmHg/°C") are read; a gauge mark, a value before the pair
+// (a slope), a pair that is no choice, and a pair beside rows of several
+// substances stay open.
+TEST(PlacedValues, APlainFlashStateAndASlashedUnitPairAreRead) {
+    constexpr const char* wilson = "chemeng_wilson_k_flash";
+    constexpr const char* pressure = "chemeng_antoine_vapour_pressure";
+    const std::string flash = std::string("Wilson K-value flash of z = [0.3, 0.4, 0.3], Tc = [190.564, 369.83, 507.6] ") +
+        "K, Pc = [45.99, 42.48, 30.25] bar, omega = [0.011, 0.152, 0.3] at 300 K and 20 bar";
+    const std::string flash_plain = flash + ": vapour fraction?";
+    const std::string flash_gauge = flash + " gauge: vapour fraction?";
+    const std::string flash_marked = flash + "(g): vapour fraction?";
+    const std::string dew_rows =
+        std::string("Dew P: y = [0.4, 0.6], Antoine log10 mmHg/°C ") + antoine + ", T = 95 °C.";
+    const char* flash_form = R"j({"z":[0.3,0.4,0.3],"Tc":[190.564,369.83,507.6],"Pc":[45.99,42.48,30.25],)j"
+                             R"j("omega":[0.011,0.152,0.3],"p_unit":"bar","T":"300 K")j";
+    const std::string flash_inputs = std::string(flash_form) + R"j(,"P":"20 bar"})j";
+    const std::string flash_open = std::string(flash_form) + "}";
+    const char* water = R"j("A":8.07131,"B":1730.63,"C":233.426)j";
+    const std::string water_pair = std::string("{") + water + R"j(,"units":"mmHg_degC","base":"log10","T":"100 °C"})j";
+    const std::string water_open = std::string("{") + water + R"j(,"base":"log10","T":"100 °C"})j";
+    const Answered answered[] = {
+        {flash_plain.c_str(), wilson, "VF", flash_inputs.c_str()},
+        {"Antoine log10 mmHg/°C: A = 8.07131, B = 1730.63, C = 233.426. Vapour pressure at 100 °C?", pressure, "Psat",
+         water_pair.c_str()},
+        {"Antoine log10 (kPa/K): A = 4.6543, B = 1435.264, C = -64.848. Psat at 350 K?", pressure, "Psat",
+         R"j({"A":4.6543,"B":1435.264,"C":-64.848,"units":"kPa_K","base":"log10","T":"350 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {flash_gauge.c_str(), wilson, "the question says 'gauge' of 20, not the value of P", flash_open.c_str()},
+        {flash_marked.c_str(), wilson, "it needs: z, P"},
+        {"Antoine log10, slope 5 mmHg/°C: A = 8.07131, B = 1730.63, C = 233.426. Vapour pressure at 100 °C?",
+         pressure, "it needs: units", water_open.c_str()},
+        {"Antoine log10 Pa/°C: A = 8.07131, B = 1730.63, C = 233.426. Vapour pressure at 100 °C?", pressure,
+         "it needs: units", water_open.c_str()},
+        {dew_rows.c_str(), "chemeng_raoult_dew_pressure", "it needs: units"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 } // namespace

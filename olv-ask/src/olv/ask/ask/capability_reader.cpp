@@ -6018,9 +6018,18 @@ private:
     void sole_of_its_kind(const std::vector<FreeNumber>& numbers, const std::vector<const pack::InputSpec*>& inputs,
                           PairAssignment& assignment) {
         // A capability that takes lists reads tables, lags or stages whose
-        // items a stray value may be one more of.
-        for (const pack::InputSpec& input : procedure_.inputs)
-            if (!is_number_type(input.type) && input.type != "choice") return;
+        // items a stray value may be one more of; only the state a result is
+        // asked at ("flash at 300 K and 20 bar") is no item of a list. A
+        // table of rows (Antoine coefficients) is read against no list of its
+        // items here, so one that takes a table keeps the state open too.
+        const bool takes_lists =
+            std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [](const pack::InputSpec& input) {
+                return !is_number_type(input.type) && input.type != "choice";
+            });
+        if (std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                        [](const pack::InputSpec& input) { return input.type != "vector" && input.type != "choice" &&
+                                                                  !is_number_type(input.type); }))
+            return;
         const auto dim_of = [&](std::size_t r) -> std::optional<units::Dim> {
             const FreeNumber& number = numbers[r];
             if (!number.unit || number.percent || number.unreadable || is_dimensionless(number.unit->unit.dim))
@@ -6084,7 +6093,7 @@ private:
                 }
                 return false;
             };
-            const auto state_at = [&] {
+            const auto stated_at = [&] {
                 const std::size_t i = numbers[r].position;
                 if (i == 0 || !tokens_[i].space_before || comma_decimals()) return false;
                 const bool temperature = is_temperature(*dim);
@@ -6096,7 +6105,11 @@ private:
                 const std::size_t after = i + 1 + numbers[r].trailing;
                 const bool unmarked = after >= tokens_.size() || tokens_[after].space_before ||
                     (tokens_[after].kind == TokenKind::Punct && tokens_[after].text != "(");
-                if (!((temperature || unmarked) && tokens_[i - 1].lower == "at") && !joined_to_state(i)) return false;
+                return ((temperature || unmarked) && tokens_[i - 1].lower == "at") || joined_to_state(i);
+            };
+            const auto state_at = [&] {
+                if (!stated_at()) return false;
+                const bool temperature = is_temperature(*dim);
                 const pack::InputSpec* open = nullptr;
                 for (const pack::InputSpec& input : procedure_.inputs)
                     if (of_dim(input) && !values_.contains(input.symbol)) {
@@ -6114,8 +6127,10 @@ private:
                 still_open.push_back(r);
                 continue;
             }
+            // Of a capability that takes lists, only the state after "at"
+            // ("flash at 300 K and 20 bar") is surely no item of one.
             if (!state_at() &&
-                (!(stands_free(r) || property_of_named_fluid(numbers[r])) ||
+                (!(takes_lists ? stated_at() : stands_free(r) || property_of_named_fluid(numbers[r])) ||
                  std::count_if(procedure_.inputs.begin(), procedure_.inputs.end(), of_dim) != 1)) {
                 still_open.push_back(r);
                 continue;
@@ -6429,7 +6444,58 @@ private:
             }
             return false;
         };
-        return written(pair->first) && written(pair->second);
+        return (written(pair->first) && written(pair->second)) || slashed_pair_written(*pair);
+    }
+
+    // "Antoine log10 mmHg/°C": the pair written as one slashed unit, with no
+    // value before it (after a value, "5 mmHg/°C" is a slope), names the
+    // convention as the two units written apart do.
+    bool slashed_pair_written(const std::pair<units::Unit, units::Unit>& pair) const {
+        for (std::size_t i = 1; i + 1 < tokens_.size(); ++i)
+            if (slashed_pair_at(i, pair)) return true;
+        return false;
+    }
+
+    bool slashed_pair_at(std::size_t i, const std::pair<units::Unit, units::Unit>& pair) const {
+        const auto unit_at = [&](std::size_t from, std::size_t end) -> std::optional<units::Unit> {
+            std::string text;
+            for (std::size_t k = from; k < end; ++k) text += tokens_[k].text;
+            if (text.empty()) return std::nullopt;
+            const auto unit = units::parse_unit(text);
+            return unit ? std::optional<units::Unit>(*unit) : std::nullopt;
+        };
+        if (i == 0 || i + 1 >= tokens_.size() || tokens_[i].text != "/" || tokens_[i].space_before ||
+            tokens_[i + 1].space_before)
+            return false;
+        std::size_t start = i;
+        while (start > 0 && (start == i || !tokens_[start].space_before) && tokens_[start - 1].kind == TokenKind::Word)
+            --start;
+        if (start == i || (start > 0 && tokens_[start - 1].kind == TokenKind::Number)) return false;
+        std::size_t end = i + 1;
+        while (end < tokens_.size() && (end == i + 1 || !tokens_[end].space_before) &&
+               tokens_[end].kind != TokenKind::Number &&
+               (tokens_[end].kind != TokenKind::Punct || tokens_[end].text == "°"))
+            ++end;
+        if (end < tokens_.size() && !tokens_[end].space_before && tokens_[end].text == "/") return false;
+        for (std::size_t k = start; k < end; ++k)
+            if (quantity_unit_[k] || assigned_symbol(k)) return false;
+        const auto first = unit_at(start, i);
+        const auto second = unit_at(i + 1, end);
+        return first && second && same_unit(*first, pair.first) && same_unit(*second, pair.second);
+    }
+
+    // Whether the slash at `i` joins the pair of units a read choice holds.
+    bool slash_of_chosen_pair(std::size_t i) const {
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type != "choice") continue;
+            const auto it = values_.find(input.symbol);
+            if (it == values_.end()) continue;
+            const auto* chosen = std::get_if<engine::InputValue::Str>(&it->second.value);
+            if (!chosen) continue;
+            const auto pair = unit_pair(chosen->value);
+            if (pair && slashed_pair_at(i, *pair)) return true;
+        }
+        return false;
     }
 
     // Whether `unit` is one of the pair of units a read choice holds.
@@ -11187,7 +11253,7 @@ private:
                     if (distinctive(w) && !in_doc(w)) return found(w);
                 }
             } else if (is_arithmetic_sign(token)) {
-                if (own_quotient_at(i)) continue;
+                if (own_quotient_at(i) || slash_of_chosen_pair(i)) continue;
                 // "the p/z plot", "t/V against V": a quotient of two of the
                 // capability's symbols that its own texts write, tight as
                 // written, is its notation (a unit such as "kmol/h" is not).
