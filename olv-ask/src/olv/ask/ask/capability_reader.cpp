@@ -1876,12 +1876,23 @@ private:
             std::optional<std::string> mark = doubting_mark(spec, i);
             if (!mark && spec) mark = remark_before(*spec, i);
             if (!mark && token.kind == TokenKind::Number) {
-                if (const std::optional<std::string> hedge = hedge_before(tokens_, i)) {
+                // "slightly above 0.2" is a bound the placing doubted.
+                if (const std::optional<std::string> hedge = hedge_before(tokens_, i);
+                    hedge && !bound_before(tokens_, i)) {
                     const std::string written = written_value(i);
                     if (spec)
                         doubt_value(spec->symbol, "the question says '" + *hedge + "' " + written +
                                                       ", not the value of " + spec->symbol);
                     else doubt("the question says '" + *hedge + "' " + written + ", not a value");
+                    continue;
+                }
+                // "feed point 5 m3/s": the point of a dictated decimal, not
+                // a point a temperature or a meaning names ("boiling point").
+                if (spec && i > 0 && tokens_[i - 1].lower == "point" && spec->kind != "temperature" &&
+                    py::lower_text(spec->meaning).find("point") == std::string::npos) {
+                    doubt_value(spec->symbol, "the question says 'point " + tokens_[i].text + "', which may be " +
+                                                  tokens_[i].text + " or a decimal read out, so " + spec->symbol +
+                                                  " is unsure");
                     continue;
                 }
                 if (const std::optional<std::string> words = spoken_alternative(tokens_, i, value_end(i))) {
