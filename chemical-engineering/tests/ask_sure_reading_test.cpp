@@ -715,6 +715,63 @@ TEST(SureReading, OtherWordingsOfTheSameDoubts) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A value with words beside it that put it near the number ("just over",
+// "a shade under", "some"), a spoken amount beside it as its alternative or
+// the other end of a span ("three or 4", "4 (or five)", "from two to 3"), or
+// "or so" after the words that name it is no value to compute with: the
+// form leaves that input empty. A decimal point said as a word reads as a
+// point only where it cannot be anything else ("point 01").
+TEST(SureReading, HedgedAndAlternativeValuesAreDoubted) {
+    const Refused refused[] = {
+        {"Pump: p1 = 1 bar, p2 just over 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7. What is the head H?",
+         pump, "the question says 'just over' 5 bar, not the value of p2",
+         R"j({"p1":"1 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta a shade under 0.7. What is the head "
+         "H?",
+         pump, "the question says 'a shade under' 0.7, not the value of eta",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s"})j"},
+        {"Series reactions A -> B -> C: k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 some 2 mol/L. Maximum concentration of "
+         "B?",
+         series, "the question says 'some' 2 mol/L, not the value of CA0", R"j({"k1":"0.5 1/min","k2":"0.2 1/min"})j"},
+        {"Exponential decline: qi = 120 m^3/day, Di = 0.15 1/yr, t three or 4 yr. Rate?", "chemeng_exponential_decline",
+         "two values or a span of t ('three or 4')", R"j({"qi":"120 m^3/day","Di":"0.15 1/yr"})j"},
+        {"Exponential decline: qi = 120 m^3/day, Di = 0.15 1/yr, t 4 yr (or five). Rate?",
+         "chemeng_exponential_decline", "two values or a span of t ('4 or five')",
+         R"j({"qi":"120 m^3/day","Di":"0.15 1/yr"})j"},
+        {"Batch reactor, first order, k = 0.002 1/s, time from two to 3 h. What conversion?",
+         "chemeng_batch_conversion_first_order", "two values or a span of t ('from two to 3')",
+         R"j({"k":"0.002 1/s"})j"},
+        {"Ziegler-Nichols, PID: process gain between 2 and three, three lags of 1 min each. Ultimate gain?",
+         "chemeng_ziegler_nichols_tuning", "two values or a span of K ('between 2 and three')",
+         R"j({"taus":[1.0,1.0,1.0],"t_unit":"min","controller":"PID"})j"},
+        {"Batch reactor, first order, k = 0.002 1/s. Time to reach 80 percent conversion or thereabouts?",
+         "chemeng_batch_time_first_order", "the question says 'or thereabouts' of 80 %, not the value of X",
+         R"j({"k":"0.002 1/s"})j"},
+        {"Recycle and purge: F0 = 150 mol/s, zA = 0.9, X = 0.25 single pass or so, f = 0.1. Recycle flow?", purge,
+         "the question says 'or so' of 0.25, not the value of X", R"j({"F0":"150 mol/s","zA":0.9,"f":0.1})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, flow point 5 m^3/s, eta = 0.7. What is the head H?", pump,
+         "the question says 'point 5', which may be 5 or a decimal read out",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","eta":0.7})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = point 01 m^3/s, eta = 0.7. What is the head H?", pump,
+         "H", pump_inputs},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Q = 0.01 m^3/s, eta = 0.7, just one pump. What is the head "
+         "H?",
+         pump, "H", pump_inputs},
+        {"Batch reactor, first order, k = 0.002 1/s. Time to reach 80 percent conversion?",
+         "chemeng_batch_time_first_order", "t", R"j({"k":"0.002 1/s","X":0.8})j"},
+        // "point" after the name of a temperature names the point.
+        {"Riedel: normal boiling point 294 K, Tc = 466 K, Pc = 55 bar. Heat of vaporisation at the boiling point?",
+         "chemeng_riedel_heat_of_vaporization", "Hvap_b", R"j({"Tb":"294 K","Tc":"466 K","Pc":"55 bar"})j"},
+        // A spoken count of items is no alternative to the value before it.
+        {"Ziegler-Nichols, PID: process gain 2, three lags of 1 min each. Ultimate gain?",
+         "chemeng_ziegler_nichols_tuning", "Ku", R"j({"K":2.0,"taus":[1.0,1.0,1.0],"t_unit":"min","controller":"PID"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A value the form keeps is as sure as in a complete reading: where a stated
 // length finds no place, the length that did is a guess too and stays out.
 TEST(SureReading, AFormKeepsOnlySureValues) {

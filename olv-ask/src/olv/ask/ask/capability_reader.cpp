@@ -1882,6 +1882,43 @@ private:
             if (spec && unsure_.contains(spec->symbol)) continue;
             std::optional<std::string> mark = doubting_mark(spec, i);
             if (!mark && spec) mark = remark_before(*spec, i);
+            if (!mark && token.kind == TokenKind::Number) {
+                // "slightly above 0.2" is a bound the placing doubted.
+                if (const std::optional<std::string> hedge = hedge_before(tokens_, i);
+                    hedge && !bound_before(tokens_, i)) {
+                    const std::string written = written_value(i);
+                    if (spec)
+                        doubt_value(spec->symbol, "the question says '" + *hedge + "' " + written +
+                                                      ", not the value of " + spec->symbol);
+                    else doubt("the question says '" + *hedge + "' " + written + ", not a value");
+                    continue;
+                }
+                // "feed point 5 m3/s": the point of a dictated decimal, not
+                // a point a temperature or a meaning names ("boiling point").
+                if (spec && i > 0 && tokens_[i - 1].lower == "point" && spec->kind != "temperature" &&
+                    py::lower_text(spec->meaning).find("point") == std::string::npos) {
+                    doubt_value(spec->symbol, "the question says 'point " + tokens_[i].text + "', which may be " +
+                                                  tokens_[i].text + " or a decimal read out, so " + spec->symbol +
+                                                  " is unsure");
+                    continue;
+                }
+                if (const std::optional<std::string> words = spoken_alternative(tokens_, i, value_end(i))) {
+                    if (spec)
+                        doubt_value(spec->symbol, "the question gives two values or a span of " + spec->symbol +
+                                                      " ('" + *words + "'), not one value");
+                    else doubt("the question gives two values or a span ('" + *words + "'), not one value");
+                    continue;
+                }
+            }
+            if (!mark) {
+                if (const std::optional<std::string> words = rough_after_words(i)) {
+                    if (spec)
+                        doubt_value(spec->symbol, "the question says '" + *words + "' of " + written_value(i) +
+                                                      ", not the value of " + spec->symbol);
+                    else doubt("the question says '" + *words + "' of " + written_value(i) + ", not a value");
+                    continue;
+                }
+            }
             if (!mark) continue;
             if (spec)
                 doubt_value(spec->symbol,
@@ -1889,6 +1926,41 @@ private:
                                 ", which makes it unsure");
             else doubt("the question writes " + *mark + " beside " + token.text + ", which makes it unsure");
         }
+    }
+
+    // The first token after the value at `i` and the unit written after it.
+    std::size_t value_end(std::size_t i) const {
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, i);
+        return std::max(after_value(i), i + 1 + (unit ? unit->count : 0));
+    }
+
+    // The value at `i` as the question writes it, with its unit.
+    std::string written_value(std::size_t i) const {
+        std::string written = tokens_[i].text;
+        if (const std::optional<UnitReading> unit = read_unit_text(tokens_, i)) written += " " + unit->text;
+        return written;
+    }
+
+    // "20 percent excess air or so", "90 percent conversion or so", "K
+    // 1.685, 0.742, 0.532 or so": words that make a value an estimate or a
+    // bound after the words that name it, or after the last item of the
+    // list it starts. The words right after the value are the placing's.
+    std::optional<std::string> rough_after_words(std::size_t i) const {
+        const std::size_t n = tokens_.size();
+        std::size_t k = i + 1;
+        while (k < n) {
+            if (tokens_[k].kind == TokenKind::Number || tokens_[k].text == "%" || unit_text_[k]) ++k;
+            else if (tokens_[k].text == "," && k + 1 < n && tokens_[k + 1].kind == TokenKind::Number) ++k;
+            else break;
+        }
+        const std::size_t first = k;
+        while (k < n && k < first + 3 && tokens_[k].kind == TokenKind::Word && !assigned_symbol(k) &&
+               tokens_[k].lower != "and" && tokens_[k].lower != "or" && !is_question_word(tokens_[k].lower))
+            ++k;
+        if (k == first && k == i + 1) return std::nullopt;
+        const std::optional<std::string> words = qualifier_after(tokens_, k);
+        if (!words || words->find(' ') == std::string::npos) return std::nullopt;
+        return words;
     }
 
     // "reflux ratio (L/V) 0.75", "reflux ratio L/V of 0.75", "K 2 (X/Y)",

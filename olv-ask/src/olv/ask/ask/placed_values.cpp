@@ -319,6 +319,86 @@ constexpr std::array<Phrase, 7> rough_phrases = {{
 
 } // namespace
 
+namespace {
+
+// Words that put a value near the number after them, not at it: "just
+// under 10 bar", "well over 2", "a shade over", "slightly above".
+constexpr std::array<std::string_view, 12> nearness_words = {"just",   "well",  "slightly", "shade",
+                                                             "bit",    "little", "touch",   "tad",
+                                                             "hair",   "fractionally", "marginally", "somewhat"};
+constexpr std::array<std::string_view, 4> side_words = {"under", "over", "below", "above"};
+
+// One word right before a number that makes it an estimate: "some 2 h"
+// (about two hours), "about 2 h", "roughly 0.4".
+constexpr std::array<std::string_view, 9> estimate_words = {"some",   "about",  "around", "roughly", "approximately",
+                                                            "approx", "circa",  "nearly", "almost"};
+
+// Amounts spoken in words that a value written in digits may stand beside
+// as its alternative or the other end of its span ("one or 2 h", "2 or
+// three").
+constexpr std::array<std::string_view, 19> amount_words = {
+    "zero",   "one",    "two",     "three",   "four",   "five",  "six",    "seven",    "eight", "nine",
+    "ten",    "eleven", "twelve",  "fifteen", "twenty", "fifty", "hundred", "thousand", "half"};
+
+// Words after a spoken amount that make it no amount of the value's kind
+// ("2 or one of the others", "rounded to two decimals").
+constexpr std::array<std::string_view, 12> amount_not_value = {"of",       "more",     "less",   "times",
+                                                               "other",    "others",   "decimal", "decimals",
+                                                               "places",   "digits",   "figures", "significant"};
+
+bool word_of(const QuestionToken& token, std::span<const std::string_view> words) {
+    return token.kind == TokenKind::Word && std::find(words.begin(), words.end(), token.lower) != words.end();
+}
+
+} // namespace
+
+std::optional<std::string> hedge_before(std::span<const QuestionToken> tokens, std::size_t position) {
+    if (position == 0 || position > tokens.size()) return std::nullopt;
+    const std::size_t k = position - 1;
+    if (k > 0 && word_of(tokens[k], side_words) && word_of(tokens[k - 1], nearness_words)) {
+        std::string words = tokens[k - 1].text + " " + tokens[k].text;
+        if (k > 1 && tokens[k - 2].lower == "a") words = "a " + words;
+        return words;
+    }
+    if (word_of(tokens[k], estimate_words)) return tokens[k].text;
+    return std::nullopt;
+}
+
+std::optional<std::string> spoken_alternative(std::span<const QuestionToken> tokens, std::size_t position,
+                                              std::size_t end) {
+    const std::size_t n = tokens.size();
+    if (position >= n) return std::nullopt;
+    const auto amount = [&](std::size_t k) {
+        return k < n && word_of(tokens[k], amount_words) && (k + 1 >= n || !word_of(tokens[k + 1], amount_not_value));
+    };
+    const auto lower = [&](std::size_t k) { return k < n ? std::string_view(tokens[k].lower) : std::string_view(); };
+    // The spoken amount first: "one or 2", "two to 3", "from one to 2",
+    // "between one and 2".
+    if (position >= 2 && amount(position - 2)) {
+        const std::string_view joint = lower(position - 1);
+        const std::string_view opener = position >= 3 ? lower(position - 3) : std::string_view();
+        if (joint == "or" || joint == "to" || (joint == "and" && opener == "between")) {
+            std::string words = tokens[position - 2].text + " " + tokens[position - 1].text + " " +
+                tokens[position].text;
+            if (opener == "from" || opener == "between") words = std::string(opener) + " " + words;
+            return words;
+        }
+    }
+    // The digits first: "2, or three", "1 m (or two)", "between 2 and
+    // three", "from 1 to two".
+    std::size_t k = end;
+    if (k < n && (tokens[k].text == "," || tokens[k].text == "(")) ++k;
+    const std::string_view opener = position >= 1 ? lower(position - 1) : std::string_view();
+    const std::string_view joint = lower(k);
+    if ((joint == "or" || (joint == "and" && opener == "between") || (joint == "to" && opener == "from")) &&
+        amount(k + 1)) {
+        std::string words = tokens[position].text + " " + tokens[k].text + " " + tokens[k + 1].text;
+        if (opener == "from" || opener == "between") words = std::string(opener) + " " + words;
+        return words;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> qualifier_after(std::span<const QuestionToken> tokens, std::size_t at) {
     for (const Phrase& phrase : rough_phrases)
         if (words_at(tokens, at, phrase)) return phrase_text(phrase);

@@ -309,6 +309,18 @@ std::optional<std::string> rough_relation_before(std::span<const QuestionToken> 
 // "g"), or none.
 std::optional<std::string> qualifier_after(std::span<const QuestionToken> tokens, std::size_t at);
 
+// The words right before the number at `position` that put the value near
+// it rather than at it ("just under", "a shade over", "well over", "some",
+// "about"), or none.
+std::optional<std::string> hedge_before(std::span<const QuestionToken> tokens, std::size_t position);
+
+// A spoken amount beside the number at `position` that makes the value one
+// of two or a span ("one or 2", "two to 3", "from one to 2", "2, or three",
+// "between 2 and three"), as the question writes it, or none; `end` is the
+// first token after the value and its unit.
+std::optional<std::string> spoken_alternative(std::span<const QuestionToken> tokens, std::size_t position,
+                                              std::size_t end);
+
 // A word on the order of a list's items ("lowest", "ascending", "reversed")
 // among the words after the token `after` that end at a value, another
 // assignment or the sentence's end; none when there is none.

@@ -1079,8 +1079,34 @@ std::u32string table_rows(std::u32string_view text) {
     return out;
 }
 
+// "feed point 01 m3/s": a decimal dictated with its point said as a word,
+// written as ".01". Only digits with a leading zero read so surely: "dew
+// point 350 K" names a point, while "01" is no whole number as written.
+std::u32string dictated_points(std::u32string text) {
+    const auto is_digit = [](char32_t c) { return c >= U'0' && c <= U'9'; };
+    for (std::size_t i = 0; i + 7 < text.size(); ++i) {
+        if (i > 0 && is_alphanumeric(text[i - 1])) continue;
+        std::u32string word = text.substr(i, 5);
+        for (char32_t& c : word)
+            if (c >= U'A' && c <= U'Z') c = c - U'A' + U'a';
+        if (word != U"point") continue;
+        std::size_t from = i + 5;
+        if (!is_white_space(text[from])) continue;
+        while (from < text.size() && is_white_space(text[from])) ++from;
+        std::size_t end = from;
+        while (end < text.size() && is_digit(text[end])) ++end;
+        if (end - from < 2 || text[from] != U'0') continue;
+        if (end < text.size() && (is_alphanumeric(text[end]) || (text[end] == U'.' && end + 1 < text.size() &&
+                                                                 is_digit(text[end + 1]))))
+            continue;
+        text.replace(i, from - i, U"0.");
+        i += 2;
+    }
+    return text;
+}
+
 } // namespace
 
-Tokens tokenize(std::string_view text) { return Splitter(table_rows(normalise(text))).run(); }
+Tokens tokenize(std::string_view text) { return Splitter(dictated_points(table_rows(normalise(text)))).run(); }
 
 } // namespace ask
