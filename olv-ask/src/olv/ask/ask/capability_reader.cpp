@@ -10118,11 +10118,19 @@ private:
                 continue;
             }
             for (const pack::InputSpec& input : procedure_.inputs)
-                if (py::lower_text(input.symbol) == token.lower) {
+                if (py::lower_text(input.symbol) == token.lower && !plain_word_capitalized(input.symbol, token.text)) {
                     doubt_once("the asked quantity is the input " + input.symbol);
                     return;
                 }
         }
+    }
+
+    // An input whose symbol is a plain word ("controller") is named as that
+    // symbol only when written as it: "Controller gain?" at a sentence's start
+    // is the word, capitalised, and the checks of the asked meaning judge it.
+    static bool plain_word_capitalized(const std::string& symbol, const std::string& written) {
+        return written != symbol && !written_as_symbol(symbol) && py::lower_text(written) == symbol &&
+            written.substr(1) == symbol.substr(1);
     }
 
     // The words after the asked noun say which result is meant ("of the
