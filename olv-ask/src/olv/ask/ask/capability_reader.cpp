@@ -10820,7 +10820,8 @@ private:
     // "FOPDT" written in capitals is the initials of the name's one
     // hyphenated word "First-order-plus-dead-time": it names the capability.
     bool initials_of_name(const std::string& written) const {
-        if (written.size() < 3 || !std::all_of(written.begin(), written.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+        if (written.size() < 3 ||
+            !std::all_of(written.begin(), written.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
             return false;
         for (const QuestionToken& token : tokenize(procedure_.name)) {
             if (token.kind != TokenKind::Word) continue;
