@@ -701,6 +701,46 @@ TEST(NamedResult, AYesNoQuestionAsksForTheVerdictItsAdjectiveNames) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// Control questions that name their result plainly: a result whose words
+// start a sentence ("Controller gain?") beside an input whose symbol is the
+// plain word "controller", a count of poles that "lie" in the right
+// half-plane, and the capability named by the initials of its hyphenated
+// name ("FOPDT"). Another thing asked, another count or other initials are
+// still refused.
+TEST(NamedResult, AControlResultNamedInPlainWordsIsRead) {
+    constexpr const char* zn = "chemeng_ziegler_nichols_tuning";
+    constexpr const char* loop = "chemeng_closed_loop_stability";
+    constexpr const char* fopdt = "chemeng_fopdt_step_response";
+    constexpr const char* zn_inputs = R"({"K":2.0,"taus":[1.0,1.0,1.0],"t_unit":"min","controller":"PID"})";
+    constexpr const char* loop_inputs = R"({"num":[2],"den":[1,4,5,2],"Kc":5.0})";
+    constexpr const char* fopdt_inputs = R"({"K":2.0,"tau":"5 min","theta":"1 min","M":3.0,"t":"4 min"})";
+    const Answered answered[] = {
+        {"Ziegler-Nichols: K = 2, three lags of 1 min each, PID controller. Controller gain?", zn, "Kc", zn_inputs},
+        {"Ziegler-Nichols closed-loop tuning for a PI controller: K = 1.2, taus = [5, 3, 1] min. Controller gain Kc?",
+         zn, "Kc", R"({"K":1.2,"taus":[5,3,1],"t_unit":"min","controller":"PI"})"},
+        {"Closed-loop stability with Kc = 5, num = [2] and den = [1, 4, 5, 2]: how many closed-loop poles lie in the "
+         "right half-plane?",
+         loop, "n_rhp", loop_inputs},
+        {"FOPDT step response output y? K=2, tau=5 min, theta=1 min, M=3, t=4 min", fopdt, "y", fopdt_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Ziegler-Nichols: K = 2, three lags of 1 min each, PID. Controller type?", zn,
+         "the asked 'type' is not a word of this capability", zn_inputs},
+        {"Closed-loop stability with Kc = 5, num = [2] and den = [1, 4, 5, 2]: how many open-loop poles lie in the "
+         "right half-plane?",
+         loop, "the question asks about 'open'", loop_inputs},
+        {"Closed-loop stability with Kc = 5, num = [2] and den = [1, 4, 5, 2]: how many closed-loop zeros lie in the "
+         "right half-plane?",
+         loop, "the asked 'zero' is not a word of this capability", loop_inputs},
+        {"SOPDT step response output y? K=2, tau=5 min, theta=1 min, M=3, t=4 min", fopdt,
+         "the asked 'sopdt' is not a word of this capability", fopdt_inputs},
+        {"FOPTD step response output y? K=2, tau=5 min, theta=1 min, M=3, t=4 min", fopdt,
+         "the asked 'foptd' is not a word of this capability", fopdt_inputs},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 // Phase-equilibrium results as a chemist writes them: the equation of state
 // by its initials ("SRK"), a root's Z with its phase in words ("Z of the
 // liquid"), a result by the notation its meaning or symbol writes ("V/F",

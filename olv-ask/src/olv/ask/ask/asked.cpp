@@ -50,6 +50,10 @@ std::string phrase_word(const QuestionToken& token) {
     return out;
 }
 
+// "How many poles lie in the right half-plane?": a verb of place ends the
+// thing counted as "are" does.
+constexpr std::array<std::string_view, 2> place_verbs = {"lie", "lies"};
+
 constexpr std::size_t max_head_words = 8;
 constexpr std::size_t max_of_words = 6;
 
@@ -81,7 +85,7 @@ AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t leng
                 ++i;
                 continue;
             }
-        } else if (in_table(connective_words, word)) {
+        } else if (in_table(connective_words, word) || in_table(place_verbs, word)) {
             break;
         }
         phrase.head.push_back(std::move(word));

@@ -10522,11 +10522,19 @@ private:
                 continue;
             }
             for (const pack::InputSpec& input : procedure_.inputs)
-                if (py::lower_text(input.symbol) == token.lower) {
+                if (py::lower_text(input.symbol) == token.lower && !plain_word_capitalized(input.symbol, token.text)) {
                     doubt_once("the asked quantity is the input " + input.symbol);
                     return;
                 }
         }
+    }
+
+    // An input whose symbol is a plain word ("controller") is named as that
+    // symbol only when written as it: "Controller gain?" at a sentence's start
+    // is the word, capitalised, and the checks of the asked meaning judge it.
+    static bool plain_word_capitalized(const std::string& symbol, const std::string& written) {
+        return written != symbol && !written_as_symbol(symbol) && py::lower_text(written) == symbol &&
+            written.substr(1) == symbol.substr(1);
     }
 
     // The words after the asked noun say which result is meant ("of the
@@ -11205,9 +11213,30 @@ private:
                         known = true;
                 if (known) continue;
             }
+            if (k < phrase.head_at.size() && phrase.head_at[k] < asked_tokens_.size() &&
+                initials_of_name(asked_tokens_[phrase.head_at[k]].text))
+                continue;
             doubt("the asked '" + w + "' is not a word of this capability");
             return;
         }
+    }
+
+    // "FOPDT" written in capitals is the initials of the name's one
+    // hyphenated word "First-order-plus-dead-time": it names the capability.
+    bool initials_of_name(const std::string& written) const {
+        if (written.size() < 3 ||
+            !std::all_of(written.begin(), written.end(), [](char c) { return c >= 'A' && c <= 'Z'; }))
+            return false;
+        for (const QuestionToken& token : tokenize(procedure_.name)) {
+            if (token.kind != TokenKind::Word) continue;
+            const std::vector<std::string> pieces = hyphen_pieces(token.lower);
+            if (pieces.size() != written.size()) continue;
+            bool same = true;
+            for (std::size_t i = 0; i < pieces.size(); ++i)
+                if (pieces[i].empty() || pieces[i][0] != static_cast<char>(written[i] - 'A' + 'a')) same = false;
+            if (same) return true;
+        }
+        return false;
     }
 
     // "of both components" of a binary asks for the result of every
