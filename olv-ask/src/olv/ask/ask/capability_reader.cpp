@@ -10675,7 +10675,7 @@ private:
             const std::string& head = phrase.head[k];
             const std::string w = normalize_word(head);
             if (is_stop_word(w) || is_list_word(w)) continue;
-            if (how_long && (w == "long" || w == "until" || w == "till")) continue;
+            if (how_long && (w == "long" || w == "until" || w == "till" || is_time_unit_word(head))) continue;
             if (named_in_words && w == target_symbol) continue;
             // The target's own symbol written exactly as it is ("V?", "q?")
             // names it; a symbol in another case may be another quantity
