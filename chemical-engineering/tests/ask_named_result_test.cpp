@@ -172,6 +172,43 @@ TEST(NamedResult, HowLongAsksForTheOneTimeResult) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// A time asked in other words than "how long does it take": the bound of
+// the time in a clause of its own ("until it reaches 80 degC", with the verb
+// in any of its forms), or the count of a time unit ("how many hours?").
+// Beside them, a time unit counted of something else and a bound that is no
+// stated value.
+TEST(NamedResult, ATimeAskedByItsBoundOrByItsUnit) {
+    const char* heating =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","T":"80 degC"})j";
+    const Answered answered[] = {
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC. How long until "
+         "it reaches 80 degC?",
+         "chemeng_batch_heating_time", "t", heating},
+        {"1500 kg of oil (cp 2000 J/(kg K)) starting at 20 degC is heated by steam at 160 degC with UA = 1200 W/K. How "
+         "long until it reaches 100 degC?",
+         "chemeng_batch_heating_time", "t",
+         R"j({"m":"1500 kg","cp":"2000 J/(kg*K)","UA":"1200 W/K","T_s":"160 degC","T0":"20 degC","T":"100 degC"})j"},
+        {"Batch heating time: m = 2 t, cp = 3.5 kJ/(kg*K), UA = 1500 W/K, T_s = 400 K, T0 = 300 K, T = 370 K. How "
+         "many hours?",
+         "chemeng_batch_heating_time", "t",
+         R"j({"m":"2 t","cp":"3.5 kJ/(kg*K)","UA":"1500 W/K","T_s":"400 K","T0":"300 K","T":"370 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        // Minutes of steam are no duration of the heating.
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC, T = 80 degC. "
+         "How many minutes of steam are used?",
+         "chemeng_batch_heating_temperature", "the asked 'minute' is not a word of this capability",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC"})j"},
+        // Boiling is no stated end, counted in hours as in "how long".
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC, T = 80 degC. "
+         "How many hours until it boils?",
+         "chemeng_batch_heating_temperature", "the asked 'hour' is not a word of this capability",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC"})j"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 // "Final" names the result that is the later state of a quantity the
 // capability takes at its start (a batch's initial temperature, its
 // temperature after the time). Beside it, a final value of another quantity

@@ -731,6 +731,33 @@ TEST(PlacedValues, TheTemperatureOfTheChargeAsStatedIsItsStart) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "The tank holds 1000 kg": a verb of holding right before a value says what
+// the vessel before the verb holds. The value is the input of that vessel;
+// held by another vessel ("the jacket") or by no vessel named, it stays off
+// the form.
+TEST(PlacedValues, AValueAVesselHoldsIsItsContent) {
+    constexpr const char* heating_temperature = "chemeng_batch_heating_temperature";
+    const Answered answered[] = {
+        {"Batch heating: the tank holds 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC, t "
+         "= 1 h. Final temperature T?",
+         heating_temperature, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Batch heating: the jacket holds 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC, "
+         "t = 1 h. Final temperature T?",
+         heating_temperature, "it needs: m",
+         R"j({"cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+        {"Batch heating: it holds 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC, t = 1 h. "
+         "Final temperature T?",
+         heating_temperature, "it needs: m",
+         R"j({"cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "to reach 90 % conversion", "to reach X = 0.9": a verb of reaching right
 // before a value says it is the value aimed at, and the noun right after it,
 // or the symbol it is assigned to, names which. Another noun after the value

@@ -6,13 +6,13 @@
 
 namespace ask {
 
-const std::array<std::string_view, 57> connective_words = {
+const std::array<std::string_view, 59> connective_words = {
     "given",  "with",    "when",  "if",    "where",   "using",     "that",     "which", "whose",  "assuming",
     "for",    "from",    "of",    "in",    "at",      "to",        "by",       "on",    "after",  "before",
     "under",  "between", "while", "as",    "than",    "and",       "or",       "is",    "are",    "was",
     "were",   "be",      "will",  "does",  "do",      "would",     "should",   "can",   "could",  "must",
     "has",    "have",    "had",   "about", "around",  "over",      "across",   "among", "within", "per",
-    "versus", "vs",      "into",  "onto",  "through", "including", "counting",
+    "versus", "vs",      "into",  "onto",  "through", "including", "counting", "until", "till",
 };
 
 const std::array<std::string_view, 29> leading_fillers = {

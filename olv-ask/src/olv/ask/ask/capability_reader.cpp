@@ -5739,6 +5739,13 @@ private:
             if (token.lower == "and" || unit_text_[k] || is_stop_word(token.lower) ||
                 is_stop_word(normalize_word(token.lower)))
                 break;
+            // "A tank holds 1000 kg": a verb of holding right before the
+            // value says what the vessel before it holds; that vessel, not
+            // the verb, must be one the input is of.
+            if (const std::string verb = normalize_word(token.lower);
+                (verb == "hold" || verb == "contain") && k + 1 == position && k > 0 &&
+                tokens_[k - 1].kind == TokenKind::Word && label.contains(normalize_word(tokens_[k - 1].lower)))
+                continue;
             ++counted;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
@@ -11177,7 +11184,7 @@ private:
             const std::string& head = phrase.head[k];
             const std::string w = normalize_word(head);
             if (is_stop_word(w) || is_list_word(w)) continue;
-            if (how_long && (w == "long" || w == "until" || w == "till")) continue;
+            if (how_long && (w == "long" || w == "until" || w == "till" || is_time_unit_word(head))) continue;
             if (named_in_words && w == target_symbol) continue;
             // The target's own symbol written exactly as it is ("V?", "q?")
             // names it; a symbol in another case may be another quantity

@@ -364,7 +364,7 @@ PairAssignment assign_pairs(const std::vector<std::vector<float>>& scores, float
 // first word, the 5 words that open its of-words, the 10 fillers skipped
 // among them, and the 50 words that open a question without an asked
 // quantity.
-extern const std::array<std::string_view, 57> connective_words;
+extern const std::array<std::string_view, 59> connective_words;
 extern const std::array<std::string_view, 29> leading_fillers;
 extern const std::array<std::string_view, 5> of_openers;
 extern const std::array<std::string_view, 10> of_fillers;
@@ -430,6 +430,8 @@ struct TargetReading {
 // take?", "How long until ...", "How long to heat ..."), not of a length
 // ("How long is the pipe?").
 bool asks_how_long(std::span<const QuestionToken> tokens);
+// A plural time unit ("minutes", "hours") as the thing counted by "how many".
+bool is_time_unit_word(std::string_view word);
 
 // `read_target` with the way it chose and the outputs that tie.
 TargetReading read_target_reading(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,

@@ -339,6 +339,12 @@ std::vector<std::pair<std::size_t, std::string>> candidate_overlap(std::span<con
     return kept;
 }
 
+bool is_time_unit_word(std::string_view word) {
+    static constexpr std::array<std::string_view, 7> units = {"seconds", "minutes", "hours", "days",
+                                                              "weeks",   "months",  "years"};
+    return std::find(units.begin(), units.end(), word) != units.end();
+}
+
 bool asks_how_long(std::span<const QuestionToken> tokens) {
     // The word after "long" that makes it a time: a verb of the asking
     // ("does it take", "must it run"), "to" with a verb, or a bound in time.
@@ -348,7 +354,15 @@ bool asks_how_long(std::span<const QuestionToken> tokens) {
         "does", "do", "did", "will", "would", "should", "must", "can", "could",
         "to",   "until", "till", "before", "has", "takes", "for", "?"};
     const auto [start, end] = question_span(tokens);
-    if (start + 1 >= tokens.size() || tokens[start].lower != "how" || tokens[start + 1].lower != "long") return false;
+    if (start + 1 >= tokens.size() || tokens[start].lower != "how") return false;
+    // "How many minutes does it take?" asks for a time as "how long" does,
+    // in the unit it names.
+    if (tokens[start + 1].lower == "many" && start + 3 < tokens.size() && start + 2 < end &&
+        is_time_unit_word(tokens[start + 2].lower)) {
+        const std::string_view next = start + 3 < end ? tokens[start + 3].lower : std::string_view("?");
+        return std::find(time_followers.begin(), time_followers.end(), next) != time_followers.end();
+    }
+    if (tokens[start + 1].lower != "long") return false;
     // "How long to reach 80 °C?": a bare value in the asked clause is the end
     // the time runs to. Which input that end is, the value rules decide as
     // for any value; one they leave without a place keeps the question

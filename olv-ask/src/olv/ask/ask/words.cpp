@@ -78,6 +78,11 @@ std::string normalize_word(std::string_view word) {
     const std::size_t chars = unicode::length(word);
     if (chars < 4) return std::string(word);
     if (chars > 4 && word.ends_with("ies")) return std::string(word.substr(0, word.size() - 3)) + "y";
+    // After "ch", "sh" and "x" the ending is "es": "reaches", "batches",
+    // "mixes" stem to "reach", "batch", "mix".
+    if (chars > 5 && (word.ends_with("ches") || word.ends_with("shes")))
+        return std::string(word.substr(0, word.size() - 2));
+    if (chars > 4 && word.ends_with("xes")) return std::string(word.substr(0, word.size() - 2));
     if (word.ends_with("s") && !word.ends_with("ss") && !word.ends_with("us") && !word.ends_with("is"))
         return std::string(word.substr(0, word.size() - 1));
     return std::string(word);
