@@ -779,10 +779,10 @@ TEST(SureReading, ValuesNamedForAnotherQuantityStayUnplaced) {
 // The words right before a free value or right after its unit name it
 // ("1500 psia flowing pressure", "a flowing pressure of 1500 psia"). Where
 // they name another input than the one the value would fill (a list of
-// flowing pressures, the lags' time constants), the value is left out of the
-// form with that doubt; words that name the input it fills place it, and so
-// do words that name only a thing the value is of ("a bed of 3 mm
-// particles", "tanks of 250 L").
+// flowing pressures, the lags' time constants, an input given already), the
+// value is left out of the form with that doubt; words that name the input
+// it fills place it, and so do words that name only a thing the value is of
+// ("a bed of 3 mm particles", "tanks of 250 L").
 TEST(SureReading, WordsNamingAValueForAnotherInputKeepItOut) {
     constexpr const char* backpressure = "chemeng_gas_well_backpressure";
     constexpr const char* margins = "chemeng_pi_loop_margins";
@@ -801,6 +801,14 @@ TEST(SureReading, WordsNamingAValueForAnotherInputKeepItOut) {
          backpressure, "the question calls 408.2 psi 'flowing pressure', which names pwf, not pr", test_data},
         {"PI loop with lags taus = [10, 5, 2] s, Kc = 2, K = 1, 5 s time constant. Gain margin?", margins,
          "the question calls 5 s 'time constant', which names taus, not tauI", loop},
+        // The name of an input already given a value.
+        {"Pump: p1 = 1 bar, a suction pressure of 5 bar, rho = 1000 kg/m3, Q = 0.01 m3/s, eta = 0.7. H?", pump,
+         "the question calls 5 bar 'suction pressure', which names p1, not p2",
+         R"j({"p1":"1 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j"},
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 400 K, 300 K steam temperature, t = 1 h. "
+         "T?",
+         heating, "the question calls 300 K 'steam temperature', which names T_s, not T0",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K","t":"1 h"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 
@@ -831,6 +839,9 @@ TEST(SureReading, WordsNamingAValueForAnotherInputKeepItOut) {
          horner, "k",
          R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h","p_unit":"psi","tp":"500 h",)j"
          R"j("q":"300 bbl/day","mu":"0.8 cP","h":"20 ft"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, 400 K steam temperature, 300 K initial "
+         "temperature, t = 1 h. T?",
+         heating, "T", heating_inputs},
         {"Carman correlation for a bed of 3 mm particles with voidage 38 %, superficial velocity 0.2 m/s, air rho = "
          "1.2 kg/m3, mu = 1.8e-5 Pa s, bed 1.5 m deep. What is the pressure drop?",
          "chemeng_carman_pressure_drop", "dP",
