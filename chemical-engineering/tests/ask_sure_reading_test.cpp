@@ -833,6 +833,89 @@ TEST(SureReading, ValuesNamedForAnotherQuantityStayUnplaced) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// The words right before a free value or right after its unit name it
+// ("1500 psia flowing pressure", "a flowing pressure of 1500 psia"). Where
+// they name another input than the one the value would fill (a list of
+// flowing pressures, the lags' time constants, an input given already), the
+// value is left out of the form with that doubt; words that name the input
+// it fills place it, and so do words that name only a thing the value is of
+// ("a bed of 3 mm particles", "tanks of 250 L").
+TEST(SureReading, WordsNamingAValueForAnotherInputKeepItOut) {
+    constexpr const char* backpressure = "chemeng_gas_well_backpressure";
+    constexpr const char* margins = "chemeng_pi_loop_margins";
+    constexpr const char* horner = "chemeng_horner_buildup";
+    constexpr const char* test_data = R"j({"q":[4288,9265,15552,20177],"pwf":[403.1,394,378.5,362.6],)j"
+                                      R"j("q_unit":"Mscf_per_day","p_unit":"psi"})j";
+    constexpr const char* loop = R"j({"Kc":2.0,"K":1.0,"taus":[10,5,2],"t_unit":"s"})j";
+    const Refused refused[] = {
+        {"The gas well deliverability test gave 5 MMscf/d at 1500 psia flowing pressure. What is the absolute "
+         "open flow?",
+         backpressure, "the question calls 1500 psia 'flowing pressure', which names pwf, not pr", "{}"},
+        {"Gas well: 5 MMscf/d at a flowing pressure of 1500 psia. n?", backpressure,
+         "the question calls 1500 psia 'flowing pressure', which names pwf, not pr", "{}"},
+        {"Back-pressure test: q = [4288, 9265, 15552, 20177] Mscf/d, pwf = [403.1, 394, 378.5, 362.6] psi, 408.2 psi "
+         "flowing pressure. AOF?",
+         backpressure, "the question calls 408.2 psi 'flowing pressure', which names pwf, not pr", test_data},
+        {"PI loop with lags taus = [10, 5, 2] s, Kc = 2, K = 1, 5 s time constant. Gain margin?", margins,
+         "the question calls 5 s 'time constant', which names taus, not tauI", loop},
+        // The name of an input already given a value.
+        {"Pump: p1 = 1 bar, a suction pressure of 5 bar, rho = 1000 kg/m3, Q = 0.01 m3/s, eta = 0.7. H?", pump,
+         "the question calls 5 bar 'suction pressure', which names p1, not p2",
+         R"j({"p1":"1 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j"},
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, T_s = 400 K, 300 K steam temperature, t = 1 h. "
+         "T?",
+         heating, "the question calls 300 K 'steam temperature', which names T_s, not T0",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"400 K","t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"Back-pressure test: q = [4288, 9265, 15552, 20177] Mscf/d, pwf = [403.1, 394, 378.5, 362.6] psi, 408.2 psi "
+         "reservoir pressure. AOF?",
+         backpressure, "AOF",
+         R"j({"q":[4288,9265,15552,20177],"pwf":[403.1,394,378.5,362.6],"q_unit":"Mscf_per_day","p_unit":"psi",)j"
+         R"j("pr":"408.2 psi"})j"},
+        {"Back-pressure test: q = [4288, 9265, 15552, 20177] Mscf/d, pwf = [403.1, 394, 378.5, 362.6] psi, a shut-in "
+         "pressure of 408.2 psi. AOF?",
+         backpressure, "AOF",
+         R"j({"q":[4288,9265,15552,20177],"pwf":[403.1,394,378.5,362.6],"q_unit":"Mscf_per_day","p_unit":"psi",)j"
+         R"j("pr":"408.2 psi"})j"},
+        // The flowing pressure of radial flow is a value of its own.
+        {"Radial Darcy flow: k = 100 mD, h = 30 ft, mu = 1.5 cP, pe = 2000 psia, re = 1000 ft, rw = 0.3 ft, "
+         "1500 psia flowing pressure. q?",
+         darcy, "q",
+         R"j({"k":"100 mD","h":"30 ft","mu":"1.5 cP","pe":"2000 psi","pw":"1500 psi","re":"1000 ft","rw":"0.3 ft"})j"},
+        {"Radial Darcy flow: k = 100 mD, h = 30 ft, mu = 1.5 cP, pe = 2000 psia, pw = 1500 psia, 1000 ft drainage "
+         "radius, 0.3 ft wellbore radius. q?",
+         darcy, "q",
+         R"j({"k":"100 mD","h":"30 ft","mu":"1.5 cP","pe":"2000 psi","pw":"1500 psi","re":"1000 ft","rw":"0.3 ft"})j"},
+        {"PI loop with lags taus = [10, 5, 2] s, Kc = 2, K = 1, 5 s integral time. Gain margin?", margins, "GM",
+         R"j({"Kc":2.0,"tauI":"5 s","K":1.0,"taus":[10,5,2],"t_unit":"s"})j"},
+        {"Horner build-up: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] psi, 500 h producing time, "
+         "q = 300 bbl/day, mu = 0.8 cP, h = 20 ft. k?",
+         horner, "k",
+         R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h","p_unit":"psi","tp":"500 h",)j"
+         R"j("q":"300 bbl/day","mu":"0.8 cP","h":"20 ft"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2 kW/K, 400 K steam temperature, 300 K initial "
+         "temperature, t = 1 h. T?",
+         heating, "T", heating_inputs},
+        {"Carman correlation for a bed of 3 mm particles with voidage 38 %, superficial velocity 0.2 m/s, air rho = "
+         "1.2 kg/m3, mu = 1.8e-5 Pa s, bed 1.5 m deep. What is the pressure drop?",
+         "chemeng_carman_pressure_drop", "dP",
+         R"j({"dp":"3 mm","eps":0.38,"vs":"0.2 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"1.5 m"})j"},
+        {"Second-order cascade of N = 4 equal tanks of 250 L each: v0 = 2 L/s, k = 0.001 L/(mol s), CA0 = 2 mol/L. "
+         "What is the exit concentration of A?",
+         "chemeng_cstrs_in_series_second_order", "CA",
+         R"j({"v0":"2 L/s","V":"250 L","k":"0.001 L/(mol*s)","CA0":"2 mol/L","N":4.0})j"},
+        {"Water (998 kg/m3) enters a pump at 1.2 bar absolute and leaves at 5.8 bar absolute. What total head does "
+         "the pump develop?",
+         pump, "H", R"j({"p1":"1.2 bar","p2":"5.8 bar","rho":"998 kg/m^3"})j"},
+        {"FOPDT: gain 2, 5 min dead time, 10 min time constant, step 1, t = 20 min. Output?",
+         "chemeng_fopdt_step_response", "y", R"j({"K":2.0,"tau":"10 min","theta":"5 min","M":1.0,"t":"20 min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A letter written before a list names the list ("K [1.7, 0.7]", "the
 // K-values are ..."); a unit stands after its values. An input whose meaning
 // has that letter only as its unit ("critical temperatures, K") is left

@@ -5211,6 +5211,14 @@ private:
                       input.symbol + " is not");
                 continue;
             }
+            if (const std::optional<std::pair<std::string, std::string>> named = named_as_other_input(number, input)) {
+                std::string written = tokens_[number.position].text;
+                for (std::size_t k = number.position + 1; k <= number.position + number.trailing; ++k)
+                    written += (tokens_[k].space_before ? " " : "") + tokens_[k].text;
+                doubt("the question calls " + written + " '" + named->first + "', which names " + named->second +
+                      ", not " + input.symbol);
+                continue;
+            }
             values_.insert_or_assign(input.symbol, number_value(number, input));
             placed_.push_back({input.symbol, number.position});
             free_placed_.emplace_back(input.symbol, number);
@@ -5259,6 +5267,44 @@ private:
                 std::find(named.begin(), named.end(), s) == named.end())
                 return s;
             break;
+        }
+        return std::nullopt;
+    }
+
+    // "5 MMscf/d at 1500 psia flowing pressure", "at a flowing pressure of
+    // 1500 psia", where the flowing pressures are a list of their own: words
+    // that name the value where it stands, all of them words of another
+    // input's meaning and one of them none of this input's, say the value is
+    // that other input's. The words as written and that input's symbol,
+    // else nothing. A unit choice is named by its quantity's words too, but
+    // holds no value.
+    std::optional<std::pair<std::string, std::string>> named_as_other_input(const FreeNumber& number,
+                                                                             const pack::InputSpec& input) const {
+        const WordSet own = input_label_words(input);
+        for (const auto& [first, last] : naming_phrases(number)) {
+            const std::vector<std::string> words = phrase_words(first, last);
+            if (std::none_of(words.begin(), words.end(), [&](const std::string& w) {
+                    return unicode::length(w) >= 3 && !is_list_word(w) && !own.contains(w);
+                }))
+                continue;
+            for (const pack::InputSpec& other : procedure_.inputs) {
+                if (other.symbol == input.symbol || other.type == "choice") continue;
+                // The words name the other quantity itself, its noun among
+                // them: "a bed of 3 mm particles" does not name the bed
+                // voidage, nor "tanks of 1 m3" the number of tanks.
+                const std::optional<std::string> noun = meaning_head_noun(other.meaning);
+                if (!noun || std::find(words.begin(), words.end(), *noun) == words.end()) continue;
+                if (const std::optional<units::Dim> dim = kind_dim(other);
+                    dim && number.unit && !number.percent && !dims_equal(number.unit->unit.dim, *dim))
+                    continue;
+                const WordSet label = input_label_words(other);
+                if (!std::all_of(words.begin(), words.end(), [&](const std::string& w) { return label.contains(w); }))
+                    continue;
+                std::string written;
+                for (std::size_t k = first; k <= last; ++k)
+                    written += (written.empty() ? "" : " ") + tokens_[k].text;
+                return std::pair{written, other.symbol};
+            }
         }
         return std::nullopt;
     }
