@@ -910,7 +910,7 @@ TEST(SureReading, WordsNamingAValueForAnotherInputKeepItOut) {
         {"Water (998 kg/m3) enters a pump at 1.2 bar absolute and leaves at 5.8 bar absolute. What total head does "
          "the pump develop?",
          pump, "H", R"j({"p1":"1.2 bar","p2":"5.8 bar","rho":"998 kg/m^3"})j"},
-        {"FOPDT: gain 2, 5 min dead time, 10 min time constant, step 1, t = 20 min. Output?",
+        {"FOPDT: gain 2, 5 min dead time, 10 min time constant, step size 1, t = 20 min. Output?",
          "chemeng_fopdt_step_response", "y", R"j({"K":2.0,"tau":"10 min","theta":"5 min","M":1.0,"t":"20 min"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
