@@ -1043,7 +1043,7 @@ TEST(SureReading, HomeworkSentencesAboutTheAnswerAreNoQuestion) {
     for (const Refused& q : refused) expect_refused(q);
 
     const std::string figures = pump_with(" Give your answer to 2 d.p.");
-    const std::string working = pump_with(" Show all your working.");
+    const std::string working = pump_with(" Give your answer to 3 s.f. and show all your working.");
     const std::string gravity = pump_with(" Give your answer to 3 s.f. Take g = 9.807 m/s^2.");
     const Answered answered[] = {
         {figures.c_str(), pump, "", pump_read},

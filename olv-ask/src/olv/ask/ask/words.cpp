@@ -200,19 +200,25 @@ struct FormatCursor {
     }
 };
 
-// "Give your answer to 3 s.f.", "Express the result correct to 2 d.p."
-bool asks_precision(FormatCursor& at) {
-    return at.word({"give", "express", "quote", "state", "report", "round"}) &&
-        (at.word({"your", "the", "all", "each"}), at.word({"answer", "answers", "result", "results"})) &&
-        at.precision() && at.end();
-}
-
 // "Show your working.", "Show all working", "Show all your work."
 bool asks_working(FormatCursor& at) {
     if (!at.word({"show"})) return false;
     const bool all = at.word({"all"});
     const bool your = at.word({"your"});
     return (all || your) && at.word({"working", "workings", "work", "steps"}) && at.end();
+}
+
+// "Give your answer to 3 s.f.", "Express the result correct to 2 d.p.",
+// "Give your answer to 3 s.f. and show your working."
+bool asks_precision(FormatCursor& at) {
+    if (!at.word({"give", "express", "quote", "state", "report", "round"})) return false;
+    at.word({"your", "the", "all", "each"});
+    if (!at.word({"answer", "answers", "result", "results"}) || !at.precision()) return false;
+    const std::size_t before_and = at.i;
+    at.punct("."); // the closing point of "s.f."
+    if (at.word({"and"}) && asks_working(at)) return true;
+    at.i = before_and;
+    return at.end();
 }
 
 // "Take g = 9.81 m/s2.": standard gravity, which every capability uses as a
