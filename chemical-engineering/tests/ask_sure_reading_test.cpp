@@ -1099,6 +1099,53 @@ TEST(SureReading, ANumberThatLabelsAFigureOrAStepIsNoValue) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A homework sentence that only says how to present the answer (figures,
+// decimal places, working shown) or takes standard gravity, which no
+// capability here reads, is no question and no value: the question is the
+// one before it. A sentence that asks for another case or another result, or
+// takes another g or another value of an input, is still read.
+TEST(SureReading, HomeworkSentencesAboutTheAnswerAreNoQuestion) {
+    constexpr const char* pump_given = "Given: p1 = 1 bar (abs), p2 = 4 bar (abs), rho = 1000 kg/m3. Find: pump head.";
+    constexpr const char* pump_read = R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j";
+    constexpr const char* cstr = "chemeng_cstr_volume_first_order";
+    constexpr const char* cstr_read = R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j";
+    const auto pump_with = [&](const char* tail) { return std::string(pump_given) + tail; };
+    const std::string moon = pump_with(" Take g = 1.62 m/s2.");
+    const std::string pump_b = pump_with(" Give the answer for pump B.");
+    const std::string as_well = pump_with(" Give the power as well.");
+    const std::string density = pump_with(" Take rho = 998 kg/m3.");
+    const Refused refused[] = {
+        {moon.c_str(), pump, "1 stated value(s) could not be placed", pump_read},
+        {pump_b.c_str(), pump, "the question asks for pump B", pump_read},
+        {as_well.c_str(), pump, "as well", pump_read},
+        {density.c_str(), pump, "rho is given twice", R"j({"p1":"1 bar","p2":"4 bar"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C, t = 1 h. Find T. "
+         "Take cp = 4.2 kJ/(kg K).",
+         heating, "cp is given twice", nullptr},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const std::string figures = pump_with(" Give your answer to 2 d.p.");
+    const std::string working = pump_with(" Give your answer to 3 s.f. and show all your working.");
+    const std::string gravity = pump_with(" Give your answer to 3 s.f. Take g = 9.807 m/s^2.");
+    const Answered answered[] = {
+        {figures.c_str(), pump, "", pump_read},
+        {working.c_str(), pump, "", pump_read},
+        {gravity.c_str(), pump, "", pump_read},
+        {"Problem 4.2 [5 marks]\nGiven: v0 = 0.01 m3/s, k = 0.001 1/s, X = 0.9.\nFind: CSTR volume. Give your answer "
+         "to 3 s.f.",
+         cstr, "V", cstr_read},
+        {"Given: v0 = 0.01 m3/s, k = 0.001 1/s, X = 0.9. Take g = 9.81 m/s2. Find: CSTR volume.", cstr, "V",
+         cstr_read},
+        {"First-order CSTR: v0 = 0.01 m3/s, k = 0.001 1/s, X = 0.9. What volume is needed? Express the result correct "
+         "to 3 significant figures.",
+         cstr, "V", cstr_read},
+        {"Batch reactor, first order: k = 0.001 1/s, t = 1000 s. Conversion? Use g = 9.8 m/s2.",
+         "chemeng_batch_conversion_first_order", "X", R"j({"k":"0.001 1/s","t":"1000 s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "fell from 800 to 600 STB/d": a bare number joined to the next by "to",
 // "and" or a dash shares the unit written after that one, so it is no plain
 // number for a dimensionless input (the skin). Joined to a word, it stays

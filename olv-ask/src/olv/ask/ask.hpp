@@ -71,6 +71,13 @@ Tokens tokenize(std::string_view text);
 // left out. A phrase is never taken when nothing would remain after it.
 std::pair<std::size_t, std::size_t> strip_phrases(std::span<const QuestionToken> tokens);
 
+// The tokens without the sentences of a homework text that only say how to
+// present the answer ("Give your answer to 3 s.f.", "Show your working.")
+// or state standard gravity ("Take g = 9.81 m/s2.") where no capability reads
+// g: such a sentence is no question of its own and no input. Nothing is
+// dropped when nothing else would remain.
+Tokens without_answer_format(Tokens tokens, bool gravity_read);
+
 // ---------------------------------------------------------------- templates
 
 enum class SlotKindTag : std::uint8_t { Number, Percent, QuantityText, SiQuantity, ListElement, ListJson, ListText };

@@ -442,11 +442,24 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
     return write_answer(package, first, "reader", {});
 }
 
+namespace {
+
+// Some capability takes the acceleration of gravity as an input, so a stated
+// g is a value to place.
+bool reads_gravity(const pack::Package& package) {
+    return std::any_of(package.procedures.begin(), package.procedures.end(), [](const pack::Procedure& procedure) {
+        return std::any_of(procedure.inputs.begin(), procedure.inputs.end(),
+                           [](const pack::InputSpec& input) { return input.symbol == "g"; });
+    });
+}
+
+} // namespace
+
 json::Value ask(const pack::Package& package, std::string_view question) {
     if (unicode::length(question) > max_text_chars)
         return write_non_answer("INVALID_INPUT",
                                 "The question is longer than " + std::to_string(max_text_chars) + " characters.");
-    const Tokens tokens = tokenize(question);
+    const Tokens tokens = without_answer_format(tokenize(question), reads_gravity(package));
     if (tokens.size() >= max_tokens) return write_non_answer("INVALID_INPUT", "The question is too long to read.");
     if (tokens.empty())
         return write_non_answer("UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the documented examples.");

@@ -133,6 +133,149 @@ std::pair<std::size_t, std::size_t> strip_phrases(std::span<const QuestionToken>
     return {start, end};
 }
 
+namespace {
+
+bool ends_sentence(const QuestionToken& token) {
+    return token.kind == TokenKind::Punct && (token.text == "." || token.text == "?" || token.text == "!");
+}
+
+// Reads the words of a presentation sentence from `i`; each step moves `i`
+// past what it read and fails without reading anything.
+struct FormatCursor {
+    std::span<const QuestionToken> tokens;
+    std::size_t i = 0;
+
+    bool word(std::initializer_list<std::string_view> any) {
+        if (i >= tokens.size() || tokens[i].kind != TokenKind::Word) return false;
+        for (std::string_view w : any)
+            if (tokens[i].lower == w) {
+                ++i;
+                return true;
+            }
+        return false;
+    }
+    bool punct(std::string_view text) {
+        if (i >= tokens.size() || tokens[i].kind != TokenKind::Punct || tokens[i].text != text) return false;
+        ++i;
+        return true;
+    }
+    // "s.f.", "d.p.", "sf", "dp", "significant figures", "decimal places",
+    // "sig. figs".
+    bool figures() {
+        const std::size_t at = i;
+        if (word({"sf", "dp", "sfs", "dps"})) return true;
+        if (word({"significant", "decimal"}) && word({"figures", "figure", "places", "place"})) return true;
+        i = at;
+        if (word({"sig"})) {
+            punct(".");
+            if (word({"figs", "fig", "figures"})) return true;
+        }
+        i = at;
+        if (word({"s"}) && punct(".") && word({"f"})) return true;
+        i = at;
+        if (word({"d"}) && punct(".") && word({"p"})) return true;
+        i = at;
+        return false;
+    }
+    // "to 3 s.f.", "correct to 2 decimal places"; at least one.
+    bool precision() {
+        bool read = false;
+        for (;;) {
+            const std::size_t at = i;
+            word({"correct"});
+            if (!word({"to"}) || i >= tokens.size() || tokens[i].kind != TokenKind::Number) {
+                i = at;
+                return read;
+            }
+            ++i;
+            if (!figures()) {
+                i = at;
+                return read;
+            }
+            read = true;
+            if (!word({"and"})) return true;
+        }
+    }
+    // The sentence ends here: a closing mark (taken) or the end of the text.
+    bool end() {
+        if (i >= tokens.size()) return true;
+        if (!ends_sentence(tokens[i])) return false;
+        ++i;
+        return true;
+    }
+};
+
+// "Show your working.", "Show all working", "Show all your work."
+bool asks_working(FormatCursor& at) {
+    if (!at.word({"show"})) return false;
+    const bool all = at.word({"all"});
+    const bool your = at.word({"your"});
+    return (all || your) && at.word({"working", "workings", "work", "steps"}) && at.end();
+}
+
+// "Give your answer to 3 s.f.", "Express the result correct to 2 d.p.",
+// "Give your answer to 3 s.f. and show your working."
+bool asks_precision(FormatCursor& at) {
+    if (!at.word({"give", "express", "quote", "state", "report", "round"})) return false;
+    at.word({"your", "the", "all", "each"});
+    if (!at.word({"answer", "answers", "result", "results"}) || !at.precision()) return false;
+    const std::size_t before_and = at.i;
+    at.punct("."); // the closing point of "s.f."
+    if (at.word({"and"}) && asks_working(at)) return true;
+    at.i = before_and;
+    return at.end();
+}
+
+// "Take g = 9.81 m/s2.": standard gravity, which every capability uses as a
+// constant; any other value (the moon's 1.62 m/s2) is a value the reading
+// cannot keep.
+bool states_gravity(FormatCursor& at) {
+    if (!at.word({"take", "use", "assume"}) || !at.word({"g"})) return false;
+    if (!at.punct("=") && !at.word({"as"})) return false;
+    if (at.i >= at.tokens.size() || at.tokens[at.i].kind != TokenKind::Number) return false;
+    const double g = at.tokens[at.i].number;
+    if (g < 9.8 || g > 9.81) return false;
+    ++at.i;
+    std::string unit;
+    while (at.i < at.tokens.size() && !ends_sentence(at.tokens[at.i])) unit += at.tokens[at.i++].text;
+    static constexpr std::array<std::string_view, 5> gravity_units = {"m/s2", "m/s^2", "m/s²", "ms-2", "ms^-2"};
+    return std::find(gravity_units.begin(), gravity_units.end(), unit) != gravity_units.end() && at.end();
+}
+
+} // namespace
+
+Tokens without_answer_format(Tokens tokens, bool gravity_read) {
+    Tokens kept;
+    kept.reserve(tokens.size());
+    bool dropped = false;
+    for (std::size_t i = 0; i < tokens.size();) {
+        if (i == 0 || ends_sentence(tokens[i - 1])) {
+            FormatCursor at{tokens, i};
+            FormatCursor working{tokens, i};
+            FormatCursor gravity{tokens, i};
+            std::size_t past = i;
+            if (asks_precision(at))
+                past = at.i;
+            else if (asks_working(working))
+                past = working.i;
+            else if (!gravity_read && states_gravity(gravity))
+                past = gravity.i;
+            if (past > i) {
+                i = past;
+                dropped = true;
+                continue;
+            }
+        }
+        kept.push_back(tokens[i]);
+        ++i;
+    }
+    if (!dropped) return kept;
+    // A question that is all presentation keeps its words.
+    const bool content =
+        std::any_of(kept.begin(), kept.end(), [](const QuestionToken& token) { return !ends_sentence(token); });
+    return content ? kept : tokens;
+}
+
 bool is_symbol_token(const QuestionToken& token) {
     if (token.kind != TokenKind::Word) return false;
     if (is_stop_word(token.lower)) return false;
