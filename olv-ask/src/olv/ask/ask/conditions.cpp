@@ -4114,7 +4114,8 @@ private:
     // the input, beside a count of the items the input is stated for each
     // of, may be each item's or the whole's. "each", "per tank", "3 such
     // tanks", "identical" make it each item's, as does the plural noun of
-    // the items right after the value ("four 20 m3 CSTRs"); a value written
+    // the items right beside the value ("four 20 m3 CSTRs", "3 tanks of 2
+    // m3"); a value written
     // to the input's own symbol ("V = 5 m^3") is the input.
     std::optional<std::string> one_beside_count(const pack::InputSpec& spec, std::size_t position) const {
         static constexpr std::array<std::string_view, 10> items = {
@@ -4131,6 +4132,9 @@ private:
         std::size_t after = position + 1;
         while (after < n && after < q_.unit_text.size() && q_.unit_text[after]) ++after;
         if (after < n && is_one_of(q_.tokens[after].lower, items)) return std::nullopt;
+        // "3 tanks of 2 m3": the value of the plural items is each one's.
+        if (position >= 2 && q_.tokens[position - 1].lower == "of" && is_one_of(q_.tokens[position - 2].lower, items))
+            return std::nullopt;
         const std::vector<std::string> question = texts_of(all_);
         if (std::any_of(per_item_words.begin(), per_item_words.end(),
                         [&](std::string_view w) { return text_says(question, w); }) ||
