@@ -928,6 +928,59 @@ TEST(StatedConditions, ValuesPerItemAndFractionsForRatios) {
                     extraction);
 }
 
+// A stream said to go round again ("of which half is recycled", "with half
+// the outlet recycled") where the capability is once-through: the stated
+// flow is no longer the fresh feed, so it leaves the form. And one value
+// beside a count of the items the input is each one's ("a 20 m3 CSTR ... 3
+// tanks in series", "fresh solvent fed at 80 kg/s" over 4 stages): each
+// item's or the whole's is a guess. The recycle capability itself, a denied
+// recycle, "each", "per tank", "such tanks" and the input's own symbol still
+// answer.
+TEST(StatedConditions, RecycledStreamsAndOneValueForSeveralItems) {
+    constexpr const char* in_series = "chemeng_cstrs_in_series_first_order";
+    constexpr const char* crosscurrent = "chemeng_crosscurrent_extraction";
+    const Refused refused[] = {
+        {"A 20 m3 CSTR fed at 0.01 m^3/s of which half is recycled runs a first-order reaction with k = 0.001 s-1. "
+         "Conversion?",
+         "chemeng_cstr_conversion_first_order", "part of a stream is recycled ('recycled')",
+         R"j({"V":"20 m^3","k":"0.001 s^-1"})j"},
+        {"A 20 m3 PFR fed at 0.01 m^3/s with half the outlet recycled, first order, k = 0.1 /min. Conversion?",
+         "chemeng_pfr_conversion_first_order", "which this capability does not model",
+         R"j({"V":"20 m^3","k":"0.1 1/min"})j"},
+        {"Countercurrent extraction, 4 ideal stages, feed 100 kg/s carrier with XF = 0.1, solvent 80 kg/s of which "
+         "half is recycled extract, K = 1.5, YS = 0. Raffinate ratio?",
+         "chemeng_countercurrent_extraction", "part of a stream is recycled",
+         R"j({"F":"100 kg/s","K":1.5,"N":4,"XF":0.1,"YS":0.0})j"},
+        {"A 20 m3 CSTR, fed at 0.01 m^3/s, first-order, k = 0.1 /min, is split into 4 tanks in series. Conversion?",
+         in_series, "the question gives 20 m3 for V beside 4 tanks, without saying whether it is each one's or the total",
+         R"j({"v0":"0.01 m^3/s","k":"0.1 1/min","N":4})j"},
+        {"Three CSTRs in series, 20 m3, fed at 0.01 m^3/s, second order, k = 0.5 L/(mol*s), CA0 = 1 mol/L. "
+         "Conversion?",
+         "chemeng_cstrs_in_series_second_order", "beside Three CSTRs",
+         R"j({"v0":"0.01 m^3/s","k":"0.5 L/(mol*s)","CA0":"1 mol/L","N":3})j"},
+        {"Crosscurrent extraction, 4 stages, feed 100 kg/s of carrier with XF = 0.1, fresh solvent fed at 80 kg/s, K "
+         "= 1.5. Final raffinate ratio?",
+         crosscurrent, "the question gives 80 kg/s for S beside 4 stages",
+         R"j({"F":"100 kg/s","K":1.5,"N":4,"XF":0.1})j"},
+        {"Crosscurrent extraction over three stages with 60 kg/s of solvent, F = 100 kg/s, K = 2, XF = 0.1. XN?",
+         crosscurrent, "beside three stages", R"j({"F":"100 kg/s","K":2.0,"N":3,"XF":0.1})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    expect_answered("PFR with recycle ratio R = 1, first order, v0 = 0.01 m3/s, V = 20 m3, k = 0.001 1/s. Conversion?",
+                    "chemeng_recycle_reactor_first_order");
+    expect_answered("4 CSTRs in series, V = 5 m3 per tank, fed at 0.01 m^3/s, first-order, k = 0.1 /min. Conversion?",
+                    in_series);
+    expect_answered("A 20 m3 CSTR fed at 0.01 m^3/s, 3 such tanks in series, first-order, k = 0.1 /min. Conversion?",
+                    in_series);
+    expect_answered("CSTRs in series: N = 3, V = 5 m^3, v0 = 10 L/s, k = 0.06 1/min. Conversion?", in_series);
+    expect_answered("Crosscurrent extraction, 4 stages, feed 100 kg/s of carrier with XF = 0.1, solvent 80 kg/s to "
+                    "each stage, K = 1.5. XN?",
+                    crosscurrent);
+    expect_answered("Crosscurrent extraction: F = 100 kg/s, S = 20 kg/s, K = 1.5, N = 4, XF = 0.1. What is XN?",
+                    crosscurrent);
+}
+
 // A count of like parts ("three feeds", "two liquids", "a coil and a
 // jacket", "two wells") where the capability models one of them: a value
 // given for "the feed" or with no owner is one part's or the whole's by

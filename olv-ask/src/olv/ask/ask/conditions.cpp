@@ -1311,6 +1311,7 @@ private:
         if (auto d = logarithm_of_value()) return d;
         // After the checks of a written reaction or phase, which say more
         // of the same words.
+        if (auto d = stated_recycle()) return with_doubted(std::move(*d));
         if (auto d = stated_process()) return general(d);
         if (auto d = process_word()) return with_doubted(std::move(*d));
         if (auto d = stated_clauses()) return d;
@@ -1548,6 +1549,50 @@ private:
                 return "the question says '" + std::string(spelling) +
                     "', which this capability does not take into account";
             }
+        }
+        return std::nullopt;
+    }
+
+    // "fed at 0.01 m^3/s of which half is recycled", "with half the outlet
+    // recycled", "solvent 80 kg/s of which half is recycled extract": a
+    // stream said to go round again, which a once-through capability does
+    // not model; the stated flow is then no longer the fresh feed, nor the
+    // entering stream clean. The nearest value before the recycle word, in
+    // its clause, is the flow of which a part is recycled: it is left out of
+    // the form. "no recycle", "without recycling" leave the loop out;
+    // "recycled with 0.005 kg solute/kg solvent" states the recycled
+    // stream's content, which an input of the capability takes.
+    std::optional<ConditionDoubt> stated_recycle() const {
+        static constexpr std::array<std::string_view, 6> recycling = {"recycle",      "recycled",     "recycling",
+                                                                      "recirculated", "recirculation", "recycles"};
+        static constexpr std::array<std::string_view, 6> denying = {"no", "without", "not", "zero", "nil", "never"};
+        const std::size_t n = q_.tokens.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const QuestionToken& t = q_.tokens[i];
+            if (t.kind != TokenKind::Word || !is_one_of(t.lower, recycling)) continue;
+            if ((i >= 1 && is_one_of(q_.tokens[i - 1].lower, denying)) ||
+                (i >= 2 && is_one_of(q_.tokens[i - 2].lower, denying)))
+                continue;
+            if (i + 2 < n && q_.tokens[i + 1].lower == "with" &&
+                (q_.tokens[i + 2].kind == TokenKind::Number || assigned(i + 2)))
+                continue;
+            std::string optional_input;
+            if (accounts_for("recycle", optional_input) || !optional_input.empty()) return std::nullopt;
+            ConditionDoubt doubt{"the question says that part of a stream is recycled ('" + t.text +
+                                     "'), which this capability does not model: the stated flow is not the "
+                                     "once-through stream it takes",
+                                 {}};
+            const PlacedValue* flow = nullptr;
+            for (const PlacedValue& placed : q_.placed)
+                if (placed.position < i && (!flow || placed.position > flow->position)) flow = &placed;
+            if (flow) {
+                bool same_clause = true;
+                for (std::size_t k = flow->position + 1; k < i; ++k)
+                    same_clause = same_clause && q_.tokens[k].text != "." && q_.tokens[k].text != ";" &&
+                        !(q_.tokens[k].text == "," && k + 1 < i && q_.tokens[k + 1].kind == TokenKind::Number);
+                if (same_clause) doubt.symbols.push_back(flow->symbol);
+            }
+            return doubt;
         }
         return std::nullopt;
     }
@@ -3416,6 +3461,7 @@ private:
             return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
         if (auto w = whole_for_each(*spec, placed.position))
             return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        if (auto d = one_beside_count(*spec, placed.position)) return d;
         if (auto w = running_sum(*spec, placed.position))
             return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
         // "two inlets of q = 0.01 m^3/s each" for the flow through the
@@ -4059,6 +4105,53 @@ private:
                 text += ": whether " + listing(owned) + (owned.size() == 1 ? " is" : " are") + " of one " +
                     (c.pair ? std::string("of them") : one) + " or of " + all + " is unclear";
             return ConditionDoubt{std::move(text), owned};
+        }
+        return std::nullopt;
+    }
+
+    // "A 20 m3 CSTR ... 3 tanks in series", "4 CSTRs in series, 20 m3",
+    // "fresh solvent fed at 80 kg/s" over 4 stages: one value, not named as
+    // the input, beside a count of the items the input is stated for each
+    // of, may be each item's or the whole's. "each", "per tank", "3 such
+    // tanks", "identical" make it each item's, as does the plural noun of
+    // the items right beside the value ("four 20 m3 CSTRs", "3 tanks of 2
+    // m3"); a value written
+    // to the input's own symbol ("V = 5 m^3") is the input.
+    std::optional<std::string> one_beside_count(const pack::InputSpec& spec, std::size_t position) const {
+        static constexpr std::array<std::string_view, 10> items = {
+            "tanks", "cstrs", "reactors", "stages", "contacts", "vessels", "units", "mixers", "settlers", "trays"};
+        static constexpr std::array<std::string_view, 5> alike = {"such", "identical", "equal", "equally", "same"};
+        if (q_.tokens[position].kind != TokenKind::Number || spec.type == "integer") return std::nullopt;
+        const std::vector<std::string> meaning = text_pieces(spec.meaning);
+        if (std::none_of(per_item_words.begin(), per_item_words.end(),
+                         [&](std::string_view w) { return text_says(meaning, w); }))
+            return std::nullopt;
+        if (position > 0 && (q_.tokens[position - 1].text == "=" || q_.tokens[position - 1].text == ":"))
+            return std::nullopt;
+        const std::size_t n = q_.tokens.size();
+        std::size_t after = position + 1;
+        while (after < n && after < q_.unit_text.size() && q_.unit_text[after]) ++after;
+        if (after < n && is_one_of(q_.tokens[after].lower, items)) return std::nullopt;
+        // "3 tanks of 2 m3": the value of the plural items is each one's.
+        if (position >= 2 && q_.tokens[position - 1].lower == "of" && is_one_of(q_.tokens[position - 2].lower, items))
+            return std::nullopt;
+        const std::vector<std::string> question = texts_of(all_);
+        if (std::any_of(per_item_words.begin(), per_item_words.end(),
+                        [&](std::string_view w) { return text_says(question, w); }) ||
+            std::any_of(alike.begin(), alike.end(), [&](std::string_view w) { return text_says(question, w); }))
+            return std::nullopt;
+        for (std::size_t k = 0; k + 1 < n; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            const bool count = (t.kind == TokenKind::Number && t.number >= 2 && k != position) ||
+                std::any_of(count_words.begin(), count_words.end(),
+                            [&](const auto& c) { return c.second >= 2 && t.lower == c.first; });
+            if (!count || !is_one_of(q_.tokens[k + 1].lower, items)) continue;
+            std::string value;
+            for (std::size_t v = position; v < after; ++v)
+                value += (value.empty() || !q_.tokens[v].space_before ? "" : " ") + q_.tokens[v].text;
+            return "the question gives " + value + " for " + spec.symbol + " beside " + t.text +
+                " " + q_.tokens[k + 1].text + ", without saying whether it is each one's or the total; " +
+                spec.symbol + " is the " + spec.meaning;
         }
         return std::nullopt;
     }
