@@ -6609,32 +6609,32 @@ private:
         return first && second && same_unit(*first, pair.first) && same_unit(*second, pair.second);
     }
 
-    // Whether the slash at `i` joins the pair of units a read choice holds.
-    bool slash_of_chosen_pair(std::size_t i) const {
+    // The pairs of units that the read choices hold.
+    std::vector<std::pair<units::Unit, units::Unit>> chosen_unit_pairs() const {
+        std::vector<std::pair<units::Unit, units::Unit>> pairs;
         for (const pack::InputSpec& input : procedure_.inputs) {
             if (input.type != "choice") continue;
             const auto it = values_.find(input.symbol);
             if (it == values_.end()) continue;
             const auto* chosen = std::get_if<engine::InputValue::Str>(&it->second.value);
             if (!chosen) continue;
-            const auto pair = unit_pair(chosen->value);
-            if (pair && slashed_pair_at(i, *pair)) return true;
+            if (auto pair = unit_pair(chosen->value)) pairs.push_back(std::move(*pair));
         }
-        return false;
+        return pairs;
+    }
+
+    // Whether the slash at `i` joins the pair of units a read choice holds.
+    bool slash_of_chosen_pair(std::size_t i) const {
+        const auto pairs = chosen_unit_pairs();
+        return std::any_of(pairs.begin(), pairs.end(), [&](const auto& pair) { return slashed_pair_at(i, pair); });
     }
 
     // Whether `unit` is one of the pair of units a read choice holds.
     bool unit_of_chosen_pair(const units::Unit& unit) const {
-        for (const pack::InputSpec& input : procedure_.inputs) {
-            if (input.type != "choice") continue;
-            const auto it = values_.find(input.symbol);
-            if (it == values_.end()) continue;
-            const auto* chosen = std::get_if<engine::InputValue::Str>(&it->second.value);
-            if (!chosen) continue;
-            const auto pair = unit_pair(chosen->value);
-            if (pair && (same_unit(pair->first, unit) || same_unit(pair->second, unit))) return true;
-        }
-        return false;
+        const auto pairs = chosen_unit_pairs();
+        return std::any_of(pairs.begin(), pairs.end(), [&](const auto& pair) {
+            return same_unit(pair.first, unit) || same_unit(pair.second, unit);
+        });
     }
 
     bool choice_written(std::string_view choice, std::span<const std::string> words_written) const {
