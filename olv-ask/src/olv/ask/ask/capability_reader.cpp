@@ -10689,7 +10689,7 @@ private:
             };
             const bool own = is_stop_word(asked) || is_list_word(asked) ||
                 (asked == "composition" && gives_mole_fractions(target->meaning)) ||
-                std::any_of(own_head.begin(), own_head.end(), is_asked) ||
+                rate_names_flow(procedure_, *target, asked) || std::any_of(own_head.begin(), own_head.end(), is_asked) ||
                 std::any_of(counted.begin(), counted.end(), is_asked);
             // A word of the capability's name asks for the capability.
             WordSet name_words;
@@ -11255,6 +11255,9 @@ private:
             }
             if (vocabulary.contains(w) || outlet_of_flow_reactor(w) || names_leaving_stream(w)) continue;
             if (target && change_sign_of_heat(*target, w)) continue;
+            // "Distillate rate?" for the distillate flow: the one sense of the
+            // two nouns, where no result of the capability is a rate.
+            if (target && rate_names_flow(procedure_, *target, w)) continue;
             // "How long ...?" asks for the target that is a time.
             if (w == "long" && target_reading_.way == TargetWay::Duration) continue;
             if (final_of_stated_start(w)) continue;
