@@ -62,11 +62,11 @@ bool is_part_word(std::string_view word) {
         std::find(part_closers.begin(), part_closers.end(), word) != part_closers.end();
 }
 
-// Things a question numbers or names ("tank 2", "pump Oak").
-constexpr std::array<std::string_view, 22> item_nouns = {"well",    "tank",    "stage",    "column",   "train", "unit",
-                                                         "reactor", "pump",    "bed",      "vessel",   "case",  "run",
-                                                         "example", "problem", "exercise", "sample",   "test",  "trial",
-                                                         "plant",   "line",    "loop",     "exchanger"};
+// Things a question numbers or names ("tank 2", "pump Oak", "stripper S-3").
+constexpr std::array<std::string_view, 25> item_nouns = {
+    "well",     "tank",    "stage",    "column",   "train",  "unit",    "reactor",  "pump",     "bed",
+    "vessel",   "case",    "run",      "example",  "problem", "exercise", "sample", "test",     "trial",
+    "plant",    "line",    "loop",     "exchanger", "absorber", "stripper", "extractor"};
 
 bool is_operation_word(std::string_view word) {
     return std::find(operation_words.begin(), operation_words.end(), word) != operation_words.end();
