@@ -11987,12 +11987,16 @@ private:
                 !name.contains(normalize_word(strings::without(next.lower, '\''))))
                 continue;
             bool unknown = true;
+            // "benzene-toluene column": substances, each of them, name what
+            // the unit holds, not a kind of it.
+            bool substances = true;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.empty() || index_.term_weights.contains(w) || name.contains(w) || restates_assumption(i))
                     unknown = false;
+                if (!is_substance_word(w)) substances = false;
             }
-            if (unknown) {
+            if (unknown && !substances) {
                 doubt("the question says '" + token.text + "', which no capability reads");
                 return;
             }
