@@ -7448,10 +7448,16 @@ private:
                 return py::lower_text(l.first) == py::lower_text(chosen->value);
             });
             if (own == labels.end()) continue;
+            // "Sherwood number?" beside "Linton-Sherwood": a word of the
+            // capability's name or of a result's meaning names that, not
+            // only the other choice.
+            WordSet named;
+            insert_words(named, procedure_.name);
+            for (const pack::OutputSpec& output : procedure_.outputs) insert_words(named, output.meaning);
             for (const auto& [choice, words] : labels) {
                 if (&choice == &own->first) continue;
                 for (const std::string& word : words) {
-                    if (own->second.contains(word) || !question_set_.contains(word)) continue;
+                    if (own->second.contains(word) || !question_set_.contains(word) || named.contains(word)) continue;
                     doubt("the question says '" + word + "', which " + input.symbol + " " + chosen->value + " is not");
                     return;
                 }
