@@ -11993,7 +11993,8 @@ private:
                 !name.contains(normalize_word(strings::without(next.lower, '\''))))
                 continue;
             bool unknown = true;
-            // "benzene-toluene column": substances, each of them, name what
+            // "benzene-toluene column", "a liquid reacting first order":
+            // words of substances or of their state, each of them, say what
             // the unit holds, not a kind of it.
             bool substances = true;
             for (std::string_view piece : split(token.lower, '-')) {
