@@ -897,4 +897,47 @@ TEST(NamedResult, BothComponentsOfABinaryAreEveryComponent) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "Distillate rate?" asks for the distillate flow: where no result of the
+// capability is a rate, the noun is one with "flow", and the words before it
+// still tell which flow. "Sherwood number?" names the result Sh, though
+// "Linton-Sherwood" labels the pipe choice: a word of the capability's name
+// or of a result is no label of another choice; the rest of that label is.
+TEST(NamedResult, ARateOfAStreamAndAWordTheNameSharesWithAChoice) {
+    constexpr const char* separator = "chemeng_binary_separator_balance";
+    constexpr const char* separator_form = R"({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})";
+    constexpr const char* coefficient = "chemeng_mass_transfer_coefficient";
+    constexpr const char* sphere_form =
+        R"({"geometry":"sphere","u":"0.1 m/s","L":"1 mm","D":"5e-9 m^2/s","rho":"1000 kg/m^3","mu":"1 cP"})";
+    const Answered answered[] = {
+        {"Binary column: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. Distillate rate?", separator, "D",
+         separator_form},
+        {"Binary column: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. Find the distillate flow rate.", separator,
+         "D", separator_form},
+        {"Binary column: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. Bottoms rate?", separator, "B",
+         separator_form},
+        {"Mass-transfer coefficient, sphere: u = 0.1 m/s, L = 1 mm, D = 5e-9 m2/s, rho = 1000 kg/m3, mu = 1 cP. "
+         "Sherwood number?",
+         coefficient, "Sh", sphere_form},
+        {"Flat plate, laminar: u = 3 m/s, plate length 0.5 m, D = 2e-5 m2/s, rho = 1.2 kg/m3, mu = 1.8e-5 Pa*s. "
+         "Sherwood number?",
+         coefficient, "Sh",
+         R"({"geometry":"flat_plate","u":"3 m/s","L":"0.5 m","D":"2e-5 m^2/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s"})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        // The rate of a stream the capability has no result for.
+        {"Column balance: feed 100 mol/s at 40 % light, distillate 95 %, bottoms 5 %. Boil-up rate?", separator,
+         "the asked 'boil-up' is not a word of this capability"},
+        // The words of the pipe's label beyond the shared name still ask for
+        // the other correlation.
+        {"Mass-transfer coefficient by Linton-Sherwood, sphere: u = 0.1 m/s, L = 1 mm, D = 5e-9 m2/s, rho = 1000 "
+         "kg/m3, mu = 1 cP. Sherwood number?",
+         coefficient, "the question says 'linton', which geometry sphere is not", sphere_form},
+        {"Mass-transfer coefficient, sphere: u = 0.1 m/s, L = 1 mm, D = 5e-9 m2/s, rho = 1000 kg/m3, mu = 1 cP, "
+         "turbulent. Sherwood number?",
+         coefficient, "the question says 'turbulent', which geometry sphere is not", sphere_form},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 } // namespace

@@ -1077,4 +1077,56 @@ TEST(StatedConditions, SeveralItemsWhereTheCapabilityModelsOne) {
                            "chemeng_hyperbolic_decline");
 }
 
+// "Stripper 2:", "extractor E-4": a staged column numbered or tagged is an
+// item of plant, and its number no value. "benzene-toluene column": the
+// substances a unit holds are no unknown kind of it. "four stages": a count
+// written as a word is data, not a condition. Beside each, the near miss the
+// rule is there for: a label where the count it looks like is missing, a
+// second item the question turns to, a word that does name a kind or a way
+// of working.
+TEST(StatedConditions, NumberedColumnsMixturesAndCountsInWords) {
+    using ask_expect::Answered;
+    const Answered answered[] = {
+        {"Stripper 2: N = 6, S = 1.5, m = 3, x_in = 0.01, y_in = 0. What is x_out?", "chemeng_kremser_stripper",
+         "x_out", R"({"N":6.0,"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})"},
+        {"Absorber 2: y1 = 0.02, y2 = 0.001, x2 = 0, m = 1.2, A = 1.5, HOG = 0.6 m. NOG?",
+         "chemeng_absorber_transfer_units", "NOG", R"({"y1":0.02,"y2":0.001,"x2":0.0,"m":1.2,"A":1.5,"HOG":"0.6 m"})"},
+        {"Given: extractor E-4; F = 100 kg/s; S = 80 kg/s; K = 1.5; N = 4; XF = 0.1; YS = 0.\nWhat is the fraction "
+         "of the solute extracted?",
+         "chemeng_countercurrent_extraction", "recovery",
+         R"({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})"},
+        {"Underwood minimum reflux of a benzene-toluene column: alpha = 2.5, zF = 0.5, xD = 0.95, q = 1. What is "
+         "Rmin?",
+         "chemeng_binary_minimum_reflux", "Rmin", R"({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0})"},
+        {"Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, four ideal stages, XF = 0.1, YS = 0. XN?",
+         "chemeng_countercurrent_extraction", "XN", R"({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4,"XF":0.1,"YS":0.0})"},
+        {"Multiple-contact crosscurrent extraction: F = 100 kg/s, S = 20 kg/s per stage, K = 1.5, four stages, XF = "
+         "0.1. What is XN?",
+         "chemeng_crosscurrent_extraction", "XN", R"({"F":"100 kg/s","S":"20 kg/s","K":1.5,"N":4,"XF":0.1})"},
+    };
+    for (const Answered& q : answered) ask_expect::expect_answered(q);
+    const Refused refused[] = {
+        // The label is no number of stages.
+        {"Extractor 4: F = 100 kg/s, S = 80 kg/s, K = 1.5, XF = 0.1, YS = 0. XN?",
+         "chemeng_countercurrent_extraction", "it needs: N",
+         R"({"F":"100 kg/s","S":"80 kg/s","K":1.5,"XF":0.1,"YS":0.0})"},
+        {"Stripper 1: N = 6, S = 1.5, m = 3, x_in = 0.01, y_in = 0. Its leaving liquid feeds stripper 2 with N = 4 "
+         "and the same S and m. What is x_out of stripper 2?",
+         "chemeng_kremser_stripper", "the question names stripper 2, one of several"},
+        // A word of no substance before the column names a kind of it.
+        {"Underwood minimum reflux of a dividing-wall column: alpha = 2.5, zF = 0.5, xD = 0.95, q = 1. What is Rmin?",
+         "chemeng_binary_minimum_reflux", "the question says 'dividing-wall', which no capability reads",
+         R"({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0})"},
+        {"Underwood minimum reflux of a benzene-sidedraw column: alpha = 2.5, zF = 0.5, xD = 0.95, q = 1. What is "
+         "Rmin?",
+         "chemeng_binary_minimum_reflux", "the question says 'benzene-sidedraw', which no capability reads"},
+        // A word beside the count that tells how the stages work.
+        {"Multiple-contact crosscurrent extraction: F = 100 kg/s, S = 20 kg/s per stage, K = 1.5, four agitated "
+         "stages, XF = 0.1. What is XN?",
+         "chemeng_crosscurrent_extraction",
+         "the question says 'four agitated stages', which this capability does not take into account"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 } // namespace

@@ -62,11 +62,11 @@ bool is_part_word(std::string_view word) {
         std::find(part_closers.begin(), part_closers.end(), word) != part_closers.end();
 }
 
-// Things a question numbers or names ("tank 2", "pump Oak").
-constexpr std::array<std::string_view, 22> item_nouns = {"well",    "tank",    "stage",    "column",   "train", "unit",
-                                                         "reactor", "pump",    "bed",      "vessel",   "case",  "run",
-                                                         "example", "problem", "exercise", "sample",   "test",  "trial",
-                                                         "plant",   "line",    "loop",     "exchanger"};
+// Things a question numbers or names ("tank 2", "pump Oak", "stripper S-3").
+constexpr std::array<std::string_view, 25> item_nouns = {
+    "well",     "tank",    "stage",    "column",   "train",  "unit",    "reactor",  "pump",     "bed",
+    "vessel",   "case",    "run",      "example",  "problem", "exercise", "sample", "test",     "trial",
+    "plant",    "line",    "loop",     "exchanger", "absorber", "stripper", "extractor"};
 
 bool is_operation_word(std::string_view word) {
     return std::find(operation_words.begin(), operation_words.end(), word) != operation_words.end();
@@ -7448,10 +7448,16 @@ private:
                 return py::lower_text(l.first) == py::lower_text(chosen->value);
             });
             if (own == labels.end()) continue;
+            // "Sherwood number?" beside "Linton-Sherwood": a word of the
+            // capability's name or of a result's meaning names that, not
+            // only the other choice.
+            WordSet named;
+            insert_words(named, procedure_.name);
+            for (const pack::OutputSpec& output : procedure_.outputs) insert_words(named, output.meaning);
             for (const auto& [choice, words] : labels) {
                 if (&choice == &own->first) continue;
                 for (const std::string& word : words) {
-                    if (own->second.contains(word) || !question_set_.contains(word)) continue;
+                    if (own->second.contains(word) || !question_set_.contains(word) || named.contains(word)) continue;
                     doubt("the question says '" + word + "', which " + input.symbol + " " + chosen->value + " is not");
                     return;
                 }
@@ -10689,7 +10695,7 @@ private:
             };
             const bool own = is_stop_word(asked) || is_list_word(asked) ||
                 (asked == "composition" && gives_mole_fractions(target->meaning)) ||
-                std::any_of(own_head.begin(), own_head.end(), is_asked) ||
+                rate_names_flow(procedure_, *target, asked) || std::any_of(own_head.begin(), own_head.end(), is_asked) ||
                 std::any_of(counted.begin(), counted.end(), is_asked);
             // A word of the capability's name asks for the capability.
             WordSet name_words;
@@ -11255,6 +11261,9 @@ private:
             }
             if (vocabulary.contains(w) || outlet_of_flow_reactor(w) || names_leaving_stream(w)) continue;
             if (target && change_sign_of_heat(*target, w)) continue;
+            // "Distillate rate?" for the distillate flow: the one sense of the
+            // two nouns, where no result of the capability is a rate.
+            if (target && rate_names_flow(procedure_, *target, w)) continue;
             // "How long ...?" asks for the target that is a time.
             if (w == "long" && target_reading_.way == TargetWay::Duration) continue;
             if (final_of_stated_start(w)) continue;
@@ -11984,12 +11993,17 @@ private:
                 !name.contains(normalize_word(strings::without(next.lower, '\''))))
                 continue;
             bool unknown = true;
+            // "benzene-toluene column", "a liquid reacting first order":
+            // words of substances or of their state, each of them, say what
+            // the unit holds, not a kind of it.
+            bool substances = true;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.empty() || index_.term_weights.contains(w) || name.contains(w) || restates_assumption(i))
                     unknown = false;
+                if (!is_substance_word(w)) substances = false;
             }
-            if (unknown) {
+            if (unknown && !substances) {
                 doubt("the question says '" + token.text + "', which no capability reads");
                 return;
             }

@@ -6022,6 +6022,11 @@ private:
                 if ((k < q_.unit_text.size() && q_.unit_text[k]) || is_species_letter(t.text) || unknown ||
                     indifferent_at[k - first])
                     continue;
+                // "four stages": a number written as a word is data, not a
+                // condition.
+                if (std::any_of(count_words.begin(), count_words.end(),
+                                [&](const auto& c) { return t.lower == c.first; }))
+                    continue;
                 if (std::any_of(p.inputs.begin(), p.inputs.end(),
                                 [&](const auto& in) { return in.symbol == t.text; }) ||
                     std::any_of(p.outputs.begin(), p.outputs.end(),

@@ -396,6 +396,10 @@ std::vector<std::string> target_words(std::span<const std::string> asked);
 // Whether the output's meaning ends in the word or a piece of its symbol is it.
 bool output_matches_word(const pack::OutputSpec& output, std::string_view word);
 
+// Whether an asked "rate" names this output, a flow, where no result of the
+// capability is a rate ("distillate rate" for the distillate flow).
+bool rate_names_flow(const pack::Procedure& procedure, const pack::OutputSpec& output, std::string_view word);
+
 // Whether a result's meaning gives mole fractions ("vapour mole fractions of
 // the first bubble"): the composition of that phase, as a question says it.
 bool gives_mole_fractions(std::string_view meaning);

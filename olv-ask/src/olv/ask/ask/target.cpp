@@ -372,6 +372,17 @@ bool asks_how_long(std::span<const QuestionToken> tokens) {
     return std::find(time_followers.begin(), time_followers.end(), next) != time_followers.end();
 }
 
+// "Distillate rate?", "bottoms flow rate?": where no result of the capability
+// is a rate, the asked rate is the flow of the stream named before it, a
+// noun of one sense with "flow"; a capability with a result that is a rate
+// keeps the word as it is.
+bool rate_names_flow(const pack::Procedure& procedure, const pack::OutputSpec& output, std::string_view word) {
+    if (word != "rate" || !output_matches_word(output, "flow")) return false;
+    return std::none_of(procedure.outputs.begin(), procedure.outputs.end(), [](const pack::OutputSpec& other) {
+        return output_matches_word(other, "rate") || output_word_set(other).contains("rate");
+    });
+}
+
 std::optional<std::string> read_target(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
                                        std::size_t length) {
     return read_target_reading(procedure, tokens, length).symbol;
@@ -438,6 +449,9 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
     std::vector<WordSet> sets;
     sets.reserve(procedure.outputs.size());
     for (const pack::OutputSpec& output : procedure.outputs) sets.push_back(output_word_set(output));
+    if (std::any_of(procedure.outputs.begin(), procedure.outputs.end(),
+                    [&](const pack::OutputSpec& output) { return rate_names_flow(procedure, output, *chosen); }))
+        chosen = "flow";
 
     std::vector<std::size_t> candidates;
     for (std::size_t i = 0; i < procedure.outputs.size(); ++i)
