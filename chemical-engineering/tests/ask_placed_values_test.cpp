@@ -695,6 +695,38 @@ TEST(PlacedValues, AValueInTheAskedTimeIsTheEndItRunsTo) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "Hvap = 40.66 kJ/mol at 100 degC ... at 50 degC?": a temperature joined
+// by "at" to a stated value is the state that value is known at (the input
+// its meaning is at), and one after "at" in the asked clause is the state of
+// the result. A second value of either kind, or an asked state of another
+// kind, leaves the states open.
+TEST(PlacedValues, AValueAtAStateNamesTheStateOfTheValueBeforeIt) {
+    constexpr const char* watson = "chemeng_watson_heat_of_vaporization";
+    const Answered answered[] = {
+        {"Watson: water has Hvap = 40.66 kJ/mol at 100 degC, Tc = 647.1 K. What is the heat of vaporisation at 50 "
+         "degC?",
+         watson, "Hvap", R"j({"T":"50 degC","T_ref":"100 degC","Hvap_ref":"40.66 kJ/mol","Tc":"647.1 K"})j"},
+        {"Watson: Hvap = 40656 J/mol at 373.15 K, Tc = 647.1 K. Hvap at 298.15 K?", watson, "Hvap",
+         R"j({"T":"298.15 K","T_ref":"373.15 K","Hvap_ref":"40656 J/mol","Tc":"647.1 K"})j"},
+        {"Watson correlation: the heat of vaporization of water is 40.66 kJ/mol at 100 degC; Tc = 647.1 K. What is "
+         "it at T = 25 degC?",
+         watson, "Hvap", R"j({"T":"25 degC","T_ref":"100 degC","Hvap_ref":"40.66 kJ/mol","Tc":"647.1 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Hvap = 40.66 kJ/mol at 100 degC and 43.99 kJ/mol at 25 degC, Tc = 647.1 K. Watson estimate at 50 degC?",
+         watson, "it needs: T, T_ref, Hvap_ref", R"j({"Tc":"647.1 K"})j"},
+        {"Watson: Hvap = 40656 J/mol at 373.15 K, Tc = 647.1 K. Hvap at 298.15 K and 323.15 K?", watson,
+         "it needs: T, T_ref", R"j({"Hvap_ref":"40656 J/mol","Tc":"647.1 K"})j"},
+        {"Watson: Hvap = 40656 J/mol at 373.15 K, Tc = 647.1 K. Hvap at 2 bar?", watson, "it needs: T",
+         R"j({"T_ref":"373.15 K","Hvap_ref":"40656 J/mol","Tc":"647.1 K"})j"},
+        {"Watson: Hvap = 40656 J/mol at 373.15 K, Tc = 647.1 K, T = 298.15 K. Hvap at 350 K?", watson,
+         "the question asks at another T than the stated one", R"j({"Hvap_ref":"40656 J/mol","Tc":"647.1 K"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "1000 kg of water at 20 °C", "a 2000 kg batch (...) at 25 °C", "it starts
 // at 20 °C": a temperature written with the charge's amount, or after a verb
 // of starting, is the state the batch begins in. It fills the initial

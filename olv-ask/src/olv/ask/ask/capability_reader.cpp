@@ -5097,6 +5097,7 @@ private:
         size_of_particles(numbers, inputs, assignment);
         sole_of_its_kind(numbers, inputs, assignment);
         range_ends(numbers, inputs, assignment);
+        states_of_known_values(numbers, inputs, assignment);
         start_of_stated_amount(numbers, inputs, scores, assignment);
 
         // A number whose own words describe a result rather than its input
@@ -6422,6 +6423,89 @@ private:
             std::erase_if(assignment.open_rows, [&](std::size_t r) { return r == first || r == second; });
             return;
         }
+    }
+
+    // The input a meaning says it is at ("heat of vaporisation at T_ref"):
+    // another input of the procedure, named right after "at".
+    const pack::InputSpec* state_in_meaning(std::string_view meaning) const {
+        const std::vector<QuestionToken> words = tokenize(meaning);
+        for (std::size_t k = 0; k + 1 < words.size(); ++k)
+            if (words[k].lower == "at")
+                if (const pack::InputSpec* state = input_of(words[k + 1].text)) return state;
+        return nullptr;
+    }
+
+    // "40.66 kJ/mol at 373.15 K": a value written right after another
+    // value, joined by "at", is the state that value holds at, when the
+    // other value's input is at an input of that kind ("heat of
+    // vaporisation at T_ref") still open. "Hvap at 300 K?": a value after
+    // "at" in the asked clause is the state of the result, when the one
+    // result is at an open input of that kind and no other value of the
+    // kind is left over to be it. Each names its input as surely as a
+    // symbol would.
+    void states_of_known_values(const std::vector<FreeNumber>& numbers,
+                                const std::vector<const pack::InputSpec*>& inputs, PairAssignment& assignment) {
+        const auto dim_of = [&](std::size_t r) -> std::optional<units::Dim> {
+            const FreeNumber& number = numbers[r];
+            if (!number.unit || number.percent || number.unreadable || is_dimensionless(number.unit->unit.dim))
+                return std::nullopt;
+            return number.unit->unit.dim;
+        };
+        // The open column of `state`, when its kind is `dim`.
+        const auto open_column = [&](const pack::InputSpec* state,
+                                     const units::Dim& dim) -> std::optional<std::size_t> {
+            if (!state) return std::nullopt;
+            const std::optional<units::Dim> d = kind_dim(*state);
+            if (!d || !dims_equal(*d, dim)) return std::nullopt;
+            for (std::size_t c : assignment.open_columns)
+                if (inputs[c] == state) return c;
+            return std::nullopt;
+        };
+        // The input whose value ends right before `at`: a pair of this
+        // assignment or a value placed before it, and sure.
+        const auto value_before = [&](std::size_t at) -> const pack::InputSpec* {
+            const auto ends_before = [&](std::size_t position) {
+                const std::optional<UnitReading> unit = read_unit_text(tokens_, position);
+                return unit && position + 1 + unit->count == at;
+            };
+            for (const auto& [r, c] : assignment.pairs)
+                if (ends_before(numbers[r].position)) return inputs[c];
+            for (const PlacedValue& placed : placed_)
+                if (!unsure_.contains(placed.symbol) && tokens_[placed.position].kind == TokenKind::Number &&
+                    ends_before(placed.position))
+                    return input_of(placed.symbol);
+            return nullptr;
+        };
+        const auto pair = [&](std::size_t r, std::size_t c) {
+            assignment.pairs.emplace_back(r, c);
+            std::erase(assignment.open_columns, c);
+            std::erase(assignment.open_rows, r);
+        };
+        const std::vector<std::size_t> rows = assignment.open_rows;
+        std::vector<std::size_t> asked;
+        for (std::size_t r : rows) {
+            const std::size_t at = numbers[r].position;
+            const std::optional<units::Dim> dim = dim_of(r);
+            if (!dim || at < 2 || tokens_[at - 1].lower != "at") continue;
+            if (const pack::InputSpec* known = value_before(at - 1)) {
+                if (const std::optional<std::size_t> c = open_column(state_in_meaning(known->meaning), *dim))
+                    pair(r, *c);
+                continue;
+            }
+            asked.push_back(r);
+        }
+        if (asked.size() != 1 || procedure_.outputs.size() != 1) return;
+        const std::size_t r = asked.front();
+        const auto [start, end] = question_span(asked_tokens_);
+        if (numbers[r].position < start || numbers[r].position >= end) return;
+        const units::Dim dim = *dim_of(r);
+        if (std::any_of(assignment.open_rows.begin(), assignment.open_rows.end(), [&](std::size_t other) {
+                const std::optional<units::Dim> d = dim_of(other);
+                return other != r && (!d || dims_equal(*d, dim));
+            }))
+            return;
+        if (const std::optional<std::size_t> c = open_column(state_in_meaning(procedure_.outputs.front().meaning), dim))
+            pair(r, *c);
     }
 
     // "A 2000 kg batch (cp 3.5 kJ/(kg K)) at 25 °C is heated by steam at
