@@ -5442,7 +5442,10 @@ private:
             // the absolute pressure, unless the input itself is a vacuum.
             if (w == "vacuum" && !label.contains(w)) return tokens_[at - 2].text;
         }
-        if (number.position == 0 || !reaches_named_value(number.position - 1, label))
+        // "to heat 1000 kg of water": the verb says what is done to the
+        // amount, not what the amount is.
+        if ((number.position == 0 || !reaches_named_value(number.position - 1, label)) &&
+            !done_to_value(number.position, number.trailing))
             if (std::optional<std::string> word = foreign_words_before(number.position, label)) return word;
         return foreign_head_before(number.position, label);
     }
@@ -6137,6 +6140,26 @@ private:
             (i >= 2 && tokens_[i - 1].lower == "at" && tokens_[i - 2].lower == "fed");
     }
 
+    // "How long to heat 1000 kg of water", "Cool 500 kg of oil ...": an
+    // amount of a named material right after a verb of warming or cooling
+    // that opens the sentence or follows "to" is the charge whose
+    // temperature changes, as free as after "of". Another verb ("to
+    // evaporate 200 kg of water") may move a part of it, and without the
+    // material the value may be where the doing ends ("to heat 80 °C").
+    bool done_to_value(std::size_t i, std::size_t trailing) const {
+        static constexpr std::array<std::string_view, 4> warming = {"heat", "warm", "cool", "chill"};
+        if (i < 1 || tokens_[i - 1].kind != TokenKind::Word || !is_one_word_of(tokens_[i - 1].lower, warming))
+            return false;
+        const bool opens = i < 2 ||
+            (tokens_[i - 2].kind == TokenKind::Punct &&
+             std::string_view(".:;!?").find(tokens_[i - 2].text) != std::string_view::npos);
+        const bool infinitive = i >= 3 && tokens_[i - 2].lower == "to" && tokens_[i - 3].kind == TokenKind::Word;
+        if (!opens && !infinitive) return false;
+        const std::size_t after = i + 1 + trailing;
+        return after + 1 < tokens_.size() && tokens_[after].lower == "of" &&
+            tokens_[after + 1].kind == TokenKind::Word && !is_stop_word(tokens_[after + 1].lower);
+    }
+
     // "1000 kg of water", "heated for 1 h": a value whose unit's kind only
     // one input of the capability has, and no result either, is that
     // input's, whatever words stand by it. With two inputs of the kind, or
@@ -6178,6 +6201,7 @@ private:
             // after a spaced one; only other marks written onto it join it.
             if (!tokens_[i].space_before && before.text != "(") return false;
             if (after_fed(i)) return true;
+            if (before.kind == TokenKind::Word && done_to_value(i, numbers[r].trailing)) return true;
             if (before.kind == TokenKind::Word) return is_one_word_of(before.lower, linking_words);
             return before.text == ":" || before.text == "(" || before.text == ";" ||
                 (before.text == "," && i >= 2 && tokens_[i - 2].kind != TokenKind::Number);
@@ -10231,6 +10255,16 @@ private:
                 }
             }
             if (stated.empty()) continue;
+            // "with steam at 120 °C": a value placed on an input that the
+            // word before "at" names is that input's own statement, not a
+            // second value of the one the result is at.
+            if (i >= 2 && tokens_[i - 2].kind == TokenKind::Word &&
+                std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& p) {
+                    const pack::InputSpec* own = input_of(p.symbol);
+                    return p.position == i && own && !unsure_.contains(p.symbol) &&
+                        input_label_words(*own).contains(normalize_word(tokens_[i - 2].lower));
+                }))
+                continue;
             // Of several inputs of that kind, the one the result is at ("at
             // T"), else the plainest ("temperature" before "critical
             // temperature").
