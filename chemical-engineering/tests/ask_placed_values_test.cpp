@@ -695,6 +695,77 @@ TEST(PlacedValues, AValueInTheAskedTimeIsTheEndItRunsTo) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "Hvap = 40.66 kJ/mol at 100 degC ... at 50 degC?": a temperature joined
+// by "at" to a stated value is the state that value is known at (the input
+// its meaning is at), and one after "at" in the asked clause is the state of
+// the result. A second value of either kind, or an asked state of another
+// kind, leaves the states open.
+TEST(PlacedValues, AValueAtAStateNamesTheStateOfTheValueBeforeIt) {
+    constexpr const char* watson = "chemeng_watson_heat_of_vaporization";
+    const Answered answered[] = {
+        {"Watson: water has Hvap = 40.66 kJ/mol at 100 degC, Tc = 647.1 K. What is the heat of vaporisation at 50 "
+         "degC?",
+         watson, "Hvap", R"j({"T":"50 degC","T_ref":"100 degC","Hvap_ref":"40.66 kJ/mol","Tc":"647.1 K"})j"},
+        {"Watson: Hvap = 40656 J/mol at 373.15 K, Tc = 647.1 K. Hvap at 298.15 K?", watson, "Hvap",
+         R"j({"T":"298.15 K","T_ref":"373.15 K","Hvap_ref":"40656 J/mol","Tc":"647.1 K"})j"},
+        {"Watson correlation: the heat of vaporization of water is 40.66 kJ/mol at 100 degC; Tc = 647.1 K. What is "
+         "it at T = 25 degC?",
+         watson, "Hvap", R"j({"T":"25 degC","T_ref":"100 degC","Hvap_ref":"40.66 kJ/mol","Tc":"647.1 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Hvap = 40.66 kJ/mol at 100 degC and 43.99 kJ/mol at 25 degC, Tc = 647.1 K. Watson estimate at 50 degC?",
+         watson, "it needs: T, T_ref, Hvap_ref", R"j({"Tc":"647.1 K"})j"},
+        {"Watson: Hvap = 40656 J/mol at 373.15 K, Tc = 647.1 K. Hvap at 298.15 K and 323.15 K?", watson,
+         "it needs: T, T_ref", R"j({"Hvap_ref":"40656 J/mol","Tc":"647.1 K"})j"},
+        {"Watson: Hvap = 40656 J/mol at 373.15 K, Tc = 647.1 K. Hvap at 2 bar?", watson, "it needs: T",
+         R"j({"T_ref":"373.15 K","Hvap_ref":"40656 J/mol","Tc":"647.1 K"})j"},
+        {"Watson: Hvap = 40656 J/mol at 373.15 K, Tc = 647.1 K, T = 298.15 K. Hvap at 350 K?", watson,
+         "the question asks at another T than the stated one", R"j({"Hvap_ref":"40656 J/mol","Tc":"647.1 K"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "How long to heat 1500 kg of water ... with steam at 120 °C": the amount a
+// verb of warming or cooling acts on is the charge, and the medium's
+// temperature after the word that names it is no second value of the asked
+// state. Another verb ("add"), or no material named after the amount,
+// leaves the mass open.
+TEST(PlacedValues, TheAmountAVerbOfWarmingActsOnIsTheCharge) {
+    constexpr const char* heating_time = "chemeng_batch_heating_time";
+    constexpr const char* heating_temperature = "chemeng_batch_heating_temperature";
+    const Answered answered[] = {
+        {"How long to heat 1500 kg of water (cp = 4180 J/(kg K)) from 15 degC to 80 degC with steam at 120 degC, "
+         "UA = 2.5 kW/K?",
+         heating_time, "t",
+         R"j({"m":"1500 kg","cp":"4180 J/(kg*K)","UA":"2.5 kW/K","T_s":"120 degC","T0":"15 degC","T":"80 degC"})j"},
+        {"Heat 1000 kg of water (cp 4.18 kJ/(kg K)) from 20 degC to 80 degC with steam at 120 degC, UA = 2 kW/K. "
+         "How long?",
+         heating_time, "t",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 degC","T0":"20 degC","T":"80 degC"})j"},
+        {"Heat needed to warm 2 kmol of gas from 300 K to 800 K with cp = 28.1 + 0.0034 T J/(mol K): a = 28.1, b = "
+         "0.0034. What is Q in kJ?",
+         "chemeng_sensible_heat_cp_polynomial", "Q",
+         R"j({"n":"2 kmol","a":28.1,"b":0.0034,"T1":"300 K","T2":"800 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Batch heating: heat 1000 kg of water (cp 4.18 kJ/(kg K)) from 20 degC with steam at 120 degC, UA = 2 "
+         "kW/K. Temperature after 1 h?",
+         heating_temperature, "it needs: T_s, T0",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","t":"1 h"})j"},
+        {"Batch heating: add 1000 kg of water (cp 4.18 kJ/(kg K)) from 20 degC with steam at 120 degC, UA = 2 "
+         "kW/K. Temperature after 1 h?",
+         heating_temperature, "it needs: m, T_s, T0", R"j({"cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","t":"1 h"})j"},
+        {"Batch heating: heat 1000 kg (cp 4.18 kJ/(kg K)) from 20 degC with steam at 120 degC, UA = 2 kW/K. "
+         "Temperature after 1 h?",
+         heating_temperature, "it needs: m, T_s, T0", R"j({"cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "1000 kg of water at 20 °C", "a 2000 kg batch (...) at 25 °C", "it starts
 // at 20 °C": a temperature written with the charge's amount, or after a verb
 // of starting, is the state the batch begins in. It fills the initial

@@ -111,6 +111,12 @@ TEST(ReadUnitText, ReadsTheLongestUnitWrittenAfterAValue) {
         // Units longer than seven tokens are read whole.
         {"5e-6 m^3/(mol*s)", 0, "m^3/(mol*s)", 9},
         {"2 kJ/(kg*K)/s", 0, "kJ/(kg*K)/s", 9},
+        // A kelvin spaced after a unit with one slash is below the slash;
+        // one a value is assigned to, or after no slash, is not.
+        {"4180 J/kg K", 0, "J/(kg*K)", 4},
+        {"25 W/m2 K,", 0, "W/(m^2*K)", 4},
+        {"2 mol/L K = 5", 0, "mol/L", 3},
+        {"3 kg K", 0, "kg", 1},
     };
     for (const Case& c : cases) {
         const ask::Tokens tokens = ask::tokenize(c.text);

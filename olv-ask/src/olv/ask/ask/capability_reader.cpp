@@ -5097,6 +5097,7 @@ private:
         size_of_particles(numbers, inputs, assignment);
         sole_of_its_kind(numbers, inputs, assignment);
         range_ends(numbers, inputs, assignment);
+        states_of_known_values(numbers, inputs, assignment);
         start_of_stated_amount(numbers, inputs, scores, assignment);
 
         // A number whose own words describe a result rather than its input
@@ -5441,7 +5442,10 @@ private:
             // the absolute pressure, unless the input itself is a vacuum.
             if (w == "vacuum" && !label.contains(w)) return tokens_[at - 2].text;
         }
-        if (number.position == 0 || !reaches_named_value(number.position - 1, label))
+        // "to heat 1000 kg of water": the verb says what is done to the
+        // amount, not what the amount is.
+        if ((number.position == 0 || !reaches_named_value(number.position - 1, label)) &&
+            !done_to_value(number.position, number.trailing))
             if (std::optional<std::string> word = foreign_words_before(number.position, label)) return word;
         return foreign_head_before(number.position, label);
     }
@@ -6136,6 +6140,26 @@ private:
             (i >= 2 && tokens_[i - 1].lower == "at" && tokens_[i - 2].lower == "fed");
     }
 
+    // "How long to heat 1000 kg of water", "Cool 500 kg of oil ...": an
+    // amount of a named material right after a verb of warming or cooling
+    // that opens the sentence or follows "to" is the charge whose
+    // temperature changes, as free as after "of". Another verb ("to
+    // evaporate 200 kg of water") may move a part of it, and without the
+    // material the value may be where the doing ends ("to heat 80 °C").
+    bool done_to_value(std::size_t i, std::size_t trailing) const {
+        static constexpr std::array<std::string_view, 4> warming = {"heat", "warm", "cool", "chill"};
+        if (i < 1 || tokens_[i - 1].kind != TokenKind::Word || !is_one_word_of(tokens_[i - 1].lower, warming))
+            return false;
+        const bool opens = i < 2 ||
+            (tokens_[i - 2].kind == TokenKind::Punct &&
+             std::string_view(".:;!?").find(tokens_[i - 2].text) != std::string_view::npos);
+        const bool infinitive = i >= 3 && tokens_[i - 2].lower == "to" && tokens_[i - 3].kind == TokenKind::Word;
+        if (!opens && !infinitive) return false;
+        const std::size_t after = i + 1 + trailing;
+        return after + 1 < tokens_.size() && tokens_[after].lower == "of" &&
+            tokens_[after + 1].kind == TokenKind::Word && !is_stop_word(tokens_[after + 1].lower);
+    }
+
     // "1000 kg of water", "heated for 1 h": a value whose unit's kind only
     // one input of the capability has, and no result either, is that
     // input's, whatever words stand by it. With two inputs of the kind, or
@@ -6177,6 +6201,7 @@ private:
             // after a spaced one; only other marks written onto it join it.
             if (!tokens_[i].space_before && before.text != "(") return false;
             if (after_fed(i)) return true;
+            if (before.kind == TokenKind::Word && done_to_value(i, numbers[r].trailing)) return true;
             if (before.kind == TokenKind::Word) return is_one_word_of(before.lower, linking_words);
             return before.text == ":" || before.text == "(" || before.text == ";" ||
                 (before.text == "," && i >= 2 && tokens_[i - 2].kind != TokenKind::Number);
@@ -6422,6 +6447,89 @@ private:
             std::erase_if(assignment.open_rows, [&](std::size_t r) { return r == first || r == second; });
             return;
         }
+    }
+
+    // The input a meaning says it is at ("heat of vaporisation at T_ref"):
+    // another input of the procedure, named right after "at".
+    const pack::InputSpec* state_in_meaning(std::string_view meaning) const {
+        const std::vector<QuestionToken> words = tokenize(meaning);
+        for (std::size_t k = 0; k + 1 < words.size(); ++k)
+            if (words[k].lower == "at")
+                if (const pack::InputSpec* state = input_of(words[k + 1].text)) return state;
+        return nullptr;
+    }
+
+    // "40.66 kJ/mol at 373.15 K": a value written right after another
+    // value, joined by "at", is the state that value holds at, when the
+    // other value's input is at an input of that kind ("heat of
+    // vaporisation at T_ref") still open. "Hvap at 300 K?": a value after
+    // "at" in the asked clause is the state of the result, when the one
+    // result is at an open input of that kind and no other value of the
+    // kind is left over to be it. Each names its input as surely as a
+    // symbol would.
+    void states_of_known_values(const std::vector<FreeNumber>& numbers,
+                                const std::vector<const pack::InputSpec*>& inputs, PairAssignment& assignment) {
+        const auto dim_of = [&](std::size_t r) -> std::optional<units::Dim> {
+            const FreeNumber& number = numbers[r];
+            if (!number.unit || number.percent || number.unreadable || is_dimensionless(number.unit->unit.dim))
+                return std::nullopt;
+            return number.unit->unit.dim;
+        };
+        // The open column of `state`, when its kind is `dim`.
+        const auto open_column = [&](const pack::InputSpec* state,
+                                     const units::Dim& dim) -> std::optional<std::size_t> {
+            if (!state) return std::nullopt;
+            const std::optional<units::Dim> d = kind_dim(*state);
+            if (!d || !dims_equal(*d, dim)) return std::nullopt;
+            for (std::size_t c : assignment.open_columns)
+                if (inputs[c] == state) return c;
+            return std::nullopt;
+        };
+        // The input whose value ends right before `at`: a pair of this
+        // assignment or a value placed before it, and sure.
+        const auto value_before = [&](std::size_t at) -> const pack::InputSpec* {
+            const auto ends_before = [&](std::size_t position) {
+                const std::optional<UnitReading> unit = read_unit_text(tokens_, position);
+                return unit && position + 1 + unit->count == at;
+            };
+            for (const auto& [r, c] : assignment.pairs)
+                if (ends_before(numbers[r].position)) return inputs[c];
+            for (const PlacedValue& placed : placed_)
+                if (!unsure_.contains(placed.symbol) && tokens_[placed.position].kind == TokenKind::Number &&
+                    ends_before(placed.position))
+                    return input_of(placed.symbol);
+            return nullptr;
+        };
+        const auto pair = [&](std::size_t r, std::size_t c) {
+            assignment.pairs.emplace_back(r, c);
+            std::erase(assignment.open_columns, c);
+            std::erase(assignment.open_rows, r);
+        };
+        const std::vector<std::size_t> rows = assignment.open_rows;
+        std::vector<std::size_t> asked;
+        for (std::size_t r : rows) {
+            const std::size_t at = numbers[r].position;
+            const std::optional<units::Dim> dim = dim_of(r);
+            if (!dim || at < 2 || tokens_[at - 1].lower != "at") continue;
+            if (const pack::InputSpec* known = value_before(at - 1)) {
+                if (const std::optional<std::size_t> c = open_column(state_in_meaning(known->meaning), *dim))
+                    pair(r, *c);
+                continue;
+            }
+            asked.push_back(r);
+        }
+        if (asked.size() != 1 || procedure_.outputs.size() != 1) return;
+        const std::size_t r = asked.front();
+        const auto [start, end] = question_span(asked_tokens_);
+        if (numbers[r].position < start || numbers[r].position >= end) return;
+        const units::Dim dim = *dim_of(r);
+        if (std::any_of(assignment.open_rows.begin(), assignment.open_rows.end(), [&](std::size_t other) {
+                const std::optional<units::Dim> d = dim_of(other);
+                return other != r && (!d || dims_equal(*d, dim));
+            }))
+            return;
+        if (const std::optional<std::size_t> c = open_column(state_in_meaning(procedure_.outputs.front().meaning), dim))
+            pair(r, *c);
     }
 
     // "A 2000 kg batch (cp 3.5 kJ/(kg K)) at 25 °C is heated by steam at
@@ -10153,6 +10261,16 @@ private:
                 }
             }
             if (stated.empty()) continue;
+            // "with steam at 120 °C": a value placed on an input that the
+            // word before "at" names is that input's own statement, not a
+            // second value of the one the result is at.
+            if (i >= 2 && tokens_[i - 2].kind == TokenKind::Word &&
+                std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& p) {
+                    const pack::InputSpec* own = input_of(p.symbol);
+                    return p.position == i && own && !unsure_.contains(p.symbol) &&
+                        input_label_words(*own).contains(normalize_word(tokens_[i - 2].lower));
+                }))
+                continue;
             // Of several inputs of that kind, the one the result is at ("at
             // T"), else the plainest ("temperature" before "critical
             // temperature").

@@ -206,6 +206,22 @@ bool spaced_factor(std::span<const QuestionToken> tokens, std::size_t at, std::s
     return token.text == "s" && text.ends_with("Pa");
 }
 
+// "4180 J/kg K", "25 W/m2 K": a kelvin written with a space after a unit
+// with one slash is by custom one more factor below the slash, as in
+// "J/(kg K)", never a factor above it. The unit text with it below the
+// slash, else nothing; a "K" a value is assigned to is the next symbol.
+std::optional<std::string> kelvin_below_slash(std::span<const QuestionToken> tokens, std::size_t at,
+                                              std::string_view text) {
+    const QuestionToken& token = tokens[at];
+    if (token.kind != TokenKind::Word || token.text != "K") return std::nullopt;
+    if (at + 1 < tokens.size() && (tokens[at + 1].text == "=" || tokens[at + 1].text == ":")) return std::nullopt;
+    const std::size_t slash = text.find('/');
+    if (slash == std::string_view::npos || slash == 0 || slash + 1 == text.size() ||
+        text.find_first_of("/()*", slash + 1) != std::string_view::npos || text.find_first_of("()*") < slash)
+        return std::nullopt;
+    return std::string(text.substr(0, slash)) + "/(" + std::string(text.substr(slash + 1)) + "*K)";
+}
+
 // A piece of a unit as engineers type it, in the form the unit reader
 // takes: a power without its caret ("kg/m3", "m2/s"), a pressure marked
 // absolute ("psia", "bara") and a day after a slash ("bbl/d").
@@ -572,6 +588,11 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
         const QuestionToken& token = tokens[position + taken];
         const bool first = taken == 1;
         if (!first && token.space_before) {
+            if (const std::optional<std::string> below = kelvin_below_slash(tokens, position + taken, text)) {
+                if (best && best->text == text)
+                    if (auto unit = units::parse_unit(*below)) best = UnitReading{*below, *unit, taken};
+                break;
+            }
             if (!spaced_factor(tokens, position + taken, text)) break;
             text += '*';
         }
