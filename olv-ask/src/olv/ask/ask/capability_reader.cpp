@@ -5441,7 +5441,9 @@ private:
             // the absolute pressure, unless the input itself is a vacuum.
             if (w == "vacuum" && !label.contains(w)) return tokens_[at - 2].text;
         }
-        if (number.position == 0 || !reaches_named_value(number.position - 1, label))
+        // "three equal 5 m3 CSTRs": the words before count the items.
+        if (number.position == 0 ||
+            (!reaches_named_value(number.position - 1, label) && !counted_item_value(number.position)))
             if (std::optional<std::string> word = foreign_words_before(number.position, label)) return word;
         return foreign_head_before(number.position, label);
     }
@@ -6136,6 +6138,48 @@ private:
             (i >= 2 && tokens_[i - 1].lower == "at" && tokens_[i - 2].lower == "fed");
     }
 
+    // The plural nouns of like items a value may be each one's of.
+    bool items_noun(std::size_t k) const {
+        static constexpr std::array<std::string_view, 10> items = {
+            "tanks", "cstrs", "reactors", "stages", "vessels", "units", "tubes", "pipes", "beds", "columns"};
+        return k < tokens_.size() && tokens_[k].kind == TokenKind::Word && !unit_text_[k] &&
+            is_one_word_of(tokens_[k].lower, items);
+    }
+
+    // "three equal 5 m3 CSTRs", "four 20 m3 tanks": a value with its unit
+    // between a count of items (and words that make them alike) and their
+    // plural noun; the words before it count the items, not the quantity.
+    bool counted_item_value(std::size_t i) const {
+        static constexpr std::array<std::string_view, 5> alike = {"equal", "identical", "similar", "same", "like"};
+        if (i < 1 || tokens_[i].kind != TokenKind::Number) return false;
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, i);
+        if (!unit || !items_noun(i + 1 + unit->count)) return false;
+        std::size_t k = i - 1;
+        while (k > 0 && tokens_[k].kind == TokenKind::Word && is_one_word_of(tokens_[k].lower, alike)) --k;
+        const QuestionToken& t = tokens_[k];
+        if (t.kind == TokenKind::Number) return t.number >= 2 && t.number == std::trunc(t.number);
+        const std::optional<int> count = count_in_words(t.lower);
+        return count && *count >= 2;
+    }
+
+    // A value said of every one of like items, as plainly as "a 2 m^3 CSTR"
+    // is of the one: a counted one ("three equal 5 m3 CSTRs") or one after
+    // "each" that closes the items ("three CSTRs in series, each 4 m^3",
+    // "CSTRs each 4 m3"). Whether the input is each item's or the whole's
+    // is the per-item conditions' to doubt; "sampled each 5 min" names no
+    // items and stays a guess.
+    bool each_item_value(std::size_t i) const {
+        if (counted_item_value(i)) return true;
+        if (i < 2 || (tokens_[i - 1].lower != "each" && tokens_[i - 1].lower != "apiece")) return false;
+        if (items_noun(i - 2)) return true;
+        if (tokens_[i - 2].text != ",") return false;
+        for (std::size_t k = 1; k + 2 < i; ++k)
+            if (items_noun(k) && (tokens_[k - 1].kind == TokenKind::Number || count_in_words(tokens_[k - 1].lower) ||
+                                  tokens_[k - 1].lower == "equal" || tokens_[k - 1].lower == "identical"))
+                return true;
+        return false;
+    }
+
     // "1000 kg of water", "heated for 1 h": a value whose unit's kind only
     // one input of the capability has, and no result either, is that
     // input's, whatever words stand by it. With two inputs of the kind, or
@@ -6177,6 +6221,7 @@ private:
             // after a spaced one; only other marks written onto it join it.
             if (!tokens_[i].space_before && before.text != "(") return false;
             if (after_fed(i)) return true;
+            if (each_item_value(i)) return true;
             if (before.kind == TokenKind::Word) return is_one_word_of(before.lower, linking_words);
             return before.text == ":" || before.text == "(" || before.text == ";" ||
                 (before.text == "," && i >= 2 && tokens_[i - 2].kind != TokenKind::Number);
