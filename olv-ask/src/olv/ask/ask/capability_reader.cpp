@@ -3943,6 +3943,30 @@ private:
         return false;
     }
 
+    // "kf", "kr", "kb": the rate constant written with the first letter of
+    // its direction, forward, reverse or backward, is the one rate constant
+    // whose meaning names that direction.
+    const pack::InputSpec* rate_constant_of_direction(std::string_view written) const {
+        if (written.size() != 2 || written[0] != 'k') return nullptr;
+        std::string_view direction;
+        switch (written[1]) {
+        case 'f': direction = "forward"; break;
+        case 'r': direction = "reverse"; break;
+        case 'b': direction = "backward"; break;
+        default: return nullptr;
+        }
+        const pack::InputSpec* found = nullptr;
+        for (const pack::InputSpec& spec : procedure_.inputs) {
+            if (!spec.kind.ends_with("rate_constant")) continue;
+            const bool named = word_set_contains(spec.meaning, direction) ||
+                (direction == "backward" && word_set_contains(spec.meaning, "reverse"));
+            if (!named) continue;
+            if (found) return nullptr;
+            found = &spec;
+        }
+        return found;
+    }
+
     // The input a written symbol names: the one spelt exactly so, otherwise
     // the one that matches it regardless of case when only one does ("P"
     // and "p" are different inputs of one capability).
@@ -3970,6 +3994,7 @@ private:
         if (written.empty()) return nullptr;
         for (const pack::InputSpec& spec : procedure_.inputs)
             if (strings::without(spec.symbol, '_') == written) return &spec;
+        if (const pack::InputSpec* directed = rate_constant_of_direction(written)) return directed;
         // "τ = [10, 5, 2]": a list under the symbol of one item is the list
         // input named in the plural ("taus"); so is one value ("tau = 10 s")
         // where the list may hold a single item.
@@ -6221,10 +6246,19 @@ private:
             // after a spaced one; only other marks written onto it join it.
             if (!tokens_[i].space_before && before.text != "(") return false;
             if (after_fed(i)) return true;
-            if (each_item_value(i)) return true;
             if (before.kind == TokenKind::Word) return is_one_word_of(before.lower, linking_words);
             return before.text == ":" || before.text == "(" || before.text == ";" ||
                 (before.text == "," && i >= 2 && tokens_[i - 2].kind != TokenKind::Number);
+        };
+        // "three equal 5 m3 CSTRs": a value said of every one of like items
+        // is the input of its kind that is each item's ("volume of EACH
+        // tank"); a capability of one item leaves it a guess.
+        const auto of_each_item = [&](std::size_t r, const auto& of_dim) {
+            if (!each_item_value(numbers[r].position)) return false;
+            return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& input) {
+                return of_dim(input) && (word_set_contains(input.meaning, "each") ||
+                                         word_set_contains(input.meaning, "every"));
+            });
         };
         std::vector<std::size_t> still_open;
         for (std::size_t r : assignment.open_rows) {
@@ -6300,7 +6334,8 @@ private:
             // Of a capability that takes lists, only the state after "at"
             // ("flash at 300 K and 20 bar") is surely no item of one.
             if (!state_at() &&
-                (!(takes_lists ? stated_at() : stands_free(r) || property_of_named_fluid(numbers[r])) ||
+                (!(takes_lists ? stated_at()
+                               : stands_free(r) || property_of_named_fluid(numbers[r]) || of_each_item(r, of_dim)) ||
                  std::count_if(procedure_.inputs.begin(), procedure_.inputs.end(), of_dim) != 1)) {
                 still_open.push_back(r);
                 continue;
