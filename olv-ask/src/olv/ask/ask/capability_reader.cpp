@@ -3945,24 +3945,25 @@ private:
 
     // "kf", "kr", "kb": the rate constant written with the first letter of
     // its direction, forward, reverse or backward, is the one rate constant
-    // whose meaning names that direction.
-    const pack::InputSpec* rate_constant_of_direction(std::string_view written) const {
-        if (written.size() != 2 || written[0] != 'k') return nullptr;
+    // whose meaning names that direction; its place among the inputs.
+    std::optional<std::size_t> rate_constant_of_direction(std::string_view written) const {
+        if (written.size() != 2 || written[0] != 'k') return std::nullopt;
         std::string_view direction;
         switch (written[1]) {
         case 'f': direction = "forward"; break;
         case 'r': direction = "reverse"; break;
         case 'b': direction = "backward"; break;
-        default: return nullptr;
+        default: return std::nullopt;
         }
-        const pack::InputSpec* found = nullptr;
-        for (const pack::InputSpec& spec : procedure_.inputs) {
-            if (!spec.kind.ends_with("rate_constant")) continue;
-            const bool named = word_set_contains(spec.meaning, direction) ||
-                (direction == "backward" && word_set_contains(spec.meaning, "reverse"));
+        std::optional<std::size_t> found;
+        for (std::size_t k = 0; k < procedure_.inputs.size(); ++k) {
+            const auto& input = procedure_.inputs[k];
+            if (!input.kind.ends_with("rate_constant")) continue;
+            const bool named = word_set_contains(input.meaning, direction) ||
+                (direction == "backward" && word_set_contains(input.meaning, "reverse"));
             if (!named) continue;
-            if (found) return nullptr;
-            found = &spec;
+            if (found) return std::nullopt;
+            found = k;
         }
         return found;
     }
@@ -3994,7 +3995,8 @@ private:
         if (written.empty()) return nullptr;
         for (const pack::InputSpec& spec : procedure_.inputs)
             if (strings::without(spec.symbol, '_') == written) return &spec;
-        if (const pack::InputSpec* directed = rate_constant_of_direction(written)) return directed;
+        if (const std::optional<std::size_t> directed = rate_constant_of_direction(written))
+            return &procedure_.inputs[*directed];
         // "τ = [10, 5, 2]": a list under the symbol of one item is the list
         // input named in the plural ("taus"); so is one value ("tau = 10 s")
         // where the list may hold a single item.
@@ -6255,7 +6257,7 @@ private:
         // tank"); a capability of one item leaves it a guess.
         const auto of_each_item = [&](std::size_t r, const auto& of_dim) {
             if (!each_item_value(numbers[r].position)) return false;
-            return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& input) {
+            return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const auto& input) {
                 return of_dim(input) && (word_set_contains(input.meaning, "each") ||
                                          word_set_contains(input.meaning, "every"));
             });
