@@ -3076,9 +3076,10 @@ TEST(SureReading, SymbolsAreReadAsTheyAreTypeset) {
 }
 
 // "kf", "kr", "kb" write a rate constant by the first letter of its
-// direction: the forward and the reverse constant of a reversible reaction.
-// A direction given twice, another letter, or a capability whose rate
-// constant has no direction leaves the value out.
+// direction, and "k-1" ("k₋₁") the reverse of step 1: the forward and the
+// reverse constant of a reversible reaction. A direction given twice,
+// another letter, or a capability whose rate constant has no direction
+// leaves the value out.
 TEST(SureReading, ARateConstantWrittenByItsDirectionIsThatOne) {
     constexpr const char* reversible = "chemeng_reversible_first_order_batch";
     const Answered answered[] = {
@@ -3088,9 +3089,16 @@ TEST(SureReading, ARateConstantWrittenByItsDirectionIsThatOne) {
         {"Reversible A <-> B batch: k_f = 0.002 1/s, k_b = 0.001 1/s, CA0 = 1 mol/L, CB0 = 0 mol/L, t = 5 min. "
          "Conversion of A?",
          reversible, "X", R"j({"k1":"0.002 1/s","k2":"0.001 1/s","CA0":"1 mol/L","CB0":"0 mol/L","t":"5 min"})j"},
+        {"Reversible batch: k1 = 0.002 1/s, k-1 = 0.001 1/s, CA0 = 1000 mol/m^3, CB0 = 0 mol/m^3, t = 300 s. "
+         "Conversion?",
+         reversible, "X", R"j({"k1":"0.002 1/s","k2":"0.001 1/s","CA0":"1000 mol/m^3","CB0":"0 mol/m^3","t":"300 s"})j"},
+        {"A ⇌ B, k₁ = 2×10⁻³ s⁻¹, k₋₁ = 1×10⁻³ s⁻¹, C_A0 = 1 mol/L, C_B0 = 0, t = 5 min. X?", reversible, "X",
+         R"j({"k1":"2e-3 s^-1","k2":"1e-3 s^-1","CA0":"1 mol/L","CB0":"0 mol/m^3","t":"5 min"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
     const Refused refused[] = {
+        {"A ⇌ B, k₁ = 2×10⁻³ s⁻¹, k₋₁ = 1×10⁻³ s⁻¹, k₂ = 5×10⁻⁴ s⁻¹, C_A0 = 1 mol/L, C_B0 = 0, t = 5 min. X?",
+         reversible, "k2 is given twice", R"j({"k1":"2e-3 s^-1","CA0":"1 mol/L","CB0":"0 mol/m^3","t":"5 min"})j"},
         {"Reversible A <-> B batch: k1 = 0.002 1/s, kf = 0.003 1/s, kr = 0.001 1/s, CA0 = 1000 mol/m3, CB0 = 0 "
          "mol/m3, t = 300 s. Conversion?",
          reversible, "k1 is given twice",

@@ -3946,7 +3946,10 @@ private:
     // "kf", "kr", "kb": the rate constant written with the first letter of
     // its direction, forward, reverse or backward, is the one rate constant
     // whose meaning names that direction; its place among the inputs.
+    // "k-1" is the reverse constant of the step whose forward one is k1.
     std::optional<std::size_t> rate_constant_of_direction(std::string_view written) const {
+        // "k-1", "k₋₁": the reverse of step 1, whose forward constant is k1.
+        if (written == "k-1") written = "kr";
         if (written.size() != 2 || written[0] != 'k') return std::nullopt;
         std::string_view direction;
         switch (written[1]) {
@@ -12478,9 +12481,33 @@ private:
 
 } // namespace
 
+namespace {
+
+// "k-1 = 0.001 1/s", "k₋₁ = ...": a rate constant whose index is written with
+// a minus, the reverse of step 1, assigned a value. Its letters and index
+// are one symbol; apart, the index would be read as a value of its own.
+bool negative_index_symbol(std::span<const QuestionToken> tokens, std::size_t i) {
+    return i + 3 < tokens.size() && tokens[i].kind == TokenKind::Word && tokens[i].text == "k" &&
+        (tokens[i + 1].text == "-" || tokens[i + 1].text == "\u208B") && !tokens[i + 1].space_before &&
+        (tokens[i + 2].text == "1" || tokens[i + 2].text == "\u2081") && !tokens[i + 2].space_before &&
+        (tokens[i + 3].text == "=" || tokens[i + 3].text == ":");
+}
+
+} // namespace
+
 Reading read_for_capability(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
                             std::span<const QuestionToken> tokens) {
-    return CapabilityReader(package, index, procedure, tokens).run();
+    bool joined = false;
+    for (std::size_t i = 0; i < tokens.size() && !joined; ++i) joined = negative_index_symbol(tokens, i);
+    if (!joined) return CapabilityReader(package, index, procedure, tokens).run();
+    Tokens symbols;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        symbols.push_back(tokens[i]);
+        if (!negative_index_symbol(tokens, i)) continue;
+        symbols.back().text = symbols.back().lower = "k-1";
+        i += 2;
+    }
+    return CapabilityReader(package, index, procedure, symbols).run();
 }
 
 } // namespace ask
