@@ -3946,9 +3946,9 @@ private:
     // "kf", "kr", "kb": the rate constant written with the first letter of
     // its direction, forward, reverse or backward, is the one rate constant
     // whose meaning names that direction; its place among the inputs.
-    // "k-1" is the reverse constant of the step whose forward one is k1.
+    // "k-1" ("k₋₁") is the reverse constant of the step whose forward one
+    // is k1.
     std::optional<std::size_t> rate_constant_of_direction(std::string_view written) const {
-        // "k-1", "k₋₁": the reverse of step 1, whose forward constant is k1.
         if (written == "k-1") written = "kr";
         if (written.size() != 2 || written[0] != 'k') return std::nullopt;
         std::string_view direction;
