@@ -1999,6 +1999,43 @@ TEST(SureReading, AValueNamedOnlyByItsKindIsOneOfSeveral) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A value between a count of like tanks and their plural ("three equal 5 m3
+// CSTRs"), or after "each" that closes them ("three CSTRs in series, each 4
+// m^3"), is every tank's volume, which the cascade takes as V. Where the
+// capability is of one tank, the value is said of a total, or "each" names
+// no items ("sampled each 5 min"), the value stays out of the form.
+TEST(SureReading, AValueOfEveryOneOfCountedTanksIsEachTanks) {
+    constexpr const char* cascade = "chemeng_cstrs_in_series_first_order";
+    const Answered answered[] = {
+        {"Three equal CSTRs in series, each 4 m^3, v0 = 0.02 m^3/s, k = 0.005 1/s. Overall conversion?", cascade, "X",
+         R"j({"v0":"0.02 m^3/s","V":"4 m^3","k":"0.005 1/s","N":3})j"},
+        {"3 CSTRs in series, each 5 m3, feed 0.01 m3/s, first-order k 0.001 1/s. Conversion?", cascade, "X",
+         R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":3})j"},
+        {"Four equal 5 m3 CSTRs in series, v0 = 0.01 m3/s, first-order k = 0.001 1/s. Overall conversion?", cascade,
+         "X", R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":4})j"},
+        {"Three equal 1 m3 CSTRs in series, -rA = k CA^2 with k = 1e-5 m3/(mol s), CA0 = 1000 mol/m3, v0 = 0.01 "
+         "m3/s. Overall conversion?",
+         "chemeng_cstrs_in_series_second_order", "X",
+         R"j({"v0":"0.01 m^3/s","V":"1 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3","N":3})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"First-order batch reactor, k = 0.1 1/min, sampled each 5 min. Conversion?",
+         "chemeng_batch_conversion_first_order", "1 stated value(s) could not be placed", R"j({"k":"0.1 1/min"})j"},
+        {"Three 5 m3 CSTRs in parallel share a feed of 0.03 m3/s; first-order k = 0.001 1/s. Conversion?",
+         "chemeng_cstr_conversion_first_order", "'in parallel'", R"j({"v0":"0.03 m^3/s","k":"0.001 1/s"})j"},
+        {"Three CSTRs in parallel, each 5 m3, share a feed of 0.03 m3/s; first-order k = 0.001 1/s. Conversion?",
+         "chemeng_cstr_conversion_first_order", "'in parallel'", R"j({"v0":"0.03 m^3/s","k":"0.001 1/s"})j"},
+        {"Equal CSTRs in series: three 15 m3 tanks in all, v0 = 0.01 m3/s, k = 0.001 1/s, first order. Overall "
+         "conversion?",
+         cascade, "'in all' of V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","N":3})j"},
+        {"Three equal CSTRs in series, each 5 m3 of which 4 m3 is liquid, v0 = 0.01 m3/s, k = 0.001 1/s, first "
+         "order. Overall conversion?",
+         cascade, "2 stated value(s) could not be placed", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","N":3})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A phrase after "by" or "with" that closes the question names the method,
 // the model or the condition the result is asked under: in words the
 // capability never uses, the answer would be its own model's. The
@@ -3036,6 +3073,43 @@ TEST(SureReading, SymbolsAreReadAsTheyAreTypeset) {
          R"j({"K":1.2,"taus":[10,5,2],"t_unit":"s","controller":"PI"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
+}
+
+// "kf", "kr", "kb" write a rate constant by the first letter of its
+// direction, and "k-1" ("k₋₁") the reverse of step 1: the forward and the
+// reverse constant of a reversible reaction. A direction given twice,
+// another letter, or a capability whose rate constant has no direction
+// leaves the value out.
+TEST(SureReading, ARateConstantWrittenByItsDirectionIsThatOne) {
+    constexpr const char* reversible = "chemeng_reversible_first_order_batch";
+    const Answered answered[] = {
+        {"Reversible first-order A <-> B batch: kf = 0.002 1/s, kr = 0.001 1/s, CA0 = 1000 mol/m3, CB0 = 0 mol/m3, "
+         "t = 300 s. What is the conversion of A?",
+         reversible, "X", R"j({"k1":"0.002 1/s","k2":"0.001 1/s","CA0":"1000 mol/m^3","CB0":"0 mol/m^3","t":"300 s"})j"},
+        {"Reversible A <-> B batch: k_f = 0.002 1/s, k_b = 0.001 1/s, CA0 = 1 mol/L, CB0 = 0 mol/L, t = 5 min. "
+         "Conversion of A?",
+         reversible, "X", R"j({"k1":"0.002 1/s","k2":"0.001 1/s","CA0":"1 mol/L","CB0":"0 mol/L","t":"5 min"})j"},
+        {"Reversible batch: k1 = 0.002 1/s, k-1 = 0.001 1/s, CA0 = 1000 mol/m^3, CB0 = 0 mol/m^3, t = 300 s. "
+         "Conversion?",
+         reversible, "X", R"j({"k1":"0.002 1/s","k2":"0.001 1/s","CA0":"1000 mol/m^3","CB0":"0 mol/m^3","t":"300 s"})j"},
+        {"A ⇌ B, k₁ = 2×10⁻³ s⁻¹, k₋₁ = 1×10⁻³ s⁻¹, C_A0 = 1 mol/L, C_B0 = 0, t = 5 min. X?", reversible, "X",
+         R"j({"k1":"2e-3 s^-1","k2":"1e-3 s^-1","CA0":"1 mol/L","CB0":"0 mol/m^3","t":"5 min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"A ⇌ B, k₁ = 2×10⁻³ s⁻¹, k₋₁ = 1×10⁻³ s⁻¹, k₂ = 5×10⁻⁴ s⁻¹, C_A0 = 1 mol/L, C_B0 = 0, t = 5 min. X?",
+         reversible, "k2 is given twice", R"j({"k1":"2e-3 s^-1","CA0":"1 mol/L","CB0":"0 mol/m^3","t":"5 min"})j"},
+        {"Reversible A <-> B batch: k1 = 0.002 1/s, kf = 0.003 1/s, kr = 0.001 1/s, CA0 = 1000 mol/m3, CB0 = 0 "
+         "mol/m3, t = 300 s. Conversion?",
+         reversible, "k1 is given twice",
+         R"j({"k2":"0.001 1/s","CA0":"1000 mol/m^3","CB0":"0 mol/m^3","t":"300 s"})j"},
+        {"Reversible A <-> B batch: kf = 0.002 1/s, kx = 0.001 1/s, CA0 = 1000 mol/m3, CB0 = 0 mol/m3, t = 300 s. "
+         "Conversion?",
+         reversible, "it needs: k2", R"j({"k1":"0.002 1/s","CA0":"1000 mol/m^3","CB0":"0 mol/m^3","t":"300 s"})j"},
+        {"CSTR, first order: v0 = 0.01 m3/s, V = 20 m3, kr = 0.001 1/s. Conversion?",
+         "chemeng_cstr_conversion_first_order", "it needs: k", R"j({"v0":"0.01 m^3/s","V":"20 m^3"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
 }
 
 // Units as engineers type them read as the units they are; a written

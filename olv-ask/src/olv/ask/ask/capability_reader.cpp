@@ -3943,6 +3943,34 @@ private:
         return false;
     }
 
+    // "kf", "kr", "kb": the rate constant written with the first letter of
+    // its direction, forward, reverse or backward, is the one rate constant
+    // whose meaning names that direction; its place among the inputs.
+    // "k-1" ("k₋₁") is the reverse constant of the step whose forward one
+    // is k1.
+    std::optional<std::size_t> rate_constant_of_direction(std::string_view written) const {
+        if (written == "k-1") written = "kr";
+        if (written.size() != 2 || written[0] != 'k') return std::nullopt;
+        std::string_view direction;
+        switch (written[1]) {
+        case 'f': direction = "forward"; break;
+        case 'r': direction = "reverse"; break;
+        case 'b': direction = "backward"; break;
+        default: return std::nullopt;
+        }
+        std::optional<std::size_t> found;
+        for (std::size_t k = 0; k < procedure_.inputs.size(); ++k) {
+            const auto& input = procedure_.inputs[k];
+            if (!input.kind.ends_with("rate_constant")) continue;
+            const bool named = word_set_contains(input.meaning, direction) ||
+                (direction == "backward" && word_set_contains(input.meaning, "reverse"));
+            if (!named) continue;
+            if (found) return std::nullopt;
+            found = k;
+        }
+        return found;
+    }
+
     // The input a written symbol names: the one spelt exactly so, otherwise
     // the one that matches it regardless of case when only one does ("P"
     // and "p" are different inputs of one capability).
@@ -3970,6 +3998,8 @@ private:
         if (written.empty()) return nullptr;
         for (const pack::InputSpec& spec : procedure_.inputs)
             if (strings::without(spec.symbol, '_') == written) return &spec;
+        if (const std::optional<std::size_t> directed = rate_constant_of_direction(written))
+            return &procedure_.inputs[*directed];
         // "τ = [10, 5, 2]": a list under the symbol of one item is the list
         // input named in the plural ("taus"); so is one value ("tau = 10 s")
         // where the list may hold a single item.
@@ -5443,8 +5473,10 @@ private:
             if (w == "vacuum" && !label.contains(w)) return tokens_[at - 2].text;
         }
         // "to heat 1000 kg of water": the verb says what is done to the
-        // amount, not what the amount is.
-        if ((number.position == 0 || !reaches_named_value(number.position - 1, label)) &&
+        // amount, not what the amount is. "three equal 5 m3 CSTRs": the
+        // words before count the items.
+        if ((number.position == 0 ||
+             (!reaches_named_value(number.position - 1, label) && !counted_item_value(number.position))) &&
             !done_to_value(number.position, number.trailing))
             if (std::optional<std::string> word = foreign_words_before(number.position, label)) return word;
         return foreign_head_before(number.position, label);
@@ -6160,6 +6192,48 @@ private:
             tokens_[after + 1].kind == TokenKind::Word && !is_stop_word(tokens_[after + 1].lower);
     }
 
+    // The plural nouns of like items a value may be each one's of.
+    bool items_noun(std::size_t k) const {
+        static constexpr std::array<std::string_view, 10> items = {
+            "tanks", "cstrs", "reactors", "stages", "vessels", "units", "tubes", "pipes", "beds", "columns"};
+        return k < tokens_.size() && tokens_[k].kind == TokenKind::Word && !unit_text_[k] &&
+            is_one_word_of(tokens_[k].lower, items);
+    }
+
+    // "three equal 5 m3 CSTRs", "four 20 m3 tanks": a value with its unit
+    // between a count of items (and words that make them alike) and their
+    // plural noun; the words before it count the items, not the quantity.
+    bool counted_item_value(std::size_t i) const {
+        static constexpr std::array<std::string_view, 5> alike = {"equal", "identical", "similar", "same", "like"};
+        if (i < 1 || tokens_[i].kind != TokenKind::Number) return false;
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, i);
+        if (!unit || !items_noun(i + 1 + unit->count)) return false;
+        std::size_t k = i - 1;
+        while (k > 0 && tokens_[k].kind == TokenKind::Word && is_one_word_of(tokens_[k].lower, alike)) --k;
+        const QuestionToken& t = tokens_[k];
+        if (t.kind == TokenKind::Number) return t.number >= 2 && t.number == std::trunc(t.number);
+        const std::optional<int> count = count_in_words(t.lower);
+        return count && *count >= 2;
+    }
+
+    // A value said of every one of like items, as plainly as "a 2 m^3 CSTR"
+    // is of the one: a counted one ("three equal 5 m3 CSTRs") or one after
+    // "each" that closes the items ("three CSTRs in series, each 4 m^3",
+    // "CSTRs each 4 m3"). Whether the input is each item's or the whole's
+    // is the per-item conditions' to doubt; "sampled each 5 min" names no
+    // items and stays a guess.
+    bool each_item_value(std::size_t i) const {
+        if (counted_item_value(i)) return true;
+        if (i < 2 || (tokens_[i - 1].lower != "each" && tokens_[i - 1].lower != "apiece")) return false;
+        if (items_noun(i - 2)) return true;
+        if (tokens_[i - 2].text != ",") return false;
+        for (std::size_t k = 1; k + 2 < i; ++k)
+            if (items_noun(k) && (tokens_[k - 1].kind == TokenKind::Number || count_in_words(tokens_[k - 1].lower) ||
+                                  tokens_[k - 1].lower == "equal" || tokens_[k - 1].lower == "identical"))
+                return true;
+        return false;
+    }
+
     // "1000 kg of water", "heated for 1 h": a value whose unit's kind only
     // one input of the capability has, and no result either, is that
     // input's, whatever words stand by it. With two inputs of the kind, or
@@ -6205,6 +6279,16 @@ private:
             if (before.kind == TokenKind::Word) return is_one_word_of(before.lower, linking_words);
             return before.text == ":" || before.text == "(" || before.text == ";" ||
                 (before.text == "," && i >= 2 && tokens_[i - 2].kind != TokenKind::Number);
+        };
+        // "three equal 5 m3 CSTRs": a value said of every one of like items
+        // is the input of its kind that is each item's ("volume of EACH
+        // tank"); a capability of one item leaves it a guess.
+        const auto of_each_item = [&](std::size_t r, const auto& of_dim) {
+            if (!each_item_value(numbers[r].position)) return false;
+            return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const auto& input) {
+                return of_dim(input) && (word_set_contains(input.meaning, "each") ||
+                                         word_set_contains(input.meaning, "every"));
+            });
         };
         std::vector<std::size_t> still_open;
         for (std::size_t r : assignment.open_rows) {
@@ -6280,7 +6364,8 @@ private:
             // Of a capability that takes lists, only the state after "at"
             // ("flash at 300 K and 20 bar") is surely no item of one.
             if (!state_at() &&
-                (!(takes_lists ? stated_at() : stands_free(r) || property_of_named_fluid(numbers[r])) ||
+                (!(takes_lists ? stated_at()
+                               : stands_free(r) || property_of_named_fluid(numbers[r]) || of_each_item(r, of_dim)) ||
                  std::count_if(procedure_.inputs.begin(), procedure_.inputs.end(), of_dim) != 1)) {
                 still_open.push_back(r);
                 continue;
@@ -12528,9 +12613,33 @@ private:
 
 } // namespace
 
+namespace {
+
+// "k-1 = 0.001 1/s", "k₋₁ = ...": a rate constant whose index is written with
+// a minus, the reverse of step 1, assigned a value. Its letters and index
+// are one symbol; apart, the index would be read as a value of its own.
+bool negative_index_symbol(std::span<const QuestionToken> tokens, std::size_t i) {
+    return i + 3 < tokens.size() && tokens[i].kind == TokenKind::Word && tokens[i].text == "k" &&
+        (tokens[i + 1].text == "-" || tokens[i + 1].text == "\u208B") && !tokens[i + 1].space_before &&
+        (tokens[i + 2].text == "1" || tokens[i + 2].text == "\u2081") && !tokens[i + 2].space_before &&
+        (tokens[i + 3].text == "=" || tokens[i + 3].text == ":");
+}
+
+} // namespace
+
 Reading read_for_capability(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
                             std::span<const QuestionToken> tokens) {
-    return CapabilityReader(package, index, procedure, tokens).run();
+    bool joined = false;
+    for (std::size_t i = 0; i < tokens.size() && !joined; ++i) joined = negative_index_symbol(tokens, i);
+    if (!joined) return CapabilityReader(package, index, procedure, tokens).run();
+    Tokens symbols;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        symbols.push_back(tokens[i]);
+        if (!negative_index_symbol(tokens, i)) continue;
+        symbols.back().text = symbols.back().lower = "k-1";
+        i += 2;
+    }
+    return CapabilityReader(package, index, procedure, symbols).run();
 }
 
 } // namespace ask
