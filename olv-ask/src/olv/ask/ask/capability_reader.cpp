@@ -685,8 +685,8 @@ private:
         // "k = 2 1/h": the digits start the unit.
         const bool lone_group = at > 0 && tokens_[at - 1].text == "=" && next.kind == TokenKind::Number &&
             digits(next.text) && next.text.size() < 3 && !read_unit_text(tokens_, at) &&
-            (at + 2 >= n || (tokens_[at + 2].kind != TokenKind::Number && tokens_[at + 2].text != "/" &&
-                             tokens_[at + 2].text != "^"));
+            (at + 2 >= n ||
+             (tokens_[at + 2].kind != TokenKind::Number && tokens_[at + 2].text != "/" && tokens_[at + 2].text != "^"));
         return lone_group ? at + 2 : 0;
     }
 

@@ -4665,7 +4665,7 @@ private:
     // meaning ("half-life") no change.
     std::optional<ConditionDoubt> scaled_value() const {
         static constexpr std::array<std::string_view, 7> whole_scales = {"half",   "twice",  "double",   "triple",
-                                                                          "thrice", "treble", "quadruple"};
+                                                                         "thrice", "treble", "quadruple"};
         static constexpr std::array<std::string_view, 6> shares = {"third", "thirds",   "quarter",
                                                                    "fifth", "quarters", "tenth"};
         static constexpr std::array<std::string_view, 5> counted = {"more", "fewer", "less", "extra", "additional"};
@@ -4675,13 +4675,14 @@ private:
         // The words that lead to a scale taken as this case's condition
         // ("with half the feed"), not to a statement about a share of a
         // stream ("half the feed is vaporised").
-        static constexpr std::array<std::string_view, 12> openers = {"with", "at",  "for",   "using", "use", "uses",
-                                                                     "take", "had", "has",   "have",  "of",  "but"};
+        static constexpr std::array<std::string_view, 12> openers = {"with", "at",  "for", "using", "use", "uses",
+                                                                     "take", "had", "has", "have",  "of",  "but"};
         static constexpr std::array<std::string_view, 5> leads = {"the", "a", "an", "only", "just"};
         // Words that name the case a scale is taken from, not the input.
-        static constexpr std::array<std::string_view, 14> references = {
-            "part",    "case",    "test",  "question", "run",  "example", "problem",
-            "before",  "earlier", "first", "previous", "used", "original", "s"};
+        static constexpr std::array<std::string_view, 14> references = {"part",     "case",    "test",     "question",
+                                                                        "run",      "example", "problem",  "before",
+                                                                        "earlier",  "first",   "previous", "used",
+                                                                        "original", "s"};
         const std::size_t n = q_.tokens.size();
         const auto word = [&](std::size_t k) -> std::string_view {
             return k < n && q_.tokens[k].kind == TokenKind::Word ? std::string_view(q_.tokens[k].lower)
@@ -4747,9 +4748,8 @@ private:
             std::vector<std::size_t> nouns = said;
             if (nouns.size() > 1 && q_.tokens[nouns.back()].lower == "rate") nouns.pop_back();
             std::vector<std::string> symbols = inputs_named(nouns, "");
-            std::erase_if(symbols, [&](const std::string& symbol) {
-                return text_says(text_pieces(input(symbol)->meaning), w);
-            });
+            std::erase_if(symbols,
+                          [&](const std::string& symbol) { return text_says(text_pieces(input(symbol)->meaning), w); });
             // "half the pressure" for the pressure and the critical pressure:
             // the input whose meaning the words say whole.
             if (symbols.size() > 1) {
