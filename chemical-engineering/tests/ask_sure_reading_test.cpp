@@ -267,6 +267,125 @@ TEST(SureReading, WordsThatChangeAValueAreRead) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "With half the volume of part (a), V = 20 m3": a scale said of an input
+// beside its value leaves unsure whether the value is the earlier case's or
+// this one's; the form leaves it out. A scale of something that is no input
+// ("half the catalyst") said right before a value doubts that value. The
+// same value said plainly, or a share said of a stream rather than of the
+// case, is answered.
+TEST(SureReading, AScaleOfAnotherCaseLeavesTheStatedValueOut) {
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    constexpr const char* cstr_form = R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j";
+    constexpr const char* kremser = "chemeng_kremser_absorber";
+    constexpr const char* kremser_form = R"j({"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j";
+    const Refused refused[] = {
+        {"With half the volume of part (a), V = 20 m3: v0 = 0.01 m3/s, k = 0.001 1/s. First-order CSTR conversion?",
+         cstr, "the question says 'half the volume', so the stated V may be the value of another case", cstr_form},
+        {"With half the volume: V = 20 m3, v0 = 0.01 m3/s, k = 0.001 1/s. First-order CSTR conversion?", cstr,
+         "'half the volume'", cstr_form},
+        {"With twice the volume of the first reactor, V = 20 m3: v0 = 0.01 m3/s, k = 0.001 1/s. First-order CSTR "
+         "conversion?",
+         cstr, "'twice the volume'", cstr_form},
+        {"With 20 % more volume than part (a), V = 20 m3: v0 = 0.01 m3/s, k = 0.001 1/s. First-order CSTR conversion?",
+         cstr, "'20 % more volume'", cstr_form},
+        {"With the square root of the volume of part (a), V = 20 m3: v0 = 0.01 m3/s, k = 0.001 1/s. First-order CSTR "
+         "conversion?",
+         cstr, "'square root of the volume'", cstr_form},
+        {"With one more stage than part (a), N = 5: A = 1.4, m = 2, y_in = 0.05, x_in = 0. Kremser y_out?", kremser,
+         "'one more stage', so the stated N", kremser_form},
+        {"With one stage added to part (a), N = 5: A = 1.4, m = 2, y_in = 0.05, x_in = 0. Kremser y_out?", kremser,
+         "'one stage added', so the stated N", kremser_form},
+        {"With a third of the solvent used before, S = 90 kg/s: F = 100 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0. "
+         "Countercurrent XN?",
+         "chemeng_countercurrent_extraction", "'a third of the solvent', so the stated S",
+         R"j({"F":"100 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j"},
+        {"At half the pressure of the first test, dP = 100 kPa: A = 1 m2, mu = 0.001 Pa s, alpha = 1e11 m/kg, c = 20 "
+         "kg/m3, Rm = 1e10 1/m, t = 10 min. Filtrate volume?",
+         "chemeng_cake_filtration_volume", "'half the pressure', so the stated dP",
+         R"j({"A":"1 m^2","mu":"0.001 Pa*s","alpha":"1e11 m/kg","c":"20 kg/m^3","Rm":"1e10 1/m","t":"10 min"})j"},
+        // The rate of a feed is its flow, not the rate constant.
+        {"With half the feed rate of the first case, FA0 = 10 mol/s: CA0 = 40 mol/m3, k = 0.05 1/s, eps = 1, X = 0.8. "
+         "Gas PFR volume, first order?",
+         "chemeng_pfr_gas_volume_first_order", "'half the feed rate', so the stated FA0 may",
+         R"j({"CA0":"40 mol/m^3","k":"0.05 1/s","eps":1.0,"X":0.8})j"},
+        {"With four times the UA: UA = 500 W/K, m = 1000 kg, cp = 4180 J/(kg K), T_s = 393 K, T0 = 293 K, t = 2 h. T?",
+         heating, "'four times the UA', so the stated UA",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","T_s":"393 K","T0":"293 K","t":"2 h"})j"},
+        {"With half the catalyst: k = 0.002 1/s, t = 20 min. First-order batch conversion?",
+         "chemeng_batch_conversion_first_order", "'half the catalyst', so the stated k", R"j({"t":"20 min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"As before: V = 20 m3, v0 = 0.01 m3/s, k = 0.001 1/s. First-order CSTR conversion?", cstr, "X",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j"},
+        {"Using the results above: V = 20 m3, v0 = 0.01 m3/s, k = 0.001 1/s. First-order CSTR conversion?", cstr, "X",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j"},
+        {"Half the feed leaves as distillate: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. Distillate flow?",
+         separator, "D", separator_inputs},
+        {"With three stages, N = 3: A = 1.4, m = 2, y_in = 0.05, x_in = 0. Kremser y_out?", kremser, "y_out",
+         R"j({"N":3.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"With more stages, N = 8: A = 1.4, m = 2, y_in = 0.05, x_in = 0. Kremser y_out?", kremser, "y_out",
+         R"j({"N":8.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "k = 0.0.01", "R = 2..5", "K=1 .5", "Kc = 1 0": a mistyped number is no
+// value, and its leading part (0.0, 2, 1) would be a wrong one; the form
+// leaves the input empty and the doubt quotes the number. Digits grouped in
+// thousands, a decimal that ends a sentence, a unit that starts with a digit
+// and a mixed fraction are read as before.
+TEST(SureReading, AMistypedNumberIsNoValue) {
+    const Refused refused[] = {
+        {"First order batch reactor, k = 0.0.01 1/s. What conversion after 1000 s?",
+         "chemeng_batch_conversion_first_order", "the value '0.0.01' is not a number this reader can read",
+         R"j({"t":"1000 s"})j"},
+        {"Recycle reactor: v0 0.01 m3/s, V 20 m3, k 0.001 1/s, recycle ratio R = 2..5. Conversion?",
+         "chemeng_recycle_reactor_first_order", "the value '2..5'",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j"},
+        {"Kremser absorber: N=5 stages, A=1..4, m=2, y_in=0.05, x_in=0. Outlet gas mole fraction?",
+         "chemeng_kremser_absorber", "the value '1..4'", R"j({"N":5.0,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"Countercurrent extraction: feed 100 kg/s, solvent 80 kg/s, K=1 .5, 4 stages, XF=0.1, YS=0. Raffinate XN?",
+         "chemeng_countercurrent_extraction", "the value '1 .5'",
+         R"j({"F":"100 kg/s","S":"80 kg/s","N":4,"XF":0.1,"YS":0.0})j"},
+        {"Closed loop stability: num [1], den [1, 3, 3, 1], Kc = 1 0. stable?", "chemeng_closed_loop_stability",
+         "the value '1 0'", R"j({"num":[1],"den":[1,3,3,1]})j"},
+        {"Lee-Kesler Psat at T = 400 K, Tc = 568.7 K, Pc = 24.9 bar, omega = .3.99",
+         "chemeng_lee_kesler_vapour_pressure", "the value '.3.99'",
+         R"j({"T":"400 K","Tc":"568.7 K","Pc":"24.9 bar"})j"},
+        {"Antoine A=8.0.7131, B=1730.63, C=233.426 (mmHg, degC, log10). Vapour pressure at 100 degC?",
+         "chemeng_antoine_vapour_pressure", "the value '8.0.7131'",
+         R"j({"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"100 degC"})j"},
+        {"Fenske: alpha = 2.5, xD = 0..95, xB = 0.05. Minimum number of stages?", "chemeng_fenske_minimum_stages",
+         "the value '0..95'", R"j({"alpha":2.5,"xB":0.05})j"},
+        // A value placed by its label, not by "=".
+        {"Peng-Robinson: Tc 507.6 K, Pc 30.25 bar, omega 0..2975, T 400 K, P 10 bar. Vapour Z?",
+         "chemeng_peng_robinson", "the value '0..2975'",
+         R"j({"Tc":"507.6 K","Pc":"30.25 bar","T":"400 K","P":"10 bar"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Fenske: alpha = 2.5, xB = 0.05, xD = 0.95. Minimum number of stages?", "chemeng_fenske_minimum_stages",
+         "Nmin", R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+        {"Stirred tank: V = 10 m3, q = 0.01 m3/s, C_in = 1 000 mol/m3, C0 = 0 mol/m3, t = 1000 s. C?",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"1000 mol/m^3","C0":"0 mol/m^3","t":"1000 s"})j"},
+        {"Stirred tank: V = 10 m3, q = 0.01 m3/s, C_in = 500 mol/m3, C0 = 0 mol/m3, t = 1 1/2 h. C?",
+         "chemeng_unsteady_mixing_tank", "C",
+         R"j({"V":"10 m^3","q":"0.01 m^3/s","C_in":"500 mol/m^3","C0":"0 mol/m^3","t":"1.5 h"})j"},
+        {"Batch, first order: k = 2 1/h, t = 2 h. X?", "chemeng_batch_conversion_first_order", "X",
+         R"j({"k":"2 1/h","t":"2 h"})j"},
+        {"PI loop: Kc = 1, tauI = 5 min, K = 2, lags [1, 1, 1] min. Gain margin?", "chemeng_pi_loop_margins", "GM",
+         R"j({"Kc":1.0,"tauI":"5 min","K":2.0,"taus":[1,1,1],"t_unit":"min"})j"},
+        {"Closed loop stability: num [1], den [1, 3, 3, 1], Kc = 10. stable?", "chemeng_closed_loop_stability",
+         "stable", R"j({"num":[1],"den":[1,3,3,1],"Kc":10.0})j"},
+        {"Antoine A=8.07131, B=1730.63, C=233.426 (mmHg, degC, log10). Vapour pressure at 100 degC?",
+         "chemeng_antoine_vapour_pressure", "Psat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"100 degC"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A method, correlation or reaction order named anywhere in the question,
 // also before the data, chooses the capability or makes a doubt.
 TEST(SureReading, NamedMethodsChooseTheCapability) {

@@ -652,6 +652,44 @@ private:
         return k > at + 1 ? k : 0;
     }
 
+    // Where a mistyped number ends: "0.0.01", "2..5", ".3.99" (digits that
+    // run on into a second or a stray point), "1 .5" (decimals after a
+    // space) and "Kc = 1 0" (a lone digit group after a space, where no
+    // unit and no list follow): at + 1 past its last part, else 0. Its
+    // leading part alone would be another value.
+    std::size_t malformed_number_end(std::size_t at) const {
+        const QuestionToken& first = tokens_[at];
+        if (first.kind != TokenKind::Number || first.commas_read) return 0;
+        const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        const auto digits = [&](std::string_view text) {
+            return !text.empty() && std::all_of(text.begin(), text.end(), digit);
+        };
+        const auto decimals = [&](const QuestionToken& token) {
+            return token.kind == TokenKind::Number && token.text.size() > 1 && token.text.front() == '.' &&
+                digits(std::string_view(token.text).substr(1));
+        };
+        const std::size_t n = tokens_.size();
+        std::size_t k = at + 1;
+        while (k < n && !tokens_[k].space_before) {
+            if (decimals(tokens_[k])) ++k;
+            else if (tokens_[k].text == "." && k + 1 < n && !tokens_[k + 1].space_before && decimals(tokens_[k + 1]))
+                k += 2;
+            else break;
+        }
+        if (k > at + 1) return k;
+        std::string_view lead = first.text;
+        if (!lead.empty() && (lead.front() == '-' || lead.front() == '+')) lead.remove_prefix(1);
+        if (!digits(lead) || at + 1 >= n || !tokens_[at + 1].space_before) return 0;
+        const QuestionToken& next = tokens_[at + 1];
+        if (decimals(next)) return at + 2;
+        // "k = 2 1/h": the digits start the unit.
+        const bool lone_group = at > 0 && tokens_[at - 1].text == "=" && next.kind == TokenKind::Number &&
+            digits(next.text) && next.text.size() < 3 && !read_unit_text(tokens_, at) &&
+            (at + 2 >= n ||
+             (tokens_[at + 2].kind != TokenKind::Number && tokens_[at + 2].text != "/" && tokens_[at + 2].text != "^"));
+        return lone_group ? at + 2 : 0;
+    }
+
     // Marks a number's tokens and the unit after them as read: a value the
     // reader doubts is no free value for another input either.
     void use_value_tokens(std::size_t from, std::size_t end) {
@@ -970,6 +1008,15 @@ private:
                 doubt_value(input->symbol,
                             "the list of " + input->symbol +
                                 " is written with a factor after it, which this reader does not read");
+                continue;
+            }
+            // "k = 0.0.01 1/s": a mistyped number, whose leading part is
+            // no sure value.
+            if (const std::size_t end = malformed_number_end(i + 2)) {
+                used_[i] = used_[i + 1] = true;
+                use_value_tokens(i + 2, end);
+                doubt_value(input->symbol,
+                            "the value '" + written_text(i + 2, end) + "' is not a number this reader can read");
                 continue;
             }
             if (is_number_type(input->type)) {
@@ -5043,6 +5090,12 @@ private:
                 doubt("the question writes '" + *sign + "' before " + tokens_[i].text + ", which makes it no value");
                 continue;
             }
+            if (const std::size_t end = malformed_number_end(i)) {
+                use_value_tokens(i, end);
+                ++reading_.unread;
+                doubt("the value '" + written_text(i, end) + "' is not a number this reader can read");
+                continue;
+            }
             // A free value written in a form the assignments doubt ("feed
             // 1 250 kmol/h", "5.000 kg", "5 ‰") takes no input.
             std::size_t end = spaced_groups_end(i);
@@ -5056,10 +5109,7 @@ private:
                 use_value_tokens(i, end);
                 if (per_mille_after(i)) used_[i + 1] = true;
                 ++reading_.unread;
-                std::string written = tokens_[i].text;
-                for (std::size_t k = i + 1; k < end; ++k)
-                    written += (tokens_[k].space_before ? " " : "") + tokens_[k].text;
-                doubt("the value " + written + " is written in a form this reader does not read");
+                doubt("the value " + written_text(i, end) + " is written in a form this reader does not read");
                 continue;
             }
             FreeNumber number;

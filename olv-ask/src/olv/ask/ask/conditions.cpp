@@ -1198,6 +1198,9 @@ private:
         // an input the question sets aside, doubts or replaces.
         if (auto d = set_aside()) doubt_values(std::move(d->text), d->symbols);
         if (auto d = replaced_value()) doubt_values(std::move(d->text), d->symbols);
+        // "with half the volume of part (a), V = 20 m3": a value of another
+        // case, or already scaled.
+        if (auto d = scaled_value()) doubt_values(std::move(d->text), d->symbols);
         for (const PlacedValue& placed : q_.placed)
             if (auto d = value_words(placed)) doubt_value(std::move(*d), placed.symbol);
         // "cp = [[...]] with T in degC", "dp = 0.8 mm where dp is the
@@ -4608,6 +4611,181 @@ private:
         return std::nullopt;
     }
 
+    // The inputs with a stated value that words of the question name: by
+    // symbol, else by most words of their meaning (a size word given, a word
+    // of it).
+    std::vector<std::string> inputs_named(std::span<const std::size_t> words, std::string_view size) const {
+        std::vector<std::string> symbols;
+        for (std::size_t k : words)
+            for (const pack::InputSpec& spec : q_.procedure.inputs)
+                if (q_.tokens[k].text == spec.symbol && q_.values.contains(spec.symbol)) symbols = {spec.symbol};
+        if (symbols.empty()) {
+            std::size_t best = 0;
+            for (const pack::InputSpec& spec : q_.procedure.inputs) {
+                if (!q_.values.contains(spec.symbol)) continue;
+                const std::vector<std::string> meaning = text_pieces(spec.meaning);
+                std::size_t said = !size.empty() && text_says(meaning, size) ? 1 : 0;
+                for (std::size_t k : words) {
+                    const std::string w = normalize_word(q_.tokens[k].lower);
+                    if (!is_stop_word(w) && text_says(meaning, w)) ++said;
+                }
+                if (said == 0 || said < best) continue;
+                if (said > best) symbols.clear();
+                best = said;
+                symbols.push_back(spec.symbol);
+            }
+            // "the feed" for the feed flow and the mole fraction in the
+            // feed alike: the input the words head is the one changed,
+            // not one they only qualify after "in" or "of".
+            if (symbols.size() > 1) {
+                std::vector<std::string> headed;
+                for (const std::string& symbol : symbols) {
+                    std::string head = py::lower_text(input(symbol)->meaning);
+                    for (std::string_view link : {" in ", " of "})
+                        if (const std::size_t at = head.find(link); at != std::string::npos) head.resize(at);
+                    const std::vector<std::string> head_words = text_pieces(head);
+                    if (std::any_of(words.begin(), words.end(), [&](std::size_t k) {
+                            const std::string w = normalize_word(q_.tokens[k].lower);
+                            return !is_stop_word(w) && text_says(head_words, w);
+                        }))
+                        headed.push_back(symbol);
+                }
+                if (!headed.empty()) symbols = std::move(headed);
+            }
+        }
+        return symbols;
+    }
+
+    // "with half the volume of part (a), V = 20 m3", "three times the
+    // volume", "one more stage than before, N = 5", "one stage added", "the
+    // square root of the volume": a scale said of an input whose value the
+    // question gives. That value may be the one the scale is taken from or
+    // the scaled one; either is a guess, and the form leaves it out. "The
+    // other half" is a part, and a scale that is a word of the input's own
+    // meaning ("half-life") no change.
+    std::optional<ConditionDoubt> scaled_value() const {
+        static constexpr std::array<std::string_view, 7> whole_scales = {"half",   "twice",  "double",   "triple",
+                                                                         "thrice", "treble", "quadruple"};
+        static constexpr std::array<std::string_view, 6> shares = {"third", "thirds",   "quarter",
+                                                                   "fifth", "quarters", "tenth"};
+        static constexpr std::array<std::string_view, 5> counted = {"more", "fewer", "less", "extra", "additional"};
+        static constexpr std::array<std::string_view, 2> added = {"added", "removed"};
+        static constexpr std::array<std::string_view, 8> parts = {"other", "first", "second", "last",
+                                                                  "upper", "lower", "top",    "bottom"};
+        // The words that lead to a scale taken as this case's condition
+        // ("with half the feed"), not to a statement about a share of a
+        // stream ("half the feed is vaporised").
+        static constexpr std::array<std::string_view, 12> openers = {"with", "at",  "for", "using", "use", "uses",
+                                                                     "take", "had", "has", "have",  "of",  "but"};
+        static constexpr std::array<std::string_view, 5> leads = {"the", "a", "an", "only", "just"};
+        // Words that name the case a scale is taken from, not the input.
+        static constexpr std::array<std::string_view, 14> references = {"part",     "case",    "test",     "question",
+                                                                        "run",      "example", "problem",  "before",
+                                                                        "earlier",  "first",   "previous", "used",
+                                                                        "original", "s"};
+        const std::size_t n = q_.tokens.size();
+        const auto word = [&](std::size_t k) -> std::string_view {
+            return k < n && q_.tokens[k].kind == TokenKind::Word ? std::string_view(q_.tokens[k].lower)
+                                                                 : std::string_view();
+        };
+        const auto count = [&](std::size_t k) {
+            return k < n &&
+                (q_.tokens[k].kind == TokenKind::Number || word(k) == "one" || word(k) == "a" ||
+                 std::any_of(count_words.begin(), count_words.end(),
+                             [&](const auto& c) { return c.first == word(k); }));
+        };
+        for (std::size_t i = 1; i < n; ++i) {
+            const std::string_view w = word(i);
+            if (w.empty() || (i < q_.unit_text.size() && q_.unit_text[i])) continue;
+            std::size_t start = i;
+            std::size_t from = i + 1;
+            std::size_t to = n;
+            if (is_one_of(w, whole_scales)) {
+                // "twice as deep" is read as a change of the value.
+                if (is_one_of(word(i - 1), parts) || word(i + 1) == "as") continue;
+            } else if (is_one_of(w, shares) && count(i - 1) && word(i + 1) == "of") {
+                start = i - 1;
+            } else if ((w == "times" || w == "root") && (count(i - 1) || word(i - 1) == "square")) {
+                start = i - 1;
+            } else if (is_one_of(w, counted) && count(i - 1)) {
+                start = i - 1;
+            } else if (is_one_of(w, counted) && q_.tokens[i - 1].text == "%" && i > 1) {
+                start = i - 2;
+            } else if (is_one_of(w, added) && i > 1 && count(i - 2) && !word(i - 1).empty()) {
+                start = i - 2;
+                from = i - 1;
+                to = i;
+            } else {
+                continue;
+            }
+            std::size_t b = start;
+            while (b > 0 && is_one_of(word(b - 1), leads)) --b;
+            if (b == 0 || !is_one_of(word(b - 1), openers)) continue;
+            // The words the scale is said of, to the end of its clause; a
+            // case named in parentheses ("part (a)") is no word of them.
+            std::vector<std::size_t> said;
+            std::size_t end = from;
+            std::size_t depth = 0;
+            for (; end < to && said.size() < 8; ++end) {
+                const QuestionToken& t = q_.tokens[end];
+                if (t.text == "(" || t.text == ")") {
+                    depth = t.text == "(" ? depth + 1 : depth - std::min<std::size_t>(depth, 1);
+                    continue;
+                }
+                if (depth > 0 || t.text == "'") continue;
+                if (t.kind != TokenKind::Word) break;
+                // "half the feed rate of the first case": the words after
+                // "of" or "than" name the case, once a noun is said.
+                const bool named = std::any_of(said.begin(), said.end(),
+                                               [&](std::size_t k) { return !is_stop_word(q_.tokens[k].lower); });
+                if (named && (t.lower == "of" || t.lower == "than" || t.lower == "to" || t.lower == "from")) break;
+                if (!is_one_of(t.lower, references) && !is_one_of(t.lower, counted)) said.push_back(end);
+            }
+            while (!said.empty() && is_stop_word(q_.tokens[said.back()].lower)) said.pop_back();
+            if (said.empty()) continue;
+            // "the feed rate", "the product rate": the rate of a flow, not a
+            // rate constant.
+            std::vector<std::size_t> nouns = said;
+            if (nouns.size() > 1 && q_.tokens[nouns.back()].lower == "rate") nouns.pop_back();
+            std::vector<std::string> symbols = inputs_named(nouns, "");
+            std::erase_if(symbols,
+                          [&](const std::string& symbol) { return text_says(text_pieces(input(symbol)->meaning), w); });
+            // "half the pressure" for the pressure and the critical pressure:
+            // the input whose meaning the words say whole.
+            if (symbols.size() > 1) {
+                std::vector<std::string> whole;
+                for (const std::string& symbol : symbols) {
+                    const std::vector<std::string> meaning = text_pieces(input(symbol)->meaning);
+                    if (std::all_of(meaning.begin(), meaning.end(), [&](const std::string& piece) {
+                            return is_stop_word(piece) || std::any_of(nouns.begin(), nouns.end(), [&](std::size_t k) {
+                                       return normalize_word(q_.tokens[k].lower) == piece;
+                                   });
+                        }))
+                        whole.push_back(symbol);
+                }
+                if (!whole.empty()) symbols = std::move(whole);
+            }
+            // "with half the catalyst: k = 0.002 1/s": a scale of a thing
+            // that is no input, said right before a value, leaves that value
+            // unsure all the same.
+            if (symbols.empty() && to == n && end < n && (q_.tokens[end].text == ":" || q_.tokens[end].text == ",")) {
+                for (const PlacedValue& placed : q_.placed)
+                    if (placed.position > end && placed.position <= end + 4) {
+                        symbols.push_back(placed.symbol);
+                        break;
+                    }
+            }
+            if (symbols.empty()) continue;
+            std::string phrase;
+            for (std::size_t k = start; k < std::max(said.back() + 1, to == n ? 0 : to + 1); ++k)
+                phrase += (phrase.empty() || !q_.tokens[k].space_before ? "" : " ") + q_.tokens[k].text;
+            return ConditionDoubt{"the question says '" + phrase + "', so the stated " + strings::join(symbols, ", ") +
+                                      " may be the value of another case, not this one's",
+                                  std::move(symbols)};
+        }
+        return std::nullopt;
+    }
+
     // "but with k2 doubled", "if the controller gain is doubled", "the fresh
     // feed is then reduced by 10 %": the question asks about another value
     // than the one it gives. The inputs named just before the change (by
@@ -4649,44 +4827,7 @@ private:
             if (multiple)
                 for (const auto& [adjective, noun] : size_words)
                     if (q_.tokens[i + 2].lower == adjective) size = noun;
-            std::vector<std::string> symbols;
-            for (std::size_t k : before)
-                for (const pack::InputSpec& spec : q_.procedure.inputs)
-                    if (q_.tokens[k].text == spec.symbol && q_.values.contains(spec.symbol)) symbols = {spec.symbol};
-            if (symbols.empty()) {
-                std::size_t best = 0;
-                for (const pack::InputSpec& spec : q_.procedure.inputs) {
-                    if (!q_.values.contains(spec.symbol)) continue;
-                    const std::vector<std::string> meaning = text_pieces(spec.meaning);
-                    std::size_t said = !size.empty() && text_says(meaning, size) ? 1 : 0;
-                    for (std::size_t k : before) {
-                        const std::string w = normalize_word(q_.tokens[k].lower);
-                        if (!is_stop_word(w) && text_says(meaning, w)) ++said;
-                    }
-                    if (said == 0 || said < best) continue;
-                    if (said > best) symbols.clear();
-                    best = said;
-                    symbols.push_back(spec.symbol);
-                }
-                // "the feed" for the feed flow and the mole fraction in the
-                // feed alike: the input the words head is the one changed,
-                // not one they only qualify after "in" or "of".
-                if (symbols.size() > 1) {
-                    std::vector<std::string> headed;
-                    for (const std::string& symbol : symbols) {
-                        std::string head = py::lower_text(input(symbol)->meaning);
-                        for (std::string_view link : {" in ", " of "})
-                            if (const std::size_t at = head.find(link); at != std::string::npos) head.resize(at);
-                        const std::vector<std::string> words = text_pieces(head);
-                        if (std::any_of(before.begin(), before.end(), [&](std::size_t k) {
-                                const std::string w = normalize_word(q_.tokens[k].lower);
-                                return !is_stop_word(w) && text_says(words, w);
-                            }))
-                            headed.push_back(symbol);
-                    }
-                    if (!headed.empty()) symbols = std::move(headed);
-                }
-            }
+            const std::vector<std::string> symbols = inputs_named(before, size);
             std::string text = "the question says '" + t.lower + "'";
             text += symbols.empty() ? ", a change of a value it gives"
                                     : " of " + strings::join(symbols, ", ") + ", a change of the value it gives";
