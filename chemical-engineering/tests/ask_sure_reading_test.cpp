@@ -1342,6 +1342,75 @@ TEST(SureReading, ListOrderAndSignWordsAreRead) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// Lists read right whose items are not what the input means: outputs that
+// sit at a level before the step where deviations are taken, a tracer curve
+// on a background or cut off before it comes back, amounts to date that
+// fall, molar masses in kg/mol; and a basis in brackets inside the asked
+// phrase. The list is left out of the form; plain neighbours stay answered.
+TEST(SureReading, ListsThatContradictTheirInputsMeaning) {
+    constexpr const char* step = "chemeng_first_order_step_fit";
+    constexpr const char* tracer = "chemeng_rtd_moments";
+    constexpr const char* balance = "chemeng_havlena_odeh_oil_in_place";
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    const Refused refused[] = {
+        {"Step test: M = 4, t = [0, 5, 10, 15, 20, 30] s, y = [120, 120, 124, 127, 129, 130]. theta = 5 s. tau?", step,
+         "the values of y start at 120 at the moment of the step, where a deviation is 0",
+         R"j({"t":[0,5,10,15,20,30],"t_unit":"s","M":4.0,"theta":"5 s"})j"},
+        {"Pulse tracer: t = [0, 1, 2, 3, 4, 6, 8] min, C = [0.2, 3, 8, 5, 2, 0.5, 0.2]. Mean residence time?", tracer,
+         "C are 0.2 at the injection, before the pulse can reach the outlet, and 0.2 again at the end: a background",
+         R"j({"t":[0,1,2,3,4,6,8],"t_unit":"min"})j"},
+        // A background seen at the start alone is one all the same.
+        {"Pulse tracer: t = [0, 1, 2, 3, 4, 6, 8] min, C = [0.5, 3, 8, 5, 2, 0.5, 0]. Variance?", tracer,
+         "C are 0.5 at the injection, before the pulse can reach the outlet: a background"},
+        {"Pulse tracer: t = [0, 2, 4, 6, 8, 10] min, C = [0, 4, 9, 7, 5, 4]. Variance?", tracer,
+         "the tracer curve C ends at 4, over a quarter of its peak of 9: its tail is cut off",
+         R"j({"t":[0,2,4,6,8,10],"t_unit":"min"})j"},
+        {"Pulse tracer: t = [0, 2, 4, 6, 8, 10] min, C = [0, 1, 3, 5, 8, 10]. Mean residence time?", tracer,
+         "the tracer curve C ends at its peak of 10"},
+        {"Material balance: F = [4100000, 2800000, 1600000, 580700] bbl, Et = [0.0101, 0.0278, 0.0485, 0.0712]. N?",
+         balance, "the values of F fall from 4100000 to 580700",
+         R"j({"Et":[0.0101,0.0278,0.0485,0.0712],"v_unit":"bbl"})j"},
+        {"Material balance: F = [580700, 1600000, 1500000, 4100000] bbl, Et = [0.0101, 0.0278, 0.0485, 0.0712]. N?",
+         balance, "the values of F fall from 1600000 to 1500000"},
+        {"Material balance, gas cap: F = [19500000, 14300000, 9300000, 5000000] bbl, Eo = [0.01, 0.018, 0.027, "
+         "0.036], Eg = [0.025, 0.05, 0.08, 0.11]. Gas-cap ratio m?",
+         "chemeng_havlena_odeh_gas_cap", "the lists may stand in opposite orders"},
+        {"Mass fractions w = [0.3, 0.7], MW = [0.044, 0.028]. Mole fractions?", "chemeng_mass_to_mole_fractions",
+         "the molar masses MW = [0.044, 0.028] are all below 1 g/mol", R"j({"w":[0.3,0.7]})j"},
+        {"Propane burned with 10% excess air. Flue gas CO2 (wet basis) mole fraction?", flue, "says 'wet'"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        // A zero with noise on it, a step down, samples from after the step.
+        {"Step test. M = 3. t = [0, 1, 2, 4, 6, 10] s, y = [0.0, 0.02, 1.5, 3.2, 4.0, 4.6]. theta = 1 s. Process gain "
+         "K?",
+         step, "K", R"j({"t":[0,1,2,4,6,10],"y":[0.0,0.02,1.5,3.2,4.0,4.6],"t_unit":"s","M":3.0,"theta":"1 s"})j"},
+        {"Step test: M = -2, t = [0, 1, 2, 3, 5, 8] min, y = [0, 0, -1.1, -1.9, -2.8, -3.4]. theta = 1 min. Gain?",
+         step, "K", R"j({"t":[0,1,2,3,5,8],"y":[0,0,-1.1,-1.9,-2.8,-3.4],"t_unit":"min","M":-2.0,"theta":"1 min"})j"},
+        {"Step test: M = 2, t = [1, 2, 3, 5, 8, 12] min, y = [0.5, 1.4, 2.1, 3.0, 3.6, 3.9]. theta = 0 min. tau?",
+         step, "tau", R"j({"t":[1,2,3,5,8,12],"y":[0.5,1.4,2.1,3.0,3.6,3.9],"t_unit":"min","M":2.0,"theta":"0 min"})j"},
+        // A mixed vessel's curve falls from its first sample; a tail near 0.
+        {"Pulse tracer: t = [0, 1, 2, 3, 4, 6, 8] min, C = [10, 6.1, 3.7, 2.2, 1.4, 0.5, 0.2]. Mean residence time?",
+         tracer, "t_mean", R"j({"t":[0,1,2,3,4,6,8],"C":[10,6.1,3.7,2.2,1.4,0.5,0.2],"t_unit":"min"})j"},
+        {"Pulse tracer: t = [0, 2, 4, 6, 8, 10] min, C = [0, 4, 9, 7, 4, 2]. Number of tanks in series?", tracer,
+         "N_tanks", R"j({"t":[0,2,4,6,8,10],"C":[0,4,9,7,4,2],"t_unit":"min"})j"},
+        {"Pulse tracer: t = [2, 4, 6, 8, 10, 14] min, C = [1, 5, 8, 4, 1, 0]. Mean residence time?", tracer, "t_mean",
+         R"j({"t":[2,4,6,8,10,14],"C":[1,5,8,4,1,0],"t_unit":"min"})j"},
+        {"Material balance: F = [580700, 1600000, 2800000, 4100000] bbl, Et = [0.0101, 0.0278, 0.0485, 0.0712]. N?",
+         balance, "N", R"j({"F":[580700,1600000,2800000,4100000],"Et":[0.0101,0.0278,0.0485,0.0712],"v_unit":"bbl"})j"},
+        {"Mass fractions w = [0.5, 0.5], MW = [32.042, 18.015]. Mole fractions?", "chemeng_mass_to_mole_fractions",
+         "z", R"j({"w":[0.5,0.5],"MW":[32.042,18.015]})j"},
+        {"Methane burned with 20% excess air. Flue gas CO2 (dry basis) mole fraction?", flue, "y_CO2_dry",
+         R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {"Methane burned with 20% excess air. Flue gas H2O (wet basis) mole fraction?", flue, "y_H2O_wet",
+         R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {"Ethane burned with 15% excess air. What is the flue gas composition?", flue, "",
+         R"j({"fuel":"C2H6","excess_air":0.15})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // Words beside a value, or in the question, that make the stated value
 // another quantity than the input (a pore velocity, a ratio the other way
 // round, an amount of another material, a total for each, a narrowed

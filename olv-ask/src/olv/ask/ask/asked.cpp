@@ -54,6 +54,23 @@ std::string phrase_word(const QuestionToken& token) {
 // thing counted as "are" does.
 constexpr std::array<std::string_view, 2> place_verbs = {"lie", "lies"};
 
+// The ")" that closes a "(" at `open` around a basis ("(dry basis)",
+// "(wet)"), when a word that carries the phrase on (no connective) follows
+// it; none otherwise. Other words in brackets ("hydraulic (water) power",
+// "Boiling (saturation) temperature") name or explain and are left out.
+std::optional<std::size_t> bracketed_words(std::span<const QuestionToken> tokens, std::size_t open,
+                                           std::size_t end) {
+    std::size_t k = open + 1;
+    while (k < end && tokens[k].kind == TokenKind::Word) ++k;
+    if (k == open + 1 || k + 1 >= end || tokens[k].text != ")") return std::nullopt;
+    const std::string last = phrase_word(tokens[k - 1]);
+    const bool basis = last == "basis" ? k - open - 1 == 2 : k - open - 1 == 1 && (last == "dry" || last == "wet");
+    if (!basis) return std::nullopt;
+    const QuestionToken& next = tokens[k + 1];
+    if (next.kind != TokenKind::Word || in_table(connective_words, phrase_word(next))) return std::nullopt;
+    return k;
+}
+
 constexpr std::size_t max_head_words = 8;
 constexpr std::size_t max_of_words = 6;
 
@@ -72,6 +89,18 @@ AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t leng
     while (i < end) {
         const QuestionToken& token = tokens[i];
         if (token.kind != TokenKind::Word) {
+            // "CO2 (dry basis) mole fraction": words in brackets within the
+            // phrase qualify it, and the phrase goes on after them.
+            if (!phrase.head.empty() && token.text == "(")
+                if (const std::optional<std::size_t> close = bracketed_words(tokens, i, end);
+                    close && phrase.head.size() + (*close - i - 1) < max_head_words) {
+                    for (std::size_t k = i + 1; k < *close; ++k) {
+                        phrase.head.push_back(phrase_word(tokens[k]));
+                        phrase.head_at.push_back(k);
+                    }
+                    i = *close + 1;
+                    continue;
+                }
             if (!phrase.head.empty()) break;
             if (token.kind == TokenKind::Number || token.text == "'" || token.text == "%") {
                 ++i;

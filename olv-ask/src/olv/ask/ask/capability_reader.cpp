@@ -268,6 +268,7 @@ public:
         check_fraction_bases();
         check_list_orders();
         check_paired_lists();
+        check_list_meanings();
         close_inputs();
         read_asked_target();
         component_numbers_of_target();
@@ -7500,6 +7501,117 @@ private:
                 doubt("the lists " + previous->symbol + " and " + input.symbol + " pair item by item, but hold " +
                       std::to_string(*a) + " and " + std::to_string(*b) + " values");
                 return;
+            }
+        }
+    }
+
+    // The items of a list input as read: their values and their texts; none
+    // for an input that took no list of numbers.
+    struct ListItems {
+        std::vector<double> values;
+        std::vector<std::string> texts;
+    };
+    std::optional<ListItems> list_items_of(const std::string& symbol) const {
+        auto it = values_.find(symbol);
+        if (it == values_.end()) return std::nullopt;
+        const auto* list = std::get_if<engine::InputValue::Json>(&it->second.value);
+        if (!list || !list->value.is_array() || list->value.size() == 0) return std::nullopt;
+        ListItems items;
+        for (const json::Value& item : list->value.items()) {
+            if (!item.is_number()) return std::nullopt;
+            items.values.push_back(item.as_double());
+            items.texts.push_back(item.number_text());
+        }
+        return items;
+    }
+
+    // Lists read right whose items are not what the input means: readings
+    // of an output where its deviations are taken, a tracer curve on a
+    // background or cut off before it comes back, amounts to date that
+    // fall, molar masses in kg/mol. Computed as given, each answer would be
+    // wrong without any sign of it.
+    void check_list_meanings() {
+        const pack::InputSpec* before = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type != "vector") continue;
+            const pack::InputSpec* previous = std::exchange(before, &input);
+            if (unsure_.contains(input.symbol)) continue;
+            const std::optional<ListItems> items = list_items_of(input.symbol);
+            if (!items) continue;
+            const std::vector<double>& v = items->values;
+            const std::string meaning = py::lower_text(input.meaning);
+            const auto says = [&](std::string_view words) { return meaning.find(words) != std::string::npos; };
+            // "at those times": the list pairs with the times before it; its
+            // first item is at the starting moment when they start at 0.
+            std::optional<ListItems> times;
+            if (previous && word_set_contains(input.meaning, "those")) times = list_items_of(previous->symbol);
+            const bool from_start = times && times->values.size() == v.size() && times->values.front() == 0.0;
+            double largest = 0.0;
+            for (double x : v) largest = std::max(largest, std::fabs(x));
+            if (says("output deviation")) {
+                // A deviation from the steady state before a step is 0 at the
+                // step; a first item far from 0 (beyond a twentieth of the
+                // largest, which allows a noisy zero) is the output's reading.
+                if (from_start && std::fabs(v.front()) > 0.05 * largest)
+                    doubt_value(input.symbol, "the values of " + input.symbol + " start at " + items->texts.front() +
+                                                  " at the moment of the step, where a deviation is 0: they read as "
+                                                  "measured outputs, not deviations from the steady state before the "
+                                                  "step");
+            } else if (says("tracer concentration")) {
+                const auto peak = std::max_element(v.begin(), v.end());
+                if (*peak <= 0.0) continue;
+                // A pulse takes time to reach the outlet: a curve that starts
+                // above 0 at the injection and rises after it sits on a
+                // background (a mixed vessel's curve falls from its first
+                // sample, and is left alone). Below a fiftieth of the peak the
+                // background is noise.
+                if (from_start && v.front() > 0.02 * *peak && peak != v.begin()) {
+                    const bool again = std::fabs(v.back() - v.front()) <= 0.1 * v.front();
+                    doubt_value(input.symbol, "the tracer concentrations " + input.symbol + " are " +
+                                                  items->texts.front() +
+                                                  " at the injection, before the pulse can reach the outlet" +
+                                                  (again ? ", and " + items->texts.back() + " again at the end" : "") +
+                                                  ": a background that has not been taken off");
+                }
+                // The tail carries the late fluid that weighs most in the
+                // moments; a curve that ends above a quarter of its peak has
+                // lost much of it (a generous bound: an ended curve is near 0).
+                else if (peak == std::prev(v.end()))
+                    doubt_value(input.symbol, "the tracer curve " + input.symbol + " ends at its peak of " +
+                                                  items->texts.back() +
+                                                  ": the pulse has not passed the outlet, and the moments from it "
+                                                  "come out short");
+                else if (v.back() > 0.25 * *peak)
+                    doubt_value(input.symbol, "the tracer curve " + input.symbol + " ends at " + items->texts.back() +
+                                                  ", over a quarter of its peak of " +
+                                                  items->texts[static_cast<std::size_t>(peak - v.begin())] +
+                                                  ": its tail is cut off, and the moments from it come out short");
+            } else if (says("cumulative") || says("withdrawals")) {
+                // Amounts to date only grow from one survey to the next.
+                const auto fall = std::adjacent_find(v.begin(), v.end(), std::greater<>());
+                if (fall == v.end()) continue;
+                const std::string what = std::string(split(input.meaning, ',').front());
+                if (std::is_sorted(v.rbegin(), v.rend()))
+                    doubt_value(input.symbol, "the values of " + input.symbol + " fall from " + items->texts.front() +
+                                                  " to " + items->texts.back() + ", but " + what +
+                                                  " add up over time and only grow: the lists may stand in opposite "
+                                                  "orders");
+                else {
+                    const std::size_t k = static_cast<std::size_t>(fall - v.begin());
+                    doubt_value(input.symbol, "the values of " + input.symbol + " fall from " + items->texts[k] +
+                                                  " to " + items->texts[k + 1] + ", but " + what +
+                                                  " add up over time and only grow");
+                }
+            } else if (says("molar mass") && says("g/mol")) {
+                // No substance is lighter than hydrogen (1.008 g/mol): items
+                // all below 1 are molar masses in kg/mol.
+                if (std::all_of(v.begin(), v.end(), [](double x) { return x > 0.0 && x < 1.0; })) {
+                    std::string written;
+                    for (const std::string& text : items->texts) written += (written.empty() ? "" : ", ") + text;
+                    doubt_value(input.symbol, "the molar masses " + input.symbol + " = [" + written +
+                                                  "] are all below 1 g/mol, lighter than hydrogen: they read as "
+                                                  "kg/mol, and " + input.symbol + " is taken in g/mol");
+                }
             }
         }
     }
