@@ -8064,6 +8064,109 @@ TEST(SureReading, AValueNoRealCaseHasOrAModelBreachIsRefusedForThatReason) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A prefix in the wrong case, a prefix too small or too large, or an
+// exponent whose minus was dropped puts a value orders of magnitude outside
+// any real case of its kind: a critical temperature in millikelvin, a
+// diffusivity of 1e5 m2/s, a time in megaseconds, a reactor its feed passes
+// in a microsecond, a solvent a million times lighter than its feed. Each is
+// refused with that value left out of the form, and so is a unit typed on
+// past what reads ("cP.s"); real values at the edges of their kind (a tight
+// rock, a liquid's diffusivity, a gas's density, a millilitre reactor) stay
+// answered.
+TEST(SureReading, AUnitSlipThatPutsAValueBeyondAnyRealCaseIsRefused) {
+    constexpr const char* riedel = "chemeng_riedel_heat_of_vaporization";
+    constexpr const char* film = "chemeng_stefan_diffusion_flux";
+    constexpr const char* cstr = "chemeng_cstr_conversion_first_order";
+    constexpr const char* series3 = "chemeng_cstrs_in_series_first_order";
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* drawdown = "chemeng_line_source_drawdown";
+    const Refused refused[] = {
+        {"Riedel: Tb = 351.4 K, Tc = 513.9 mK, Pc = 61.4 bar. Hvap at Tb?", riedel,
+         "Tc = 513.9 mK, far outside any real critical temperature; check the unit",
+         R"j({"Tb":"351.4 K","Pc":"61.4 bar"})j"},
+        {"Virial: T = 350 K, P = 5 bar, Tc = 425.1 K, Pc = 37.96 mbar, omega = 0.2. Z?",
+         "chemeng_virial_compressibility", "Pc = 37.96 mbar, far outside any real critical pressure",
+         R"j({"T":"350 K","P":"5 bar","Tc":"425.1 K","omega":0.2})j"},
+        {"Reaction enthalpy at temperature: dH0 = -92.2 kJ/mol at T0 = 298 K, T = 700 mK, nu = [-1, -3, 2], "
+         "cp = [[29,0,0,0],[29,0,0,0],[35,0,0,0]]. dH?",
+         "chemeng_reaction_enthalpy_at_temperature", "T = 700 mK, far outside any real temperature wanted"},
+        // The minus of the exponent dropped, and a prefix too small for a gas.
+        {"Stefan flux: D = 2.6e4 m2/s, P = 1 atm, T = 298 K, L = 0.1 m, yA1 = 0.03, yA2 = 0. NA?", film,
+         "far outside any real gas diffusivity of A in B; check the unit or the sign of the exponent",
+         R"j({"P":"1 atm","T":"298 K","L":"0.1 m","yA1":0.03,"yA2":0.0})j"},
+        {"Stefan flux: D = 1.5e-5 mm2/s, P = 1 atm, T = 298 K, L = 0.1 m, yA1 = 0.03, yA2 = 0. NA?", film,
+         "D = 1.5e-5 mm^2/s, far outside any real gas diffusivity of A in B; check the unit)"},
+        {"Line source drawdown: q = 0.001 m3/s, mu = 1 mPa s, k = 5e14 m2, h = 10 m, phi = 0.2, ct = 1e-9 1/Pa, "
+         "r = 0.1 m, t = 1 h, pi = 300 bar. Pressure drop?",
+         drawdown, "k = 5e14 m^2, far outside any real permeability; check the unit or the sign of the exponent"},
+        {"Horner buildup: q = 2e3 m3/s, mu = 1 cP, h = 10 m, tp = 100 h, dt = [1, 2, 4, 8] h, "
+         "pws = [200, 205, 208, 210] bar. Permeability?",
+         "chemeng_horner_buildup", "q = 2e3 m^3/s, far outside any real flow rate before shut-in"},
+        {"Cake filtration: dP = 2 bar, A = 1 m2, mu = 1 MPa s, alpha = 1e11 m/kg, c = 10 kg/m3, Rm = 1e10 1/m, "
+         "t = 600 s. Volume?",
+         "chemeng_cake_filtration_volume", "mu = 1 MPa*s, far outside any real filtrate viscosity"},
+        {"NPSH available: p_s = 1 atm, p_v = 3.17 kPa, rho = 998 g/m3, z_s = 2 m, h_f = 0.5 m. NPSHa?",
+         "chemeng_npsh_available", "rho = 998 g/m^3, far outside any real liquid density"},
+        {"Ergun: dp = 2 mm, eps = 0.4, vs = 0.05 m/s, rho = 800 Mg/m3, mu = 1 mPa s, L = 1 m. Pressure drop?", ergun,
+         "rho = 800 Mg/m^3, far outside any real fluid density"},
+        {"Batch heating: m = 500 kg, cp = 4.2 kJ/(kg K), UA = 5 mW/K, T_s = 150 degC, T0 = 20 degC, t = 2 h. "
+         "Temperature?",
+         heating, "UA = 5 mW/K, far outside any real overall heat-transfer coefficient"},
+        {"Binary separator: F = 20 Mmol/s, zF = 0.5, xD = 0.9, xB = 0.1. D?", separator,
+         "F = 20 Mmol/s, far outside any real feed molar flow", R"j({"zF":0.5,"xD":0.9,"xB":0.1})j"},
+        // Nobody times a process in megaseconds, whatever the value.
+        {"Batch conversion first order: k = 0.01 1/s, t = 2 Ms. Conversion?", "chemeng_batch_conversion_first_order",
+         "t = 2 Ms, which is 2 megaseconds; check the unit (ms?)", R"j({"k":"0.01 1/s"})j"},
+        // Each value alone is possible; together no real vessel has them,
+        // and which is the slip the reader cannot tell.
+        {"Series of 3 first-order CSTRs: N = 3, v0 = 0.01 m3/s, V = 5 mm3, k = 0.002 1/s. Conversion?", series3,
+         "V = 5 mm^3 and v0 = 0.01 m^3/s, a residence time of 5e-07 s that no real vessel has"},
+        {"CSTR: v0 = 0.5 mm3/s, V = 50 m3, k = 0.01 1/s, first order. Conversion?", cstr,
+         "a residence time of 1e+11 s that no real vessel has", R"j({"k":"0.01 1/s"})j"},
+        {"Crosscurrent extraction: F = 100 kg/s, S = 50 mg/s, K = 2, N = 3, XF = 0.1. XN?",
+         "chemeng_crosscurrent_extraction", "F = 100 kg/s and S = 50 mg/s, streams 2e+06 times apart",
+         R"j({"K":2.0,"N":3.0,"XF":0.1})j"},
+        // A unit typed on past what reads is garbled, not cut short.
+        {"Ergun: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m3, mu = 1 cP.m, L = 1 m. Pressure drop?",
+         ergun, "mu = 1 cP.m, a unit read only as far as cP; check the unit"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Riedel: Tb = 351.4 K, Tc = 513.9 K, Pc = 61.4 bar. Hvap at Tb?", riedel, "Hvap_b",
+         R"j({"Tb":"351.4 K","Tc":"513.9 K","Pc":"61.4 bar"})j"},
+        {"Peng-Robinson: Tc = 190.6 K, Pc = 4.599 MPa, omega = 0.012, T = 300 K, P = 50 bar. Vapour Z?",
+         "chemeng_peng_robinson", "Z_vapour",
+         R"j({"Tc":"190.6 K","Pc":"4.599 MPa","omega":0.012,"T":"300 K","P":"50 bar"})j"},
+        // A final temperature just above freezing, written in degrees Celsius.
+        {"Sensible heat: n = 10 mol, a = 29, b = 0.002, c = 0, d = 0, T1 = -50 degC, T2 = 0.5 degC. Q?",
+         "chemeng_sensible_heat_cp_polynomial", "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"c":0.0,"d":0.0,"T1":"-50 degC","T2":"0.5 degC"})j"},
+        {"Stefan flux: D = 2.6e-5 m2/s, P = 1 atm, T = 298 K, L = 0.1 m, yA1 = 0.03, yA2 = 0. NA?", film, "NA",
+         R"j({"D":"2.6e-5 m^2/s","P":"1 atm","T":"298 K","L":"0.1 m","yA1":0.03,"yA2":0.0})j"},
+        {"Equimolar counterdiffusion: D = 0.23 cm2/s, P = 101.325 kPa, T = 298 K, L = 0.1 m, yA1 = 0.2, yA2 = 0.05. "
+         "Flux NA?",
+         "chemeng_equimolar_counterdiffusion", "NA",
+         R"j({"D":"0.23 cm^2/s","P":"101.325 kPa","T":"298 K","L":"0.1 m","yA1":0.2,"yA2":0.05})j"},
+        // A gas through a bed of 5 mm particles: a density of 1.2 kg/m3.
+        {"Ergun: dp = 5 mm, eps = 0.4, vs = 0.05 m/s, rho = 1.2 kg/m3, mu = 0.018 mPa s, L = 1 m. Pressure drop?",
+         ergun, "dP",
+         R"j({"dp":"5 mm","eps":0.4,"vs":"0.05 m/s","rho":"1.2 kg/m^3","mu":"0.018 mPa*s","L":"1 m"})j"},
+        {"Radial flow: k = 100 mD, h = 30 ft, mu = 1.5 cP, pe = 3000 psia, pw = 2500 psia, re = 1000 ft, "
+         "rw = 0.3 ft. q?",
+         darcy, "q",
+         R"j({"k":"100 mD","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j"},
+        // A millilitre reactor fed millilitres a minute is a real one.
+        {"CSTR: v0 = 5 mL/min, V = 50 mL, k = 0.01 1/s, first order. Conversion?", cstr, "X",
+         R"j({"v0":"5 mL/min","V":"50 mL","k":"0.01 1/s"})j"},
+        {"FOPDT: K = 2, tau = 300 ms, theta = 60 ms, M = 5, t = 0.5 s. Output y?", "chemeng_fopdt_step_response", "y",
+         R"j({"K":2.0,"tau":"300 ms","theta":"60 ms","M":5.0,"t":"0.5 s"})j"},
+        {"Countercurrent extraction: F = 100 kg/h, S = 80 kg/h, K = 1.5, N = 4, XF = 0.1, YS = 0. XN?",
+         "chemeng_countercurrent_extraction", "XN",
+         R"j({"F":"100 kg/h","S":"80 kg/h","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A ratio, a scale or a basis written beside a value says which quantity
 // the value is: "120 % air" is the air as a share of the theoretical (20 %
 // excess), "reflux ratio (L/V)" is the internal ratio, not R = L/D, "K 2

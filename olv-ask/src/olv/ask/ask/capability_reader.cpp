@@ -259,6 +259,8 @@ public:
         symbols_redefined_later();
         check_mistyped_prefixes();
         check_implausible_values();
+        check_implausible_pairs();
+        check_units_cut_short();
         check_volume_change_against_feed();
         read_choices();
         read_changed_controller();
@@ -2438,16 +2440,19 @@ private:
     // whose case swapped is the everyday one ("mm", "MPa"), and which puts
     // the value far outside any length or pressure of a process, is surely
     // mistyped; which was meant the reader cannot tell, so the value is
-    // unsure. "mPa s" is a viscosity and stays read.
+    // unsure. "mPa s" is a viscosity and stays read. Nobody times a process
+    // in megaseconds, so "Ms" is the millisecond's or the second's slip
+    // whatever its value.
     void check_mistyped_prefixes() {
         struct Mistyped {
             std::string_view written, name, meant;
             double low, high; // plausible SI values of the quantity
         };
-        static constexpr std::array<Mistyped, 3> mistyped = {{
+        static constexpr std::array<Mistyped, 4> mistyped = {{
             {"Mm", "megametres", "mm", 1e-9, 1e5},
             {"mPa", "millipascals", "MPa", 1.0, 1e10},
             {"Mbar", "megabars", "mbar", 1.0, 1e10},
+            {"Ms", "megaseconds", "ms", 0.0, 0.0},
         }};
         for (const PlacedValue& value : placed_) {
             const QuestionToken& token = tokens_[value.position];
@@ -2466,18 +2471,66 @@ private:
         }
     }
 
-    // "cp = 1 Cal/(g K)": a value whose unit puts it far outside what any
-    // substance has for its kind is a slip of the unit (the food label's
-    // kilocalorie for the calorie, "J" for "kJ") or of the value, and which
-    // was meant the reader cannot tell. Water's 1 cal/(g K) is plausible.
+    // "cp = 1 Cal/(g K)", "Tc = 507.6 mK", "D = 2.3e5 m2/s": a value whose
+    // unit puts it far outside what any real case has for its kind is a slip
+    // of the unit (the food label's kilocalorie for the calorie, a prefix in
+    // the wrong case, "J" for "kJ") or of the value (the minus of an exponent
+    // dropped), and which was meant the reader cannot tell. The bounds are
+    // orders of magnitude wide, so that no real case falls outside them:
+    // water's 1 cal/(g K), a tight rock's 1e-15 m2 and a liquid's 1e-9 m2/s
+    // stay read.
     void check_implausible_values() {
         struct Range {
             std::string_view kind;
-            double low, high; // SI values beyond any substance's
+            std::string_view meaning; // a part of the input's meaning, or empty for every input of the kind
+            double low, high; // SI values beyond any real case
+            std::string_view whose; // "any substance's", "any real"
+            bool gas = false; // for a capability that takes its fluid for an ideal gas only
         };
-        static constexpr std::array<Range, 1> ranges = {{
-            {"specific_heat", 10.0, 1e5},
+        static constexpr std::array<Range, 20> ranges = {{
+            {"specific_heat", "", 10.0, 1e5, "any substance's"},
+            // Helium-3, the lowest, has its critical point at 3.3 K and
+            // 1.15 bar; mercury, among the highest, near 1700 K and 1500 bar.
+            {"temperature", "critical", 3.0, 1e4, "any real"},
+            {"pressure", "critical", 0.5e5, 1e9, "any real"},
+            // Below a kelvin only a cryostat goes, above 1e5 K only a plasma.
+            {"temperature", "", 1.0, 1e5, "any real"},
+            // Helium's heat of vaporisation, the lowest, is 83 J/mol;
+            // tungsten's, among the highest, 800 kJ/mol.
+            {"molar_energy", "vaporisation", 10.0, 1e7, "any real"},
+            {"molar_energy", "", 0.0, 1e8, "any real"},
+            // Gases at a few bar diffuse at 1e-6 to 1e-4 m2/s, even dense
+            // ones above 1e-8; liquids near 1e-9, viscous melts down to
+            // 1e-13. A gas below 1e-9 m2/s would be a liquid.
+            {"diffusion_coefficient", "", 1e-9, 0.1, "any real gas", true},
+            {"diffusion_coefficient", "", 1e-15, 0.1, "any real"},
+            // From a gas's 1e-5 Pa s to a bitumen's 1e4 Pa s.
+            {"dynamic_viscosity", "", 1e-7, 1e5, "any real"},
+            // Osmium, the densest, is 22.6 t/m3; a liquid is never lighter
+            // than liquid hydrogen's 71 kg/m3.
+            {"density", "liquid", 50.0, 3e4, "any real"},
+            {"density", "", 0.0, 3e4, "any real"},
+            // From a shale's nanodarcy (1e-21 m2) to an open gravel (1e-7 m2).
+            {"rock_permeability", "", 1e-25, 1e-5, "any real"},
+            // Water is near 4.5e-10 1/Pa, a gas at a bar 1e-5 1/Pa.
+            {"compressibility", "", 1e-13, 1e-2, "any real"},
+            // A slim hole has a 25 mm radius, the widest bore half a metre.
+            {"length", "wellbore radius", 0.005, 5.0, "any real"},
+            // A well's rate: from a stripper well's tenth of a barrel a day
+            // (2e-7 m3/s) to far beyond the largest gas well's.
+            {"flow_rate", "initial rate", 1e-9, 1e3, "any real"},
+            {"flow_rate", "reservoir conditions", 1e-9, 1e3, "any real"},
+            // No process stream, not even a power station's cooling water,
+            // carries a thousand cubic metres a second.
+            {"flow_rate", "", 0.0, 1e3, "any real"},
+            // A world-scale plant's feed is some thousands of mol/s.
+            {"molar_flow_rate", "", 0.0, 1e6, "any real"},
+            // A jacket or coil of the smallest vessel passes some W/K.
+            {"thermal_conductance", "", 1e-2, 1e9, "any real"},
+            {"mass_flow_rate", "", 0.0, 1e6, "any real"},
         }};
+        const bool gas = std::any_of(procedure_.assumptions.begin(), procedure_.assumptions.end(),
+                                     [](const std::string& a) { return a.find("ideal gas") != std::string::npos; });
         for (const PlacedValue& value : placed_) {
             const QuestionToken& token = tokens_[value.position];
             if (token.kind != TokenKind::Number || unsure_.contains(value.symbol)) continue;
@@ -2485,16 +2538,101 @@ private:
             if (!spec) continue;
             const std::optional<UnitReading> unit = read_unit_text(tokens_, value.position);
             if (!unit) continue;
-            for (const Range& range : ranges) {
-                if (spec->kind != range.kind) continue;
-                const double si = std::fabs(token.number) * unit->unit.factor;
-                if (si == 0.0 || (si >= range.low && si <= range.high)) continue;
-                std::string text = "the question writes " + value.symbol + " = " + token.text + " " + unit->text +
-                    ", far outside any substance's " + spec->meaning + "; check the unit";
-                // "Cal" with a capital is the kilocalorie of food labels.
-                if (unit->text.find("Cal") != std::string::npos) text += " ('Cal' is the kilocalorie: cal?)";
-                doubt_value(value.symbol, std::move(text));
+            const std::string meaning = py::lower_text(spec->meaning);
+            // The first range of the kind whose meaning fits is the input's.
+            const auto range = std::find_if(ranges.begin(), ranges.end(), [&](const Range& r) {
+                return spec->kind == r.kind && meaning.find(r.meaning) != std::string::npos && (!r.gas || gas);
+            });
+            if (range == ranges.end()) continue;
+            const double si = std::fabs(token.number * unit->unit.factor + unit->unit.offset);
+            if (si == 0.0 || (si >= range->low && si <= range->high)) continue;
+            std::string text = "the question writes " + value.symbol + " = " + token.text + " " + unit->text +
+                ", far outside " + std::string(range->whose) + " " + spec->meaning + "; check the unit";
+            // "Cal" with a capital is the kilocalorie of food labels.
+            if (unit->text.find("Cal") != std::string::npos) text += " ('Cal' is the kilocalorie: cal?)";
+            // "2.3e5 m2/s": a power of ten whose minus was likely dropped.
+            else if (token.text.find_first_of("eE") != std::string::npos && si > range->high)
+                text += " or the sign of the exponent";
+            doubt_value(value.symbol, std::move(text));
+        }
+    }
+
+    // "V = 20 mm3, v0 = 0.01 m3/s", "F = 100 kg/s, S = 80 mg/s": two values
+    // each possible alone that together no real case has: a vessel its feed
+    // passes through in microseconds or in centuries, or two streams of one
+    // process a hundred thousand times apart. A prefix slipped on one of
+    // them, and on which the reader cannot tell, so both are unsure.
+    void check_implausible_pairs() {
+        struct Given {
+            const PlacedValue* value;
+            const pack::InputSpec* spec;
+            UnitReading unit;
+            double si;
+        };
+        std::vector<Given> given;
+        for (const PlacedValue& value : placed_) {
+            const QuestionToken& token = tokens_[value.position];
+            if (token.kind != TokenKind::Number || unsure_.contains(value.symbol)) continue;
+            const pack::InputSpec* spec = input_of(value.symbol);
+            if (!spec) continue;
+            std::optional<UnitReading> unit = read_unit_text(tokens_, value.position);
+            if (!unit || unit->unit.is_offset_unit()) continue;
+            const double si = std::fabs(token.number) * unit->unit.factor;
+            if (si > 0.0) given.push_back({&value, spec, std::move(*unit), si});
+        }
+        const auto shown = [&](const Given& g) {
+            return g.value->symbol + " = " + tokens_[g.value->position].text + " " + g.unit.text;
+        };
+        const auto is_flow = [](const std::string& kind) {
+            return kind == "flow_rate" || kind == "mass_flow_rate" || kind == "molar_flow_rate";
+        };
+        for (std::size_t a = 0; a < given.size(); ++a)
+            for (std::size_t b = 0; b < given.size(); ++b) {
+                const Given& first = given[a];
+                const Given& second = given[b];
+                if (first.value->symbol == second.value->symbol || unsure_.contains(first.value->symbol) ||
+                    unsure_.contains(second.value->symbol))
+                    continue;
+                std::string text;
+                // A residence time from a tenth of a millisecond (the
+                // fastest flow reactors) to some thousand years (a lake).
+                if (first.spec->kind == "volume" && second.spec->kind == "flow_rate") {
+                    const double held = first.si / second.si;
+                    if (held < 1e-4 || held > 3e10)
+                        text = "the question writes " + shown(first) + " and " + shown(second) +
+                            ", a residence time of " + num::format_significant(held, 2) +
+                            " s that no real vessel has; check the units";
+                } else if (a < b && is_flow(first.spec->kind) && first.spec->kind == second.spec->kind) {
+                    const double ratio = std::max(first.si, second.si) / std::min(first.si, second.si);
+                    if (ratio > 1e5)
+                        text = "the question writes " + shown(first) + " and " + shown(second) + ", streams " +
+                            num::format_significant(ratio, 2) + " times apart; check the units";
+                }
+                if (text.empty()) continue;
+                const std::string one = first.value->symbol, other = second.value->symbol;
+                doubt_value(one, std::move(text));
+                unsure_.insert(other);
             }
+    }
+
+    // "mu = 1 cP.s": a unit that goes on, typed close, past what reads as a
+    // unit is garbled; the part read ("cP") is not surely what was meant,
+    // so the value is unsure rather than read with its unit cut short. A
+    // full stop that ends the sentence is followed by a space or the end.
+    void check_units_cut_short() {
+        for (const PlacedValue& value : placed_) {
+            const QuestionToken& token = tokens_[value.position];
+            if (token.kind != TokenKind::Number || unsure_.contains(value.symbol)) continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, value.position);
+            if (!unit) continue;
+            const std::size_t k = value.position + 1 + unit->count;
+            if (k + 1 >= tokens_.size() || tokens_[k].space_before || tokens_[k].text != "." ||
+                tokens_[k + 1].space_before || tokens_[k + 1].kind != TokenKind::Word ||
+                !units::parse_unit(typed_unit_word(tokens_[k + 1].text)))
+                continue;
+            doubt_value(value.symbol, "the question writes " + value.symbol + " = " + token.text + " " +
+                                          written_text(value.position + 1, k + 2) + ", a unit read only as far as " +
+                                          unit->text + "; check the unit");
         }
     }
 
