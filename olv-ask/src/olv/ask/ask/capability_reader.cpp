@@ -8224,6 +8224,7 @@ private:
         WordSet target_words;
         const auto add_output_words = [&](const pack::OutputSpec& output) {
             insert_words(target_words, output.meaning);
+            if (gives_deviation(output.meaning)) target_words.insert("change");
             target_words.insert(normalize_word(py::lower_text(output.symbol)));
         };
         if (const pack::OutputSpec* output = target_output()) add_output_words(*output);
@@ -10689,6 +10690,7 @@ private:
             };
             const bool own = is_stop_word(asked) || is_list_word(asked) ||
                 (asked == "composition" && gives_mole_fractions(target->meaning)) ||
+                (asked == "change" && gives_deviation(target->meaning)) ||
                 std::any_of(own_head.begin(), own_head.end(), is_asked) ||
                 std::any_of(counted.begin(), counted.end(), is_asked);
             // A word of the capability's name asks for the capability.
@@ -11207,6 +11209,7 @@ private:
             if (&output != target_output() && !tied) continue;
             insert_words(vocabulary, output.meaning);
             if (gives_mole_fractions(output.meaning)) vocabulary.insert("composition");
+            if (gives_deviation(output.meaning)) vocabulary.insert("change");
             add_symbol_pieces(vocabulary, output.symbol);
             vocabulary.insert(normalize_word(py::lower_text(output.symbol)));
         }
