@@ -4186,7 +4186,9 @@ private:
                     out.push_back({at, std::move(array), at});
                 }
             } else if (token.kind == TokenKind::Number && has_list_input && !unit_text_[i]) {
-                const std::vector<std::size_t> run = number_run(i);
+                std::vector<std::size_t> run = number_run(i);
+                if (run.size() == 1)
+                    if (std::vector<std::size_t> each = unit_on_each_run(i); !each.empty()) run = std::move(each);
                 if (run.size() < 3 && !(run.size() == 2 && run_named_by_list_noun(i) &&
                                           run.back() + 1 < tokens_.size() && unit_text_[run.back() + 1]))
                     continue;
@@ -4374,6 +4376,41 @@ private:
         for (const pack::InputSpec& input : procedure_.inputs)
             if (input.type == "vector" && word_set_contains(input.meaning, noun.lower)) return true;
         return false;
+    }
+
+    // "lags of 5 min and 2 min", "time constants 10 s, 5 s and 2 s": one
+    // unit written after every item of a run closed by "and", under a plural
+    // noun that names a list input's items, binds them as one unit after the
+    // last item does. Items in different units ("10 s and 0.1 min") make no
+    // run, nor does a comma with no space after it (a decimal comma).
+    std::vector<std::size_t> unit_on_each_run(std::size_t first) const {
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, first);
+        if (!unit || unit->count == 0 || !run_named_by_list_noun(first)) return {};
+        std::vector<std::size_t> run = {first};
+        const std::size_t n = tokens_.size();
+        while (run.size() < max_run) {
+            std::size_t k = run.back() + 1 + unit->count;
+            bool last = false;
+            if (k < n && tokens_[k].text == ",") {
+                ++k;
+                if (k < n && !tokens_[k].space_before) return {};
+                if (k < n && tokens_[k].lower == "and") {
+                    last = true;
+                    ++k;
+                }
+            } else if (k < n && tokens_[k].lower == "and") {
+                last = true;
+                ++k;
+            } else {
+                return {};
+            }
+            if (k >= n || tokens_[k].kind != TokenKind::Number || used_[k] || unit_text_[k]) return {};
+            const std::optional<UnitReading> next = read_unit_text(tokens_, k);
+            if (!next || next->text != unit->text) return {};
+            run.push_back(k);
+            if (last) return run;
+        }
+        return {};
     }
 
     // The numbers of a run "a, b, c and d" that starts at `first`.
@@ -11352,6 +11389,29 @@ private:
     }
 
 
+    // "Two first-order lags in series, ...": a count in words before the
+    // plural noun of a list input's items, where the list read holds as
+    // many items, restates that list and asks about nothing else. A count
+    // that disagrees with the list is doubted where counts are checked.
+    bool counts_placed_list(std::size_t i) const {
+        const std::optional<int> count = count_in_words(tokens_[i].lower);
+        if (!count || *count < 2) return false;
+        for (std::size_t k = i + 1; k < tokens_.size() && k <= i + 3; ++k) {
+            const QuestionToken& t = tokens_[k];
+            if (t.kind != TokenKind::Word || unit_text_[k]) return false;
+            if (normalize_word(t.lower) == t.lower) continue;
+            for (const pack::InputSpec& input : procedure_.inputs) {
+                if (input.type != "vector" || !word_set_contains(input.meaning, t.lower)) continue;
+                const auto it = values_.find(input.symbol);
+                if (it == values_.end()) return false;
+                const auto* list = std::get_if<engine::InputValue::Json>(&it->second.value);
+                return list && list->value.is_array() && list->value.size() == static_cast<std::size_t>(*count);
+            }
+            return false;
+        }
+        return false;
+    }
+
     void foreign_words() {
         if (!doc_) return;
         const auto found = [&](const std::string& word) {
@@ -11378,6 +11438,7 @@ private:
                 if (own_symbols_.contains(whole) && !is_operation_word(whole)) continue;
                 if (reaction_species_read(i)) continue;
                 if (own_quotient_at(i + 1) || (i > 0 && own_quotient_at(i - 1))) continue;
+                if (counts_placed_list(i)) continue;
                 for (std::string_view piece : split(token.lower, '-')) {
                     const std::string w = normalize_word(strings::without(piece, '\''));
                     if (is_stop_word(w) || unicode::length(w) < 2) continue;
