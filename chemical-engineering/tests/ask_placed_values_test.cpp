@@ -447,6 +447,42 @@ TEST(PlacedValues, LagsWrittenInWordsAreThatList) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// Lags written each with its unit ("lags 3 min and 0.5 min") are one list
+// in that unit, as "lags 3 and 0.5 min" is; a count of the lags that the
+// list matches ("two first-order lags") restates it. Items in different
+// units, a singular noun or a noun of no list, and a count the list does
+// not match leave the list open.
+TEST(PlacedValues, AUnitAfterEveryItemOfALagListIsTheListsUnit) {
+    constexpr const char* offset = "chemeng_p_control_offset";
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    const Answered answered[] = {
+        {"Proportional controller, Kc = 4, process K = 0.5, lags 3 min and 0.5 min. Offset?", offset, "offset",
+         R"j({"Kc":4.0,"K":0.5,"taus":[3.0,0.5],"t_unit":"min"})j"},
+        {"P-only control: Kc = 2, K = 1.5, lags of 5 min, 2 min and 1 min. Offset?", offset, "offset",
+         R"j({"Kc":2.0,"K":1.5,"taus":[5.0,2.0,1.0],"t_unit":"min"})j"},
+        {"P-only control: Kc = 2, K = 1.5, lags of 1.5 min and 2 min. Offset?", offset, "offset",
+         R"j({"Kc":2.0,"K":1.5,"taus":[1.5,2.0],"t_unit":"min"})j"},
+        {"Two first-order lags in series, K = 2, time constants 10 s and 5 s, input sine at 0.1 rad/s: amplitude "
+         "ratio?",
+         lags, "AR", R"j({"K":2.0,"taus":[10.0,5.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"Two lags in series, K = 2, taus = [10, 5] s, w = 0.1 rad/s: amplitude ratio?", lags, "AR",
+         R"j({"K":2.0,"taus":[10,5],"t_unit":"s","w":"0.1 rad/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Proportional controller, Kc = 4, process K = 0.5, lags 3 min and 30 s. Offset?", offset, "it needs: taus",
+         R"j({"Kc":4.0,"K":0.5})j"},
+        {"P-only control: Kc = 2, K = 1.5, a lag of 5 min and 2 min. Offset?", offset, "it needs: taus",
+         R"j({"Kc":2.0,"K":1.5,"t_unit":"min"})j"},
+        {"P-only control: Kc = 2, K = 1.5, values 5 min and 2 min. Offset?", offset, "it needs: taus",
+         R"j({"Kc":2.0,"K":1.5,"t_unit":"min"})j"},
+        {"Three first-order lags in series, K = 2, time constants 10 s and 5 s, w = 0.1 rad/s: amplitude ratio?",
+         lags, "the question says 'three lag', but taus has 2 items", R"j({"K":2.0,"t_unit":"s","w":"0.1 rad/s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Words that tell which input a value is, written in another form than the
 // input's meaning: "mol%" is a share, a word every candidate input shares
 // ("light") tells none apart, "starting at" gives the initial temperature,
