@@ -11993,13 +11993,31 @@ private:
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.size() < 3 || is_stop_word(w) || index_.term_weights.contains(w) || is_common_word(w) ||
                     is_substance_word(w) || is_choice_word(w) || own_verb(w) || labelled.contains(w) ||
-                    restates_assumption(i) ||
+                    restates_assumption(i) || applies_placed_value(i) ||
                     std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
                     continue;
                 doubt("the question says '" + token.text + "', which no capability reads");
                 return;
             }
         }
+    }
+
+    // "driven at w = 0.1 rad/s", "stepped by 5", "driven by a sinusoid at w =
+    // 0.1 rad/s": a participle with "at" or "by" before a value the reader
+    // placed tells how that value is applied; it names no model. A verb
+    // without a placed value after it ("the last stage is bypassed", "is
+    // bypassed by 20 %") may change the model and is still doubted.
+    bool applies_placed_value(std::size_t i) const {
+        const std::string& word = tokens_[i].lower;
+        if (word.size() <= 4 || word.find('-') != std::string::npos || (!word.ends_with("ed") && !word.ends_with("en")))
+            return false;
+        if (i + 1 >= tokens_.size() || (tokens_[i + 1].lower != "at" && tokens_[i + 1].lower != "by")) return false;
+        for (std::size_t k = i + 2; k < tokens_.size() && k <= i + 7; ++k) {
+            if (tokens_[k].kind == TokenKind::Punct && tokens_[k].text != "=") return false;
+            if (std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& p) { return p.position == k; }))
+                return true;
+        }
+        return false;
     }
 
     // "bed 2 m deep": the adjective right after a placed length names the
