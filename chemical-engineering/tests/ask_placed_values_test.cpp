@@ -450,8 +450,8 @@ TEST(PlacedValues, LagsWrittenInWordsAreThatList) {
 // Lags written each with its unit ("lags 3 min and 0.5 min") are one list
 // in that unit, as "lags 3 and 0.5 min" is; a count of the lags that the
 // list matches ("two first-order lags") restates it. Items in different
-// units, a singular noun or a noun of no list, and a count the list does
-// not match leave the list open.
+// units, a singular noun or a noun of no list, a count the list does not
+// match, and a tight comma that may be a decimal one leave the list open.
 TEST(PlacedValues, AUnitAfterEveryItemOfALagListIsTheListsUnit) {
     constexpr const char* offset = "chemeng_p_control_offset";
     constexpr const char* lags = "chemeng_lag_frequency_response";
@@ -476,6 +476,9 @@ TEST(PlacedValues, AUnitAfterEveryItemOfALagListIsTheListsUnit) {
         {"P-only control: Kc = 2, K = 1.5, a lag of 5 min and 2 min. Offset?", offset, "it needs: taus",
          R"j({"Kc":2.0,"K":1.5,"t_unit":"min"})j"},
         {"P-only control: Kc = 2, K = 1.5, values 5 min and 2 min. Offset?", offset, "it needs: taus",
+         R"j({"Kc":2.0,"K":1.5,"t_unit":"min"})j"},
+        // "1,5 min" beside "2 min" is one item with a decimal comma, not two.
+        {"P-only control: Kc = 2, K = 1.5, lags of 1,5 min and 2 min. Offset?", offset, "decimal commas",
          R"j({"Kc":2.0,"K":1.5,"t_unit":"min"})j"},
         {"Three first-order lags in series, K = 2, time constants 10 s and 5 s, w = 0.1 rad/s: amplitude ratio?",
          lags, "the question says 'three lag', but taus has 2 items", R"j({"K":2.0,"t_unit":"s","w":"0.1 rad/s"})j"},

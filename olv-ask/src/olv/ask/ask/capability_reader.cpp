@@ -4192,7 +4192,7 @@ private:
                 if (run.size() < 3 && !(run.size() == 2 && run_named_by_list_noun(i) &&
                                           run.back() + 1 < tokens_.size() && unit_text_[run.back() + 1]))
                     continue;
-                if (mixed_run_commas(run)) {
+                if (mixed_run_commas(run) || (tight_comma_run(run) && unit_item_follows(run.back()))) {
                     doubt("the numbers from " + tokens_[i].text +
                           " are parted by commas with a space after them and commas without: some may be decimal "
                           "commas or thousands separators");
@@ -4361,6 +4361,29 @@ private:
             else spaced = true;
         }
         return tight && spaced;
+    }
+
+    // Whether every joint of a run is a comma with no space after it.
+    bool tight_comma_run(const std::vector<std::size_t>& run) const {
+        for (std::size_t r = 1; r < run.size(); ++r)
+            if (tokens_[run[r] - 1].text != "," || tokens_[run[r]].space_before) return false;
+        return run.size() > 1;
+    }
+
+    // "lags of 1,5 min and 2 min": after the unit that closes a run, one more
+    // item in the same unit, joined by "and" or a comma, shows that the
+    // items were written each with its unit, and so that a tight comma
+    // inside the run may be a decimal comma.
+    bool unit_item_follows(std::size_t last) const {
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, last);
+        if (!unit || unit->count == 0) return false;
+        std::size_t k = last + 1 + unit->count;
+        const std::size_t n = tokens_.size();
+        if (k < n && tokens_[k].text == ",") ++k;
+        if (k < n && tokens_[k].lower == "and") ++k;
+        if (k == last + 1 + unit->count || k >= n || tokens_[k].kind != TokenKind::Number) return false;
+        const std::optional<UnitReading> next = read_unit_text(tokens_, k);
+        return next && next->text == unit->text;
     }
 
     // "lags of 5 and 2 min": two numbers make a list only when the plural
