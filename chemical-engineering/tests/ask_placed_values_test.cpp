@@ -486,6 +486,34 @@ TEST(PlacedValues, AUnitAfterEveryItemOfALagListIsTheListsUnit) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "Amplitude ratio at 0.1 rad/s?": a value after "at" right after the asked
+// result is the value that result is asked at, and fills the one input of
+// its kind even where the capability takes a list, when no item of the list
+// can be in its unit. A frequency in hertz (no angular frequency), a time
+// that may be one more lag, and a second frequency beside a stated one stay
+// over.
+TEST(PlacedValues, AValueTheAskedResultIsAtIsNoItemOfAList) {
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    const Answered answered[] = {
+        {"A process of two first-order lags in series, time constants 10 s and 5 s, gain 2. Amplitude ratio at 0.1 "
+         "rad/s?",
+         lags, "AR", R"j({"K":2.0,"taus":[10.0,5.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"K = 2, taus = [10, 5] s. AR at 0.5 rad/min?", lags, "AR",
+         R"j({"K":2.0,"taus":[10,5],"t_unit":"s","w":"0.5 rad/min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"K = 2, taus = [10, 5] s. Amplitude ratio at 0.1 Hz?", lags, "it needs: w",
+         R"j({"K":2.0,"taus":[10,5],"t_unit":"s"})j"},
+        {"K = 2, taus = [10, 5] s, w = 0.1 rad/s. Amplitude ratio at 3 s?", lags,
+         "1 stated value(s) could not be placed", R"j({"K":2.0,"taus":[10,5],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"Lags: K = 2, taus = [10] s, w = 0.1 rad/s. Amplitude ratio at 0.2 rad/s?", lags,
+         "1 stated value(s) could not be placed", R"j({"K":2.0,"taus":[10],"t_unit":"s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Words that tell which input a value is, written in another form than the
 // input's meaning: "mol%" is a share, a word every candidate input shares
 // ("light") tells none apart, "starting at" gives the initial temperature,

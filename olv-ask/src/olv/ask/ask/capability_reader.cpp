@@ -6189,6 +6189,39 @@ private:
         assignment.open_rows.clear();
     }
 
+    // Whether items of a list input may be in a unit of the dimension: a
+    // list of that kind, or a list of plain numbers whose unit a choice of
+    // the capability names (time constants "in t_unit").
+    bool list_item_dim(const units::Dim& dim) const {
+        bool plain_list = false;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (is_number_type(input.type) || input.type == "choice") continue;
+            const std::optional<units::Dim> d = kind_dim(input);
+            if (!d) plain_list = true;
+            else if (dims_equal(*d, dim)) return true;
+        }
+        if (!plain_list) return false;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type != "choice") continue;
+            for (const std::string& choice : input.choices)
+                if (const auto unit = units::parse_unit(choice); unit && dims_equal(unit->dim, dim)) return true;
+        }
+        return false;
+    }
+
+    // "Amplitude ratio at 0.1 rad/s?", "AR at 0.5 rad/min?": a value after
+    // "at" right after a word of a result, in the question itself, is the
+    // value that result is asked at.
+    bool result_at_value(std::size_t i) const {
+        if (i < 2 || tokens_[i - 1].lower != "at" || tokens_[i - 2].kind != TokenKind::Word) return false;
+        const auto [start, end] = question_span(tokens_);
+        if (i < start || i >= end) return false;
+        const std::string word = normalize_word(tokens_[i - 2].lower);
+        return std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(), [&](const pack::OutputSpec& output) {
+            return word == normalize_word(py::lower_text(output.symbol)) || word_set_contains(output.meaning, word);
+        });
+    }
+
     // "a 2 m^3 CSTR fed 10 L/s", "fed at 10 L/s": a value right after the
     // participle is what the vessel takes in.
     bool after_fed(std::size_t i) const {
@@ -6313,8 +6346,10 @@ private:
                 continue;
             }
             // Of a capability that takes lists, only the state after "at"
-            // ("flash at 300 K and 20 bar") is surely no item of one.
-            if (!state_at() &&
+            // ("flash at 300 K and 20 bar") is surely no item of one, and so
+            // is the value the asked result is at, in a unit no list's items
+            // can have ("amplitude ratio at 0.1 rad/s" of lags in minutes).
+            if (!state_at() && !(takes_lists && result_at_value(numbers[r].position) && !list_item_dim(*dim)) &&
                 (!(takes_lists ? stated_at() : stands_free(r) || property_of_named_fluid(numbers[r])) ||
                  std::count_if(procedure_.inputs.begin(), procedure_.inputs.end(), of_dim) != 1)) {
                 still_open.push_back(r);
