@@ -778,6 +778,38 @@ TEST(NamedResult, AControlResultNamedInPlainWordsIsRead) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// A result that is a deviation ("output deviation at time t") is the change
+// of its quantity since the step, and a question names it so ("output change
+// at t = 3 min"); "change" still names a result that is itself a change
+// (the final output change of P control). A change asked of another thing
+// (the input), at the end of time, or between two times stays refused.
+TEST(NamedResult, AnOutputDeviationIsAskedAsTheOutputChange) {
+    constexpr const char* fopdt = "chemeng_fopdt_step_response";
+    constexpr const char* fopdt_inputs = R"({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0,"t":"6 min"})";
+    const Answered answered[] = {
+        {"First-order-plus-dead-time process with gain K = 0.8, time constant tau = 120 s, dead time theta = 30 s, "
+         "step M = 10. What is the output change at t = 3 min?",
+         fopdt, "y", R"({"K":0.8,"tau":"120 s","theta":"30 s","M":10.0,"t":"3 min"})"},
+        {"First-order plus dead time: gain 2, time constant 300 s, dead time 60 s, step of size 5, t = 360 s after "
+         "the step. Output change?",
+         fopdt, "y", R"({"K":2.0,"tau":"300 s","theta":"60 s","M":5.0,"t":"360 s"})"},
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, M = 5, t = 6 min. What is the output change y?", fopdt, "y",
+         fopdt_inputs},
+        {"P-only control: Kc = 2, K = 1.5, taus = [5, 2] min. Final output change per unit set-point change?",
+         "chemeng_p_control_offset", "y_ss", R"({"Kc":2.0,"K":1.5,"taus":[5,2],"t_unit":"min"})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, M = 5, t = 6 min. What is the final steady-state output change?",
+         fopdt, "the asked 'final' is not a word of this capability", fopdt_inputs},
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, M = 5, t = 6 min. What is the input change?", fopdt,
+         "the asked 'input' is not a word of this capability", fopdt_inputs},
+        {"K = 2, tau = 5 min, theta = 1 min, M = 5. Change in y between t = 6 min and t = 12 min?", fopdt,
+         "t is given twice", R"({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0})"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 // Phase-equilibrium results as a chemist writes them: the equation of state
 // by its initials ("SRK"), a root's Z with its phase in words ("Z of the
 // liquid"), a result by the notation its meaning or symbol writes ("V/F",

@@ -447,6 +447,73 @@ TEST(PlacedValues, LagsWrittenInWordsAreThatList) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// Lags written each with its unit ("lags 3 min and 0.5 min") are one list
+// in that unit, as "lags 3 and 0.5 min" is; a count of the lags that the
+// list matches ("two first-order lags") restates it. Items in different
+// units, a singular noun or a noun of no list, a count the list does not
+// match, and a tight comma that may be a decimal one leave the list open.
+TEST(PlacedValues, AUnitAfterEveryItemOfALagListIsTheListsUnit) {
+    constexpr const char* offset = "chemeng_p_control_offset";
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    const Answered answered[] = {
+        {"Proportional controller, Kc = 4, process K = 0.5, lags 3 min and 0.5 min. Offset?", offset, "offset",
+         R"j({"Kc":4.0,"K":0.5,"taus":[3.0,0.5],"t_unit":"min"})j"},
+        {"P-only control: Kc = 2, K = 1.5, lags of 5 min, 2 min and 1 min. Offset?", offset, "offset",
+         R"j({"Kc":2.0,"K":1.5,"taus":[5.0,2.0,1.0],"t_unit":"min"})j"},
+        {"P-only control: Kc = 2, K = 1.5, lags of 1.5 min and 2 min. Offset?", offset, "offset",
+         R"j({"Kc":2.0,"K":1.5,"taus":[1.5,2.0],"t_unit":"min"})j"},
+        {"Two first-order lags in series, K = 2, time constants 10 s and 5 s, input sine at 0.1 rad/s: amplitude "
+         "ratio?",
+         lags, "AR", R"j({"K":2.0,"taus":[10.0,5.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"Two lags in series, K = 2, taus = [10, 5] s, w = 0.1 rad/s: amplitude ratio?", lags, "AR",
+         R"j({"K":2.0,"taus":[10,5],"t_unit":"s","w":"0.1 rad/s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Proportional controller, Kc = 4, process K = 0.5, lags 3 min and 30 s. Offset?", offset, "it needs: taus",
+         R"j({"Kc":4.0,"K":0.5})j"},
+        {"P-only control: Kc = 2, K = 1.5, a lag of 5 min and 2 min. Offset?", offset, "it needs: taus",
+         R"j({"Kc":2.0,"K":1.5,"t_unit":"min"})j"},
+        {"P-only control: Kc = 2, K = 1.5, values 5 min and 2 min. Offset?", offset, "it needs: taus",
+         R"j({"Kc":2.0,"K":1.5,"t_unit":"min"})j"},
+        // "1,5 min" beside "2 min" is one item with a decimal comma, not two.
+        {"P-only control: Kc = 2, K = 1.5, lags of 1,5 min and 2 min. Offset?", offset, "decimal commas",
+         R"j({"Kc":2.0,"K":1.5,"t_unit":"min"})j"},
+        {"Three first-order lags in series, K = 2, time constants 10 s and 5 s, w = 0.1 rad/s: amplitude ratio?",
+         lags, "the question says 'three lag', but taus has 2 items", R"j({"K":2.0,"t_unit":"s","w":"0.1 rad/s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "Amplitude ratio at 0.1 rad/s?": a value after "at" right after the asked
+// result is the value that result is asked at, and fills the one input of
+// its kind even where the capability takes a list, when no item of the list
+// can be in its unit. A frequency in hertz (no angular frequency), a time
+// that may be one more lag, and a second frequency beside a stated one stay
+// over.
+TEST(PlacedValues, AValueTheAskedResultIsAtIsNoItemOfAList) {
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    const Answered answered[] = {
+        {"A process of two first-order lags in series, time constants 10 s and 5 s, gain 2. Amplitude ratio at 0.1 "
+         "rad/s?",
+         lags, "AR", R"j({"K":2.0,"taus":[10.0,5.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"K = 2, taus = [10, 5] s. AR at 0.5 rad/min?", lags, "AR",
+         R"j({"K":2.0,"taus":[10,5],"t_unit":"s","w":"0.5 rad/min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"K = 2, taus = [10, 5] s. Amplitude ratio at 0.1 Hz?", lags, "it needs: w",
+         R"j({"K":2.0,"taus":[10,5],"t_unit":"s"})j"},
+        {"K = 2, taus = [10, 5] s, w = 0.1 rad/s. Amplitude ratio at 3 s?", lags,
+         "1 stated value(s) could not be placed", R"j({"K":2.0,"taus":[10,5],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"Lags: K = 2, taus = [10] s, w = 0.1 rad/s. Amplitude ratio at 0.2 rad/s?", lags,
+         "1 stated value(s) could not be placed", R"j({"K":2.0,"taus":[10],"t_unit":"s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Words that tell which input a value is, written in another form than the
 // input's meaning: "mol%" is a share, a word every candidate input shares
 // ("light") tells none apart, "starting at" gives the initial temperature,

@@ -1873,8 +1873,31 @@ TEST(SureReading, WordsNoCapabilityKnowsAreDoubts) {
         {"A first-order liquid reaction with k = 0.15 1/min runs batchwise for t = 20 min. What conversion is "
          "reached?",
          "chemeng_batch_conversion_first_order", "X", R"j({"k":"0.15 1/min","t":"20 min"})j"},
+        // Nor does a participle that tells how a value read is applied.
+        {"A first-order lag with K = 2 and tau = 10 s is driven at w = 0.1 rad/s. Amplitude ratio?",
+         "chemeng_lag_frequency_response", "AR", R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"A first-order lag with K = 2 and tau = 10 s is driven by a sinusoid at w = 0.1 rad/s. Amplitude ratio?",
+         "chemeng_lag_frequency_response", "AR", R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min; the input is stepped by M = 5. Output deviation at t = 6 min?",
+         "chemeng_fopdt_step_response", "y", R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0,"t":"6 min"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
+    // An adjective or a noun beside the same data may name another model,
+    // and so may a participle with no value read after it ("the last is
+    // bypassed").
+    const Refused models[] = {
+        {"Crosscurrent extraction, 4 stages of which the last is bypassed: F = 100 kg/s, S = 20 kg/s to each stage, "
+         "K = 1.5, XF = 0.1. XN?",
+         "chemeng_crosscurrent_extraction", "the question says 'bypassed', which no capability reads",
+         R"j({"F":"100 kg/s","S":"20 kg/s","K":1.5,"N":4,"XF":0.1})j"},
+        {"Three interacting lags, process gain 0.8, time constants [1, 2, 4] s, input sinusoid at an angular "
+         "frequency of 0.5 rad/s. What is AR?",
+         "chemeng_lag_frequency_response", "the question says 'interacting', which no capability reads",
+         R"j({"K":0.8,"taus":[1,2,4],"t_unit":"s","w":"0.5 rad/s"})j"},
+        {"P control with a ramp set point: Kc = 2, K = 1.5, taus = [5, 2] min. offset?", "chemeng_p_control_offset",
+         "the question says 'ramp', which no capability reads", R"j({"Kc":2.0,"K":1.5,"taus":[5,2],"t_unit":"min"})j"},
+    };
+    for (const Refused& q : models) expect_refused(q);
 }
 
 // A tag ("P-101", "TIC-12") or a name beside the thing it names ("pump Oak",

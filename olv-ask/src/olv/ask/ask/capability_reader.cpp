@@ -4402,11 +4402,13 @@ private:
                     out.push_back({at, std::move(array), at});
                 }
             } else if (token.kind == TokenKind::Number && has_list_input && !unit_text_[i]) {
-                const std::vector<std::size_t> run = number_run(i);
+                std::vector<std::size_t> run = number_run(i);
+                if (run.size() == 1)
+                    if (std::vector<std::size_t> each = unit_on_each_run(i); !each.empty()) run = std::move(each);
                 if (run.size() < 3 && !(run.size() == 2 && run_named_by_list_noun(i) &&
                                           run.back() + 1 < tokens_.size() && unit_text_[run.back() + 1]))
                     continue;
-                if (mixed_run_commas(run)) {
+                if (mixed_run_commas(run) || (tight_comma_run(run) && unit_item_follows(run.back()))) {
                     doubt("the numbers from " + tokens_[i].text +
                           " are parted by commas with a space after them and commas without: some may be decimal "
                           "commas or thousands separators");
@@ -4577,6 +4579,29 @@ private:
         return tight && spaced;
     }
 
+    // Whether every joint of a run is a comma with no space after it.
+    bool tight_comma_run(const std::vector<std::size_t>& run) const {
+        for (std::size_t r = 1; r < run.size(); ++r)
+            if (tokens_[run[r] - 1].text != "," || tokens_[run[r]].space_before) return false;
+        return run.size() > 1;
+    }
+
+    // "lags of 1,5 min and 2 min": after the unit that closes a run, one more
+    // item in the same unit, joined by "and" or a comma, shows that the
+    // items were written each with its unit, and so that a tight comma
+    // inside the run may be a decimal comma.
+    bool unit_item_follows(std::size_t last) const {
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, last);
+        if (!unit || unit->count == 0) return false;
+        std::size_t k = last + 1 + unit->count;
+        const std::size_t n = tokens_.size();
+        if (k < n && tokens_[k].text == ",") ++k;
+        if (k < n && tokens_[k].lower == "and") ++k;
+        if (k == last + 1 + unit->count || k >= n || tokens_[k].kind != TokenKind::Number) return false;
+        const std::optional<UnitReading> next = read_unit_text(tokens_, k);
+        return next && next->text == unit->text;
+    }
+
     // "lags of 5 and 2 min": two numbers make a list only when the plural
     // noun right before them (or before "of") names a list input's items
     // and one unit after both binds them; a bare "2 and 5" may as well be
@@ -4590,6 +4615,41 @@ private:
         for (const pack::InputSpec& input : procedure_.inputs)
             if (input.type == "vector" && word_set_contains(input.meaning, noun.lower)) return true;
         return false;
+    }
+
+    // "lags of 5 min and 2 min", "time constants 10 s, 5 s and 2 s": one
+    // unit written after every item of a run closed by "and", under a plural
+    // noun that names a list input's items, binds them as one unit after the
+    // last item does. Items in different units ("10 s and 0.1 min") make no
+    // run, nor does a comma with no space after it (a decimal comma).
+    std::vector<std::size_t> unit_on_each_run(std::size_t first) const {
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, first);
+        if (!unit || unit->count == 0 || !run_named_by_list_noun(first)) return {};
+        std::vector<std::size_t> run = {first};
+        const std::size_t n = tokens_.size();
+        while (run.size() < max_run) {
+            std::size_t k = run.back() + 1 + unit->count;
+            bool last = false;
+            if (k < n && tokens_[k].text == ",") {
+                ++k;
+                if (k < n && !tokens_[k].space_before) return {};
+                if (k < n && tokens_[k].lower == "and") {
+                    last = true;
+                    ++k;
+                }
+            } else if (k < n && tokens_[k].lower == "and") {
+                last = true;
+                ++k;
+            } else {
+                return {};
+            }
+            if (k >= n || tokens_[k].kind != TokenKind::Number || used_[k] || unit_text_[k]) return {};
+            const std::optional<UnitReading> next = read_unit_text(tokens_, k);
+            if (!next || next->text != unit->text) return {};
+            run.push_back(k);
+            if (last) return run;
+        }
+        return {};
     }
 
     // The numbers of a run "a, b, c and d" that starts at `first`.
@@ -6354,6 +6414,39 @@ private:
         assignment.open_rows.clear();
     }
 
+    // Whether items of a list input may be in a unit of the dimension: a
+    // list of that kind, or a list of plain numbers whose unit a choice of
+    // the capability names (time constants "in t_unit").
+    bool list_item_dim(const units::Dim& dim) const {
+        bool plain_list = false;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (is_number_type(input.type) || input.type == "choice") continue;
+            const std::optional<units::Dim> d = kind_dim(input);
+            if (!d) plain_list = true;
+            else if (dims_equal(*d, dim)) return true;
+        }
+        if (!plain_list) return false;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type != "choice") continue;
+            for (const std::string& choice : input.choices)
+                if (const auto unit = units::parse_unit(choice); unit && dims_equal(unit->dim, dim)) return true;
+        }
+        return false;
+    }
+
+    // "Amplitude ratio at 0.1 rad/s?", "AR at 0.5 rad/min?": a value after
+    // "at" right after a word of a result, in the question itself, is the
+    // value that result is asked at.
+    bool result_at_value(std::size_t i) const {
+        if (i < 2 || tokens_[i - 1].lower != "at" || tokens_[i - 2].kind != TokenKind::Word) return false;
+        const auto [start, end] = question_span(tokens_);
+        if (i < start || i >= end) return false;
+        const std::string word = normalize_word(tokens_[i - 2].lower);
+        return std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(), [&](const pack::OutputSpec& output) {
+            return word == normalize_word(py::lower_text(output.symbol)) || word_set_contains(output.meaning, word);
+        });
+    }
+
     // "a 2 m^3 CSTR fed 10 L/s", "fed at 10 L/s": a value right after the
     // participle is what the vessel takes in.
     bool after_fed(std::size_t i) const {
@@ -6551,8 +6644,10 @@ private:
                 continue;
             }
             // Of a capability that takes lists, only the state after "at"
-            // ("flash at 300 K and 20 bar") is surely no item of one.
-            if (!state_at() &&
+            // ("flash at 300 K and 20 bar") is surely no item of one, and so
+            // is the value the asked result is at, in a unit no list's items
+            // can have ("amplitude ratio at 0.1 rad/s" of lags in minutes).
+            if (!state_at() && !(takes_lists && result_at_value(numbers[r].position) && !list_item_dim(*dim)) &&
                 (!(takes_lists ? stated_at()
                                : stands_free(r) || property_of_named_fluid(numbers[r]) || of_each_item(r, of_dim)) ||
                  std::count_if(procedure_.inputs.begin(), procedure_.inputs.end(), of_dim) != 1)) {
@@ -8723,6 +8818,7 @@ private:
         WordSet target_words;
         const auto add_output_words = [&](const pack::OutputSpec& output) {
             insert_words(target_words, output.meaning);
+            if (gives_deviation(output.meaning)) target_words.insert("change");
             target_words.insert(normalize_word(py::lower_text(output.symbol)));
         };
         if (const pack::OutputSpec* output = target_output()) add_output_words(*output);
@@ -11198,7 +11294,9 @@ private:
             };
             const bool own = is_stop_word(asked) || is_list_word(asked) ||
                 (asked == "composition" && gives_mole_fractions(target->meaning)) ||
-                rate_names_flow(procedure_, *target, asked) || std::any_of(own_head.begin(), own_head.end(), is_asked) ||
+                rate_names_flow(procedure_, *target, asked) ||
+                (asked == "change" && gives_deviation(target->meaning)) ||
+                std::any_of(own_head.begin(), own_head.end(), is_asked) ||
                 std::any_of(counted.begin(), counted.end(), is_asked);
             // A word of the capability's name asks for the capability.
             WordSet name_words;
@@ -11716,6 +11814,7 @@ private:
             if (&output != target_output() && !tied) continue;
             insert_words(vocabulary, output.meaning);
             if (gives_mole_fractions(output.meaning)) vocabulary.insert("composition");
+            if (gives_deviation(output.meaning)) vocabulary.insert("change");
             add_symbol_pieces(vocabulary, output.symbol);
             vocabulary.insert(normalize_word(py::lower_text(output.symbol)));
         }
@@ -11861,6 +11960,29 @@ private:
     }
 
 
+    // "Two first-order lags in series, ...": a count in words before the
+    // plural noun of a list input's items, where the list read holds as
+    // many items, restates that list and asks about nothing else. A count
+    // that disagrees with the list is doubted where counts are checked.
+    bool counts_placed_list(std::size_t i) const {
+        const std::optional<int> count = count_in_words(tokens_[i].lower);
+        if (!count || *count < 2) return false;
+        for (std::size_t k = i + 1; k < tokens_.size() && k <= i + 3; ++k) {
+            const QuestionToken& t = tokens_[k];
+            if (t.kind != TokenKind::Word || unit_text_[k]) return false;
+            if (normalize_word(t.lower) == t.lower) continue;
+            for (const pack::InputSpec& input : procedure_.inputs) {
+                if (input.type != "vector" || !word_set_contains(input.meaning, t.lower)) continue;
+                const auto it = values_.find(input.symbol);
+                if (it == values_.end()) return false;
+                const auto* list = std::get_if<engine::InputValue::Json>(&it->second.value);
+                return list && list->value.is_array() && list->value.size() == static_cast<std::size_t>(*count);
+            }
+            return false;
+        }
+        return false;
+    }
+
     void foreign_words() {
         if (!doc_) return;
         const auto found = [&](const std::string& word) {
@@ -11887,6 +12009,7 @@ private:
                 if (own_symbols_.contains(whole) && !is_operation_word(whole)) continue;
                 if (reaction_species_read(i)) continue;
                 if (own_quotient_at(i + 1) || (i > 0 && own_quotient_at(i - 1))) continue;
+                if (counts_placed_list(i)) continue;
                 for (std::string_view piece : split(token.lower, '-')) {
                     const std::string w = normalize_word(strings::without(piece, '\''));
                     if (is_stop_word(w) || unicode::length(w) < 2) continue;
@@ -12441,13 +12564,31 @@ private:
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.size() < 3 || is_stop_word(w) || index_.term_weights.contains(w) || is_common_word(w) ||
                     is_substance_word(w) || is_choice_word(w) || own_verb(w) || labelled.contains(w) ||
-                    restates_assumption(i) ||
+                    restates_assumption(i) || applies_placed_value(i) ||
                     std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
                     continue;
                 doubt("the question says '" + token.text + "', which no capability reads");
                 return;
             }
         }
+    }
+
+    // "driven at w = 0.1 rad/s", "stepped by 5", "driven by a sinusoid at w =
+    // 0.1 rad/s": a participle with "at" or "by" before a value the reader
+    // placed tells how that value is applied; it names no model. A verb
+    // without a placed value after it ("the last stage is bypassed", "is
+    // bypassed by 20 %") may change the model and is still doubted.
+    bool applies_placed_value(std::size_t i) const {
+        const std::string& word = tokens_[i].lower;
+        if (word.size() <= 4 || word.find('-') != std::string::npos || (!word.ends_with("ed") && !word.ends_with("en")))
+            return false;
+        if (i + 1 >= tokens_.size() || (tokens_[i + 1].lower != "at" && tokens_[i + 1].lower != "by")) return false;
+        for (std::size_t k = i + 2; k < tokens_.size() && k <= i + 7; ++k) {
+            if (tokens_[k].kind == TokenKind::Punct && tokens_[k].text != "=") return false;
+            if (std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& p) { return p.position == k; }))
+                return true;
+        }
+        return false;
     }
 
     // "bed 2 m deep": the adjective right after a placed length names the

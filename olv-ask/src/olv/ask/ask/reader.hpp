@@ -404,6 +404,11 @@ bool rate_names_flow(const pack::Procedure& procedure, const pack::OutputSpec& o
 // the first bubble"): the composition of that phase, as a question says it.
 bool gives_mole_fractions(std::string_view meaning);
 
+// Whether a result's meaning is a deviation ("output deviation at time t"):
+// the change of that quantity from where it started, which a question names
+// as its "change" ("output change at t = 3 min").
+bool gives_deviation(std::string_view meaning);
+
 // For each candidate output (ascending indices into `outputs` and their word
 // sets) whose word set holds `chosen`: how many target words its set holds,
 // and its symbol.

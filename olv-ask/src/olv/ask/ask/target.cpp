@@ -17,6 +17,7 @@ WordSet output_word_set(const pack::OutputSpec& output) {
     WordSet set;
     for (std::string& word : word_set(output.meaning)) set.insert(std::move(word));
     if (gives_mole_fractions(output.meaning)) set.insert("composition");
+    if (gives_deviation(output.meaning)) set.insert("change");
     add_symbol_pieces(set, output.symbol);
     set.insert(normalize_word(py::lower_text(output.symbol)));
     return set;
@@ -314,8 +315,14 @@ bool gives_mole_fractions(std::string_view meaning) {
     return false;
 }
 
+bool gives_deviation(std::string_view meaning) {
+    const std::optional<std::string> head = meaning_head_noun(meaning);
+    return head && *head == "deviation";
+}
+
 bool output_matches_word(const pack::OutputSpec& output, std::string_view word) {
     if (word == "composition" && gives_mole_fractions(output.meaning)) return true;
+    if (word == "change" && gives_deviation(output.meaning)) return true;
     if (const std::optional<std::string> head = meaning_head_noun(output.meaning); head && *head == word) return true;
     const std::string symbol = py::lower_text(output.symbol);
     for (std::string_view piece : split(symbol, '_'))
