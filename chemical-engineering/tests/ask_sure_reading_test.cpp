@@ -649,7 +649,7 @@ TEST(SureReading, OtherWordingsOfTheSameDoubts) {
         {"FOPDT: K = 1.5, tau = 4 min, theta = 1 min, M = 2 %, t = 5 min. What is the output deviation y?",
          "chemeng_fopdt_step_response", "M is no fraction, but a percent is written after it",
          R"j({"K":1.5,"tau":"4 min","theta":"1 min","t":"5 min"})j"},
-        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, discharge gauge 2 m below the suction gauge. What is the "
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, discharge gauge 2 m below the suction nozzle. What is the "
          "total head H?",
          pump, "the question says 'below' of 2, which dz is not",
          R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},

@@ -3976,7 +3976,15 @@ private:
         for (const pack::InputSpec& listed : procedure_.inputs)
             if (listed.symbol == written + "s" && listed.type == "vector" && (list || holds_one(listed)))
                 return &listed;
-        return nullptr;
+        // "ΔP = 1 bar", "Δz = 2 m": a delta written for the "d" of an input
+        // that is a difference, when only one input is spelt so.
+        const pack::InputSpec* delta = nullptr;
+        for (const pack::InputSpec& spec : procedure_.inputs)
+            if (delta_spelling_of(name.text, spec.symbol, spec.meaning)) {
+                if (delta) return nullptr;
+                delta = &spec;
+            }
+        return delta;
     }
 
     // "XF = 0.1 kg solute/kg carrier": the ratio the input's meaning writes
@@ -5190,7 +5198,11 @@ private:
                       input.symbol);
                 continue;
             }
-            if (const std::optional<std::string> word = opposite_after(number, input)) {
+            // "discharge gauge 2 m below the suction gauge": the input's own
+            // relation turned, read as the value with its sign turned.
+            const std::size_t turned_end = states_own_relation_below(number, input);
+            const bool turned = turned_end > 0;
+            if (const std::optional<std::string> word = turned ? std::nullopt : opposite_after(number, input)) {
                 doubt("the question says '" + *word + "' of " + tokens_[number.position].text + ", which " +
                       input.symbol + " is not");
                 continue;
@@ -5206,7 +5218,7 @@ private:
                 }
             // The fluid named right before its density is what the value is of.
             if (const std::optional<std::string> other = foreign_label(number, labels[c]);
-                other && !property_of_named_fluid(number) && !moment_of_result(number, input)) {
+                other && !turned && !property_of_named_fluid(number) && !moment_of_result(number, input)) {
                 doubt("the words before " + tokens_[number.position].text + " say '" + *other + "', which " +
                       input.symbol + " is not");
                 continue;
@@ -5219,7 +5231,13 @@ private:
                       ", not " + input.symbol);
                 continue;
             }
-            values_.insert_or_assign(input.symbol, number_value(number, input));
+            values_.insert_or_assign(input.symbol, turned ? turned_value(number) : number_value(number, input));
+            // The words that turn the sign are read with the value, as its unit is.
+            if (turned) {
+                turned_.insert(input.symbol);
+                for (std::size_t k = number.position + 1 + number.trailing; k < turned_end; ++k)
+                    used_[k] = unit_text_[k] = true;
+            }
             placed_.push_back({input.symbol, number.position});
             free_placed_.emplace_back(input.symbol, number);
             if (kind_dim(input) && number.unit)
@@ -5307,6 +5325,59 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    // "discharge gauge 2 m below the suction gauge" for the "elevation of
+    // the discharge gauge above the suction gauge", "liquid surface 3 m
+    // below the pump inlet" for the "liquid surface above the pump inlet":
+    // the question names the very two things the meaning relates, in its
+    // order, with "below" for "above", so the value is the input's with the
+    // sign turned. A thing named another way ("2 m below the pump", "the
+    // discharge nozzle") leaves what is measured from what unsure, and the
+    // doubt of the opposite word stands.
+    // The end of the words that turn it, else 0.
+    std::size_t states_own_relation_below(const FreeNumber& number, const pack::InputSpec& input) const {
+        const std::optional<units::Dim> dim = kind_dim(input);
+        if (!dim || !number.unit || number.percent || !dims_equal(number.unit->unit.dim, *dim) ||
+            tokens_[number.position].text.starts_with("-") || tokens_[number.position].number <= 0.0)
+            return 0;
+        const Tokens meaning = tokenize(input.meaning);
+        std::size_t above = 0;
+        while (above < meaning.size() && meaning[above].lower != "above") ++above;
+        if (above == 0 || above >= meaning.size()) return 0;
+        // The thing the meaning places: its words back to "the" or "of".
+        std::size_t first = above;
+        while (first > 0 && meaning[first - 1].kind == TokenKind::Word && meaning[first - 1].lower != "the" &&
+               meaning[first - 1].lower != "of")
+            --first;
+        // The thing it is measured from: its words up to a remark or the end.
+        std::size_t from = above + 1;
+        if (from < meaning.size() && meaning[from].lower == "the") ++from;
+        std::size_t last = from;
+        while (last < meaning.size() && meaning[last].kind == TokenKind::Word) ++last;
+        if (first == above || last == from) return 0;
+        std::size_t k = number.position + 1 + number.trailing;
+        if (k >= tokens_.size() || tokens_[k].lower != "below") return 0;
+        ++k;
+        if (k < tokens_.size() && tokens_[k].lower == "the") ++k;
+        for (std::size_t m = from; m < last; ++m, ++k)
+            if (k >= tokens_.size() || tokens_[k].lower != meaning[m].lower) return 0;
+        if (k < tokens_.size() && tokens_[k].kind == TokenKind::Word) return 0;
+        const std::size_t end = k;
+        // Before the value: the thing placed, with a verb of where it is.
+        static constexpr std::array<std::string_view, 3> placed = {"is", "sits", "lies"};
+        std::size_t j = number.position;
+        if (j > 0 && is_one_word_of(tokens_[j - 1].lower, placed)) --j;
+        for (std::size_t m = above; m-- > first;) {
+            if (j == 0 || tokens_[j - 1].lower != meaning[m].lower) return 0;
+            --j;
+        }
+        return end;
+    }
+
+    // The value of a number with its sign turned, in its own unit.
+    engine::InputValue turned_value(const FreeNumber& number) const {
+        return engine::InputValue::Str{"-" + tokens_[number.position].text + " " + number.unit->text};
     }
 
     // "2 m below the suction gauge" for an elevation above it: a word after
@@ -5932,7 +6003,7 @@ private:
         const pack::OutputSpec* asked = target_output();
         const std::string asked_symbol = asked ? asked->symbol : procedure_.primary;
         for (const auto& [symbol, number] : free_placed_) {
-            if (unsure_.contains(symbol)) continue;
+            if (unsure_.contains(symbol) || turned_.contains(symbol)) continue;
             const pack::InputSpec* input = input_of(symbol);
             if (!input) continue;
             const WordSet label = input_label_words(*input);
@@ -7643,8 +7714,9 @@ private:
         if (!written_as_symbol(output.symbol)) return false;
         const std::string symbol = normalize_word(py::lower_text(output.symbol));
         const std::vector<std::string> asked = asked_words(asked_tokens_, asked_tokens_.size());
-        return std::any_of(asked.begin(), asked.end(),
-                           [&](const std::string& word) { return normalize_word(word) == symbol; });
+        return std::any_of(asked.begin(), asked.end(), [&](const std::string& word) {
+            return normalize_word(word) == symbol || delta_spelling_of(word, output.symbol, output.meaning);
+        });
     }
 
     // "Vapour Z?", "Z of the liquid?" ask for Z_vapour, Z_liquid: the symbol
@@ -11186,7 +11258,7 @@ private:
     bool names_target_symbol(std::string_view word) const {
         const pack::OutputSpec* target = target_output();
         if (!target) return false;
-        if (change_sign_of_heat(*target, word)) return true;
+        if (change_sign_of_heat(*target, word) || delta_spelling_of(word, target->symbol, target->meaning)) return true;
         const std::string symbol = py::lower_text(target->symbol);
         for (std::string_view piece : split(symbol, '_'))
             if (unicode::length(piece) > 3 && normalize_word(piece) == word) return true;
@@ -11249,6 +11321,7 @@ private:
                     return;
                 }
             }
+            if (target && delta_spelling_of(w, target->symbol, target->meaning)) continue;
             if (unicode::length(w) < 3) {
                 doubt("the asked quantity is written as the symbol '" + w + "'");
                 return;
@@ -12357,6 +12430,9 @@ private:
     WordSet assumed_;
     // Inputs whose value the question states in a way not surely read.
     WordSet unsure_;
+    // Inputs read with their sign turned by the very things their meaning
+    // relates ("2 m below the suction gauge"), which name them apart.
+    WordSet turned_;
     TargetReading target_reading_;
     // For each input that took a list: the list token or the last number of
     // the run, after which its unit would stand.
