@@ -2345,6 +2345,38 @@ TEST(SureReading, ModelsTheCapabilityDoesNotComputeAreDoubts) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A count written before the things a stated list holds one each of ("two
+// feeds" beside two rows of W, "one row per feed stream") counts them; it
+// names no method, though another capability's name starts with it
+// ("Two-product separator"). The count joined to the word of that name,
+// before things no list holds one each of, or against the rows stated,
+// keeps its doubt.
+TEST(SureReading, ACountOfTheStatedItemsNamesNoMethod) {
+    constexpr const char* blending = "chemeng_blending_flows";
+    constexpr const char* data = ": W = [[0.9, 0.1], [0.2, 0.8]], product p = [0.5, 0.5], P = 100 kg/s. What is the "
+                                 "flow of the first feed?";
+    constexpr const char* inputs = R"j({"W":[[0.9,0.1],[0.2,0.8]],"p":[0.5,0.5],"P":"100 kg/s"})j";
+    const auto with = [&](const char* head) { return std::string(head) + data; };
+    const std::string feeds = with("Blending two feeds");
+    const std::string feed_streams = with("Blending two feed streams");
+    const Answered answered[] = {
+        {feeds.c_str(), blending, "F1", inputs},
+        {feed_streams.c_str(), blending, "F1", inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string named = with("Two-product blending of two feeds");
+    const std::string products = with("Blending two products");
+    const std::string three = with("Blending three feeds");
+    const Refused refused[] = {
+        {named.c_str(), blending, "the question names 'two'", inputs},
+        {products.c_str(), blending, "the question names 'two'", inputs},
+        {three.c_str(), blending, "the question says 'three feed', but W has 2 items",
+         R"j({"p":[0.5,0.5],"P":"100 kg/s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A clause that holds no value, after the data or in an assumption, states a
 // condition, a model or a basis: told in words the capability does not have,
 // or naming a symbol in words its meaning does not have, it asks another

@@ -11868,6 +11868,52 @@ private:
         }
     }
 
+    // Whether the count word at i is followed by the word that follows it in
+    // a capability's name ("two-product", "two product").
+    bool count_names_method(std::size_t i, std::string_view count) const {
+        std::vector<std::string> after;
+        for (std::string_view piece : split(tokens_[i].lower, '-')) after.push_back(normalize_word(piece));
+        if (after.size() < 2 && i + 1 < tokens_.size() && tokens_[i + 1].kind == TokenKind::Word)
+            after.push_back(normalize_word(tokens_[i + 1].lower));
+        for (const pack::Procedure& procedure : package_.procedures) {
+            std::vector<std::string> name;
+            for (std::string_view part : split(py::lower_text(procedure.name), ' '))
+                for (std::string_view piece : split(part, '-')) name.push_back(normalize_word(piece));
+            for (std::size_t k = 0; k + 1 < name.size(); ++k)
+                if (name[k] == count && (after.size() < 2 || after[1] == name[k + 1])) return true;
+        }
+        return false;
+    }
+
+    // Whether the things named after the count at i ("feeds") are the items
+    // of a stated list, one each of them ("one row per feed stream"), and
+    // the list holds that many.
+    bool counts_stated_items(std::size_t i, int count) const {
+        // The plural that names the things counted, right after the count or
+        // after one word that says which ("two feed streams").
+        std::string things;
+        for (std::size_t k = i + 1; k < tokens_.size() && k <= i + 2 && tokens_[k].kind == TokenKind::Word; ++k)
+            if (normalize_word(tokens_[k].lower) != tokens_[k].lower) {
+                things = normalize_word(tokens_[k].lower);
+                break;
+            }
+        if (things.empty()) return false;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const auto value = values_.find(input.symbol);
+            if (value == values_.end() || unsure_.contains(input.symbol)) continue;
+            const auto* list = std::get_if<engine::InputValue::Json>(&value->second.value);
+            if (!list || !list->value.is_array() || static_cast<int>(list->value.size()) != count) continue;
+            // The items the meaning gives one each of: the words after "per".
+            const Tokens meaning = tokenize(input.meaning);
+            for (std::size_t m = 0; m + 1 < meaning.size(); ++m) {
+                if (meaning[m].lower != "per") continue;
+                for (std::size_t n = m + 1; n < meaning.size() && n <= m + 2 && meaning[n].kind == TokenKind::Word; ++n)
+                    if (normalize_word(meaning[n].lower) == things) return true;
+            }
+        }
+        return false;
+    }
+
     bool proper_name_word(std::string_view word) const {
         for (const pack::Procedure& procedure : package_.procedures) {
             bool first = true;
@@ -11900,6 +11946,12 @@ private:
                 if (is_stop_word(w) || unicode::length(w) < 3 || own_symbols_.contains(w)) continue;
                 if (!distinctive(w) || in_doc(w)) continue;
                 if (is_acronym(token.text) && name_initials(w)) continue;
+                // "two feeds", "three streams": a count names the method
+                // whose name it is part of ("Two-product separator") only
+                // with the word that follows it there; before other things
+                // it counts them, when a stated list holds that many of them.
+                if (count_in_words(w) && !count_names_method(i, w) && counts_stated_items(i, *count_in_words(w)))
+                    continue;
                 // A word of at most two names names a method or a kind of
                 // its own ("Peng-Robinson", "hyperbolic"); a word of more
                 // names is the field's common stock ("reaction").
