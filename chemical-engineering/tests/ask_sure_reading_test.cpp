@@ -2345,12 +2345,12 @@ TEST(SureReading, ModelsTheCapabilityDoesNotComputeAreDoubts) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
-// A count written before the things a stated list holds one each of ("two
-// feeds" beside two rows of W, "one row per feed stream") counts them; it
-// names no method, though another capability's name starts with it
-// ("Two-product separator"). The count joined to the word of that name,
-// before things no list holds one each of, or against the rows stated,
-// keeps its doubt.
+// A count written after the capability's own word before the things a
+// stated list holds one each of ("blending two feeds" beside two rows of W,
+// "one row per feed stream") counts them; it names no method, though
+// another capability's name starts with it ("Two-product separator"). The
+// count joined to the word of that name, before things no list holds one
+// each of, or against the rows stated, keeps its doubt.
 TEST(SureReading, ACountOfTheStatedItemsNamesNoMethod) {
     constexpr const char* blending = "chemeng_blending_flows";
     constexpr const char* data = ": W = [[0.9, 0.1], [0.2, 0.8]], product p = [0.5, 0.5], P = 100 kg/s. What is the "

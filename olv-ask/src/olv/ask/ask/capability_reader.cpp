@@ -11889,6 +11889,15 @@ private:
     // of a stated list, one each of them ("one row per feed stream"), and
     // the list holds that many.
     bool counts_stated_items(std::size_t i, int count) const {
+        // Only after a word of the capability's own name ("blending two
+        // feeds"), which says what the count is of: a count opening the
+        // question may name a case the capability does not read.
+        if (i == 0 || tokens_[i - 1].kind != TokenKind::Word) return false;
+        {
+            WordSet name;
+            insert_words(name, procedure_.name);
+            if (!name.contains(normalize_word(tokens_[i - 1].lower))) return false;
+        }
         // The plural that names the things counted, right after the count or
         // after one word that says which ("two feed streams").
         std::string things;
