@@ -3979,10 +3979,10 @@ private:
         // "ΔP = 1 bar", "Δz = 2 m": a delta written for the "d" of an input
         // that is a difference, when only one input is spelt so.
         const pack::InputSpec* delta = nullptr;
-        for (const pack::InputSpec& spec : procedure_.inputs)
-            if (delta_spelling_of(name.text, spec.symbol, spec.meaning)) {
+        for (const pack::InputSpec& candidate : procedure_.inputs)
+            if (delta_spelling_of(name.text, candidate.symbol, candidate.meaning)) {
                 if (delta) return nullptr;
-                delta = &spec;
+                delta = &candidate;
             }
         return delta;
     }
@@ -11872,13 +11872,13 @@ private:
     // a capability's name ("two-product", "two product").
     bool count_names_method(std::size_t i, std::string_view count) const {
         std::vector<std::string> after;
-        for (std::string_view piece : split(tokens_[i].lower, '-')) after.push_back(normalize_word(piece));
+        for (std::string_view bit : split(tokens_[i].lower, '-')) after.push_back(normalize_word(bit));
         if (after.size() < 2 && i + 1 < tokens_.size() && tokens_[i + 1].kind == TokenKind::Word)
             after.push_back(normalize_word(tokens_[i + 1].lower));
         for (const pack::Procedure& procedure : package_.procedures) {
             std::vector<std::string> name;
-            for (std::string_view part : split(py::lower_text(procedure.name), ' '))
-                for (std::string_view piece : split(part, '-')) name.push_back(normalize_word(piece));
+            for (std::string_view word : split(py::lower_text(procedure.name), ' '))
+                for (std::string_view bit : split(word, '-')) name.push_back(normalize_word(bit));
             for (std::size_t k = 0; k + 1 < name.size(); ++k)
                 if (name[k] == count && (after.size() < 2 || after[1] == name[k + 1])) return true;
         }
@@ -11956,7 +11956,7 @@ private:
                 if (!distinctive(w) || in_doc(w)) continue;
                 if (is_acronym(token.text) && name_initials(w)) continue;
                 // "two feeds", "three streams": a count names the method
-                // whose name it is part of ("Two-product separator") only
+                // whose name it stands in ("Two-product separator") only
                 // with the word that follows it there; before other things
                 // it counts them, when a stated list holds that many of them.
                 if (count_in_words(w) && !count_names_method(i, w) && counts_stated_items(i, *count_in_words(w)))
