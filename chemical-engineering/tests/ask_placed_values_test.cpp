@@ -130,6 +130,84 @@ TEST(PlacedValues, WordsAfterAValueThatRestateItsInputAreRead) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A free height said below the very thing its input is measured above
+// ("discharge gauge 2 m below the suction gauge" for the elevation of the
+// discharge gauge above the suction gauge) is the input with its sign
+// turned. Another word for the relation, or a thing the meaning does not
+// name (a nozzle, "the pump" for the pump inlet), or the two things the
+// other way round, leave the height off the form.
+TEST(PlacedValues, AHeightBelowWhatItsInputIsMeasuredAboveIsNegative) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* pump_form = R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j";
+    const auto pump_question = [](const char* height) {
+        return std::string("Pump head: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, ") + height + ". H?";
+    };
+    const auto npsh_question = [](const char* height) {
+        return std::string("Net positive suction head available: p_s = 1.5 bar, p_v = 4.2 kPa, rho = 995 kg/m^3, ") +
+            height + ", h_f = 0.4 m. NPSHa?";
+    };
+    const std::string gauge_below = pump_question("discharge gauge 2 m below the suction gauge");
+    const std::string gauge_is_below = pump_question("the discharge gauge is 2 m below the suction gauge");
+    const std::string surface_below = npsh_question("liquid surface 1.5 m below the pump inlet");
+    const Answered answered[] = {
+        {gauge_below.c_str(), pump, "H", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","dz":"-2 m"})j"},
+        {gauge_is_below.c_str(), pump, "H", R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","dz":"-2 m"})j"},
+        {surface_below.c_str(), npsh, "NPSHa",
+         R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"-1.5 m","h_f":"0.4 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string lower_than = pump_question("the discharge gauge 2 m lower than the suction gauge");
+    const std::string nozzle = pump_question("discharge nozzle 2 m below the suction gauge");
+    const std::string swapped = pump_question("suction gauge 2 m below the discharge gauge");
+    const std::string more_words = pump_question("discharge gauge 2 m below the suction gauge level");
+    const std::string below_pump = npsh_question("liquid surface 1.5 m below the pump");
+    constexpr const char* npsh_form = R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","h_f":"0.4 m"})j";
+    const Refused refused[] = {
+        {lower_than.c_str(), pump, "the question says 'lower' of dz", pump_form},
+        {nozzle.c_str(), pump, "the question says 'below' of 2, which dz is not", pump_form},
+        {swapped.c_str(), pump, "the question says 'below' of 2, which dz is not", pump_form},
+        {more_words.c_str(), pump, "the question says 'below' of 2, which dz is not", pump_form},
+        {below_pump.c_str(), npsh, "the question says 'below' of 1.5, which z_s is not", npsh_form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// A delta written for the "d" of a symbol ("ΔP", "Δz") names the input or
+// result that is a difference: the pressure difference of a filter, the
+// elevation of one gauge above the other, the pressure drop of a bed asked
+// for. A delta before a symbol that is no difference (the particle diameter
+// dp) or before no symbol of the capability names nothing.
+TEST(PlacedValues, ADeltaNamesTheDifferenceWrittenWithD) {
+    constexpr const char* carman = "chemeng_carman_pressure_drop";
+    constexpr const char* filtration = "chemeng_cake_filtration_volume";
+    constexpr const char* pump = "chemeng_pump_head";
+    const Answered answered[] = {
+        {"Constant-pressure cake filtration: A = 1 m^2, ΔP = 1 bar, mu = 1 cP, alpha = 1e11 m/kg, c = 20 kg/m^3, "
+         "Rm = 1e10 1/m, t = 10 min. Filtrate volume?",
+         filtration, "V",
+         R"j({"A":"1 m^2","dP":"1 bar","mu":"1 cP","alpha":"1e11 m/kg","c":"20 kg/m^3","Rm":"1e10 1/m","t":"10 min"})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, Δz = 2 m. H?", pump, "H",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","dz":"2 m"})j"},
+        {"Carman correlation: dp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m^3, mu = 1 mPa s, L = 1 m. ΔP?",
+         carman, "dP",
+         R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"1 mPa*s","L":"1 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Carman correlation: Δp = 0.8 mm, eps = 0.4, vs = 0.05 m/s, rho = 1000 kg/m^3, mu = 1 mPa s, L = 1 m. "
+         "Pressure drop?",
+         carman, "it needs: dp", R"j({"eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"1 mPa*s","L":"1 m"})j"},
+        {"Pump: p1 = 1 bar, Δp = 4 bar, rho = 1000 kg/m^3. Head?", pump, "it needs: p2",
+         R"j({"p1":"1 bar","rho":"1000 kg/m^3"})j"},
+        {"Constant-pressure cake filtration: A = 1 m^2, ΔT = 1 bar, mu = 1 cP, alpha = 1e11 m/kg, c = 20 kg/m^3, "
+         "Rm = 1e10 1/m, t = 10 min. Filtrate volume?",
+         filtration, "it needs: dP"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A list whose items the words order otherwise (coefficients from the lowest
 // power, components named in another order than the other list's) would be
 // read in the wrong order: it stays off the form.

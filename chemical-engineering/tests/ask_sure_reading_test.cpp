@@ -768,7 +768,7 @@ TEST(SureReading, OtherWordingsOfTheSameDoubts) {
         {"FOPDT: K = 1.5, tau = 4 min, theta = 1 min, M = 2 %, t = 5 min. What is the output deviation y?",
          "chemeng_fopdt_step_response", "M is no fraction, but a percent is written after it",
          R"j({"K":1.5,"tau":"4 min","theta":"1 min","t":"5 min"})j"},
-        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, discharge gauge 2 m below the suction gauge. What is the "
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, discharge gauge 2 m below the suction nozzle. What is the "
          "total head H?",
          pump, "the question says 'below' of 2, which dz is not",
          R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
@@ -2591,6 +2591,38 @@ TEST(SureReading, ModelsTheCapabilityDoesNotComputeAreDoubts) {
          R"j({"p_s":"101.3 kPa","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"-3 m","h_f":"0.8 m"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
+}
+
+// A count written after the capability's own word before the things a
+// stated list holds one each of ("blending two feeds" beside two rows of W,
+// "one row per feed stream") counts them; it names no method, though
+// another capability's name starts with it ("Two-product separator"). The
+// count joined to the word of that name, before things no list holds one
+// each of, or against the rows stated, keeps its doubt.
+TEST(SureReading, ACountOfTheStatedItemsNamesNoMethod) {
+    constexpr const char* blending = "chemeng_blending_flows";
+    constexpr const char* data = ": W = [[0.9, 0.1], [0.2, 0.8]], product p = [0.5, 0.5], P = 100 kg/s. What is the "
+                                 "flow of the first feed?";
+    constexpr const char* inputs = R"j({"W":[[0.9,0.1],[0.2,0.8]],"p":[0.5,0.5],"P":"100 kg/s"})j";
+    const auto with = [&](const char* head) { return std::string(head) + data; };
+    const std::string feeds = with("Blending two feeds");
+    const std::string feed_streams = with("Blending two feed streams");
+    const Answered answered[] = {
+        {feeds.c_str(), blending, "F1", inputs},
+        {feed_streams.c_str(), blending, "F1", inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string named = with("Two-product blending of two feeds");
+    const std::string products = with("Blending two products");
+    const std::string three = with("Blending three feeds");
+    const Refused refused[] = {
+        {named.c_str(), blending, "the question names 'two'", inputs},
+        {products.c_str(), blending, "the question names 'two'", inputs},
+        {three.c_str(), blending, "the question says 'three feed', but W has 2 items",
+         R"j({"p":[0.5,0.5],"P":"100 kg/s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
 }
 
 // A clause that holds no value, after the data or in an assumption, states a

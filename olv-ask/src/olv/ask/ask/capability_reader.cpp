@@ -4192,7 +4192,15 @@ private:
         for (const pack::InputSpec& listed : procedure_.inputs)
             if (listed.symbol == written + "s" && listed.type == "vector" && (list || holds_one(listed)))
                 return &listed;
-        return nullptr;
+        // "ΔP = 1 bar", "Δz = 2 m": a delta written for the "d" of an input
+        // that is a difference, when only one input is spelt so.
+        const pack::InputSpec* delta = nullptr;
+        for (const pack::InputSpec& candidate : procedure_.inputs)
+            if (delta_spelling_of(name.text, candidate.symbol, candidate.meaning)) {
+                if (delta) return nullptr;
+                delta = &candidate;
+            }
+        return delta;
     }
 
     // "XF = 0.1 kg solute/kg carrier": the ratio the input's meaning writes
@@ -5470,7 +5478,11 @@ private:
                       input.symbol);
                 continue;
             }
-            if (const std::optional<std::string> word = opposite_after(number, input)) {
+            // "discharge gauge 2 m below the suction gauge": the input's own
+            // relation turned, read as the value with its sign turned.
+            const std::size_t turned_end = states_own_relation_below(number, input);
+            const bool turned = turned_end > 0;
+            if (const std::optional<std::string> word = turned ? std::nullopt : opposite_after(number, input)) {
                 doubt("the question says '" + *word + "' of " + tokens_[number.position].text + ", which " +
                       input.symbol + " is not");
                 continue;
@@ -5486,7 +5498,7 @@ private:
                 }
             // The fluid named right before its density is what the value is of.
             if (const std::optional<std::string> other = foreign_label(number, labels[c]);
-                other && !property_of_named_fluid(number) && !moment_of_result(number, input)) {
+                other && !turned && !property_of_named_fluid(number) && !moment_of_result(number, input)) {
                 doubt("the words before " + tokens_[number.position].text + " say '" + *other + "', which " +
                       input.symbol + " is not");
                 continue;
@@ -5499,7 +5511,13 @@ private:
                       ", not " + input.symbol);
                 continue;
             }
-            values_.insert_or_assign(input.symbol, number_value(number, input));
+            values_.insert_or_assign(input.symbol, turned ? turned_value(number) : number_value(number, input));
+            // The words that turn the sign are read with the value, as its unit is.
+            if (turned) {
+                turned_.insert(input.symbol);
+                for (std::size_t k = number.position + 1 + number.trailing; k < turned_end; ++k)
+                    used_[k] = unit_text_[k] = true;
+            }
             placed_.push_back({input.symbol, number.position});
             free_placed_.emplace_back(input.symbol, number);
             if (kind_dim(input) && number.unit)
@@ -5587,6 +5605,59 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    // "discharge gauge 2 m below the suction gauge" for the "elevation of
+    // the discharge gauge above the suction gauge", "liquid surface 3 m
+    // below the pump inlet" for the "liquid surface above the pump inlet":
+    // the question names the very two things the meaning relates, in its
+    // order, with "below" for "above", so the value is the input's with the
+    // sign turned. A thing named another way ("2 m below the pump", "the
+    // discharge nozzle") leaves what is measured from what unsure, and the
+    // doubt of the opposite word stands.
+    // The end of the words that turn it, else 0.
+    std::size_t states_own_relation_below(const FreeNumber& number, const pack::InputSpec& input) const {
+        const std::optional<units::Dim> dim = kind_dim(input);
+        if (!dim || !number.unit || number.percent || !dims_equal(number.unit->unit.dim, *dim) ||
+            tokens_[number.position].text.starts_with("-") || tokens_[number.position].number <= 0.0)
+            return 0;
+        const Tokens meaning = tokenize(input.meaning);
+        std::size_t above = 0;
+        while (above < meaning.size() && meaning[above].lower != "above") ++above;
+        if (above == 0 || above >= meaning.size()) return 0;
+        // The thing the meaning places: its words back to "the" or "of".
+        std::size_t first = above;
+        while (first > 0 && meaning[first - 1].kind == TokenKind::Word && meaning[first - 1].lower != "the" &&
+               meaning[first - 1].lower != "of")
+            --first;
+        // The thing it is measured from: its words up to a remark or the end.
+        std::size_t from = above + 1;
+        if (from < meaning.size() && meaning[from].lower == "the") ++from;
+        std::size_t last = from;
+        while (last < meaning.size() && meaning[last].kind == TokenKind::Word) ++last;
+        if (first == above || last == from) return 0;
+        std::size_t k = number.position + 1 + number.trailing;
+        if (k >= tokens_.size() || tokens_[k].lower != "below") return 0;
+        ++k;
+        if (k < tokens_.size() && tokens_[k].lower == "the") ++k;
+        for (std::size_t m = from; m < last; ++m, ++k)
+            if (k >= tokens_.size() || tokens_[k].lower != meaning[m].lower) return 0;
+        if (k < tokens_.size() && tokens_[k].kind == TokenKind::Word) return 0;
+        const std::size_t end = k;
+        // Before the value: the thing placed, with a verb of where it is.
+        static constexpr std::array<std::string_view, 3> placed = {"is", "sits", "lies"};
+        std::size_t j = number.position;
+        if (j > 0 && is_one_word_of(tokens_[j - 1].lower, placed)) --j;
+        for (std::size_t m = above; m-- > first;) {
+            if (j == 0 || tokens_[j - 1].lower != meaning[m].lower) return 0;
+            --j;
+        }
+        return end;
+    }
+
+    // The value of a number with its sign turned, in its own unit.
+    engine::InputValue turned_value(const FreeNumber& number) const {
+        return engine::InputValue::Str{"-" + tokens_[number.position].text + " " + number.unit->text};
     }
 
     // "2 m below the suction gauge" for an elevation above it: a word after
@@ -6217,7 +6288,7 @@ private:
         const pack::OutputSpec* asked = target_output();
         const std::string asked_symbol = asked ? asked->symbol : procedure_.primary;
         for (const auto& [symbol, number] : free_placed_) {
-            if (unsure_.contains(symbol)) continue;
+            if (unsure_.contains(symbol) || turned_.contains(symbol)) continue;
             const pack::InputSpec* input = input_of(symbol);
             if (!input) continue;
             const WordSet label = input_label_words(*input);
@@ -8237,8 +8308,9 @@ private:
         if (!written_as_symbol(output.symbol)) return false;
         const std::string symbol = normalize_word(py::lower_text(output.symbol));
         const std::vector<std::string> asked = asked_words(asked_tokens_, asked_tokens_.size());
-        return std::any_of(asked.begin(), asked.end(),
-                           [&](const std::string& word) { return normalize_word(word) == symbol; });
+        return std::any_of(asked.begin(), asked.end(), [&](const std::string& word) {
+            return normalize_word(word) == symbol || delta_spelling_of(word, output.symbol, output.meaning);
+        });
     }
 
     // "Vapour Z?", "Z of the liquid?" ask for Z_vapour, Z_liquid: the symbol
@@ -11793,7 +11865,7 @@ private:
     bool names_target_symbol(std::string_view word) const {
         const pack::OutputSpec* target = target_output();
         if (!target) return false;
-        if (change_sign_of_heat(*target, word)) return true;
+        if (change_sign_of_heat(*target, word) || delta_spelling_of(word, target->symbol, target->meaning)) return true;
         const std::string symbol = py::lower_text(target->symbol);
         for (std::string_view piece : split(symbol, '_'))
             if (unicode::length(piece) > 3 && normalize_word(piece) == word) return true;
@@ -11857,6 +11929,7 @@ private:
                     return;
                 }
             }
+            if (target && delta_spelling_of(w, target->symbol, target->meaning)) continue;
             if (unicode::length(w) < 3) {
                 doubt("the asked quantity is written as the symbol '" + w + "'");
                 return;
@@ -12430,6 +12503,61 @@ private:
         }
     }
 
+    // Whether the count word at i is followed by the word that follows it in
+    // a capability's name ("two-product", "two product").
+    bool count_names_method(std::size_t i, std::string_view count) const {
+        std::vector<std::string> after;
+        for (std::string_view bit : split(tokens_[i].lower, '-')) after.push_back(normalize_word(bit));
+        if (after.size() < 2 && i + 1 < tokens_.size() && tokens_[i + 1].kind == TokenKind::Word)
+            after.push_back(normalize_word(tokens_[i + 1].lower));
+        for (const pack::Procedure& procedure : package_.procedures) {
+            std::vector<std::string> name;
+            for (std::string_view word : split(py::lower_text(procedure.name), ' '))
+                for (std::string_view bit : split(word, '-')) name.push_back(normalize_word(bit));
+            for (std::size_t k = 0; k + 1 < name.size(); ++k)
+                if (name[k] == count && (after.size() < 2 || after[1] == name[k + 1])) return true;
+        }
+        return false;
+    }
+
+    // Whether the things named after the count at i ("feeds") are the items
+    // of a stated list, one each of them ("one row per feed stream"), and
+    // the list holds that many.
+    bool counts_stated_items(std::size_t i, int count) const {
+        // Only after a word of the capability's own name ("blending two
+        // feeds"), which says what the count is of: a count opening the
+        // question may name a case the capability does not read.
+        if (i == 0 || tokens_[i - 1].kind != TokenKind::Word) return false;
+        {
+            WordSet name;
+            insert_words(name, procedure_.name);
+            if (!name.contains(normalize_word(tokens_[i - 1].lower))) return false;
+        }
+        // The plural that names the things counted, right after the count or
+        // after one word that says which ("two feed streams").
+        std::string things;
+        for (std::size_t k = i + 1; k < tokens_.size() && k <= i + 2 && tokens_[k].kind == TokenKind::Word; ++k)
+            if (normalize_word(tokens_[k].lower) != tokens_[k].lower) {
+                things = normalize_word(tokens_[k].lower);
+                break;
+            }
+        if (things.empty()) return false;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const auto value = values_.find(input.symbol);
+            if (value == values_.end() || unsure_.contains(input.symbol)) continue;
+            const auto* list = std::get_if<engine::InputValue::Json>(&value->second.value);
+            if (!list || !list->value.is_array() || static_cast<int>(list->value.size()) != count) continue;
+            // The items the meaning gives one each of: the words after "per".
+            const Tokens meaning = tokenize(input.meaning);
+            for (std::size_t m = 0; m + 1 < meaning.size(); ++m) {
+                if (meaning[m].lower != "per") continue;
+                for (std::size_t n = m + 1; n < meaning.size() && n <= m + 2 && meaning[n].kind == TokenKind::Word; ++n)
+                    if (normalize_word(meaning[n].lower) == things) return true;
+            }
+        }
+        return false;
+    }
+
     bool proper_name_word(std::string_view word) const {
         for (const pack::Procedure& procedure : package_.procedures) {
             bool first = true;
@@ -12462,6 +12590,12 @@ private:
                 if (is_stop_word(w) || unicode::length(w) < 3 || own_symbols_.contains(w)) continue;
                 if (!distinctive(w) || in_doc(w)) continue;
                 if (is_acronym(token.text) && name_initials(w)) continue;
+                // "two feeds", "three streams": a count names the method
+                // whose name it stands in ("Two-product separator") only
+                // with the word that follows it there; before other things
+                // it counts them, when a stated list holds that many of them.
+                if (count_in_words(w) && !count_names_method(i, w) && counts_stated_items(i, *count_in_words(w)))
+                    continue;
                 // A word of at most two names names a method or a kind of
                 // its own ("Peng-Robinson", "hyperbolic"); a word of more
                 // names is the field's common stock ("reaction").
@@ -13015,6 +13149,9 @@ private:
     WordSet assumed_;
     // Inputs whose value the question states in a way not surely read.
     WordSet unsure_;
+    // Inputs read with their sign turned by the very things their meaning
+    // relates ("2 m below the suction gauge"), which name them apart.
+    WordSet turned_;
     TargetReading target_reading_;
     // For each input that took a list: the list token or the last number of
     // the run, after which its unit would stand.

@@ -3510,7 +3510,13 @@ private:
         std::optional<std::string> negative_case;
         {
             const auto at = std::find(meaning.begin(), meaning.end(), "negative");
-            if (at != meaning.end() && at + 1 != meaning.end() && *(at + 1) == "for" &&
+            // A value read with its sign turned ("2 m below the pump inlet")
+            // is already the input's negative.
+            const auto value = q_.values.find(placed.symbol);
+            const auto* text = value == q_.values.end() ? nullptr
+                                                        : std::get_if<engine::InputValue::Str>(&value->second.value);
+            const bool turned = text && text->value.starts_with("-");
+            if (at != meaning.end() && at + 1 != meaning.end() && *(at + 1) == "for" && !turned &&
                 q_.tokens[placed.position].kind == TokenKind::Number && q_.tokens[placed.position].number > 0) {
                 auto w = at + 2;
                 while (w != meaning.end() && is_stop_word(*w)) ++w;

@@ -452,6 +452,11 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
 // model declares symbols such as "product" and "recovery" as plain words.
 bool written_as_symbol(std::string_view symbol);
 
+// Whether a written name is a symbol "d..." of a difference spelt with a
+// delta instead ("ΔP", "Δz", "delta_P" for dP or dz), either case of the
+// letters after it, where the meaning says the quantity is a difference.
+bool delta_spelling_of(std::string_view written, std::string_view symbol, std::string_view meaning);
+
 // Whether a lower-case asked word is an output's symbol with the sign of a
 // change before it ("dHvap", "ΔH_vap" for Hvap), where the output is a heat
 // of a change of state or of a reaction, itself a difference of enthalpies.

@@ -278,6 +278,26 @@ bool change_sign_of_heat(const pack::OutputSpec& output, std::string_view word) 
     return bare(rest) == bare(py::lower_text(output.symbol));
 }
 
+bool delta_spelling_of(std::string_view written, std::string_view symbol, std::string_view meaning) {
+    const std::string lower = py::lower_text(written);
+    std::string_view rest = lower;
+    if (rest.starts_with("\u03B4")) rest.remove_prefix(std::string_view("\u03B4").size());
+    else if (rest.starts_with("delta")) rest.remove_prefix(5);
+    else return false;
+    if (rest.starts_with("_")) rest.remove_prefix(1);
+    if (rest.empty()) return false;
+    const std::string own = strings::without(py::lower_text(symbol), '_');
+    if (own != "d" + strings::without(std::string(rest), '_')) return false;
+    // Only a quantity that is a difference is written with a delta; "dp" of
+    // a particle diameter is no "Δp".
+    static constexpr std::array<std::string_view, 6> differences = {"difference", "drop", "change",
+                                                                    "rise",       "above", "below"};
+    const std::vector<std::string> words = word_set(meaning);
+    return std::any_of(differences.begin(), differences.end(), [&](std::string_view w) {
+        return std::find(words.begin(), words.end(), normalize_word(w)) != words.end();
+    });
+}
+
 bool written_as_symbol(std::string_view symbol) {
     static constexpr std::array<std::string_view, 24> greek = {"alpha",  "beta", "gamma", "delta", "epsilon",
                                                                "zeta",   "eta",  "theta", "iota",  "kappa",
@@ -439,6 +459,14 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
         std::size_t count = 0;
         for (const pack::OutputSpec& output : procedure.outputs)
             if (written_as_symbol(output.symbol) && normalize_word(py::lower_text(output.symbol)) == *chosen) {
+                named = &output;
+                ++count;
+            }
+        if (count == 1) return {named->symbol, TargetWay::Symbol, {}};
+        // "ΔP?" for the pressure drop dP: the delta written for the "d" of
+        // a result that is a difference.
+        for (const pack::OutputSpec& output : procedure.outputs)
+            if (delta_spelling_of(*chosen, output.symbol, output.meaning)) {
                 named = &output;
                 ++count;
             }
