@@ -5341,6 +5341,13 @@ private:
                         unit_text_[i + 1] = true;
                     }
                 }
+            // "heated from 20 to 80 degC": the start of a range written as
+            // "from ... to" takes the unit written after its end, as surely
+            // as if it were written twice.
+            if (!number.unit && !number.percent && range_start_sharing_unit(i)) {
+                number.unit = read_unit_text(tokens_, i + 2);
+                number.unit->count = 0;
+            }
             number.unreadable = !number.unit && !number.percent && (unit_word_after(i) || shares_next_unit(i));
             number.context = context_words(tokens_, tokens_.size(), i, number.trailing);
             numbers.push_back(std::move(number));
@@ -7864,6 +7871,9 @@ private:
             } else if (says("tracer concentration")) {
                 const auto peak = std::max_element(v.begin(), v.end());
                 if (*peak <= 0.0) continue;
+                // The values are the question's own, and what is unsure is
+                // what the result would mean: the form keeps them, for a
+                // person who has checked the data to compute.
                 // A pulse takes time to reach the outlet: a curve that starts
                 // above 0 at the injection and rises after it sits on a
                 // background (a mixed vessel's curve falls from its first
@@ -7871,7 +7881,7 @@ private:
                 // background is noise.
                 if (from_start && v.front() > 0.02 * *peak && peak != v.begin()) {
                     const bool again = std::fabs(v.back() - v.front()) <= 0.1 * v.front();
-                    doubt_value(input.symbol, "the tracer concentrations " + input.symbol + " are " +
+                    doubt("the tracer concentrations " + input.symbol + " are " +
                                                   items->texts.front() +
                                                   " at the injection, before the pulse can reach the outlet" +
                                                   (again ? ", and " + items->texts.back() + " again at the end" : "") +
@@ -7881,12 +7891,12 @@ private:
                 // moments; a curve that ends above a quarter of its peak has
                 // lost much of it (a generous bound: an ended curve is near 0).
                 else if (peak == std::prev(v.end()))
-                    doubt_value(input.symbol, "the tracer curve " + input.symbol + " ends at its peak of " +
+                    doubt("the tracer curve " + input.symbol + " ends at its peak of " +
                                                   items->texts.back() +
                                                   ": the pulse has not passed the outlet, and the moments from it "
                                                   "come out short");
                 else if (v.back() > 0.25 * *peak)
-                    doubt_value(input.symbol, "the tracer curve " + input.symbol + " ends at " + items->texts.back() +
+                    doubt("the tracer curve " + input.symbol + " ends at " + items->texts.back() +
                                                   ", over a quarter of its peak of " +
                                                   items->texts[static_cast<std::size_t>(peak - v.begin())] +
                                                   ": its tail is cut off, and the moments from it come out short");
@@ -8043,6 +8053,12 @@ private:
         if (percent_width(at + 2) > 0) return true;
         const std::optional<UnitReading> unit = read_unit_text(tokens_, at + 2);
         return unit && !is_dimensionless(unit->unit.dim);
+    }
+
+    bool range_start_sharing_unit(std::size_t at) const {
+        if (at == 0 || tokens_[at - 1].lower != "from" || !shares_next_unit(at)) return false;
+        if (tokens_[at + 1].lower != "to" || percent_width(at + 2) > 0) return false;
+        return !unit_word_after(at);
     }
 
     bool unit_word_after(std::size_t last) const {
