@@ -9422,6 +9422,13 @@ private:
             for (std::size_t k = from; k < i; ++k)
                 if (asked_tokens_[k].kind == TokenKind::Word) said += (said.empty() ? "" : " ") + asked_tokens_[k].text;
             doubt("the question asks for the result '" + said + "', a case its values do not state");
+            // "How long until it boils?": the time runs to another end than
+            // the stated one, which the form leaves to the person.
+            if ((opener == "until" || opener == "till") && asks_how_long(asked_tokens_))
+                for (const pack::InputSpec& input : procedure_.inputs) {
+                    const WordSet words = content_word_set(input.meaning);
+                    if (words.contains("reach") || words.contains("final")) leave_empty(input.symbol);
+                }
             return;
         }
     }

@@ -1268,7 +1268,6 @@ private:
         };
         if (auto d = excluded()) return general(d);
         if (auto d = situation()) return general(d);
-        if (auto d = unstated_arrangement()) return general(d);
         if (auto d = data_left_out()) return general(d);
         if (auto d = reaction()) return general(d);
         if (auto d = reversible_reaction()) return general(d);
@@ -1297,6 +1296,8 @@ private:
         if (auto d = unsteady_input()) return with_doubted(std::move(*d));
         if (auto d = voiding_state()) return with_doubted(std::move(*d));
         if (auto d = named_type()) return with_doubted(std::move(*d));
+        // How counted tanks are joined, when nothing else is doubted.
+        if (auto d = unstated_arrangement()) return general(d);
         if (about_values) return about_values;
         if (auto d = changed_value()) return d;
         if (auto d = table_orientation()) return d;
