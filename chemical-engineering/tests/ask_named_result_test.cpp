@@ -164,7 +164,8 @@ TEST(NamedResult, HowLongAsksForTheOneTimeResult) {
         // and the stated one is left to the person.
         {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC, T = 80 degC. "
          "How long until it boils?",
-         "chemeng_batch_heating_time", "the question asks for the result 'until it boils', a case its values do not state",
+         "chemeng_batch_heating_time",
+         "the question asks for the result 'until it boils', a case its values do not state",
          R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC"})j"},
         // "How long is ..." asks for a length.
         {"Batch time for a first-order reaction: k = 0.002 1/s, X = 0.95. How long is the reactor?",
@@ -204,7 +205,8 @@ TEST(NamedResult, ATimeAskedByItsBoundOrByItsUnit) {
         // Boiling is no stated end, counted in hours as in "how long".
         {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC, T = 80 degC. "
          "How many hours until it boils?",
-         "chemeng_batch_heating_time", "the question asks for the result 'until it boils', a case its values do not state",
+         "chemeng_batch_heating_time",
+         "the question asks for the result 'until it boils', a case its values do not state",
          R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC"})j"},
     };
     for (const NearMiss& q : refused) expect_refused(q);
@@ -282,8 +284,8 @@ TEST(NamedResult, AnAskedTimeChoosesTheCapabilityThatGivesOne) {
          "How long?",
          heating, "t", heating_inputs},
         // A range of another capability, read alike.
-        {"Sensible heat: n = 2 mol, a = 28.9, b = 0.0016, from 300 to 500 K. Q?",
-         "chemeng_sensible_heat_cp_polynomial", "Q", R"j({"n":"2 mol","a":28.9,"b":0.0016,"T1":"300 K","T2":"500 K"})j"},
+        {"Sensible heat: n = 2 mol, a = 28.9, b = 0.0016, from 300 to 500 K. Q?", "chemeng_sensible_heat_cp_polynomial",
+         "Q", R"j({"n":"2 mol","a":28.9,"b":0.0016,"T1":"300 K","T2":"500 K"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
     const NearMiss refused[] = {
@@ -292,8 +294,8 @@ TEST(NamedResult, AnAskedTimeChoosesTheCapabilityThatGivesOne) {
          heating, "could not be placed",
          R"j({"cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","T":"80 degC"})j"},
         // A range of percents is no start and end of one.
-        {"Sensible heat: n = 2 mol, a = 28.9, b = 0.0016, from 300 to 500 %. Q?",
-         "chemeng_sensible_heat_cp_polynomial", "it needs: T1, T2"},
+        {"Sensible heat: n = 2 mol, a = 28.9, b = 0.0016, from 300 to 500 %. Q?", "chemeng_sensible_heat_cp_polynomial",
+         "it needs: T1, T2"},
     };
     for (const NearMiss& q : refused) expect_refused(q);
 }

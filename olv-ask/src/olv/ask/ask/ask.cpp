@@ -269,11 +269,12 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
         const float near = named_rival_fraction * readings.front().score;
         const auto gives_time = [&](const Reading& r) {
             const pack::Procedure* procedure = pack::find(package.procedures, r.capability);
-            return procedure && std::any_of(procedure->outputs.begin(), procedure->outputs.end(),
-                                            [](const pack::OutputSpec& o) { return o.kind == "time"; });
+            return procedure &&
+                std::any_of(procedure->outputs.begin(), procedure->outputs.end(),
+                            [](const pack::OutputSpec& o) { return o.kind == "time"; });
         };
-        const auto end = std::find_if(readings.begin(), readings.end(),
-                                      [&](const Reading& r) { return !(r.score >= near); });
+        const auto end =
+            std::find_if(readings.begin(), readings.end(), [&](const Reading& r) { return !(r.score >= near); });
         std::stable_partition(readings.begin(), end, gives_time);
     }
 

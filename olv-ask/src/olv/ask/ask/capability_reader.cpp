@@ -7881,25 +7881,23 @@ private:
                 // background is noise.
                 if (from_start && v.front() > 0.02 * *peak && peak != v.begin()) {
                     const bool again = std::fabs(v.back() - v.front()) <= 0.1 * v.front();
-                    doubt("the tracer concentrations " + input.symbol + " are " +
-                                                  items->texts.front() +
-                                                  " at the injection, before the pulse can reach the outlet" +
-                                                  (again ? ", and " + items->texts.back() + " again at the end" : "") +
-                                                  ": a background that has not been taken off");
+                    doubt("the tracer concentrations " + input.symbol + " are " + items->texts.front() +
+                          " at the injection, before the pulse can reach the outlet" +
+                          (again ? ", and " + items->texts.back() + " again at the end" : "") +
+                          ": a background that has not been taken off");
                 }
                 // The tail carries the late fluid that weighs most in the
                 // moments; a curve that ends above a quarter of its peak has
                 // lost much of it (a generous bound: an ended curve is near 0).
                 else if (peak == std::prev(v.end()))
-                    doubt("the tracer curve " + input.symbol + " ends at its peak of " +
-                                                  items->texts.back() +
-                                                  ": the pulse has not passed the outlet, and the moments from it "
-                                                  "come out short");
+                    doubt("the tracer curve " + input.symbol + " ends at its peak of " + items->texts.back() +
+                          ": the pulse has not passed the outlet, and the moments from it "
+                          "come out short");
                 else if (v.back() > 0.25 * *peak)
                     doubt("the tracer curve " + input.symbol + " ends at " + items->texts.back() +
-                                                  ", over a quarter of its peak of " +
-                                                  items->texts[static_cast<std::size_t>(peak - v.begin())] +
-                                                  ": its tail is cut off, and the moments from it come out short");
+                          ", over a quarter of its peak of " +
+                          items->texts[static_cast<std::size_t>(peak - v.begin())] +
+                          ": its tail is cut off, and the moments from it come out short");
             } else if (says("cumulative") || says("withdrawals")) {
                 // Amounts to date only grow from one survey to the next.
                 const auto fall = std::adjacent_find(v.begin(), v.end(), std::greater<>());

@@ -1570,10 +1570,12 @@ private:
     // The count written after the input's own symbol ("N = 3") is said in
     // the capability's terms; "the last tank", "stage 2" speak of an order.
     bool names_arrangement() const {
-        static constexpr std::array<std::string_view, 17> ordered = {
-            "series",     "cascade",  "cascaded",   "train",      "succession", "sequence",
-            "consecutive", "successive", "one after", "stage",      "staged",     "downstream",
-            "upstream",   "last",     "next",       "following",  "parallel"};
+        static constexpr std::array<std::string_view, 17> ordered = {"series",      "cascade",    "cascaded",
+                                                                     "train",       "succession", "sequence",
+                                                                     "consecutive", "successive", "one after",
+                                                                     "stage",       "staged",     "downstream",
+                                                                     "upstream",    "last",       "next",
+                                                                     "following",   "parallel"};
         const std::vector<std::string> question = texts_of(all_);
         return std::any_of(ordered.begin(), ordered.end(), [&](std::string_view spelling) {
             return find_spelling(
