@@ -160,10 +160,12 @@ TEST(NamedResult, HowLongAsksForTheOneTimeResult) {
         // "How long a reactor" asks for a length.
         {"Batch time for a first-order reaction: k = 0.002 1/s, X = 0.95. How long a reactor for that?",
          "chemeng_reversible_first_order_batch", "the asked 'long' is not a word of this capability"},
-        // What the time runs until is still read: boiling is no stated end.
+        // What the time runs until is still read: boiling is no stated end,
+        // and the stated one is left to the person.
         {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC, T = 80 degC. "
          "How long until it boils?",
-         "chemeng_batch_heating_temperature", "the asked 'long' is not a word of this capability",
+         "chemeng_batch_heating_time",
+         "the question asks for the result 'until it boils', a case its values do not state",
          R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC"})j"},
         // "How long is ..." asks for a length.
         {"Batch time for a first-order reaction: k = 0.002 1/s, X = 0.95. How long is the reactor?",
@@ -203,7 +205,8 @@ TEST(NamedResult, ATimeAskedByItsBoundOrByItsUnit) {
         // Boiling is no stated end, counted in hours as in "how long".
         {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC, T = 80 degC. "
          "How many hours until it boils?",
-         "chemeng_batch_heating_temperature", "the asked 'hour' is not a word of this capability",
+         "chemeng_batch_heating_time",
+         "the question asks for the result 'until it boils', a case its values do not state",
          R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC"})j"},
     };
     for (const NearMiss& q : refused) expect_refused(q);
@@ -256,6 +259,45 @@ TEST(NamedResult, TheCapabilitysOwnNameAsTheAskedWord) {
                     "0.3, yA2 = 0.05. What is the film thickness?",
                     "chemeng_stefan_diffusion_flux", "the question does not name a result this capability gives",
                     R"({"D":"2e-5 m^2/s","P":"101.3 kPa","T":"300 K","L":"5 mm","yA1":0.3,"yA2":0.05})"});
+}
+
+// "How long to heat ... from 20 to 80 degC": a question that asks for a
+// time is of the capability whose result is one, though "heat ... from ...
+// to" names a sensible heat as well; a range's start takes the unit written
+// after its end. A concentration the capability does not take keeps it
+// refused, under the capability that gives the time.
+TEST(NamedResult, AnAskedTimeChoosesTheCapabilityThatGivesOne) {
+    constexpr const char* heating = "chemeng_batch_heating_time";
+    constexpr const char* heating_inputs =
+        R"j({"m":"1500 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","T":"80 degC"})j";
+    const Answered answered[] = {
+        {"How long to heat 1500 kg of water from 20 to 80 degC with steam at 120 degC, UA = 2000 W/K, cp = 4180 J/kg "
+         "K?",
+         heating, "t", heating_inputs},
+        {"How much time to heat 1500 kg of water from 20 to 80 degC with steam at 120 degC, UA = 2000 W/K, cp = 4180 "
+         "J/kg K?",
+         heating, "t", heating_inputs},
+        {"How many minutes does it take to heat 1500 kg of water from 20 to 80 degC with steam at 120 degC, UA = "
+         "2000 W/K, cp = 4180 J/kg K?",
+         heating, "t", heating_inputs},
+        {"Batch heating: 1500 kg of water from 20 to 80 degC with steam at 120 degC, UA = 2000 W/K, cp = 4180 J/kg K. "
+         "How long?",
+         heating, "t", heating_inputs},
+        // A range of another capability, read alike.
+        {"Sensible heat: n = 2 mol, a = 28.9, b = 0.0016, from 300 to 500 K. Q?", "chemeng_sensible_heat_cp_polynomial",
+         "Q", R"j({"n":"2 mol","a":28.9,"b":0.0016,"T1":"300 K","T2":"500 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"How long to heat 1500 kg of a 20 % brine from 20 to 80 degC with steam at 120 degC, UA = 2000 W/K, cp = "
+         "4180 J/kg K?",
+         heating, "could not be placed",
+         R"j({"cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","T":"80 degC"})j"},
+        // A range of percents is no start and end of one.
+        {"Sensible heat: n = 2 mol, a = 28.9, b = 0.0016, from 300 to 500 %. Q?", "chemeng_sensible_heat_cp_polynomial",
+         "it needs: T1, T2"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
 }
 
 // A bare noun asks for the capability's only result of that noun when the

@@ -211,7 +211,7 @@ TEST(StatedConditions, ProcessWordsOnTheirOwn) {
          R"j({"M":"3000 kg","cp":"2200 J/(kg*K)","W":"1.5 kg/s","cp_c":"4180 J/(kg*K)","t_in":"20 degC","UA":"2500 W/K","T0":"95 degC","t":"90 min"})j"},
         {"Adiabatic first-order CSTR: v0 = 0.01 m^3/s, k = 0.001 1/s, X = 0.9. V?", "chemeng_cstr_volume_first_order",
          "the question says 'Adiabatic', and this capability's model has no heat balance", cstr_kept},
-        {"Adiabatic: 3 equal CSTRs, v0 = 0.01 m^3/s, V = 5 m^3 each, k = 0.001 1/s. X?",
+        {"Adiabatic: 3 equal CSTRs in series, v0 = 0.01 m^3/s, V = 5 m^3 each, k = 0.001 1/s. X?",
          "chemeng_cstrs_in_series_first_order", "the question says 'Adiabatic'"},
         {"z = [0.3, 0.4, 0.3], Tc = [190.564, 369.83, 507.6], Pc = [45.99, 42.48, 30.25], omega = [0.011, 0.152, "
          "0.3], p_unit = bar, T = 300 K, P = 2e+06 Pa. Adiabatic. VF?",
@@ -1075,6 +1075,51 @@ TEST(StatedConditions, SeveralItemsWhereTheCapabilityModelsOne) {
     expect_no_wrong_answer("Hyperbolic decline for a field of two wells with a combined initial rate qi = 1000 "
                            "bbl/day, Di = 0.3 1/yr, b = 0.5, t = 3 yr. Np?",
                            "chemeng_hyperbolic_decline");
+}
+
+// "two 5 m3 tanks", "three equal CSTRs": a count of tanks says nothing of
+// how they are joined, and tanks side by side, each fed a share, convert as
+// one does. The reading keeps every value it read and says the arrangement
+// is unsure; words that say the tanks follow one another, or the count
+// given as the capability's own input, keep the answer.
+TEST(StatedConditions, CountedTanksWithoutTheirArrangement) {
+    constexpr const char* first = "chemeng_cstrs_in_series_first_order";
+    constexpr const char* second = "chemeng_cstrs_in_series_second_order";
+    const Refused refused[] = {
+        {"CSTR, first order: two 5 m3 tanks, v0 = 0.01 m3/s, k = 0.001 1/s. Conversion?",
+         "chemeng_cstr_conversion_first_order",
+         "the question gives two tanks without saying whether they are in series or in parallel",
+         R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j"},
+        {"Second-order reaction in three equal CSTRs, V = 1 m3 each, v0 = 0.01 m3/s, k = 1e-5 m3/(mol s), CA0 = 1000 "
+         "mol/m3. Overall conversion?",
+         second, "the question gives 3 tanks without saying whether they are in series or in parallel",
+         R"j({"v0":"0.01 m^3/s","V":"1 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3","N":3})j"},
+        {"Equal CSTRs, first order: four tanks of 2 m3, v0 = 0.01 m3/s, k = 0.002 1/s. Conversion?", first,
+         "the question gives 4 tanks without saying whether they are in series or in parallel",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"0.002 1/s","N":4})j"},
+        {"Three equal 2 m3 CSTRs, first-order k = 0.004 1/s, v0 = 0.005 m3/s. Conversion?", first,
+         "the question gives 3 tanks without saying whether they are in series or in parallel",
+         R"j({"v0":"0.005 m^3/s","V":"2 m^3","k":"0.004 1/s","N":3})j"},
+        // Said to stand side by side: the words themselves are the doubt.
+        {"Three equal 2 m3 CSTRs in parallel, first-order k = 0.004 1/s, v0 = 0.005 m3/s. Conversion?", first,
+         "the question says 'in parallel'"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    using ask_expect::Answered;
+    const Answered answered[] = {
+        {"CSTR, first order: two 5 m3 tanks in series, v0 = 0.01 m3/s, k = 0.001 1/s. Conversion?", first, "X",
+         R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":2})j"},
+        {"A cascade of three equal 2 m3 CSTRs, first-order k = 0.004 1/s, v0 = 0.005 m3/s. Conversion?", first, "X",
+         R"j({"v0":"0.005 m^3/s","V":"2 m^3","k":"0.004 1/s","N":3})j"},
+        {"Three equal CSTRs one after another, second order, each 1 m3, v0 = 0.01 m3/s, k = 1e-5 m3/(mol s), CA0 = "
+         "1000 mol/m3. Overall conversion?",
+         second, "X", R"j({"v0":"0.01 m^3/s","V":"1 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3","N":3})j"},
+        // The count as the capability's own input.
+        {"v0 = 0.01 m^3/s, V = 5 m^3, k = 0.001 1/s, N = 3. X?", first, "X",
+         R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":3.0})j"},
+    };
+    for (const Answered& q : answered) ask_expect::expect_answered(q);
 }
 
 // "Stripper 2:", "extractor E-4": a staged column numbered or tagged is an

@@ -1346,7 +1346,9 @@ TEST(SureReading, ListOrderAndSignWordsAreRead) {
 // sit at a level before the step where deviations are taken, a tracer curve
 // on a background or cut off before it comes back, amounts to date that
 // fall, molar masses in kg/mol; and a basis in brackets inside the asked
-// phrase. The list is left out of the form; plain neighbours stay answered.
+// phrase. A list whose reading is unsure is left out of the form; a tracer
+// curve is the question's own data, unsure only in what the result would
+// mean, and stays in it. Plain neighbours stay answered.
 TEST(SureReading, ListsThatContradictTheirInputsMeaning) {
     constexpr const char* step = "chemeng_first_order_step_fit";
     constexpr const char* tracer = "chemeng_rtd_moments";
@@ -1358,15 +1360,16 @@ TEST(SureReading, ListsThatContradictTheirInputsMeaning) {
          R"j({"t":[0,5,10,15,20,30],"t_unit":"s","M":4.0,"theta":"5 s"})j"},
         {"Pulse tracer: t = [0, 1, 2, 3, 4, 6, 8] min, C = [0.2, 3, 8, 5, 2, 0.5, 0.2]. Mean residence time?", tracer,
          "C are 0.2 at the injection, before the pulse can reach the outlet, and 0.2 again at the end: a background",
-         R"j({"t":[0,1,2,3,4,6,8],"t_unit":"min"})j"},
+         R"j({"t":[0,1,2,3,4,6,8],"C":[0.2,3,8,5,2,0.5,0.2],"t_unit":"min"})j"},
         // A background seen at the start alone is one all the same.
         {"Pulse tracer: t = [0, 1, 2, 3, 4, 6, 8] min, C = [0.5, 3, 8, 5, 2, 0.5, 0]. Variance?", tracer,
-         "C are 0.5 at the injection, before the pulse can reach the outlet: a background"},
+         "C are 0.5 at the injection, before the pulse can reach the outlet: a background",
+         R"j({"t":[0,1,2,3,4,6,8],"C":[0.5,3,8,5,2,0.5,0],"t_unit":"min"})j"},
         {"Pulse tracer: t = [0, 2, 4, 6, 8, 10] min, C = [0, 4, 9, 7, 5, 4]. Variance?", tracer,
          "the tracer curve C ends at 4, over a quarter of its peak of 9: its tail is cut off",
-         R"j({"t":[0,2,4,6,8,10],"t_unit":"min"})j"},
+         R"j({"t":[0,2,4,6,8,10],"C":[0,4,9,7,5,4],"t_unit":"min"})j"},
         {"Pulse tracer: t = [0, 2, 4, 6, 8, 10] min, C = [0, 1, 3, 5, 8, 10]. Mean residence time?", tracer,
-         "the tracer curve C ends at its peak of 10"},
+         "the tracer curve C ends at its peak of 10", R"j({"t":[0,2,4,6,8,10],"C":[0,1,3,5,8,10],"t_unit":"min"})j"},
         {"Material balance: F = [4100000, 2800000, 1600000, 580700] bbl, Et = [0.0101, 0.0278, 0.0485, 0.0712]. N?",
          balance, "the values of F fall from 4100000 to 580700",
          R"j({"Et":[0.0101,0.0278,0.0485,0.0712],"v_unit":"bbl"})j"},

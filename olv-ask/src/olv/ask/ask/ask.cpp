@@ -261,6 +261,22 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
                            std::span<const std::string> notes, std::span<const QuestionToken> tokens,
                            std::span<const ScoredDoc> ranked, const ReaderIndex& index) {
     if (readings.size() >= 2) order_readings(readings);
+    // "How long to heat ...?", "How many minutes does it take?": a question
+    // that asks for a time is of a capability whose result is one, before
+    // one of a near score that gives none ("heat ... from 20 to 80 degC"
+    // names a sensible heat as well).
+    if (readings.size() >= 2 && asks_how_long(tokens)) {
+        const float near = named_rival_fraction * readings.front().score;
+        const auto gives_time = [&](const Reading& r) {
+            const pack::Procedure* procedure = pack::find(package.procedures, r.capability);
+            return procedure &&
+                std::any_of(procedure->outputs.begin(), procedure->outputs.end(),
+                            [](const pack::OutputSpec& o) { return o.kind == "time"; });
+        };
+        const auto end =
+            std::find_if(readings.begin(), readings.end(), [&](const Reading& r) { return !(r.score >= near); });
+        std::stable_partition(readings.begin(), end, gives_time);
+    }
 
     // "R = 0 (no recycle)": a "no" that only restates in words the zero just
     // given to an input whose meaning names the thing denied says nothing new.

@@ -5341,6 +5341,13 @@ private:
                         unit_text_[i + 1] = true;
                     }
                 }
+            // "heated from 20 to 80 degC": the start of a range written as
+            // "from ... to" takes the unit written after its end, as surely
+            // as if it were written twice.
+            if (!number.unit && !number.percent && range_start_sharing_unit(i)) {
+                number.unit = read_unit_text(tokens_, i + 2);
+                number.unit->count = 0;
+            }
             number.unreadable = !number.unit && !number.percent && (unit_word_after(i) || shares_next_unit(i));
             number.context = context_words(tokens_, tokens_.size(), i, number.trailing);
             numbers.push_back(std::move(number));
@@ -7864,6 +7871,9 @@ private:
             } else if (says("tracer concentration")) {
                 const auto peak = std::max_element(v.begin(), v.end());
                 if (*peak <= 0.0) continue;
+                // The values are the question's own, and what is unsure is
+                // what the result would mean: the form keeps them, for a
+                // person who has checked the data to compute.
                 // A pulse takes time to reach the outlet: a curve that starts
                 // above 0 at the injection and rises after it sits on a
                 // background (a mixed vessel's curve falls from its first
@@ -7871,25 +7881,23 @@ private:
                 // background is noise.
                 if (from_start && v.front() > 0.02 * *peak && peak != v.begin()) {
                     const bool again = std::fabs(v.back() - v.front()) <= 0.1 * v.front();
-                    doubt_value(input.symbol, "the tracer concentrations " + input.symbol + " are " +
-                                                  items->texts.front() +
-                                                  " at the injection, before the pulse can reach the outlet" +
-                                                  (again ? ", and " + items->texts.back() + " again at the end" : "") +
-                                                  ": a background that has not been taken off");
+                    doubt("the tracer concentrations " + input.symbol + " are " + items->texts.front() +
+                          " at the injection, before the pulse can reach the outlet" +
+                          (again ? ", and " + items->texts.back() + " again at the end" : "") +
+                          ": a background that has not been taken off");
                 }
                 // The tail carries the late fluid that weighs most in the
                 // moments; a curve that ends above a quarter of its peak has
                 // lost much of it (a generous bound: an ended curve is near 0).
                 else if (peak == std::prev(v.end()))
-                    doubt_value(input.symbol, "the tracer curve " + input.symbol + " ends at its peak of " +
-                                                  items->texts.back() +
-                                                  ": the pulse has not passed the outlet, and the moments from it "
-                                                  "come out short");
+                    doubt("the tracer curve " + input.symbol + " ends at its peak of " + items->texts.back() +
+                          ": the pulse has not passed the outlet, and the moments from it "
+                          "come out short");
                 else if (v.back() > 0.25 * *peak)
-                    doubt_value(input.symbol, "the tracer curve " + input.symbol + " ends at " + items->texts.back() +
-                                                  ", over a quarter of its peak of " +
-                                                  items->texts[static_cast<std::size_t>(peak - v.begin())] +
-                                                  ": its tail is cut off, and the moments from it come out short");
+                    doubt("the tracer curve " + input.symbol + " ends at " + items->texts.back() +
+                          ", over a quarter of its peak of " +
+                          items->texts[static_cast<std::size_t>(peak - v.begin())] +
+                          ": its tail is cut off, and the moments from it come out short");
             } else if (says("cumulative") || says("withdrawals")) {
                 // Amounts to date only grow from one survey to the next.
                 const auto fall = std::adjacent_find(v.begin(), v.end(), std::greater<>());
@@ -8043,6 +8051,12 @@ private:
         if (percent_width(at + 2) > 0) return true;
         const std::optional<UnitReading> unit = read_unit_text(tokens_, at + 2);
         return unit && !is_dimensionless(unit->unit.dim);
+    }
+
+    bool range_start_sharing_unit(std::size_t at) const {
+        if (at == 0 || tokens_[at - 1].lower != "from" || !shares_next_unit(at)) return false;
+        if (tokens_[at + 1].lower != "to" || percent_width(at + 2) > 0) return false;
+        return !unit_word_after(at);
     }
 
     bool unit_word_after(std::size_t last) const {
@@ -9406,6 +9420,13 @@ private:
             for (std::size_t k = from; k < i; ++k)
                 if (asked_tokens_[k].kind == TokenKind::Word) said += (said.empty() ? "" : " ") + asked_tokens_[k].text;
             doubt("the question asks for the result '" + said + "', a case its values do not state");
+            // "How long until it boils?": the time runs to another end than
+            // the stated one, which the form leaves to the person.
+            if ((opener == "until" || opener == "till") && asks_how_long(asked_tokens_))
+                for (const pack::InputSpec& input : procedure_.inputs) {
+                    const WordSet words = content_word_set(input.meaning);
+                    if (words.contains("reach") || words.contains("final")) leave_empty(input.symbol);
+                }
             return;
         }
     }

@@ -1296,6 +1296,8 @@ private:
         if (auto d = unsteady_input()) return with_doubted(std::move(*d));
         if (auto d = voiding_state()) return with_doubted(std::move(*d));
         if (auto d = named_type()) return with_doubted(std::move(*d));
+        // How counted tanks are joined, when nothing else is doubted.
+        if (auto d = unstated_arrangement()) return general(d);
         if (about_values) return about_values;
         if (auto d = changed_value()) return d;
         if (auto d = table_orientation()) return d;
@@ -1536,16 +1538,21 @@ private:
                     question.size(), [&](std::size_t i) -> const std::string& { return question[i]; }, spelling);
                 if (!at) continue;
                 const std::size_t end = *at + spelling_pieces(spelling).size();
+                std::optional<std::size_t> noun;
                 if (!s.nouns.empty()) {
-                    bool noun = false;
-                    for (std::size_t k = end; k < end + 2 && k < question.size(); ++k)
-                        noun = noun || is_one_of(question[k], s.nouns);
+                    for (std::size_t k = end; k < end + 2 && k < question.size() && !noun; ++k)
+                        if (is_one_of(question[k], s.nouns)) noun = k;
                     if (!noun) continue;
                 }
                 // "cubic metres" is a unit.
                 if (end < question.size() && is_one_of(question[end], unit_words)) continue;
                 std::string optional_input;
                 if (accounts_for(s.idea, optional_input)) continue;
+                // "two 5 m3 tanks": a count alone says nothing of how the
+                // tanks are joined.
+                if (s.idea == "series" && noun && !names_arrangement())
+                    return "the question gives " + std::string(spelling) + " " + q_.tokens[all_[*noun].token].text +
+                        " without saying whether they are in series or in parallel";
                 if (!optional_input.empty())
                     return "the question says '" + std::string(spelling) + "', so the input " + optional_input +
                         " is needed";
@@ -1554,6 +1561,50 @@ private:
             }
         }
         return std::nullopt;
+    }
+
+    // "two 5 m3 tanks", "three equal CSTRs": a count of tanks for a
+    // capability that counts them one after another, where the question
+    // never says how they are joined. Tanks side by side, each fed a share,
+    // convert as one tank does; the count is sure, the arrangement a guess.
+    // The count written after the input's own symbol ("N = 3") is said in
+    // the capability's terms; "the last tank", "stage 2" speak of an order.
+    bool names_arrangement() const {
+        static constexpr std::array<std::string_view, 17> ordered = {"series",      "cascade",    "cascaded",
+                                                                     "train",       "succession", "sequence",
+                                                                     "consecutive", "successive", "one after",
+                                                                     "stage",       "staged",     "downstream",
+                                                                     "upstream",    "last",       "next",
+                                                                     "following",   "parallel"};
+        const std::vector<std::string> question = texts_of(all_);
+        return std::any_of(ordered.begin(), ordered.end(), [&](std::string_view spelling) {
+            return find_spelling(
+                       question.size(), [&](std::size_t i) -> const std::string& { return question[i]; }, spelling)
+                .has_value();
+        });
+    }
+
+    std::optional<std::string> unstated_arrangement() const {
+        if (names_arrangement()) return std::nullopt;
+        const pack::InputSpec* count = nullptr;
+        for (const pack::InputSpec& spec : q_.procedure.inputs)
+            if (spec.type == "integer" && text_says(text_pieces(spec.meaning), "series")) count = &spec;
+        if (!count) return std::nullopt;
+        const auto it = q_.values.find(count->symbol);
+        if (it == q_.values.end()) return std::nullopt;
+        for (const PlacedValue& placed : q_.placed) {
+            if (placed.symbol != count->symbol || placed.position < 2) continue;
+            const std::string_view sign = q_.tokens[placed.position - 1].text;
+            if ((sign == "=" || sign == ":") && q_.tokens[placed.position - 2].text == count->symbol)
+                return std::nullopt;
+        }
+        std::string said;
+        if (const auto* whole = std::get_if<engine::InputValue::Int>(&it->second.value))
+            said = std::to_string(whole->value);
+        else if (const auto* real = std::get_if<engine::InputValue::Float>(&it->second.value))
+            said = std::to_string(static_cast<long long>(real->value));
+        return "the question gives " + (said.empty() ? std::string("a number of") : said) +
+            " tanks without saying whether they are in series or in parallel";
     }
 
     // "fed at 0.01 m^3/s of which half is recycled", "with half the outlet

@@ -389,6 +389,8 @@ bool asks_how_long(std::span<const QuestionToken> tokens) {
         const std::string_view next = start + 3 < end ? tokens[start + 3].lower : std::string_view("?");
         return std::find(time_followers.begin(), time_followers.end(), next) != time_followers.end();
     }
+    // "How much time to heat ...?" asks for it in so many words.
+    if (tokens[start + 1].lower == "much" && start + 2 < end && tokens[start + 2].lower == "time") return true;
     if (tokens[start + 1].lower != "long") return false;
     // "How long to reach 80 °C?": a bare value in the asked clause is the end
     // the time runs to. Which input that end is, the value rules decide as
