@@ -169,8 +169,7 @@ static bool condition_after_asked_words(std::span<const QuestionToken> tokens, s
     bool connective = false;
     for (std::size_t k = from; k < end; ++k) {
         const QuestionToken& token = tokens[k];
-        if (token.text == "," || token.text == ";" || token.text == ":" || token.kind == TokenKind::List)
-            return false;
+        if (token.text == "," || token.text == ";" || token.text == ":" || token.kind == TokenKind::List) return false;
         if (token.kind == TokenKind::Word && in_table(connective_words, token.lower)) connective = true;
         if (token.kind == TokenKind::Number || token.text == "=") {
             if (!connective) return false;

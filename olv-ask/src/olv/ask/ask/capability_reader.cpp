@@ -7300,8 +7300,7 @@ private:
     // names gp_unit, not the p_unit it ends with.
     static bool meaning_names_symbol(std::string_view meaning, std::string_view symbol) {
         const auto part = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
-        for (std::size_t at = meaning.find(symbol); at != std::string_view::npos;
-             at = meaning.find(symbol, at + 1)) {
+        for (std::size_t at = meaning.find(symbol); at != std::string_view::npos; at = meaning.find(symbol, at + 1)) {
             const std::size_t after = at + symbol.size();
             if ((at == 0 || !part(meaning[at - 1])) && (after == meaning.size() || !part(meaning[after]))) return true;
         }
@@ -13161,7 +13160,7 @@ private:
             std::sort(telling.begin(), telling.end());
             if (std::any_of(telling.begin(), telling.end(), [&](const std::string& w) {
                     return question_set_.contains(w) || w == said_by_value_ || spelled_out(w) || abbreviated(w) ||
-                           said_as_adverb(w);
+                        said_as_adverb(w);
                 }))
                 continue;
             doubt("the question does not say '" + telling.front() + "', which tells this capability from " +
