@@ -498,6 +498,58 @@ TEST(SureReading, OwnAssumptionsAndNotationAreNoForeignWords) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// Reservoir questions written as engineers write them: the adverb of the
+// capability's own word ("declines exponentially"), the asked result after a
+// colon with the one time it is asked at ("...: rate after 3 years?"), an
+// absolute pressure unit after a list ("psia" for the choice psi) and the
+// starred notation of the result ("p*"). Near them, wordings where the same
+// reading would guess: an adverb no capability's name holds, two times
+// asked at once, a gauge pressure, a volume unit that is no choice and a
+// star on a symbol that is not the result's notation.
+TEST(SureReading, ReservoirNotationAndAdverbsAreRead) {
+    constexpr const char* pz = "chemeng_gas_pz_material_balance";
+    constexpr const char* horner = "chemeng_horner_buildup";
+    constexpr const char* horner_data = "Horner: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] ";
+    const std::string horner_psi =
+        std::string(horner_data) + "psi, tp = 500 h, q = 300 bbl/day, mu = 0.8 cP, h = 20 ft.";
+    const std::string horner_psig =
+        std::string(horner_data) + "psig, tp = 500 h, q = 300 bbl/day, mu = 0.8 cP, h = 20 ft.";
+    const std::string p_star = horner_psi + " p*?";
+    const std::string k_star = horner_psi + " k*?";
+    const std::string extrapolated_psig = horner_psig + " Extrapolated pressure p*?";
+    const Answered answered[] = {
+        {"A well declines exponentially from qi = 1000 STB/day with Di = 0.3 per year. What is the rate after 2 "
+         "years?",
+         "chemeng_exponential_decline", "q", R"j({"qi":"1000 STB/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+        {"Hyperbolic decline with b = 0.5, qi = 1000 bbl/day, Di = 0.5 per year: rate after 3 years?",
+         "chemeng_hyperbolic_decline", "q", R"j({"qi":"1000 bbl/day","Di":"0.5 1/yr","b":0.5,"t":"3 yr"})j"},
+        {"Harmonic decline from 500 bbl/day with an initial nominal decline of 0.25 per year: cumulative production "
+         "after 2.5 years?",
+         "chemeng_harmonic_decline", "Np", R"j({"qi":"500 bbl/day","Di":"0.25 1/yr","t":"2.5 yr"})j"},
+        {"p/z plot: p = [3000, 2700, 2400] psia, z = [0.88, 0.87, 0.86], Gp = [0, 10, 22] Bscf. Gas initially in "
+         "place?",
+         pz, "G", R"j({"p":[3000,2700,2400],"z":[0.88,0.87,0.86],"Gp":[0,10,22],"p_unit":"psi","gp_unit":"Bscf"})j"},
+        {p_star.c_str(), horner, "p_star",
+         R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h","p_unit":"psi","tp":"500 h","q":"300 bbl/day","mu":"0.8 cP","h":"20 ft"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"A well declines linearly from qi = 1000 bbl/day with Di = 0.3 1/yr. What is the rate after 2 years?",
+         "chemeng_exponential_decline", "the question does not say 'exponential'"},
+        {"Hyperbolic decline with b = 0.5, qi = 1000 bbl/day, Di = 0.5 per year: rate after 3 and 5 years?",
+         "chemeng_hyperbolic_decline", "the question does not name a result this capability gives"},
+        {"p/z plot: p = [3000, 2700, 2400] psig, z = [0.88, 0.87, 0.86], Gp = [0, 10, 22] Bscf. Gas initially in "
+         "place?",
+         pz, "'psig' after the value of p", R"j({"z":[0.88,0.87,0.86],"Gp":[0,10,22],"gp_unit":"Bscf"})j"},
+        {"p/z plot: p = [3000, 2700, 2400] psia, z = [0.88, 0.87, 0.86], Gp = [0, 10, 22] Mscf. Gas initially in "
+         "place?",
+         pz, "'mscf' after the value of Gp", R"j({"p":[3000,2700,2400],"z":[0.88,0.87,0.86],"p_unit":"psi"})j"},
+        {k_star.c_str(), horner, "the question asks about '*'"},
+        {extrapolated_psig.c_str(), horner, "'psig' after the value of pws"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "R = 0 (no recycle)" says the zero again in words; a "no" beside any other
 // value, or of a thing the input does not name, turns the meaning.
 TEST(SureReading, ANoThatRestatesAZeroIsRead) {

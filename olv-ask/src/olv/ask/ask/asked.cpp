@@ -159,10 +159,37 @@ std::vector<std::string> asked_words(std::span<const QuestionToken> tokens, std:
     return {};
 }
 
+// "...: rate after 3 years?": words that open the clause after the colon,
+// then a connective word that brings one value of a condition, with no comma
+// to part more data, name the result the value is a condition of.
+static bool condition_after_asked_words(std::span<const QuestionToken> tokens, std::size_t from, std::size_t end) {
+    if (from >= end || tokens[from].kind != TokenKind::Word || in_table(connective_words, tokens[from].lower))
+        return false;
+    std::size_t numbers = 0;
+    bool connective = false;
+    for (std::size_t k = from; k < end; ++k) {
+        const QuestionToken& token = tokens[k];
+        if (token.text == "," || token.text == ";" || token.text == ":" || token.kind == TokenKind::List) return false;
+        if (token.kind == TokenKind::Word && in_table(connective_words, token.lower)) connective = true;
+        if (token.kind == TokenKind::Number || token.text == "=") {
+            if (!connective) return false;
+            if (token.kind == TokenKind::Number && tokens[k - 1].kind != TokenKind::Number) ++numbers;
+        }
+    }
+    return numbers == 1;
+}
+
 std::optional<std::size_t> asked_after_colon(std::span<const QuestionToken> tokens, std::size_t end) {
     end = std::min(end, tokens.size());
     for (std::size_t i = end; i-- > 0;) {
-        if (tokens[i].kind == TokenKind::Number || tokens[i].kind == TokenKind::List) return std::nullopt;
+        if (tokens[i].kind == TokenKind::Number || tokens[i].kind == TokenKind::List) {
+            for (std::size_t c = i; c-- > 0;)
+                if (tokens[c].text == ":") {
+                    if (condition_after_asked_words(tokens, c + 1, end)) return c + 1;
+                    break;
+                }
+            return std::nullopt;
+        }
         if (tokens[i].text != ":") continue;
         for (std::size_t k = i + 1; k < end; ++k)
             if (tokens[k].kind == TokenKind::Word) return i + 1;

@@ -7303,6 +7303,17 @@ private:
             time == py::lower_text(choice.substr(per + 5));
     }
 
+    // Whether a meaning names the symbol as a word of its own: "in gp_unit"
+    // names gp_unit, not the p_unit it ends with.
+    static bool meaning_names_symbol(std::string_view meaning, std::string_view symbol) {
+        const auto part = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
+        for (std::size_t at = meaning.find(symbol); at != std::string_view::npos; at = meaning.find(symbol, at + 1)) {
+            const std::size_t after = at + symbol.size();
+            if ((at == 0 || !part(meaning[at - 1])) && (after == meaning.size() || !part(meaning[after]))) return true;
+        }
+        return false;
+    }
+
     // The choice of unit that the units typed after the lists read in it
     // name ("q = [...] Mscf/d" with q "in q_unit"): one choice, named after
     // every such list that has a unit, else none.
@@ -7312,7 +7323,7 @@ private:
             const pack::InputSpec* input = nullptr;
             for (const pack::InputSpec& spec : procedure_.inputs)
                 if (spec.symbol == symbol) input = &spec;
-            if (!input || input->meaning.find(choice_input.symbol) == std::string::npos) continue;
+            if (!input || !meaning_names_symbol(input->meaning, choice_input.symbol)) continue;
             const std::string typed = unit_typed_after_list(last);
             if (typed.empty()) continue;
             const std::string* named = nullptr;
@@ -8828,6 +8839,9 @@ private:
         if (target_reading_.way == TargetWay::Name || asked_by_symbol(*output) || asked_by_split_symbol(*output) ||
             asked_how_long())
             return;
+        // "p*?" writes the starred notation the result's meaning gives it.
+        for (std::size_t i = 0; i < asked_tokens_.size(); ++i)
+            if (starred_target_at(asked_tokens_, i)) return;
         // "Product flow, the distillate aside?" tells the bottoms flow by
         // the product it is not.
         if (!set_aside_at_.empty()) return;
@@ -11943,6 +11957,7 @@ private:
                     continue;
                 const std::size_t at = phrase.head_at[k];
                 if (own_quotient_at(at + 1, target) || (at > 0 && own_quotient_at(at - 1, target))) continue;
+                if (starred_target_at(asked_tokens_, at + 1)) continue;
                 const bool symbol_like = std::any_of(target->symbol.begin(), target->symbol.end(),
                                                      [](char c) { return c == '_' || (c >= '0' && c <= '9'); });
                 if (symbol_like && py::lower_text(written) == py::lower_text(target->symbol)) {
@@ -12136,7 +12151,7 @@ private:
                     if (distinctive(w) && !in_doc(w)) return found(w);
                 }
             } else if (is_arithmetic_sign(token)) {
-                if (own_quotient_at(i) || slash_of_chosen_pair(i)) continue;
+                if (own_quotient_at(i) || slash_of_chosen_pair(i) || starred_target_at(tokens_, i)) continue;
                 // "the p/z plot", "t/V against V": a quotient of two of the
                 // capability's symbols that its own texts write, tight as
                 // written, is its notation (a unit such as "kmol/h" is not).
@@ -12152,6 +12167,19 @@ private:
         }
         named_methods();
         if (reading_.doubt.empty()) controller_modes();
+    }
+
+    // "Extrapolated pressure p*?": a letter with a star written tight after
+    // it, as the asked result's meaning writes it ("extrapolated pressure
+    // p* at ..."), is that result's own notation, not an operation.
+    bool starred_target_at(std::span<const QuestionToken> tokens, std::size_t star) const {
+        const pack::OutputSpec* target = target_output();
+        if (!target || star == 0 || star >= tokens.size() || tokens[star].text != "*" || tokens[star].space_before ||
+            tokens[star - 1].kind != TokenKind::Word)
+            return false;
+        if (star + 1 < tokens.size() && !tokens[star + 1].space_before && tokens[star + 1].kind != TokenKind::Punct)
+            return false;
+        return (" " + target->meaning + " ").find(" " + tokens[star - 1].text + "* ") != std::string::npos;
     }
 
     // "Boiling point?", "boiling-point": the point of a word of the
@@ -12690,6 +12718,13 @@ private:
             return w.size() > 4 && w.ends_with("ed") &&
                 (own.contains(w.substr(0, w.size() - 2)) || own.contains(w.substr(0, w.size() - 2) + "ing"));
         };
+        // "declines exponentially" of a capability named for its exponential
+        // decline says its own word as an adverb.
+        const auto own_adverb = [&](const std::string& w) {
+            return w.size() > 6 && w.ends_with("ly") &&
+                (own.contains(w.substr(0, w.size() - 2)) ||
+                 (w.ends_with("ically") && own.contains(w.substr(0, w.size() - 4))));
+        };
         // "starting at 20 °C": a word that tells one of the inputs is read.
         WordSet labelled;
         for (const pack::InputSpec& input : procedure_.inputs)
@@ -12718,7 +12753,7 @@ private:
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.size() < 3 || is_stop_word(w) || index_.term_weights.contains(w) || is_common_word(w) ||
-                    is_substance_word(w) || is_choice_word(w) || own_verb(w) || labelled.contains(w) ||
+                    is_substance_word(w) || is_choice_word(w) || own_verb(w) || own_adverb(w) || labelled.contains(w) ||
                     restates_assumption(i) || applies_placed_value(i) ||
                     std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
                     continue;
@@ -13032,6 +13067,14 @@ private:
         return initials.find(word) != std::string::npos;
     }
 
+    // "declines exponentially" says the "exponential" of the name: the adverb
+    // of a telling adjective names the same kind of behaviour.
+    bool said_as_adverb(const std::string& word) const {
+        if (!word.ends_with("al") && !word.ends_with("ic")) return false;
+        const std::string adverb = word.ends_with("ic") ? word + "ally" : word + "ly";
+        return question_set_.contains(adverb);
+    }
+
     // "SRK" says the "Soave-Redlich-Kwong" of the capability's name: a word
     // the question writes in capitals whose letters are the initials of
     // consecutive words of the name, one of them the telling word.
@@ -13137,7 +13180,8 @@ private:
             if (telling.empty()) continue;
             std::sort(telling.begin(), telling.end());
             if (std::any_of(telling.begin(), telling.end(), [&](const std::string& w) {
-                    return question_set_.contains(w) || w == said_by_value_ || spelled_out(w) || abbreviated(w);
+                    return question_set_.contains(w) || w == said_by_value_ || spelled_out(w) || abbreviated(w) ||
+                        said_as_adverb(w);
                 }))
                 continue;
             doubt("the question does not say '" + telling.front() + "', which tells this capability from " +
