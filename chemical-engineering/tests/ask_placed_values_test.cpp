@@ -715,6 +715,48 @@ TEST(PlacedValues, AUnitPairNamedInWordsIsTheCoefficientsConvention) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// Rows of Antoine coefficients for several substances: the pair written as one
+// slashed unit ("log10 mmHg/°C") names one convention for every row and is
+// read. Loose unit words beside the rows, a slashed pair that is no choice,
+// two slashed pairs, or a missing logarithm stay open.
+TEST(PlacedValues, ASlashedUnitPairBesideCoefficientRowsIsTheirConvention) {
+    constexpr const char* rows = "[[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]]";
+    constexpr const char* ant_json = R"j("ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]])j";
+    const auto q = [&](const char* before, const char* after) { return std::string(before) + rows + after; };
+    const auto form = [&](const char* head, const char* tail) { return std::string("{") + head + ant_json + tail; };
+
+    const std::string bubble_p = q("Bubble pressure, Raoult: x = [0.4, 0.6], Antoine log10 mmHg/°C rows ", ", T = 95 °C.");
+    const std::string flash = q("Flash: z = [0.5, 0.5], Antoine log10 mmHg/°C ant = ", ", T = 95 °C, P = 1 atm. V/F?");
+    const std::string dew_t = q("Dew temperature, Raoult: y = [0.4, 0.6], Antoine log10 mmHg/°C rows ", ", P = 1 atm.");
+    const std::string bubble_p_form =
+        form(R"j("x":[0.4,0.6],)j", R"j(,"units":"mmHg_degC","base":"log10","T":"95 °C"})j");
+    const std::string flash_form =
+        form(R"j("z":[0.5,0.5],)j", R"j(,"units":"mmHg_degC","base":"log10","T":"95 °C","P":"1 atm"})j");
+    const std::string dew_t_form = form(R"j("y":[0.4,0.6],)j", R"j(,"units":"mmHg_degC","base":"log10","P":"1 atm"})j");
+    const Answered answered[] = {
+        {bubble_p.c_str(), "chemeng_raoult_bubble_pressure", "P", bubble_p_form.c_str()},
+        {flash.c_str(), "chemeng_raoult_isothermal_flash", "VF", flash_form.c_str()},
+        {dew_t.c_str(), "chemeng_raoult_dew_temperature", "T", dew_t_form.c_str()},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string open_form = form(R"j("x":[0.4,0.6],)j", R"j(,"base":"log10","T":"95 °C"})j");
+    const std::string loose = q("Bubble pressure, Raoult: x = [0.4, 0.6], Antoine rows ", " (log10, mmHg, °C), T = 95 °C.");
+    const std::string no_choice = q("Bubble pressure, Raoult: x = [0.4, 0.6], Antoine log10 Pa/°C rows ", ", T = 95 °C.");
+    const std::string two_pairs =
+        q("Bubble pressure, Raoult: x = [0.4, 0.6], Antoine log10 mmHg/°C rows ", " and kPa/K, T = 95 °C.");
+    const std::string no_base = q("Bubble pressure, Raoult: x = [0.4, 0.6], Antoine mmHg/°C rows ", ", T = 95 °C.");
+    const std::string no_base_form =
+        form(R"j("x":[0.4,0.6],)j", R"j(,"units":"mmHg_degC","T":"95 °C"})j");
+    const Refused refused[] = {
+        {loose.c_str(), "chemeng_raoult_bubble_pressure", "it needs: units", open_form.c_str()},
+        {no_choice.c_str(), "chemeng_raoult_bubble_pressure", "it needs: units", open_form.c_str()},
+        {two_pairs.c_str(), "chemeng_raoult_bubble_pressure", "units", open_form.c_str()},
+        {no_base.c_str(), "chemeng_raoult_bubble_pressure", "it needs: base", no_base_form.c_str()},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
 // A heat capacity written as its polynomial in T gives the coefficients term
 // by term, where each power is the next one and the unit is per mole and per
 // kelvin. Another unit, a T in another scale, a term of another form or a
@@ -1361,9 +1403,9 @@ TEST(PlacedValues, TheComponentOfTheAskedResultIsNoValue) {
 
 // Vapour-liquid data written plainly: the flash state after "at" beside the
 // lists of a Wilson K flash, and the Antoine convention written as one
-// slashed pair ("mmHg/°C") are read; a gauge mark, a value before the pair
-// (a slope), a pair that is no choice, and a pair beside rows of several
-// substances stay open.
+// slashed pair ("mmHg/°C"), also before rows of several substances, are
+// read; a gauge mark, a value before the pair (a slope) and a pair that is
+// no choice stay open.
 TEST(PlacedValues, APlainFlashStateAndASlashedUnitPairAreRead) {
     constexpr const char* wilson = "chemeng_wilson_k_flash";
     constexpr const char* pressure = "chemeng_antoine_vapour_pressure";
@@ -1387,6 +1429,9 @@ TEST(PlacedValues, APlainFlashStateAndASlashedUnitPairAreRead) {
          water_pair.c_str()},
         {"Antoine log10 (kPa/K): A = 4.6543, B = 1435.264, C = -64.848. Psat at 350 K?", pressure, "Psat",
          R"j({"A":4.6543,"B":1435.264,"C":-64.848,"units":"kPa_K","base":"log10","T":"350 K"})j"},
+        {dew_rows.c_str(), "chemeng_raoult_dew_pressure", "P",
+         R"j({"y":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC",)j"
+         R"j("base":"log10","T":"95 °C"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 
@@ -1397,7 +1442,6 @@ TEST(PlacedValues, APlainFlashStateAndASlashedUnitPairAreRead) {
          pressure, "it needs: units", water_open.c_str()},
         {"Antoine log10 Pa/°C: A = 8.07131, B = 1730.63, C = 233.426. Vapour pressure at 100 °C?", pressure,
          "it needs: units", water_open.c_str()},
-        {dew_rows.c_str(), "chemeng_raoult_dew_pressure", "it needs: units"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

@@ -7105,9 +7105,11 @@ private:
         if (!pair) return false;
         // Rows of coefficients for several substances may each follow their
         // own table's convention: loose unit words are read for one set only.
+        // The pair written as one slashed unit ("log10 mmHg/°C") is no loose
+        // word: it names one convention for every row.
         if (std::any_of(values_.begin(), values_.end(),
                         [](const auto& value) { return value.second.template is<engine::InputValue::Json>(); }))
-            return false;
+            return slashed_pair_written(*pair);
         const auto written = [&](const units::Unit& unit) {
             for (std::size_t i = 1; i < tokens_.size(); ++i) {
                 if (quantity_unit_[i] || assigned_symbol(i) || tokens_[i].kind == TokenKind::Number) continue;
