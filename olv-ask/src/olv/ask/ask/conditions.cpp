@@ -4207,7 +4207,11 @@ private:
                                           " is what it asks",
                                       {}};
         }
-        // "Three PFRs", "two packed absorbers", "2 filters".
+        // "Three PFRs", "two packed absorbers", "2 filters". Pieces said to
+        // be in series or in parallel are an arrangement the capability's
+        // reading doubts on its own, with the values that stay sure.
+        const std::vector<std::string> question = texts_of(all_);
+        if (text_says(question, "series") || text_says(question, "parallel")) return std::nullopt;
         for (std::size_t i = 0; i + 1 < n; ++i) {
             const auto count = whole_count(i);
             if (!count || *count < 2) continue;
