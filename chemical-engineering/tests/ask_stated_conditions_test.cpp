@@ -1044,8 +1044,8 @@ TEST(StatedConditions, SeveralItemsWhereTheCapabilityModelsOne) {
     };
     for (const Refused& q : refused) expect_refused(q);
 
-    expect_answered("Three CSTRs in series, second order: N = 3, V = 1 m3, v0 = 0.005 m3/s, k = 1e-5 m3/(mol s), CA0 "
-                    "= 1000 mol/m3. X?",
+    expect_answered("Three CSTRs in series, second order: N = 3, V = 1 m3 each, v0 = 0.005 m3/s, k = 1e-5 m3/(mol s), "
+                    "CA0 = 1000 mol/m3. X?",
                     "chemeng_cstrs_in_series_second_order");
     expect_answered("CSTR with the two feeds mixed into one stream of v0 = 0.01 m3/s: V = 2 m3, k = 0.01 1/s. "
                     "Conversion X?",
@@ -1172,6 +1172,68 @@ TEST(StatedConditions, NumberedColumnsMixturesAndCountsInWords) {
          "the question says 'four agitated stages', which this capability does not take into account"},
     };
     for (const Refused& q : refused) expect_refused(q);
+}
+
+// A count of stages right after the equipment's name ("Stripper 3 trays")
+// is the equipment's, not a label: against a stated N that differs, or
+// beside an asked number of stages, which one holds is a guess. A count of
+// whole pieces of equipment ("two filters", "Scrubber 3 columns") where the
+// capability models one leaves whose values and whose result unsaid. A
+// volume assigned to its symbol beside a count of tanks may be the total,
+// and a result asked "per stage" is not the capability's overall one. A
+// count that agrees with N, a count of stages the capability does not use,
+// one of several pieces asked about, and "each" or "per tank" still answer.
+TEST(StatedConditions, CountsOfEquipmentBesideTheValuesOfOne) {
+    using ask_expect::Answered;
+    constexpr const char* stripper = "chemeng_kremser_stripper";
+    constexpr const char* in_series = "chemeng_cstrs_in_series_first_order";
+    constexpr const char* filtration = "chemeng_cake_filtration_volume";
+    constexpr const char* filter_data =
+        "A = 1 m2, dP = 1 bar, mu = 1 cP, alpha = 1e11 m/kg, c = 20 kg/m3, Rm = 1e10 1/m, "
+        "t = 10 min. Filtrate volume?";
+    const auto with = [](const char* head, const char* tail) { return std::string(head) + tail; };
+    const std::string two_filters = with("Two filters: ", filter_data);
+    const std::string first_of_two = with("The first of two filters: ", filter_data);
+    const Refused refused[] = {
+        {"Stripper 3 trays: N = 6, S = 1.5, m = 3, x_in = 0.01, y_in = 0. Exit liquid mole fraction?", stripper,
+         "the question says 'Stripper 3 trays' and gives N = 6", R"({"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})"},
+        {"Absorber 2 stages: N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0. Outlet gas mole fraction?",
+         "chemeng_kremser_absorber", "the question says 'Absorber 2 stages' and gives N = 5",
+         R"({"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})"},
+        {"Tower 8 plates: Fenske, alpha = 2.5, xD = 0.95, xB = 0.05. Minimum number of stages?",
+         "chemeng_fenske_minimum_stages", "the question says 'Tower 8 plates', and the minimum number of",
+         R"({"alpha":2.5,"xD":0.95,"xB":0.05})"},
+        {two_filters.c_str(), filtration, "the question says 'Two filters', and this capability is of one filter",
+         "{}"},
+        {"Scrubber 3 columns: y1 = 0.02, y2 = 0.001, x2 = 0, m = 1.2, A = 1.5, HOG = 0.6 m. Height?",
+         "chemeng_absorber_transfer_units", "the question says 'Scrubber 3 columns', and this capability is of one",
+         "{}"},
+        {"Fenske, two columns: alpha = 2.5, xD = 0.95, xB = 0.05. Minimum stages?", "chemeng_fenske_minimum_stages",
+         "the question says 'two columns'", "{}"},
+        {"Three CSTRs in series, V = 15 m3, v0 = 0.01 m3/s, first order k = 0.001 1/s. Conversion?", in_series,
+         "the question gives 15 m3 for V beside Three CSTRs", R"({"v0":"0.01 m^3/s","k":"0.001 1/s","N":3})"},
+        {"Kremser absorber, N = 5 stages, A = 1.4, m = 2, y_in = 0.05, x_in = 0. Outlet gas mole fraction per stage?",
+         "chemeng_kremser_absorber", "the question asks 'per stage'",
+         R"({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    constexpr const char* each_tank = R"({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":3})";
+    const Answered answered[] = {
+        {"Absorber 5 stages: N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0. Outlet gas mole fraction?",
+         "chemeng_kremser_absorber", "y_out", R"({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})"},
+        {"Column 12 stages, benzene-toluene: F = 100 mol/s, zF = 0.4, xD = 0.95, xB = 0.05. Distillate rate?",
+         "chemeng_binary_separator_balance", "D", R"({"F":"100 mol/s","zF":0.4,"xD":0.95,"xB":0.05})"},
+        {first_of_two.c_str(), filtration, "V",
+         R"({"A":"1 m^2","dP":"1 bar","mu":"1 cP","alpha":"1e11 m/kg","c":"20 kg/m^3","Rm":"1e10 1/m","t":"10 min"})"},
+        {"PFR of 20 m3, fed 0.01 m3/s, k = 0.001 1/s. Conversion?", "chemeng_pfr_conversion_first_order", "X",
+         R"({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})"},
+        {"Three CSTRs in series, V = 5 m3 each, fed 0.01 m3/s, k = 0.001 1/s. Overall conversion?", in_series, "X",
+         each_tank},
+        {"Three CSTRs in series, V = 5 m3 per tank, fed 0.01 m3/s, k = 0.001 1/s. Conversion?", in_series, "X",
+         each_tank},
+        {"Three CSTRs in series, each V = 5 m3, fed 0.01 m3/s, k = 0.001 1/s. Conversion?", in_series, "X", each_tank},
+    };
+    for (const Answered& q : answered) ask_expect::expect_answered(q);
 }
 
 } // namespace

@@ -1245,6 +1245,10 @@ private:
         // "CSTR with three feeds", "Rackett with two liquids": values of one
         // of several parts, where the capability models one.
         if (auto d = several_items()) doubt_values(std::move(d->text), d->symbols);
+        // "Three PFRs of 20 m3", "Stripper 3 trays: N = 6": a count of the
+        // equipment, or of its stages, beside the values of one.
+        if (auto d = counted_equipment()) doubt_values(std::move(d->text), d->symbols);
+        if (auto d = result_of_each()) doubt_values(std::move(d->text), d->symbols);
         // A clause of its own that says what a value is.
         if (auto d = restated_values()) doubt_values(std::move(d->text), d->symbols);
         // "Times are in seconds.": a unit or basis said apart from the values.
@@ -4169,14 +4173,157 @@ private:
         return std::nullopt;
     }
 
+    // "Three PFRs of 20 m3", "Two filters: A = 1 m2", "Absorber 2 columns":
+    // several pieces of equipment, where the capability models one, give
+    // values of one piece or of all by guess, and leave unsaid which one's
+    // result is asked; every stated value is left out. A count of like items
+    // the capability models ("3 CSTRs" for tanks in series, "a column of 12
+    // stages") is its own input. A count of stages right after the name
+    // ("Stripper 3 trays: N = 6", "column 20 trays ... Number of stages?")
+    // is the equipment's, not a label: it must agree with the stated number
+    // of stages and cannot stand beside an asked one.
+    std::optional<ConditionDoubt> counted_equipment() const {
+        static constexpr std::array<std::string_view, 13> equipment = {"column",   "absorber", "stripper", "tower",
+                                                                       "scrubber", "filter",   "pfr",      "cstr",
+                                                                       "reactor",  "tank",     "vessel",   "exchanger",
+                                                                       "contactor"};
+        static constexpr std::array<std::string_view, 4> whole_parts = {"columns", "towers", "units", "vessels"};
+        static constexpr std::array<std::string_view, 4> one_of = {"first", "second", "last", "one"};
+        const pack::Procedure& p = q_.procedure;
+        const std::size_t n = q_.tokens.size();
+        const auto word_at = [&](std::size_t k) {
+            return k < n && q_.tokens[k].kind == TokenKind::Word && !(k < q_.unit_text.size() && q_.unit_text[k]);
+        };
+        const auto whole_count = [&](std::size_t k) -> std::optional<std::size_t> {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind == TokenKind::Number) {
+                if (k < q_.unit_text.size() && q_.unit_text[k]) return std::nullopt;
+                if (t.number < 1 || t.number > 500 || t.number != std::floor(t.number)) return std::nullopt;
+                return static_cast<std::size_t>(t.number);
+            }
+            for (const auto& [word, count] : count_words)
+                if (t.lower == word && word != "binary" && word != "ternary" && word != "quaternary") return count;
+            return std::nullopt;
+        };
+        // The capability's own count of like items: its whole-number input
+        // ("number of tanks") or its asked result ("minimum number of
+        // stages").
+        const auto counts_alike = [&](std::string_view meaning, std::string_view noun) {
+            for (const std::string& w : text_words(meaning))
+                if (counted_alike(noun, normalize_word(w))) return true;
+            return false;
+        };
+        const auto modelled = [&](std::string_view noun) {
+            return std::any_of(p.inputs.begin(), p.inputs.end(), [&](const pack::InputSpec& input) {
+                return input.type == "integer" && counts_alike(input.meaning, noun);
+            });
+        };
+        const auto said_of = [&](std::size_t from, std::size_t to) {
+            std::string said;
+            for (std::size_t k = from; k <= to; ++k)
+                said += (k == from || !q_.tokens[k].space_before ? "" : " ") + q_.tokens[k].text;
+            return said;
+        };
+        std::vector<std::string> every;
+        for (const PlacedValue& placed : q_.placed) every.push_back(placed.symbol);
+        const auto several = [&](std::size_t from, std::size_t to, std::string_view noun) {
+            return ConditionDoubt{"the question says '" + said_of(from, to) + "', and this capability is of one " +
+                                      std::string(noun) +
+                                      ": whose values are given and whose result is asked is unclear",
+                                  every};
+        };
+        for (std::size_t i = 0; i + 2 < n; ++i) {
+            // "Stripper 3 trays", "Absorber 2 columns".
+            if (!word_at(i) || !is_one_of(q_.tokens[i].lower, equipment)) continue;
+            const auto count = whole_count(i + 1);
+            if (!count || q_.tokens[i + 1].kind != TokenKind::Number || !word_at(i + 2)) continue;
+            const std::string part = normalize_word(q_.tokens[i + 2].lower);
+            if (is_one_of(q_.tokens[i + 2].lower, whole_parts) && *count >= 2) {
+                if (!modelled(part)) return several(i, i + 2, q_.tokens[i].lower);
+                continue;
+            }
+            if (!is_one_of(part, counted_stages)) continue;
+            for (const PlacedValue& placed : q_.placed) {
+                const pack::InputSpec* spec = input(placed.symbol);
+                if (!spec || spec->type != "integer" || !counts_alike(spec->meaning, part)) continue;
+                const QuestionToken& value = q_.tokens[placed.position];
+                if (value.kind == TokenKind::Number && value.number == static_cast<double>(*count)) continue;
+                return ConditionDoubt{"the question says '" + said_of(i, i + 2) + "' and gives " + placed.symbol +
+                                          " = " + value.text + ", the " + spec->meaning +
+                                          ": which number is meant is unclear",
+                                      {placed.symbol}};
+            }
+            if (q_.target && counts_alike(q_.target->meaning, part))
+                return ConditionDoubt{"the question says '" + said_of(i, i + 2) + "', and the " + q_.target->meaning +
+                                          " is what it asks",
+                                      {}};
+        }
+        // "Three PFRs", "two packed absorbers", "2 filters". Pieces said to
+        // be in series or in parallel are an arrangement the capability's
+        // reading doubts on its own, with the values that stay sure.
+        const std::vector<std::string> question = texts_of(all_);
+        if (text_says(question, "series") || text_says(question, "parallel")) return std::nullopt;
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            const auto count = whole_count(i);
+            if (!count || *count < 2) continue;
+            // "the first of two filters": one of them is asked about.
+            if (i >= 2 && q_.tokens[i - 1].lower == "of" && is_one_of(q_.tokens[i - 2].lower, one_of)) continue;
+            for (std::size_t j = i + 1, seen = 0; word_at(j) && seen < 3; ++j, ++seen) {
+                const std::string& w = q_.tokens[j].lower;
+                const std::string noun = normalize_word(w);
+                if (noun != w && is_one_of(noun, equipment)) {
+                    // As the question writes it, in the singular.
+                    if (!modelled(noun)) return several(i, j, q_.tokens[j].text.substr(0, noun.size()));
+                    break;
+                }
+                if (is_stop_word(w) || noun != w || is_one_of(w, equipment)) break;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // "Three 5 m3 CSTRs ... Conversion in each?": the asked sentence wants
+    // a result of each of the like items the capability counts, and its
+    // result is the one of them all.
+    std::optional<ConditionDoubt> result_of_each() const {
+        const pack::Procedure& p = q_.procedure;
+        if (!q_.target || text_says(text_pieces(q_.target->meaning), "each")) return std::nullopt;
+        if (std::none_of(p.inputs.begin(), p.inputs.end(), [](const pack::InputSpec& input) {
+                const std::vector<std::string> words = text_words(input.meaning);
+                return input.type == "integer" && std::any_of(words.begin(), words.end(), [](const std::string& w) {
+                           const std::string noun = normalize_word(w);
+                           return is_one_of(noun, counted_tanks) || is_one_of(noun, counted_stages);
+                       });
+            }))
+            return std::nullopt;
+        // The words of the last sentence, when no value stands in it.
+        const std::size_t n = q_.tokens.size();
+        std::size_t first = n;
+        while (first > 0 && q_.tokens[first - 1].text != "." && q_.tokens[first - 1].text != ";" &&
+               q_.tokens[first - 1].text != ":")
+            --first;
+        std::vector<std::string> asked;
+        for (std::size_t k = first; k < n; ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind == TokenKind::Number || t.kind == TokenKind::List) return std::nullopt;
+            if (t.kind == TokenKind::Word) asked.push_back(t.lower);
+        }
+        for (std::string_view w : per_item_words)
+            if (text_says(asked, w))
+                return ConditionDoubt{"the question asks '" + std::string(w) + "', and the " + q_.target->meaning +
+                                          " is of them all",
+                                      {}};
+        return std::nullopt;
+    }
+
     // "A 20 m3 CSTR ... 3 tanks in series", "4 CSTRs in series, 20 m3",
     // "fresh solvent fed at 80 kg/s" over 4 stages: one value, not named as
     // the input, beside a count of the items the input is stated for each
     // of, may be each item's or the whole's. "each", "per tank", "3 such
     // tanks", "identical" make it each item's, as does the plural noun of
     // the items right beside the value ("four 20 m3 CSTRs", "3 tanks of 2
-    // m3"); a value written
-    // to the input's own symbol ("V = 5 m^3") is the input.
+    // m3"). Written to the input's own symbol ("3 CSTRs in series, V = 15
+    // m^3") it is no surer: the symbol names the quantity, not whose it is.
     std::optional<std::string> one_beside_count(const pack::InputSpec& spec, std::size_t position) const {
         static constexpr std::array<std::string_view, 10> items = {
             "tanks", "cstrs", "reactors", "stages", "contacts", "vessels", "units", "mixers", "settlers", "trays"};
@@ -4185,8 +4332,6 @@ private:
         const std::vector<std::string> meaning = text_pieces(spec.meaning);
         if (std::none_of(per_item_words.begin(), per_item_words.end(),
                          [&](std::string_view w) { return text_says(meaning, w); }))
-            return std::nullopt;
-        if (position > 0 && (q_.tokens[position - 1].text == "=" || q_.tokens[position - 1].text == ":"))
             return std::nullopt;
         const std::size_t n = q_.tokens.size();
         std::size_t after = position + 1;
