@@ -6238,9 +6238,13 @@ private:
         if (target->symbol == q_.procedure.primary) reference.push_back(text_pieces(q_.procedure.name));
         // A result written with another ("productivity index q/(pe - pw)")
         // is on that one's basis ("flow rate at reservoir conditions").
+        // A symbol written as a plain word of its own meaning ("air": "air
+        // supplied, mol per mol fuel") stands in another meaning as that
+        // word ("kg air per kg fuel"), not for the result.
         for (const QuestionToken& t : tokenize(target->meaning))
             for (const pack::OutputSpec& other : q_.procedure.outputs)
-                if (&other != target && t.kind == TokenKind::Word && t.text == other.symbol)
+                if (&other != target && t.kind == TokenKind::Word && t.text == other.symbol &&
+                    (written_as_symbol(other.symbol) || !text_says(text_words(other.meaning), other.symbol)))
                     reference.push_back(text_pieces(other.meaning));
         // Words that another result or a choice of an input stands for are
         // the question's own business with the capability, not a condition.
