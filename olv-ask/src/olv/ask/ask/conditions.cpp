@@ -6238,6 +6238,14 @@ private:
         if (target->symbol == q_.procedure.primary) reference.push_back(text_pieces(q_.procedure.name));
         // A result written with another ("productivity index q/(pe - pw)")
         // is on that one's basis ("flow rate at reservoir conditions").
+        // The result's symbol may state its basis ("AFR_mass"), which its
+        // meaning only shows by units ("kg air per kg fuel").
+        {
+            std::vector<std::string> symbol_words;
+            for (std::string_view piece : split(target->symbol, '_'))
+                if (piece.size() > 2) symbol_words.push_back(normalize_word(py::lower_text(piece)));
+            if (!symbol_words.empty()) reference.push_back(symbol_words);
+        }
         // A symbol written as a plain word of its own meaning ("air": "air
         // supplied, mol per mol fuel") stands in another meaning as that
         // word ("kg air per kg fuel"), not for the result.
