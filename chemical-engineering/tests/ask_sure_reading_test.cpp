@@ -1737,6 +1737,47 @@ TEST(SureReading, TheStatedModelIsTheCapabilitys) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// Combustion results named in plain words: the air-fuel ratio by mass is
+// the one result AFR_mass is; a species formula the result's meaning writes
+// ("O2 mole fraction") names it, and the flue gas holds every fraction; a
+// fuel named in words is the formula the input offers. Another basis,
+// another species or a fuel the input does not offer stays refused.
+TEST(SureReading, CombustionResultsAndFuelsInWords) {
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    constexpr const char* flame = "chemeng_adiabatic_flame_temperature";
+    const Answered answered[] = {
+        {"Methane burned with 10 percent excess air. What is the air-fuel ratio by mass?", flue, "AFR_mass",
+         R"j({"fuel":"CH4","excess_air":0.1})j"},
+        {"Propane C3H8 with 15 percent excess air: what is the mass air-fuel ratio?", flue, "AFR_mass",
+         R"j({"fuel":"C3H8","excess_air":0.15})j"},
+        {"CH4 burned with 10 % excess air. What is the O2 mole fraction in the dry flue gas?", flue, "y_O2_dry",
+         R"j({"fuel":"CH4","excess_air":0.1})j"},
+        {"Ethanol C2H5OH burned with 25 % excess air. Flue-gas N2, mol per mol fuel?", flue, "n_N2",
+         R"j({"fuel":"C2H5OH","excess_air":0.25})j"},
+        {"Adiabatic flame temperature of methane with stoichiometric air, both entering at 300 K?", flame, "T_ad",
+         R"j({"fuel":"CH4","excess_air":0.0,"T_in":"300 K"})j"},
+        {"Adiabatic flame temperature of methanol CH3OH with 25% excess air, T_in = 300 K?", flame, "T_ad",
+         R"j({"fuel":"CH3OH","excess_air":0.25,"T_in":"300 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Methane burned with 20 % excess air. What is the air-fuel ratio by mole?", flue,
+         "the question says 'mole', but the result AFR_mass", R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {"Methane burned with 20 % excess air. What is the air-fuel ratio on a volume basis?", flue, "volume",
+         R"j({"fuel":"CH4","excess_air":0.2})j"},
+        // No result is the N2 fraction: the O2 one is not its neighbour.
+        {"fuel = CH4, excess_air = 0.2. Mole fraction of N2 in the dry flue gas?", flue,
+         "the result y_O2_dry is not about the asked 'flue'", R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {"CH4 burned with 10 % excess air. What is the O2 mole fraction in the wet flue gas?", flue, "'wet'",
+         R"j({"fuel":"CH4","excess_air":0.1})j"},
+        {"Adiabatic flame temperature of octane with 10 % excess air, fuel and air entering at 300 K?", flame,
+         "it needs: fuel", R"j({"excess_air":0.1,"T_in":"300 K"})j"},
+        {"Adiabatic flame temperature of methane and propane with 10 % excess air, fuel and air entering at 300 K?",
+         flame, "it needs: fuel", R"j({"excess_air":0.1,"T_in":"300 K"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Values written under most of a capability's own symbols, which its
 // sibling of the same input kinds has in no case, tell the two apart as a
 // word of the name would. Half of them, or symbols the sibling shares, do

@@ -265,6 +265,7 @@ public:
         read_choices();
         read_changed_controller();
         read_formula_words();
+        read_formula_names_as_choices();
         read_labelled_cases();
         check_list_units();
         check_fraction_bases();
@@ -7531,6 +7532,51 @@ private:
         }
     }
 
+    // "of methane" where an input holds CH4: the name is that input's
+    // value, the substance the computation is of, not another result.
+    bool names_read_formula(std::string_view word) const {
+        const std::optional<std::string_view> formula = formula_of_name(word);
+        if (!formula) return false;
+        return std::any_of(values_.begin(), values_.end(), [&](const auto& value) {
+            const auto* text = std::get_if<engine::InputValue::Str>(&value.second.value);
+            return text && text->value == *formula;
+        });
+    }
+
+    // "of methane" where the input offers formulas (CH4, C3H8, ...): the
+    // name of one formula is that choice. A formula written that it does
+    // not offer, or two substances named, leave the input unread.
+    void read_formula_names_as_choices() {
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type != "choice" || input.choices.empty() || values_.contains(input.symbol) ||
+                !std::all_of(input.choices.begin(), input.choices.end(),
+                             [](const std::string& c) { return formula_shaped(c); }))
+                continue;
+            const auto offered = [&](std::string_view formula) {
+                return std::find(input.choices.begin(), input.choices.end(), formula) != input.choices.end();
+            };
+            std::vector<std::string> written;
+            bool other = false;
+            for (std::size_t i = 0; i < tokens_.size(); ++i) {
+                const QuestionToken& token = tokens_[i];
+                if (token.kind != TokenKind::Word || used_[i] || unit_text_[i]) continue;
+                const bool counted = std::any_of(token.text.begin(), token.text.end(), [](char ch) {
+                    return std::isdigit(static_cast<unsigned char>(ch)) != 0;
+                });
+                std::string formula;
+                if (const std::optional<std::string_view> named = formula_of_name(token.lower))
+                    formula = std::string(*named);
+                else if (formula_shaped(token.text) && counted)
+                    formula = token.text;
+                if (formula.empty()) continue;
+                if (!offered(formula)) other = true;
+                if (std::find(written.begin(), written.end(), formula) == written.end()) written.push_back(formula);
+            }
+            if (!other && written.size() == 1)
+                values_.insert_or_assign(input.symbol, engine::InputValue{engine::InputValue::Str{written.front()}});
+        }
+    }
+
     // The inputs that are the coefficients of one polynomial in T, in the
     // order of their powers: their meanings read "cp coefficient a, J/(mol
     // K)", "cp coefficient b, J/(mol K^2)", ..., each a power of K further.
@@ -11494,8 +11540,11 @@ private:
         // result or of the capability's name: "the solvent absorbed" is not
         // the solute, "the leaving liquid" not the leaving gas.
         WordSet known = output_word_set(*target);
-        // The capability's name describes its primary result.
-        if (target->symbol == procedure_.primary || target_reading_.way == TargetWay::Name)
+        // The capability's name describes its primary result, and the
+        // results that are the same quantity of another species ("O2 mole
+        // fraction, dry basis" beside the primary "CO2 mole fraction, ...").
+        if (target->symbol == procedure_.primary || target_reading_.way == TargetWay::Name ||
+            (primary_of_other_species(*target) && !asks_other_formula(*target)))
             insert_words(known, procedure_.name);
         for (const std::string& keyword : procedure_.keywords) insert_words(known, keyword);
         for (const pack::InputSpec& input : procedure_.inputs)
@@ -11508,7 +11557,7 @@ private:
         const std::string own_symbol = normalize_word(py::lower_text(symbol));
         for (const std::string& w : words) {
             if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w)) continue;
-            if (both_of_every(w)) continue;
+            if (both_of_every(w) || names_read_formula(w)) continue;
             doubt("the result " + symbol + " is not about the asked '" + w + "'");
             return;
         }
@@ -11968,6 +12017,11 @@ private:
                 }
             }
             if (target && delta_spelling_of(w, target->symbol, target->meaning)) continue;
+            // A species formula that the result's meaning writes as it is
+            // ("O2" of "O2 mole fraction") names what the result is of.
+            if (target && k < phrase.head_at.size() && phrase.head_at[k] < asked_tokens_.size() &&
+                meaning_writes_formula(*target, asked_tokens_[phrase.head_at[k]].text))
+                continue;
             if (unicode::length(w) < 3) {
                 doubt("the asked quantity is written as the symbol '" + w + "'");
                 return;
@@ -12048,7 +12102,7 @@ private:
             for (const std::string& piece : hyphen_pieces(word)) {
                 // An empty piece ("a--b") names nothing.
                 if (piece.empty() || is_stop_word(piece) || is_list_word(piece) || vocabulary.contains(piece) ||
-                    own_symbols_.contains(piece) || both_of_every(piece))
+                    own_symbols_.contains(piece) || both_of_every(piece) || names_read_formula(piece))
                     continue;
                 doubt("the question asks about a result of '" + piece + "', which this capability does not name");
                 return;
@@ -12419,7 +12473,7 @@ private:
                 for (std::string_view piece : split(token.lower, '-')) {
                     const std::string w = normalize_word(strings::without(piece, '\''));
                     if (unicode::length(w) < 3 || is_stop_word(w) || own_symbols_.contains(w) || one_of(w, plain) ||
-                        in_doc(w))
+                        in_doc(w) || result_symbol_word(w))
                         continue;
                     if (asked || capital ||
                         !(index_.term_weights.contains(w) || is_common_word(w) || is_substance_word(w)))
@@ -12623,6 +12677,64 @@ private:
         return false;
     }
 
+    // Whether the result's meaning is the primary result's with another
+    // species formula in its place, and nothing else changed.
+    bool primary_of_other_species(const pack::OutputSpec& output) const {
+        for (const pack::OutputSpec& primary : procedure_.outputs) {
+            if (primary.symbol != procedure_.primary || &primary == &output) continue;
+            const Tokens a = tokenize(output.meaning);
+            const Tokens b = tokenize(primary.meaning);
+            if (a.size() != b.size()) return false;
+            bool species = false;
+            for (std::size_t k = 0; k < a.size(); ++k) {
+                if (a[k].text == b[k].text) continue;
+                if (!formula_shaped(a[k].text) || !formula_shaped(b[k].text)) return false;
+                species = true;
+            }
+            return species;
+        }
+        return false;
+    }
+
+    // Whether the asked clause writes a species formula ("N2") that is
+    // neither in the result's meaning nor a value read (the fuel "CH4").
+    bool asks_other_formula(const pack::OutputSpec& output) const {
+        const auto [start, end] = question_span(asked_tokens_);
+        for (std::size_t i = start; i < end && i < asked_tokens_.size(); ++i) {
+            const QuestionToken& token = asked_tokens_[i];
+            if (token.kind != TokenKind::Word || !formula_shaped(token.text) ||
+                meaning_writes_formula(output, token.text))
+                continue;
+            const bool read = std::any_of(values_.begin(), values_.end(), [&](const auto& value) {
+                const auto* text = std::get_if<engine::InputValue::Str>(&value.second.value);
+                return text && text->value == token.text;
+            });
+            if (!read) return true;
+        }
+        return false;
+    }
+
+    // Whether the result's meaning writes the formula exactly ("O2"). Counts
+    // make it a formula: "C" alone may be a coefficient's symbol.
+    static bool meaning_writes_formula(const pack::OutputSpec& output, std::string_view written) {
+        if (!formula_shaped(written) ||
+            std::none_of(written.begin(), written.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+            return false;
+        const Tokens meaning = tokenize(output.meaning);
+        return std::any_of(meaning.begin(), meaning.end(), [&](const QuestionToken& t) {
+            return t.kind == TokenKind::Word && t.text == written;
+        });
+    }
+
+    // Whether a word is spelled out in one of the capability's result
+    // symbols ("mass" in AFR_mass): the capability says it of that result.
+    bool result_symbol_word(std::string_view word) const {
+        for (const pack::OutputSpec& output : procedure_.outputs)
+            for (std::string_view piece : split(output.symbol, '_'))
+                if (unicode::length(piece) >= 3 && normalize_word(py::lower_text(piece)) == word) return true;
+        return false;
+    }
+
     void named_methods() {
         const std::size_t doubts = reading_.doubt.size();
         shortened_names();
@@ -12639,7 +12751,7 @@ private:
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (is_stop_word(w) || unicode::length(w) < 3 || own_symbols_.contains(w)) continue;
-                if (!distinctive(w) || in_doc(w)) continue;
+                if (!distinctive(w) || in_doc(w) || result_symbol_word(w)) continue;
                 if (is_acronym(token.text) && name_initials(w)) continue;
                 // "two feeds", "three streams": a count names the method
                 // whose name it stands in ("Two-product separator") only

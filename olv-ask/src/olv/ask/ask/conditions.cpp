@@ -6434,9 +6434,21 @@ private:
         if (target->symbol == q_.procedure.primary) reference.push_back(text_pieces(q_.procedure.name));
         // A result written with another ("productivity index q/(pe - pw)")
         // is on that one's basis ("flow rate at reservoir conditions").
+        // The result's symbol may state its basis ("AFR_mass"), which its
+        // meaning only shows by units ("kg air per kg fuel").
+        {
+            std::vector<std::string> symbol_words;
+            for (std::string_view piece : split(target->symbol, '_'))
+                if (piece.size() > 2) symbol_words.push_back(normalize_word(py::lower_text(piece)));
+            if (!symbol_words.empty()) reference.push_back(symbol_words);
+        }
+        // A symbol written as a plain word of its own meaning ("air": "air
+        // supplied, mol per mol fuel") stands in another meaning as that
+        // word ("kg air per kg fuel"), not for the result.
         for (const QuestionToken& t : tokenize(target->meaning))
             for (const pack::OutputSpec& other : q_.procedure.outputs)
-                if (&other != target && t.kind == TokenKind::Word && t.text == other.symbol)
+                if (&other != target && t.kind == TokenKind::Word && t.text == other.symbol &&
+                    (written_as_symbol(other.symbol) || !text_says(text_words(other.meaning), other.symbol)))
                     reference.push_back(text_pieces(other.meaning));
         // Words that another result or a choice of an input stands for are
         // the question's own business with the capability, not a condition.
