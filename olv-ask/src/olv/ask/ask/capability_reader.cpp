@@ -4637,21 +4637,9 @@ private:
         std::vector<std::size_t> run = {first};
         const std::size_t n = tokens_.size();
         while (run.size() < max_run) {
-            std::size_t k = run.back() + 1 + unit->count;
-            bool last = false;
-            if (k < n && tokens_[k].text == ",") {
-                ++k;
-                if (k < n && !tokens_[k].space_before) return {};
-                if (k < n && tokens_[k].lower == "and") {
-                    last = true;
-                    ++k;
-                }
-            } else if (k < n && tokens_[k].lower == "and") {
-                last = true;
-                ++k;
-            } else {
-                return {};
-            }
+            const std::optional<RunStep> step = after_run_separator(run.back() + 1 + unit->count, true);
+            if (!step) return {};
+            const auto [k, last] = *step;
             if (k >= n || tokens_[k].kind != TokenKind::Number || used_[k] || unit_text_[k]) return {};
             const std::optional<UnitReading> next = read_unit_text(tokens_, k);
             if (!next || next->text != unit->text) return {};
@@ -4661,25 +4649,34 @@ private:
         return {};
     }
 
+    // Past the separator after an item of a run ("a, b", "a and b",
+    // "a, b, and c"): where the next item stands and whether it closes the
+    // run. With `comma_needs_space`, "1,5" is no separator but a decimal
+    // comma.
+    struct RunStep {
+        std::size_t next;
+        bool last;
+    };
+    std::optional<RunStep> after_run_separator(std::size_t k, bool comma_needs_space) const {
+        const std::size_t n = tokens_.size();
+        if (k < n && tokens_[k].text == ",") {
+            ++k;
+            if (comma_needs_space && k < n && !tokens_[k].space_before) return std::nullopt;
+            if (k < n && tokens_[k].lower == "and") return RunStep{k + 1, true};
+            return RunStep{k, false};
+        }
+        if (k < n && tokens_[k].lower == "and") return RunStep{k + 1, true};
+        return std::nullopt;
+    }
+
     // The numbers of a run "a, b, c and d" that starts at `first`.
     std::vector<std::size_t> number_run(std::size_t first) const {
         std::vector<std::size_t> run = {first};
         const std::size_t n = tokens_.size();
         while (run.size() < max_run) {
-            std::size_t k = run.back() + 1;
-            bool last = false;
-            if (k < n && tokens_[k].text == ",") {
-                ++k;
-                if (k < n && tokens_[k].lower == "and") {
-                    last = true;
-                    ++k;
-                }
-            } else if (k < n && tokens_[k].lower == "and") {
-                last = true;
-                ++k;
-            } else {
-                break;
-            }
+            const std::optional<RunStep> step = after_run_separator(run.back() + 1, false);
+            if (!step) break;
+            const auto [k, last] = *step;
             if (k >= n || tokens_[k].kind != TokenKind::Number || used_[k] || unit_text_[k]) break;
             // "errors 1.0, 0.8, 0.5 and 0.3, bias = 50": the item after "and"
             // closes the run, whatever follows it.
