@@ -13379,10 +13379,59 @@ bool negative_index_symbol(std::span<const QuestionToken> tokens, std::size_t i)
         (tokens[i + 3].text == "=" || tokens[i + 3].text == ":");
 }
 
+// "theoretical", "ideal" and "equilibrium" said of a stage, plate or tray
+// name one and the same stage: one that leaves its streams in equilibrium.
+bool names_stage_kind(std::string_view word) {
+    return word == "theoretical" || word == "ideal" || word == "equilibrium";
+}
+
+bool stage_noun(std::string_view word) {
+    const std::string w = normalize_word(word);
+    return w == "stage" || w == "plate" || w == "tray";
+}
+
+// The words the capability's own texts write before its stages ("number
+// of ideal stages", "N equilibrium stages"), those of its inputs first.
+std::vector<std::string> own_stage_kinds(const pack::Procedure& procedure) {
+    std::vector<std::string_view> texts;
+    for (const pack::InputSpec& input : procedure.inputs) texts.push_back(input.meaning);
+    for (const pack::OutputSpec& output : procedure.outputs) texts.push_back(output.meaning);
+    texts.push_back(procedure.name);
+    std::vector<std::string> kinds;
+    for (std::string_view text : texts) {
+        const Tokens said = tokenize(text);
+        for (std::size_t k = 0; k + 1 < said.size(); ++k)
+            if (names_stage_kind(said[k].lower) && stage_noun(said[k + 1].lower) &&
+                std::find(kinds.begin(), kinds.end(), said[k].lower) == kinds.end())
+                kinds.push_back(said[k].lower);
+    }
+    return kinds;
+}
+
+// Where the question calls the stages by another of those names than the
+// capability does ("6 theoretical plates" to a capability of "ideal
+// stages"), its word is read as the capability's own: the stage is the same.
+std::optional<Tokens> stage_kind_in_own_words(const pack::Procedure& procedure, std::span<const QuestionToken> tokens) {
+    const std::vector<std::string> own = own_stage_kinds(procedure);
+    if (own.empty()) return std::nullopt;
+    std::optional<Tokens> rewritten;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (tokens[i].kind != TokenKind::Word || tokens[i + 1].kind != TokenKind::Word) continue;
+        if (!names_stage_kind(tokens[i].lower) || !stage_noun(tokens[i + 1].lower) ||
+            std::find(own.begin(), own.end(), tokens[i].lower) != own.end())
+            continue;
+        if (!rewritten) rewritten.emplace(tokens.begin(), tokens.end());
+        (*rewritten)[i].text = (*rewritten)[i].lower = own.front();
+    }
+    return rewritten;
+}
+
 } // namespace
 
 Reading read_for_capability(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
                             std::span<const QuestionToken> tokens) {
+    if (std::optional<Tokens> own = stage_kind_in_own_words(procedure, tokens))
+        return read_for_capability(package, index, procedure, *own);
     bool joined = false;
     for (std::size_t i = 0; i < tokens.size() && !joined; ++i) joined = negative_index_symbol(tokens, i);
     if (!joined) return CapabilityReader(package, index, procedure, tokens).run();
