@@ -3636,9 +3636,9 @@ private:
         static constexpr std::array<std::string_view, 5> none = {"pure", "clean", "fresh", "free", "solute"};
         if (i >= tokens_.size() || tokens_[i].kind != TokenKind::Word) return false;
         bool says_none = false;
-        for (std::string_view piece : split(tokens_[i].lower, '-')) {
-            if (std::find(none.begin(), none.end(), piece) != none.end()) says_none = true;
-            else if (!is_stop_word(piece)) return false;
+        for (std::string_view word : split(tokens_[i].lower, '-')) {
+            if (std::find(none.begin(), none.end(), word) != none.end()) says_none = true;
+            else if (!is_stop_word(word)) return false;
         }
         if (!says_none) return false;
         for (std::size_t k = i + 1; k + 2 < tokens_.size() && k <= i + 6; ++k) {
