@@ -506,6 +506,50 @@ TEST(NamedResult, TheLeavingStreamOfAStagedColumn) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// A stage called "theoretical", "ideal" or "equilibrium" is one kind of
+// stage, whichever word the capability uses; the liquid fed to an absorber
+// is its solvent; "pure solvent" or "solute-free gas" before a solute
+// fraction of zero restates the zero. A stage count asked of a capability
+// without stages, a solute fraction beside words that say there is none, and
+// a count of real trays keep the doubt.
+TEST(NamedResult, StagesAndSolventsNamedInOtherWords) {
+    constexpr const char* absorber = "chemeng_kremser_absorber";
+    constexpr const char* stripper = "chemeng_kremser_stripper";
+    constexpr const char* packed = "chemeng_absorber_transfer_units";
+    constexpr const char* packed_form = R"j({"y1":0.02,"y2":0.001,"x2":0.0,"m":1.2,"A":1.5,"HOG":"0.6 m"})j";
+    const Answered answered[] = {
+        {"Kremser stripper: 6 theoretical stages, S = 1.5, m = 3, x_in = 0.01, y_in = 0. x_out?", stripper, "x_out",
+         R"j({"N":6,"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})j"},
+        {"McCabe-Thiele: alpha = 2.5, zF = 0.5, xD = 0.95, q = 1, xB = 0.05, R = 2. How many ideal stages?",
+         "chemeng_mccabe_thiele_stages", "N", R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0,"xB":0.05,"R":2.0})j"},
+        {"Fenske: alpha = 2.5, xD = 0.95, xB = 0.05. Minimum number of theoretical stages?",
+         "chemeng_fenske_minimum_stages", "Nmin", R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+        {"Packed absorber: gas in y1 = 0.02, out y2 = 0.001, solvent in x2 = 0, m = 1.2, A = 1.5, HOG = 0.6 m. NOG?",
+         packed, "NOG", packed_form},
+        {"Kremser absorber: N = 6, A = 1.3, m = 1.8, y_in = 0.03 and pure solvent x_in = 0. y_out?", absorber, "y_out",
+         R"j({"N":6.0,"A":1.3,"m":1.8,"y_in":0.03,"x_in":0.0})j"},
+        {"Kremser stripper: N = 5, S = 1.4, m = 2.5, x_in = 0.02, solute-free stripping gas y_in = 0. x_out?", stripper,
+         "x_out", R"j({"N":5.0,"S":1.4,"m":2.5,"x_in":0.02,"y_in":0.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Absorber transfer units: y1 = 0.02, y2 = 0.001, x2 = 0, m = 1.2, A = 1.5, HOG = 0.6 m. Number of theoretical "
+         "plates?",
+         packed, "'theoretical'", packed_form},
+        {"Packed absorber: gas in y1 = 0.02, out y2 = 0.001, solvent in x2 = 0, m = 1.2, A = 1.5, HOG = 0.6 m. How many "
+         "ideal stages?",
+         packed, "'ideal'", packed_form},
+        {"Kremser absorber: N = 6, A = 1.3, m = 1.8, y_in = 0.03 and pure solvent x_in = 0.002. y_out?", absorber,
+         "'pure', which x_in = 0.002 contradicts", R"j({"N":6.0,"A":1.3,"m":1.8,"y_in":0.03})j"},
+        {"A packed absorber is fed a solute-free solvent, x2 = 0.001, at the top; y1 = 0.02, y2 = 0.001, m = 1.2, "
+         "A = 1.5, HOG = 0.6 m. Find NOG.",
+         packed, "'solute free', which x2 = 0.001 contradicts", R"j({"y1":0.02,"y2":0.001,"m":1.2,"A":1.5,"HOG":"0.6 m"})j"},
+        {"Kremser stripper: 12 actual trays at 50 % tray efficiency, S = 1.5, m = 3, x_in = 0.01, y_in = 0. x_out?",
+         stripper, "it needs: N", R"j({"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})j"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 // A case of an input its meaning gives a value to ("saturated liquid" feed,
 // q = 1) is that value where the numbers of its clause are written under
 // other inputs' own symbols; a number of the case itself keeps it unread.

@@ -3628,6 +3628,35 @@ private:
         return another_part_named(input, procedure_, whose);
     }
 
+    // "pure solvent x_in = 0", "solute-free gas (y_in = 0)": words that say
+    // a stream carries no solute, said right before the symbol of its solute
+    // fraction or ratio written as zero, restate that zero. A value other
+    // than zero is doubted as the contradiction it is.
+    bool restates_zero_solute(std::size_t i) const {
+        static constexpr std::array<std::string_view, 5> none = {"pure", "clean", "fresh", "free", "solute"};
+        if (i >= tokens_.size() || tokens_[i].kind != TokenKind::Word) return false;
+        bool says_none = false;
+        for (std::string_view word : split(tokens_[i].lower, '-')) {
+            if (std::find(none.begin(), none.end(), word) != none.end()) says_none = true;
+            else if (!is_stop_word(word)) return false;
+        }
+        if (!says_none) return false;
+        for (std::size_t k = i + 1; k + 2 < tokens_.size() && k <= i + 6; ++k) {
+            const QuestionToken& t = tokens_[k];
+            if (t.text == "(") continue;
+            if (t.kind != TokenKind::Word || unit_text_[k]) return false;
+            const auto input = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(),
+                                            [&](const pack::InputSpec& in) { return in.symbol == t.text; });
+            if (input == procedure_.inputs.end()) continue;
+            const std::string meaning = py::lower_text(input->meaning);
+            const QuestionToken& value = tokens_[k + 2];
+            return tokens_[k + 1].text == "=" && value.kind == TokenKind::Number && value.number == 0.0 &&
+                meaning.find("solute") != std::string::npos &&
+                (meaning.find("fraction") != std::string::npos || meaning.find("ratio") != std::string::npos);
+        }
+        return false;
+    }
+
     std::optional<std::string> foreign_description_before(std::size_t position, const pack::InputSpec& input) const {
         static constexpr std::array<std::string_view, 4> narrowing = {"only", "alone", "solely", "just"};
         // Words that end the description: plain words of the telling, verbs
@@ -3679,6 +3708,7 @@ private:
         if (k == position) return std::nullopt;
         std::vector<std::string> said;
         for (std::size_t j = k; j < position; ++j) {
+            if (restates_zero_solute(j)) continue;
             // "FOPDT process K", "CSTR v0": a name in capitals is the model
             // or the equipment the value is of.
             const std::string& text = tokens_[j].text;
@@ -12171,7 +12201,7 @@ private:
                 if (own_symbols_.contains(whole) && !is_operation_word(whole)) continue;
                 if (reaction_species_read(i)) continue;
                 if (own_quotient_at(i + 1) || (i > 0 && own_quotient_at(i - 1))) continue;
-                if (counts_placed_list(i)) continue;
+                if (counts_placed_list(i) || restates_zero_solute(i)) continue;
                 for (std::string_view piece : split(token.lower, '-')) {
                     const std::string w = normalize_word(strings::without(piece, '\''));
                     if (is_stop_word(w) || unicode::length(w) < 2) continue;
@@ -12744,7 +12774,8 @@ private:
         const std::string_view own_field = topic_field(index_.docs[*doc_].topic);
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             const QuestionToken& token = tokens_[i];
-            if (token.kind != TokenKind::Word || unit_text_[i] || assigned_symbol(i)) continue;
+            if (token.kind != TokenKind::Word || unit_text_[i] || assigned_symbol(i) || restates_zero_solute(i))
+                continue;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (is_stop_word(w) || unicode::length(w) < 3 || own_symbols_.contains(w)) continue;
@@ -13379,10 +13410,59 @@ bool negative_index_symbol(std::span<const QuestionToken> tokens, std::size_t i)
         (tokens[i + 3].text == "=" || tokens[i + 3].text == ":");
 }
 
+// "theoretical", "ideal" and "equilibrium" said of a stage, plate or tray
+// name one and the same stage: one that leaves its streams in equilibrium.
+bool names_stage_kind(std::string_view word) {
+    return word == "theoretical" || word == "ideal" || word == "equilibrium";
+}
+
+bool stage_noun(std::string_view word) {
+    const std::string w = normalize_word(word);
+    return w == "stage" || w == "plate" || w == "tray";
+}
+
+// The words the capability's own texts write before its stages ("number
+// of ideal stages", "N equilibrium stages"), those of its inputs first.
+std::vector<std::string> own_stage_kinds(const pack::Procedure& procedure) {
+    std::vector<std::string_view> texts;
+    for (const pack::InputSpec& input : procedure.inputs) texts.push_back(input.meaning);
+    for (const pack::OutputSpec& output : procedure.outputs) texts.push_back(output.meaning);
+    texts.push_back(procedure.name);
+    std::vector<std::string> kinds;
+    for (std::string_view text : texts) {
+        const Tokens said = tokenize(text);
+        for (std::size_t k = 0; k + 1 < said.size(); ++k)
+            if (names_stage_kind(said[k].lower) && stage_noun(said[k + 1].lower) &&
+                std::find(kinds.begin(), kinds.end(), said[k].lower) == kinds.end())
+                kinds.push_back(said[k].lower);
+    }
+    return kinds;
+}
+
+// Where the question calls the stages by another of those names than the
+// capability does ("6 theoretical plates" to a capability of "ideal
+// stages"), its word is read as the capability's own: the stage is the same.
+std::optional<Tokens> stage_kind_in_own_words(const pack::Procedure& procedure, std::span<const QuestionToken> tokens) {
+    const std::vector<std::string> own = own_stage_kinds(procedure);
+    if (own.empty()) return std::nullopt;
+    std::optional<Tokens> rewritten;
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (tokens[i].kind != TokenKind::Word || tokens[i + 1].kind != TokenKind::Word) continue;
+        if (!names_stage_kind(tokens[i].lower) || !stage_noun(tokens[i + 1].lower) ||
+            std::find(own.begin(), own.end(), tokens[i].lower) != own.end())
+            continue;
+        if (!rewritten) rewritten.emplace(tokens.begin(), tokens.end());
+        (*rewritten)[i].text = (*rewritten)[i].lower = own.front();
+    }
+    return rewritten;
+}
+
 } // namespace
 
 Reading read_for_capability(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
                             std::span<const QuestionToken> tokens) {
+    if (std::optional<Tokens> own = stage_kind_in_own_words(procedure, tokens))
+        return read_for_capability(package, index, procedure, *own);
     bool joined = false;
     for (std::size_t i = 0; i < tokens.size() && !joined; ++i) joined = negative_index_symbol(tokens, i);
     if (!joined) return CapabilityReader(package, index, procedure, tokens).run();

@@ -1918,21 +1918,41 @@ private:
             return std::nullopt;
         const QuestionToken& value = q_.tokens[placed.position];
         if (value.kind != TokenKind::Number || value.number <= 0.0) return std::nullopt;
-        std::vector<std::string> before;
-        for (std::size_t k = placed.position, seen = 0; k-- > 0 && seen < 7; ++seen) {
-            const QuestionToken& t = q_.tokens[k];
-            if (t.kind == TokenKind::Number || t.kind == TokenKind::List ||
-                (t.kind == TokenKind::Punct && std::string_view(",;.:?!").find(t.text) != std::string_view::npos))
-                break;
-            if (t.kind == TokenKind::Word) {
-                const std::vector<std::string_view> pieces = split(t.lower, '-');
-                before.insert(before.begin(), pieces.begin(), pieces.end());
+        // The words before a position, back to the last mark or number.
+        const auto words_before = [&](std::size_t from) {
+            std::vector<std::string> before;
+            for (std::size_t k = from, seen = 0; k-- > 0 && seen < 7; ++seen) {
+                const QuestionToken& t = q_.tokens[k];
+                if (t.kind == TokenKind::Number || t.kind == TokenKind::List ||
+                    (t.kind == TokenKind::Punct && std::string_view(",;.:?!").find(t.text) != std::string_view::npos))
+                    break;
+                if (t.kind == TokenKind::Word) {
+                    const std::vector<std::string_view> pieces = split(t.lower, '-');
+                    before.insert(before.begin(), pieces.begin(), pieces.end());
+                }
             }
+            return before;
+        };
+        const auto says_none = [](std::span<const std::string> before) -> std::optional<std::string> {
+            for (std::string_view w : {"pure", "solute free", "free of solute", "clean"})
+                if (text_says(before, w)) return std::string(w);
+            return std::nullopt;
+        };
+        std::optional<std::string> none = says_none(words_before(placed.position));
+        // "a solute-free solvent, x2 = 0.001": the stream named just before
+        // the comma, in a word of the input's meaning, is the one the
+        // symbol after the comma is of.
+        const std::size_t comma = placed.position >= 3 ? placed.position - 3 : 0;
+        if (!none && placed.position >= 3 && q_.tokens[comma].text == "," &&
+            q_.tokens[comma + 1].kind == TokenKind::Word && q_.tokens[comma + 2].text == "=") {
+            const std::vector<std::string> apposed = words_before(comma);
+            const bool of_own_stream = std::any_of(apposed.begin(), apposed.end(), [&](const std::string& w) {
+                return text_says(meaning, normalize_word(w)) && !is_stop_word(w);
+            });
+            if (of_own_stream) none = says_none(apposed);
         }
-        for (std::string_view w : {"pure", "solute free", "free of solute", "clean"})
-            if (text_says(before, w))
-                return "the question says '" + std::string(w) + "', which " + placed.symbol + " = " + value.text +
-                    " contradicts";
+        if (none)
+            return "the question says '" + *none + "', which " + placed.symbol + " = " + value.text + " contradicts";
         return std::nullopt;
     }
 
