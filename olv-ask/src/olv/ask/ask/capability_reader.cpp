@@ -3649,8 +3649,9 @@ private:
             {"distance", "radius"},
             {"length", "depth", "height"},
             {"capacity", "heat"},
-            // Where a pump draws from: the liquid surface of a tank or sump.
-            {"surface", "tank", "sump", "vessel"},
+            // Where a pump draws from: the liquid surface (its level) of a
+            // tank or sump.
+            {"surface", "level", "tank", "sump", "vessel"},
         }};
         const auto is_in = [](std::string_view w, std::span<const std::string_view> table) {
             return std::find(table.begin(), table.end(), w) != table.end();
@@ -5653,8 +5654,12 @@ private:
         static constexpr std::array<std::string_view, 3> placed = {"is", "sits", "lies"};
         std::size_t j = number.position;
         if (j > 0 && is_one_word_of(tokens_[j - 1].lower, placed)) --j;
+        // A liquid's "level" is its "surface", the same point named another way.
+        const auto same_thing = [](const std::string& said, const std::string& meant) {
+            return said == meant || (said == "level" && meant == "surface");
+        };
         for (std::size_t m = above; m-- > first;) {
-            if (j == 0 || tokens_[j - 1].lower != meaning[m].lower) return 0;
+            if (j == 0 || !same_thing(tokens_[j - 1].lower, meaning[m].lower)) return 0;
             --j;
         }
         return end;
