@@ -15,6 +15,7 @@
 #include <unicode/uchar.h>
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -12150,6 +12151,31 @@ private:
         return false;
     }
 
+    // "an open tank at 1 atm": a vessel open to the air has the atmosphere
+    // on its liquid surface, so "open" restates a surface pressure stated as
+    // the atmosphere's; beside any other pressure ("an open tank at 2 bar")
+    // the two disagree and the word stays a doubt.
+    bool open_to_stated_atmosphere() const {
+        constexpr double atmosphere = 101325.0;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.kind != "pressure" || !word_set_contains(input.meaning, "surface")) continue;
+            const auto it = values_.find(input.symbol);
+            if (it == values_.end() || unsure_.contains(input.symbol)) continue;
+            const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value);
+            if (!text) continue;
+            const std::string_view written = text->value;
+            const std::size_t space = written.find(' ');
+            if (space == std::string_view::npos) continue;
+            double number = 0.0;
+            const auto [end, error] = std::from_chars(written.data(), written.data() + space, number);
+            if (error != std::errc{} || end != written.data() + space) continue;
+            const std::expected<units::Unit, std::string> unit = units::parse_unit(written.substr(space + 1));
+            if (!unit || unit->is_offset_unit() || !is_pressure(unit->dim)) continue;
+            if (std::abs(number * unit->factor - atmosphere) <= 0.005 * atmosphere) return true;
+        }
+        return false;
+    }
+
     void foreign_words() {
         if (!doc_) return;
         const auto found = [&](const std::string& word) {
@@ -12205,6 +12231,9 @@ private:
                     // "to reach 90 % conversion", "Exit conversion?": a verb said of
                     // an own value, the one outlet of a flow reactor.
                     if (reaches_placed_value(i) || outlet_of_flow_reactor(w) || names_leaving_stream(w)) continue;
+                    // The vessel said open ("open tank", "open sump") is read with the word.
+                    if ((w == "open" || (i > 0 && tokens_[i - 1].lower == "open")) && open_to_stated_atmosphere())
+                        continue;
                     if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);
                     if (distinctive(w) && !in_doc(w)) return found(w);
                 }
