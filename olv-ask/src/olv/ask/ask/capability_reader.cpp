@@ -12154,30 +12154,53 @@ private:
     // "an open tank at 1 atm": a vessel open to the air has the atmosphere
     // on its liquid surface, so "open" restates a surface pressure stated as
     // the atmosphere's; beside any other pressure ("an open tank at 2 bar")
-    // the two disagree and the word stays a doubt.
-    bool open_to_stated_atmosphere() const {
+    // the two disagree. Whether the stated surface pressure is the
+    // atmosphere's; none where no surface pressure is read.
+    std::optional<bool> surface_pressure_is_atmosphere() const {
         constexpr double atmosphere = 101325.0;
         for (const pack::InputSpec& input : procedure_.inputs) {
             if (input.kind != "pressure" || !word_set_contains(input.meaning, "surface")) continue;
             const auto it = values_.find(input.symbol);
             if (it == values_.end() || unsure_.contains(input.symbol)) continue;
             const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value);
-            if (!text) continue;
+            if (!text) return false;
             const std::string_view written = text->value;
             const std::size_t space = written.find(' ');
-            if (space == std::string_view::npos) continue;
+            if (space == std::string_view::npos) return false;
             double number = 0.0;
             const auto [end, error] = std::from_chars(written.data(), written.data() + space, number);
-            if (error != std::errc{} || end != written.data() + space) continue;
+            if (error != std::errc{} || end != written.data() + space) return false;
             const std::expected<units::Unit, std::string> unit = units::parse_unit(written.substr(space + 1));
-            if (!unit || unit->is_offset_unit() || !is_pressure(unit->dim)) continue;
-            if (std::abs(number * unit->factor - atmosphere) <= 0.005 * atmosphere) return true;
+            if (!unit || unit->is_offset_unit() || !is_pressure(unit->dim)) return false;
+            return std::abs(number * unit->factor - atmosphere) <= 0.005 * atmosphere;
         }
-        return false;
+        return std::nullopt;
+    }
+
+    bool open_to_stated_atmosphere() const { return surface_pressure_is_atmosphere() == true; }
+
+    // "an open tank at p_s = 2 bar": wherever the question says it, an open
+    // vessel puts the atmosphere on the surface, which the stated pressure
+    // is not; which of the two is meant is a guess, and the form keeps
+    // neither.
+    void open_vessel_at_other_pressure() {
+        if (surface_pressure_is_atmosphere() != false) return;
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Word || unit_text_[i] || tokens_[i].lower != "open") continue;
+            for (const pack::InputSpec& input : procedure_.inputs)
+                if (input.kind == "pressure" && word_set_contains(input.meaning, "surface") &&
+                    values_.contains(input.symbol)) {
+                    doubt("the question says the vessel is open, which puts the atmosphere on its surface, not "
+                          "the stated " + input.symbol);
+                    leave_empty(input.symbol);
+                    return;
+                }
+        }
     }
 
     void foreign_words() {
         if (!doc_) return;
+        open_vessel_at_other_pressure();
         const auto found = [&](const std::string& word) {
             doubt("the question asks about '" + word + "', which this capability does not mention");
         };
