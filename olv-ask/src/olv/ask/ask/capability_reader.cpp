@@ -12158,7 +12158,7 @@ private:
     // atmosphere's; none where no surface pressure is read.
     std::optional<bool> surface_pressure_is_atmosphere() const {
         constexpr double atmosphere = 101325.0;
-        for (const pack::InputSpec& input : procedure_.inputs) {
+        for (const auto& input : procedure_.inputs) {
             if (input.kind != "pressure" || !word_set_contains(input.meaning, "surface")) continue;
             const auto it = values_.find(input.symbol);
             if (it == values_.end() || unsure_.contains(input.symbol)) continue;
@@ -12187,7 +12187,7 @@ private:
         if (surface_pressure_is_atmosphere() != false) return;
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             if (tokens_[i].kind != TokenKind::Word || unit_text_[i] || tokens_[i].lower != "open") continue;
-            for (const pack::InputSpec& input : procedure_.inputs)
+            for (const auto& input : procedure_.inputs)
                 if (input.kind == "pressure" && word_set_contains(input.meaning, "surface") &&
                     values_.contains(input.symbol)) {
                     doubt("the question says the vessel is open, which puts the atmosphere on its surface, not "
