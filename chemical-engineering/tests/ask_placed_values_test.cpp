@@ -173,6 +173,66 @@ TEST(PlacedValues, AHeightBelowWhatItsInputIsMeasuredAboveIsNegative) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A liquid's level is the height of its surface: "liquid level" names the
+// suction height as "liquid surface" does, above the pump inlet or, turned,
+// below it. Below "the pump" (no inlet), below another place, or a word
+// that says below beside a height written positive still leave it off the
+// form. An open tank has the atmosphere on its surface: "open" restates a
+// surface pressure of one atmosphere and contradicts any other.
+TEST(PlacedValues, ALiquidLevelIsItsSurfaceAndAnOpenTankIsAtTheAtmosphere) {
+    const auto npsh_question = [](const char* height) {
+        return std::string("Net positive suction head available: p_s = 1.5 bar, p_v = 4.2 kPa, rho = 995 kg/m^3, ") +
+            height + ", h_f = 0.4 m. NPSHa?";
+    };
+    const auto open_question = [](const char* pressure) {
+        return std::string("NPSH available: open tank at p_s = ") + pressure +
+            ", p_v = 4.2 kPa, rho = 995 kg/m^3, z_s = 1.5 m, h_f = 0.4 m?";
+    };
+    const std::string level_above = npsh_question("liquid level 1.5 m above the pump inlet");
+    const std::string level_named = npsh_question("liquid level z_s = 1.5 m above the pump inlet");
+    const std::string level_below = npsh_question("the liquid level is 1.5 m below the pump inlet");
+    const std::string open_atm = open_question("1 atm");
+    const std::string open_kpa = open_question("101.3 kPa");
+    const std::string open_psia = open_question("14.7 psia");
+    constexpr const char* at_atm = R"j("p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"1.5 m","h_f":"0.4 m"})j";
+    const std::string atm_form = std::string(R"j({"p_s":"1 atm",)j") + at_atm;
+    const std::string kpa_form = std::string(R"j({"p_s":"101.3 kPa",)j") + at_atm;
+    const std::string psia_form = std::string(R"j({"p_s":"14.7 psi",)j") + at_atm;
+    const Answered answered[] = {
+        {level_above.c_str(), npsh, "NPSHa",
+         R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"1.5 m","h_f":"0.4 m"})j"},
+        {level_named.c_str(), npsh, "NPSHa",
+         R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"1.5 m","h_f":"0.4 m"})j"},
+        {level_below.c_str(), npsh, "NPSHa",
+         R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"-1.5 m","h_f":"0.4 m"})j"},
+        {open_atm.c_str(), npsh, "NPSHa", atm_form.c_str()},
+        {open_kpa.c_str(), npsh, "NPSHa", kpa_form.c_str()},
+        {open_psia.c_str(), npsh, "NPSHa", psia_form.c_str()},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string below_pump = npsh_question("liquid level 1.5 m below the pump");
+    const std::string below_discharge = npsh_question("liquid level 1.5 m below the pump discharge");
+    const std::string below_named = npsh_question("liquid level below the pump inlet, z_s = 1.5 m");
+    const std::string open_two_bar = open_question("2 bar");
+    const std::string open_one_bar = open_question("1 bar");
+    constexpr const char* npsh_form = R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","h_f":"0.4 m"})j";
+    const std::string open_form = std::string("{") + at_atm;
+    const Refused refused[] = {
+        {below_pump.c_str(), npsh, "the question says 'below' of 1.5, which z_s is not", npsh_form},
+        {below_discharge.c_str(), npsh, "the question says 'below' of 1.5, which z_s is not", npsh_form},
+        {below_named.c_str(), npsh, "the question says 'below' of z_s", npsh_form},
+        {open_two_bar.c_str(), npsh, "the vessel is open, which puts the atmosphere on its surface", open_form.c_str()},
+        // An atmosphere's worth written in bar is near, not the same.
+        {open_one_bar.c_str(), npsh, "the question asks about 'open'", nullptr},
+        // The open vessel is named outside the sentence that asks.
+        {"Net positive suction head available: open tank at p_s = 2 bar, p_v = 4.2 kPa, rho = 995 kg/m^3, "
+         "z_s = 1.5 m, h_f = 0.4 m. NPSHa?",
+         npsh, "the vessel is open, which puts the atmosphere on its surface", open_form.c_str()},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A delta written for the "d" of a symbol ("ΔP", "Δz") names the input or
 // result that is a difference: the pressure difference of a filter, the
 // elevation of one gauge above the other, the pressure drop of a bed asked

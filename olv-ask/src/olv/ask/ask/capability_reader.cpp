@@ -15,6 +15,7 @@
 #include <unicode/uchar.h>
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -3678,8 +3679,9 @@ private:
             {"distance", "radius"},
             {"length", "depth", "height"},
             {"capacity", "heat"},
-            // Where a pump draws from: the liquid surface of a tank or sump.
-            {"surface", "tank", "sump", "vessel"},
+            // Where a pump draws from: the liquid surface (its level) of a
+            // tank or sump.
+            {"surface", "level", "tank", "sump", "vessel"},
         }};
         const auto is_in = [](std::string_view w, std::span<const std::string_view> table) {
             return std::find(table.begin(), table.end(), w) != table.end();
@@ -5683,8 +5685,12 @@ private:
         static constexpr std::array<std::string_view, 3> placed = {"is", "sits", "lies"};
         std::size_t j = number.position;
         if (j > 0 && is_one_word_of(tokens_[j - 1].lower, placed)) --j;
+        // A liquid's "level" is its "surface", the same point named another way.
+        const auto same_thing = [](const std::string& said, const std::string& meant) {
+            return said == meant || (said == "level" && meant == "surface");
+        };
         for (std::size_t m = above; m-- > first;) {
-            if (j == 0 || tokens_[j - 1].lower != meaning[m].lower) return 0;
+            if (j == 0 || !same_thing(tokens_[j - 1].lower, meaning[m].lower)) return 0;
             --j;
         }
         return end;
@@ -12175,8 +12181,56 @@ private:
         return false;
     }
 
+    // "an open tank at 1 atm": a vessel open to the air has the atmosphere
+    // on its liquid surface, so "open" restates a surface pressure stated as
+    // the atmosphere's; beside any other pressure ("an open tank at 2 bar")
+    // the two disagree. Whether the stated surface pressure is the
+    // atmosphere's; none where no surface pressure is read.
+    std::optional<bool> surface_pressure_is_atmosphere() const {
+        constexpr double atmosphere = 101325.0;
+        for (const auto& input : procedure_.inputs) {
+            if (input.kind != "pressure" || !word_set_contains(input.meaning, "surface")) continue;
+            const auto it = values_.find(input.symbol);
+            if (it == values_.end() || unsure_.contains(input.symbol)) continue;
+            const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value);
+            if (!text) return false;
+            const std::string_view written = text->value;
+            const std::size_t space = written.find(' ');
+            if (space == std::string_view::npos) return false;
+            double number = 0.0;
+            const auto [end, error] = std::from_chars(written.data(), written.data() + space, number);
+            if (error != std::errc{} || end != written.data() + space) return false;
+            const std::expected<units::Unit, std::string> unit = units::parse_unit(written.substr(space + 1));
+            if (!unit || unit->is_offset_unit() || !is_pressure(unit->dim)) return false;
+            return std::abs(number * unit->factor - atmosphere) <= 0.005 * atmosphere;
+        }
+        return std::nullopt;
+    }
+
+    bool open_to_stated_atmosphere() const { return surface_pressure_is_atmosphere() == true; }
+
+    // "an open tank at p_s = 2 bar": wherever the question says it, an open
+    // vessel puts the atmosphere on the surface, which the stated pressure
+    // is not; which of the two is meant is a guess, and the form keeps
+    // neither.
+    void open_vessel_at_other_pressure() {
+        if (surface_pressure_is_atmosphere() != false) return;
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Word || unit_text_[i] || tokens_[i].lower != "open") continue;
+            for (const auto& input : procedure_.inputs)
+                if (input.kind == "pressure" && word_set_contains(input.meaning, "surface") &&
+                    values_.contains(input.symbol)) {
+                    doubt("the question says the vessel is open, which puts the atmosphere on its surface, not "
+                          "the stated " + input.symbol);
+                    leave_empty(input.symbol);
+                    return;
+                }
+        }
+    }
+
     void foreign_words() {
         if (!doc_) return;
+        open_vessel_at_other_pressure();
         const auto found = [&](const std::string& word) {
             doubt("the question asks about '" + word + "', which this capability does not mention");
         };
@@ -12230,6 +12284,9 @@ private:
                     // "to reach 90 % conversion", "Exit conversion?": a verb said of
                     // an own value, the one outlet of a flow reactor.
                     if (reaches_placed_value(i) || outlet_of_flow_reactor(w) || names_leaving_stream(w)) continue;
+                    // The vessel said open ("open tank", "open sump") is read with the word.
+                    if ((w == "open" || (i > 0 && tokens_[i - 1].lower == "open")) && open_to_stated_atmosphere())
+                        continue;
                     if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);
                     if (distinctive(w) && !in_doc(w)) return found(w);
                 }

@@ -74,6 +74,9 @@ WordSet input_label_words(const pack::InputSpec& input) {
     for (const auto& [word, forms] : other_forms)
         if (set.contains(std::string(word)))
             for (std::string_view form : forms) set.insert(normalize_word(form));
+    // A liquid's level is the height of its surface: "liquid level" names
+    // the same point as "liquid surface".
+    if (set.contains("liquid") && set.contains("surface")) set.insert("level");
     add_symbol_pieces(set, input.symbol);
     return set;
 }
