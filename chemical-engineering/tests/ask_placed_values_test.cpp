@@ -776,9 +776,10 @@ TEST(PlacedValues, AUnitPairNamedInWordsIsTheCoefficientsConvention) {
 }
 
 // Rows of Antoine coefficients for several substances: the pair written as one
-// slashed unit ("log10 mmHg/°C") names one convention for every row and is
-// read. Loose unit words beside the rows, a slashed pair that is no choice,
-// two slashed pairs, or a missing logarithm stay open.
+// slashed unit ("log10 mmHg/°C"), or as unit words set apart beside the rows
+// ("(log10, mmHg, °C)"), names one convention for every row and is read. A
+// slashed pair that is no choice, two slashed pairs, or a missing logarithm
+// stay open.
 TEST(PlacedValues, ASlashedUnitPairBesideCoefficientRowsIsTheirConvention) {
     constexpr const char* rows = "[[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]]";
     constexpr const char* ant_json = R"j("ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]])j";
@@ -793,15 +794,16 @@ TEST(PlacedValues, ASlashedUnitPairBesideCoefficientRowsIsTheirConvention) {
     const std::string flash_form =
         form(R"j("z":[0.5,0.5],)j", R"j(,"units":"mmHg_degC","base":"log10","T":"95 °C","P":"1 atm"})j");
     const std::string dew_t_form = form(R"j("y":[0.4,0.6],)j", R"j(,"units":"mmHg_degC","base":"log10","P":"1 atm"})j");
+    const std::string loose = q("Bubble pressure, Raoult: x = [0.4, 0.6], Antoine rows ", " (log10, mmHg, °C), T = 95 °C.");
     const Answered answered[] = {
         {bubble_p.c_str(), "chemeng_raoult_bubble_pressure", "P", bubble_p_form.c_str()},
+        {loose.c_str(), "chemeng_raoult_bubble_pressure", "P", bubble_p_form.c_str()},
         {flash.c_str(), "chemeng_raoult_isothermal_flash", "VF", flash_form.c_str()},
         {dew_t.c_str(), "chemeng_raoult_dew_temperature", "T", dew_t_form.c_str()},
     };
     for (const Answered& a : answered) expect_answered(a);
 
     const std::string open_form = form(R"j("x":[0.4,0.6],)j", R"j(,"base":"log10","T":"95 °C"})j");
-    const std::string loose = q("Bubble pressure, Raoult: x = [0.4, 0.6], Antoine rows ", " (log10, mmHg, °C), T = 95 °C.");
     const std::string no_choice = q("Bubble pressure, Raoult: x = [0.4, 0.6], Antoine log10 Pa/°C rows ", ", T = 95 °C.");
     const std::string two_pairs =
         q("Bubble pressure, Raoult: x = [0.4, 0.6], Antoine log10 mmHg/°C rows ", " and kPa/K, T = 95 °C.");
@@ -809,10 +811,74 @@ TEST(PlacedValues, ASlashedUnitPairBesideCoefficientRowsIsTheirConvention) {
     const std::string no_base_form =
         form(R"j("x":[0.4,0.6],)j", R"j(,"units":"mmHg_degC","T":"95 °C"})j");
     const Refused refused[] = {
-        {loose.c_str(), "chemeng_raoult_bubble_pressure", "it needs: units", open_form.c_str()},
         {no_choice.c_str(), "chemeng_raoult_bubble_pressure", "it needs: units", open_form.c_str()},
         {two_pairs.c_str(), "chemeng_raoult_bubble_pressure", "units", open_form.c_str()},
         {no_base.c_str(), "chemeng_raoult_bubble_pressure", "it needs: base", no_base_form.c_str()},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// The Antoine convention named in words ("(log10, P in mmHg, T in degC)")
+// beside rows of coefficients, with the state after "at" and a result asked
+// in another unit, is read as plainly as it is written. Its C must fit the
+// temperature unit read (near 220 for degC, near -50 for K): a C of the
+// other scale, in one row or in the only set, or a convention whose only
+// pressure unit is the one the result is asked in, leaves the convention
+// open; a temperature beside a range, or not after "at", stays open too.
+TEST(PlacedValues, AnAntoineConventionInWordsIsReadWhereItsCFitsIt) {
+    constexpr const char* rows = "[[6.90565, 1211.033, 220.79], [6.95464, 1344.8, 219.482]]";
+    constexpr const char* ant_json = R"j("ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]])j";
+    constexpr const char* water = R"j("A":8.07131,"B":1730.63,"C":233.426)j";
+    const auto q = [&](const char* before, const char* after) { return std::string(before) + rows + after; };
+    const auto form = [&](const char* head, const char* tail) { return std::string("{") + head + ant_json + tail; };
+    const auto set = [&](const char* tail) { return std::string("{") + water + tail; };
+
+    const std::string bubble_p = q("Bubble pressure, Raoult: x = [0.4, 0.6], Antoine (log10, P in mmHg, T in degC): "
+                                   "ant = ",
+                                   ", T = 95 degC.");
+    const std::string bubble_p_form =
+        form(R"j("x":[0.4,0.6],)j", R"j(,"units":"mmHg_degC","base":"log10","T":"95 degC"})j");
+    const std::string flash =
+        q("Isothermal flash (Raoult): z = [0.5, 0.5], Antoine (log10, mmHg, °C) ", ", at 95 °C and 1 atm. V/F?");
+    const std::string flash_form =
+        form(R"j("z":[0.5,0.5],)j", R"j(,"units":"mmHg_degC","base":"log10","T":"95 °C","P":"1 atm"})j");
+    const std::string in_kpa = set(R"j(,"units":"mmHg_degC","base":"log10","T":"100 degC"})j");
+    const Answered answered[] = {
+        {bubble_p.c_str(), "chemeng_raoult_bubble_pressure", "P", bubble_p_form.c_str()},
+        {flash.c_str(), "chemeng_raoult_isothermal_flash", "VF", flash_form.c_str()},
+        {"Antoine vapour pressure: A = 8.07131, B = 1730.63, C = 233.426 (log10, P in mmHg, T in degC), "
+         "T = 100 degC. What is Psat in kPa?",
+         "chemeng_antoine_vapour_pressure", "Psat", in_kpa.c_str()},
+        {"Antoine in ln with P in kPa and T in K: ant = [[13.7819, 2726.81, -55.578], [13.932, 3056.96, -55.525]]. "
+         "Vapour y = [0.5, 0.5] at 373.15 K. Raoult dew pressure?",
+         "chemeng_raoult_dew_pressure", "P",
+         R"j({"y":[0.5,0.5],"ant":[[13.7819,2726.81,-55.578],[13.932,3056.96,-55.525]],"units":"kPa_K",)j"
+         R"j("base":"ln","T":"373.15 K"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+
+    const std::string kelvin = q("Dew temperature: y = [0.4, 0.6], P = 1 atm, ant = ", ", log10, mmHg and K. Find T.");
+    const std::string kelvin_form = form(R"j("y":[0.4,0.6],)j", R"j(,"base":"log10","P":"1 atm"})j");
+    const std::string mixed = "Bubble pressure, Raoult: x = [0.4, 0.6], Antoine (log10, mmHg, °C): ant = [[6.90565, "
+                              "1211.033, 220.79], [13.932, 3056.96, -55.525]], T = 95 degC.";
+    const std::string range = q("Raoult flash of z = [0.5, 0.5] at 95 °C and 1 atm, Antoine (log10, mmHg, °C) rows ",
+                                ", valid from 20 to 150 °C. V/F?");
+    const std::string bare = q("Bubble pressure, Raoult: x = [0.4, 0.6], Antoine (log10, mmHg, °C): ant = ", ", 95 °C.");
+    const Refused refused[] = {
+        {kelvin.c_str(), "chemeng_raoult_dew_temperature", "C = 220.79 does not fit temperatures in K",
+         kelvin_form.c_str()},
+        {mixed.c_str(), "chemeng_raoult_bubble_pressure", "C = -55.525 does not fit temperatures in degC"},
+        {"Antoine (log10, mmHg, °C): A = 8.07131, B = 1730.63, C = -39.724. Vapour pressure at 100 °C?",
+         "chemeng_antoine_vapour_pressure", "C = -39.724 does not fit temperatures in degC",
+         R"j({"A":8.07131,"B":1730.63,"C":-39.724,"base":"log10","T":"100 °C"})j"},
+        {"Antoine vapour pressure: A = 8.07131, B = 1730.63, C = 233.426, units = mmHg_K, base = log10, T = 373.15 K.",
+         "chemeng_antoine_vapour_pressure", "C = 233.426 does not fit temperatures in K",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"base":"log10","T":"373.15 K"})j"},
+        {"Antoine log10 with T in degC: A = 8.07131, B = 1730.63, C = 233.426. What is Psat at 100 degC in kPa?",
+         "chemeng_antoine_vapour_pressure", "it needs: units",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"base":"log10","T":"100 degC"})j"},
+        {range.c_str(), "chemeng_raoult_isothermal_flash", "it needs: T"},
+        {bare.c_str(), "chemeng_raoult_bubble_pressure", "it needs: T"},
     };
     for (const Refused& r : refused) expect_refused(r);
 }

@@ -1111,8 +1111,8 @@ TEST(SureReading, ALetterBeforeAListNamesItAndIsNoUnit) {
         // stays in the form.
         {"Bubble temperature at 1 atm of x = [0.4, 0.6], Antoine log10 mmHg °C [[6.90565, 1211.033, 220.79], "
          "[6.95464, 1344.8, 219.482]]?",
-         "chemeng_raoult_bubble_temperature", "stated value(s) could not be placed",
-         R"j({"x":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"base":"log10"})j"},
+         "chemeng_raoult_bubble_temperature", "it needs: units",
+         R"j({"x":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"base":"log10","P":"1 atm"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 

@@ -264,6 +264,7 @@ public:
         check_units_cut_short();
         check_volume_change_against_feed();
         read_choices();
+        check_antoine_offsets();
         read_changed_controller();
         read_formula_words();
         read_formula_names_as_choices();
@@ -6637,15 +6638,18 @@ private:
         // A capability that takes lists reads tables, lags or stages whose
         // items a stray value may be one more of; only the state a result is
         // asked at ("flash at 300 K and 20 bar") is no item of a list. A
-        // table of rows (Antoine coefficients) is read against no list of its
-        // items here, so one that takes a table keeps the state open too.
+        // table of rows is read against no list of its items here, so one
+        // that takes a table keeps the state open too, unless its items are
+        // plain numbers (Antoine coefficients), which no value with a unit
+        // can be one more of.
         const bool takes_lists =
             std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [](const pack::InputSpec& input) {
                 return !is_number_type(input.type) && input.type != "choice";
             });
-        if (std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
-                        [](const pack::InputSpec& input) { return input.type != "vector" && input.type != "choice" &&
-                                                                  !is_number_type(input.type); }))
+        if (std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& input) {
+                return input.type != "vector" && input.type != "choice" && !is_number_type(input.type) &&
+                    kind_dim(input);
+            }))
             return;
         const auto dim_of = [&](std::size_t r) -> std::optional<units::Dim> {
             const FreeNumber& number = numbers[r];
@@ -7137,30 +7141,46 @@ private:
     bool unit_pair_written(std::string_view choice) const {
         const auto pair = unit_pair(choice);
         if (!pair) return false;
-        // Rows of coefficients for several substances may each follow their
-        // own table's convention: loose unit words are read for one set only.
-        // The pair written as one slashed unit ("log10 mmHg/°C") is no loose
-        // word: it names one convention for every row.
-        if (std::any_of(values_.begin(), values_.end(),
-                        [](const auto& value) { return value.second.template is<engine::InputValue::Json>(); }))
-            return slashed_pair_written(*pair);
+        // Rows of coefficients for several substances are read in the one
+        // convention the question names for them: a row taken from a table
+        // of another convention would show in its C (check_antoine_offsets).
+        // "(log10, °C) ... What is P in kPa?": the unit the result is asked
+        // in names no convention, unless the pair's other unit is said right
+        // with it ("P in mmHg, T in degC"), where the first "in" may read as
+        // the asked one.
+        const std::size_t asked = asked_unit_ ? asked_unit_->first + 1 : tokens_.size();
+        const auto said_with_pair = [&] {
+            for (std::size_t k = asked > 4 ? asked - 4 : 1; k <= asked + 4 && k < tokens_.size(); ++k)
+                if (const std::optional<units::Unit> other = loose_unit_at(k);
+                    k != asked && other && !dims_equal(other->dim, asked_unit_->second.unit.dim) &&
+                    (same_unit(*other, pair->first) || same_unit(*other, pair->second)))
+                    return true;
+            return false;
+        };
         const auto written = [&](const units::Unit& unit) {
-            for (std::size_t i = 1; i < tokens_.size(); ++i) {
-                if (quantity_unit_[i] || assigned_symbol(i) || tokens_[i].kind == TokenKind::Number) continue;
-                const std::optional<UnitReading> reading = read_unit_text(tokens_, i - 1);
-                if (!reading || !same_unit(reading->unit, unit)) continue;
-                // "mmHg °C" side by side, with nothing between but a space,
-                // may be one unit or a run of words; only a unit set apart is
-                // read.
-                const std::size_t after = i + reading->count;
-                if (after < tokens_.size() && tokens_[after].space_before &&
-                    tokens_[after].kind != TokenKind::Number && read_unit_text(tokens_, after - 1))
-                    continue;
-                return true;
-            }
+            for (std::size_t i = 1; i < tokens_.size(); ++i)
+                if (const std::optional<units::Unit> loose = loose_unit_at(i);
+                    loose && same_unit(*loose, unit) && (i != asked || said_with_pair()))
+                    return true;
             return false;
         };
         return (written(pair->first) && written(pair->second)) || slashed_pair_written(*pair);
+    }
+
+    // The unit written at `i` apart from any stated value, as a word of its
+    // own.
+    std::optional<units::Unit> loose_unit_at(std::size_t i) const {
+        if (i == 0 || quantity_unit_[i] || assigned_symbol(i) || tokens_[i].kind == TokenKind::Number)
+            return std::nullopt;
+        const std::optional<UnitReading> reading = read_unit_text(tokens_, i - 1);
+        if (!reading) return std::nullopt;
+        // "mmHg °C" side by side, with nothing between but a space, may be
+        // one unit or a run of words; only a unit set apart is read.
+        const std::size_t after = i + reading->count;
+        if (after < tokens_.size() && tokens_[after].space_before && tokens_[after].kind != TokenKind::Number &&
+            read_unit_text(tokens_, after - 1))
+            return std::nullopt;
+        return reading->unit;
     }
 
     // "Antoine log10 mmHg/°C": the pair written as one slashed unit, with no
@@ -7392,6 +7412,55 @@ private:
             if (written.size() == 1)
                 values_.insert_or_assign(input->symbol, engine::InputValue{engine::InputValue::Str{*written.front()}});
             else if (written.size() > 1) doubt("several values of " + input->symbol + " are written");
+        }
+    }
+
+    // The Antoine coefficients C the question gives: the input C, or the
+    // third item of each row of an input of rows (A, B, C).
+    std::vector<double> antoine_offsets() const {
+        std::vector<double> out;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const auto it = values_.find(input.symbol);
+            if (it == values_.end() || unsure_.contains(input.symbol)) continue;
+            if (input.meaning == "Antoine coefficient C") {
+                if (const std::optional<double> c = placed_number(input.symbol)) out.push_back(*c);
+                continue;
+            }
+            if (input.meaning.find("row (A, B, C)") == std::string::npos) continue;
+            const auto* rows = std::get_if<engine::InputValue::Json>(&it->second.value);
+            if (!rows || !rows->value.is_array()) continue;
+            for (const json::Value& row : rows->value.items())
+                if (row.is_array() && row.size() == 3 && row.items()[2].is_number())
+                    out.push_back(row.items()[2].as_double());
+        }
+        return out;
+    }
+
+    // "ant = [[6.9, 1211, 220.8], ...], log10, mmHg and K": Antoine's C
+    // shifts the temperature of the convention. Counted in kelvin, the
+    // shift of every tabulated set lies between some -150 K (heavy
+    // liquids) and a few kelvin above zero (hydrogen): C near 220 in a °C
+    // set, near -50 in a kelvin one. A C outside that for the temperature
+    // unit read is a set written for another unit, or not the one meant,
+    // so the read convention stays unsure.
+    void check_antoine_offsets() {
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type != "choice" || unsure_.contains(input.symbol)) continue;
+            const auto it = values_.find(input.symbol);
+            if (it == values_.end()) continue;
+            const auto* chosen = std::get_if<engine::InputValue::Str>(&it->second.value);
+            if (!chosen) continue;
+            const auto pair = unit_pair(chosen->value);
+            if (!pair || !is_temperature(pair->second.dim)) continue;
+            for (const double c : antoine_offsets()) {
+                const double shift = c - pair->second.offset;
+                if (shift >= -150.0 && shift <= 20.0) continue;
+                doubt_value(input.symbol, "the Antoine coefficient C = " + num::format_significant(c, 6) +
+                                              " does not fit temperatures in " +
+                                              chosen->value.substr(chosen->value.find('_') + 1) +
+                                              "; check the convention");
+                break;
+            }
         }
     }
 

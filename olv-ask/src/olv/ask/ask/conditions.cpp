@@ -3455,6 +3455,31 @@ private:
         return std::nullopt;
     }
 
+    // "P in mmHg, T in degC": the unit at `k` is one of the pair of units a
+    // read choice holds ("mmHg_degC"), which says the convention, not what
+    // the symbol it is said of is.
+    bool chosen_pair_unit(std::size_t k) const {
+        const std::optional<UnitReading> written = k > 0 ? read_unit_text(q_.tokens, k - 1) : std::nullopt;
+        if (!written) return false;
+        for (const pack::InputSpec& spec : q_.procedure.inputs) {
+            if (spec.type != "choice") continue;
+            auto it = q_.values.find(spec.symbol);
+            if (it == q_.values.end()) continue;
+            const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value);
+            if (!text) continue;
+            const std::size_t cut = text->value.find('_');
+            if (cut == std::string::npos) continue;
+            for (const std::string_view part :
+                 {std::string_view(text->value).substr(0, cut), std::string_view(text->value).substr(cut + 1)}) {
+                const auto unit = units::parse_unit(part);
+                if (unit && dims_equal(unit->dim, written->unit.dim) && unit->factor == written->unit.factor &&
+                    unit->offset == written->unit.offset)
+                    return true;
+            }
+        }
+        return false;
+    }
+
     // A word that is the value a choice input was given ("with mmHg_degC").
     bool chosen_word(std::string_view word) const {
         for (const pack::InputSpec& spec : q_.procedure.inputs) {
@@ -6362,7 +6387,7 @@ private:
                         const std::string word = normalize_word(strings::without(piece, '\''));
                         if (word.empty() || is_stop_word(word) || is_one_of(word, harmless_after) ||
                             text_says(meaning, word) || choice(word) || is_species_letter(w.text) ||
-                            indifferent(word, meaning))
+                            indifferent(word, meaning) || chosen_pair_unit(j))
                             continue;
                         ConditionDoubt d{"the question says '" + w.lower + "' of " + t.text + ", which is the " +
                                              meaning_text,
