@@ -362,6 +362,27 @@ TEST(SureReading, AMistypedNumberIsNoValue) {
         {"Peng-Robinson: Tc 507.6 K, Pc 30.25 bar, omega 0..2975, T 400 K, P 10 bar. Vapour Z?",
          "chemeng_peng_robinson", "the value '0..2975'",
          R"j({"Tc":"507.6 K","Pc":"30.25 bar","T":"400 K","P":"10 bar"})j"},
+        // A space after the point or inside the decimals: the leading part
+        // alone is another value.
+        {"Batch reactor, first order: k = 0. 05 1/s, t = 100 s. Conversion?", "chemeng_batch_conversion_first_order",
+         "the value '0. 05' is not a number this reader can read", R"j({"t":"100 s"})j"},
+        {"Batch reactor, first order, k = 0.0 5 1/s, t = 100 s. Conversion?", "chemeng_batch_conversion_first_order",
+         "the value '0.0 5'", R"j({"t":"100 s"})j"},
+        {"Exponential decline: qi = 500 bbl/d, Di = 0. 2 1/yr, t = 4 yr. Rate?", "chemeng_exponential_decline",
+         "the value '0. 2'", R"j({"qi":"500 bbl/day","t":"4 yr"})j"},
+        {"Fenske: alpha = 2.5, xD = 0.9 5, xB = 0.05. Nmin?", "chemeng_fenske_minimum_stages", "the value '0.9 5'",
+         R"j({"alpha":2.5,"xB":0.05})j"},
+        {"Rackett: T = 272 K, Tc = 369.83 K, Pc = 42.48 bar, Zc = 0.27 63. Molar volume?",
+         "chemeng_rackett_liquid_volume", "the value '0.27 63'",
+         R"j({"T":"272 K","Tc":"369.83 K","Pc":"42.48 bar"})j"},
+        // The broken number ends the sentence.
+        {"Virial: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0. 2. Z?",
+         "chemeng_virial_compressibility", "the value '0. 2'",
+         R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar"})j"},
+        // A free value after "at".
+        {"Antoine A=8.07131, B=1730.63, C=233.426 (mmHg, degC, log10). Boiling point at 760. 5 mmHg?",
+         "chemeng_antoine_boiling_temperature", "the value '760. 5'",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {
@@ -382,6 +403,11 @@ TEST(SureReading, AMistypedNumberIsNoValue) {
         {"Antoine A=8.07131, B=1730.63, C=233.426 (mmHg, degC, log10). Vapour pressure at 100 degC?",
          "chemeng_antoine_vapour_pressure", "Psat",
          R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"100 degC"})j"},
+        // A decimal that ends a sentence, and a unit with digits after one.
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0. y_out?", "chemeng_kremser_absorber",
+         "y_out", R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"Batch, first order: k = 0.5 1/h, t = 2 h. X?", "chemeng_batch_conversion_first_order", "X",
+         R"j({"k":"0.5 1/h","t":"2 h"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

@@ -657,8 +657,9 @@ private:
     }
 
     // Where a mistyped number ends: "0.0.01", "2..5", ".3.99" (digits that
-    // run on into a second or a stray point), "1 .5" (decimals after a
-    // space) and "Kc = 1 0" (a lone digit group after a space, where no
+    // run on into a second or a stray point), "1 .5" and "0. 5" (decimals
+    // after a space), "0.29 75" (decimals split by a space) and "Kc = 1 0"
+    // (a lone digit group after a space, where no
     // unit and no list follow): at + 1 past its last part, else 0. Its
     // leading part alone would be another value.
     std::size_t malformed_number_end(std::size_t at) const {
@@ -683,6 +684,24 @@ private:
         if (k > at + 1) return k;
         std::string_view lead = first.text;
         if (!lead.empty() && (lead.front() == '-' || lead.front() == '+')) lead.remove_prefix(1);
+        // A digit group after a space, where a unit, a mark or the end
+        // follows it; a word after it starts a sentence with a number.
+        const auto group_at = [&](std::size_t g) {
+            return g < n && tokens_[g].kind == TokenKind::Number && tokens_[g].space_before && digits(tokens_[g].text) &&
+                (g + 1 >= n || tokens_[g + 1].kind != TokenKind::Word || read_unit_text(tokens_, g));
+        };
+        // "0. 95": the point typed, then a space before the decimals.
+        if (digits(lead) && at + 2 < n && tokens_[at + 1].text == "." && !tokens_[at + 1].space_before &&
+            group_at(at + 2))
+            return at + 3;
+        // "omega = 0.29 75", "k = 0.0 5 1/s": decimals broken by a space.
+        const std::size_t point = lead.find('.');
+        if (point != std::string_view::npos && point > 0 && digits(lead.substr(0, point)) &&
+            digits(lead.substr(point + 1)) && at > 0 && tokens_[at - 1].text == "=" && !read_unit_text(tokens_, at) &&
+            group_at(at + 1) &&
+            (at + 2 >= n || read_unit_text(tokens_, at + 1) ||
+             (tokens_[at + 2].kind != TokenKind::Number && tokens_[at + 2].text != "/" && tokens_[at + 2].text != "^")))
+            return at + 2;
         if (!digits(lead) || at + 1 >= n || !tokens_[at + 1].space_before) return 0;
         const QuestionToken& next = tokens_[at + 1];
         if (decimals(next)) return at + 2;
