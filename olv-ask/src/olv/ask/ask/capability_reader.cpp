@@ -277,6 +277,7 @@ public:
         component_numbers_of_target();
         told_by_kind_alone();
         check_asked_unit();
+        check_reading_asked();
         check_unit_asked_after_data();
         foreign_words();
         sibling_capabilities();
@@ -3837,6 +3838,14 @@ private:
         return false;
     }
 
+    // "13 bar (g)", "100 mmHg (vac)": a reading against the atmosphere,
+    // which the question does not give, so the absolute pressure is unsure.
+    static std::string atmosphere_reading(const std::string& written, const PressureMark& mark,
+                                          const std::string& symbol) {
+        return "the question marks " + written + " '" + mark.text + "', a " + (mark.vacuum ? "vacuum" : "gauge") +
+            " reading, not the absolute pressure " + symbol;
+    }
+
     // "suction 1 bar abs": the mark after a free pressure says what an
     // absolute input already is (unless the input is a difference or a
     // gauge reading), so the word is read with the unit.
@@ -3909,6 +3918,13 @@ private:
             used_[k] = unit_text_[k] = true;
             return;
         }
+        if (input.kind == "pressure")
+            if (const std::optional<PressureMark> mark = pressure_mark_after(tokens_, k)) {
+                std::string written = tokens_[at].text;
+                if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) written += " " + unit->text;
+                doubt_value(input.symbol, atmosphere_reading(written, *mark, input.symbol));
+                return;
+            }
         if (qualifier_after(tokens_, k)) {
             doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
             return;
@@ -5496,6 +5512,13 @@ private:
                       input.symbol + " is not about");
                 continue;
             }
+            if (number.unit && is_pressure(number.unit->unit.dim))
+                if (const std::optional<PressureMark> mark =
+                        pressure_mark_after(tokens_, number.position + 1 + number.trailing)) {
+                    doubt(atmosphere_reading(tokens_[number.position].text + " " + number.unit->text, *mark,
+                                             input.symbol));
+                    continue;
+                }
             if (const std::optional<std::string> words =
                     qualifier_after(tokens_, number.position + 1 + number.trailing)) {
                 doubt("the question says '" + *words + "' of " + tokens_[number.position].text + ", not the value of " +
@@ -9231,6 +9254,53 @@ private:
                 is_common_word(w) || is_substance_word(w))
                 continue;
             doubt("the question asks for the result in '" + next.text + "', which is not read");
+            return;
+        }
+    }
+
+    // "in inHg vacuum?", "as mbar of vacuum?", "in bar (g)?": a pressure
+    // asked as a reading against the atmosphere is the atmosphere less the
+    // absolute pressure (or the other way round), and the question gives no
+    // atmosphere to take it from.
+    void check_reading_asked() {
+        const pack::OutputSpec* output = target_output();
+        if (!output)
+            for (const pack::OutputSpec& o : procedure_.outputs)
+                if (o.symbol == procedure_.primary) output = &o;
+        if (!output || !is_pressure(output_dim(*output))) return;
+        for (std::size_t i = 0; i + 2 < tokens_.size(); ++i) {
+            if (tokens_[i].lower != "in" && tokens_[i].lower != "as") continue;
+            // "25 in Hg vacuum": the inch of a value, not the asked unit.
+            if (i > 0 && tokens_[i - 1].kind == TokenKind::Number) continue;
+            // A unit this reader reads, or the words of a column of liquid
+            // ("inHg", "inches of mercury", "torr").
+            std::size_t k = i + 1;
+            if (const std::optional<UnitReading> unit = read_unit_text(tokens_, i)) {
+                if (!is_pressure(unit->unit.dim)) continue;
+                k += unit->count;
+            } else {
+                static constexpr std::array<std::string_view, 12> column_words = {
+                    "inhg", "cmhg", "mmhg", "torr", "hg", "mercury", "inh2o", "mmh2o", "water", "wc", "inches", "inch"};
+                bool column = false;
+                while (k < tokens_.size() && k < i + 5 && tokens_[k].kind == TokenKind::Word &&
+                       tokens_[k].lower != "vacuum" && tokens_[k].lower != "vac") {
+                    column = column || is_one_word_of(tokens_[k].lower, column_words);
+                    ++k;
+                }
+                if (!column) continue;
+            }
+            const std::size_t unit_end = k;
+            if (k + 1 < tokens_.size() && tokens_[k].lower == "of" &&
+                (tokens_[k + 1].lower == "vacuum" || tokens_[k + 1].lower == "vac"))
+                ++k;
+            std::optional<PressureMark> mark = pressure_mark_after(tokens_, k);
+            if (!mark && k < tokens_.size() && (tokens_[k].lower == "gauge" || tokens_[k].lower == "gage"))
+                mark = PressureMark{tokens_[k].text, false};
+            if (!mark) continue;
+            doubt("the question asks for " + output->symbol + " in " + written_text(i + 1, unit_end) + " " +
+                  mark->text + ", a " +
+                  (mark->vacuum ? "vacuum" : "gauge") +
+                  " reading, which needs an atmospheric pressure the question does not give");
             return;
         }
     }
