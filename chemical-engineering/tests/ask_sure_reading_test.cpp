@@ -363,7 +363,7 @@ TEST(SureReading, AMistypedNumberIsNoValue) {
          "chemeng_peng_robinson", "the value '0..2975'",
          R"j({"Tc":"507.6 K","Pc":"30.25 bar","T":"400 K","P":"10 bar"})j"},
         // A space after the point or inside the decimals: the leading digits
-        // alone is another value.
+        // alone are another value.
         {"Batch reactor, first order: k = 0. 05 1/s, t = 100 s. Conversion?", "chemeng_batch_conversion_first_order",
          "the value '0. 05' is not a number this reader can read", R"j({"t":"100 s"})j"},
         {"Batch reactor, first order, k = 0.0 5 1/s, t = 100 s. Conversion?", "chemeng_batch_conversion_first_order",
