@@ -362,6 +362,27 @@ TEST(SureReading, AMistypedNumberIsNoValue) {
         {"Peng-Robinson: Tc 507.6 K, Pc 30.25 bar, omega 0..2975, T 400 K, P 10 bar. Vapour Z?",
          "chemeng_peng_robinson", "the value '0..2975'",
          R"j({"Tc":"507.6 K","Pc":"30.25 bar","T":"400 K","P":"10 bar"})j"},
+        // A space after the point or inside the decimals: the leading digits
+        // alone are another value.
+        {"Batch reactor, first order: k = 0. 05 1/s, t = 100 s. Conversion?", "chemeng_batch_conversion_first_order",
+         "the value '0. 05' is not a number this reader can read", R"j({"t":"100 s"})j"},
+        {"Batch reactor, first order, k = 0.0 5 1/s, t = 100 s. Conversion?", "chemeng_batch_conversion_first_order",
+         "the value '0.0 5'", R"j({"t":"100 s"})j"},
+        {"Exponential decline: qi = 500 bbl/d, Di = 0. 2 1/yr, t = 4 yr. Rate?", "chemeng_exponential_decline",
+         "the value '0. 2'", R"j({"qi":"500 bbl/day","t":"4 yr"})j"},
+        {"Fenske: alpha = 2.5, xD = 0.9 5, xB = 0.05. Nmin?", "chemeng_fenske_minimum_stages", "the value '0.9 5'",
+         R"j({"alpha":2.5,"xB":0.05})j"},
+        {"Rackett: T = 272 K, Tc = 369.83 K, Pc = 42.48 bar, Zc = 0.27 63. Molar volume?",
+         "chemeng_rackett_liquid_volume", "the value '0.27 63'",
+         R"j({"T":"272 K","Tc":"369.83 K","Pc":"42.48 bar"})j"},
+        // The broken number ends the sentence.
+        {"Virial: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0. 2. Z?",
+         "chemeng_virial_compressibility", "the value '0. 2'",
+         R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar"})j"},
+        // A free value after "at".
+        {"Antoine A=8.07131, B=1730.63, C=233.426 (mmHg, degC, log10). Boiling point at 760. 5 mmHg?",
+         "chemeng_antoine_boiling_temperature", "the value '760. 5'",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {
@@ -382,6 +403,11 @@ TEST(SureReading, AMistypedNumberIsNoValue) {
         {"Antoine A=8.07131, B=1730.63, C=233.426 (mmHg, degC, log10). Vapour pressure at 100 degC?",
          "chemeng_antoine_vapour_pressure", "Psat",
          R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"100 degC"})j"},
+        // A decimal that ends a sentence, and a unit with digits after one.
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0. y_out?", "chemeng_kremser_absorber",
+         "y_out", R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"Batch, first order: k = 0.5 1/h, t = 2 h. X?", "chemeng_batch_conversion_first_order", "X",
+         R"j({"k":"0.5 1/h","t":"2 h"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }
@@ -2196,6 +2222,94 @@ TEST(SureReading, ATemperatureTheResultIsAskedAtIsThePlainOne) {
          "chemeng_antoine_boiling_temperature", "it needs: units, P", nullptr},
     };
     for (const Refused& q : gauge) expect_refused(q);
+}
+
+// A pressure marked as a reading against the atmosphere ("13 bar (g)",
+// "100 mmHg (vac)", "100 mmHg, vacuum") is no absolute pressure where the
+// question gives no atmosphere, wherever the value stands; a result asked
+// as such a reading ("in inHg vacuum") is not the absolute result either.
+// A plain or absolute pressure, a vapour "(g)" after a species and a unit
+// asked plainly stay answered.
+TEST(SureReading, AReadingAgainstTheAtmosphereIsNoAbsolutePressure) {
+    constexpr const char* virial = "chemeng_virial_compressibility";
+    constexpr const char* virial_data = "Tc = 206.1 °F, Pc = 616.4 psia, omega = 0.152. Z?";
+    constexpr const char* virial_form = R"j({"T":"300 °F","Tc":"206.1 °F","Pc":"616.4 psi","omega":0.152})j";
+    const auto propane = [&](const char* pressure) {
+        return std::string("Virial: propane at 300 °F and ") + pressure + "; " + virial_data;
+    };
+    constexpr const char* antoine = "Antoine (log10, mmHg and degC): A = 8.07131, B = 1730.63, C = 233.426. ";
+    constexpr const char* boiling = "chemeng_antoine_boiling_temperature";
+    constexpr const char* vapour = "chemeng_antoine_vapour_pressure";
+    constexpr const char* antoine_form =
+        R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10"})j";
+    constexpr const char* vapour_form =
+        R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"180 °F"})j";
+    const auto with = [](const char* head, const char* tail) { return std::string(head) + tail; };
+
+    const std::string marked[] = {propane("13 bar (g)"), propane("13 bar (G)"), propane("1300 kPa (ga)"),
+                                  propane("13 atm (g)")};
+    const std::string written[] = {"13 bar '(g)'", "13 bar '(G)'", "1300 kPa '(ga)'", "13 atm '(g)'"};
+    for (std::size_t k = 0; k < std::size(marked); ++k) {
+        const std::string doubt = "the question marks " + written[k] + ", a gauge reading, not the absolute pressure P";
+        expect_refused({marked[k].c_str(), virial, doubt.c_str(), virial_form});
+    }
+    const std::string assigned =
+        std::string("Virial: propane at 300 °F, P = 13 bar (g); ") + virial_data;
+    const std::string at_vacuum = with(antoine, "Boiling point at 100 mmHg (vac)?");
+    const std::string comma_vacuum = with(antoine, "Boiling point at 100 mmHg, vacuum?");
+    const std::string gauge_flash =
+        "Wilson K flash at 300 K and 19 bar (g): z = [0.3, 0.4, 0.3], Tc = [190.6, 369.8, 507.6] K, Pc = [46, "
+        "42.5, 30.3] bar, omega = [0.011, 0.152, 0.3]. VF?";
+    const std::string srk = "SRK for n-butane at 250 °F and 9 bar (g): Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. "
+                            "Vapour Z?";
+    // The result asked below the atmosphere, in units this reader reads and
+    // in those of a column of mercury.
+    const std::string inhg = with(antoine, "Vapour pressure at 180 °F, in inHg vacuum?");
+    const std::string of_vacuum = with(antoine, "Vapour pressure at 180 °F, as inHg of vacuum?");
+    const std::string inches = with(antoine, "Vapour pressure at 180 °F, in inches of mercury vacuum?");
+    const std::string bracketed = with(antoine, "Vapour pressure at 180 °F, in inHg(vac)?");
+    const std::string mbar = with(antoine, "Vapour pressure at 180 °F, in mbar vacuum?");
+    const std::string mmhg_gauge = with(antoine, "Vapour pressure at 180 °F, in mmHg gauge?");
+    const Refused refused[] = {
+        {assigned.c_str(), virial, "the question marks 13 bar '(g)', a gauge reading, not the absolute pressure P",
+         virial_form},
+        {at_vacuum.c_str(), boiling, "the question marks 100 mmHg '(vac)', a vacuum reading", antoine_form},
+        {comma_vacuum.c_str(), boiling, "the question marks 100 mmHg 'vacuum', a vacuum reading", antoine_form},
+        {gauge_flash.c_str(), "chemeng_wilson_k_flash", "the question marks 19 bar '(g)', a gauge reading",
+         R"j({"z":[0.3,0.4,0.3],"Tc":[190.6,369.8,507.6],"Pc":[46,42.5,30.3],"omega":[0.011,0.152,0.3],)j"
+         R"j("p_unit":"bar","T":"300 K"})j"},
+        {srk.c_str(), "chemeng_srk", "the question marks 9 bar '(g)'",
+         R"j({"Tc":"425.1 K","Pc":"37.96 bar","omega":0.2,"T":"250 °F"})j"},
+        {inhg.c_str(), vapour,
+         "the question asks for Psat in inHg vacuum, a vacuum reading, which needs an atmospheric pressure the "
+         "question does not give",
+         vapour_form},
+        {of_vacuum.c_str(), vapour, "the question asks for Psat in inHg of vacuum, a vacuum reading", vapour_form},
+        {inches.c_str(), vapour, "in inches of mercury vacuum, a vacuum reading", vapour_form},
+        {bracketed.c_str(), vapour, "in inHg (vac), a vacuum reading", vapour_form},
+        {mbar.c_str(), vapour, "in mbar vacuum, a vacuum reading", vapour_form},
+        {mmhg_gauge.c_str(), vapour, "in mmHg gauge, a gauge reading", vapour_form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    constexpr const char* virial_inputs =
+        R"j({"T":"300 °F","P":"13 bar","Tc":"206.1 °F","Pc":"616.4 psi","omega":0.152})j";
+    const std::string plain = propane("13 bar");
+    const std::string absolute = propane("13 bara");
+    const std::string species = std::string("Virial: propane(g) at 300 °F and 13 bar; ") + virial_data;
+    const std::string at_plain = with(antoine, "Boiling point at 100 mmHg?");
+    const std::string in_mmhg = with(antoine, "Vapour pressure at 180 °F, in mmHg?");
+    const std::string in_inches = with(antoine, "Vapour pressure at 180 °F, in inches of mercury?");
+    const Answered answered[] = {
+        {plain.c_str(), virial, "Z", virial_inputs},
+        {absolute.c_str(), virial, "Z", virial_inputs},
+        {species.c_str(), virial, "Z", virial_inputs},
+        {at_plain.c_str(), boiling, "Tsat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","P":"100 mmHg"})j"},
+        {in_mmhg.c_str(), vapour, "Psat", vapour_form},
+        {in_inches.c_str(), vapour, "Psat", vapour_form},
+    };
+    for (const Answered& q : answered) expect_answered(q);
 }
 
 // A value named only by the plain noun of its kind ("temperature 508 K",

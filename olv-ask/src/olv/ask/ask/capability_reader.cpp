@@ -279,6 +279,7 @@ public:
         component_numbers_of_target();
         told_by_kind_alone();
         check_asked_unit();
+        check_reading_asked();
         check_unit_asked_after_data();
         foreign_words();
         sibling_capabilities();
@@ -659,8 +660,9 @@ private:
     }
 
     // Where a mistyped number ends: "0.0.01", "2..5", ".3.99" (digits that
-    // run on into a second or a stray point), "1 .5" (decimals after a
-    // space) and "Kc = 1 0" (a lone digit group after a space, where no
+    // run on into a second or a stray point), "1 .5" and "0. 5" (decimals
+    // after a space), "0.29 75" (decimals split by a space) and "Kc = 1 0"
+    // (a lone digit group after a space, where no
     // unit and no list follow): at + 1 past its last part, else 0. Its
     // leading part alone would be another value.
     std::size_t malformed_number_end(std::size_t at) const {
@@ -685,6 +687,24 @@ private:
         if (k > at + 1) return k;
         std::string_view lead = first.text;
         if (!lead.empty() && (lead.front() == '-' || lead.front() == '+')) lead.remove_prefix(1);
+        // A digit group after a space, where a unit, a mark or the end
+        // follows it; a word after it starts a sentence with a number.
+        const auto group_at = [&](std::size_t g) {
+            return g < n && tokens_[g].kind == TokenKind::Number && tokens_[g].space_before && digits(tokens_[g].text) &&
+                (g + 1 >= n || tokens_[g + 1].kind != TokenKind::Word || read_unit_text(tokens_, g));
+        };
+        // "0. 95": the point typed, then a space before the decimals.
+        if (digits(lead) && at + 2 < n && tokens_[at + 1].text == "." && !tokens_[at + 1].space_before &&
+            group_at(at + 2))
+            return at + 3;
+        // "omega = 0.29 75", "k = 0.0 5 1/s": decimals broken by a space.
+        const std::size_t point = lead.find('.');
+        if (point != std::string_view::npos && point > 0 && digits(lead.substr(0, point)) &&
+            digits(lead.substr(point + 1)) && at > 0 && tokens_[at - 1].text == "=" && !read_unit_text(tokens_, at) &&
+            group_at(at + 1) &&
+            (at + 2 >= n || read_unit_text(tokens_, at + 1) ||
+             (tokens_[at + 2].kind != TokenKind::Number && tokens_[at + 2].text != "/" && tokens_[at + 2].text != "^")))
+            return at + 2;
         if (!digits(lead) || at + 1 >= n || !tokens_[at + 1].space_before) return 0;
         const QuestionToken& next = tokens_[at + 1];
         if (decimals(next)) return at + 2;
@@ -3851,6 +3871,14 @@ private:
         return false;
     }
 
+    // "13 bar (g)", "100 mmHg (vac)": a reading against the atmosphere,
+    // which the question does not give, so the absolute pressure is unsure.
+    static std::string atmosphere_reading(const std::string& written, const PressureMark& mark,
+                                          const std::string& symbol) {
+        return "the question marks " + written + " '" + mark.text + "', a " + (mark.vacuum ? "vacuum" : "gauge") +
+            " reading, not the absolute pressure " + symbol;
+    }
+
     // "suction 1 bar abs": the mark after a free pressure says what an
     // absolute input already is (unless the input is a difference or a
     // gauge reading), so the word is read with the unit.
@@ -3923,6 +3951,13 @@ private:
             used_[k] = unit_text_[k] = true;
             return;
         }
+        if (input.kind == "pressure")
+            if (const std::optional<PressureMark> mark = pressure_mark_after(tokens_, k)) {
+                std::string written = tokens_[at].text;
+                if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) written += " " + unit->text;
+                doubt_value(input.symbol, atmosphere_reading(written, *mark, input.symbol));
+                return;
+            }
         if (qualifier_after(tokens_, k)) {
             doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
             return;
@@ -5510,6 +5545,13 @@ private:
                       input.symbol + " is not about");
                 continue;
             }
+            if (number.unit && is_pressure(number.unit->unit.dim))
+                if (const std::optional<PressureMark> mark =
+                        pressure_mark_after(tokens_, number.position + 1 + number.trailing)) {
+                    doubt(atmosphere_reading(tokens_[number.position].text + " " + number.unit->text, *mark,
+                                             input.symbol));
+                    continue;
+                }
             if (const std::optional<std::string> words =
                     qualifier_after(tokens_, number.position + 1 + number.trailing)) {
                 doubt("the question says '" + *words + "' of " + tokens_[number.position].text + ", not the value of " +
@@ -9317,6 +9359,53 @@ private:
                 is_common_word(w) || is_substance_word(w))
                 continue;
             doubt("the question asks for the result in '" + next.text + "', which is not read");
+            return;
+        }
+    }
+
+    // "in inHg vacuum?", "as mbar of vacuum?", "in bar (g)?": a pressure
+    // asked as a reading against the atmosphere is the atmosphere less the
+    // absolute pressure (or the other way round), and the question gives no
+    // atmosphere to take it from.
+    void check_reading_asked() {
+        const pack::OutputSpec* output = target_output();
+        if (!output)
+            for (const pack::OutputSpec& o : procedure_.outputs)
+                if (o.symbol == procedure_.primary) output = &o;
+        if (!output || !is_pressure(output_dim(*output))) return;
+        for (std::size_t i = 0; i + 2 < tokens_.size(); ++i) {
+            if (tokens_[i].lower != "in" && tokens_[i].lower != "as") continue;
+            // "25 in Hg vacuum": the inch of a value, not the asked unit.
+            if (i > 0 && tokens_[i - 1].kind == TokenKind::Number) continue;
+            // A unit this reader reads, or the words of a column of liquid
+            // ("inHg", "inches of mercury", "torr").
+            std::size_t k = i + 1;
+            if (const std::optional<UnitReading> unit = read_unit_text(tokens_, i)) {
+                if (!is_pressure(unit->unit.dim)) continue;
+                k += unit->count;
+            } else {
+                static constexpr std::array<std::string_view, 12> column_words = {
+                    "inhg", "cmhg", "mmhg", "torr", "hg", "mercury", "inh2o", "mmh2o", "water", "wc", "inches", "inch"};
+                bool column = false;
+                while (k < tokens_.size() && k < i + 5 && tokens_[k].kind == TokenKind::Word &&
+                       tokens_[k].lower != "vacuum" && tokens_[k].lower != "vac") {
+                    column = column || is_one_word_of(tokens_[k].lower, column_words);
+                    ++k;
+                }
+                if (!column) continue;
+            }
+            const std::size_t unit_end = k;
+            if (k + 1 < tokens_.size() && tokens_[k].lower == "of" &&
+                (tokens_[k + 1].lower == "vacuum" || tokens_[k + 1].lower == "vac"))
+                ++k;
+            std::optional<PressureMark> mark = pressure_mark_after(tokens_, k);
+            if (!mark && k < tokens_.size() && (tokens_[k].lower == "gauge" || tokens_[k].lower == "gage"))
+                mark = PressureMark{tokens_[k].text, false};
+            if (!mark) continue;
+            doubt("the question asks for " + output->symbol + " in " + written_text(i + 1, unit_end) + " " +
+                  mark->text + ", a " +
+                  (mark->vacuum ? "vacuum" : "gauge") +
+                  " reading, which needs an atmospheric pressure the question does not give");
             return;
         }
     }

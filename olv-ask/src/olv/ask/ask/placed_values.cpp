@@ -413,6 +413,30 @@ std::optional<std::string> qualifier_after(std::span<const QuestionToken> tokens
     return std::nullopt;
 }
 
+std::optional<PressureMark> pressure_mark_after(std::span<const QuestionToken> tokens, std::size_t at) {
+    static constexpr std::array<std::string_view, 4> gauge_marks = {"g", "ga", "gauge", "gage"};
+    static constexpr std::array<std::string_view, 2> vacuum_marks = {"vac", "vacuum"};
+    const std::size_t n = tokens.size();
+    const auto mark = [&](std::size_t k) {
+        return k < n && (word_of(tokens[k], gauge_marks) || word_of(tokens[k], vacuum_marks));
+    };
+    const auto vacuum = [&](std::size_t k) { return word_of(tokens[k], vacuum_marks); };
+    // "13 bar (g)", "100 mmHg (vac)", "0.9 bar (vacuum)".
+    if (at + 2 < n && tokens[at].text == "(" && mark(at + 1) && tokens[at + 2].text == ")")
+        return PressureMark{"(" + tokens[at + 1].text + ")", vacuum(at + 1)};
+    // "100 mmHg vacuum", "100 mmHg, vacuum?" ("0.5 bar g" is read with the
+    // words that qualify any value).
+    std::size_t k = at;
+    if (k < n && tokens[k].text == ",") {
+        ++k;
+        const bool closes = k + 1 >= n ||
+            (tokens[k + 1].kind == TokenKind::Punct && std::string_view("?.,;!").find(tokens[k + 1].text) != std::string_view::npos);
+        if (!closes) return std::nullopt;
+    }
+    if (k < n && vacuum(k)) return PressureMark{tokens[k].text, true};
+    return std::nullopt;
+}
+
 } // namespace ask
 
 namespace ask {

@@ -309,6 +309,15 @@ std::optional<std::string> rough_relation_before(std::span<const QuestionToken> 
 // "g"), or none.
 std::optional<std::string> qualifier_after(std::span<const QuestionToken> tokens, std::size_t at);
 
+// A mark right after a pressure and its unit that makes it a reading
+// against the atmosphere: "(g)", "(ga)", "(vac)", "(vacuum)", "vacuum",
+// ", vacuum" at the end of a clause. `text` is the mark as written.
+struct PressureMark {
+    std::string text;
+    bool vacuum = false;
+};
+std::optional<PressureMark> pressure_mark_after(std::span<const QuestionToken> tokens, std::size_t at);
+
 // The words right before the number at `position` that put the value near
 // it rather than at it ("just under", "a shade over", "well over", "some",
 // "about"), or none.
