@@ -8349,8 +8349,8 @@ TEST(SureReading, AValueBeyondAnyRealCaseOfItsMeaningIsRefused) {
          "L = 1 km, far outside any real bed depth",
          R"j({"dp":"3 mm","eps":0.4,"vs":"0.5 m/s","rho":"1000 kg/m^3","mu":"1 mPa*s"})j"},
         // A liquid at 50 m/s through a bed: which of the two slipped is unsure.
-        {"Ergun: dp = 3 mm, eps = 0.4, vs = 0.05 km/s, rho = 1000 kg/m3, mu = 1 mPa s, L = 3 m. Pressure drop?",
-         ergun, "vs = 0.05 km/s and rho = 1000 kg/m^3, a liquid speed no real case has outside a jet",
+        {"Ergun: dp = 3 mm, eps = 0.4, vs = 0.05 km/s, rho = 1000 kg/m3, mu = 1 mPa s, L = 3 m. Pressure drop?", ergun,
+         "vs = 0.05 km/s and rho = 1000 kg/m^3, a liquid speed no real case has outside a jet",
          R"j({"dp":"3 mm","eps":0.4,"mu":"1 mPa*s","L":"3 m"})j"},
         {"Cake filtration: A = 1 m2, dP = 1 bar, mu = 1 cP, alpha = 1e-11 m/kg, c = 20 kg/m3, Rm = 1e10 1/m, "
          "t = 10 min. Filtrate volume?",
@@ -8420,9 +8420,8 @@ TEST(SureReading, AValueBeyondAnyRealCaseOfItsMeaningIsRefused) {
         {"Ergun: dp = 3 mm, eps = 0.4, vs = 2 m/s, rho = 1.2 kg/m3, mu = 1.8e-5 Pa s, L = 30 m. Pressure drop?", ergun,
          "dP", R"j({"dp":"3 mm","eps":0.4,"vs":"2 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"30 m"})j"},
         // Hydrogen's negative acentric factor, a heavy hydrocarbon's 0.9.
-        {"Virial: T = 300 K, P = 50 bar, Tc = 33.2 K, Pc = 13 bar, omega = -0.22. Z?",
-         "chemeng_virial_compressibility", "Z",
-         R"j({"T":"300 K","P":"50 bar","Tc":"33.2 K","Pc":"13 bar","omega":-0.22})j"},
+        {"Virial: T = 300 K, P = 50 bar, Tc = 33.2 K, Pc = 13 bar, omega = -0.22. Z?", "chemeng_virial_compressibility",
+         "Z", R"j({"T":"300 K","P":"50 bar","Tc":"33.2 K","Pc":"13 bar","omega":-0.22})j"},
         {"Lee-Kesler: T = 600 K, Tc = 768 K, Pc = 11.1 bar, omega = 0.9. Psat?", kesler, "Psat",
          R"j({"T":"600 K","Tc":"768 K","Pc":"11.1 bar","omega":0.9})j"},
         {"Peng-Robinson: Tc = 190.6 K, Pc = 45.99 bar, omega = 0.011, T = 300 K, P = 500 bar. Z vapour?", peng,
@@ -8434,8 +8433,8 @@ TEST(SureReading, AValueBeyondAnyRealCaseOfItsMeaningIsRefused) {
         {"Antoine for nitrogen: A = 3.7362, B = 264.651, C = -6.788 (bar, K, log10). Psat at 77 K?", antoine, "Psat",
          R"j({"A":3.7362,"B":264.651,"C":-6.788,"units":"bar_K","base":"log10","T":"77 K"})j"},
         // A large molecule's cp grows many times over its small intercept.
-        {"Sensible heat: n = 10 mol, a = -7.913, b = 0.9609, c = -5.288e-4, T1 = 400 K, T2 = 600 K. Q?", sensible,
-         "Q", R"j({"n":"10 mol","a":-7.913,"b":0.9609,"c":-0.0005288,"T1":"400 K","T2":"600 K"})j"},
+        {"Sensible heat: n = 10 mol, a = -7.913, b = 0.9609, c = -5.288e-4, T1 = 400 K, T2 = 600 K. Q?", sensible, "Q",
+         R"j({"n":"10 mol","a":-7.913,"b":0.9609,"c":-0.0005288,"T1":"400 K","T2":"600 K"})j"},
         {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.05], [12, 1]]. gamma1?", "chemeng_wilson_activity_coefficients",
          "gamma1", R"j({"x":[0.3,0.7],"Lam":[[1,0.05],[12,1]]})j"},
     };

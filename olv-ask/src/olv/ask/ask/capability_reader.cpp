@@ -2597,19 +2597,18 @@ private:
             // The first range of the kind whose meaning fits is the input's.
             const auto range = std::find_if(ranges.begin(), ranges.end(), [&](const Range& r) {
                 return spec->kind == r.kind && meaning.find(r.meaning) != std::string::npos && (!r.gas || gas) &&
-                    (r.beside.empty() || std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
-                                                     [&](const pack::InputSpec& other) {
-                                                         return py::lower_text(other.meaning).find(r.beside) !=
-                                                             std::string::npos;
-                                                     }));
+                    (r.beside.empty() ||
+                     std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& other) {
+                         return py::lower_text(other.meaning).find(r.beside) != std::string::npos;
+                     }));
             });
             if (range == ranges.end()) continue;
             const double si =
                 unit ? std::fabs(token.number * unit->unit.factor + unit->unit.offset) : std::fabs(token.number);
             if (si == 0.0 || (si >= range->low && si <= range->high)) continue;
             std::string text = "the question writes " + value.symbol + " = " + token.text +
-                (unit ? " " + unit->text : "") + ", far outside " + std::string(range->whose) + " " + meaning_named(spec->meaning) +
-                (unit ? "; check the unit" : "; check the decimal point");
+                (unit ? " " + unit->text : "") + ", far outside " + std::string(range->whose) + " " +
+                meaning_named(spec->meaning) + (unit ? "; check the unit" : "; check the decimal point");
             const std::size_t exponent = token.text.find_first_of("eE");
             // "Cal" with a capital is the kilocalorie of food labels.
             if (unit && unit->text.find("Cal") != std::string::npos) text += " ('Cal' is the kilocalorie: cal?)";
@@ -2689,7 +2688,8 @@ private:
         };
         const auto doubt_both = [&](const Given& one, const Given& other, const std::string& what) {
             doubt_value(one.value->symbol,
-                        "the question writes " + shown(one) + " and " + shown(other) + ", " + what + "; check the units");
+                        "the question writes " + shown(one) + " and " + shown(other) + ", " + what +
+                            "; check the units");
             unsure_.insert(other.value->symbol);
         };
         // A jacket or coil heats a batch of a kilogram or more over minutes
@@ -2719,7 +2719,8 @@ private:
         const Given* critical = find("temperature", "critical");
         if (vaporisation && critical && vaporisation->si < 0.1 * 8.314 * critical->si)
             doubt_both(*vaporisation, *critical,
-                       "a heat of vaporisation of " + num::format_significant(vaporisation->si / (8.314 * critical->si), 2) +
+                       "a heat of vaporisation of " +
+                           num::format_significant(vaporisation->si / (8.314 * critical->si), 2) +
                            " R Tc, far below any real substance's");
     }
 
@@ -7892,8 +7893,9 @@ private:
         for (const pack::InputSpec& input : procedure_.inputs) {
             if (unsure_.contains(input.symbol)) continue;
             const std::string meaning = py::lower_text(input.meaning);
-            const auto range = std::find_if(ranges.begin(), ranges.end(),
-                                            [&](const Range& r) { return meaning.find(r.meaning) != std::string::npos; });
+            const auto range = std::find_if(ranges.begin(), ranges.end(), [&](const Range& r) {
+                return meaning.find(r.meaning) != std::string::npos;
+            });
             if (range == ranges.end()) continue;
             auto it = values_.find(input.symbol);
             if (it == values_.end()) continue;
@@ -7923,8 +7925,10 @@ private:
             };
             walk(walk, list->value);
             if (!beyond) continue;
-            doubt_value(input.symbol, "the list of " + input.symbol + " holds " + *beyond + unit + ", far outside any real " +
-                                          meaning_named(input.meaning) + (unit.empty() ? "; check the decimal point" : "; check the unit"));
+            doubt_value(input.symbol,
+                        "the list of " + input.symbol + " holds " + *beyond + unit + ", far outside any real " +
+                            meaning_named(input.meaning) +
+                            (unit.empty() ? "; check the decimal point" : "; check the unit"));
         }
     }
 
@@ -7933,7 +7937,8 @@ private:
         auto it = values_.find(symbol);
         if (it == values_.end()) return std::nullopt;
         if (const auto* f = std::get_if<engine::InputValue::Float>(&it->second.value)) return f->value;
-        if (const auto* i = std::get_if<engine::InputValue::Int>(&it->second.value)) return static_cast<double>(i->value);
+        if (const auto* i = std::get_if<engine::InputValue::Int>(&it->second.value))
+            return static_cast<double>(i->value);
         return std::nullopt;
     }
 
@@ -7977,12 +7982,12 @@ private:
                 cp_at += *coefficient * std::pow(*hottest, power);
         if (cp_at <= 10.0 * *a) return;
         const std::optional<double> b = number_value(slope->symbol);
-        doubt_value(slope->symbol, "the question writes " + slope->symbol + " = " + (b ? num::format_significant(*b, 6) : "") +
-                                       ", which gives cp = " + num::format_significant(cp_at, 3) + " J/(mol K) at " +
-                                       num::format_significant(*hottest, 4) + " K, more than ten times a = " +
-                                       num::format_significant(*a, 6) +
-                                       ", a growth no real substance's cp has; check the power of ten of " +
-                                       slope->symbol);
+        doubt_value(slope->symbol,
+                    "the question writes " + slope->symbol + " = " + (b ? num::format_significant(*b, 6) : "") +
+                        ", which gives cp = " + num::format_significant(cp_at, 3) + " J/(mol K) at " +
+                        num::format_significant(*hottest, 4) +
+                        " K, more than ten times a = " + num::format_significant(*a, 6) +
+                        ", a growth no real substance's cp has; check the power of ten of " + slope->symbol);
     }
 
     // "Antoine A = 8.07131, B = 1730.63, C = 233.426 (mmHg, degC), Psat at
@@ -8024,11 +8029,12 @@ private:
         if (boiling <= 0.0 || (*t > 0.3 * boiling && *t > pole)) return;
         const auto placed = std::find_if(placed_.begin(), placed_.end(),
                                          [&](const PlacedValue& v) { return v.symbol == temperature->symbol; });
-        doubt_value(temperature->symbol, "the question writes " + temperature->symbol + " = " +
-                                             written_text(placed->position, placed->position + 1 +
-                                                                                read_unit_text(tokens_, placed->position)->count) +
-                                             ", far below the range of these Antoine coefficients (they boil at " +
-                                             num::format_significant(boiling, 3) + " K at one atmosphere); check the unit");
+        doubt_value(temperature->symbol,
+                    "the question writes " + temperature->symbol + " = " +
+                        written_text(placed->position,
+                                     placed->position + 1 + read_unit_text(tokens_, placed->position)->count) +
+                        ", far below the range of these Antoine coefficients (they boil at " +
+                        num::format_significant(boiling, 3) + " K at one atmosphere); check the unit");
     }
 
     // The basis a ratio unit says: "kg/kg" or "g/g" a mass fraction,
