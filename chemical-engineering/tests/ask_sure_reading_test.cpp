@@ -8432,6 +8432,129 @@ TEST(SureReading, AUnitSlipThatPutsAValueBeyondAnyRealCaseIsRefused) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A length in kilometres where metres are meant, a concentration in kmol
+// where mol is meant, a decimal point slipped in a parameter that has no
+// unit, a power of ten whose minus slipped in: each puts the value beyond
+// any real case of its meaning (a net pay, a packed bed, a liquid, an
+// acentric factor, a cake), or beside the other values beyond any real
+// case (a jacket heating a tonne in seconds, a heat of vaporisation far
+// below R Tc, a temperature far below the range of Antoine coefficients).
+// Refused, with that value left out of the form; real values at the edges
+// of their kind stay answered.
+TEST(SureReading, AValueBeyondAnyRealCaseOfItsMeaningIsRefused) {
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* mixing = "chemeng_unsteady_mixing_tank";
+    constexpr const char* riedel = "chemeng_riedel_heat_of_vaporization";
+    constexpr const char* kesler = "chemeng_lee_kesler_vapour_pressure";
+    constexpr const char* peng = "chemeng_peng_robinson";
+    constexpr const char* antoine = "chemeng_antoine_vapour_pressure";
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    const Refused refused[] = {
+        {"Radial flow: k = 500 md, h = 20 km, mu = 2 cP, pe = 100 bar, pw = 60 bar, re = 200 m, rw = 0.1 m. Rate?",
+         darcy, "the question writes h = 20 km, far outside any real net pay thickness; check the unit",
+         R"j({"k":"500 md","mu":"2 cP","pe":"100 bar","pw":"60 bar","re":"200 m","rw":"0.1 m"})j"},
+        {"Radial flow: k = 500 md, h = 20 m, mu = 2 cP, pe = 100 mbar, pw = 60 mbar, re = 200 m, rw = 0.1 m. Rate?",
+         darcy, "pe = 100 mbar, far outside any real pressure at the drainage radius",
+         R"j({"k":"500 md","h":"20 m","mu":"2 cP","re":"200 m","rw":"0.1 m"})j"},
+        {"Pump: p1 = 1 bar, p2 = 4 bar, rho = 1000 kg/m3, dz = 2 km. Head?", pump,
+         "dz = 2 km, far outside any real elevation of the discharge gauge above the suction gauge; check the unit",
+         R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j"},
+        {"Ergun: dp = 3 mm, eps = 0.4, vs = 0.5 m/s, rho = 1000 kg/m3, mu = 1 mPa s, L = 1 km. Pressure drop?", ergun,
+         "L = 1 km, far outside any real bed depth",
+         R"j({"dp":"3 mm","eps":0.4,"vs":"0.5 m/s","rho":"1000 kg/m^3","mu":"1 mPa*s"})j"},
+        // A liquid at 50 m/s through a bed: which of the two slipped is unsure.
+        {"Ergun: dp = 3 mm, eps = 0.4, vs = 0.05 km/s, rho = 1000 kg/m3, mu = 1 mPa s, L = 3 m. Pressure drop?", ergun,
+         "vs = 0.05 km/s and rho = 1000 kg/m^3, a liquid speed no real case has outside a jet",
+         R"j({"dp":"3 mm","eps":0.4,"mu":"1 mPa*s","L":"3 m"})j"},
+        {"Cake filtration: A = 1 m2, dP = 1 bar, mu = 1 cP, alpha = 1e-11 m/kg, c = 20 kg/m3, Rm = 1e10 1/m, "
+         "t = 10 min. Filtrate volume?",
+         "chemeng_cake_filtration_volume",
+         "alpha = 1e-11 m/kg, far outside any real specific cake resistance; check the unit or the sign of the exponent",
+         R"j({"A":"1 m^2","dP":"1 bar","mu":"1 cP","c":"20 kg/m^3","Rm":"1e10 1/m","t":"10 min"})j"},
+        {"Mixing tank: V = 10 m3, q = 0.01 m3/s, C_in = 500 kmol/m3, C0 = 0 mol/m3, t = 1000 s. C?", mixing,
+         "C_in = 500 kmol/m^3, far outside any real inlet concentration",
+         R"j({"V":"10 m^3","q":"0.01 m^3/s","C0":"0 mol/m^3","t":"1000 s"})j"},
+        // 40 kmol/m3 is a liquid's, not an ideal gas's.
+        {"Gas-phase PFR, second order: FA0 = 10 mol/s, CA0 = 40 kmol/m3, k = 0.001 m3/(mol s), eps = 1, X = 0.8. "
+         "Volume?",
+         "chemeng_pfr_gas_volume_second_order", "CA0 = 40 kmol/m^3, far outside any ideal gas's concentration of A",
+         R"j({"FA0":"10 mol/s","k":"0.001 m^3/(mol*s)","eps":1.0,"X":0.8})j"},
+        {"Blending: W = [[0.9, 0.1], [0.2, 0.8]], p = [0.5, 0.5], P = 100 Mg/s. F1?", "chemeng_blending_flows",
+         "P = 100 Mg/s, far outside any real product mass flow", R"j({"W":[[0.9,0.1],[0.2,0.8]],"p":[0.5,0.5]})j"},
+        {"Riedel: Tb = 294 K, Tc = 466 K, Pc = 55.5 kPa. Hvap at the normal boiling point?", riedel,
+         "Pc = 55.5 kPa, far outside any real critical pressure", R"j({"Tb":"294 K","Tc":"466 K"})j"},
+        {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 kbar. Z vapour?", peng,
+         "P = 10 kbar, far outside any real pressure",
+         R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K"})j"},
+        // Pure numbers: a decimal point, not a unit, slipped.
+        {"Lee-Kesler: T = 400 K, Tc = 568.7 K, Pc = 24.9 bar, omega = 3.99. Psat?", kesler,
+         "the question writes omega = 3.99, far outside any real acentric factor; check the decimal point",
+         R"j({"T":"400 K","Tc":"568.7 K","Pc":"24.9 bar"})j"},
+        {"NRTL: x = [0.3, 0.7], tau = [[0, 0.8], [1.2, 0]], alpha = [[0, 3], [3, 0]]. gamma1?",
+         "chemeng_nrtl_activity_coefficients",
+         "the list of alpha holds 3, far outside any real non-randomness parameters alpha_ij; check the decimal point",
+         R"j({"x":[0.3,0.7],"tau":[[0,0.8],[1.2,0]]})j"},
+        {"UNIQUAC: x = [0.3, 0.7], r = [2105.5, 920], q = [1.972, 1.4], tau = [[1, 0.9], [1.1, 1]]. gamma1?",
+         "chemeng_uniquac_activity_coefficients", "the list of r holds 2105.5, far outside any real UNIQUAC volume",
+         R"j({"x":[0.3,0.7],"q":[1.972,1.4],"tau":[[1,0.9],[1.1,1]]})j"},
+        {"Modified Raoult bubble P: x = [0.4, 0.6], gamma = [1.8, 1.2], Psat = [55, 30] MPa. P?",
+         "chemeng_modified_raoult_bubble_pressure",
+         "the list of Psat holds 55 MPa, far outside any real vapour pressure of each pure component at the "
+         "temperature; check the unit",
+         R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"p_unit":"MPa"})j"},
+        // Values possible alone, beyond any real case beside the others.
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 kW/K, T_s = 120 degC, T0 = 20 degC, t = 1 h. T?",
+         heating, "UA = 2000 kW/K and m = 1000 kg, a heating time constant m cp/UA of 2.1 s",
+         R"j({"cp":"4180 J/(kg*K)","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+        {"Watson: T = 25 degC, T_ref = 100 degC, Hvap_ref = 40.656 J/mol, Tc = 647.1 K. Hvap?",
+         "chemeng_watson_heat_of_vaporization",
+         "Hvap_ref = 40.656 J/mol and Tc = 647.1 K, a heat of vaporisation of 0.0076 R Tc",
+         R"j({"T":"25 degC","T_ref":"100 degC"})j"},
+        {"Water: Antoine A = 8.07131, B = 1730.63, C = 233.426 (mmHg, degC, log10). Psat at 80 K?", antoine,
+         "T = 80 K, far below the range of these Antoine coefficients (they boil at 373 K at one atmosphere)",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10"})j"},
+        {"Sensible heat: n = 10 mol, a = 29, b = 2, T1 = 300 K, T2 = 500 K. Q?", sensible,
+         "b = 2, which gives cp = 1.03e+03 J/(mol K) at 500 K, more than ten times a = 29",
+         R"j({"n":"10 mol","a":29.0,"T1":"300 K","T2":"500 K"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        // A tight rock, a heavy oil and a deep reservoir.
+        {"Radial flow: k = 1e-18 m2, h = 20 m, mu = 5000 cP, pe = 500 bar, pw = 300 bar, re = 300 m, rw = 0.1 m. "
+         "Rate?",
+         darcy, "q",
+         R"j({"k":"1e-18 m^2","h":"20 m","mu":"5000 cP","pe":"500 bar","pw":"300 bar","re":"300 m","rw":"0.1 m"})j"},
+        // A lab tank, and a concentrated liquid (pure water holds 55 kmol/m3).
+        {"Mixing tank: V = 50 mL, q = 1 mL/min, C_in = 15 kmol/m3, C0 = 0 mol/m3, t = 10 min. C?", mixing, "C",
+         R"j({"V":"50 mL","q":"1 mL/min","C_in":"15 kmol/m^3","C0":"0 mol/m^3","t":"10 min"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 20 kW/K, T_s = 120 degC, T0 = 20 degC, t = 1 h. T?",
+         heating, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"20 kW/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+        // A gas through a deep bed at some metres a second.
+        {"Ergun: dp = 3 mm, eps = 0.4, vs = 2 m/s, rho = 1.2 kg/m3, mu = 1.8e-5 Pa s, L = 30 m. Pressure drop?", ergun,
+         "dP", R"j({"dp":"3 mm","eps":0.4,"vs":"2 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"30 m"})j"},
+        // Hydrogen's negative acentric factor, a heavy hydrocarbon's 0.9.
+        {"Virial: T = 300 K, P = 50 bar, Tc = 33.2 K, Pc = 13 bar, omega = -0.22. Z?", "chemeng_virial_compressibility",
+         "Z", R"j({"T":"300 K","P":"50 bar","Tc":"33.2 K","Pc":"13 bar","omega":-0.22})j"},
+        {"Lee-Kesler: T = 600 K, Tc = 768 K, Pc = 11.1 bar, omega = 0.9. Psat?", kesler, "Psat",
+         R"j({"T":"600 K","Tc":"768 K","Pc":"11.1 bar","omega":0.9})j"},
+        {"Peng-Robinson: Tc = 190.6 K, Pc = 45.99 bar, omega = 0.011, T = 300 K, P = 500 bar. Z vapour?", peng,
+         "Z_vapour", R"j({"Tc":"190.6 K","Pc":"45.99 bar","omega":0.011,"T":"300 K","P":"500 bar"})j"},
+        // Helium, whose critical pressure is a little over two bar.
+        {"Riedel: Tb = 4.2 K, Tc = 5.2 K, Pc = 2.27 bar. Hvap at the normal boiling point?", riedel, "Hvap_b",
+         R"j({"Tb":"4.2 K","Tc":"5.2 K","Pc":"2.27 bar"})j"},
+        // Nitrogen's coefficients in kelvin, at its cryogenic 77 K.
+        {"Antoine for nitrogen: A = 3.7362, B = 264.651, C = -6.788 (bar, K, log10). Psat at 77 K?", antoine, "Psat",
+         R"j({"A":3.7362,"B":264.651,"C":-6.788,"units":"bar_K","base":"log10","T":"77 K"})j"},
+        // A large molecule's cp grows many times over its small intercept.
+        {"Sensible heat: n = 10 mol, a = -7.913, b = 0.9609, c = -5.288e-4, T1 = 400 K, T2 = 600 K. Q?", sensible, "Q",
+         R"j({"n":"10 mol","a":-7.913,"b":0.9609,"c":-0.0005288,"T1":"400 K","T2":"600 K"})j"},
+        {"Wilson: x = [0.3, 0.7], Lam = [[1, 0.05], [12, 1]]. gamma1?", "chemeng_wilson_activity_coefficients",
+         "gamma1", R"j({"x":[0.3,0.7],"Lam":[[1,0.05],[12,1]]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A ratio, a scale or a basis written beside a value says which quantity
 // the value is: "120 % air" is the air as a share of the theoretical (20 %
 // excess), "reflux ratio (L/V)" is the internal ratio, not R = L/D, "K 2

@@ -270,6 +270,9 @@ public:
         read_formula_names_as_choices();
         read_labelled_cases();
         check_list_units();
+        check_implausible_lists();
+        check_antoine_temperature();
+        check_heat_capacity_growth();
         check_fraction_bases();
         check_list_orders();
         check_paired_lists();
@@ -2494,6 +2497,12 @@ private:
         }
     }
 
+    // An input's meaning without its remarks ("(default 0)", ", in the unit
+    // p_unit"), to name it in a doubt.
+    static std::string meaning_named(const std::string& meaning) {
+        return meaning.substr(0, std::min(meaning.find(" ("), meaning.find(',')));
+    }
+
     // "cp = 1 Cal/(g K)", "Tc = 507.6 mK", "D = 2.3e5 m2/s": a value whose
     // unit puts it far outside what any real case has for its kind is a slip
     // of the unit (the food label's kilocalorie for the calorie, a prefix in
@@ -2509,13 +2518,24 @@ private:
             double low, high; // SI values beyond any real case
             std::string_view whose; // "any substance's", "any real"
             bool gas = false; // for a capability that takes its fluid for an ideal gas only
+            // A part of the meaning of another input the capability must
+            // have, or empty.
+            std::string_view beside = "";
         };
-        static constexpr std::array<Range, 20> ranges = {{
+        static constexpr std::array<Range, 37> ranges = {{
             {"specific_heat", "", 10.0, 1e5, "any substance's"},
             // Helium-3, the lowest, has its critical point at 3.3 K and
-            // 1.15 bar; mercury, among the highest, near 1700 K and 1500 bar.
+            // 1.15 bar: below a bar no substance has one. Mercury, among the
+            // highest, has it near 1700 K and 1500 bar.
             {"temperature", "critical", 3.0, 1e4, "any real"},
-            {"pressure", "critical", 0.5e5, 1e9, "any real"},
+            {"pressure", "critical", 1e5, 1e9, "any real"},
+            // A reservoir and the bottom of a flowing well hold at least some
+            // tenths of a bar, the deepest reservoirs some 1500 bar.
+            {"pressure", "drainage radius", 2e4, 3e8, "any real"},
+            {"pressure", "bottom-hole", 2e4, 3e8, "any real"},
+            // Cubic equations of state and corresponding states are used up
+            // to the 3500 bar of a high-pressure polyethylene reactor.
+            {"pressure", "", 0.0, 5e8, "any real", false, "critical pressure"},
             // Below a kelvin only a cryostat goes, above 1e5 K only a plasma.
             {"temperature", "", 1.0, 1e5, "any real"},
             // Helium's heat of vaporisation, the lowest, is 83 J/mol;
@@ -2550,7 +2570,39 @@ private:
             {"molar_flow_rate", "", 0.0, 1e6, "any real"},
             // A jacket or coil of the smallest vessel passes some W/K.
             {"thermal_conductance", "", 1e-2, 1e9, "any real"},
+            // A product stream: the largest refinery's is some 2 t/s.
+            {"mass_flow_rate", "product", 0.0, 2e4, "any real"},
             {"mass_flow_rate", "", 0.0, 1e6, "any real"},
+            // The thickest pay zones are some hundreds of metres.
+            {"length", "net pay", 0.0, 3e3, "any real"},
+            // Even a sparse gas field spaces its wells some kilometres apart.
+            {"length", "drainage radius", 0.0, 2e4, "any real"},
+            // Two gauges on one pump are metres apart; the highest lift of a
+            // mine is pumped in stages of some hundreds of metres.
+            {"length", "gauge", 0.0, 1e3, "any real"},
+            // A suction line loses some metres at most: more and no pump
+            // would draw from it.
+            {"length", "friction head loss in the suction", 0.0, 100.0, "any real"},
+            // Transfer units are some decimetres to a few metres high.
+            {"length", "transfer unit", 0.0, 50.0, "any real"},
+            // A stagnant film or a diffusion cell's path is millimetres to
+            // some decimetres long.
+            {"length", "film", 0.0, 10.0, "any real"},
+            // The deepest packed beds and filters are some tens of metres.
+            {"length", "bed depth", 0.0, 100.0, "any real"},
+            // The largest belt filters and presses have some thousand m2.
+            {"area", "filter area", 0.0, 1e4, "any real"},
+            // Pure water holds 55 kmol/m3, liquid hydrogen 35 kmol/m3; no
+            // liquid reaches 100 kmol/m3. An ideal gas holds P/(R T): 12
+            // kmol/m3 at 300 bar and 300 K, past which no gas is ideal.
+            {"molar_concentration", "", 0.0, 2e4, "any ideal gas's", true},
+            {"molar_concentration", "", 0.0, 1e5, "any real"},
+            // Cakes from coarse sand (1e9 m/kg) to colloids (1e14 m/kg).
+            {"specific_cake_resistance", "", 1e7, 1e16, "any real"},
+            // Cloths and membranes from 1e8 to 1e12 1/m.
+            {"filter_medium_resistance", "", 1e6, 1e14, "any real"},
+            // Helium's is near -0.4, the heaviest hydrocarbons' some 1.5.
+            {"number", "acentric factor", 0.0, 1.8, "any real"},
         }};
         const bool gas = std::any_of(procedure_.assumptions.begin(), procedure_.assumptions.end(),
                                      [](const std::string& a) { return a.find("ideal gas") != std::string::npos; });
@@ -2560,22 +2612,35 @@ private:
             const pack::InputSpec* spec = input_of(value.symbol);
             if (!spec) continue;
             const std::optional<UnitReading> unit = read_unit_text(tokens_, value.position);
-            if (!unit) continue;
+            // A pure number ("omega = 2.0") has no unit to slip, only its
+            // decimal point.
+            if (!unit && spec->kind != "number") continue;
             const std::string meaning = py::lower_text(spec->meaning);
             // The first range of the kind whose meaning fits is the input's.
             const auto range = std::find_if(ranges.begin(), ranges.end(), [&](const Range& r) {
-                return spec->kind == r.kind && meaning.find(r.meaning) != std::string::npos && (!r.gas || gas);
+                return spec->kind == r.kind && meaning.find(r.meaning) != std::string::npos && (!r.gas || gas) &&
+                    (r.beside.empty() ||
+                     std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& other) {
+                         return py::lower_text(other.meaning).find(r.beside) != std::string::npos;
+                     }));
             });
             if (range == ranges.end()) continue;
-            const double si = std::fabs(token.number * unit->unit.factor + unit->unit.offset);
+            const double si =
+                unit ? std::fabs(token.number * unit->unit.factor + unit->unit.offset) : std::fabs(token.number);
             if (si == 0.0 || (si >= range->low && si <= range->high)) continue;
-            std::string text = "the question writes " + value.symbol + " = " + token.text + " " + unit->text +
-                ", far outside " + std::string(range->whose) + " " + spec->meaning + "; check the unit";
+            std::string text = "the question writes " + value.symbol + " = " + token.text +
+                (unit ? " " + unit->text : "") + ", far outside " + std::string(range->whose) + " " +
+                meaning_named(spec->meaning) + (unit ? "; check the unit" : "; check the decimal point");
+            const std::size_t exponent = token.text.find_first_of("eE");
             // "Cal" with a capital is the kilocalorie of food labels.
-            if (unit->text.find("Cal") != std::string::npos) text += " ('Cal' is the kilocalorie: cal?)";
-            // "2.3e5 m2/s": a power of ten whose minus was likely dropped.
-            else if (token.text.find_first_of("eE") != std::string::npos && si > range->high)
-                text += " or the sign of the exponent";
+            if (unit && unit->text.find("Cal") != std::string::npos) text += " ('Cal' is the kilocalorie: cal?)";
+            // "2.3e5 m2/s", "alpha = 1e-11 m/kg": a power of ten whose minus
+            // was likely dropped or slipped in, where the other sign gives
+            // a real value.
+            else if (exponent != std::string::npos && exponent + 1 < token.text.size()) {
+                const double flipped = si * std::pow(10.0, -2.0 * std::atof(token.text.c_str() + exponent + 1));
+                if (flipped >= range->low && flipped <= range->high) text += " or the sign of the exponent";
+            }
             doubt_value(value.symbol, std::move(text));
         }
     }
@@ -2636,6 +2701,49 @@ private:
                 doubt_value(one, std::move(text));
                 unsure_.insert(other);
             }
+        const auto find = [&](std::string_view kind, std::string_view meaning) -> const Given* {
+            for (const Given& g : given)
+                if (g.spec->kind == kind && py::lower_text(g.spec->meaning).find(meaning) != std::string::npos &&
+                    !unsure_.contains(g.value->symbol))
+                    return &g;
+            return nullptr;
+        };
+        const auto doubt_both = [&](const Given& one, const Given& other, const std::string& what) {
+            doubt_value(one.value->symbol,
+                        "the question writes " + shown(one) + " and " + shown(other) + ", " + what +
+                            "; check the units");
+            unsure_.insert(other.value->symbol);
+        };
+        // A jacket or coil heats a batch of a kilogram or more over minutes
+        // at the least (a large coil in a cubic metre of water, some 100
+        // s); a time constant m cp/UA of seconds is a slipped prefix.
+        const Given* conductance = find("thermal_conductance", "");
+        const Given* mass = find("mass", "");
+        const Given* heat = find("specific_heat", "");
+        if (conductance && mass && heat && mass->si >= 1.0) {
+            const double held = mass->si * heat->si / conductance->si;
+            if (held < 10.0)
+                doubt_both(*conductance, *mass,
+                           "a heating time constant m cp/UA of " + num::format_significant(held, 2) +
+                               " s that no real jacket or coil gives");
+        }
+        // A liquid flows through a bed, a pipe or past a particle at some
+        // metres a second at most; tens of metres a second only in a jet.
+        const Given* liquid = find("density", "liquid");
+        if (!liquid) liquid = find("density", "fluid");
+        if (liquid && liquid->si >= 300.0)
+            for (const Given& g : given)
+                if (g.spec->kind == "speed" && g.si > 30.0 && !unsure_.contains(g.value->symbol))
+                    doubt_both(g, *liquid, "a liquid speed no real case has outside a jet");
+        // Even helium's heat of vaporisation is R Tc or so; near the critical
+        // point it falls to a few tenths of that. A tenth is a slipped kJ.
+        const Given* vaporisation = find("molar_energy", "vaporisation");
+        const Given* critical = find("temperature", "critical");
+        if (vaporisation && critical && vaporisation->si < 0.1 * 8.314 * critical->si)
+            doubt_both(*vaporisation, *critical,
+                       "a heat of vaporisation of " +
+                           num::format_significant(vaporisation->si / (8.314 * critical->si), 2) +
+                           " R Tc, far below any real substance's");
     }
 
     // "mu = 1 cP.s": a unit that goes on, typed close, past what reads as a
@@ -7903,6 +8011,177 @@ private:
             if (!chosen)
                 doubt_value(symbol, "the unit written after the list of " + symbol + " is not the one it is read in");
         }
+    }
+
+    // "alpha = [[0, 3], [3, 0]]", "r = [2105.5, 920]", "Psat = [55, 30]
+    // MPa": a list of parameters or properties with an item no real case
+    // has is a slipped decimal point or unit, as for a lone value
+    // (`check_implausible_values`); which was meant the reader cannot tell.
+    void check_implausible_lists() {
+        struct Range {
+            std::string_view meaning; // a part of the input's meaning
+            double high; // beyond any real case, in SI units
+        };
+        static constexpr std::array<Range, 5> ranges = {{
+            // Fitted non-randomness parameters lie between 0.1 and 1, most
+            // near 0.2 to 0.47.
+            {"non-randomness", 2.0},
+            // Lambda_ij = (V_j/V_i) exp(-a_ij/(R T)): a ratio of molar
+            // volumes of some tens at most, by a factor of a few.
+            {"wilson parameters", 100.0},
+            // Sums of group volumes and areas: water's near 1, the largest
+            // molecules tabulated some tens.
+            {"uniquac volume", 500.0},
+            {"uniquac area", 500.0},
+            // No vapour pressure passes its critical pressure, and water's,
+            // 22 MPa, is the highest of any liquid mixed in a process.
+            {"vapour pressure of each", 3e7},
+        }};
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (unsure_.contains(input.symbol)) continue;
+            const std::string meaning = py::lower_text(input.meaning);
+            const auto range = std::find_if(ranges.begin(), ranges.end(), [&](const Range& r) {
+                return meaning.find(r.meaning) != std::string::npos;
+            });
+            if (range == ranges.end()) continue;
+            auto it = values_.find(input.symbol);
+            if (it == values_.end()) continue;
+            const auto* list = std::get_if<engine::InputValue::Json>(&it->second.value);
+            if (!list || !list->value.is_array()) continue;
+            // The unit a list of properties is read in: "p_unit = MPa".
+            double factor = 1.0;
+            std::string unit;
+            for (const pack::InputSpec& spec : procedure_.inputs) {
+                if (spec.type != "choice" || !meaning.contains(spec.symbol)) continue;
+                auto chosen = values_.find(spec.symbol);
+                const auto* text =
+                    chosen == values_.end() ? nullptr : std::get_if<engine::InputValue::Str>(&chosen->second.value);
+                if (!text) continue;
+                if (const auto parsed = units::parse_unit(text->value)) {
+                    factor = parsed->factor;
+                    unit = " " + text->value;
+                }
+            }
+            std::optional<std::string> beyond;
+            const auto walk = [&](const auto& self, const json::Value& value) -> void {
+                if (beyond) return;
+                if (value.is_number()) {
+                    if (std::fabs(value.as_double()) * factor > range->high) beyond = value.number_text();
+                } else if (value.is_array())
+                    for (const json::Value& item : value.items()) self(self, item);
+            };
+            walk(walk, list->value);
+            if (!beyond) continue;
+            doubt_value(input.symbol,
+                        "the list of " + input.symbol + " holds " + *beyond + unit + ", far outside any real " +
+                            meaning_named(input.meaning) +
+                            (unit.empty() ? "; check the decimal point" : "; check the unit"));
+        }
+    }
+
+    // The value a number input took, when it took one.
+    std::optional<double> number_value(const std::string& symbol) const {
+        auto it = values_.find(symbol);
+        if (it == values_.end()) return std::nullopt;
+        if (const auto* f = std::get_if<engine::InputValue::Float>(&it->second.value)) return f->value;
+        if (const auto* i = std::get_if<engine::InputValue::Int>(&it->second.value))
+            return static_cast<double>(i->value);
+        return std::nullopt;
+    }
+
+    // The value of a temperature input in kelvin, as written in the question.
+    std::optional<double> kelvin_written(const std::string& symbol) const {
+        const auto placed =
+            std::find_if(placed_.begin(), placed_.end(), [&](const PlacedValue& v) { return v.symbol == symbol; });
+        if (placed == placed_.end() || tokens_[placed->position].kind != TokenKind::Number) return std::nullopt;
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, placed->position);
+        if (!unit) return std::nullopt;
+        return tokens_[placed->position].number * unit->unit.factor + unit->unit.offset;
+    }
+
+    // "cp = a + b T, a = 29, b = 2": an intercept a of 20 J/(mol K) or more
+    // is a small molecule's (2.5 R and up), whose cp grows by some tens of
+    // per cent over hundreds of kelvin; only large molecules, whose a is
+    // near zero or negative, reach ten times their a. A b that does so is
+    // a slipped power of ten (0.002 meant).
+    void check_heat_capacity_growth() {
+        const pack::InputSpec* slope = nullptr;
+        for (const pack::InputSpec& spec : procedure_.inputs)
+            if (py::lower_text(spec.meaning).starts_with("cp coefficient b")) slope = &spec;
+        if (!slope || unsure_.contains(slope->symbol)) return;
+        std::optional<double> a, hottest;
+        double cp_at = 0.0;
+        std::vector<std::pair<std::string, double>> terms; // symbol, power of T
+        for (const pack::InputSpec& spec : procedure_.inputs) {
+            const std::string meaning = py::lower_text(spec.meaning);
+            if (spec.kind == "temperature")
+                if (const std::optional<double> t = kelvin_written(spec.symbol); t && (!hottest || *t > *hottest))
+                    hottest = t;
+            if (!meaning.starts_with("cp coefficient ") || meaning.size() < 16) continue;
+            const double power = meaning[15] - 'a';
+            if (power == 0.0) a = number_value(spec.symbol);
+            else terms.emplace_back(spec.symbol, power);
+        }
+        if (!a || *a < 20.0 || !hottest) return;
+        cp_at = *a;
+        for (const auto& [symbol, power] : terms)
+            if (const std::optional<double> coefficient = number_value(symbol))
+                cp_at += *coefficient * std::pow(*hottest, power);
+        if (cp_at <= 10.0 * *a) return;
+        const std::optional<double> b = number_value(slope->symbol);
+        doubt_value(slope->symbol,
+                    "the question writes " + slope->symbol + " = " + (b ? num::format_significant(*b, 6) : "") +
+                        ", which gives cp = " + num::format_significant(cp_at, 3) + " J/(mol K) at " +
+                        num::format_significant(*hottest, 4) +
+                        " K, more than ten times a = " + num::format_significant(*a, 6) +
+                        ", a growth no real substance's cp has; check the power of ten of " + slope->symbol);
+    }
+
+    // "Antoine A = 8.07131, B = 1730.63, C = 233.426 (mmHg, degC), Psat at
+    // 80 K": the coefficients give the substance's normal boiling point;
+    // no fit reaches below a third of it in kelvin (the lowest triple
+    // points are some 0.4 of it), and none across the pole T = -C. A
+    // temperature there is in the wrong unit (80 degC meant).
+    void check_antoine_temperature() {
+        const auto number = [&](std::string_view meaning) -> std::optional<double> {
+            for (const pack::InputSpec& spec : procedure_.inputs)
+                if (py::lower_text(spec.meaning) == meaning) return number_value(spec.symbol);
+            return std::nullopt;
+        };
+        const auto choice = [&](const std::string& symbol) -> std::string {
+            auto it = values_.find(symbol);
+            const auto* text = it == values_.end() ? nullptr : std::get_if<engine::InputValue::Str>(&it->second.value);
+            return text ? text->value : "";
+        };
+        const std::optional<double> a = number("antoine coefficient a"), b = number("antoine coefficient b"),
+                                    c = number("antoine coefficient c");
+        const pack::InputSpec* temperature = nullptr;
+        for (const pack::InputSpec& spec : procedure_.inputs)
+            if (spec.kind == "temperature") temperature = &spec;
+        if (!a || !b || !c || !temperature || unsure_.contains(temperature->symbol)) return;
+        const std::string units = choice("units"), base = choice("base");
+        const std::size_t cut = units.find('_');
+        if (cut == std::string::npos || (base != "log10" && base != "ln")) return;
+        const auto pressure = units::parse_unit(units.substr(0, cut));
+        const auto kelvin = units::parse_unit(units.substr(cut + 1));
+        if (!pressure || !kelvin || pressure->factor <= 0.0) return;
+        const std::optional<double> t = kelvin_written(temperature->symbol);
+        if (!t) return;
+        const double atmosphere = 101325.0 / pressure->factor;
+        const double log_atmosphere = base == "ln" ? std::log(atmosphere) : std::log10(atmosphere);
+        if (*a <= log_atmosphere) return;
+        // In the coefficients' temperature unit, then in kelvin.
+        const double boiling = (*b / (*a - log_atmosphere) - *c) * kelvin->factor + kelvin->offset;
+        const double pole = -*c * kelvin->factor + kelvin->offset;
+        if (boiling <= 0.0 || (*t > 0.3 * boiling && *t > pole)) return;
+        const auto placed = std::find_if(placed_.begin(), placed_.end(),
+                                         [&](const PlacedValue& v) { return v.symbol == temperature->symbol; });
+        doubt_value(temperature->symbol,
+                    "the question writes " + temperature->symbol + " = " +
+                        written_text(placed->position,
+                                     placed->position + 1 + read_unit_text(tokens_, placed->position)->count) +
+                        ", far below the range of these Antoine coefficients (they boil at " +
+                        num::format_significant(boiling, 3) + " K at one atmosphere); check the unit");
     }
 
     // The basis a ratio unit says: "kg/kg" or "g/g" a mass fraction,
