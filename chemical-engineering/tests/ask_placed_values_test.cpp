@@ -1310,6 +1310,54 @@ TEST(PlacedValues, ABarePsiIsNoSureAbsolutePressure) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// US customary units are read with the exact factors of their definitions:
+// the pound of mass (lb, lbm), the pound-mole, the British thermal unit, and
+// a degree Fahrenheit inside a compound unit as a step of 5/9 K. A pound of
+// force, a prefixed Btu ("MMBtu": a thousand thousand or a million?), a
+// polynomial coefficient per degree Fahrenheit (its T would be in °F) and a
+// mass per area where a density belongs are no value of their input.
+TEST(PlacedValues, CustomaryUnitsAreReadWithTheirExactFactors) {
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    const Answered answered[] = {
+        {"Batch heating: m = 2000 lb, cp = 1 BTU/(lb*degF), UA = 500 BTU/(h*degF), steam at 250 degF, T0 = 70 degF, "
+         "t = 90 min. What is T?",
+         heating, "T",
+         R"j({"m":"2000 lb","cp":"1 BTU/(lb*degF)","UA":"500 BTU/(h*degF)","T_s":"250 degF","T0":"70 degF","t":"90 min"})j"},
+        {"Batch heating: 2200 lbm of water with cp = 1 BTU/(lbm degF), UA = 2000 W/K, steam at T_s = 248 degF, heated "
+         "from T0 = 68 degF to T = 176 degF. What is the heating time t?",
+         "chemeng_batch_heating_time", "t",
+         R"j({"m":"2200 lbm","cp":"1 BTU/(lbm*degF)","UA":"2000 W/K","T_s":"248 degF","T0":"68 degF","T":"176 degF"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/°F, T_s = 120 °C, T0 = 20 °C, t = 1 h. T?", heating,
+         "T", R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/°F","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {"Pump total head: p1 = 14.7 psia, p2 = 64.7 psia, rho = 62.4 lb/ft3. What is the head in ft?",
+         "chemeng_pump_head", "", R"j({"p1":"14.7 psi","p2":"64.7 psi","rho":"62.4 lb/ft^3"})j"},
+        {"n = 2 lbmol, a = 25.0, b = 1.5E-2, T1 = 298 K, T2 = 398 K. Q?", sensible, "Q",
+         R"j({"n":"2 lbmol","a":25.0,"b":0.015,"T1":"298 K","T2":"398 K"})j"},
+        {"T = 298.15 K, T_ref = 373.15 K, Hvap_ref = 17480 BTU/lbmol, Tc = 647.1 K. Hvap?",
+         "chemeng_watson_heat_of_vaporization", "Hvap",
+         R"j({"T":"298.15 K","T_ref":"373.15 K","Hvap_ref":"17480 BTU/lbmol","Tc":"647.1 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Batch heating: m = 2000 lbf, cp = 1 BTU/(lb*degF), UA = 500 BTU/(h*degF), steam at 250 degF, T0 = 70 degF, "
+         "t = 90 min. What is T?",
+         heating, "m needs a unit of its kind",
+         R"j({"cp":"1 BTU/(lb*degF)","UA":"500 BTU/(h*degF)","T_s":"250 degF","T0":"70 degF","t":"90 min"})j"},
+        {"Batch heating: m = 2000 lb, cp = 1 BTU/(lb*degF), UA = 0.5 MMBtu/(h*degF), steam at 250 degF, T0 = 70 degF, "
+         "t = 90 min. What is T?",
+         heating, "UA needs a unit of its kind",
+         R"j({"m":"2000 lb","cp":"1 BTU/(lb*degF)","T_s":"250 degF","T0":"70 degF","t":"90 min"})j"},
+        {"Sensible heat with cp = a + b T: n = 10 lbmol, a = 29 J/(mol °F), b = 0.002, T1 = 300 K, T2 = 500 K. Q?",
+         sensible, "a is a pure number, but a unit is written after it",
+         R"j({"n":"10 lbmol","b":0.002,"T1":"300 K","T2":"500 K"})j"},
+        {"Pump total head: p1 = 14.7 psia, p2 = 64.7 psia, rho = 62.4 lb/in2. What is the head in ft?",
+         "chemeng_pump_head", "rho needs a unit of its kind", R"j({"p1":"14.7 psi","p2":"64.7 psi"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A unit typed after a list of rates or pressures chooses the unit the list
 // is read in where it is that choice as engineers type it ("Mscf/d" for
 // Mscf_per_day, "psia" for psi). A unit a thousand times another, a gauge
