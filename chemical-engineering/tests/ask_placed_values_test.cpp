@@ -853,9 +853,12 @@ TEST(PlacedValues, APumpsPressureRangeRunsFromSuctionToDischarge) {
 }
 
 // "How long to reach 80 °C?": a value in the clause of the asked time is the
-// end the time runs to, placed by its words as any value. Where it finds no
-// place, it may be the value an input of its kind took under a symbol
-// written in another sense, and the form leaves those inputs empty.
+// end the time runs to, placed by its words as any value. After "to" with
+// words that name no input between ("to heat the batch to 80 °C") it is the
+// end reached, when that input is the one of its kind still open and the
+// value the only one of its kind left. Where it finds no place, it may be
+// the value an input of its kind took under a symbol written in another
+// sense, and the form leaves those inputs empty.
 TEST(PlacedValues, AValueInTheAskedTimeIsTheEndItRunsTo) {
     constexpr const char* heating_time = "chemeng_batch_heating_time";
     const Answered answered[] = {
@@ -863,6 +866,14 @@ TEST(PlacedValues, AValueInTheAskedTimeIsTheEndItRunsTo) {
          "reach 80 °C?",
          heating_time, "t",
          R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","T":"80 °C"})j"},
+        {"How long does it take to heat the batch to 80 degC? m = 1000 kg of water, cp = 4.18 kJ/(kg K), UA = 2000 "
+         "W/K, steam at 120 degC, starting at 20 degC.",
+         heating_time, "t",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","T":"80 degC"})j"},
+        {"m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC. How long to heat the batch "
+         "to 80 degC?",
+         heating_time, "t",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","T":"80 degC"})j"},
         {"For 2A -> products with -rA = k CA^2, k = 0.05 L/(mol·min) and CA0 = 2 mol/L, how long does a batch need "
          "for 75 % conversion?",
          "chemeng_batch_time_second_order", "t", R"j({"k":"0.05 L/(mol*min)","CA0":"2 mol/L","X":0.75})j"},
@@ -878,6 +889,20 @@ TEST(PlacedValues, AValueInTheAskedTimeIsTheEndItRunsTo) {
          "take to raise the temperature by 60 °C?",
          heating_time, "a temperature change of 60 °C",
          R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C"})j"},
+        // Two ends asked, a stated end beside the asked one, an end told
+        // against another temperature.
+        {"m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC. How long to heat the batch "
+         "to 80 degC and to 90 degC?",
+         heating_time, "the question gives 80 degC where the asked time ends, which may be the value of T_s",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2000 W/K"})j"},
+        {"m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC, T = 80 degC. How long to heat "
+         "the batch to 90 degC?",
+         heating_time, "the question gives 90 degC where the asked time ends, which may be the value of T",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2000 W/K"})j"},
+        {"m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC. How long does it take to heat "
+         "it to 60 K hotter?",
+         heating_time, "the question says 'hotter' after the value of T",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }
