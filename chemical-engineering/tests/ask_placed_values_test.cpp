@@ -979,9 +979,12 @@ TEST(PlacedValues, APumpsPressureRangeRunsFromSuctionToDischarge) {
 }
 
 // "How long to reach 80 °C?": a value in the clause of the asked time is the
-// end the time runs to, placed by its words as any value. Where it finds no
-// place, it may be the value an input of its kind took under a symbol
-// written in another sense, and the form leaves those inputs empty.
+// end the time runs to, placed by its words as any value. After "to" with
+// words that name no input between ("to heat the batch to 80 °C") it is the
+// end reached, when that input is the one of its kind still open and the
+// value the only one of its kind left. Where it finds no place, it may be
+// the value an input of its kind took under a symbol written in another
+// sense, and the form leaves those inputs empty.
 TEST(PlacedValues, AValueInTheAskedTimeIsTheEndItRunsTo) {
     constexpr const char* heating_time = "chemeng_batch_heating_time";
     const Answered answered[] = {
@@ -989,6 +992,14 @@ TEST(PlacedValues, AValueInTheAskedTimeIsTheEndItRunsTo) {
          "reach 80 °C?",
          heating_time, "t",
          R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","T":"80 °C"})j"},
+        {"How long does it take to heat the batch to 80 degC? m = 1000 kg of water, cp = 4.18 kJ/(kg K), UA = 2000 "
+         "W/K, steam at 120 degC, starting at 20 degC.",
+         heating_time, "t",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","T":"80 degC"})j"},
+        {"m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC. How long to heat the batch "
+         "to 80 degC?",
+         heating_time, "t",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","T":"80 degC"})j"},
         {"For 2A -> products with -rA = k CA^2, k = 0.05 L/(mol·min) and CA0 = 2 mol/L, how long does a batch need "
          "for 75 % conversion?",
          "chemeng_batch_time_second_order", "t", R"j({"k":"0.05 L/(mol*min)","CA0":"2 mol/L","X":0.75})j"},
@@ -1004,6 +1015,20 @@ TEST(PlacedValues, AValueInTheAskedTimeIsTheEndItRunsTo) {
          "take to raise the temperature by 60 °C?",
          heating_time, "a temperature change of 60 °C",
          R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C"})j"},
+        // Two ends asked, a stated end beside the asked one, an end told
+        // against another temperature.
+        {"m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC. How long to heat the batch "
+         "to 80 degC and to 90 degC?",
+         heating_time, "the question gives 80 degC where the asked time ends, which may be the value of T_s",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2000 W/K"})j"},
+        {"m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC, T = 80 degC. How long to heat "
+         "the batch to 90 degC?",
+         heating_time, "the question gives 90 degC where the asked time ends, which may be the value of T",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2000 W/K"})j"},
+        {"m = 1000 kg, cp = 4.18 kJ/(kg K), UA = 2000 W/K, T_s = 120 degC, T0 = 20 degC. How long does it take to heat "
+         "it to 60 K hotter?",
+         heating_time, "the question says 'hotter' after the value of T",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }
@@ -1434,6 +1459,54 @@ TEST(PlacedValues, ABarePsiIsNoSureAbsolutePressure) {
          R"j({"k":"50 mD","h":"40 ft","mu":"2 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
+}
+
+// US customary units are read with the exact factors of their definitions:
+// the pound of mass (lb, lbm), the pound-mole, the British thermal unit, and
+// a degree Fahrenheit inside a compound unit as a step of 5/9 K. A pound of
+// force, a prefixed Btu ("MMBtu": a thousand thousand or a million?), a
+// polynomial coefficient per degree Fahrenheit (its T would be in °F) and a
+// mass per area where a density belongs are no value of their input.
+TEST(PlacedValues, CustomaryUnitsAreReadWithTheirExactFactors) {
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    const Answered answered[] = {
+        {"Batch heating: m = 2000 lb, cp = 1 BTU/(lb*degF), UA = 500 BTU/(h*degF), steam at 250 degF, T0 = 70 degF, "
+         "t = 90 min. What is T?",
+         heating, "T",
+         R"j({"m":"2000 lb","cp":"1 BTU/(lb*degF)","UA":"500 BTU/(h*degF)","T_s":"250 degF","T0":"70 degF","t":"90 min"})j"},
+        {"Batch heating: 2200 lbm of water with cp = 1 BTU/(lbm degF), UA = 2000 W/K, steam at T_s = 248 degF, heated "
+         "from T0 = 68 degF to T = 176 degF. What is the heating time t?",
+         "chemeng_batch_heating_time", "t",
+         R"j({"m":"2200 lbm","cp":"1 BTU/(lbm*degF)","UA":"2000 W/K","T_s":"248 degF","T0":"68 degF","T":"176 degF"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/°F, T_s = 120 °C, T0 = 20 °C, t = 1 h. T?", heating,
+         "T", R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/°F","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {"Pump total head: p1 = 14.7 psia, p2 = 64.7 psia, rho = 62.4 lb/ft3. What is the head in ft?",
+         "chemeng_pump_head", "", R"j({"p1":"14.7 psi","p2":"64.7 psi","rho":"62.4 lb/ft^3"})j"},
+        {"n = 2 lbmol, a = 25.0, b = 1.5E-2, T1 = 298 K, T2 = 398 K. Q?", sensible, "Q",
+         R"j({"n":"2 lbmol","a":25.0,"b":0.015,"T1":"298 K","T2":"398 K"})j"},
+        {"T = 298.15 K, T_ref = 373.15 K, Hvap_ref = 17480 BTU/lbmol, Tc = 647.1 K. Hvap?",
+         "chemeng_watson_heat_of_vaporization", "Hvap",
+         R"j({"T":"298.15 K","T_ref":"373.15 K","Hvap_ref":"17480 BTU/lbmol","Tc":"647.1 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Batch heating: m = 2000 lbf, cp = 1 BTU/(lb*degF), UA = 500 BTU/(h*degF), steam at 250 degF, T0 = 70 degF, "
+         "t = 90 min. What is T?",
+         heating, "m needs a unit of its kind",
+         R"j({"cp":"1 BTU/(lb*degF)","UA":"500 BTU/(h*degF)","T_s":"250 degF","T0":"70 degF","t":"90 min"})j"},
+        {"Batch heating: m = 2000 lb, cp = 1 BTU/(lb*degF), UA = 0.5 MMBtu/(h*degF), steam at 250 degF, T0 = 70 degF, "
+         "t = 90 min. What is T?",
+         heating, "UA needs a unit of its kind",
+         R"j({"m":"2000 lb","cp":"1 BTU/(lb*degF)","T_s":"250 degF","T0":"70 degF","t":"90 min"})j"},
+        {"Sensible heat with cp = a + b T: n = 10 lbmol, a = 29 J/(mol °F), b = 0.002, T1 = 300 K, T2 = 500 K. Q?",
+         sensible, "a is a pure number, but a unit is written after it",
+         R"j({"n":"10 lbmol","b":0.002,"T1":"300 K","T2":"500 K"})j"},
+        {"Pump total head: p1 = 14.7 psia, p2 = 64.7 psia, rho = 62.4 lb/in2. What is the head in ft?",
+         "chemeng_pump_head", "rho needs a unit of its kind", R"j({"p1":"14.7 psi","p2":"64.7 psi"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
 }
 
 // A unit typed after a list of rates or pressures chooses the unit the list

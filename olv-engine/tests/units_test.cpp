@@ -259,6 +259,27 @@ INSTANTIATE_TEST_SUITE_P(Oilfield, UnitAccepted,
                                          Accepted{"mD", {0, 2, 0, 0, 0, 0, 0, 0}, 9.869233e-16},
                                          Accepted{"cP", {1, -1, -1, 0, 0, 0, 0, 0}, 0.001}));
 
+// US customary units with the exact factors of their definitions, alone and
+// in the compounds heat-transfer data are written in. A degree Fahrenheit or
+// Celsius inside a compound is a step of temperature: the compound has no
+// offset, and per degree Fahrenheit is per 5/9 K.
+INSTANTIATE_TEST_SUITE_P(
+    Customary, UnitAccepted,
+    testing::Values(
+        Accepted{"lb", kg, 0.45359237}, Accepted{"lbm", kg, 0.45359237},
+        Accepted{"lbmol", {0, 0, 0, 0, 0, 1, 0, 0}, 453.59237}, Accepted{"Btu", energy, 1055.05585262},
+        Accepted{"BTU", energy, 1055.05585262},
+        Accepted{"Btu/(lb*°F)", {0, 2, -2, 0, -1, 0, 0, 0}, 1055.05585262 / (0.45359237 * (5.0 / 9.0))},
+        Accepted{"BTU/(lbm*degF)", {0, 2, -2, 0, -1, 0, 0, 0}, 1055.05585262 / (0.45359237 * (5.0 / 9.0))},
+        Accepted{"Btu/lbmol", {1, 2, -2, 0, 0, -1, 0, 0}, 1055.05585262 / 453.59237},
+        Accepted{"Btu/(h*ft^2*°F)", {1, 0, -3, 0, -1, 0, 0, 0}, 1055.05585262 / 3600.0 / (0.3048 * 0.3048) / (5.0 / 9.0)},
+        Accepted{"Btu/h/°F", {1, 2, -3, 0, -1, 0, 0, 0}, 1055.05585262 / 3600.0 / (5.0 / 9.0)},
+        Accepted{"lb/ft^3", {1, -3, 0, 0, 0, 0, 0, 0}, 0.45359237 / (0.3048 * 0.3048 * 0.3048), 0.0, ones, true},
+        Accepted{"J/(kg*°C)", {0, 2, -2, 0, -1, 0, 0, 0}, 1.0}, Accepted{"1/°C", {0, 0, 0, 0, -1, 0, 0, 0}, 1.0},
+        Accepted{"1/°F", {0, 0, 0, 0, -1, 0, 0, 0}, 1.0 / (5.0 / 9.0)},
+        Accepted{"(°C)/s", {0, 0, -1, 0, 1, 0, 0, 0}, 1.0}, Accepted{"degF*s", {0, 0, 1, 0, 1, 0, 0, 0}, 5.0 / 9.0}),
+    param_names::spelled_as<&Accepted::text>);
+
 // Prefixes on table entries that take one.
 INSTANTIATE_TEST_SUITE_P(
     Prefix, UnitAccepted,
@@ -417,7 +438,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"mcd", "unknown unit: mcd"}, Refused{"k%", "unknown unit: k"},
         Refused{"kpsi", "unknown unit: kpsi"}, // the oilfield units take no prefix
         Refused{"kbbl", "unknown unit: kbbl"}, Refused{"mmd", "unknown unit: mmd"}, Refused{"mcP", "unknown unit: mcP"},
-        Refused{"lb", "unknown unit: lb"},
+        Refused{"lbf", "unknown unit: lbf"}, Refused{"MMBtu", "unknown unit: MMBtu"},
+        Refused{"klb", "unknown unit: klb"},
         Refused{
             "R",
             "unknown unit: R (temperatures are read as K, degC or °C, degF or °F, degR or °R)"}, // the gas constant as often as Rankine
@@ -444,45 +466,12 @@ INSTANTIATE_TEST_SUITE_P(UnbalancedParenthesis, UnitRefused,
 INSTANTIATE_TEST_SUITE_P(
     OffsetUnit, UnitRefused,
     testing::Values(
-        Refused{
-            "1/°C",
-            "an offset unit cannot be combined with another unit (in a product or a power write a temperature as K or degR)"},
-        Refused{
-            "J/(kg*°C)",
-            "an offset unit cannot be combined with another unit (in a product or a power write a temperature as K or degR)"},
-        Refused{
-            "°C*m",
-            "an offset unit cannot be combined with another unit (in a product or a power write a temperature as K or degR)"},
-        Refused{
-            "(°C)/s",
-            "an offset unit cannot be combined with another unit (in a product or a power write a temperature as K or degR)"},
-        Refused{
-            "degC*1",
-            "an offset unit cannot be combined with another unit (in a product or a power write a temperature as K or degR)"},
-        Refused{
-            "°C^2",
-            "an offset unit cannot be raised to a power (in a product or a power write a temperature as K or degR)"},
-        Refused{
-            "(°C)^1",
-            "an offset unit cannot be raised to a power (in a product or a power write a temperature as K or degR)"},
-        Refused{
-            "degC^(1/2)",
-            "an offset unit cannot be raised to a power (in a product or a power write a temperature as K or degR)"},
-        Refused{
-            "°C²",
-            "an offset unit cannot be raised to a power (in a product or a power write a temperature as K or degR)"},
-        Refused{
-            "m/°C^2",
-            "an offset unit cannot be raised to a power (in a product or a power write a temperature as K or degR)"},
-        Refused{
-            "J/(kg*degF)",
-            "an offset unit cannot be combined with another unit (in a product or a power write a temperature as K or degR)"},
-        Refused{
-            "°F*s",
-            "an offset unit cannot be combined with another unit (in a product or a power write a temperature as K or degR)"},
-        Refused{
-            "degF^2",
-            "an offset unit cannot be raised to a power (in a product or a power write a temperature as K or degR)"}),
+        Refused{"°C^2", "an offset unit cannot be raised to a power (in a power write a temperature as K or degR)"},
+        Refused{"(°C)^1", "an offset unit cannot be raised to a power (in a power write a temperature as K or degR)"},
+        Refused{"degC^(1/2)", "an offset unit cannot be raised to a power (in a power write a temperature as K or degR)"},
+        Refused{"°C²", "an offset unit cannot be raised to a power (in a power write a temperature as K or degR)"},
+        Refused{"m/°C^2", "an offset unit cannot be raised to a power (in a power write a temperature as K or degR)"},
+        Refused{"degF^2", "an offset unit cannot be raised to a power (in a power write a temperature as K or degR)"}),
     param_names::spelled_as<&Refused::text>);
 
 // The first failure met wins: the right-hand factor's own errors come before
@@ -494,7 +483,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"°C*", "not a unit: °C*"}, Refused{"°C^(1/0)", "not a unit: °C^(1/0)"},
         Refused{
             "°C^2*m",
-            "an offset unit cannot be raised to a power (in a product or a power write a temperature as K or degR)"},
+            "an offset unit cannot be raised to a power (in a power write a temperature as K or degR)"},
         Refused{"xyz*(m", "unknown unit: xyz"}, Refused{"(°C m", "unbalanced parenthesis"},
         Refused{"°C m", "not a unit: °C m"}, Refused{"(m 2", "not a unit: (m 2"}), // tokens are cut before parsing
     param_names::spelled_as<&Refused::text>);

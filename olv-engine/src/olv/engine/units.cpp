@@ -169,6 +169,17 @@ constexpr UnitEntry unit_table[] = {
     {"md", {0, 2, 0, 0, 0, 0, 0, 0}, 9.869233e-16, false},
     {"mD", {0, 2, 0, 0, 0, 0, 0, 0}, 9.869233e-16, false},
     {"cP", {1, -1, -1, 0, 0, 0, 0, 0}, 0.001, false},
+    // US customary units of mass, amount and heat, as process data is still
+    // written in the US: the avoirdupois pound (exactly 0.45359237 kg), the
+    // pound-mole and the International Table British thermal unit (exactly
+    // 1055.05585262 J). "lb" is the pound of mass: a pound of force is
+    // written "lbf" and is not read. None takes a prefix ("MMBtu" is read
+    // as a thousand thousand by some and as a million by others).
+    {"lb", mass, 0.45359237, false},
+    {"lbm", mass, 0.45359237, false},
+    {"lbmol", {0, 0, 0, 0, 0, 1, 0, 0}, 453.59237, false},
+    {"Btu", energy, 1055.05585262, false},
+    {"BTU", energy, 1055.05585262, false},
 };
 
 // Symbols outside the table: they never take a prefix. Degrees Celsius and
@@ -200,7 +211,7 @@ constexpr SpecialEntry specials[] = {
 // sees which forms are read.
 constexpr std::string_view temperature_forms =
     " (temperatures are read as K, degC or \u00B0C, degF or \u00B0F, degR or \u00B0R)";
-constexpr std::string_view offset_forms = " (in a product or a power write a temperature as K or degR)";
+constexpr std::string_view offset_forms = " (in a power write a temperature as K or degR)";
 
 // A symbol that can only have been meant as a temperature: a degree sign or
 // "deg" followed by a letter ("°K", "degK", "k°C"), or "R" alone.
@@ -559,8 +570,9 @@ UnitResult parse_product(Parser& p) {
         ++p.pos;
         auto right = parse_factor(p);
         if (!right) return right;
-        if (unit.is_offset_unit() || right->is_offset_unit())
-            return std::unexpected("an offset unit cannot be combined with another unit" + std::string(offset_forms));
+        // Inside a product or a quotient a degree Celsius or Fahrenheit is a
+        // step of temperature, never a level: "J/(kg*°C)" is "J/(kg*K)" and
+        // "Btu/(lb*°F)" is per 5/9 K. The offset is dropped below.
         auto dim = combine_dims(unit.dim, right->dim, divide);
         if (!dim) // exponents beyond the 64-bit range
             return p.not_a_unit();

@@ -74,11 +74,13 @@ struct Unit {
 
 // Reads a whole unit text. On failure the message is a text for the user:
 // "empty or oversized unit", "not a unit: <text>", "unknown unit: <symbol>",
-// "unbalanced parenthesis", "an offset unit cannot be combined with another
-// unit", "an offset unit cannot be raised to a power" or "unit out of range:
-// <text>" (a factor that overflows, underflows or becomes subnormal). A
-// refusal of what can only be a temperature ("°K", "degK", "R", "1/°F")
-// goes on to name the temperature forms that are read.
+// "unbalanced parenthesis", "an offset unit cannot be raised to a power" or
+// "unit out of range: <text>" (a factor that overflows, underflows or
+// becomes subnormal). A refusal of what can only be a temperature ("°K",
+// "degK", "R") goes on to name the temperature forms that are read. A degree
+// Celsius or Fahrenheit multiplied or divided with another unit is a step of
+// temperature ("J/(kg*°C)" is "J/(kg*K)", "Btu/(lb*°F)" is per 5/9 K), so
+// the product has no offset.
 std::expected<Unit, std::string> parse_unit(std::string_view text);
 
 // As parse_unit, remembered for the whole process: every request reads the

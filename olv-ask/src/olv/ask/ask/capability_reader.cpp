@@ -5567,6 +5567,7 @@ private:
         range_ends(numbers, inputs, assignment);
         states_of_known_values(numbers, inputs, assignment);
         start_of_stated_amount(numbers, inputs, scores, assignment);
+        end_of_asked_time(numbers, inputs, assignment);
 
         // A number whose own words describe a result rather than its input
         // keeps its doubt and stays off the input: a form filled with it
@@ -6645,6 +6646,49 @@ private:
             return engine::InputValue::Float{token.number / 100.0};
         if (input.type == "integer") return engine::InputValue::Int{truncate_saturating(token.number)};
         return engine::InputValue::Float{token.number};
+    }
+
+    // "How long does it take to heat the batch to 80 °C?": a value after
+    // "to", "until" or "till" in the asked time's own clause is the end the
+    // time runs to. The words between ("heat the batch") tell no input
+    // apart, so the value is left over; it fills the one input still open
+    // that is the end reached, when it is the only value of its kind left.
+    // An input of the kind already filled ("at T = 20 °C") keeps the value
+    // left over, as may be that input's in another sense.
+    void end_of_asked_time(const std::vector<FreeNumber>& numbers, const std::vector<const pack::InputSpec*>& inputs,
+                           PairAssignment& assignment) {
+        if (assignment.open_rows.empty() || !asks_how_long(asked_tokens_)) return;
+        static constexpr std::array<std::string_view, 3> ends = {"to", "until", "till"};
+        const auto [start, end] = question_span(asked_tokens_);
+        const auto dim_of = [&](std::size_t r) -> std::optional<units::Dim> {
+            const FreeNumber& number = numbers[r];
+            if (!number.unit || number.percent || number.unreadable || is_dimensionless(number.unit->unit.dim))
+                return std::nullopt;
+            return number.unit->unit.dim;
+        };
+        for (std::size_t r : assignment.open_rows) {
+            const std::size_t at = numbers[r].position;
+            const std::optional<units::Dim> dim = dim_of(r);
+            if (!dim || at < start + 1 || at >= end || !is_one_word_of(tokens_[at - 1].lower, ends)) continue;
+            if (std::count_if(assignment.open_rows.begin(), assignment.open_rows.end(), [&](std::size_t other) {
+                    const std::optional<units::Dim> d = dim_of(other);
+                    return d && dims_equal(*d, *dim);
+                }) != 1)
+                return;
+            std::optional<std::size_t> reached;
+            for (std::size_t c : assignment.open_columns) {
+                if (!kind_dim(*inputs[c]) || !fits(numbers[r], *inputs[c])) continue;
+                const WordSet words = content_word_set(inputs[c]->meaning);
+                if (!words.contains("reach") && !words.contains("final")) continue;
+                if (reached) return;
+                reached = c;
+            }
+            if (!reached) return;
+            assignment.pairs.emplace_back(r, *reached);
+            std::erase(assignment.open_rows, r);
+            std::erase(assignment.open_columns, *reached);
+            return;
+        }
     }
 
     // A lone number with no telling words may fill the one required input
