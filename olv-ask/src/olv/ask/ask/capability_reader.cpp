@@ -8957,7 +8957,8 @@ private:
                 doubt("the question does not say which quantity it asks for");
         }
         WordSet asked;
-        for (const std::string& word : phrase.head) add_label_word(asked, word);
+        const std::size_t order_words = trailing_reaction_order(phrase.head);
+        for (std::size_t k = 0; k + order_words < phrase.head.size(); ++k) add_label_word(asked, phrase.head[k]);
         for (const std::string& word : phrase.of) add_label_word(asked, word);
         if (!reading_.target && target_reading_.tied.empty()) return phrase;
         WordSet target_words;
