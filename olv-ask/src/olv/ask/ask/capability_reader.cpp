@@ -12173,6 +12173,9 @@ private:
                 if (reaction_species_read(i)) continue;
                 if (own_quotient_at(i + 1) || (i > 0 && own_quotient_at(i - 1))) continue;
                 if (counts_placed_list(i)) continue;
+                // "Three equal 5 m^3 CSTRs in series": a count in words read
+                // as the value of the input that counts those things.
+                if (counts_read_.contains(i)) continue;
                 for (std::string_view piece : split(token.lower, '-')) {
                     const std::string w = normalize_word(strings::without(piece, '\''));
                     if (is_stop_word(w) || unicode::length(w) < 2) continue;
