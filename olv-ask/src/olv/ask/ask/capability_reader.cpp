@@ -8665,8 +8665,17 @@ private:
             !(output.kind == "number" && asks_number_of(head.back())))
             return false;
         const std::vector<std::string> words = target_words(asked);
-        if (!std::all_of(words.begin(), words.end(),
-                         [&](const std::string& w) { return own.contains(w) || names_leaving_stream(w); }))
+        // "Second-order PFR volume": a hyphenated word is said by its pieces,
+        // each of which is checked as a word of its own.
+        const auto own_pieces = [&](const std::string& w) {
+            if (w.find('-') == std::string::npos) return false;
+            const std::vector<std::string> pieces = hyphen_pieces(w);
+            return std::all_of(pieces.begin(), pieces.end(),
+                               [&](const std::string& piece) { return own.contains(normalize_word(piece)); });
+        };
+        if (!std::all_of(words.begin(), words.end(), [&](const std::string& w) {
+                return own.contains(w) || names_leaving_stream(w) || own_pieces(w);
+            }))
             return false;
         // A word of the target's head that the question says and another
         // result's head lacks ("mole" fraction beside the "fraction" absorbed)
@@ -12176,6 +12185,9 @@ private:
                 // "Three equal 5 m^3 CSTRs in series": a count in words read
                 // as the value of the input that counts those things.
                 if (counts_read_.contains(i)) continue;
+                // "-rA = k CA^2": a factor of a written rate law, whose order
+                // is checked against the capability's as a whole.
+                if (in_rate_law(i)) continue;
                 for (std::string_view piece : split(token.lower, '-')) {
                     const std::string w = normalize_word(strings::without(piece, '\''));
                     if (is_stop_word(w) || unicode::length(w) < 2) continue;
@@ -13156,6 +13168,21 @@ private:
             doubt("the question says 'order in " + tokens_[k].text +
                   "', which is not the rate in A this capability "
                   "integrates");
+            return true;
+        }
+        // "X = 0.9, X is of B": a stated value said to be of another species
+        // than the A its input's meaning names.
+        for (std::size_t i = 0; i + 3 < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Word || tokens_[i + 1].lower != "is" || tokens_[i + 2].lower != "of" ||
+                !is_species_letter(tokens_[i + 3].text) || tokens_[i + 3].text == "A")
+                continue;
+            const pack::InputSpec* input = input_of(tokens_[i].text);
+            if (!input || !values_.contains(input->symbol) ||
+                (" " + input->meaning + " ").find(" of A ") == std::string::npos)
+                continue;
+            leave_empty(input->symbol);
+            doubt("the question says '" + input->symbol + " is of " + tokens_[i + 3].text + "', while " + input->symbol +
+                  " is the " + input->meaning);
             return true;
         }
         return false;
