@@ -675,6 +675,12 @@ TEST(SureReading, ReactorWordingsAreReadAsTheyAreMeant) {
         {"CSTR volume for 80 % conversion, -rA = k CA^2, k = 0.05 L/(mol min), CA0 = 2 mol/L, v0 = 10 L/min?",
          "chemeng_cstr_volume_second_order", "V",
          R"j({"v0":"10 L/min","k":"0.05 L/(mol*min)","CA0":"2 mol/L","X":0.8})j"},
+        // The "2" of "2B" in the meaning's example is a coefficient, not a
+        // value of eps that "A -> 2B with pure A" would contradict.
+        {"Gas-phase PFR, first order A -> 2B with pure A: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, eps = 1, X = "
+         "0.8. What is the reactor volume?",
+         "chemeng_pfr_gas_volume_first_order", "V",
+         R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","eps":1.0,"X":0.8})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
     const Refused refused[] = {
@@ -708,6 +714,10 @@ TEST(SureReading, ReactorWordingsAreReadAsTheyAreMeant) {
          "chemeng_cstr_volume_second_order", "the question writes the rate with CB"},
         {"CSTR volume for 80 % conversion, -rA = k CA^3, k = 0.05 L/(mol min), CA0 = 2 mol/L, v0 = 10 L/min?",
          "chemeng_cstr_volume_second_order", "the question states the rate as CA^3"},
+        {"Gas-phase PFR, first order A -> 2B with pure A: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, eps = 0.5, X = "
+         "0.8. What is the reactor volume?",
+         "chemeng_pfr_gas_volume_first_order", "for which eps = 1.0, not 0.5",
+         R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","X":0.8})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }
