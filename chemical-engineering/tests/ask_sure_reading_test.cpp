@@ -667,6 +667,87 @@ TEST(SureReading, UnitsAfterValuesAreReadOrDoubted) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// Reactor questions as engineers write them: the order after the asked
+// noun or hyphened before it, the count of tanks in words, the molar and
+// the cubic decimetre and a written rate law are read; the same words
+// beside another species, another order or a result not given still refuse.
+TEST(SureReading, ReactorWordingsAreReadAsTheyAreMeant) {
+    const Answered answered[] = {
+        {"PFR conversion first order: v0 = 10 L/s, V = 20 m^3, k = 0.001 1/s",
+         "chemeng_pfr_conversion_first_order", "X", R"j({"v0":"10 L/s","V":"20 m^3","k":"0.001 1/s"})j"},
+        {"Batch time second order: k = 0.5 L/(mol*min), CA0 = 2 mol/L, X = 0.9", "chemeng_batch_time_second_order",
+         "t", R"j({"k":"0.5 L/(mol*min)","CA0":"2 mol/L","X":0.9})j"},
+        {"Three equal 5 m^3 CSTRs in series, first order, k = 0.001 1/s, feed 0.01 m^3/s: overall conversion?",
+         "chemeng_cstrs_in_series_first_order", "X", R"j({"v0":"0.01 m^3/s","V":"5 m^3","k":"0.001 1/s","N":3})j"},
+        {"Two 5 m^3 CSTRs in series, 10 L/s, first order with k = 0.002 s^-1: conversion?",
+         "chemeng_cstrs_in_series_first_order", "X", R"j({"v0":"10 L/s","V":"5 m^3","k":"0.002 s^-1","N":2})j"},
+        {"Second-order batch reactor with k = 0.5 M-1 min-1, CA0 = 2 M and t = 30 min. What is the conversion of A?",
+         "chemeng_batch_conversion_second_order", "X",
+         R"j({"k":"0.5 (mol/L)^-1*min^-1","CA0":"2 (mol/L)","t":"30 min"})j"},
+        {"Second-order CSTR: v0 = 10 L/s, k = 10 L/(mol s), CA0 = 1 mM, X = 0.8. What is the reactor volume in m3?",
+         "chemeng_cstr_volume_second_order", "V", R"j({"v0":"10 L/s","k":"10 L/(mol*s)","CA0":"1 (mmol/L)","X":0.8})j"},
+        {"Second-order batch reactor with k = 0.5 dm3/(mol min), CA0 = 2 mol/dm3 and t = 30 min. What is the "
+         "conversion of A?",
+         "chemeng_batch_conversion_second_order", "X", R"j({"k":"0.5 L/(mol*min)","CA0":"2 mol/L","t":"30 min"})j"},
+        {"PFR conversion second order: v0 = 10 L/s, V = 2 m^3, k = 0.01 dm^3 mol^-1 s^-1, CA0 = 1 mol dm^-3",
+         "chemeng_pfr_conversion_second_order", "X",
+         R"j({"v0":"10 L/s","V":"2 m^3","k":"0.01 L*mol^-1*s^-1","CA0":"1 mol*L^-1"})j"},
+        {"PFR volume? v0=0.01 m^3/s, k=0.001 1/s, X=0.9, X is of A", "chemeng_pfr_volume_first_order", "V",
+         R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j"},
+        {"first-order PFR volume? v0=0.01 m^3/s, k=0.001 1/s, X=0.9", "chemeng_pfr_volume_first_order", "V",
+         R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j"},
+        {"Second-order CSTR volume: v0 = 10 L/s, k = 0.01 L/(mol s), CA0 = 1 mol/L, X = 0.8.",
+         "chemeng_cstr_volume_second_order", "V", R"j({"v0":"10 L/s","k":"0.01 L/(mol*s)","CA0":"1 mol/L","X":0.8})j"},
+        {"CSTR volume for 80 % conversion, -rA = k CA^2, k = 0.05 L/(mol min), CA0 = 2 mol/L, v0 = 10 L/min?",
+         "chemeng_cstr_volume_second_order", "V",
+         R"j({"v0":"10 L/min","k":"0.05 L/(mol*min)","CA0":"2 mol/L","X":0.8})j"},
+        // The "2" of "2B" in the meaning's example is a coefficient, not a
+        // value of eps that "A -> 2B with pure A" would contradict.
+        {"Gas-phase PFR, first order A -> 2B with pure A: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, eps = 1, X = "
+         "0.8. What is the reactor volume?",
+         "chemeng_pfr_gas_volume_first_order", "V",
+         R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","eps":1.0,"X":0.8})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        // A heading that names no result, and one whose question asks for
+        // a result the capability does not give.
+        {"Batch first order: k = 0.06 1/min, t = 25 min. Find it.", "chemeng_batch_conversion_first_order",
+         "the question does not name a result this capability gives"},
+        {"PFR conversion first order: V = 50 ft3, v0 = 10 ft3/min, k = 0.3 min^-1. What is the outlet flow of A?",
+         "chemeng_pfr_volume_first_order", "the question does not name a result this capability gives"},
+        // Two counts of the tanks: the one not read is still a word the
+        // capability does not know.
+        {"Two or three equal CSTRs in series, 5 m\u00B3 each, v0 = 0.01 m\u00B3/s, k = 1e-3 s\u207B\u00B9: overall "
+         "conversion?",
+         "chemeng_cstrs_in_series_second_order", "the question asks about 'two', which this capability does not mention"},
+        // A molar concentration of another reactant is a value left over.
+        {"Second-order CSTR, V = 2 m3, v0 = 0.01 m3/s, k = 0.5 M-1 min-1, CA0 = 2 M, with 2 M of B fed as well. "
+         "Conversion?",
+         "chemeng_cstr_conversion_second_order", "1 stated value(s) could not be placed",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"0.5 (mol/L)^-1*min^-1","CA0":"2 (mol/L)"})j"},
+        // A decimetre that is not cubed is no unit of a concentration.
+        {"Second-order batch reactor with k = 0.5 dm3/(mol min), CA0 = 2 mol/dm and t = 30 min. What is the "
+         "conversion of A?",
+         "chemeng_batch_conversion_second_order", "CA0 needs a unit of its kind",
+         R"j({"k":"0.5 L/(mol*min)","t":"30 min"})j"},
+        // A conversion said to be of another species than A is left out.
+        {"first-order PFR volume? v0=0.01 m^3/s, k=0.001 1/s, X=0.9, X is of B", "chemeng_pfr_volume_first_order",
+         "the question says 'X is of B'", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j"},
+        {"Second-order jacket volume? v0 = 10 L/s, k = 0.01 L/(mol s), CA0 = 1 mol/L, X = 0.8",
+         "chemeng_cstr_volume_second_order", "the result is the 'reactor' one, which the question does not say"},
+        {"CSTR volume for 80 % conversion, -rA = k CA CB, k = 0.05 L/(mol min), CA0 = 2 mol/L, v0 = 10 L/min?",
+         "chemeng_cstr_volume_second_order", "the question writes the rate with CB"},
+        {"CSTR volume for 80 % conversion, -rA = k CA^3, k = 0.05 L/(mol min), CA0 = 2 mol/L, v0 = 10 L/min?",
+         "chemeng_cstr_volume_second_order", "the question states the rate as CA^3"},
+        {"Gas-phase PFR, first order A -> 2B with pure A: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, eps = 0.5, X = "
+         "0.8. What is the reactor volume?",
+         "chemeng_pfr_gas_volume_first_order", "for which eps = 1.0, not 0.5",
+         R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","X":0.8})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "5 mol%" is a percent of the moles: a mole fraction written so is read
 // as that share. The same "mol" alone is an amount, and a percent on an
 // input that is no share, or on a flow, is still doubted.

@@ -9135,8 +9135,17 @@ private:
             !(output.kind == "number" && asks_number_of(head.back())))
             return false;
         const std::vector<std::string> words = target_words(asked);
-        if (!std::all_of(words.begin(), words.end(),
-                         [&](const std::string& w) { return own.contains(w) || names_leaving_stream(w); }))
+        // "Second-order PFR volume": a hyphenated word is said by its pieces,
+        // each of which is checked as a word of its own.
+        const auto own_pieces = [&](const std::string& w) {
+            if (w.find('-') == std::string::npos) return false;
+            const std::vector<std::string> pieces = hyphen_pieces(w);
+            return std::all_of(pieces.begin(), pieces.end(),
+                               [&](const std::string& piece) { return own.contains(normalize_word(piece)); });
+        };
+        if (!std::all_of(words.begin(), words.end(), [&](const std::string& w) {
+                return own.contains(w) || names_leaving_stream(w) || own_pieces(w);
+            }))
             return false;
         // A word of the target's head that the question says and another
         // result's head lacks ("mole" fraction beside the "fraction" absorbed)
@@ -9427,7 +9436,8 @@ private:
                 doubt("the question does not say which quantity it asks for");
         }
         WordSet asked;
-        for (const std::string& word : phrase.head) add_label_word(asked, word);
+        const std::size_t order_words = trailing_reaction_order(phrase.head);
+        for (std::size_t k = 0; k + order_words < phrase.head.size(); ++k) add_label_word(asked, phrase.head[k]);
         for (const std::string& word : phrase.of) add_label_word(asked, word);
         if (!reading_.target && target_reading_.tied.empty()) return phrase;
         WordSet target_words;
@@ -12737,6 +12747,12 @@ private:
                 if (reaction_species_read(i)) continue;
                 if (own_quotient_at(i + 1) || (i > 0 && own_quotient_at(i - 1))) continue;
                 if (counts_placed_list(i) || restates_zero_solute(i)) continue;
+                // "Three equal 5 m^3 CSTRs in series": a count in words read
+                // as the value of the input that counts those things.
+                if (counts_read_.contains(i)) continue;
+                // "-rA = k CA^2": a factor of a written rate law, whose order
+                // is checked against the capability's as a whole.
+                if (in_rate_law(i)) continue;
                 for (std::string_view piece : split(token.lower, '-')) {
                     const std::string w = normalize_word(strings::without(piece, '\''));
                     if (is_stop_word(w) || unicode::length(w) < 2) continue;
@@ -13721,6 +13737,21 @@ private:
             doubt("the question says 'order in " + tokens_[k].text +
                   "', which is not the rate in A this capability "
                   "integrates");
+            return true;
+        }
+        // "X = 0.9, X is of B": a stated value said to be of another species
+        // than the A its input's meaning names.
+        for (std::size_t i = 0; i + 3 < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Word || tokens_[i + 1].lower != "is" || tokens_[i + 2].lower != "of" ||
+                !is_species_letter(tokens_[i + 3].text) || tokens_[i + 3].text == "A")
+                continue;
+            const pack::InputSpec* input = input_of(tokens_[i].text);
+            if (!input || !values_.contains(input->symbol) ||
+                (" " + input->meaning + " ").find(" of A ") == std::string::npos)
+                continue;
+            leave_empty(input->symbol);
+            doubt("the question says '" + input->symbol + " is of " + tokens_[i + 3].text + "', while " + input->symbol +
+                  " is the " + input->meaning);
             return true;
         }
         return false;

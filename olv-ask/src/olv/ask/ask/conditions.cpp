@@ -281,6 +281,9 @@ std::vector<ValueLabel> value_labels(std::string_view text) {
     const Tokens meaning = tokenize(text);
     for (std::size_t i = 0; i < meaning.size(); ++i) {
         if (meaning[i].kind != TokenKind::Number) continue;
+        // "e.g. A -> 2B with pure A: eps = 1": a number typed tight to a
+        // word is a coefficient of that species, no value the input takes.
+        if (i + 1 < meaning.size() && meaning[i + 1].kind == TokenKind::Word && !meaning[i + 1].space_before) continue;
         std::string relation = "=";
         if (i > 0 && (meaning[i - 1].text == ">" || meaning[i - 1].text == "<")) relation = meaning[i - 1].text;
         std::size_t k = i + 1;

@@ -202,7 +202,9 @@ bool spaced_factor(std::span<const QuestionToken> tokens, std::size_t at, std::s
     if (at + 1 < tokens.size() && (tokens[at + 1].text == "=" || tokens[at + 1].text == ":")) return false;
     const auto open = std::count(text.begin(), text.end(), '(') - std::count(text.begin(), text.end(), ')');
     if (open > 0) return units::parse_unit(token.text).has_value();
-    if (negative_power_after(tokens, at)) return units::parse_unit(typed_unit_word(token.text)).has_value();
+    // "mol dm^-3": a decimetre is read cubed only, as a litre.
+    if (negative_power_after(tokens, at))
+        return units::parse_unit(typed_unit_word(token.text)).has_value() || token.text == "dm";
     return token.text == "s" && text.ends_with("Pa");
 }
 
@@ -227,6 +229,10 @@ std::optional<std::string> kelvin_below_slash(std::span<const QuestionToken> tok
 // absolute ("psia", "bara") and a day after a slash ("bbl/d").
 std::string typed_unit_piece(const QuestionToken& token, std::string_view before) {
     if (token.kind != TokenKind::Word) return token.text;
+    // "CA0 = 2 M", "k = 0.5 M-1 min-1", "1 mM": the molar of chemists is a
+    // mole per litre, in brackets so that a power takes the whole of it.
+    if (token.text == "M") return "(mol/L)";
+    if (token.text == "mM") return "(mmol/L)";
     if (token.text == "d" && (before.empty() || before.ends_with('/'))) return "day";
     // Times spelt out or in the plural ("730 days", "2 years", "90 minutes").
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 15> times = {{
@@ -250,6 +256,25 @@ std::string typed_unit_piece(const QuestionToken& token, std::string_view before
         for (const auto& [word, unit] : times)
             if (token.text == word) return std::string(unit);
     return typed_unit_word(token.text);
+}
+
+// "mol/dm3", "dm^3/(mol s)", "mol dm^-3": a cubic decimetre is a litre,
+// which the unit reader knows (it takes no deci prefix).
+std::string litres_for_cubic_decimetres(std::string text) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> cubes = {{
+        {"dm^-3", "L^-1"},
+        {"dm^3", "L"},
+        {"dm3", "L"},
+    }};
+    for (const auto& [cube, litre] : cubes)
+        for (std::size_t at = text.find(cube); at != std::string::npos; at = text.find(cube, at + 1)) {
+            const std::size_t end = at + cube.size();
+            if ((at > 0 && std::isalpha(static_cast<unsigned char>(text[at - 1])) != 0) ||
+                (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end])) != 0))
+                continue;
+            text.replace(at, cube.size(), litre);
+        }
+    return text;
 }
 
 } // namespace
@@ -614,9 +639,9 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
         // A unit opens with a word or a sign, or with the "1" of a
         // reciprocal such as 1/s; a number after a number is another value.
         if (token.kind == TokenKind::Number && first && !reciprocal_opening(tokens, position + 1)) break;
-        // "s-1", "kg-1": a negative power typed without its caret.
+        // "s-1", "kg-1", "M-1": a negative power typed without its caret.
         if (token.kind == TokenKind::Number && text.size() >= 2 && text.ends_with('-') &&
-            std::isalpha(static_cast<unsigned char>(text[text.size() - 2])) != 0 &&
+            (std::isalpha(static_cast<unsigned char>(text[text.size() - 2])) != 0 || text[text.size() - 2] == ')') &&
             negative_power_after(tokens, position + taken - 2))
             text.insert(text.size() - 1, "^");
         // A middle dot between factors multiplies them ("Pa·s").
@@ -627,6 +652,8 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
             text.ends_with('^'))
             continue;
         if (auto unit = units::parse_unit(text)) best = UnitReading{text, *unit, taken};
+        else if (const std::string litres = litres_for_cubic_decimetres(text); litres != text)
+            if (auto unit = units::parse_unit(litres)) best = UnitReading{litres, *unit, taken};
     }
     // Units in words are read after a value only: elsewhere "mole" or
     // "second" is a word of the text ("mole fractions", "second order").

@@ -395,6 +395,11 @@ std::optional<std::size_t> asked_after_colon(std::span<const QuestionToken> toke
 
 // The head words of the question's asked phrase; empty when it asks none.
 std::vector<std::string> asked_words(std::span<const QuestionToken> tokens, std::size_t length);
+// "PFR conversion first order: ...", "Batch time second order: ...": the
+// order of the reaction written after the asked noun says which kinetics the
+// capability takes, not which result is asked. How many words at the end of
+// the asked words are such an order (0 or 2).
+std::size_t trailing_reaction_order(std::span<const std::string> asked);
 
 // ---------------------------------------------------------------- target
 

@@ -6,6 +6,7 @@
 #include "olv/runtime/strings.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace ask {
 
@@ -412,6 +413,18 @@ bool rate_names_flow(const pack::Procedure& procedure, const pack::OutputSpec& o
     });
 }
 
+std::size_t trailing_reaction_order(std::span<const std::string> asked) {
+    static constexpr std::array<std::string_view, 4> ordinals = {"zero", "first", "second", "third"};
+    const auto ordinal = [](std::string_view word) {
+        return std::find(ordinals.begin(), ordinals.end(), word) != ordinals.end();
+    };
+    // An order asked alone ("First order?") qualifies no other noun.
+    if (asked.size() < 3 || asked.back() != "order" || !ordinal(asked[asked.size() - 2]) ||
+        ordinal(asked[asked.size() - 3]))
+        return 0;
+    return 2;
+}
+
 std::optional<std::string> read_target(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
                                        std::size_t length) {
     return read_target_reading(procedure, tokens, length).symbol;
@@ -431,7 +444,8 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
             }
         if (count == 1) return {time->symbol, TargetWay::Words, {}};
     }
-    const std::vector<std::string> asked = asked_words(tokens, tokens.size());
+    std::vector<std::string> asked = asked_words(tokens, tokens.size());
+    asked.resize(asked.size() - trailing_reaction_order(asked));
     const std::vector<std::string> words = target_words(asked);
 
     std::optional<std::string> chosen;
