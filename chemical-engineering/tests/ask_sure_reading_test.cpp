@@ -8528,6 +8528,9 @@ TEST(SureReading, OfferedAnswersAndResultsToCheckAreNoInputs) {
          R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"60 °C"})j"},
         {"Water, Antoine (log10, mmHg, °C). Psat at 60 °C? A: 8.07131, B: 1730.63, C: 233.426", antoine, "Psat",
          R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"60 °C"})j"},
+        // One value with its unit after the question is a condition given late.
+        {"Antoine A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, °C). What is Psat? T: 60 °C", antoine, "Psat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"60 °C"})j"},
         {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0. y_out?", kremser, "y_out",
          R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
     };

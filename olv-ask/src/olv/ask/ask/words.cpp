@@ -368,6 +368,10 @@ std::optional<OptionRun> option_run(std::span<const QuestionToken> tokens, std::
     if (values.empty() || !closes_question(tokens, last_end)) return std::nullopt;
     // A dash before the answers parts them from a question that ends after them.
     if (before.text == "-" && (last_end >= tokens.size() || !is_punct(tokens[last_end], "?"))) return std::nullopt;
+    // "What is Psat? T: 60 °C": one value with its unit after the question
+    // is a condition given late; offered answers come bare or in a run.
+    if (values.size() == 1 && read_unit_text(tokens, option_value_at(tokens, first)))
+        return std::nullopt;
     const auto [low, high] = std::minmax_element(values.begin(), values.end());
     if (values.size() > 1 && *low > 0.0 && *high > 20.0 * *low) return std::nullopt;
     std::size_t from = mark + 1;
