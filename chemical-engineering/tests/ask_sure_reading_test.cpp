@@ -8774,3 +8774,83 @@ TEST(SureReading, ATemperatureWrittenWithTheResultIsTheResultsState) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// Numbers a person writes about the possible answers or about a result to
+// check are no values of the inputs, whatever letter labels them: lettered
+// options after the question ("A: 0.0048 B: 0.0060", "(a) 0.45 (b) 0.52",
+// "a) 59.6 b) 61.2") and a result that is the writer's or a book's ("My
+// answer: X = 0.72", "I got 0.72", "Book answer t = 2.9 h"). Where the
+// question then lacks an input the reading says why; where it states every
+// input, the options and the result to check change nothing.
+TEST(SureReading, OfferedAnswersAndResultsToCheckAreNoInputs) {
+    constexpr const char* kremser = "chemeng_kremser_absorber";
+    constexpr const char* kremser_given = R"j({"N":5,"m":2.0,"y_in":0.05,"x_in":0.0})j";
+    constexpr const char* antoine = "chemeng_antoine_vapour_pressure";
+    constexpr const char* antoine_given = R"j({"units":"mmHg_degC","base":"log10","T":"60 °C"})j";
+    constexpr const char* batch = "chemeng_batch_conversion_first_order";
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    const Refused refused[] = {
+        {"Kremser absorber, 5 ideal stages, m = 2, y_in = 0.05, x_in = 0. Exit gas mole fraction? A: 0.0048", kremser,
+         "the question lists possible answers (A: 0.0048), not values of the inputs", kremser_given},
+        {"Kremser absorber, 5 ideal stages, m = 2, y_in = 0.05, x_in = 0. y_out? A: 0.0048 B: 0.0060", kremser,
+         "possible answers (A: 0.0048 B: 0.0060)", kremser_given},
+        {"Kremser absorber: N = 5, m = 2, y_in = 0.05, x_in = 0. What is y_out? Is it A: 0.0048 or B: 0.0060?",
+         kremser, "possible answers (A: 0.0048 or B: 0.0060)", R"j({"N":5.0,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        // Three options lettered as the three coefficients of the law.
+        {"Water, Antoine (log10, mmHg, °C). Psat at 60 °C? A: 149; B: 160; C: 200", antoine,
+         "possible answers (A: 149; B: 160; C: 200)", antoine_given},
+        {"Kremser stripper, 6 ideal stages, m = 3, x_in = 0.01, y_in = 0. Leaving liquid mole fraction? S: 0.00058",
+         "chemeng_kremser_stripper", "possible answers (S: 0.00058)",
+         R"j({"N":6,"m":3.0,"x_in":0.01,"y_in":0.0})j"},
+        {"Batch reactor, first order, k = 0.05 1/s. Conversion? a) 59.6 b) 61.2 c) 64.0 d) 70.1", batch,
+         "possible answers (a) 59.6 b) 61.2 c) 64.0 d) 70.1)", R"j({"k":"0.05 1/s"})j"},
+        // The writer's result under the name of an input the question
+        // otherwise lacks.
+        {"Recycle with purge: F0 = 100 mol/s, zA = 0.98, f = 0.1. What is the overall conversion? My answer: X = 0.72",
+         "chemeng_recycle_purge", "the question gives 'X = 0.72' as a result to check, not as a value of an input",
+         R"j({"F0":"100 mol/s","zA":0.98,"f":0.1})j"},
+        {"Recycle with purge: F0 = 100 mol/s, zA = 0.98, f = 0.1. What is the overall conversion? I got 0.72",
+         "chemeng_recycle_purge", "the question gives '0.72' as a result to check",
+         R"j({"F0":"100 mol/s","zA":0.98,"f":0.1})j"},
+        {"Fenske: alpha = 2.5, xD = 0.95. Nmin? My answer: xB = 0.05", fenske,
+         "the question gives 'xB = 0.05' as a result to check", R"j({"alpha":2.5,"xD":0.95})j"},
+        {"Jacketed tank heating: m = 2000 kg, cp = 3900 J/(kg*K), UA = 1500 W/K, heating medium at 150 °C, from 25 "
+         "°C. Temperature reached? Book answer t = 2.9 h",
+         "chemeng_batch_heating_temperature", "the question gives 't = 2.9 h' as a result to check",
+         R"j({"m":"2000 kg","cp":"3900 J/(kg*K)","UA":"1500 W/K"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        // The options stand beside an input stated in words.
+        {"Kremser absorber: 5 ideal stages, absorption factor 1.4, m = 2, y_in = 0.05, x_in = 0. Exit gas mole "
+         "fraction? A: 0.0048 B: 0.0060",
+         kremser, "y_out", R"j({"N":5,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"Kremser absorber with 5 ideal stages, absorption factor 1.4, m = 2, y_in = 0.05, x_in = 0. Which is y_out -- "
+         "A: 0.0048, B: 0.0060, C: 0.0071, D: 0.0100?",
+         kremser, "y_out", R"j({"N":5,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+        {"Fenske: alpha = 2.5, xD = 0.95, xB = 0.05. Nmin? A: 6.4 B: 6.9 C: 7.2", fenske, "Nmin",
+         R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+        {"Batch reactor, first order, k = 0.05 1/s. Conversion after t = 100 s? (a) 0.95 (b) 0.99 (c) 0.993", batch,
+         "X", R"j({"k":"0.05 1/s","t":"100 s"})j"},
+        // A result to check of the asked quantity itself.
+        {"Fenske: alpha = 2.5, xD = 0.95, xB = 0.05. Nmin? I got 6.43.", fenske, "Nmin",
+         R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+        {"Recycle with purge: F0 = 100 mol/s, zA = 0.98, X = 0.25, f = 0.1. Recycle flow? The book says R = 260 "
+         "mol/s.",
+         "chemeng_recycle_purge", "R", R"j({"F0":"100 mol/s","zA":0.98,"X":0.25,"f":0.1})j"},
+        // A case the question sets, and coefficients written as such.
+        {"If I get 90 % conversion in a first-order batch reactor with k = 0.002 1/s, how long does it take?",
+         "chemeng_batch_time_first_order", "t", R"j({"k":"0.002 1/s","X":0.9})j"},
+        {"Water, Antoine A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, °C). Psat at 60 °C?", antoine, "Psat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"60 °C"})j"},
+        {"Water, Antoine (log10, mmHg, °C). Psat at 60 °C? A: 8.07131, B: 1730.63, C: 233.426", antoine, "Psat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"60 °C"})j"},
+        // One value with its unit after the question is a condition given late.
+        {"Antoine A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, °C). What is Psat? T: 60 °C", antoine, "Psat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"60 °C"})j"},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, x_in = 0. y_out?", kremser, "y_out",
+         R"j({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}

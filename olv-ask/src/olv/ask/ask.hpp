@@ -78,6 +78,20 @@ std::pair<std::size_t, std::size_t> strip_phrases(std::span<const QuestionToken>
 // dropped when nothing else would remain.
 Tokens without_answer_format(Tokens tokens, bool gravity_read);
 
+// The tokens without the answers a question offers or reports beside what it
+// asks: lettered options that end the question ("? A: 0.0048 B: 0.0060",
+// "a) 59.6 b) 61.2") and a result given as the writer's or a book's ("My
+// answer: X = 0.72", "I got 0.62", "the book says 23 m3"). Such numbers are
+// no values of the inputs; what was left out is kept as written, for the
+// doubt of a reading that then lacks an input.
+struct OfferedAnswers {
+    Tokens kept;
+    std::vector<std::string> options; // "A: 0.0048 B: 0.0060"
+    std::vector<std::string> checked; // "X = 0.72", "0.62"
+    std::vector<std::string> checked_symbols; // the names results were written under ("X")
+};
+OfferedAnswers without_offered_answers(Tokens tokens);
+
 // ---------------------------------------------------------------- templates
 
 enum class SlotKindTag : std::uint8_t { Number, Percent, QuantityText, SiQuantity, ListElement, ListJson, ListText };

@@ -460,6 +460,34 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
 
 namespace {
 
+// A reading that lacks an input of a question that offers answers or gives a
+// result to check: the numbers left out may be what the writer meant for
+// that input, and a guess is no reading, so the doubt says what they were.
+// A result written under an input's own name ("My answer: X = 0.72" where X
+// is an input) makes that input lacking even where a default would fill it.
+void note_offered_answers(const pack::Package& package, const OfferedAnswers& offered, Reading& reading) {
+    if (offered.options.empty() && offered.checked.empty()) return;
+    bool lacks = !reading.needs.empty();
+    if (const pack::Procedure* procedure = pack::find(package.procedures, reading.capability))
+        for (const std::string& symbol : offered.checked_symbols) {
+            const bool input = std::any_of(procedure->inputs.begin(), procedure->inputs.end(),
+                                           [&](const pack::InputSpec& spec) { return spec.symbol == symbol; });
+            const bool placed = std::any_of(reading.inputs.begin(), reading.inputs.end(),
+                                            [&](const auto& placed) { return placed.first == symbol; });
+            lacks = lacks || (input && !placed);
+        }
+    if (!lacks) return;
+    std::vector<std::string> doubts;
+    if (!offered.options.empty())
+        doubts.push_back("the question lists possible answers (" + strings::join(offered.options, "; ") +
+                         "), not values of the inputs");
+    if (!offered.checked.empty())
+        doubts.push_back("the question gives '" + strings::join(offered.checked, "' and '") +
+                         (offered.checked.size() > 1 ? "' as results to check, not as values of the inputs"
+                                                     : "' as a result to check, not as a value of an input"));
+    reading.doubt.insert(reading.doubt.begin(), doubts.begin(), doubts.end());
+}
+
 // Some capability takes the acceleration of gravity as an input, so a stated
 // g is a value to place.
 bool reads_gravity(const pack::Package& package) {
@@ -475,7 +503,8 @@ json::Value ask(const pack::Package& package, std::string_view question) {
     if (unicode::length(question) > max_text_chars)
         return write_non_answer("INVALID_INPUT",
                                 "The question is longer than " + std::to_string(max_text_chars) + " characters.");
-    const Tokens tokens = without_answer_format(tokenize(question), reads_gravity(package));
+    const OfferedAnswers offered = without_offered_answers(without_answer_format(tokenize(question), reads_gravity(package)));
+    const Tokens& tokens = offered.kept;
     if (tokens.size() >= max_tokens) return write_non_answer("INVALID_INPUT", "The question is too long to read.");
     if (tokens.empty())
         return write_non_answer("UNRECOGNIZED_FORMAT", "Type a question, e.g. one of the documented examples.");
@@ -522,6 +551,7 @@ json::Value ask(const pack::Package& package, std::string_view question) {
             if (note.starts_with("the wording")) reading.doubt.push_back(note);
         readings.push_back(std::move(reading));
     }
+    for (Reading& reading : readings) note_offered_answers(package, offered, reading);
     return choose_reading(package, std::move(readings), notes, tokens, ranked, idx);
 }
 

@@ -7,6 +7,7 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace ask {
@@ -274,6 +275,226 @@ Tokens without_answer_format(Tokens tokens, bool gravity_read) {
     const bool content =
         std::any_of(kept.begin(), kept.end(), [](const QuestionToken& token) { return !ends_sentence(token); });
     return content ? kept : tokens;
+}
+
+namespace {
+
+// The tokens as they were written, with the spaces between them.
+std::string written_span(std::span<const QuestionToken> tokens, std::size_t from, std::size_t to) {
+    std::string text;
+    for (std::size_t k = from; k < to; ++k) {
+        if (k > from && tokens[k].space_before) text += ' ';
+        text += tokens[k].text;
+    }
+    return text;
+}
+
+bool is_punct(const QuestionToken& token, std::string_view text) {
+    return token.kind == TokenKind::Punct && token.text == text;
+}
+
+// "A:", "b)", "(c)" before a number: the label of an offered answer. Where
+// the number stands, else 0.
+std::size_t option_value_at(std::span<const QuestionToken> tokens, std::size_t i) {
+    const std::size_t n = tokens.size();
+    const bool bracketed = i + 1 < n && is_punct(tokens[i], "(");
+    const std::size_t letter = bracketed ? i + 1 : i;
+    if (letter + 2 >= n || tokens[letter].kind != TokenKind::Word || tokens[letter].text.size() != 1 ||
+        std::isalpha(static_cast<unsigned char>(tokens[letter].text[0])) == 0)
+        return 0;
+    const QuestionToken& mark = tokens[letter + 1];
+    if (!(bracketed ? is_punct(mark, ")") : is_punct(mark, ":") || is_punct(mark, ")"))) return 0;
+    // "f(x) 2" or "(a) 0.45": a closing bracket stands right after its letter.
+    if (mark.text == ")" && mark.space_before) return 0;
+    const std::size_t value = letter + 2;
+    return tokens[value].kind == TokenKind::Number ? value : 0;
+}
+
+// Where the offered answer whose number stands at `value` ends: its unit
+// and what else it writes before the next label or mark.
+std::size_t option_end(std::span<const QuestionToken> tokens, std::size_t value) {
+    std::size_t k = value + 1;
+    while (k < tokens.size() && option_value_at(tokens, k) == 0 && tokens[k].kind != TokenKind::Number &&
+           tokens[k].kind != TokenKind::List && !is_punct(tokens[k], ",") && !is_punct(tokens[k], ";") &&
+           !ends_sentence(tokens[k]) && tokens[k].lower != "or" && tokens[k].lower != "and")
+        ++k;
+    return k;
+}
+
+bool closes_question(std::span<const QuestionToken> tokens, std::size_t k) {
+    for (; k < tokens.size(); ++k)
+        if (!ends_sentence(tokens[k]) && !is_punct(tokens[k], ")")) return false;
+    return true;
+}
+
+struct OptionRun {
+    std::size_t from = 0; // the first token left out
+    std::size_t to = 0; // past the last one
+    std::string written;
+};
+
+// "Exit gas mole fraction? A: 0.0048 B: 0.0060", "Is it A: 0.0048?",
+// "Which is y_out -- A: 0.0048, B: 0.0060?": lettered answers that end the
+// question, after its question mark or a dash. Coefficients typed after the
+// question ("? A: 8.07131, B: 1730.63, C: 233.426") differ by far more than
+// the answers to one question do, and stay values.
+std::optional<OptionRun> option_run(std::span<const QuestionToken> tokens, std::size_t mark) {
+    const QuestionToken& before = tokens[mark];
+    std::size_t k = mark + 1;
+    if (is_punct(before, "?")) {
+        static constexpr std::array<std::string_view, 8> lead = {"is",      "it",      "options", "choices",
+                                                                 "answers", "answer", "one",     "of"};
+        while (k < tokens.size() && k < mark + 4 && tokens[k].kind == TokenKind::Word &&
+               std::find(lead.begin(), lead.end(), tokens[k].lower) != lead.end() && option_value_at(tokens, k) == 0)
+            ++k;
+        if (k < tokens.size() && is_punct(tokens[k], ":") && k > mark + 1) ++k;
+    } else if (before.text == "-") {
+        while (k < tokens.size() && is_punct(tokens[k], "-")) ++k;
+    } else {
+        return std::nullopt;
+    }
+    const std::size_t first = k;
+    std::vector<double> values;
+    std::size_t last_end = k;
+    while (const std::size_t value = k < tokens.size() ? option_value_at(tokens, k) : 0) {
+        values.push_back(tokens[value].number);
+        last_end = option_end(tokens, value);
+        k = last_end;
+        while (k < tokens.size() &&
+               (is_punct(tokens[k], ",") || is_punct(tokens[k], ";") || tokens[k].lower == "or" ||
+                tokens[k].lower == "and"))
+            ++k;
+    }
+    if (values.empty() || !closes_question(tokens, last_end)) return std::nullopt;
+    // A dash before the answers parts them from a question that ends after them.
+    if (before.text == "-" && (last_end >= tokens.size() || !is_punct(tokens[last_end], "?"))) return std::nullopt;
+    // "What is Psat? T: 60 °C": one value with its unit after the question
+    // is a condition given late; offered answers come bare or in a run.
+    if (values.size() == 1 && read_unit_text(tokens, option_value_at(tokens, first)))
+        return std::nullopt;
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    if (values.size() > 1 && *low > 0.0 && *high > 20.0 * *low) return std::nullopt;
+    std::size_t from = mark + 1;
+    if (before.text == "-")
+        while (from > 0 && is_punct(tokens[from - 1], "-")) --from;
+    return OptionRun{from, last_end, written_span(tokens, first, last_end)};
+}
+
+// "My answer: X = 0.72", "I got 0.62", "Book answer t = 2.9 h", "the book
+// says 23 m3": words that give the writer's or another's result. Where the
+// words end, else 0.
+std::size_t checked_result_words(std::span<const QuestionToken> tokens, std::size_t i) {
+    const auto word = [&](std::size_t k, std::initializer_list<std::string_view> any) {
+        return k < tokens.size() && tokens[k].kind == TokenKind::Word &&
+            std::find(any.begin(), any.end(), tokens[k].lower) != any.end();
+    };
+    if (word(i, {"my"}) && word(i + 1, {"answer", "result"})) return i + 2;
+    if (word(i, {"mine"}) && word(i + 1, {"is", "was"})) return i + 2;
+    if (word(i, {"book", "textbook"}) && word(i + 1, {"answer", "says", "gives", "gets"})) return i + 2;
+    if (word(i, {"answer"}) && word(i + 1, {"key"})) return word(i + 2, {"says", "gives"}) ? i + 3 : i + 2;
+    if (word(i, {"expected"}) && (word(i + 1, {"answer", "result"}) || (i + 1 < tokens.size() && is_punct(tokens[i + 1], ":"))))
+        return i + 1 + (word(i + 1, {"answer", "result"}) ? 1 : 0);
+    // "If I get 90 % conversion": a case the question sets, not a result.
+    if (word(i, {"i"}) && word(i + 1, {"got", "get", "obtained", "obtain", "calculated", "found"}) &&
+        !(i > 0 && word(i - 1, {"if", "when", "to", "would", "will", "should", "unless", "once"})))
+        return i + 2;
+    return 0;
+}
+
+struct CheckedResult {
+    std::size_t from = 0;
+    std::size_t to = 0;
+    std::string written; // the result as written ("X = 0.72")
+    std::string symbol; // the name it was written under, if any
+};
+
+// The result the words ending at `after` give: a number within a few words
+// of them ("I got 0.5", "my answer for the PFR volume is 11.5 m3", "I get a
+// recycle of 260 mol/s"), in the same clause.
+std::optional<CheckedResult> checked_result(std::span<const QuestionToken> tokens, std::size_t from,
+                                            std::size_t after) {
+    std::size_t k = after;
+    std::string symbol;
+    while (k < tokens.size() && k < after + 7 && tokens[k].kind != TokenKind::Number &&
+           tokens[k].kind != TokenKind::List) {
+        const QuestionToken& token = tokens[k];
+        if (token.kind == TokenKind::Punct && token.text != "=" && token.text != ":") return std::nullopt;
+        if (token.kind == TokenKind::Word && k + 1 < tokens.size() &&
+            (is_punct(tokens[k + 1], "=") || is_punct(tokens[k + 1], ":")))
+            symbol = token.text;
+        ++k;
+    }
+    if (k >= tokens.size() || (tokens[k].kind != TokenKind::Number && tokens[k].kind != TokenKind::List))
+        return std::nullopt;
+    const std::size_t value = k;
+    std::size_t end = value + 1;
+    if (tokens[value].kind == TokenKind::Number)
+        if (const std::optional<UnitReading> unit = read_unit_text(tokens, value)) end += unit->count;
+    if (end < tokens.size() && is_punct(tokens[end], "%")) ++end;
+    std::size_t shown = symbol.empty() ? value : value - 2;
+    return CheckedResult{from, end, written_span(tokens, shown, end), symbol};
+}
+
+} // namespace
+
+OfferedAnswers without_offered_answers(Tokens tokens) {
+    OfferedAnswers offered;
+    std::vector<bool> left_out(tokens.size(), false);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind != TokenKind::Punct) continue;
+        const std::optional<OptionRun> run = option_run(tokens, i);
+        if (!run) continue;
+        for (std::size_t k = run->from; k < run->to; ++k) left_out[k] = true;
+        offered.options.push_back(run->written);
+        break;
+    }
+    // "NPSH available: ... suction friction 0.5 m. NPSH: 9.6 m": a value
+    // that ends the question under the word the question is headed with is
+    // the writer's result for it.
+    if (tokens.size() > 6 && tokens[0].kind == TokenKind::Word && !is_punct(tokens[1], ":") &&
+        !is_punct(tokens[1], "="))
+        for (std::size_t i = tokens.size() / 2; i + 2 < tokens.size(); ++i) {
+            if (left_out[i] || tokens[i].lower != tokens[0].lower || !is_punct(tokens[i + 1], ":") ||
+                tokens[i + 2].kind != TokenKind::Number || !ends_sentence(tokens[i - 1]))
+                continue;
+            std::size_t end = i + 3;
+            if (const std::optional<UnitReading> unit = read_unit_text(tokens, i + 2)) end += unit->count;
+            if (!closes_question(tokens, end)) continue;
+            for (std::size_t k = i; k < end; ++k) left_out[k] = true;
+            offered.checked.push_back(written_span(tokens, i, end));
+            break;
+        }
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (left_out[i]) continue;
+        const std::size_t words = checked_result_words(tokens, i);
+        if (words == 0) continue;
+        const std::optional<CheckedResult> result = checked_result(tokens, i, words);
+        if (!result) continue;
+        for (std::size_t k = result->from; k < result->to; ++k) left_out[k] = true;
+        offered.checked.push_back(result->written);
+        if (!result->symbol.empty()) offered.checked_symbols.push_back(result->symbol);
+        i = result->to - 1;
+    }
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (left_out[i]) continue;
+        // "? I get 1151 s." or "? Is it A: 0.0048?": the mark that closed
+        // the sentence left out goes with it.
+        if (i > 0 && left_out[i - 1] && ends_sentence(tokens[i]) && !offered.kept.empty() &&
+            ends_sentence(offered.kept.back()))
+            continue;
+        offered.kept.push_back(tokens[i]);
+    }
+    // A question that is all answers keeps them: there is nothing else to read.
+    const bool content = std::any_of(offered.kept.begin(), offered.kept.end(), [](const QuestionToken& token) {
+        return token.kind == TokenKind::Word || token.kind == TokenKind::Number;
+    });
+    if (!content || offered.kept.size() == tokens.size()) {
+        offered.kept = std::move(tokens);
+        offered.options.clear();
+        offered.checked.clear();
+        offered.checked_symbols.clear();
+    }
+    return offered;
 }
 
 bool is_symbol_token(const QuestionToken& token) {
