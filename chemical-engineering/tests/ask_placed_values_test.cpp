@@ -511,6 +511,56 @@ TEST(PlacedValues, AFormulaOrALoneLagWrittenInProseIsPlaced) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A transfer function written as an expression in s gives the inputs of
+// the form it plainly has: the coefficients of a ratio of polynomials, a
+// gain over lags (tau s + 1), or a gain and a dead time over one lag, with
+// "(time in s)" as the unit of its time. A dead time where the form has
+// none, a second expression beside the process's, a denominator whose
+// extent the brackets leave open, powers whose superscripts were lost, or
+// lists that say other coefficients leave the inputs open.
+TEST(PlacedValues, ATransferFunctionWrittenAsAnExpressionGivesItsInputs) {
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    const Answered answered[] = {
+        {"P control of G(s) = 2/(5s + 1) with Kc = 3. max_real?", stability,
+         "max_real", R"j({"num":[2.0],"den":[5.0,1.0],"Kc":3.0})j"},
+        {"G(s) = 1/(s\u00B3 + 3s\u00B2 + 3s + 1) with a P controller Kc = 10. Is the closed loop stable?", stability,
+         "stable", R"j({"num":[1.0],"den":[1.0,3.0,3.0,1.0],"Kc":10.0})j"},
+        // The lists say the expression again.
+        {"Closed loop: G = 1/(s+1)^3, i.e. num [1], den [1, 3, 3, 1], P controller Kc = 10. Stable?", stability,
+         "stable", R"j({"num":[1],"den":[1,3,3,1],"Kc":10.0})j"},
+        // "proportional" spells out the P of a P-controlled loop.
+        {"Process G(s) = 1/(s^3 + 3 s^2 + 3 s + 1), proportional gain 10. Is the closed loop stable?", stability,
+         "stable", R"j({"num":[1.0],"den":[1.0,3.0,3.0,1.0],"Kc":10.0})j"},
+        {"A process 2/((10s+1)(5s+1)) (time in s), sinusoid w = 0.1 rad/s. Phase angle?", lags, "phase_deg",
+         R"j({"K":2.0,"taus":[10.0,5.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"P-only control of Gp(s) = 1.5/((5s+1)(2s+1)) (time in min), Kc = 2. Offset?", "chemeng_p_control_offset",
+         "offset", R"j({"Kc":2.0,"K":1.5,"taus":[5.0,2.0],"t_unit":"min"})j"},
+        {"FOPDT process Gp = 2 e^(-60s)/(300s+1) (time in s), step M = 5. Output deviation at t = 360 s?",
+         "chemeng_fopdt_step_response", "y",
+         R"j({"K":2.0,"tau":"300.0 s","theta":"60.0 s","M":5.0,"t":"360 s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Closed-loop stability of a P-controlled process G(s) = 2 e^(-s)/(5s + 1) with Kc = 3: is the loop stable?",
+         stability, "it needs: num, den", R"j({"Kc":3.0})j"},
+        {"A process 2 e^(-5s)/(10s+1) (time in s) is driven by a sine at 0.1 rad/s. Phase angle?", lags,
+         "it needs: K, taus", nullptr},
+        {"P control of G(s) = 1/(s+1)^3 with Kc = 10 and a measurement lag 1/(0.5 s + 1). Stable?", stability,
+         "it needs: num, den", R"j({"Kc":10.0})j"},
+        {"P control of G(s) = 2/(5s+1)(2s+1) with Kc = 3. max_real?", stability,
+         "it needs: num, den", R"j({"Kc":3.0})j"},
+        {"P control of G(s) = 1/(s3 + 3 s2 + 3 s + 1) with Kc = 10: is the closed loop stable?", stability,
+         "it needs: num, den", R"j({"Kc":10.0})j"},
+        {"Closed loop: G = 1/(s+1)^3, i.e. num [1], den [1, 3, 2, 1], P controller Kc = 10. Stable?", stability,
+         "the transfer function and the value of den differ", R"j({"num":[1],"Kc":10.0})j"},
+        {"P control of G(s) = 1/(s+1)^3, Kc = 10 before the retune and Kc = 6 after. How many right half-plane "
+         "poles in each case?",
+         stability, "Kc", nullptr},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "three lags of 1 min each": a count of lags, one value and "each" after
 // it give that value to every lag. Without "each" the value may be the sum
 // of the lags, or equal lags may be meant; a total, a dead time or a

@@ -6,6 +6,7 @@
 // becomes a need, an unread value or a doubt text, never a failure.
 #include "olv/ask/ask/conditions.hpp"
 #include "olv/ask/ask/reader.hpp"
+#include "olv/ask/ask/transfer_function.hpp"
 
 #include "olv/runtime/num.hpp"
 #include "olv/runtime/py/str_methods.hpp"
@@ -242,6 +243,9 @@ public:
         // Before the assignments, which would take "cp = 29" of "cp = 29 +
         // 0.002 T" for a value of its own.
         polynomial_coefficients();
+        // Before the assignments and the free numbers, which would take the
+        // coefficients of "G(s) = 2/(5s + 1)" for values of their own.
+        transfer_expression();
         if (tokens_.size() > 2) explicit_assignments();
         values_changed_by_words();
         values_withdrawn_by_corrections();
@@ -249,6 +253,7 @@ public:
         place_lists(std::move(candidates));
         place_numbers();
         counts_in_words();
+        place_expression_values();
         values_named_by_leftovers();
         end_of_asked_time_left_over();
         reference_states_under_asked_symbol();
@@ -459,6 +464,24 @@ private:
     }
 
     bool in_doc(std::string_view word) const { return in_word_sets(index_.docs, *doc_, word); }
+
+    // The actions of a controller type that the capability's name writes in
+    // letters, spelt out: a "P-controlled process" is under proportional
+    // control, a "PI loop" has proportional and integral action. A question
+    // may write either form of the name.
+    bool spells_own_controller(std::string_view word) const {
+        for (const QuestionToken& token : tokenize(procedure_.name)) {
+            if (token.kind != TokenKind::Word) continue;
+            for (std::string_view letters : split(token.text, '-')) {
+                if (letters != "P" && letters != "PI" && letters != "PD" && letters != "PID") continue;
+                if ((word == "proportional" && letters.find('P') != std::string_view::npos) ||
+                    (word == "integral" && letters.find('I') != std::string_view::npos) ||
+                    (word == "derivative" && letters.find('D') != std::string_view::npos))
+                    return true;
+            }
+        }
+        return false;
+    }
 
     // Whether the word at i follows a form of "be" after the words that name
     // the asked result, in the clause a question word opens ("What volume is
@@ -3943,7 +3966,8 @@ private:
             if (is_in(w, other_state) && !own.contains(w)) return w;
             // "mat bal", "gas", "oil": short words and abbreviations.
             if (unicode::length(w) <= 3 || own.contains(w) || told.contains(w) || is_choice_word(w) ||
-                is_substance_word(w) || stem_of(own, w) || stem_of(told, w) || sense_of_own(w))
+                is_substance_word(w) || stem_of(own, w) || stem_of(told, w) || sense_of_own(w) ||
+                (own.contains("controller") && spells_own_controller(w)))
                 continue;
             return w;
         }
@@ -6352,7 +6376,9 @@ private:
                 // "a CSTR fed 10 L/s": the participle of the feed names it;
                 // the words before it are the vessel's.
                 if (w == "fed" && label.contains("feed")) return std::nullopt;
-                if (!label.contains(w) && !in_use) return w;
+                // "proportional gain 10" of a P-controlled loop's controller gain.
+                const bool own_action = label.contains("controller") && spells_own_controller(w);
+                if (!label.contains(w) && !in_use && !own_action) return w;
             }
         }
         return std::nullopt;
@@ -7981,6 +8007,160 @@ private:
                 }
             }
             return;
+        }
+    }
+
+    // The input of this capability whose meaning opens with `opening`.
+    const pack::InputSpec* input_meaning_opens(std::string_view opening) const {
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (py::lower_text(input.meaning).starts_with(opening)) return &input;
+        return nullptr;
+    }
+
+    // "(time in s)" right after an expression at `end`: the unit its s is
+    // the reciprocal of, as the choice of `input` that names it, with the
+    // tokens it spans.
+    std::optional<std::pair<std::string, std::size_t>> expression_time_unit(std::size_t end,
+                                                                             const pack::InputSpec* input) const {
+        if (end + 4 >= tokens_.size() || tokens_[end].text != "(" || tokens_[end + 1].lower != "time" ||
+            tokens_[end + 2].lower != "in")
+            return std::nullopt;
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, end + 2);
+        const std::size_t shut = end + 3 + (unit ? unit->count : 0);
+        if (!unit || shut >= tokens_.size() || tokens_[shut].text != ")") return std::nullopt;
+        const std::expected<units::Unit, std::string> second = units::parse_unit("s");
+        if (!second || !dims_equal(unit->unit.dim, second->dim)) return std::nullopt;
+        if (!input) return std::pair<std::string, std::size_t>{unit->text, shut + 1 - end};
+        for (const std::string& choice : input->choices) {
+            const std::expected<units::Unit, std::string> named = units::parse_unit(choice);
+            if (named && close(named->factor, unit->unit.factor, 1e-9))
+                return std::pair<std::string, std::size_t>{choice, shut + 1 - end};
+        }
+        return std::nullopt;
+    }
+
+    // The values a transfer function written as an expression gives this
+    // capability's inputs, where the expression is plainly of the form they
+    // describe: the coefficients of a ratio of polynomials with no dead time
+    // ("numerator coefficients of G(s)"), a gain over first-order lags each
+    // written (tau s + 1) with no dead time ("time constants of the lags"),
+    // or a gain and a dead time over one such lag (a first-order process
+    // with dead time). Any other shape gives nothing, and its numbers stay
+    // unread.
+    std::vector<std::pair<std::string, engine::InputValue>> expression_values(const TransferExpression& e,
+                                                                             std::size_t& trailing) const {
+        std::vector<std::pair<std::string, engine::InputValue>> out;
+        const auto highest_first = [](std::vector<double> poly) {
+            while (poly.size() > 1 && poly.back() == 0.0) poly.pop_back();
+            json::Value list = json::Value::array();
+            for (std::size_t k = poly.size(); k-- > 0;) list.push_back(json::Value(poly[k]));
+            return engine::InputValue{engine::InputValue::Json{std::move(list)}};
+        };
+        const pack::InputSpec* above = input_meaning_opens("numerator coefficients of g(s)");
+        const pack::InputSpec* below = input_meaning_opens("denominator coefficients of g(s)");
+        if (above && below) {
+            if (e.has_dead) return out;
+            out.emplace_back(above->symbol, highest_first(e.num));
+            out.emplace_back(below->symbol, highest_first(e.den));
+            return out;
+        }
+        const pack::InputSpec* gain = input_meaning_opens("process gain");
+        if (!gain || !is_number_type(gain->type)) return out;
+        // The gain is the numerator's constant; every factor below is a lag
+        // (tau s + 1).
+        double k = 1.0;
+        for (const WrittenFactor& f : e.num_factors) {
+            if (f.poly.empty()) continue;
+            if (f.poly.size() != 1) return out;
+            k *= std::pow(f.poly[0], f.power);
+        }
+        std::vector<double> lags;
+        for (const WrittenFactor& f : e.den_factors) {
+            if (f.poly.size() != 2 || f.poly[0] != 1.0 || !(f.poly[1] > 0.0)) return out;
+            for (int n = 0; n < f.power; ++n) lags.push_back(f.poly[1]);
+        }
+        const pack::InputSpec* taus = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (input.type == "vector" && py::lower_text(input.meaning).starts_with("time constants of the"))
+                taus = &input;
+        if (taus) {
+            if (e.has_dead || (taus->min_length && lags.size() < *taus->min_length) ||
+                (taus->max_length && lags.size() > *taus->max_length))
+                return out;
+            // "in t_unit": the choice the lags are counted in.
+            const std::size_t in = taus->meaning.rfind(", in ");
+            const pack::InputSpec* unit = in == std::string::npos ? nullptr : input_of(taus->meaning.substr(in + 5));
+            out.emplace_back(gain->symbol, engine::InputValue{engine::InputValue::Float{k}});
+            json::Value list = json::Value::array();
+            for (double tau : lags) list.push_back(json::Value(tau));
+            out.emplace_back(taus->symbol, engine::InputValue{engine::InputValue::Json{std::move(list)}});
+            if (unit && unit->type == "choice")
+                if (const auto said = expression_time_unit(e.end, unit)) {
+                    out.emplace_back(unit->symbol, engine::InputValue{engine::InputValue::Str{said->first}});
+                    trailing = said->second;
+                }
+            return out;
+        }
+        const pack::InputSpec* tau = input_meaning_opens("process time constant");
+        const pack::InputSpec* theta = input_meaning_opens("dead time");
+        if (!tau || !theta || lags.size() != 1 || e.den_factors.size() != 1) return out;
+        out.emplace_back(gain->symbol, engine::InputValue{engine::InputValue::Float{k}});
+        if (const auto said = expression_time_unit(e.end, nullptr)) {
+            trailing = said->second;
+            out.emplace_back(tau->symbol, engine::InputValue{engine::InputValue::Str{
+                                              num::float_repr(lags.front()) + " " + said->first}});
+            if (e.has_dead)
+                out.emplace_back(theta->symbol,
+                                 engine::InputValue{engine::InputValue::Str{num::float_repr(e.dead) + " " + said->first}});
+        }
+        return out;
+    }
+
+    // "G(s) = 1/(s+1)^3", "Gp = 2 e^(-3s)/(10s+1) (time in s)", "a process
+    // 2/((10s+1)(5s+1))": the one transfer function the question writes for
+    // its process gives the inputs it holds. A second expression ("and a
+    // measurement lag 1/(0.5s+1)") leaves which one is the process unsure,
+    // and nothing is read.
+    void transfer_expression() {
+        const std::vector<TransferExpression> found = transfer_expressions(tokens_);
+        if (found.size() != 1) return;
+        const TransferExpression& e = found.front();
+        const std::optional<std::size_t> name = process_expression_name(tokens_, e.first);
+        if (!name) return;
+        std::size_t trailing = 0;
+        std::vector<std::pair<std::string, engine::InputValue>> values = expression_values(e, trailing);
+        if (values.empty()) return;
+        // The expression is data as a value and its unit are: its "s" and
+        // signs are no words of the question, nor what it asks.
+        for (std::size_t k = *name; k < e.end; ++k) {
+            used_[k] = unit_text_[k] = true;
+            asked_tokens_[k].kind = TokenKind::Number;
+        }
+        for (std::size_t k = e.end; k < e.end + trailing; ++k) used_[k] = true;
+        for (std::size_t k = e.end; k < e.end + trailing; ++k) time_unit_said_at_.insert(k);
+        expression_values_ = std::move(values);
+        expression_at_ = e.first;
+    }
+
+    // The values of the expression, placed after every other value: one the
+    // question also states ("i.e. num = [1], den = [1, 3, 3, 1]") must be the
+    // same, and two that differ leave the input unsure.
+    void place_expression_values() {
+        for (auto& [symbol, value] : expression_values_) {
+            const auto it = values_.find(symbol);
+            if (it == values_.end()) {
+                values_.insert_or_assign(symbol, value);
+                placed_.push_back({symbol, expression_at_});
+                continue;
+            }
+            bool same = it->second == value;
+            const auto* stated = std::get_if<engine::InputValue::Json>(&it->second.value);
+            const auto* written = std::get_if<engine::InputValue::Json>(&value.value);
+            if (stated && written) same = json_approx_eq(stated->value, written->value);
+            const auto* stated_number = std::get_if<engine::InputValue::Float>(&it->second.value);
+            const auto* written_number = std::get_if<engine::InputValue::Float>(&value.value);
+            if (stated_number && written_number) same = close(stated_number->value, written_number->value, 1e-9);
+            if (!same) doubt_value(symbol, "the transfer function and the value of " + symbol + " differ");
         }
     }
 
@@ -12768,7 +12948,7 @@ private:
                     // "Product flow, the distillate excluded?": the part set
                     // aside told the asked result.
                     if (!set_aside_at_.empty() && set_aside_at_[i]) continue;
-                    if (restates_assumption(i)) continue;
+                    if (restates_assumption(i) || spells_own_controller(w)) continue;
                     if (names_target_symbol(w)) continue;
                     if (final_of_stated_start(w)) continue;
                     if (w == "point" && names_temperature_point(i, piece)) continue;
@@ -13333,7 +13513,7 @@ private:
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (is_stop_word(w) || unicode::length(w) < 3 || own_symbols_.contains(w)) continue;
-                if (!distinctive(w) || in_doc(w) || result_symbol_word(w)) continue;
+                if (!distinctive(w) || in_doc(w) || result_symbol_word(w) || spells_own_controller(w)) continue;
                 if (is_acronym(token.text) && name_initials(w)) continue;
                 // "two feeds", "three streams": a count names the method
                 // whose name it stands in ("Two-product separator") only
@@ -13501,7 +13681,7 @@ private:
             const QuestionToken& token = tokens_[i];
             if (token.kind != TokenKind::Word || unit_text_[i] || assigned_symbol(i)) continue;
             // "T in K" of a polynomial read in kelvin says what it takes.
-            if (polynomial_kelvin_at_.contains(i)) continue;
+            if (polynomial_kelvin_at_.contains(i) || time_unit_said_at_.contains(i)) continue;
             if (token.lower == "in" && i < start && tokens_[i + 1].kind == TokenKind::Word) {
                 // "P in mmHg, T in degC": the units the read choice holds.
                 const std::optional<UnitReading> stated = read_unit_text(tokens_, i);
@@ -13956,6 +14136,11 @@ private:
     std::vector<std::size_t> component_numbers_;
     // Where "T in K" says the scale of a heat capacity's polynomial read.
     std::set<std::size_t> polynomial_kelvin_at_;
+    // The values a transfer function written as an expression gives, where
+    // it stands, and the tokens of "(time in s)" that say its time unit.
+    std::vector<std::pair<std::string, engine::InputValue>> expression_values_;
+    std::size_t expression_at_ = 0;
+    std::set<std::size_t> time_unit_said_at_;
     // The result the asked words named before a part the question leaves
     // out made them ask for the same count without it.
     std::optional<std::string> counted_with_part_;

@@ -6580,6 +6580,9 @@ private:
                 if (said || !(group.scopes & asked_scope) || senses_in(group, which).empty()) continue;
                 said = !senses_in(group, clause).empty();
             }
+            // "Find n_rhp.": the result's own symbol names what it counts.
+            for (std::size_t k = 0; k < q_.tokens.size() && !said; ++k)
+                said = ((k >= start && k < end) || k >= last_start) && q_.tokens[k].text == target->symbol;
             if (!which.empty() && !said)
                 return "the question does not say which are counted, but " + target->symbol + " is the " +
                     target->meaning;
