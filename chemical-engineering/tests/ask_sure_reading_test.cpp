@@ -1885,6 +1885,42 @@ TEST(SureReading, CombustionResultsAndFuelsInWords) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// The temperature of the fuel and air entering a burner, said as the
+// reactants, the inlet or both of the pair, and a fuel "burned with" its
+// air under the flame temperature named whole, are plain readings. The
+// fuel or the air alone, the products, or a temperature that is no reading
+// of the inlet stay refused.
+TEST(SureReading, FlameInletWordsAndBurnedFuel) {
+    constexpr const char* flame = "chemeng_adiabatic_flame_temperature";
+    const Answered answered[] = {
+        {"Adiabatic flame temperature of methane with 10 % excess air, reactants at 300 K?", flame, "T_ad",
+         R"j({"fuel":"CH4","excess_air":0.1,"T_in":"300 K"})j"},
+        {"Methane with 110 % of theoretical air, inlet 300 K. Adiabatic flame temperature?", flame, "T_ad",
+         R"j({"fuel":"CH4","excess_air":0.1,"T_in":"300 K"})j"},
+        {"What is the adiabatic flame temperature of propane burned with 20 % excess air, fuel and air entering at "
+         "300 K?",
+         flame, "T_ad", R"j({"fuel":"C3H8","excess_air":0.2,"T_in":"300 K"})j"},
+        {"Adiabatic flame temperature of propane with 10 % excess air; fuel and air both enter at 600 K.", flame,
+         "T_ad", R"j({"fuel":"C3H8","excess_air":0.1,"T_in":"600 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Adiabatic flame temperature of methane with 10 % excess air, air inlet at 300 K?", flame,
+         "the question says 'air' of T_in", R"j({"fuel":"CH4","excess_air":0.1})j"},
+        {"Adiabatic flame temperature of methane with 10 % excess air, fuel at 300 K?", flame,
+         "the question says 'fuel' of T_in", R"j({"fuel":"CH4","excess_air":0.1})j"},
+        {"Adiabatic flame temperature of methane with 10 % excess air, products at 300 K?", flame, "it needs: T_in",
+         R"j({"fuel":"CH4","excess_air":0.1})j"},
+        {"Adiabatic flame temperature of methane with 10 % excess air, reactants at 300 K and products at 2000 K?",
+         flame, "it needs: T_in", R"j({"fuel":"CH4","excess_air":0.1})j"},
+        {"Adiabatic flame temperature of methane burned with 10 % excess oxygen, fuel and air entering at 300 K?",
+         flame, "'excess oxygen'", R"j({"fuel":"CH4","T_in":"300 K"})j"},
+        {"Adiabatic flame temperature of methane cooled with 10 % excess air, fuel and air entering at 300 K?", flame,
+         "'cooled'", R"j({"fuel":"CH4","excess_air":0.1,"T_in":"300 K"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Values written under most of a capability's own symbols, which its
 // sibling of the same input kinds has in no case, tell the two apart as a
 // word of the name would. Half of them, or symbols the sibling shares, do

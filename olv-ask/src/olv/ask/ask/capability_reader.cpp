@@ -12259,9 +12259,10 @@ private:
             for (const pack::OutputSpec& output : procedure_.outputs)
                 if (output.symbol == *counted_with_part_) insert_words(known, output.meaning);
         const std::string own_symbol = normalize_word(py::lower_text(symbol));
-        for (const std::string& w : words) {
+        for (std::size_t k = 0; k < words.size(); ++k) {
+            const std::string& w = words[k];
             if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w)) continue;
-            if (both_of_every(w) || names_read_formula(w)) continue;
+            if (both_of_every(w) || names_read_formula(w) || participle_of_read_value(words, k, phrase.head)) continue;
             doubt("the result " + symbol + " is not about the asked '" + w + "'");
             return;
         }
@@ -12792,6 +12793,34 @@ private:
         return lists;
     }
 
+    // "adiabatic flame temperature of methane burned with 20 % excess air":
+    // a participle right after the name of a value read, opening a "with"
+    // clause, says what is done to that value's thing; where the asked words
+    // name the whole result, it does not tell which result is asked.
+    bool participle_of_read_value(const std::vector<std::string>& words, std::size_t k,
+                                  const std::vector<std::string>& head) const {
+        static constexpr std::array<std::string_view, 4> irregular = {"burnt", "fed", "held", "kept"};
+        if (k == 0 || k >= words.size()) return false;
+        const std::string& w = words[k];
+        const std::string& before = words[k - 1];
+        if (!(w.size() > 4 && w.ends_with("ed")) && std::find(irregular.begin(), irregular.end(), w) == irregular.end())
+            return false;
+        const pack::OutputSpec* target = target_output();
+        if (!target) return false;
+        WordSet asked;
+        for (const std::string& h : head) asked.insert(normalize_word(h));
+        for (const std::string& own : word_set(target->meaning))
+            if (!asked.contains(own)) return false;
+        bool clause = false;
+        for (std::size_t i = 1; i + 1 < tokens_.size() && !clause; ++i)
+            clause = tokens_[i].lower == w && tokens_[i + 1].lower == "with" && tokens_[i - 1].lower == before;
+        if (!clause) return false;
+        return names_read_formula(before) || std::any_of(values_.begin(), values_.end(), [&](const auto& value) {
+                   const auto* text = std::get_if<engine::InputValue::Str>(&value.second.value);
+                   return text && py::lower_text(text->value) == before;
+               });
+    }
+
     void check_of_words(const AskedPhrase& phrase) {
         if (phrase.of.empty()) return;
         WordSet vocabulary;
@@ -12802,7 +12831,9 @@ private:
         }
         for (const pack::InputSpec& input : procedure_.inputs) insert_words(vocabulary, input.meaning);
         for (const std::string& keyword : procedure_.keywords) insert_words(vocabulary, keyword);
-        for (const std::string& word : phrase.of) {
+        for (std::size_t k = 0; k < phrase.of.size(); ++k) {
+            const std::string& word = phrase.of[k];
+            if (participle_of_read_value(phrase.of, k, phrase.head)) continue;
             for (const std::string& piece : hyphen_pieces(word)) {
                 // An empty piece ("a--b") names nothing.
                 if (piece.empty() || is_stop_word(piece) || is_list_word(piece) || vocabulary.contains(piece) ||
@@ -12899,6 +12930,22 @@ private:
         }
     }
 
+    // "reactants at 300 K" placed on the temperature of the fuel and air
+    // entering: a word the reader took as naming an input, written just
+    // before the value it placed there, is read with that value.
+    bool names_placed_value(std::size_t i, const std::string& word) const {
+        for (const PlacedValue& placed : placed_) {
+            if (placed.position <= i || placed.position > i + 4 || unsure_.contains(placed.symbol)) continue;
+            bool plain = true;
+            for (std::size_t k = i + 1; k < placed.position && plain; ++k)
+                plain = tokens_[k].kind == TokenKind::Word && !unit_text_[k];
+            if (!plain) continue;
+            for (const pack::InputSpec& input : procedure_.inputs)
+                if (input.symbol == placed.symbol && input_label_words(input).contains(word)) return true;
+        }
+        return false;
+    }
+
     void foreign_words() {
         if (!doc_) return;
         open_vessel_at_other_pressure();
@@ -12965,6 +13012,7 @@ private:
                     if ((w == "open" || (i > 0 && tokens_[i - 1].lower == "open")) && open_to_stated_atmosphere())
                         continue;
                     if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);
+                    if (names_placed_value(i, w)) continue;
                     if (distinctive(w) && !in_doc(w)) return found(w);
                 }
             } else if (is_arithmetic_sign(token)) {
@@ -13630,13 +13678,36 @@ private:
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.size() < 3 || is_stop_word(w) || index_.term_weights.contains(w) || is_common_word(w) ||
                     is_substance_word(w) || is_choice_word(w) || own_verb(w) || own_adverb(w) || labelled.contains(w) ||
-                    restates_assumption(i) || applies_placed_value(i) ||
+                    restates_assumption(i) || applies_placed_value(i) || both_of_placed_pair(i) ||
                     std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
                     continue;
                 doubt("the question says '" + token.text + "', which no capability reads");
                 return;
             }
         }
+    }
+
+    // "fuel and air both entering at 300 K" for the temperature of the fuel
+    // and air entering: "both" before a placed value whose input's meaning
+    // joins two things by "and" says the value is of each of them.
+    bool both_of_placed_pair(std::size_t i) const {
+        if (tokens_[i].lower != "both") return false;
+        for (std::size_t k = i + 1; k < tokens_.size() && k <= i + 5; ++k) {
+            if (tokens_[k].kind == TokenKind::Punct && tokens_[k].text != "=") return false;
+            for (const PlacedValue& placed : placed_) {
+                if (placed.position != k || unsure_.contains(placed.symbol)) continue;
+                const pack::InputSpec* input = input_of(placed.symbol);
+                if (!input) return false;
+                const Tokens meaning = tokenize(input->meaning);
+                for (std::size_t m = 1; m + 1 < meaning.size(); ++m)
+                    if (meaning[m].lower == "and" && meaning[m - 1].kind == TokenKind::Word &&
+                        meaning[m + 1].kind == TokenKind::Word && !is_stop_word(meaning[m - 1].lower) &&
+                        !is_stop_word(meaning[m + 1].lower))
+                        return true;
+                return false;
+            }
+        }
+        return false;
     }
 
     // "driven at w = 0.1 rad/s", "stepped by 5", "driven by a sinusoid at w =

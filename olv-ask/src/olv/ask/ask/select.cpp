@@ -64,10 +64,11 @@ WordSet input_label_words(const pack::InputSpec& input) {
     // Words of a meaning that a question writes in another form for the same
     // point of the process: a batch "starting at 20 °C" gives its initial
     // temperature, a liquid that "enters" a pump its suction pressure.
-    static constexpr std::array<std::pair<std::string_view, std::array<std::string_view, 3>>, 3> other_forms = {{
+    static constexpr std::array<std::pair<std::string_view, std::array<std::string_view, 3>>, 4> other_forms = {{
         {"initial", {"starting", "initially", "start"}},
         {"suction", {"inlet", "entering", "enter"}},
         {"discharge", {"outlet", "leaving", "leave"}},
+        {"entering", {"inlet", "incoming", "enter"}},
     }};
     WordSet set;
     for (std::string& word : word_set(input.meaning)) set.insert(std::move(word));
@@ -77,6 +78,9 @@ WordSet input_label_words(const pack::InputSpec& input) {
     // A liquid's level is the height of its surface: "liquid level" names
     // the same point as "liquid surface".
     if (set.contains("liquid") && set.contains("surface")) set.insert("level");
+    // The fuel and the air together are what a burner's reaction consumes:
+    // "reactants at 300 K" names both of them at once.
+    if (set.contains("fuel") && set.contains("air")) set.insert("reactant");
     add_symbol_pieces(set, input.symbol);
     return set;
 }
