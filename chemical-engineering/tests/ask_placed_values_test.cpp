@@ -1421,6 +1421,46 @@ TEST(PlacedValues, AUnitTypedAfterAListChoosesTheUnitItIsReadIn) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// Oil rates as field reports write them: "BOPD" (barrels of oil a day, a
+// stock-tank volume), "bpd", and a volume over a capital D ("STB/D"). The
+// stock-tank barrel is no rate at reservoir conditions, so a build-up rate
+// in BOPD stays off the form; a thousand barrels ("Mbbl/d") is no unit the
+// reader scales, and "D" after a number alone is no day.
+TEST(PlacedValues, AnOilRateInFieldUnitsIsBarrelsADay) {
+    constexpr const char* exponential = "chemeng_exponential_decline";
+    constexpr const char* horner = "chemeng_horner_buildup";
+    constexpr const char* buildup = R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h",)j"
+                                    R"j("p_unit":"psi","tp":"500 h","mu":"0.8 cP","h":"20 ft"})j";
+    const Answered answered[] = {
+        {"Exponential decline: qi = 1000 BOPD, Di = 0.3 1/yr, t = 2 yr. Rate?", exponential, "q",
+         R"j({"qi":"1000 STB/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+        {"Exponential decline: qi = 1000 bpd, Di = 0.24 1/yr, t = 1.5 yr. q?", exponential, "q",
+         R"j({"qi":"1000 bbl/day","Di":"0.24 1/yr","t":"1.5 yr"})j"},
+        {"Hyperbolic decline: qi = 2000 STB/D, Di = 0.5 1/yr, b = 0.4, t = 3 yr. Rate?", "chemeng_hyperbolic_decline",
+         "q", R"j({"qi":"2000 STB/day","Di":"0.5 1/yr","b":0.4,"t":"3 yr"})j"},
+        {"Horner build-up: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] psi, tp = 500 h, q = 300 "
+         "bpd, mu = 0.8 cP, h = 20 ft. Permeability?",
+         horner, "k",
+         R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h","p_unit":"psi","tp":"500 h",)j"
+         R"j("q":"300 bbl/day","mu":"0.8 cP","h":"20 ft"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Horner build-up: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] psi, tp = 500 h, q = 300 "
+         "BOPD, mu = 0.8 cP, h = 20 ft. Permeability?",
+         horner, "the question says 'bopd' of q", buildup},
+        {"Horner build-up: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] psi, tp = 500 h, q = 300 "
+         "STB/D, mu = 0.8 cP, h = 20 ft. Permeability?",
+         horner, "the question says 'stb' of q", buildup},
+        {"Exponential decline: qi = 1 Mbbl/d, Di = 0.3 1/yr, t = 2 yr. Rate?", exponential,
+         "qi needs a unit of its kind", R"j({"Di":"0.3 1/yr","t":"2 yr"})j"},
+        {"Exponential decline: qi = 1000 D, Di = 0.3 1/yr, t = 2 yr. Rate?", exponential,
+         "qi needs a unit of its kind", R"j({"Di":"0.3 1/yr","t":"2 yr"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "Activity coefficient of component 1": the number after "component" is
 // the one the asked result's own meaning gives, and names that result. A
 // component whose result is not the one answered (component 2 of a result
