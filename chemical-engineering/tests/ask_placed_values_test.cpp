@@ -888,6 +888,28 @@ TEST(PlacedValues, TheEndsOfARangeAreTheInitialAndTheFinalValue) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A decline runs from its initial rate: "decline from 1000 STB/d" gives qi,
+// though the rate asked is of the same kind. A rate it runs to, or an
+// initial rate stated as well, leaves the value unplaced.
+TEST(PlacedValues, TheRateADeclineRunsFromIsItsInitialRate) {
+    constexpr const char* exponential = "chemeng_exponential_decline";
+    const Answered answered[] = {
+        {"Harmonic decline from 1000 STB/d, Di = 0.4/yr. Rate after 3 years?", "chemeng_harmonic_decline", "q",
+         R"j({"qi":"1000 STB/day","Di":"0.4 1/yr","t":"3 yr"})j"},
+        {"Exponential decline from 800 bbl/day, Di = 0.25 1/yr: cumulative production after 3 years?", exponential,
+         "Np", R"j({"qi":"800 bbl/day","Di":"0.25 1/yr","t":"3 yr"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Exponential decline from 1000 bbl/d to 500 bbl/d with Di = 0.3 1/yr. Time?", exponential,
+         "the asked quantity is the input t", R"j({"Di":"0.3 1/yr"})j"},
+        {"Exponential decline from 1000 bbl/d, Di = 0.3 1/yr, qi = 1200 bbl/d, t = 2 yr. Rate?", exponential,
+         "1 stated value(s) could not be placed", R"j({"qi":"1200 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Along a flow a range runs from where the liquid enters to where it leaves:
 // a pump's "from 1 bar to 4 bar" is its suction and its discharge pressure.
 // A third pressure, or an end read as a vacuum, leaves both ends open.
@@ -1422,7 +1444,7 @@ TEST(PlacedValues, AUnitTypedAfterAListChoosesTheUnitItIsReadIn) {
 }
 
 // Oil rates as field reports write them: "BOPD" (barrels of oil a day, a
-// stock-tank volume), "bpd", and a volume over a capital D ("STB/D"). The
+// stock-tank volume), "bpd", and barrels over a capital D ("STB/D"). The
 // stock-tank barrel is no rate at reservoir conditions, so a build-up rate
 // in BOPD stays off the form; a thousand barrels ("Mbbl/d") is no unit the
 // reader scales, and "D" after a number alone is no day.
@@ -1443,6 +1465,11 @@ TEST(PlacedValues, AnOilRateInFieldUnitsIsBarrelsADay) {
          horner, "k",
          R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h","p_unit":"psi","tp":"500 h",)j"
          R"j("q":"300 bbl/day","mu":"0.8 cP","h":"20 ft"})j"},
+        // Litres over D are the reflux ratio's letters, no rate a day.
+        {"Underwood minimum reflux: alpha = [2.5, 1.0, 0.5], z = [0.4, 0.3, 0.3], xD = [0.9, 0.1, 0.0], q = 1, "
+         "light key lk = 1, heavy key hk = 2. What is the minimum reflux ratio in L/D?",
+         "chemeng_multicomponent_underwood", "Rmin",
+         R"j({"alpha":[2.5,1.0,0.5],"z":[0.4,0.3,0.3],"xD":[0.9,0.1,0.0],"q":1.0,"lk":1.0,"hk":2.0})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 

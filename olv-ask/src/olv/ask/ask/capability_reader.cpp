@@ -6792,6 +6792,15 @@ private:
                 const WordSet words = content_word_set(open->meaning);
                 return words.size() == 1 && words.contains(normalize_word(temperature ? "temperature" : "pressure"));
             };
+            // "harmonic decline from 1000 STB/d": the rate a decline runs from,
+            // with no end written after it, is where it starts, though the
+            // rate it falls to is of the same kind.
+            if (dim && !std::any_of(assignment.open_rows.begin(), assignment.open_rows.end(), same_dim))
+                if (const auto start = decline_start_column(numbers[r], inputs, assignment.open_columns, of_dim)) {
+                    assignment.pairs.emplace_back(r, *start);
+                    std::erase(assignment.open_columns, *start);
+                    continue;
+                }
             if (!dim ||
                 std::any_of(assignment.open_rows.begin(), assignment.open_rows.end(), same_dim) ||
                 std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(),
@@ -6896,6 +6905,29 @@ private:
             if (gas && content_word_set(input.meaning).contains(normalize_word("liquid"))) return false;
         }
         return true;
+    }
+
+    // The open input a value after "decline from" fills: the one of its kind
+    // whose meaning is the initial value, where no "to" closes a range.
+    template <typename OfDim>
+    std::optional<std::size_t> decline_start_column(const FreeNumber& number,
+                                                    const std::vector<const pack::InputSpec*>& inputs,
+                                                    const std::vector<std::size_t>& open_columns,
+                                                    const OfDim& of_dim) const {
+        static constexpr std::array<std::string_view, 4> decline = {"decline", "declines", "declining", "declined"};
+        const std::size_t i = number.position;
+        if (i < 2 || tokens_[i - 1].lower != "from" || !is_one_word_of(tokens_[i - 2].lower, decline) ||
+            !number.unit || number.percent)
+            return std::nullopt;
+        const std::size_t after = i + 1 + number.trailing;
+        if (after < tokens_.size() && (tokens_[after].lower == "to" || tokens_[after].lower == "down")) return std::nullopt;
+        std::optional<std::size_t> found;
+        for (std::size_t c : open_columns) {
+            if (!of_dim(*inputs[c])) continue;
+            if (found || !content_word_set(inputs[c]->meaning).contains("initial")) return std::nullopt;
+            found = c;
+        }
+        return found;
     }
 
     // "heated from 300 K to 500 K": the two ends of a range written with

@@ -228,12 +228,10 @@ std::optional<std::string> kelvin_below_slash(std::span<const QuestionToken> tok
 std::string typed_unit_piece(const QuestionToken& token, std::string_view before) {
     if (token.kind != TokenKind::Word) return token.text;
     if (token.text == "d" && (before.empty() || before.ends_with('/'))) return "day";
-    // "STB/D", "bbl/D": a volume over a capital D is a rate per day, as field
-    // reports write it; the darcy is no unit a volume is divided by.
-    if (token.text == "D" && before.size() > 1 && before.ends_with('/')) {
-        const auto volume = units::parse_unit(before.substr(0, before.size() - 1));
-        if (volume && volume->dim == units::parse_unit("m^3")->dim) return "day";
-    }
+    // "STB/D", "bbl/D": barrels over a capital D are a rate per day, as field
+    // reports write it; other volumes keep the letter ("L/D" is a reflux
+    // ratio, no litres a day).
+    if (token.text == "D" && (before == "STB/" || before == "bbl/")) return "day";
     // "1000 BOPD", "800 bpd": barrels of oil a day, counted in the stock tank
     // as every oil rate in these words is; "bpd" names no oil and no stock
     // tank, so it is the barrel of the other rates written "bbl/d".
