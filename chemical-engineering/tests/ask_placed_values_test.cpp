@@ -1004,6 +1004,28 @@ TEST(PlacedValues, TheEndsOfARangeAreTheInitialAndTheFinalValue) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A decline runs from its initial rate: "decline from 1000 STB/d" gives qi,
+// though the rate asked is of the same kind. A rate it runs to, or an
+// initial rate stated as well, leaves the value unplaced.
+TEST(PlacedValues, TheRateADeclineRunsFromIsItsInitialRate) {
+    constexpr const char* exponential = "chemeng_exponential_decline";
+    const Answered answered[] = {
+        {"Harmonic decline from 1000 STB/d, Di = 0.4/yr. Rate after 3 years?", "chemeng_harmonic_decline", "q",
+         R"j({"qi":"1000 STB/day","Di":"0.4 1/yr","t":"3 yr"})j"},
+        {"Exponential decline from 800 bbl/day, Di = 0.25 1/yr: cumulative production after 3 years?", exponential,
+         "Np", R"j({"qi":"800 bbl/day","Di":"0.25 1/yr","t":"3 yr"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Exponential decline from 1000 bbl/d to 500 bbl/d with Di = 0.3 1/yr. Time?", exponential,
+         "the asked quantity is the input t", R"j({"Di":"0.3 1/yr"})j"},
+        {"Exponential decline from 1000 bbl/d, Di = 0.3 1/yr, qi = 1200 bbl/d, t = 2 yr. Rate?", exponential,
+         "1 stated value(s) could not be placed", R"j({"qi":"1200 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Along a flow a range runs from where the liquid enters to where it leaves:
 // a pump's "from 1 bar to 4 bar" is its suction and its discharge pressure.
 // A third pressure, or an end read as a vacuum, leaves both ends open.
@@ -1606,6 +1628,51 @@ TEST(PlacedValues, AUnitTypedAfterAListChoosesTheUnitItIsReadIn) {
          deliverability, "the question does not name a result this capability gives",
          R"j({"q":[4288,9265,15552,20177],"pwf":[403.1,394,378.5,362.6],"q_unit":"Mscf_per_day","p_unit":"psi",)j"
          R"j("pr":"408.2 psi"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// Oil rates as field reports write them: "BOPD" (barrels of oil a day, a
+// stock-tank volume), "bpd", and barrels over a capital D ("STB/D"). The
+// stock-tank barrel is no rate at reservoir conditions, so a build-up rate
+// in BOPD stays off the form; a thousand barrels ("Mbbl/d") is no unit the
+// reader scales, and "D" after a number alone is no day.
+TEST(PlacedValues, AnOilRateInFieldUnitsIsBarrelsADay) {
+    constexpr const char* exponential = "chemeng_exponential_decline";
+    constexpr const char* horner = "chemeng_horner_buildup";
+    constexpr const char* buildup = R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h",)j"
+                                    R"j("p_unit":"psi","tp":"500 h","mu":"0.8 cP","h":"20 ft"})j";
+    const Answered answered[] = {
+        {"Exponential decline: qi = 1000 BOPD, Di = 0.3 1/yr, t = 2 yr. Rate?", exponential, "q",
+         R"j({"qi":"1000 STB/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+        {"Exponential decline: qi = 1000 bpd, Di = 0.24 1/yr, t = 1.5 yr. q?", exponential, "q",
+         R"j({"qi":"1000 bbl/day","Di":"0.24 1/yr","t":"1.5 yr"})j"},
+        {"Hyperbolic decline: qi = 2000 STB/D, Di = 0.5 1/yr, b = 0.4, t = 3 yr. Rate?", "chemeng_hyperbolic_decline",
+         "q", R"j({"qi":"2000 STB/day","Di":"0.5 1/yr","b":0.4,"t":"3 yr"})j"},
+        {"Horner build-up: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] psi, tp = 500 h, q = 300 "
+         "bpd, mu = 0.8 cP, h = 20 ft. Permeability?",
+         horner, "k",
+         R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h","p_unit":"psi","tp":"500 h",)j"
+         R"j("q":"300 bbl/day","mu":"0.8 cP","h":"20 ft"})j"},
+        // Litres over D are the reflux ratio's letters, no rate a day.
+        {"Underwood minimum reflux: alpha = [2.5, 1.0, 0.5], z = [0.4, 0.3, 0.3], xD = [0.9, 0.1, 0.0], q = 1, "
+         "light key lk = 1, heavy key hk = 2. What is the minimum reflux ratio in L/D?",
+         "chemeng_multicomponent_underwood", "Rmin",
+         R"j({"alpha":[2.5,1.0,0.5],"z":[0.4,0.3,0.3],"xD":[0.9,0.1,0.0],"q":1.0,"lk":1.0,"hk":2.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Horner build-up: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] psi, tp = 500 h, q = 300 "
+         "BOPD, mu = 0.8 cP, h = 20 ft. Permeability?",
+         horner, "the question says 'bopd' of q", buildup},
+        {"Horner build-up: dt = [2, 4, 8, 16, 24] h, pws = [2960, 3015, 3069, 3122, 3150] psi, tp = 500 h, q = 300 "
+         "STB/D, mu = 0.8 cP, h = 20 ft. Permeability?",
+         horner, "the question says 'stb' of q", buildup},
+        {"Exponential decline: qi = 1 Mbbl/d, Di = 0.3 1/yr, t = 2 yr. Rate?", exponential,
+         "qi needs a unit of its kind", R"j({"Di":"0.3 1/yr","t":"2 yr"})j"},
+        {"Exponential decline: qi = 1000 D, Di = 0.3 1/yr, t = 2 yr. Rate?", exponential,
+         "qi needs a unit of its kind", R"j({"Di":"0.3 1/yr","t":"2 yr"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

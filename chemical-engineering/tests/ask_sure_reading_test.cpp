@@ -1136,6 +1136,13 @@ TEST(SureReading, WordsNamingAValueForAnotherInputKeepItOut) {
          backpressure, "the question calls 408.2 psi 'flowing pressure', which names pwf, not pr", test_data},
         {"PI loop with lags taus = [10, 5, 2] s, Kc = 2, K = 1, 5 s time constant. Gain margin?", margins,
          "the question calls 5 s 'time constant', which names taus, not tauI", loop},
+        // A shut-in time is one of the times after shut-in, not the producing
+        // time before it, though the producing time is counted to the shut-in.
+        {"Horner build-up: pws = [2960, 3015, 3069, 3122, 3150] psi at dt = [2, 4, 8, 16, 24] h, q = 300 bbl/day, "
+         "mu = 0.8 cP, h = 20 ft, 500 h shut-in time. Permeability?",
+         horner, "the question calls 500 h 'shut-in time', which names dt, not tp",
+         R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h","p_unit":"psi",)j"
+         R"j("q":"300 bbl/day","mu":"0.8 cP","h":"20 ft"})j"},
         // The name of an input already given a value.
         {"Pump: p1 = 1 bar, a suction pressure of 5 bar, rho = 1000 kg/m3, Q = 0.01 m3/s, eta = 0.7. H?", pump,
          "the question calls 5 bar 'suction pressure', which names p1, not p2",

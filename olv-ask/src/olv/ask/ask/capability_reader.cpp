@@ -5782,6 +5782,29 @@ private:
         return std::nullopt;
     }
 
+    // The words of a meaning that stand only after its "before" or "after"
+    // ("producing time before shut-in": "shut"): the moment the quantity is
+    // counted to, not the quantity itself.
+    static WordSet moment_only_words(std::string_view meaning) {
+        const Tokens tokens = tokenize(meaning);
+        std::size_t at = 0;
+        while (at < tokens.size() && tokens[at].lower != "before" && tokens[at].lower != "after") ++at;
+        WordSet moment;
+        if (at == 0 || at >= tokens.size()) return moment;
+        WordSet head;
+        for (std::size_t k = 0; k < at; ++k)
+            for (std::string_view piece : split(tokens[k].lower, '-')) head.insert(normalize_word(piece));
+        // The moment's own words: up to a separator, or a stop word after them.
+        for (std::size_t k = at + 1; k < tokens.size(); ++k) {
+            if (tokens[k].kind != TokenKind::Word || (!moment.empty() && is_stop_word(tokens[k].lower))) break;
+            for (std::string_view piece : split(tokens[k].lower, '-')) {
+                std::string w = normalize_word(piece);
+                if (!w.empty() && !is_stop_word(w) && !head.contains(w)) moment.insert(std::move(w));
+            }
+        }
+        return moment;
+    }
+
     // "5 MMscf/d at 1500 psia flowing pressure", "at a flowing pressure of
     // 1500 psia", where the flowing pressures are a list of their own: words
     // that name the value where it stands, all of them words of another
@@ -5792,24 +5815,45 @@ private:
     std::optional<std::pair<std::string, std::string>> named_as_other_input(const FreeNumber& number,
                                                                              const pack::InputSpec& input) const {
         const WordSet own = input_label_words(input);
+        // "500 h shut-in time" for the "producing time before shut-in": a
+        // word of this input's meaning only after "before" or "after" names
+        // the moment it is counted to, not the quantity, and names it no more
+        // than a word it lacks.
+        const WordSet own_moment = moment_only_words(input.meaning);
         for (const auto& [first, last] : naming_phrases(number)) {
             const std::vector<std::string> words = phrase_words(first, last);
             if (std::none_of(words.begin(), words.end(), [&](const std::string& w) {
-                    return unicode::length(w) >= 3 && !is_list_word(w) && !own.contains(w);
+                    return unicode::length(w) >= 3 && !is_list_word(w) && (!own.contains(w) || own_moment.contains(w));
                 }))
                 continue;
             for (const pack::InputSpec& other : procedure_.inputs) {
                 if (other.symbol == input.symbol || other.type == "choice") continue;
+                // The other must hold such a word as its own quantity's word.
+                const WordSet other_moment = moment_only_words(other.meaning);
+                if (std::any_of(words.begin(), words.end(), [&](const std::string& w) {
+                        return own.contains(w) && own_moment.contains(w) && other_moment.contains(w);
+                    }))
+                    continue;
                 // The words name the other quantity itself, its noun among
                 // them: "a bed of 3 mm particles" does not name the bed
                 // voidage, nor "tanks of 1 m3" the number of tanks.
+                // A list's meaning names its items in the plural ("shut-in
+                // times"); one value of them is named in the singular.
+                const bool list = other.type == "vector";
+                const auto names = [&](const std::string& written, const std::string& meant) {
+                    return written == meant || (list && written + "s" == meant);
+                };
                 const std::optional<std::string> noun = meaning_head_noun(other.meaning);
-                if (!noun || std::find(words.begin(), words.end(), *noun) == words.end()) continue;
+                if (!noun || std::none_of(words.begin(), words.end(),
+                                          [&](const std::string& w) { return names(w, *noun); }))
+                    continue;
                 if (const std::optional<units::Dim> dim = kind_dim(other);
                     dim && number.unit && !number.percent && !dims_equal(number.unit->unit.dim, *dim))
                     continue;
                 const WordSet label = input_label_words(other);
-                if (!std::all_of(words.begin(), words.end(), [&](const std::string& w) { return label.contains(w); }))
+                if (!std::all_of(words.begin(), words.end(), [&](const std::string& w) {
+                        return label.contains(w) || (list && label.contains(w + "s"));
+                    }))
                     continue;
                 std::string written;
                 for (std::size_t k = first; k <= last; ++k)
@@ -6972,6 +7016,15 @@ private:
                 const WordSet words = content_word_set(open->meaning);
                 return words.size() == 1 && words.contains(normalize_word(temperature ? "temperature" : "pressure"));
             };
+            // "harmonic decline from 1000 STB/d": the rate a decline runs from,
+            // with no end written after it, is where it starts, though the
+            // rate it falls to is of the same kind.
+            if (dim && !std::any_of(assignment.open_rows.begin(), assignment.open_rows.end(), same_dim))
+                if (const auto start = decline_start_column(numbers[r], inputs, assignment.open_columns, of_dim)) {
+                    assignment.pairs.emplace_back(r, *start);
+                    std::erase(assignment.open_columns, *start);
+                    continue;
+                }
             if (!dim ||
                 std::any_of(assignment.open_rows.begin(), assignment.open_rows.end(), same_dim) ||
                 std::any_of(procedure_.outputs.begin(), procedure_.outputs.end(),
@@ -7076,6 +7129,29 @@ private:
             if (gas && content_word_set(input.meaning).contains(normalize_word("liquid"))) return false;
         }
         return true;
+    }
+
+    // The open input a value after "decline from" fills: the one of its kind
+    // whose meaning is the initial value, where no "to" closes a range.
+    template <typename OfDim>
+    std::optional<std::size_t> decline_start_column(const FreeNumber& number,
+                                                    const std::vector<const pack::InputSpec*>& inputs,
+                                                    const std::vector<std::size_t>& open_columns,
+                                                    const OfDim& of_dim) const {
+        static constexpr std::array<std::string_view, 4> decline = {"decline", "declines", "declining", "declined"};
+        const std::size_t i = number.position;
+        if (i < 2 || tokens_[i - 1].lower != "from" || !is_one_word_of(tokens_[i - 2].lower, decline) ||
+            !number.unit || number.percent)
+            return std::nullopt;
+        const std::size_t after = i + 1 + number.trailing;
+        if (after < tokens_.size() && (tokens_[after].lower == "to" || tokens_[after].lower == "down")) return std::nullopt;
+        std::optional<std::size_t> found;
+        for (std::size_t c : open_columns) {
+            if (!of_dim(*inputs[c])) continue;
+            if (found || !content_word_set(inputs[c]->meaning).contains("initial")) return std::nullopt;
+            found = c;
+        }
+        return found;
     }
 
     // "heated from 300 K to 500 K": the two ends of a range written with

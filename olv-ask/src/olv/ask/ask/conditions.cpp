@@ -85,9 +85,10 @@ const std::vector<Contrast>& contrasts() {
         {value_scope | asked_scope, {{"boiling"}, {"melting", "freezing", "fusion"}}},
         {value_scope | asked_scope, {{"reflux"}, {"boil up", "boilup", "reboil"}}},
         {value_scope | with_units, {{"gauge", "g", "barg", "psig", "kpag"}, {"absolute", "abs", "bara", "psia"}}},
-        // A stock-tank barrel ("STB/day") is a volume at the surface.
+        // A stock-tank barrel ("STB/day") is a volume at the surface, as is the
+        // barrel of oil of a "BOPD" rate.
         {value_scope | asked_scope | with_units,
-         {{"reservoir", "downhole", "in situ", "subsurface"}, {"stock tank", "standard", "surface", "stb"}}},
+         {{"reservoir", "downhole", "in situ", "subsurface"}, {"stock tank", "standard", "surface", "stb", "bopd"}}},
         {value_scope | asked_scope | with_units, {{"degree", "deg"}, {"radian", "rad"}}},
         {value_scope, {{"pump", "hydraulic"}, {"motor", "overall", "electric", "drive"}}},
         {value_scope, {{"highest"}, {"lowest"}}},

@@ -234,6 +234,17 @@ std::string typed_unit_piece(const QuestionToken& token, std::string_view before
     if (token.text == "M") return "(mol/L)";
     if (token.text == "mM") return "(mmol/L)";
     if (token.text == "d" && (before.empty() || before.ends_with('/'))) return "day";
+    // "STB/D", "bbl/D": barrels over a capital D are a rate per day, as field
+    // reports write it; other volumes keep the letter ("L/D" is a reflux
+    // ratio, no litres a day).
+    if (token.text == "D" && (before == "STB/" || before == "bbl/")) return "day";
+    // "1000 BOPD", "800 bpd": barrels of oil a day, counted in the stock tank
+    // as every oil rate in these words is; "bpd" names no oil and no stock
+    // tank, so it is the barrel of the other rates written "bbl/d".
+    if (before.empty()) {
+        if (token.lower == "bopd") return "STB/day";
+        if (token.lower == "bpd") return "bbl/day";
+    }
     // Times spelt out or in the plural ("730 days", "2 years", "90 minutes").
     static constexpr std::array<std::pair<std::string_view, std::string_view>, 15> times = {{
         {"day", "day"},
