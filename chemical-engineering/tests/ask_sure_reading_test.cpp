@@ -152,6 +152,52 @@ TEST(SureReading, WordsAfterTheAskedResultChooseIt) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A reactor capability's conversion is A's, whose rate and feed the question
+// states: a conversion asked of another species is none of its results,
+// however the species is said ("X is of B?", "after 10 min of B?"). A span
+// of time followed by other words, or by A, asks the capability's own.
+TEST(SureReading, AConversionAskedOfAnotherSpeciesIsNotA) {
+    constexpr const char* pfr = "chemeng_pfr_conversion_second_order";
+    constexpr const char* pfr_given = "PFR, second order, k = 0.8 L/(mol min), CA0 = 0.5 mol/L, v0 = 2 L/min, V = 10 L.";
+    constexpr const char* pfr_inputs = R"j({"v0":"2 L/min","V":"10 L","k":"0.8 L/(mol*min)","CA0":"0.5 mol/L"})j";
+    constexpr const char* batch = "chemeng_batch_conversion_second_order";
+    constexpr const char* batch_given = "Batch reactor, -rA = k CA^2, k = 0.05 L/(mol s), CA0 = 0.2 mol/L.";
+    constexpr const char* batch_inputs = R"j({"k":"0.05 L/(mol*s)","CA0":"0.2 mol/L","t":"10 min"})j";
+    constexpr const char* first = "chemeng_batch_conversion_first_order";
+    constexpr const char* first_inputs = R"j({"k":"0.1 1/min","t":"10 min"})j";
+    const auto with = [](const char* given, const char* ask) { return std::string(given) + " " + ask; };
+    const std::string refused_questions[] = {
+        with(pfr_given, "X is of B?"),
+        with(batch_given, "Conversion after 10 min of B?"),
+        with(batch_given, "Conversion of B after 10 min?"),
+        "Batch, first order, k = 0.1 1/min: conversion after 10 min of B?",
+    };
+    const Refused refused[] = {
+        {refused_questions[0].c_str(), pfr, "the result X is not about the asked 'B'", pfr_inputs},
+        {refused_questions[1].c_str(), batch, "the result X is not about the asked 'B'", batch_inputs},
+        {refused_questions[2].c_str(), batch, "the result X is not about the asked 'B'", batch_inputs},
+        {refused_questions[3].c_str(), first, "the result X is not about the asked 'B'", first_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string answered_questions[] = {
+        with(pfr_given, "X is of A?"),
+        with(pfr_given, "X?"),
+        with(batch_given, "Conversion after 10 min?"),
+        with(batch_given, "Conversion after 10 min of A?"),
+        with(batch_given, "A -> B. Conversion after 10 min?"),
+        "Batch, first order, k = 0.1 1/min: conversion after 10 min of reaction?",
+    };
+    const Answered answered[] = {
+        {answered_questions[0].c_str(), pfr, "X", pfr_inputs},
+        {answered_questions[1].c_str(), pfr, "X", pfr_inputs},
+        {answered_questions[2].c_str(), batch, "X", batch_inputs},
+        {answered_questions[3].c_str(), batch, "X", batch_inputs},
+        {answered_questions[4].c_str(), batch, "X", batch_inputs},
+        {answered_questions[5].c_str(), first, "X", first_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // An asked symbol names a result only as that result's own symbol; one that
 // is an input's symbol, in any case, asks about an input.
 TEST(SureReading, AskedSymbolsAreReadExactly) {

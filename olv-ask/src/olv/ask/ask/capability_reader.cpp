@@ -12130,6 +12130,25 @@ private:
             written.substr(1) == symbol.substr(1);
     }
 
+    // The species in "... 10 min of B" when it ends the question: the unit
+    // words after a value, then "of" and a species letter, then nothing but
+    // the question's end. "10 min of operation" names no species.
+    std::optional<std::string> species_closing_after(std::size_t i, std::size_t end) const {
+        std::size_t units = 0;
+        while (i < end && i < asked_tokens_.size() && asked_tokens_[i].lower != "of" &&
+               (asked_tokens_[i].kind != TokenKind::Punct || asked_tokens_[i].text == "/" || asked_tokens_[i].text == "^") &&
+               units < 4) {
+            ++i;
+            ++units;
+        }
+        if (units == 0 || i + 1 >= end || i + 1 >= asked_tokens_.size() || asked_tokens_[i].lower != "of") return {};
+        const QuestionToken& letter = asked_tokens_[i + 1];
+        if (!is_species_letter(letter.text) || assigned_at(asked_tokens_, i + 1)) return {};
+        for (std::size_t k = i + 2; k < end && k < asked_tokens_.size(); ++k)
+            if (asked_tokens_[k].kind != TokenKind::Punct) return {};
+        return letter.text;
+    }
+
     // The words after the asked noun say which result is meant ("of the
     // light component in the bottoms", "of A in the purge"); a word there
     // that another result has and the chosen one lacks, or a species the
@@ -12166,8 +12185,14 @@ private:
             if (token.kind != TokenKind::Word || assigned_at(asked_tokens_, i)) {
                 into_value =
                     token.kind == TokenKind::Number || token.kind == TokenKind::List || (token.kind == TokenKind::Word);
+                // "conversion after 10 min of B?": a species that closes the
+                // question past the span of time is whose result is asked.
+                if (opened && token.kind == TokenKind::Number)
+                    if (const std::optional<std::string> s = species_closing_after(i + 1, end)) species.push_back(*s);
                 break;
             }
+            // "X is of B?": the asked result said to be of a species.
+            if (!opened && token.lower == "is" && i + 1 < end && asked_tokens_[i + 1].lower == "of") continue;
             if (token.lower == "of" || token.lower == "in" || token.lower == "at" || token.lower == "per" ||
                 token.lower == "after" || token.lower == "from") {
                 // "of" goes on with the group it is in ("at a pressure of").
