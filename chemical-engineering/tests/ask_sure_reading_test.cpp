@@ -8725,6 +8725,90 @@ TEST(SureReading, AValueBeyondAnyRealCaseOfItsMeaningIsRefused) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A time, a rate or a height no real plant, well or pump has (a process lag
+// of months, a filtration of years, a decline over millennia or losing
+// e^25 of the rate in a year, a suction column of 200 m), and an Antoine
+// temperature or pressure far outside where any set of coefficients holds:
+// refused, with that value left out of the form. The real extremes (a
+// storage tank's 100 h lag, a 50-year decline, a day-long filtration,
+// water at its triple point or at 200 degC, a boiling point at 1 mmHg, a
+// tank 30 m above the pump) stay answered.
+TEST(SureReading, ATimeRateOrStateBeyondAnyRealCaseIsRefused) {
+    constexpr const char* fopdt = "chemeng_fopdt_step_response";
+    constexpr const char* exponential = "chemeng_exponential_decline";
+    constexpr const char* filtration = "chemeng_cake_filtration_volume";
+    constexpr const char* antoine = "chemeng_antoine_vapour_pressure";
+    constexpr const char* boiling = "chemeng_antoine_boiling_temperature";
+    constexpr const char* npsh = "chemeng_npsh_available";
+    constexpr const char* water = "Antoine water A = 8.07131, B = 1730.63, C = 233.426 (mmHg, degC, log10). ";
+    constexpr const char* benzene = "Antoine benzene A = 6.90565, B = 1211.033, C = 220.79 (mmHg, degC, log10). ";
+    constexpr const char* water_form =
+        R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10"})j";
+    const auto q = [](const char* head, const char* tail) { return std::string(head) + tail; };
+    const std::string cold_water = q(water, "Psat at -150 degC?"), hot_benzene = q(benzene, "Psat at 1500 degC?"),
+                      hot_kelvin = q(benzene, "Psat at 1200 K?"), thin_vacuum = q(water, "Boiling point at 1e-6 mmHg?"),
+                      crushing = q(water, "Boiling point at 5000 bar?");
+    const Refused refused[] = {
+        {"FOPDT: K = 2, tau = 5000 h, theta = 1 min, M = 5. y at t = 6 min?", fopdt,
+         "tau = 5000 h, far outside any real process time constant; check the unit",
+         R"j({"K":2.0,"theta":"1 min","M":5.0,"t":"6 min"})j"},
+        {"Exponential decline: qi = 1000 bbl/day, Di = 25 1/yr. q after 5 yr?", exponential,
+         "Di = 25 1/yr, far outside any real initial nominal decline rate", R"j({"qi":"1000 bbl/day","t":"5 yr"})j"},
+        {"Hyperbolic decline: qi = 800 bbl/d, Di = 50 1/yr, b = 0.9. Rate after 3 years?",
+         "chemeng_hyperbolic_decline", "Di = 50 1/yr, far outside any real initial nominal decline rate",
+         R"j({"qi":"800 bbl/day","b":0.9,"t":"3 yr"})j"},
+        {"Exponential decline: qi = 500 bbl/d, Di = 0.3 1/yr. Rate after 2000 years?", exponential,
+         "t = 2000 yr, far outside any real time since the start of the decline",
+         R"j({"qi":"500 bbl/day","Di":"0.3 1/yr"})j"},
+        {"Cake filtration: A = 1 m2, dP = 1 bar, mu = 1 cP, alpha = 1e11 m/kg, c = 20 kg/m3, Rm = 1e10 1/m, "
+         "t = 90 days. Filtrate volume?",
+         filtration, "far outside any real filtration time",
+         R"j({"A":"1 m^2","dP":"1 bar","mu":"1 cP","alpha":"1e11 m/kg","c":"20 kg/m^3","Rm":"1e10 1/m"})j"},
+        {"NPSH available: p_s = 2 bar, p_v = 0.023 bar, rho = 998 kg/m3, z_s = 200 m, h_f = 0.5 m. NPSHa?", npsh,
+         "z_s = 200 m, far outside any real liquid surface above the pump inlet",
+         R"j({"p_s":"2 bar","p_v":"0.023 bar","rho":"998 kg/m^3","h_f":"0.5 m"})j"},
+        {"NPSH available: p_s = 1 atm, p_v = 3.17 kPa, rho = 998 kg/m3, z_s = -150 m, h_f = 0.5 m. NPSHa?", npsh,
+         "z_s = -150 m, far outside any real liquid surface above the pump inlet"},
+        // Above the coefficients' 0.3 Tb, but at a pressure of 1e-13 mmHg.
+        {cold_water.c_str(), antoine,
+         "T = -150 degC, far below the range of these Antoine coefficients (they boil at 373 K at one atmosphere)",
+         water_form},
+        {hot_benzene.c_str(), antoine, "T = 1500 degC, far above the range of these Antoine coefficients",
+         R"j({"A":6.90565,"B":1211.033,"C":220.79,"units":"mmHg_degC","base":"log10"})j"},
+        // Below 1000 bar by the equation, but over three times the boiling point.
+        {hot_kelvin.c_str(), antoine, "T = 1200 K, far above the range of these Antoine coefficients"},
+        {thin_vacuum.c_str(), boiling, "P = 1e-6 mmHg, far below the range of these Antoine coefficients", water_form},
+        {crushing.c_str(), boiling, "P = 5000 bar, far above the range of these Antoine coefficients", water_form},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+    const std::string triple = q(water, "Psat at 0.01 degC?"), hot_water = q(water, "Psat at 200 degC?"),
+                      near_critical = q(benzene, "Psat at 250 degC?"), low = q(water, "Boiling point at 1 mmHg?");
+    const Answered answered[] = {
+        {"FOPDT: K = 1.5, tau = 100 h, theta = 2 h, M = 10. y at t = 50 h?", fopdt, "y",
+         R"j({"K":1.5,"tau":"100 h","theta":"2 h","M":10.0,"t":"50 h"})j"},
+        {"Exponential decline: qi = 1000 bbl/day, Di = 0.5 1/yr. q after 50 yr?", exponential, "q",
+         R"j({"qi":"1000 bbl/day","Di":"0.5 1/yr","t":"50 yr"})j"},
+        // A shale well's steep first years.
+        {"Hyperbolic decline: qi = 800 bbl/d, Di = 8 1/yr, b = 0.9. Rate after 3 years?", "chemeng_hyperbolic_decline",
+         "q", R"j({"qi":"800 bbl/day","Di":"8 1/yr","b":0.9,"t":"3 yr"})j"},
+        {"Cake filtration: A = 2 m2, dP = 2 bar, mu = 1 cP, alpha = 1e11 m/kg, c = 20 kg/m3, Rm = 1e10 1/m, "
+         "t = 24 h. Filtrate volume?",
+         filtration, "V",
+         R"j({"A":"2 m^2","dP":"2 bar","mu":"1 cP","alpha":"1e11 m/kg","c":"20 kg/m^3","Rm":"1e10 1/m","t":"24 h"})j"},
+        {triple.c_str(), antoine, "Psat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"0.01 degC"})j"},
+        {hot_water.c_str(), antoine, "Psat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"200 degC"})j"},
+        {near_critical.c_str(), antoine, "Psat",
+         R"j({"A":6.90565,"B":1211.033,"C":220.79,"units":"mmHg_degC","base":"log10","T":"250 degC"})j"},
+        {low.c_str(), boiling, "Tsat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","P":"1 mmHg"})j"},
+        {"NPSH available: p_s = 1 atm, p_v = 3.17 kPa, rho = 998 kg/m3, z_s = 30 m, h_f = 0.5 m. NPSHa?", npsh,
+         "NPSHa", R"j({"p_s":"1 atm","p_v":"3.17 kPa","rho":"998 kg/m^3","z_s":"30 m","h_f":"0.5 m"})j"},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+}
+
 // A ratio, a scale or a basis written beside a value says which quantity
 // the value is: "120 % air" is the air as a share of the theoretical (20 %
 // excess), "reflux ratio (L/V)" is the internal ratio, not R = L/D, "K 2

@@ -2545,7 +2545,7 @@ private:
             // have, or empty.
             std::string_view beside = "";
         };
-        static constexpr std::array<Range, 37> ranges = {{
+        static constexpr std::array<Range, 42> ranges = {{
             {"specific_heat", "", 10.0, 1e5, "any substance's"},
             // Helium-3, the lowest, has its critical point at 3.3 K and
             // 1.15 bar: below a bar no substance has one. Mercury, among the
@@ -2626,6 +2626,22 @@ private:
             {"filter_medium_resistance", "", 1e6, 1e14, "any real"},
             // Helium's is near -0.4, the heaviest hydrocarbons' some 1.5.
             {"number", "acentric factor", 0.0, 1.8, "any real"},
+            // The slowest loops, a level on a large storage tank, lag some
+            // hundred hours; a thousand hours is a season.
+            {"time", "process time constant", 0.0, 3.6e6, "any real"},
+            // A batch filter cycles in minutes to a day or two; a press left
+            // a month would be emptied long before.
+            {"time", "filtration time", 0.0, 2.6e6, "any real"},
+            // The oldest producing fields are some 150 years old: no decline
+            // runs for two centuries.
+            {"time", "start of the decline", 0.0, 6.3e9, "any real"},
+            // Hyperbolic fits of shale wells start at a few per year nominal,
+            // ten or so for a 90 % first-year decline; 15 per year
+            // (4.8e-7 1/s) takes the rate down by e^15 within a year.
+            {"decline_rate", "nominal decline", 0.0, 4.8e-7, "any real"},
+            // The tallest suction columns, from a tank on a hill or a deep
+            // sump, are some tens of metres; 100 m is ten bar of water.
+            {"length", "liquid surface above the pump", 0.0, 100.0, "any real"},
         }};
         const bool gas = std::any_of(procedure_.assumptions.begin(), procedure_.assumptions.end(),
                                      [](const std::string& a) { return a.find("ideal gas") != std::string::npos; });
@@ -8441,11 +8457,18 @@ private:
     // 80 K": the coefficients give the substance's normal boiling point;
     // no fit reaches below a third of it in kelvin (the lowest triple
     // points are some 0.4 of it), and none across the pole T = -C. A
-    // temperature there is in the wrong unit (80 degC meant).
+    // temperature there is in the wrong unit (80 degC meant). Nor does any
+    // fit reach three times that boiling point (critical points lie at 1.3
+    // to 1.8 of it, mercury's at 2.8; fits end below them), a pressure of
+    // 1000 bar (water's critical point is at 221 bar) or below 1e-3 Pa, where
+    // vapour pressures are measured only by effusion and not fitted to
+    // this equation: a temperature or a pressure the equation takes there
+    // is outside the coefficients' range, whatever was meant.
     void check_antoine_temperature() {
         const auto number = [&](std::string_view meaning) -> std::optional<double> {
             for (const pack::InputSpec& spec : procedure_.inputs)
-                if (py::lower_text(spec.meaning) == meaning) return number_value(spec.symbol);
+                if (py::lower_text(spec.meaning) == meaning && !unsure_.contains(spec.symbol))
+                    return number_value(spec.symbol);
             return std::nullopt;
         };
         const auto choice = [&](const std::string& symbol) -> std::string {
@@ -8456,32 +8479,68 @@ private:
         const std::optional<double> a = number("antoine coefficient a"), b = number("antoine coefficient b"),
                                     c = number("antoine coefficient c");
         const pack::InputSpec* temperature = nullptr;
-        for (const pack::InputSpec& spec : procedure_.inputs)
+        const pack::InputSpec* given_pressure = nullptr;
+        for (const pack::InputSpec& spec : procedure_.inputs) {
             if (spec.kind == "temperature") temperature = &spec;
+            if (spec.kind == "pressure") given_pressure = &spec;
+        }
+        if (!temperature) temperature = given_pressure;
         if (!a || !b || !c || !temperature || unsure_.contains(temperature->symbol)) return;
+        // A convention in doubt gives no range to hold the value to.
+        if (unsure_.contains("units") || unsure_.contains("base")) return;
         const std::string units = choice("units"), base = choice("base");
         const std::size_t cut = units.find('_');
         if (cut == std::string::npos || (base != "log10" && base != "ln")) return;
         const auto pressure = units::parse_unit(units.substr(0, cut));
         const auto kelvin = units::parse_unit(units.substr(cut + 1));
         if (!pressure || !kelvin || pressure->factor <= 0.0) return;
-        const std::optional<double> t = kelvin_written(temperature->symbol);
-        if (!t) return;
-        const double atmosphere = 101325.0 / pressure->factor;
-        const double log_atmosphere = base == "ln" ? std::log(atmosphere) : std::log10(atmosphere);
+        const std::optional<double> written = kelvin_written(temperature->symbol);
+        if (!written) return;
+        const auto log_of = [&](double pascals) {
+            return base == "ln" ? std::log(pascals / pressure->factor) : std::log10(pascals / pressure->factor);
+        };
+        const double log_atmosphere = log_of(101325.0);
         if (*a <= log_atmosphere) return;
         // In the coefficients' temperature unit, then in kelvin.
         const double boiling = (*b / (*a - log_atmosphere) - *c) * kelvin->factor + kelvin->offset;
         const double pole = -*c * kelvin->factor + kelvin->offset;
-        if (boiling <= 0.0 || (*t > 0.3 * boiling && *t > pole)) return;
+        if (boiling <= 0.0) return;
         const auto placed = std::find_if(placed_.begin(), placed_.end(),
                                          [&](const PlacedValue& v) { return v.symbol == temperature->symbol; });
-        doubt_value(temperature->symbol,
-                    "the question writes " + temperature->symbol + " = " +
-                        written_text(placed->position,
-                                     placed->position + 1 + read_unit_text(tokens_, placed->position)->count) +
-                        ", far below the range of these Antoine coefficients (they boil at " +
-                        num::format_significant(boiling, 3) + " K at one atmosphere); check the unit");
+        const std::string shown =
+            temperature->symbol + " = " +
+            written_text(placed->position, placed->position + 1 + read_unit_text(tokens_, placed->position)->count);
+        const std::string range = "the range of these Antoine coefficients (they boil at " +
+            num::format_significant(boiling, 3) + " K at one atmosphere)";
+        const double lowest = 1e-3, highest = 1e8; // Pa
+        if (temperature->kind == "pressure") {
+            // A boiling point asked at a pressure: the temperature it gives
+            // is held to the same bounds as a written one.
+            const double p = std::fabs(*written);
+            if (p == 0.0) return;
+            std::optional<double> t;
+            if (*a > log_of(p)) t = (*b / (*a - log_of(p)) - *c) * kelvin->factor + kelvin->offset;
+            if (p < lowest || (t && (*t <= 0.3 * boiling || *t <= pole)))
+                doubt_value(temperature->symbol,
+                            "the question writes " + shown + ", far below " + range + "; check the unit");
+            else if (p > highest)
+                doubt_value(temperature->symbol,
+                            "the question writes " + shown + ", far above " + range + "; check the unit");
+            return;
+        }
+        const double t = *written;
+        const double log_p = *a - *b / ((t - kelvin->offset) / kelvin->factor + *c);
+        if (t <= 0.3 * boiling || t <= pole || log_p < log_of(lowest))
+            doubt_value(temperature->symbol,
+                        "the question writes " + shown + ", far below " + range + "; check the unit");
+        else if (log_p > log_of(highest) || t > 3.0 * boiling)
+            doubt_value(temperature->symbol, "the question writes " + shown + ", far above " + range +
+                                                 ", where they give " +
+                                                 num::format_significant(
+                                                     (base == "ln" ? std::exp(log_p) : std::pow(10.0, log_p)) *
+                                                         pressure->factor / 1e5,
+                                                     2) +
+                                                 " bar; check the unit");
     }
 
     // The basis a ratio unit says: "kg/kg" or "g/g" a mass fraction,
