@@ -1645,6 +1645,8 @@ TEST(PlacedValues, AnOilRateInFieldUnitsIsBarrelsADay) {
     const Answered answered[] = {
         {"Exponential decline: qi = 1000 BOPD, Di = 0.3 1/yr, t = 2 yr. Rate?", exponential, "q",
          R"j({"qi":"1000 STB/day","Di":"0.3 1/yr","t":"2 yr"})j"},
+        {"Exponential decline: qi = 1000 BOPD of oil, Di = 0.3 1/yr, t = 2 yr. Rate?", exponential, "q",
+         R"j({"qi":"1000 STB/day","Di":"0.3 1/yr","t":"2 yr"})j"},
         {"Exponential decline: qi = 1000 bpd, Di = 0.24 1/yr, t = 1.5 yr. q?", exponential, "q",
          R"j({"qi":"1000 bbl/day","Di":"0.24 1/yr","t":"1.5 yr"})j"},
         {"Hyperbolic decline: qi = 2000 STB/D, Di = 0.5 1/yr, b = 0.4, t = 3 yr. Rate?", "chemeng_hyperbolic_decline",
@@ -1670,6 +1672,9 @@ TEST(PlacedValues, AnOilRateInFieldUnitsIsBarrelsADay) {
          "STB/D, mu = 0.8 cP, h = 20 ft. Permeability?",
          horner, "the question says 'stb' of q", buildup},
         {"Exponential decline: qi = 1 Mbbl/d, Di = 0.3 1/yr, t = 2 yr. Rate?", exponential,
+         "qi needs a unit of its kind", R"j({"Di":"0.3 1/yr","t":"2 yr"})j"},
+        // Barrels of oil a day said of water contradict themselves.
+        {"Exponential decline: qi = 1000 BOPD of water, Di = 0.3 1/yr, t = 2 yr. Rate?", exponential,
          "qi needs a unit of its kind", R"j({"Di":"0.3 1/yr","t":"2 yr"})j"},
         {"Exponential decline: qi = 1000 D, Di = 0.3 1/yr, t = 2 yr. Rate?", exponential,
          "qi needs a unit of its kind", R"j({"Di":"0.3 1/yr","t":"2 yr"})j"},

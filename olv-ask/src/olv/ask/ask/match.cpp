@@ -655,6 +655,12 @@ std::optional<UnitReading> read_unit_text(std::span<const QuestionToken> tokens,
             (std::isalpha(static_cast<unsigned char>(text[text.size() - 2])) != 0 || text[text.size() - 2] == ')') &&
             negative_power_after(tokens, position + taken - 2))
             text.insert(text.size() - 1, "^");
+        // "50 BOPD of brine": a rate in barrels of oil said of another
+        // fluid contradicts itself, so it is no unit this reader is sure of.
+        if (token.lower == "bopd" && position + taken + 2 < tokens.size() &&
+            tokens[position + taken + 1].lower == "of" && tokens[position + taken + 2].kind == TokenKind::Word &&
+            tokens[position + taken + 2].lower != "oil" && tokens[position + taken + 2].lower != "crude")
+            break;
         // A middle dot between factors multiplies them ("Pa·s").
         text += token.text == "\u00B7" ? std::string("*") : typed_unit_piece(token, text);
         // Nothing longer reads as a unit.
