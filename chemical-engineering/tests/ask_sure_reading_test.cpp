@@ -171,17 +171,20 @@ TEST(SureReading, AConversionAskedOfAnotherSpeciesIsNotA) {
         with(batch_given, "Conversion after 10 min of B?"),
         with(batch_given, "Conversion of B after 10 min?"),
         "Batch, first order, k = 0.1 1/min: conversion after 10 min of B?",
+        with(pfr_given, "What conversion, of B?"),
     };
     const Refused refused[] = {
         {refused_questions[0].c_str(), pfr, "the result X is not about the asked 'B'", pfr_inputs},
         {refused_questions[1].c_str(), batch, "the result X is not about the asked 'B'", batch_inputs},
         {refused_questions[2].c_str(), batch, "the result X is not about the asked 'B'", batch_inputs},
         {refused_questions[3].c_str(), first, "the result X is not about the asked 'B'", first_inputs},
+        {refused_questions[4].c_str(), pfr, "the result X is not about the asked 'B'", pfr_inputs},
     };
     for (const Refused& q : refused) expect_refused(q);
     const std::string answered_questions[] = {
         with(pfr_given, "X is of A?"),
         with(pfr_given, "X?"),
+        with(pfr_given, "What conversion, of A?"),
         with(batch_given, "Conversion after 10 min?"),
         with(batch_given, "Conversion after 10 min of A?"),
         with(batch_given, "A -> B. Conversion after 10 min?"),
@@ -190,10 +193,11 @@ TEST(SureReading, AConversionAskedOfAnotherSpeciesIsNotA) {
     const Answered answered[] = {
         {answered_questions[0].c_str(), pfr, "X", pfr_inputs},
         {answered_questions[1].c_str(), pfr, "X", pfr_inputs},
-        {answered_questions[2].c_str(), batch, "X", batch_inputs},
+        {answered_questions[2].c_str(), pfr, "X", pfr_inputs},
         {answered_questions[3].c_str(), batch, "X", batch_inputs},
         {answered_questions[4].c_str(), batch, "X", batch_inputs},
-        {answered_questions[5].c_str(), first, "X", first_inputs},
+        {answered_questions[5].c_str(), batch, "X", batch_inputs},
+        {answered_questions[6].c_str(), first, "X", first_inputs},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

@@ -12241,6 +12241,11 @@ private:
         bool into_value = false;
         for (std::size_t i = phrase.head_at.back() + 1; i < end && i < asked_tokens_.size(); ++i) {
             const QuestionToken& token = asked_tokens_[i];
+            // "What conversion, of B?": a comma before the "of" sets the
+            // species apart without ending what the result is about.
+            if (!opened && token.text == "," && i + 1 < end && i + 1 < asked_tokens_.size() &&
+                asked_tokens_[i + 1].lower == "of")
+                continue;
             if (token.kind != TokenKind::Word || assigned_at(asked_tokens_, i)) {
                 into_value =
                     token.kind == TokenKind::Number || token.kind == TokenKind::List || (token.kind == TokenKind::Word);
