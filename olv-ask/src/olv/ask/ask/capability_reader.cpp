@@ -265,6 +265,7 @@ public:
         symbols_redefined_later();
         check_mistyped_prefixes();
         check_implausible_values();
+        check_liquid_specific_heat_per_fahrenheit();
         check_implausible_pairs();
         check_units_cut_short();
         check_volume_change_against_feed();
@@ -2681,6 +2682,32 @@ private:
                 if (flipped >= range->low && flipped <= range->high) text += " or the sign of the exponent";
             }
             doubt_value(value.symbol, std::move(text));
+        }
+    }
+
+    // "cp = 4180 J/(kg °F)": a degree Fahrenheit or Rankine is 5/9 of a
+    // kelvin, so a liquid's specific heat per such a degree is 1.8 times its
+    // figure per kelvin. Past 6 kJ/(kg K), above every liquid a tank holds
+    // (water 4.2, liquid ammonia 4.7; only liquid hydrogen at 20 K goes
+    // higher), the value is a per-kelvin figure under the wrong degree, and
+    // which was meant the reader cannot tell. "1 Btu/(lb °F)" stays read.
+    void check_liquid_specific_heat_per_fahrenheit() {
+        static constexpr double highest_liquid = 6000.0; // J/(kg K)
+        for (const PlacedValue& value : placed_) {
+            const QuestionToken& token = tokens_[value.position];
+            if (token.kind != TokenKind::Number || unsure_.contains(value.symbol)) continue;
+            const pack::InputSpec* spec = input_of(value.symbol);
+            if (!spec || spec->kind != "specific_heat" || py::lower_text(spec->meaning).find("liquid") == std::string::npos)
+                continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, value.position);
+            if (!unit) continue;
+            const std::string& text = unit->text;
+            const bool fahrenheit_degree = text.find("\u00B0F") != std::string::npos ||
+                text.find("degF") != std::string::npos || text.find("\u00B0R") != std::string::npos ||
+                text.find("degR") != std::string::npos;
+            if (!fahrenheit_degree || std::fabs(token.number * unit->unit.factor) <= highest_liquid) continue;
+            doubt_value(value.symbol, "the question writes " + value.symbol + " = " + token.text + " " + text +
+                                          ", more than any liquid's per kelvin; check the degree of the unit");
         }
     }
 
@@ -6855,9 +6882,13 @@ private:
     // material the value may be where the doing ends ("to heat 80 °C").
     bool done_to_value(std::size_t i, std::size_t trailing) const {
         static constexpr std::array<std::string_view, 4> warming = {"heat", "warm", "cool", "chill"};
-        if (i < 1 || tokens_[i - 1].kind != TokenKind::Word || !is_one_word_of(tokens_[i - 1].lower, warming))
-            return false;
-        const bool opens = i < 2 ||
+        // "Steam at 150 °C heats 1000 kg of water": the verb of a stated
+        // subject (the medium) does the same to the charge after it.
+        static constexpr std::array<std::string_view, 4> warms = {"heats", "warms", "cools", "chills"};
+        if (i < 1 || tokens_[i - 1].kind != TokenKind::Word) return false;
+        const bool subject_verb = is_one_word_of(tokens_[i - 1].lower, warms);
+        if (!subject_verb && !is_one_word_of(tokens_[i - 1].lower, warming)) return false;
+        const bool opens = subject_verb || i < 2 ||
             (tokens_[i - 2].kind == TokenKind::Punct &&
              std::string_view(".:;!?").find(tokens_[i - 2].text) != std::string_view::npos);
         const bool infinitive = i >= 3 && tokens_[i - 2].lower == "to" && tokens_[i - 3].kind == TokenKind::Word;
