@@ -1234,6 +1234,46 @@ TEST(PlacedValues, PlainHeatingWordingsPlaceTheirValues) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "U = 500 W/(m^2 K), A = 4 m^2", "a coil with U = 600 W/(m^2 K) over 5
+// m^2": an overall coefficient under its symbol U and the one area stated
+// give the conductance UA as their product. A film coefficient h, a U with
+// no area, or a second area that could be the one meant leave UA open.
+TEST(PlacedValues, ACoefficientTimesTheOneAreaStatedIsTheConductance) {
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    const Answered answered[] = {
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), U = 500 W/(m^2 K), A = 4 m^2, T_s = 120 °C, T0 = 20 °C, "
+         "t = 1 h. T?",
+         heating, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {"Stirred tank of 1000 kg, cp 4180 J/(kg K), coil with U = 600 W/(m^2 K) over 5 m^2, steam at 393.15 K, "
+         "starting at 293.15 K. Temperature after 1 h?",
+         heating, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"3000 W/K","T_s":"393.15 K","T0":"293.15 K","t":"1 h"})j"},
+        {"Batch coil cooling: M = 5000 kg, cp = 2500 J/(kg K), W = 2 kg/s, cp_c = 4180 J/(kg K), t_in = 15 °C, U = "
+         "500 W/(m^2 K), A = 6 m^2, T0 = 120 °C, t = 2 h. T?",
+         "chemeng_batch_coil_cooling", "T",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 °C","UA":"3000 W/K",)j"
+         R"j("T0":"120 °C","t":"2 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* rest = R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","T_s":"120 °C","T0":"20 °C","t":"1 h"})j";
+    const Refused refused[] = {
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), h = 500 W/(m^2 K), A = 4 m^2, T_s = 120 °C, T0 = 20 °C, "
+         "t = 1 h. T?",
+         heating, "it needs: UA", rest},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), U = 500 W/(m^2 K), T_s = 120 °C, T0 = 20 °C, t = 1 h. T?",
+         heating, "it needs: UA", rest},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), U = 500 W/(m^2 K), A = 4 m^2, tank floor 3 m^2, T_s = 120 "
+         "°C, T0 = 20 °C, t = 1 h. T?",
+         heating, "it needs: UA", rest},
+        {"Batch of m = 1000 kg, cp = 4180 J/(kg K), U = 500 W/(m2 K), A = 4 mol of A added, steam at 120 °C. Time "
+         "from 20 to 80 °C?",
+         heating, "it needs: UA"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "1000 kg of water at 20 °C", "a 2000 kg batch (...) at 25 °C", "it starts
 // at 20 °C": a temperature written with the charge's amount, or after a verb
 // of starting, is the state the batch begins in. It fills the initial

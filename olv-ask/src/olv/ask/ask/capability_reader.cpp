@@ -254,6 +254,7 @@ public:
         place_numbers();
         counts_in_words();
         place_expression_values();
+        conductance_of_coefficient_and_area();
         values_named_by_leftovers();
         end_of_asked_time_left_over();
         reference_states_under_asked_symbol();
@@ -1752,6 +1753,66 @@ private:
 
     // "L = 6 m, d = 50 mm" where L is the pipe diameter, "T = 120 degC
     // steam ... time to reach 80 degC" where T is the temperature to reach,
+    // "coil with U = 600 W/(m^2 K) over 5 m^2", "U = 500 W/(m2 K), A = 4 m2":
+    // an overall coefficient written under its own symbol U and the one area
+    // the question states are the two factors of a conductance the
+    // capability takes as their product (UA). Only where nothing else of
+    // either kind is stated: a second area, a film coefficient h or a U
+    // without an area leave the conductance open.
+    void conductance_of_coefficient_and_area() {
+        const auto conductance = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(), [](const auto& in) {
+            return in.kind == "thermal_conductance" &&
+                py::lower_text(in.meaning).find("coefficient times") != std::string::npos;
+        });
+        if (conductance == procedure_.inputs.end() || values_.contains(conductance->symbol) ||
+            unsure_.contains(conductance->symbol))
+            return;
+        const std::optional<units::Dim> dim = kind_dim(*conductance);
+        const auto kind = package_.kinds.find(conductance->kind);
+        const auto area = units::parse_unit("m^2");
+        const auto coefficient = units::parse_unit("W/(m^2*K)");
+        if (!dim || kind == package_.kinds.end() || kind->second.unit.empty() || !area || !coefficient) return;
+        // Every value of either kind in the question, placed or not.
+        std::optional<std::size_t> u_left, a_left;
+        std::size_t areas = 0, coefficients = 0;
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Number || (i > 0 && tokens_[i - 1].text == "^")) continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, i);
+            if (!unit || unit->unit.is_offset_unit()) continue;
+            if (dims_equal(unit->unit.dim, area->dim)) ++areas;
+            if (dims_equal(unit->unit.dim, coefficient->dim)) ++coefficients;
+        }
+        if (areas != 1 || coefficients != 1) return;
+        for (std::size_t l = 0; l < leftovers_.size(); ++l) {
+            const Leftover& left = leftovers_[l];
+            if (tokens_[left.position].kind != TokenKind::Number) continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, left.position);
+            if (!unit) continue;
+            if (dims_equal(unit->unit.dim, coefficient->dim) && left.name && tokens_[*left.name].text == "U")
+                u_left = l;
+            else if (dims_equal(unit->unit.dim, area->dim) && (!left.name || tokens_[*left.name].text == "A"))
+                a_left = l;
+        }
+        if (!u_left || !a_left) return;
+        const std::size_t u_at = leftovers_[*u_left].position, a_at = leftovers_[*a_left].position;
+        const UnitReading u_unit = *read_unit_text(tokens_, u_at);
+        const UnitReading a_unit = *read_unit_text(tokens_, a_at);
+        const auto both = units::parse_unit("(" + u_unit.text + ")*(" + a_unit.text + ")");
+        if (!both || !dims_equal(both->dim, *dim)) return;
+        const auto si = units::parse_unit(kind->second.unit);
+        if (!si || si->factor == 0.0) return;
+        const double product =
+            tokens_[u_at].number * u_unit.unit.factor * tokens_[a_at].number * a_unit.unit.factor / si->factor;
+        if (!std::isfinite(product) || product <= 0.0) return;
+        char text[64];
+        std::snprintf(text, sizeof text, "%.12g", product);
+        values_.insert_or_assign(conductance->symbol,
+                                 engine::InputValue{engine::InputValue::Str{std::string(text) + " " + kind->second.unit}});
+        leftovers_.erase(leftovers_.begin() + static_cast<std::ptrdiff_t>(std::max(*u_left, *a_left)));
+        leftovers_.erase(leftovers_.begin() + static_cast<std::ptrdiff_t>(std::min(*u_left, *a_left)));
+        reading_.unread -= 2;
+    }
+
     // "F = 110 kg/s of which 100 kg/s carrier" where F is the carrier flow:
     // a value left over whose name or words say what an input is, where the
     // input took another value of that kind under its symbol and the words
