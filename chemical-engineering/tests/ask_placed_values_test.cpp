@@ -1176,6 +1176,104 @@ TEST(PlacedValues, TheAmountAVerbOfWarmingActsOnIsTheCharge) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A heating wording the values read plainly from: the medium as the subject
+// of "heats" with the charge after it, the amount "heated from" one
+// temperature to another, steam "in the jacket" the conductance is of, a
+// specific heat per degree typed with a space inside its brackets. Beside
+// each, the neighbour whose value stays a guess: a charge named by no
+// material, an amount changed "by" a step, a temperature in a place no input
+// is of, a liquid's specific heat per °F too large for any liquid.
+TEST(PlacedValues, PlainHeatingWordingsPlaceTheirValues) {
+    constexpr const char* heating_time = "chemeng_batch_heating_time";
+    constexpr const char* heating_temperature = "chemeng_batch_heating_temperature";
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    const Answered answered[] = {
+        {"Steam at 150 °C heats 1000 kg of water (cp 4180 J/(kg K)) from 20 °C to 80 °C with UA = 2000 W/K. How "
+         "long does it take?",
+         heating_time, "t",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"150 °C","T0":"20 °C","T":"80 °C"})j"},
+        {"Sensible heat: 10 mol cooled from 500 K to 300 K, cp = 29 + 0.002 T J/(mol K). Q?", sensible, "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"500 K","T2":"300 K"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C in the jacket, T0 = 20 °C, "
+         "t = 1 h. T?",
+         heating_temperature, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg °C), UA = 2000 W/°C, T_s = 120 °C, T0 = 20 °C, t = 1 h. T?",
+         heating_temperature, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*°C)","UA":"2000 W/°C","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {"Batch of 2000 lbm of water at 60 °F, cp 1 Btu/(lb °F), heated by steam at 240 °F, UA = 2000 Btu/(h °F). "
+         "Temperature after 90 min?",
+         heating_temperature, "T",
+         R"j({"m":"2000 lbm","cp":"1 Btu/(lb*°F)","UA":"2000 Btu/(h*°F)","T_s":"240 °F","T0":"60 °F","t":"90 min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Steam at 150 °C heats 1000 kg (cp 4180 J/(kg K)) from 20 °C to 80 °C with UA = 2000 W/K. How long does "
+         "it take?",
+         heating_time, "it needs: m",
+         R"j({"cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"150 °C","T0":"20 °C","T":"80 °C"})j"},
+        {"n = 10 mol heated by 200 K from 300 K, cp = 29 + 0.002 T J/(mol K). Q?", sensible, "('heated by')",
+         R"j({"a":29.0,"b":0.002})j"},
+        {"Sensible heat: 10 mol recycled from 500 K to 300 K, cp = 29 + 0.002 T J/(mol K). Q?", sensible,
+         "the question says 'recycled' after the value of n", R"j({"a":29.0,"b":0.002,"T1":"500 K","T2":"300 K"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C in the jacket, "
+         "t = 1 h. T?",
+         heating_temperature, "the question says 'jacket' after the value of T0",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","t":"1 h"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s = 120 °C in the pipe, T0 = 20 °C, "
+         "t = 1 h. T?",
+         heating_temperature, "the question says 'pipe' after the value of T_s",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T0":"20 °C","t":"1 h"})j"},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg °F), UA = 2000 W/K, T_s = 120 °C, T0 = 20 °C, t = 1 h. T?",
+         heating_temperature, "more than any liquid's per kelvin",
+         R"j({"m":"1000 kg","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {"Batch of 1000 kg water, cp 4.18 kJ/(kg °F), UA 2 kW/K, steam 120 °C, start 20 °C. Temperature after 1 h?",
+         heating_temperature, "more than any liquid's per kelvin"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "U = 500 W/(m^2 K), A = 4 m^2", "a coil with U = 600 W/(m^2 K) over 5
+// m^2": an overall coefficient under its symbol U and the one area stated
+// give the conductance UA as their product. A film coefficient h, a U with
+// no area, or a second area that could be the one meant leave UA open.
+TEST(PlacedValues, ACoefficientTimesTheOneAreaStatedIsTheConductance) {
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    const Answered answered[] = {
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), U = 500 W/(m^2 K), A = 4 m^2, T_s = 120 °C, T0 = 20 °C, "
+         "t = 1 h. T?",
+         heating, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {"Stirred tank of 1000 kg, cp 4180 J/(kg K), coil with U = 600 W/(m^2 K) over 5 m^2, steam at 393.15 K, "
+         "starting at 293.15 K. Temperature after 1 h?",
+         heating, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"3000 W/K","T_s":"393.15 K","T0":"293.15 K","t":"1 h"})j"},
+        {"Batch coil cooling: M = 5000 kg, cp = 2500 J/(kg K), W = 2 kg/s, cp_c = 4180 J/(kg K), t_in = 15 °C, U = "
+         "500 W/(m^2 K), A = 6 m^2, T0 = 120 °C, t = 2 h. T?",
+         "chemeng_batch_coil_cooling", "T",
+         R"j({"M":"5000 kg","cp":"2500 J/(kg*K)","W":"2 kg/s","cp_c":"4180 J/(kg*K)","t_in":"15 °C","UA":"3000 W/K",)j"
+         R"j("T0":"120 °C","t":"2 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* rest = R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","T_s":"120 °C","T0":"20 °C","t":"1 h"})j";
+    const Refused refused[] = {
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), h = 500 W/(m^2 K), A = 4 m^2, T_s = 120 °C, T0 = 20 °C, "
+         "t = 1 h. T?",
+         heating, "it needs: UA", rest},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), U = 500 W/(m^2 K), T_s = 120 °C, T0 = 20 °C, t = 1 h. T?",
+         heating, "it needs: UA", rest},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), U = 500 W/(m^2 K), A = 4 m^2, tank floor 3 m^2, T_s = 120 "
+         "°C, T0 = 20 °C, t = 1 h. T?",
+         heating, "it needs: UA", rest},
+        {"Batch of m = 1000 kg, cp = 4180 J/(kg K), U = 500 W/(m2 K), A = 4 mol of A added, steam at 120 °C. Time "
+         "from 20 to 80 °C?",
+         heating, "it needs: UA"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "1000 kg of water at 20 °C", "a 2000 kg batch (...) at 25 °C", "it starts
 // at 20 °C": a temperature written with the charge's amount, or after a verb
 // of starting, is the state the batch begins in. It fills the initial

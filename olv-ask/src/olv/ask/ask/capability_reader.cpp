@@ -254,6 +254,7 @@ public:
         place_numbers();
         counts_in_words();
         place_expression_values();
+        conductance_of_coefficient_and_area();
         values_named_by_leftovers();
         end_of_asked_time_left_over();
         reference_states_under_asked_symbol();
@@ -265,6 +266,7 @@ public:
         symbols_redefined_later();
         check_mistyped_prefixes();
         check_implausible_values();
+        check_liquid_specific_heat_per_fahrenheit();
         check_implausible_pairs();
         check_units_cut_short();
         check_volume_change_against_feed();
@@ -1751,6 +1753,66 @@ private:
 
     // "L = 6 m, d = 50 mm" where L is the pipe diameter, "T = 120 degC
     // steam ... time to reach 80 degC" where T is the temperature to reach,
+    // "coil with U = 600 W/(m^2 K) over 5 m^2", "U = 500 W/(m2 K), A = 4 m2":
+    // an overall coefficient written under its own symbol U and the one area
+    // the question states are the two factors of a conductance the
+    // capability takes as their product (UA). Only where nothing else of
+    // either kind is stated: a second area, a film coefficient h or a U
+    // without an area leave the conductance open.
+    void conductance_of_coefficient_and_area() {
+        const auto conductance = std::find_if(procedure_.inputs.begin(), procedure_.inputs.end(), [](const auto& in) {
+            return in.kind == "thermal_conductance" &&
+                py::lower_text(in.meaning).find("coefficient times") != std::string::npos;
+        });
+        if (conductance == procedure_.inputs.end() || values_.contains(conductance->symbol) ||
+            unsure_.contains(conductance->symbol))
+            return;
+        const std::optional<units::Dim> dim = kind_dim(*conductance);
+        const auto kind = package_.kinds.find(conductance->kind);
+        const auto area = units::parse_unit("m^2");
+        const auto coefficient = units::parse_unit("W/(m^2*K)");
+        if (!dim || kind == package_.kinds.end() || kind->second.unit.empty() || !area || !coefficient) return;
+        // Every value of either kind in the question, placed or not.
+        std::optional<std::size_t> u_left, a_left;
+        std::size_t areas = 0, coefficients = 0;
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Number || (i > 0 && tokens_[i - 1].text == "^")) continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, i);
+            if (!unit || unit->unit.is_offset_unit()) continue;
+            if (dims_equal(unit->unit.dim, area->dim)) ++areas;
+            if (dims_equal(unit->unit.dim, coefficient->dim)) ++coefficients;
+        }
+        if (areas != 1 || coefficients != 1) return;
+        for (std::size_t l = 0; l < leftovers_.size(); ++l) {
+            const Leftover& left = leftovers_[l];
+            if (tokens_[left.position].kind != TokenKind::Number) continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, left.position);
+            if (!unit) continue;
+            if (dims_equal(unit->unit.dim, coefficient->dim) && left.name && tokens_[*left.name].text == "U")
+                u_left = l;
+            else if (dims_equal(unit->unit.dim, area->dim) && (!left.name || tokens_[*left.name].text == "A"))
+                a_left = l;
+        }
+        if (!u_left || !a_left) return;
+        const std::size_t u_at = leftovers_[*u_left].position, a_at = leftovers_[*a_left].position;
+        const UnitReading u_unit = *read_unit_text(tokens_, u_at);
+        const UnitReading a_unit = *read_unit_text(tokens_, a_at);
+        const auto both = units::parse_unit("(" + u_unit.text + ")*(" + a_unit.text + ")");
+        if (!both || !dims_equal(both->dim, *dim)) return;
+        const auto si = units::parse_unit(kind->second.unit);
+        if (!si || si->factor == 0.0) return;
+        const double product =
+            tokens_[u_at].number * u_unit.unit.factor * tokens_[a_at].number * a_unit.unit.factor / si->factor;
+        if (!std::isfinite(product) || product <= 0.0) return;
+        char text[64];
+        std::snprintf(text, sizeof text, "%.12g", product);
+        values_.insert_or_assign(conductance->symbol,
+                                 engine::InputValue{engine::InputValue::Str{std::string(text) + " " + kind->second.unit}});
+        leftovers_.erase(leftovers_.begin() + static_cast<std::ptrdiff_t>(std::max(*u_left, *a_left)));
+        leftovers_.erase(leftovers_.begin() + static_cast<std::ptrdiff_t>(std::min(*u_left, *a_left)));
+        reading_.unread -= 2;
+    }
+
     // "F = 110 kg/s of which 100 kg/s carrier" where F is the carrier flow:
     // a value left over whose name or words say what an input is, where the
     // input took another value of that kind under its symbol and the words
@@ -2681,6 +2743,32 @@ private:
                 if (flipped >= range->low && flipped <= range->high) text += " or the sign of the exponent";
             }
             doubt_value(value.symbol, std::move(text));
+        }
+    }
+
+    // "cp = 4180 J/(kg °F)": a degree Fahrenheit or Rankine is 5/9 of a
+    // kelvin, so a liquid's specific heat per such a degree is 1.8 times its
+    // figure per kelvin. Past 6 kJ/(kg K), above every liquid a tank holds
+    // (water 4.2, liquid ammonia 4.7; only liquid hydrogen at 20 K goes
+    // higher), the value is a per-kelvin figure under the wrong degree, and
+    // which was meant the reader cannot tell. "1 Btu/(lb °F)" stays read.
+    void check_liquid_specific_heat_per_fahrenheit() {
+        static constexpr double highest_liquid = 6000.0; // J/(kg K)
+        for (const PlacedValue& value : placed_) {
+            const QuestionToken& token = tokens_[value.position];
+            if (token.kind != TokenKind::Number || unsure_.contains(value.symbol)) continue;
+            const pack::InputSpec* spec = input_of(value.symbol);
+            if (!spec || spec->kind != "specific_heat" || py::lower_text(spec->meaning).find("liquid") == std::string::npos)
+                continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, value.position);
+            if (!unit) continue;
+            const std::string& text = unit->text;
+            const bool fahrenheit_degree = text.find("\u00B0F") != std::string::npos ||
+                text.find("degF") != std::string::npos || text.find("\u00B0R") != std::string::npos ||
+                text.find("degR") != std::string::npos;
+            if (!fahrenheit_degree || std::fabs(token.number * unit->unit.factor) <= highest_liquid) continue;
+            doubt_value(value.symbol, "the question writes " + value.symbol + " = " + token.text + " " + text +
+                                          ", more than any liquid's per kelvin; check the degree of the unit");
         }
     }
 
@@ -6855,9 +6943,13 @@ private:
     // material the value may be where the doing ends ("to heat 80 °C").
     bool done_to_value(std::size_t i, std::size_t trailing) const {
         static constexpr std::array<std::string_view, 4> warming = {"heat", "warm", "cool", "chill"};
-        if (i < 1 || tokens_[i - 1].kind != TokenKind::Word || !is_one_word_of(tokens_[i - 1].lower, warming))
-            return false;
-        const bool opens = i < 2 ||
+        // "Steam at 150 °C heats 1000 kg of water": the verb of a stated
+        // subject (the medium) does the same to the charge after it.
+        static constexpr std::array<std::string_view, 4> warms = {"heats", "warms", "cools", "chills"};
+        if (i < 1 || tokens_[i - 1].kind != TokenKind::Word) return false;
+        const bool subject_verb = is_one_word_of(tokens_[i - 1].lower, warms);
+        if (!subject_verb && !is_one_word_of(tokens_[i - 1].lower, warming)) return false;
+        const bool opens = subject_verb || i < 2 ||
             (tokens_[i - 2].kind == TokenKind::Punct &&
              std::string_view(".:;!?").find(tokens_[i - 2].text) != std::string_view::npos);
         const bool infinitive = i >= 3 && tokens_[i - 2].lower == "to" && tokens_[i - 3].kind == TokenKind::Word;

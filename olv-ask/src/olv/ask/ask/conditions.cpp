@@ -4631,6 +4631,17 @@ private:
         return t.lower;
     }
 
+    // "steam at 120 °C in the jacket": the jacket or coil a heating or
+    // cooling medium flows in is where it is, when another input of the
+    // capability is of that jacket or coil; it names no other temperature.
+    bool medium_place(const pack::InputSpec& spec, const std::string& word) const {
+        if (word != "jacket" && word != "coil") return false;
+        if (!text_says(text_pieces(spec.meaning), "medium")) return false;
+        return std::any_of(q_.procedure.inputs.begin(), q_.procedure.inputs.end(), [&](const pack::InputSpec& other) {
+            return other.symbol != spec.symbol && text_says(text_pieces(other.meaning), word);
+        });
+    }
+
     // Words after a value and its unit say what the value is; one that is no
     // word of its input ("0.05 m/s in the pores", "0.2 bar vacuum", "0.8 of
     // B", "0.25 1/yr effective", "5 m^3 for all tanks") may make it another
@@ -4736,6 +4747,13 @@ private:
                     return std::string(t.lower);
             // A new clause ("... is cooled by water") says nothing of the value.
             if (is_one_of(t.lower, clause_words) || is_one_of(t.lower, clause_verbs)) break;
+            // "10 mol heated from 300 K to 500 K": the change the amount
+            // goes through, told by the temperatures after it, not a word
+            // of what the value is.
+            static constexpr std::array<std::string_view, 4> warmed = {"heated", "cooled", "warmed", "chilled"};
+            if (is_one_of(t.lower, warmed) && k + 1 < q_.tokens.size() &&
+                (q_.tokens[k + 1].lower == "from" || q_.tokens[k + 1].lower == "to"))
+                break;
             if (t.lower == "in" && k + 1 < end && is_one_of(q_.tokens[k + 1].lower, answer_units)) break;
             if (runs_into_value && (is_one_of(t.lower, phrase_openers) || is_one_of(t.lower, run_openers))) break;
             // "a 2 m^3 CSTR fed (with, at) 0.01 m^3/s", "10 L/s containing 2
@@ -4763,7 +4781,7 @@ private:
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.empty() || is_stop_word(w) || is_one_of(w, harmless_after) || w == symbol ||
                     text_says(meaning, w) || text_says(name, w) || is_choice(w) || is_chosen_rate_unit(w) ||
-                    texts_say(beside, w))
+                    texts_say(beside, w) || medium_place(spec, w))
                     continue;
                 return std::string(t.lower);
             }

@@ -196,11 +196,18 @@ bool negative_power_after(std::span<const QuestionToken> tokens, std::size_t at)
 // ("1 mPa s"); never a word that a value is assigned to.
 bool spaced_factor(std::span<const QuestionToken> tokens, std::size_t at, std::string_view text) {
     const QuestionToken& token = tokens[at];
-    if (token.kind != TokenKind::Word || text.empty()) return false;
+    if (text.empty()) return false;
+    const auto open = std::count(text.begin(), text.end(), '(') - std::count(text.begin(), text.end(), ')');
+    // "Btu/(lb °F)", "kJ/(kg °C)": a degree typed close to its scale's
+    // letter is as much a factor inside the parenthesis as "K" is.
+    if (token.text == "\u00B0" && open > 0 && std::isalpha(static_cast<unsigned char>(text.back())) != 0 &&
+        at + 1 < tokens.size() && !tokens[at + 1].space_before &&
+        (tokens[at + 1].text == "C" || tokens[at + 1].text == "F" || tokens[at + 1].text == "R"))
+        return true;
+    if (token.kind != TokenKind::Word) return false;
     const char last = text.back();
     if (!(std::isalnum(static_cast<unsigned char>(last)) != 0 || last == ')')) return false;
     if (at + 1 < tokens.size() && (tokens[at + 1].text == "=" || tokens[at + 1].text == ":")) return false;
-    const auto open = std::count(text.begin(), text.end(), '(') - std::count(text.begin(), text.end(), ')');
     if (open > 0) return units::parse_unit(token.text).has_value();
     // "mol dm^-3": a decimetre is read cubed only, as a litre.
     if (negative_power_after(tokens, at))
