@@ -1004,6 +1004,66 @@ TEST(PlacedValues, TheEndsOfARangeAreTheInitialAndTheFinalValue) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "yA from 0.2 to 0.05": a range right after the stem of two inputs
+// numbered 1 and 2 runs from the first to the second. A third end, or a
+// stem that is not theirs (yB is the other species' fraction), leaves both
+// open.
+TEST(PlacedValues, ARangeAfterTheStemOfNumberedInputsRunsFromTheFirstToTheSecond) {
+    constexpr const char* equimolar = "chemeng_equimolar_counterdiffusion";
+    constexpr const char* film = "Equimolar counterdiffusion: D = 2.3e-5 m2/s, P = 1 atm, T = 298 K, L = 0.1 m, ";
+    constexpr const char* stated = R"j("D":"2.3e-5 m^2/s","P":"1 atm","T":"298 K","L":"0.1 m")j";
+    const std::string both = std::string("{") + stated + R"j(,"yA1":0.2,"yA2":0.05})j";
+    const std::string none = std::string("{") + stated + "}";
+    const std::string from = std::string(film) + "yA from 0.2 to 0.05. Flux of A?";
+    const std::string arrow = std::string(film) + "yA 0.2 → 0.05. Flux of A?";
+    const std::string third = std::string(film) + "yA from 0.2 to 0.05 and then to 0.01. Flux of A?";
+    const std::string other = std::string(film) + "yB from 0.8 to 0.95. Flux of A?";
+    const Answered answered[] = {
+        {from.c_str(), equimolar, "NA", both.c_str()},
+        {arrow.c_str(), equimolar, "NA", both.c_str()},
+        {"Stefan diffusion through stagnant B: D = 2.6e-5 m2/s, P = 1 atm, T = 298 K, L = 0.1 m, yA from 0.0313 to 0. "
+         "Flux of A?",
+         "chemeng_stefan_diffusion_flux", "NA",
+         R"j({"D":"2.6e-5 m^2/s","P":"1 atm","T":"298 K","L":"0.1 m","yA1":0.0313,"yA2":0.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {third.c_str(), equimolar, "it needs: yA1, yA2", none.c_str()},
+        {other.c_str(), equimolar, "it needs: yA1, yA2", none.c_str()},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "feed 100 kmol/h at 40 % light": a share whose own words fit every
+// composition alike, written right after a stream's flow, is that stream's.
+// A share after a time, or a second bare share that may be the feed's as
+// well, leaves the compositions open.
+TEST(PlacedValues, AShareWrittenAfterAStreamsFlowIsThatStreamsMakeUp) {
+    constexpr const char* split = "chemeng_binary_separator_balance";
+    constexpr const char* shares = R"j({"F":"100 kmol/h","zF":0.4,"xD":0.95,"xB":0.05})j";
+    const Answered answered[] = {
+        {"Column balance: feed 100 kmol/h at 40 % light, distillate 95 % light, bottoms 5 % light. Distillate flow?",
+         split, "D", shares},
+        {"Column balance: feed 100 kmol/h, 40 mol% light, distillate 95 mol% light, bottoms 5 mol% light. Distillate "
+         "flow?",
+         split, "D", shares},
+        {"Column balance: feed 100 kmol/h with 40 mol% light component, distillate 95 mol% light, bottoms 5 mol% "
+         "light. Bottoms flow?",
+         split, "B", shares},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Column balance: feed 100 kmol/h, 40 % light, 95 % light, bottoms 5 % light. Distillate flow?", split,
+         "it needs: zF, xD, xB", R"j({"F":"100 kmol/h"})j"},
+        {"Column balance: feed 100 kmol/h, distillate 95 % light, bottoms 5 % light, 2 h at 40 % light. Distillate "
+         "flow?",
+         split, "it needs: zF, xD, xB", R"j({"F":"100 kmol/h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A decline runs from its initial rate: "decline from 1000 STB/d" gives qi,
 // though the rate asked is of the same kind. A rate it runs to, or an
 // initial rate stated as well, leaves the value unplaced.

@@ -5419,6 +5419,32 @@ private:
         return false;
     }
 
+    // "feed 50 mol/s at 30 % light", "Feed 450 kmol/h, 35 mol% benzene": a
+    // share written right after a flow, with no more than "at", "with",
+    // "containing" or a comma between, is the make-up of that same stream,
+    // whose name stands before the flow; the words before the flow, or none.
+    static bool is_flow(const units::Dim& dim) {
+        for (const char* flow : {"mol/s", "kg/s", "m^3/s"})
+            if (const auto unit = units::parse_unit(flow); unit && dims_equal(unit->dim, dim)) return true;
+        return false;
+    }
+
+    std::vector<ContextWord> stream_words_of_share(std::size_t i) const {
+        if (i < 2) return {};
+        std::size_t k = i - 1;
+        const QuestionToken& joiner = tokens_[k];
+        if (joiner.text == "," || joiner.lower == "at" || joiner.lower == "with" || joiner.lower == "containing") --k;
+        for (std::size_t p = k; p-- > 0 && p + 4 > k;) {
+            if (tokens_[p].kind != TokenKind::Number) continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, p);
+            if (!unit || p + unit->count != k || !is_flow(unit->unit.dim)) return {};
+            std::vector<ContextWord> words = context_words(tokens_, p, p, 0);
+            for (ContextWord& w : words) w.weight = std::min(w.weight, 0.8f);
+            return words;
+        }
+        return {};
+    }
+
     bool names_a_thing(std::size_t i) const {
         static constexpr std::array<std::string_view, 6> year_words = {"in", "since", "from", "until", "during", "by"};
         const QuestionToken& t = tokens_[i];
@@ -5662,7 +5688,7 @@ private:
 
         std::vector<std::vector<float>> scores(numbers.size(), std::vector<float>(inputs.size(), 0.0f));
         for (std::size_t r = 0; r < numbers.size(); ++r) {
-            const FreeNumber& number = numbers[r];
+            FreeNumber& number = numbers[r];
             const double x = tokens_[number.position].number;
             std::vector<std::size_t> open;
             for (std::size_t c = 0; c < inputs.size(); ++c) {
@@ -5676,6 +5702,17 @@ private:
                 if (number.unreadable) continue;
                 open.push_back(c);
                 scores[r][c] = match_score(number.context, labels[c], index_.term_weights);
+            }
+            // A share whose own words tell no input apart ("40 % light" is
+            // as much the feed's as the distillate's) takes the words of the
+            // stream whose flow it is written after.
+            if ((number.percent || !number.unit) && !open.empty() &&
+                std::all_of(open.begin(), open.end(), [&](std::size_t c) { return scores[r][c] == scores[r][open.front()]; })) {
+                std::vector<ContextWord> stream = stream_words_of_share(number.position);
+                if (!stream.empty()) {
+                    number.context.insert(number.context.end(), stream.begin(), stream.end());
+                    for (std::size_t c : open) scores[r][c] = match_score(number.context, labels[c], index_.term_weights);
+                }
             }
             // "distillate 98 % light, bottoms 3 % light": a word every input
             // the value could fill names tells none of them apart, and would
@@ -5693,6 +5730,7 @@ private:
         size_of_particles(numbers, inputs, assignment);
         sole_of_its_kind(numbers, inputs, assignment);
         range_ends(numbers, inputs, assignment);
+        numbered_range_ends(numbers, inputs, assignment);
         states_of_known_values(numbers, inputs, assignment);
         start_of_stated_amount(numbers, inputs, scores, assignment);
         end_of_asked_time(numbers, inputs, assignment);
@@ -7333,6 +7371,55 @@ private:
             assignment.pairs.emplace_back(first, *start);
             assignment.pairs.emplace_back(second, *end);
             std::erase_if(assignment.open_columns, [&](std::size_t c) { return c == *start || c == *end; });
+            std::erase_if(assignment.open_rows, [&](std::size_t r) { return r == first || r == second; });
+            return;
+        }
+    }
+
+    // "yA from 0.2 to 0.05", "yA 0.2 → 0.05": a range written right after
+    // the shared stem of two inputs numbered 1 and 2 (yA1, yA2) runs from
+    // the first to the second as surely as "yA1 = 0.2, yA2 = 0.05" would.
+    void numbered_range_ends(const std::vector<FreeNumber>& numbers, const std::vector<const pack::InputSpec*>& inputs,
+                             PairAssignment& assignment) {
+        const auto plain = [&](std::size_t r) {
+            const FreeNumber& number = numbers[r];
+            return !number.percent && !number.unreadable && (!number.unit || is_dimensionless(number.unit->unit.dim));
+        };
+        const auto bare = [](std::string_view text) {
+            std::string out;
+            for (char ch : text)
+                if (ch != '_') out += ch;
+            return out;
+        };
+        for (std::size_t first : assignment.open_rows) {
+            const std::size_t at = numbers[first].position;
+            if (!plain(first) || numbers[first].trailing != 0 || at < 1) continue;
+            std::size_t stem = at - 1;
+            if (tokens_[stem].lower == "from") {
+                if (stem == 0) continue;
+                --stem;
+            }
+            if (tokens_[stem].kind != TokenKind::Word) continue;
+            std::size_t next = at + 1;
+            if (next < tokens_.size() && (tokens_[next].lower == "to" || tokens_[next].text == "→")) ++next;
+            else continue;
+            const auto second_it = std::find_if(assignment.open_rows.begin(), assignment.open_rows.end(),
+                                                [&](std::size_t r) { return numbers[r].position == next; });
+            if (second_it == assignment.open_rows.end() || !plain(*second_it)) continue;
+            const std::size_t second = *second_it;
+            // Nothing after the second end may make it a unit's value or a share.
+            if (numbers[second].trailing != 0) continue;
+            const std::string name = bare(tokens_[stem].lower);
+            std::optional<std::size_t> one, two;
+            for (std::size_t c : assignment.open_columns) {
+                const std::string symbol = bare(py::lower_text(inputs[c]->symbol));
+                if (symbol == name + "1") one = c;
+                else if (symbol == name + "2") two = c;
+            }
+            if (!one || !two || kind_dim(*inputs[*one]) || kind_dim(*inputs[*two])) continue;
+            assignment.pairs.emplace_back(first, *one);
+            assignment.pairs.emplace_back(second, *two);
+            std::erase_if(assignment.open_columns, [&](std::size_t c) { return c == *one || c == *two; });
             std::erase_if(assignment.open_rows, [&](std::size_t r) { return r == first || r == second; });
             return;
         }
