@@ -1236,4 +1236,53 @@ TEST(StatedConditions, CountsOfEquipmentBesideTheValuesOfOne) {
     for (const Answered& q : answered) ask_expect::expect_answered(q);
 }
 
+// Words a reactor question says of its own setting: "isobaric" that the
+// capability lists among its assumptions, and "reaction" of a capability
+// that takes the reaction's rate constant. Each is read as the setting; the
+// same words joined to another setting ("non-isobaric", "not isobaric") or
+// naming another quantity of the reaction (its heat, its rate, a k on the
+// rate of reaction) stay refused.
+TEST(StatedConditions, ReactorSettingSaidInWords) {
+    constexpr const char* gas_pfr = "chemeng_pfr_gas_volume_first_order";
+    constexpr const char* gas_feed = R"j({"FA0":"2 mol/s","CA0":"20 mol/m^3","k":"0.01 1/s","eps":-0.5,"X":0.6})j";
+    const ask_expect::Answered answered[] = {
+        {"Isothermal isobaric gas PFR, first order: FA0 = 2 mol/s, CA0 = 20 mol/m3, k = 0.01 1/s, eps = -0.5, "
+         "conversion 60 %. What is V in litres?",
+         gas_pfr, "V", gas_feed},
+        {"Gas-phase first-order reaction A -> 2B (eps = 1), FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s: PFR "
+         "volume for X = 0.8?",
+         gas_pfr, "V", R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","eps":1.0,"X":0.8})j"},
+        {"Assuming plug flow and constant density, what PFR volume gives 80 % conversion for a second-order liquid "
+         "reaction (-rA = k CA^2) with v0 = 0.01 m^3/s, k = 1e-5 m^3/(mol*s) and CA0 = 1000 mol/m^3?",
+         "chemeng_pfr_volume_second_order", "V",
+         R"j({"v0":"0.01 m^3/s","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3","X":0.8})j"},
+    };
+    for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+
+    const Refused refused[] = {
+        {"Non-isobaric gas PFR, first order: FA0 = 2 mol/s, CA0 = 20 mol/m3, k = 0.01 1/s, eps = -0.5, X = 0.6. "
+         "Volume?",
+         gas_pfr, "the question says 'Non-isobaric'", gas_feed},
+        {"Gas PFR, first order, not isobaric: FA0 = 2 mol/s, CA0 = 20 mol/m3, k = 0.01 1/s, eps = -0.5, X = 0.6. "
+         "Volume?",
+         gas_pfr, "the word 'not' changes the meaning", gas_feed},
+        {"Adiabatic gas PFR, first order: FA0 = 2 mol/s, CA0 = 20 mol/m3, k = 0.01 1/s, eps = -0.5, X = 0.6. Volume?",
+         gas_pfr, "the question says 'adiabatic'", gas_feed},
+        {"CSTR: v0 = 0.01 m^3/s, V = 20 m^3, first-order k = 0.001 1/s. Conversion of the side reaction?",
+         "chemeng_cstr_conversion_first_order", "the asked 'side'",
+         R"j({"v0":"0.01 m^3/s","V":"20 m^3","k":"0.001 1/s"})j"},
+        {"Second-order CSTR volume: v0 = 10 L/s, k = 0.01 L/(mol s) with k on the rate of reaction for 2A -> B, CA0 "
+         "= 1 mol/L, X = 0.8.",
+         "chemeng_cstr_volume_second_order", "the question asks about 'reaction'",
+         R"j({"v0":"10 L/s","k":"0.01 L/(mol*s)","CA0":"1 mol/L","X":0.8})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    // The reaction's other results are no result of a reactor's size.
+    for (const char* other : {"What is the reaction rate at the outlet?", "What is the heat of reaction?"}) {
+        const json::Value result = asked((std::string("CSTR: v0 = 0.01 m^3/s, V = 20 m^3, k = 0.001 1/s. ") + other).c_str());
+        SCOPED_TRACE(other);
+        EXPECT_FALSE(result.contains("answer")) << json::write(result);
+    }
+}
+
 } // namespace

@@ -228,6 +228,12 @@ public:
             for (std::size_t k = 0; k + 1 < said.size(); ++k)
                 if (said[k].kind == TokenKind::Word && said[k + 1].kind == TokenKind::Word)
                     assumed_.insert(normalize_word(said[k].lower) + " " + normalize_word(said[k + 1].lower));
+            // "isothermal, isobaric ideal gas": a word set off by a comma is
+            // a condition of its own in the list.
+            for (std::size_t k = 0; k < said.size(); ++k)
+                if (said[k].kind == TokenKind::Word && ((k > 0 && said[k - 1].text == ",") ||
+                                                        (k + 1 < said.size() && said[k + 1].text == ",")))
+                    listed_assumptions_.insert(normalize_word(said[k].lower));
         }
         for (std::size_t d = 0; d < index.docs.size(); ++d)
             if (index.docs[d].key == procedure.key) {
@@ -467,6 +473,15 @@ private:
 
     bool in_doc(std::string_view word) const { return in_word_sets(index_.docs, *doc_, word); }
 
+    // "for a first-order reaction", "the reaction time": a capability that
+    // takes a reaction's rate constant computes for that reaction, whether
+    // or not its own texts write the word.
+    bool reaction_of_own_kinetics(std::string_view word) const {
+        return word == "reaction" &&
+            std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
+                        [](const pack::InputSpec& in) { return in.kind.ends_with("rate_constant"); });
+    }
+
     // The actions of a controller type that the capability's name writes in
     // letters, spelt out: a "P-controlled process" is under proportional
     // control, a "PI loop" has proportional and integral action. A question
@@ -499,6 +514,17 @@ private:
             return false;
         const auto [start, end] = question_span(tokens_);
         return start < i && i < end && tokens_[start].kind == TokenKind::Word && is_question_word(tokens_[start].lower);
+    }
+
+    // "a second-order reaction", "the reaction time": the reaction named as
+    // what is run. A rate, heat or extent "of reaction" or a "reaction rate"
+    // is another quantity of it (a k on the rate of reaction is on another
+    // basis than A's).
+    bool reaction_as_setting(std::size_t i) const {
+        std::size_t before = i;
+        while (before > 0 && (tokens_[before - 1].lower == "the" || tokens_[before - 1].lower == "a")) --before;
+        if (before > 0 && tokens_[before - 1].lower == "of") return false;
+        return i + 1 >= tokens_.size() || !tokens_[i + 1].lower.starts_with("rate");
     }
 
     // The words of the capability's name split at hyphens, in order; an
@@ -548,7 +574,14 @@ private:
             return assumed_.contains(normalize_word(tokens_[a].lower) + " " + normalize_word(tokens_[a + 1].lower));
         };
         if (!word(i)) return false;
-        return (i > 0 && word(i - 1) && pair(i - 1)) || (i + 1 < tokens_.size() && word(i + 1) && pair(i));
+        if ((i > 0 && word(i - 1) && pair(i - 1)) || (i + 1 < tokens_.size() && word(i + 1) && pair(i))) return true;
+        // "an isobaric PFR": a word no capability reads, written whole, that
+        // the assumptions list as a condition of their own restates it; a
+        // word some capability reads may name another setting ("total").
+        const std::string& lower = tokens_[i].lower;
+        const std::string w = normalize_word(lower);
+        return lower.find('-') == std::string::npos && unicode::length(w) >= 5 && listed_assumptions_.contains(w) &&
+            !index_.term_weights.contains(w);
     }
 
     void doubt(std::string text) { reading_.doubt.push_back(std::move(text)); }
@@ -13076,6 +13109,9 @@ private:
                 return;
             }
             if (vocabulary.contains(w) || outlet_of_flow_reactor(w) || names_leaving_stream(w)) continue;
+            // "reaction time": the reaction says whose result it is, not which.
+            if (k + 1 < phrase.head.size() && !phrase.head[k + 1].starts_with("rate") && reaction_of_own_kinetics(w))
+                continue;
             if (target && change_sign_of_heat(*target, w)) continue;
             // "Distillate rate?" for the distillate flow: the one sense of the
             // two nouns, where no result of the capability is a rate.
@@ -13356,7 +13392,7 @@ private:
                     if ((w == "open" || (i > 0 && tokens_[i - 1].lower == "open")) && open_to_stated_atmosphere())
                         continue;
                     if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);
-                    if (names_placed_value(i, w)) continue;
+                    if (names_placed_value(i, w) || (reaction_of_own_kinetics(w) && reaction_as_setting(i))) continue;
                     if (distinctive(w) && !in_doc(w)) return found(w);
                 }
             } else if (is_arithmetic_sign(token)) {
@@ -14518,6 +14554,9 @@ private:
     // Pairs of adjacent words of the capability's own stated assumptions
     // ("pulse tracer", "perfect mixing"), joined by a space.
     WordSet assumed_;
+    // Words the stated assumptions set off by a comma ("isobaric" of
+    // "isothermal, isobaric ideal gas"), each a condition of its own.
+    WordSet listed_assumptions_;
     // Inputs whose value the question states in a way not surely read.
     WordSet unsure_;
     // Inputs read with their sign turned by the very things their meaning
