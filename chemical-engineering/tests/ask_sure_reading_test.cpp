@@ -8634,7 +8634,7 @@ TEST(SureReading, ADensityOrASlurryAThousandTimesOffIsRefused) {
          "the question writes rho = 62.4 g/L, far below water's density; check the unit",
          R"j({"p1":"14.7 psi","p2":"80 psi"})j"},
         // The capability pumps a liquid whatever the words say.
-        {"Pump head: p1 = 1 bar, p2 = 5 bar, rho = 1 kg/m3. H?", pump, "rho = 1 kg/m^3, far below any liquid's density",
+        {"Pump head: p1 = 1 bar, p2 = 5 bar, rho = 150 kg/m3. H?", pump, "rho = 150 kg/m^3, far below any liquid's density",
          R"j({"p1":"1 bar","p2":"5 bar"})j"},
         {"Pump head: p1 = 1 bar, p2 = 5 bar, rho = 30 g/cm3. H?", pump, "rho = 30 g/cm^3, far above any liquid's density"},
         {"NPSH available: p_s = 1 atm, p_v = 3.17 kPa, rho = 62.4 kg/m3, z_s = 2 m, h_f = 0.5 m. NPSHa?", npsh,
