@@ -1766,11 +1766,11 @@ TEST(PlacedValues, AUnitTypedAfterAListChoosesTheUnitItIsReadIn) {
     const Refused refused[] = {
         {"Back-pressure test: q = [4.288, 9.265, 15.552, 20.177] MMscf/d, pwf = [403.1, 394, 378.5, 362.6] psia, "
          "pr = 408.2 psia. AOF?",
-         deliverability, "it needs: q_unit, q",
+         deliverability, "it needs: q, q_unit",
          R"j({"pwf":[403.1,394,378.5,362.6],"p_unit":"psi","pr":"408.2 psi"})j"},
         {"Back-pressure test: q = [4288, 9265, 15552, 20177] Mscf/h, pwf = [403.1, 394, 378.5, 362.6] psia, pr = "
          "408.2 psia. AOF?",
-         deliverability, "it needs: q_unit, q",
+         deliverability, "it needs: q, q_unit",
          R"j({"pwf":[403.1,394,378.5,362.6],"p_unit":"psi","pr":"408.2 psi"})j"},
         {"Back-pressure test: q = [4288, 9265, 15552, 20177] Mscf/d, pwf = [403.1, 394, 378.5, 362.6] psig, pr = "
          "408.2 psig. AOF?",
@@ -1778,7 +1778,7 @@ TEST(PlacedValues, AUnitTypedAfterAListChoosesTheUnitItIsReadIn) {
          R"j({"q":[4288,9265,15552,20177],"q_unit":"Mscf_per_day"})j"},
         {"Back-pressure test: q = [121.4, 262.3, 440.4, 571.3] thousand m3/d, pwf = [2.779, 2.717, 2.610, 2.500] "
          "MPa, pr = 2.814 MPa. AOF?",
-         deliverability, "it needs: q_unit, q",
+         deliverability, "it needs: q, q_unit",
          R"j({"pwf":[2.779,2.717,2.610,2.500],"p_unit":"MPa","pr":"2.814 MPa"})j"},
         // Read in full, but the bare name of the relation says no point of it.
         {"q [4288, 9265, 15552, 20177] Mscf/d, pwf [403.1, 394, 378.5, 362.6] psi, pr 408.2 psi. Back-pressure "

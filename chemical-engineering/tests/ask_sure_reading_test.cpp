@@ -8606,6 +8606,123 @@ TEST(SureReading, AUnitSlipThatPutsAValueBeyondAnyRealCaseIsRefused) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A density a thousand times off (g/L for g/cm3, the lb/ft3 figure written
+// as g/L) puts a liquid below any liquid, water below water, or a slurry
+// above any a pump moves. The density is bounded as a liquid's where the
+// capability's fluid is one or the words name one; a gas through a packed
+// bed, a light liquefied gas, a brine and mercury stay answered.
+TEST(SureReading, ADensityOrASlurryAThousandTimesOffIsRefused) {
+    constexpr const char* filtration = "chemeng_cake_filtration_volume";
+    constexpr const char* carman = "chemeng_carman_pressure_drop";
+    constexpr const char* ergun = "chemeng_ergun_pressure_drop";
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* npsh = "chemeng_npsh_available";
+    const Refused refused[] = {
+        {"Cake filtration: A = 2 m2, dP = 150 kPa, mu = 1 cP, alpha = 2e11 m/kg, c = 15 g/cm3, Rm = 5e10 1/m, "
+         "20 min. V?",
+         filtration, "c = 15 g/cm^3, far outside any real mass of dry cake deposited per volume of filtrate",
+         R"j({"A":"2 m^2","dP":"150 kPa","mu":"1 cP","alpha":"2e11 m/kg","Rm":"5e10 1/m","t":"20 min"})j"},
+        {"Carman: water, rho 1 g/L, mu 1 cP, dp 0.5 mm, eps 0.42, vs 2 mm/s, L 0.8 m. dP?", carman,
+         "the question writes rho = 1 g/L, far below water's density; check the unit",
+         R"j({"dp":"0.5 mm","eps":0.42,"vs":"2 mm/s","mu":"1 cP","L":"0.8 m"})j"},
+        {"Carman: oil, rho 0.85 g/L, mu 5 cP, dp 0.5 mm, eps 0.42, vs 2 mm/s, L 0.8 m. dP?", carman,
+         "rho = 0.85 g/L, far below any liquid's density"},
+        {"Ergun, water through a sand bed: dp = 1 mm, eps = 0.4, vs = 0.01 m/s, rho = 0.998 g/L, mu = 1 cP, "
+         "L = 1 m. Pressure drop?",
+         ergun, "far below water's density"},
+        {"Pump head: p1 = 14.7 psia, p2 = 80 psia, water rho = 62.4 g/L. H?", pump,
+         "the question writes rho = 62.4 g/L, far below water's density; check the unit",
+         R"j({"p1":"14.7 psi","p2":"80 psi"})j"},
+        // The capability pumps a liquid whatever the words say.
+        {"Pump head: p1 = 1 bar, p2 = 5 bar, rho = 150 kg/m3. H?", pump, "rho = 150 kg/m^3, far below any liquid's density",
+         R"j({"p1":"1 bar","p2":"5 bar"})j"},
+        {"Pump head: p1 = 1 bar, p2 = 5 bar, rho = 30 g/cm3. H?", pump, "rho = 30 g/cm^3, far above any liquid's density"},
+        {"NPSH available: p_s = 1 atm, p_v = 3.17 kPa, rho = 62.4 kg/m3, z_s = 2 m, h_f = 0.5 m. NPSHa?", npsh,
+         "rho = 62.4 kg/m^3, far below any liquid's density"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Cake filtration: A = 2 m2, dP = 150 kPa, mu = 1 cP, alpha = 2e11 m/kg, c = 20 kg/m3, Rm = 5e10 1/m, "
+         "20 min. V?",
+         filtration, "V",
+         R"j({"A":"2 m^2","dP":"150 kPa","mu":"1 cP","alpha":"2e11 m/kg","c":"20 kg/m^3","Rm":"5e10 1/m","t":"20 min"})j"},
+        {"Carman: water, rho 1 g/cm3, mu 1 cP, dp 0.5 mm, eps 0.42, vs 2 mm/s, L 0.8 m. dP?", carman, "dP",
+         R"j({"dp":"0.5 mm","eps":0.42,"vs":"2 mm/s","rho":"1 g/cm^3","mu":"1 cP","L":"0.8 m"})j"},
+        // A gas may be the bed's fluid: its density is no slip.
+        {"Carman: air, rho 1.2 kg/m3, mu 0.018 cP, dp 0.5 mm, eps 0.42, vs 0.2 m/s, L 0.8 m. dP?", carman, "dP",
+         R"j({"dp":"0.5 mm","eps":0.42,"vs":"0.2 m/s","rho":"1.2 kg/m^3","mu":"0.018 cP","L":"0.8 m"})j"},
+        {"Pump head: p1 = 1 bar, p2 = 10 bar, rho = 500 kg/m3. H?", pump, "H",
+         R"j({"p1":"1 bar","p2":"10 bar","rho":"500 kg/m^3"})j"},
+        {"Pump head: p1 = 1 bar, p2 = 5 bar, brine rho = 1200 kg/m3. H?", pump, "H",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1200 kg/m^3"})j"},
+        {"Pump head: p1 = 1 bar, p2 = 5 bar, rho = 13600 kg/m3. H?", pump, "H",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"13600 kg/m^3"})j"},
+        {"Pump head: p1 = 14.7 psia, p2 = 80 psia, water rho = 62.4 lb/ft3. H?", pump, "H",
+         R"j({"p1":"14.7 psi","p2":"80 psi","rho":"62.4 lb/ft^3"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A scale between a list and its unit ("thousand bbl", "x 10^5 bbl", "e3
+// bbl"), an oilfield prefix on a unit no choice offers ("Mbbl", "MMscf/d",
+// "MMm3/d") or a power of ten the last item alone took in makes the numbers
+// a thousand or a million times what they stand for in the capability's
+// unit: the list and its choice of unit are left out of the form. The
+// units the choices offer stay answered.
+TEST(SureReading, AScaleBetweenAListAndItsUnitLeavesTheListOut) {
+    constexpr const char* havlena = "chemeng_havlena_odeh_oil_in_place";
+    constexpr const char* backpressure = "chemeng_gas_well_backpressure";
+    constexpr const char* et = R"j({"Et":[0.0101,0.0278,0.0485,0.0712]})j";
+    constexpr const char* kpa_pwf = R"j({"pwf":[2779.0,2717.0,2610.0,2500.0],"p_unit":"kPa","pr":"2814 kPa"})j";
+    const Refused refused[] = {
+        {"Havlena-Odeh: F 580.7, 1600, 2800, 4100 thousand bbl; Et 0.0101, 0.0278, 0.0485, 0.0712. N?", havlena,
+         "the list of F is written in 'thousand bbl', a unit this capability does not take", et},
+        {"Havlena-Odeh: F 92.32, 254.4, 445.2, 651.8 thousand m3; Et 0.0101, 0.0278, 0.0485, 0.0712. N?", havlena,
+         "'thousand m3'", et},
+        {"Havlena-Odeh: F 5.807, 16, 28, 41 x 10^5 bbl; Et 0.0101, 0.0278, 0.0485, 0.0712. N?", havlena,
+         "'x 10^5 bbl'", et},
+        {"Havlena-Odeh: F 580.7, 1600, 2800, 4100 e3 bbl; Et 0.0101, 0.0278, 0.0485, 0.0712. N?", havlena,
+         "'e3 bbl'", et},
+        {"Havlena-Odeh: F 5.807, 16, 28, 41 \u00D7 10\u2075 bbl; Et 0.0101, 0.0278, 0.0485, 0.0712. N?", havlena,
+         "the last item of the list of F (41e5) takes a power of ten the others lack", et},
+        {"Havlena-Odeh: F 580.7, 1600, 2800, 4100 Mbbl; Et 0.0101, 0.0278, 0.0485, 0.0712. N?", havlena, "'Mbbl'",
+         et},
+        {"Havlena-Odeh: F 580.7, 1600, 2800, 4100 kbbl; Et 0.0101, 0.0278, 0.0485, 0.0712. N?", havlena, "'kbbl'",
+         et},
+        {"Havlena-Odeh: F 0.5807, 1.6, 2.8, 4.1 MMrb; Et 0.0101, 0.0278, 0.0485, 0.0712. N?", havlena, "'MMrb'", et},
+        {"Backpressure test: rates 4.288, 9.265, 15.552, 20.177 MMscf/d at pwf 403.1, 394.0, 378.5, 362.6 psia; "
+         "shut-in 408.2 psia. AOF?",
+         backpressure, "the list of q is written in 'MMscf/d', a unit this capability does not take",
+         R"j({"pwf":[403.1,394.0,378.5,362.6],"p_unit":"psi","pr":"408.2 psi"})j"},
+        {"Backpressure test: rates 121.4, 262.4, 440.4, 571.4 thousand m3/d at pwf 2779, 2717, 2610, 2500 kPa; "
+         "shut-in 2814 kPa. AOF?",
+         backpressure, "'thousand m3/d'", kpa_pwf},
+        {"Backpressure test: rates 0.1214, 0.2624, 0.4404, 0.5714 MMm3/d at pwf 2779, 2717, 2610, 2500 kPa; "
+         "shut-in 2814 kPa. AOF?",
+         backpressure, "'MMm3/d'", kpa_pwf},
+        // The unit after the scale chooses nothing: "MMscf" is no unit of
+        // the thousands written.
+        {"Gas p/z: p 3200, 2925, 2525, 2125 psia; z 0.85, 0.84, 0.83, 0.82; Gp 0, 15, 35, 55 thousand MMscf. GIIP?",
+         "chemeng_gas_pz_material_balance", "could not be read completely", "{}"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Havlena-Odeh: F 580700, 1600000, 2800000, 4100000 bbl; Et 0.0101, 0.0278, 0.0485, 0.0712. N?", havlena,
+         "N",
+         R"j({"F":[580700.0,1600000.0,2800000.0,4100000.0],"Et":[0.0101,0.0278,0.0485,0.0712],"v_unit":"bbl"})j"},
+        // "Mscf" is a unit a choice offers, and "psia" is the psi.
+        {"Backpressure test: rates 4288, 9265, 15552, 20177 Mscf/d at pwf 403.1, 394.0, 378.5, 362.6 psia; "
+         "shut-in 408.2 psia. AOF?",
+         backpressure, "AOF",
+         R"j({"q":[4288.0,9265.0,15552.0,20177.0],"pwf":[403.1,394.0,378.5,362.6],"q_unit":"Mscf_per_day",)j"
+         R"j("p_unit":"psi","pr":"408.2 psi"})j"},
+        {"Gas p/z: p = [3200, 2925, 2525] psia; z = [0.85, 0.84, 0.83]; Gp = [0, 15, 35] Bscf. Gas in place?",
+         "chemeng_gas_pz_material_balance", "G",
+         R"j({"p":[3200,2925,2525],"z":[0.85,0.84,0.83],"Gp":[0,15,35],"p_unit":"psi","gp_unit":"Bscf"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A length in kilometres where metres are meant, a concentration in kmol
 // where mol is meant, a decimal point slipped in a parameter that has no
 // unit, a power of ten whose minus slipped in: each puts the value beyond

@@ -2640,7 +2640,7 @@ private:
             // have, or empty.
             std::string_view beside = "";
         };
-        static constexpr std::array<Range, 42> ranges = {{
+        static constexpr std::array<Range, 43> ranges = {{
             {"specific_heat", "", 10.0, 1e5, "any substance's"},
             // Helium-3, the lowest, has its critical point at 3.3 K and
             // 1.15 bar: below a bar no substance has one. Mercury, among the
@@ -2715,6 +2715,10 @@ private:
             // kmol/m3 at 300 bar and 300 K, past which no gas is ideal.
             {"molar_concentration", "", 0.0, 2e4, "any ideal gas's", true},
             {"molar_concentration", "", 0.0, 1e5, "any real"},
+            // A slurry fed to a filter holds at most some 40 % solids by
+            // volume, which leaves some 3 t of dry cake per m3 of filtrate
+            // for the densest minerals; 5 t/m3 is no slurry a pump moves.
+            {"mass_concentration", "per volume of filtrate", 0.0, 5e3, "any real"},
             // Cakes from coarse sand (1e9 m/kg) to colloids (1e14 m/kg).
             {"specific_cake_resistance", "", 1e7, 1e16, "any real"},
             // Cloths and membranes from 1e8 to 1e12 1/m.
@@ -2761,7 +2765,11 @@ private:
             if (range == ranges.end()) continue;
             const double si =
                 unit ? std::fabs(token.number * unit->unit.factor + unit->unit.offset) : std::fabs(token.number);
-            if (si == 0.0 || (si >= range->low && si <= range->high)) continue;
+            if (si == 0.0) continue;
+            if (si >= range->low && si <= range->high) {
+                if (unit && spec->kind == "density") liquid_density_slip(*spec, value.symbol, token, *unit, si);
+                continue;
+            }
             std::string text = "the question writes " + value.symbol + " = " + token.text +
                 (unit ? " " + unit->text : "") + ", far outside " + std::string(range->whose) + " " +
                 meaning_named(spec->meaning) + (unit ? "; check the unit" : "; check the decimal point");
@@ -2803,6 +2811,35 @@ private:
             doubt_value(value.symbol, "the question writes " + value.symbol + " = " + token.text + " " + text +
                                           ", more than any liquid's per kelvin; check the degree of the unit");
         }
+    }
+
+    // "water rho = 62.4 g/L", "rho 1 g/L" of water: the density of a fluid
+    // that is a liquid, by the capability ("liquid density") or by the
+    // words naming it, is far below any liquid's in a unit a thousand times
+    // off (g/L for g/cm3, the lb/ft3 figure written as g/L), or far above
+    // mercury's. Liquefied gases, propane near 500 kg/m3 and LNG near 420,
+    // are the lightest a plant pumps; water is above 700 kg/m3 up to 300
+    // °C. A fluid that may be a gas (a packed bed's) is bounded only where
+    // the words name a liquid and no gas.
+    void liquid_density_slip(const pack::InputSpec& spec, const std::string& symbol, const QuestionToken& token,
+                             const UnitReading& unit, double si) {
+        static constexpr std::array<std::string_view, 7> gases = {"gas",   "air",   "vapour", "vapor",
+                                                                  "steam", "gases", "nitrogen"};
+        static constexpr std::array<std::string_view, 5> liquids = {"liquid", "oil", "brine", "slurry", "liquids"};
+        bool water = false, liquid = false, gas = false;
+        for (const QuestionToken& t : tokens_) {
+            if (t.kind != TokenKind::Word) continue;
+            water = water || t.lower == "water";
+            liquid = liquid || is_one_word_of(t.lower, liquids);
+            gas = gas || is_one_word_of(t.lower, gases);
+        }
+        if (gas) water = liquid = false;
+        if (py::lower_text(spec.meaning).find("liquid") == std::string::npos && !water && !liquid) return;
+        const double low = water ? 700.0 : 300.0, high = 2e4;
+        if (si >= low && si <= high) return;
+        doubt_value(symbol, "the question writes " + symbol + " = " + token.text + " " + unit.text + ", far " +
+                                (si < low ? "below " : "above ") + (water && si < low ? "water's" : "any liquid's") +
+                                " density; check the unit");
     }
 
     // "V = 20 mm3, v0 = 0.01 m3/s", "F = 100 kg/s, S = 80 mg/s": two values
@@ -7778,7 +7815,8 @@ private:
         // A unit's case is part of it: "mPa" is no "MPa".
         const auto as_unit = units::parse_unit(choice);
         bool other_unit = false;
-        const std::set<std::size_t> other_units = units_of_unsure_lists();
+        std::set<std::size_t> other_units = units_of_unsure_lists();
+        other_units.merge(scaled_units());
         for (std::size_t i = 0; i < tokens_.size(); ++i)
             if (tokens_[i].kind == TokenKind::Word && !quantity_unit_[i] && !assigned_symbol(i) &&
                 !other_units.contains(i) && tokens_[i].lower == whole) {
@@ -7825,9 +7863,88 @@ private:
         return out;
     }
 
+    // "580.7, 1600 thousand bbl", "5.8, 16 x 10^5 bbl", "580.7, 1600 e3
+    // bbl": a scale written between numbers and their unit. Where the scale
+    // that starts at `at` ends, else `at`.
+    std::size_t scale_end(std::size_t at) const {
+        static constexpr std::array<std::string_view, 6> words = {"thousand", "thousands", "million",
+                                                                  "millions", "billion",   "billions"};
+        const auto text = [&](std::size_t k) -> std::string_view {
+            return k < tokens_.size() ? std::string_view(tokens_[k].lower) : std::string_view();
+        };
+        if (at >= tokens_.size() || at == 0 ||
+            (tokens_[at - 1].kind != TokenKind::Number && tokens_[at - 1].kind != TokenKind::List))
+            return at;
+        if (is_one_word_of(text(at), words)) return at + 1;
+        const std::string_view word = text(at);
+        if (word.size() >= 2 && word[0] == 'e' &&
+            std::all_of(word.begin() + 1, word.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return at + 1;
+        if ((word == "x" || word == "*" || word == "\u00D7" || word == "\u00B7") && text(at + 1) == "10") {
+            std::size_t k = at + 2;
+            if (text(k) != "^") return k;
+            ++k;
+            if (text(k) == "-" || text(k) == "+") ++k;
+            return k < tokens_.size() && tokens_[k].kind == TokenKind::Number ? k + 1 : at;
+        }
+        return at;
+    }
+
+    // The positions of units written after a scale ("thousand MMscf"): the
+    // unit scaled is none of the capability's choices as it stands.
+    std::set<std::size_t> scaled_units() const {
+        std::set<std::size_t> out;
+        for (std::size_t at = 1; at < tokens_.size(); ++at) {
+            const std::size_t end = scale_end(at);
+            if (end == at) continue;
+            for (std::size_t k = end; k < typed_unit_end(end - 1); ++k) out.insert(k);
+        }
+        return out;
+    }
+
+    // "F 580.7, 1600 thousand bbl", "rates 4.288, 9.265 MMscf/d", "F 5.8,
+    // 16, 28, 41 × 10⁵ bbl": the numbers of a list are a thousand or a
+    // million times what they stand for in the unit the capability reads
+    // them in, by a scale written before the unit, an oilfield prefix (M,
+    // MM, k, B) on a unit no choice offers, or a power of ten the last item
+    // alone took in. The doubt, else nothing.
+    std::optional<std::string> scaled_list(const std::string& symbol, std::size_t last) const {
+        if (last >= tokens_.size()) return std::nullopt;
+        const std::size_t end = scale_end(last + 1);
+        if (end > last + 1)
+            return "the list of " + symbol + " is written in '" + written_text(last + 1, typed_unit_end(end - 1)) +
+                "', a unit this capability does not take";
+        const QuestionToken& item = tokens_[last];
+        if (item.kind == TokenKind::Number && item.text.find_first_of("eE") != std::string::npos) {
+            bool plain = false;
+            for (std::size_t k = last; k > 0 && (tokens_[k - 1].text == "," || tokens_[k - 1].kind == TokenKind::Number);
+                 --k)
+                if (tokens_[k - 1].kind == TokenKind::Number && tokens_[k - 1].text.find_first_of("eE") == std::string::npos)
+                    plain = true;
+            if (plain)
+                return "the last item of the list of " + symbol + " (" + item.text +
+                    ") takes a power of ten the others lack; check the list";
+        }
+        const std::string typed = unit_typed_after_list(last);
+        const std::string_view quantity = std::string_view(typed).substr(0, typed.find('/'));
+        static constexpr std::array<std::string_view, 4> prefixes = {"MM", "M", "k", "B"};
+        static constexpr std::array<std::string_view, 9> bases = {"bbl", "rb", "stb", "STB", "scf",
+                                                                  "m3",  "m^3", "sm3", "ft3"};
+        const bool prefixed = std::any_of(prefixes.begin(), prefixes.end(), [&](std::string_view prefix) {
+            return quantity.starts_with(prefix) && is_one_word_of(quantity.substr(prefix.size()), bases);
+        });
+        if (!prefixed) return std::nullopt;
+        for (const pack::InputSpec& spec : procedure_.inputs)
+            if (spec.type == "choice")
+                for (const std::string& choice : spec.choices)
+                    if (typed_unit_is_choice(typed, choice)) return std::nullopt;
+        return "the list of " + symbol + " is written in '" + typed + "', a unit this capability does not take";
+    }
+
     std::vector<std::string> choice_words() const {
         std::vector<std::string> words;
-        const std::set<std::size_t> other_units = units_of_unsure_lists();
+        std::set<std::size_t> other_units = units_of_unsure_lists();
+        other_units.merge(scaled_units());
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             const std::vector<std::string> pieces = word_pieces(tokens_.subspan(i, 1));
             if (!quantity_unit_[i] && !assigned_symbol(i) && !other_units.contains(i)) {
@@ -8505,6 +8622,16 @@ private:
     // leaves the reading in doubt.
     void check_list_units() {
         for (const auto& [symbol, last] : list_end_) {
+            if (std::optional<std::string> scaled = unsure_.contains(symbol) ? std::nullopt : scaled_list(symbol, last)) {
+                // The choice of unit the list is read in goes with it: the
+                // scale left out, it would be a thousandfold slip.
+                if (const pack::InputSpec* input = input_of(symbol))
+                    for (const pack::InputSpec& spec : procedure_.inputs)
+                        if (spec.type == "choice" && meaning_names_symbol(input->meaning, spec.symbol))
+                            unsure_.insert(spec.symbol);
+                doubt_value(symbol, std::move(*scaled));
+                continue;
+            }
             const std::optional<UnitReading> unit = read_unit_text(tokens_, last);
             if (const std::optional<std::string> scale = polynomial_scale(symbol, last)) {
                 doubt_value(symbol,
