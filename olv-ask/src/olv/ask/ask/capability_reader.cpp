@@ -65,10 +65,10 @@ bool is_part_word(std::string_view word) {
 }
 
 // Things a question numbers or names ("tank 2", "pump Oak", "stripper S-3").
-constexpr std::array<std::string_view, 25> item_nouns = {
+constexpr std::array<std::string_view, 27> item_nouns = {
     "well",     "tank",    "stage",    "column",   "train",  "unit",    "reactor",  "pump",     "bed",
     "vessel",   "case",    "run",      "example",  "problem", "exercise", "sample", "test",     "trial",
-    "plant",    "line",    "loop",     "exchanger", "absorber", "stripper", "extractor"};
+    "plant",    "line",    "loop",     "exchanger", "absorber", "stripper", "extractor", "filter", "press"};
 
 bool is_operation_word(std::string_view word) {
     return std::find(operation_words.begin(), operation_words.end(), word) != operation_words.end();
