@@ -233,6 +233,82 @@ TEST(PlacedValues, ALiquidLevelIsItsSurfaceAndAnOpenTankIsAtTheAtmosphere) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "an open tank at 101.3 kPa", "a sump at 0.9 bar": the pressure a vessel
+// is at is the pressure on its liquid's surface. A second pressure left
+// over (a flange's), a gauge mark, an open tank at another pressure than
+// the atmosphere's, or a value no real vessel holds keep the doubt.
+TEST(PlacedValues, AVesselsPressureIsThePressureOnItsSurface) {
+    constexpr const char* rest = R"j("p_v":"2.339 kPa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j";
+    const std::string kpa_form = std::string(R"j({"p_s":"101.325 kPa",)j") + rest;
+    const std::string sump_form = std::string(R"j({"p_s":"0.9 bar",)j") + rest;
+    constexpr const char* psia_form =
+        R"j({"p_s":"14.7 psi","p_v":"0.5 psi","rho":"998 kg/m^3","z_s":"6 ft","h_f":"2 ft"})j";
+    const Answered answered[] = {
+        {"NPSH available: open tank at 101.325 kPa, vapour pressure 2.339 kPa, rho = 998 kg/m^3, z_s = 2 m, "
+         "h_f = 0.5 m?",
+         npsh, "NPSHa", kpa_form.c_str()},
+        {"NPSH available: water drawn from a sump at 0.9 bar, vapour pressure 2.339 kPa, rho = 998 kg/m^3, "
+         "z_s = 2 m, h_f = 0.5 m?",
+         npsh, "NPSHa", sump_form.c_str()},
+        {"NPSH available: open tank at 14.7 psia, vapour pressure 0.5 psia, density 998 kg/m3, level 6 ft above "
+         "the pump, suction friction 2 ft.",
+         npsh, "NPSHa", psia_form},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string form = std::string("{") + rest;
+    const Refused refused[] = {
+        {"NPSH available: open tank at 101.325 kPa, pressure at the suction flange 1.1 bar, vapour pressure "
+         "2.339 kPa, rho = 998 kg/m^3, z_s = 2 m, h_f = 0.5 m?",
+         npsh, "it needs: p_s, p_v", nullptr},
+        {"NPSH available: tank at 0.5 barg, vapour pressure 2.339 kPa, rho = 998 kg/m^3, z_s = 2 m, h_f = 0.5 m?",
+         npsh, "it needs: p_s", form.c_str()},
+        {"NPSH available: open tank at 2 bar, vapour pressure 2.339 kPa, rho = 998 kg/m^3, z_s = 2 m, h_f = 0.5 m?",
+         npsh, "the vessel is open, which puts the atmosphere on its surface", form.c_str()},
+        // "mbar" slipped to "bar": no vessel holds a thousand bar.
+        {"NPSH available: tank at 1013 bar, vapour pressure 2.339 kPa, rho = 998 kg/m^3, z_s = 2 m, h_f = 0.5 m?",
+         npsh, "far outside any real absolute pressure on the suction liquid surface", form.c_str()},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "water at 20 °C (p_v = 2.339 kPa)": with no temperature among the
+// inputs, the liquid's one temperature is why its vapour pressure has its
+// value. A second temperature (the pumping one), a temperature the result
+// is asked at or one said of the tank, or no vapour pressure stated at all
+// leave the value over.
+TEST(PlacedValues, TheLiquidsOneTemperatureIsWhyItsVapourPressureIsWhatItIs) {
+    constexpr const char* form =
+        R"j({"p_s":"1 atm","p_v":"2.339 kPa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j";
+    const Answered answered[] = {
+        {"NPSH available for water at 20 degC: p_s = 1 atm, p_v = 2.339 kPa, rho = 998 kg/m^3, z_s = 2 m, "
+         "h_f = 0.5 m. What is NPSHa?",
+         npsh, "NPSHa", form},
+        {"NPSH available: p_s = 1 atm, p_v = 2.339 kPa at 20 degC, rho = 998 kg/m^3, z_s = 2 m, h_f = 0.5 m. "
+         "What is NPSHa?",
+         npsh, "NPSHa", form},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"NPSH available: p_s = 1 atm, p_v = 2.339 kPa at 20 degC, rho = 998 kg/m^3, z_s = 2 m, h_f = 0.5 m, the "
+         "water is pumped at 60 degC. What is NPSHa?",
+         npsh, "2 stated value(s) could not be placed"},
+        {"NPSH available for water at 20 degC: p_s = 1 atm, rho = 998 kg/m^3, z_s = 2 m, h_f = 0.5 m. What is NPSHa?",
+         npsh, "it needs: p_v"},
+        {"NPSH available: p_s = 1 atm, p_v = 2.339 kPa, rho = 998 kg/m^3, z_s = 2 m, h_f = 0.5 m. What is NPSHa at "
+         "60 degC?",
+         npsh, "1 stated value(s) could not be placed"},
+        {"NPSH available: p_s = 1 atm, p_v = 2.339 kPa, rho = 998 kg/m^3, z_s = 2 m, h_f = 0.5 m. The tank is at "
+         "50 degC. What is NPSHa?",
+         npsh, "1 stated value(s) could not be placed"},
+        {"NPSH available: p_s = 1 atm, p_v = 2.339 kPa, rho = 998 kg/m^3, z_s = 2 m, h_f = 0.5 m. The water warms by "
+         "30 degC in the line. What is NPSHa?",
+         npsh, "1 stated value(s) could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A delta written for the "d" of a symbol ("ΔP", "Δz") names the input or
 // result that is a difference: the pressure difference of a filter, the
 // elevation of one gauge above the other, the pressure drop of a bed asked
@@ -421,6 +497,19 @@ TEST(PlacedValues, AFluidNamedBeforeItsDensityFillsTheInputOfItsKind) {
          R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j"},
         {"Pump P-2, water 1000 kg/m3, suction 1 bar, discharge 4 bar, flow 10 L/s, efficiency 0.7. Shaft power?",
          pump, "P_shaft", R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","Q":"10 L/s","eta":0.7})j"},
+        // The liquid named before the noun of its density, where the one
+        // density taken is the liquid's (or the fluid's).
+        {"Pump: suction 200 kPa, discharge 900 kPa, water density 998 kg/m3, flow 0.02 m3/s, efficiency 0.7. "
+         "Shaft power?",
+         pump, "P_shaft", R"j({"p1":"200 kPa","p2":"900 kPa","rho":"998 kg/m^3","Q":"0.02 m^3/s","eta":0.7})j"},
+        {"Ergun: particles 0.8 mm, voidage 0.4, superficial velocity 0.05 m/s, water density 1000 kg/m3, viscosity "
+         "0.001 Pa s, bed 1 m deep. Pressure drop?",
+         "chemeng_ergun_pressure_drop", "dP",
+         R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"1 m"})j"},
+        {"Ergun: particles 0.8 mm, voidage 0.4, superficial velocity 0.05 m/s, air density 1.2 kg/m3, viscosity "
+         "0.018 cP, bed 1 m deep. Pressure drop?",
+         "chemeng_ergun_pressure_drop", "dP",
+         R"j({"dp":"0.8 mm","eps":0.4,"vs":"0.05 m/s","rho":"1.2 kg/m^3","mu":"0.018 cP","L":"1 m"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 
@@ -433,6 +522,14 @@ TEST(PlacedValues, AFluidNamedBeforeItsDensityFillsTheInputOfItsKind) {
          "it needs: rho", R"j({"p1":"1 bar","p2":"4 bar"})j"},
         {"Pump: suction 1 bar gauge, discharge 4 bar abs, water 1000 kg/m3. Total head?", pump, "it needs: p1",
          R"j({"p2":"4 bar","rho":"1000 kg/m^3"})j"},
+        // A gas is no pump's liquid; two liquids' densities tell none apart.
+        {"Pump: suction 200 kPa, discharge 900 kPa, air density 1.2 kg/m3. Total head?", pump,
+         "the words before 1.2 say 'air', which rho is not", R"j({"p1":"200 kPa","p2":"900 kPa"})j"},
+        {"Pump: suction 200 kPa, discharge 900 kPa, water density 998 kg/m3, oil density 850 kg/m3. Total head?",
+         pump, "it needs: rho", R"j({"p1":"200 kPa","p2":"900 kPa"})j"},
+        {"Ergun: particles 0.8 km, voidage 0.4, superficial velocity 0.05 m/s, water density 1000 kg/m3, viscosity "
+         "0.001 Pa s, bed 1 m deep. Pressure drop?",
+         "chemeng_ergun_pressure_drop", "far outside any real particle diameter"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }
@@ -1098,6 +1195,14 @@ TEST(PlacedValues, APumpsPressureRangeRunsFromSuctionToDischarge) {
          R"j({"p1":"1.2 bar","p2":"6 bar","rho":"998 kg/m^3"})j"},
         {"A pump lifts water (1000 kg/m3) from 1 bar to 4 bar at Q = 0.01 m3/s with eta = 0.7. Shaft power?", pump,
          "P_shaft", R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.7})j"},
+        // Both ends marked absolute, as the inputs are.
+        {"A pump lifts water (1000 kg/m3) from 1 bar abs to 4.5 bar abs. Head?", pump, "",
+         R"j({"p1":"1 bar","p2":"4.5 bar","rho":"1000 kg/m^3"})j"},
+        // The flow a verb of moving takes is the flow.
+        {"A pump moves 0.01 m3/s of water (1000 kg/m3) from 1 bar to 4 bar at 80 % efficiency. Shaft power?", pump,
+         "P_shaft", R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s","eta":0.8})j"},
+        {"A pump moves 20 L/s of brine (1200 kg/m3) from 1.2 bar to 6 bar, efficiency 75 %. Shaft power?", pump,
+         "P_shaft", R"j({"p1":"1.2 bar","p2":"6 bar","rho":"1200 kg/m^3","Q":"20 L/s","eta":0.75})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 
@@ -1106,6 +1211,14 @@ TEST(PlacedValues, APumpsPressureRangeRunsFromSuctionToDischarge) {
          R"j({"rho":"1000 kg/m^3"})j"},
         {"A pump lifts water (1000 kg/m3) from a sump under a vacuum of 0.2 bar to a header at 4 bar abs. Head?", pump,
          "it needs: p1, p2", R"j({"rho":"1000 kg/m^3"})j"},
+        {"A pump lifts water (1000 kg/m3) from 1 bar g to 4.5 bar g. Head?", pump, "it needs: p1, p2",
+         R"j({"rho":"1000 kg/m^3"})j"},
+        // A second flow, or an amount moved rather than a flow.
+        {"A pump moves 0.01 m3/s of water (1000 kg/m3) from 1 bar to 4 bar at 80 % efficiency, then 0.02 m3/s. "
+         "Shaft power?",
+         pump, "2 stated value(s) could not be placed"},
+        {"A pump delivers 5 m3 of water (1000 kg/m3) from 1 bar to 4 bar at 80 % efficiency. Shaft power?", pump,
+         "1 stated value(s) could not be placed"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

@@ -6621,6 +6621,17 @@ TEST(SureReading, ANumberThatNamesAThingIsNoValue) {
         {"Stage 2 extract: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, YS = 0. XN?",
          "chemeng_countercurrent_extraction", "XN",
          R"j({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})j"},
+        // A filter numbered or tagged, though the filter's area is an input.
+        {"Filter 2: A = 1 m^2, dP = 100000 Pa, mu = 0.001 Pa*s, alpha = 1e11 m/kg, c = 20 kg/m^3, Rm = 1e10 1/m, "
+         "t = 600 s. V?",
+         "chemeng_cake_filtration_volume", "V",
+         R"j({"A":"1 m^2","dP":"100000 Pa","mu":"0.001 Pa*s","alpha":"1e11 m/kg","c":"20 kg/m^3","Rm":"1e10 1/m",)j"
+         R"j("t":"600 s"})j"},
+        {"Filter F-3 (constant pressure): A = 1 m^2, dP = 1 bar, mu = 1 cP, alpha = 1e11 m/kg, c = 20 kg/m^3, "
+         "Rm = 1e10 1/m. Filtrate volume after 10 min?",
+         "chemeng_cake_filtration_volume", "V",
+         R"j({"A":"1 m^2","dP":"1 bar","mu":"1 cP","alpha":"1e11 m/kg","c":"20 kg/m^3","Rm":"1e10 1/m",)j"
+         R"j("t":"10 min"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 }

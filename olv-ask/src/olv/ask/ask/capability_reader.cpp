@@ -65,10 +65,10 @@ bool is_part_word(std::string_view word) {
 }
 
 // Things a question numbers or names ("tank 2", "pump Oak", "stripper S-3").
-constexpr std::array<std::string_view, 25> item_nouns = {
+constexpr std::array<std::string_view, 27> item_nouns = {
     "well",     "tank",    "stage",    "column",   "train",  "unit",    "reactor",  "pump",     "bed",
     "vessel",   "case",    "run",      "example",  "problem", "exercise", "sample", "test",     "trial",
-    "plant",    "line",    "loop",     "exchanger", "absorber", "stripper", "extractor"};
+    "plant",    "line",    "loop",     "exchanger", "absorber", "stripper", "extractor", "filter", "press"};
 
 bool is_operation_word(std::string_view word) {
     return std::find(operation_words.begin(), operation_words.end(), word) != operation_words.end();
@@ -2640,7 +2640,7 @@ private:
             // have, or empty.
             std::string_view beside = "";
         };
-        static constexpr std::array<Range, 43> ranges = {{
+        static constexpr std::array<Range, 45> ranges = {{
             {"specific_heat", "", 10.0, 1e5, "any substance's"},
             // Helium-3, the lowest, has its critical point at 3.3 K and
             // 1.15 bar: below a bar no substance has one. Mercury, among the
@@ -2741,6 +2741,12 @@ private:
             // The tallest suction columns, from a tank on a hill or a deep
             // sump, are some tens of metres; 100 m is ten bar of water.
             {"length", "liquid surface above the pump", 0.0, 100.0, "any real"},
+            // A pump draws from a vacuum drum at some kPa up to a separator
+            // at some hundreds of bar; a thousand bar is "mbar" slipped.
+            {"pressure", "suction liquid surface", 0.0, 5e7, "any real"},
+            // The grains of a packed bed run from powders to the stones of a
+            // rock filter, some tens of centimetres at most.
+            {"length", "particle diameter", 0.0, 1.0, "any real"},
         }};
         const bool gas = std::any_of(procedure_.assumptions.begin(), procedure_.assumptions.end(),
                                      [](const std::string& a) { return a.find("ideal gas") != std::string::npos; });
@@ -5799,6 +5805,7 @@ private:
         sole_leftover(numbers, inputs, scores, assignment);
         size_of_particles(numbers, inputs, assignment);
         sole_of_its_kind(numbers, inputs, assignment);
+        pressure_of_vessel(numbers, inputs, scores, assignment);
         range_ends(numbers, inputs, assignment);
         numbered_range_ends(numbers, inputs, assignment);
         states_of_known_values(numbers, inputs, assignment);
@@ -5945,12 +5952,19 @@ private:
             }
             placed_.push_back({input.symbol, number.position});
             free_placed_.emplace_back(input.symbol, number);
+            // The verb that moves the flow is read with it.
+            if (flow_after_moving_verb(number)) used_[number.position - 1] = unit_text_[number.position - 1] = true;
             if (kind_dim(input) && number.unit)
                 for (std::size_t k = number.position + 1;
                      k <= number.position + number.unit->count && k < tokens_.size(); ++k)
                     quantity_unit_[k] = true;
             if (number.unit && !number.percent) absolute_mark_after(input, number.position + 1 + number.unit->count);
         }
+        std::erase_if(assignment.open_rows, [&](std::size_t r) {
+            if (!temperature_behind_vapour_pressure(numbers[r])) return false;
+            use_value_tokens(numbers[r].position, numbers[r].position + 1);
+            return true;
+        });
         reading_.unread += assignment.open_rows.size();
         for (std::size_t r : assignment.open_rows) leftovers_.push_back({numbers[r].position, std::nullopt});
         // "lags 2, 1 and 0.5 min, plus a measurement lag of 0.5 min": a value
@@ -6270,7 +6284,7 @@ private:
         // words before count the items.
         if ((number.position == 0 ||
              (!reaches_named_value(number.position - 1, label) && !counted_item_value(number.position))) &&
-            !done_to_value(number.position, number.trailing))
+            !done_to_value(number.position, number.trailing) && !flow_after_moving_verb(number))
             if (std::optional<std::string> word = foreign_words_before(number.position, label)) return word;
         return foreign_head_before(number.position, label);
     }
@@ -6333,6 +6347,8 @@ private:
             if (token.kind != TokenKind::Word || unit_text_[j] || is_stop_word(token.lower)) break;
             const std::string w = normalize_word(strings::without(token.lower, '\''));
             if (unicode::length(w) < 3 || label.contains(w) || is_list_word(w)) continue;
+            // "oil of density 850 kg/m3": the one fluid the value can be of.
+            if (names_sole_fluid(w, position, label)) continue;
             if (index_.term_weights.contains(w) && !in_doc(w)) return token.text;
         }
         return std::nullopt;
@@ -6596,6 +6612,26 @@ private:
         return std::nullopt;
     }
 
+    // "water density 998 kg/m3", "oil rho 850 kg/m^3" of a pump's liquid
+    // density: where the capability takes one value of that kind and it is
+    // of the liquid (or fluid) it handles, the liquid named is that liquid,
+    // not another thing the value is of. A gas is no pump's liquid.
+    bool names_sole_fluid(const std::string& word, std::size_t position, const WordSet& label) const {
+        static constexpr std::array<std::string_view, 4> liquids = {"water", "oil", "brine", "liquid"};
+        static constexpr std::array<std::string_view, 2> gases = {"air", "gas"};
+        const bool liquid = is_one_word_of(word, liquids);
+        const bool gas = is_one_word_of(word, gases);
+        if (!liquid && !gas) return false;
+        if (!(label.contains("fluid") || (liquid && label.contains("liquid")))) return false;
+        if (position >= tokens_.size() || tokens_[position].kind != TokenKind::Number) return false;
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, position);
+        if (!unit || unit->unit.is_offset_unit() || is_dimensionless(unit->unit.dim)) return false;
+        return std::count_if(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& input) {
+                   const std::optional<units::Dim> d = kind_dim(input);
+                   return d && dims_equal(*d, unit->unit.dim);
+               }) == 1;
+    }
+
     // The first of the (at most two) words right before a token that the
     // label lacks; a stop word, a separator or another value ends them.
     std::optional<std::string> foreign_words_before(std::size_t position, const WordSet& label) const {
@@ -6634,7 +6670,7 @@ private:
                 if (w == "fed" && label.contains("feed")) return std::nullopt;
                 // "proportional gain 10" of a P-controlled loop's controller gain.
                 const bool own_action = label.contains("controller") && spells_own_controller(w);
-                if (!label.contains(w) && !in_use && !own_action) return w;
+                if (!label.contains(w) && !in_use && !own_action && !names_sole_fluid(w, position, label)) return w;
             }
         }
         return std::nullopt;
@@ -6973,6 +7009,49 @@ private:
         }
     }
 
+    // "an open tank at 1 atm", "drawn from a sump at 101.3 kPa": the
+    // pressure a vessel is at is the pressure on its liquid's surface, so a
+    // pressure no words tell, said after a vessel and "at", is the one input
+    // left open that is the pressure on a surface. Only with that the one
+    // pressure input open and this the one pressure left over; a second
+    // (a flange's, a vacuum) keeps both a guess.
+    void pressure_of_vessel(const std::vector<FreeNumber>& numbers, const std::vector<const pack::InputSpec*>& inputs,
+                            const std::vector<std::vector<float>>& scores, PairAssignment& assignment) {
+        static constexpr std::array<std::string_view, 5> vessels = {"tank", "vessel", "drum", "sump", "reservoir"};
+        const auto pressure_of = [&](const FreeNumber& number) {
+            return number.unit && !number.percent && !number.unreadable && is_pressure(number.unit->unit.dim);
+        };
+        std::optional<std::size_t> row;
+        for (std::size_t r : assignment.open_rows) {
+            if (!pressure_of(numbers[r])) continue;
+            if (row) return;
+            row = r;
+        }
+        if (!row) return;
+        std::optional<std::size_t> column;
+        for (std::size_t c : assignment.open_columns) {
+            const std::optional<units::Dim> d = kind_dim(*inputs[c]);
+            if (!d || !is_pressure(*d)) continue;
+            if (column) return;
+            column = c;
+        }
+        if (!column || !word_set_contains(inputs[*column]->meaning, "surface")) return;
+        for (float s : scores[*row])
+            if (!(s == 0.0f)) return;
+        const std::size_t i = numbers[*row].position;
+        if (i < 2 || tokens_[i - 1].lower != "at" || !tokens_[i].space_before) return;
+        // The vessel right before "at", past at most one word ("tank is at").
+        const auto vessel = [&](std::size_t k) {
+            return tokens_[k].kind == TokenKind::Word && is_one_word_of(normalize_word(tokens_[k].lower), vessels);
+        };
+        const bool said = vessel(i - 2) || (i >= 3 && tokens_[i - 2].lower == "is" && vessel(i - 3));
+        if (!said) return;
+        assignment.pairs.emplace_back(*row, *column);
+        std::erase(assignment.open_rows, *row);
+        std::erase(assignment.open_columns, *column);
+        vessel_pressures_.insert(i);
+    }
+
     // A lone number with no telling words may fill the one required input
     // left, when that input is a bare dimensionless value.
     void sole_leftover(const std::vector<FreeNumber>& numbers, const std::vector<const pack::InputSpec*>& inputs,
@@ -7041,6 +7120,25 @@ private:
     bool after_fed(std::size_t i) const {
         return (i >= 1 && tokens_[i - 1].lower == "fed") ||
             (i >= 2 && tokens_[i - 1].lower == "at" && tokens_[i - 2].lower == "fed");
+    }
+
+    // "a pump moves 0.01 m3/s of oil", "delivers 20 L/s": a flow right after
+    // a verb of moving liquid is the flow moved, as free as after "of". An
+    // amount ("delivers 5 m3") may be a batch, so only a flow is read so.
+    bool flow_after_moving_verb(const FreeNumber& number) const {
+        static constexpr std::array<std::string_view, 12> moving = {
+            "moves",   "moving",     "delivers",  "delivering", "pumps",    "pumping",
+            "handles", "handling",   "transfers", "transferring", "carries", "carrying"};
+        const std::size_t i = number.position;
+        if (i < 1 || !number.unit || number.percent || number.unreadable || tokens_[i - 1].kind != TokenKind::Word ||
+            unit_text_[i - 1] || !is_one_word_of(tokens_[i - 1].lower, moving))
+            return false;
+        units::Dim volume_flow, mass_flow;
+        volume_flow.exponents[units::Dim::length] = units::Rational{3, 1};
+        volume_flow.exponents[units::Dim::time] = units::Rational{-1, 1};
+        mass_flow.exponents[units::Dim::mass] = units::Rational{1, 1};
+        mass_flow.exponents[units::Dim::time] = units::Rational{-1, 1};
+        return number.unit->unit.dim == volume_flow || number.unit->unit.dim == mass_flow;
     }
 
     // "How long to heat 1000 kg of water", "Cool 500 kg of oil ...": an
@@ -7154,6 +7252,7 @@ private:
             if (!tokens_[i].space_before && before.text != "(") return false;
             if (after_fed(i)) return true;
             if (before.kind == TokenKind::Word && done_to_value(i, numbers[r].trailing)) return true;
+            if (before.kind == TokenKind::Word && flow_after_moving_verb(numbers[r])) return true;
             if (before.kind == TokenKind::Word) return is_one_word_of(before.lower, linking_words);
             return before.text == ":" || before.text == "(" || before.text == ";" ||
                 (before.text == "," && i >= 2 && tokens_[i - 2].kind != TokenKind::Number);
@@ -7389,7 +7488,10 @@ private:
             const std::size_t at = numbers[first].position;
             const std::optional<units::Dim> dim = dim_of(first);
             if (!dim || at == 0 || tokens_[at - 1].lower != "from") continue;
-            const std::size_t to = at + 1 + numbers[first].trailing;
+            std::size_t to = at + 1 + numbers[first].trailing;
+            // "from 1 bar abs to 4.5 bar abs": the mark is read with the unit
+            // where the inputs are absolute, as it is after a lone value.
+            if (to < tokens_.size() && (tokens_[to].lower == "abs" || tokens_[to].lower == "absolute")) ++to;
             if (to + 1 >= tokens_.size() || tokens_[to].lower != "to") continue;
             const auto second_it = std::find_if(assignment.open_rows.begin(), assignment.open_rows.end(),
                                                 [&](std::size_t r) { return numbers[r].position == to + 1; });
@@ -7659,6 +7761,45 @@ private:
             if (!unit || !of_mass(unit->unit.dim) || k + 1 + unit->count > i - 1) return;
             return take();
         }
+    }
+
+    // "water at 20 °C (vapour pressure 2.339 kPa)", "p_v = 2.339 kPa at
+    // 20 °C": where no input is a temperature, the liquid's one temperature
+    // is why its stated vapour pressure has its value, and says nothing the
+    // vapour pressure does not. Only the one temperature of the question,
+    // said of the liquid or of the vapour pressure itself and not where the
+    // result is asked: a second temperature ("pumped at 60 °C") or one asked
+    // at may be another state than the vapour pressure's.
+    bool temperature_behind_vapour_pressure(const FreeNumber& number) const {
+        static constexpr std::array<std::string_view, 5> liquids = {"water", "liquid", "oil", "brine", "fluid"};
+        const std::size_t i = number.position;
+        if (i < 2 || !number.unit || number.percent || number.unreadable || !is_temperature(number.unit->unit.dim))
+            return false;
+        const pack::InputSpec* vapour = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const std::optional<units::Dim> d = kind_dim(input);
+            if (d && is_temperature(*d)) return false;
+            const WordSet meaning = content_word_set(input.meaning);
+            if (meaning.contains(normalize_word("vapour")) || meaning.contains(normalize_word("vapor"))) vapour = &input;
+        }
+        if (!vapour || !values_.contains(vapour->symbol) || unsure_.contains(vapour->symbol)) return false;
+        const auto [start, end] = question_span(asked_tokens_);
+        if (i >= start && i < end) return false;
+        for (std::size_t k = 0; k < tokens_.size(); ++k) {
+            if (k == i || tokens_[k].kind != TokenKind::Number) continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, k);
+            if (unit && is_temperature(unit->unit.dim)) return false;
+        }
+        const QuestionToken& before = tokens_[i - 1];
+        if (before.kind == TokenKind::Word && is_one_word_of(before.lower, liquids)) return true;
+        if (before.lower != "at") return false;
+        if (is_one_word_of(tokens_[i - 2].lower, liquids)) return true;
+        // "p_v = 2.339 kPa at 20 °C": right after the vapour pressure's unit.
+        const auto placed = std::find_if(placed_.begin(), placed_.end(),
+                                         [&](const PlacedValue& p) { return p.symbol == vapour->symbol; });
+        if (placed == placed_.end() || tokens_[placed->position].kind != TokenKind::Number) return false;
+        const std::optional<UnitReading> own = read_unit_text(tokens_, placed->position);
+        return own && placed->position + 1 + own->count == i - 1;
     }
 
     // "air (1.2 kg/m3)": a value in brackets after a gas is the gas's, never
@@ -12085,6 +12226,9 @@ private:
                         input_label_words(*own).contains(normalize_word(tokens_[i - 2].lower));
                 }))
                 continue;
+            // "NPSHa: open tank at 1 atm": the vessel's pressure, read as the
+            // pressure on its surface, is that input's own statement too.
+            if (vessel_pressures_.contains(i)) continue;
             // Of several inputs of that kind, the one the result is at ("at
             // T"), else the plainest ("temperature" before "critical
             // temperature").
@@ -14713,6 +14857,7 @@ private:
         std::optional<std::size_t> name;
     };
     std::vector<Leftover> leftovers_;
+    std::set<std::size_t> vessel_pressures_; // positions of pressures read as a vessel's surface pressure
     // Numbers after "component" that may name the asked result's component.
     std::vector<std::size_t> component_numbers_;
     // Where "T in K" says the scale of a heat capacity's polynomial read.
