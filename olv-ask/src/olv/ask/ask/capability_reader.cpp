@@ -7970,10 +7970,10 @@ private:
             return std::find(list.begin(), list.end(), w) != list.end();
         };
         // "n-butane", "iso-octane": the isomer is still the one substance.
-        std::vector<std::string> pieces = hyphen_pieces(py::lower_text(word));
-        if (pieces.size() == 2 && (pieces[0] == "n" || pieces[0] == "i" || pieces[0] == "iso")) pieces.erase(pieces.begin());
-        if (pieces.size() != 1) return false;
-        const std::string name = normalize_word(pieces[0]);
+        std::vector<std::string> words = hyphen_pieces(py::lower_text(word));
+        if (words.size() == 2 && (words[0] == "n" || words[0] == "i" || words[0] == "iso")) words.erase(words.begin());
+        if (words.size() != 1) return false;
+        const std::string name = normalize_word(words[0]);
         if (!one_of(non_polar, name) && !one_of(polar, name)) return false;
         // Constants of one substance and the state the result is at: no
         // list, no choice of a substance, every other input a critical
@@ -7999,8 +7999,8 @@ private:
         // Every substance the question names is this one.
         for (const QuestionToken& token : tokens_) {
             if (token.kind != TokenKind::Word) continue;
-            for (const std::string& piece : hyphen_pieces(token.lower)) {
-                const std::string w = normalize_word(piece);
+            for (const std::string& said : hyphen_pieces(token.lower)) {
+                const std::string w = normalize_word(said);
                 if (w == name) continue;
                 if (one_of(non_polar, w) || one_of(polar, w) || one_of(other_matter, w))
                     return false;
@@ -8062,9 +8062,9 @@ private:
     // the question give in their stated convention.
     std::optional<double> antoine_boiling_point() const {
         const auto number = [&](std::string_view meaning) -> std::optional<double> {
-            for (const pack::InputSpec& spec : procedure_.inputs)
-                if (py::lower_text(spec.meaning) == meaning && !unsure_.contains(spec.symbol))
-                    return number_value(spec.symbol);
+            for (const pack::InputSpec& input : procedure_.inputs)
+                if (py::lower_text(input.meaning) == meaning && !unsure_.contains(input.symbol))
+                    return number_value(input.symbol);
             return std::nullopt;
         };
         const auto choice = [&](const std::string& symbol) -> std::string {
