@@ -57,6 +57,64 @@ TEST(NamedResult, AskedByTheResultsOwnSymbol) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "Vapour pressure of benzene", "Z of n-butane": a capability of one pure
+// substance computes its result for whatever substance the stated constants
+// are of, so the one substance named in the asked words says whose result it
+// is. It is taken so only where the constants are that substance's (its
+// critical constants, acentric factor or normal boiling point, the latter
+// also from Antoine coefficients) and no other substance is named.
+TEST(NamedResult, TheOneSubstanceWhoseConstantsAreStated) {
+    const Answered answered[] = {
+        {"Vapour pressure of benzene at 60 degC by Antoine: A = 6.90565, B = 1211.033, C = 220.79, units mmHg_degC, "
+         "base log10.",
+         "chemeng_antoine_vapour_pressure", "Psat",
+         R"({"A":6.90565,"B":1211.033,"C":220.79,"units":"mmHg_degC","base":"log10","T":"60 degC"})"},
+        {"SRK compressibility of n-butane vapour at 400 K and 10 bar: Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2.",
+         "chemeng_srk", "Z_vapour", R"({"Tc":"425.1 K","Pc":"37.96 bar","omega":0.2,"T":"400 K","P":"10 bar"})"},
+        {"Second virial coefficient B of methane: T = 300 K, P = 5 bar, Tc = 190.6 K, Pc = 45.99 bar, omega = 0.011.",
+         "chemeng_virial_compressibility", "B",
+         R"({"T":"300 K","P":"5 bar","Tc":"190.6 K","Pc":"45.99 bar","omega":0.011})"},
+        {"Heat of vaporisation of benzene at its normal boiling point 353.2 K; Tc = 562.2 K, Pc = 48.98 bar.",
+         "chemeng_riedel_heat_of_vaporization", "Hvap_b", R"({"Tb":"353.2 K","Tc":"562.2 K","Pc":"48.98 bar"})"},
+        // Constants in other units are compared in kelvin and pascals.
+        {"Lee-Kesler vapour pressure of n-octane: Tc = 1023.7 °R, Pc = 361 psia, ω = 0.399, T = 260 °F?",
+         "chemeng_lee_kesler_vapour_pressure", "Psat",
+         R"({"T":"260 °F","Tc":"1023.7 °R","Pc":"361 psi","omega":0.399})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        // Water's Antoine coefficients (they boil at 373 K): not ethanol's.
+        {"Antoine vapour pressure with A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg and degC) at T = 100 degC. "
+         "What is the vapour pressure of the ethanol?",
+         "chemeng_antoine_vapour_pressure", "the result Psat is not about the asked 'ethanol'",
+         R"({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"100 degC"})"},
+        // Propane's critical temperature: not butane's.
+        {"Rackett: T = 272.039 K, Tc = 369.83 K, Pc = 42.48 bar, Zc = 0.2763. Vm of butane?",
+         "chemeng_rackett_liquid_volume", "the result Vm is not about the asked 'butane'",
+         R"({"T":"272.039 K","Tc":"369.83 K","Pc":"42.48 bar","Zc":0.2763})"},
+        // A correlation for non-polar substances may not hold for water.
+        {"Lee-Kesler vapour pressure of water? T=373.15 K, Tc=647.1 K, Pc=220.64 bar, omega=0.344",
+         "chemeng_lee_kesler_vapour_pressure", "the result Psat is not about the asked 'water'",
+         R"({"T":"373.15 K","Tc":"647.1 K","Pc":"220.64 bar","omega":0.344})"},
+        // A known heat of vaporisation is of a substance the question need
+        // not name (this one is water's).
+        {"Watson correlation: Hvap = 40.656 kJ/mol at T_ref = 100 degC, Tc = 647.1 K. What is the heat of "
+         "vaporisation of ethanol at T = 25 degC?",
+         "chemeng_watson_heat_of_vaporization", "the result Hvap is not about the asked 'ethanol'",
+         R"({"T":"25 degC","T_ref":"100 degC","Hvap_ref":"40.656 kJ/mol","Tc":"647.1 K"})"},
+        // Another substance named beside the asked one.
+        {"Vapour pressure of benzene at 60 degC in a tank of toluene by Antoine: A = 6.90565, B = 1211.033, "
+         "C = 220.79, units mmHg_degC, base log10.",
+         "chemeng_antoine_vapour_pressure", "the result Psat is not about the asked 'benzene'"},
+        // The substance is the data's, but the result is asked in another form.
+        {"Using the Lee-Kesler correlation, estimate the vapour pressure of n-octane at 400 K (Tc = 568.7 K, "
+         "Pc = 24.9 bar, acentric factor 0.399) as a reduced pressure Psat/Pc.",
+         "chemeng_lee_kesler_vapour_pressure", "the question asks for the result as a reduced quantity",
+         R"({"T":"400 K","Tc":"568.7 K","Pc":"24.9 bar","omega":0.399})"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 // "ΔHvap" or "dHvap" names the heat of vaporisation Hvap: the sign of a
 // change on the symbol of a heat that is itself a change. On a temperature
 // the same sign asks for a difference, which is no result.

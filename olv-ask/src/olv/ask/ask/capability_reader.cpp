@@ -311,6 +311,7 @@ public:
         check_also_asked(asked);
         check_asked_moment(asked);
         check_asked_expression(asked);
+        check_asked_as_derived(asked);
         check_asked_list(asked);
         check_asked_basis(asked);
         check_asked_per_basis();
@@ -8416,6 +8417,146 @@ private:
         }
     }
 
+    // "Vapour pressure of benzene", "Z of n-butane": a capability whose
+    // inputs are the constants of one pure substance computes its result
+    // for whatever substance they are of; the one substance the question
+    // names, where it names no other, is whose result is asked, not another
+    // result. A capability that holds only for non-polar substances takes
+    // only a hydrocarbon or a permanent gas so: of water the result may not hold.
+    bool names_the_one_substance(std::string_view word) const {
+        static constexpr std::array<std::string_view, 21> non_polar = {
+            "methane",  "ethane",    "propane",  "butane",   "pentane",   "hexane",      "heptane",
+            "octane",   "isobutane", "benzene",  "toluene",  "xylene",    "cyclohexane", "ethylene",
+            "propylene", "styrene",  "nitrogen", "oxygen",   "hydrogen",  "argon",       "helium"};
+        static constexpr std::array<std::string_view, 6> polar = {"water",   "methanol", "ethanol",
+                                                                  "propanol", "butanol", "acetone"};
+        // Other matter, and the words of a mix of several.
+        static constexpr std::array<std::string_view, 30> other_matter = {
+            "air",     "oil",      "steam",    "brine",    "ammonia", "phenol",  "chloroform", "acetylene",
+            "acetic",  "acid",     "glycol",   "glycerol", "ether",   "carbon",  "dioxide",    "monoxide",
+            "mixture", "solution", "blend",    "binary",   "ternary", "solvent", "co2",        "co",
+            "h2o",     "ch4",      "nh3",      "n2",       "o2",      "h2"};
+        const auto one_of = [](const auto& list, std::string_view w) {
+            return std::find(list.begin(), list.end(), w) != list.end();
+        };
+        // "n-butane", "iso-octane": the isomer is still the one substance.
+        std::vector<std::string> words = hyphen_pieces(py::lower_text(word));
+        if (words.size() == 2 && (words[0] == "n" || words[0] == "i" || words[0] == "iso")) words.erase(words.begin());
+        if (words.size() != 1) return false;
+        const std::string name = normalize_word(words[0]);
+        if (!one_of(non_polar, name) && !one_of(polar, name)) return false;
+        // Constants of one substance and the state the result is at: no
+        // list, no choice of a substance, every other input a critical
+        // constant, the acentric factor, the boiling point or an Antoine
+        // coefficient. A stated value of another quantity ("heat of
+        // vaporisation at T_ref") is of a substance the question need not name.
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type == "vector" || input.type == "matrix" || input.type == "list") return false;
+            for (const std::string& choice : input.choices)
+                if (formula_shaped(choice) || is_substance_word(py::lower_text(choice))) return false;
+            if (!input.choices.empty()) continue;
+            const std::string meaning = py::lower_text(input.meaning);
+            if (meaning == "temperature" || meaning == "pressure") continue;
+            if (meaning.find("critical") == std::string::npos && meaning.find("acentric") == std::string::npos &&
+                meaning.find("antoine") == std::string::npos && meaning != "normal boiling point")
+                return false;
+        }
+        for (const auto& value : values_)
+            if (std::holds_alternative<engine::InputValue::Json>(value.second.value)) return false;
+        for (const std::string& assumption : procedure_.assumptions)
+            if (py::lower_text(assumption).find("polar") != std::string::npos && !one_of(non_polar, name)) return false;
+        if (!constants_are_of(name)) return false;
+        // Every substance the question names is this one.
+        for (const QuestionToken& token : tokens_) {
+            if (token.kind != TokenKind::Word) continue;
+            for (const std::string& said : hyphen_pieces(token.lower)) {
+                const std::string w = normalize_word(said);
+                if (w == name) continue;
+                if (one_of(non_polar, w) || one_of(polar, w) || one_of(other_matter, w))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    // Whether the constants stated are the named substance's: each of its
+    // critical temperature, critical pressure, acentric factor and normal
+    // boiling point that the question states (the boiling point also as the
+    // Antoine coefficients give it at one atmosphere) lies near the known
+    // one, and one at least is stated. Constants of another substance
+    // ("Tc = 369.8 K" for butane, propane's) would answer for that one.
+    bool constants_are_of(const std::string& name) const {
+        struct Known {
+            std::string_view name;
+            double tc, pc, omega, tb; // K, bar, -, K
+        };
+        static constexpr std::array<Known, 20> known = {{
+            {"methane", 190.6, 45.99, 0.012, 111.7},   {"ethane", 305.3, 48.72, 0.100, 184.6},
+            {"propane", 369.8, 42.48, 0.152, 231.1},   {"butane", 425.1, 37.96, 0.200, 272.7},
+            {"isobutane", 407.8, 36.40, 0.181, 261.4}, {"pentane", 469.7, 33.70, 0.252, 309.2},
+            {"hexane", 507.6, 30.25, 0.301, 341.9},    {"heptane", 540.2, 27.40, 0.350, 371.6},
+            {"octane", 568.7, 24.90, 0.399, 398.8},    {"benzene", 562.2, 48.98, 0.210, 353.2},
+            {"toluene", 591.8, 41.06, 0.262, 383.8},   {"cyclohexane", 553.6, 40.73, 0.210, 353.9},
+            {"ethylene", 282.3, 50.40, 0.087, 169.4},  {"propylene", 365.6, 46.65, 0.140, 225.5},
+            {"nitrogen", 126.2, 33.98, 0.038, 77.3},   {"oxygen", 154.6, 50.43, 0.022, 90.2},
+            {"water", 647.1, 220.55, 0.345, 373.15},   {"methanol", 512.6, 80.97, 0.564, 337.7},
+            {"ethanol", 513.9, 61.48, 0.645, 351.4},   {"acetone", 508.2, 47.01, 0.307, 329.2},
+        }};
+        const auto entry = std::find_if(known.begin(), known.end(), [&](const Known& k) { return k.name == name; });
+        if (entry == known.end()) return false;
+        const auto near = [](double value, double truth, double share) { return std::fabs(value - truth) <= share * truth; };
+        bool checked = false;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            const std::string meaning = py::lower_text(input.meaning);
+            if (unsure_.contains(input.symbol) || !values_.contains(input.symbol)) continue;
+            if (meaning == "critical temperature" || meaning == "normal boiling point") {
+                const std::optional<double> t = kelvin_written(input.symbol);
+                if (!t || !near(*t, meaning == "normal boiling point" ? entry->tb : entry->tc, 0.01)) return false;
+                checked = true;
+            } else if (meaning == "critical pressure") {
+                const std::optional<double> p = kelvin_written(input.symbol); // the pressure in Pa
+                if (!p || !near(*p, entry->pc * 1e5, 0.03)) return false;
+            } else if (meaning == "acentric factor") {
+                const std::optional<double> w = number_value(input.symbol);
+                if (!w || std::fabs(*w - entry->omega) > 0.02) return false;
+            }
+        }
+        if (const std::optional<double> boiling = antoine_boiling_point()) {
+            if (!near(*boiling, entry->tb, 0.01)) return false;
+            checked = true;
+        }
+        return checked;
+    }
+
+    // The normal boiling point, in kelvin, that the Antoine coefficients of
+    // the question give in their stated convention.
+    std::optional<double> antoine_boiling_point() const {
+        const auto number = [&](std::string_view meaning) -> std::optional<double> {
+            for (const pack::InputSpec& input : procedure_.inputs)
+                if (py::lower_text(input.meaning) == meaning && !unsure_.contains(input.symbol))
+                    return number_value(input.symbol);
+            return std::nullopt;
+        };
+        const auto choice = [&](const std::string& symbol) -> std::string {
+            auto it = values_.find(symbol);
+            const auto* text = it == values_.end() ? nullptr : std::get_if<engine::InputValue::Str>(&it->second.value);
+            return text ? text->value : "";
+        };
+        const std::optional<double> a = number("antoine coefficient a"), b = number("antoine coefficient b"),
+                                    c = number("antoine coefficient c");
+        if (!a || !b || !c || unsure_.contains("units") || unsure_.contains("base")) return std::nullopt;
+        const std::string units = choice("units"), base = choice("base");
+        const std::size_t cut = units.find('_');
+        if (cut == std::string::npos || (base != "log10" && base != "ln")) return std::nullopt;
+        const auto pressure = units::parse_unit(units.substr(0, cut));
+        const auto kelvin = units::parse_unit(units.substr(cut + 1));
+        if (!pressure || !kelvin || pressure->factor <= 0.0) return std::nullopt;
+        const double log_atmosphere =
+            base == "ln" ? std::log(101325.0 / pressure->factor) : std::log10(101325.0 / pressure->factor);
+        if (*a <= log_atmosphere) return std::nullopt;
+        return (*b / (*a - log_atmosphere) - *c) * kelvin->factor + kelvin->offset;
+    }
+
     // "of methane" where an input holds CH4: the name is that input's
     // value, the substance the computation is of, not another result.
     bool names_read_formula(std::string_view word) const {
@@ -10878,6 +11019,26 @@ private:
         });
     }
 
+    // "the vapour pressure at 400 K (Tc = ...) as a reduced pressure": a
+    // form the asked result is to be turned into, said after its values,
+    // asks for another quantity (Psat/Pc), which the answer does not give.
+    void check_asked_as_derived(const AskedPhrase& phrase) {
+        static constexpr std::array<std::string_view, 7> derived = {
+            "reduced", "normalised", "normalized", "dimensionless", "reciprocal", "inverse", "logarithm"};
+        const pack::OutputSpec* output = answered_output();
+        if (phrase.head_at.empty() || !output) return;
+        for (std::size_t i = phrase.head_at.back() + 1; i + 1 < tokens_.size(); ++i) {
+            if (tokens_[i].lower != "as") continue;
+            std::size_t k = i + 1;
+            if (k + 1 < tokens_.size() && (tokens_[k].lower == "a" || tokens_[k].lower == "an")) ++k;
+            const std::string& w = tokens_[k].lower;
+            if (std::find(derived.begin(), derived.end(), w) == derived.end() || word_set_contains(output->meaning, w))
+                continue;
+            doubt("the question asks for the result as a " + w + " quantity, which " + output->symbol + " is not");
+            return;
+        }
+    }
+
     // "D - B", "gamma1^2", "q over qi", "D%", "D in % of F", "y(inf)",
     // "dH(T0)", "y at t → ∞", "How much T is gained?": the answer gives the
     // result itself at the values stated, so a formula of it, a share of
@@ -12910,7 +13071,9 @@ private:
         for (std::size_t k = 0; k < words.size(); ++k) {
             const std::string& w = words[k];
             if (is_stop_word(w) || is_list_word(w) || unicode::length(w) < 3 || known.contains(w)) continue;
-            if (both_of_every(w) || names_read_formula(w) || participle_of_read_value(words, k, phrase.head)) continue;
+            if (both_of_every(w) || names_read_formula(w) || participle_of_read_value(words, k, phrase.head) ||
+                names_the_one_substance(w))
+                continue;
             doubt("the result " + symbol + " is not about the asked '" + w + "'");
             return;
         }
@@ -13484,7 +13647,7 @@ private:
         for (const std::string& keyword : procedure_.keywords) insert_words(vocabulary, keyword);
         for (std::size_t k = 0; k < phrase.of.size(); ++k) {
             const std::string& word = phrase.of[k];
-            if (participle_of_read_value(phrase.of, k, phrase.head)) continue;
+            if (participle_of_read_value(phrase.of, k, phrase.head) || names_the_one_substance(word)) continue;
             for (const std::string& piece : hyphen_pieces(word)) {
                 // An empty piece ("a--b") names nothing.
                 if (piece.empty() || is_stop_word(piece) || is_list_word(piece) || vocabulary.contains(piece) ||
