@@ -12165,9 +12165,12 @@ private:
         // Qualifiers that point at the case the question describes.
         static constexpr std::array<std::string_view, 12> described_case = {
             "this", "that", "these", "those", "each", "every", "either", "same", "our", "your", "any", "such"};
-        // Qualifiers that make a thing of plant another case.
-        static constexpr std::array<std::string_view, 6> changes = {"other", "new", "alternative", "alternate",
-                                                                    "future", "second"};
+        // Qualifiers that make a thing of plant another case: another one,
+        // or the one after a change ("the installed pump" is the one there).
+        static constexpr std::array<std::string_view, 18> changes = {
+            "other",    "new",        "alternative", "alternate", "future",         "second",
+            "revamped", "upgraded",   "modified",    "proposed",  "debottlenecked", "expanded",
+            "enlarged", "retrofitted", "redesigned", "rebuilt",   "larger",         "smaller"};
         // Words that name another case on their own.
         static constexpr std::array<std::string_view, 3> bare_others = {"alt", "alternative", "replacement"};
         const std::size_t n = tokens_.size();
@@ -12219,9 +12222,7 @@ private:
             if (qualifier.empty()) return std::nullopt;
             // "the feed pump", "the process unit": a name, not a case; a
             // change said of the thing ("revamped", "new") makes one.
-            if (thing_noun && !stated && !is_one_word_of(qualifier, changes) &&
-                !(qualifier.size() > 5 && qualifier.ends_with("ed")))
-                return std::nullopt;
+            if (thing_noun && !stated && !is_one_word_of(qualifier, changes)) return std::nullopt;
             return "the " + qualifier + " " + w;
         };
         std::vector<std::string> stated;
