@@ -6775,6 +6775,94 @@ TEST(SureReading, AnAnswerAskedForAnotherItemIsADoubt) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "Base case: ... What pump head would option B give?", "Current unit: ...
+// What volume will the revamped unit get?", "Rate -> case B?", "Offset,
+// other option?", "Conversion (alt)?": the asking sentence names a case the
+// stated values are not said to be, joined to the result by a verb, a dash
+// or an arrow, a comma or brackets. The case the values carry, asked again,
+// a plain pump or well, a pump named by its duty and a case with values of
+// its own keep the answer.
+TEST(SureReading, AResultAskedForAnotherCaseIsADoubt) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* pump_data = "suction 1 bar, discharge 4 bar, water 1000 kg/m3. ";
+    constexpr const char* pump_read = R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j";
+    constexpr const char* cstr = "chemeng_cstr_volume_first_order";
+    constexpr const char* cstr_data = "first-order CSTR, v0 = 0.01 m3/s, k = 0.001 1/s, X = 0.9. ";
+    constexpr const char* cstr_read = R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j";
+    constexpr const char* decline = "chemeng_exponential_decline";
+    constexpr const char* decline_data = "exponential decline, qi = 1000 bbl/day, Di = 0.3 1/yr, t = 2 yr. ";
+    constexpr const char* decline_read = R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j";
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* fenske_data = "alpha = 2.5, xD = 0.95, xB = 0.05. ";
+    constexpr const char* fenske_read = R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j";
+    constexpr const char* pfr = "chemeng_pfr_conversion_first_order";
+    constexpr const char* pfr_data = "first-order PFR, v0 = 0.02 m3/s, V = 15 m3, k = 0.002 1/s. ";
+    constexpr const char* pfr_read = R"j({"v0":"0.02 m^3/s","V":"15 m^3","k":"0.002 1/s"})j";
+    const auto of = [](const char* head, const char* data, const char* tail) {
+        return std::string(head) + data + tail;
+    };
+    const std::string would_give = of("Base case: ", pump_data, "What pump head would option B give?");
+    const std::string unlabelled = of("", pump_data, "What pump head would option B give?");
+    const std::string on_train = of("Train 1: ", pump_data, "Pump head on train 2?");
+    const std::string revamped = of("Current unit: ", cstr_data, "What reactor volume will the revamped unit get?");
+    const std::string arrow = of("Case A: ", decline_data, "Rate -> case B?");
+    const std::string em_dash = of("Base case: ", decline_data, "Rate \u2014 scenario 2?");
+    const std::string design = of("Design A: ", decline_data, "What rate will design B give?");
+    const std::string comma = of("Base case: ", fenske_data, "Minimum number of stages, other option?");
+    const std::string hyphen = of("Existing design: ", fenske_data, "Minimum number of stages - option 2?");
+    const std::string changed = of("Base case: ", fenske_data, "Minimum number of stages for the debottlenecked unit?");
+    const std::string bracket = of("Base case: ", pfr_data, "Conversion (alt)?");
+    const Refused refused[] = {
+        {would_give.c_str(), pump, "the question asks about option B, but its values are those of the base case",
+         pump_read},
+        {unlabelled.c_str(), pump, "the question asks about option B, whose values it does not state", pump_read},
+        {on_train.c_str(), pump, "the question asks about train 2, but its values are those of train 1", pump_read},
+        {"Pump P-101A runs from 1.2 bar suction to 5 bar discharge on water (1000 kg/m3). What head would pump B "
+         "need?",
+         pump, "the question asks about pump B, but its values are those of pump P-101A",
+         R"j({"p1":"1.2 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
+        {revamped.c_str(), cstr, "the question asks about the revamped unit, but its values are those of the current unit",
+         cstr_read},
+        {arrow.c_str(), decline, "the question asks about case B, but its values are those of case A", decline_read},
+        {em_dash.c_str(), decline, "the question asks about scenario 2, but its values are those of the base case",
+         decline_read},
+        {design.c_str(), decline, "the question asks about design B, but its values are those of design A",
+         decline_read},
+        {comma.c_str(), fenske, "the question asks about the other option, but its values are those of the base case",
+         fenske_read},
+        {hyphen.c_str(), fenske, "the question asks about option 2, but its values are those of the existing design",
+         fenske_read},
+        {changed.c_str(), fenske,
+         "the question asks about the debottlenecked unit, but its values are those of the base case", fenske_read},
+        {bracket.c_str(), pfr, "the question asks about the alternative, but its values are those of the base case",
+         pfr_read},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string base = of("Base case: ", pump_data, "What is the pump head?");
+    const std::string feed_pump = of("Base case: ", pump_data, "What head does the feed pump need?");
+    const std::string new_pump = of("", pump_data, "What head will the new pump need?");
+    const std::string pump_a = of("Pump A: ", pump_data, "What is the head of pump A?");
+    const std::string case_a = of("Case A: ", cstr_data, "What reactor volume does case A need?");
+    const std::string current = of("Current unit: ", cstr_data, "What reactor volume does the current unit need?");
+    const std::string this_case = of("Base case: ", pfr_data, "What conversion do we get in this case?");
+    const Answered answered[] = {
+        {base.c_str(), pump, "", pump_read},
+        {feed_pump.c_str(), pump, "", pump_read},
+        {new_pump.c_str(), pump, "", pump_read},
+        {pump_a.c_str(), pump, "", pump_read},
+        {"Water is pumped from 1 bar suction to 4 bar discharge, density 1000 kg/m3. What head does the pump need?",
+         pump, "", pump_read},
+        {"Radial flow, k = 50 mD, h = 20 ft, mu = 2 cP, pe = 2800 psia, pw = 2000 psia, re = 800 ft, rw = 0.25 ft. "
+         "What rate will the well give?",
+         "chemeng_radial_darcy_flow", "q",
+         R"j({"k":"50 mD","h":"20 ft","mu":"2 cP","pe":"2800 psi","pw":"2000 psi","re":"800 ft","rw":"0.25 ft"})j"},
+        {case_a.c_str(), cstr, "V", cstr_read},
+        {current.c_str(), cstr, "V", cstr_read},
+        {this_case.c_str(), pfr, "X", pfr_read},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace said_apart
 
 namespace words_after_a_value {

@@ -330,6 +330,7 @@ public:
         asked_across_other(asked);
         asked_of_other_stream(asked);
         asked_for_other_item();
+        asked_about_other_case();
         asked_time_offset();
         stated_log_form();
         joined_own_ask();
@@ -12783,6 +12784,112 @@ private:
             doubt_once(other ? "the question asks for " + item + ", and the values it gives are " +
                                    tokens_[*other].lower + " " + tokens_[*other + 1].text + "'s"
                              : "the question asks for " + item + ", whose values it does not state");
+            return;
+        }
+    }
+
+    // "What head would pump B need?", "What output will the revamped unit
+    // get?", "Conversion - case B?", "Offset, case B?", "Pressure drop
+    // (alt)?": the asking sentence names a case (a case, option or scenario
+    // told apart by a label or a qualifier, a pump or well by its label, a
+    // unit by the change made to it) that the stated values are not said to
+    // be. Values labelled as one case ("Base case:", "Case A:", "Current
+    // unit:", "Well A:") are that case's; an answer from them for another
+    // case would be a guess. The case the values carry, asked again ("the
+    // conversion for case A?"), and a plain "the pump" or "the well" stay
+    // answered.
+    void asked_about_other_case() {
+        // Nouns a qualifier or a label makes one case of several.
+        static constexpr std::array<std::string_view, 6> case_nouns = {"case",        "option",  "scenario",
+                                                                       "alternative", "variant", "alternate"};
+        // Things of plant that name a case by a label ("pump B") or by the
+        // change made to them ("the revamped unit").
+        static constexpr std::array<std::string_view, 7> thing_nouns = {"unit",  "pump",   "well",  "train",
+                                                                        "plant", "layout", "design"};
+        // Qualifiers that point at the case the question describes.
+        static constexpr std::array<std::string_view, 12> described_case = {
+            "this", "that", "these", "those", "each", "every", "either", "same", "our", "your", "any", "such"};
+        // Qualifiers that make a thing of plant another case: another one,
+        // or the one after a change ("the installed pump" is the one there).
+        static constexpr std::array<std::string_view, 18> changes = {
+            "other",    "new",        "alternative", "alternate", "future",         "second",
+            "revamped", "upgraded",   "modified",    "proposed",  "debottlenecked", "expanded",
+            "enlarged", "retrofitted", "redesigned", "rebuilt",   "larger",         "smaller"};
+        // Words that name another case on their own.
+        static constexpr std::array<std::string_view, 3> bare_others = {"alt", "alternative", "replacement"};
+        const std::size_t n = tokens_.size();
+        const auto word = [&](std::size_t k) -> std::string {
+            return k < n && tokens_[k].kind == TokenKind::Word ? tokens_[k].lower : std::string();
+        };
+        const auto [span_start, end] = question_span(tokens_);
+        std::size_t start = span_start;
+        while (start > 0 && !is_one_word_of(tokens_[start - 1].text, std::array<std::string_view, 4>{".", "?", "!", ";"}))
+            --start;
+        // A value in the asking sentence may be the asked case's own.
+        for (std::size_t k = start; k < end; ++k)
+            if (tokens_[k].kind == TokenKind::Number && !item_label_at(k)) return;
+        // The label after a noun at j, as written ("B", "2", "P-101A").
+        const auto label_after = [&](std::size_t j) -> std::optional<std::string> {
+            if (!item_label_at(j + 1)) return std::nullopt;
+            if (j + 2 < n && (tokens_[j + 2].kind == TokenKind::Number || tokens_[j + 2].text == "=")) return std::nullopt;
+            std::string label = tokens_[j + 1].text;
+            for (std::size_t k = j + 2; k < n && !tokens_[k].space_before; ++k) {
+                const bool joined = tokens_[k].text == "-" && k + 1 < n && !tokens_[k + 1].space_before &&
+                    tokens_[k + 1].kind != TokenKind::Punct;
+                if (tokens_[k].kind == TokenKind::Punct && !joined) break;
+                label += tokens_[k].text;
+            }
+            return label;
+        };
+        const auto qualifier_before = [&](std::size_t j) -> std::string {
+            const std::string w = j > 0 ? word(j - 1) : std::string();
+            if (w.empty() || is_stop_word(w) || is_one_word_of(w, described_case) || assigned_at(tokens_, j - 1))
+                return {};
+            return w;
+        };
+        // A case named at j: "case B", "pump B", "the high-rate case", "the
+        // revamped unit", "alt". The text it is named by, else nothing.
+        const auto case_at = [&](std::size_t j, bool stated) -> std::optional<std::string> {
+            const std::string w = word(j);
+            if (w.empty()) return std::nullopt;
+            const std::string noun = normalize_word(w);
+            const bool case_noun = is_one_word_of(noun, case_nouns);
+            const bool thing_noun = is_one_word_of(noun, thing_nouns);
+            if (!case_noun && !thing_noun) {
+                if (stated || !is_one_word_of(w, bare_others) || is_one_word_of(word(j + 1), case_nouns) ||
+                    is_one_word_of(normalize_word(word(j + 1)), thing_nouns))
+                    return std::nullopt;
+                return w == "alt" || w == "alternative" ? "the alternative" : "the " + w;
+            }
+            if (const std::optional<std::string> label = label_after(j)) return w + " " + *label;
+            const std::string qualifier = qualifier_before(j);
+            if (qualifier.empty()) return std::nullopt;
+            // "the feed pump", "the process unit": a name, not a case; a
+            // change said of the thing ("revamped", "new") makes one.
+            if (thing_noun && !stated && !is_one_word_of(qualifier, changes)) return std::nullopt;
+            return "the " + qualifier + " " + w;
+        };
+        std::vector<std::string> stated;
+        for (std::size_t j = 0; j < n; ++j)
+            if (j < start || j >= end)
+                if (const std::optional<std::string> named = case_at(j, true)) stated.push_back(*named);
+        const auto same_case = [&](const std::string& a, const std::string& b) {
+            return py::lower_text(a) == py::lower_text(b);
+        };
+        for (std::size_t j = start; j < end; ++j) {
+            const std::optional<std::string> asked = case_at(j, false);
+            if (!asked) continue;
+            const bool labelled = label_after(j).has_value();
+            // "What is the pump head of the base case?": the case the
+            // values carry.
+            if (std::any_of(stated.begin(), stated.end(), [&](const std::string& s) { return same_case(s, *asked); }))
+                continue;
+            // A qualifier alone makes a case only beside values said to be
+            // of one ("Base case: ... Output, other option?").
+            if (!labelled && stated.empty()) continue;
+            doubt_once(stated.empty() ? "the question asks about " + *asked + ", whose values it does not state"
+                                      : "the question asks about " + *asked + ", but its values are those of " +
+                              stated.front());
             return;
         }
     }
