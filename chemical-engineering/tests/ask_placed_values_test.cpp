@@ -616,6 +616,14 @@ TEST(PlacedValues, ATimeUnitSaidBesideAnExpressionIsTheUnitOfItsLags) {
          R"j({"controller":"PI"})j"},
         {"Frequency response of 5/((20s+1)(4s+1)), time constants in minutes, w = 0.05 rad/min: AR?", lags,
          "it needs: K, taus", R"j({"w":"0.05 rad/min"})j"},
+        // The unit of another number is not the lags'.
+        {"Ziegler-Nichols PI settings for 2/((10s+1)(5s+1)(s+1)) with the lags in hours, and the analyser dead "
+         "time of 2 min.",
+         tuning, "it needs: K, taus", R"j({"controller":"PI"})j"},
+        // A time unit said elsewhere than beside the expression leaves the
+        // frequency's unit no sure unit of the lags.
+        {"Lag frequency response of G = 2/((3s+1)(s+1)) at w = 0.2 rad/min with all times in seconds", lags,
+         "it needs: t_unit, w", R"j({"K":2.0,"taus":[3.0,1.0]})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

@@ -7569,7 +7569,7 @@ private:
         const std::set<std::size_t> other_units = units_of_unsure_lists();
         for (std::size_t i = 0; i < tokens_.size(); ++i)
             if (tokens_[i].kind == TokenKind::Word && !quantity_unit_[i] && !assigned_symbol(i) &&
-                !other_units.contains(i) && !expression_tokens_.contains(i) && tokens_[i].lower == whole) {
+                !other_units.contains(i) && !expression_word(i) && tokens_[i].lower == whole) {
                 const auto written = units::parse_unit(tokens_[i].text);
                 if (as_unit && written && written->factor != as_unit->factor) other_unit = true;
                 else return true;
@@ -7582,6 +7582,15 @@ private:
             if (std::equal(words.begin(), words.end(), words_written.begin() + static_cast<std::ptrdiff_t>(start)))
                 return true;
         return false;
+    }
+
+    // The s of a transfer function written as an expression is its
+    // variable, never a choice of seconds. Beside such an expression, a unit
+    // right after a number ("a dead time of 2 min") is that number's, not
+    // the unit the expression's lags are counted in.
+    bool expression_word(std::size_t i) const {
+        if (expression_tokens_.empty()) return false;
+        return expression_tokens_.contains(i) || (i > 0 && tokens_[i - 1].kind == TokenKind::Number);
     }
 
     // A word that a value is assigned to ("h = 10 m") is a symbol, not a
@@ -7618,7 +7627,7 @@ private:
         const std::set<std::size_t> other_units = units_of_unsure_lists();
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             const std::vector<std::string> pieces = word_pieces(tokens_.subspan(i, 1));
-            if (!quantity_unit_[i] && !assigned_symbol(i) && !other_units.contains(i) && !expression_tokens_.contains(i)) {
+            if (!quantity_unit_[i] && !assigned_symbol(i) && !other_units.contains(i) && !expression_word(i)) {
                 words.insert(words.end(), pieces.begin(), pieces.end());
                 continue;
             }
@@ -8277,7 +8286,6 @@ private:
     // and nothing is read.
     void transfer_expression() {
         const std::vector<TransferExpression> found = transfer_expressions(tokens_);
-        // The s of an expression is its variable, never a choice of seconds.
         for (const TransferExpression& e : found)
             for (std::size_t k = process_expression_name(tokens_, e.first).value_or(e.first); k < e.end; ++k)
                 expression_tokens_.insert(k);
@@ -8308,12 +8316,22 @@ private:
     // "G = 2/((3s+1)(s+1)), w = 0.2 rad/min": where no unit of the lags is
     // said, s stands for j w, so the lags are counted in the time unit of
     // the angular frequency stated. A frequency in cycles (Hz) or none
-    // leaves the unit unsaid.
+    // leaves the unit unsaid, and so does a time unit said in words
+    // elsewhere ("..., time in s.", "Times are in minutes."), which may be
+    // the lags' own.
     void expression_unit_from_frequency() {
         const pack::InputSpec* unit = lags_unit_input();
         if (expression_values_.empty() || !unit) return;
         for (const auto& [symbol, value] : expression_values_)
             if (symbol == unit->symbol) return;
+        const std::expected<units::Unit, std::string> second = units::parse_unit("s");
+        if (!second) return;
+        for (std::size_t i = 0; i + 1 < tokens_.size(); ++i) {
+            if (tokens_[i].lower != "in" || expression_tokens_.contains(i)) continue;
+            std::optional<UnitReading> said = read_unit_text(tokens_, i);
+            if (!said) said = spelled_unit(i + 1);
+            if (said && dims_equal(said->unit.dim, second->dim)) return;
+        }
         std::optional<std::string> found;
         for (const pack::InputSpec& input : procedure_.inputs) {
             if (input.kind != "angular_frequency" || unsure_.contains(input.symbol)) continue;
