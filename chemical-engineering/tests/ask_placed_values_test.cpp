@@ -658,6 +658,73 @@ TEST(PlacedValues, ATransferFunctionWrittenAsAnExpressionGivesItsInputs) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// The time unit of an expression said in words beside it ("with time in
+// minutes", ", time constants in minutes", "(minutes)", "s in 1/h", "in
+// minutes.") is the unit of its lags; with none said, the time unit of an
+// angular frequency stated in rad per time is (s stands for j w). The s of
+// the expression is its variable and never chooses seconds: where no unit
+// is said, or the expression is not read, the form leaves the unit open.
+TEST(PlacedValues, ATimeUnitSaidBesideAnExpressionIsTheUnitOfItsLags) {
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    constexpr const char* margins = "chemeng_pi_loop_margins";
+    constexpr const char* offset = "chemeng_p_control_offset";
+    constexpr const char* tuning = "chemeng_ziegler_nichols_tuning";
+    const Answered answered[] = {
+        {"PI margins: Kc = 1.2, tauI = 4 min, G = 2/(3s+1)^3 with time in minutes. Gain margin?", margins, "GM",
+         R"j({"Kc":1.2,"tauI":"4 min","K":2.0,"taus":[3.0,3.0,3.0],"t_unit":"min"})j"},
+        {"Lag frequency response: G = 2/((3s+1)(s+1)) with time in minutes; amplitude ratio at w = 0.2 rad/min?",
+         lags, "AR", R"j({"K":2.0,"taus":[3.0,1.0],"t_unit":"min","w":"0.2 rad/min"})j"},
+        // The lags' unit and the frequency's may differ: the capability
+        // converts one to the other.
+        {"Lag frequency response: G = 2/((3s+1)(s+1)) with time in minutes, w = 0.2 rad/s. AR?", lags, "AR",
+         R"j({"K":2.0,"taus":[3.0,1.0],"t_unit":"min","w":"0.2 rad/s"})j"},
+        {"Lag frequency response: G = 2/((3s+1)(s+1)); amplitude ratio at w = 0.2 rad/min?", lags, "AR",
+         R"j({"K":2.0,"taus":[3.0,1.0],"t_unit":"min","w":"0.2 rad/min"})j"},
+        {"AR and phase of G(s) = 3/((4s+1)(s+1)) at w = 0.5 rad/s?", lags, "AR",
+         R"j({"K":3.0,"taus":[4.0,1.0],"t_unit":"s","w":"0.5 rad/s"})j"},
+        {"Lag frequency response: G = 2/((3s+1)(s+1)), time constants in seconds, w = 0.2 rad/s. AR?", lags, "AR",
+         R"j({"K":2.0,"taus":[3.0,1.0],"t_unit":"s","w":"0.2 rad/s"})j"},
+        {"Steady-state offset, P controller Kc = 4, plant 0.8/((6s+1)(3s+1)) (minutes). Unit set-point change.",
+         offset, "offset", R"j({"Kc":4.0,"K":0.8,"taus":[6.0,3.0],"t_unit":"min"})j"},
+        {"Offset under P control: Kc = 3, process 1.5/((4s+1)(2s+1)), time in hours. Offset?", offset, "offset",
+         R"j({"Kc":3.0,"K":1.5,"taus":[4.0,2.0],"t_unit":"h"})j"},
+        {"P-only control of Gp(s) = 1.5/((5s+1)(2s+1)) in minutes, Kc = 2. Offset?", offset, "offset",
+         R"j({"Kc":2.0,"K":1.5,"taus":[5.0,2.0],"t_unit":"min"})j"},
+        {"P-only control of Gp(s) = 1.5/((5s+1)(2s+1)), s in 1/h, Kc = 2. Offset?", offset, "offset",
+         R"j({"Kc":2.0,"K":1.5,"taus":[5.0,2.0],"t_unit":"h"})j"},
+        {"FOPDT process Gp = 2 e^(-3s)/(10s+1), time in minutes, step M = 1.5. Output deviation at t = 20 min?",
+         "chemeng_fopdt_step_response", "y",
+         R"j({"K":2.0,"tau":"10.0 min","theta":"3.0 min","M":1.5,"t":"20 min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Z-N tuning for G = 1.5/((5s+1)(2s+1)(s+1)), times in minutes. PID settings?", tuning,
+         "does not name a result", R"j({"K":1.5,"taus":[5.0,2.0,1.0],"t_unit":"min","controller":"PID"})j"},
+        {"Z-N PID tuning for G = 1.5/((5s+1)(2s+1)(s+1))", tuning, "it needs: t_unit",
+         R"j({"K":1.5,"taus":[5.0,2.0,1.0],"controller":"PID"})j"},
+        // Said in a sentence of its own, the unit is not read as the lags'.
+        {"Z-N PID tuning for G = 1.5/((5s+1)(2s+1)(s+1)). Times are in minutes.", tuning, "it needs: t_unit",
+         R"j({"K":1.5,"taus":[5.0,2.0,1.0],"controller":"PID"})j"},
+        // A frequency in cycles says no unit of the lags.
+        {"AR and phase of G(s) = 3/((4s+1)(s+1)) at f = 0.5 Hz?", lags, "it needs: t_unit",
+         R"j({"K":3.0,"taus":[4.0,1.0]})j"},
+        {"Ziegler-Nichols PI settings for 2/((10s+1)(5s+1)(s+1)), time in minutes", tuning, "it needs: K, taus",
+         R"j({"controller":"PI"})j"},
+        {"Frequency response of 5/((20s+1)(4s+1)), time constants in minutes, w = 0.05 rad/min: AR?", lags,
+         "it needs: K, taus", R"j({"w":"0.05 rad/min"})j"},
+        // The unit of another number is not the lags'.
+        {"Ziegler-Nichols PI settings for 2/((10s+1)(5s+1)(s+1)) with the lags in hours, and the analyser dead "
+         "time of 2 min.",
+         tuning, "it needs: K, taus", R"j({"controller":"PI"})j"},
+        // A time unit said elsewhere than beside the expression leaves the
+        // frequency's unit no sure unit of the lags.
+        {"Lag frequency response of G = 2/((3s+1)(s+1)) at w = 0.2 rad/min with all times in seconds", lags,
+         "it needs: t_unit, w", R"j({"K":2.0,"taus":[3.0,1.0]})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "three lags of 1 min each": a count of lags, one value and "each" after
 // it give that value to every lag. Without "each" the value may be the sum
 // of the lags, or equal lags may be meant; a total, a dead time or a

@@ -437,6 +437,39 @@ TEST(StatedConditions, WordsBesideAValueAgainstTheInputsMeaning) {
                     "chemeng_adiabatic_reactor_temperature");
 }
 
+// "air preheated to 600 K", "T_in(air) = 700 K" for the temperature at
+// which fuel and air both enter: the value is the air's alone, and the
+// fuel's is not stated. Said of both, of the reactants or of the inlet, it is
+// the input's.
+TEST(StatedConditions, ATemperatureOfOneOfTheStreamsThatEnterTogether) {
+    constexpr const char* flame = "chemeng_adiabatic_flame_temperature";
+    const Refused refused[] = {
+        {"Adiabatic flame temperature of propane with 20 % excess air, air preheated to 600 K.", flame,
+         "the question gives the air's temperature (600 K), not the temperature of the fuel and air entering",
+         R"j({"fuel":"C3H8","excess_air":0.2})j"},
+        {"Adiabatic flame temperature for ethane, 15 % excess air, combustion air preheated to 500 K.", flame,
+         "the question gives the air's temperature (500 K)", R"j({"fuel":"C2H6","excess_air":0.15})j"},
+        {"Adiabatic flame temperature: CO, 20 % excess air, T_in(air) = 700 K", flame,
+         "the question gives the air's temperature (700 K)", R"j({"fuel":"CO","excess_air":0.2})j"},
+        {"Adiabatic flame temperature of methane, 10 % excess air, air inlet temperature 600 K", flame,
+         "the question gives the air's temperature (600 K)", R"j({"fuel":"CH4","excess_air":0.1})j"},
+        {"Adiabatic flame temperature of methane, 10 % excess air, combustion air at 500 K", flame,
+         "the question says 'air' of T_in", R"j({"fuel":"CH4","excess_air":0.1})j"},
+        {"Adiabatic flame temperature of methane, 10 % excess air, fuel at 400 K", flame,
+         "the question says 'fuel' of T_in", R"j({"fuel":"CH4","excess_air":0.1})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    for (const char* question : {
+             "Adiabatic flame temperature of methane, 10 % excess air, reactants at 300 K",
+             "Adiabatic flame temperature of methane, 10 % excess air, fuel and air both enter at 600 K",
+             "Adiabatic flame temperature of methane, 10 % excess air, air and fuel preheated to 600 K",
+             "Adiabatic flame temperature of propane, 20 % excess air, fuel and air at 500 K",
+             "Adiabatic flame temperature of methane, 10 % excess air, inlet 300 K",
+         })
+        expect_answered(question, flame);
+}
+
 // "N2 + 3 H2 -> 2 NH3" beside the stoichiometric coefficients: the numbers
 // on its species are the reaction's, however spaced, and its species are
 // what the coefficients are of, not asked words. A reaction that is not the

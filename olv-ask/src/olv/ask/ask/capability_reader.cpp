@@ -7962,7 +7962,7 @@ private:
         other_units.merge(scaled_units());
         for (std::size_t i = 0; i < tokens_.size(); ++i)
             if (tokens_[i].kind == TokenKind::Word && !quantity_unit_[i] && !assigned_symbol(i) &&
-                !other_units.contains(i) && tokens_[i].lower == whole) {
+                !other_units.contains(i) && !expression_word(i) && tokens_[i].lower == whole) {
                 const auto written = units::parse_unit(tokens_[i].text);
                 if (as_unit && written && written->factor != as_unit->factor) other_unit = true;
                 else return true;
@@ -7975,6 +7975,15 @@ private:
             if (std::equal(words.begin(), words.end(), words_written.begin() + static_cast<std::ptrdiff_t>(start)))
                 return true;
         return false;
+    }
+
+    // The s of a transfer function written as an expression is its
+    // variable, never a choice of seconds. Beside such an expression, a unit
+    // right after a number ("a dead time of 2 min") is that number's, not
+    // the unit the expression's lags are counted in.
+    bool expression_word(std::size_t i) const {
+        if (expression_tokens_.empty()) return false;
+        return expression_tokens_.contains(i) || (i > 0 && tokens_[i - 1].kind == TokenKind::Number);
     }
 
     // A word that a value is assigned to ("h = 10 m") is a symbol, not a
@@ -8090,7 +8099,7 @@ private:
         other_units.merge(scaled_units());
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             const std::vector<std::string> pieces = word_pieces(tokens_.subspan(i, 1));
-            if (!quantity_unit_[i] && !assigned_symbol(i) && !other_units.contains(i)) {
+            if (!quantity_unit_[i] && !assigned_symbol(i) && !other_units.contains(i) && !expression_word(i)) {
                 words.insert(words.end(), pieces.begin(), pieces.end());
                 continue;
             }
@@ -8721,26 +8730,93 @@ private:
         return nullptr;
     }
 
-    // "(time in s)" right after an expression at `end`: the unit its s is
-    // the reciprocal of, as the choice of `input` that names it, with the
-    // tokens it spans.
+    // The time unit said in words right after an expression at `end`:
+    // "(time in s)", ", times in minutes", "with time in hours", ", time
+    // constants in min", "(minutes)", ", minutes.", "in minutes." or "s in
+    // 1/min". It is the unit its s is the reciprocal of, given as the choice
+    // of `input` that names it (as the unit's text where `input` is none),
+    // with the tokens it spans. "... in minutes?" at the end of the question
+    // may be the unit the result is asked in, and is not read.
     std::optional<std::pair<std::string, std::size_t>> expression_time_unit(std::size_t end,
                                                                              const pack::InputSpec* input) const {
-        if (end + 4 >= tokens_.size() || tokens_[end].text != "(" || tokens_[end + 1].lower != "time" ||
-            tokens_[end + 2].lower != "in")
-            return std::nullopt;
-        const std::optional<UnitReading> unit = read_unit_text(tokens_, end + 2);
-        const std::size_t shut = end + 3 + (unit ? unit->count : 0);
-        if (!unit || shut >= tokens_.size() || tokens_[shut].text != ")") return std::nullopt;
-        const std::expected<units::Unit, std::string> second = units::parse_unit("s");
+        const std::size_t n = tokens_.size();
+        const auto word = [&](std::size_t k, std::string_view w) { return k < n && tokens_[k].lower == w; };
+        std::size_t k = end;
+        const bool bracket = k < n && tokens_[k].text == "(";
+        bool led = bracket;
+        if (bracket) ++k;
+        else {
+            if (k < n && tokens_[k].text == ",") ++k, led = true;
+            if (word(k, "with")) ++k, led = true;
+        }
+        // What the unit is said of: the times, the time constants, or s.
+        bool head = false;
+        bool reciprocal = false;
+        if (word(k, "all") && (word(k + 1, "time") || word(k + 1, "times"))) ++k;
+        if (word(k, "time") || word(k, "times")) {
+            head = true;
+            ++k;
+            if (word(k, "constant") || word(k, "constants")) ++k;
+        } else if (k < n && tokens_[k].text == "s" && word(k + 1, "in")) {
+            head = reciprocal = true;
+            ++k;
+        }
+        std::optional<UnitReading> unit;
+        std::size_t after = k;
+        if (word(k, "in")) {
+            unit = read_unit_text(tokens_, k);
+            if (!unit) unit = spelled_unit(k + 1);
+            if (unit) after = k + 1 + unit->count;
+        } else if (!head && led) {
+            // "(minutes)", ", minutes.": the unit word alone.
+            unit = spelled_unit(k);
+            if (unit) after = k + 1;
+        }
+        if (!unit) return std::nullopt;
+        if (bracket) {
+            if (after >= n || tokens_[after].text != ")") return std::nullopt;
+            ++after;
+        } else if (after < n) {
+            const std::string& next = tokens_[after].text;
+            if (tokens_[after].kind != TokenKind::Punct || (next != "," && next != "." && next != ";" && next != "?"))
+                return std::nullopt;
+            if (next == "?" && !head) return std::nullopt;
+        } else if (!head && !led) return std::nullopt;
+        const std::expected<units::Unit, std::string> second = units::parse_unit(reciprocal ? "1/s" : "s");
         if (!second || !dims_equal(unit->unit.dim, second->dim)) return std::nullopt;
-        if (!input) return std::pair<std::string, std::size_t>{unit->text, shut + 1 - end};
+        const double factor = reciprocal ? 1.0 / unit->unit.factor : unit->unit.factor;
+        const std::size_t spanned = after - end;
+        if (!input) {
+            std::string text = unit->text;
+            if (reciprocal) {
+                if (!text.starts_with("1/")) return std::nullopt;
+                text = text.substr(2);
+            }
+            return std::pair<std::string, std::size_t>{text, spanned};
+        }
         for (const std::string& choice : input->choices) {
             const std::expected<units::Unit, std::string> named = units::parse_unit(choice);
-            if (named && close(named->factor, unit->unit.factor, 1e-9))
-                return std::pair<std::string, std::size_t>{choice, shut + 1 - end};
+            if (named && close(named->factor, factor, 1e-9)) return std::pair<std::string, std::size_t>{choice, spanned};
         }
         return std::nullopt;
+    }
+
+    // The input that takes the time constants of lags in series.
+    const pack::InputSpec* lags_input() const {
+        const pack::InputSpec* taus = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (input.type == "vector" && py::lower_text(input.meaning).starts_with("time constants of the"))
+                taus = &input;
+        return taus;
+    }
+
+    // "in t_unit": the choice the lags are counted in.
+    const pack::InputSpec* lags_unit_input() const {
+        const pack::InputSpec* taus = lags_input();
+        if (!taus) return nullptr;
+        const std::size_t in = taus->meaning.rfind(", in ");
+        const pack::InputSpec* unit = in == std::string::npos ? nullptr : input_of(taus->meaning.substr(in + 5));
+        return unit && unit->type == "choice" ? unit : nullptr;
     }
 
     // The values a transfer function written as an expression gives this
@@ -8783,17 +8859,12 @@ private:
             if (f.poly.size() != 2 || f.poly[0] != 1.0 || !(f.poly[1] > 0.0)) return out;
             for (int n = 0; n < f.power; ++n) lags.push_back(f.poly[1]);
         }
-        const pack::InputSpec* taus = nullptr;
-        for (const pack::InputSpec& input : procedure_.inputs)
-            if (input.type == "vector" && py::lower_text(input.meaning).starts_with("time constants of the"))
-                taus = &input;
+        const pack::InputSpec* taus = lags_input();
         if (taus) {
             if (e.has_dead || (taus->min_length && lags.size() < *taus->min_length) ||
                 (taus->max_length && lags.size() > *taus->max_length))
                 return out;
-            // "in t_unit": the choice the lags are counted in.
-            const std::size_t in = taus->meaning.rfind(", in ");
-            const pack::InputSpec* unit = in == std::string::npos ? nullptr : input_of(taus->meaning.substr(in + 5));
+            const pack::InputSpec* unit = lags_unit_input();
             out.emplace_back(gain->symbol, engine::InputValue{engine::InputValue::Float{k}});
             json::Value list = json::Value::array();
             for (double tau : lags) list.push_back(json::Value(tau));
@@ -8827,6 +8898,9 @@ private:
     // and nothing is read.
     void transfer_expression() {
         const std::vector<TransferExpression> found = transfer_expressions(tokens_);
+        for (const TransferExpression& e : found)
+            for (std::size_t k = process_expression_name(tokens_, e.first).value_or(e.first); k < e.end; ++k)
+                expression_tokens_.insert(k);
         if (found.size() != 1) return;
         const TransferExpression& e = found.front();
         const std::optional<std::size_t> name = process_expression_name(tokens_, e.first);
@@ -8840,16 +8914,60 @@ private:
             used_[k] = unit_text_[k] = true;
             asked_tokens_[k].kind = TokenKind::Number;
         }
-        for (std::size_t k = e.end; k < e.end + trailing; ++k) used_[k] = true;
-        for (std::size_t k = e.end; k < e.end + trailing; ++k) time_unit_said_at_.insert(k);
+        for (std::size_t k = e.end; k < e.end + trailing; ++k) {
+            used_[k] = unit_text_[k] = true;
+            time_unit_said_at_.insert(k);
+        }
+        // "2/((6s+1)(3s+1)) (minutes).": the unit said there is the
+        // expression's, not one the result is asked in.
+        if (asked_unit_ && asked_unit_->first >= e.end && asked_unit_->first < e.end + trailing) asked_unit_.reset();
         expression_values_ = std::move(values);
         expression_at_ = e.first;
+    }
+
+    // "G = 2/((3s+1)(s+1)), w = 0.2 rad/min": where no unit of the lags is
+    // said, s stands for j w, so the lags are counted in the time unit of
+    // the angular frequency stated. A frequency in cycles (Hz) or none
+    // leaves the unit unsaid, and so does a time unit said in words
+    // elsewhere ("..., time in s.", "Times are in minutes."), which may be
+    // the lags' own.
+    void expression_unit_from_frequency() {
+        const pack::InputSpec* unit = lags_unit_input();
+        if (expression_values_.empty() || !unit) return;
+        for (const auto& [symbol, value] : expression_values_)
+            if (symbol == unit->symbol) return;
+        const std::expected<units::Unit, std::string> second = units::parse_unit("s");
+        if (!second) return;
+        for (std::size_t i = 0; i + 1 < tokens_.size(); ++i) {
+            if (tokens_[i].lower != "in" || expression_tokens_.contains(i)) continue;
+            std::optional<UnitReading> said = read_unit_text(tokens_, i);
+            if (!said) said = spelled_unit(i + 1);
+            if (said && dims_equal(said->unit.dim, second->dim)) return;
+        }
+        std::optional<std::string> found;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.kind != "angular_frequency" || unsure_.contains(input.symbol)) continue;
+            const auto it = values_.find(input.symbol);
+            if (it == values_.end()) continue;
+            const auto* text = std::get_if<engine::InputValue::Str>(&it->second.value);
+            const std::size_t space = text ? text->value.find(' ') : std::string::npos;
+            if (space == std::string::npos || !text->value.substr(space + 1).starts_with("rad/")) return;
+            const std::expected<units::Unit, std::string> per = units::parse_unit(text->value.substr(space + 1));
+            if (!per || !(per->factor > 0.0)) return;
+            for (const std::string& choice : unit->choices) {
+                const std::expected<units::Unit, std::string> named = units::parse_unit(choice);
+                if (named && close(named->factor, 1.0 / per->factor, 1e-9)) found = choice;
+            }
+            if (!found) return;
+        }
+        if (found) expression_values_.emplace_back(unit->symbol, engine::InputValue{engine::InputValue::Str{*found}});
     }
 
     // The values of the expression, placed after every other value: one the
     // question also states ("i.e. num = [1], den = [1, 3, 3, 1]") must be the
     // same, and two that differ leave the input unsure.
     void place_expression_values() {
+        expression_unit_from_frequency();
         for (auto& [symbol, value] : expression_values_) {
             const auto it = values_.find(symbol);
             if (it == values_.end()) {
@@ -15137,6 +15255,8 @@ private:
     std::vector<std::pair<std::string, engine::InputValue>> expression_values_;
     std::size_t expression_at_ = 0;
     std::set<std::size_t> time_unit_said_at_;
+    // The tokens of the transfer functions written as expressions.
+    std::set<std::size_t> expression_tokens_;
     // The result the asked words named before a part the question leaves
     // out made them ask for the same count without it.
     std::optional<std::string> counted_with_part_;

@@ -613,6 +613,9 @@ constexpr std::array<std::string_view, 4> intake_participles = {"fed", "containi
 // Words that open the phrase of a value: what stands before them belongs to
 // the sentence, not to the value ("NRTL for x = [...]").
 constexpr std::array<std::string_view, 7> phrase_openers = {"at", "for", "from", "by", "using", "to", "on"};
+// Words that link a value to what it is the value of ("air preheated to 600
+// K", "fuel at 300 K", "an air temperature of 600 K").
+constexpr std::array<std::string_view, 3> pair_links = {"at", "to", "of"};
 
 // Words before an idea that name it only to leave it out ("no water
 // influx").
@@ -3130,6 +3133,39 @@ private:
         return std::nullopt;
     }
 
+    // "air preheated to 600 K", "combustion air at 500 K", "T_in(air) = 700
+    // K", "air inlet temperature 600 K" for the "temperature of the fuel and
+    // air entering": the value is said of one of the two streams the input
+    // is of, and the other's is not stated ("fuel and air both at 600 K",
+    // "reactants at 600 K" say both). The words read are those that name
+    // what the value is of, right before it: a bracket after its symbol, or
+    // the words before a linking "to", "at", "of" or the value itself.
+    std::optional<std::string> one_stream_of_pair(const pack::InputSpec& spec, std::size_t position) const {
+        if (position < 2) return std::nullopt;
+        const std::vector<std::string> meaning = text_pieces(spec.meaning);
+        std::vector<std::string> said;
+        std::size_t k = position - 1;
+        if (q_.tokens[k].text == "=" && k >= 3 && q_.tokens[k - 1].text == ")") {
+            // "T_in(air) = 700 K": the bracket after the symbol.
+            for (std::size_t j = k - 1; j-- > 0 && q_.tokens[j].text != "(";)
+                if (q_.tokens[j].kind == TokenKind::Word) said.push_back(normalize_word(q_.tokens[j].lower));
+        } else {
+            if (q_.tokens[k].kind != TokenKind::Word || !is_one_of(q_.tokens[k].lower, pair_links)) ++k;
+            for (std::size_t j = k; j-- > 0 && said.size() < 5;) {
+                const QuestionToken& t = q_.tokens[j];
+                // "fuel and air at": an "and" joins the two here.
+                if (t.kind != TokenKind::Word || assigned(j) || (is_separator(j) && t.lower != "and")) break;
+                said.push_back(normalize_word(t.lower));
+            }
+        }
+        const std::optional<std::string> w = one_of_a_pair(meaning, said);
+        if (!w || meaning.empty()) return std::nullopt;
+        std::string value = q_.tokens[position].text;
+        for (std::size_t j = position + 1; j < q_.tokens.size() && j < q_.unit_text.size() && q_.unit_text[j]; ++j)
+            value += (q_.tokens[j].space_before ? " " : "") + q_.tokens[j].text;
+        return "the question gives the " + *w + "'s " + meaning.front() + " (" + value + "), not the " + spec.meaning;
+    }
+
     // "25 % excess fuel", "25 % excess steam" where the input is the excess
     // air: the words after the value say what it is an excess of.
     std::optional<std::string> excess_of_another(const PlacedValue& placed) const {
@@ -3556,6 +3592,7 @@ private:
             if (auto w = one_of_a_pair(meaning, said))
                 return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
         }
+        if (auto d = one_stream_of_pair(*spec, placed.position)) return d;
         if (auto w = gas_for_a_liquid(placed.position))
             return "the question says '" + *w + "' of " + spec->symbol + ", but this capability is for a liquid";
         if (auto w = of_several_species(placed.position))
