@@ -870,7 +870,8 @@ TEST(PlacedValues, AValueTheAskedResultIsAtIsNoItemOfAList) {
 // input's meaning: "mol%" is a share, a word every candidate input shares
 // ("light") tells none apart, "starting at" gives the initial temperature,
 // and a case the meaning gives a value ("saturated liquid feed", "with
-// stoichiometric air") is that value. Shares written of different
+// stoichiometric air") is that value, also beside a temperature of the
+// same clause. Shares written of different
 // substances, a case said of another stream, and a case beside a value of
 // its own input stay open.
 TEST(PlacedValues, WordsThatTellAnInputInAnotherFormPlaceItsValue) {
@@ -912,6 +913,16 @@ TEST(PlacedValues, WordsThatTellAnInputInAnotherFormPlaceItsValue) {
         {"Batch heating: m = 1000 kg, cp = 4.18 kJ/(kg*K), UA = 2 kW/K, T_s = 120 degC, T0 = 20 degC, starting at "
          "25 degC, t = 1 h. T?",
          heating, "1 stated value(s) could not be placed", nullptr},
+        // A temperature in the clause of the case is no share of the air:
+        // the form holds the stoichiometric air; a share of it stays open.
+        {"Adiabatic flame temperature: fuel = CH4, stoichiometric air preheated to 500 K",
+         "chemeng_adiabatic_flame_temperature", "it needs: T_in", R"j({"fuel":"CH4","excess_air":0.0})j"},
+        {"Methane with stoichiometric air entering at 300 K. What is the adiabatic flame temperature?",
+         "chemeng_adiabatic_flame_temperature", "it needs: T_in", R"j({"fuel":"CH4","excess_air":0.0})j"},
+        {"Adiabatic flame temperature of CH4 burned with 120 % of the stoichiometric air at 300 K?",
+         "chemeng_adiabatic_flame_temperature", "it needs: T_in, excess_air", R"j({"fuel":"CH4"})j"},
+        {"Adiabatic flame temperature of CH4 burned with 1.2 times the stoichiometric air at 300 K?",
+         "chemeng_adiabatic_flame_temperature", "it needs: T_in, excess_air", R"j({"fuel":"CH4"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

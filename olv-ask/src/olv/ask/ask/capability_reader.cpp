@@ -8375,9 +8375,17 @@ private:
                             std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(),
                                         [&](const pack::InputSpec& other) { return other.symbol == symbol; });
                     };
+                    // "stoichiometric air at 300 K": a number with a unit of
+                    // another dimension than the input's is a value of
+                    // something else, not a share of this case.
+                    const auto of_other_dimension = [&](std::size_t k) {
+                        if (tokens_[k].kind != TokenKind::Number || kind_dim(input)) return false;
+                        const std::optional<UnitReading> unit = read_unit_text(tokens_, k);
+                        return unit && !is_dimensionless(unit->unit.dim);
+                    };
                     for (std::size_t k = from; k < to; ++k) {
                         if ((tokens_[k].kind == TokenKind::Number || tokens_[k].kind == TokenKind::List) &&
-                            !of_other_input(k))
+                            !of_other_input(k) && !of_other_dimension(k))
                             numbered = true;
                         const bool near = k + 3 >= i && k < i + words.size() + 3 && (k < i || k >= i + words.size());
                         if (near && tokens_[k].kind == TokenKind::Word && own.contains(normalize_word(tokens_[k].lower)))
