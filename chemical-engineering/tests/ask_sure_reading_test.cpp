@@ -6220,6 +6220,32 @@ TEST(SureReading, AValueCorrectedChangedOrCountedFromElsewhereIsNoValue) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A decline rate written in percent per year after its words ("nominal
+// decline 30 %/yr") is a rate in a unit of its own, read as after "Di =":
+// answered where the question says the rate is nominal, and where it does
+// not (nominal or effective?) or says it is effective, refused with the
+// form left without it.
+TEST(SureReading, ADeclineInPercentPerYearAfterItsWordsIsARate) {
+    constexpr const char* exponential = "chemeng_exponential_decline";
+    constexpr const char* harmonic = "chemeng_harmonic_decline";
+    const Answered answered[] = {
+        {"Exponential decline, qi = 1000 bbl/d, nominal decline 30 %/yr. Rate after 2 years?", exponential, "q",
+         R"j({"qi":"1000 bbl/day","Di":"30 %/yr","t":"2 yr"})j"},
+        {"Exponential decline: initial rate 500 bbl/d, nominal decline 25 %/yr, t = 3 yr. Rate?", exponential, "q",
+         R"j({"qi":"500 bbl/day","Di":"25 %/yr","t":"3 yr"})j"},
+        {"Harmonic decline: qi = 1000 bbl/day, nominal decline 40 %/yr, t = 3 yr. Rate?", harmonic, "q",
+         R"j({"qi":"1000 bbl/day","Di":"40 %/yr","t":"3 yr"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Exponential decline: qi = 500 bbl/d, decline 25 %/yr, t = 3 yr. Rate?", exponential,
+         "Di in percent per year, which may be a nominal or an effective rate", R"j({"qi":"500 bbl/day","t":"3 yr"})j"},
+        {"Exponential decline: qi = 500 bbl/d, effective decline 25 %/yr, t = 3 yr. Rate?", exponential,
+         "'effective', which Di is not", R"j({"qi":"500 bbl/day","t":"3 yr"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A value the question takes back and gives anew. Words right after it ("I
 // mean", "make that", "or rather") or a later sentence of a correction that
 // names the input alone with one new value of its kind ("T_s is actually",

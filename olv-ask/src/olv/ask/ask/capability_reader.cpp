@@ -5730,8 +5730,13 @@ private:
             number.unit = read_unit_text(tokens_, i);
             const std::size_t width = percent_width(i);
             number.percent = width > 0;
-            // "98 mol%": the "mol" names what the share is of, no unit.
-            if (number.percent && number.unit && !is_dimensionless(number.unit->unit.dim)) number.unit.reset();
+            // "98 mol%": the "mol" names what the share is of, no unit. But
+            // "30 %/yr" is a rate in a unit of its own, which starts with the
+            // sign: no share ("nominal or effective" is doubted where placed).
+            if (number.percent && number.unit && !is_dimensionless(number.unit->unit.dim)) {
+                if (number.unit->text.starts_with('%') && number.unit->count > width) number.percent = false;
+                else number.unit.reset();
+            }
             number.trailing = number.percent ? width : (number.unit ? number.unit->count : 0);
             number.theoretical = of_theoretical(i, number.trailing);
             number.air = number.percent && !number.theoretical && of_air(i, number.trailing);
@@ -5954,6 +5959,10 @@ private:
             }
             placed_.push_back({input.symbol, number.position});
             free_placed_.emplace_back(input.symbol, number);
+            // "decline 30 %/yr": as unsure as after "Di =" unless the rate is said to be nominal.
+            if (percent_per_time(number.position) && !question_set_.contains("nominal"))
+                doubt_value(input.symbol, "the question gives " + input.symbol +
+                                              " in percent per year, which may be a nominal or an effective rate");
             // The verb that moves the flow is read with it.
             if (flow_after_moving_verb(number)) used_[number.position - 1] = unit_text_[number.position - 1] = true;
             if (kind_dim(input) && number.unit)
