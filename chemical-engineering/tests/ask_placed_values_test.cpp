@@ -866,6 +866,37 @@ TEST(PlacedValues, AValueTheAskedResultIsAtIsNoItemOfAList) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A value in a unit no item of the lag list can have ("a sine of 0.1 rad/s"
+// beside lags in seconds) is no stray lag: it is the one input of its kind,
+// as a capability without lists reads it, and an angular frequency after
+// "at" is the one the response is taken at. A value in the lags' own unit
+// may be one more lag, a frequency in cycles is no angular one, two values
+// of the kind tell neither apart, and a capability with no input of the
+// kind leaves it over.
+TEST(PlacedValues, AValueOfAKindNoLagCanBeIsNoStrayItem) {
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    const Answered answered[] = {
+        {"Amplitude ratio of a first-order lag, K = 2, tau = 10 s, at 0.1 rad/s?", lags, "AR",
+         R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"Two lags in series, K = 1.5, taus = [5, 2] min, at 0.2 rad/min. Phase angle?", lags, "phase_deg",
+         R"j({"K":1.5,"taus":[5,2],"t_unit":"min","w":"0.2 rad/min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Lags K = 2, taus = [10] s, at 3 s. Amplitude ratio?", lags, "1 stated value(s) could not be placed",
+         R"j({"K":2.0,"taus":[10],"t_unit":"s"})j"},
+        {"Lags K = 2, taus = [10] s, at 0.1 Hz. Amplitude ratio?", lags, "1 stated value(s) could not be placed",
+         R"j({"K":2.0,"taus":[10],"t_unit":"s"})j"},
+        {"Lags K = 2, taus = [10] s, at 0.1 rad/s and at 0.2 rad/s. Amplitude ratio?", lags,
+         "2 stated value(s) could not be placed", R"j({"K":2.0,"taus":[10],"t_unit":"s"})j"},
+        {"PI loop: Kc = 1, tauI = 5 min, K = 2, taus = [1, 1, 1] min, at 0.5 rad/min. Gain margin?",
+         "chemeng_pi_loop_margins", "1 stated value(s) could not be placed",
+         R"j({"Kc":1.0,"tauI":"5 min","K":2.0,"taus":[1,1,1],"t_unit":"min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Words that tell which input a value is, written in another form than the
 // input's meaning: "mol%" is a share, a word every candidate input shares
 // ("light") tells none apart, "starting at" gives the initial temperature,

@@ -7362,9 +7362,22 @@ private:
             // ("flash at 300 K and 20 bar") is surely no item of one, and so
             // is the value the asked result is at, in a unit no list's items
             // can have ("amplitude ratio at 0.1 rad/s" of lags in minutes).
+            // An angular frequency beside lags ("a sine of 0.1 rad/s") is no
+            // stray lag, so it is read as a capability without lists reads
+            // it; after "at" it is the one the response is taken at.
+            const bool frequency_input =
+                std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& input) {
+                    return of_dim(input) && input.kind == "angular_frequency";
+                });
+            const bool one_more_item = takes_lists && (list_item_dim(*dim) || !frequency_input);
+            const auto at_frequency = [&] {
+                const std::size_t i = numbers[r].position;
+                return frequency_input && i >= 1 && tokens_[i - 1].lower == "at";
+            };
             if (!state_at() && !(takes_lists && result_at_value(numbers[r].position) && !list_item_dim(*dim)) &&
-                (!(takes_lists ? stated_at()
-                               : stands_free(r) || property_of_named_fluid(numbers[r]) || of_each_item(r, of_dim)) ||
+                (!(one_more_item ? stated_at()
+                                 : stands_free(r) || at_frequency() || property_of_named_fluid(numbers[r]) ||
+                                       of_each_item(r, of_dim)) ||
                  std::count_if(procedure_.inputs.begin(), procedure_.inputs.end(), of_dim) != 1)) {
                 still_open.push_back(r);
                 continue;
