@@ -680,6 +680,11 @@ TEST(PlacedValues, ATimeUnitSaidBesideAnExpressionIsTheUnitOfItsLags) {
          R"j({"K":2.0,"taus":[3.0,1.0],"t_unit":"min","w":"0.2 rad/s"})j"},
         {"Lag frequency response: G = 2/((3s+1)(s+1)); amplitude ratio at w = 0.2 rad/min?", lags, "AR",
          R"j({"K":2.0,"taus":[3.0,1.0],"t_unit":"min","w":"0.2 rad/min"})j"},
+        // Lags written as successive divisions are the same product below.
+        {"G = 2/(3s+1)/(s+1), time in hours, w = 0.5 rad/min. AR?", lags, "AR",
+         R"j({"K":2.0,"taus":[3.0,1.0],"t_unit":"h","w":"0.5 rad/min"})j"},
+        {"G = 2/(3s+1)/(s+1)/(2s+1), w = 0.5 rad/s. AR?", lags, "AR",
+         R"j({"K":2.0,"taus":[3.0,1.0,2.0],"t_unit":"s","w":"0.5 rad/s"})j"},
         {"AR and phase of G(s) = 3/((4s+1)(s+1)) at w = 0.5 rad/s?", lags, "AR",
          R"j({"K":3.0,"taus":[4.0,1.0],"t_unit":"s","w":"0.5 rad/s"})j"},
         {"Lag frequency response: G = 2/((3s+1)(s+1)), time constants in seconds, w = 0.2 rad/s. AR?", lags, "AR",

@@ -6889,6 +6889,55 @@ TEST(SureReading, AResultAskedForAnotherCaseIsADoubt) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "In 2024: ... What pump head in 2030?", "What conversion by 2030?": a year
+// in the asking sentence that the values are not said to be of is another
+// case, before or after the data. The same year on both, a year only beside
+// the data, a year in a sentence that states its own values and a time in
+// seconds that looks like a year keep the answer.
+TEST(SureReading, AResultAskedForAnotherYearIsADoubt) {
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* pump_data = "suction 1 bar, discharge 4 bar, water 1000 kg/m3. ";
+    constexpr const char* pump_read = R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j";
+    constexpr const char* cstr = "chemeng_cstr_volume_first_order";
+    constexpr const char* cstr_read = R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j";
+    constexpr const char* decline = "chemeng_exponential_decline";
+    constexpr const char* decline_read = R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"2 yr"})j";
+    constexpr const char* pfr = "chemeng_pfr_conversion_first_order";
+    constexpr const char* pfr_data = "First-order PFR, v0 = 0.02 m3/s, V = 15 m3, k = 0.002 1/s. ";
+    constexpr const char* pfr_read = R"j({"v0":"0.02 m^3/s","V":"15 m^3","k":"0.002 1/s"})j";
+    const auto of = [](const char* head, const char* data, const char* tail) {
+        return std::string(head) + data + tail;
+    };
+    const std::string later = of("In 2024: ", pump_data, "What pump head in 2030?");
+    const std::string asked_first = of("Pump head in 2030? In 2024: ", pump_data, "");
+    const std::string by_year = of("", pfr_data, "What conversion by 2030?");
+    const Refused refused[] = {
+        {later.c_str(), pump, "the question asks about 2030, but its values are those of 2024", pump_read},
+        {asked_first.c_str(), pump, "the question asks about 2030, but its values are those of 2024", pump_read},
+        {"2023: first-order CSTR, v0 = 0.01 m3/s, k = 0.001 1/s, X = 0.9. Reactor volume for 2026?", cstr,
+         "the question asks about 2026, but its values are those of 2023", cstr_read},
+        {"Exponential decline in 2025: qi = 1000 bbl/day, Di = 0.3 1/yr, t = 2 yr. Rate in 2030?", decline,
+         "the question asks about 2030, but its values are those of 2025", decline_read},
+        {by_year.c_str(), pfr, "the question asks about 2030, whose values it does not state", pfr_read},
+        {"alpha = 2.5, xD = 0.95, xB = 0.05. Minimum number of stages by 2030?", "chemeng_fenske_minimum_stages",
+         "the question asks about 2030, whose values it does not state", R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string same_year = of("In 2024: ", pump_data, "What pump head in 2024?");
+    const std::string data_from = of("Data from 2024: ", pump_data, "Pump head?");
+    const Answered answered[] = {
+        {same_year.c_str(), pump, "", pump_read},
+        {data_from.c_str(), pump, "", pump_read},
+        {"Exponential decline: qi = 1000 bbl/day, Di = 0.3 1/yr. Rate in 2030 with t = 2 yr?", decline, "q",
+         decline_read},
+        {"Batch reactor, first order k = 0.001 s-1. Conversion after 2000 s?", "chemeng_batch_conversion_first_order",
+         "X", R"j({"k":"0.001 s^-1","t":"2000 s"})j"},
+        {"Batch reactor, first order k = 0.001 s-1. Conversion in 2000 s?", "chemeng_batch_conversion_first_order",
+         "X", R"j({"k":"0.001 s^-1","t":"2000 s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace said_apart
 
 namespace words_after_a_value {

@@ -331,6 +331,7 @@ public:
         asked_of_other_stream(asked);
         asked_for_other_item();
         asked_about_other_case();
+        asked_about_other_year();
         asked_time_offset();
         stated_log_form();
         joined_own_ask();
@@ -13037,6 +13038,60 @@ private:
             if (!labelled && stated.empty()) continue;
             doubt_once(stated.empty() ? "the question asks about " + *asked + ", whose values it does not state"
                                       : "the question asks about " + *asked + ", but its values are those of " +
+                              stated.front());
+            return;
+        }
+    }
+
+    // "CSTR in 2025: V = ... What conversion in 2027?", "Pump head in 2030?
+    // In 2024: p1 = ...", "What conversion by 2030?": a year in the asking
+    // sentence that the stated values are not said to be of is another case,
+    // as a labelled case is: the values of one year say nothing sure of
+    // another. A year is four digits from 1900 to 2100 after "in", "by",
+    // "for", "of", "from", "until" or "during", or as a label ("2025:"), not
+    // followed by a unit ("in 2000 s" is a time). The same year beside the
+    // values and the result, or a year only beside the values, stays
+    // answered; so does a year in an asking sentence that itself states the
+    // values, where no other year is given.
+    void asked_about_other_year() {
+        static constexpr std::array<std::string_view, 7> year_leads = {"in",   "by",    "for",   "of",
+                                                                       "from", "until", "during"};
+        const std::size_t n = tokens_.size();
+        const auto year_at = [&](std::size_t k) -> std::optional<std::string> {
+            const QuestionToken& t = tokens_[k];
+            if (t.kind != TokenKind::Number || t.text.size() != 4 ||
+                !std::all_of(t.text.begin(), t.text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                return std::nullopt;
+            const int year = std::stoi(t.text);
+            if (year < 1900 || year > 2100) return std::nullopt;
+            const bool at_end = k + 1 >= n;
+            const std::string next = at_end ? std::string() : tokens_[k + 1].text;
+            if (!at_end && !is_one_word_of(next, std::array<std::string_view, 6>{"?", ".", ",", ":", ";", "!"}))
+                return std::nullopt;
+            const bool led = k > 0 && is_one_word_of(tokens_[k - 1].lower, year_leads);
+            const bool label = next == ":" &&
+                (k == 0 || is_one_word_of(tokens_[k - 1].text, std::array<std::string_view, 4>{".", "?", "!", ";"}));
+            if (!led && !label) return std::nullopt;
+            return t.text;
+        };
+        const auto [span_start, end] = question_span(tokens_);
+        std::size_t start = span_start;
+        while (start > 0 && !is_one_word_of(tokens_[start - 1].text, std::array<std::string_view, 4>{".", "?", "!", ";"}))
+            --start;
+        std::vector<std::string> stated;
+        std::vector<std::string> asked;
+        bool asking_values = false;
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::optional<std::string> year = year_at(k);
+            const bool inside = k >= start && k < end;
+            if (year) (inside ? asked : stated).push_back(*year);
+            else if (inside && tokens_[k].kind == TokenKind::Number) asking_values = true;
+        }
+        for (const std::string& year : asked) {
+            if (std::find(stated.begin(), stated.end(), year) != stated.end()) continue;
+            if (stated.empty() && asking_values) continue;
+            doubt_once(stated.empty() ? "the question asks about " + year + ", whose values it does not state"
+                                      : "the question asks about " + year + ", but its values are those of " +
                               stated.front());
             return;
         }

@@ -55,6 +55,15 @@ public:
         // "2/(5s+1)(2s+1)" may or may not have the second factor below.
         std::optional<Term> den = factor(false, true);
         if (!den || degree(den->poly) < 1 || degree(num->poly) < 0) return std::nullopt;
+        // "2/(3s+1)/(s+1)": each further division by a bracketed factor
+        // puts that factor below as well, as in 2/((3s+1)(s+1)).
+        while (is("/") && at_ + 1 < tokens_.size() && tokens_[at_ + 1].text == "(") {
+            ++at_;
+            std::optional<Term> more = factor(false, true);
+            if (!more || degree(more->poly) < 1) return std::nullopt;
+            den->poly = multiply(den->poly, more->poly);
+            den->factors.insert(den->factors.end(), more->factors.begin(), more->factors.end());
+        }
         // "2/5s + 1", "1/(s+1)^3 * 2": the ratio is one term of a longer
         // expression, whose reading is another.
         if (at_ < tokens_.size()) {
