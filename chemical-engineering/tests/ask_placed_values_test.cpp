@@ -1424,6 +1424,33 @@ TEST(PlacedValues, AValueAtAStateNamesTheStateOfTheValueBeforeIt) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "water Hvap = 40656 J/mol": the substance named before the value's own
+// name says whose value it is, where every input is a property of one
+// substance. A second substance named leaves it open, and a state written
+// below where any liquid exists is in the wrong unit.
+TEST(PlacedValues, TheSubstanceBeforeAValuesNameIsWhoseValueItIs) {
+    constexpr const char* watson = "chemeng_watson_heat_of_vaporization";
+    const Answered answered[] = {
+        {"Watson: water Hvap = 40656 J/mol at 100 °C, Tc = 647.1 K. Hvap at 25 °C?", watson, "Hvap",
+         R"j({"T":"25 °C","T_ref":"100 °C","Hvap_ref":"40656 J/mol","Tc":"647.1 K"})j"},
+        {"Watson: water Hvap = 17480 Btu/lbmol at 212 °F; Tc = 705.1 °F. Hvap at 77 °F?", watson, "Hvap",
+         R"j({"T":"77 °F","T_ref":"212 °F","Hvap_ref":"17480 Btu/lbmol","Tc":"705.1 °F"})j"},
+        {"Water Hvap = 40656 J/mol at 100 °C, Tc = 647.1 K, T = 25 °C. What is the heat of vaporization?", watson,
+         "Hvap", R"j({"T":"25 °C","T_ref":"100 °C","Hvap_ref":"40656 J/mol","Tc":"647.1 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Watson: water Hvap = 40656 J/mol at 100 °C, ethanol Tc = 513.9 K. Hvap at 25 °C?", watson,
+         "the words before 40656 say 'water'", R"j({"T":"25 °C","T_ref":"100 °C"})j"},
+        {"Watson: water Hvap = 40656 J/mol at 100 °C, Tc = 647.1 K. Hvap at 25 K?", watson,
+         "far below where any liquid exists", R"j({"T_ref":"100 °C","Hvap_ref":"40656 J/mol","Tc":"647.1 K"})j"},
+        {"Watson: Hvap = 40656 J/mol at 373.15 K, Tc = 647.1 K. Hvap at 100 K?", watson,
+         "far below where any liquid exists", R"j({"T_ref":"373.15 K","Hvap_ref":"40656 J/mol","Tc":"647.1 K"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "How long to heat 1500 kg of water ... with steam at 120 °C": the amount a
 // verb of warming or cooling acts on is the charge, and the medium's
 // temperature after the word that names it is no second value of the asked

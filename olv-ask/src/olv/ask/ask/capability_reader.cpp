@@ -285,6 +285,7 @@ public:
         check_list_units();
         check_implausible_lists();
         check_antoine_temperature();
+        check_below_any_liquid();
         check_heat_capacity_growth();
         check_fraction_bases();
         check_list_orders();
@@ -6644,6 +6645,27 @@ private:
                }) == 1;
     }
 
+    // "water Hvap = 40656 J/mol": a substance named right before the value's
+    // own name says whose property the value is, not another quantity, where
+    // no input is of a substance or fluid of its own (every input is a
+    // property of the one substance) and the question names no other one.
+    bool substance_before_own_name(std::size_t k, std::size_t position, const std::string& word,
+                                   const WordSet& label) const {
+        if (!is_substance_word(word) || k + 1 >= position) return false;
+        const QuestionToken& name = tokens_[k + 1];
+        if (name.kind != TokenKind::Word || unit_text_[k + 1] || !label.contains(normalize_word(name.lower)))
+            return false;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            for (const std::string& w : input_label_words(input))
+                if (is_substance_word(w)) return false;
+        for (const QuestionToken& token : tokens_) {
+            if (token.kind != TokenKind::Word) continue;
+            for (const std::string& said : hyphen_pieces(token.lower))
+                if (const std::string w = normalize_word(said); w != word && is_substance_word(w)) return false;
+        }
+        return true;
+    }
+
     // The first of the (at most two) words right before a token that the
     // label lacks; a stop word, a separator or another value ends them.
     std::optional<std::string> foreign_words_before(std::size_t position, const WordSet& label) const {
@@ -6682,7 +6704,9 @@ private:
                 if (w == "fed" && label.contains("feed")) return std::nullopt;
                 // "proportional gain 10" of a P-controlled loop's controller gain.
                 const bool own_action = label.contains("controller") && spells_own_controller(w);
-                if (!label.contains(w) && !in_use && !own_action && !names_sole_fluid(w, position, label)) return w;
+                if (!label.contains(w) && !in_use && !own_action && !names_sole_fluid(w, position, label) &&
+                    !substance_before_own_name(k, position, w, label))
+                    return w;
             }
         }
         return std::nullopt;
@@ -9184,6 +9208,27 @@ private:
         const std::optional<UnitReading> unit = read_unit_text(tokens_, placed->position);
         if (!unit) return std::nullopt;
         return tokens_[placed->position].number * unit->unit.factor + unit->unit.offset;
+    }
+
+    // "Tc = 647.1 K ... at 25 K": no substance is liquid below a fifth of
+    // its critical temperature (the lowest triple points lie near 0.23 Tc),
+    // so a state written there is in the wrong unit (25 degC meant).
+    void check_below_any_liquid() {
+        const pack::InputSpec* critical = nullptr;
+        for (const pack::InputSpec& spec : procedure_.inputs)
+            if (py::lower_text(spec.meaning) == "critical temperature" && !unsure_.contains(spec.symbol))
+                critical = &spec;
+        if (!critical) return;
+        const std::optional<double> tc = kelvin_written(critical->symbol);
+        if (!tc || *tc <= 0.0) return;
+        for (const pack::InputSpec& spec : procedure_.inputs) {
+            if (&spec == critical || spec.kind != "temperature" || unsure_.contains(spec.symbol)) continue;
+            const std::optional<double> t = kelvin_written(spec.symbol);
+            if (!t || *t >= 0.2 * *tc) continue;
+            doubt_value(spec.symbol, "the question writes " + spec.symbol + " = " + num::format_significant(*t, 4) +
+                                         " K, far below where any liquid exists (a fifth of Tc = " +
+                                         num::format_significant(*tc, 4) + " K); check the unit");
+        }
     }
 
     // "cp = a + b T, a = 29, b = 2": an intercept a of 20 J/(mol K) or more
