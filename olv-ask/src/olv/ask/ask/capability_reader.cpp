@@ -253,6 +253,7 @@ public:
         // coefficients of "G(s) = 2/(5s + 1)" for values of their own.
         transfer_expression();
         if (tokens_.size() > 2) explicit_assignments();
+        if (tokens_.size() > 2) symbols_written_before_values();
         values_changed_by_words();
         values_withdrawn_by_corrections();
         std::vector<ListCandidate> candidates = list_candidates();
@@ -1213,6 +1214,46 @@ private:
             placed_.push_back({input->symbol, i + 2});
             qualified_value(*input, i + 2);
             description_before(i, *input);
+        }
+    }
+
+    // "Tc 507.6 K, Pc 30.25 bar": an input's own symbol of several letters,
+    // written exactly, heading a list item and followed at once by a value
+    // in the input's unit, names that value as surely as "Tc = 507.6 K"
+    // would; a one-letter symbol may as well be a word or an initial.
+    void symbols_written_before_values() {
+        for (std::size_t i = 1; i + 1 < tokens_.size(); ++i) {
+            const QuestionToken& name = tokens_[i];
+            const QuestionToken& value_token = tokens_[i + 1];
+            if (name.kind != TokenKind::Word || value_token.kind != TokenKind::Number || used_[i] || used_[i + 1])
+                continue;
+            const QuestionToken& before = tokens_[i - 1];
+            if (before.kind != TokenKind::Punct ||
+                (before.text != "," && before.text != "(" && before.text != ";" && before.text != ":"))
+                continue;
+            const pack::InputSpec* input = nullptr;
+            for (const pack::InputSpec& spec : procedure_.inputs)
+                if (spec.symbol == name.text) input = &spec;
+            if (!input || unicode::length(input->symbol) < 2 || !is_number_type(input->type) ||
+                values_.contains(input->symbol))
+                continue;
+            const std::optional<units::Dim> dim = kind_dim(*input);
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, i + 1);
+            if (!dim || !unit || !dims_equal(unit->unit.dim, *dim) || percent_after(i + 1)) continue;
+            // The value must end its item: "Tc 469.7 K (estimated)" or a
+            // second number after it says more than the value.
+            const std::size_t after = i + 2 + unit->count;
+            if (after < tokens_.size() &&
+                !(tokens_[after].kind == TokenKind::Punct &&
+                  (tokens_[after].text == "," || tokens_[after].text == ";" || tokens_[after].text == ")" ||
+                   tokens_[after].text == ".")))
+                continue;
+            std::optional<engine::InputValue> value = assigned_value(*input, i + 1);
+            if (!value) continue;
+            values_.insert_or_assign(input->symbol, std::move(*value));
+            used_[i] = used_[i + 1] = true;
+            placed_.push_back({input->symbol, i + 1});
+            qualified_value(*input, i + 1);
         }
     }
 
