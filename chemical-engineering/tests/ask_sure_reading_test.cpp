@@ -2338,6 +2338,48 @@ TEST(SureReading, AValueOfTheOnlyInputOfItsKindIsPlaced) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "Tc 469.7 K, Pc 33.7 bar": an input's own symbol written exactly before
+// its value, as an item of its own, names it as "Tc = 469.7 K" does,
+// so the state "at 420 K and 5 bar" is the plain temperature and pressure.
+// A symbol in another case, a value that says more after it, a value
+// measured from the symbol's, or another temperature with no input of its
+// own keep a value a guess.
+TEST(SureReading, AnOwnSymbolBeforeAValueNamesIt) {
+    constexpr const char* srk = "chemeng_srk";
+    constexpr const char* pentane = R"j({"Tc":"469.7 K","Pc":"33.7 bar","omega":0.252,"T":"420 K","P":"5 bar"})j";
+    const Refused refused[] = {
+        {"SRK for n-pentane: TC 469.7 K, Pc 33.7 bar, omega 0.252, at 420 K and 5 bar. Vapour Z?", srk,
+         "it needs: Tc, T", R"j({"Pc":"33.7 bar","omega":0.252,"P":"5 bar"})j"},
+        {"SRK for n-pentane: Tc 469.7 K (estimated), Pc 33.7 bar, omega 0.252, at 420 K and 5 bar. Vapour Z?", srk,
+         "it needs: Tc, T", R"j({"Pc":"33.7 bar","omega":0.252,"P":"5 bar"})j"},
+        {"SRK for n-pentane: Tc 469.7 K or 470 K, Pc 33.7 bar, omega 0.252, at 420 K and 5 bar. Vapour Z?", srk,
+         "it needs: Tc, T", R"j({"Pc":"33.7 bar","omega":0.252,"P":"5 bar"})j"},
+        {"Peng-Robinson: Tb 309 K, Tc 469.7 K, Pc 33.7 bar, omega 0.252, at 420 K and 5 bar. Vapour Z?",
+         "chemeng_peng_robinson", "it needs: T",
+         R"j({"Tc":"469.7 K","Pc":"33.7 bar","omega":0.252,"P":"5 bar"})j"},
+        {"SRK for n-pentane: Tc 469.7 K, Pc 33.7 bar, omega 0.252, at 420 K and 5 bar gauge. Vapour Z?", srk,
+         "'gauge' of 5", R"j({"Tc":"469.7 K","Pc":"33.7 bar","omega":0.252,"T":"420 K"})j"},
+        // A temperature measured from the critical one is neither.
+        {"SRK: n-pentane at 20 K above Tc 469.7 K, Pc 33.7 bar, omega 0.252, at 5 bar. Vapour Z?", srk,
+         "it needs: Tc, T", R"j({"Pc":"33.7 bar","omega":0.252,"P":"5 bar"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"SRK for n-pentane: Tc 469.7 K, Pc 33.7 bar, omega 0.252, at 420 K and 5 bar. Vapour Z?", srk, "Z_vapour",
+         pentane},
+        {"SRK for n-pentane (Tc 469.7 K, Pc 33.7 bar, ω 0.252) at 420 K and 5 bar. Vapour Z?", srk, "Z_vapour",
+         pentane},
+        {"SRK: n-pentane Tc 469.7 K, Pc 33.7 bar, omega 0.252, at 420 K and 5 bar. Vapour Z?", srk, "Z_vapour",
+         pentane},
+        {"Peng-Robinson: Tc 369.8 K, Pc 616.1 psi, omega 0.152, at 170.33 °F and 145 psi. Vapour Z?",
+         "chemeng_peng_robinson", "Z_vapour",
+         R"j({"Tc":"369.8 K","Pc":"616.1 psi","omega":0.152,"T":"170.33 °F","P":"145 psi"})j"},
+        {"Virial: P = 25 bar, T = 510 K; Tc 425.1 K; Pc 37.96 bar; omega 0.2. Z?", "chemeng_virial_compressibility",
+         "Z", R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // A temperature after "at" with no symbol ("benzene at 25 °C") is the state
 // the result is asked at: where the data state the other temperatures by
 // their symbols, it is the plain temperature's. A named temperature left

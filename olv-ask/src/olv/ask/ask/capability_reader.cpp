@@ -253,6 +253,7 @@ public:
         // coefficients of "G(s) = 2/(5s + 1)" for values of their own.
         transfer_expression();
         if (tokens_.size() > 2) explicit_assignments();
+        if (tokens_.size() > 2) symbols_written_before_values();
         values_changed_by_words();
         values_withdrawn_by_corrections();
         std::vector<ListCandidate> candidates = list_candidates();
@@ -1215,6 +1216,58 @@ private:
             placed_.push_back({input->symbol, i + 2});
             qualified_value(*input, i + 2);
             description_before(i, *input);
+        }
+    }
+
+    // "Tc 507.6 K, Pc 30.25 bar": an input's own symbol of several letters,
+    // written exactly and followed at once by a value in the input's unit
+    // that ends its item, names that value as surely as "Tc = 507.6 K"
+    // would; a one-letter symbol may as well be a word or an initial.
+    const pack::InputSpec* own_symbol_input(const QuestionToken& name) const {
+        for (const pack::InputSpec& spec : procedure_.inputs)
+            if (spec.symbol == name.text) return &spec;
+        return nullptr;
+    }
+
+    void symbols_written_before_values() {
+        for (std::size_t i = 1; i + 1 < tokens_.size(); ++i) {
+            const QuestionToken& name = tokens_[i];
+            const QuestionToken& value_token = tokens_[i + 1];
+            if (name.kind != TokenKind::Word || value_token.kind != TokenKind::Number || used_[i] || used_[i + 1])
+                continue;
+            // A word of relation before the symbol ("above Tc 469.7 K")
+            // makes the value another one measured from it.
+            static constexpr std::array<std::string_view, 8> relating = {"above", "below", "than", "from",
+                                                                         "to",    "near",  "of",   "over"};
+            const QuestionToken& before = tokens_[i - 1];
+            if (before.kind == TokenKind::Punct
+                    ? (before.text != "," && before.text != "(" && before.text != ";" && before.text != ":")
+                    : (before.kind != TokenKind::Word || is_one_word_of(before.lower, relating)))
+                continue;
+            const pack::InputSpec* input = own_symbol_input(name);
+            if (!input || unicode::length(input->symbol) < 2 || !is_number_type(input->type) ||
+                values_.contains(input->symbol))
+                continue;
+            const std::optional<units::Dim> dim = kind_dim(*input);
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, i + 1);
+            if (!dim || !unit || !dims_equal(unit->unit.dim, *dim) || percent_after(i + 1)) continue;
+            // The value must end its item: "Tc 469.7 K (estimated)" or a
+            // second number after it says more than the value.
+            const std::size_t after = i + 2 + unit->count;
+            // "Tc 507.6 K Pc 30.25 bar": the next item's own symbol ends it too.
+            const bool next_item = after + 1 < tokens_.size() && tokens_[after].kind == TokenKind::Word &&
+                tokens_[after + 1].kind == TokenKind::Number && own_symbol_input(tokens_[after]);
+            if (after < tokens_.size() && !next_item &&
+                !(tokens_[after].kind == TokenKind::Punct &&
+                  (tokens_[after].text == "," || tokens_[after].text == ";" || tokens_[after].text == ")" ||
+                   tokens_[after].text == ".")))
+                continue;
+            std::optional<engine::InputValue> value = assigned_value(*input, i + 1);
+            if (!value) continue;
+            values_.insert_or_assign(input->symbol, std::move(*value));
+            used_[i] = used_[i + 1] = true;
+            placed_.push_back({input->symbol, i + 1});
+            qualified_value(*input, i + 1);
         }
     }
 
