@@ -115,6 +115,53 @@ TEST(NamedResult, TheOneSubstanceWhoseConstantsAreStated) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// A substance named anywhere, not only in the asked words ("Peng-Robinson for
+// n-butane", "n-Butane at 400 K, ..."), is what the stated constants must be
+// of: constants known to be another substance's are a doubt, whether the
+// named one is known (n-butane) or not (ethylbenzene). A polar substance breaks a correlation
+// for non-polar ones. A substance with its own constants stays answered.
+TEST(NamedResult, TheSubstanceNamedAnywhereMatchesItsConstants) {
+    const Answered answered[] = {
+        {"Peng-Robinson for n-butane at 400 K and 10 bar (Tc = 425.1 K, Pc = 37.96 bar, omega = 0.200): vapour Z?",
+         "chemeng_peng_robinson", "Z_vapour", R"({"Tc":"425.1 K","Pc":"37.96 bar","omega":0.2,"T":"400 K","P":"10 bar"})"},
+        {"SRK for isobutane at 400 K and 10 bar (Tc = 407.8 K, Pc = 36.40 bar, omega = 0.181): vapour Z?",
+         "chemeng_srk", "Z_vapour", R"({"Tc":"407.8 K","Pc":"36.40 bar","omega":0.181,"T":"400 K","P":"10 bar"})"},
+        // Not a known substance, and its constants are no known one's.
+        {"Peng-Robinson for cyclopentane at 400 K and 10 bar (Tc = 511.7 K, Pc = 45.1 bar, omega = 0.196): vapour Z?",
+         "chemeng_peng_robinson", "Z_vapour", R"({"Tc":"511.7 K","Pc":"45.1 bar","omega":0.196,"T":"400 K","P":"10 bar"})"},
+        {"Antoine for ethylbenzene at 100 °C (A = 6.95719, B = 1424.255, C = 213.206, mmHg, °C, log10): vapour "
+         "pressure?",
+         "chemeng_antoine_vapour_pressure", "Psat",
+         R"({"A":6.95719,"B":1424.255,"C":213.206,"units":"mmHg_degC","base":"log10","T":"100 °C"})"},
+        // An equation of state without that assumption takes water.
+        {"Peng-Robinson for water at 500 K and 10 bar (Tc = 647.1 K, Pc = 220.55 bar, omega = 0.345): vapour Z?",
+         "chemeng_peng_robinson", "Z_vapour",
+         R"({"Tc":"647.1 K","Pc":"220.55 bar","omega":0.345,"T":"500 K","P":"10 bar"})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Peng-Robinson for n-butane at 400 K and 10 bar (Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152): vapour Z?",
+         "chemeng_peng_robinson", "the constants stated are propane's, not n-butane's",
+         R"({"Tc":"369.8 K","Pc":"42.48 bar","omega":0.152,"T":"400 K","P":"10 bar"})"},
+        {"n-Butane at 400 K and 10 bar, Peng-Robinson (Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152): vapour Z?",
+         "chemeng_peng_robinson", "the constants stated are propane's, not n-Butane's",
+         R"({"Tc":"369.8 K","Pc":"42.48 bar","omega":0.152,"T":"400 K","P":"10 bar"})"},
+        {"SRK for iso-butane at 400 K and 10 bar (Tc = 425.1 K, Pc = 37.96 bar, omega = 0.200): vapour Z?",
+         "chemeng_srk", "the constants stated are n-butane's, not iso-butane's",
+         R"({"Tc":"425.1 K","Pc":"37.96 bar","omega":0.2,"T":"400 K","P":"10 bar"})"},
+        {"Lee-Kesler for cyclohexane at 400 K (Tc = 507.6 K, Pc = 30.25 bar, omega = 0.301): vapour pressure?",
+         "chemeng_lee_kesler_vapour_pressure", "the constants stated are n-hexane's, not cyclohexane's",
+         R"({"T":"400 K","Tc":"507.6 K","Pc":"30.25 bar","omega":0.301})"},
+        {"Antoine for ethylbenzene at 100 °C (A = 6.95464, B = 1344.8, C = 219.482, mmHg, °C, log10): vapour pressure?",
+         "chemeng_antoine_vapour_pressure", "the constants stated are toluene's, not ethylbenzene's",
+         R"({"A":6.95464,"B":1344.8,"C":219.482,"units":"mmHg_degC","base":"log10","T":"100 °C"})"},
+        {"Lee-Kesler for methanol at 300 K (Tc = 512.6 K, Pc = 80.97 bar, omega = 0.564): vapour pressure?",
+         "chemeng_lee_kesler_vapour_pressure", "methanol is polar; the capability assumes non-polar",
+         R"({"T":"300 K","Tc":"512.6 K","Pc":"80.97 bar","omega":0.564})"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 // "ΔHvap" or "dHvap" names the heat of vaporisation Hvap: the sign of a
 // change on the symbol of a heat that is itself a change. On a temperature
 // the same sign asks for a difference, which is no result.

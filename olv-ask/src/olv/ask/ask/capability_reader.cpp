@@ -323,6 +323,7 @@ public:
         check_asked_over(asked);
         check_asked_amount();
         check_broken_assumptions();
+        check_named_substance();
         restated_values(asked);
         named_value_cases(asked);
         asked_substance(asked);
@@ -8563,24 +8564,7 @@ private:
         if (words.size() != 1) return false;
         const std::string name = normalize_word(words[0]);
         if (!one_of(non_polar, name) && !one_of(polar, name)) return false;
-        // Constants of one substance and the state the result is at: no
-        // list, no choice of a substance, every other input a critical
-        // constant, the acentric factor, the boiling point or an Antoine
-        // coefficient. A stated value of another quantity ("heat of
-        // vaporisation at T_ref") is of a substance the question need not name.
-        for (const pack::InputSpec& input : procedure_.inputs) {
-            if (input.type == "vector" || input.type == "matrix" || input.type == "list") return false;
-            for (const std::string& choice : input.choices)
-                if (formula_shaped(choice) || is_substance_word(py::lower_text(choice))) return false;
-            if (!input.choices.empty()) continue;
-            const std::string meaning = py::lower_text(input.meaning);
-            if (meaning == "temperature" || meaning == "pressure") continue;
-            if (meaning.find("critical") == std::string::npos && meaning.find("acentric") == std::string::npos &&
-                meaning.find("antoine") == std::string::npos && meaning != "normal boiling point")
-                return false;
-        }
-        for (const auto& value : values_)
-            if (std::holds_alternative<engine::InputValue::Json>(value.second.value)) return false;
+        if (!computes_for_stated_constants()) return false;
         for (const std::string& assumption : procedure_.assumptions)
             if (py::lower_text(assumption).find("polar") != std::string::npos && !one_of(non_polar, name)) return false;
         if (!constants_are_of(name)) return false;
@@ -8597,6 +8581,28 @@ private:
         return true;
     }
 
+    // Constants of one substance and the state the result is at: no
+    // list, no choice of a substance, every other input a critical
+    // constant, the acentric factor, the boiling point or an Antoine
+    // coefficient. A stated value of another quantity ("heat of
+    // vaporisation at T_ref") is of a substance the question need not name.
+    bool computes_for_stated_constants() const {
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type == "vector" || input.type == "matrix" || input.type == "list") return false;
+            for (const std::string& choice : input.choices)
+                if (formula_shaped(choice) || is_substance_word(py::lower_text(choice))) return false;
+            if (!input.choices.empty()) continue;
+            const std::string meaning = py::lower_text(input.meaning);
+            if (meaning == "temperature" || meaning == "pressure") continue;
+            if (meaning.find("critical") == std::string::npos && meaning.find("acentric") == std::string::npos &&
+                meaning.find("antoine") == std::string::npos && meaning != "normal boiling point")
+                return false;
+        }
+        for (const auto& value : values_)
+            if (std::holds_alternative<engine::InputValue::Json>(value.second.value)) return false;
+        return true;
+    }
+
     // Whether the constants stated are the named substance's: each of its
     // critical temperature, critical pressure, acentric factor and normal
     // boiling point that the question states (the boiling point also as the
@@ -8604,46 +8610,66 @@ private:
     // one, and one at least is stated. Constants of another substance
     // ("Tc = 369.8 K" for butane, propane's) would answer for that one.
     bool constants_are_of(const std::string& name) const {
-        struct Known {
-            std::string_view name;
-            double tc, pc, omega, tb; // K, bar, -, K
-        };
-        static constexpr std::array<Known, 20> known = {{
-            {"methane", 190.6, 45.99, 0.012, 111.7},   {"ethane", 305.3, 48.72, 0.100, 184.6},
-            {"propane", 369.8, 42.48, 0.152, 231.1},   {"butane", 425.1, 37.96, 0.200, 272.7},
-            {"isobutane", 407.8, 36.40, 0.181, 261.4}, {"pentane", 469.7, 33.70, 0.252, 309.2},
-            {"hexane", 507.6, 30.25, 0.301, 341.9},    {"heptane", 540.2, 27.40, 0.350, 371.6},
-            {"octane", 568.7, 24.90, 0.399, 398.8},    {"benzene", 562.2, 48.98, 0.210, 353.2},
-            {"toluene", 591.8, 41.06, 0.262, 383.8},   {"cyclohexane", 553.6, 40.73, 0.210, 353.9},
-            {"ethylene", 282.3, 50.40, 0.087, 169.4},  {"propylene", 365.6, 46.65, 0.140, 225.5},
-            {"nitrogen", 126.2, 33.98, 0.038, 77.3},   {"oxygen", 154.6, 50.43, 0.022, 90.2},
-            {"water", 647.1, 220.55, 0.345, 373.15},   {"methanol", 512.6, 80.97, 0.564, 337.7},
-            {"ethanol", 513.9, 61.48, 0.645, 351.4},   {"acetone", 508.2, 47.01, 0.307, 329.2},
-        }};
-        const auto entry = std::find_if(known.begin(), known.end(), [&](const Known& k) { return k.name == name; });
-        if (entry == known.end()) return false;
+        const auto entry = std::find_if(known_constants.begin(), known_constants.end(),
+                                        [&](const KnownConstants& k) { return k.name == name; });
+        if (entry == known_constants.end()) return false;
+        const std::optional<ConstantsAgreement> agreement = constants_agree(*entry);
+        return agreement && agreement->anchored;
+    }
+
+    struct KnownConstants {
+        std::string_view name;
+        double tc, pc, omega, tb; // K, bar, -, K
+    };
+    static constexpr std::array<KnownConstants, 20> known_constants = {{
+        {"methane", 190.6, 45.99, 0.012, 111.7},   {"ethane", 305.3, 48.72, 0.100, 184.6},
+        {"propane", 369.8, 42.48, 0.152, 231.1},   {"butane", 425.1, 37.96, 0.200, 272.7},
+        {"isobutane", 407.8, 36.40, 0.181, 261.4}, {"pentane", 469.7, 33.70, 0.252, 309.2},
+        {"hexane", 507.6, 30.25, 0.301, 341.9},    {"heptane", 540.2, 27.40, 0.350, 371.6},
+        {"octane", 568.7, 24.90, 0.399, 398.8},    {"benzene", 562.2, 48.98, 0.210, 353.2},
+        {"toluene", 591.8, 41.06, 0.262, 383.8},   {"cyclohexane", 553.6, 40.73, 0.210, 353.9},
+        {"ethylene", 282.3, 50.40, 0.087, 169.4},  {"propylene", 365.6, 46.65, 0.140, 225.5},
+        {"nitrogen", 126.2, 33.98, 0.038, 77.3},   {"oxygen", 154.6, 50.43, 0.022, 90.2},
+        {"water", 647.1, 220.55, 0.345, 373.15},   {"methanol", 512.6, 80.97, 0.564, 337.7},
+        {"ethanol", 513.9, 61.48, 0.645, 351.4},   {"acetone", 508.2, 47.01, 0.307, 329.2},
+    }};
+
+    // How the stated constants agree with one substance's: none off (else
+    // no value), how many were compared (the Antoine coefficients count as
+    // two: three numbers that give one boiling point), and whether a
+    // temperature was among them (a pressure or an acentric factor alone is
+    // shared by too many substances).
+    struct ConstantsAgreement {
+        int compared = 0;
+        bool anchored = false;
+    };
+    std::optional<ConstantsAgreement> constants_agree(const KnownConstants& entry) const {
         const auto near = [](double value, double truth, double share) { return std::fabs(value - truth) <= share * truth; };
-        bool checked = false;
+        ConstantsAgreement agreement;
         for (const pack::InputSpec& input : procedure_.inputs) {
             const std::string meaning = py::lower_text(input.meaning);
             if (unsure_.contains(input.symbol) || !values_.contains(input.symbol)) continue;
             if (meaning == "critical temperature" || meaning == "normal boiling point") {
                 const std::optional<double> t = kelvin_written(input.symbol);
-                if (!t || !near(*t, meaning == "normal boiling point" ? entry->tb : entry->tc, 0.01)) return false;
-                checked = true;
+                if (!t || !near(*t, meaning == "normal boiling point" ? entry.tb : entry.tc, 0.01)) return std::nullopt;
+                agreement.anchored = true;
+                ++agreement.compared;
             } else if (meaning == "critical pressure") {
                 const std::optional<double> p = kelvin_written(input.symbol); // the pressure in Pa
-                if (!p || !near(*p, entry->pc * 1e5, 0.03)) return false;
+                if (!p || !near(*p, entry.pc * 1e5, 0.03)) return std::nullopt;
+                ++agreement.compared;
             } else if (meaning == "acentric factor") {
                 const std::optional<double> w = number_value(input.symbol);
-                if (!w || std::fabs(*w - entry->omega) > 0.02) return false;
+                if (!w || std::fabs(*w - entry.omega) > 0.02) return std::nullopt;
+                ++agreement.compared;
             }
         }
         if (const std::optional<double> boiling = antoine_boiling_point()) {
-            if (!near(*boiling, entry->tb, 0.01)) return false;
-            checked = true;
+            if (!near(*boiling, entry.tb, 0.01)) return std::nullopt;
+            agreement.anchored = true;
+            agreement.compared += 2;
         }
-        return checked;
+        return agreement;
     }
 
     // The normal boiling point, in kelvin, that the Antoine coefficients of
@@ -12502,6 +12528,79 @@ private:
                 return;
             }
         }
+    }
+
+    // "Peng-Robinson for n-butane (Tc = 369.8 K, ...)": where the inputs are
+    // one substance's constants, a substance the question names anywhere
+    // (after "for", as the subject, in a heading) is what they must be of.
+    // Constants known to be another substance's answer for that one; a polar
+    // substance breaks a capability that holds for non-polar ones only.
+    void check_named_substance() {
+        if (!computes_for_stated_constants()) return;
+        const KnownConstants* owner = nullptr;
+        ConstantsAgreement owned;
+        for (const KnownConstants& known : known_constants)
+            if (const std::optional<ConstantsAgreement> agreement = constants_agree(known);
+                agreement && agreement->anchored) {
+                owner = &known;
+                owned = *agreement;
+                break;
+            }
+        const auto assumed_non_polar =
+            std::find_if(procedure_.assumptions.begin(), procedure_.assumptions.end(),
+                         [](const std::string& a) { return py::lower_text(a).find("polar") != std::string::npos; });
+        const auto shown = [](std::string_view name) {
+            return name == "butane" || name == "hexane" || name == "pentane" || name == "heptane" || name == "octane"
+                       ? "n-" + std::string(name)
+                       : std::string(name);
+        };
+        for (const QuestionToken& token : tokens_) {
+            if (token.kind != TokenKind::Word) continue;
+            const std::string name = substance_named(token.lower);
+            if (name.empty()) continue;
+            if (assumed_non_polar != procedure_.assumptions.end() && is_polar_substance(name)) {
+                doubt(token.text + " is polar; the capability assumes " + *assumed_non_polar);
+                return;
+            }
+            if (owner && owner->name == name) continue;
+            const auto tabled = std::find_if(known_constants.begin(), known_constants.end(),
+                                             [&](const KnownConstants& k) { return k.name == name; });
+            // Only constants known to be another's tell: a constant read
+            // off from the named one's alone may be a unit the reading missed.
+            if (!owner || (tabled != known_constants.end() ? constants_agree(*tabled).has_value() : owned.compared < 2))
+                continue;
+            doubt("the constants stated are " + shown(owner->name) + "'s, not " + token.text + "'s");
+            return;
+        }
+    }
+
+    // The pure substance a word names ("n-butane", "iso-butane",
+    // "ethylbenzene"), by its known name or the shape of an organic name;
+    // empty for any other word.
+    static std::string substance_named(const std::string& lower) {
+        std::vector<std::string> pieces = hyphen_pieces(lower);
+        std::string name;
+        if (pieces.size() == 1) name = pieces[0];
+        else if (pieces.size() == 2 && pieces[0] == "n") name = pieces[1];
+        else if (pieces.size() == 2 && (pieces[0] == "i" || pieces[0] == "iso")) name = "iso" + pieces[1];
+        else return {};
+        if (std::any_of(known_constants.begin(), known_constants.end(),
+                        [&](const KnownConstants& k) { return k.name == name; }) ||
+            is_polar_substance(name))
+            return name;
+        static constexpr std::array<std::string_view, 12> stems = {"meth", "eth",  "prop", "but", "pent",  "hex",
+                                                                   "hept", "oct", "non",  "dec", "cyclo", "iso"};
+        static constexpr std::array<std::string_view, 5> endings = {"ane", "ene", "yne", "benzene", "one"};
+        if (unicode::length(name) < 6) return {};
+        const bool stem = std::any_of(stems.begin(), stems.end(), [&](std::string_view s) { return name.starts_with(s); });
+        const bool ending = std::any_of(endings.begin(), endings.end(), [&](std::string_view e) { return name.ends_with(e); });
+        return stem && ending ? name : std::string();
+    }
+
+    static bool is_polar_substance(std::string_view name) {
+        static constexpr std::array<std::string_view, 8> polar = {"water",   "methanol", "ethanol", "propanol",
+                                                                  "butanol", "acetone",  "ammonia", "phenol"};
+        return std::find(polar.begin(), polar.end(), name) != polar.end();
     }
 
     // "How much liquid has flowed in?" of the volume in a tank, "How much
