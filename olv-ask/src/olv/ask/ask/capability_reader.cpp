@@ -12537,6 +12537,12 @@ private:
     // substance breaks a capability that holds for non-polar ones only.
     void check_named_substance() {
         if (!computes_for_stated_constants()) return;
+        // A mixture named is a doubt of its own (a pure substance's capability),
+        // which says more than whose constants these are.
+        for (std::size_t i = 0; i < tokens_.size(); ++i)
+            if (tokens_[i].kind == TokenKind::Word && !unit_text_[i] &&
+                (tokens_[i].lower == "mixture" || tokens_[i].lower == "blend"))
+                return;
         const KnownConstants* owner = nullptr;
         ConstantsAgreement owned;
         for (const KnownConstants& known : known_constants)
