@@ -8672,24 +8672,29 @@ private:
         return agreement;
     }
 
+    // The value of the input with this whole meaning, where it is read and sure.
+    std::optional<double> sure_number_of_meaning(std::string_view meaning) const {
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (py::lower_text(input.meaning) == meaning && !unsure_.contains(input.symbol))
+                return number_value(input.symbol);
+        return std::nullopt;
+    }
+
+    // The text chosen for a choice input, or empty.
+    std::string chosen_text(const std::string& symbol) const {
+        auto it = values_.find(symbol);
+        const auto* text = it == values_.end() ? nullptr : std::get_if<engine::InputValue::Str>(&it->second.value);
+        return text ? text->value : "";
+    }
+
     // The normal boiling point, in kelvin, that the Antoine coefficients of
     // the question give in their stated convention.
     std::optional<double> antoine_boiling_point() const {
-        const auto number = [&](std::string_view meaning) -> std::optional<double> {
-            for (const pack::InputSpec& input : procedure_.inputs)
-                if (py::lower_text(input.meaning) == meaning && !unsure_.contains(input.symbol))
-                    return number_value(input.symbol);
-            return std::nullopt;
-        };
-        const auto choice = [&](const std::string& symbol) -> std::string {
-            auto it = values_.find(symbol);
-            const auto* text = it == values_.end() ? nullptr : std::get_if<engine::InputValue::Str>(&it->second.value);
-            return text ? text->value : "";
-        };
-        const std::optional<double> a = number("antoine coefficient a"), b = number("antoine coefficient b"),
-                                    c = number("antoine coefficient c");
+        const std::optional<double> a = sure_number_of_meaning("antoine coefficient a"),
+                                    b = sure_number_of_meaning("antoine coefficient b"),
+                                    c = sure_number_of_meaning("antoine coefficient c");
         if (!a || !b || !c || unsure_.contains("units") || unsure_.contains("base")) return std::nullopt;
-        const std::string units = choice("units"), base = choice("base");
+        const std::string units = chosen_text("units"), base = chosen_text("base");
         const std::size_t cut = units.find('_');
         if (cut == std::string::npos || (base != "log10" && base != "ln")) return std::nullopt;
         const auto pressure = units::parse_unit(units.substr(0, cut));
@@ -9360,19 +9365,9 @@ private:
     // this equation: a temperature or a pressure the equation takes there
     // is outside the coefficients' range, whatever was meant.
     void check_antoine_temperature() {
-        const auto number = [&](std::string_view meaning) -> std::optional<double> {
-            for (const pack::InputSpec& spec : procedure_.inputs)
-                if (py::lower_text(spec.meaning) == meaning && !unsure_.contains(spec.symbol))
-                    return number_value(spec.symbol);
-            return std::nullopt;
-        };
-        const auto choice = [&](const std::string& symbol) -> std::string {
-            auto it = values_.find(symbol);
-            const auto* text = it == values_.end() ? nullptr : std::get_if<engine::InputValue::Str>(&it->second.value);
-            return text ? text->value : "";
-        };
-        const std::optional<double> a = number("antoine coefficient a"), b = number("antoine coefficient b"),
-                                    c = number("antoine coefficient c");
+        const std::optional<double> a = sure_number_of_meaning("antoine coefficient a"),
+                                    b = sure_number_of_meaning("antoine coefficient b"),
+                                    c = sure_number_of_meaning("antoine coefficient c");
         const pack::InputSpec* temperature = nullptr;
         const pack::InputSpec* given_pressure = nullptr;
         for (const pack::InputSpec& spec : procedure_.inputs) {
@@ -9383,7 +9378,7 @@ private:
         if (!a || !b || !c || !temperature || unsure_.contains(temperature->symbol)) return;
         // A convention in doubt gives no range to hold the value to.
         if (unsure_.contains("units") || unsure_.contains("base")) return;
-        const std::string units = choice("units"), base = choice("base");
+        const std::string units = chosen_text("units"), base = chosen_text("base");
         const std::size_t cut = units.find('_');
         if (cut == std::string::npos || (base != "log10" && base != "ln")) return;
         const auto pressure = units::parse_unit(units.substr(0, cut));
