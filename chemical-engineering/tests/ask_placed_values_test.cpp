@@ -233,6 +233,64 @@ TEST(PlacedValues, ALiquidLevelIsItsSurfaceAndAnOpenTankIsAtTheAtmosphere) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// The same two heights named another way: "beneath" for "below", a pump's
+// centreline for its inlet, the water's surface for the liquid's, and the
+// pump (or its inlet) above the liquid surface, which is the surface below
+// it. A surface of something else, a place of the pump that is not its
+// inlet, or a relation that is not the meaning's keep the height off the
+// form. Where the height's own words say the meaning's relation, a pump
+// named elsewhere in the question does not turn it; a suction lift said of
+// the whole question still contradicts it.
+TEST(PlacedValues, AHeightNamedByItsOtherEndOrAnotherWordForItsPlaceIsPlaced) {
+    const auto npsh_question = [](const char* height) {
+        return std::string("Net positive suction head available: p_s = 1.5 bar, p_v = 4.2 kPa, rho = 995 kg/m^3, ") +
+            height + ", h_f = 0.4 m. NPSHa?";
+    };
+    const auto pump_question = [](const char* height) {
+        return std::string("Pump head: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, ") + height + ". H?";
+    };
+    constexpr const char* lift_form =
+        R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"-1.5 m","h_f":"0.4 m"})j";
+    const std::string centreline = npsh_question("liquid level 1.5 m below the pump centreline");
+    const std::string beneath = npsh_question("surface 1.5 m beneath the pump inlet");
+    const std::string water_surface = npsh_question("the water surface is 1.5 m below the pump inlet");
+    const std::string inlet_above = npsh_question("pump inlet 1.5 m above the liquid surface");
+    const std::string pump_sits = npsh_question("the pump sits 1.5 m above the water surface");
+    const std::string gauges_swapped = pump_question("suction gauge 2 m above the discharge gauge");
+    const Answered answered[] = {
+        {centreline.c_str(), npsh, "NPSHa", lift_form},
+        {beneath.c_str(), npsh, "NPSHa", lift_form},
+        {water_surface.c_str(), npsh, "NPSHa", lift_form},
+        {inlet_above.c_str(), npsh, "NPSHa", lift_form},
+        {pump_sits.c_str(), npsh, "NPSHa", lift_form},
+        {gauges_swapped.c_str(), "chemeng_pump_head", "H",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","dz":"-2 m"})j"},
+        {"Pump suction: p_s = 1.5 bar, p_v = 4.2 kPa, rho = 995 kg/m^3, liquid surface z_s = 1.5 m above the "
+         "pump inlet, h_f = 0.4 m. NPSH available?",
+         npsh, "NPSHa", R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"1.5 m","h_f":"0.4 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string discharge_above = npsh_question("pump discharge 1.5 m above the liquid surface");
+    const std::string above_bottom = npsh_question("pump inlet 1.5 m above the tank bottom");
+    const std::string ground = npsh_question("the ground surface 1.5 m below the pump inlet");
+    const std::string beneath_pump = npsh_question("liquid surface 1.5 m beneath the pump");
+    const std::string nozzle = pump_question("suction nozzle 2 m above the discharge gauge");
+    constexpr const char* npsh_form = R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","h_f":"0.4 m"})j";
+    const Refused refused[] = {
+        {discharge_above.c_str(), npsh, "the words before 1.5 say 'discharge', which z_s is not", npsh_form},
+        {above_bottom.c_str(), npsh, "the question says 'pump inlet above the' of z_s", npsh_form},
+        {ground.c_str(), npsh, "the question says 'below' of 1.5, which z_s is not", npsh_form},
+        {beneath_pump.c_str(), npsh, "the question says 'beneath' of z_s", npsh_form},
+        {nozzle.c_str(), "chemeng_pump_head", "the words before 2 say 'nozzle', which dz is not",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
+        {"NPSH available for a suction lift: p_s = 1.5 bar, p_v = 4.2 kPa, rho = 995 kg/m^3, liquid surface "
+         "z_s = 1.5 m above the pump inlet, h_f = 0.4 m?",
+         npsh, "for which z_s is negative", nullptr},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "an open tank at 101.3 kPa", "a sump at 0.9 bar": the pressure a vessel
 // is at is the pressure on its liquid's surface. A second pressure left
 // over (a flange's), a gauge mark, an open tank at another pressure than

@@ -6012,6 +6012,9 @@ private:
                 turned_.insert(input.symbol);
                 for (std::size_t k = number.position + 1 + number.trailing; k < turned_end; ++k)
                     used_[k] = unit_text_[k] = true;
+                // So is the verb that places the thing ("the pump sits 3 m above").
+                if (number.position > 0 && is_one_word_of(tokens_[number.position - 1].lower, place_verbs))
+                    used_[number.position - 1] = unit_text_[number.position - 1] = true;
             }
             placed_.push_back({input.symbol, number.position});
             free_placed_.emplace_back(input.symbol, number);
@@ -6161,11 +6164,18 @@ private:
     // the discharge gauge above the suction gauge", "liquid surface 3 m
     // below the pump inlet" for the "liquid surface above the pump inlet":
     // the question names the very two things the meaning relates, in its
-    // order, with "below" for "above", so the value is the input's with the
-    // sign turned. A thing named another way ("2 m below the pump", "the
-    // discharge nozzle") leaves what is measured from what unsure, and the
-    // doubt of the opposite word stands.
+    // order, with "below" (or "beneath") for "above", so the value is the
+    // input's with the sign turned. Named the other way round ("the pump
+    // sits 3 m above the liquid surface") the relation is the same turned.
+    // A thing named another way ("2 m below the pump", "the discharge
+    // nozzle") leaves what is measured from what unsure, and the doubt of
+    // the opposite word stands. Two namings are the same point: a liquid's
+    // "level" is its "surface", and a pump's "centreline" is the height its
+    // inlet is taken at.
     // The end of the words that turn it, else 0.
+    // Verbs that say where a thing is, before its height over another.
+    static constexpr std::array<std::string_view, 3> place_verbs = {"is", "sits", "lies"};
+
     std::size_t states_own_relation_below(const FreeNumber& number, const pack::InputSpec& input) const {
         const std::optional<units::Dim> dim = kind_dim(input);
         if (!dim || !number.unit || number.percent || !dims_equal(number.unit->unit.dim, *dim) ||
@@ -6186,27 +6196,64 @@ private:
         std::size_t last = from;
         while (last < meaning.size() && meaning[last].kind == TokenKind::Word) ++last;
         if (first == above || last == from) return 0;
-        std::size_t k = number.position + 1 + number.trailing;
-        if (k >= tokens_.size() || tokens_[k].lower != "below") return 0;
-        ++k;
-        if (k < tokens_.size() && tokens_[k].lower == "the") ++k;
-        for (std::size_t m = from; m < last; ++m, ++k)
-            if (k >= tokens_.size() || tokens_[k].lower != meaning[m].lower) return 0;
-        if (k < tokens_.size() && tokens_[k].kind == TokenKind::Word) return 0;
-        const std::size_t end = k;
-        // Before the value: the thing placed, with a verb of where it is.
-        static constexpr std::array<std::string_view, 3> placed = {"is", "sits", "lies"};
-        std::size_t j = number.position;
-        if (j > 0 && is_one_word_of(tokens_[j - 1].lower, placed)) --j;
-        // A liquid's "level" is its "surface", the same point named another way.
         const auto same_thing = [](const std::string& said, const std::string& meant) {
-            return said == meant || (said == "level" && meant == "surface");
+            return said == meant || (said == "level" && meant == "surface") ||
+                ((said == "centreline" || said == "centerline") && meant == "inlet");
         };
-        for (std::size_t m = above; m-- > first;) {
-            if (j == 0 || !same_thing(tokens_[j - 1].lower, meaning[m].lower)) return 0;
+        // The words of a thing read forwards from `k`, to its end (the
+        // token after it), else 0. Its head noun must be said; the words
+        // leading to it may be the meaning's or name the liquid ("the
+        // water surface" for the liquid surface) where the head is a
+        // liquid's surface.
+        const auto thing_at = [&](std::size_t k, std::size_t m0, std::size_t m1) -> std::size_t {
+            if (k < tokens_.size() && tokens_[k].lower == "the") ++k;
+            const bool surface = meaning[m1 - 1].lower == "surface";
+            if (surface && m1 - m0 == 2 && k < tokens_.size() && is_substance_word(tokens_[k].lower) &&
+                k + 1 < tokens_.size() && same_thing(tokens_[k + 1].lower, meaning[m1 - 1].lower))
+                k += 2;
+            else
+                for (std::size_t m = m0; m < m1; ++m, ++k)
+                    if (k >= tokens_.size() || !same_thing(tokens_[k].lower, meaning[m].lower)) return 0;
+            if (k < tokens_.size() && tokens_[k].kind == TokenKind::Word) return 0;
+            return k;
+        };
+        // The words of a thing read backwards from the token before `j`:
+        // where it starts, else npos. A liquid's surface may be named by its
+        // head alone after "the", a separator or the start.
+        const auto thing_before = [&](std::size_t j, std::size_t m0, std::size_t m1) -> std::size_t {
+            const bool surface = meaning[m1 - 1].lower == "surface";
+            if (j == 0 || !same_thing(tokens_[j - 1].lower, meaning[m1 - 1].lower)) return std::string::npos;
             --j;
+            std::size_t m = m1 - 1;
+            while (m > m0 && j > 0 && same_thing(tokens_[j - 1].lower, meaning[m - 1].lower)) --m, --j;
+            if (m == m0) return j;
+            if (!surface) return std::string::npos;
+            if (j > 0 && is_substance_word(tokens_[j - 1].lower)) return j - 1;
+            if (j == 0 || tokens_[j - 1].lower == "the" || tokens_[j - 1].kind == TokenKind::Punct) return j;
+            return std::string::npos;
+        };
+        std::size_t k = number.position + 1 + number.trailing;
+        if (k >= tokens_.size()) return 0;
+        const std::string relation = tokens_[k].lower;
+        if (relation != "below" && relation != "beneath" && relation != "above") return 0;
+        // Before the value: the thing placed, with a verb of where it is.
+        std::size_t j = number.position;
+        if (j > 0 && is_one_word_of(tokens_[j - 1].lower, place_verbs)) --j;
+        if (relation != "above") {
+            const std::size_t end = thing_at(k + 1, from, last);
+            if (end == 0 || thing_before(j, first, above) == std::string::npos) return 0;
+            return end;
         }
-        return end;
+        // "pump inlet 2 m above the liquid surface", "the pump sits 3 m
+        // above the water surface": the pump as a whole stands for its
+        // inlet where the inlet is what the height is measured from.
+        const std::size_t end = thing_at(k + 1, first, above);
+        if (end == 0) return 0;
+        if (thing_before(j, from, last) != std::string::npos) return end;
+        if (last - from >= 2 && j > 0 && tokens_[j - 1].lower == meaning[from].lower &&
+            (j < 2 || tokens_[j - 2].kind != TokenKind::Word || tokens_[j - 2].lower == "the"))
+            return end;
+        return 0;
     }
 
     // The value of a number with its sign turned, in its own unit.
