@@ -291,6 +291,52 @@ TEST(PlacedValues, AHeightNamedByItsOtherEndOrAnotherWordForItsPlaceIsPlaced) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// The liquid surface above the pump inlet is negative for a suction lift:
+// a lift named beside a plain height gives its size, the input with its
+// sign turned, and "(suction lift)" after a negative value restates the
+// sign. Another quantity of the lift (a maximum, a total that adds the
+// friction), a lift that is also said to be above the inlet, a positive
+// value called a lift, or a remark naming another case keep it off.
+TEST(PlacedValues, ASuctionLiftIsTheLiquidSurfaceBelowThePump) {
+    const auto npsh_question = [](const char* height) {
+        return std::string("Net positive suction head available: p_s = 1.5 bar, p_v = 4.2 kPa, rho = 995 kg/m^3, ") +
+            height + ", h_f = 0.4 m. NPSHa?";
+    };
+    constexpr const char* lift_form =
+        R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"-1.5 m","h_f":"0.4 m"})j";
+    const std::string lift_of = npsh_question("suction lift of 1.5 m");
+    const std::string lift_plain = npsh_question("suction lift 1.5 m");
+    const std::string lift_after = npsh_question("a 1.5 m suction lift");
+    const std::string remark = npsh_question("z_s = -1.5 m (suction lift)");
+    const Answered answered[] = {
+        {lift_of.c_str(), npsh, "NPSHa", lift_form},
+        {lift_plain.c_str(), npsh, "NPSHa", lift_form},
+        {lift_after.c_str(), npsh, "NPSHa", lift_form},
+        {remark.c_str(), npsh, "NPSHa", lift_form},
+        {"NPSH available for a pump with a suction lift of 5 ft: p_s = 14.7 psia, p_v = 0.5 psia, rho = 62.3 "
+         "lbm/ft3, h_f = 1 ft.",
+         npsh, "NPSHa", R"j({"p_s":"14.7 psi","p_v":"0.5 psi","rho":"62.3 lbm/ft^3","z_s":"-5 ft","h_f":"1 ft"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* npsh_form = R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","h_f":"0.4 m"})j";
+    const std::string maximum = npsh_question("maximum suction lift of 1.5 m");
+    const std::string total = npsh_question("total suction lift of 1.5 m");
+    const std::string placed_above = npsh_question("suction lift of 1.5 m above the pump inlet");
+    const std::string positive_remark = npsh_question("z_s = 1.5 m (suction lift)");
+    const std::string named_lift = npsh_question("suction lift z_s = 1.5 m");
+    const std::string flooded = npsh_question("z_s = -1.5 m (flooded suction)");
+    const Refused refused[] = {
+        {maximum.c_str(), npsh, "the question says 'suction lift' of z_s, which is negative for it", npsh_form},
+        {total.c_str(), npsh, "the question says 'suction lift' of z_s, which is negative for it", npsh_form},
+        {placed_above.c_str(), npsh, "the question says 'suction lift' of z_s, which is negative for it", npsh_form},
+        {positive_remark.c_str(), npsh, "the words after z_s are not read", npsh_form},
+        {named_lift.c_str(), npsh, "the question says 'suction lift' of z_s, which is negative for it", npsh_form},
+        {flooded.c_str(), npsh, "the words after z_s are not read", npsh_form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "an open tank at 101.3 kPa", "a sump at 0.9 bar": the pressure a vessel
 // is at is the pressure on its liquid's surface. A second pressure left
 // over (a flange's), a gauge mark, an open tank at another pressure than

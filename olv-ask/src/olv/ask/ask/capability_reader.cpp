@@ -4328,6 +4328,13 @@ private:
                 doubt_value(input.symbol, atmosphere_reading(written, *mark, input.symbol));
                 return;
             }
+        // "z_s = -2 m (suction lift)": a remark that names the case the
+        // meaning says makes the input negative, after a negative value,
+        // restates its sign.
+        if (const std::size_t end = negative_case_remark(input, at, k)) {
+            for (std::size_t j = k; j < end; ++j) used_[j] = unit_text_[j] = true;
+            return;
+        }
         if (qualifier_after(tokens_, k)) {
             doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
             return;
@@ -5976,7 +5983,7 @@ private:
             // "discharge gauge 2 m below the suction gauge": the input's own
             // relation turned, read as the value with its sign turned.
             const std::size_t turned_end = states_own_relation_below(number, input);
-            const bool turned = turned_end > 0;
+            const bool turned = turned_end > 0 || names_negative_case(number, input);
             if (const std::optional<std::string> word = turned ? std::nullopt : opposite_after(number, input)) {
                 doubt("the question says '" + *word + "' of " + tokens_[number.position].text + ", which " +
                       input.symbol + " is not");
@@ -6254,6 +6261,78 @@ private:
             (j < 2 || tokens_[j - 2].kind != TokenKind::Word || tokens_[j - 2].lower == "the"))
             return end;
         return 0;
+    }
+
+    // The words of the case an input's meaning says makes it negative
+    // ("negative for a suction lift": "suction lift"), none where it names
+    // no such case.
+    static std::vector<std::string> negative_case_words(const pack::InputSpec& input) {
+        const Tokens meaning = tokenize(input.meaning);
+        std::size_t m = 0;
+        while (m + 1 < meaning.size() && !(meaning[m].lower == "negative" && meaning[m + 1].lower == "for")) ++m;
+        if (m + 1 >= meaning.size()) return {};
+        m += 2;
+        while (m < meaning.size() && (meaning[m].lower == "a" || meaning[m].lower == "an")) ++m;
+        std::vector<std::string> named;
+        for (; m < meaning.size() && meaning[m].kind == TokenKind::Word; ++m) named.push_back(meaning[m].lower);
+        return named.size() >= 2 ? named : std::vector<std::string>{};
+    }
+
+    // "(suction lift)" or "(a suction lift)" at `k` after the negative value
+    // at `at`: the end of the remark, else 0.
+    std::size_t negative_case_remark(const pack::InputSpec& input, std::size_t at, std::size_t k) const {
+        if (tokens_[at].kind != TokenKind::Number || tokens_[at].number >= 0.0 || k >= tokens_.size() ||
+            tokens_[k].text != "(")
+            return 0;
+        const std::vector<std::string> named = negative_case_words(input);
+        if (named.empty()) return 0;
+        std::size_t j = k + 1;
+        if (j < tokens_.size() && (tokens_[j].lower == "a" || tokens_[j].lower == "an")) ++j;
+        for (const std::string& w : named)
+            if (j >= tokens_.size() || tokens_[j++].lower != w) return 0;
+        return j < tokens_.size() && tokens_[j].text == ")" ? j + 1 : 0;
+    }
+
+    // "a suction lift of 3 m", "3 m suction lift" for the "liquid surface
+    // above the pump inlet (negative for a suction lift)": the case the
+    // meaning says makes the input negative, named right beside a positive
+    // value of the input's kind, gives the case's size, the input's value
+    // with its sign turned. A word before the case that is not an article
+    // ("maximum suction lift", "total suction lift", which adds the
+    // friction) names another quantity and leaves it unsure.
+    bool names_negative_case(const FreeNumber& number, const pack::InputSpec& input) const {
+        const std::optional<units::Dim> dim = kind_dim(input);
+        if (!dim || !number.unit || number.percent || !dims_equal(number.unit->unit.dim, *dim) ||
+            tokens_[number.position].text.starts_with("-") || tokens_[number.position].number <= 0.0)
+            return false;
+        const std::vector<std::string> named = negative_case_words(input);
+        if (named.empty()) return false;
+        const auto says_at = [&](std::size_t k) {
+            for (std::size_t i = 0; i < named.size(); ++i)
+                if (k + i >= tokens_.size() || tokens_[k + i].lower != named[i]) return false;
+            return true;
+        };
+        static constexpr std::array<std::string_view, 5> plain = {"a", "the", "with", "of", "for"};
+        // "a suction lift of 3 m above the pump inlet" says a place as well,
+        // against the case.
+        static constexpr std::array<std::string_view, 5> places = {"above", "below", "beneath", "higher", "lower"};
+        const std::size_t after = number.position + 1 + number.trailing;
+        if (after < tokens_.size() && is_one_word_of(tokens_[after].lower, places)) return false;
+        const auto plain_before = [&](std::size_t k) {
+            if (k == 0) return true;
+            const QuestionToken& t = tokens_[k - 1];
+            return t.kind == TokenKind::Punct || is_one_word_of(t.lower, plain);
+        };
+        // "suction lift of 3 m", "suction lift 3 m", "suction lift is 3 m".
+        std::size_t k = number.position;
+        if (k > 0 && (tokens_[k - 1].lower == "of" || tokens_[k - 1].lower == "is")) --k;
+        if (k >= named.size() && says_at(k - named.size()) && plain_before(k - named.size()))
+            return true;
+        // "a 3 m suction lift": the case ends the clause.
+        if (says_at(after) && plain_before(number.position) &&
+            (after + named.size() >= tokens_.size() || tokens_[after + named.size()].kind != TokenKind::Word))
+            return true;
+        return false;
     }
 
     // The value of a number with its sign turned, in its own unit.
