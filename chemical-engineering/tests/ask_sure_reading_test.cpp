@@ -3744,6 +3744,36 @@ TEST(SureReading, SymbolsAreReadAsTheyAreTypeset) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A Greek letter with one capital after it is a symbol whose subscript
+// lost its mark ("τI" for tau_I): each such symbol fills its own input. A
+// capital that subscripts no input, a subscript of an input the capability
+// does not take, or the same input written both ways leave the value out.
+TEST(SureReading, AGreekLetterWithACapitalAfterItIsASubscriptedSymbol) {
+    constexpr const char* pi_loop = "chemeng_pi_loop_margins";
+    const Answered answered[] = {
+        {"PI loop: Kc = 1, τI = 5 min, K = 2, lags [1, 1, 1] min. Gain margin?", pi_loop, "GM",
+         R"j({"Kc":1.0,"tauI":"5 min","K":2.0,"taus":[1,1,1],"t_unit":"min"})j"},
+        {"PID: Kc = 2, τI = 10 s, τD = 1 s, dt = 1 s, e = [1.0, 0.8, 0.5, 0.3], bias = 50. Output at the last "
+         "sample?",
+         "chemeng_pid_controller_output", "u_last",
+         R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1.0,0.8,0.5,0.3],"bias":50.0})j"},
+        // Written the other way round, each still names its own.
+        {"PID: Kc = 2, τD = 10 s, τI = 1 s, dt = 1 s, e = [1.0, 0.8, 0.5, 0.3], bias = 50. Output at the last "
+         "sample?",
+         "chemeng_pid_controller_output", "u_last",
+         R"j({"Kc":2.0,"tauI":"1 s","tauD":"10 s","dt":"1 s","e":[1.0,0.8,0.5,0.3],"bias":50.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    constexpr const char* form = R"j({"Kc":1.0,"K":2.0,"taus":[1,1,1],"t_unit":"min"})j";
+    const Refused refused[] = {
+        {"PI loop: Kc = 1, τX = 5 min, K = 2, lags [1, 1, 1] min. Gain margin?", pi_loop, "it needs: tauI", form},
+        {"PI loop: Kc = 1, τD = 5 min, K = 2, lags [1, 1, 1] min. Gain margin?", pi_loop, "it needs: tauI", form},
+        {"PI loop: Kc = 1, τI = 5 min, tauI = 4 min, K = 2, lags [1, 1, 1] min. Gain margin?", pi_loop,
+         "tauI is given twice", form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "kf", "kr", "kb" write a rate constant by the first letter of its
 // direction, and "k-1" ("k₋₁") the reverse of step 1: the forward and the
 // reverse constant of a reversible reaction. A direction given twice,
