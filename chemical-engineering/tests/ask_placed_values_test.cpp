@@ -337,6 +337,31 @@ TEST(PlacedValues, ASuctionLiftIsTheLiquidSurfaceBelowThePump) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// The integral time of a PI loop is its reset time: "reset time 20 s" and,
+// in a time unit, "reset 6 min" fill it. A reset rate in repeats per
+// minute is its inverse, "time" alone could be any time of the loop, and a
+// reset beside a stated tauI is a second value of it.
+TEST(PlacedValues, AResetTimeIsTheIntegralTime) {
+    constexpr const char* pi_loop = "chemeng_pi_loop_margins";
+    const Answered answered[] = {
+        {"PI loop: Kc = 0.5, reset time 20 s, K = 1.5, taus = [10, 5, 2] s. Gain margin?", pi_loop, "GM",
+         R"j({"Kc":0.5,"tauI":"20 s","K":1.5,"taus":[10,5,2],"t_unit":"s"})j"},
+        {"PI loop: Kc = 0.8, reset 6 min, K = 1.5, taus = [4, 2, 1] min. Phase margin?", pi_loop, "PM_deg",
+         R"j({"Kc":0.8,"tauI":"6 min","K":1.5,"taus":[4,2,1],"t_unit":"min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    constexpr const char* form = R"j({"Kc":1.0,"K":2.0,"taus":[1,1,1],"t_unit":"min"})j";
+    const Refused refused[] = {
+        {"PI loop: Kc = 1, reset 0.2 repeats/min, K = 2, taus = [1, 1, 1] min. Gain margin?", pi_loop,
+         "it needs: tauI", form},
+        {"PI loop: Kc = 1, time 5 min, K = 2, taus = [1, 1, 1] min. Gain margin?", pi_loop,
+         "the question gives 'time 5 min' without saying which", form},
+        {"PI loop: Kc = 1, reset 5 min, tauI = 4 min, K = 2, taus = [1, 1, 1] min. Gain margin?", pi_loop,
+         "the question gives tauI = 4 min and 5 min ('reset')", form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "an open tank at 101.3 kPa", "a sump at 0.9 bar": the pressure a vessel
 // is at is the pressure on its liquid's surface. A second pressure left
 // over (a flange's), a gauge mark, an open tank at another pressure than

@@ -2575,7 +2575,7 @@ TEST(SureReading, AValueNamedOnlyByItsKindIsOneOfSeveral) {
          "chemeng_ergun_pressure_drop", "the words before 5 say 'column', which dp is not",
          R"j({"eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"1 m"})j"},
         {"PI loop margins: Kc = 2, time 5 min, K = 1, taus = [1, 2, 3], t_unit = min. Gain margin?",
-         "chemeng_pi_loop_margins", "the capability takes the integral time tauI",
+         "chemeng_pi_loop_margins", "the capability takes the integral (reset) time tauI",
          R"j({"Kc":2.0,"K":1.0,"taus":[1,2,3],"t_unit":"min"})j"},
         {"CSTRs in series, first order: v0 = 0.01 m3/s, volume 2 m3, N = 3, k = 0.005 1/s. Overall conversion?",
          "chemeng_cstrs_in_series_first_order",

@@ -7134,10 +7134,18 @@ private:
                     }
                 }
             // The noun alone: a qualifier said with it ("reset time") is
-            // one the input's meaning has.
+            // one the input's meaning has. The other name the meaning gives
+            // the qualifier ("integral (reset) time") says it alone ("reset
+            // 6 min").
+            const std::string lower_meaning = py::lower_text(input->meaning);
+            const auto other_name_of = [&](std::string_view w) {
+                return said.size() == 1 &&
+                    lower_meaning.find(std::string(w) + " (" + *said.begin() + ")") != std::string::npos;
+            };
             if (why.empty() && said.size() == 1)
                 for (std::string_view w : setting_apart)
-                    if (std::find(own.begin(), own.end(), w) != own.end() && !said.contains(std::string(w))) {
+                    if (std::find(own.begin(), own.end(), w) != own.end() && !said.contains(std::string(w)) &&
+                        !other_name_of(w)) {
                         why = "which; the capability takes the " + std::string(meaning_core(input->meaning)) + " " +
                             symbol;
                         break;
