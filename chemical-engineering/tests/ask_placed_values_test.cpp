@@ -663,6 +663,33 @@ TEST(PlacedValues, AFluidNamedBeforeItsDensityFillsTheInputOfItsKind) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "water at 1000 kg/m3": a liquid said to be at a density is at its own
+// density, as "water 1000 kg/m3" is. A gloss in brackets after another
+// value, a gas for a liquid's input, a value of another kind after "at",
+// or a second density beside a stated rho keep it off.
+TEST(PlacedValues, AFluidAtADensityIsOfThatDensity) {
+    constexpr const char* pump = "chemeng_pump_head";
+    const Answered answered[] = {
+        // "Pump head" asks the tied results alike.
+        {"Pump head? Suction 1 bar abs, discharge 4.5 bar abs, water at 1000 kg/m3.", pump, "",
+         R"j({"p1":"1 bar","p2":"4.5 bar","rho":"1000 kg/m^3"})j"},
+        {"Pump: p1 = 1 bar, p2 = 4 bar, brine at 1200 kg/m3. Total head?", pump, "H",
+         R"j({"p1":"1 bar","p2":"4 bar","rho":"1200 kg/m^3"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    constexpr const char* form = R"j({"p1":"1 bar","p2":"4 bar"})j";
+    const Refused refused[] = {
+        {"Pump: p1 = 1 bar, p2 = 4 bar, oil of specific gravity 0.85 (water at 1000 kg/m3). Total head?", pump,
+         "it needs: rho", form},
+        {"Pump: p1 = 1 bar, p2 = 4 bar, air at 1.2 kg/m3. Total head?", pump, "it needs: rho", form},
+        {"Pump: p1 = 1 bar, p2 = 4 bar, water at 20 degC. Total head?", pump, "it needs: rho", form},
+        {"Pump: p1 = 1 bar, p2 = 4 bar, water at 2 m/s. Total head?", pump, "it needs: rho", form},
+        {"Pump: p1 = 1 bar, p2 = 4 bar, rho = 850 kg/m3, water at 1000 kg/m3. Total head?", pump,
+         "1 stated value(s) could not be placed", R"j({"p1":"1 bar","p2":"4 bar","rho":"850 kg/m^3"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "5 mm spheres" measures the particles and "bed 2 m deep" (or "long") the
 // bed: the nouns and adjectives tell the two lengths apart. A bed "2 m
 // across" or "wide" is another dimension, two particle sizes tell no one

@@ -7646,10 +7646,10 @@ private:
         std::erase(assignment.open_rows, sizes.front());
     }
 
-    // "water 1000 kg/m3", "oil 850 kg/m^3": a density or a viscosity right
-    // after a fluid named alone is that fluid's property, as "water (998
-    // kg/m3)" is; a speed or a flow there names what moves instead. A gas's
-    // value never fills a liquid's input.
+    // "water 1000 kg/m3", "oil 850 kg/m^3", "water at 1000 kg/m3": a
+    // density or a viscosity right after a fluid named alone is that
+    // fluid's property, as "water (998 kg/m3)" is; a speed or a flow there
+    // names what moves instead. A gas's value never fills a liquid's input.
     bool property_of_named_fluid(const FreeNumber& number) const {
         static constexpr std::array<std::string_view, 9> fluids = {"water", "oil",   "liquid", "brine", "fluid",
                                                                    "slurry", "air", "gas",    "steam"};
@@ -7664,10 +7664,14 @@ private:
             return dim == d;
         };
         if (!exponents(1, -3, 0) && !exponents(1, -1, -1)) return false;
-        const QuestionToken& name = tokens_[i - 1];
+        // "water at 1000 kg/m3": the fluid said to be at the value, which
+        // only its own property can be in this unit.
+        std::size_t n = i - 1;
+        if (tokens_[n].lower == "at" && n >= 1) --n;
+        const QuestionToken& name = tokens_[n];
         if (name.kind != TokenKind::Word || !is_one_word_of(name.lower, fluids)) return false;
-        if (i >= 2) {
-            const QuestionToken& before = tokens_[i - 2];
+        if (n >= 1) {
+            const QuestionToken& before = tokens_[n - 1];
             // "(water 1000 kg/m3)" after another value glosses that value: a
             // reference, not the fluid the input is of.
             const bool opens = before.text == "," || before.text == ":" || before.text == ";" ||
