@@ -3774,6 +3774,33 @@ TEST(SureReading, AGreekLetterWithACapitalAfterItIsASubscriptedSymbol) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "d = 1 mm" beside "D = 5e-9 m2/s": a lower-case d in a length, where D
+// is a diffusivity and one length input is a diameter, is that diameter.
+// A d in the diffusivity's own unit still names D; a named plate (whose
+// length the input is too), or a stated L beside it, leave it unsure.
+TEST(SureReading, ALowerCaseDInALengthBesideADiffusivityIsTheDiameter) {
+    constexpr const char* transfer = "chemeng_mass_transfer_coefficient";
+    constexpr const char* sphere_form =
+        R"j({"geometry":"sphere","u":"0.1 m/s","L":"1 mm","D":"5e-9 m^2/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s"})j";
+    const Answered answered[] = {
+        {"Mass transfer, sphere: u = 0.1 m/s, d = 1 mm, D = 5e-9 m2/s, rho = 1000 kg/m3, mu = 0.001 Pa s. kc?",
+         transfer, "kc", sphere_form},
+        {"Mass transfer, sphere: u = 0.1 m/s, L = 1 mm, d = 5e-9 m2/s, rho = 1000 kg/m3, mu = 0.001 Pa s. kc?",
+         transfer, "kc", sphere_form},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Mass transfer, flat plate: u = 0.1 m/s, d = 1 mm, D = 5e-9 m2/s, rho = 1000 kg/m3, mu = 0.001 Pa s. kc?",
+         transfer, "D needs a unit of its kind",
+         R"j({"geometry":"flat_plate","u":"0.1 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s"})j"},
+        {"Mass transfer, sphere: u = 0.1 m/s, d = 1 mm, L = 2 mm, D = 5e-9 m2/s, rho = 1000 kg/m3, mu = 0.001 Pa "
+         "s. kc?",
+         transfer, "L is given twice",
+         R"j({"geometry":"sphere","u":"0.1 m/s","D":"5e-9 m^2/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "kf", "kr", "kb" write a rate constant by the first letter of its
 // direction, and "k-1" ("k₋₁") the reverse of step 1: the forward and the
 // reverse constant of a reversible reaction. A direction given twice,

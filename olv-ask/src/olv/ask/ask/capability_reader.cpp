@@ -4622,6 +4622,13 @@ private:
             (folded->symbol.starts_with('X') || folded->symbol.starts_with('Y')) &&
             py::lower_text(folded->meaning).find("ratio") != std::string::npos)
             return nullptr;
+        // "d = 1 mm, D = 5e-9 m2/s": a lower-case d beside a capital D that
+        // is no length is the diameter, where one length input is a
+        // diameter, and no plate (whose length it is besides) is named.
+        if (folded_count == 1 && name.text == "d" && folded->symbol == "D")
+            if (const pack::InputSpec* diameter = diameter_input();
+                diameter && diameter != folded && length_written_after(name, *diameter))
+                return diameter;
         if (folded_count == 1) return folded;
         // "x_D", "T_1", "tau_I": a subscript marked by an underscore names
         // the input written without it, and "Cin" the one written "C_in";
@@ -4647,6 +4654,34 @@ private:
                 delta = &candidate;
             }
         return delta;
+    }
+
+    // Whether the value written after the name ("d = 1 mm") is in a unit of
+    // the input's kind.
+    bool length_written_after(const QuestionToken& name, const pack::InputSpec& input) const {
+        if (tokens_.empty() || &name < tokens_.data() || &name >= tokens_.data() + tokens_.size()) return false;
+        const std::size_t at = static_cast<std::size_t>(&name - tokens_.data());
+        const std::optional<units::Dim> dim = kind_dim(input);
+        if (!dim) return false;
+        std::size_t k = at + 1;
+        if (k < tokens_.size() && (tokens_[k].text == "=" || tokens_[k].text == ":")) ++k;
+        if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Number) return false;
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, k);
+        return unit && dims_equal(unit->unit.dim, *dim);
+    }
+
+    // The one input of a length whose meaning names a diameter, where the
+    // question names no plate; else none.
+    const pack::InputSpec* diameter_input() const {
+        for (const QuestionToken& t : tokens_)
+            if (t.kind == TokenKind::Word && normalize_word(t.lower) == "plate") return nullptr;
+        const pack::InputSpec* found = nullptr;
+        for (const pack::InputSpec& spec : procedure_.inputs) {
+            if (spec.kind != "length" || !word_set_contains(spec.meaning, "diameter")) continue;
+            if (found) return nullptr;
+            found = &spec;
+        }
+        return found;
     }
 
     // "XF = 0.1 kg solute/kg carrier": the ratio the input's meaning writes
