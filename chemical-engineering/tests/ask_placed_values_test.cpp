@@ -233,6 +233,135 @@ TEST(PlacedValues, ALiquidLevelIsItsSurfaceAndAnOpenTankIsAtTheAtmosphere) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// The same two heights named another way: "beneath" for "below", a pump's
+// centreline for its inlet, the water's surface for the liquid's, and the
+// pump (or its inlet) above the liquid surface, which is the surface below
+// it. A surface of something else, a place of the pump that is not its
+// inlet, or a relation that is not the meaning's keep the height off the
+// form. Where the height's own words say the meaning's relation, a pump
+// named elsewhere in the question does not turn it; a suction lift said of
+// the whole question still contradicts it.
+TEST(PlacedValues, AHeightNamedByItsOtherEndOrAnotherWordForItsPlaceIsPlaced) {
+    const auto npsh_question = [](const char* height) {
+        return std::string("Net positive suction head available: p_s = 1.5 bar, p_v = 4.2 kPa, rho = 995 kg/m^3, ") +
+            height + ", h_f = 0.4 m. NPSHa?";
+    };
+    const auto pump_question = [](const char* height) {
+        return std::string("Pump head: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m^3, ") + height + ". H?";
+    };
+    constexpr const char* lift_form =
+        R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"-1.5 m","h_f":"0.4 m"})j";
+    const std::string centreline = npsh_question("liquid level 1.5 m below the pump centreline");
+    const std::string beneath = npsh_question("surface 1.5 m beneath the pump inlet");
+    const std::string water_surface = npsh_question("the water surface is 1.5 m below the pump inlet");
+    const std::string inlet_above = npsh_question("pump inlet 1.5 m above the liquid surface");
+    const std::string pump_sits = npsh_question("the pump sits 1.5 m above the water surface");
+    const std::string gauges_swapped = pump_question("suction gauge 2 m above the discharge gauge");
+    const Answered answered[] = {
+        {centreline.c_str(), npsh, "NPSHa", lift_form},
+        {beneath.c_str(), npsh, "NPSHa", lift_form},
+        {water_surface.c_str(), npsh, "NPSHa", lift_form},
+        {inlet_above.c_str(), npsh, "NPSHa", lift_form},
+        {pump_sits.c_str(), npsh, "NPSHa", lift_form},
+        {gauges_swapped.c_str(), "chemeng_pump_head", "H",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","dz":"-2 m"})j"},
+        {"Pump suction: p_s = 1.5 bar, p_v = 4.2 kPa, rho = 995 kg/m^3, liquid surface z_s = 1.5 m above the "
+         "pump inlet, h_f = 0.4 m. NPSH available?",
+         npsh, "NPSHa", R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"1.5 m","h_f":"0.4 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string discharge_above = npsh_question("pump discharge 1.5 m above the liquid surface");
+    const std::string above_bottom = npsh_question("pump inlet 1.5 m above the tank bottom");
+    const std::string ground = npsh_question("the ground surface 1.5 m below the pump inlet");
+    const std::string beneath_pump = npsh_question("liquid surface 1.5 m beneath the pump");
+    const std::string nozzle = pump_question("suction nozzle 2 m above the discharge gauge");
+    constexpr const char* npsh_form = R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","h_f":"0.4 m"})j";
+    const Refused refused[] = {
+        {discharge_above.c_str(), npsh, "the words before 1.5 say 'discharge', which z_s is not", npsh_form},
+        {above_bottom.c_str(), npsh, "the question says 'pump inlet above the' of z_s", npsh_form},
+        {ground.c_str(), npsh, "the question says 'below' of 1.5, which z_s is not", npsh_form},
+        {beneath_pump.c_str(), npsh, "the question says 'beneath' of z_s", npsh_form},
+        {nozzle.c_str(), "chemeng_pump_head", "the words before 2 say 'nozzle', which dz is not",
+         R"j({"p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3"})j"},
+        {"NPSH available for a suction lift: p_s = 1.5 bar, p_v = 4.2 kPa, rho = 995 kg/m^3, liquid surface "
+         "z_s = 1.5 m above the pump inlet, h_f = 0.4 m?",
+         npsh, "for which z_s is negative", nullptr},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// The liquid surface above the pump inlet is negative for a suction lift:
+// a lift named beside a plain height gives its size, the input with its
+// sign turned, and "(suction lift)" after a negative value restates the
+// sign. Another quantity of the lift (a maximum, a total that adds the
+// friction), a lift that is also said to be above the inlet, a positive
+// value called a lift, or a remark naming another case keep it off.
+TEST(PlacedValues, ASuctionLiftIsTheLiquidSurfaceBelowThePump) {
+    const auto npsh_question = [](const char* height) {
+        return std::string("Net positive suction head available: p_s = 1.5 bar, p_v = 4.2 kPa, rho = 995 kg/m^3, ") +
+            height + ", h_f = 0.4 m. NPSHa?";
+    };
+    constexpr const char* lift_form =
+        R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","z_s":"-1.5 m","h_f":"0.4 m"})j";
+    const std::string lift_of = npsh_question("suction lift of 1.5 m");
+    const std::string lift_plain = npsh_question("suction lift 1.5 m");
+    const std::string lift_after = npsh_question("a 1.5 m suction lift");
+    const std::string remark = npsh_question("z_s = -1.5 m (suction lift)");
+    const Answered answered[] = {
+        {lift_of.c_str(), npsh, "NPSHa", lift_form},
+        {lift_plain.c_str(), npsh, "NPSHa", lift_form},
+        {lift_after.c_str(), npsh, "NPSHa", lift_form},
+        {remark.c_str(), npsh, "NPSHa", lift_form},
+        {"NPSH available for a pump with a suction lift of 5 ft: p_s = 14.7 psia, p_v = 0.5 psia, rho = 62.3 "
+         "lbm/ft3, h_f = 1 ft.",
+         npsh, "NPSHa", R"j({"p_s":"14.7 psi","p_v":"0.5 psi","rho":"62.3 lbm/ft^3","z_s":"-5 ft","h_f":"1 ft"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* npsh_form = R"j({"p_s":"1.5 bar","p_v":"4.2 kPa","rho":"995 kg/m^3","h_f":"0.4 m"})j";
+    const std::string maximum = npsh_question("maximum suction lift of 1.5 m");
+    const std::string total = npsh_question("total suction lift of 1.5 m");
+    const std::string placed_above = npsh_question("suction lift of 1.5 m above the pump inlet");
+    const std::string positive_remark = npsh_question("z_s = 1.5 m (suction lift)");
+    const std::string named_lift = npsh_question("suction lift z_s = 1.5 m");
+    const std::string flooded = npsh_question("z_s = -1.5 m (flooded suction)");
+    const Refused refused[] = {
+        {maximum.c_str(), npsh, "the question says 'suction lift' of z_s, which is negative for it", npsh_form},
+        {total.c_str(), npsh, "the question says 'suction lift' of z_s, which is negative for it", npsh_form},
+        {placed_above.c_str(), npsh, "the question says 'suction lift' of z_s, which is negative for it", npsh_form},
+        {positive_remark.c_str(), npsh, "the words after z_s are not read", npsh_form},
+        {named_lift.c_str(), npsh, "the question says 'suction lift' of z_s, which is negative for it", npsh_form},
+        {flooded.c_str(), npsh, "the words after z_s are not read", npsh_form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// The integral time of a PI loop is its reset time: "reset time 20 s" and,
+// in a time unit, "reset 6 min" fill it. A reset rate in repeats per
+// minute is its inverse, "time" alone could be any time of the loop, and a
+// reset beside a stated tauI is a second value of it.
+TEST(PlacedValues, AResetTimeIsTheIntegralTime) {
+    constexpr const char* pi_loop = "chemeng_pi_loop_margins";
+    const Answered answered[] = {
+        {"PI loop: Kc = 0.5, reset time 20 s, K = 1.5, taus = [10, 5, 2] s. Gain margin?", pi_loop, "GM",
+         R"j({"Kc":0.5,"tauI":"20 s","K":1.5,"taus":[10,5,2],"t_unit":"s"})j"},
+        {"PI loop: Kc = 0.8, reset 6 min, K = 1.5, taus = [4, 2, 1] min. Phase margin?", pi_loop, "PM_deg",
+         R"j({"Kc":0.8,"tauI":"6 min","K":1.5,"taus":[4,2,1],"t_unit":"min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    constexpr const char* form = R"j({"Kc":1.0,"K":2.0,"taus":[1,1,1],"t_unit":"min"})j";
+    const Refused refused[] = {
+        {"PI loop: Kc = 1, reset 0.2 repeats/min, K = 2, taus = [1, 1, 1] min. Gain margin?", pi_loop,
+         "it needs: tauI", form},
+        {"PI loop: Kc = 1, time 5 min, K = 2, taus = [1, 1, 1] min. Gain margin?", pi_loop,
+         "the question gives 'time 5 min' without saying which", form},
+        {"PI loop: Kc = 1, reset 5 min, tauI = 4 min, K = 2, taus = [1, 1, 1] min. Gain margin?", pi_loop,
+         "the question gives tauI = 4 min and 5 min ('reset')", form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "an open tank at 101.3 kPa", "a sump at 0.9 bar": the pressure a vessel
 // is at is the pressure on its liquid's surface. A second pressure left
 // over (a flange's), a gauge mark, an open tank at another pressure than
@@ -530,6 +659,33 @@ TEST(PlacedValues, AFluidNamedBeforeItsDensityFillsTheInputOfItsKind) {
         {"Ergun: particles 0.8 km, voidage 0.4, superficial velocity 0.05 m/s, water density 1000 kg/m3, viscosity "
          "0.001 Pa s, bed 1 m deep. Pressure drop?",
          "chemeng_ergun_pressure_drop", "far outside any real particle diameter"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "water at 1000 kg/m3": a liquid said to be at a density is at its own
+// density, as "water 1000 kg/m3" is. A gloss in brackets after another
+// value, a gas for a liquid's input, a value of another kind after "at",
+// or a second density beside a stated rho keep it off.
+TEST(PlacedValues, AFluidAtADensityIsOfThatDensity) {
+    constexpr const char* pump = "chemeng_pump_head";
+    const Answered answered[] = {
+        // "Pump head" asks the tied results alike.
+        {"Pump head? Suction 1 bar abs, discharge 4.5 bar abs, water at 1000 kg/m3.", pump, "",
+         R"j({"p1":"1 bar","p2":"4.5 bar","rho":"1000 kg/m^3"})j"},
+        {"Pump: p1 = 1 bar, p2 = 4 bar, brine at 1200 kg/m3. Total head?", pump, "H",
+         R"j({"p1":"1 bar","p2":"4 bar","rho":"1200 kg/m^3"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    constexpr const char* form = R"j({"p1":"1 bar","p2":"4 bar"})j";
+    const Refused refused[] = {
+        {"Pump: p1 = 1 bar, p2 = 4 bar, oil of specific gravity 0.85 (water at 1000 kg/m3). Total head?", pump,
+         "it needs: rho", form},
+        {"Pump: p1 = 1 bar, p2 = 4 bar, air at 1.2 kg/m3. Total head?", pump, "it needs: rho", form},
+        {"Pump: p1 = 1 bar, p2 = 4 bar, water at 20 degC. Total head?", pump, "it needs: rho", form},
+        {"Pump: p1 = 1 bar, p2 = 4 bar, water at 2 m/s. Total head?", pump, "it needs: rho", form},
+        {"Pump: p1 = 1 bar, p2 = 4 bar, rho = 850 kg/m3, water at 1000 kg/m3. Total head?", pump,
+         "1 stated value(s) could not be placed", R"j({"p1":"1 bar","p2":"4 bar","rho":"850 kg/m^3"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

@@ -2575,7 +2575,7 @@ TEST(SureReading, AValueNamedOnlyByItsKindIsOneOfSeveral) {
          "chemeng_ergun_pressure_drop", "the words before 5 say 'column', which dp is not",
          R"j({"eps":0.4,"vs":"0.05 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s","L":"1 m"})j"},
         {"PI loop margins: Kc = 2, time 5 min, K = 1, taus = [1, 2, 3], t_unit = min. Gain margin?",
-         "chemeng_pi_loop_margins", "the capability takes the integral time tauI",
+         "chemeng_pi_loop_margins", "the capability takes the integral (reset) time tauI",
          R"j({"Kc":2.0,"K":1.0,"taus":[1,2,3],"t_unit":"min"})j"},
         {"CSTRs in series, first order: v0 = 0.01 m3/s, volume 2 m3, N = 3, k = 0.005 1/s. Overall conversion?",
          "chemeng_cstrs_in_series_first_order",
@@ -3742,6 +3742,63 @@ TEST(SureReading, SymbolsAreReadAsTheyAreTypeset) {
          R"j({"K":1.2,"taus":[10,5,2],"t_unit":"s","controller":"PI"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
+}
+
+// A Greek letter with one capital after it is a symbol whose subscript
+// lost its mark ("τI" for tau_I): each such symbol fills its own input. A
+// capital that subscripts no input, a subscript of an input the capability
+// does not take, or the same input written both ways leave the value out.
+TEST(SureReading, AGreekLetterWithACapitalAfterItIsASubscriptedSymbol) {
+    constexpr const char* pi_loop = "chemeng_pi_loop_margins";
+    const Answered answered[] = {
+        {"PI loop: Kc = 1, τI = 5 min, K = 2, lags [1, 1, 1] min. Gain margin?", pi_loop, "GM",
+         R"j({"Kc":1.0,"tauI":"5 min","K":2.0,"taus":[1,1,1],"t_unit":"min"})j"},
+        {"PID: Kc = 2, τI = 10 s, τD = 1 s, dt = 1 s, e = [1.0, 0.8, 0.5, 0.3], bias = 50. Output at the last "
+         "sample?",
+         "chemeng_pid_controller_output", "u_last",
+         R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1.0,0.8,0.5,0.3],"bias":50.0})j"},
+        // Written the other way round, each still names its own.
+        {"PID: Kc = 2, τD = 10 s, τI = 1 s, dt = 1 s, e = [1.0, 0.8, 0.5, 0.3], bias = 50. Output at the last "
+         "sample?",
+         "chemeng_pid_controller_output", "u_last",
+         R"j({"Kc":2.0,"tauI":"1 s","tauD":"10 s","dt":"1 s","e":[1.0,0.8,0.5,0.3],"bias":50.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    constexpr const char* form = R"j({"Kc":1.0,"K":2.0,"taus":[1,1,1],"t_unit":"min"})j";
+    const Refused refused[] = {
+        {"PI loop: Kc = 1, τX = 5 min, K = 2, lags [1, 1, 1] min. Gain margin?", pi_loop, "it needs: tauI", form},
+        {"PI loop: Kc = 1, τD = 5 min, K = 2, lags [1, 1, 1] min. Gain margin?", pi_loop, "it needs: tauI", form},
+        {"PI loop: Kc = 1, τI = 5 min, tauI = 4 min, K = 2, lags [1, 1, 1] min. Gain margin?", pi_loop,
+         "tauI is given twice", form},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "d = 1 mm" beside "D = 5e-9 m2/s": a lower-case d in a length, where D
+// is a diffusivity and one length input is a diameter, is that diameter.
+// A d in the diffusivity's own unit still names D; a named plate (whose
+// length the input is too), or a stated L beside it, leave it unsure.
+TEST(SureReading, ALowerCaseDInALengthBesideADiffusivityIsTheDiameter) {
+    constexpr const char* transfer = "chemeng_mass_transfer_coefficient";
+    constexpr const char* sphere_form =
+        R"j({"geometry":"sphere","u":"0.1 m/s","L":"1 mm","D":"5e-9 m^2/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s"})j";
+    const Answered answered[] = {
+        {"Mass transfer, sphere: u = 0.1 m/s, d = 1 mm, D = 5e-9 m2/s, rho = 1000 kg/m3, mu = 0.001 Pa s. kc?",
+         transfer, "kc", sphere_form},
+        {"Mass transfer, sphere: u = 0.1 m/s, L = 1 mm, d = 5e-9 m2/s, rho = 1000 kg/m3, mu = 0.001 Pa s. kc?",
+         transfer, "kc", sphere_form},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Mass transfer, flat plate: u = 0.1 m/s, d = 1 mm, D = 5e-9 m2/s, rho = 1000 kg/m3, mu = 0.001 Pa s. kc?",
+         transfer, "D needs a unit of its kind",
+         R"j({"geometry":"flat_plate","u":"0.1 m/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s"})j"},
+        {"Mass transfer, sphere: u = 0.1 m/s, d = 1 mm, L = 2 mm, D = 5e-9 m2/s, rho = 1000 kg/m3, mu = 0.001 Pa "
+         "s. kc?",
+         transfer, "L is given twice",
+         R"j({"geometry":"sphere","u":"0.1 m/s","D":"5e-9 m^2/s","rho":"1000 kg/m^3","mu":"0.001 Pa*s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
 }
 
 // "kf", "kr", "kb" write a rate constant by the first letter of its

@@ -4328,6 +4328,13 @@ private:
                 doubt_value(input.symbol, atmosphere_reading(written, *mark, input.symbol));
                 return;
             }
+        // "z_s = -2 m (suction lift)": a remark that names the case the
+        // meaning says makes the input negative, after a negative value,
+        // restates its sign.
+        if (const std::size_t end = negative_case_remark(input, at, k)) {
+            for (std::size_t j = k; j < end; ++j) used_[j] = unit_text_[j] = true;
+            return;
+        }
         if (qualifier_after(tokens_, k)) {
             doubt_value(input.symbol, "the words after " + input.symbol + " are not read");
             return;
@@ -4615,6 +4622,13 @@ private:
             (folded->symbol.starts_with('X') || folded->symbol.starts_with('Y')) &&
             py::lower_text(folded->meaning).find("ratio") != std::string::npos)
             return nullptr;
+        // "d = 1 mm, D = 5e-9 m2/s": a lower-case d beside a capital D that
+        // is no length is the diameter, where one length input is a
+        // diameter, and no plate (whose length it is besides) is named.
+        if (folded_count == 1 && name.text == "d" && folded->symbol == "D")
+            if (const pack::InputSpec* diameter = diameter_input();
+                diameter && diameter != folded && length_written_after(name, *diameter))
+                return diameter;
         if (folded_count == 1) return folded;
         // "x_D", "T_1", "tau_I": a subscript marked by an underscore names
         // the input written without it, and "Cin" the one written "C_in";
@@ -4640,6 +4654,34 @@ private:
                 delta = &candidate;
             }
         return delta;
+    }
+
+    // Whether the value written after the name ("d = 1 mm") is in a unit of
+    // the input's kind.
+    bool length_written_after(const QuestionToken& name, const pack::InputSpec& input) const {
+        if (tokens_.empty() || &name < tokens_.data() || &name >= tokens_.data() + tokens_.size()) return false;
+        const std::size_t at = static_cast<std::size_t>(&name - tokens_.data());
+        const std::optional<units::Dim> dim = kind_dim(input);
+        if (!dim) return false;
+        std::size_t k = at + 1;
+        if (k < tokens_.size() && (tokens_[k].text == "=" || tokens_[k].text == ":")) ++k;
+        if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Number) return false;
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, k);
+        return unit && dims_equal(unit->unit.dim, *dim);
+    }
+
+    // The one input of a length whose meaning names a diameter, where the
+    // question names no plate; else none.
+    const pack::InputSpec* diameter_input() const {
+        for (const QuestionToken& t : tokens_)
+            if (t.kind == TokenKind::Word && normalize_word(t.lower) == "plate") return nullptr;
+        const pack::InputSpec* found = nullptr;
+        for (const pack::InputSpec& spec : procedure_.inputs) {
+            if (spec.kind != "length" || !word_set_contains(spec.meaning, "diameter")) continue;
+            if (found) return nullptr;
+            found = &spec;
+        }
+        return found;
     }
 
     // "XF = 0.1 kg solute/kg carrier": the ratio the input's meaning writes
@@ -5976,7 +6018,7 @@ private:
             // "discharge gauge 2 m below the suction gauge": the input's own
             // relation turned, read as the value with its sign turned.
             const std::size_t turned_end = states_own_relation_below(number, input);
-            const bool turned = turned_end > 0;
+            const bool turned = turned_end > 0 || names_negative_case(number, input);
             if (const std::optional<std::string> word = turned ? std::nullopt : opposite_after(number, input)) {
                 doubt("the question says '" + *word + "' of " + tokens_[number.position].text + ", which " +
                       input.symbol + " is not");
@@ -6012,6 +6054,9 @@ private:
                 turned_.insert(input.symbol);
                 for (std::size_t k = number.position + 1 + number.trailing; k < turned_end; ++k)
                     used_[k] = unit_text_[k] = true;
+                // So is the verb that places the thing ("the pump sits 3 m above").
+                if (number.position > 0 && is_one_word_of(tokens_[number.position - 1].lower, place_verbs))
+                    used_[number.position - 1] = unit_text_[number.position - 1] = true;
             }
             placed_.push_back({input.symbol, number.position});
             free_placed_.emplace_back(input.symbol, number);
@@ -6161,11 +6206,18 @@ private:
     // the discharge gauge above the suction gauge", "liquid surface 3 m
     // below the pump inlet" for the "liquid surface above the pump inlet":
     // the question names the very two things the meaning relates, in its
-    // order, with "below" for "above", so the value is the input's with the
-    // sign turned. A thing named another way ("2 m below the pump", "the
-    // discharge nozzle") leaves what is measured from what unsure, and the
-    // doubt of the opposite word stands.
+    // order, with "below" (or "beneath") for "above", so the value is the
+    // input's with the sign turned. Named the other way round ("the pump
+    // sits 3 m above the liquid surface") the relation is the same turned.
+    // A thing named another way ("2 m below the pump", "the discharge
+    // nozzle") leaves what is measured from what unsure, and the doubt of
+    // the opposite word stands. Two namings are the same point: a liquid's
+    // "level" is its "surface", and a pump's "centreline" is the height its
+    // inlet is taken at.
     // The end of the words that turn it, else 0.
+    // Verbs that say where a thing is, before its height over another.
+    static constexpr std::array<std::string_view, 3> place_verbs = {"is", "sits", "lies"};
+
     std::size_t states_own_relation_below(const FreeNumber& number, const pack::InputSpec& input) const {
         const std::optional<units::Dim> dim = kind_dim(input);
         if (!dim || !number.unit || number.percent || !dims_equal(number.unit->unit.dim, *dim) ||
@@ -6186,27 +6238,136 @@ private:
         std::size_t last = from;
         while (last < meaning.size() && meaning[last].kind == TokenKind::Word) ++last;
         if (first == above || last == from) return 0;
-        std::size_t k = number.position + 1 + number.trailing;
-        if (k >= tokens_.size() || tokens_[k].lower != "below") return 0;
-        ++k;
-        if (k < tokens_.size() && tokens_[k].lower == "the") ++k;
-        for (std::size_t m = from; m < last; ++m, ++k)
-            if (k >= tokens_.size() || tokens_[k].lower != meaning[m].lower) return 0;
-        if (k < tokens_.size() && tokens_[k].kind == TokenKind::Word) return 0;
-        const std::size_t end = k;
-        // Before the value: the thing placed, with a verb of where it is.
-        static constexpr std::array<std::string_view, 3> placed = {"is", "sits", "lies"};
-        std::size_t j = number.position;
-        if (j > 0 && is_one_word_of(tokens_[j - 1].lower, placed)) --j;
-        // A liquid's "level" is its "surface", the same point named another way.
         const auto same_thing = [](const std::string& said, const std::string& meant) {
-            return said == meant || (said == "level" && meant == "surface");
+            return said == meant || (said == "level" && meant == "surface") ||
+                ((said == "centreline" || said == "centerline") && meant == "inlet");
         };
-        for (std::size_t m = above; m-- > first;) {
-            if (j == 0 || !same_thing(tokens_[j - 1].lower, meaning[m].lower)) return 0;
+        // The words of a thing read forwards from `k`, to its end (the
+        // token after it), else 0. Its head noun must be said; the words
+        // leading to it may be the meaning's or name the liquid ("the
+        // water surface" for the liquid surface) where the head is a
+        // liquid's surface.
+        const auto thing_at = [&](std::size_t k, std::size_t m0, std::size_t m1) -> std::size_t {
+            if (k < tokens_.size() && tokens_[k].lower == "the") ++k;
+            const bool surface = meaning[m1 - 1].lower == "surface";
+            if (surface && m1 - m0 == 2 && k < tokens_.size() && is_substance_word(tokens_[k].lower) &&
+                k + 1 < tokens_.size() && same_thing(tokens_[k + 1].lower, meaning[m1 - 1].lower))
+                k += 2;
+            else
+                for (std::size_t m = m0; m < m1; ++m, ++k)
+                    if (k >= tokens_.size() || !same_thing(tokens_[k].lower, meaning[m].lower)) return 0;
+            if (k < tokens_.size() && tokens_[k].kind == TokenKind::Word) return 0;
+            return k;
+        };
+        // The words of a thing read backwards from the token before `j`:
+        // where it starts, else npos. A liquid's surface may be named by its
+        // head alone after "the", a separator or the start.
+        const auto thing_before = [&](std::size_t j, std::size_t m0, std::size_t m1) -> std::size_t {
+            const bool surface = meaning[m1 - 1].lower == "surface";
+            if (j == 0 || !same_thing(tokens_[j - 1].lower, meaning[m1 - 1].lower)) return std::string::npos;
             --j;
+            std::size_t m = m1 - 1;
+            while (m > m0 && j > 0 && same_thing(tokens_[j - 1].lower, meaning[m - 1].lower)) --m, --j;
+            if (m == m0) return j;
+            if (!surface) return std::string::npos;
+            if (j > 0 && is_substance_word(tokens_[j - 1].lower)) return j - 1;
+            if (j == 0 || tokens_[j - 1].lower == "the" || tokens_[j - 1].kind == TokenKind::Punct) return j;
+            return std::string::npos;
+        };
+        std::size_t k = number.position + 1 + number.trailing;
+        if (k >= tokens_.size()) return 0;
+        const std::string relation = tokens_[k].lower;
+        if (relation != "below" && relation != "beneath" && relation != "above") return 0;
+        // Before the value: the thing placed, with a verb of where it is.
+        std::size_t j = number.position;
+        if (j > 0 && is_one_word_of(tokens_[j - 1].lower, place_verbs)) --j;
+        if (relation != "above") {
+            const std::size_t end = thing_at(k + 1, from, last);
+            if (end == 0 || thing_before(j, first, above) == std::string::npos) return 0;
+            return end;
         }
-        return end;
+        // "pump inlet 2 m above the liquid surface", "the pump sits 3 m
+        // above the water surface": the pump as a whole stands for its
+        // inlet where the inlet is what the height is measured from.
+        const std::size_t end = thing_at(k + 1, first, above);
+        if (end == 0) return 0;
+        if (thing_before(j, from, last) != std::string::npos) return end;
+        if (last - from >= 2 && j > 0 && tokens_[j - 1].lower == meaning[from].lower &&
+            (j < 2 || tokens_[j - 2].kind != TokenKind::Word || tokens_[j - 2].lower == "the"))
+            return end;
+        return 0;
+    }
+
+    // The words of the case an input's meaning says makes it negative
+    // ("negative for a suction lift": "suction lift"), none where it names
+    // no such case.
+    static std::vector<std::string> negative_case_words(const pack::InputSpec& input) {
+        const Tokens meaning = tokenize(input.meaning);
+        std::size_t m = 0;
+        while (m + 1 < meaning.size() && !(meaning[m].lower == "negative" && meaning[m + 1].lower == "for")) ++m;
+        if (m + 1 >= meaning.size()) return {};
+        m += 2;
+        while (m < meaning.size() && (meaning[m].lower == "a" || meaning[m].lower == "an")) ++m;
+        std::vector<std::string> named;
+        for (; m < meaning.size() && meaning[m].kind == TokenKind::Word; ++m) named.push_back(meaning[m].lower);
+        return named.size() >= 2 ? named : std::vector<std::string>{};
+    }
+
+    // "(suction lift)" or "(a suction lift)" at `k` after the negative value
+    // at `at`: the end of the remark, else 0.
+    std::size_t negative_case_remark(const pack::InputSpec& input, std::size_t at, std::size_t k) const {
+        if (tokens_[at].kind != TokenKind::Number || tokens_[at].number >= 0.0 || k >= tokens_.size() ||
+            tokens_[k].text != "(")
+            return 0;
+        const std::vector<std::string> named = negative_case_words(input);
+        if (named.empty()) return 0;
+        std::size_t j = k + 1;
+        if (j < tokens_.size() && (tokens_[j].lower == "a" || tokens_[j].lower == "an")) ++j;
+        for (const std::string& w : named)
+            if (j >= tokens_.size() || tokens_[j++].lower != w) return 0;
+        return j < tokens_.size() && tokens_[j].text == ")" ? j + 1 : 0;
+    }
+
+    // "a suction lift of 3 m", "3 m suction lift" for the "liquid surface
+    // above the pump inlet (negative for a suction lift)": the case the
+    // meaning says makes the input negative, named right beside a positive
+    // value of the input's kind, gives the case's size, the input's value
+    // with its sign turned. A word before the case that is not an article
+    // ("maximum suction lift", "total suction lift", which adds the
+    // friction) names another quantity and leaves it unsure.
+    bool names_negative_case(const FreeNumber& number, const pack::InputSpec& input) const {
+        const std::optional<units::Dim> dim = kind_dim(input);
+        if (!dim || !number.unit || number.percent || !dims_equal(number.unit->unit.dim, *dim) ||
+            tokens_[number.position].text.starts_with("-") || tokens_[number.position].number <= 0.0)
+            return false;
+        const std::vector<std::string> named = negative_case_words(input);
+        if (named.empty()) return false;
+        const auto says_at = [&](std::size_t k) {
+            for (std::size_t i = 0; i < named.size(); ++i)
+                if (k + i >= tokens_.size() || tokens_[k + i].lower != named[i]) return false;
+            return true;
+        };
+        static constexpr std::array<std::string_view, 5> plain = {"a", "the", "with", "of", "for"};
+        // "a suction lift of 3 m above the pump inlet" says a place as well,
+        // against the case.
+        static constexpr std::array<std::string_view, 5> places = {"above", "below", "beneath", "higher", "lower"};
+        const std::size_t after = number.position + 1 + number.trailing;
+        if (after < tokens_.size() && is_one_word_of(tokens_[after].lower, places)) return false;
+        const auto plain_before = [&](std::size_t k) {
+            if (k == 0) return true;
+            const QuestionToken& t = tokens_[k - 1];
+            return t.kind == TokenKind::Punct || is_one_word_of(t.lower, plain);
+        };
+        // "suction lift of 3 m", "suction lift 3 m", "suction lift is 3 m".
+        std::size_t k = number.position;
+        if (k > 0 && (tokens_[k - 1].lower == "of" || tokens_[k - 1].lower == "is")) --k;
+        if (k >= named.size() && says_at(k - named.size()) && plain_before(k - named.size()))
+            return true;
+        // "a 3 m suction lift": the case ends the clause.
+        if (says_at(after) && plain_before(number.position) &&
+            (after + named.size() >= tokens_.size() || tokens_[after + named.size()].kind != TokenKind::Word))
+            return true;
+        return false;
     }
 
     // The value of a number with its sign turned, in its own unit.
@@ -7008,10 +7169,18 @@ private:
                     }
                 }
             // The noun alone: a qualifier said with it ("reset time") is
-            // one the input's meaning has.
+            // one the input's meaning has. The other name the meaning gives
+            // the qualifier ("integral (reset) time") says it alone ("reset
+            // 6 min").
+            const std::string lower_meaning = py::lower_text(input->meaning);
+            const auto other_name_of = [&](std::string_view w) {
+                return said.size() == 1 &&
+                    lower_meaning.find(std::string(w) + " (" + *said.begin() + ")") != std::string::npos;
+            };
             if (why.empty() && said.size() == 1)
                 for (std::string_view w : setting_apart)
-                    if (std::find(own.begin(), own.end(), w) != own.end() && !said.contains(std::string(w))) {
+                    if (std::find(own.begin(), own.end(), w) != own.end() && !said.contains(std::string(w)) &&
+                        !other_name_of(w)) {
                         why = "which; the capability takes the " + std::string(meaning_core(input->meaning)) + " " +
                             symbol;
                         break;
@@ -7512,10 +7681,10 @@ private:
         std::erase(assignment.open_rows, sizes.front());
     }
 
-    // "water 1000 kg/m3", "oil 850 kg/m^3": a density or a viscosity right
-    // after a fluid named alone is that fluid's property, as "water (998
-    // kg/m3)" is; a speed or a flow there names what moves instead. A gas's
-    // value never fills a liquid's input.
+    // "water 1000 kg/m3", "oil 850 kg/m^3", "water at 1000 kg/m3": a
+    // density or a viscosity right after a fluid named alone is that
+    // fluid's property, as "water (998 kg/m3)" is; a speed or a flow there
+    // names what moves instead. A gas's value never fills a liquid's input.
     bool property_of_named_fluid(const FreeNumber& number) const {
         static constexpr std::array<std::string_view, 9> fluids = {"water", "oil",   "liquid", "brine", "fluid",
                                                                    "slurry", "air", "gas",    "steam"};
@@ -7530,10 +7699,14 @@ private:
             return dim == d;
         };
         if (!exponents(1, -3, 0) && !exponents(1, -1, -1)) return false;
-        const QuestionToken& name = tokens_[i - 1];
+        // "water at 1000 kg/m3": the fluid said to be at the value, which
+        // only its own property can be in this unit.
+        std::size_t n = i - 1;
+        if (tokens_[n].lower == "at" && n >= 1) --n;
+        const QuestionToken& name = tokens_[n];
         if (name.kind != TokenKind::Word || !is_one_word_of(name.lower, fluids)) return false;
-        if (i >= 2) {
-            const QuestionToken& before = tokens_[i - 2];
+        if (n >= 1) {
+            const QuestionToken& before = tokens_[n - 1];
             // "(water 1000 kg/m3)" after another value glosses that value: a
             // reference, not the fluid the input is of.
             const bool opens = before.text == "," || before.text == ":" || before.text == ";" ||

@@ -3649,14 +3649,17 @@ private:
         // pump, which its meaning says is negative for a lift: the stated
         // number is the lift's size, not the input's signed value.
         std::optional<std::string> negative_case;
+        // A value read with its sign turned ("2 m below the pump inlet")
+        // is already the input's negative.
+        bool turned = false;
         {
-            const auto at = std::find(meaning.begin(), meaning.end(), "negative");
-            // A value read with its sign turned ("2 m below the pump inlet")
-            // is already the input's negative.
             const auto value = q_.values.find(placed.symbol);
             const auto* text = value == q_.values.end() ? nullptr
                                                         : std::get_if<engine::InputValue::Str>(&value->second.value);
-            const bool turned = text && text->value.starts_with("-");
+            turned = text && text->value.starts_with("-");
+        }
+        {
+            const auto at = std::find(meaning.begin(), meaning.end(), "negative");
             if (at != meaning.end() && at + 1 != meaning.end() && *(at + 1) == "for" && !turned &&
                 q_.tokens[placed.position].kind == TokenKind::Number && q_.tokens[placed.position].number > 0) {
                 auto w = at + 2;
@@ -3679,17 +3682,21 @@ private:
         // "pump above tank z_s = 2 m" for the "liquid surface above the pump
         // inlet": the height of the other thing over this one, the input's
         // negative.
-        if (auto w = inverted_height(meaning, words))
-            return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
+        if (!turned)
+            if (auto w = inverted_height(meaning, words))
+                return "the question says '" + *w + "' of " + spec->symbol + ", which is the " + spec->meaning;
         // "NPSH available for a suction lift: ... z_s = 2 m", "with the pump
         // above the tank": said of the whole question, the case still makes
-        // the positive number the input's negative.
+        // the positive number the input's negative. A value whose own words
+        // say the meaning's relation ("liquid surface 2 m above the pump
+        // inlet") is placed by them, whatever else stands above what.
         if (negative_case) {
             const std::string& named = *negative_case;
             const std::vector<std::string> question = texts_of(all_);
             if (named.find(' ') != std::string::npos && text_says(question, named))
                 return "the question says '" + named + "', for which " + spec->symbol + " is negative";
-            if (auto said = inverted_height(meaning, question))
+            if (!own_relation_after(*spec, placed.position))
+                if (auto said = inverted_height(meaning, question))
                 return "the question says '" + *said + "', for which " + spec->symbol + " is negative";
         }
 
@@ -3843,6 +3850,27 @@ private:
             return "the question says '" + *w + "' after the value of " + spec->symbol + ", which is the " +
                 spec->meaning;
         return std::nullopt;
+    }
+
+    // "liquid surface 2 m above the pump inlet": the words right after a
+    // value and its unit are the meaning's own "above" and the whole of
+    // what it is measured from, and its clause ends there.
+    bool own_relation_after(const pack::InputSpec& spec, std::size_t position) const {
+        const Tokens meaning = tokenize(spec.meaning);
+        std::size_t m = 0;
+        while (m < meaning.size() && meaning[m].lower != "above") ++m;
+        if (m == 0 || m >= meaning.size()) return false;
+        const std::size_t n = q_.tokens.size();
+        std::size_t k = position + 1;
+        while (k < n && k < q_.unit_text.size() && q_.unit_text[k]) ++k;
+        for (; m < meaning.size() && meaning[m].kind == TokenKind::Word; ++m, ++k) {
+            if (k < n && meaning[m].lower == "the" && q_.tokens[k].lower != "the") {
+                --k;
+                continue;
+            }
+            if (k >= n || q_.tokens[k].lower != meaning[m].lower) return false;
+        }
+        return k >= n || q_.tokens[k].kind != TokenKind::Word;
     }
 
     // A height between two things written the other way round: a word

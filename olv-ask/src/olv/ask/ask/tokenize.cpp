@@ -79,7 +79,8 @@ std::u32string_view greek_name(char32_t c) {
 
 // Symbols as people typeset them, written the plain way: "x_{D}" as
 // "x_D", and a Greek letter standing alone or before a subscript ("ρ",
-// "γ₁", "τ_I") as its name. A Greek letter inside a word ("μm") is left.
+// "γ₁", "τ_I", "τI") as its name. A Greek letter inside a word ("μm") is
+// left.
 std::u32string plain_symbols(std::u32string_view text) {
     std::u32string out;
     out.reserve(text.size());
@@ -95,9 +96,14 @@ std::u32string plain_symbols(std::u32string_view text) {
             }
         }
         const std::u32string_view name = greek_name(c);
-        const bool alone =
-            (i == 0 || !is_alphanumeric(text[i - 1])) && (i + 1 == text.size() || !is_alphabetic(text[i + 1]));
-        if (!name.empty() && alone) out.append(name);
+        const bool after_word = i > 0 && is_alphanumeric(text[i - 1]);
+        const bool alone = !after_word && (i + 1 == text.size() || !is_alphabetic(text[i + 1]));
+        // "τI", "τD": one capital after the letter, ending the word, is a
+        // subscript written without its mark. A unit prefix stays ("μA" is
+        // a microampere), and a small letter may begin a unit ("μm").
+        const bool subscripted = !after_word && c != U'\u03BC' && i + 1 < text.size() && text[i + 1] >= U'A' &&
+            text[i + 1] <= U'Z' && (i + 2 == text.size() || !is_alphanumeric(text[i + 2]));
+        if (!name.empty() && (alone || subscripted)) out.append(name);
         else out.push_back(c);
     }
     return out;
