@@ -7790,7 +7790,10 @@ private:
     // is the initial temperature, is that value. Only with every other input
     // of the kind placed by its own words and no word by the value naming
     // any input: a value said of something else ("inlet at", "ambient at")
-    // stands after no amount and stays over.
+    // stands after no amount and stays over. "Heats 1000 kg of water
+    // (cp ...) from 20 °C" says the same with "from": the charge leaves that
+    // state as the heating goes on. A "from" that opens a range ("from 20 to
+    // 80 °C") is read with the range's end, not here.
     void start_of_stated_amount(const std::vector<FreeNumber>& numbers,
                                 const std::vector<const pack::InputSpec*>& inputs,
                                 const std::vector<std::vector<float>>& scores, PairAssignment& assignment) {
@@ -7798,13 +7801,14 @@ private:
         const std::size_t r = assignment.open_rows.front();
         const FreeNumber& number = numbers[r];
         if (!number.unit || number.percent || number.unreadable || !is_temperature(number.unit->unit.dim)) return;
-        for (float s : scores[r])
-            if (!(s == 0.0f)) return;
         const units::Dim dim = number.unit->unit.dim;
         const auto of_dim = [&](const pack::InputSpec& input) {
             const std::optional<units::Dim> d = kind_dim(input);
             return d && dims_equal(*d, dim);
         };
+        if (std::any_of(scores[r].begin(), scores[r].end(), [](float s) { return !(s == 0.0f); }) &&
+            !words_after_lead_to_placed(numbers, inputs, assignment, r, of_dim))
+            return;
         std::optional<std::size_t> open;
         for (std::size_t c : assignment.open_columns) {
             if (!of_dim(*inputs[c])) continue;
@@ -7829,7 +7833,16 @@ private:
             }) != 1)
             return;
         const std::size_t i = number.position;
-        if (i < 3 || tokens_[i - 1].lower != "at" || !tokens_[i].space_before) return;
+        if (i < 3 || !tokens_[i].space_before) return;
+        const bool from = tokens_[i - 1].lower == "from";
+        if (tokens_[i - 1].lower != "at" && !from) return;
+        if (from) {
+            const std::size_t next = i + 1 + number.trailing;
+            if (next < tokens_.size() &&
+                (tokens_[next].lower == "to" || tokens_[next].lower == "until" || tokens_[next].lower == "till" ||
+                 (tokens_[next].kind == TokenKind::Punct && (tokens_[next].text == "-" || tokens_[next].text == "–"))))
+                return;
+        }
         const auto take = [&] {
             assignment.pairs.emplace_back(r, *open);
             std::erase(assignment.open_columns, *open);
@@ -7838,12 +7851,25 @@ private:
         // "It starts at 20 °C": the verb says as much as the amount does.
         static constexpr std::array<std::string_view, 6> starting = {"starts", "starting", "started",
                                                                      "begins", "beginning", "initially"};
-        if (is_one_word_of(tokens_[i - 2].lower, starting)) return take();
+        if (!from && is_one_word_of(tokens_[i - 2].lower, starting)) return take();
         // Back from "at" over at most three words (and one bracket) to the
-        // amount: "1000 kg of water at", "a 2000 kg batch (cp ...) at".
+        // amount: "1000 kg of water at", "a 2000 kg batch (cp ...) at". A
+        // value placed by its own label between two commas ("1000 kg of
+        // water, cp = 4180 J/(kg K), at 20 °C") is a property of the same
+        // charge and is passed over; a comma before words of its own
+        // ("1000 kg of water, steam at 120 °C") starts another thing.
         std::size_t words = 0;
         for (std::size_t k = i - 1; k-- > 0;) {
             const QuestionToken& t = tokens_[k];
+            if (t.kind == TokenKind::Punct && t.text == "," && k > 0) {
+                std::size_t j = k;
+                while (j > 0 && (used_[j - 1] || unit_text_[j - 1]) &&
+                       !(tokens_[j - 1].kind == TokenKind::Punct && tokens_[j - 1].text == ","))
+                    --j;
+                if (j == k || j == 0 || tokens_[j - 1].kind != TokenKind::Punct || tokens_[j - 1].text != ",") return;
+                k = j - 1;
+                continue;
+            }
             if (t.text == ")") {
                 std::size_t depth = 1;
                 while (k > 0 && depth > 0) {
@@ -7864,6 +7890,41 @@ private:
             if (!unit || !of_mass(unit->unit.dim) || k + 1 + unit->count > i - 1) return;
             return take();
         }
+    }
+
+    // "1000 kg of water at 20 °C with steam at 120 °C", "... at 20 °C is
+    // heated by steam condensing at 120 °C": the words after a value that
+    // run on, within its sentence, to the next value of its kind, placed on
+    // another input, are that value's words, not this one's. Whether the
+    // value's words before it name no input and those after it are such
+    // words. A word that sets one temperature against another ("20 K below
+    // the steam at 120 °C") keeps them this value's.
+    template <typename OfDim>
+    bool words_after_lead_to_placed(const std::vector<FreeNumber>& numbers,
+                                    const std::vector<const pack::InputSpec*>& inputs,
+                                    const PairAssignment& assignment, std::size_t r, const OfDim& of_dim) const {
+        static constexpr std::array<std::string_view, 22> relating = {
+            "below",  "above",  "under", "over",   "than",  "hotter",   "colder",   "warmer",
+            "cooler", "higher", "lower", "less",   "more",  "rise",     "drop",     "difference",
+            "approach", "short", "within", "beyond", "until", "reach"};
+        const FreeNumber& number = numbers[r];
+        const std::size_t i = number.position;
+        const std::vector<ContextWord> before = context_words(tokens_, i + 1 + number.trailing, i, number.trailing);
+        for (const pack::InputSpec* input : inputs)
+            if (!(match_score(before, input_label_words(*input), index_.term_weights) == 0.0f)) return false;
+        std::size_t words = 0;
+        for (std::size_t k = i + 1 + number.trailing; k < tokens_.size(); ++k) {
+            const QuestionToken& t = tokens_[k];
+            if (t.kind == TokenKind::Word) {
+                if (unit_text_[k] || is_one_word_of(t.lower, relating) || ++words > 10) return false;
+                continue;
+            }
+            if (t.kind != TokenKind::Number) return false;
+            for (const auto& [row, c] : assignment.pairs)
+                if (numbers[row].position == k) return of_dim(*inputs[c]);
+            return false;
+        }
+        return false;
     }
 
     // "water at 20 °C (vapour pressure 2.339 kPa)", "p_v = 2.339 kPa at
