@@ -14329,6 +14329,59 @@ private:
         return false;
     }
 
+    // "n = 5 mol of gas", "10 mol of N2": a gas named right after the
+    // amount the capability takes says what the amount is of. Where the
+    // capability's values are of one substance whatever it is (no list, no
+    // choice, no named species among its inputs), the name adds nothing the
+    // stated values do not give. Only a gas that stays a gas over any
+    // warming the question could ask: a liquid or vapour ("water", "benzene")
+    // may boil or condense on the way, which a heat capacity alone does not
+    // hold. A second substance named anywhere ("of N2 with 5 mol of O2",
+    // "in air") makes the amount one of several and the word stays doubted.
+    bool gas_of_stated_amount(std::size_t i) const {
+        static constexpr std::array<std::string_view, 17> gases = {
+            "gas",    "n2",     "o2",       "h2",       "co2",    "co",      "ch4",    "ar",    "he",
+            "air",    "nitrogen", "oxygen", "hydrogen", "argon",  "helium",  "methane", "carbon"};
+        const auto gas = [&](std::string_view w) { return std::find(gases.begin(), gases.end(), w) != gases.end(); };
+        if (i < 3 || tokens_[i].kind != TokenKind::Word) return false;
+        const std::string word = normalize_word(tokens_[i].lower);
+        if (word == "carbon" || !gas(word) || tokens_[i - 1].lower != "of") return false;
+        const pack::InputSpec* amount = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type == "vector" || input.type == "matrix" || input.type == "list" || input.type == "text" ||
+                input.type == "choice" || !input.choices.empty())
+                return false;
+            if (input.kind == "amount" || input.kind == "amount_of_substance") {
+                if (amount) return false;
+                amount = &input;
+            }
+        }
+        if (!amount || !values_.contains(amount->symbol) || unsure_.contains(amount->symbol)) return false;
+        // The amount's value and unit right before "of".
+        std::size_t k = i - 1;
+        while (k > 0 && unit_text_[k - 1]) --k;
+        if (k == i - 1 || k == 0 || tokens_[k - 1].kind != TokenKind::Number) return false;
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, k - 1);
+        if (!unit || k - 1 + 1 + unit->count != i - 1) return false;
+        const std::optional<units::Dim> dim = kind_dim(*amount);
+        if (!dim || !dims_equal(unit->unit.dim, *dim)) return false;
+        for (std::size_t j = 0; j < tokens_.size(); ++j) {
+            if (j == i || tokens_[j].kind != TokenKind::Word || unit_text_[j]) continue;
+            for (const std::string& piece : hyphen_pieces(tokens_[j].lower)) {
+                const std::string w = normalize_word(piece);
+                if (w == word) continue;
+                if (gas(w) || is_material_name(w) || formula_of_name(w) || w == "blend")
+                    return false;
+            }
+            if (tokens_[j].text.size() > 1 && formula_shaped(tokens_[j].text) &&
+                normalize_word(tokens_[j].lower) != word && !own_symbols_.contains(normalize_word(tokens_[j].lower)) &&
+                std::any_of(tokens_[j].text.begin(), tokens_[j].text.end(),
+                            [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+                return false;
+        }
+        return true;
+    }
+
     void foreign_words() {
         if (!doc_) return;
         open_vessel_at_other_pressure();
@@ -14341,7 +14394,7 @@ private:
             if (token.kind != TokenKind::Word || !is_acronym(token.text) || !has_letter(token.text)) continue;
             const std::string w = normalize_word(token.lower);
             if (own_symbols_.contains(w)) continue;
-            if (reaction_species_read(i)) continue;
+            if (reaction_species_read(i) || gas_of_stated_amount(i)) continue;
             if (index_.term_weights.contains(w) && !in_doc(w) && !name_initials(w)) return found(w);
         }
         const auto [start, end] = question_span(tokens_);
@@ -14356,7 +14409,7 @@ private:
                 if (own_symbols_.contains(whole) && !is_operation_word(whole)) continue;
                 if (reaction_species_read(i)) continue;
                 if (own_quotient_at(i + 1) || (i > 0 && own_quotient_at(i - 1))) continue;
-                if (counts_placed_list(i) || restates_zero_solute(i)) continue;
+                if (counts_placed_list(i) || restates_zero_solute(i) || gas_of_stated_amount(i)) continue;
                 // "Three equal 5 m^3 CSTRs in series": a count in words read
                 // as the value of the input that counts those things.
                 if (counts_read_.contains(i)) continue;
