@@ -1628,12 +1628,18 @@ TEST(PlacedValues, TheAmountAVerbOfWarmingActsOnIsTheCharge) {
          "0.0034. What is Q in kJ?",
          "chemeng_sensible_heat_cp_polynomial", "Q",
          R"j({"n":"2 kmol","a":28.1,"b":0.0034,"T1":"300 K","T2":"800 K"})j"},
+        {"Batch heating: heat 1000 kg of water (cp 4.18 kJ/(kg K)) from 20 degC with steam at 120 degC, UA = 2 "
+         "kW/K. Temperature after 1 h?",
+         heating_temperature, "T",
+         R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
 
     const Refused refused[] = {
-        {"Batch heating: heat 1000 kg of water (cp 4.18 kJ/(kg K)) from 20 degC with steam at 120 degC, UA = 2 "
-         "kW/K. Temperature after 1 h?",
+        // The charge is read while the temperatures stay open: the end of
+        // the range is no input of the temperature after a time.
+        {"Batch heating: heat 1000 kg of water (cp 4.18 kJ/(kg K)) from 20 degC to 80 degC with steam at 120 degC, "
+         "UA = 2 kW/K. Temperature after 1 h?",
          heating_temperature, "it needs: T_s, T0",
          R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","t":"1 h"})j"},
         {"Batch heating: add 1000 kg of water (cp 4.18 kJ/(kg K)) from 20 degC with steam at 120 degC, UA = 2 "
@@ -1776,6 +1782,60 @@ TEST(PlacedValues, TheTemperatureOfTheChargeAsStatedIsItsStart) {
          "Temperature after 1 h?",
          heating_temperature, "it needs: T_s, T0",
          R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// The charge's start said in other ways: "from 20 °C" after the amount, the
+// amount's own labelled property passed over between commas, and the words
+// after the value running on to the medium's value ("at 20 °C with steam at
+// 120 °C"). A "from" that opens a range, a comma before words of their own,
+// and a word that sets the value against another one keep the temperatures
+// open.
+TEST(PlacedValues, TheChargeStartAfterFromOrItsPropertiesIsPlaced) {
+    constexpr const char* heating_time = "chemeng_batch_heating_time";
+    constexpr const char* heating_temperature = "chemeng_batch_heating_temperature";
+    const Answered answered[] = {
+        {"Steam at 150 °C heats 1000 kg of water (cp 4180 J/(kg K)) from 20 °C through a coil with UA = 2500 W/K. "
+         "Temperature after 30 min?",
+         heating_temperature, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2500 W/K","T_s":"150 °C","T0":"20 °C","t":"30 min"})j"},
+        {"1000 kg of water, cp = 4180 J/(kg K), at 20 °C; steam at 120 °C; UA 2000 W/K. T after 1 h?",
+         heating_temperature, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j"},
+        {"Heat 1000 kg of water at 20 °C with steam at 120 °C, UA = 2000 W/K, cp = 4180 J/(kg K). Temperature after "
+         "2 hours?",
+         heating_temperature, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","t":"2 h"})j"},
+        {"1000 kg of water at 20 °C with steam at 120 °C, UA = 2000 W/K, cp = 4180 J/(kg K). How long does it take "
+         "to reach 80 °C?",
+         heating_time, "t",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","T":"80 °C"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        // The end of a range asked after a time: which of 20 and 80 °C the
+        // batch starts at is plain, but 80 °C is no input of this result.
+        {"Steam at 150 °C heats 1000 kg of water (cp 4180 J/(kg K)) from 20 °C to 80 °C through a coil with UA = "
+         "2500 W/K. Temperature after 30 min?",
+         heating_temperature, "it needs: T_s, T0",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2500 W/K","t":"30 min"})j"},
+        {"1000 kg of water, cp = 4180 J/(kg K), steam at 120 °C, at 20 °C, UA 2000 W/K. T after 1 h?",
+         heating_temperature, "it needs: T_s, T0",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","t":"1 h"})j"},
+        {"Heat 1000 kg of water at 20 K below steam at 120 °C, UA = 2000 W/K, cp = 4180 J/(kg K). Temperature after "
+         "2 hours?",
+         heating_temperature, "it needs: T_s, T0",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","t":"2 h"})j"},
+        {"Heat 1000 kg of water at 20 °C hotter than steam at 120 °C, UA = 2000 W/K, cp = 4180 J/(kg K). "
+         "Temperature after 2 hours?",
+         heating_temperature, "it needs: T_s, T0",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","t":"2 h"})j"},
+        {"Heat 1000 kg of water at 20 °C with ambient air at 25 °C and steam at 120 °C, UA = 2000 W/K, cp = 4180 "
+         "J/(kg K). Temperature after 2 hours?",
+         heating_temperature, "it needs: T_s, T0",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","t":"2 h"})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

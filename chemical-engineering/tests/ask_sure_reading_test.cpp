@@ -3401,6 +3401,39 @@ TEST(SureReading, AMistypedPrefixLeavesTheValueOut) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "n = 5 mol of gas", "10 lbmol of N2": a gas named right after the amount
+// of a capability of one substance says what the amount is of and is no
+// foreign word. A second substance named (of the amount, of the
+// coefficients), a liquid beside it, or an amount that is no amount of
+// substance keeps the word a doubt.
+TEST(SureReading, TheGasOfTheStatedAmountIsNoForeignWord) {
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    const Answered answered[] = {
+        {"How much heat is needed to warm n = 5 mol of gas from T1 = 300 K to T2 = 600 K with a = 28.1 and b = "
+         "0.0035?",
+         sensible, "Q", R"j({"n":"5 mol","a":28.1,"b":0.0035,"T1":"300 K","T2":"600 K"})j"},
+        {"Sensible heat: n = 10 lbmol of N2 from 80 °F to 500 °F with a = 29 and b = 0.002. Heat Q?", sensible, "Q",
+         R"j({"n":"10 lbmol","a":29.0,"b":0.002,"T1":"80 °F","T2":"500 °F"})j"},
+        {"Sensible heat to warm 10 mol of methane from 300 K to 500 K with a = 19.9 and b = 0.05. Heat Q?", sensible,
+         "Q", R"j({"n":"10 mol","a":19.9,"b":0.05,"T1":"300 K","T2":"500 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Sensible heat to warm 10 mol of N2 and 5 mol of O2 from 300 K to 500 K with a = 29 and b = 0.002. Heat Q?",
+         sensible, "the question asks about 'n2'"},
+        {"Sensible heat to warm 10 mol of N2 from 300 K to 500 K with a = 29 and b = 0.002 for CO2. Heat Q?",
+         sensible, "the question asks about 'n2'"},
+        {"Sensible heat to warm n = 10 mol of N2 steam from 300 K to 500 K with a = 29 and b = 0.002. Heat Q?",
+         sensible, "the question asks about 'n2'"},
+        {"Sensible heat to warm 10 kg of N2 from 300 K to 500 K with a = 29 and b = 0.002. Heat Q?", sensible,
+         "the question asks about 'n2'"},
+        {"Sensible heat to warm 10 mol of gas from 300 K to 500 K with a = 29 and b = 0.002 for the liquid. Heat Q?",
+         sensible, "the question gives values of gas and of liquid"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A substance that opens a value's label ("water viscosity mu = 0.5 cP")
 // says whose value it is; in a capability of one fluid, a value of another
 // substance than the one that flows is not the input, and leaves the form.
@@ -6508,7 +6541,7 @@ TEST(SureReading, RowsOfAPastedTableGiveOneValueEach) {
          heating, "the question asks for the result 'after t'", tank_read},
         {"Sensible heat for n = 5 mol of gas from 300 K to 600 K, cp = a + bT + cT^2 + dT^3 in J/(mol K):\na\t28.1\nb\t"
          "0.003\nc\t0\nd\t0",
-         polynomial, "the question asks about 'gas'", polynomial_read},
+         polynomial, "the question asks about '+'", polynomial_read},
         {"Heat to warm 5 mol of gas from 300 K to 600 K; cp polynomial coefficients: a 28.1 b 0.003 c 0 d 0 (J/(mol "
          "K)).",
          polynomial, "the question writes J beside the value of d", nullptr},

@@ -7963,7 +7963,10 @@ private:
     // is the initial temperature, is that value. Only with every other input
     // of the kind placed by its own words and no word by the value naming
     // any input: a value said of something else ("inlet at", "ambient at")
-    // stands after no amount and stays over.
+    // stands after no amount and stays over. "Heats 1000 kg of water
+    // (cp ...) from 20 °C" says the same with "from": the charge leaves that
+    // state as the heating goes on. A "from" that opens a range ("from 20 to
+    // 80 °C") is read with the range's end, not here.
     void start_of_stated_amount(const std::vector<FreeNumber>& numbers,
                                 const std::vector<const pack::InputSpec*>& inputs,
                                 const std::vector<std::vector<float>>& scores, PairAssignment& assignment) {
@@ -7971,13 +7974,14 @@ private:
         const std::size_t r = assignment.open_rows.front();
         const FreeNumber& number = numbers[r];
         if (!number.unit || number.percent || number.unreadable || !is_temperature(number.unit->unit.dim)) return;
-        for (float s : scores[r])
-            if (!(s == 0.0f)) return;
         const units::Dim dim = number.unit->unit.dim;
         const auto of_dim = [&](const pack::InputSpec& input) {
             const std::optional<units::Dim> d = kind_dim(input);
             return d && dims_equal(*d, dim);
         };
+        if (std::any_of(scores[r].begin(), scores[r].end(), [](float s) { return !(s == 0.0f); }) &&
+            !words_after_lead_to_placed(numbers, inputs, assignment, r, of_dim))
+            return;
         std::optional<std::size_t> open;
         for (std::size_t c : assignment.open_columns) {
             if (!of_dim(*inputs[c])) continue;
@@ -8002,7 +8006,16 @@ private:
             }) != 1)
             return;
         const std::size_t i = number.position;
-        if (i < 3 || tokens_[i - 1].lower != "at" || !tokens_[i].space_before) return;
+        if (i < 3 || !tokens_[i].space_before) return;
+        const bool from = tokens_[i - 1].lower == "from";
+        if (tokens_[i - 1].lower != "at" && !from) return;
+        if (from) {
+            const std::size_t next = i + 1 + number.trailing;
+            if (next < tokens_.size() &&
+                (tokens_[next].lower == "to" || tokens_[next].lower == "until" || tokens_[next].lower == "till" ||
+                 (tokens_[next].kind == TokenKind::Punct && (tokens_[next].text == "-" || tokens_[next].text == "–"))))
+                return;
+        }
         const auto take = [&] {
             assignment.pairs.emplace_back(r, *open);
             std::erase(assignment.open_columns, *open);
@@ -8011,12 +8024,25 @@ private:
         // "It starts at 20 °C": the verb says as much as the amount does.
         static constexpr std::array<std::string_view, 6> starting = {"starts", "starting", "started",
                                                                      "begins", "beginning", "initially"};
-        if (is_one_word_of(tokens_[i - 2].lower, starting)) return take();
+        if (!from && is_one_word_of(tokens_[i - 2].lower, starting)) return take();
         // Back from "at" over at most three words (and one bracket) to the
-        // amount: "1000 kg of water at", "a 2000 kg batch (cp ...) at".
+        // amount: "1000 kg of water at", "a 2000 kg batch (cp ...) at". A
+        // value placed by its own label between two commas ("1000 kg of
+        // water, cp = 4180 J/(kg K), at 20 °C") is a property of the same
+        // charge and is passed over; a comma before words of its own
+        // ("1000 kg of water, steam at 120 °C") starts another thing.
         std::size_t words = 0;
         for (std::size_t k = i - 1; k-- > 0;) {
             const QuestionToken& t = tokens_[k];
+            if (t.kind == TokenKind::Punct && t.text == "," && k > 0) {
+                std::size_t j = k;
+                while (j > 0 && (used_[j - 1] || unit_text_[j - 1]) &&
+                       !(tokens_[j - 1].kind == TokenKind::Punct && tokens_[j - 1].text == ","))
+                    --j;
+                if (j == k || j == 0 || tokens_[j - 1].kind != TokenKind::Punct || tokens_[j - 1].text != ",") return;
+                k = j - 1;
+                continue;
+            }
             if (t.text == ")") {
                 std::size_t depth = 1;
                 while (k > 0 && depth > 0) {
@@ -8037,6 +8063,41 @@ private:
             if (!unit || !of_mass(unit->unit.dim) || k + 1 + unit->count > i - 1) return;
             return take();
         }
+    }
+
+    // "1000 kg of water at 20 °C with steam at 120 °C", "... at 20 °C is
+    // heated by steam condensing at 120 °C": the words after a value that
+    // run on, within its sentence, to the next value of its kind, placed on
+    // another input, are that value's words, not this one's. Whether the
+    // value's words before it name no input and those after it are such
+    // words. A word that sets one temperature against another ("20 K below
+    // the steam at 120 °C") keeps them this value's.
+    template <typename OfDim>
+    bool words_after_lead_to_placed(const std::vector<FreeNumber>& numbers,
+                                    const std::vector<const pack::InputSpec*>& inputs,
+                                    const PairAssignment& assignment, std::size_t r, const OfDim& of_dim) const {
+        static constexpr std::array<std::string_view, 22> relating = {
+            "below",  "above",  "under", "over",   "than",  "hotter",   "colder",   "warmer",
+            "cooler", "higher", "lower", "less",   "more",  "rise",     "drop",     "difference",
+            "approach", "short", "within", "beyond", "until", "reach"};
+        const FreeNumber& number = numbers[r];
+        const std::size_t i = number.position;
+        const std::vector<ContextWord> before = context_words(tokens_, i + 1 + number.trailing, i, number.trailing);
+        for (const pack::InputSpec* input : inputs)
+            if (!(match_score(before, input_label_words(*input), index_.term_weights) == 0.0f)) return false;
+        std::size_t words = 0;
+        for (std::size_t k = i + 1 + number.trailing; k < tokens_.size(); ++k) {
+            const QuestionToken& t = tokens_[k];
+            if (t.kind == TokenKind::Word) {
+                if (unit_text_[k] || is_one_word_of(t.lower, relating) || ++words > 10) return false;
+                continue;
+            }
+            if (t.kind != TokenKind::Number) return false;
+            for (const auto& [row, c] : assignment.pairs)
+                if (numbers[row].position == k) return of_dim(*inputs[c]);
+            return false;
+        }
+        return false;
     }
 
     // "water at 20 °C (vapour pressure 2.339 kPa)", "p_v = 2.339 kPa at
@@ -14441,6 +14502,59 @@ private:
         return false;
     }
 
+    // "n = 5 mol of gas", "10 mol of N2": a gas named right after the
+    // amount the capability takes says what the amount is of. Where the
+    // capability's values are of one substance whatever it is (no list, no
+    // choice, no named species among its inputs), the name adds nothing the
+    // stated values do not give. Only a gas that stays a gas over any
+    // warming the question could ask: a liquid or vapour ("water", "benzene")
+    // may boil or condense on the way, which a heat capacity alone does not
+    // hold. A second substance named anywhere ("of N2 with 5 mol of O2",
+    // "in air") makes the amount one of several and the word stays doubted.
+    bool gas_of_stated_amount(std::size_t i) const {
+        static constexpr std::array<std::string_view, 17> gases = {
+            "gas",    "n2",     "o2",       "h2",       "co2",    "co",      "ch4",    "ar",    "he",
+            "air",    "nitrogen", "oxygen", "hydrogen", "argon",  "helium",  "methane", "carbon"};
+        const auto gas = [&](std::string_view w) { return std::find(gases.begin(), gases.end(), w) != gases.end(); };
+        if (i < 3 || tokens_[i].kind != TokenKind::Word) return false;
+        const std::string word = normalize_word(tokens_[i].lower);
+        if (word == "carbon" || !gas(word) || tokens_[i - 1].lower != "of") return false;
+        const pack::InputSpec* amount = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (input.type == "vector" || input.type == "matrix" || input.type == "list" || input.type == "text" ||
+                input.type == "choice" || !input.choices.empty())
+                return false;
+            if (input.kind == "amount" || input.kind == "amount_of_substance") {
+                if (amount) return false;
+                amount = &input;
+            }
+        }
+        if (!amount || !values_.contains(amount->symbol) || unsure_.contains(amount->symbol)) return false;
+        // The amount's value and unit right before "of".
+        std::size_t k = i - 1;
+        while (k > 0 && unit_text_[k - 1]) --k;
+        if (k == i - 1 || k == 0 || tokens_[k - 1].kind != TokenKind::Number) return false;
+        const std::optional<UnitReading> unit = read_unit_text(tokens_, k - 1);
+        if (!unit || k - 1 + 1 + unit->count != i - 1) return false;
+        const std::optional<units::Dim> dim = kind_dim(*amount);
+        if (!dim || !dims_equal(unit->unit.dim, *dim)) return false;
+        for (std::size_t j = 0; j < tokens_.size(); ++j) {
+            if (j == i || tokens_[j].kind != TokenKind::Word || unit_text_[j]) continue;
+            for (const std::string& piece : hyphen_pieces(tokens_[j].lower)) {
+                const std::string w = normalize_word(piece);
+                if (w == word) continue;
+                if (gas(w) || is_material_name(w) || formula_of_name(w) || w == "blend")
+                    return false;
+            }
+            if (tokens_[j].text.size() > 1 && formula_shaped(tokens_[j].text) &&
+                normalize_word(tokens_[j].lower) != word && !own_symbols_.contains(normalize_word(tokens_[j].lower)) &&
+                std::any_of(tokens_[j].text.begin(), tokens_[j].text.end(),
+                            [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }))
+                return false;
+        }
+        return true;
+    }
+
     void foreign_words() {
         if (!doc_) return;
         open_vessel_at_other_pressure();
@@ -14453,7 +14567,7 @@ private:
             if (token.kind != TokenKind::Word || !is_acronym(token.text) || !has_letter(token.text)) continue;
             const std::string w = normalize_word(token.lower);
             if (own_symbols_.contains(w)) continue;
-            if (reaction_species_read(i)) continue;
+            if (reaction_species_read(i) || gas_of_stated_amount(i)) continue;
             if (index_.term_weights.contains(w) && !in_doc(w) && !name_initials(w)) return found(w);
         }
         const auto [start, end] = question_span(tokens_);
@@ -14468,7 +14582,7 @@ private:
                 if (own_symbols_.contains(whole) && !is_operation_word(whole)) continue;
                 if (reaction_species_read(i)) continue;
                 if (own_quotient_at(i + 1) || (i > 0 && own_quotient_at(i - 1))) continue;
-                if (counts_placed_list(i) || restates_zero_solute(i)) continue;
+                if (counts_placed_list(i) || restates_zero_solute(i) || gas_of_stated_amount(i)) continue;
                 // "Three equal 5 m^3 CSTRs in series": a count in words read
                 // as the value of the input that counts those things.
                 if (counts_read_.contains(i)) continue;

@@ -7462,6 +7462,10 @@ bool is_substance_word(std::string_view word) {
     return is_one_of(word, chemical_names) || is_one_of(word, material_words) || is_one_of(word, material_states);
 }
 
+bool is_material_name(std::string_view word) {
+    return is_one_of(word, chemical_names) || is_one_of(word, material_words);
+}
+
 bool is_showing_word(std::string_view word) { return is_one_of(word, showing); }
 
 std::string controller_type_at(std::span<const QuestionToken> tokens, std::size_t k) {

@@ -47,6 +47,9 @@ struct ConditionDoubt {
 // Whether a word names a substance or its state ("water", "benzene", "pure"):
 // what a value is of, not a model.
 bool is_substance_word(std::string_view word);
+// A name of a material or chemical ("water", "benzene", "N2"), without the
+// words of its state ("hot", "dry").
+bool is_material_name(std::string_view word);
 
 // The "2" of "A -> 2B" or "2A + B -> C": a number written on a species of a
 // reaction, which is no value of the question.
