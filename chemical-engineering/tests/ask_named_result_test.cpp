@@ -57,6 +57,84 @@ TEST(NamedResult, AskedByTheResultsOwnSymbol) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "Virial Z?", "Peng-Robinson Z of the vapour": a one-letter symbol written
+// exactly as one result's own, or as the symbol before the one subscript
+// the phrase says, after words that describe that result (its meaning or
+// the capability's name), asks for it, though a word of another result
+// ("virial" of the second virial coefficient) stands before it. The symbol
+// in the other case, a word that fits no result, a word of the other
+// result alone, or no subscript said leave it unread.
+TEST(NamedResult, AOneLetterSymbolAfterWordsThatDescribeIt) {
+    constexpr const char* virial = "chemeng_virial_compressibility";
+    constexpr const char* butane = R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j";
+    const Answered answered[] = {
+        {"Virial Z: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2?", virial, "Z", butane},
+        {"Virial Z: butane Tc 425.1 K, Pc 37.96 bar, omega 0.2, at 510 K and 25 bar.", virial, "Z", butane},
+        {"Virial Z of propane at 510 K and 25 bar: Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152.", virial, "Z",
+         R"j({"T":"510 K","P":"25 bar","Tc":"369.8 K","Pc":"42.48 bar","omega":0.152})j"},
+        {"Virial B: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2?", virial, "B", butane},
+        // The symbol before the subscript, with the one subscript said.
+        {"Peng-Robinson Z of n-butane vapour at 400 K and 10 bar: Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2.",
+         "chemeng_peng_robinson", "Z_vapour",
+         R"j({"Tc":"425.1 K","Pc":"37.96 bar","omega":0.2,"T":"400 K","P":"10 bar"})j"},
+        {"Soave-Redlich-Kwong Z of n-butane vapour at 400 K and 10 bar: Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2.",
+         "chemeng_srk", "Z_vapour", R"j({"Tc":"425.1 K","Pc":"37.96 bar","omega":0.2,"T":"400 K","P":"10 bar"})j"},
+        {"Peng-Robinson Z of the liquid: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar.",
+         "chemeng_peng_robinson", "Z_liquid",
+         R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K","P":"10 bar"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Virial z: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2?", virial,
+         "the asked quantity is written as the symbol 'z'", butane},
+        {"Second virial Z: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2?", virial,
+         "the asked 'Z' is not the result B", butane},
+        {"Liquid Z: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2, virial equation?", virial,
+         "the asked 'liquid' is not a word of this capability", butane},
+        // The constants are n-butane's, not those of the substance named.
+        {"Virial Z for propane at 510 K and 25 bar; Tc 425.1 K, Pc 37.96 bar, omega 0.2", virial,
+         "the constants stated are n-butane's, not propane's", butane},
+        {"Peng-Robinson Z: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar.",
+         "chemeng_peng_robinson", "the asked quantity is written as the symbol 'z'",
+         R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K","P":"10 bar"})j"},
+        {"Peng-Robinson z of the vapour: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar.",
+         "chemeng_peng_robinson", "the asked quantity is written as the symbol 'z'",
+         R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K","P":"10 bar"})j"},
+        {"Peng-Robinson Z of propane vapour at 400 K and 10 bar: Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2.",
+         "chemeng_peng_robinson", "the constants stated are n-butane's, not propane's",
+         R"j({"Tc":"425.1 K","Pc":"37.96 bar","omega":0.2,"T":"400 K","P":"10 bar"})j"},
+        // "Z: 0.87" states a value; the question asks for another result.
+        {"Virial Z: 0.87 at T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. B?", virial,
+         "could not be placed", butane},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
+// "gamma2?", "y2?": one item of a result listed per component is no result
+// of its own; the list that holds it is not what was asked, and the reader
+// gives neither the list nor the result of the first component for it.
+TEST(NamedResult, ANumberedItemOfAListResultIsNotTheList) {
+    constexpr const char* nrtl = "chemeng_nrtl_activity_coefficients";
+    constexpr const char* nrtl_inputs = R"j({"x":[0.3,0.7],"tau":[[0,0.8],[1.2,0]],"alpha":[[0,0.3],[0.3,0]]})j";
+    constexpr const char* raoult = "chemeng_modified_raoult_bubble_pressure";
+    constexpr const char* raoult_inputs = R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[55,30],"p_unit":"kPa"})j";
+    const NearMiss refused[] = {
+        {"NRTL: x = [0.3, 0.7], tau = [[0, 0.8], [1.2, 0]], alpha = [[0, 0.3], [0.3, 0]]. gamma2?", nrtl,
+         "the asked 'gamma2' is not a word of this capability", nrtl_inputs},
+        {"NRTL: x = [0.3, 0.7], tau = [[0, 0.8], [1.2, 0]], alpha = [[0, 0.3], [0.3, 0]]. What is gamma2?", nrtl,
+         "the asked 'gamma2' is not a word of this capability", nrtl_inputs},
+        {"Modified Raoult: x = [0.4, 0.6], gamma = [1.8, 1.2], Psat = [55, 30] kPa. y2?", raoult,
+         "the asked quantity is written as the symbol 'y2'", raoult_inputs},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"NRTL: x = [0.3, 0.7], tau = [[0, 0.8], [1.2, 0]], alpha = [[0, 0.3], [0.3, 0]]. gamma1?", nrtl, "gamma1",
+         nrtl_inputs},
+        {"Modified Raoult: x = [0.4, 0.6], gamma = [1.8, 1.2], Psat = [55, 30] kPa. y1?", raoult, "y1", raoult_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // "Vapour pressure of benzene", "Z of n-butane": a capability of one pure
 // substance computes its result for whatever substance the stated constants
 // are of, so the one substance named in the asked words says whose result it

@@ -5947,6 +5947,11 @@ TEST(SureReading, AWrittenReactionOrDirectionMustAgreeWithItsValues) {
          "the question says 'down' before M", step_kept},
         {"FOPDT: K = 2, tau = 5 min, theta = 1 min, the input drops by M = 5, t = 6 min. What is y?", step,
          "the question says 'drops' before M", step_kept},
+        // The word of going down may stand right before the symbol too.
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, a step down M = 5, t = 6 min. What is y?", step,
+         "the question says 'down' before M", step_kept},
+        {"first-order-plus-dead-time step response y? K=2, tau=5 min, theta=1 min, step down M=5, t=6 min", step,
+         "the question says 'down' before M", step_kept},
         {"FOPDT: K = 2, tau = 5 min, theta = 1 min, a step up of M = -5, t = 6 min. What is y?", step,
          "the question says 'up' before M", step_kept},
         // Tuning from a step test is not tuning from the ultimate gain.

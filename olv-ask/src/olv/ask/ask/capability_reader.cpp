@@ -1272,7 +1272,8 @@ private:
         }
     }
 
-    // "a step down of M = 5", "the input drops by M = 5": a change whose
+    // "a step down of M = 5", "the input drops by M = 5", "a step down
+    // M = 5": a change whose
     // input carries its own sign (a step, a change) is said to go down, so
     // its size may be meant without the sign; a change said to go up is
     // read as written unless its value is negative.
@@ -1286,6 +1287,10 @@ private:
         const std::string meaning = py::lower_text(input.meaning);
         if (meaning.find("step") == std::string::npos && meaning.find("change") == std::string::npos)
             return std::nullopt;
+        // "a step down M = 3": the word of going down right before the
+        // symbol says so as "a step down of M = 3" does.
+        if (i >= 1 && std::find(down.begin(), down.end(), tokens_[i - 1].lower) != down.end())
+            return tokens_[i - 1].lower;
         if (i < 2 || (tokens_[i - 1].lower != "of" && tokens_[i - 1].lower != "by")) return std::nullopt;
         const std::string& word = tokens_[i - 2].lower;
         if (std::find(down.begin(), down.end(), word) != down.end()) return word;
