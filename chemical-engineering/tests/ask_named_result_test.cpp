@@ -135,6 +135,52 @@ TEST(NamedResult, ANumberedItemOfAListResultIsNotTheList) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "Composition of the first drop?": a drop is liquid and a bubble vapour,
+// so the result of the first drop (or bubble) needs no phase word where the
+// question says that first drop. Another drop, the other phase's word, or
+// the composition alone stay unread.
+TEST(NamedResult, TheFirstDropIsLiquidAndTheFirstBubbleVapour) {
+    constexpr const char* dew = "chemeng_raoult_dew_pressure";
+    constexpr const char* dew_data = "Dew pressure by Raoult: y = [0.4, 0.6], ant = [[6.90565, 1211.033, 220.79], "
+                                     "[6.95464, 1344.8, 219.482]], units = mmHg_degC, base = log10, T = 95 °C. ";
+    constexpr const char* dew_inputs =
+        R"j({"y":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC",)j"
+        R"j("base":"log10","T":"95 °C"})j";
+    constexpr const char* bubble = "chemeng_raoult_bubble_pressure";
+    constexpr const char* bubble_data = "Bubble pressure by Raoult: x = [0.4, 0.6], ant = [[6.90565, 1211.033, 220.79], "
+                                        "[6.95464, 1344.8, 219.482]], units = mmHg_degC, base = log10, T = 95 °C. ";
+    constexpr const char* bubble_inputs =
+        R"j({"x":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC",)j"
+        R"j("base":"log10","T":"95 °C"})j";
+    const auto dew_asks = [&](const char* asked) { return std::string(dew_data) + asked; };
+    const auto bubble_asks = [&](const char* asked) { return std::string(bubble_data) + asked; };
+    const std::string first_drop = dew_asks("Composition of the first drop?");
+    const std::string hyphened = dew_asks("First-drop composition?");
+    const std::string first_bubble = bubble_asks("Composition of the first bubble?");
+    const Answered answered[] = {
+        {first_drop.c_str(), dew, "x", dew_inputs},
+        {hyphened.c_str(), dew, "x", dew_inputs},
+        {first_bubble.c_str(), bubble, "y", bubble_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const std::string vapour_at_drop = dew_asks("Vapour composition at the first drop?");
+    const std::string last_drop = dew_asks("Composition of the last drop?");
+    const std::string bubble_of_dew = dew_asks("Composition of the first bubble?");
+    const std::string bare = dew_asks("Composition?");
+    const std::string liquid_at_bubble = bubble_asks("Liquid composition at the first bubble?");
+    const std::string drop_of_bubble = bubble_asks("Composition of the first drop?");
+    const NearMiss refused[] = {
+        {vapour_at_drop.c_str(), dew, "the asked quantity is the input y", dew_inputs},
+        {last_drop.c_str(), dew, "the result is the 'liquid' one, which the question does not say", dew_inputs},
+        {bubble_of_dew.c_str(), dew, "the result is the 'liquid' one, which the question does not say", dew_inputs},
+        {bare.c_str(), dew, "the result is the 'liquid' one, which the question does not say", dew_inputs},
+        {liquid_at_bubble.c_str(), bubble, "the asked quantity is the input x", bubble_inputs},
+        {drop_of_bubble.c_str(), bubble, "the result is the 'vapour' one, which the question does not say",
+         bubble_inputs},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 // "Vapour pressure of benzene", "Z of n-butane": a capability of one pure
 // substance computes its result for whatever substance the stated constants
 // are of, so the one substance named in the asked words says whose result it

@@ -10321,7 +10321,46 @@ private:
     // inputs of the same kind are not asked), and the qualifier does not say
     // which kind of quantity it is ("mole fraction"), which a bare noun
     // leaves open.
+    // "Composition of the first drop?": a drop is liquid and a bubble is
+    // vapour, so the phase of a result that is of the first drop (or of
+    // the first bubble) goes without saying where the question says that
+    // first drop itself, and no word of the other phase.
+    bool phase_of_first_drop(const pack::OutputSpec& output, const std::string& qualifier) const {
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> phases = {
+            {{"liquid", "drop"}, {"vapour", "bubble"}}};
+        static constexpr std::array<std::string_view, 6> liquid_words = {"liquid", "liquids", "condensate",
+                                                                         "drop",   "drops",   "droplet"};
+        static constexpr std::array<std::string_view, 8> vapour_words = {"vapour", "vapor", "vapours", "vapors",
+                                                                         "gas",    "gases", "bubble", "bubbles"};
+        const auto phase = std::find_if(phases.begin(), phases.end(),
+                                        [&](const auto& p) { return p.first == qualifier; });
+        if (phase == phases.end()) return false;
+        const std::string meaning = py::lower_text(output.meaning);
+        if (!meaning.ends_with(" of the first " + std::string(phase->second))) return false;
+        const std::span<const std::string_view> other =
+            phase->first == "liquid" ? std::span<const std::string_view>(vapour_words)
+                                     : std::span<const std::string_view>(liquid_words);
+        const auto [start, end] = question_span(asked_tokens_);
+        bool said = false;
+        for (std::size_t k = start; k < end && k < asked_tokens_.size(); ++k) {
+            const QuestionToken& token = asked_tokens_[k];
+            if (token.kind != TokenKind::Word) continue;
+            const std::vector<std::string_view> pieces = split(token.lower, '-');
+            for (std::size_t p = 0; p < pieces.size(); ++p) {
+                if (std::find(other.begin(), other.end(), pieces[p]) != other.end()) return false;
+                const std::string_view next = p + 1 < pieces.size()
+                    ? pieces[p + 1]
+                    : (p + 1 == pieces.size() && k + 1 < end && asked_tokens_[k + 1].kind == TokenKind::Word
+                           ? std::string_view(asked_tokens_[k + 1].lower)
+                           : std::string_view());
+                if (pieces[p] == "first" && next == phase->second) said = true;
+            }
+        }
+        return said;
+    }
+
     bool qualifier_implied(const pack::OutputSpec& output, const std::string& qualifier) const {
+        if (phase_of_first_drop(output, qualifier)) return true;
         // The state of a liquid or a vapour ("saturated", "compressed") is
         // a kind too: a bare "liquid molar volume" could be at any pressure.
         static constexpr std::array<std::string_view, 4> states = {"saturated", "subcooled", "superheated",
