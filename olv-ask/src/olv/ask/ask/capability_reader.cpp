@@ -14975,6 +14975,9 @@ private:
             for (std::size_t back = 1; back <= 2 && back <= i; ++back) {
                 const QuestionToken& name = tokens_[i - back];
                 if (name.kind != TokenKind::Word || unit_text_[i - back] || is_stop_word(name.lower)) break;
+                // "Truncated virial equation": the capability's own assumption
+                // said of the method it computes by, no other method.
+                if (restates_assumption(i - back)) continue;
                 const bool proper = std::isupper(static_cast<unsigned char>(name.text.front())) != 0 ||
                     name.text.find('-') != std::string::npos;
                 if (!proper) continue;
