@@ -239,6 +239,38 @@ TEST(NamedResult, TheOneSubstanceWhoseConstantsAreStated) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "CO2 at 320 K": the formula of a substance whose critical constants are
+// known says whose constants the question states, as its name would, in a
+// capability of one pure substance. Another substance's constants beside
+// it, the CO2 constants beside another name, and a formula whose constants
+// are not known stay unread.
+TEST(NamedResult, TheFormulaOfASubstanceWithKnownConstants) {
+    constexpr const char* virial = "chemeng_virial_compressibility";
+    constexpr const char* co2 = R"j({"T":"320 K","P":"20 bar","Tc":"304.2 K","Pc":"73.83 bar","omega":0.224})j";
+    const Answered answered[] = {
+        {"Virial equation (Pitzer-Abbott): CO2 at T = 320 K, P = 20 bar, Tc = 304.2 K, Pc = 73.83 bar, omega = "
+         "0.224. Compressibility factor Z?",
+         virial, "Z", co2},
+        {"Virial compressibility of CO2: T = 320 K, P = 20 bar, Tc = 304.2 K, Pc = 73.83 bar, omega = 0.224. What "
+         "is the compressibility factor?",
+         virial, "Z", co2},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Virial compressibility of CO2: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. What is "
+         "the compressibility factor?",
+         virial, "the constants stated are n-butane's, not CO2's",
+         R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+        {"Virial compressibility of ethane: T = 320 K, P = 20 bar, Tc = 304.2 K, Pc = 73.83 bar, omega = 0.224. "
+         "What is the compressibility factor?",
+         virial, "the constants stated are CO2's, not ethane's", co2},
+        {"Virial compressibility of CO: T = 320 K, P = 20 bar, Tc = 304.2 K, Pc = 73.83 bar, omega = 0.224. What is "
+         "the compressibility factor?",
+         virial, "the question asks about 'co', which this capability does not mention", co2},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 // A substance named anywhere, not only in the asked words ("Peng-Robinson for
 // n-butane", "n-Butane at 400 K, ..."), is what the stated constants must be
 // of: constants known to be another substance's are a doubt, whether the

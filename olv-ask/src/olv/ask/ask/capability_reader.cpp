@@ -8626,7 +8626,9 @@ private:
         std::string_view name;
         double tc, pc, omega, tb; // K, bar, -, K
     };
-    static constexpr std::array<KnownConstants, 20> known_constants = {{
+    // Carbon dioxide has no normal boiling point (it sublimes at 1 atm): its
+    // zero there agrees with no stated boiling point.
+    static constexpr std::array<KnownConstants, 21> known_constants = {{
         {"methane", 190.6, 45.99, 0.012, 111.7},   {"ethane", 305.3, 48.72, 0.100, 184.6},
         {"propane", 369.8, 42.48, 0.152, 231.1},   {"butane", 425.1, 37.96, 0.200, 272.7},
         {"isobutane", 407.8, 36.40, 0.181, 261.4}, {"pentane", 469.7, 33.70, 0.252, 309.2},
@@ -8637,6 +8639,7 @@ private:
         {"nitrogen", 126.2, 33.98, 0.038, 77.3},   {"oxygen", 154.6, 50.43, 0.022, 90.2},
         {"water", 647.1, 220.55, 0.345, 373.15},   {"methanol", 512.6, 80.97, 0.564, 337.7},
         {"ethanol", 513.9, 61.48, 0.645, 351.4},   {"acetone", 508.2, 47.01, 0.307, 329.2},
+        {"co2", 304.1, 73.77, 0.224, 0.0},
     }};
 
     // How the stated constants agree with one substance's: none off (else
@@ -12595,6 +12598,7 @@ private:
             std::find_if(procedure_.assumptions.begin(), procedure_.assumptions.end(),
                          [](const std::string& a) { return py::lower_text(a).find("polar") != std::string::npos; });
         const auto shown = [](std::string_view name) {
+            if (name == "co2") return std::string("CO2");
             return name == "butane" || name == "hexane" || name == "pentane" || name == "heptane" || name == "octane"
                        ? "n-" + std::string(name)
                        : std::string(name);
@@ -14312,6 +14316,14 @@ private:
         return false;
     }
 
+    // "CO2 at 320 K, Tc = 304.2 K, ...": the formula of a substance whose
+    // critical constants are known, in a capability that computes for the
+    // stated constants of one substance, says whose they are; the named
+    // substance is checked against them as a name is.
+    bool formula_of_constants(const std::string& word) const {
+        return computes_for_stated_constants() && !substance_named(word).empty();
+    }
+
     void foreign_words() {
         if (!doc_) return;
         open_vessel_at_other_pressure();
@@ -14325,6 +14337,7 @@ private:
             const std::string w = normalize_word(token.lower);
             if (own_symbols_.contains(w)) continue;
             if (reaction_species_read(i)) continue;
+            if (formula_of_constants(w)) continue;
             if (index_.term_weights.contains(w) && !in_doc(w) && !name_initials(w)) return found(w);
         }
         const auto [start, end] = question_span(tokens_);
@@ -14377,6 +14390,7 @@ private:
                     // The vessel said open ("open tank", "open sump") is read with the word.
                     if ((w == "open" || (i > 0 && tokens_[i - 1].lower == "open")) && open_to_stated_atmosphere())
                         continue;
+                    if (acronym && formula_of_constants(w)) continue;
                     if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);
                     if (names_placed_value(i, w) || (reaction_of_own_kinetics(w) && reaction_as_setting(i))) continue;
                     if (distinctive(w) && !in_doc(w)) return found(w);
