@@ -564,11 +564,22 @@ TEST(SureReading, OwnAssumptionsAndNotationAreNoForeignWords) {
          "Compressibility factor?",
          "chemeng_virial_compressibility", "Z",
          R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+        // The initials of "equation of state", which the name writes.
+        {"Peng-Robinson EOS for n-butane: Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2, T = 300 K, P = 5 bar. What is "
+         "the fugacity coefficient of the liquid root?",
+         "chemeng_peng_robinson", "phi_liquid",
+         R"j({"Tc":"425.1 K","Pc":"37.96 bar","omega":0.2,"T":"300 K","P":"5 bar"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
     const Refused refused[] = {
         {"Virial truncated after C: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. Z?",
          "chemeng_virial_compressibility", "'truncated'"},
+        // Initials the capability's name does not spell.
+        {"Virial EOS for n-butane: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. What is Z?",
+         "chemeng_virial_compressibility", "the question says 'EOS', which no capability reads"},
+        {"Peng-Robinson EOSX for n-butane: Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2, T = 300 K, P = 5 bar. What is "
+         "the fugacity coefficient of the liquid root?",
+         "chemeng_peng_robinson", "the question says 'EOSX', which no capability reads"},
         // Another capability's assumption, another method, and a term past
         // the truncation stay doubts.
         {"Truncated Peng-Robinson equation: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar. "

@@ -15064,6 +15064,9 @@ private:
                     restates_assumption(i) || applies_placed_value(i) || both_of_placed_pair(i) ||
                     std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
                     continue;
+                // "Peng-Robinson EOS": the initials of words the capability's
+                // name writes in a row ("equation of state") are its own.
+                if (is_acronym(token.text) && name_initials(w)) continue;
                 doubt("the question says '" + token.text + "', which no capability reads");
                 return;
             }
