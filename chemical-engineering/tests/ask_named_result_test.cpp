@@ -57,6 +57,130 @@ TEST(NamedResult, AskedByTheResultsOwnSymbol) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "Virial Z?", "Peng-Robinson Z of the vapour": a one-letter symbol written
+// exactly as one result's own, or as the symbol before the one subscript
+// the phrase says, after words that describe that result (its meaning or
+// the capability's name), asks for it, though a word of another result
+// ("virial" of the second virial coefficient) stands before it. The symbol
+// in the other case, a word that fits no result, a word of the other
+// result alone, or no subscript said leave it unread.
+TEST(NamedResult, AOneLetterSymbolAfterWordsThatDescribeIt) {
+    constexpr const char* virial = "chemeng_virial_compressibility";
+    constexpr const char* butane = R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j";
+    const Answered answered[] = {
+        {"Virial Z: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2?", virial, "Z", butane},
+        {"Virial Z: butane Tc 425.1 K, Pc 37.96 bar, omega 0.2, at 510 K and 25 bar.", virial, "Z", butane},
+        {"Virial Z of propane at 510 K and 25 bar: Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152.", virial, "Z",
+         R"j({"T":"510 K","P":"25 bar","Tc":"369.8 K","Pc":"42.48 bar","omega":0.152})j"},
+        {"Virial B: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2?", virial, "B", butane},
+        // The symbol before the subscript, with the one subscript said.
+        {"Peng-Robinson Z of n-butane vapour at 400 K and 10 bar: Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2.",
+         "chemeng_peng_robinson", "Z_vapour",
+         R"j({"Tc":"425.1 K","Pc":"37.96 bar","omega":0.2,"T":"400 K","P":"10 bar"})j"},
+        {"Soave-Redlich-Kwong Z of n-butane vapour at 400 K and 10 bar: Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2.",
+         "chemeng_srk", "Z_vapour", R"j({"Tc":"425.1 K","Pc":"37.96 bar","omega":0.2,"T":"400 K","P":"10 bar"})j"},
+        {"Peng-Robinson Z of the liquid: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar.",
+         "chemeng_peng_robinson", "Z_liquid",
+         R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K","P":"10 bar"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Virial z: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2?", virial,
+         "the asked quantity is written as the symbol 'z'", butane},
+        {"Second virial Z: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2?", virial,
+         "the asked 'Z' is not the result B", butane},
+        {"Liquid Z: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2, virial equation?", virial,
+         "the asked 'liquid' is not a word of this capability", butane},
+        // The constants are n-butane's, not those of the substance named.
+        {"Virial Z for propane at 510 K and 25 bar; Tc 425.1 K, Pc 37.96 bar, omega 0.2", virial,
+         "the constants stated are n-butane's, not propane's", butane},
+        {"Peng-Robinson Z: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar.",
+         "chemeng_peng_robinson", "the asked quantity is written as the symbol 'z'",
+         R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K","P":"10 bar"})j"},
+        {"Peng-Robinson z of the vapour: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar.",
+         "chemeng_peng_robinson", "the asked quantity is written as the symbol 'z'",
+         R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K","P":"10 bar"})j"},
+        {"Peng-Robinson Z of propane vapour at 400 K and 10 bar: Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2.",
+         "chemeng_peng_robinson", "the constants stated are n-butane's, not propane's",
+         R"j({"Tc":"425.1 K","Pc":"37.96 bar","omega":0.2,"T":"400 K","P":"10 bar"})j"},
+        // "Z: 0.87" states a value; the question asks for another result.
+        {"Virial Z: 0.87 at T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. B?", virial,
+         "could not be placed", butane},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
+// "gamma2?", "y2?": one item of a result listed per component is no result
+// of its own; the list that holds it is not what was asked, and the reader
+// gives neither the list nor the result of the first component for it.
+TEST(NamedResult, ANumberedItemOfAListResultIsNotTheList) {
+    constexpr const char* nrtl = "chemeng_nrtl_activity_coefficients";
+    constexpr const char* nrtl_inputs = R"j({"x":[0.3,0.7],"tau":[[0,0.8],[1.2,0]],"alpha":[[0,0.3],[0.3,0]]})j";
+    constexpr const char* raoult = "chemeng_modified_raoult_bubble_pressure";
+    constexpr const char* raoult_inputs = R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[55,30],"p_unit":"kPa"})j";
+    const NearMiss refused[] = {
+        {"NRTL: x = [0.3, 0.7], tau = [[0, 0.8], [1.2, 0]], alpha = [[0, 0.3], [0.3, 0]]. gamma2?", nrtl,
+         "the asked 'gamma2' is not a word of this capability", nrtl_inputs},
+        {"NRTL: x = [0.3, 0.7], tau = [[0, 0.8], [1.2, 0]], alpha = [[0, 0.3], [0.3, 0]]. What is gamma2?", nrtl,
+         "the asked 'gamma2' is not a word of this capability", nrtl_inputs},
+        {"Modified Raoult: x = [0.4, 0.6], gamma = [1.8, 1.2], Psat = [55, 30] kPa. y2?", raoult,
+         "the asked quantity is written as the symbol 'y2'", raoult_inputs},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"NRTL: x = [0.3, 0.7], tau = [[0, 0.8], [1.2, 0]], alpha = [[0, 0.3], [0.3, 0]]. gamma1?", nrtl, "gamma1",
+         nrtl_inputs},
+        {"Modified Raoult: x = [0.4, 0.6], gamma = [1.8, 1.2], Psat = [55, 30] kPa. y1?", raoult, "y1", raoult_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// "Composition of the first drop?": a drop is liquid and a bubble vapour,
+// so the result of the first drop (or bubble) needs no phase word where the
+// question says that first drop. Another drop, the other phase's word, or
+// the composition alone stay unread.
+TEST(NamedResult, TheFirstDropIsLiquidAndTheFirstBubbleVapour) {
+    constexpr const char* dew = "chemeng_raoult_dew_pressure";
+    constexpr const char* dew_data = "Dew pressure by Raoult: y = [0.4, 0.6], ant = [[6.90565, 1211.033, 220.79], "
+                                     "[6.95464, 1344.8, 219.482]], units = mmHg_degC, base = log10, T = 95 °C. ";
+    constexpr const char* dew_inputs =
+        R"j({"y":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC",)j"
+        R"j("base":"log10","T":"95 °C"})j";
+    constexpr const char* bubble = "chemeng_raoult_bubble_pressure";
+    constexpr const char* bubble_data = "Bubble pressure by Raoult: x = [0.4, 0.6], ant = [[6.90565, 1211.033, 220.79], "
+                                        "[6.95464, 1344.8, 219.482]], units = mmHg_degC, base = log10, T = 95 °C. ";
+    constexpr const char* bubble_inputs =
+        R"j({"x":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC",)j"
+        R"j("base":"log10","T":"95 °C"})j";
+    const auto dew_asks = [&](const char* asked) { return std::string(dew_data) + asked; };
+    const auto bubble_asks = [&](const char* asked) { return std::string(bubble_data) + asked; };
+    const std::string first_drop = dew_asks("Composition of the first drop?");
+    const std::string hyphened = dew_asks("First-drop composition?");
+    const std::string first_bubble = bubble_asks("Composition of the first bubble?");
+    const Answered answered[] = {
+        {first_drop.c_str(), dew, "x", dew_inputs},
+        {hyphened.c_str(), dew, "x", dew_inputs},
+        {first_bubble.c_str(), bubble, "y", bubble_inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const std::string vapour_at_drop = dew_asks("Vapour composition at the first drop?");
+    const std::string last_drop = dew_asks("Composition of the last drop?");
+    const std::string bubble_of_dew = dew_asks("Composition of the first bubble?");
+    const std::string bare = dew_asks("Composition?");
+    const std::string liquid_at_bubble = bubble_asks("Liquid composition at the first bubble?");
+    const std::string drop_of_bubble = bubble_asks("Composition of the first drop?");
+    const NearMiss refused[] = {
+        {vapour_at_drop.c_str(), dew, "the asked quantity is the input y", dew_inputs},
+        {last_drop.c_str(), dew, "the result is the 'liquid' one, which the question does not say", dew_inputs},
+        {bubble_of_dew.c_str(), dew, "the result is the 'liquid' one, which the question does not say", dew_inputs},
+        {bare.c_str(), dew, "the result is the 'liquid' one, which the question does not say", dew_inputs},
+        {liquid_at_bubble.c_str(), bubble, "the asked quantity is the input x", bubble_inputs},
+        {drop_of_bubble.c_str(), bubble, "the result is the 'vapour' one, which the question does not say",
+         bubble_inputs},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 // "Vapour pressure of benzene", "Z of n-butane": a capability of one pure
 // substance computes its result for whatever substance the stated constants
 // are of, so the one substance named in the asked words says whose result it
@@ -111,6 +235,38 @@ TEST(NamedResult, TheOneSubstanceWhoseConstantsAreStated) {
          "Pc = 24.9 bar, acentric factor 0.399) as a reduced pressure Psat/Pc.",
          "chemeng_lee_kesler_vapour_pressure", "the question asks for the result as a reduced quantity",
          R"({"T":"400 K","Tc":"568.7 K","Pc":"24.9 bar","omega":0.399})"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
+// "CO2 at 320 K": the formula of a substance whose critical constants are
+// known says whose constants the question states, as its name would, in a
+// capability of one pure substance. Another substance's constants beside
+// it, the CO2 constants beside another name, and a formula whose constants
+// are not known stay unread.
+TEST(NamedResult, TheFormulaOfASubstanceWithKnownConstants) {
+    constexpr const char* virial = "chemeng_virial_compressibility";
+    constexpr const char* co2 = R"j({"T":"320 K","P":"20 bar","Tc":"304.2 K","Pc":"73.83 bar","omega":0.224})j";
+    const Answered answered[] = {
+        {"Virial equation (Pitzer-Abbott): CO2 at T = 320 K, P = 20 bar, Tc = 304.2 K, Pc = 73.83 bar, omega = "
+         "0.224. Compressibility factor Z?",
+         virial, "Z", co2},
+        {"Virial compressibility of CO2: T = 320 K, P = 20 bar, Tc = 304.2 K, Pc = 73.83 bar, omega = 0.224. What "
+         "is the compressibility factor?",
+         virial, "Z", co2},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {"Virial compressibility of CO2: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. What is "
+         "the compressibility factor?",
+         virial, "the constants stated are n-butane's, not CO2's",
+         R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+        {"Virial compressibility of ethane: T = 320 K, P = 20 bar, Tc = 304.2 K, Pc = 73.83 bar, omega = 0.224. "
+         "What is the compressibility factor?",
+         virial, "the constants stated are CO2's, not ethane's", co2},
+        {"Virial compressibility of CO: T = 320 K, P = 20 bar, Tc = 304.2 K, Pc = 73.83 bar, omega = 0.224. What is "
+         "the compressibility factor?",
+         virial, "the question asks about 'co', which this capability does not mention", co2},
     };
     for (const NearMiss& q : refused) expect_refused(q);
 }

@@ -554,11 +554,42 @@ TEST(SureReading, OwnAssumptionsAndNotationAreNoForeignWords) {
          "kPa, mu = 1 cP, c = 15 kg/m3. What is the slope of t/V against V?",
          "chemeng_filtration_constants_fit", "slope",
          R"j({"t":[0.5,1.2,2.1,3.2,4.5],"V":[1,2,3,4,5],"t_unit":"min","v_unit":"L","A":"0.05 m^2","dP":"200 kPa","mu":"1 cP","c":"15 kg/m^3"})j"},
+        // The assumption written before the method word, as the name of the
+        // method the capability computes by.
+        {"Truncated virial equation for a gas at T = 236.85 degC and P = 2.5 MPa, Tc = 425.1 K, Pc = 3.796 MPa, "
+         "acentric factor 0.2. What is the compressibility factor?",
+         "chemeng_virial_compressibility", "Z",
+         R"j({"T":"236.85 degC","P":"2.5 MPa","Tc":"425.1 K","Pc":"3.796 MPa","omega":0.2})j"},
+        {"Truncated virial equation: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. "
+         "Compressibility factor?",
+         "chemeng_virial_compressibility", "Z",
+         R"j({"T":"510 K","P":"25 bar","Tc":"425.1 K","Pc":"37.96 bar","omega":0.2})j"},
+        // The initials of "equation of state", which the name writes.
+        {"Peng-Robinson EOS for n-butane: Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2, T = 300 K, P = 5 bar. What is "
+         "the fugacity coefficient of the liquid root?",
+         "chemeng_peng_robinson", "phi_liquid",
+         R"j({"Tc":"425.1 K","Pc":"37.96 bar","omega":0.2,"T":"300 K","P":"5 bar"})j"},
     };
     for (const Answered& q : answered) expect_answered(q);
     const Refused refused[] = {
         {"Virial truncated after C: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. Z?",
          "chemeng_virial_compressibility", "'truncated'"},
+        // Initials the capability's name does not spell.
+        {"Virial EOS for n-butane: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. What is Z?",
+         "chemeng_virial_compressibility", "the question says 'EOS', which no capability reads"},
+        {"Peng-Robinson EOSX for n-butane: Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2, T = 300 K, P = 5 bar. What is "
+         "the fugacity coefficient of the liquid root?",
+         "chemeng_peng_robinson", "the question says 'EOSX', which no capability reads"},
+        // Another capability's assumption, another method, and a term past
+        // the truncation stay doubts.
+        {"Truncated Peng-Robinson equation: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 400 K, P = 10 bar. "
+         "Vapour Z?",
+         "chemeng_peng_robinson", "the question names the method 'Truncated'"},
+        {"Extended virial equation: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. Z?",
+         "chemeng_virial_compressibility", "the question names the method 'Extended'"},
+        {"Truncated virial equation with the third coefficient: T = 510 K, P = 25 bar, Tc = 425.1 K, Pc = 37.96 "
+         "bar, omega = 0.2. Z?",
+         "chemeng_virial_compressibility", "'third'"},
         {"FOPDT process: K = 2, tau = 5 min, theta = 1 min, a pulse of height 5 lasting 2 min. What is the output "
          "deviation at t = 6 min?",
          "chemeng_fopdt_step_response", "'pulse'"},
@@ -6037,6 +6068,11 @@ TEST(SureReading, AWrittenReactionOrDirectionMustAgreeWithItsValues) {
          "the question says 'down' before M", step_kept},
         {"FOPDT: K = 2, tau = 5 min, theta = 1 min, the input drops by M = 5, t = 6 min. What is y?", step,
          "the question says 'drops' before M", step_kept},
+        // The word of going down may stand right before the symbol too.
+        {"FOPDT: K = 2, tau = 5 min, theta = 1 min, a step down M = 5, t = 6 min. What is y?", step,
+         "the question says 'down' before M", step_kept},
+        {"first-order-plus-dead-time step response y? K=2, tau=5 min, theta=1 min, step down M=5, t=6 min", step,
+         "the question says 'down' before M", step_kept},
         {"FOPDT: K = 2, tau = 5 min, theta = 1 min, a step up of M = -5, t = 6 min. What is y?", step,
          "the question says 'up' before M", step_kept},
         // Tuning from a step test is not tuning from the ultimate gain.

@@ -141,22 +141,26 @@ AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t leng
     return phrase;
 }
 
-std::vector<std::string> asked_words(std::span<const QuestionToken> tokens, std::size_t length) {
+AskedPhrase asked_head_phrase(std::span<const QuestionToken> tokens, std::size_t length) {
     length = std::min(length, tokens.size());
     tokens = tokens.first(length);
     if (tokens.empty()) return {};
     const auto [start, end] = question_span(tokens);
     const QuestionToken& first = tokens[start];
     if (first.kind == TokenKind::Word && is_question_word(first.lower))
-        return asked_phrase(tokens, length, start + 1, end).head;
+        return asked_phrase(tokens, length, start + 1, end);
     // No question word opens the clause: the clause is a sentence of its own
     // ("Purge flow?") and names what it asks for from its first word on, or
     // from the words after its last colon ("... at w = 0.5 rad/min: phase?").
     if (const std::optional<std::size_t> after = asked_after_colon(tokens, end))
-        return asked_phrase(tokens, length, *after, end).head;
+        return asked_phrase(tokens, length, *after, end);
     if (first.kind == TokenKind::Word && !in_table(opening_words, first.lower))
-        return asked_phrase(tokens, length, start, end).head;
+        return asked_phrase(tokens, length, start, end);
     return {};
+}
+
+std::vector<std::string> asked_words(std::span<const QuestionToken> tokens, std::size_t length) {
+    return asked_head_phrase(tokens, length).head;
 }
 
 // "...: rate after 3 years?": words that open the clause after the colon,

@@ -1272,7 +1272,8 @@ private:
         }
     }
 
-    // "a step down of M = 5", "the input drops by M = 5": a change whose
+    // "a step down of M = 5", "the input drops by M = 5", "a step down
+    // M = 5": a change whose
     // input carries its own sign (a step, a change) is said to go down, so
     // its size may be meant without the sign; a change said to go up is
     // read as written unless its value is negative.
@@ -1286,6 +1287,10 @@ private:
         const std::string meaning = py::lower_text(input.meaning);
         if (meaning.find("step") == std::string::npos && meaning.find("change") == std::string::npos)
             return std::nullopt;
+        // "a step down M = 3": the word of going down right before the
+        // symbol says so as "a step down of M = 3" does.
+        if (i >= 1 && std::find(down.begin(), down.end(), tokens_[i - 1].lower) != down.end())
+            return tokens_[i - 1].lower;
         if (i < 2 || (tokens_[i - 1].lower != "of" && tokens_[i - 1].lower != "by")) return std::nullopt;
         const std::string& word = tokens_[i - 2].lower;
         if (std::find(down.begin(), down.end(), word) != down.end()) return word;
@@ -8855,7 +8860,9 @@ private:
         std::string_view name;
         double tc, pc, omega, tb; // K, bar, -, K
     };
-    static constexpr std::array<KnownConstants, 20> known_constants = {{
+    // Carbon dioxide has no normal boiling point (it sublimes at 1 atm): its
+    // zero there agrees with no stated boiling point.
+    static constexpr std::array<KnownConstants, 21> known_constants = {{
         {"methane", 190.6, 45.99, 0.012, 111.7},   {"ethane", 305.3, 48.72, 0.100, 184.6},
         {"propane", 369.8, 42.48, 0.152, 231.1},   {"butane", 425.1, 37.96, 0.200, 272.7},
         {"isobutane", 407.8, 36.40, 0.181, 261.4}, {"pentane", 469.7, 33.70, 0.252, 309.2},
@@ -8866,6 +8873,7 @@ private:
         {"nitrogen", 126.2, 33.98, 0.038, 77.3},   {"oxygen", 154.6, 50.43, 0.022, 90.2},
         {"water", 647.1, 220.55, 0.345, 373.15},   {"methanol", 512.6, 80.97, 0.564, 337.7},
         {"ethanol", 513.9, 61.48, 0.645, 351.4},   {"acetone", 508.2, 47.01, 0.307, 329.2},
+        {"co2", 304.1, 73.77, 0.224, 0.0},
     }};
 
     // How the stated constants agree with one substance's: none off (else
@@ -10550,7 +10558,46 @@ private:
     // inputs of the same kind are not asked), and the qualifier does not say
     // which kind of quantity it is ("mole fraction"), which a bare noun
     // leaves open.
+    // "Composition of the first drop?": a drop is liquid and a bubble is
+    // vapour, so the phase of a result that is of the first drop (or of
+    // the first bubble) goes without saying where the question says that
+    // first drop itself, and no word of the other phase.
+    bool phase_of_first_drop(const pack::OutputSpec& output, const std::string& qualifier) const {
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> phases = {
+            {{"liquid", "drop"}, {"vapour", "bubble"}}};
+        static constexpr std::array<std::string_view, 6> liquid_words = {"liquid", "liquids", "condensate",
+                                                                         "drop",   "drops",   "droplet"};
+        static constexpr std::array<std::string_view, 8> vapour_words = {"vapour", "vapor", "vapours", "vapors",
+                                                                         "gas",    "gases", "bubble", "bubbles"};
+        const auto phase = std::find_if(phases.begin(), phases.end(),
+                                        [&](const auto& p) { return p.first == qualifier; });
+        if (phase == phases.end()) return false;
+        const std::string meaning = py::lower_text(output.meaning);
+        if (!meaning.ends_with(" of the first " + std::string(phase->second))) return false;
+        const std::span<const std::string_view> other =
+            phase->first == "liquid" ? std::span<const std::string_view>(vapour_words)
+                                     : std::span<const std::string_view>(liquid_words);
+        const auto [start, end] = question_span(asked_tokens_);
+        bool said = false;
+        for (std::size_t k = start; k < end && k < asked_tokens_.size(); ++k) {
+            const QuestionToken& token = asked_tokens_[k];
+            if (token.kind != TokenKind::Word) continue;
+            const std::vector<std::string_view> pieces = split(token.lower, '-');
+            for (std::size_t p = 0; p < pieces.size(); ++p) {
+                if (std::find(other.begin(), other.end(), pieces[p]) != other.end()) return false;
+                const std::string_view next = p + 1 < pieces.size()
+                    ? pieces[p + 1]
+                    : (p + 1 == pieces.size() && k + 1 < end && asked_tokens_[k + 1].kind == TokenKind::Word
+                           ? std::string_view(asked_tokens_[k + 1].lower)
+                           : std::string_view());
+                if (pieces[p] == "first" && next == phase->second) said = true;
+            }
+        }
+        return said;
+    }
+
     bool qualifier_implied(const pack::OutputSpec& output, const std::string& qualifier) const {
+        if (phase_of_first_drop(output, qualifier)) return true;
         // The state of a liquid or a vapour ("saturated", "compressed") is
         // a kind too: a bare "liquid molar volume" could be at any pressure.
         static constexpr std::array<std::string_view, 4> states = {"saturated", "subcooled", "superheated",
@@ -12785,6 +12832,7 @@ private:
             std::find_if(procedure_.assumptions.begin(), procedure_.assumptions.end(),
                          [](const std::string& a) { return py::lower_text(a).find("polar") != std::string::npos; });
         const auto shown = [](std::string_view name) {
+            if (name == "co2") return std::string("CO2");
             return name == "butane" || name == "hexane" || name == "pentane" || name == "heptane" || name == "octane"
                        ? "n-" + std::string(name)
                        : std::string(name);
@@ -14555,6 +14603,14 @@ private:
         return true;
     }
 
+    // "CO2 at 320 K, Tc = 304.2 K, ...": the formula of a substance whose
+    // critical constants are known, in a capability that computes for the
+    // stated constants of one substance, says whose they are; the named
+    // substance is checked against them as a name is.
+    bool formula_of_constants(const std::string& word) const {
+        return computes_for_stated_constants() && !substance_named(word).empty();
+    }
+
     void foreign_words() {
         if (!doc_) return;
         open_vessel_at_other_pressure();
@@ -14568,6 +14624,7 @@ private:
             const std::string w = normalize_word(token.lower);
             if (own_symbols_.contains(w)) continue;
             if (reaction_species_read(i) || gas_of_stated_amount(i)) continue;
+            if (formula_of_constants(w)) continue;
             if (index_.term_weights.contains(w) && !in_doc(w) && !name_initials(w)) return found(w);
         }
         const auto [start, end] = question_span(tokens_);
@@ -14620,6 +14677,7 @@ private:
                     // The vessel said open ("open tank", "open sump") is read with the word.
                     if ((w == "open" || (i > 0 && tokens_[i - 1].lower == "open")) && open_to_stated_atmosphere())
                         continue;
+                    if (acronym && formula_of_constants(w)) continue;
                     if ((acronym || is_operation_word(w)) && !in_doc(w)) return found(w);
                     if (names_placed_value(i, w) || (reaction_of_own_kinetics(w) && reaction_as_setting(i))) continue;
                     if (distinctive(w) && !in_doc(w)) return found(w);
@@ -15218,6 +15276,9 @@ private:
             for (std::size_t back = 1; back <= 2 && back <= i; ++back) {
                 const QuestionToken& name = tokens_[i - back];
                 if (name.kind != TokenKind::Word || unit_text_[i - back] || is_stop_word(name.lower)) break;
+                // "Truncated virial equation": the capability's own assumption
+                // said of the method it computes by, no other method.
+                if (restates_assumption(i - back)) continue;
                 const bool proper = std::isupper(static_cast<unsigned char>(name.text.front())) != 0 ||
                     name.text.find('-') != std::string::npos;
                 if (!proper) continue;
@@ -15290,6 +15351,9 @@ private:
                     restates_assumption(i) || applies_placed_value(i) || both_of_placed_pair(i) ||
                     std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
                     continue;
+                // "Peng-Robinson EOS": the initials of words the capability's
+                // name writes in a row ("equation of state") are its own.
+                if (is_acronym(token.text) && name_initials(w)) continue;
                 doubt("the question says '" + token.text + "', which no capability reads");
                 return;
             }

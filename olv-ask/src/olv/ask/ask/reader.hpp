@@ -393,6 +393,8 @@ AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t leng
 // when only words follow it ("...: phase?"), where the asked phrase begins.
 std::optional<std::size_t> asked_after_colon(std::span<const QuestionToken> tokens, std::size_t end);
 
+// The question's asked phrase; empty when it asks none.
+AskedPhrase asked_head_phrase(std::span<const QuestionToken> tokens, std::size_t length);
 // The head words of the question's asked phrase; empty when it asks none.
 std::vector<std::string> asked_words(std::span<const QuestionToken> tokens, std::size_t length);
 // "PFR conversion first order: ...", "Batch time second order: ...": the

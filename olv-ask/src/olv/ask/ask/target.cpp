@@ -225,6 +225,65 @@ std::optional<std::string> target_from_clause(const pack::Procedure& procedure, 
     return std::nullopt;
 }
 
+// "Virial Z?", "Peng-Robinson Z of the vapour?": an asked phrase that ends
+// in a one-letter symbol written exactly as one result's own symbol (case
+// and all), or as the symbol before the subscript of results such as
+// Z_vapour and Z_liquid where the phrase says the one subscript, asks for
+// that result, where every other word of the phrase describes it: a word
+// of its meaning or of the capability's name. A word that fits neither
+// ("liquid Z" of a gas, "second virial Z"), a symbol in the other case
+// ("virial z") or both subscripts said leave the choice to the words.
+const pack::OutputSpec* one_letter_symbol_asked(const pack::Procedure& procedure, std::span<const QuestionToken> tokens,
+                                                const AskedPhrase& phrase) {
+    if (phrase.head.size() < 2 || phrase.head_at.size() != phrase.head.size()) return nullptr;
+    const std::size_t at = phrase.head_at.back();
+    if (at >= tokens.size() || unicode::length(tokens[at].text) != 1) return nullptr;
+    // "Z = 0.9", "Z: 0.9" state a value of it, not a question.
+    if (at + 1 < tokens.size() && tokens[at + 1].text == "=") return nullptr;
+    if (at + 2 < tokens.size() && tokens[at + 1].text == ":" && tokens[at + 2].kind == TokenKind::Number)
+        return nullptr;
+    WordSet said;
+    for (const std::string& word : phrase.head)
+        for (const std::string& piece : hyphen_pieces(word)) said.insert(normalize_word(piece));
+    for (const std::string& word : phrase.of)
+        for (const std::string& piece : hyphen_pieces(word)) said.insert(normalize_word(piece));
+    const pack::OutputSpec* found = nullptr;
+    std::string subscript;
+    for (const pack::OutputSpec& output : procedure.outputs) {
+        std::string sub;
+        if (output.symbol != tokens[at].text) {
+            const std::size_t cut = output.symbol.find('_');
+            if (cut == std::string::npos || output.symbol.substr(0, cut) != tokens[at].text) continue;
+            sub = normalize_word(py::lower_text(output.symbol.substr(cut + 1)));
+            if (!said.contains(sub)) continue;
+        }
+        if (found) return nullptr;
+        found = &output;
+        subscript = sub;
+    }
+    if (!found) return nullptr;
+    const WordSet own = output_word_set(*found);
+    WordSet name;
+    for (const std::string& word : word_set(procedure.name))
+        for (std::string& piece : hyphen_pieces(word))
+            if (!piece.empty()) name.insert(std::move(piece));
+    const auto describes = [&](const std::string& word) {
+        std::vector<std::string> pieces = hyphen_pieces(word);
+        if (pieces.empty()) pieces.push_back(word);
+        for (const std::string& piece : pieces) {
+            const std::string w = normalize_word(piece);
+            if (w.empty() || !is_plain_word(w) || w == subscript) continue;
+            if (!own.contains(w) && !name.contains(w)) return false;
+        }
+        return true;
+    };
+    for (std::size_t k = 0; k + 1 < phrase.head.size(); ++k)
+        if (!describes(phrase.head[k])) return nullptr;
+    // The of-words ("of n-butane vapour") are read against the result as
+    // for any asked phrase.
+    return found;
+}
+
 } // namespace
 
 const pack::OutputSpec* sole_time_output(const pack::Procedure& procedure) {
@@ -444,7 +503,10 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
             }
         if (count == 1) return {time->symbol, TargetWay::Words, {}};
     }
-    std::vector<std::string> asked = asked_words(tokens, tokens.size());
+    const AskedPhrase phrase = asked_head_phrase(tokens, tokens.size());
+    if (const pack::OutputSpec* output = one_letter_symbol_asked(procedure, tokens, phrase))
+        return {output->symbol, TargetWay::Symbol, {}};
+    std::vector<std::string> asked = phrase.head;
     asked.resize(asked.size() - trailing_reaction_order(asked));
     const std::vector<std::string> words = target_words(asked);
 
