@@ -13325,12 +13325,48 @@ private:
                 }
                 continue;
             }
+            if (names_target_ratio(phrase, at)) continue;
             for (const pack::InputSpec& input : procedure_.inputs)
                 if (py::lower_text(input.symbol) == token.lower && !plain_word_capitalized(input.symbol, token.text)) {
                     doubt_once("the asked quantity is the input " + input.symbol);
                     return;
                 }
         }
+    }
+
+    // "Initial p/z?" of a result that is "p/z extrapolated to no production":
+    // the symbols of inputs written as a ratio, run together as the result's
+    // meaning writes it, name that result and not the inputs. The ratio alone
+    // ("p/z?") could as well ask the ratio at every stated point, so another
+    // word of the result's own ("initial") must say which one is asked.
+    bool names_target_ratio(const AskedPhrase& phrase, std::size_t at) const {
+        const pack::OutputSpec* target = target_output();
+        if (!target) return false;
+        const auto joined = [&](std::size_t k) {
+            return !asked_tokens_[k].space_before && asked_tokens_[k].text == "/" && !asked_tokens_[k + 1].space_before;
+        };
+        std::size_t first = at;
+        if (at + 2 < asked_tokens_.size() && joined(at + 1)) first = at;
+        else if (at >= 2 && joined(at - 1)) first = at - 2;
+        else return false;
+        // No third term: "p/z/T" is another ratio.
+        if (first + 3 < asked_tokens_.size() && !asked_tokens_[first + 3].space_before &&
+            asked_tokens_[first + 3].text == "/")
+            return false;
+        if (first > 0 && !asked_tokens_[first].space_before && asked_tokens_[first - 1].text == "/") return false;
+        const Tokens meaning = tokenize(target->meaning);
+        bool written = false;
+        for (std::size_t k = 0; k + 2 < meaning.size() && !written; ++k)
+            written = meaning[k].text == asked_tokens_[first].text && meaning[k + 1].text == "/" &&
+                      !meaning[k + 1].space_before && !meaning[k + 2].space_before &&
+                      meaning[k + 2].text == asked_tokens_[first + 2].text;
+        if (!written) return false;
+        return std::any_of(phrase.head_at.begin(), phrase.head_at.end(), [&](std::size_t k) {
+            if (k >= first && k <= first + 2) return false;
+            const QuestionToken& word = asked_tokens_[k];
+            return word.kind == TokenKind::Word && !is_stop_word(word.lower) &&
+                   output_matches_word(*target, normalize_word(word.lower));
+        });
     }
 
     // An input whose symbol is a plain word ("controller") is named as that
