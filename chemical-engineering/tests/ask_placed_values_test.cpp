@@ -2239,6 +2239,10 @@ TEST(PlacedValues, AStreamSaidToCarryNoSoluteHasNone) {
          extraction, "XN", R"({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})"},
         {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, the solvent is solute-free. y_out?", absorber,
          "y_out", absorbed},
+        // The solvent's zero leaves the entering gas's share no rival.
+        {"Absorber with 5 ideal stages, absorption factor 1.4, m = 2, entering gas 5 mol% solute, pure solvent. "
+         "Exit gas mole fraction?",
+         absorber, "y_out", R"({"N":5,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})"},
     };
     for (const Answered& q : answered) expect_answered(q);
     const Refused refused[] = {
@@ -2250,6 +2254,11 @@ TEST(PlacedValues, AStreamSaidToCarryNoSoluteHasNone) {
          R"({"N":5.0,"A":1.4,"m":2.0,"x_in":0.0})"},
         {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, pure solvent with x_in = 0.001. y_out?", absorber,
          "which x_in = 0.001 contradicts", R"({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05})"},
+        // A share of the solvent's stated beside its "pure" leaves the zero
+        // unsure.
+        {"Absorber with 5 ideal stages, absorption factor 1.4, m = 2, entering gas 5 mol% solute, pure solvent, "
+         "solvent 0.1 mol% solute. Exit gas mole fraction?",
+         absorber, "1 stated value(s) could not be placed", R"({"N":5,"m":2.0})"},
         // Fresh solvent to a countercurrent cascade may be the crosscurrent
         // one's, fresh to each stage.
         {"Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, fresh solvent. XN?",

@@ -262,7 +262,16 @@ public:
         values_withdrawn_by_corrections();
         std::vector<ListCandidate> candidates = list_candidates();
         place_lists(std::move(candidates));
+        // Before the free numbers, which the stream said to carry no solute
+        // would otherwise be a rival input for ("entering gas 5 mol%
+        // solute, pure solvent").
+        solute_free_streams();
         place_numbers();
+        // A value left over may be the very share said to be none ("pure
+        // solvent, solvent 0.1 mol% solute"): the zero is then no sure one.
+        if (reading_.unread > 0)
+            for (const std::string& symbol : solute_free_)
+                if (!unsure_.contains(symbol)) values_.erase(symbol);
         counts_in_words();
         place_expression_values();
         conductance_of_coefficient_and_area();
@@ -296,7 +305,6 @@ public:
         check_list_orders();
         check_paired_lists();
         check_list_meanings();
-        solute_free_streams();
         close_inputs();
         read_asked_target();
         component_numbers_of_target();
@@ -909,6 +917,7 @@ private:
         for (const auto& [input, spans] : said) {
             if (values_.contains(input->symbol)) continue;
             values_.insert_or_assign(input->symbol, engine::InputValue{engine::InputValue::Float{0.0}});
+            solute_free_.insert(input->symbol);
             read_as_value_.resize(n, false);
             for (const auto& [from, end] : spans)
                 for (std::size_t j = from; j < end && j < n; ++j) read_as_value_[j] = true;
@@ -15741,6 +15750,8 @@ private:
     std::vector<bool> quantity_unit_;
     // Where each placed value stands, for the words beside it.
     std::vector<PlacedValue> placed_;
+    // Inputs read as zero from words that say their stream has no solute.
+    WordSet solute_free_;
     // Tokens of words read as a value: "pure solvent" of a solute fraction
     // of zero. Empty when none are.
     std::vector<bool> read_as_value_;
