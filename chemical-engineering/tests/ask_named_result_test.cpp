@@ -1319,4 +1319,38 @@ TEST(NamedResult, ARateOfAStreamAndAWordTheNameSharesWithAChoice) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "Initial p/z?": the symbols of two inputs written as a ratio, run together
+// as the result's meaning writes it, ask for that result, when a word of the
+// result's own says which value of the ratio is meant. The bare ratio could
+// ask it at every stated point, and another ratio or one input is no result.
+TEST(NamedResult, ARatioOfInputSymbolsNamedAsTheResultWritesIt) {
+    constexpr const char* pz = "chemeng_gas_pz_material_balance";
+    constexpr const char* data = "Gas reservoir: p = [3200, 2925, 2525, 2125] psia, z = [0.85, 0.84, 0.83, 0.82], "
+                                 "Gp = [0, 15, 35, 55] Bscf. ";
+    constexpr const char* form =
+        R"({"p":[3200,2925,2525,2125],"z":[0.85,0.84,0.83,0.82],"Gp":[0,15,35,55],"p_unit":"psi","gp_unit":"Bscf"})";
+    const auto with = [&](const char* asked) { return std::string(data) + asked; };
+    const std::string initial = with("Initial p/z?"), find = with("Find the initial p/z."),
+                      bare = with("p/z?"), final_one = with("Final p/z?"), input = with("Initial p?"),
+                      turned = with("Initial z/p?"), other = with("Initial p/Gp?"),
+                      at_point = with("What is the initial p/z at 2125 psia?");
+    const Answered answered[] = {
+        {initial.c_str(), pz, "pz_initial", form},
+        {find.c_str(), pz, "pz_initial", form},
+        {"p/z plot: p = [250, 221, 189] bar, z = [0.9, 0.89, 0.88], Gp = [1e8, 3e8, 5e8] m3. What is the initial "
+         "p/z in bar?",
+         pz, "pz_initial", R"({"p":[250,221,189],"z":[0.9,0.89,0.88],"Gp":[1e8,3e8,5e8],"p_unit":"bar","gp_unit":"m3"})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        {bare.c_str(), pz, "the asked quantity is the input p", form},
+        {final_one.c_str(), pz, "the asked 'final' is not a word of this capability", form},
+        {input.c_str(), pz, "the asked quantity is the input p", form},
+        {turned.c_str(), pz, "the asked quantity is the input z", form},
+        {other.c_str(), pz, "the asked quantity is the input p", form},
+        {at_point.c_str(), pz, "1 stated value(s) could not be placed", form},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 } // namespace

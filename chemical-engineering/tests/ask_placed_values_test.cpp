@@ -2395,4 +2395,97 @@ TEST(PlacedValues, APlainFlashStateAndASlashedUnitPairAreRead) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "equilibrium y = 2x" of a slope whose meaning writes the same law
+// "y = m x": the number in the slope's place is its value. The letters in
+// another case, turned round, a law with more terms or another line named
+// before it are no such law, and a different slope stated beside it leaves
+// which one holds unsure.
+TEST(PlacedValues, ALinearLawWrittenAsTheSlopesMeaningWritesIt) {
+    constexpr const char* absorber = "chemeng_kremser_absorber";
+    constexpr const char* packed = "chemeng_absorber_transfer_units";
+    constexpr const char* before = "Kremser absorber, 8 ideal stages, absorption factor A = 1.25, ";
+    constexpr const char* after = ", gas in at y_in = 0.02, solvent in at x_in = 0.001. What is y_out?";
+    constexpr const char* form = R"({"N":8,"A":1.25,"m":1.5,"y_in":0.02,"x_in":0.001})";
+    constexpr const char* open = R"({"N":8,"A":1.25,"y_in":0.02,"x_in":0.001})";
+    const auto with = [&](const char* law) { return std::string(before) + law + after; };
+    const std::string spaced = with("equilibrium y = 1.5 x"), joined = with("equilibrium y = 1.5x"),
+                      restated = with("equilibrium y = 1.5 x (m = 1.5)"), capitals = with("equilibrium Y = 1.5 X"),
+                      turned = with("equilibrium x = 1.5 y"), offset = with("equilibrium y = 1.5 x + 0.001"),
+                      squared = with("equilibrium y = 1.5 x^2"), operating = with("operating line y = 1.5 x"),
+                      other = with("equilibrium y = 1.5 x (m = 2)");
+    const Answered answered[] = {
+        {spaced.c_str(), absorber, "y_out", form},
+        {joined.c_str(), absorber, "y_out", form},
+        {restated.c_str(), absorber, "y_out", form},
+        {"Assuming a dilute gas and a linear equilibrium y = 1.2 x, how many overall gas-phase transfer units are "
+         "needed if the gas enters at y1 = 0.02 and leaves at y2 = 0.001, the solvent enters solute-free (x2 = 0), "
+         "A = 1.5 and HOG = 0.6 m?",
+         packed, "NOG", R"({"y1":0.02,"y2":0.001,"x2":0.0,"m":1.2,"A":1.5,"HOG":"0.6 m"})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {capitals.c_str(), absorber, "it needs: m", open},
+        {turned.c_str(), absorber, "it needs: m", open},
+        {offset.c_str(), absorber, "it needs: m"},
+        {squared.c_str(), absorber, "it needs: m", open},
+        {operating.c_str(), absorber, "it needs: m", open},
+        {other.c_str(), absorber, "m is given twice", open},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "pure solvent", "clean stripping gas": a stream said to carry no solute
+// has none, where its word names the entering stream of one solute fraction
+// alone. The gas of an absorber enters and leaves alike (its clean gas is
+// the one that leaves), a hedged "nearly pure" is no zero, and a value
+// stated against the words is a contradiction.
+TEST(PlacedValues, AStreamSaidToCarryNoSoluteHasNone) {
+    constexpr const char* absorber = "chemeng_kremser_absorber";
+    constexpr const char* stripper = "chemeng_kremser_stripper";
+    constexpr const char* extraction = "chemeng_countercurrent_extraction";
+    constexpr const char* absorbed = R"({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})";
+    const Answered answered[] = {
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, pure solvent. y_out?", absorber, "y_out", absorbed},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, clean solvent. y_out?", absorber, "y_out", absorbed},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, solute-free solvent. y_out?", absorber, "y_out",
+         absorbed},
+        {"Kremser stripper: N = 6, S = 1.5, m = 3, x_in = 0.01, clean stripping gas. x_out?", stripper, "x_out",
+         R"({"N":6.0,"S":1.5,"m":3.0,"x_in":0.01,"y_in":0.0})"},
+        {"Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, pure solvent. XN?",
+         extraction, "XN", R"({"F":"100 kg/s","S":"80 kg/s","K":1.5,"N":4.0,"XF":0.1,"YS":0.0})"},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, the solvent is solute-free. y_out?", absorber,
+         "y_out", absorbed},
+        // The solvent's zero leaves the entering gas's share no rival.
+        {"Absorber with 5 ideal stages, absorption factor 1.4, m = 2, entering gas 5 mol% solute, pure solvent. "
+         "Exit gas mole fraction?",
+         absorber, "y_out", R"({"N":5,"A":1.4,"m":2.0,"y_in":0.05,"x_in":0.0})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, nearly pure solvent. y_out?", absorber,
+         "it needs: x_in", R"({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05})"},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, not a pure solvent. y_out?", absorber,
+         "it needs: x_in", R"({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05})"},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, x_in = 0, clean gas. y_out?", absorber, "it needs: y_in",
+         R"({"N":5.0,"A":1.4,"m":2.0,"x_in":0.0})"},
+        {"Kremser absorber: N = 5, A = 1.4, m = 2, y_in = 0.05, pure solvent with x_in = 0.001. y_out?", absorber,
+         "which x_in = 0.001 contradicts", R"({"N":5.0,"A":1.4,"m":2.0,"y_in":0.05})"},
+        // A share of the solvent's stated beside its "pure" leaves the zero
+        // unsure.
+        {"Absorber with 5 ideal stages, absorption factor 1.4, m = 2, entering gas 5 mol% solute, pure solvent, "
+         "solvent 0.1 mol% solute. Exit gas mole fraction?",
+         absorber, "1 stated value(s) could not be placed", R"({"N":5,"m":2.0})"},
+        // Fresh solvent to a countercurrent cascade may be the crosscurrent
+        // one's, fresh to each stage.
+        {"Countercurrent extraction: F = 100 kg/s, S = 80 kg/s, K = 1.5, N = 4, XF = 0.1, fresh solvent. XN?",
+         extraction, "the question names 'fresh'"},
+        // The value's naming words stand before where it was found.
+        {"Stripper: N = 6, m = 3, x_in = 0.01, clean gas. The absorption factor from part (a) is 0.67. Outlet "
+         "liquid mole fraction?",
+         stripper, "the words before 0.67 say 'absorption', which S is not",
+         R"({"N":6.0,"m":3.0,"x_in":0.01,"y_in":0.0})"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 } // namespace

@@ -252,13 +252,26 @@ public:
         // Before the assignments and the free numbers, which would take the
         // coefficients of "G(s) = 2/(5s + 1)" for values of their own.
         transfer_expression();
+        // Before the assignments, which would take the "y = 2" of the line
+        // "y = 2x" for a value of a quantity of its own.
+        written_linear_laws();
         if (tokens_.size() > 2) explicit_assignments();
+        place_linear_laws();
         if (tokens_.size() > 2) symbols_written_before_values();
         values_changed_by_words();
         values_withdrawn_by_corrections();
         std::vector<ListCandidate> candidates = list_candidates();
         place_lists(std::move(candidates));
+        // Before the free numbers, which the stream said to carry no solute
+        // would otherwise be a rival input for ("entering gas 5 mol%
+        // solute, pure solvent").
+        solute_free_streams();
         place_numbers();
+        // A value left over may be the very share said to be none ("pure
+        // solvent, solvent 0.1 mol% solute"): the zero is then no sure one.
+        if (reading_.unread > 0)
+            for (const std::string& symbol : solute_free_)
+                if (!unsure_.contains(symbol)) values_.erase(symbol);
         counts_in_words();
         place_expression_values();
         conductance_of_coefficient_and_area();
@@ -347,7 +360,8 @@ public:
         temperature_written_in_symbols();
         if (std::optional<ConditionDoubt> condition =
                 stated_condition_doubt(
-                    {procedure_, tokens_, unit_text_, placed_, values_, target_output(), &set_aside_at_})) {
+                    {procedure_, tokens_, unit_text_, placed_, values_, target_output(), &set_aside_at_,
+                     &read_as_value_})) {
             for (const std::string& symbol : condition->symbols) leave_empty(symbol);
             doubt(std::move(condition->text));
         }
@@ -781,6 +795,163 @@ private:
             (at + 2 >= n ||
              (tokens_[at + 2].kind != TokenKind::Number && tokens_[at + 2].text != "/" && tokens_[at + 2].text != "^"));
         return lone_group ? at + 2 : 0;
+    }
+
+    // "equilibrium y = 2x" of an input whose meaning writes the same law,
+    // "slope of the equilibrium line y = m x": the number written in the
+    // input's place is its value. The letters must be the meaning's, in
+    // their case ("Y = 2X" relates mole ratios, not fractions), the law must
+    // end after its second letter ("y = 2x + 0.01" is no line through the
+    // origin, "y = 2x^2" no line), and only words of the input's own may
+    // stand before it ("operating line y = 1.4x" is another line).
+    void written_linear_laws() {
+        for (const pack::InputSpec& input : procedure_.inputs) {
+            if (!is_number_type(input.type) || kind_dim(input)) continue;
+            const Tokens meaning = tokenize(input.meaning);
+            for (std::size_t k = 0; k + 3 < meaning.size(); ++k) {
+                if (meaning[k].kind != TokenKind::Word || meaning[k + 1].text != "=" ||
+                    meaning[k + 2].text != input.symbol || meaning[k + 3].kind != TokenKind::Word)
+                    continue;
+                const std::string& over = meaning[k].text;
+                const std::string& under = meaning[k + 3].text;
+                for (std::size_t i = 0; i + 3 < tokens_.size(); ++i) {
+                    if (used_[i] || tokens_[i].kind != TokenKind::Word || tokens_[i].text != over ||
+                        tokens_[i + 1].text != "=" || tokens_[i + 2].kind != TokenKind::Number ||
+                        tokens_[i + 2].commas_read || tokens_[i + 3].kind != TokenKind::Word ||
+                        tokens_[i + 3].text != under)
+                        continue;
+                    if (i + 4 < tokens_.size()) {
+                        const QuestionToken& after = tokens_[i + 4];
+                        const bool ends = after.kind == TokenKind::Word
+                            ? after.lower == "and" || after.lower == "with"
+                            : after.kind == TokenKind::Punct && std::string_view(",.;:?!()").find(after.text) !=
+                                  std::string_view::npos;
+                        if (!ends) continue;
+                        if (after.text == "." && i + 5 < tokens_.size() && !tokens_[i + 5].space_before) continue;
+                    }
+                    if (!law_words_before(i, input)) continue;
+                    for (std::size_t j = i; j < i + 4; ++j) used_[j] = true;
+                    linear_laws_.emplace_back(&input, i + 2);
+                }
+            }
+        }
+    }
+
+    // "pure solvent", "clean stripping gas", "the solvent is solute-free":
+    // a stream said to carry no solute has none, where the stream's word
+    // names the entering stream of exactly one input that is a solute
+    // fraction or ratio and no result's. The gas of an
+    // absorber is named by its entering and its leaving fraction alike (the
+    // "clean gas" is the one that leaves), so it says nothing; "nearly pure"
+    // or "not solute-free" is no zero.
+    void solute_free_streams() {
+        const auto solute_share = [](const std::string& meaning) {
+            const std::string lower = py::lower_text(meaning);
+            return lower.find("solute") != std::string::npos &&
+                (lower.find("fraction") != std::string::npos || lower.find("ratio") != std::string::npos);
+        };
+        const auto input_of_stream = [&](const std::string& word) -> const pack::InputSpec* {
+            if (word.empty() || is_stop_word(word)) return nullptr;
+            const pack::InputSpec* found = nullptr;
+            std::size_t naming = 0;
+            // A flow of the stream ("solute-free solvent flow") is no other
+            // share of it.
+            for (const pack::InputSpec& input : procedure_.inputs)
+                if (solute_share(input.meaning) && content_word_set(input.meaning).contains(word)) {
+                    ++naming;
+                    found = &input;
+                }
+            for (const pack::OutputSpec& output : procedure_.outputs)
+                if (content_word_set(output.meaning).contains(word)) ++naming;
+            if (naming != 1 || !found || !is_number_type(found->type) || kind_dim(*found) ||
+                !solute_share(found->meaning) || !content_word_set(found->meaning).contains("entering"))
+                return nullptr;
+            return found;
+        };
+        const std::size_t n = tokens_.size();
+        const auto word_at = [&](std::size_t k) {
+            return k < n && tokens_[k].kind == TokenKind::Word && !unit_text_[k] ? normalize_word(tokens_[k].lower)
+                                                                                  : std::string();
+        };
+        // The tokens that say "none" starting at k: how many, else 0.
+        const auto says_none = [&](std::size_t k) -> std::size_t {
+            if (k >= n || tokens_[k].kind != TokenKind::Word) return 0;
+            const std::string& w = tokens_[k].lower;
+            if (w == "pure" || w == "clean" || w == "fresh" || w == "solute-free") return 1;
+            if (w == "solute" && k + 1 < n && tokens_[k + 1].lower == "free") return 2;
+            if (w == "free" && k + 2 < n && tokens_[k + 1].lower == "of" && tokens_[k + 2].lower == "solute") return 3;
+            return 0;
+        };
+        const auto hedged = [&](std::size_t k) {
+            static constexpr std::array<std::string_view, 10> hedges = {
+                "not", "nearly", "almost", "essentially", "practically", "virtually", "mostly", "approximately",
+                "roughly", "never"};
+            // "not a pure solvent": an article between.
+            if (k > 1 && (tokens_[k - 1].lower == "a" || tokens_[k - 1].lower == "an" || tokens_[k - 1].lower == "the"))
+                --k;
+            return k > 0 && tokens_[k - 1].kind == TokenKind::Word && is_one_word_of(tokens_[k - 1].lower, hedges);
+        };
+        std::map<const pack::InputSpec*, std::vector<std::pair<std::size_t, std::size_t>>> said;
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t width = says_none(k);
+            if (!width || hedged(k)) continue;
+            // "pure solvent", "clean stripping gas".
+            if (const pack::InputSpec* input = input_of_stream(word_at(k + width))) {
+                said[input].emplace_back(k, k + width + 1);
+                continue;
+            }
+            if (word_at(k + width) == "stripping")
+                if (const pack::InputSpec* input = input_of_stream(word_at(k + width + 1))) {
+                    said[input].emplace_back(k, k + width + 2);
+                    continue;
+                }
+            // "the solvent is solute-free", "solvent entering clean".
+            std::size_t back = k;
+            if (back > 0 && is_one_word_of(tokens_[back - 1].lower,
+                                           std::array<std::string_view, 4>{"is", "enters", "entering", "being"}))
+                --back;
+            if (back > 0)
+                if (const pack::InputSpec* input = input_of_stream(word_at(back - 1)))
+                    said[input].emplace_back(back - 1, k + width);
+        }
+        for (const auto& [input, spans] : said) {
+            if (values_.contains(input->symbol)) continue;
+            values_.insert_or_assign(input->symbol, engine::InputValue{engine::InputValue::Float{0.0}});
+            solute_free_.insert(input->symbol);
+            read_as_value_.resize(n, false);
+            for (const auto& [from, end] : spans)
+                for (std::size_t j = from; j < end && j < n; ++j) read_as_value_[j] = true;
+        }
+    }
+
+    // The words right before a law written for the input, back to a mark
+    // or an "and": its own words ("equilibrium line"), "linear", or words
+    // that only link.
+    bool law_words_before(std::size_t at, const pack::InputSpec& input) const {
+        const WordSet own = content_word_set(input.meaning);
+        for (std::size_t k = at; k-- > 0;) {
+            const QuestionToken& token = tokens_[k];
+            if (token.kind != TokenKind::Word) return token.kind == TokenKind::Punct;
+            if (token.lower == "and") return true;
+            const std::string w = normalize_word(token.lower);
+            if (is_stop_word(token.lower) || is_stop_word(w) || own.contains(w) || w == "linear") continue;
+            return false;
+        }
+        return true;
+    }
+
+    void place_linear_laws() {
+        for (const auto& [input, at] : linear_laws_) {
+            const engine::InputValue value{engine::InputValue::Float{tokens_[at].number}};
+            // "y = 2 x (m = 2)": the same value under its symbol again says
+            // nothing new; another one leaves which holds unsure.
+            if (const auto stated = values_.find(input->symbol); stated != values_.end()) {
+                if (!(stated->second == value)) doubt_value(input->symbol, input->symbol + " is given twice");
+                continue;
+            }
+            values_.insert_or_assign(input->symbol, value);
+            placed_.push_back({input->symbol, at});
+        }
     }
 
     // Marks a number's tokens and the unit after them as read: a value the
@@ -6954,6 +7125,17 @@ private:
             const QuestionToken& t = tokens_[j];
             return t.kind == TokenKind::Word && !unit_text_[j] && !is_stop_word(t.lower) && t.lower != "and";
         };
+        // "the absorption factor from part (a) is 0.67": where the value
+        // was found stands between its naming words and the verb.
+        if (k < number.position)
+            for (std::size_t j = k; j-- > 0 && j + 6 > k;) {
+                const QuestionToken& t = tokens_[j];
+                if (t.kind == TokenKind::Word && t.lower == "from") {
+                    if (j > 0 && naming(j - 1)) k = j;
+                    break;
+                }
+                if (t.kind != TokenKind::Word && t.text != "(" && t.text != ")") break;
+            }
         std::size_t first = k;
         while (first > 0 && first + 3 > k && naming(first - 1)) --first;
         if (first < k) phrases.emplace_back(first, k - 1);
@@ -7082,8 +7264,21 @@ private:
                     const std::string_view t = tokens_[k].lower;
                     return t == "is" || t == "are" || t == "was" || t == "were" || t == "=";
                 };
+                // "the absorption factor from part (a) is 0.67": where the
+                // value was found, said between the words and the verb,
+                // leaves them what the value is.
+                const auto copula_after_source = [&](std::size_t k) {
+                    if (tokens_[k].lower != "from") return false;
+                    for (++k; k < number.position; ++k) {
+                        if (copula(k)) return k + 1 == number.position;
+                        if (tokens_[k].kind != TokenKind::Word && tokens_[k].text != "(" && tokens_[k].text != ")")
+                            return false;
+                    }
+                    return false;
+                };
                 if (last + 1 < number.position && !words.empty() && label.contains(words.back()) &&
-                    (copula(last + 1) || (last + 2 < number.position && copula(last + 2))))
+                    (copula(last + 1) || (last + 2 < number.position && copula(last + 2)) ||
+                     copula_after_source(last + 1)))
                     for (const std::string& w : words)
                         if (!foreign && !label.contains(w) && unicode::length(w) >= 3 && !is_list_word(w)) foreign = w;
                 if (phrase || words.empty() ||
@@ -13607,12 +13802,48 @@ private:
                 }
                 continue;
             }
+            if (names_target_ratio(phrase, at)) continue;
             for (const pack::InputSpec& input : procedure_.inputs)
                 if (py::lower_text(input.symbol) == token.lower && !plain_word_capitalized(input.symbol, token.text)) {
                     doubt_once("the asked quantity is the input " + input.symbol);
                     return;
                 }
         }
+    }
+
+    // "Initial p/z?" of a result that is "p/z extrapolated to no production":
+    // the symbols of inputs written as a ratio, run together as the result's
+    // meaning writes it, name that result and not the inputs. The ratio alone
+    // ("p/z?") could as well ask the ratio at every stated point, so another
+    // word of the result's own ("initial") must say which one is asked.
+    bool names_target_ratio(const AskedPhrase& phrase, std::size_t at) const {
+        const pack::OutputSpec* target = target_output();
+        if (!target) return false;
+        const auto joined = [&](std::size_t k) {
+            return !asked_tokens_[k].space_before && asked_tokens_[k].text == "/" && !asked_tokens_[k + 1].space_before;
+        };
+        std::size_t first = at;
+        if (at + 2 < asked_tokens_.size() && joined(at + 1)) first = at;
+        else if (at >= 2 && joined(at - 1)) first = at - 2;
+        else return false;
+        // No third term: "p/z/T" is another ratio.
+        if (first + 3 < asked_tokens_.size() && !asked_tokens_[first + 3].space_before &&
+            asked_tokens_[first + 3].text == "/")
+            return false;
+        if (first > 0 && !asked_tokens_[first].space_before && asked_tokens_[first - 1].text == "/") return false;
+        const Tokens meaning = tokenize(target->meaning);
+        bool written = false;
+        for (std::size_t k = 0; k + 2 < meaning.size() && !written; ++k)
+            written = meaning[k].text == asked_tokens_[first].text && meaning[k + 1].text == "/" &&
+                      !meaning[k + 1].space_before && !meaning[k + 2].space_before &&
+                      meaning[k + 2].text == asked_tokens_[first + 2].text;
+        if (!written) return false;
+        return std::any_of(phrase.head_at.begin(), phrase.head_at.end(), [&](std::size_t k) {
+            if (k >= first && k <= first + 2) return false;
+            const QuestionToken& word = asked_tokens_[k];
+            return word.kind == TokenKind::Word && !is_stop_word(word.lower) &&
+                   output_matches_word(*target, normalize_word(word.lower));
+        });
     }
 
     // An input whose symbol is a plain word ("controller") is named as that
@@ -15870,6 +16101,14 @@ private:
     std::vector<bool> quantity_unit_;
     // Where each placed value stands, for the words beside it.
     std::vector<PlacedValue> placed_;
+    // Inputs read as zero from words that say their stream has no solute.
+    WordSet solute_free_;
+    // Tokens of words read as a value: "pure solvent" of a solute fraction
+    // of zero. Empty when none are.
+    std::vector<bool> read_as_value_;
+    // Values written as the number of a law their input's meaning writes
+    // ("y = 2x" of the slope m): the input and where its number stands.
+    std::vector<std::pair<const pack::InputSpec*, std::size_t>> linear_laws_;
     // The free numbers placed, with the input each took.
     std::vector<std::pair<std::string, FreeNumber>> free_placed_;
     // Values that no input took: where the number stands, and the name it

@@ -6495,7 +6495,8 @@ private:
                 said += (said.empty() || !t.space_before ? "" : " ") + t.text;
                 if (t.kind != TokenKind::Word) continue;
                 if ((k < q_.unit_text.size() && q_.unit_text[k]) || is_species_letter(t.text) || unknown ||
-                    indifferent_at[k - first])
+                    indifferent_at[k - first] ||
+                    (q_.read_as_value && k < q_.read_as_value->size() && (*q_.read_as_value)[k]))
                     continue;
                 // "four stages": a number written as a word is data, not a
                 // condition.

@@ -34,6 +34,9 @@ struct ConditionQuestion {
     // Tokens of a part the question sets aside to tell the asked result by
     // what it is not ("Product flow, the distillate aside?"): no condition.
     const std::vector<bool>* set_aside = nullptr;
+    // Tokens of words read as a value ("pure solvent" for a solute fraction
+    // of zero): what they state is in the form, no condition beside it.
+    const std::vector<bool>* read_as_value = nullptr;
 };
 
 // A doubt about a stated condition, and the inputs whose values the words
