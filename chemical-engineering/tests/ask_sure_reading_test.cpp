@@ -798,6 +798,76 @@ TEST(SureReading, ReactorWordingsAreReadAsTheyAreMeant) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "1st order", "2nd-order": the order of a reaction written with a figure is
+// the word, and chooses the capability as "first order" does. Only before
+// "order" is the figure an ordinal of the kinetics: "the 2nd tank" is one of
+// several, and an order the capability is not is still doubted.
+TEST(SureReading, AnOrderWrittenWithAFigureIsTheWord) {
+    const Answered answered[] = {
+        {"Batch 1st order: k = 0.001 1/s, t = 1000 s. Conversion?", "chemeng_batch_conversion_first_order", "X",
+         R"j({"k":"0.001 1/s","t":"1000 s"})j"},
+        {"CSTR 2nd order: v0 = 0.01 m3/s, V = 2 m3, k = 1e-5 m3/(mol s), CA0 = 1000 mol/m3. Conversion?",
+         "chemeng_cstr_conversion_second_order", "X",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+        {"Gas PFR 1st-order: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, eps = 1, X = 0.8. Volume?",
+         "chemeng_pfr_gas_volume_first_order", "V",
+         R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","eps":1.0,"X":0.8})j"},
+        {"two CSTRs in series, each 1 m3, 2ND ORDER, k = 1e-5 m3/mol/s, CA0 = 1000 mol/m3, v0 = 0.01 m3/s, N=2. "
+         "Conversion?",
+         "chemeng_cstrs_in_series_second_order", "X",
+         R"j({"v0":"0.01 m^3/s","V":"1 m^3","k":"1e-5 m^3/mol/s","CA0":"1000 mol/m^3","N":2.0})j"},
+        {"Recycle reactor: fresh feed 0.6 m3/min, V 20 m3, 1st order k 0.001 1/s, recycle ratio R = 2. Conversion?",
+         "chemeng_recycle_reactor_first_order", "X", R"j({"v0":"0.6 m^3/min","V":"20 m^3","k":"0.001 1/s","R":2.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        // The order written disagrees with the rate constant's unit.
+        {"Batch 2nd order: k = 0.001 1/s, t = 1000 s. Conversion?", "chemeng_batch_conversion_second_order",
+         "k needs a unit of its kind", R"j({"t":"1000 s"})j"},
+        {"Batch 3rd order: k = 1e-4 m3/(mol s), CA0 = 1000 mol/m3, t = 40 s. Conversion?",
+         "chemeng_batch_conversion_second_order", "the question says 'third order', which this capability is not"},
+        // An ordinal of a tank or of a batch is a number the question states.
+        {"CSTRs in series, 1st order: V = 5 m3, N = 3, k = 0.001 1/s, v0 = 0.01 m3/s. X after the 2nd tank?",
+         "chemeng_cstrs_in_series_first_order", "1 stated value(s) could not be placed"},
+        {"Batch 1st order: k = 0.001 1/s, t = 1000 s. Conversion of the 2nd batch?",
+         "chemeng_batch_conversion_first_order", "1 stated value(s) could not be placed"},
+        // Glued to another figure the letters are no ordinal of the order.
+        {"Batch 21st order: k = 0.001 1/s, t = 1000 s. Conversion?", "chemeng_batch_conversion_second_order",
+         "the question says 'st', which no capability reads"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// A feed concentration above pure water's 55 kmol/m3 is no solution, and a
+// rate constant that runs the reaction its course within a tenth of a
+// millisecond is faster than any vessel mixes: both are slips of a unit or of
+// an exponent's minus. Values just inside stay read.
+TEST(SureReading, ReactionValuesBeyondAnyVesselAreDoubted) {
+    const Answered answered[] = {
+        {"CSTR 2nd order: v0 = 0.01 m3/s, V = 2 m3, k = 1e-5 m3/(mol s), CA0 = 50 mol/L. Conversion?",
+         "chemeng_cstr_conversion_second_order", "X",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"50 mol/L"})j"},
+        {"CSTR 2nd order: v0 = 0.01 m3/s, V = 2 m3, k = 5 m3/(mol s), CA0 = 1 mol/m3. Conversion?",
+         "chemeng_cstr_conversion_second_order", "X",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"5 m^3/(mol*s)","CA0":"1 mol/m^3"})j"},
+        {"Batch 1st order: k = 2e3 1/s, t = 1 s. Conversion?", "chemeng_batch_conversion_first_order", "X",
+         R"j({"k":"2e3 1/s","t":"1 s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"CSTR 2nd order: v0 = 0.01 m3/s, V = 2 m3, k = 1e-5 m3/(mol s), CA0 = 70 mol/L. Conversion?",
+         "chemeng_cstr_conversion_second_order", "CA0 = 70 mol/L, far outside any real feed",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)"})j"},
+        {"CSTR 2nd order: v0 = 0.01 m3/s, V = 2 m3, k = 1e5 m3/(mol s), CA0 = 1000 mol/m3. Conversion?",
+         "chemeng_cstr_conversion_second_order",
+         "faster than any vessel mixes its feed; check the sign of the exponent",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","CA0":"1000 mol/m^3"})j"},
+        {"Batch 1st order: k = 20000 1/s, t = 1000 s. Conversion?", "chemeng_batch_conversion_first_order",
+         "faster than any vessel mixes its feed; check the value and its unit", R"j({"t":"1000 s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "5 mol%" is a percent of the moles: a mole fraction written so is read
 // as that share. The same "mol" alone is an amount, and a percent on an
 // input that is no share, or on a flow, is still doubted.

@@ -273,6 +273,7 @@ public:
         symbols_redefined_later();
         check_mistyped_prefixes();
         check_implausible_values();
+        check_reaction_faster_than_mixing();
         check_liquid_specific_heat_per_fahrenheit();
         check_implausible_pairs();
         check_units_cut_short();
@@ -2768,11 +2769,13 @@ private:
             {"length", "bed depth", 0.0, 100.0, "any real"},
             // The largest belt filters and presses have some thousand m2.
             {"area", "filter area", 0.0, 1e4, "any real"},
-            // Pure water holds 55 kmol/m3, liquid hydrogen 35 kmol/m3; no
-            // liquid reaches 100 kmol/m3. An ideal gas holds P/(R T): 12
+            // Pure water holds 55 kmol/m3, more than any other liquid a
+            // vessel holds (liquid HF some 50, ammonia 40, hydrogen 35): 60
+            // kmol/m3 is no solution, and a species can hold no more of a
+            // liquid than the pure liquid. An ideal gas holds P/(R T): 12
             // kmol/m3 at 300 bar and 300 K, past which no gas is ideal.
             {"molar_concentration", "", 0.0, 2e4, "any ideal gas's", true},
-            {"molar_concentration", "", 0.0, 1e5, "any real"},
+            {"molar_concentration", "", 0.0, 6e4, "any real"},
             // A slurry fed to a filter holds at most some 40 % solids by
             // volume, which leaves some 3 t of dry cake per m3 of filtrate
             // for the densest minerals; 5 t/m3 is no slurry a pump moves.
@@ -2848,6 +2851,48 @@ private:
                 if (flipped >= range->low && flipped <= range->high) text += " or the sign of the exponent";
             }
             doubt_value(value.symbol, std::move(text));
+        }
+    }
+
+    // "k = 1e5 m3/(mol s)" with CA0 = 1000 mol/m3: a reaction whose own time,
+    // 1/k at the first order or 1/(k CA0) at the second, is below a tenth of
+    // a millisecond runs its course as fast as the feed mixes in, in any
+    // vessel (even a micromixer takes milliseconds): the conversion is then
+    // set by the mixing, not by the rate the ideal reactor integrates. Such
+    // a value is far more often a power of ten whose minus was dropped, and
+    // which was meant the reader cannot tell.
+    void check_reaction_faster_than_mixing() {
+        static constexpr double shortest = 1e-4; // s
+        const auto si_of = [&](const PlacedValue& value) -> std::optional<double> {
+            const QuestionToken& token = tokens_[value.position];
+            if (token.kind != TokenKind::Number || unsure_.contains(value.symbol)) return std::nullopt;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, value.position);
+            if (!unit) return std::nullopt;
+            return std::fabs(token.number * unit->unit.factor);
+        };
+        std::optional<double> feed;
+        for (const PlacedValue& value : placed_) {
+            const pack::InputSpec* spec = input_of(value.symbol);
+            if (spec && spec->kind == "molar_concentration" &&
+                py::lower_text(spec->meaning).find("concentration of a") != std::string::npos)
+                feed = si_of(value);
+        }
+        for (const PlacedValue& value : placed_) {
+            const pack::InputSpec* spec = input_of(value.symbol);
+            if (!spec) continue;
+            const bool first = spec->kind == "first_order_rate_constant";
+            if (!first && (spec->kind != "second_order_rate_constant" || !feed)) continue;
+            const std::optional<double> k = si_of(value);
+            if (!k || *k == 0.0) continue;
+            const double rate = first ? *k : *k * *feed;
+            if (!(rate > 1.0 / shortest)) continue;
+            const QuestionToken& token = tokens_[value.position];
+            const bool exponent = token.text.find_first_of("eE") != std::string::npos;
+            doubt_value(value.symbol, "the question writes " + value.symbol + " = " + token.text + " " +
+                                          read_unit_text(tokens_, value.position)->text +
+                                          ", which runs the reaction its course faster than any vessel mixes its "
+                                          "feed; check " +
+                                          (exponent ? "the sign of the exponent" : "the value and its unit"));
         }
     }
 
