@@ -868,6 +868,70 @@ TEST(SureReading, ReactionValuesBeyondAnyVesselAreDoubted) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "A -> 2B, pure A", "feed 50 % A and 50 % inert": one reaction of A alone
+// and a feed of A alone or of A and inerts fix the volume-change factor the
+// question leaves unstated (eps = y_A0 times the moles gained per mole of
+// A). Another diluent, a share by mass, a condensing product, a second
+// reaction or step, a reaction going both ways, a case not the question's or
+// two feeds said at once leave it to the person.
+TEST(SureReading, AVolumeChangeFollowsFromTheReactionAndAPlainFeed) {
+    const char* const gas = "chemeng_pfr_gas_volume_first_order";
+    const Answered answered[] = {
+        {"Gas-phase PFR, first order, A -> 2B with pure A feed: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 s-1, X = "
+         "80 %. What volume is needed?",
+         gas, "V", R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 s^-1","eps":1.0,"X":0.8})j"},
+        {"Gas-phase PFR, first order, 2A -> B with pure A: FA0 = 36 kmol/h, CA0 = 0.04 mol/L, k = 3 min-1, X = 0.9. "
+         "What is V?",
+         gas, "V", R"j({"FA0":"36 kmol/h","CA0":"0.04 mol/L","k":"3 min^-1","eps":-0.5,"X":0.9})j"},
+        {"Gas-phase PFR, first order, A -> B, pure A: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, X = 0.8. Volume?",
+         gas, "V", R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","eps":0.0,"X":0.8})j"},
+        {"Gas-phase PFR, first order A -> 3B, feed 40 % A and 60 % inert: FA0 = 10 mol/s, CA0 = 20 mol/m3, k = 0.1 "
+         "1/s, X = 0.6. Reactor volume?",
+         gas, "V", R"j({"FA0":"10 mol/s","CA0":"20 mol/m^3","k":"0.1 1/s","eps":0.8,"X":0.6})j"},
+        {"Gas-phase PFR, A -> 2B, feed 50 mol% A and 50 mol% inert: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, X "
+         "= 0.8. Volume?",
+         gas, "V", R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","eps":0.5,"X":0.8})j"},
+        {"Isothermal gas-phase PFR for A -> 2B, pure A fed at FA0 = 10 mol/s with CA0 = 40 mol/m3, -rA = k CA^2 with "
+         "k = 0.001 m3/(mol s). Volume for 80 % conversion?",
+         "chemeng_pfr_gas_volume_second_order", "V",
+         R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.001 m^3/(mol*s)","eps":1.0,"X":0.8})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const char* const needs_eps = "it needs: eps";
+    const Refused refused[] = {
+        {"Gas-phase PFR, first order, A -> 2B: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, X = 0.8. Volume?", gas,
+         needs_eps},
+        {"Gas-phase PFR, first order A -> 3B, feed 50 % A and 30 % inert: FA0 = 10 mol/s, CA0 = 20 mol/m3, k = 0.1 "
+         "1/s, X = 0.6. Reactor volume?",
+         gas, needs_eps},
+        {"Gas-phase PFR, first order A -> 3B, feed 50 wt% inert: FA0 = 10 mol/s, CA0 = 20 mol/m3, k = 0.1 1/s, X = "
+         "0.6. Reactor volume?",
+         gas, needs_eps},
+        {"Gas-phase PFR, first order A -> 2B, feed half A and half nitrogen: FA0 = 10 mol/s, CA0 = 20 mol/m3, k = 0.1 "
+         "1/s, X = 0.6. Reactor volume?",
+         gas, needs_eps},
+        {"Gas-phase PFR, first order, A + B -> C with pure A: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, X = 0.8. "
+         "Volume?",
+         gas, needs_eps},
+        {"Gas-phase PFR, first order, A -> B + C(l), pure A: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, X = 0.8. "
+         "Volume?",
+         gas, needs_eps},
+        {"Gas-phase PFR, first order, A -> 2B; if the feed were pure A: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, "
+         "X = 0.8. Volume?",
+         gas, needs_eps},
+        {"Gas-phase PFR, first order, A -> 2B, B -> C, pure A: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, X = 0.8. "
+         "Volume?",
+         gas, needs_eps},
+        {"Gas-phase PFR, first order, A <-> 2B, pure A: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, X = 0.8. "
+         "Volume?",
+         gas, needs_eps},
+        {"Gas-phase PFR, first order, A -> 2B, pure A, 50 % inerts: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, X = "
+         "0.8. Volume?",
+         gas, needs_eps},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "5 mol%" is a percent of the moles: a mole fraction written so is read
 // as that share. The same "mol" alone is an amount, and a percent on an
 // input that is no share, or on a flow, is still doubted.

@@ -278,6 +278,7 @@ public:
         check_implausible_pairs();
         check_units_cut_short();
         check_volume_change_against_feed();
+        volume_change_of_written_feed();
         read_choices();
         check_antoine_offsets();
         read_changed_controller();
@@ -3128,6 +3129,90 @@ private:
         doubt_value(spec->symbol, "the reaction and the inert share of the feed written give " + spec->symbol + " = " +
                                       num::format_significant(implied, 6) + ", but the question states " + spec->symbol +
                                       " = " + tokens_[placed->position].text);
+    }
+
+    // "A -> 2B, pure A", "A -> 3B with 50 % inerts in the feed": the one
+    // reaction written and the feed's share of A fix the volume-change
+    // factor the question leaves unstated (eps = y_A0 times the moles gained
+    // per mole of A). The feed must be A alone or A with inerts only: any
+    // other diluent, a share by mass, a species that may condense, a share
+    // the reader does not place or a case not the question's ("if the feed
+    // were pure A") leaves the factor to the person.
+    void volume_change_of_written_feed() {
+        const pack::InputSpec* spec = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (py::lower_text(input.meaning).find("volume-change factor") != std::string::npos) spec = &input;
+        if (!spec || values_.contains(spec->symbol) || unsure_.contains(spec->symbol)) return;
+        const std::optional<double> gained = written_moles_gained_per_a(tokens_);
+        if (!gained) return;
+        static constexpr std::array<std::string_view, 32> unsure_words = {
+            "would",     "were",       "if",        "not",       "unless",   "suppose",   "nitrogen", "n2",
+            "argon",     "helium",     "steam",     "air",       "diluent",  "diluted",   "carrier",  "impurity",
+            "impurities", "mixture",   "mixed",     "balance",   "rest",     "remainder", "mass",     "weight",
+            "wt",        "liquid",     "condenses", "condensed", "solid",    "recycle",   "recycled", "else"};
+        const auto inert_word = [&](std::size_t k) {
+            return k < tokens_.size() && (tokens_[k].lower == "inert" || tokens_[k].lower == "inerts");
+        };
+        bool pure = false;
+        std::optional<double> inert;
+        std::optional<std::size_t> inert_at;
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            const QuestionToken& t = tokens_[i];
+            if (t.kind == TokenKind::Word) {
+                if (is_one_word_of(t.lower, unsure_words)) return;
+                // "C(l)", "B (s)": a species in a condensed state.
+                if ((t.lower == "l" || t.lower == "s") && i > 0 && tokens_[i - 1].text == "(" &&
+                    i + 1 < tokens_.size() && tokens_[i + 1].text == ")")
+                    return;
+                if (t.lower == "pure" && i + 1 < tokens_.size() && tokens_[i + 1].text == "A") pure = true;
+                if (t.lower == "half" && inert_word(i + 1)) {
+                    if (inert) return;
+                    inert = 0.5;
+                }
+                continue;
+            }
+            if (t.kind != TokenKind::Number) continue;
+            const std::size_t width = percent_width(i);
+            if (width > 0 && inert_word(i + 1 + width)) {
+                if (inert) return;
+                inert = t.number / 100.0;
+                inert_at = i;
+            }
+        }
+        if (pure == inert.has_value()) return;
+        const double share = pure ? 1.0 : 1.0 - *inert;
+        if (!(share > 0.0 && share <= 1.0)) return;
+        const auto placed_at = [&](std::size_t i) {
+            return std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& v) { return v.position == i; });
+        };
+        // The shares read here are the feed's, no value of an input.
+        std::vector<std::size_t> shares;
+        if (inert_at) {
+            if (placed_at(*inert_at)) return;
+            shares.push_back(*inert_at);
+        }
+        // Every other share the question writes is a placed value, or the
+        // share of A that the inerts leave ("50 % A and 50 % inerts").
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Number || (inert_at && i == *inert_at)) continue;
+            const std::size_t width = percent_width(i);
+            if (width == 0 || placed_at(i)) continue;
+            const std::size_t after = i + 1 + width;
+            if (inert && after < tokens_.size() && tokens_[after].text == "A" &&
+                std::fabs(tokens_[i].number / 100.0 - share) <= 1e-9) {
+                shares.push_back(i);
+                continue;
+            }
+            return;
+        }
+        for (std::size_t position : shares) {
+            const auto left = std::find_if(leftovers_.begin(), leftovers_.end(),
+                                           [&](const Leftover& l) { return l.position == position; });
+            if (left == leftovers_.end()) continue;
+            leftovers_.erase(left);
+            --reading_.unread;
+        }
+        values_.insert_or_assign(spec->symbol, engine::InputValue{engine::InputValue::Float{share * *gained}});
     }
 
     // "xD = 0.94 and (min) xB = 0.04", "K = 2 and (?) taus = [10]": a
