@@ -932,6 +932,30 @@ TEST(SureReading, AVolumeChangeFollowsFromTheReactionAndAPlainFeed) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "second order in A": the "A" after the order is the species the rate goes
+// with, not the ampere of a unit stated for the data. Another species, or an
+// "in A" after a value, is still no reading of the rate in A.
+TEST(SureReading, AnOrderInAIsTheRateOfA) {
+    const Answered answered[] = {
+        {"Plug-flow reactor volume, second order in A: v0 = 0.01 m3/s, k = 1e-5 m3/(mol s), CA0 = 1000 mol/m3, X = "
+         "0.8. What is V?",
+         "chemeng_pfr_volume_second_order", "V",
+         R"j({"v0":"0.01 m^3/s","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3","X":0.8})j"},
+        {"Batch reactor, first order in A: k = 2.5e-4 s^-1, reaction time 1.5 h. Find X.",
+         "chemeng_batch_conversion_first_order", "X", R"j({"k":"2.5e-4 s^-1","t":"1.5 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Plug-flow reactor volume, second order in B: v0 = 0.01 m3/s, k = 1e-5 m3/(mol s), CA0 = 1000 mol/m3, X = "
+         "0.8. What is V?",
+         "chemeng_pfr_volume_second_order", "the question says 'order in B'"},
+        {"Plug-flow reactor volume, second order: v0 = 0.01 m3/s in A, k = 1e-5 m3/(mol s), CA0 = 1000 mol/m3, X = "
+         "0.8. What is V?",
+         "chemeng_pfr_volume_second_order", "the unit stated after 'in' is not read"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "5 mol%" is a percent of the moles: a mole fraction written so is read
 // as that share. The same "mol" alone is an amount, and a percent on an
 // input that is no share, or on a flow, is still doubted.

@@ -15206,6 +15206,10 @@ private:
             // "T in K" of a polynomial read in kelvin says what it takes.
             if (polynomial_kelvin_at_.contains(i) || time_unit_said_at_.contains(i)) continue;
             if (token.lower == "in" && i < start && tokens_[i + 1].kind == TokenKind::Word) {
+                // "second order in A": the species whose concentration the
+                // rate goes with, not the ampere. A is the species whose
+                // rate every reaction capability integrates.
+                if (i > 0 && tokens_[i - 1].lower.ends_with("order") && tokens_[i + 1].text == "A") continue;
                 // "P in mmHg, T in degC": the units the read choice holds.
                 const std::optional<UnitReading> stated = read_unit_text(tokens_, i);
                 if (stated && unit_of_chosen_pair(stated->unit)) continue;
