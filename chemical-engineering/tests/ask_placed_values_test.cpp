@@ -583,12 +583,19 @@ TEST(PlacedValues, FreeNumbersOfAnotherQuantityStayOffTheForm) {
         {"Series reactions A -> B -> C: B forms with 0.3 1/min and decomposes with 0.1 1/min; CA0 = 1.5 mol/L. When "
          "does B peak?",
          "chemeng_series_reaction_maximum", "it needs: k1, k2", R"j({"CA0":"1.5 mol/L"})j"},
-        {"Gas-phase PFR: A -> 2B, pure A, FA0 = 5 mol/s, CA0 = 30 mol/m^3, first-order k = 0.1 1/s, X = 0.7. "
-         "Volume?",
+        // The "2" of "A -> 2B" is a coefficient, no volume-change factor:
+        // with the feed unsaid the factor stays the person's.
+        {"Gas-phase PFR: A -> 2B, FA0 = 5 mol/s, CA0 = 30 mol/m^3, first-order k = 0.1 1/s, X = 0.7. Volume?",
          "chemeng_pfr_gas_volume_first_order", "it needs: eps",
          R"j({"FA0":"5 mol/s","CA0":"30 mol/m^3","k":"0.1 1/s","X":0.7})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
+    // A feed of pure A makes the same reaction fix the factor, read from the
+    // reaction as a whole (A gains one mole), not from its coefficient.
+    expect_answered({"Gas-phase PFR: A -> 2B, pure A, FA0 = 5 mol/s, CA0 = 30 mol/m^3, first-order k = 0.1 1/s, X = "
+                     "0.7. Volume?",
+                     "chemeng_pfr_gas_volume_first_order", "V",
+                     R"j({"FA0":"5 mol/s","CA0":"30 mol/m^3","k":"0.1 1/s","eps":1.0,"X":0.7})j"});
 }
 
 // "water (998 kg/m3)": a value opening a bracket after the liquid named is

@@ -829,6 +829,164 @@ TEST(SureReading, ReactorWordingsAreReadAsTheyAreMeant) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "1st order", "2nd-order": the order of a reaction written with a figure is
+// the word, and chooses the capability as "first order" does. Only before
+// "order" is the figure an ordinal of the kinetics: "the 2nd tank" is one of
+// several, and an order the capability is not is still doubted.
+TEST(SureReading, AnOrderWrittenWithAFigureIsTheWord) {
+    const Answered answered[] = {
+        {"Batch 1st order: k = 0.001 1/s, t = 1000 s. Conversion?", "chemeng_batch_conversion_first_order", "X",
+         R"j({"k":"0.001 1/s","t":"1000 s"})j"},
+        {"CSTR 2nd order: v0 = 0.01 m3/s, V = 2 m3, k = 1e-5 m3/(mol s), CA0 = 1000 mol/m3. Conversion?",
+         "chemeng_cstr_conversion_second_order", "X",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+        {"Gas PFR 1st-order: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, eps = 1, X = 0.8. Volume?",
+         "chemeng_pfr_gas_volume_first_order", "V",
+         R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","eps":1.0,"X":0.8})j"},
+        {"two CSTRs in series, each 1 m3, 2ND ORDER, k = 1e-5 m3/mol/s, CA0 = 1000 mol/m3, v0 = 0.01 m3/s, N=2. "
+         "Conversion?",
+         "chemeng_cstrs_in_series_second_order", "X",
+         R"j({"v0":"0.01 m^3/s","V":"1 m^3","k":"1e-5 m^3/mol/s","CA0":"1000 mol/m^3","N":2.0})j"},
+        {"Recycle reactor: fresh feed 0.6 m3/min, V 20 m3, 1st order k 0.001 1/s, recycle ratio R = 2. Conversion?",
+         "chemeng_recycle_reactor_first_order", "X", R"j({"v0":"0.6 m^3/min","V":"20 m^3","k":"0.001 1/s","R":2.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        // The order written disagrees with the rate constant's unit.
+        {"Batch 2nd order: k = 0.001 1/s, t = 1000 s. Conversion?", "chemeng_batch_conversion_second_order",
+         "k needs a unit of its kind", R"j({"t":"1000 s"})j"},
+        {"Batch 3rd order: k = 1e-4 m3/(mol s), CA0 = 1000 mol/m3, t = 40 s. Conversion?",
+         "chemeng_batch_conversion_second_order", "the question says 'third order', which this capability is not"},
+        // An ordinal of a tank or of a batch is a number the question states.
+        {"CSTRs in series, 1st order: V = 5 m3, N = 3, k = 0.001 1/s, v0 = 0.01 m3/s. X after the 2nd tank?",
+         "chemeng_cstrs_in_series_first_order", "1 stated value(s) could not be placed"},
+        {"Batch 1st order: k = 0.001 1/s, t = 1000 s. Conversion of the 2nd batch?",
+         "chemeng_batch_conversion_first_order", "1 stated value(s) could not be placed"},
+        // Glued to another figure the letters are no ordinal of the order.
+        {"Batch 21st order: k = 0.001 1/s, t = 1000 s. Conversion?", "chemeng_batch_conversion_second_order",
+         "the question says 'st', which no capability reads"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// A feed concentration above pure water's 55 kmol/m3 is no solution, and a
+// rate constant that runs the reaction its course within a tenth of a
+// millisecond is faster than any vessel mixes: both are slips of a unit or of
+// an exponent's minus. Values just inside stay read.
+TEST(SureReading, ReactionValuesBeyondAnyVesselAreDoubted) {
+    const Answered answered[] = {
+        {"CSTR 2nd order: v0 = 0.01 m3/s, V = 2 m3, k = 1e-5 m3/(mol s), CA0 = 50 mol/L. Conversion?",
+         "chemeng_cstr_conversion_second_order", "X",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"50 mol/L"})j"},
+        {"CSTR 2nd order: v0 = 0.01 m3/s, V = 2 m3, k = 5 m3/(mol s), CA0 = 1 mol/m3. Conversion?",
+         "chemeng_cstr_conversion_second_order", "X",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"5 m^3/(mol*s)","CA0":"1 mol/m^3"})j"},
+        {"Batch 1st order: k = 2e3 1/s, t = 1 s. Conversion?", "chemeng_batch_conversion_first_order", "X",
+         R"j({"k":"2e3 1/s","t":"1 s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"CSTR 2nd order: v0 = 0.01 m3/s, V = 2 m3, k = 1e-5 m3/(mol s), CA0 = 70 mol/L. Conversion?",
+         "chemeng_cstr_conversion_second_order", "CA0 = 70 mol/L, far outside any real feed",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)"})j"},
+        {"CSTR 2nd order: v0 = 0.01 m3/s, V = 2 m3, k = 1e5 m3/(mol s), CA0 = 1000 mol/m3. Conversion?",
+         "chemeng_cstr_conversion_second_order",
+         "faster than any vessel mixes its feed; check the sign of the exponent",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","CA0":"1000 mol/m^3"})j"},
+        {"Batch 1st order: k = 20000 1/s, t = 1000 s. Conversion?", "chemeng_batch_conversion_first_order",
+         "faster than any vessel mixes its feed; check the value and its unit", R"j({"t":"1000 s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "A -> 2B, pure A", "feed 50 % A and 50 % inert": one reaction of A alone
+// and a feed of A alone or of A and inerts fix the volume-change factor the
+// question leaves unstated (eps = y_A0 times the moles gained per mole of
+// A). Another diluent, a share by mass, a condensing product, a second
+// reaction or step, a reaction going both ways, a case not the question's or
+// two feeds said at once leave it to the person.
+TEST(SureReading, AVolumeChangeFollowsFromTheReactionAndAPlainFeed) {
+    const char* const gas = "chemeng_pfr_gas_volume_first_order";
+    const Answered answered[] = {
+        {"Gas-phase PFR, first order, A -> 2B with pure A feed: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 s-1, X = "
+         "80 %. What volume is needed?",
+         gas, "V", R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 s^-1","eps":1.0,"X":0.8})j"},
+        {"Gas-phase PFR, first order, 2A -> B with pure A: FA0 = 36 kmol/h, CA0 = 0.04 mol/L, k = 3 min-1, X = 0.9. "
+         "What is V?",
+         gas, "V", R"j({"FA0":"36 kmol/h","CA0":"0.04 mol/L","k":"3 min^-1","eps":-0.5,"X":0.9})j"},
+        {"Gas-phase PFR, first order, A -> B, pure A: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, X = 0.8. Volume?",
+         gas, "V", R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","eps":0.0,"X":0.8})j"},
+        {"Gas-phase PFR, first order A -> 3B, feed 40 % A and 60 % inert: FA0 = 10 mol/s, CA0 = 20 mol/m3, k = 0.1 "
+         "1/s, X = 0.6. Reactor volume?",
+         gas, "V", R"j({"FA0":"10 mol/s","CA0":"20 mol/m^3","k":"0.1 1/s","eps":0.8,"X":0.6})j"},
+        {"Gas-phase PFR, A -> 2B, feed 50 mol% A and 50 mol% inert: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, X "
+         "= 0.8. Volume?",
+         gas, "V", R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.05 1/s","eps":0.5,"X":0.8})j"},
+        {"Isothermal gas-phase PFR for A -> 2B, pure A fed at FA0 = 10 mol/s with CA0 = 40 mol/m3, -rA = k CA^2 with "
+         "k = 0.001 m3/(mol s). Volume for 80 % conversion?",
+         "chemeng_pfr_gas_volume_second_order", "V",
+         R"j({"FA0":"10 mol/s","CA0":"40 mol/m^3","k":"0.001 m^3/(mol*s)","eps":1.0,"X":0.8})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const char* const needs_eps = "it needs: eps";
+    const Refused refused[] = {
+        {"Gas-phase PFR, first order, A -> 2B: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, X = 0.8. Volume?", gas,
+         needs_eps},
+        {"Gas-phase PFR, first order A -> 3B, feed 50 % A and 30 % inert: FA0 = 10 mol/s, CA0 = 20 mol/m3, k = 0.1 "
+         "1/s, X = 0.6. Reactor volume?",
+         gas, needs_eps},
+        {"Gas-phase PFR, first order A -> 3B, feed 50 wt% inert: FA0 = 10 mol/s, CA0 = 20 mol/m3, k = 0.1 1/s, X = "
+         "0.6. Reactor volume?",
+         gas, needs_eps},
+        {"Gas-phase PFR, first order A -> 2B, feed half A and half nitrogen: FA0 = 10 mol/s, CA0 = 20 mol/m3, k = 0.1 "
+         "1/s, X = 0.6. Reactor volume?",
+         gas, needs_eps},
+        {"Gas-phase PFR, first order, A + B -> C with pure A: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, X = 0.8. "
+         "Volume?",
+         gas, needs_eps},
+        {"Gas-phase PFR, first order, A -> B + C(l), pure A: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, X = 0.8. "
+         "Volume?",
+         gas, needs_eps},
+        {"Gas-phase PFR, first order, A -> 2B; if the feed were pure A: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, "
+         "X = 0.8. Volume?",
+         gas, needs_eps},
+        {"Gas-phase PFR, first order, A -> 2B, B -> C, pure A: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, X = 0.8. "
+         "Volume?",
+         gas, needs_eps},
+        {"Gas-phase PFR, first order, A <-> 2B, pure A: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, X = 0.8. "
+         "Volume?",
+         gas, needs_eps},
+        {"Gas-phase PFR, first order, A -> 2B, pure A, 50 % inerts: FA0 = 10 mol/s, CA0 = 40 mol/m3, k = 0.05 1/s, X = "
+         "0.8. Volume?",
+         gas, needs_eps},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "second order in A": the "A" after the order is the species the rate goes
+// with, not the ampere of a unit stated for the data. Another species, or an
+// "in A" after a value, is still no reading of the rate in A.
+TEST(SureReading, AnOrderInAIsTheRateOfA) {
+    const Answered answered[] = {
+        {"Plug-flow reactor volume, second order in A: v0 = 0.01 m3/s, k = 1e-5 m3/(mol s), CA0 = 1000 mol/m3, X = "
+         "0.8. What is V?",
+         "chemeng_pfr_volume_second_order", "V",
+         R"j({"v0":"0.01 m^3/s","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3","X":0.8})j"},
+        {"Batch reactor, first order in A: k = 2.5e-4 s^-1, reaction time 1.5 h. Find X.",
+         "chemeng_batch_conversion_first_order", "X", R"j({"k":"2.5e-4 s^-1","t":"1.5 h"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Plug-flow reactor volume, second order in B: v0 = 0.01 m3/s, k = 1e-5 m3/(mol s), CA0 = 1000 mol/m3, X = "
+         "0.8. What is V?",
+         "chemeng_pfr_volume_second_order", "the question says 'order in B'"},
+        {"Plug-flow reactor volume, second order: v0 = 0.01 m3/s in A, k = 1e-5 m3/(mol s), CA0 = 1000 mol/m3, X = "
+         "0.8. What is V?",
+         "chemeng_pfr_volume_second_order", "the unit stated after 'in' is not read"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "5 mol%" is a percent of the moles: a mole fraction written so is read
 // as that share. The same "mol" alone is an amount, and a percent on an
 // input that is no share, or on a flow, is still doubted.

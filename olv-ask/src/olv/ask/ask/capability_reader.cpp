@@ -286,10 +286,12 @@ public:
         symbols_redefined_later();
         check_mistyped_prefixes();
         check_implausible_values();
+        check_reaction_faster_than_mixing();
         check_liquid_specific_heat_per_fahrenheit();
         check_implausible_pairs();
         check_units_cut_short();
         check_volume_change_against_feed();
+        volume_change_of_written_feed();
         read_choices();
         check_antoine_offsets();
         read_changed_controller();
@@ -2944,11 +2946,13 @@ private:
             {"length", "bed depth", 0.0, 100.0, "any real"},
             // The largest belt filters and presses have some thousand m2.
             {"area", "filter area", 0.0, 1e4, "any real"},
-            // Pure water holds 55 kmol/m3, liquid hydrogen 35 kmol/m3; no
-            // liquid reaches 100 kmol/m3. An ideal gas holds P/(R T): 12
+            // Pure water holds 55 kmol/m3, more than any other liquid a
+            // vessel holds (liquid HF some 50, ammonia 40, hydrogen 35): 60
+            // kmol/m3 is no solution, and a species can hold no more of a
+            // liquid than the pure liquid. An ideal gas holds P/(R T): 12
             // kmol/m3 at 300 bar and 300 K, past which no gas is ideal.
             {"molar_concentration", "", 0.0, 2e4, "any ideal gas's", true},
-            {"molar_concentration", "", 0.0, 1e5, "any real"},
+            {"molar_concentration", "", 0.0, 6e4, "any real"},
             // A slurry fed to a filter holds at most some 40 % solids by
             // volume, which leaves some 3 t of dry cake per m3 of filtrate
             // for the densest minerals; 5 t/m3 is no slurry a pump moves.
@@ -3024,6 +3028,48 @@ private:
                 if (flipped >= range->low && flipped <= range->high) text += " or the sign of the exponent";
             }
             doubt_value(value.symbol, std::move(text));
+        }
+    }
+
+    // "k = 1e5 m3/(mol s)" with CA0 = 1000 mol/m3: a reaction whose own time,
+    // 1/k at the first order or 1/(k CA0) at the second, is below a tenth of
+    // a millisecond runs its course as fast as the feed mixes in, in any
+    // vessel (even a micromixer takes milliseconds): the conversion is then
+    // set by the mixing, not by the rate the ideal reactor integrates. Such
+    // a value is far more often a power of ten whose minus was dropped, and
+    // which was meant the reader cannot tell.
+    void check_reaction_faster_than_mixing() {
+        static constexpr double shortest = 1e-4; // s
+        const auto si_of = [&](const PlacedValue& value) -> std::optional<double> {
+            const QuestionToken& token = tokens_[value.position];
+            if (token.kind != TokenKind::Number || unsure_.contains(value.symbol)) return std::nullopt;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, value.position);
+            if (!unit) return std::nullopt;
+            return std::fabs(token.number * unit->unit.factor);
+        };
+        std::optional<double> feed;
+        for (const PlacedValue& value : placed_) {
+            const pack::InputSpec* spec = input_of(value.symbol);
+            if (spec && spec->kind == "molar_concentration" &&
+                py::lower_text(spec->meaning).find("concentration of a") != std::string::npos)
+                feed = si_of(value);
+        }
+        for (const PlacedValue& value : placed_) {
+            const pack::InputSpec* spec = input_of(value.symbol);
+            if (!spec) continue;
+            const bool first = spec->kind == "first_order_rate_constant";
+            if (!first && (spec->kind != "second_order_rate_constant" || !feed)) continue;
+            const std::optional<double> k = si_of(value);
+            if (!k || *k == 0.0) continue;
+            const double rate = first ? *k : *k * *feed;
+            if (!(rate > 1.0 / shortest)) continue;
+            const QuestionToken& token = tokens_[value.position];
+            const bool exponent = token.text.find_first_of("eE") != std::string::npos;
+            doubt_value(value.symbol, "the question writes " + value.symbol + " = " + token.text + " " +
+                                          read_unit_text(tokens_, value.position)->text +
+                                          ", which runs the reaction its course faster than any vessel mixes its "
+                                          "feed; check " +
+                                          (exponent ? "the sign of the exponent" : "the value and its unit"));
         }
     }
 
@@ -3259,6 +3305,90 @@ private:
         doubt_value(spec->symbol, "the reaction and the inert share of the feed written give " + spec->symbol + " = " +
                                       num::format_significant(implied, 6) + ", but the question states " + spec->symbol +
                                       " = " + tokens_[placed->position].text);
+    }
+
+    // "A -> 2B, pure A", "A -> 3B with 50 % inerts in the feed": the one
+    // reaction written and the feed's share of A fix the volume-change
+    // factor the question leaves unstated (eps = y_A0 times the moles gained
+    // per mole of A). The feed must be A alone or A with inerts only: any
+    // other diluent, a share by mass, a species that may condense, a share
+    // the reader does not place or a case not the question's ("if the feed
+    // were pure A") leaves the factor to the person.
+    void volume_change_of_written_feed() {
+        const pack::InputSpec* spec = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (py::lower_text(input.meaning).find("volume-change factor") != std::string::npos) spec = &input;
+        if (!spec || values_.contains(spec->symbol) || unsure_.contains(spec->symbol)) return;
+        const std::optional<double> gained = written_moles_gained_per_a(tokens_);
+        if (!gained) return;
+        static constexpr std::array<std::string_view, 32> unsure_words = {
+            "would",     "were",       "if",        "not",       "unless",   "suppose",   "nitrogen", "n2",
+            "argon",     "helium",     "steam",     "air",       "diluent",  "diluted",   "carrier",  "impurity",
+            "impurities", "mixture",   "mixed",     "balance",   "rest",     "remainder", "mass",     "weight",
+            "wt",        "liquid",     "condenses", "condensed", "solid",    "recycle",   "recycled", "else"};
+        const auto inert_word = [&](std::size_t k) {
+            return k < tokens_.size() && (tokens_[k].lower == "inert" || tokens_[k].lower == "inerts");
+        };
+        bool pure = false;
+        std::optional<double> inert;
+        std::optional<std::size_t> inert_at;
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            const QuestionToken& t = tokens_[i];
+            if (t.kind == TokenKind::Word) {
+                if (is_one_word_of(t.lower, unsure_words)) return;
+                // "C(l)", "B (s)": a species in a condensed state.
+                if ((t.lower == "l" || t.lower == "s") && i > 0 && tokens_[i - 1].text == "(" &&
+                    i + 1 < tokens_.size() && tokens_[i + 1].text == ")")
+                    return;
+                if (t.lower == "pure" && i + 1 < tokens_.size() && tokens_[i + 1].text == "A") pure = true;
+                if (t.lower == "half" && inert_word(i + 1)) {
+                    if (inert) return;
+                    inert = 0.5;
+                }
+                continue;
+            }
+            if (t.kind != TokenKind::Number) continue;
+            const std::size_t width = percent_width(i);
+            if (width > 0 && inert_word(i + 1 + width)) {
+                if (inert) return;
+                inert = t.number / 100.0;
+                inert_at = i;
+            }
+        }
+        if (pure == inert.has_value()) return;
+        const double share = pure ? 1.0 : 1.0 - *inert;
+        if (!(share > 0.0 && share <= 1.0)) return;
+        const auto placed_at = [&](std::size_t i) {
+            return std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& v) { return v.position == i; });
+        };
+        // The shares read here are the feed's, no value of an input.
+        std::vector<std::size_t> shares;
+        if (inert_at) {
+            if (placed_at(*inert_at)) return;
+            shares.push_back(*inert_at);
+        }
+        // Every other share the question writes is a placed value, or the
+        // share of A that the inerts leave ("50 % A and 50 % inerts").
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Number || (inert_at && i == *inert_at)) continue;
+            const std::size_t width = percent_width(i);
+            if (width == 0 || placed_at(i)) continue;
+            const std::size_t after = i + 1 + width;
+            if (inert && after < tokens_.size() && tokens_[after].text == "A" &&
+                std::fabs(tokens_[i].number / 100.0 - share) <= 1e-9) {
+                shares.push_back(i);
+                continue;
+            }
+            return;
+        }
+        for (std::size_t position : shares) {
+            const auto left = std::find_if(leftovers_.begin(), leftovers_.end(),
+                                           [&](const Leftover& l) { return l.position == position; });
+            if (left == leftovers_.end()) continue;
+            leftovers_.erase(left);
+            --reading_.unread;
+        }
+        values_.insert_or_assign(spec->symbol, engine::InputValue{engine::InputValue::Float{share * *gained}});
     }
 
     // "xD = 0.94 and (min) xB = 0.04", "K = 2 and (?) taus = [10]": a
@@ -15658,6 +15788,10 @@ private:
             // "T in K" of a polynomial read in kelvin says what it takes.
             if (polynomial_kelvin_at_.contains(i) || time_unit_said_at_.contains(i)) continue;
             if (token.lower == "in" && i < start && tokens_[i + 1].kind == TokenKind::Word) {
+                // "second order in A": the species whose concentration the
+                // rate goes with, not the ampere. A is the species whose
+                // rate every reaction capability integrates.
+                if (i > 0 && tokens_[i - 1].lower.ends_with("order") && tokens_[i + 1].text == "A") continue;
                 // "P in mmHg, T in degC": the units the read choice holds.
                 const std::optional<UnitReading> stated = read_unit_text(tokens_, i);
                 if (stated && unit_of_chosen_pair(stated->unit)) continue;

@@ -1123,6 +1123,23 @@ std::vector<WrittenReaction> written_reactions(std::span<const QuestionToken> to
     return found;
 }
 
+} // namespace
+
+std::optional<double> written_moles_gained_per_a(std::span<const QuestionToken> tokens) {
+    const std::vector<WrittenReaction> reactions = written_reactions(tokens);
+    if (reactions.size() != 1 || reactions.front().steps.size() != 1) return std::nullopt;
+    const ReactionStep& step = reactions.front().steps.front();
+    const SideMoles reactants = side_moles(step.from, "A");
+    // A alone on the left: another reactant is fed too, so the feed is
+    // no longer A and inerts.
+    if (reactants.of <= 0.0 || reactants.total != reactants.of) return std::nullopt;
+    const SideMoles products = side_moles(step.to, "A");
+    if (products.of != 0.0) return std::nullopt;
+    return (products.total - reactants.total) / reactants.of;
+}
+
+namespace {
+
 // The reaction steps a capability's own words write: its name, assumptions
 // and the meanings of its inputs and results. A reaction after "e.g." is an
 // example of what a value stands for, not the model.

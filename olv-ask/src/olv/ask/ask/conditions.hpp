@@ -63,6 +63,12 @@ bool is_reaction_coefficient(std::span<const QuestionToken> tokens, std::size_t 
 // 2 NH3"), read from the arrow through the "+" that join the species.
 bool in_written_reaction(std::span<const QuestionToken> tokens, std::size_t i);
 
+// The moles gained per mole of A by the one reaction the tokens write, when
+// it is a single step of A alone ("A -> 2B" gains 1, "2A -> B" loses 0.5):
+// a gas fed as A alone changes its volume by that factor at full
+// conversion. None for another reaction, more than one, or none.
+std::optional<double> written_moles_gained_per_a(std::span<const QuestionToken> tokens);
+
 // Whether a word is one of the plain words that questions are told with
 // ("calculate", "runs", "fed"), which name no method or model.
 bool is_common_word(std::string_view word);

@@ -1111,8 +1111,35 @@ std::u32string dictated_points(std::u32string text) {
     return text;
 }
 
+// "1st order", "2nd-order", "0th order": the order of a reaction or a lag
+// written with a figure, read as the word ("first order") the readers know.
+// Only an ordinal right before "order" reads so: "the 2nd tank" names one of
+// several tanks, which stays a number the question states.
+std::u32string figured_orders(std::u32string text) {
+    static constexpr std::array<std::pair<std::u32string_view, std::u32string_view>, 4> ordinals = {
+        {{U"0th", U"zeroth"}, {U"1st", U"first"}, {U"2nd", U"second"}, {U"3rd", U"third"}}};
+    const auto lower = [](char32_t c) -> char32_t { return c >= U'A' && c <= U'Z' ? static_cast<char32_t>(c - U'A' + U'a') : c; };
+    for (std::size_t i = 0; i + 3 < text.size(); ++i) {
+        if (i > 0 && (is_alphanumeric(text[i - 1]) || text[i - 1] == U'.')) continue;
+        for (const auto& [figured, word] : ordinals) {
+            if (text[i] != figured[0] || lower(text[i + 1]) != figured[1] || lower(text[i + 2]) != figured[2]) continue;
+            std::size_t from = i + 3;
+            if (from >= text.size() || !(is_white_space(text[from]) || text[from] == U'-')) break;
+            ++from;
+            while (from < text.size() && is_white_space(text[from])) ++from;
+            std::u32string next = text.substr(from, 5);
+            for (char32_t& c : next) c = lower(c);
+            if (next != U"order") break;
+            text.replace(i, 3, word);
+            i += word.size() - 1;
+            break;
+        }
+    }
+    return text;
+}
+
 } // namespace
 
-Tokens tokenize(std::string_view text) { return Splitter(dictated_points(table_rows(normalise(text)))).run(); }
+Tokens tokenize(std::string_view text) { return Splitter(figured_orders(dictated_points(table_rows(normalise(text))))).run(); }
 
 } // namespace ask
