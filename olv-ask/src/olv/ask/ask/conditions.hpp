@@ -34,6 +34,10 @@ struct ConditionQuestion {
     // Tokens of a part the question sets aside to tell the asked result by
     // what it is not ("Product flow, the distillate aside?"): no condition.
     const std::vector<bool>* set_aside = nullptr;
+    // Tokens of words that take a stated value back and give it anew
+    // ("tau = [...] — wait, x should be [...]"), read as such: they say
+    // nothing of the value before them.
+    const std::vector<bool>* taken_back = nullptr;
 };
 
 // A doubt about a stated condition, and the inputs whose values the words
