@@ -6650,6 +6650,89 @@ TEST(SureReading, AValueTheQuestionTakesBackIsNeverKept) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A value taken back in the words right after it ("no,", "no wait", "make
+// that", after a dash or a comma) is read anew where the new value is of its
+// kind and nothing later in the sentence puts it in doubt; a dash may start
+// the take-back of a value stated before it ("tau = [...] — wait, x should
+// be [...]"). Elsewhere the input is left out of the form: a new number
+// without the unit of the stated one, a "typo" in brackets, another value
+// after the new one, a second value given under the input's symbol or words
+// ("If T were 410 K", "raised the controller gain to 1.5") or joined to it
+// by "and" ("k = 0.0035 1/min at 60 °C and 0.009 1/min at 75 °C"). The same
+// questions without a second value are answered as stated.
+TEST(SureReading, AValueGivenAnewOrTwiceLeavesTheOldOneOut) {
+    constexpr const char* batch = "chemeng_batch_time_first_order";
+    constexpr const char* loop = "chemeng_closed_loop_stability";
+    constexpr const char* margins = "chemeng_pi_loop_margins";
+    constexpr const char* uniquac = "chemeng_uniquac_activity_coefficients";
+    constexpr const char* lee_kesler = "chemeng_lee_kesler_vapour_pressure";
+    constexpr const char* loop_data = "Closed loop, P control: den = [1, 3, 3, 1], num = [1]. ";
+    constexpr const char* uniquac_data =
+        "UNIQUAC: x = [0.3, 0.7], r = [2.1055, 0.92], q = [1.972, 1.4], tau = [[1, 0.9], [1.1, 1]] — wait, ";
+    constexpr const char* lee_kesler_data = "Lee-Kesler: Tc = 568.7 K, Pc = 24.9 bar, omega = 0.399, T = 400 K. ";
+    constexpr const char* margins_data = "PI loop margins: Kc = 1, tauI = 5 min, K = 2, three 1-min lags. ";
+    const std::string other_after = with(loop_data, "Kc = 10 — no, 6 — or was 10 right? Stable?");
+    const std::string two_after = with(loop_data, "Kc = 10 — no, 6 or 8. Stable?");
+    const std::string other_unit = with(loop_data, "Kc = 10 — no, 6 bar. Stable?");
+    const std::string two_named = with(uniquac_data, "x and r should be [0.35, 0.65]. gamma of every component?");
+    const std::string two_lists = with(uniquac_data, "x should be [0.35, 0.65] or [0.4, 0.6]. gamma of every component?");
+    const std::string were = with(lee_kesler_data, "If T were 410 K, what would Psat be?");
+    const std::string raised = with(margins_data, "If we raised the controller gain to 1.5, what would the gain margin be?");
+    const std::string instead = with(lee_kesler_data, "If T were 410 K instead, what would Psat be?");
+    const std::string dash_no = with(loop_data, "Kc = 10 — no, 6. Stable?");
+    const std::string comma_no = with(loop_data, "Kc = 10, no, 6. Stable?");
+    const std::string one_named = with(uniquac_data, "x should be [0.35, 0.65]. gamma of every component?");
+    const std::string lee_kesler_plain = with(lee_kesler_data, "What is Psat?");
+    const std::string margins_plain = with(margins_data, "What is the gain margin?");
+    constexpr const char* loop_known = R"j({"num":[1],"den":[1,3,3,1]})j";
+    constexpr const char* lee_kesler_known = R"j({"Tc":"568.7 K","Pc":"24.9 bar","omega":0.399})j";
+    const Refused refused[] = {
+        {"k = 0.1 1/min, no wait, 0.12. Batch reactor, first order: reaction time for X = 0.9?", batch,
+         "the question corrects k ('no wait, 0.12') without a unit", R"j({"X":0.9})j"},
+        {"Pitzer: Tc = 562.2 K, omega = 0.21, T = 300 K (typo: 310 K). Hvap?", "chemeng_pitzer_heat_of_vaporization",
+         "the question corrects T ('typo')", R"j({"Tc":"562.2 K","omega":0.21})j"},
+        {other_after.c_str(), loop, "the question corrects Kc ('no, 6') and gives another value after it", loop_known},
+        {two_after.c_str(), loop, "the question corrects Kc ('no, 6') and gives another value after it", loop_known},
+        {other_unit.c_str(), loop, "the question corrects Kc ('no, 6')", loop_known},
+        {two_named.c_str(), uniquac, "the question corrects r ('should')", R"j({"q":[1.972,1.4]})j"},
+        {two_lists.c_str(), uniquac, "the question corrects x ('should')", R"j({"r":[2.1055,0.92],"q":[1.972,1.4]})j"},
+        {were.c_str(), lee_kesler, "the question gives two values of T (400 K and 410 K)", lee_kesler_known},
+        {instead.c_str(), lee_kesler,
+         "the question gives two values of T (400 K and 410 K)", lee_kesler_known},
+        {raised.c_str(), margins, "the question gives two values of Kc (1 and 1.5)",
+         R"j({"tauI":"5 min","K":2.0,"taus":[1.0,1.0,1.0],"t_unit":"min"})j"},
+        {"Batch reactor, first order: k = 0.0035 1/min at 60 °C and 0.009 1/min at 75 °C. Time to 95 % conversion?",
+         batch, "the question gives two values of k (0.0035 1/min and 0.009 1/min)", R"j({"X":0.95})j"},
+        {"Batch reactor, first order: k = 0.0035 1/min or 0.009 1/min. Time to 95 % conversion?", batch,
+         "the question gives two values of k (0.0035 1/min and 0.009 1/min)", R"j({"X":0.95})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    constexpr const char* loop_read = R"j({"num":[1],"den":[1,3,3,1],"Kc":6.0})j";
+    constexpr const char* ergun_read =
+        R"j({"dp":"4 mm","eps":0.36,"vs":"0.8 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"3 m"})j";
+    const Answered answered[] = {
+        {dash_no.c_str(), loop, "stable", loop_read},
+        {comma_no.c_str(), loop, "stable", loop_read},
+        {"Ergun: particles dp = 3 mm — no, 4 mm — eps = 0.36, air vs = 0.8 m/s, rho = 1.2 kg/m3, mu = 1.8e-5 Pa·s, "
+         "L = 3 m. ΔP?",
+         "chemeng_ergun_pressure_drop", "dP", ergun_read},
+        {"Blending: feeds W = [[0.9, 0.1], [0.2, 0.8]], product p = [0.5, 0.5], P = 100 kg/s — make that 120 kg/s. "
+         "Feed flows?",
+         "chemeng_blending_flows", "F", R"j({"W":[[0.9,0.1],[0.2,0.8]],"p":[0.5,0.5],"P":"120 kg/s"})j"},
+        {one_named.c_str(), uniquac, "gamma",
+         R"j({"x":[0.35,0.65],"r":[2.1055,0.92],"q":[1.972,1.4],"tau":[[1,0.9],[1.1,1]]})j"},
+        {"Fenske: alpha = 2.5, xD = 0.95, xB = 0.05, no, 0.04. Minimum number of stages?",
+         "chemeng_fenske_minimum_stages", "Nmin", R"j({"alpha":2.5,"xD":0.95,"xB":0.04})j"},
+        {lee_kesler_plain.c_str(), lee_kesler, "Psat",
+         R"j({"T":"400 K","Tc":"568.7 K","Pc":"24.9 bar","omega":0.399})j"},
+        {margins_plain.c_str(), margins, "GM",
+         R"j({"Kc":1.0,"tauI":"5 min","K":2.0,"taus":[1.0,1.0,1.0],"t_unit":"min"})j"},
+        {"Batch reactor, first order: k = 0.009 1/min and X = 0.95. Reaction time?", batch, "t",
+         R"j({"k":"0.009 1/min","X":0.95})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // The comments of a pasted script give no values: a line that starts with
 // "#" or "//", a "%" line as MATLAB and LaTeX write them, and a comment after
 // a value or after a formula in dollars. An input found only on such a line

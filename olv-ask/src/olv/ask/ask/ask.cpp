@@ -355,10 +355,26 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
         }
         return said;
     };
+    // "dp = 3 mm, no, 4 mm": a denial that the reading read as the words of
+    // a value taken back and given anew says nothing more. Every denying
+    // word must be one of those.
+    const auto takes_back = [&](const Reading& reading) {
+        if (reading.taken_back.empty()) return false;
+        for (std::size_t k = 0; k < tokens.size(); ++k) {
+            if (tokens[k].kind != TokenKind::Word) continue;
+            const std::string& w = tokens[k].lower;
+            if (w.find('\'') != std::string::npos) return false;
+            for (std::string_view piece : split(w, '-'))
+                if (std::find(negation_words.begin(), negation_words.end(), piece) != negation_words.end() &&
+                    std::find(reading.taken_back.begin(), reading.taken_back.end(), k) == reading.taken_back.end())
+                    return false;
+        }
+        return true;
+    };
     for (const std::string& piece : word_pieces(tokens)) {
         if (std::find(negation_words.begin(), negation_words.end(), piece) == negation_words.end()) continue;
         for (Reading& reading : readings)
-            if (!restates_zero(reading) && !restates_exclusion(reading))
+            if (!restates_zero(reading) && !restates_exclusion(reading) && !takes_back(reading))
                 reading.doubt.push_back("the word '" + piece + "' changes the meaning in a way this reader does not read");
         break;
     }

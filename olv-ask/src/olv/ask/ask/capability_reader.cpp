@@ -276,6 +276,7 @@ public:
         place_expression_values();
         conductance_of_coefficient_and_area();
         values_named_by_leftovers();
+        values_given_again();
         end_of_asked_time_left_over();
         reference_states_under_asked_symbol();
         states_written_with_result();
@@ -360,10 +361,12 @@ public:
         asked_at_start();
         changed_parts();
         temperature_written_in_symbols();
+        std::vector<bool> taken_back(tokens_.size(), false);
+        for (const std::size_t k : reading_.taken_back)
+            if (k < taken_back.size()) taken_back[k] = true;
         if (std::optional<ConditionDoubt> condition =
-                stated_condition_doubt(
-                    {procedure_, tokens_, unit_text_, placed_, values_, target_output(), &set_aside_at_,
-                     &read_as_value_})) {
+                stated_condition_doubt({procedure_, tokens_, unit_text_, placed_, values_, target_output(),
+                                        &set_aside_at_, &read_as_value_, &taken_back})) {
             for (const std::string& symbol : condition->symbols) leave_empty(symbol);
             doubt(std::move(condition->text));
         }
@@ -1748,7 +1751,7 @@ private:
             const pack::InputSpec* spec = input_of(value.symbol);
             if (!spec || unsure_.contains(spec->symbol)) continue;
             std::size_t k = after_value(value.position);
-            if (k < tokens_.size() && tokens_[k].text == ",") ++k;
+            if (k < tokens_.size() && (tokens_[k].text == "," || tokens_[k].text == "(" || dash_at(k))) ++k;
             if (k < tokens_.size() && is_one_word_of(tokens_[k].lower, corrections)) {
                 use_next_number(k + 1);
                 doubt_value(spec->symbol,
@@ -1797,6 +1800,9 @@ private:
     // W/K, or rather 2400 W/K", "cp = 4180 J/(kg K) -> 5016 J/(kg K)" (an
     // arrow may as well be a change the story goes through). How many
     // tokens the words take at k, else 0.
+    // "dp = 3 mm, no, 4 mm", "k = 0.1 1/min, no wait, 0.12", "Kc = 10 — no, 6"
+    // and "x = 0.3 — wait, 0.35" take the stated value back as well; a
+    // comma after the words belongs to them.
     std::size_t correction_words(std::size_t k) const {
         if (k >= tokens_.size()) return 0;
         if (tokens_[k].text == "\u2192") return 1;
@@ -1804,10 +1810,28 @@ private:
         const std::string_view first = tokens_[k].lower;
         const std::string_view second = tokens_[k + 1].lower;
         if (first == "-" && second == ">" && !tokens_[k + 1].space_before) return 2;
+        std::size_t width = 0;
         if ((first == "make" && second == "that") || (first == "or" && second == "rather") ||
             (first == "i" && second == "mean") || (first == "no" && second == "wait"))
-            return 2;
-        return 0;
+            width = 2;
+        else if ((first == "no" || first == "wait") && second == ",")
+            // "no, wait, 0.12": the second word is part of the same take-back.
+            return k + 3 < tokens_.size() && first == "no" && tokens_[k + 2].lower == "wait" &&
+                    tokens_[k + 3].text == ","
+                ? 4
+                : 2;
+        if (width && k + width < tokens_.size() && tokens_[k + width].text == ",") ++width;
+        return width;
+    }
+
+    // A dash set apart between clauses ("P = 100 kg/s — make that 120 kg/s"),
+    // not the minus of a number or a range.
+    bool dash_at(std::size_t k) const {
+        if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Punct) return false;
+        const std::string& t = tokens_[k].text;
+        if (t == "\u2014") return true;
+        if (t != "\u2013" && t != "-") return false;
+        return tokens_[k].space_before && k + 1 < tokens_.size() && tokens_[k + 1].space_before;
     }
 
     // Whether the token at `at` could be a value of the input, as the
@@ -1884,7 +1908,15 @@ private:
             for (const PlacedValue& value : placed) {
                 if (value.position >= from && value.position < end) continue;
                 const pack::InputSpec* spec = input_of(value.symbol);
-                if (!spec || !may_be_value_of(*spec, at)) continue;
+                // "lags 1, 1 and 1 min — correction: 2, 1 and 1 min": a
+                // number may be one of a list's.
+                const std::optional<UnitReading> unit =
+                    tokens_[at].kind == TokenKind::Number ? read_unit_text(tokens_, at) : std::nullopt;
+                const bool element = tokens_[at].kind == TokenKind::Number &&
+                    (spec && (spec->type == "vector" || spec->type == "matrix")) &&
+                    (!unit || is_dimensionless(unit->unit.dim) ||
+                     (kind_dim(*spec) && dims_equal(*kind_dim(*spec), unit->unit.dim)));
+                if (!spec || (!element && !may_be_value_of(*spec, at))) continue;
                 doubt_value(spec->symbol,
                             "the question corrects a value ('" + cue + "') and does not say which; " +
                                 "check the value of " + spec->symbol);
@@ -1896,7 +1928,7 @@ private:
             const pack::InputSpec* spec = input_of(value.symbol);
             if (!spec) continue;
             std::size_t k = after_value(value.position);
-            if (k < tokens_.size() && (tokens_[k].text == "," || tokens_[k].text == ";")) ++k;
+            if (k < tokens_.size() && (tokens_[k].text == "," || tokens_[k].text == ";" || dash_at(k))) ++k;
             const std::size_t width = correction_words(k);
             const std::size_t at = k + width;
             if (!width || at >= tokens_.size() || used_[at] ||
@@ -1906,9 +1938,36 @@ private:
             std::string cue = tokens_[k].text;
             for (std::size_t w = k + 1; w < at; ++w) cue += (tokens_[w].space_before ? " " : "") + tokens_[w].text;
             use_value_tokens(at, at + 1);
+            // "k = 0.1 1/min, no wait, 0.12": the new number right after the
+            // words is the input's, though written without its unit; the
+            // stated one's may or may not be meant.
+            const std::optional<UnitReading> stated_unit = read_unit_text(tokens_, value.position);
+            if (tokens_[at].kind == TokenKind::Number && kind_dim(*spec) && stated_unit &&
+                !read_unit_text(tokens_, at)) {
+                doubt_value(spec->symbol, "the question corrects " + spec->symbol + " ('" + cue + " " +
+                                              tokens_[at].text + "') without a unit; check its value");
+                continue;
+            }
+            // "Kc = 10 — no, 6 — or was 10 right?", "no, 6 or 8": another
+            // value the input could take, not given to another input, later
+            // in the sentence leaves the new one unsure as well.
+            bool another = false;
+            for (std::size_t j = at + 1; j < tokens_.size() && !another; ++j) {
+                const std::string& t = tokens_[j].text;
+                if (tokens_[j].kind == TokenKind::Punct && (t == "." || t == "?" || t == "!")) break;
+                another = !used_[j] && !unit_text_[j] && may_be_value_of(*spec, j);
+            }
+            if (another) {
+                doubt_value(spec->symbol, "the question corrects " + spec->symbol + " ('" + cue + " " +
+                                              tokens_[at].text + "') and gives another value after it; check its value");
+                continue;
+            }
             if (may_be_value_of(*spec, at)) {
                 const bool arrow = cue == "->" || cue == "\u2192";
-                if (!arrow && value_replaced(*spec, value.position, at)) continue;
+                if (!arrow && value_replaced(*spec, value.position, at)) {
+                    for (std::size_t w = k; w < at; ++w) reading_.taken_back.push_back(w);
+                    continue;
+                }
                 doubt_value(spec->symbol,
                             arrow ? "the question writes '" + cue + " " + tokens_[at].text + "' after " + spec->symbol +
                                     ", a corrected value or a change; check its value"
@@ -1916,6 +1975,11 @@ private:
                                     "'); check its value");
             } else {
                 withdraw_untied(at, value.position, at + 1, cue);
+                // "Kc = 10 — no, 6 bar": a number in another unit right after
+                // the words may be the input's, mistyped.
+                if (tokens_[at].kind == TokenKind::Number && tokens_[value.position].kind == TokenKind::Number)
+                    doubt_value(spec->symbol, "the question corrects " + spec->symbol + " ('" + cue + " " +
+                                                  tokens_[at].text + "'); check its value");
             }
         }
         static constexpr std::array<std::string_view, 13> cues = {"correction", "corrected", "edit",    "update",
@@ -1940,17 +2004,35 @@ private:
             // The inputs the sentence names whose value was stated before it.
             std::vector<const pack::InputSpec*> named;
             bool names_any = false;
-            for (std::size_t k = from; k < end; ++k) {
-                if (tokens_[k].kind != TokenKind::Word || unit_text_[k]) continue;
-                const pack::InputSpec* spec = assigned_input(tokens_[k], false);
-                // "was a typo" names no input A.
-                if (!spec || (is_stop_word(tokens_[k].lower) && spec->symbol != tokens_[k].text)) continue;
-                names_any = true;
-                const bool stated = std::any_of(placed.begin(), placed.end(), [&](const PlacedValue& value) {
-                    return value.symbol == spec->symbol && (value.position < from || value.position >= end);
-                });
-                if (stated && std::find(named.begin(), named.end(), spec) == named.end()) named.push_back(spec);
+            const auto name_inputs = [&] {
+                named.clear();
+                names_any = false;
+                for (std::size_t k = from; k < end; ++k) {
+                    if (tokens_[k].kind != TokenKind::Word || unit_text_[k]) continue;
+                    const pack::InputSpec* spec = assigned_input(tokens_[k], false);
+                    // "was a typo" names no input A.
+                    if (!spec || (is_stop_word(tokens_[k].lower) && spec->symbol != tokens_[k].text)) continue;
+                    names_any = true;
+                    const bool stated = std::any_of(placed.begin(), placed.end(), [&](const PlacedValue& value) {
+                        return value.symbol == spec->symbol && (value.position < from || value.position >= end);
+                    });
+                    if (stated && std::find(named.begin(), named.end(), spec) == named.end()) named.push_back(spec);
+                }
+            };
+            // "x = [0.3, 0.7], tau = [...] — wait, x should be [0.35, 0.65]":
+            // a dash before the words may start the take-back, so that the
+            // value stated before it is the one taken back. Only where the
+            // words after the dash name one stated input; otherwise the whole
+            // sentence is read as before.
+            std::size_t dash_from = c;
+            while (dash_from > from && !dash_at(dash_from - 1)) --dash_from;
+            const std::size_t whole = from;
+            if (dash_from > from) {
+                from = dash_from;
+                name_inputs();
+                if (named.empty()) from = whole;
             }
+            if (from == whole) name_inputs();
             std::vector<std::size_t> given;
             for (std::size_t k = from; k < end; ++k) {
                 if (used_[k] || unit_text_[k]) continue;
@@ -1973,6 +2055,10 @@ private:
                         fitting.push_back(k);
                 if (fitting.size() == 1 && stated->position < from &&
                     value_replaced(*named.front(), stated->position, fitting.front())) {
+                    // The dash and the words up to the cue belong to the
+                    // take-back, not to the value before the dash.
+                    if (from != whole)
+                        for (std::size_t w = from - 1; w <= c; ++w) reading_.taken_back.push_back(w);
                     for (const std::size_t k : given) use_value_tokens(k, k + 1);
                     c = end;
                     continue;
@@ -2080,6 +2166,90 @@ private:
         leftovers_.erase(leftovers_.begin() + static_cast<std::ptrdiff_t>(std::max(*u_left, *a_left)));
         leftovers_.erase(leftovers_.begin() + static_cast<std::ptrdiff_t>(std::min(*u_left, *a_left)));
         reading_.unread -= 2;
+    }
+
+    // "T = 400 K. If T were 410 K instead", "Kc = 1 ... if we raised the
+    // controller gain to 1.5", "k = 0.0035 1/min at 60 °C and 0.009 1/min
+    // at 75 °C": a value left over that the question gives a stated input
+    // as well, under its symbol or the words of its meaning, or joined to
+    // the stated value by "and" or "or". Which of the two the question
+    // computes with (a case, a correction, a condition that picks one) is a
+    // guess, so the input is left out of the form.
+    void values_given_again() {
+        // "T = 410 K" is read where symbols take values.
+        static constexpr std::array<std::string_view, 7> links = {"were", "was", "is", "be", "becomes", "to", "now"};
+        const auto written = [&](std::size_t at) {
+            std::string text = tokens_[at].text;
+            if (const std::optional<UnitReading> unit = read_unit_text(tokens_, at)) text += " " + unit->text;
+            return text;
+        };
+        const auto ends_clause = [&](std::size_t k) {
+            const std::string& t = tokens_[k].text;
+            return tokens_[k].kind == TokenKind::List || t == "." || t == ";" || t == "?" || t == "!" || t == "=" ||
+                t == ":";
+        };
+        for (const Leftover& left : leftovers_) {
+            const std::size_t at = left.position;
+            if (tokens_[at].kind != TokenKind::Number || at == 0) continue;
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, at);
+            const bool plain = !unit || is_dimensionless(unit->unit.dim);
+            const auto same_kind = [&](const pack::InputSpec& spec) {
+                if (!is_number_type(spec.type)) return false;
+                const std::optional<units::Dim> dim = kind_dim(spec);
+                return plain ? !dim : dim && dims_equal(*dim, unit->unit.dim);
+            };
+            // The words right before the value, past "were", "to" and the like.
+            std::size_t j = at;
+            while (j > 0 && at - j < 3 && tokens_[j - 1].kind != TokenKind::Number &&
+                   is_one_word_of(tokens_[j - 1].lower, links))
+                --j;
+            const bool symbol_before = j > 0 && tokens_[j - 1].kind == TokenKind::Word && !unit_text_[j - 1];
+            // A symbol names its own input, not one whose words it spells.
+            std::vector<std::string> words;
+            for (std::size_t k = j; k > 0 && words.size() < 3 && !(symbol_before && input_of(tokens_[j - 1].text));
+                 --k) {
+                const QuestionToken& t = tokens_[k - 1];
+                if (t.kind != TokenKind::Word || unit_text_[k - 1] || is_stop_word(t.lower)) break;
+                words.push_back(normalize_word(t.lower));
+            }
+            std::vector<const PlacedValue*> named, joined;
+            for (const PlacedValue& placed : placed_) {
+                const pack::InputSpec* spec = input_of(placed.symbol);
+                if (!spec || unsure_.contains(spec->symbol) || tokens_[placed.position].kind != TokenKind::Number ||
+                    !same_kind(*spec))
+                    continue;
+                if (symbol_before && tokens_[j - 1].text == spec->symbol && j - 1 != placed.position - 2) {
+                    named.push_back(&placed);
+                    continue;
+                }
+                if (!words.empty()) {
+                    const std::vector<std::string> own = word_set(spec->meaning);
+                    if (std::all_of(words.begin(), words.end(), [&](const std::string& w) {
+                            return std::find(own.begin(), own.end(), w) != own.end();
+                        })) {
+                        named.push_back(&placed);
+                        continue;
+                    }
+                }
+                // "0.0035 1/min at 60 °C and 0.009 1/min": joined after it.
+                if (placed.position < at && (tokens_[at - 1].lower == "and" || tokens_[at - 1].lower == "or")) {
+                    const std::size_t from = after_value(placed.position);
+                    if (from >= at || at - from > 6) continue;
+                    bool apart = false;
+                    for (std::size_t k = from; k + 1 < at; ++k)
+                        apart = apart || ends_clause(k) ||
+                            std::any_of(placed_.begin(), placed_.end(),
+                                        [&](const PlacedValue& other) { return other.position == k; });
+                    if (!apart) joined.push_back(&placed);
+                }
+            }
+            // Words that name several stated inputs name none of them.
+            if (named.size() > 1) named.clear();
+            for (const std::vector<const PlacedValue*>* found : {&named, &joined})
+                for (const PlacedValue* placed : *found)
+                    doubt_value(placed->symbol, "the question gives two values of " + placed->symbol + " (" +
+                                                    written(placed->position) + " and " + written(at) + ")");
+        }
     }
 
     // "F = 110 kg/s of which 100 kg/s carrier" where F is the carrier flow:
@@ -15703,7 +15873,8 @@ private:
             if (own_symbols_.contains(normalize_word(token.lower)) || is_question_word(token.lower) ||
                 is_choice_word(token.lower) || plant_name(i) || tag_letters(i) || counts_read_.contains(i) ||
                 dimension_of_placed(i) || in_rate_law(i) || chosen_unit_at_.contains(i) || labelled_noun(i) ||
-                (i > 0 && marks_worth(i - 1)))
+                (i > 0 && marks_worth(i - 1)) ||
+                std::find(reading_.taken_back.begin(), reading_.taken_back.end(), i) != reading_.taken_back.end())
                 continue;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
@@ -16350,7 +16521,10 @@ Reading read_for_capability(const pack::Package& package, const ReaderIndex& ind
         symbols.back().text = symbols.back().lower = "k-1";
         i += 2;
     }
-    return CapabilityReader(package, index, procedure, symbols).run();
+    Reading reading = CapabilityReader(package, index, procedure, symbols).run();
+    // Its positions are of the joined tokens, not the question's.
+    reading.taken_back.clear();
+    return reading;
 }
 
 } // namespace ask

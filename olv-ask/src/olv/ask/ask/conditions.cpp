@@ -4811,6 +4811,7 @@ private:
             const bool unit = k < q_.unit_text.size() && q_.unit_text[k];
             if (unit) continue;
             if (t.text == ")" || t.text == "(") break;
+            if (q_.taken_back && k < q_.taken_back->size() && (*q_.taken_back)[k]) break;
             if (t.kind != TokenKind::Word || assigned(k)) continue;
             // "T1 = 25 degC at the start" for an initial temperature.
             if (k == after_unit(position) && initial_input(spec))

@@ -37,6 +37,10 @@ struct ConditionQuestion {
     // Tokens of words read as a value ("pure solvent" for a solute fraction
     // of zero): what they state is in the form, no condition beside it.
     const std::vector<bool>* read_as_value = nullptr;
+    // Tokens of words that take a stated value back and give it anew
+    // ("tau = [...] — wait, x should be [...]"), read as such: they say
+    // nothing of the value before them.
+    const std::vector<bool>* taken_back = nullptr;
 };
 
 // A doubt about a stated condition, and the inputs whose values the words

@@ -195,6 +195,9 @@ struct Reading {
     std::vector<std::string> doubt; // reasons the reading may be wrong
     std::optional<std::string> target;
     std::size_t unread = 0; // stated values that no input received
+    // Positions of words that deny ("no", "rather") which the reading read
+    // as the words of a value taken back and given anew ("Kc = 10, no, 6").
+    std::vector<std::size_t> taken_back;
     float score = 0.0f;
     float fit = 0.0f;
 };
