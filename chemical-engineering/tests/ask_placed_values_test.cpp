@@ -2212,4 +2212,43 @@ TEST(PlacedValues, AQuantityAtAMomentAndPastedColumnsAreReadAsWritten) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A data sheet pasted line by line ("m = 1000 kg" over "cp = 4180 J/(kg
+// K)", "- T0: 20 degC") states its values as a sentence with semicolons
+// would. Its traps stay refused: a unit headed for a column that cannot be
+// the values' own, a comment that says to use other values, a value stated
+// twice.
+TEST(PlacedValues, TheLinesOfADataSheetAreItsClauses) {
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    const Refused refused[] = {
+        {"Batch tank heated by steam\nm = 1000 kg\ncp = 4180 J/(kg K)\nUA = 2000 W/K\nT_s [K] = 120\nT0 [K] = 20\nt = "
+         "1 h\nTemperature after the heating time?",
+         heating, "the question speaks of steam, but T_s = 120 K is far below the freezing point of water",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","t":"1 h"})j"},
+        {"Batch tank heated by steam\nm = 1000 kg\ncp = 4180 J/(kg K)\nUA = 2000 W/K\nT_s = 120 degC\nT0 = 20 "
+         "degC\nt = 1 h\nt = 2 h\nTemperature after the heating time?",
+         heating, "t is given twice",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC"})j"},
+        {"Flash: z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532]  # K read at 50 psia, use the 100 psia "
+         "values\nVapour fraction?",
+         "chemeng_wilson_k_flash", "stated value(s) could not be placed", R"j({"z":[0.5,0.3,0.2]})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    constexpr const char* read = R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC",)j"
+                                 R"j("T0":"20 degC","t":"1 h"})j";
+    const Answered answered[] = {
+        {"Batch tank heated by steam\nm = 1000 kg\ncp = 4180 J/(kg K)\nUA = 2000 W/K\nT_s = 120 degC\nT0 = 20 "
+         "degC\nt = 1 h\nTemperature after the heating time?",
+         heating, "T", read},
+        {"Batch tank heated by steam\n- m: 1000 kg\n- cp: 4180 J/(kg K)\n- UA: 2000 W/K\n- T_s: 120 degC\n- T0: 20 "
+         "degC\n- t: 1 h\nTemperature after the heating time?",
+         heating, "T", read},
+        {"PFR with recycle\nfresh feed v0: 36 m^3/h\nV: 20 m^3\nk: 0.001 1/s\nrecycle ratio R: 2\nX?",
+         "chemeng_recycle_reactor_first_order", "X", R"j({"v0":"36 m^3/h","V":"20 m^3","k":"0.001 1/s","R":2.0})j"},
+        {"Flash: z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532]  # K-values of the feed\nVapour fraction?",
+         "chemeng_rachford_rice_flash", "VF", R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace

@@ -5616,17 +5616,24 @@ private:
                                                  t.lower == "water" || t.lower == "condensate");
         });
         if (said == q_.tokens.end()) return std::nullopt;
+        std::optional<ConditionDoubt> doubt;
         for (const pack::InputSpec& spec : q_.procedure.inputs) {
             if (spec.kind != "temperature") continue;
             const std::optional<double> k = kelvin(spec.symbol);
             if (!k || *k >= 200.0) continue;
+            // Every temperature so low is unsure; the doubt names the first.
+            if (doubt) {
+                doubt->symbols.push_back(spec.symbol);
+                continue;
+            }
             const auto& text = std::get<engine::InputValue::Str>(q_.values.at(spec.symbol).value).value;
-            return ConditionDoubt{"the question speaks of " + std::string(said->lower.starts_with("steam") ? "steam" : said->lower) +
-                                      ", but " + spec.symbol + " = " + text +
-                                      " is far below the freezing point of water: its unit is unsure",
-                                  {spec.symbol}};
+            doubt = ConditionDoubt{"the question speaks of " +
+                                       std::string(said->lower.starts_with("steam") ? "steam" : said->lower) + ", but " +
+                                       spec.symbol + " = " + text +
+                                       " is far below the freezing point of water: its unit is unsure",
+                                   {spec.symbol}};
         }
-        return std::nullopt;
+        return doubt;
     }
 
     // "a filling tank ... after 10 min of draining" with more flowing in than
