@@ -2183,7 +2183,7 @@ TEST(PlacedValues, APlainFlashStateAndASlashedUnitPairAreRead) {
 // initial value the capability takes as C0, at another moment no time the
 // question asks at. Data pasted in columns under a heading are read as
 // columns; a row that misses a cell or holds one too many leaves the columns
-// unsure, and of two runs neither is the one asked for by itself.
+// unsure, and of two runs of one quantity neither column is read.
 TEST(PlacedValues, AQuantityAtAMomentAndPastedColumnsAreReadAsWritten) {
     constexpr const char* tank = "chemeng_unsteady_mixing_tank";
     constexpr const char* rtd = "chemeng_rtd_moments";
@@ -2194,8 +2194,10 @@ TEST(PlacedValues, AQuantityAtAMomentAndPastedColumnsAreReadAsWritten) {
          R"j({"V":"10 m^3","q":"36 m^3/h","C_in":"0.5 mol/L","t":"30 min"})j"},
         {"Tracer, two runs at the same flow\n\nt (s), C run 1, C run 2\n0, 0, 0\n30, 2, 1\n60, 6, 5\n90, 4, 5\n120, "
          "2, 3\n150, 1, 1\n180, 0, 0\n\nmean residence time from run 2?",
-         rtd, "C is given for run 1, and the question asks about run 2",
-         R"j({"t":[0,30,60,90,120,150,180],"t_unit":"s"})j"},
+         rtd, "the question names run 2, one of several", R"j({"t":[0,30,60,90,120,150,180],"t_unit":"s"})j"},
+        {"Tracer, two runs at the same flow\n\nt (s), C run 1, C run 2\n0, 0, 0\n30, 2, 1\n60, 6, 5\n90, 4, 5\n120, "
+         "2, 3\n150, 1, 1\n180, 0, 0\n\nmean residence time?",
+         rtd, "a list that is not a list of numbers", R"j({"t":[0,30,60,90,120,150,180],"t_unit":"s"})j"},
         {"Pulse tracer test\nt (s), C\n0, 0\n30, 2\n60, \n90, 4\n120, 2\n150, 1\n180, 0\nmean residence time?", rtd,
          "a list that is not a list of numbers", R"j({"t":[0,30,60,90,120,150,180],"t_unit":"s"})j"},
         {"Pulse tracer test\nt (s), C\n0, 0\n30, 2\n60, 6, 5\n90, 4\n120, 2\n150, 1\n180, 0\nmean residence time?",

@@ -1071,6 +1071,22 @@ std::optional<std::pair<std::u32string, std::size_t>> data_columns(const std::ve
                 columns[c].push_back(cells.size() != names.size() ? U"?" : cells[c]);
         }
         if (columns.front().size() < 2) return std::nullopt;
+        // "C run 1, C run 2": one quantity's columns told apart by a number
+        // only. Which of them the question means is no reader's guess
+        // (it may name "run 2", which no input is); none is read as a list.
+        const auto numbered_stem = [](std::u32string_view name) {
+            const std::size_t space = name.rfind(U' ');
+            return space != std::u32string_view::npos && is_decimal_text(name.substr(space + 1))
+                ? trim(name.substr(0, space))
+                : std::u32string_view{};
+        };
+        for (std::size_t c = 0; c < names.size(); ++c) {
+            const std::u32string_view stem = numbered_stem(names[c]);
+            const bool several = !stem.empty() && std::count_if(names.begin(), names.end(), [&](std::u32string_view other) {
+                return numbered_stem(other) == stem;
+            }) > 1;
+            if (several) std::fill(columns[c].begin(), columns[c].end(), U"?");
+        }
         std::u32string out;
         for (std::size_t c = 0; c < names.size(); ++c) {
             if (c > 0) out += U' ';
