@@ -2495,4 +2495,78 @@ TEST(PlacedValues, AStreamSaidToCarryNoSoluteHasNone) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A quantity written at a moment, "C(t=0)", is its value then: at t = 0 the
+// initial value the capability takes as C0, at another moment no time the
+// question asks at. Data pasted in columns under a heading are read as
+// columns; a row that misses a cell or holds one too many leaves the columns
+// unsure, and of two runs of one quantity neither column is read.
+TEST(PlacedValues, AQuantityAtAMomentAndPastedColumnsAreReadAsWritten) {
+    constexpr const char* tank = "chemeng_unsteady_mixing_tank";
+    constexpr const char* rtd = "chemeng_rtd_moments";
+    const Refused refused[] = {
+        {"Tank flushing: V = 10 m^3, q = 36 m^3/h, C_in = 0.5 mol/L, C(t=10 min) = 0.1 mol/L. What is C after 30 "
+         "min?",
+         tank, "the question gives C at t = 10 min, a moment its value holds at, not the time asked",
+         R"j({"V":"10 m^3","q":"36 m^3/h","C_in":"0.5 mol/L","t":"30 min"})j"},
+        {"Tracer, two runs at the same flow\n\nt (s), C run 1, C run 2\n0, 0, 0\n30, 2, 1\n60, 6, 5\n90, 4, 5\n120, "
+         "2, 3\n150, 1, 1\n180, 0, 0\n\nmean residence time from run 2?",
+         rtd, "the question names run 2, one of several", R"j({"t":[0,30,60,90,120,150,180],"t_unit":"s"})j"},
+        {"Tracer, two runs at the same flow\n\nt (s), C run 1, C run 2\n0, 0, 0\n30, 2, 1\n60, 6, 5\n90, 4, 5\n120, "
+         "2, 3\n150, 1, 1\n180, 0, 0\n\nmean residence time?",
+         rtd, "a list that is not a list of numbers", R"j({"t":[0,30,60,90,120,150,180],"t_unit":"s"})j"},
+        {"Pulse tracer test\nt (s), C\n0, 0\n30, 2\n60, \n90, 4\n120, 2\n150, 1\n180, 0\nmean residence time?", rtd,
+         "a list that is not a list of numbers", R"j({"t":[0,30,60,90,120,150,180],"t_unit":"s"})j"},
+        {"Pulse tracer test\nt (s), C\n0, 0\n30, 2\n60, 6, 5\n90, 4\n120, 2\n150, 1\n180, 0\nmean residence time?",
+         rtd, "a list that is not a list of numbers", R"j({"t_unit":"s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    const Answered answered[] = {
+        {"Tank flushing: V = 10 m^3, q = 36 m^3/h, C_in = 0.5 mol/L, C(t=0) = 0 mol/L. What is C after 30 min?", tank,
+         "C", R"j({"V":"10 m^3","q":"36 m^3/h","C_in":"0.5 mol/L","C0":"0 mol/L","t":"30 min"})j"},
+        {"Pulse tracer test\nt (s), C\n0, 0\n30, 2\n60, 6\n90, 4\n120, 2\n150, 1\n180, 0\nmean residence time?", rtd,
+         "t_mean", R"j({"t":[0,30,60,90,120,150,180],"C":[0,2,6,4,2,1,0],"t_unit":"s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A data sheet pasted line by line ("m = 1000 kg" over "cp = 4180 J/(kg
+// K)", "- T0: 20 degC") states its values as a sentence with semicolons
+// would. Its traps stay refused: a unit headed for a column that cannot be
+// the values' own, a comment that says to use other values, a value stated
+// twice.
+TEST(PlacedValues, TheLinesOfADataSheetAreItsClauses) {
+    constexpr const char* heating = "chemeng_batch_heating_temperature";
+    const Refused refused[] = {
+        {"Batch tank heated by steam\nm = 1000 kg\ncp = 4180 J/(kg K)\nUA = 2000 W/K\nT_s [K] = 120\nT0 [K] = 20\nt = "
+         "1 h\nTemperature after the heating time?",
+         heating, "the question speaks of steam, but T_s = 120 K is far below the freezing point of water",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","t":"1 h"})j"},
+        {"Batch tank heated by steam\nm = 1000 kg\ncp = 4180 J/(kg K)\nUA = 2000 W/K\nT_s = 120 degC\nT0 = 20 "
+         "degC\nt = 1 h\nt = 2 h\nTemperature after the heating time?",
+         heating, "t is given twice",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC"})j"},
+        {"Flash: z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532]  # K read at 50 psia, use the 100 psia "
+         "values\nVapour fraction?",
+         "chemeng_wilson_k_flash", "stated value(s) could not be placed", R"j({"z":[0.5,0.3,0.2]})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+
+    constexpr const char* read = R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC",)j"
+                                 R"j("T0":"20 degC","t":"1 h"})j";
+    const Answered answered[] = {
+        {"Batch tank heated by steam\nm = 1000 kg\ncp = 4180 J/(kg K)\nUA = 2000 W/K\nT_s = 120 degC\nT0 = 20 "
+         "degC\nt = 1 h\nTemperature after the heating time?",
+         heating, "T", read},
+        {"Batch tank heated by steam\n- m: 1000 kg\n- cp: 4180 J/(kg K)\n- UA: 2000 W/K\n- T_s: 120 degC\n- T0: 20 "
+         "degC\n- t: 1 h\nTemperature after the heating time?",
+         heating, "T", read},
+        {"PFR with recycle\nfresh feed v0: 36 m^3/h\nV: 20 m^3\nk: 0.001 1/s\nrecycle ratio R: 2\nX?",
+         "chemeng_recycle_reactor_first_order", "X", R"j({"v0":"36 m^3/h","V":"20 m^3","k":"0.001 1/s","R":2.0})j"},
+        {"Flash: z = [0.5, 0.3, 0.2], K = [1.685, 0.742, 0.532]  # K-values of the feed\nVapour fraction?",
+         "chemeng_rachford_rice_flash", "VF", R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace

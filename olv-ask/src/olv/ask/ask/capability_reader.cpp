@@ -1115,9 +1115,30 @@ private:
             return false;
         }
         // "What is the conversion at t = 0?" asks at that moment.
+        // "C(t=0) = 0 mol/L": the moment a quantity is written at, inside
+        // the brackets after its symbol, is no time asked or given.
+        if (tokens_[i - 1].text == "(" && !tokens_[i - 1].space_before && i >= 2 &&
+            tokens_[i - 2].kind == TokenKind::Word && i + 3 < tokens_.size() && tokens_[i + 3].text == ")")
+            return true;
         const auto [start, end] = question_span(tokens_);
         if (i >= start && i < end) return false;
         return std::find(moment_words.begin(), moment_words.end(), tokens_[i - 1].lower) != moment_words.end();
+    }
+
+    // "C(t = 10 min)": a time set inside the brackets after a quantity's
+    // symbol, outside the asked clause. Where the value and its unit end
+    // (the closing bracket), else 0.
+    std::size_t moment_argument_end(const pack::InputSpec& input, std::size_t i) const {
+        if (input.kind != "time" || i < 2 || tokens_[i - 1].text != "(" || tokens_[i - 1].space_before ||
+            tokens_[i - 2].kind != TokenKind::Word || tokens_[i + 1].text != "=" ||
+            tokens_[i + 2].kind != TokenKind::Number)
+            return 0;
+        std::size_t close = i + 3;
+        if (const std::optional<UnitReading> unit = read_unit_text(tokens_, i + 2)) close += unit->count;
+        if (close >= tokens_.size() || tokens_[close].text != ")") return 0;
+        const auto [start, end] = question_span(tokens_);
+        if (i >= start && i < end) return 0;
+        return close;
     }
 
     // "yB = 0.8 at z = 0 and 0.95 at z = L": a number after "and" in the
@@ -1267,6 +1288,18 @@ private:
             if (initial_moment(*input, i)) {
                 used_[i] = used_[i + 1] = true;
                 use_value_tokens(i + 2, i + 3);
+                continue;
+            }
+            // "C(t = 10 min) = 0.2 mol/L": the moment a stated value holds
+            // at, not the time the question asks at ("What is C(t = 30
+            // min)?" asks at it).
+            if (const std::size_t close = moment_argument_end(*input, i)) {
+                used_[i] = used_[i + 1] = true;
+                use_value_tokens(i + 2, close);
+                ++reading_.unread;
+                doubt("the question gives " + tokens_[i - 2].text + " at " + name.text + " = " + value_token.text +
+                      (close > i + 3 ? " " + tokens_[i + 3].text : std::string()) +
+                      ", a moment its value holds at, not the time asked");
                 continue;
             }
             // "K = [16.85, 7.42] × 10⁻¹": a factor after the list.
@@ -16505,11 +16538,46 @@ std::optional<Tokens> stage_kind_in_own_words(const pack::Procedure& procedure, 
     return rewritten;
 }
 
+// "C(t=0) = 0 mol/L", "T(t = 0): 20 degC": a quantity written at the
+// moment zero is its initial value, which the capability takes as the input
+// spelt with a "0" after the quantity's symbol (C0, T0) when the quantity
+// itself is no input and the argument is the capability's time. Read so, as
+// "C0 = 0 mol/L"; the "t = 0" inside the brackets is no time of the question.
+std::optional<Tokens> initial_values_as_own_symbols(const pack::Procedure& procedure,
+                                                    std::span<const QuestionToken> tokens) {
+    const auto input_named = [&](std::string_view symbol) {
+        return std::find_if(procedure.inputs.begin(), procedure.inputs.end(),
+                            [&](const pack::InputSpec& input) { return input.symbol == symbol; });
+    };
+    std::optional<Tokens> rewritten;
+    for (std::size_t i = 0; i + 6 < tokens.size(); ++i) {
+        const QuestionToken& name = tokens[i];
+        if (name.kind != TokenKind::Word || tokens[i + 1].text != "(" || tokens[i + 1].space_before ||
+            tokens[i + 3].text != "=" || tokens[i + 4].kind != TokenKind::Number || tokens[i + 4].number != 0.0 ||
+            tokens[i + 5].text != ")" || (tokens[i + 6].text != "=" && tokens[i + 6].text != ":"))
+            continue;
+        const auto time = input_named(tokens[i + 2].text);
+        if (time == procedure.inputs.end() || time->kind != "time") continue;
+        if (input_named(name.text) != procedure.inputs.end()) continue;
+        const auto initial = input_named(name.text + "0");
+        if (initial == procedure.inputs.end() || initial->kind == "time") continue;
+        if (!rewritten) rewritten.emplace(tokens.begin(), tokens.end());
+        const std::size_t at = i - (tokens.size() - rewritten->size());
+        (*rewritten)[at].text = initial->symbol;
+        (*rewritten)[at].lower = py::lower_text(initial->symbol);
+        rewritten->erase(rewritten->begin() + static_cast<std::ptrdiff_t>(at + 1),
+                         rewritten->begin() + static_cast<std::ptrdiff_t>(at + 6));
+    }
+    return rewritten;
+}
+
 } // namespace
 
 Reading read_for_capability(const pack::Package& package, const ReaderIndex& index, const pack::Procedure& procedure,
                             std::span<const QuestionToken> tokens) {
     if (std::optional<Tokens> own = stage_kind_in_own_words(procedure, tokens))
+        return read_for_capability(package, index, procedure, *own);
+    if (std::optional<Tokens> own = initial_values_as_own_symbols(procedure, tokens))
         return read_for_capability(package, index, procedure, *own);
     bool joined = false;
     for (std::size_t i = 0; i < tokens.size() && !joined; ++i) joined = negative_index_symbol(tokens, i);

@@ -1338,6 +1338,7 @@ private:
         if (auto d = signed_words()) return d;
         if (auto d = stated_direction()) return general(d);
         if (auto d = level_direction()) return general(d);
+        if (auto d = frozen_water_temperature()) return with_doubted(std::move(*d));
         if (auto d = manner_of_heating()) return general(d);
         if (auto d = equimolar_against_reaction()) return general(d);
         if (auto d = species_beyond_the_pair()) return general(d);
@@ -5647,6 +5648,38 @@ private:
         if (it == q_.values.end()) return std::nullopt;
         if (const auto* x = std::get_if<engine::InputValue::Float>(&it->second.value)) return x->value;
         return kelvin(symbol);
+    }
+
+    // "steam at 120 K", "water from 20 K": where the question speaks of
+    // steam or water, a temperature far below the freezing point of water
+    // (below 200 K; water supercooled or ice at -10 °C is one) is no
+    // temperature of it. A unit headed for a column ("T_s [K] = 120") or
+    // written out of habit was meant for other numbers; which unit the
+    // value is in is unsure.
+    std::optional<ConditionDoubt> frozen_water_temperature() const {
+        const auto said = std::find_if(q_.tokens.begin(), q_.tokens.end(), [](const QuestionToken& t) {
+            return t.kind == TokenKind::Word && (t.lower == "steam" || t.lower.starts_with("steam-") ||
+                                                 t.lower == "water" || t.lower == "condensate");
+        });
+        if (said == q_.tokens.end()) return std::nullopt;
+        std::optional<ConditionDoubt> doubt;
+        for (const pack::InputSpec& spec : q_.procedure.inputs) {
+            if (spec.kind != "temperature") continue;
+            const std::optional<double> k = kelvin(spec.symbol);
+            if (!k || *k >= 200.0) continue;
+            // Every temperature so low is unsure; the doubt names the first.
+            if (doubt) {
+                doubt->symbols.push_back(spec.symbol);
+                continue;
+            }
+            const auto& text = std::get<engine::InputValue::Str>(q_.values.at(spec.symbol).value).value;
+            doubt = ConditionDoubt{"the question speaks of " +
+                                       std::string(said->lower.starts_with("steam") ? "steam" : said->lower) + ", but " +
+                                       spec.symbol + " = " + text +
+                                       " is far below the freezing point of water: its unit is unsure",
+                                   {spec.symbol}};
+        }
+        return doubt;
     }
 
     // "a filling tank ... after 10 min of draining" with more flowing in than

@@ -175,7 +175,15 @@ std::u32string without_comments(std::u32string_view text) {
             // "UA = 2000 W/K  # UA = 1500 after fouling": a comment that
             // gives a name of the line another value is a second value, not a
             // remark; it stays, set apart as a clause of its own.
-            if (keep < line.size() && restates_name(line.substr(0, keep), line.substr(keep))) {
+            // So is a comment of a script that states a value of its own
+            // ("# K from the chart at 50 psia, use 100 psia values"): what
+            // it says of the values is no remark to drop. (A "%" after a
+            // formula in dollars notes its draft: "% was 0.05".)
+            const std::u32string_view after = line.substr(keep);
+            const std::size_t sign = after.find_first_not_of(U" \t");
+            const bool states_value = sign != std::u32string_view::npos && after[sign] != U'%' &&
+                std::any_of(after.begin(), after.end(), [](char32_t c) { return is_ascii_digit(c); });
+            if (keep < line.size() && (states_value || restates_name(line.substr(0, keep), after))) {
                 std::u32string_view comment = line.substr(keep);
                 while (!comment.empty() &&
                        (is_white_space(comment.front()) || comment.front() == U'#' || comment.front() == U'/' ||
@@ -1019,6 +1027,88 @@ std::u32string lettered_coefficients(std::u32string_view line) {
     return std::u32string(line);
 }
 
+// The cells of a line split at a separator, trimmed.
+std::vector<std::u32string_view> split_cells(std::u32string_view line, char32_t separator) {
+    std::vector<std::u32string_view> cells;
+    if (separator == U'|' && line.starts_with(U'|') && line.ends_with(U'|') && line.size() > 1)
+        line = line.substr(1, line.size() - 2);
+    for (;;) {
+        const std::size_t at = line.find(separator);
+        cells.push_back(trim(line.substr(0, at)));
+        if (at == std::u32string_view::npos) break;
+        line.remove_prefix(at + 1);
+    }
+    return cells;
+}
+
+// A table of data pasted in columns under a heading of their names ("t (s),
+// C (mg/L)" over "0, 0" / "30, 2" / ...): each column is one quantity's
+// list, so the rows are written as the columns they hold, "t (s) = [0, 30,
+// ...]; C (mg/L) = [0, 2, ...];". Read as they stand, each row would be a
+// list of values of different quantities. A cell left empty or holding no
+// number stays in its column as written, and a row with another count of
+// cells than the heading leaves every column unsure ("?"): no column then
+// reads as a list of numbers, as which value is whose is no reader's guess.
+// A row named by a word ("Feed, 5000, 0.40") is a row of its own, not data
+// in columns. Returns the columns and how many lines they take, heading
+// included, else nothing.
+std::optional<std::pair<std::u32string, std::size_t>> data_columns(const std::vector<std::u32string_view>& lines,
+                                                                   std::size_t k) {
+    const std::u32string_view heading = trim(lines[k]);
+    for (const char32_t separator : {U'\t', U'|', U';', U','}) {
+        if (heading.find(separator) == std::u32string_view::npos) continue;
+        const std::vector<std::u32string_view> names = split_cells(heading, separator);
+        if (names.size() < 2 || std::any_of(names.begin(), names.end(), [](std::u32string_view name) {
+                return name.empty() || !is_alphabetic(name.front()) || figure_cell(name);
+            }))
+            return std::nullopt;
+        std::vector<std::vector<std::u32string_view>> columns(names.size());
+        std::size_t to = k + 1;
+        if (separator == U'|' && to < lines.size() && rule_line(trim(lines[to]))) ++to;
+        for (; to < lines.size(); ++to) {
+            const std::u32string_view line = trim(lines[to]);
+            if (line.find(separator) == std::u32string_view::npos) break;
+            const std::vector<std::u32string_view> cells = split_cells(line, separator);
+            if (std::none_of(cells.begin(), cells.end(), is_decimal_text) ||
+                std::any_of(cells.begin(), cells.end(),
+                            [](std::u32string_view cell) { return !cell.empty() && is_alphabetic(cell.front()); }))
+                return std::nullopt;
+            for (std::size_t c = 0; c < names.size(); ++c)
+                columns[c].push_back(cells.size() != names.size() ? U"?" : cells[c]);
+        }
+        if (columns.front().size() < 2) return std::nullopt;
+        // "C run 1, C run 2": one quantity's columns told apart by a number
+        // only. Which of them the question means is no reader's guess
+        // (it may name "run 2", which no input is); none is read as a list.
+        const auto numbered_stem = [](std::u32string_view name) {
+            const std::size_t space = name.rfind(U' ');
+            return space != std::u32string_view::npos && is_decimal_text(name.substr(space + 1))
+                ? trim(name.substr(0, space))
+                : std::u32string_view{};
+        };
+        for (std::size_t c = 0; c < names.size(); ++c) {
+            const std::u32string_view stem = numbered_stem(names[c]);
+            const bool several = !stem.empty() && std::count_if(names.begin(), names.end(), [&](std::u32string_view other) {
+                return numbered_stem(other) == stem;
+            }) > 1;
+            if (several) std::fill(columns[c].begin(), columns[c].end(), U"?");
+        }
+        std::u32string out;
+        for (std::size_t c = 0; c < names.size(); ++c) {
+            if (c > 0) out += U' ';
+            out += names[c];
+            out += U" = [";
+            for (std::size_t r = 0; r < columns[c].size(); ++r) {
+                if (r > 0) out += U", ";
+                out += columns[c][r];
+            }
+            out += U"];";
+        }
+        return std::pair{out, to - k};
+    }
+    return std::nullopt;
+}
+
 // The text with the rows of a pasted table written as "name = value unit;",
 // the form the reader takes: rows with the unit in a bracket after the name
 // ("m [kg]: 1000"), with dotted leaders ("T_s ...... 120 degC"), and cells
@@ -1067,6 +1157,11 @@ std::u32string table_rows(std::u32string_view text) {
     std::u32string out;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (k > 0) out += U'\n';
+        if (const auto columns = data_columns(lines, k)) {
+            out += columns->first;
+            k += columns->second - 1;
+            continue;
+        }
         const std::u32string_view line = trim(lines[k]);
         char32_t separator = 0;
         std::optional<std::u32string> row = bracketed_unit_row(line);
@@ -1138,8 +1233,51 @@ std::u32string figured_orders(std::u32string text) {
     return text;
 }
 
+// Whether a line states a value as a data sheet does: "V = 10 m3",
+// "fresh feed: 100 kmol/h", "- excess air 20 %".
+bool stating_line(std::u32string_view line) {
+    if (line.starts_with(U'|')) return false;
+    if (line.starts_with(U"- ") || line.starts_with(U"* ") || line.starts_with(U"\u2022")) return true;
+    return line.find(U'=') != std::u32string_view::npos || line.find(U": ") != std::u32string_view::npos ||
+        line.ends_with(U':');
+}
+
+// The text with each line of a pasted data sheet ended as a clause is:
+// "V = 10 m3" on one line and "C_in = 0.5 mol/L" on the next are two
+// statements, as if a semicolon stood between them, and a heading above them
+// ("Tank flushing") is no word of the first. A line that ends with a sign of
+// its own (",", ";", ".", ":") keeps it, and prose wrapped between lines
+// that state nothing runs on. The bullet that opens a line of a list ("-
+// fresh feed: 100 kmol/h") says nothing of the line.
+std::u32string ended_lines(std::u32string_view text) {
+    std::vector<std::u32string_view> lines;
+    for (;;) {
+        const std::size_t end = text.find(U'\n');
+        lines.push_back(text.substr(0, end));
+        if (end == std::u32string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    std::u32string out;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        std::u32string_view line = trim(lines[k]);
+        if (line.starts_with(U"- ") || line.starts_with(U"* ") || line.starts_with(U"\u2022"))
+            line = trim(line.substr(1));
+        out += line;
+        if (k + 1 == lines.size()) break;
+        std::size_t next = k + 1;
+        while (next < lines.size() && trim(lines[next]).empty()) ++next;
+        if (next < lines.size() && !line.empty() && std::u32string_view(U",;.?!:").find(line.back()) == std::u32string_view::npos &&
+            (stating_line(trim(lines[k])) || stating_line(trim(lines[next]))))
+            out += U';';
+        out += U'\n';
+    }
+    return out;
+}
+
 } // namespace
 
-Tokens tokenize(std::string_view text) { return Splitter(figured_orders(dictated_points(table_rows(normalise(text))))).run(); }
+Tokens tokenize(std::string_view text) {
+    return Splitter(figured_orders(dictated_points(ended_lines(table_rows(normalise(text)))))).run();
+}
 
 } // namespace ask
