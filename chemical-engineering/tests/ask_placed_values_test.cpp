@@ -658,6 +658,44 @@ TEST(PlacedValues, ATransferFunctionWrittenAsAnExpressionGivesItsInputs) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A power typed in superscripts is a power as surely as one after "^":
+// "(s+1)³" is (s+1)^3, where the "³" dropped would leave a first-order
+// process. A power written on a value or on a list the reader does not work
+// out, so the value stays off the form; a power of ten is read whole.
+TEST(PlacedValues, APowerInSuperscriptsIsReadOrLeavesItsValueEmpty) {
+    const Answered answered[] = {
+        {"G(s) = 1/(s+1)\u00B3, P controller Kc = 10. Stable?", stability, "stable",
+         R"j({"num":[1.0],"den":[1.0,3.0,3.0,1.0],"Kc":10.0})j"},
+        {"P control of G(s) = 2/((s+1)\u00B2(3s+1)) with Kc = 3. max_real?", stability, "max_real",
+         R"j({"num":[2.0],"den":[3.0,7.0,5.0,1.0],"Kc":3.0})j"},
+        {"G(s) = 1/(s+1)\u2074, P controller Kc = 2. Stable?", stability, "stable",
+         R"j({"num":[1.0],"den":[1.0,4.0,6.0,4.0,1.0],"Kc":2.0})j"},
+        {"P controller Kc = 10\u00B2, G(s) = 1/(s+1)\u00B3. Stable?", stability, "stable",
+         R"j({"num":[1.0],"den":[1.0,3.0,3.0,1.0],"Kc":100.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* pitzer = "chemeng_pitzer_heat_of_vaporization";
+    const Refused refused[] = {
+        // Two superscripts: a power of 23 is no lag anyone writes.
+        {"G(s) = 1/(s+1)\u00B2\u00B3, P controller Kc = 10. Stable?", stability, "it needs: num, den",
+         R"j({"Kc":10.0})j"},
+        {"Closed-loop stability: num = [1], den = [1, 1]\u00B3, Kc = 10. Stable?", stability,
+         "the list of den is written as a power ([1, 1]\u00B3)", R"j({"num":[1],"Kc":10.0})j"},
+        {"Closed-loop stability: num = [1], den = [1, 1]^3, Kc = 10. Stable?", stability,
+         "the list of den is written as a power ([1, 1]^3)", R"j({"num":[1],"Kc":10.0})j"},
+        {"Closed-loop stability: num = [1], den = [1, 1] ^ 3, Kc = 10. Stable?", stability,
+         "the list of den is written as a power", R"j({"num":[1],"Kc":10.0})j"},
+        {"Pitzer: Tc = 562.2 K, omega = (0.21)\u00B2, T = 300 K. Hvap?", pitzer,
+         "the value of omega is written as a power", R"j({"T":"300 K","Tc":"562.2 K"})j"},
+        {"Pitzer: Tc = 562.2 K, omega = 0.21 ^ 2, T = 300 K. Hvap?", pitzer,
+         "the value of omega is written as a power (0.21 ^ 2)", R"j({"T":"300 K","Tc":"562.2 K"})j"},
+        {"Pitzer: Tc = 562.2 K, \u03C9\u00B2 = 0.0441, T = 300 K. Hvap?", pitzer, "it needs: omega",
+         R"j({"T":"300 K","Tc":"562.2 K"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // The time unit of an expression said in words beside it ("with time in
 // minutes", ", time constants in minutes", "(minutes)", "s in 1/h", "in
 // minutes.") is the unit of its lags; with none said, the time unit of an

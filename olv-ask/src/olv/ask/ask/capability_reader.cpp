@@ -2491,7 +2491,17 @@ private:
     void values_written_with_operators() {
         for (const PlacedValue& placed : placed_) {
             const std::size_t at = placed.position;
-            if (tokens_[at].kind != TokenKind::Number || unsure_.contains(placed.symbol)) continue;
+            if (unsure_.contains(placed.symbol)) continue;
+            if (tokens_[at].kind == TokenKind::List) {
+                // A list takes no sign or root before it; only a power
+                // after it ("den = [1, 1]³") changes it.
+                if (std::optional<std::string> form = value_operator(at); form && form->starts_with("as a power"))
+                    doubt_value(placed.symbol,
+                                "the list of " + placed.symbol + " is written " + *form +
+                                    ", which this reader does not read");
+                continue;
+            }
+            if (tokens_[at].kind != TokenKind::Number) continue;
             if (std::optional<std::string> form = value_operator(at))
                 doubt_value(placed.symbol,
                             "the value of " + placed.symbol + " is written " + *form +
@@ -2545,10 +2555,10 @@ private:
 
     static bool is_root_sign(std::string_view text) { return text == "\u221A" || text == "\u221B" || text == "\u221C"; }
 
-    // How the number at `at` is written with arithmetic the reader does not
-    // work out, or none: "2.5^2", "2.5**2", "2.5*2" and a footnote mark
-    // "2.5*" after it; "e^-1.6", "10^0.398", "√6.25", "sqrt(6.25)" and
-    // "exp(-2)" before it.
+    // How the number or list at `at` is written with arithmetic the reader
+    // does not work out, or none: "2.5^2", "2.5**2", "2.5*2", "(2.5)²",
+    // "[1, 1]³" and a footnote mark "2.5*" after it; "e^-1.6", "10^0.398",
+    // "√6.25", "sqrt(6.25)" and "exp(-2)" before it.
     std::optional<std::string> value_operator(std::size_t at) const {
         const auto text = [&](std::size_t k) -> std::string_view {
             return k < tokens_.size() ? std::string_view(tokens_[k].text) : std::string_view();
@@ -2560,8 +2570,14 @@ private:
         // opened before the symbol are no footnote.
         const bool emphasis = at >= 3 && tokens_[at - 1].text == "=" && tokens_[at - 3].text == "*";
         const std::string shown = written_text(value_tokens_start(at), value_tokens_end(at));
+        // "(0.21)^2", "(0.21)²": a power of the bracket the value stands in.
+        const bool bracket_power = at > 0 && text(at - 1) == "(" && text(at + 1) == ")" && at + 2 < tokens_.size() &&
+            !tokens_[at + 2].space_before && (text(at + 2) == "^" || superscript_text(text(at + 2)));
+        // "2 ^ 3": a caret after the value is a power however it is spaced.
+        if (bracket_power || text(at + 1) == "^") return "as a power (" + shown + ")";
         if (at + 1 < tokens_.size() && !tokens_[at + 1].space_before) {
-            if (text(at + 1) == "^" || (text(at + 1) == "*" && text(at + 2) == "*" && glued_number(at + 3)))
+            // "[1, 1]³", "[1, 1]^3": the list raised to a power.
+            if (superscript_text(text(at + 1)) || (text(at + 1) == "*" && text(at + 2) == "*" && glued_number(at + 3)))
                 return "as a power (" + shown + ")";
             if (text(at + 1) == "*" && glued_number(at + 2)) return "as a product (" + shown + ")";
             if (text(at + 1) == "*" && text(at + 2) != "*" && !emphasis)
@@ -2596,8 +2612,13 @@ private:
 
     std::size_t value_tokens_end(std::size_t at) const {
         std::size_t k = at + 1;
-        while (k < tokens_.size() && !tokens_[k].space_before && k - at < 4 &&
+        // A caret shows with its exponent however they are spaced ("2 ^ 3").
+        const auto joined = [&](std::size_t j) {
+            return !tokens_[j].space_before || tokens_[j].text == "^" || tokens_[j - 1].text == "^";
+        };
+        while (k < tokens_.size() && joined(k) && k - at < 4 &&
                (tokens_[k].text == "^" || tokens_[k].text == "*" || tokens_[k].text == "-" || tokens_[k].text == ")" ||
+                superscript_text(tokens_[k].text) ||
                 (tokens_[k].kind == TokenKind::Number && tokens_[k - 1].kind == TokenKind::Punct)))
             ++k;
         return k;
