@@ -5976,6 +5976,10 @@ private:
                 doubt_once(input.symbol + " is no fraction, but a percent is written after it");
                 continue;
             }
+            if (std::optional<std::string> share = bare_share_beyond_range(number, input)) {
+                doubt(std::move(*share));
+                continue;
+            }
             if (const std::optional<std::string> other = other_species_after(number, input)) {
                 doubt("the question says '" + *other + "' of " + tokens_[number.position].text + ", which " +
                       input.symbol + " is not about");
@@ -7064,6 +7068,30 @@ private:
         }
         const double x = tokens_[number.position].number;
         return input.type != "integer" || (x == std::trunc(x) && !number.percent);
+    }
+
+    // "conversion 90", "excess air 25": a number with neither unit nor
+    // percent sign, placed by words on an input that is a fraction, beyond
+    // what that fraction can be. A share of a whole is at most 1; an excess
+    // over the theoretical amount may pass it, but the leanest burners, gas
+    // turbines, run some 300 % excess air, and past 400 % no combustion
+    // anyone balances burns. Such a number is a percent whose sign was left
+    // out or a slip elsewhere, and the reader guesses neither. Written after
+    // the input's own symbol ("xD 9.5") the value is named as surely as
+    // after "=", and the computation tells that it is no share.
+    std::optional<std::string> bare_share_beyond_range(const FreeNumber& number, const pack::InputSpec& input) const {
+        if (number.percent || number.unit || kind_dim(input) || !takes_fraction(input)) return std::nullopt;
+        if (number.position > 0 && tokens_[number.position - 1].text == input.symbol) return std::nullopt;
+        const std::string meaning = py::lower_text(input.meaning);
+        if (meaning.find("percent") != std::string::npos) return std::nullopt;
+        const bool excess = meaning.find("excess") != std::string::npos;
+        const QuestionToken& token = tokens_[number.position];
+        if (!(std::fabs(token.number) > (excess ? 4.0 : 1.0))) return std::nullopt;
+        char percent[32];
+        std::snprintf(percent, sizeof percent, "%.12g", token.number * 100.0);
+        return "the value " + token.text + " of " + input.symbol + " has no percent sign: " + token.text +
+            " % or a fraction " + token.text + " (" + percent + " %)" +
+            (excess ? ", past any excess a burner runs?" : ", above any share?");
     }
 
     engine::InputValue number_value(const FreeNumber& number, const pack::InputSpec& input) const {
