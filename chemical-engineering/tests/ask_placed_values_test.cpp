@@ -1182,6 +1182,32 @@ TEST(PlacedValues, AnAntoineConventionInWordsIsReadWhereItsCFitsIt) {
     for (const Refused& r : refused) expect_refused(r);
 }
 
+// "mmHg/°C:" heads coefficients with the units they are fitted in: the C of
+// the degree is no symbol, so the first number after the colon is not C.
+// Numbers with no name of their own stay off the form; named ones, in any
+// order, are read.
+TEST(PlacedValues, TheCOfADegreeBeforeAColonIsNoCoefficient) {
+    constexpr const char* psat = "chemeng_antoine_vapour_pressure";
+    constexpr const char* named =
+        R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"100 °C"})j";
+    const Answered answered[] = {
+        {"Antoine vapour pressure at 100 °C, log10 mmHg/°C: A = 8.07131, B = 1730.63, C = 233.426", psat, "Psat",
+         named},
+        {"Antoine vapour pressure at 100 °C, log10, mmHg/°C: C = 233.426, A = 8.07131, B = 1730.63", psat, "Psat",
+         named},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Boiling point of water at 500 torr? Antoine log10 mmHg/°C: 8.07131, 1730.63, 233.426",
+         "chemeng_antoine_boiling_temperature", "it needs: A, B, C", R"j({"base":"log10"})j"},
+        {"Vapour pressure of water at 100 °C? Antoine log10 mmHg/°C: 8.07131, 1730.63, 233.426", psat,
+         "it needs: A, B, C", R"j({"base":"log10","T":"100 °C"})j"},
+        {"Antoine vapour pressure at 100 °C, log10 mmHg/°C: 8.07131, B = 1730.63, C = 233.426", psat, "it needs: A",
+         R"j({"B":1730.63,"C":233.426,"base":"log10","T":"100 °C"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A heat capacity written as its polynomial in T gives the coefficients term
 // by term, where each power is the next one and the unit is per mole and per
 // kelvin. Another unit, a T in another scale, a term of another form or a

@@ -1006,6 +1006,9 @@ private:
             if (name.kind != TokenKind::Word || tokens_[i + 1].text.size() != 1 ||
                 (tokens_[i + 1].text != "=" && tokens_[i + 1].text != ":"))
                 continue;
+            // "Antoine, mmHg/°C: 8.07131, ...": the C of a degree is a unit
+            // that ends a heading, no symbol the value after it is given to.
+            if (i > 0 && !name.space_before && tokens_[i - 1].text == "\u00B0") continue;
             const QuestionToken& value_token = tokens_[i + 2];
             // "PI controller: what is ..." and "PI controller: K = 2, ..." end
             // a heading; they assign nothing.
