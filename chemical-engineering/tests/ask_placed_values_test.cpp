@@ -1208,6 +1208,31 @@ TEST(PlacedValues, TheCOfADegreeBeforeAColonIsNoCoefficient) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "y1, y2 = 0.02, 0.001": the name nearest to the first number is the last
+// one, so a run of names given a run of numbers in one assignment stays off
+// the form; the same values given one by one, or numbers after a unit that
+// ends the name before, are read.
+TEST(PlacedValues, NamesGivenNumbersInOneAssignmentAreNotPairedByGuess) {
+    constexpr const char* absorber = "chemeng_absorber_transfer_units";
+    constexpr const char* rest = R"j("x2":0.0,"m":1.2,"A":1.5,"HOG":"0.6 m")j";
+    const std::string all = std::string(R"j({"y1":0.02,"y2":0.001,)j") + rest + "}";
+    const std::string kept = std::string("{") + rest + "}";
+    const Answered answered[] = {
+        {"Packed absorber with y1 = 0.02, y2 = 0.001; x2 = 0; m = 1.2; A = 1.5; HOG = 0.6 m. Packed height?",
+         absorber, "Z", all.c_str()},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Packed absorber with y1, y2 = 0.02, 0.001; x2 = 0; m = 1.2; A = 1.5; HOG = 0.6 m. Packed height?", absorber,
+         "the values 0.02, 0.001 are given to y1, y2 in one assignment", kept.c_str()},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s, T0 = 120 degC, 20 degC, t = 1 h. "
+         "Temperature?",
+         "chemeng_batch_heating_temperature", "the values 120, 20 are given to T_s, T0 in one assignment",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A heat capacity written as its polynomial in T gives the coefficients term
 // by term, where each power is the next one and the unit is per mole and per
 // kelvin. Another unit, a T in another scale, a term of another form or a

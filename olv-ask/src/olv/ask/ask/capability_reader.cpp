@@ -997,6 +997,43 @@ private:
         return out;
     }
 
+    // "y1, y2 = 0.02, 0.001": symbols joined by commas before as many
+    // numbers joined the same way. The name nearest to the first number is
+    // the last one, so the assignment alone would give it the first value;
+    // the reader leaves the whole run off the form, with a doubt. Returns
+    // whether the "=" after the name at `i` starts such a run.
+    bool joint_numbers(std::size_t i) {
+        const auto comma = [&](std::size_t k) { return k < tokens_.size() && tokens_[k].text == ","; };
+        if (i < 2 || !comma(i - 1) || tokens_[i + 2].kind != TokenKind::Number) return false;
+        std::vector<std::size_t> names = {i};
+        while (names.front() >= 2 && comma(names.front() - 1) && tokens_[names.front() - 2].kind == TokenKind::Word &&
+               !unit_text_[names.front() - 2] && assigned_input(tokens_[names.front() - 2], false))
+            names.insert(names.begin(), names.front() - 2);
+        // A unit may follow each number ("T1, T2 = 300 K, 350 K").
+        const auto after = [&](std::size_t k) {
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, k);
+            return k + 1 + (unit ? unit->count : 0);
+        };
+        std::vector<std::size_t> numbers = {i + 2};
+        while (comma(after(numbers.back())) && after(numbers.back()) + 1 < tokens_.size() &&
+               tokens_[after(numbers.back()) + 1].kind == TokenKind::Number && numbers.size() < names.size())
+            numbers.push_back(after(numbers.back()) + 1);
+        if (names.size() < 2 || numbers.size() != names.size()) return false;
+        std::string symbols, values;
+        for (std::size_t n = 0; n < names.size(); ++n) {
+            used_[names[n]] = true;
+            use_value_tokens(numbers[n], numbers[n] + 1);
+            if (const pack::InputSpec* spec = assigned_input(tokens_[names[n]], false)) unsure_.insert(spec->symbol);
+            symbols += (n ? ", " : "") + tokens_[names[n]].text;
+            values += (n ? ", " : "") + tokens_[numbers[n]].text;
+        }
+        used_[i + 1] = true;
+        reading_.unread += names.size();
+        doubt("the values " + values + " are given to " + symbols +
+              " in one assignment, which this reader does not pair");
+        return true;
+    }
+
     void explicit_assignments() {
         headed_assignments();
         for (std::size_t i = 0; i + 2 < tokens_.size(); ++i) {
@@ -1019,6 +1056,7 @@ private:
             // "Tc and Pc: [..] and [..]": the first list is the first name's;
             // the lists are placed together, in the order of their names.
             if (joint_names_before(i + 2)) continue;
+            if (joint_numbers(i)) continue;
             const pack::InputSpec* input = assigned_input(name, value_token.kind == TokenKind::List);
             // "τ = [...]" for taus: the name written is this input's own.
             if (input && name.text != input->symbol) own_symbols_.insert(normalize_word(name.lower));
