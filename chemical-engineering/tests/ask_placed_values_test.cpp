@@ -1673,6 +1673,13 @@ TEST(PlacedValues, ACoefficientTimesTheOneAreaStatedIsTheConductance) {
         {"Batch of m = 1000 kg, cp = 4180 J/(kg K), U = 500 W/(m2 K), A = 4 mol of A added, steam at 120 °C. Time "
          "from 20 to 80 °C?",
          heating, "it needs: UA"},
+        // The area of one tube of four is no coil's area.
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), 4 heating tubes, U = 500 W/(m^2 K), 1 m^2 of area per "
+         "tube, T_s = 120 °C, T0 = 20 °C, t = 1 h. T?",
+         heating, "it needs: UA", rest},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), 4 tubes, U = 500 W/(m^2 K), each 1 m^2, T_s = 120 °C, "
+         "T0 = 20 °C, t = 1 h. T?",
+         heating, "it needs: UA", rest},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

@@ -1929,6 +1929,19 @@ private:
         const std::size_t u_at = leftovers_[*u_left].position, a_at = leftovers_[*a_left].position;
         const UnitReading u_unit = *read_unit_text(tokens_, u_at);
         const UnitReading a_unit = *read_unit_text(tokens_, a_at);
+        // "1.25 m2 of area per tube", "each tube has 1.25 m2": the area of
+        // one of several parts, whose count times it is the whole only where
+        // the count is sure; the conductance stays open.
+        const auto shared = [&](std::size_t k) { return tokens_[k].lower == "per" || tokens_[k].lower == "each"; };
+        for (std::size_t k = a_at + 1 + a_unit.count; k < tokens_.size() && k < a_at + 5 + a_unit.count; ++k) {
+            if (tokens_[k].kind == TokenKind::Punct) break;
+            if (shared(k)) return;
+        }
+        for (std::size_t k = a_at; k > 0 && k + 4 > a_at;) {
+            --k;
+            if (tokens_[k].kind == TokenKind::Punct) break;
+            if (shared(k)) return;
+        }
         const auto both = units::parse_unit("(" + u_unit.text + ")*(" + a_unit.text + ")");
         if (!both || !dims_equal(both->dim, *dim)) return;
         const auto si = units::parse_unit(kind->second.unit);
