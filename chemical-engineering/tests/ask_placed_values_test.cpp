@@ -821,6 +821,44 @@ TEST(PlacedValues, ATransferFunctionWrittenAsAnExpressionGivesItsInputs) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A power typed in superscripts is a power as surely as one after "^":
+// "(s+1)³" is (s+1)^3, where the "³" dropped would leave a first-order
+// process. A power written on a value or on a list the reader does not work
+// out, so the value stays off the form; a power of ten is read whole.
+TEST(PlacedValues, APowerInSuperscriptsIsReadOrLeavesItsValueEmpty) {
+    const Answered answered[] = {
+        {"G(s) = 1/(s+1)\u00B3, P controller Kc = 10. Stable?", stability, "stable",
+         R"j({"num":[1.0],"den":[1.0,3.0,3.0,1.0],"Kc":10.0})j"},
+        {"P control of G(s) = 2/((s+1)\u00B2(3s+1)) with Kc = 3. max_real?", stability, "max_real",
+         R"j({"num":[2.0],"den":[3.0,7.0,5.0,1.0],"Kc":3.0})j"},
+        {"G(s) = 1/(s+1)\u2074, P controller Kc = 2. Stable?", stability, "stable",
+         R"j({"num":[1.0],"den":[1.0,4.0,6.0,4.0,1.0],"Kc":2.0})j"},
+        {"P controller Kc = 10\u00B2, G(s) = 1/(s+1)\u00B3. Stable?", stability, "stable",
+         R"j({"num":[1.0],"den":[1.0,3.0,3.0,1.0],"Kc":100.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* pitzer = "chemeng_pitzer_heat_of_vaporization";
+    const Refused refused[] = {
+        // Two superscripts: a power of 23 is no lag anyone writes.
+        {"G(s) = 1/(s+1)\u00B2\u00B3, P controller Kc = 10. Stable?", stability, "it needs: num, den",
+         R"j({"Kc":10.0})j"},
+        {"Closed-loop stability: num = [1], den = [1, 1]\u00B3, Kc = 10. Stable?", stability,
+         "the list of den is written as a power ([1, 1]\u00B3)", R"j({"num":[1],"Kc":10.0})j"},
+        {"Closed-loop stability: num = [1], den = [1, 1]^3, Kc = 10. Stable?", stability,
+         "the list of den is written as a power ([1, 1]^3)", R"j({"num":[1],"Kc":10.0})j"},
+        {"Closed-loop stability: num = [1], den = [1, 1] ^ 3, Kc = 10. Stable?", stability,
+         "the list of den is written as a power", R"j({"num":[1],"Kc":10.0})j"},
+        {"Pitzer: Tc = 562.2 K, omega = (0.21)\u00B2, T = 300 K. Hvap?", pitzer,
+         "the value of omega is written as a power", R"j({"T":"300 K","Tc":"562.2 K"})j"},
+        {"Pitzer: Tc = 562.2 K, omega = 0.21 ^ 2, T = 300 K. Hvap?", pitzer,
+         "the value of omega is written as a power (0.21 ^ 2)", R"j({"T":"300 K","Tc":"562.2 K"})j"},
+        {"Pitzer: Tc = 562.2 K, \u03C9\u00B2 = 0.0441, T = 300 K. Hvap?", pitzer, "it needs: omega",
+         R"j({"T":"300 K","Tc":"562.2 K"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // The time unit of an expression said in words beside it ("with time in
 // minutes", ", time constants in minutes", "(minutes)", "s in 1/h", "in
 // minutes.") is the unit of its lags; with none said, the time unit of an
@@ -1307,6 +1345,57 @@ TEST(PlacedValues, AnAntoineConventionInWordsIsReadWhereItsCFitsIt) {
     for (const Refused& r : refused) expect_refused(r);
 }
 
+// "mmHg/°C:" heads coefficients with the units they are fitted in: the C of
+// the degree is no symbol, so the first number after the colon is not C.
+// Numbers with no name of their own stay off the form; named ones, in any
+// order, are read.
+TEST(PlacedValues, TheCOfADegreeBeforeAColonIsNoCoefficient) {
+    constexpr const char* psat = "chemeng_antoine_vapour_pressure";
+    constexpr const char* named =
+        R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"100 °C"})j";
+    const Answered answered[] = {
+        {"Antoine vapour pressure at 100 °C, log10 mmHg/°C: A = 8.07131, B = 1730.63, C = 233.426", psat, "Psat",
+         named},
+        {"Antoine vapour pressure at 100 °C, log10, mmHg/°C: C = 233.426, A = 8.07131, B = 1730.63", psat, "Psat",
+         named},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Boiling point of water at 500 torr? Antoine log10 mmHg/°C: 8.07131, 1730.63, 233.426",
+         "chemeng_antoine_boiling_temperature", "it needs: A, B, C", R"j({"base":"log10"})j"},
+        {"Vapour pressure of water at 100 °C? Antoine log10 mmHg/°C: 8.07131, 1730.63, 233.426", psat,
+         "it needs: A, B, C", R"j({"base":"log10","T":"100 °C"})j"},
+        {"Antoine vapour pressure at 100 °C, log10 mmHg/°C: 8.07131, B = 1730.63, C = 233.426", psat, "it needs: A",
+         R"j({"B":1730.63,"C":233.426,"base":"log10","T":"100 °C"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "y1, y2 = 0.02, 0.001": the name nearest to the first number is the last
+// one, so a run of names given a run of numbers in one assignment stays off
+// the form; the same values given one by one, or numbers after a unit that
+// ends the name before, are read.
+TEST(PlacedValues, NamesGivenNumbersInOneAssignmentAreNotPairedByGuess) {
+    constexpr const char* absorber = "chemeng_absorber_transfer_units";
+    constexpr const char* rest = R"j("x2":0.0,"m":1.2,"A":1.5,"HOG":"0.6 m")j";
+    const std::string all = std::string(R"j({"y1":0.02,"y2":0.001,)j") + rest + "}";
+    const std::string kept = std::string("{") + rest + "}";
+    const Answered answered[] = {
+        {"Packed absorber with y1 = 0.02, y2 = 0.001; x2 = 0; m = 1.2; A = 1.5; HOG = 0.6 m. Packed height?",
+         absorber, "Z", all.c_str()},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Packed absorber with y1, y2 = 0.02, 0.001; x2 = 0; m = 1.2; A = 1.5; HOG = 0.6 m. Packed height?", absorber,
+         "the values 0.02, 0.001 are given to y1, y2 in one assignment", kept.c_str()},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K, T_s, T0 = 120 degC, 20 degC, t = 1 h. "
+         "Temperature?",
+         "chemeng_batch_heating_temperature", "the values 120, 20 are given to T_s, T0 in one assignment",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A heat capacity written as its polynomial in T gives the coefficients term
 // by term, where each power is the next one and the unit is per mole and per
 // kelvin. Another unit, a T in another scale, a term of another form or a
@@ -1753,6 +1842,13 @@ TEST(PlacedValues, ACoefficientTimesTheOneAreaStatedIsTheConductance) {
         {"Batch of m = 1000 kg, cp = 4180 J/(kg K), U = 500 W/(m2 K), A = 4 mol of A added, steam at 120 °C. Time "
          "from 20 to 80 °C?",
          heating, "it needs: UA"},
+        // The area of one tube of four is no coil's area.
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), 4 heating tubes, U = 500 W/(m^2 K), 1 m^2 of area per "
+         "tube, T_s = 120 °C, T0 = 20 °C, t = 1 h. T?",
+         heating, "it needs: UA", rest},
+        {"Batch heating: m = 1000 kg, cp = 4180 J/(kg K), 4 tubes, U = 500 W/(m^2 K), each 1 m^2, T_s = 120 °C, "
+         "T0 = 20 °C, t = 1 h. T?",
+         heating, "it needs: UA", rest},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

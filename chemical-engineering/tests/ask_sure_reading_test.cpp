@@ -9086,6 +9086,57 @@ TEST(SureReading, AValueNoRealCaseHasOrAModelBreachIsRefusedForThatReason) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A number placed by words on a fraction, with neither unit nor percent
+// sign, beyond what that fraction can be: "conversion 90" is 90 % or a slip,
+// never a conversion of 90, and "excess air 25" is no 2500 % excess. The
+// value stays off the form with the doubt that says so. Shares in range, an
+// excess a lean burner runs and the same numbers with their percent sign
+// stay answered.
+TEST(SureReading, AShareWithoutItsPercentSignBeyondItsRangeIsRefused) {
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    constexpr const char* flame = "chemeng_adiabatic_flame_temperature";
+    constexpr const char* batch = "chemeng_batch_time_first_order";
+    constexpr const char* pump = "chemeng_pump_head";
+    constexpr const char* pump_values = R"j("p1":"1 bar","p2":"5 bar","rho":"1000 kg/m^3","Q":"0.01 m^3/s")j";
+    const std::string pump_form = std::string("{") + pump_values + "}";
+    const std::string pump_answer = std::string("{") + pump_values + R"j(,"eta":0.7})j";
+    const Answered answered[] = {
+        {"Propane burned with 25 % excess air. Dry-basis CO2 mole fraction?", flue, "y_CO2_dry",
+         R"j({"fuel":"C3H8","excess_air":0.25})j"},
+        {"Propane burned with excess air 0.25. Dry-basis CO2 mole fraction?", flue, "y_CO2_dry",
+         R"j({"fuel":"C3H8","excess_air":0.25})j"},
+        // 200 % excess: a gas turbine's lean mixture.
+        {"Propane burned with excess air 2. Dry-basis CO2 mole fraction?", flue, "y_CO2_dry",
+         R"j({"fuel":"C3H8","excess_air":2.0})j"},
+        {"Batch reactor, first order, k = 0.1 1/min: reaction time for conversion 0.9?", batch, "t",
+         R"j({"k":"0.1 1/min","X":0.9})j"},
+        {"Batch reactor, first order, k = 0.1 1/min: reaction time for conversion 90 %?", batch, "t",
+         R"j({"k":"0.1 1/min","X":0.9})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m3, Q = 0.01 m3/s, efficiency 0.7. Shaft power?", pump,
+         "P_shaft", pump_answer.c_str()},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Propane burned with excess air 25. Dry-basis CO2 mole fraction?", flue,
+         "the value 25 of excess_air has no percent sign: 25 % or a fraction 25 (2500 %)", R"j({"fuel":"C3H8"})j"},
+        {"Propane, excess air: 25. Dry-basis CO2 mole fraction?", flue,
+         "the value 25 of excess_air has no percent sign", R"j({"fuel":"C3H8"})j"},
+        {"Methane burned with excess air 25, reactants at 300 K. Adiabatic flame temperature?", flame,
+         "the value 25 of excess_air has no percent sign", R"j({"fuel":"CH4","T_in":"300 K"})j"},
+        {"Batch reactor, first order, k = 0.1 1/min: reaction time for conversion 90?", batch,
+         "the value 90 of X has no percent sign: 90 % or a fraction 90 (9000 %), above any share?",
+         R"j({"k":"0.1 1/min"})j"},
+        {"Ergun: particles dp = 4 mm, porosity 36, air vs = 0.8 m/s, rho = 1.2 kg/m3, mu = 1.8e-5 Pa s, L = 3 m. dP?",
+         "chemeng_ergun_pressure_drop", "the value 36 of eps has no percent sign",
+         R"j({"dp":"4 mm","vs":"0.8 m/s","rho":"1.2 kg/m^3","mu":"1.8e-5 Pa*s","L":"3 m"})j"},
+        {"Pump: p1 = 1 bar, p2 = 5 bar, rho = 1000 kg/m3, Q = 0.01 m3/s, efficiency 70. Shaft power?", pump,
+         "the value 70 of eta has no percent sign", pump_form.c_str()},
+        {"Fenske: relative volatility 2.5, distillate 95, bottoms 5. Minimum stages?",
+         "chemeng_fenske_minimum_stages", "the value 5 of xB has no percent sign", R"j({"alpha":2.5})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A prefix in the wrong case, a prefix too small or too large, or an
 // exponent whose minus was dropped puts a value orders of magnitude outside
 // any real case of its kind: a critical temperature in millikelvin, a

@@ -1194,6 +1194,43 @@ private:
         return out;
     }
 
+    // "y1, y2 = 0.02, 0.001": symbols joined by commas before as many
+    // numbers joined the same way. The name nearest to the first number is
+    // the last one, so the assignment alone would give it the first value;
+    // the reader leaves the whole run off the form, with a doubt. Returns
+    // whether the "=" after the name at `i` starts such a run.
+    bool joint_numbers(std::size_t i) {
+        const auto comma = [&](std::size_t k) { return k < tokens_.size() && tokens_[k].text == ","; };
+        if (i < 2 || !comma(i - 1) || tokens_[i + 2].kind != TokenKind::Number) return false;
+        std::vector<std::size_t> names = {i};
+        while (names.front() >= 2 && comma(names.front() - 1) && tokens_[names.front() - 2].kind == TokenKind::Word &&
+               !unit_text_[names.front() - 2] && assigned_input(tokens_[names.front() - 2], false))
+            names.insert(names.begin(), names.front() - 2);
+        // A unit may follow each number ("T1, T2 = 300 K, 350 K").
+        const auto after = [&](std::size_t k) {
+            const std::optional<UnitReading> unit = read_unit_text(tokens_, k);
+            return k + 1 + (unit ? unit->count : 0);
+        };
+        std::vector<std::size_t> numbers = {i + 2};
+        while (comma(after(numbers.back())) && after(numbers.back()) + 1 < tokens_.size() &&
+               tokens_[after(numbers.back()) + 1].kind == TokenKind::Number && numbers.size() < names.size())
+            numbers.push_back(after(numbers.back()) + 1);
+        if (names.size() < 2 || numbers.size() != names.size()) return false;
+        std::string symbols, values;
+        for (std::size_t n = 0; n < names.size(); ++n) {
+            used_[names[n]] = true;
+            use_value_tokens(numbers[n], numbers[n] + 1);
+            if (const pack::InputSpec* spec = assigned_input(tokens_[names[n]], false)) unsure_.insert(spec->symbol);
+            symbols += (n ? ", " : "") + tokens_[names[n]].text;
+            values += (n ? ", " : "") + tokens_[numbers[n]].text;
+        }
+        used_[i + 1] = true;
+        reading_.unread += names.size();
+        doubt("the values " + values + " are given to " + symbols +
+              " in one assignment, which this reader does not pair");
+        return true;
+    }
+
     void explicit_assignments() {
         headed_assignments();
         for (std::size_t i = 0; i + 2 < tokens_.size(); ++i) {
@@ -1203,6 +1240,9 @@ private:
             if (name.kind != TokenKind::Word || tokens_[i + 1].text.size() != 1 ||
                 (tokens_[i + 1].text != "=" && tokens_[i + 1].text != ":"))
                 continue;
+            // "Antoine, mmHg/°C: 8.07131, ...": the C of a degree is a unit
+            // that ends a heading, no symbol the value after it is given to.
+            if (i > 0 && !name.space_before && tokens_[i - 1].text == "\u00B0") continue;
             const QuestionToken& value_token = tokens_[i + 2];
             // "PI controller: what is ..." and "PI controller: K = 2, ..." end
             // a heading; they assign nothing.
@@ -1213,6 +1253,7 @@ private:
             // "Tc and Pc: [..] and [..]": the first list is the first name's;
             // the lists are placed together, in the order of their names.
             if (joint_names_before(i + 2)) continue;
+            if (joint_numbers(i)) continue;
             const pack::InputSpec* input = assigned_input(name, value_token.kind == TokenKind::List);
             // "τ = [...]" for taus: the name written is this input's own.
             if (input && name.text != input->symbol) own_symbols_.insert(normalize_word(name.lower));
@@ -2185,6 +2226,19 @@ private:
         const std::size_t u_at = leftovers_[*u_left].position, a_at = leftovers_[*a_left].position;
         const UnitReading u_unit = *read_unit_text(tokens_, u_at);
         const UnitReading a_unit = *read_unit_text(tokens_, a_at);
+        // "1.25 m2 of area per tube", "each tube has 1.25 m2": the area of
+        // one of several parts, whose count times it is the whole only where
+        // the count is sure; the conductance stays open.
+        const auto shared = [&](std::size_t k) { return tokens_[k].lower == "per" || tokens_[k].lower == "each"; };
+        for (std::size_t k = a_at + 1 + a_unit.count; k < tokens_.size() && k < a_at + 5 + a_unit.count; ++k) {
+            if (tokens_[k].kind == TokenKind::Punct) break;
+            if (shared(k)) return;
+        }
+        for (std::size_t k = a_at; k > 0 && k + 4 > a_at;) {
+            --k;
+            if (tokens_[k].kind == TokenKind::Punct) break;
+            if (shared(k)) return;
+        }
         const auto both = units::parse_unit("(" + u_unit.text + ")*(" + a_unit.text + ")");
         if (!both || !dims_equal(both->dim, *dim)) return;
         const auto si = units::parse_unit(kind->second.unit);
@@ -2872,7 +2926,17 @@ private:
     void values_written_with_operators() {
         for (const PlacedValue& placed : placed_) {
             const std::size_t at = placed.position;
-            if (tokens_[at].kind != TokenKind::Number || unsure_.contains(placed.symbol)) continue;
+            if (unsure_.contains(placed.symbol)) continue;
+            if (tokens_[at].kind == TokenKind::List) {
+                // A list takes no sign or root before it; only a power
+                // after it ("den = [1, 1]³") changes it.
+                if (std::optional<std::string> form = value_operator(at); form && form->starts_with("as a power"))
+                    doubt_value(placed.symbol,
+                                "the list of " + placed.symbol + " is written " + *form +
+                                    ", which this reader does not read");
+                continue;
+            }
+            if (tokens_[at].kind != TokenKind::Number) continue;
             if (std::optional<std::string> form = value_operator(at))
                 doubt_value(placed.symbol,
                             "the value of " + placed.symbol + " is written " + *form +
@@ -2926,10 +2990,10 @@ private:
 
     static bool is_root_sign(std::string_view text) { return text == "\u221A" || text == "\u221B" || text == "\u221C"; }
 
-    // How the number at `at` is written with arithmetic the reader does not
-    // work out, or none: "2.5^2", "2.5**2", "2.5*2" and a footnote mark
-    // "2.5*" after it; "e^-1.6", "10^0.398", "√6.25", "sqrt(6.25)" and
-    // "exp(-2)" before it.
+    // How the number or list at `at` is written with arithmetic the reader
+    // does not work out, or none: "2.5^2", "2.5**2", "2.5*2", "(2.5)²",
+    // "[1, 1]³" and a footnote mark "2.5*" after it; "e^-1.6", "10^0.398",
+    // "√6.25", "sqrt(6.25)" and "exp(-2)" before it.
     std::optional<std::string> value_operator(std::size_t at) const {
         const auto text = [&](std::size_t k) -> std::string_view {
             return k < tokens_.size() ? std::string_view(tokens_[k].text) : std::string_view();
@@ -2941,8 +3005,14 @@ private:
         // opened before the symbol are no footnote.
         const bool emphasis = at >= 3 && tokens_[at - 1].text == "=" && tokens_[at - 3].text == "*";
         const std::string shown = written_text(value_tokens_start(at), value_tokens_end(at));
+        // "(0.21)^2", "(0.21)²": a power of the bracket the value stands in.
+        const bool bracket_power = at > 0 && text(at - 1) == "(" && text(at + 1) == ")" && at + 2 < tokens_.size() &&
+            !tokens_[at + 2].space_before && (text(at + 2) == "^" || superscript_text(text(at + 2)));
+        // "2 ^ 3": a caret after the value is a power however it is spaced.
+        if (bracket_power || text(at + 1) == "^") return "as a power (" + shown + ")";
         if (at + 1 < tokens_.size() && !tokens_[at + 1].space_before) {
-            if (text(at + 1) == "^" || (text(at + 1) == "*" && text(at + 2) == "*" && glued_number(at + 3)))
+            // "[1, 1]³", "[1, 1]^3": the list raised to a power.
+            if (superscript_text(text(at + 1)) || (text(at + 1) == "*" && text(at + 2) == "*" && glued_number(at + 3)))
                 return "as a power (" + shown + ")";
             if (text(at + 1) == "*" && glued_number(at + 2)) return "as a product (" + shown + ")";
             if (text(at + 1) == "*" && text(at + 2) != "*" && !emphasis)
@@ -2977,8 +3047,13 @@ private:
 
     std::size_t value_tokens_end(std::size_t at) const {
         std::size_t k = at + 1;
-        while (k < tokens_.size() && !tokens_[k].space_before && k - at < 4 &&
+        // A caret shows with its exponent however they are spaced ("2 ^ 3").
+        const auto joined = [&](std::size_t j) {
+            return !tokens_[j].space_before || tokens_[j].text == "^" || tokens_[j - 1].text == "^";
+        };
+        while (k < tokens_.size() && joined(k) && k - at < 4 &&
                (tokens_[k].text == "^" || tokens_[k].text == "*" || tokens_[k].text == "-" || tokens_[k].text == ")" ||
+                superscript_text(tokens_[k].text) ||
                 (tokens_[k].kind == TokenKind::Number && tokens_[k - 1].kind == TokenKind::Punct)))
             ++k;
         return k;
@@ -6506,6 +6581,10 @@ private:
                 doubt_once(input.symbol + " is no fraction, but a percent is written after it");
                 continue;
             }
+            if (std::optional<std::string> share = bare_share_beyond_range(number, input)) {
+                doubt(std::move(*share));
+                continue;
+            }
             if (const std::optional<std::string> other = other_species_after(number, input)) {
                 doubt("the question says '" + *other + "' of " + tokens_[number.position].text + ", which " +
                       input.symbol + " is not about");
@@ -7745,6 +7824,30 @@ private:
         }
         const double x = tokens_[number.position].number;
         return input.type != "integer" || (x == std::trunc(x) && !number.percent);
+    }
+
+    // "conversion 90", "excess air 25": a number with neither unit nor
+    // percent sign, placed by words on an input that is a fraction, beyond
+    // what that fraction can be. A share of a whole is at most 1; an excess
+    // over the theoretical amount may pass it, but the leanest burners, gas
+    // turbines, run some 300 % excess air, and past 400 % no combustion
+    // anyone balances burns. Such a number is a percent whose sign was left
+    // out or a slip elsewhere, and the reader guesses neither. Written after
+    // the input's own symbol ("xD 9.5") the value is named as surely as
+    // after "=", and the computation tells that it is no share.
+    std::optional<std::string> bare_share_beyond_range(const FreeNumber& number, const pack::InputSpec& input) const {
+        if (number.percent || number.unit || kind_dim(input) || !takes_fraction(input)) return std::nullopt;
+        if (number.position > 0 && tokens_[number.position - 1].text == input.symbol) return std::nullopt;
+        const std::string meaning = py::lower_text(input.meaning);
+        if (meaning.find("percent") != std::string::npos) return std::nullopt;
+        const bool excess = meaning.find("excess") != std::string::npos;
+        const QuestionToken& token = tokens_[number.position];
+        if (!(std::fabs(token.number) > (excess ? 4.0 : 1.0))) return std::nullopt;
+        char percent[32];
+        std::snprintf(percent, sizeof percent, "%.12g", token.number * 100.0);
+        return "the value " + token.text + " of " + input.symbol + " has no percent sign: " + token.text +
+            " % or a fraction " + token.text + " (" + percent + " %)" +
+            (excess ? ", past any excess a burner runs?" : ", above any share?");
     }
 
     engine::InputValue number_value(const FreeNumber& number, const pack::InputSpec& input) const {

@@ -221,14 +221,18 @@ std::u32string normalise(std::string_view text) {
         }
         // "s⁻¹", "m⁻³": a power in superscripts after a unit's letters is
         // written out as "^-1" so the unit reads; "m²" and "m³" read as they
-        // stand. Powers of ten after digits are the numbers' own.
+        // stand. After a bracket every superscript is a power: "(s+1)³" is
+        // (s+1)^3, and the "³" standing alone would be read as nothing.
+        // Powers of ten after digits are the numbers' own.
         if (const int digit = superscript_digit(c); digit >= 0 && in_power) {
             out.push_back(static_cast<char32_t>(U'0' + digit));
             continue;
         }
         in_power = false;
-        if ((c == 0x207B || c == 0x207A || c == 0x00B9 || c == 0x2070 || (c >= 0x2074 && c <= 0x2079)) &&
-            !out.empty() && (is_alphabetic(out.back()) || out.back() == U')')) {
+        const bool after_bracket = !out.empty() && out.back() == U')';
+        if ((c == 0x207B || c == 0x207A || c == 0x00B9 || c == 0x2070 || (c >= 0x2074 && c <= 0x2079) ||
+             ((c == 0x00B2 || c == 0x00B3) && after_bracket)) &&
+            !out.empty() && (is_alphabetic(out.back()) || after_bracket)) {
             out.push_back(U'^');
             if (c == 0x207B) out.push_back(U'-');
             else if (c != 0x207A) out.push_back(static_cast<char32_t>(U'0' + superscript_digit(c)));
