@@ -1237,6 +1237,57 @@ TEST(PlacedValues, AUnitPairNamedInWordsIsTheCoefficientsConvention) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A pressure in torr is an atmosphere over 760 and is read so; a torr marked
+// as a vacuum or gauge reading, a prefixed torr that no one writes, a
+// coefficient pair in torr (which is not the millimetre of mercury to every
+// figure) and a second pressure of the same kind stay open.
+TEST(PlacedValues, APressureInTorrIsAnAtmosphereOver760) {
+    constexpr const char* boiling = "chemeng_antoine_boiling_temperature";
+    constexpr const char* pressure = "chemeng_antoine_vapour_pressure";
+    constexpr const char* water = "Antoine for water: A = 8.07131, B = 1730.63, C = 233.426 (log10, mmHg, °C). ";
+    const auto q = [&](const char* rest) { return std::string(water) + rest; };
+    const std::string at_300 = q("Boiling point at 300 torr?");
+    const std::string at_300_capital = q("Boiling point at 300 Torr?");
+    const std::string asked_in_torr = q("Vapour pressure at 80 °C in torr?");
+    const Answered answered[] = {
+        {at_300.c_str(), boiling, "Tsat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","P":"300 torr"})j"},
+        {at_300_capital.c_str(), boiling, "Tsat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","P":"300 Torr"})j"},
+        {asked_in_torr.c_str(), pressure, "Psat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"80 °C"})j"},
+        {"Bubble point: x = [0.4, 0.6], P = 760 torr, ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, "
+         "219.482]], units = mmHg_degC, base = log10. T?",
+         "chemeng_raoult_bubble_temperature", "T",
+         R"j({"x":[0.4,0.6],"ant":[[6.90565,1211.033,220.79],[6.95464,1344.8,219.482]],"units":"mmHg_degC","base":"log10","P":"760 torr"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    // 760 torr is the atmosphere itself, to the last figure.
+    const json::Value in_torr = ask_expect::asked(q("Boiling point at 760 torr?").c_str());
+    const json::Value in_atm = ask_expect::asked(q("Boiling point at 1 atm?").c_str());
+    ASSERT_TRUE(in_torr["answer"]["value"].is_number()) << json::write(in_torr);
+    ASSERT_TRUE(in_atm["answer"]["value"].is_number()) << json::write(in_atm);
+    EXPECT_NEAR(in_torr["answer"]["value"].as_double(), in_atm["answer"]["value"].as_double(), 1e-9);
+
+    constexpr const char* open_form = R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10"})j";
+    const std::string vacuum = q("Boiling point at 300 torr vacuum?");
+    const std::string gauge = q("Boiling point at 300 torr (g)?");
+    const std::string millitorr = q("Boiling point at 300 mtorr?");
+    const std::string two = q("Boiling point at 300 torr, the condenser at 200 torr?");
+    const std::string asked_vacuum = q("Vapour pressure at 80 °C in torr vacuum?");
+    const Refused refused[] = {
+        {vacuum.c_str(), boiling, "a vacuum reading", open_form},
+        {gauge.c_str(), boiling, "a gauge reading", open_form},
+        {millitorr.c_str(), boiling, "it needs: P", open_form},
+        {two.c_str(), boiling, "it needs: P", open_form},
+        {asked_vacuum.c_str(), pressure, "a vacuum reading", open_form},
+        {"Antoine for water: A = 8.07131, B = 1730.63, C = 233.426 (log10, torr, °C). Vapour pressure at 80 °C?",
+         pressure, "it needs: C, units", R"j({"A":8.07131,"B":1730.63,"base":"log10","T":"80 °C"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Rows of Antoine coefficients for several substances: the pair written as one
 // slashed unit ("log10 mmHg/°C"), or as unit words set apart beside the rows
 // ("(log10, mmHg, °C)"), names one convention for every row and is read. A
@@ -1362,7 +1413,7 @@ TEST(PlacedValues, TheCOfADegreeBeforeAColonIsNoCoefficient) {
     for (const Answered& q : answered) expect_answered(q);
     const Refused refused[] = {
         {"Boiling point of water at 500 torr? Antoine log10 mmHg/°C: 8.07131, 1730.63, 233.426",
-         "chemeng_antoine_boiling_temperature", "it needs: A, B, C", R"j({"base":"log10"})j"},
+         "chemeng_antoine_boiling_temperature", "it needs: A, B, C", R"j({"base":"log10","P":"500 torr"})j"},
         {"Vapour pressure of water at 100 °C? Antoine log10 mmHg/°C: 8.07131, 1730.63, 233.426", psat,
          "it needs: A, B, C", R"j({"base":"log10","T":"100 °C"})j"},
         {"Antoine vapour pressure at 100 °C, log10 mmHg/°C: 8.07131, B = 1730.63, C = 233.426", psat, "it needs: A",

@@ -259,6 +259,13 @@ INSTANTIATE_TEST_SUITE_P(Oilfield, UnitAccepted,
                                          Accepted{"mD", {0, 2, 0, 0, 0, 0, 0, 0}, 9.869233e-16},
                                          Accepted{"cP", {1, -1, -1, 0, 0, 0, 0, 0}, 0.001}));
 
+// The torr, an atmosphere over 760 exactly (not the conventional millimetre
+// of mercury), in either case, alone and in a compound.
+INSTANTIATE_TEST_SUITE_P(Torr, UnitAccepted,
+                         testing::Values(Accepted{"torr", pressure, 101325.0 / 760.0},
+                                         Accepted{"Torr", pressure, 101325.0 / 760.0},
+                                         Accepted{"1/torr", {-1, 1, 2, 0, 0, 0, 0, 0}, 760.0 / 101325.0}));
+
 // US customary units with the exact factors of their definitions, alone and
 // in the compounds heat-transfer data are written in. A degree Fahrenheit or
 // Celsius inside a compound is a step of temperature: the compound has no
@@ -437,6 +444,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"krev", "unknown unit: krev"}, Refused{"kmin", "unknown unit: kmin"},
         Refused{"mcd", "unknown unit: mcd"}, Refused{"k%", "unknown unit: k"},
         Refused{"kpsi", "unknown unit: kpsi"}, // the oilfield units take no prefix
+        Refused{"mtorr", "unknown unit: mtorr"}, Refused{"mTorr", "unknown unit: mTorr"}, Refused{"TORR", "unknown unit: TORR"},
         Refused{"kbbl", "unknown unit: kbbl"}, Refused{"mmd", "unknown unit: mmd"}, Refused{"mcP", "unknown unit: mcP"},
         Refused{"lbf", "unknown unit: lbf"}, Refused{"MMBtu", "unknown unit: MMBtu"},
         Refused{"klb", "unknown unit: klb"},

@@ -137,6 +137,10 @@ constexpr UnitEntry unit_table[] = {
     {"bar", pressure, 100000.0, true},
     {"atm", pressure, 101325.0, false},
     {"mmHg", pressure, 133.322387415, false},
+    // The torr is defined as an atmosphere over 760, which the conventional
+    // millimetre of mercury misses in the seventh figure.
+    {"torr", pressure, 101325.0 / 760.0, false},
+    {"Torr", pressure, 101325.0 / 760.0, false},
     {"J", energy, 1.0, true},
     {"Nm", energy, 1.0, false},
     {"eV", energy, 1.602176634e-19, true},
