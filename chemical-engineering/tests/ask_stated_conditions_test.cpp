@@ -633,6 +633,46 @@ TEST(StatedConditions, ARemarkThatRepeatsTheValuesStateIsRead) {
     for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
 }
 
+// A feed between its bubble and dew points has the liquid share of its moles
+// as its quality: "a feed that is 60% liquid" gives q = 0.6. A share by mass
+// or by volume, a share of another stream, a percent before another noun
+// ("liquid holdup") or one beyond 100 % is no quality.
+TEST(StatedConditions, TheLiquidShareOfTheFeedIsItsQuality) {
+    constexpr const char* underwood = "chemeng_binary_minimum_reflux";
+    constexpr const char* given = "Minimum reflux: alpha = 2.5, zF = 0.5, xD = 0.95, ";
+    constexpr const char* kept = R"j({"alpha":2.5,"zF":0.5,"xD":0.95})j";
+    const auto with = [&](const char* tail) { return std::string(given) + tail; };
+    const std::string refused_questions[] = {
+        with("feed 70 % liquid by mass."),
+        with("feed 70 % liquid (by volume)."),
+        with("the distillate is 70 % liquid."),
+        with("the feed is saturated and the distillate 70 % liquid."),
+        with("the bottoms product of this feed is 70 % liquid."),
+        with("with a feed whose condensate is 70 % liquid."),
+        with("70 % liquid."),
+        with("feed 130 % liquid."),
+        with("feed 70 % liquid holdup."),
+        with("feed 70 % liquid recovery."),
+    };
+    for (const std::string& question : refused_questions)
+        expect_refused({question.c_str(), underwood, "q is no fraction, but a percent is written after it", kept});
+    const std::string answered_questions[] = {
+        with("feed 70 % liquid."),
+        with("a feed that is 70% liquid?"),
+        with("the feed is 70 % liquid (by moles)."),
+        "Minimum reflux ratio of a binary column with alpha = 2.5, zF = 0.5, xD = 0.95 and a feed that is 70 % "
+        "liquid?",
+        "Binary column, alpha = 2.5, 70 % liquid feed, zF = 0.5, xD = 0.95. Minimum reflux ratio?",
+    };
+    for (const std::string& question : answered_questions)
+        ask_expect::expect_answered(
+            {question.c_str(), underwood, "Rmin", R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":0.7})j"});
+    ask_expect::expect_answered({"McCabe-Thiele: alpha 2.5, zF 0.5, xD 0.95, xB 0.05, R = 3, feed 60 % liquid. How "
+                                 "many theoretical stages?",
+                                 "chemeng_mccabe_thiele_stages", "N",
+                                 R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":0.6,"xB":0.05,"R":3.0})j"});
+}
+
 // Words of the asked clause that ask for another quantity than the result.
 TEST(StatedConditions, AskedWordsAgainstTheResultsMeaning) {
     const std::string per_pay = std::string("Steady radial flow to a well: ") +
