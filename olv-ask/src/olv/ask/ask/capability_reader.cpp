@@ -482,9 +482,6 @@ private:
             liquid = true;
         else if (std::find(vapour.begin(), vapour.end(), phase) == vapour.end())
             return std::nullopt;
-        // The vapour share gives the quality only by its complement, which
-        // is not read yet.
-        if (!liquid) return std::nullopt;
         ++k;
         // "(by moles)", "by mole": the basis q is of; any other basis is not.
         const bool bracket = k < tokens_.size() && tokens_[k].text == "(";
