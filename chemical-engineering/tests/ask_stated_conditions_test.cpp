@@ -378,7 +378,10 @@ TEST(StatedConditions, WordsBesideAValueAgainstTheInputsMeaning) {
         {"Recycle and purge: fresh feed F0 = 120 mol/s containing 5% inert, X = 0.3, f = 0.08. What is the recycle "
          "flow R?",
          "chemeng_recycle_purge", "the words before 5 say 'containing', which zA is not"},
-        {"Minimum reflux ratio of a binary column with alpha = 3, zF = 0.35, xD = 0.98 and a feed that is 60% vapour?",
+        // The feed's vapour share by moles gives its quality (q = 0.4); one
+        // by mass does not.
+        {"Minimum reflux ratio of a binary column with alpha = 3, zF = 0.35, xD = 0.98 and a feed that is 60% vapour "
+         "by mass?",
          "chemeng_binary_minimum_reflux", "q is no fraction, but a percent is written after it"},
         {"Fresh feed F0 = 120 mol/s with zA = 0.95, single-pass conversion X = 0.3 and purge fraction f = 0.08 of the "
          "recycle. What is the recycle flow R?",
@@ -631,6 +634,66 @@ TEST(StatedConditions, ARemarkThatRepeatsTheValuesStateIsRead) {
          "chemeng_mccabe_thiele_stages", "N", R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":0.0,"xB":0.05,"R":3.0})j"},
     };
     for (const ask_expect::Answered& q : answered) ask_expect::expect_answered(q);
+}
+
+// A feed between its bubble and dew points has the liquid share of its moles
+// as its quality: "a feed that is 60% liquid" gives q = 0.6, "30 % vapour"
+// or "30 % vaporised" q = 0.7. A share by mass or by volume, a share of
+// another stream, a percent before another noun ("liquid holdup", "vapour
+// pressure") or one beyond 100 % is no quality.
+TEST(StatedConditions, TheLiquidShareOfTheFeedIsItsQuality) {
+    constexpr const char* underwood = "chemeng_binary_minimum_reflux";
+    constexpr const char* given = "Minimum reflux: alpha = 2.5, zF = 0.5, xD = 0.95, ";
+    constexpr const char* kept = R"j({"alpha":2.5,"zF":0.5,"xD":0.95})j";
+    const auto with = [&](const char* tail) { return std::string(given) + tail; };
+    const std::string refused_questions[] = {
+        with("feed 70 % liquid by mass."),
+        with("feed 70 % liquid (by volume)."),
+        with("the distillate is 70 % liquid."),
+        with("the feed is saturated and the distillate 70 % liquid."),
+        with("the bottoms product of this feed is 70 % liquid."),
+        with("with a feed whose condensate is 70 % liquid."),
+        with("70 % liquid."),
+        with("feed 130 % liquid."),
+        with("feed 70 % liquid holdup."),
+        with("feed 70 % liquid recovery."),
+        with("feed 30 % vapour pressure."),
+        with("feed 30 % vapour by mass."),
+        with("feed 30 % vaporised (by volume)."),
+        with("the distillate is 30 % vapour."),
+        with("30 % vapour."),
+        with("feed 30 % vapour recovery."),
+        with("feed 130 % vaporised."),
+    };
+    for (const std::string& question : refused_questions)
+        expect_refused({question.c_str(), underwood, "q is no fraction, but a percent is written after it", kept});
+    const std::string answered_questions[] = {
+        with("feed 70 % liquid."),
+        with("a feed that is 70% liquid?"),
+        with("the feed is 70 % liquid (by moles)."),
+        "Minimum reflux ratio of a binary column with alpha = 2.5, zF = 0.5, xD = 0.95 and a feed that is 70 % "
+        "liquid?",
+        "Binary column, alpha = 2.5, 70 % liquid feed, zF = 0.5, xD = 0.95. Minimum reflux ratio?",
+        with("feed 30 % vapour."),
+        with("the feed is 30 % vaporised."),
+        with("30 % vapour feed."),
+        with("feed 30 % vapourised (by moles)."),
+        "Binary column, alpha = 2.5, the feed is 30% vapor with zF = 0.5; xD = 0.95. Minimum reflux ratio?",
+    };
+    for (const std::string& question : answered_questions)
+        ask_expect::expect_answered(
+            {question.c_str(), underwood, "Rmin", R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":0.7})j"});
+    ask_expect::expect_answered({"McCabe-Thiele: alpha 2.5, zF 0.5, xD 0.95, xB 0.05, R = 3, feed 60 % liquid. How "
+                                 "many theoretical stages?",
+                                 "chemeng_mccabe_thiele_stages", "N",
+                                 R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":0.6,"xB":0.05,"R":3.0})j"});
+    ask_expect::expect_answered({"Minimum reflux ratio of a binary column with alpha = 3, zF = 0.35, xD = 0.98 and a "
+                                 "feed that is 60% vapour?",
+                                 underwood, "Rmin", R"j({"alpha":3.0,"zF":0.35,"xD":0.98,"q":0.4})j"});
+    ask_expect::expect_answered({"Underwood: alpha = [2.5, 1.0, 0.5], z = [0.4, 0.3, 0.3], xD = [0.9, 0.1, 0.0], "
+                                 "lk = 1, hk = 2, with a feed 25 % vaporised. Find Rmin.",
+                                 "chemeng_multicomponent_underwood", "Rmin",
+                                 R"j({"alpha":[2.5,1.0,0.5],"z":[0.4,0.3,0.3],"xD":[0.9,0.1,0.0],"q":0.75,"lk":1.0,"hk":2.0})j"});
 }
 
 // Words of the asked clause that ask for another quantity than the result.

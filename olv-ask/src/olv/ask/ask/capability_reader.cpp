@@ -453,6 +453,79 @@ private:
         return false;
     }
 
+    // The feed quality of a column is, for a feed between its bubble and dew
+    // points, the liquid share of its moles.
+    static bool feed_quality(const pack::InputSpec& input) {
+        return py::lower_text(input.meaning).starts_with("feed quality");
+    }
+
+    // "a feed that is 60% liquid", "the feed is 30 % vaporised", "30 %
+    // vapour feed", "60% vapour (by moles)": the liquid share of the feed,
+    // read as its quality. Only where the phase word follows the percent at
+    // once and the feed is the stream of the clause: a share by mass or by
+    // volume is another number, "60 % liquid holdup" or "30 % vapour
+    // recovery" is no phase split, and a clause that also names the
+    // distillate or the reflux may speak of them.
+    // Gives the share and where the phase word stands.
+    std::optional<std::pair<double, std::size_t>> liquid_share_of_feed(std::size_t position,
+                                                                       std::size_t trailing) const {
+        const double percent = tokens_[position].number;
+        if (!(percent >= 0.0 && percent <= 100.0)) return std::nullopt;
+        std::size_t k = position + 1 + trailing;
+        if (k >= tokens_.size() || tokens_[k].kind != TokenKind::Word) return std::nullopt;
+        static constexpr std::array<std::string_view, 7> vapour = {
+            "vapour", "vapor", "vaporised", "vaporized", "vapourised", "vapourized", "vaporous"};
+        const std::size_t phase_at = k;
+        const std::string& phase = tokens_[k].lower;
+        bool liquid = false;
+        if (phase == "liquid")
+            liquid = true;
+        else if (std::find(vapour.begin(), vapour.end(), phase) == vapour.end())
+            return std::nullopt;
+        ++k;
+        // "(by moles)", "by mole": the basis q is of; any other basis is not.
+        const bool bracket = k < tokens_.size() && tokens_[k].text == "(";
+        const std::size_t by = bracket ? k + 1 : k;
+        if (by < tokens_.size() && tokens_[by].lower == "by") {
+            if (by + 1 >= tokens_.size()) return std::nullopt;
+            const std::string& basis = tokens_[by + 1].lower;
+            if (basis != "moles" && basis != "mole" && basis != "mol") return std::nullopt;
+            k = by + 2;
+            if (bracket) {
+                if (k >= tokens_.size() || tokens_[k].text != ")") return std::nullopt;
+                ++k;
+            }
+        } else if (bracket) {
+            return std::nullopt;
+        }
+        const auto clause_end = [&](std::size_t i) {
+            static constexpr std::array<std::string_view, 6> ends = {",", ";", ".", "?", "!", ":"};
+            return std::find(ends.begin(), ends.end(), tokens_[i].text) != ends.end();
+        };
+        bool feed = false;
+        if (k < tokens_.size() && !clause_end(k)) {
+            const std::string& next = tokens_[k].lower;
+            if (next == "feed")
+                feed = true;
+            else if (next != "with" && next != "and")
+                return std::nullopt;
+        }
+        static constexpr std::array<std::string_view, 9> other_streams = {
+            "distillate", "reflux", "bottoms", "bottom", "product", "products", "boilup", "overhead", "condensate"};
+        const auto other_stream = [&](std::size_t i) {
+            return std::find(other_streams.begin(), other_streams.end(), normalize_word(tokens_[i].lower)) !=
+                other_streams.end();
+        };
+        for (std::size_t i = position; i-- > 0 && !clause_end(i);) {
+            if (other_stream(i)) return std::nullopt;
+            if (tokens_[i].lower == "feed") feed = true;
+        }
+        for (std::size_t i = k; i < tokens_.size() && !clause_end(i); ++i)
+            if (other_stream(i)) return std::nullopt;
+        if (!feed) return std::nullopt;
+        return std::pair{(liquid ? percent : 100.0 - percent) / 100.0, phase_at};
+    }
+
     // "burnt with 120 % air", "120 % of the air", "air at 120 %": a percent
     // of the air itself is by custom the air supplied as a share of the
     // theoretical, not the excess over it ("20 % excess air" stays an
@@ -6576,6 +6649,13 @@ private:
                 if (std::optional<engine::InputValue> value = excess_of_share(number.position, number.air))
                     values_.insert_or_assign(input.symbol, std::move(*value));
                 continue;
+            }
+            if (number.percent && feed_quality(input)) {
+                if (const auto q = liquid_share_of_feed(number.position, number.trailing)) {
+                    values_.insert_or_assign(input.symbol, engine::InputValue{engine::InputValue::Float{q->first}});
+                    feed_phase_at_.insert(q->second);
+                    continue;
+                }
             }
             if (number.percent && !takes_fraction(input)) {
                 doubt_once(input.symbol + " is no fraction, but a percent is written after it");
@@ -13743,7 +13823,8 @@ private:
                 if (own.empty() || holds) continue;
                 for (std::size_t i = from; i < end; ++i) {
                     const QuestionToken& token = asked_tokens_[i];
-                    if (token.kind != TokenKind::Word || assigned_at(asked_tokens_, i)) continue;
+                    if (token.kind != TokenKind::Word || assigned_at(asked_tokens_, i) || feed_phase_at_.contains(i))
+                        continue;
                     if (std::find(own.begin(), own.end(), normalize_word(token.lower)) == own.end()) continue;
                     leave_empty(input.symbol);
                     doubt("the question asks for the case '" + token.text + "', which the stated " + input.symbol +
@@ -16008,6 +16089,7 @@ private:
                 continue;
             if (own_symbols_.contains(normalize_word(token.lower)) || is_question_word(token.lower) ||
                 is_choice_word(token.lower) || plant_name(i) || tag_letters(i) || counts_read_.contains(i) ||
+                feed_phase_at_.contains(i) ||
                 dimension_of_placed(i) || in_rate_law(i) || chosen_unit_at_.contains(i) || labelled_noun(i) ||
                 (i > 0 && marks_worth(i - 1)) ||
                 std::find(reading_.taken_back.begin(), reading_.taken_back.end(), i) != reading_.taken_back.end())
@@ -16537,6 +16619,8 @@ private:
     std::optional<ListCandidate> numbered_;
     // Count words read as the value of an input ("three equal CSTRs").
     std::set<std::size_t> counts_read_;
+    // The phase words read as the share of a feed's liquid ("30 % vapour").
+    std::set<std::size_t> feed_phase_at_;
     // Tokens of a unit that a number placed on a dimensional input took: the
     // unit of that quantity, not a written choice.
     std::vector<bool> quantity_unit_;
