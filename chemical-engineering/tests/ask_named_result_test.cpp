@@ -1353,4 +1353,41 @@ TEST(NamedResult, ARatioOfInputSymbolsNamedAsTheResultWritesIt) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "cum production", "exit conc": a clipped word of the trade asks for the
+// result whose own meaning has the whole word. Where only the capability's
+// name has it ("cum rate" of rate and cumulative production) the word may
+// ask for the other result, and a clipping that names nothing of the
+// capability's ("temp" of a conversion) stays unread.
+TEST(NamedResult, AClippedWordOfTheResultsOwnMeaning) {
+    constexpr const char* arps = "Arps\nqi = 1000 bbl/d\nDi = 0.3 1/yr\nb = 0.5\nt = 3 yr\n";
+    constexpr const char* pfr = " v0=0.01 m^3/s, V=2 m^3, k=1e-5 m^3/(mol*s), CA0=1000 mol/m^3";
+    const std::string cum_production = std::string(arps) + "cum production?";
+    const std::string harmonic = "Arps\nqi = 1000 bbl/d\nDi = 0.3 1/yr\nb = 1 (harmonic)\nt = 3 yr\ncum production?";
+    const std::string conc = std::string("second-order PFR exit conc CA?") + pfr;
+    const Answered answered[] = {
+        {cum_production.c_str(), "chemeng_hyperbolic_decline", "Np",
+         R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","b":0.5,"t":"3 yr"})j"},
+        {harmonic.c_str(), "chemeng_harmonic_decline", "Np", R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"3 yr"})j"},
+        {conc.c_str(), "chemeng_pfr_conversion_second_order", "CA",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string cum_rate = std::string(arps) + "cum rate?";
+    const std::string cum_gas = std::string(arps) + "cum gas production?";
+    const std::string temp = std::string("second-order PFR exit temp?") + pfr;
+    const std::string cum_conversion = std::string("second-order PFR exit cum conversion?") + pfr;
+    const NearMiss refused[] = {
+        {cum_rate.c_str(), "chemeng_hyperbolic_decline", "the asked 'cum' is not a word of this capability",
+         R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","b":0.5,"t":"3 yr"})j"},
+        {cum_gas.c_str(), "chemeng_hyperbolic_decline", "the asked 'gas' is not a word of this capability",
+         R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","b":0.5,"t":"3 yr"})j"},
+        {temp.c_str(), "chemeng_pfr_conversion_second_order", "the asked 'temp' is not a word of this capability",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+        {cum_conversion.c_str(), "chemeng_pfr_conversion_second_order", "the result X is not the asked 'cum'",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 } // namespace

@@ -1255,6 +1255,18 @@ private:
             if (joint_names_before(i + 2)) continue;
             if (joint_numbers(i)) continue;
             const pack::InputSpec* input = assigned_input(name, value_token.kind == TokenKind::List);
+            // "V each = 5 m3": "each" after the symbol of an input that is
+            // every item's own value says that value is each item's, as
+            // the input is; under an input of the whole ("V total", or a
+            // single vessel's V) it stays a name of its own, left unread.
+            if (!input && (name.lower == "each" || name.lower == "apiece") && i > 0 && !used_[i - 1] &&
+                tokens_[i - 1].kind == TokenKind::Word && tokens_[i + 1].text == "=")
+                if (const pack::InputSpec* item = own_symbol_input(tokens_[i - 1]);
+                    item && is_number_type(item->type) &&
+                    (word_set_contains(item->meaning, "each") || word_set_contains(item->meaning, "every"))) {
+                    input = item;
+                    used_[i - 1] = true;
+                }
             // "τ = [...]" for taus: the name written is this input's own.
             if (input && name.text != input->symbol) own_symbols_.insert(normalize_word(name.lower));
             const FamilyLimit* limit = family_limit(name, value_token);
@@ -14605,6 +14617,11 @@ private:
                     continue;
                 if (target_reading_.way == TargetWay::Duration && w == "long") continue;
                 if (final_of_stated_start(w)) continue;
+                // "cum production": the trade's clipped word for one of the
+                // result's own ("cumulative"); a result without that word
+                // (the rate) is not what it asks.
+                if (const std::optional<std::string_view> full = clipped_word_of(w); full && known.contains(*full))
+                    continue;
                 doubt("the result " + symbol + " is not the asked '" + w + "'");
                 return;
             }
@@ -15000,6 +15017,13 @@ private:
                 return;
             }
             if (vocabulary.contains(w) || outlet_of_flow_reactor(w) || names_leaving_stream(w)) continue;
+            // "cum production": a clipped word stands for a word of the asked
+            // result's own meaning; one of the capability's name only ("cum
+            // rate" of a capability of rate and cumulative production) may
+            // ask for another result.
+            if (const std::optional<std::string_view> full = clipped_word_of(w);
+                full && target && output_word_set(*target).contains(*full))
+                continue;
             // "reaction time": the reaction says whose result it is, not which.
             if (k + 1 < phrase.head.size() && !phrase.head[k + 1].starts_with("rate") && reaction_of_own_kinetics(w))
                 continue;
@@ -15024,6 +15048,23 @@ private:
             doubt("the asked '" + w + "' is not a word of this capability");
             return;
         }
+    }
+
+    // The whole word that a clipped one of the trade stands for, where the
+    // clipping names nothing else.
+    static std::optional<std::string_view> clipped_word_of(std::string_view word) {
+        struct Clipped {
+            std::string_view clipped;
+            std::string_view full;
+        };
+        static constexpr std::array<Clipped, 3> clippings = {{
+            {"cum", "cumulative"},
+            {"conc", "concentration"},
+            {"temp", "temperature"},
+        }};
+        for (const Clipped& c : clippings)
+            if (c.clipped == word) return c.full;
+        return std::nullopt;
     }
 
     // "FOPDT" written in capitals is the initials of the name's one
