@@ -1390,4 +1390,38 @@ TEST(NamedResult, AClippedWordOfTheResultsOwnMeaning) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "R_min = ?", "N_min?", "K_u?": the result's own symbol with its
+// subscript marked, every letter in the symbol's case. The symbol in the
+// other case ("r_min", "k_u") or with marks the symbol has no place for
+// ("N_m_in") may be another quantity and stays unread.
+TEST(NamedResult, TheResultsSymbolWithItsSubscriptMarked) {
+    constexpr const char* binary = "chemeng_binary_minimum_reflux";
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* zn = "chemeng_ziegler_nichols_tuning";
+    constexpr const char* underwood = R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0})j";
+    constexpr const char* stages = R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j";
+    constexpr const char* lags = R"j({"K":2.0,"taus":[1,1,1],"t_unit":"min","controller":"PID"})j";
+    const Answered answered[] = {
+        {"Underwood, binary:\nα = 2.5\nz_F = 0.50\nx_D = 0.95\nq = 1.0\nR_min = ?", binary, "Rmin", underwood},
+        {"Underwood, binary:\nα = 2.5\nz_F = 0.50\nx_D = 0.95\nq = 1.0\nR_min?", binary, "Rmin", underwood},
+        {"Fenske: α = 2.5, x_D = 0.95, x_B = 0.05. N_min?", fenske, "Nmin", stages},
+        {"Z–N tuning for PID: K = 2, τ = [1, 1, 1] min. K_u?", zn, "Ku", lags},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const NearMiss refused[] = {
+        {"Underwood, binary:\nα = 2.5\nz_F = 0.50\nx_D = 0.95\nq = 1.0\nr_min = ?", binary,
+         "the asked 'r_min' is not a word of this capability", underwood},
+        {"Underwood, binary:\nα = 2.5\nz_F = 0.50\nx_D = 0.95\nq = 1.0\nR_m = ?", binary,
+         "the asked 'r_m' is not a word of this capability", underwood},
+        {"Fenske: α = 2.5, x_D = 0.95, x_B = 0.05. n_min?", fenske, "the asked 'n_min' is not a word of this capability",
+         stages},
+        {"Fenske: α = 2.5, x_D = 0.95, x_B = 0.05. N_m_in?", fenske,
+         "the asked 'n_m_in' is not a word of this capability", stages},
+        {"Z–N tuning for PID: K = 2, τ = [1, 1, 1] min. k_u?", zn, "the asked 'k_u' is not a word of this capability",
+         lags},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 } // namespace

@@ -10936,6 +10936,15 @@ private:
     bool asked_by_symbol(const pack::OutputSpec& output) const {
         if (asked_by_quotient(output)) return true;
         if (!written_as_symbol(output.symbol)) return false;
+        // "R_min?" for Rmin: the symbol in its own case, a subscript mark
+        // written in.
+        {
+            const auto [start, end] = question_span(asked_tokens_);
+            for (std::size_t i = start; i < end && i < asked_tokens_.size(); ++i) {
+                const std::string& text = asked_tokens_[i].text;
+                if (asked_tokens_[i].kind == TokenKind::Word && subscript_marked(text, output.symbol)) return true;
+            }
+        }
         const std::string symbol = normalize_word(py::lower_text(output.symbol));
         const std::vector<std::string> asked = asked_words(asked_tokens_, asked_tokens_.size());
         return std::any_of(asked.begin(), asked.end(), [&](const std::string& word) {
@@ -14994,6 +15003,7 @@ private:
             if (target && k < phrase.head_at.size() && phrase.head_at[k] < asked_tokens_.size()) {
                 const std::string& written = asked_tokens_[phrase.head_at[k]].text;
                 if (written == target->symbol) continue;
+                if (subscript_marked(written, target->symbol)) continue;
                 if (written == target->symbol.substr(0, target->symbol.find('_')) && asked_by_split_symbol(*target))
                     continue;
                 const std::size_t at = phrase.head_at[k];
