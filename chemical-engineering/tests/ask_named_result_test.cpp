@@ -1353,4 +1353,75 @@ TEST(NamedResult, ARatioOfInputSymbolsNamedAsTheResultWritesIt) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "cum production", "exit conc": a clipped word of the trade asks for the
+// result whose own meaning has the whole word. Where only the capability's
+// name has it ("cum rate" of rate and cumulative production) the word may
+// ask for the other result, and a clipping that names nothing of the
+// capability's ("temp" of a conversion) stays unread.
+TEST(NamedResult, AClippedWordOfTheResultsOwnMeaning) {
+    constexpr const char* arps = "Arps\nqi = 1000 bbl/d\nDi = 0.3 1/yr\nb = 0.5\nt = 3 yr\n";
+    constexpr const char* pfr = " v0=0.01 m^3/s, V=2 m^3, k=1e-5 m^3/(mol*s), CA0=1000 mol/m^3";
+    const std::string cum_production = std::string(arps) + "cum production?";
+    const std::string harmonic = "Arps\nqi = 1000 bbl/d\nDi = 0.3 1/yr\nb = 1 (harmonic)\nt = 3 yr\ncum production?";
+    const std::string conc = std::string("second-order PFR exit conc CA?") + pfr;
+    const Answered answered[] = {
+        {cum_production.c_str(), "chemeng_hyperbolic_decline", "Np",
+         R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","b":0.5,"t":"3 yr"})j"},
+        {harmonic.c_str(), "chemeng_harmonic_decline", "Np", R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","t":"3 yr"})j"},
+        {conc.c_str(), "chemeng_pfr_conversion_second_order", "CA",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const std::string cum_rate = std::string(arps) + "cum rate?";
+    const std::string cum_gas = std::string(arps) + "cum gas production?";
+    const std::string temp = std::string("second-order PFR exit temp?") + pfr;
+    const std::string cum_conversion = std::string("second-order PFR exit cum conversion?") + pfr;
+    const NearMiss refused[] = {
+        {cum_rate.c_str(), "chemeng_hyperbolic_decline", "the asked 'cum' is not a word of this capability",
+         R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","b":0.5,"t":"3 yr"})j"},
+        {cum_gas.c_str(), "chemeng_hyperbolic_decline", "the asked 'gas' is not a word of this capability",
+         R"j({"qi":"1000 bbl/day","Di":"0.3 1/yr","b":0.5,"t":"3 yr"})j"},
+        {temp.c_str(), "chemeng_pfr_conversion_second_order", "the asked 'temp' is not a word of this capability",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+        {cum_conversion.c_str(), "chemeng_pfr_conversion_second_order", "the result X is not the asked 'cum'",
+         R"j({"v0":"0.01 m^3/s","V":"2 m^3","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3"})j"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
+// "R_min = ?", "N_min?", "K_u?": the result's own symbol with its
+// subscript marked, every letter in the symbol's case. The symbol in the
+// other case ("r_min", "k_u") or with marks the symbol has no place for
+// ("N_m_in") may be another quantity and stays unread.
+TEST(NamedResult, TheResultsSymbolWithItsSubscriptMarked) {
+    constexpr const char* binary = "chemeng_binary_minimum_reflux";
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* zn = "chemeng_ziegler_nichols_tuning";
+    constexpr const char* underwood = R"j({"alpha":2.5,"zF":0.5,"xD":0.95,"q":1.0})j";
+    constexpr const char* stages = R"j({"alpha":2.5,"xD":0.95,"xB":0.05})j";
+    constexpr const char* lags = R"j({"K":2.0,"taus":[1,1,1],"t_unit":"min","controller":"PID"})j";
+    const Answered answered[] = {
+        {"Underwood, binary:\nα = 2.5\nz_F = 0.50\nx_D = 0.95\nq = 1.0\nR_min = ?", binary, "Rmin", underwood},
+        {"Underwood, binary:\nα = 2.5\nz_F = 0.50\nx_D = 0.95\nq = 1.0\nR_min?", binary, "Rmin", underwood},
+        {"Fenske: α = 2.5, x_D = 0.95, x_B = 0.05. N_min?", fenske, "Nmin", stages},
+        {"Z–N tuning for PID: K = 2, τ = [1, 1, 1] min. K_u?", zn, "Ku", lags},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const NearMiss refused[] = {
+        {"Underwood, binary:\nα = 2.5\nz_F = 0.50\nx_D = 0.95\nq = 1.0\nr_min = ?", binary,
+         "the asked 'r_min' is not a word of this capability", underwood},
+        {"Underwood, binary:\nα = 2.5\nz_F = 0.50\nx_D = 0.95\nq = 1.0\nR_m = ?", binary,
+         "the asked 'r_m' is not a word of this capability", underwood},
+        {"Fenske: α = 2.5, x_D = 0.95, x_B = 0.05. n_min?", fenske, "the asked 'n_min' is not a word of this capability",
+         stages},
+        {"Fenske: α = 2.5, x_D = 0.95, x_B = 0.05. N_m_in?", fenske,
+         "the asked 'n_m_in' is not a word of this capability", stages},
+        {"Z–N tuning for PID: K = 2, τ = [1, 1, 1] min. k_u?", zn, "the asked 'k_u' is not a word of this capability",
+         lags},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 } // namespace

@@ -2716,4 +2716,35 @@ TEST(PlacedValues, TheLinesOfADataSheetAreItsClauses) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// "V each = 5 m3" under the symbol of an input that is every item's own
+// value (the volume of EACH tank) is that input's. "each" after a symbol
+// whose input is not per item (a single CSTR's V, the rate constant k),
+// "V total", or a second "V each" stays unread.
+TEST(PlacedValues, EachAfterTheSymbolOfAnInputOfEveryItem) {
+    constexpr const char* first = "chemeng_cstrs_in_series_first_order";
+    const Answered answered[] = {
+        {"Train of equal CSTRs\nN = 3\nV each = 5 m³\nv0 = 0.6 m³/min\nk = 0.06 1/min\noverall X?", first, "X",
+         R"j({"v0":"0.6 m³/min","V":"5 m³","k":"0.06 1/min","N":3.0})j"},
+        {"Train of equal CSTRs, 2nd order\nN = 3\nV each = 1 m³\nv0 = 0.01 m³/s\nk = 1e-5 m³/(mol s)\nCA0 = 1 "
+         "kmol/m³\nexit CA?",
+         "chemeng_cstrs_in_series_second_order", "CA",
+         R"j({"v0":"0.01 m³/s","V":"1 m³","k":"1e-5 m³/(mol*s)","CA0":"1 kmol/m³","N":3.0})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Train of equal CSTRs\nN = 3\nV total = 15 m³\nv0 = 0.6 m³/min\nk = 0.06 1/min\noverall X?", first,
+         "it needs: V", R"j({"v0":"0.6 m³/min","k":"0.06 1/min","N":3.0})j"},
+        {"Train of equal CSTRs\nN = 3\nV each = 5 m³\nv0 = 0.6 m³/min\nk each = 0.06 1/min\noverall X?", first,
+         "it needs: k", R"j({"v0":"0.6 m³/min","V":"5 m³","N":3.0})j"},
+        {"Train of equal CSTRs\nN = 3\nV each = 5 m³\nv0 = 0.6 m³/min\nk = 0.06 1/min\nV each = 4 m³\noverall X?",
+         first, "V is given twice", R"j({"v0":"0.6 m³/min","k":"0.06 1/min","N":3.0})j"},
+        {"Train of equal CSTRs\nN = 3\nv each = 5 m³\nv0 = 0.6 m³/min\nk = 0.06 1/min\noverall X?", first,
+         "it needs: V", R"j({"v0":"0.6 m³/min","k":"0.06 1/min","N":3.0})j"},
+        {"Conversion in a CSTR with V each = 5 m^3, v0 = 0.6 m^3/min, first order k = 0.06 1/min?",
+         "chemeng_cstr_volume_first_order", "could not be placed", R"j({"v0":"0.6 m^3/min","k":"0.06 1/min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 } // namespace

@@ -1328,6 +1328,18 @@ private:
             if (joint_names_before(i + 2)) continue;
             if (joint_numbers(i)) continue;
             const pack::InputSpec* input = assigned_input(name, value_token.kind == TokenKind::List);
+            // "V each = 5 m3": "each" after the symbol of an input that is
+            // every item's own value says that value is each item's, as
+            // the input is; under an input of the whole ("V total", or a
+            // single vessel's V) it stays a name of its own, left unread.
+            if (!input && (name.lower == "each" || name.lower == "apiece") && i > 0 && !used_[i - 1] &&
+                tokens_[i - 1].kind == TokenKind::Word && tokens_[i + 1].text == "=")
+                if (const pack::InputSpec* item = own_symbol_input(tokens_[i - 1]);
+                    item && is_number_type(item->type) &&
+                    (word_set_contains(item->meaning, "each") || word_set_contains(item->meaning, "every"))) {
+                    input = item;
+                    used_[i - 1] = true;
+                }
             // "τ = [...]" for taus: the name written is this input's own.
             if (input && name.text != input->symbol) own_symbols_.insert(normalize_word(name.lower));
             const FamilyLimit* limit = family_limit(name, value_token);
@@ -11004,6 +11016,15 @@ private:
     bool asked_by_symbol(const pack::OutputSpec& output) const {
         if (asked_by_quotient(output)) return true;
         if (!written_as_symbol(output.symbol)) return false;
+        // "R_min?" for Rmin: the symbol in its own case, a subscript mark
+        // written in.
+        {
+            const auto [start, end] = question_span(asked_tokens_);
+            for (std::size_t i = start; i < end && i < asked_tokens_.size(); ++i) {
+                const std::string& text = asked_tokens_[i].text;
+                if (asked_tokens_[i].kind == TokenKind::Word && subscript_marked(text, output.symbol)) return true;
+            }
+        }
         const std::string symbol = normalize_word(py::lower_text(output.symbol));
         const std::vector<std::string> asked = asked_words(asked_tokens_, asked_tokens_.size());
         return std::any_of(asked.begin(), asked.end(), [&](const std::string& word) {
@@ -14686,6 +14707,11 @@ private:
                     continue;
                 if (target_reading_.way == TargetWay::Duration && w == "long") continue;
                 if (final_of_stated_start(w)) continue;
+                // "cum production": the trade's clipped word for one of the
+                // result's own ("cumulative"); a result without that word
+                // (the rate) is not what it asks.
+                if (const std::optional<std::string_view> full = clipped_word_of(w); full && known.contains(*full))
+                    continue;
                 doubt("the result " + symbol + " is not the asked '" + w + "'");
                 return;
             }
@@ -15058,6 +15084,7 @@ private:
             if (target && k < phrase.head_at.size() && phrase.head_at[k] < asked_tokens_.size()) {
                 const std::string& written = asked_tokens_[phrase.head_at[k]].text;
                 if (written == target->symbol) continue;
+                if (subscript_marked(written, target->symbol)) continue;
                 if (written == target->symbol.substr(0, target->symbol.find('_')) && asked_by_split_symbol(*target))
                     continue;
                 const std::size_t at = phrase.head_at[k];
@@ -15081,6 +15108,13 @@ private:
                 return;
             }
             if (vocabulary.contains(w) || outlet_of_flow_reactor(w) || names_leaving_stream(w)) continue;
+            // "cum production": a clipped word stands for a word of the asked
+            // result's own meaning; one of the capability's name only ("cum
+            // rate" of a capability of rate and cumulative production) may
+            // ask for another result.
+            if (const std::optional<std::string_view> full = clipped_word_of(w);
+                full && target && output_word_set(*target).contains(*full))
+                continue;
             // "reaction time": the reaction says whose result it is, not which.
             if (k + 1 < phrase.head.size() && !phrase.head[k + 1].starts_with("rate") && reaction_of_own_kinetics(w))
                 continue;
@@ -15105,6 +15139,23 @@ private:
             doubt("the asked '" + w + "' is not a word of this capability");
             return;
         }
+    }
+
+    // The whole word that a clipped one of the trade stands for, where the
+    // clipping names nothing else.
+    static std::optional<std::string_view> clipped_word_of(std::string_view word) {
+        struct Clipped {
+            std::string_view clipped;
+            std::string_view full;
+        };
+        static constexpr std::array<Clipped, 3> clippings = {{
+            {"cum", "cumulative"},
+            {"conc", "concentration"},
+            {"temp", "temperature"},
+        }};
+        for (const Clipped& c : clippings)
+            if (c.clipped == word) return c.full;
+        return std::nullopt;
     }
 
     // "FOPDT" written in capitals is the initials of the name's one

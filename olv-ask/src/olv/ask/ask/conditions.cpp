@@ -7633,7 +7633,7 @@ ControllerChange controller_change(std::span<const QuestionToken> tokens, std::s
 bool is_common_word(std::string_view word) {
     // Plain words of a question's telling, normalised as the reader
     // normalises them ("runs" is "run"); none names a model or a method.
-    static constexpr std::array<std::string_view, 76> words =
+    static constexpr std::array<std::string_view, 77> words =
         {"calculate",   "compute",     "determine", "estimate",    "evaluate", "obtain",   "predict",    "solve",
          "give",        "using",       "use",       "used",        "per",      "cent",     "percent",    "fed",
          "feed",        "split",       "receive",   "run",         "running",  "pump",     "pumped",     "pumping",
@@ -7643,7 +7643,7 @@ bool is_common_word(std::string_view word) {
          "case",        "design",      "following", "follow",      "assume",   "assuming", "assumed",    "known",
          "flat",        "stream",      "batchwise", "enter",       "entering", "leave",    "leaving",    "pulse",
          "rectangular", "while",       "whereas",   "then",        "given",    "system",   "exothermic", "endothermic",
-         "oldest",      "integration", "current",   "sheet"};
+         "oldest",      "integration", "current",   "sheet",      "train"};
     return is_one_of(word, words);
 }
 

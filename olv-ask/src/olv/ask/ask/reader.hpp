@@ -471,6 +471,10 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
 // model declares symbols such as "product" and "recovery" as plain words.
 bool written_as_symbol(std::string_view symbol);
 
+// Whether "R_min" writes the symbol Rmin with its subscript marked: one
+// mark inside the word, every letter in the symbol's own case.
+bool subscript_marked(std::string_view written, std::string_view symbol);
+
 // Whether a written name is a symbol "d..." of a difference spelt with a
 // delta instead ("ΔP", "Δz", "delta_P" for dP or dz), either case of the
 // letters after it, where the meaning says the quantity is a difference.

@@ -338,6 +338,14 @@ bool change_sign_of_heat(const pack::OutputSpec& output, std::string_view word) 
     return bare(rest) == bare(py::lower_text(output.symbol));
 }
 
+bool subscript_marked(std::string_view written, std::string_view symbol) {
+    const std::size_t mark = written.find('_');
+    if (mark == 0 || mark == std::string_view::npos || mark + 1 >= written.size()) return false;
+    if (written.find('_', mark + 1) != std::string_view::npos || symbol.find('_') != std::string_view::npos)
+        return false;
+    return strings::without(written, '_') == symbol;
+}
+
 bool delta_spelling_of(std::string_view written, std::string_view symbol, std::string_view meaning) {
     const std::string lower = py::lower_text(written);
     std::string_view rest = lower;
@@ -540,6 +548,19 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
                 named = &output;
                 ++count;
             }
+        if (count == 1) return {named->symbol, TargetWay::Symbol, {}};
+        // "R_min?" for Rmin: the result's own symbol, letter for letter and
+        // in its own case, with a subscript mark written in ("r_min" may be
+        // another quantity).
+        for (std::size_t at : phrase.head_at) {
+            if (at >= tokens.size()) continue;
+            for (const pack::OutputSpec& output : procedure.outputs)
+                if (written_as_symbol(output.symbol) && subscript_marked(tokens[at].text, output.symbol) &&
+                    named != &output) {
+                    named = &output;
+                    ++count;
+                }
+        }
         if (count == 1) return {named->symbol, TargetWay::Symbol, {}};
         // "ΔP?" for the pressure drop dP: the delta written for the "d" of
         // a result that is a difference.
