@@ -1488,6 +1488,49 @@ TEST(PlacedValues, AHeatCapacityWrittenAsItsPolynomialGivesItsCoefficients) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// The polynomial read whole, its signs and its unit's slash are its own: a
+// question that writes no more than it is answered. A substance named that
+// boils between the two temperatures, or a range past any fitted one, is a
+// sum the question does not ask, whatever the polynomial; the values stay
+// in the form.
+TEST(PlacedValues, APolynomialReadWholeIsNoOperationButABoilingPointCrossedIsAPhaseChange) {
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    const Answered answered[] = {
+        {"Heat to take n = 10 mol from 300 K to 500 K, cp = 29 + 0.002 T J/(mol K).", sensible, "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+        {"Sensible heat to warm 10 mol of N2 from 300 K to 500 K, cp = 29 + 0.002 T J/(mol K).", sensible, "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j"},
+        // Steam above its boiling point all the way.
+        {"Heat 10 mol of steam from 400 K to 500 K, cp = 29 + 0.002 T J/(mol K). Q?", sensible, "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"400 K","T2":"500 K"})j"},
+        {"Sensible heat for 10 mol from 300 K to 1500 K, cp = 29 + 0.002 T J/(mol K)?", sensible, "Q",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"1500 K"})j"},
+        // The water is what cools the gas, not what is cooled.
+        {"Sensible heat: n = 10 mol, cp = 29 + 0.002 T J/(mol K), cooled with water from 500 K to 300 K. Q?",
+         sensible, "Q", R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"500 K","T2":"300 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const char* read = R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"500 K"})j";
+    const Refused refused[] = {
+        {"Heat to take n = 10 mol of water from 300 K to 500 K, cp = 29 + 0.002 T J/(mol K).", sensible,
+         "which boils at 373.1 K", read},
+        {"Sensible heat Q for 10 mol of water from 300 K to 500 K, a = 29, b = 0.002?", sensible,
+         "which boils at 373.1 K", read},
+        {"Cool 10 mol of steam from 500 K to 300 K, cp = 29 + 0.002 T J/(mol K). Q?", sensible,
+         "which boils at 373.1 K", R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"500 K","T2":"300 K"})j"},
+        {"Sensible heat Q for 10 mol of benzene from 300 K to 400 K, a = 29, b = 0.002?", sensible,
+         "which boils at 353.2 K", R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"400 K"})j"},
+        {"Sensible heat for 10 mol from 300 K to 5000 K, cp = 29 + 0.002 T J/(mol K)?", sensible,
+         "past any range a cp polynomial is fitted over",
+         R"j({"n":"10 mol","a":29.0,"b":0.002,"T1":"300 K","T2":"5000 K"})j"},
+        // A term written after the unit is no term of the polynomial read.
+        {"Heat to take n = 10 mol from 300 K to 500 K, cp = 29 + 0.002 T J/(mol K) + 5 J/(mol K).", sensible,
+         "could not be placed", read},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "heated from 300 K to 500 K": the ends of a range are the initial and the
 // final value where one open input of their kind is each, and no third
 // value of that kind is left over.

@@ -304,6 +304,7 @@ public:
         check_antoine_temperature();
         check_below_any_liquid();
         check_heat_capacity_growth();
+        check_sensible_heat_range();
         check_fraction_bases();
         check_list_orders();
         check_paired_lists();
@@ -9791,7 +9792,12 @@ private:
                 written.find("deg") != std::string::npos)
                 continue;
             use_value_tokens(i + 2, k);
-            for (std::size_t m = i; m < k + unit->count && m < tokens_.size(); ++m) used_[m] = true;
+            for (std::size_t m = i; m < k + unit->count && m < tokens_.size(); ++m) {
+                used_[m] = true;
+                // Its signs join the terms read, and its unit's slash is the
+                // unit's: no operation of their own.
+                polynomial_signs_.insert(m);
+            }
             // "T in °C": the polynomial takes T in another scale.
             bool other_scale = false;
             for (std::size_t m = 0; m + 2 < tokens_.size(); ++m)
@@ -10316,6 +10322,72 @@ private:
                         num::format_significant(*hottest, 4) +
                         " K, more than ten times a = " + num::format_significant(*a, 6) +
                         ", a growth no real substance's cp has; check the power of ten of " + slope->symbol);
+    }
+
+    // "10 mol of water with cp = 29 + 0.002 T from 300 K to 500 K": a heat
+    // capacity integrated across the named substance's normal boiling point
+    // leaves out the heat of vaporisation (or of condensation) that the
+    // substance takes on the way, however the polynomial was fitted; nor is
+    // any cp polynomial fitted past 3000 K, where molecules dissociate. The
+    // values are the question's; the answer it asks is not this sum.
+    void check_sensible_heat_range() {
+        bool polynomial = false;
+        std::vector<const pack::InputSpec*> temperatures;
+        for (const pack::InputSpec& spec : procedure_.inputs) {
+            if (py::lower_text(spec.meaning).starts_with("cp coefficient ")) polynomial = true;
+            if (spec.kind == "temperature") temperatures.push_back(&spec);
+        }
+        if (!polynomial || temperatures.size() != 2) return;
+        std::optional<double> low, high;
+        for (const pack::InputSpec* spec : temperatures) {
+            if (unsure_.contains(spec->symbol)) return;
+            const std::optional<double> t = kelvin_written(spec->symbol);
+            if (!t) return;
+            if (!low || *t < *low) low = t;
+            if (!high || *t > *high) high = t;
+        }
+        if (*high > 3000.0) {
+            doubt("the question takes cp up to " + num::format_significant(*high, 4) +
+                  " K, past any range a cp polynomial is fitted over (molecules dissociate there)");
+            return;
+        }
+        // Formulas (and steam, water's vapour) that name a substance of the
+        // known constants.
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 14> formulas = {{
+            {"steam", "water"},
+            {"h2o", "water"},    {"ch4", "methane"},    {"c2h6", "ethane"},   {"c3h8", "propane"},
+            {"c4h10", "butane"}, {"c6h6", "benzene"},   {"c7h8", "toluene"},  {"c6h12", "cyclohexane"},
+            {"n2", "nitrogen"},  {"o2", "oxygen"},      {"ch3oh", "methanol"}, {"c2h5oh", "ethanol"},
+            {"c6h14", "hexane"},
+        }};
+        // "cooled with water", "heated by steam": the medium that heats or
+        // cools, not what is heated.
+        static constexpr std::array<std::string_view, 8> heating = {"cooled", "heated", "warmed", "chilled",
+                                                                    "cool",   "heat",   "warm",   "chill"};
+        static constexpr std::array<std::string_view, 3> by = {"with", "by", "using"};
+        const auto one_of = [](const auto& list, std::string_view w) {
+            return std::find(list.begin(), list.end(), w) != list.end();
+        };
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            const QuestionToken& token = tokens_[i];
+            if (token.kind != TokenKind::Word) continue;
+            if (i >= 2 && one_of(by, tokens_[i - 1].lower) && one_of(heating, tokens_[i - 2].lower)) continue;
+            for (const std::string& said : hyphen_pieces(token.lower)) {
+                std::string name = normalize_word(said);
+                for (const auto& [formula, substance] : formulas)
+                    if (said == formula) name = std::string(substance);
+                const auto entry = std::find_if(known_constants.begin(), known_constants.end(),
+                                                [&](const KnownConstants& k) { return k.name == name; });
+                if (entry == known_constants.end() || entry->tb <= 0.0) continue;
+                if (*low < entry->tb && entry->tb < *high) {
+                    doubt("the question names " + said + ", which boils at " +
+                          num::format_significant(entry->tb, 4) + " K at one atmosphere, between " +
+                          num::format_significant(*low, 4) + " K and " + num::format_significant(*high, 4) +
+                          " K: a phase change this capability leaves out");
+                    return;
+                }
+            }
+        }
     }
 
     // "Antoine A = 8.07131, B = 1730.63, C = 233.426 (mmHg, degC), Psat at
@@ -15482,7 +15554,9 @@ private:
                     if (distinctive(w) && !in_doc(w)) return found(w);
                 }
             } else if (is_arithmetic_sign(token)) {
-                if (own_quotient_at(i) || slash_of_chosen_pair(i) || starred_target_at(tokens_, i)) continue;
+                if (own_quotient_at(i) || slash_of_chosen_pair(i) || starred_target_at(tokens_, i) ||
+                    polynomial_signs_.contains(i))
+                    continue;
                 // "the p/z plot", "t/V against V": a quotient of two of the
                 // capability's symbols that its own texts write, tight as
                 // written, is its notation (a unit such as "kmol/h" is not).
@@ -16699,6 +16773,8 @@ private:
     std::vector<std::size_t> component_numbers_;
     // Where "T in K" says the scale of a heat capacity's polynomial read.
     std::set<std::size_t> polynomial_kelvin_at_;
+    // The tokens of a heat capacity's polynomial read, with its unit.
+    std::set<std::size_t> polynomial_signs_;
     // The values a transfer function written as an expression gives, where
     // it stands, and the tokens of "(time in s)" that say its time unit.
     std::vector<std::pair<std::string, engine::InputValue>> expression_values_;
