@@ -542,6 +542,37 @@ private:
         return start < i && i < end && tokens_[start].kind == TokenKind::Word && is_question_word(tokens_[start].lower);
     }
 
+    // "Required volume?", "the time needed for 90 % conversion": the need
+    // said right before or after the
+    // words that name the asked result is the asking itself. Only where
+    // every word between names that result and the need ends the clause or
+    // leads to what the result is for ("to", "for").
+    bool need_of_asked_result(std::size_t i) const {
+        const pack::OutputSpec* output = answered_output();
+        if (!output) return false;
+        const auto names_result = [&](std::size_t k) {
+            const QuestionToken& t = tokens_[k];
+            if (t.kind != TokenKind::Word || unit_text_[k]) return false;
+            if (t.text == output->symbol) return true;
+            return !is_stop_word(t.lower) && word_set_contains(output->meaning, normalize_word(t.lower));
+        };
+        const auto ends_or_leads = [&](std::size_t k) {
+            if (k >= tokens_.size()) return true;
+            const std::string& t = tokens_[k].lower;
+            return t == "?" || t == "." || t == "to" || t == "for";
+        };
+        // "Required reactor volume?"
+        std::size_t k = i + 1;
+        while (k < tokens_.size() && names_result(k)) ++k;
+        if (k > i + 1 && ends_or_leads(k)) return true;
+        // "the time required to reach", "the time needed for"; a need
+        // right after a name that ends the clause may be part of it ("NPSH
+        // required"), and one said of a symbol ("What volume V is needed?")
+        // may be of an input the question's other reading takes.
+        if (i == 0 || !names_result(i - 1) || tokens_[i - 1].text == output->symbol) return false;
+        return i + 1 < tokens_.size() && (tokens_[i + 1].lower == "to" || tokens_[i + 1].lower == "for");
+    }
+
     // "a second-order reaction", "the reaction time": the reaction named as
     // what is run. A rate, heat or extent "of reaction" or a "reaction rate"
     // is another quantity of it (a k on the rate of reaction is on another
@@ -3711,6 +3742,7 @@ private:
         static constexpr std::array<std::string_view, 12> moments = {
             "after", "before", "at", "within", "once", "when", "measured", "sampled", "found", "observed", "was", "were"};
         std::optional<double> conversion;
+        std::optional<std::pair<std::size_t, std::size_t>> said; // the words of the share read
         std::vector<std::size_t> shares;
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             if (tokens_[i].kind != TokenKind::Number) continue;
@@ -3737,13 +3769,15 @@ private:
             if (!until && !statement) continue;
             const double share = tokens_[i].number / 100.0;
             if (!(share > 0.0 && share < 1.0)) return;
-            if (tail_at(k, left_tails) > 0) {
+            if (const std::size_t n = tail_at(k, left_tails); n > 0) {
                 if (share >= 0.5) return;
                 if (conversion) return;
                 conversion = 1.0 - share;
-            } else if (until && tail_at(k, reacted_tails) > 0) {
+                said = {i, k + n};
+            } else if (const std::size_t r = until ? tail_at(k, reacted_tails) : 0; r > 0) {
                 if (conversion) return;
                 conversion = share;
+                said = {i, k + r};
             }
         }
         // One share of A only: a second one is another moment of the run.
@@ -3756,7 +3790,7 @@ private:
         if (left == leftovers_.end()) return;
         leftovers_.erase(left);
         --reading_.unread;
-        shares_of_a_.insert(position);
+        for (std::size_t k = said->first; k < said->second; ++k) shares_of_a_.insert(k);
         values_.insert_or_assign(spec->symbol,
                                  engine::InputValue{engine::InputValue::Float{std::round(*conversion * 1e12) / 1e12}});
     }
@@ -15429,7 +15463,8 @@ private:
                     if (acronym && name_initials(w)) continue;
                     // "What volume is needed?": the need is the asking itself,
                     // said of the asked result after its verb.
-                    if ((w == "needed" || w == "required") && asked_predicate(i)) continue;
+                    if ((w == "needed" || w == "required") && (asked_predicate(i) || need_of_asked_result(i)))
+                        continue;
                     // "to reach 90 % conversion", "Exit conversion?": a verb said of
                     // an own value, the one outlet of a flow reactor.
                     if (reaches_placed_value(i) || outlet_of_flow_reactor(w) || names_leaving_stream(w)) continue;
@@ -16101,6 +16136,7 @@ private:
             if (own_symbols_.contains(normalize_word(token.lower)) || is_question_word(token.lower) ||
                 is_choice_word(token.lower) || plant_name(i) || tag_letters(i) || counts_read_.contains(i) ||
                 dimension_of_placed(i) || in_rate_law(i) || chosen_unit_at_.contains(i) || labelled_noun(i) ||
+                shares_of_a_.contains(i) ||
                 (i > 0 && marks_worth(i - 1)) ||
                 std::find(reading_.taken_back.begin(), reading_.taken_back.end(), i) != reading_.taken_back.end())
                 continue;
@@ -16651,8 +16687,8 @@ private:
         std::optional<std::size_t> name;
     };
     std::vector<Leftover> leftovers_;
-    // Positions of the shares of A read as the conversion wanted ("until
-    // only 10 % of A remains").
+    // Positions of the words of a share of A read as the conversion wanted
+    // ("10 % of A remains").
     std::set<std::size_t> shares_of_a_;
     std::set<std::size_t> vessel_pressures_; // positions of pressures read as a vessel's surface pressure
     // Numbers after "component" that may name the asked result's component.
