@@ -1424,4 +1424,37 @@ TEST(NamedResult, TheResultsSymbolWithItsSubscriptMarked) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "Required volume?", "the time needed for 90 % conversion": the need said
+// of the words that name the asked result is the asking itself.
+// A need of another quantity ("required cooling area"), of a result with
+// a word the capability does not give ("extra volume"), of another case
+// ("for the second batch") or a need that names a quantity of its own
+// ("NPSH required") is no such asking.
+TEST(NamedResult, TheNeedOfTheAskedResultIsTheAsking) {
+    constexpr const char* pfr2 = "chemeng_pfr_volume_second_order";
+    const Answered answered[] = {
+        {"Second-order PFR: v0 = 0.01 m3/s, k = 1e-5 m3/(mol s), CA0 = 1000 mol/m3, X = 0.8. Required volume?", pfr2,
+         "V", R"j({"v0":"0.01 m^3/s","k":"1e-5 m^3/(mol*s)","CA0":"1000 mol/m^3","X":0.8})j"},
+        {"Batch, first order, k = 0.05 1/min. Time needed for 90 % conversion?", "chemeng_batch_time_first_order", "t",
+         R"j({"k":"0.05 1/min","X":0.9})j"},
+        {"A second-order reaction, -rA = k CA^2, has k = 1e-4 m^3/(mol s). A batch reactor starts at CA0 = 1000 "
+         "mol/m^3. Find the time needed for 80% conversion.",
+         "chemeng_batch_time_second_order", "t", R"j({"k":"1e-4 m^3/(mol*s)","CA0":"1000 mol/m^3","X":0.8})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const NearMiss refused[] = {
+        {"Second-order PFR: v0 = 0.01 m3/s, k = 1e-5 m3/(mol s), CA0 = 1000 mol/m3, X = 0.8. Required cooling area?",
+         pfr2, "the question does not name a result this capability gives"},
+        {"Second-order PFR: v0 = 0.01 m3/s, k = 1e-5 m3/(mol s), CA0 = 1000 mol/m3, X = 0.8. Required extra volume?",
+         pfr2, "'required'"},
+        {"Batch, first order, k = 0.05 1/min. Time needed for the second batch to reach 90 % conversion?",
+         "chemeng_batch_heating_time", "'second'"},
+        {"Given: p_s = 101.325 kPa; p_v = 2.339 kPa; rho = 998 kg/m3; z_s = 2 m; h_f = 0.5 m; NPSHr = 3 m. What is the "
+         "NPSH required?",
+         "chemeng_npsh_available", "the question does not name a result this capability gives"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 } // namespace

@@ -2096,6 +2096,47 @@ TEST(PlacedValues, AValueReachedIsNamedByTheNounAfterIt) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "until only 10 % of A remains", "until 80 % of A has reacted": the share
+// of A left or reacted at the end of the run is the conversion wanted, or
+// what the share left leaves of it. Another species, a place or a moment
+// after the share, a second share of the run, a share that is more of what
+// has reacted, or a large share left (as often a conversion in the wrong
+// words) leave it open.
+TEST(PlacedValues, AShareOfALeftOrReactedIsTheConversion) {
+    constexpr const char* batch = "chemeng_batch_time_first_order";
+    const Answered answered[] = {
+        {"First-order batch, k = 0.2 1/h: how long until only 10 % of A remains?", batch, "t",
+         R"j({"k":"0.2 1/h","X":0.9})j"},
+        {"Batch, first order, k = 0.05 1/min. How long until only 10 % of A is left?", batch, "t",
+         R"j({"k":"0.05 1/min","X":0.9})j"},
+        {"First-order batch, k = 0.2 1/h: how long until 10 % of A has reacted?", batch, "t",
+         R"j({"k":"0.2 1/h","X":0.1})j"},
+        {"Second-order batch reaction, k = 0.0001 m^3/(mol s), CA0 = 1000 mol/m^3. How long until 80 % of A has "
+         "reacted?",
+         "chemeng_batch_time_second_order", "t", R"j({"k":"0.0001 m^3/(mol*s)","CA0":"1000 mol/m^3","X":0.8})j"},
+        {"CSTR volume first order, k = 0.001 1/s, feed 0.01 m3/s, 10 % of A left unconverted?",
+         "chemeng_cstr_volume_first_order", "V", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s","X":0.9})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"First-order batch, k = 0.2 1/h: how long until 90 % of A remains?", batch, "it needs: X",
+         R"j({"k":"0.2 1/h"})j"},
+        {"First-order batch, k = 0.2 1/h. After 5 min, 10 % of A remains. How long until only 1 % of A remains?",
+         batch, "it needs: X", R"j({"k":"0.2 1/h"})j"},
+        {"First-order batch, k = 0.2 1/h: how long until 10 % more of A has reacted?", batch, "it needs: X",
+         R"j({"k":"0.2 1/h"})j"},
+        {"First-order batch, k = 0.2 1/h: how long until 10 % of A has reacted at 350 K?", batch, "it needs: X",
+         R"j({"k":"0.2 1/h"})j"},
+        {"First-order batch, k = 0.2 1/h, 10 % of A converted before timing starts. How long until only 10 % of A "
+         "remains?",
+         batch, "it needs: X", R"j({"k":"0.2 1/h"})j"},
+        {"CSTR volume first order, k = 0.001 1/s, feed 0.01 m3/s, after the first tank 10 % of A left unconverted?",
+         "chemeng_cstr_volume_first_order", "it needs: X", R"j({"v0":"0.01 m^3/s","k":"0.001 1/s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "a 2 m^3 CSTR fed 10 L/s", "fed with", "fed at": the participle says the
 // value after it is the feed, and ends the words of the vessel's volume
 // before it. A volume after "fed" is an amount fed, not the vessel's; a

@@ -116,6 +116,12 @@ AskedPhrase asked_phrase(std::span<const QuestionToken> tokens, std::size_t leng
             }
         } else if (in_table(connective_words, word) || in_table(place_verbs, word)) {
             break;
+        } else if ((word == "needed" || word == "required") && i + 1 < end &&
+                   (tokens[i + 1].lower == "to" || (word == "needed" && tokens[i + 1].lower == "for"))) {
+            // "the time required to reach", "the volume needed for": the
+            // need said after the thing asked, leading to what it is for, is
+            // the asking, no word of it. "NPSH required" names a quantity.
+            break;
         }
         phrase.head.push_back(std::move(word));
         phrase.head_at.push_back(i);

@@ -293,6 +293,7 @@ public:
         check_units_cut_short();
         check_volume_change_against_feed();
         volume_change_of_written_feed();
+        conversion_from_share_of_a();
         read_choices();
         check_antoine_offsets();
         read_changed_controller();
@@ -613,6 +614,37 @@ private:
             return false;
         const auto [start, end] = question_span(tokens_);
         return start < i && i < end && tokens_[start].kind == TokenKind::Word && is_question_word(tokens_[start].lower);
+    }
+
+    // "Required volume?", "the time needed for 90 % conversion": the need
+    // said right before or after the
+    // words that name the asked result is the asking itself. Only where
+    // every word between names that result and the need ends the clause or
+    // leads to what the result is for ("to", "for").
+    bool need_of_asked_result(std::size_t i) const {
+        const pack::OutputSpec* output = answered_output();
+        if (!output) return false;
+        const auto names_result = [&](std::size_t k) {
+            const QuestionToken& t = tokens_[k];
+            if (t.kind != TokenKind::Word || unit_text_[k]) return false;
+            if (t.text == output->symbol) return true;
+            return !is_stop_word(t.lower) && word_set_contains(output->meaning, normalize_word(t.lower));
+        };
+        const auto ends_or_leads = [&](std::size_t k) {
+            if (k >= tokens_.size()) return true;
+            const std::string& t = tokens_[k].lower;
+            return t == "?" || t == "." || t == "to" || t == "for";
+        };
+        // "Required reactor volume?"
+        std::size_t k = i + 1;
+        while (k < tokens_.size() && names_result(k)) ++k;
+        if (k > i + 1 && ends_or_leads(k)) return true;
+        // "the time required to reach", "the time needed for"; a need
+        // right after a name that ends the clause may be part of it ("NPSH
+        // required"), and one said of a symbol ("What volume V is needed?")
+        // may be of an input the question's other reading takes.
+        if (i == 0 || !names_result(i - 1) || tokens_[i - 1].text == output->symbol) return false;
+        return i + 1 < tokens_.size() && (tokens_[i + 1].lower == "to" || tokens_[i + 1].lower == "for");
     }
 
     // "a second-order reaction", "the reaction time": the reaction named as
@@ -3753,6 +3785,100 @@ private:
             --reading_.unread;
         }
         values_.insert_or_assign(spec->symbol, engine::InputValue{engine::InputValue::Float{share * *gained}});
+    }
+
+    // "how long until only 10 % of A remains?", "until 80 % of A has
+    // reacted": the share of A left or reacted at the end of the run fixes
+    // the conversion of A wanted (the share reacted, or what the share left
+    // leaves). Only a share that ends its clause and is the run's end
+    // ("until", "till") or stands as a statement of its own is read: "10 %
+    // of A remains in the second tank", "until 10 % of B remains" or "10 %
+    // of A converted before timing starts" say something else. A large
+    // share left ("90 % of A remains") is as often a conversion written in
+    // the wrong words, so it stays the person's to read.
+    void conversion_from_share_of_a() {
+        const pack::InputSpec* spec = nullptr;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (py::lower_text(input.meaning).find("conversion of a") != std::string::npos) spec = &input;
+        if (!spec || values_.contains(spec->symbol) || unsure_.contains(spec->symbol)) return;
+        static constexpr std::array<std::array<std::string_view, 3>, 12> left_tails = {{
+            {"remains"}, {"remain"}, {"is", "left"}, {"is", "still", "left"}, {"left"}, {"remains", "unconverted"},
+            {"remains", "unreacted"}, {"left", "unconverted"}, {"left", "unreacted"}, {"unconverted"}, {"unreacted"},
+            {"is", "left", "unconverted"},
+        }};
+        static constexpr std::array<std::array<std::string_view, 3>, 6> reacted_tails = {{
+            {"has", "reacted"}, {"have", "reacted"}, {"has", "been", "converted"}, {"is", "converted"},
+            {"has", "been", "consumed"}, {"is", "consumed"},
+        }};
+        const auto tail_at = [&](std::size_t k, const auto& tails) -> std::size_t {
+            for (const auto& tail : tails) {
+                std::size_t n = 0;
+                while (n < tail.size() && !tail[n].empty()) ++n;
+                bool same = k + n <= tokens_.size();
+                for (std::size_t m = 0; same && m < n; ++m) same = tokens_[k + m].lower == tail[m];
+                if (!same) continue;
+                // The share ends its clause.
+                if (k + n < tokens_.size() && tokens_[k + n].text != "?" && tokens_[k + n].text != "." &&
+                    tokens_[k + n].text != ",")
+                    continue;
+                return n;
+            }
+            return 0;
+        };
+        static constexpr std::array<std::string_view, 12> moments = {
+            "after", "before", "at", "within", "once", "when", "measured", "sampled", "found", "observed", "was", "were"};
+        std::optional<double> conversion;
+        std::optional<std::pair<std::size_t, std::size_t>> said; // the words of the share read
+        std::vector<std::size_t> shares;
+        for (std::size_t i = 0; i < tokens_.size(); ++i) {
+            if (tokens_[i].kind != TokenKind::Number) continue;
+            const std::size_t width = percent_width(i);
+            if (width == 0) continue;
+            std::size_t k = i + 1 + width;
+            if (k < tokens_.size() && tokens_[k].lower == "of") ++k;
+            else continue;
+            if (k < tokens_.size() && tokens_[k].lower == "the") ++k;
+            if (k >= tokens_.size() || tokens_[k].text != "A") continue;
+            ++k;
+            shares.push_back(i);
+            std::size_t before = i;
+            if (before > 0 && tokens_[before - 1].lower == "only") --before;
+            const bool until =
+                before > 0 && (tokens_[before - 1].lower == "until" || tokens_[before - 1].lower == "till");
+            // A statement of its own: after a mark that opens a clause, and
+            // no word of its sentence puts it at another moment.
+            bool statement = before > 0 && (tokens_[before - 1].text == "," || tokens_[before - 1].text == ":");
+            for (std::size_t b = before; statement && b-- > 0;) {
+                if (tokens_[b].text == "." || tokens_[b].text == "?" || tokens_[b].text == ";") break;
+                if (std::find(moments.begin(), moments.end(), tokens_[b].lower) != moments.end()) statement = false;
+            }
+            if (!until && !statement) continue;
+            const double share = tokens_[i].number / 100.0;
+            if (!(share > 0.0 && share < 1.0)) return;
+            if (const std::size_t n = tail_at(k, left_tails); n > 0) {
+                if (share >= 0.5) return;
+                if (conversion) return;
+                conversion = 1.0 - share;
+                said = {i, k + n};
+            } else if (const std::size_t r = until ? tail_at(k, reacted_tails) : 0; r > 0) {
+                if (conversion) return;
+                conversion = share;
+                said = {i, k + r};
+            }
+        }
+        // One share of A only: a second one is another moment of the run.
+        if (!conversion || shares.size() != 1) return;
+        const std::size_t position = shares.front();
+        if (std::any_of(placed_.begin(), placed_.end(), [&](const PlacedValue& v) { return v.position == position; }))
+            return;
+        const auto left = std::find_if(leftovers_.begin(), leftovers_.end(),
+                                       [&](const Leftover& l) { return l.position == position; });
+        if (left == leftovers_.end()) return;
+        leftovers_.erase(left);
+        --reading_.unread;
+        for (std::size_t k = said->first; k < said->second; ++k) shares_of_a_.insert(k);
+        values_.insert_or_assign(spec->symbol,
+                                 engine::InputValue{engine::InputValue::Float{std::round(*conversion * 1e12) / 1e12}});
     }
 
     // "xD = 0.94 and (min) xB = 0.04", "K = 2 and (?) taus = [10]": a
@@ -12449,7 +12575,7 @@ private:
             // "in % of F", "as a percentage of the feed": a share of another
             // quantity.
             if ((token.text == "%" || token.lower == "percent" || token.lower == "percentage") && k + 1 < end &&
-                tokens_[k + 1].lower == "of") {
+                tokens_[k + 1].lower == "of" && !shares_of_a_.contains(k - 1)) {
                 formula(first);
                 return;
             }
@@ -15541,7 +15667,8 @@ private:
                     if (acronym && name_initials(w)) continue;
                     // "What volume is needed?": the need is the asking itself,
                     // said of the asked result after its verb.
-                    if ((w == "needed" || w == "required") && asked_predicate(i)) continue;
+                    if ((w == "needed" || w == "required") && (asked_predicate(i) || need_of_asked_result(i)))
+                        continue;
                     // "to reach 90 % conversion", "Exit conversion?": a verb said of
                     // an own value, the one outlet of a flow reactor.
                     if (reaches_placed_value(i) || outlet_of_flow_reactor(w) || names_leaving_stream(w)) continue;
@@ -16216,6 +16343,7 @@ private:
                 is_choice_word(token.lower) || plant_name(i) || tag_letters(i) || counts_read_.contains(i) ||
                 feed_phase_at_.contains(i) ||
                 dimension_of_placed(i) || in_rate_law(i) || chosen_unit_at_.contains(i) || labelled_noun(i) ||
+                shares_of_a_.contains(i) ||
                 (i > 0 && marks_worth(i - 1)) ||
                 std::find(reading_.taken_back.begin(), reading_.taken_back.end(), i) != reading_.taken_back.end())
                 continue;
@@ -16768,6 +16896,9 @@ private:
         std::optional<std::size_t> name;
     };
     std::vector<Leftover> leftovers_;
+    // Positions of the words of a share of A read as the conversion wanted
+    // ("10 % of A remains").
+    std::set<std::size_t> shares_of_a_;
     std::set<std::size_t> vessel_pressures_; // positions of pressures read as a vessel's surface pressure
     // Numbers after "component" that may name the asked result's component.
     std::vector<std::size_t> component_numbers_;
