@@ -9782,3 +9782,56 @@ TEST(SureReading, OfferedAnswersAndResultsToCheckAreNoInputs) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// In a question about a pump, "draws from a sump", "takes ... and delivers
+// it at", "raises", "lifts" and "moves" tell how the liquid goes through it
+// and where it comes from; they name no model. The same words with no pump
+// in the question, a second pump or booster, or a word beside them that
+// tells more of the plant still keep the reading open.
+TEST(SureReading, APumpsOwnVerbsAndItsSuctionSourceAreRead) {
+    constexpr const char* npsh = "chemeng_npsh_available";
+    constexpr const char* npsh_inputs =
+        R"j({"p_s":"0.9 bar","p_v":"2.34 kPa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j";
+    constexpr const char* head_inputs = R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j";
+    const Answered answered[] = {
+        {"A pump takes water (rho = 1000 kg/m^3) at p1 = 1 bar and delivers it at p2 = 4 bar. Head?", pump, "",
+         head_inputs},
+        {"A pump lifts water (rho = 1000 kg/m^3) from p1 = 1 bar to p2 = 4 bar. Head?", pump, "", head_inputs},
+        {"Pump raising water (rho = 1000 kg/m^3) from p1 = 1 bar to p2 = 4 bar. Head?", pump, "", head_inputs},
+        {"Pump P-101 moves water, rho = 1000 kg/m3, from p1 = 1 bar to p2 = 4 bar (absolute) at Q = 0.02 m3/s with "
+         "eta = 0.7. Find the shaft power P_shaft.",
+         pump, "P_shaft", R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","Q":"0.02 m^3/s","eta":0.7})j"},
+        {"NPSH available? Water at 20 °C (vapour pressure 2.34 kPa, density 998 kg/m3) from a sump at 0.9 bar; "
+         "surface 2 m above the pump inlet; suction friction 0.5 m.",
+         npsh, "NPSHa", npsh_inputs},
+        {"A pump draws water from a drum at 0.9 bar; p_v = 2.34 kPa, rho = 998 kg/m^3, surface 2 m above the pump "
+         "inlet, suction loss 0.5 m. NPSH available?",
+         npsh, "NPSHa", npsh_inputs},
+        {"NPSH available: suction vessel at 1.2 bar(a), p_v = 0.7 bar, rho = 850 kg/m3, the pump sits 3 m above the "
+         "liquid surface, friction 0.4 m. What is NPSHa?",
+         npsh, "NPSHa", R"j({"p_s":"1.2 bar","p_v":"0.7 bar","rho":"850 kg/m^3","z_s":"-3 m","h_f":"0.4 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        // No pump said: the drum is a story of its own.
+        {"The drum was fabricated in 2012 by a local shop. p1 = 100000 Pa, p2 = 400000 Pa, rho = 1000 kg/m^3. H?",
+         pump, "the question says 'drum', which no capability reads"},
+        // "moving" also names beds and boundaries that no capability here reads.
+        {"Pump moving water (rho = 1000 kg/m^3) from p1 = 1 bar to p2 = 4 bar. Head?", pump,
+         "the question says 'moving', which no capability reads", head_inputs},
+        {"A pump in a power station lifts water (rho = 1000 kg/m^3) from p1 = 1 bar to p2 = 4 bar. Head?", pump,
+         "the question says 'station', which no capability reads", head_inputs},
+        {"A pump draws water from a flooded sump at 0.9 bar; p_v = 2.34 kPa, rho = 998 kg/m^3, surface 2 m above the "
+         "pump inlet, suction loss 0.5 m. NPSH available?",
+         npsh, "the question says 'flooded', which no capability reads", npsh_inputs},
+        // Two suction sources: which pressure is the pump's is not read.
+        {"A pump draws water from a sump at 1 atm, and a second pump draws from a vessel at 2 bar; p_v = 2.34 kPa, "
+         "rho = 998 kg/m^3, surface 2 m above the pump inlet, suction loss 0.5 m. NPSH available?",
+         npsh, "it needs: p_s"},
+        {"A pump takes water at p1 = 1 bar and delivers it at p2 = 4 bar, rho = 1000 kg/m^3; a booster then raises it "
+         "to 6 bar. Head of the first pump?",
+         pump, "could not be placed", head_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

@@ -15993,6 +15993,16 @@ private:
         bool heading = true;
         for (std::size_t i = start; i < end && i < tokens_.size(); ++i)
             if (tokens_[i].text == "?" || is_question_word(tokens_[i].lower)) heading = false;
+        // "A pump draws water from a sump", "takes liquid at 1 bar and
+        // delivers it at 4 bar", "moves water": in a question about a pump
+        // these tell how the liquid goes through it and where from, and
+        // name no model.
+        const bool pumped = std::any_of(tokens_.begin(), tokens_.end(), [](const QuestionToken& t) {
+            return t.kind == TokenKind::Word && normalize_word(t.lower) == "pump";
+        });
+        static constexpr std::array<std::string_view, 14> pump_telling = {
+            "draw",  "drawing", "take",  "taking",  "deliver", "delivering", "move", "raise",
+            "raising", "lift", "lifting", "sump", "vessel", "drum"};
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             const QuestionToken& token = tokens_[i];
             // The asked clause has checks of its own, but a name in a
@@ -16015,7 +16025,7 @@ private:
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.size() < 3 || is_stop_word(w) || index_.term_weights.contains(w) || is_common_word(w) ||
-                    is_substance_word(w) || is_choice_word(w) || own_verb(w) || own_adverb(w) || labelled.contains(w) ||
+                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || own_verb(w) || own_adverb(w) || labelled.contains(w) ||
                     restates_assumption(i) || applies_placed_value(i) || both_of_placed_pair(i) ||
                     std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
                     continue;
