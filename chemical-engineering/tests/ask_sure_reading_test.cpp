@@ -9835,3 +9835,38 @@ TEST(SureReading, APumpsOwnVerbsAndItsSuctionSourceAreRead) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// A liquid evaporating up a tube into still gas is diffusion through a
+// stagnant film: "Evaporation through stagnant air", "Stefan tube", "A
+// diffusing through stagnant B" name the capability's own setting. A droplet,
+// a capillary, a flowing gas, a falling level, a time to evaporate or a
+// counterdiffusion named beside them are another model or another result.
+TEST(SureReading, EvaporationUpAStefanTubeIsDiffusionThroughStagnantGas) {
+    constexpr const char* stefan = "chemeng_stefan_diffusion_flux";
+    constexpr const char* data = ": D = 2.6e-5 m2/s, P = 1 atm, T = 25 °C, L = 0.1 m, yA1 = 0.0313, yA2 = 0.";
+    constexpr const char* read =
+        R"j({"D":"2.6e-5 m^2/s","P":"1 atm","T":"25 °C","L":"0.1 m","yA1":0.0313,"yA2":0.0})j";
+    const std::string with[] = {
+        std::string("Evaporation through stagnant air") + data + " Flux NA?",
+        std::string("Stefan tube") + data + " NA?",
+        std::string("Evaporation tube test") + data + " Flux of A through stagnant B?",
+        std::string("Evaporation from a Stefan tube, A diffusing through stagnant B") + data + " Flux?",
+        std::string("Evaporation of a droplet into stagnant air") + data + " Flux NA?",
+        std::string("Evaporation from a pool into flowing air") + data + " Flux NA?",
+        std::string("Evaporation through stagnant air") + data + " Time to evaporate 1 g?",
+        std::string("Stefan diffusion in a capillary tube") + data + " NA?",
+        std::string("Evaporating liquid in a Stefan tube with the liquid level falling") + data + " NA?",
+        std::string("Equimolar counterdiffusion in a Stefan tube") + data + " NA?",
+    };
+    for (int k = 0; k < 4; ++k) expect_answered({with[k].c_str(), stefan, "NA", read});
+    const Refused refused[] = {
+        {with[4].c_str(), stefan, "the question says 'droplet', which no capability reads", read},
+        {with[5].c_str(), stefan, "the question does not say 'diffusion'", read},
+        {with[6].c_str(), stefan, "the asked 'time' is not a word of this capability", read},
+        {with[7].c_str(), stefan, "the question says 'capillary', which no capability reads", read},
+        {with[8].c_str(), stefan, "the question says 'liquid', which this capability does not take into account",
+         read},
+        {with[9].c_str(), "chemeng_equimolar_counterdiffusion", "the question names 'Stefan'", read},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}

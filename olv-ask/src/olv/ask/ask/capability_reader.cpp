@@ -15975,9 +15975,12 @@ private:
         // word in another form.
         WordSet own;
         insert_words(own, procedure_.name);
+        // "A diffusing through stagnant B" of a capability named for its
+        // diffusion says the same in a verb.
         const auto own_verb = [&](const std::string& w) {
-            return w.size() > 4 && w.ends_with("ed") &&
-                (own.contains(w.substr(0, w.size() - 2)) || own.contains(w.substr(0, w.size() - 2) + "ing"));
+            return (w.size() > 4 && w.ends_with("ed") &&
+                    (own.contains(w.substr(0, w.size() - 2)) || own.contains(w.substr(0, w.size() - 2) + "ing"))) ||
+                (w.size() > 6 && w.ends_with("ing") && own.contains(w.substr(0, w.size() - 3) + "ion"));
         };
         // "declines exponentially" of a capability named for its exponential
         // decline says its own word as an adverb.
@@ -16003,6 +16006,14 @@ private:
         static constexpr std::array<std::string_view, 14> pump_telling = {
             "draw",  "drawing", "take",  "taking",  "deliver", "delivering", "move", "raise",
             "raising", "lift", "lifting", "sump", "vessel", "drum"};
+        // Diffusion through a stagnant gas is how a liquid evaporates up a
+        // tube into still air: "Evaporation through stagnant air", "Stefan
+        // tube" say the capability's own setting.
+        const auto stagnant_setting = [&](std::size_t i, const std::string& w) {
+            if (!own.contains("stagnant")) return false;
+            if (w == "evaporation") return true;
+            return w == "tube" && i > 0 && (tokens_[i - 1].lower == "stefan" || tokens_[i - 1].lower == "evaporation");
+        };
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             const QuestionToken& token = tokens_[i];
             // The asked clause has checks of its own, but a name in a
@@ -16025,7 +16036,7 @@ private:
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.size() < 3 || is_stop_word(w) || index_.term_weights.contains(w) || is_common_word(w) ||
-                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || own_verb(w) || own_adverb(w) || labelled.contains(w) ||
+                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || own_verb(w) || own_adverb(w) || labelled.contains(w) ||
                     restates_assumption(i) || applies_placed_value(i) || both_of_placed_pair(i) ||
                     std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
                     continue;
