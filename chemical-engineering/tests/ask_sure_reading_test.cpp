@@ -9870,3 +9870,52 @@ TEST(SureReading, EvaporationUpAStefanTubeIsDiffusionThroughStagnantGas) {
     };
     for (const Refused& q : refused) expect_refused(q);
 }
+
+// "Digital PID", "Digital PI controller" name the discrete controller in
+// other words, and "Assuming B is stagnant" is plain telling before a word of
+// the capability's name, not a kind of it. "Digital" said of a filter, an
+// analog controller, a velocity form or a filtered derivative, or another
+// word before the name, still keep the reading open.
+TEST(SureReading, ADigitalControllerIsTheDiscreteOne) {
+    constexpr const char* pid = "chemeng_pid_controller_output";
+    constexpr const char* stefan = "chemeng_stefan_diffusion_flux";
+    constexpr const char* pid_data =
+        ": Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, bias = 50, errors e = [1, 0.8, 0.5, 0.3]. What is the "
+        "controller output at the last sample?";
+    constexpr const char* pid_read =
+        R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j";
+    constexpr const char* flux_data =
+        ", what is the molar flux of A for D = 2.6e-5 m^2/s, P = 1 atm, T = 25 degC, L = 10 cm, yA1 = 0.0313 and "
+        "yA2 = 0?";
+    constexpr const char* flux_read =
+        R"j({"D":"2.6e-5 m^2/s","P":"1 atm","T":"25 degC","L":"10 cm","yA1":0.0313,"yA2":0.0})j";
+    const auto q = [](const char* head, const char* data) { return std::string(head) + data; };
+    const std::string digital = q("Digital PID", pid_data);
+    const std::string assuming = q("Assuming B is stagnant", flux_data);
+    expect_answered({digital.c_str(), pid, "u_last", pid_read});
+    expect_answered({assuming.c_str(), stefan, "NA", flux_read});
+    expect_answered({"Digital PI controller (tauD = 0): Kc = 0.8, tauI = 2 min, dt = 30 s, errors 2, 1.5, 1, 0.5, "
+                     "bias 40. Output at each sample?",
+                     pid, "u",
+                     R"j({"Kc":0.8,"tauI":"2 min","tauD":"0 s","dt":"30 s","e":[2.0,1.5,1.0,0.5],"bias":40.0})j"});
+
+    const std::string filter = q("Digital filter", pid_data);
+    const std::string analog = q("Analog PID", pid_data);
+    const std::string velocity = q("Digital velocity-form PID", pid_data);
+    const std::string filtered = q("Digital PID with filtered derivative", pid_data);
+    const std::string ternary = q("Ternary B stagnant", flux_data);
+    const Refused refused[] = {
+        {filter.c_str(), pid, "the question says 'Digital', which no capability reads", pid_read},
+        {analog.c_str(), pid, "the question says 'Analog', which no capability reads", pid_read},
+        {velocity.c_str(), pid, "'velocity form', which this capability does not take into account", pid_read},
+        {filtered.c_str(), pid, "'filtered derivative', which this capability does not take into account", pid_read},
+        {ternary.c_str(), stefan, "the question says 'Ternary', which no capability reads", flux_read},
+        // A plain word before the name may still tell another case of it.
+        {"Current pump: suction 1 bar abs, discharge 5 bar abs, water 1000 kg/m3. What head will the standby pump "
+         "need?",
+         pump, "the question says 'Current', which no capability reads"},
+        {"Exothermic CSTR, second order: v0 = 0.01 m^3/s, k = 1e-05 m^3/(mol*s), CA0 = 1000 mol/m^3, X = 0.8. V?",
+         "chemeng_cstr_volume_second_order", "the question says 'Exothermic', which no capability reads"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

@@ -16014,6 +16014,14 @@ private:
             if (w == "evaporation") return true;
             return w == "tube" && i > 0 && (tokens_[i - 1].lower == "stefan" || tokens_[i - 1].lower == "evaporation");
         };
+        // A digital controller is a discrete one: "Digital PID", "Digital PI
+        // controller" say the same model in other words. Said of anything
+        // else ("digital filter") it is no word of it.
+        const auto own_other_word = [&](std::size_t i, const std::string& w) {
+            if (w != "digital" || !own.contains("discrete") || i + 1 >= tokens_.size()) return false;
+            const std::string next = normalize_word(tokens_[i + 1].lower);
+            return next == "pi" || own.contains(next);
+        };
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             const QuestionToken& token = tokens_[i];
             // The asked clause has checks of its own, but a name in a
@@ -16036,7 +16044,7 @@ private:
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.size() < 3 || is_stop_word(w) || index_.term_weights.contains(w) || is_common_word(w) ||
-                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || own_verb(w) || own_adverb(w) || labelled.contains(w) ||
+                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || labelled.contains(w) ||
                     restates_assumption(i) || applies_placed_value(i) || both_of_placed_pair(i) ||
                     std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
                     continue;
@@ -16146,7 +16154,12 @@ private:
             bool substances = true;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
-                if (w.empty() || index_.term_weights.contains(w) || name.contains(w) || restates_assumption(i))
+                // "Assuming B is stagnant" names no kind of B, and a digital
+                // controller is a discrete one. Other plain words before the
+                // name ("current decline", "Exothermic CSTR") may still
+                // tell a case or a kind.
+                if (w.empty() || index_.term_weights.contains(w) || name.contains(w) || restates_assumption(i) ||
+                    w == "assuming" || (w == "digital" && name.contains("discrete")))
                     unknown = false;
                 if (!is_substance_word(w)) substances = false;
             }
