@@ -9782,3 +9782,140 @@ TEST(SureReading, OfferedAnswersAndResultsToCheckAreNoInputs) {
     };
     for (const Answered& q : answered) expect_answered(q);
 }
+
+// In a question about a pump, "draws from a sump", "takes ... and delivers
+// it at", "raises", "lifts" and "moves" tell how the liquid goes through it
+// and where it comes from; they name no model. The same words with no pump
+// in the question, a second pump or booster, or a word beside them that
+// tells more of the plant still keep the reading open.
+TEST(SureReading, APumpsOwnVerbsAndItsSuctionSourceAreRead) {
+    constexpr const char* npsh = "chemeng_npsh_available";
+    constexpr const char* npsh_inputs =
+        R"j({"p_s":"0.9 bar","p_v":"2.34 kPa","rho":"998 kg/m^3","z_s":"2 m","h_f":"0.5 m"})j";
+    constexpr const char* head_inputs = R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j";
+    const Answered answered[] = {
+        {"A pump takes water (rho = 1000 kg/m^3) at p1 = 1 bar and delivers it at p2 = 4 bar. Head?", pump, "",
+         head_inputs},
+        {"A pump lifts water (rho = 1000 kg/m^3) from p1 = 1 bar to p2 = 4 bar. Head?", pump, "", head_inputs},
+        {"Pump raising water (rho = 1000 kg/m^3) from p1 = 1 bar to p2 = 4 bar. Head?", pump, "", head_inputs},
+        {"Pump P-101 moves water, rho = 1000 kg/m3, from p1 = 1 bar to p2 = 4 bar (absolute) at Q = 0.02 m3/s with "
+         "eta = 0.7. Find the shaft power P_shaft.",
+         pump, "P_shaft", R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3","Q":"0.02 m^3/s","eta":0.7})j"},
+        {"NPSH available? Water at 20 °C (vapour pressure 2.34 kPa, density 998 kg/m3) from a sump at 0.9 bar; "
+         "surface 2 m above the pump inlet; suction friction 0.5 m.",
+         npsh, "NPSHa", npsh_inputs},
+        {"A pump draws water from a drum at 0.9 bar; p_v = 2.34 kPa, rho = 998 kg/m^3, surface 2 m above the pump "
+         "inlet, suction loss 0.5 m. NPSH available?",
+         npsh, "NPSHa", npsh_inputs},
+        {"NPSH available: suction vessel at 1.2 bar(a), p_v = 0.7 bar, rho = 850 kg/m3, the pump sits 3 m above the "
+         "liquid surface, friction 0.4 m. What is NPSHa?",
+         npsh, "NPSHa", R"j({"p_s":"1.2 bar","p_v":"0.7 bar","rho":"850 kg/m^3","z_s":"-3 m","h_f":"0.4 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        // No pump said: the drum is a story of its own.
+        {"The drum was fabricated in 2012 by a local shop. p1 = 100000 Pa, p2 = 400000 Pa, rho = 1000 kg/m^3. H?",
+         pump, "the question says 'drum', which no capability reads"},
+        // "moving" also names beds and boundaries that no capability here reads.
+        {"Pump moving water (rho = 1000 kg/m^3) from p1 = 1 bar to p2 = 4 bar. Head?", pump,
+         "the question says 'moving', which no capability reads", head_inputs},
+        {"A pump in a power station lifts water (rho = 1000 kg/m^3) from p1 = 1 bar to p2 = 4 bar. Head?", pump,
+         "the question says 'station', which no capability reads", head_inputs},
+        {"A pump draws water from a flooded sump at 0.9 bar; p_v = 2.34 kPa, rho = 998 kg/m^3, surface 2 m above the "
+         "pump inlet, suction loss 0.5 m. NPSH available?",
+         npsh, "the question says 'flooded', which no capability reads", npsh_inputs},
+        // Two suction sources: which pressure is the pump's is not read.
+        {"A pump draws water from a sump at 1 atm, and a second pump draws from a vessel at 2 bar; p_v = 2.34 kPa, "
+         "rho = 998 kg/m^3, surface 2 m above the pump inlet, suction loss 0.5 m. NPSH available?",
+         npsh, "it needs: p_s"},
+        {"A pump takes water at p1 = 1 bar and delivers it at p2 = 4 bar, rho = 1000 kg/m^3; a booster then raises it "
+         "to 6 bar. Head of the first pump?",
+         pump, "could not be placed", head_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// A liquid evaporating up a tube into still gas is diffusion through a
+// stagnant film: "Evaporation through stagnant air", "Stefan tube", "A
+// diffusing through stagnant B" name the capability's own setting. A droplet,
+// a capillary, a flowing gas, a falling level, a time to evaporate or a
+// counterdiffusion named beside them are another model or another result.
+TEST(SureReading, EvaporationUpAStefanTubeIsDiffusionThroughStagnantGas) {
+    constexpr const char* stefan = "chemeng_stefan_diffusion_flux";
+    constexpr const char* data = ": D = 2.6e-5 m2/s, P = 1 atm, T = 25 °C, L = 0.1 m, yA1 = 0.0313, yA2 = 0.";
+    constexpr const char* read =
+        R"j({"D":"2.6e-5 m^2/s","P":"1 atm","T":"25 °C","L":"0.1 m","yA1":0.0313,"yA2":0.0})j";
+    const std::string with[] = {
+        std::string("Evaporation through stagnant air") + data + " Flux NA?",
+        std::string("Stefan tube") + data + " NA?",
+        std::string("Evaporation tube test") + data + " Flux of A through stagnant B?",
+        std::string("Evaporation from a Stefan tube, A diffusing through stagnant B") + data + " Flux?",
+        std::string("Evaporation of a droplet into stagnant air") + data + " Flux NA?",
+        std::string("Evaporation from a pool into flowing air") + data + " Flux NA?",
+        std::string("Evaporation through stagnant air") + data + " Time to evaporate 1 g?",
+        std::string("Stefan diffusion in a capillary tube") + data + " NA?",
+        std::string("Evaporating liquid in a Stefan tube with the liquid level falling") + data + " NA?",
+        std::string("Equimolar counterdiffusion in a Stefan tube") + data + " NA?",
+    };
+    for (int k = 0; k < 4; ++k) expect_answered({with[k].c_str(), stefan, "NA", read});
+    const Refused refused[] = {
+        {with[4].c_str(), stefan, "the question says 'droplet', which no capability reads", read},
+        {with[5].c_str(), stefan, "the question does not say 'diffusion'", read},
+        {with[6].c_str(), stefan, "the asked 'time' is not a word of this capability", read},
+        {with[7].c_str(), stefan, "the question says 'capillary', which no capability reads", read},
+        {with[8].c_str(), stefan, "the question says 'liquid', which this capability does not take into account",
+         read},
+        {with[9].c_str(), "chemeng_equimolar_counterdiffusion", "the question names 'Stefan'", read},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "Digital PID", "Digital PI controller" name the discrete controller in
+// other words, and "Assuming B is stagnant" is plain telling before a word of
+// the capability's name, not a kind of it. "Digital" said of a filter, an
+// analog controller, a velocity form or a filtered derivative, or another
+// word before the name, still keep the reading open.
+TEST(SureReading, ADigitalControllerIsTheDiscreteOne) {
+    constexpr const char* pid = "chemeng_pid_controller_output";
+    constexpr const char* stefan = "chemeng_stefan_diffusion_flux";
+    constexpr const char* pid_data =
+        ": Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, bias = 50, errors e = [1, 0.8, 0.5, 0.3]. What is the "
+        "controller output at the last sample?";
+    constexpr const char* pid_read =
+        R"j({"Kc":2.0,"tauI":"10 s","tauD":"1 s","dt":"1 s","e":[1,0.8,0.5,0.3],"bias":50.0})j";
+    constexpr const char* flux_data =
+        ", what is the molar flux of A for D = 2.6e-5 m^2/s, P = 1 atm, T = 25 degC, L = 10 cm, yA1 = 0.0313 and "
+        "yA2 = 0?";
+    constexpr const char* flux_read =
+        R"j({"D":"2.6e-5 m^2/s","P":"1 atm","T":"25 degC","L":"10 cm","yA1":0.0313,"yA2":0.0})j";
+    const auto q = [](const char* head, const char* data) { return std::string(head) + data; };
+    const std::string digital = q("Digital PID", pid_data);
+    const std::string assuming = q("Assuming B is stagnant", flux_data);
+    expect_answered({digital.c_str(), pid, "u_last", pid_read});
+    expect_answered({assuming.c_str(), stefan, "NA", flux_read});
+    expect_answered({"Digital PI controller (tauD = 0): Kc = 0.8, tauI = 2 min, dt = 30 s, errors 2, 1.5, 1, 0.5, "
+                     "bias 40. Output at each sample?",
+                     pid, "u",
+                     R"j({"Kc":0.8,"tauI":"2 min","tauD":"0 s","dt":"30 s","e":[2.0,1.5,1.0,0.5],"bias":40.0})j"});
+
+    const std::string filter = q("Digital filter", pid_data);
+    const std::string analog = q("Analog PID", pid_data);
+    const std::string velocity = q("Digital velocity-form PID", pid_data);
+    const std::string filtered = q("Digital PID with filtered derivative", pid_data);
+    const std::string ternary = q("Ternary B stagnant", flux_data);
+    const Refused refused[] = {
+        {filter.c_str(), pid, "the question says 'Digital', which no capability reads", pid_read},
+        {analog.c_str(), pid, "the question says 'Analog', which no capability reads", pid_read},
+        {velocity.c_str(), pid, "'velocity form', which this capability does not take into account", pid_read},
+        {filtered.c_str(), pid, "'filtered derivative', which this capability does not take into account", pid_read},
+        {ternary.c_str(), stefan, "the question says 'Ternary', which no capability reads", flux_read},
+        // A plain word before the name may still tell another case of it.
+        {"Current pump: suction 1 bar abs, discharge 5 bar abs, water 1000 kg/m3. What head will the standby pump "
+         "need?",
+         pump, "the question says 'Current', which no capability reads"},
+        {"Exothermic CSTR, second order: v0 = 0.01 m^3/s, k = 1e-05 m^3/(mol*s), CA0 = 1000 mol/m^3, X = 0.8. V?",
+         "chemeng_cstr_volume_second_order", "the question says 'Exothermic', which no capability reads"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}

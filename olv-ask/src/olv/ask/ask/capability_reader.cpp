@@ -16308,9 +16308,12 @@ private:
         // word in another form.
         WordSet own;
         insert_words(own, procedure_.name);
+        // "A diffusing through stagnant B" of a capability named for its
+        // diffusion says the same in a verb.
         const auto own_verb = [&](const std::string& w) {
-            return w.size() > 4 && w.ends_with("ed") &&
-                (own.contains(w.substr(0, w.size() - 2)) || own.contains(w.substr(0, w.size() - 2) + "ing"));
+            return (w.size() > 4 && w.ends_with("ed") &&
+                    (own.contains(w.substr(0, w.size() - 2)) || own.contains(w.substr(0, w.size() - 2) + "ing"))) ||
+                (w.size() > 6 && w.ends_with("ing") && own.contains(w.substr(0, w.size() - 3) + "ion"));
         };
         // "declines exponentially" of a capability named for its exponential
         // decline says its own word as an adverb.
@@ -16326,6 +16329,32 @@ private:
         bool heading = true;
         for (std::size_t i = start; i < end && i < tokens_.size(); ++i)
             if (tokens_[i].text == "?" || is_question_word(tokens_[i].lower)) heading = false;
+        // "A pump draws water from a sump", "takes liquid at 1 bar and
+        // delivers it at 4 bar", "moves water": in a question about a pump
+        // these tell how the liquid goes through it and where from, and
+        // name no model.
+        const bool pumped = std::any_of(tokens_.begin(), tokens_.end(), [](const QuestionToken& t) {
+            return t.kind == TokenKind::Word && normalize_word(t.lower) == "pump";
+        });
+        static constexpr std::array<std::string_view, 14> pump_telling = {
+            "draw",  "drawing", "take",  "taking",  "deliver", "delivering", "move", "raise",
+            "raising", "lift", "lifting", "sump", "vessel", "drum"};
+        // Diffusion through a stagnant gas is how a liquid evaporates up a
+        // tube into still air: "Evaporation through stagnant air", "Stefan
+        // tube" say the capability's own setting.
+        const auto stagnant_setting = [&](std::size_t i, const std::string& w) {
+            if (!own.contains("stagnant")) return false;
+            if (w == "evaporation") return true;
+            return w == "tube" && i > 0 && (tokens_[i - 1].lower == "stefan" || tokens_[i - 1].lower == "evaporation");
+        };
+        // A digital controller is a discrete one: "Digital PID", "Digital PI
+        // controller" say the same model in other words. Said of anything
+        // else ("digital filter") it is no word of it.
+        const auto own_other_word = [&](std::size_t i, const std::string& w) {
+            if (w != "digital" || !own.contains("discrete") || i + 1 >= tokens_.size()) return false;
+            const std::string next = normalize_word(tokens_[i + 1].lower);
+            return next == "pi" || own.contains(next);
+        };
         for (std::size_t i = 0; i < tokens_.size(); ++i) {
             const QuestionToken& token = tokens_[i];
             // The asked clause has checks of its own, but a name in a
@@ -16350,7 +16379,7 @@ private:
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.size() < 3 || is_stop_word(w) || index_.term_weights.contains(w) || is_common_word(w) ||
-                    is_substance_word(w) || is_choice_word(w) || own_verb(w) || own_adverb(w) || labelled.contains(w) ||
+                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || labelled.contains(w) ||
                     restates_assumption(i) || applies_placed_value(i) || both_of_placed_pair(i) ||
                     std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
                     continue;
@@ -16460,7 +16489,12 @@ private:
             bool substances = true;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
-                if (w.empty() || index_.term_weights.contains(w) || name.contains(w) || restates_assumption(i))
+                // "Assuming B is stagnant" names no kind of B, and a digital
+                // controller is a discrete one. Other plain words before the
+                // name ("current decline", "Exothermic CSTR") may still
+                // tell a case or a kind.
+                if (w.empty() || index_.term_weights.contains(w) || name.contains(w) || restates_assumption(i) ||
+                    w == "assuming" || (w == "digital" && name.contains("discrete")))
                     unknown = false;
                 if (!is_substance_word(w)) substances = false;
             }
