@@ -9105,8 +9105,8 @@ TEST(SureReading, AShareWithoutItsPercentSignBeyondItsRangeIsRefused) {
          R"j({"fuel":"C3H8","excess_air":0.25})j"},
         {"Propane burned with excess air 0.25. Dry-basis CO2 mole fraction?", flue, "y_CO2_dry",
          R"j({"fuel":"C3H8","excess_air":0.25})j"},
-        // 200 % excess: a gas turbine's lean mixture.
-        {"Propane burned with excess air 2. Dry-basis CO2 mole fraction?", flue, "y_CO2_dry",
+        // 200 % excess, a gas turbine's lean mixture, said with its sign.
+        {"Propane burned with 200 % excess air. Dry-basis CO2 mole fraction?", flue, "y_CO2_dry",
          R"j({"fuel":"C3H8","excess_air":2.0})j"},
         {"Batch reactor, first order, k = 0.1 1/min: reaction time for conversion 0.9?", batch, "t",
          R"j({"k":"0.1 1/min","X":0.9})j"},
@@ -9123,6 +9123,12 @@ TEST(SureReading, AShareWithoutItsPercentSignBeyondItsRangeIsRefused) {
          "the value 25 of excess_air has no percent sign", R"j({"fuel":"C3H8"})j"},
         {"Methane burned with excess air 25, reactants at 300 K. Adiabatic flame temperature?", flame,
          "the value 25 of excess_air has no percent sign", R"j({"fuel":"CH4","T_in":"300 K"})j"},
+        // An excess past 1 reads as 2 % as readily as 200 %.
+        {"Propane burned with excess air 2. Dry-basis CO2 mole fraction?", flue,
+         "the value 2 of excess_air has no percent sign: 2 % or a fraction 2 (200 %), an excess given with no sign?",
+         R"j({"fuel":"C3H8"})j"},
+        {"Methane burned with excess air 3, reactants at 300 K. Adiabatic flame temperature?", flame,
+         "the value 3 of excess_air has no percent sign", R"j({"fuel":"CH4","T_in":"300 K"})j"},
         {"Batch reactor, first order, k = 0.1 1/min: reaction time for conversion 90?", batch,
          "the value 90 of X has no percent sign: 90 % or a fraction 90 (9000 %), above any share?",
          R"j({"k":"0.1 1/min"})j"},
@@ -9135,6 +9141,65 @@ TEST(SureReading, AShareWithoutItsPercentSignBeyondItsRangeIsRefused) {
          "chemeng_fenske_minimum_stages", "the value 5 of xB has no percent sign", R"j({"alpha":2.5})j"},
     };
     for (const Refused& q : refused) expect_refused(q);
+}
+
+// A correction into another unit of the same kind ("400 K, or rather 420
+// °F") is another quantity, not a figure put right: which of unit and
+// number slipped the words do not tell, so the value is left out with a
+// doubt. Put right in the unit it was stated in, it is read in its place.
+TEST(SureReading, ACorrectionIntoAnotherUnitIsRefused) {
+    constexpr const char* antoine = "chemeng_antoine_vapour_pressure";
+    constexpr const char* water = "Water, Antoine A = 8.07131, B = 1730.63, C = 233.426 (mmHg, °C, log10). ";
+    constexpr const char* constants = R"j("A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10")j";
+    const std::string form = std::string("{") + constants + "}";
+    const std::string at_420_k = std::string("{") + constants + R"j(,"T":"420 K"})j";
+    const std::string at_110_c = std::string("{") + constants + R"j(,"T":"110 °C"})j";
+    const std::string q[] = {
+        std::string(water) + "T = 400 K, or rather 420 K. Vapour pressure?",
+        std::string(water) + "T = 100 °C, make that 110 °C. Vapour pressure?",
+        std::string(water) + "T = 400 K, or rather 420 °F. Vapour pressure?",
+    };
+    const Answered answered[] = {
+        {q[0].c_str(), antoine, "Psat", at_420_k.c_str()},
+        {q[1].c_str(), antoine, "Psat", at_110_c.c_str()},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        {q[2].c_str(), antoine, "the question corrects T from 400 K ('or rather 420 °F') into another unit",
+         form.c_str()},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// Where the question says the fluid is one phase ("n-butane vapour", "propane
+// gas", "hexane liquid") and asks the other phase's root, which was meant is
+// unsure; the phase asked and stated alike, a phase asked with none stated,
+// and both phases asked stay answered.
+TEST(SureReading, AResultOfAPhaseTheFluidIsNotSaidToBeIsRefused) {
+    constexpr const char* pr = "chemeng_peng_robinson";
+    constexpr const char* srk = "chemeng_srk";
+    constexpr const char* butane = R"j({"Tc":"425.1 K","Pc":"37.96 bar","omega":0.2,"T":"400 K","P":"10 bar"})j";
+    constexpr const char* hexane = R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"300 K","P":"10 bar"})j";
+    constexpr const char* propane = R"j({"Tc":"369.8 K","Pc":"42.48 bar","omega":0.152,"T":"300 K","P":"5 bar"})j";
+    const Answered answered[] = {
+        {"Peng-Robinson: n-butane vapour at 400 K and 10 bar; Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. Vapour Z?",
+         pr, "Z_vapour", butane},
+        {"Peng-Robinson: n-hexane liquid at 300 K and 10 bar; Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975. Liquid Z?",
+         pr, "Z_liquid", hexane},
+        {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = 300 K, P = 10 bar. Liquid-root Z?", pr,
+         "Z_liquid", hexane},
+    };
+    for (const Answered& a : answered) expect_answered(a);
+    const Refused refused[] = {
+        {"Peng-Robinson: n-butane vapour at 400 K and 10 bar; Tc = 425.1 K, Pc = 37.96 bar, omega = 0.2. Liquid Z?",
+         pr, "the question says the fluid is a vapour, but asks its liquid Z", butane},
+        {"Peng-Robinson: n-hexane liquid at 300 K and 10 bar; Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975. Vapour Z?",
+         pr, "the question says the fluid is a liquid, but asks its vapour Z", hexane},
+        {"SRK: propane gas at 300 K and 5 bar; Tc = 369.8 K, Pc = 42.48 bar, omega = 0.152. Fugacity coefficient of "
+         "the liquid?",
+         srk, "the question says the fluid is a gas, but asks its liquid phi", propane},
+    };
+    for (const Refused& r : refused) expect_refused(r);
 }
 
 // A prefix in the wrong case, a prefix too small or too large, or an

@@ -2154,6 +2154,21 @@ private:
                                               tokens_[at].text + "') and gives another value after it; check its value");
                 continue;
             }
+            // "T = 400 K, or rather 420 °F": a correction into another unit
+            // of the same kind is no longer a figure put right but another
+            // quantity (400 K is some 260 °F), and whether the unit or the
+            // number is the slip the words do not tell.
+            const std::optional<UnitReading> new_unit =
+                tokens_[at].kind == TokenKind::Number ? read_unit_text(tokens_, at) : std::nullopt;
+            if (stated_unit && new_unit && dims_equal(stated_unit->unit.dim, new_unit->unit.dim) &&
+                !is_dimensionless(new_unit->unit.dim) && !same_unit(stated_unit->unit, new_unit->unit) &&
+                may_be_value_of(*spec, at)) {
+                doubt_value(spec->symbol, "the question corrects " + spec->symbol + " from " +
+                                              tokens_[value.position].text + " " + stated_unit->text + " ('" + cue +
+                                              " " + tokens_[at].text + " " + new_unit->text +
+                                              "') into another unit, which may be a slip; check its value");
+                continue;
+            }
             if (may_be_value_of(*spec, at)) {
                 const bool arrow = cue == "->" || cue == "\u2192";
                 if (!arrow && value_replaced(*spec, value.position, at)) {
@@ -8047,11 +8062,12 @@ private:
 
     // "conversion 90", "excess air 25": a number with neither unit nor
     // percent sign, placed by words on an input that is a fraction, beyond
-    // what that fraction can be. A share of a whole is at most 1; an excess
-    // over the theoretical amount may pass it, but the leanest burners, gas
-    // turbines, run some 300 % excess air, and past 400 % no combustion
-    // anyone balances burns. Such a number is a percent whose sign was left
-    // out or a slip elsewhere, and the reader guesses neither. Written after
+    // what that fraction can be. A share of a whole is at most 1. An excess
+    // over the theoretical amount may pass 1 (a gas turbine runs some 300 %
+    // excess air), but a bare "excess air 3" reads as 3 % as readily as 300 %,
+    // and nearly every burner runs between those, so past 1 an excess called
+    // so with no sign is no surer than a share. Such a number is a percent whose sign
+    // was left out or a slip elsewhere, and the reader guesses neither. Written after
     // the input's own symbol ("xD 9.5") the value is named as surely as
     // after "=", and the computation tells that it is no share.
     std::optional<std::string> bare_share_beyond_range(const FreeNumber& number, const pack::InputSpec& input) const {
@@ -8061,12 +8077,22 @@ private:
         if (meaning.find("percent") != std::string::npos) return std::nullopt;
         const bool excess = meaning.find("excess") != std::string::npos;
         const QuestionToken& token = tokens_[number.position];
-        if (!(std::fabs(token.number) > (excess ? 4.0 : 1.0))) return std::nullopt;
+        if (!(std::fabs(token.number) > 1.0)) return std::nullopt;
+        // "air = 1.2", "1.2 times the stoichiometric air": a number the words
+        // do not call an excess may be the air's ratio to the theoretical,
+        // which the checks of what the words name doubt more plainly; past 4
+        // it is no such ratio either.
+        if (excess && std::fabs(token.number) <= 4.0) {
+            bool called_excess = false;
+            for (std::size_t k = number.position; k-- > 0 && k + 4 > number.position;)
+                called_excess = called_excess || tokens_[k].lower == "excess";
+            if (!called_excess) return std::nullopt;
+        }
         char percent[32];
         std::snprintf(percent, sizeof percent, "%.12g", token.number * 100.0);
         return "the value " + token.text + " of " + input.symbol + " has no percent sign: " + token.text +
             " % or a fraction " + token.text + " (" + percent + " %)" +
-            (excess ? ", past any excess a burner runs?" : ", above any share?");
+            (excess ? ", an excess given with no sign?" : ", above any share?");
     }
 
     engine::InputValue number_value(const FreeNumber& number, const pack::InputSpec& input) const {

@@ -1304,6 +1304,7 @@ private:
         if (auto d = feed_into_batch()) return general(d);
         if (auto d = solution_for_pure_substance()) return general(d);
         if (auto d = wet_fuel()) return general(d);
+        if (auto d = phase_against_asked()) return general(d);
         if (auto d = two_substances()) return with_doubted(std::move(*d));
         if (auto d = substance_of_one_value()) return with_doubted(std::move(*d));
         if (auto d = substance_against_concentration()) return with_doubted(std::move(*d));
@@ -7450,6 +7451,61 @@ private:
                 "lower and its boiling point higher";
         }
         return std::nullopt;
+    }
+
+    // "n-butane vapour at 400 K ... Liquid Z?": where a capability gives a
+    // result for each phase (Z_vapour and Z_liquid) and the question says
+    // the fluid is one phase only, the other phase's result is a root the
+    // fluid does not have; which one was meant the words do not tell. The
+    // asked phase said once, in the asked words alone, is no statement of
+    // the fluid; said again ("saturated vapour and liquid") both are there,
+    // and both phases said in the asked sentence ask both.
+    // "vapour pressure", "gas constant", "ideal gas" and "vapour-liquid"
+    // name no phase of the fluid.
+    std::optional<std::string> phase_against_asked() const {
+        if (!q_.target) return std::nullopt;
+        const std::string& symbol = q_.target->symbol;
+        const std::size_t cut = symbol.find('_');
+        if (cut == std::string::npos) return std::nullopt;
+        const std::string sub = py::lower_text(symbol.substr(cut + 1));
+        const bool liquid = sub == "liquid";
+        if (!liquid && sub != "vapour" && sub != "vapor") return std::nullopt;
+        const std::string base = symbol.substr(0, cut + 1);
+        if (std::none_of(q_.procedure.outputs.begin(), q_.procedure.outputs.end(), [&](const pack::OutputSpec& o) {
+                return o.symbol != symbol && o.symbol.starts_with(base);
+            }))
+            return std::nullopt;
+        static constexpr std::array<std::string_view, 5> gaseous = {"vapour", "vapor", "gas", "gaseous", "vapours"};
+        static constexpr std::array<std::string_view, 1> liquids = {"liquid"};
+        std::size_t asked_said = 0;
+        std::optional<std::size_t> other_at;
+        for (std::size_t k = 0; k < q_.tokens.size(); ++k) {
+            const QuestionToken& t = q_.tokens[k];
+            if (t.kind != TokenKind::Word) continue;
+            const std::vector<std::string_view> pieces = split(t.lower, '-');
+            const auto says = [&](std::span<const std::string_view> words) {
+                return std::any_of(pieces.begin(), pieces.end(),
+                                   [&](std::string_view p) { return is_one_of(p, words); });
+            };
+            const bool vap = says(gaseous);
+            const bool liq = says(liquids);
+            if (vap && liq) continue;
+            if (!vap && !liq) continue;
+            const std::string_view next = k + 1 < q_.tokens.size() ? std::string_view(q_.tokens[k + 1].lower) : "";
+            const std::string_view prev = k > 0 ? std::string_view(q_.tokens[k - 1].lower) : "";
+            if (vap && (next == "pressure" || next == "constant" || prev == "ideal" || prev == "perfect")) continue;
+            if (denied_before(k)) continue;
+            if (vap != liquid) ++asked_said;
+            else if (!other_at) other_at = k;
+        }
+        if (!other_at || asked_said > 1) return std::nullopt;
+        // "compressibility factors of the vapour and the liquid?" asks both.
+        const auto [start, end] = question_span(q_.tokens);
+        if (asked_said == 1 && *other_at >= start && *other_at < end) return std::nullopt;
+        const std::string stated = q_.tokens[*other_at].lower;
+        return "the question says the fluid is " + std::string(liquid ? "a " : "") +
+            (liquid ? stated : stated == "liquid" ? "a liquid" : stated) + ", but asks its " +
+            (liquid ? "liquid " : "vapour ") + q_.target->symbol.substr(0, cut);
     }
 
     // "Wet fuel.", "The methane is saturated with water.": water carried in
