@@ -1113,6 +1113,18 @@ std::optional<std::pair<std::u32string, std::size_t>> data_columns(const std::ve
     return std::nullopt;
 }
 
+// The lines of a text, without their line breaks.
+std::vector<std::u32string_view> text_lines(std::u32string_view text) {
+    std::vector<std::u32string_view> lines;
+    for (;;) {
+        const std::size_t end = text.find(U'\n');
+        lines.push_back(text.substr(0, end));
+        if (end == std::u32string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
 // The text with the rows of a pasted table written as "name = value unit;",
 // the form the reader takes: rows with the unit in a bracket after the name
 // ("m [kg]: 1000"), with dotted leaders ("T_s ...... 120 degC"), and cells
@@ -1123,13 +1135,7 @@ std::optional<std::pair<std::u32string, std::size_t>> data_columns(const std::ve
 // number in a row (cases, design and measured, a range) stays as written:
 // which of its values is meant is no reader's guess.
 std::u32string table_rows(std::u32string_view text) {
-    std::vector<std::u32string_view> lines;
-    for (;;) {
-        const std::size_t end = text.find(U'\n');
-        lines.push_back(text.substr(0, end));
-        if (end == std::u32string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
+    const std::vector<std::u32string_view> lines = text_lines(text);
     if (lines.size() < 2) return std::u32string(lettered_coefficients(lines.front()));
     // Which lines belong to a table whose rows hold one value each.
     std::vector<bool> one_value(lines.size(), true);
@@ -1254,13 +1260,7 @@ bool stating_line(std::u32string_view line) {
 // that state nothing runs on. The bullet that opens a line of a list ("-
 // fresh feed: 100 kmol/h") says nothing of the line.
 std::u32string ended_lines(std::u32string_view text) {
-    std::vector<std::u32string_view> lines;
-    for (;;) {
-        const std::size_t end = text.find(U'\n');
-        lines.push_back(text.substr(0, end));
-        if (end == std::u32string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
+    const std::vector<std::u32string_view> lines = text_lines(text);
     std::u32string out;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         std::u32string_view line = trim(lines[k]);
