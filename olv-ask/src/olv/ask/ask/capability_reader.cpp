@@ -3666,9 +3666,7 @@ private:
     // (eps = y_A0 times the moles gained per mole of A); a stated factor
     // that disagrees with them leaves unsure which of the two is meant.
     void check_volume_change_against_feed() {
-        const pack::InputSpec* spec = nullptr;
-        for (const pack::InputSpec& input : procedure_.inputs)
-            if (py::lower_text(input.meaning).find("volume-change factor") != std::string::npos) spec = &input;
+        const pack::InputSpec* spec = input_meaning_with("volume-change factor");
         if (!spec || unsure_.contains(spec->symbol)) return;
         const auto placed = std::find_if(placed_.begin(), placed_.end(),
                                          [&](const PlacedValue& v) { return v.symbol == spec->symbol; });
@@ -3726,9 +3724,7 @@ private:
     // the reader does not place or a case not the question's ("if the feed
     // were pure A") leaves the factor to the person.
     void volume_change_of_written_feed() {
-        const pack::InputSpec* spec = nullptr;
-        for (const pack::InputSpec& input : procedure_.inputs)
-            if (py::lower_text(input.meaning).find("volume-change factor") != std::string::npos) spec = &input;
+        const pack::InputSpec* spec = input_meaning_with("volume-change factor");
         if (!spec || values_.contains(spec->symbol) || unsure_.contains(spec->symbol)) return;
         const std::optional<double> gained = written_moles_gained_per_a(tokens_);
         if (!gained) return;
@@ -3812,9 +3808,7 @@ private:
     // share left ("90 % of A remains") is as often a conversion written in
     // the wrong words, so it stays the person's to read.
     void conversion_from_share_of_a() {
-        const pack::InputSpec* spec = nullptr;
-        for (const pack::InputSpec& input : procedure_.inputs)
-            if (py::lower_text(input.meaning).find("conversion of a") != std::string::npos) spec = &input;
+        const pack::InputSpec* spec = input_meaning_with("conversion of a");
         if (!spec || values_.contains(spec->symbol) || unsure_.contains(spec->symbol)) return;
         static constexpr std::array<std::array<std::string_view, 3>, 12> left_tails = {{
             {"remains"}, {"remain"}, {"is", "left"}, {"is", "still", "left"}, {"left"}, {"remains", "unconverted"},
@@ -3974,6 +3968,15 @@ private:
         for (const pack::InputSpec& spec : procedure_.inputs)
             if (spec.symbol == symbol) return &spec;
         return nullptr;
+    }
+
+    // The input whose meaning holds the words ("volume-change factor"); of
+    // several, the last.
+    const pack::InputSpec* input_meaning_with(std::string_view words) const {
+        const pack::InputSpec* found = nullptr;
+        for (const pack::InputSpec& spec : procedure_.inputs)
+            if (py::lower_text(spec.meaning).find(words) != std::string::npos) found = &spec;
+        return found;
     }
 
     // "cooled to 350 K before it enters", "raised to 55", "diluted to 500
