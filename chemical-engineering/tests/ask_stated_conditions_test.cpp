@@ -128,6 +128,76 @@ TEST(StatedConditions, SituationsTheCapabilityDoesNotModel) {
                     "chemeng_pump_head");
 }
 
+// "no water influx", "without any phase change", "no skin": a denial of what
+// the model itself leaves out, by an assumption ("volumetric reservoir (no
+// water influx)") or by an optional input's default of zero ("skin factor
+// (default 0: undamaged well)"), restates the model and is answered. Beside
+// them the traps: the situation said without its denial, a denial against
+// a value the question gives, a denial whose clause goes on ("no aquifer
+// data", "no water influx until the last survey"), and a capability that
+// does not leave the denied thing out by its own words.
+TEST(StatedConditions, DenialsOfWhatTheModelLeavesOut) {
+    const std::string well = "k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pw = 2500 psi, re = 1000 ft, rw = "
+                             "0.3 ft";
+    const std::string withdrawals = "F = [1.2e5, 3.1e5, 5.0e5] m3, Et = [0.004, 0.0105, 0.017]. What is N in m3?";
+    const std::string gas = "p = [3200, 2925, 2525, 2125] psia, z = [0.85, 0.84, 0.83, 0.82], Gp = [0, 15, 35, 55] "
+                            "Bscf. Gas initially in place G?";
+    const std::string well_inputs =
+        R"j("k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft")j";
+    const std::string oil_inputs = R"j({"F":[1.2e5,3.1e5,5.0e5],"Et":[0.004,0.0105,0.017],"v_unit":"m3"})j";
+    const std::string gas_inputs =
+        R"j({"p":[3200,2925,2525,2125],"z":[0.85,0.84,0.83,0.82],"Gp":[0,15,35,55],"p_unit":"psi","gp_unit":"Bscf"})j";
+    const std::string q[] = {
+        "Radial Darcy flow: " + well + ", no skin. Flow rate q?",
+        "Radial inflow to an undamaged well (no skin): " + well + ". Flow rate q?",
+        "Havlena-Odeh oil in place, no water influx: " + withdrawals,
+        "Oil material balance without aquifer: " + withdrawals,
+        "Assuming a volumetric gas reservoir with no water drive: " + gas,
+        "p/z plot, neglecting any aquifer: " + gas,
+        // Refused.
+        "Radial Darcy flow: " + well + ", S = 2, no skin. Flow rate q?",
+        "Radial Darcy flow: " + well + ", no skin damage. Flow rate q?",
+        "Havlena-Odeh oil in place, no water influx until the last survey: " + withdrawals,
+        "Havlena-Odeh oil in place, weak aquifer: " + withdrawals,
+        "p/z plot with no aquifer data: " + gas,
+        "Line source drawdown, no skin: q = 0.001 m^3/s, mu = 1 cP, k = 1e-13 m^2, h = 10 m, phi = 0.2, ct = 1e-9 "
+        "1/Pa, r = 0.1 m, pi = 300 bar, t = 1 h. Pressure drop?",
+    };
+    const std::string no_skin = "{" + well_inputs + "}";
+    const std::string undamaged = "{" + well_inputs + R"j(,"S":0.0})j";
+    constexpr const char* oil = "chemeng_havlena_odeh_oil_in_place";
+    constexpr const char* pz = "chemeng_gas_pz_material_balance";
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    constexpr const char* flame = "chemeng_adiabatic_flame_temperature";
+    using ask_expect::Answered;
+    const Answered answered[] = {
+        {q[0].c_str(), radial, "q", no_skin.c_str()},
+        {q[1].c_str(), radial, "q", undamaged.c_str()},
+        {q[2].c_str(), oil, "N", oil_inputs.c_str()},
+        {q[3].c_str(), oil, "N", oil_inputs.c_str()},
+        {q[4].c_str(), pz, "G", gas_inputs.c_str()},
+        {q[5].c_str(), pz, "G", gas_inputs.c_str()},
+        {"Without any phase change, what is the mean heat capacity between T1 = 400 K and T2 = 800 K for n = 2 mol, "
+         "a = 25.5, b = 0.012?",
+         sensible, "cp_mean", R"j({"n":"2 mol","a":25.5,"b":0.012,"T1":"400 K","T2":"800 K"})j"},
+        {"Adiabatic flame temperature of CH4 with 10% excess air, T_in = 300 K, no dissociation?", flame, "T_ad",
+         R"j({"fuel":"CH4","excess_air":0.1,"T_in":"300 K"})j"},
+    };
+    for (const Answered& a : answered) ask_expect::expect_answered(a);
+    const Refused refused[] = {
+        {q[6].c_str(), radial, "the word 'no' changes the meaning"},
+        {q[7].c_str(), radial, "the question says 'skin', so the input S is needed"},
+        {q[8].c_str(), oil, "the question says 'water influx'"},
+        {q[9].c_str(), oil, "the question says 'aquifer'"},
+        {q[10].c_str(), pz, "the question says 'aquifer'"},
+        {q[11].c_str(), "chemeng_line_source_drawdown", "the question says 'skin'"},
+        {"Sensible heat with a phase change at 500 K: n = 2 mol, a = 25.5, b = 0.012, T1 = 400 K, T2 = 800 K. Mean "
+         "heat capacity?",
+         sensible, "the question says 'phase change', which this capability leaves out"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
 // A process said to go on beside the values ("with an exothermic reaction",
 // "with boiling", "with heat losses") that the capability does not model:
 // the reading keeps every value and says which words it leaves unmodelled.

@@ -368,7 +368,7 @@ public:
             if (k < taken_back.size()) taken_back[k] = true;
         if (std::optional<ConditionDoubt> condition =
                 stated_condition_doubt({procedure_, tokens_, unit_text_, placed_, values_, target_output(),
-                                        &set_aside_at_, &read_as_value_, &taken_back})) {
+                                        &set_aside_at_, &read_as_value_, &taken_back, &assumed_denial_})) {
             for (const std::string& symbol : condition->symbols) leave_empty(symbol);
             doubt(std::move(condition->text));
         }
@@ -11143,6 +11143,18 @@ private:
         return false;
     }
 
+    // Whether the question says a word only where it denies what the
+    // capability leaves out ("no skin" of a skin that is zero by default).
+    bool only_denied(std::string_view word) const {
+        bool said = false;
+        for (std::size_t k = 0; k < tokens_.size(); ++k) {
+            if (tokens_[k].kind != TokenKind::Word || normalize_word(tokens_[k].lower) != word) continue;
+            if (k >= assumed_denial_.size() || !assumed_denial_[k]) return false;
+            said = true;
+        }
+        return said;
+    }
+
     bool symbol_of_other_input(const pack::InputSpec& input, std::string_view word) const {
         return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& other) {
             return &other != &input && py::lower_text(other.symbol) == word;
@@ -11153,6 +11165,11 @@ private:
         stated_choice_labels();
         stated_cases();
         stated_signs();
+        assumed_denial_ = assumed_denials(tokens_, procedure_, values_);
+        for (std::size_t k = 0; k < assumed_denial_.size(); ++k)
+            if (assumed_denial_[k] && (tokens_[k].lower == "no" || tokens_[k].lower == "without" ||
+                                       tokens_[k].lower == "neglecting" || tokens_[k].lower == "ignoring"))
+                reading_.assumed_denials.push_back(k);
         // Words of the capability's name or of a required input say what the
         // capability is about, not that an optional input was stated.
         WordSet own_words;
@@ -11193,7 +11210,7 @@ private:
                 // ("NPSH available", "required NPSH") names what is asked,
                 // unless the question also says the input's own words.
                 if (primary_words.contains(word) && !says_other_words(input, word, own_words, primary_words)) continue;
-                if (question_set_.contains(word) && distinctive(word)) {
+                if (question_set_.contains(word) && distinctive(word) && !only_denied(word)) {
                     doubt("the question mentions '" + word + "' of the optional input " + input.symbol +
                           ", which is not read");
                     break;
@@ -15961,6 +15978,10 @@ private:
             bool labels = false;
             for (std::size_t j = i + 1; j < last; ++j) labels = labels || assigned_symbol(j);
             if (labels) continue;
+            // "with no water drive" of a model without one restates it.
+            bool denies = true;
+            for (std::size_t j = i + 1; j < last; ++j) denies = denies && j < assumed_denial_.size() && assumed_denial_[j];
+            if (denies) continue;
             const bool asked = i >= start && i < end;
             std::string phrase = tokens_[i].text;
             for (std::size_t j = i + 1; j < last; ++j) phrase += " " + tokens_[j].text;
@@ -16403,7 +16424,8 @@ private:
                 dimension_of_placed(i) || in_rate_law(i) || chosen_unit_at_.contains(i) || labelled_noun(i) ||
                 shares_of_a_.contains(i) ||
                 (i > 0 && marks_worth(i - 1)) ||
-                std::find(reading_.taken_back.begin(), reading_.taken_back.end(), i) != reading_.taken_back.end())
+                std::find(reading_.taken_back.begin(), reading_.taken_back.end(), i) != reading_.taken_back.end() ||
+                (i < assumed_denial_.size() && assumed_denial_[i]))
                 continue;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
@@ -16920,6 +16942,9 @@ private:
     // Words the stated assumptions set off by a comma ("isobaric" of
     // "isothermal, isobaric ideal gas"), each a condition of its own.
     WordSet listed_assumptions_;
+    // Tokens of the question's denials of what the capability leaves out
+    // ("no water influx"), read once the values are placed.
+    std::vector<bool> assumed_denial_;
     // Inputs whose value the question states in a way not surely read.
     WordSet unsure_;
     // Inputs read with their sign turned by the very things their meaning
@@ -17100,6 +17125,7 @@ Reading read_for_capability(const pack::Package& package, const ReaderIndex& ind
     Reading reading = CapabilityReader(package, index, procedure, symbols).run();
     // Its positions are of the joined tokens, not the question's.
     reading.taken_back.clear();
+    reading.assumed_denials.clear();
     return reading;
 }
 
