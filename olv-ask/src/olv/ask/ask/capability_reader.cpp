@@ -16372,6 +16372,7 @@ private:
                 (own.contains(w.substr(0, w.size() - 2)) ||
                  (w.ends_with("ically") && own.contains(w.substr(0, w.size() - 4))));
         };
+        const auto own_equipment = [&](const std::string& w) { return names_own_equipment(w); };
         // "starting at 20 °C": a word that tells one of the inputs is read.
         WordSet labelled;
         for (const pack::InputSpec& input : procedure_.inputs)
@@ -16430,7 +16431,7 @@ private:
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.size() < 3 || is_stop_word(w) || index_.term_weights.contains(w) || is_common_word(w) ||
-                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || labelled.contains(w) ||
+                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || labelled.contains(w) ||
                     restates_assumption(i) || applies_placed_value(i) || both_of_placed_pair(i) ||
                     std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
                     continue;
@@ -16441,6 +16442,18 @@ private:
                 return;
             }
         }
+    }
+
+    // "a jacketed tank", "a kettle": the equipment a read input's meaning
+    // names ("UA of the coil or jacket", "mass of liquid in the tank") said
+    // as having that part, or the tank by another of its names.
+    bool names_own_equipment(const std::string& w) const {
+        WordSet parts;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (values_.contains(input.symbol) && !unsure_.contains(input.symbol)) insert_words(parts, input.meaning);
+        static constexpr std::array<std::string_view, 2> tank_names = {"vessel", "kettle"};
+        if (w.size() > 6 && w.ends_with("ed") && parts.contains(w.substr(0, w.size() - 2))) return true;
+        return parts.contains("tank") && std::find(tank_names.begin(), tank_names.end(), w) != tank_names.end();
     }
 
     // "fuel and air both entering at 300 K" for the temperature of the fuel
@@ -16545,7 +16558,7 @@ private:
                 // name ("current decline", "Exothermic CSTR") may still
                 // tell a case or a kind.
                 if (w.empty() || index_.term_weights.contains(w) || name.contains(w) || restates_assumption(i) ||
-                    w == "assuming" || (w == "digital" && name.contains("discrete")))
+                    w == "assuming" || names_own_equipment(w) || (w == "digital" && name.contains("discrete")))
                     unknown = false;
                 if (!is_substance_word(w)) substances = false;
             }
