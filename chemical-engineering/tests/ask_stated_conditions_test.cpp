@@ -198,6 +198,45 @@ TEST(StatedConditions, DenialsOfWhatTheModelLeavesOut) {
     for (const Refused& r : refused) expect_refused(r);
 }
 
+// "Damaged well with skin S = 5", "acid-stimulated well, skin of -2": the
+// situation an input takes, said of the value the question gives for it,
+// is read; the sign must be the one the word tells (a damaged well has a
+// positive skin, a stimulated one a negative). Without the value, or for a
+// capability with no such input, the word is still a doubt.
+TEST(StatedConditions, ASituationSaidOfItsGivenValue) {
+    const std::string well = "k = 100 mD, h = 10 m, mu = 1 cP, pe = 250 bar, pw = 180 bar, re = 500 m, rw = 0.1 m";
+    const std::string inputs =
+        R"j({"k":"100 mD","h":"10 m","mu":"1 cP","pe":"250 bar","pw":"180 bar","re":"500 m","rw":"0.1 m")j";
+    const std::string q[] = {
+        "Damaged well with skin S = 5: " + well + ". q?",
+        "Acid-stimulated well, skin of -2: " + well + ". Flow rate?",
+        "Steady radial flow of oil to a damaged well: " + well + ", skin S = 4. What is the productivity index?",
+        // Refused.
+        "Damaged well with skin S = -2: " + well + ". q?",
+        "Stimulated well, skin S = 3: " + well + ". q?",
+        "Damaged well: " + well + ". q?",
+    };
+    const std::string damaged = inputs + R"j(,"S":5.0})j";
+    const std::string stimulated = inputs + R"j(,"S":-2.0})j";
+    const std::string four = inputs + R"j(,"S":4.0})j";
+    using ask_expect::Answered;
+    const Answered answered[] = {
+        {q[0].c_str(), radial, "q", damaged.c_str()},
+        {q[1].c_str(), radial, "q", stimulated.c_str()},
+        {q[2].c_str(), radial, "PI", four.c_str()},
+    };
+    for (const Answered& a : answered) ask_expect::expect_answered(a);
+    const Refused refused[] = {
+        {q[3].c_str(), radial, "the question says 'Damaged'"},
+        {q[4].c_str(), radial, "the question says 'Stimulated'"},
+        {q[5].c_str(), radial, "the question says 'damaged', so the optional input S is needed"},
+        {"Damaged well with skin S = 5: q = 0.001 m^3/s, mu = 1 cP, k = 1e-13 m^2, h = 10 m, phi = 0.2, ct = 1e-9 "
+         "1/Pa, r = 0.1 m, pi = 300 bar, t = 1 h. Pressure drop?",
+         "chemeng_line_source_drawdown", "the question says 'Damaged'"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
 // A process said to go on beside the values ("with an exothermic reaction",
 // "with boiling", "with heat losses") that the capability does not model:
 // the reading keeps every value and says which words it leaves unmodelled.

@@ -16373,6 +16373,7 @@ private:
                  (w.ends_with("ically") && own.contains(w.substr(0, w.size() - 4))));
         };
         const auto own_equipment = [&](const std::string& w) { return names_own_equipment(w); };
+        const auto situation_of_value = [&](const std::string& w) { return tells_situation_of_value(w); };
         // "starting at 20 °C": a word that tells one of the inputs is read.
         WordSet labelled;
         for (const pack::InputSpec& input : procedure_.inputs)
@@ -16431,7 +16432,7 @@ private:
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.size() < 3 || is_stop_word(w) || index_.term_weights.contains(w) || is_common_word(w) ||
-                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || labelled.contains(w) ||
+                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || situation_of_value(w) || labelled.contains(w) ||
                     restates_assumption(i) || applies_placed_value(i) || both_of_placed_pair(i) ||
                     std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
                     continue;
@@ -16454,6 +16455,12 @@ private:
         static constexpr std::array<std::string_view, 2> tank_names = {"vessel", "kettle"};
         if (w.size() > 6 && w.ends_with("ed") && parts.contains(w.substr(0, w.size() - 2))) return true;
         return parts.contains("tank") && std::find(tank_names.begin(), tank_names.end(), w) != tank_names.end();
+    }
+
+    // "Damaged well with skin S = 5": the situation of a value read.
+    bool tells_situation_of_value(const std::string& w) const {
+        const std::optional<std::string> symbol = situation_word_of_value(w, procedure_, values_);
+        return symbol && !unsure_.contains(*symbol);
     }
 
     // "fuel and air both entering at 300 K" for the temperature of the fuel
@@ -16558,7 +16565,7 @@ private:
                 // name ("current decline", "Exothermic CSTR") may still
                 // tell a case or a kind.
                 if (w.empty() || index_.term_weights.contains(w) || name.contains(w) || restates_assumption(i) ||
-                    w == "assuming" || names_own_equipment(w) || (w == "digital" && name.contains("discrete")))
+                    w == "assuming" || names_own_equipment(w) || tells_situation_of_value(w) || (w == "digital" && name.contains("discrete")))
                     unknown = false;
                 if (!is_substance_word(w)) substances = false;
             }

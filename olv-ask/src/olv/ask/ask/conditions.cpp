@@ -842,6 +842,28 @@ bool texts_say(std::span<const std::vector<std::string>> texts, std::string_view
 
 } // namespace
 
+std::optional<std::string> situation_word_of_value(std::string_view word, const pack::Procedure& procedure,
+                                                   const ValueMap& values) {
+    static constexpr std::array<std::pair<std::string_view, int>, 5> signs = {{
+        {"damaged", 1}, {"stimulated", -1}, {"acidised", -1}, {"acidized", -1}, {"fractured", -1}}};
+    const auto sign = std::find_if(signs.begin(), signs.end(), [&](const auto& s) { return s.first == word; });
+    if (sign == signs.end()) return std::nullopt;
+    for (const Situation& s : situations()) {
+        if (!s.nouns.empty() || !is_one_of(word, s.spellings)) continue;
+        for (const pack::InputSpec& spec : procedure.inputs) {
+            if (!text_says(text_pieces(spec.meaning), s.idea)) continue;
+            const auto it = values.find(spec.symbol);
+            if (it == values.end()) return std::nullopt;
+            const auto* real = std::get_if<engine::InputValue::Float>(&it->second.value);
+            const auto* whole = std::get_if<engine::InputValue::Int>(&it->second.value);
+            const double value = real ? real->value : whole ? static_cast<double>(whole->value) : 0.0;
+            if (value * sign->second > 0.0) return spec.symbol;
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
 std::vector<bool> assumed_denials(std::span<const QuestionToken> tokens, const pack::Procedure& procedure,
                                   const ValueMap& values) {
     std::vector<bool> denied(tokens.size(), false);

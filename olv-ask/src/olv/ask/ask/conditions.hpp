@@ -126,6 +126,14 @@ ControllerChange controller_change(std::span<const QuestionToken> tokens, std::s
 std::vector<bool> assumed_denials(std::span<const QuestionToken> tokens, const pack::Procedure& procedure,
                                   const ValueMap& values);
 
+// "Damaged well with skin S = 5", "acid-stimulated well, skin -2": a word of a
+// situation that an input of the capability takes ("skin factor"), said of
+// a value the question gives that has the sign the word tells (a damaged
+// well a positive skin, a stimulated one a negative). Gives that input's
+// symbol, or none.
+std::optional<std::string> situation_word_of_value(std::string_view word, const pack::Procedure& procedure,
+                                                   const ValueMap& values);
+
 // The first stated condition that the capability does not take into account
 // or that contradicts a value or the asked result.
 std::optional<ConditionDoubt> stated_condition_doubt(const ConditionQuestion& question);
