@@ -237,6 +237,39 @@ TEST(StatedConditions, ASituationSaidOfItsGivenValue) {
     for (const Refused& r : refused) expect_refused(r);
 }
 
+// "an undamaged well", "Well 5 (undamaged):", "..., undamaged." say the case
+// the skin's default of zero stands for ("default 0: undamaged well"): the
+// default holds. The word before another noun ("undamaged zone", "undamaged
+// completion") names another thing, and a skin the question gives against
+// it is a contradiction.
+TEST(StatedConditions, TheCaseAnOptionalInputsDefaultNames) {
+    const std::string well = "k = 80 md, h = 12 m, mu = 1.8 cP, pe = 200 bar, pw = 150 bar, re = 250 m, rw = 0.1 m";
+    const std::string inputs =
+        R"j({"k":"80 md","h":"12 m","mu":"1.8 cP","pe":"200 bar","pw":"150 bar","re":"250 m","rw":"0.1 m"})j";
+    const std::string q[] = {
+        "Steady radial flow to an undamaged well: " + well + ". Flow rate?",
+        "Well 5 (undamaged): " + well + ". Flow rate?",
+        "Radial flow: " + well + ", undamaged. Flow rate?",
+        // Refused.
+        "Steady radial flow, undamaged zone: " + well + ". Flow rate?",
+        "Steady radial flow to a well with an undamaged completion: " + well + ". Flow rate?",
+        "Steady radial flow to an undamaged well, S = 3: " + well + ". Flow rate?",
+    };
+    using ask_expect::Answered;
+    const Answered answered[] = {
+        {q[0].c_str(), radial, "q", inputs.c_str()},
+        {q[1].c_str(), radial, "q", inputs.c_str()},
+        {q[2].c_str(), radial, "q", inputs.c_str()},
+    };
+    for (const Answered& a : answered) ask_expect::expect_answered(a);
+    const Refused refused[] = {
+        {q[3].c_str(), radial, "the question mentions 'undamaged' of the optional input S"},
+        {q[4].c_str(), radial, "the question mentions 'undamaged' of the optional input S"},
+        {q[5].c_str(), radial, "the question says 'undamaged well', which S = 3.0 contradicts"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
 // A process said to go on beside the values ("with an exothermic reaction",
 // "with boiling", "with heat losses") that the capability does not model:
 // the reading keeps every value and says which words it leaves unmodelled.

@@ -11155,6 +11155,36 @@ private:
         return said;
     }
 
+    // "an undamaged well", "Well 5 (undamaged):", "..., undamaged." of an
+    // input left out whose default names that case ("skin factor (default
+    // 0: undamaged well)"): the question says the default holds. The word
+    // stands before the case's noun or as a clause of its own; another
+    // noun after it ("undamaged zone") is another thing.
+    bool says_default_case(const pack::InputSpec& input, std::string_view word) const {
+        const std::string meaning = py::lower_text(input.meaning);
+        const std::size_t open = meaning.find("(default ");
+        const std::size_t colon = meaning.find(':', open);
+        const std::size_t close = meaning.find(')', open);
+        if (open == std::string::npos || colon == std::string::npos || close == std::string::npos || colon > close)
+            return false;
+        const std::vector<std::string> said_case = word_set(meaning.substr(colon + 1, close - colon - 1));
+        if (said_case.size() != 2 || said_case.front() != word) return false;
+        const auto clause_mark = [&](std::size_t k) {
+            return k < tokens_.size() && tokens_[k].kind == TokenKind::Punct &&
+                std::string_view(",.;:?()").find(tokens_[k].text) != std::string_view::npos;
+        };
+        bool said = false;
+        for (std::size_t k = 0; k < tokens_.size(); ++k) {
+            if (tokens_[k].kind != TokenKind::Word || normalize_word(tokens_[k].lower) != word) continue;
+            const bool before_noun = k + 1 < tokens_.size() && tokens_[k + 1].kind == TokenKind::Word &&
+                normalize_word(tokens_[k + 1].lower) == said_case.back();
+            const bool alone = (k == 0 || clause_mark(k - 1)) && (k + 1 == tokens_.size() || clause_mark(k + 1));
+            if (!before_noun && !alone) return false;
+            said = true;
+        }
+        return said;
+    }
+
     bool symbol_of_other_input(const pack::InputSpec& input, std::string_view word) const {
         return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& other) {
             return &other != &input && py::lower_text(other.symbol) == word;
@@ -11210,7 +11240,8 @@ private:
                 // ("NPSH available", "required NPSH") names what is asked,
                 // unless the question also says the input's own words.
                 if (primary_words.contains(word) && !says_other_words(input, word, own_words, primary_words)) continue;
-                if (question_set_.contains(word) && distinctive(word) && !only_denied(word)) {
+                if (question_set_.contains(word) && distinctive(word) && !only_denied(word) &&
+                    !says_default_case(input, word)) {
                     doubt("the question mentions '" + word + "' of the optional input " + input.symbol +
                           ", which is not read");
                     break;
