@@ -128,6 +128,148 @@ TEST(StatedConditions, SituationsTheCapabilityDoesNotModel) {
                     "chemeng_pump_head");
 }
 
+// "no water influx", "without any phase change", "no skin": a denial of what
+// the model itself leaves out, by an assumption ("volumetric reservoir (no
+// water influx)") or by an optional input's default of zero ("skin factor
+// (default 0: undamaged well)"), restates the model and is answered. Beside
+// them the traps: the situation said without its denial, a denial against
+// a value the question gives, a denial whose clause goes on ("no aquifer
+// data", "no water influx until the last survey"), and a capability that
+// does not leave the denied thing out by its own words.
+TEST(StatedConditions, DenialsOfWhatTheModelLeavesOut) {
+    const std::string well = "k = 100 md, h = 30 ft, mu = 1.5 cP, pe = 3000 psi, pw = 2500 psi, re = 1000 ft, rw = "
+                             "0.3 ft";
+    const std::string withdrawals = "F = [1.2e5, 3.1e5, 5.0e5] m3, Et = [0.004, 0.0105, 0.017]. What is N in m3?";
+    const std::string gas = "p = [3200, 2925, 2525, 2125] psia, z = [0.85, 0.84, 0.83, 0.82], Gp = [0, 15, 35, 55] "
+                            "Bscf. Gas initially in place G?";
+    const std::string well_inputs =
+        R"j("k":"100 md","h":"30 ft","mu":"1.5 cP","pe":"3000 psi","pw":"2500 psi","re":"1000 ft","rw":"0.3 ft")j";
+    const std::string oil_inputs = R"j({"F":[1.2e5,3.1e5,5.0e5],"Et":[0.004,0.0105,0.017],"v_unit":"m3"})j";
+    const std::string gas_inputs =
+        R"j({"p":[3200,2925,2525,2125],"z":[0.85,0.84,0.83,0.82],"Gp":[0,15,35,55],"p_unit":"psi","gp_unit":"Bscf"})j";
+    const std::string q[] = {
+        "Radial Darcy flow: " + well + ", no skin. Flow rate q?",
+        "Radial inflow to an undamaged well (no skin): " + well + ". Flow rate q?",
+        "Havlena-Odeh oil in place, no water influx: " + withdrawals,
+        "Oil material balance without aquifer: " + withdrawals,
+        "Assuming a volumetric gas reservoir with no water drive: " + gas,
+        "p/z plot, neglecting any aquifer: " + gas,
+        // Refused.
+        "Radial Darcy flow: " + well + ", S = 2, no skin. Flow rate q?",
+        "Radial Darcy flow: " + well + ", no skin damage. Flow rate q?",
+        "Havlena-Odeh oil in place, no water influx until the last survey: " + withdrawals,
+        "Havlena-Odeh oil in place, weak aquifer: " + withdrawals,
+        "p/z plot with no aquifer data: " + gas,
+        "Line source drawdown, no skin: q = 0.001 m^3/s, mu = 1 cP, k = 1e-13 m^2, h = 10 m, phi = 0.2, ct = 1e-9 "
+        "1/Pa, r = 0.1 m, pi = 300 bar, t = 1 h. Pressure drop?",
+    };
+    const std::string no_skin = "{" + well_inputs + "}";
+    const std::string undamaged = "{" + well_inputs + R"j(,"S":0.0})j";
+    constexpr const char* oil = "chemeng_havlena_odeh_oil_in_place";
+    constexpr const char* pz = "chemeng_gas_pz_material_balance";
+    constexpr const char* sensible = "chemeng_sensible_heat_cp_polynomial";
+    constexpr const char* flame = "chemeng_adiabatic_flame_temperature";
+    using ask_expect::Answered;
+    const Answered answered[] = {
+        {q[0].c_str(), radial, "q", no_skin.c_str()},
+        {q[1].c_str(), radial, "q", undamaged.c_str()},
+        {q[2].c_str(), oil, "N", oil_inputs.c_str()},
+        {q[3].c_str(), oil, "N", oil_inputs.c_str()},
+        {q[4].c_str(), pz, "G", gas_inputs.c_str()},
+        {q[5].c_str(), pz, "G", gas_inputs.c_str()},
+        {"Without any phase change, what is the mean heat capacity between T1 = 400 K and T2 = 800 K for n = 2 mol, "
+         "a = 25.5, b = 0.012?",
+         sensible, "cp_mean", R"j({"n":"2 mol","a":25.5,"b":0.012,"T1":"400 K","T2":"800 K"})j"},
+        {"Adiabatic flame temperature of CH4 with 10% excess air, T_in = 300 K, no dissociation?", flame, "T_ad",
+         R"j({"fuel":"CH4","excess_air":0.1,"T_in":"300 K"})j"},
+    };
+    for (const Answered& a : answered) ask_expect::expect_answered(a);
+    const Refused refused[] = {
+        {q[6].c_str(), radial, "the word 'no' changes the meaning"},
+        {q[7].c_str(), radial, "the question says 'skin', so the input S is needed"},
+        {q[8].c_str(), oil, "the question says 'water influx'"},
+        {q[9].c_str(), oil, "the question says 'aquifer'"},
+        {q[10].c_str(), pz, "the question says 'aquifer'"},
+        {q[11].c_str(), "chemeng_line_source_drawdown", "the question says 'skin'"},
+        {"Sensible heat with a phase change at 500 K: n = 2 mol, a = 25.5, b = 0.012, T1 = 400 K, T2 = 800 K. Mean "
+         "heat capacity?",
+         sensible, "the question says 'phase change', which this capability leaves out"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// "Damaged well with skin S = 5", "acid-stimulated well, skin of -2": the
+// situation an input takes, said of the value the question gives for it,
+// is read; the sign must be the one the word tells (a damaged well has a
+// positive skin, a stimulated one a negative). Without the value, or for a
+// capability with no such input, the word is still a doubt.
+TEST(StatedConditions, ASituationSaidOfItsGivenValue) {
+    const std::string well = "k = 100 mD, h = 10 m, mu = 1 cP, pe = 250 bar, pw = 180 bar, re = 500 m, rw = 0.1 m";
+    const std::string inputs =
+        R"j({"k":"100 mD","h":"10 m","mu":"1 cP","pe":"250 bar","pw":"180 bar","re":"500 m","rw":"0.1 m")j";
+    const std::string q[] = {
+        "Damaged well with skin S = 5: " + well + ". q?",
+        "Acid-stimulated well, skin of -2: " + well + ". Flow rate?",
+        "Steady radial flow of oil to a damaged well: " + well + ", skin S = 4. What is the productivity index?",
+        // Refused.
+        "Damaged well with skin S = -2: " + well + ". q?",
+        "Stimulated well, skin S = 3: " + well + ". q?",
+        "Damaged well: " + well + ". q?",
+    };
+    const std::string damaged = inputs + R"j(,"S":5.0})j";
+    const std::string stimulated = inputs + R"j(,"S":-2.0})j";
+    const std::string four = inputs + R"j(,"S":4.0})j";
+    using ask_expect::Answered;
+    const Answered answered[] = {
+        {q[0].c_str(), radial, "q", damaged.c_str()},
+        {q[1].c_str(), radial, "q", stimulated.c_str()},
+        {q[2].c_str(), radial, "PI", four.c_str()},
+    };
+    for (const Answered& a : answered) ask_expect::expect_answered(a);
+    const Refused refused[] = {
+        {q[3].c_str(), radial, "the question says 'Damaged'"},
+        {q[4].c_str(), radial, "the question says 'Stimulated'"},
+        {q[5].c_str(), radial, "the question says 'damaged', so the optional input S is needed"},
+        {"Damaged well with skin S = 5: q = 0.001 m^3/s, mu = 1 cP, k = 1e-13 m^2, h = 10 m, phi = 0.2, ct = 1e-9 "
+         "1/Pa, r = 0.1 m, pi = 300 bar, t = 1 h. Pressure drop?",
+         "chemeng_line_source_drawdown", "the question says 'Damaged'"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
+// "an undamaged well", "Well 5 (undamaged):", "..., undamaged." say the case
+// the skin's default of zero stands for ("default 0: undamaged well"): the
+// default holds. The word before another noun ("undamaged zone", "undamaged
+// completion") names another thing, and a skin the question gives against
+// it is a contradiction.
+TEST(StatedConditions, TheCaseAnOptionalInputsDefaultNames) {
+    const std::string well = "k = 80 md, h = 12 m, mu = 1.8 cP, pe = 200 bar, pw = 150 bar, re = 250 m, rw = 0.1 m";
+    const std::string inputs =
+        R"j({"k":"80 md","h":"12 m","mu":"1.8 cP","pe":"200 bar","pw":"150 bar","re":"250 m","rw":"0.1 m"})j";
+    const std::string q[] = {
+        "Steady radial flow to an undamaged well: " + well + ". Flow rate?",
+        "Well 5 (undamaged): " + well + ". Flow rate?",
+        "Radial flow: " + well + ", undamaged. Flow rate?",
+        // Refused.
+        "Steady radial flow, undamaged zone: " + well + ". Flow rate?",
+        "Steady radial flow to a well with an undamaged completion: " + well + ". Flow rate?",
+        "Steady radial flow to an undamaged well, S = 3: " + well + ". Flow rate?",
+    };
+    using ask_expect::Answered;
+    const Answered answered[] = {
+        {q[0].c_str(), radial, "q", inputs.c_str()},
+        {q[1].c_str(), radial, "q", inputs.c_str()},
+        {q[2].c_str(), radial, "q", inputs.c_str()},
+    };
+    for (const Answered& a : answered) ask_expect::expect_answered(a);
+    const Refused refused[] = {
+        {q[3].c_str(), radial, "the question mentions 'undamaged' of the optional input S"},
+        {q[4].c_str(), radial, "the question mentions 'undamaged' of the optional input S"},
+        {q[5].c_str(), radial, "the question says 'undamaged well', which S = 3.0 contradicts"},
+    };
+    for (const Refused& r : refused) expect_refused(r);
+}
+
 // A process said to go on beside the values ("with an exothermic reaction",
 // "with boiling", "with heat losses") that the capability does not model:
 // the reading keeps every value and says which words it leaves unmodelled.

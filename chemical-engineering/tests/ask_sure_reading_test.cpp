@@ -2385,6 +2385,47 @@ TEST(SureReading, WordsNoCapabilityKnowsAreDoubts) {
     for (const Refused& q : models) expect_refused(q);
 }
 
+// "a jacketed tank", "a kettle", "Vessel with 3000 kg of oil": the equipment
+// a read input's meaning names ("coil or jacket", "liquid in the tank") said
+// as having that part, or the tank by another of its names, is no unknown
+// word. Near misses: a tank's name where no input is of a tank, a state of
+// the part ("fouled") and a participle of no part the inputs name.
+TEST(SureReading, EquipmentTheInputsNameIsNoUnknownWord) {
+    constexpr const char* time = "chemeng_batch_heating_time";
+    constexpr const char* jacket_inputs =
+        R"j({"m":"1000 kg","cp":"4.18 kJ/(kg*K)","UA":"2 kW/K","T_s":"120 °C","T0":"20 °C","t":"1 h"})j";
+    const Answered answered[] = {
+        {"A jacketed tank heats 1000 kg of water from 20 °C with steam at 120 °C; UA = 2 kW/K, cp 4.18 kJ/(kg K). "
+         "Temperature after 1 h?",
+         heating, "T", jacket_inputs},
+        {"Jacketed kettle: 1000 kg batch, cp 4180 J/(kg K), starts at 20 degC, jacket steam condensing at 120 degC, "
+         "UA 2000 W/K. What's the batch temperature after 1 h?",
+         heating, "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+        {"A kettle of 1000 kg of water (cp 4180 J/(kg K)) is heated from 20 °C to 80 °C by steam at 120 °C with a "
+         "jacket UA of 2000 W/K. How long does it take?",
+         time, "t",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 °C","T0":"20 °C","T":"80 °C"})j"},
+        {"Vessel with 3000 kg of oil, cp 2.1 kJ/(kg K), initially 25 °C, steam at 150 °C, UA = 3000 W/K. Time to "
+         "reach 100 °C?",
+         time, "t",
+         R"j({"m":"3000 kg","cp":"2.1 kJ/(kg*K)","UA":"3000 W/K","T_s":"150 °C","T0":"25 °C","T":"100 °C"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"The vessel was fabricated in 2012. qi = 0.00184013 m^3/s, Di = 1.5844e-08 1/s, b = 0.5, t = 9.46728e+07 s. "
+         "q?",
+         "chemeng_hyperbolic_decline", "the question says 'vessel', which no capability reads"},
+        {"A kettle with a fouled jacket heats 1000 kg of water from 20 °C with steam at 120 °C; UA = 2 kW/K, cp 4.18 "
+         "kJ/(kg K). Temperature after 1 h?",
+         heating, "the question says 'fouled', which no capability reads", jacket_inputs},
+        {"A kettle with an unlagged lid heats 1000 kg of water from 20 °C with steam at 120 °C; UA = 2 kW/K, cp 4.18 "
+         "kJ/(kg K). Temperature after 1 h?",
+         heating, "the question says 'unlagged', which no capability reads", jacket_inputs},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A tag ("P-101", "TIC-12") or a name beside the thing it names ("pump Oak",
 // "Alder batch sheet") is no value and no model; a hyphen between a symbol
 // of the capability and a number ("T-101" on batch heating) may be a value
@@ -7077,10 +7118,6 @@ TEST(SureReading, ANumberThatNamesAThingIsNoValue) {
 // the asked clause "at t = 0" is the moment asked about, and stays read.
 TEST(SureReading, TheStartingMomentIsNotTheTime) {
     const Refused refused[] = {
-        {"At t = 0 the liquid in a jacketed tank is at T0 = 20 degC; m = 1000 kg, cp = 4180 J/(kg*K), UA = 2000 W/K, "
-         "steam at T_s = 120 degC. Find the liquid temperature T after 2 h.",
-         "chemeng_batch_heating_temperature", "'jacketed'",
-         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"2 h"})j"},
         {"A process is modelled as first order plus dead time with gain K = 2, time constant tau = 5 min and dead time "
          "theta = 1 min. The input is stepped by M = 5 at t = 0. Find the output deviation y 6 min after the step.",
          "chemeng_fopdt_step_response", "it needs: t", R"j({"K":2.0,"tau":"5 min","theta":"1 min","M":5.0})j"},
@@ -7089,6 +7126,11 @@ TEST(SureReading, TheStartingMomentIsNotTheTime) {
     };
     for (const Refused& q : refused) expect_refused(q);
     const Answered answered[] = {
+        // The time is the 2 h of the asking, not the moment the start is at.
+        {"At t = 0 the liquid in a jacketed tank is at T0 = 20 degC; m = 1000 kg, cp = 4180 J/(kg*K), UA = 2000 W/K, "
+         "steam at T_s = 120 degC. Find the liquid temperature T after 2 h.",
+         "chemeng_batch_heating_temperature", "T",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"2 h"})j"},
         {"Second-order batch: CA0 = 1000 mol/m^3 at t = 0, k = 1e-4 m^3/(mol*s), t = 40 s. What conversion X?",
          "chemeng_batch_conversion_second_order", "X", R"j({"k":"1e-4 m^3/(mol*s)","CA0":"1000 mol/m^3","t":"40 s"})j"},
     };

@@ -358,15 +358,19 @@ json::Value choose_reading(const pack::Package& package, std::vector<Reading> re
     // "dp = 3 mm, no, 4 mm": a denial that the reading read as the words of
     // a value taken back and given anew says nothing more. Every denying
     // word must be one of those.
+    // "Havlena-Odeh, no water influx": a denial of what the capability
+    // itself leaves out, as the reading read it, says nothing more either.
     const auto takes_back = [&](const Reading& reading) {
-        if (reading.taken_back.empty()) return false;
+        if (reading.taken_back.empty() && reading.assumed_denials.empty()) return false;
         for (std::size_t k = 0; k < tokens.size(); ++k) {
             if (tokens[k].kind != TokenKind::Word) continue;
             const std::string& w = tokens[k].lower;
             if (w.find('\'') != std::string::npos) return false;
             for (std::string_view piece : split(w, '-'))
                 if (std::find(negation_words.begin(), negation_words.end(), piece) != negation_words.end() &&
-                    std::find(reading.taken_back.begin(), reading.taken_back.end(), k) == reading.taken_back.end())
+                    std::find(reading.taken_back.begin(), reading.taken_back.end(), k) == reading.taken_back.end() &&
+                    std::find(reading.assumed_denials.begin(), reading.assumed_denials.end(), k) ==
+                        reading.assumed_denials.end())
                     return false;
         }
         return true;

@@ -368,7 +368,7 @@ public:
             if (k < taken_back.size()) taken_back[k] = true;
         if (std::optional<ConditionDoubt> condition =
                 stated_condition_doubt({procedure_, tokens_, unit_text_, placed_, values_, target_output(),
-                                        &set_aside_at_, &read_as_value_, &taken_back})) {
+                                        &set_aside_at_, &read_as_value_, &taken_back, &assumed_denial_})) {
             for (const std::string& symbol : condition->symbols) leave_empty(symbol);
             doubt(std::move(condition->text));
         }
@@ -11143,6 +11143,48 @@ private:
         return false;
     }
 
+    // Whether the question says a word only where it denies what the
+    // capability leaves out ("no skin" of a skin that is zero by default).
+    bool only_denied(std::string_view word) const {
+        bool said = false;
+        for (std::size_t k = 0; k < tokens_.size(); ++k) {
+            if (tokens_[k].kind != TokenKind::Word || normalize_word(tokens_[k].lower) != word) continue;
+            if (k >= assumed_denial_.size() || !assumed_denial_[k]) return false;
+            said = true;
+        }
+        return said;
+    }
+
+    // "an undamaged well", "Well 5 (undamaged):", "..., undamaged." of an
+    // input left out whose default names that case ("skin factor (default
+    // 0: undamaged well)"): the question says the default holds. The word
+    // stands before the case's noun or as a clause of its own; another
+    // noun after it ("undamaged zone") is another thing.
+    bool says_default_case(const pack::InputSpec& input, std::string_view word) const {
+        const std::string meaning = py::lower_text(input.meaning);
+        const std::size_t open = meaning.find("(default ");
+        const std::size_t colon = meaning.find(':', open);
+        const std::size_t close = meaning.find(')', open);
+        if (open == std::string::npos || colon == std::string::npos || close == std::string::npos || colon > close)
+            return false;
+        const std::vector<std::string> said_case = word_set(meaning.substr(colon + 1, close - colon - 1));
+        if (said_case.size() != 2 || said_case.front() != word) return false;
+        const auto clause_mark = [&](std::size_t k) {
+            return k < tokens_.size() && tokens_[k].kind == TokenKind::Punct &&
+                std::string_view(",.;:?()").find(tokens_[k].text) != std::string_view::npos;
+        };
+        bool said = false;
+        for (std::size_t k = 0; k < tokens_.size(); ++k) {
+            if (tokens_[k].kind != TokenKind::Word || normalize_word(tokens_[k].lower) != word) continue;
+            const bool before_noun = k + 1 < tokens_.size() && tokens_[k + 1].kind == TokenKind::Word &&
+                normalize_word(tokens_[k + 1].lower) == said_case.back();
+            const bool alone = (k == 0 || clause_mark(k - 1)) && (k + 1 == tokens_.size() || clause_mark(k + 1));
+            if (!before_noun && !alone) return false;
+            said = true;
+        }
+        return said;
+    }
+
     bool symbol_of_other_input(const pack::InputSpec& input, std::string_view word) const {
         return std::any_of(procedure_.inputs.begin(), procedure_.inputs.end(), [&](const pack::InputSpec& other) {
             return &other != &input && py::lower_text(other.symbol) == word;
@@ -11153,6 +11195,11 @@ private:
         stated_choice_labels();
         stated_cases();
         stated_signs();
+        assumed_denial_ = assumed_denials(tokens_, procedure_, values_);
+        for (std::size_t k = 0; k < assumed_denial_.size(); ++k)
+            if (assumed_denial_[k] && (tokens_[k].lower == "no" || tokens_[k].lower == "without" ||
+                                       tokens_[k].lower == "neglecting" || tokens_[k].lower == "ignoring"))
+                reading_.assumed_denials.push_back(k);
         // Words of the capability's name or of a required input say what the
         // capability is about, not that an optional input was stated.
         WordSet own_words;
@@ -11193,7 +11240,8 @@ private:
                 // ("NPSH available", "required NPSH") names what is asked,
                 // unless the question also says the input's own words.
                 if (primary_words.contains(word) && !says_other_words(input, word, own_words, primary_words)) continue;
-                if (question_set_.contains(word) && distinctive(word)) {
+                if (question_set_.contains(word) && distinctive(word) && !only_denied(word) &&
+                    !says_default_case(input, word)) {
                     doubt("the question mentions '" + word + "' of the optional input " + input.symbol +
                           ", which is not read");
                     break;
@@ -15961,6 +16009,10 @@ private:
             bool labels = false;
             for (std::size_t j = i + 1; j < last; ++j) labels = labels || assigned_symbol(j);
             if (labels) continue;
+            // "with no water drive" of a model without one restates it.
+            bool denies = true;
+            for (std::size_t j = i + 1; j < last; ++j) denies = denies && j < assumed_denial_.size() && assumed_denial_[j];
+            if (denies) continue;
             const bool asked = i >= start && i < end;
             std::string phrase = tokens_[i].text;
             for (std::size_t j = i + 1; j < last; ++j) phrase += " " + tokens_[j].text;
@@ -16351,6 +16403,8 @@ private:
                 (own.contains(w.substr(0, w.size() - 2)) ||
                  (w.ends_with("ically") && own.contains(w.substr(0, w.size() - 4))));
         };
+        const auto own_equipment = [&](const std::string& w) { return names_own_equipment(w); };
+        const auto situation_of_value = [&](const std::string& w) { return tells_situation_of_value(w); };
         // "starting at 20 °C": a word that tells one of the inputs is read.
         WordSet labelled;
         for (const pack::InputSpec& input : procedure_.inputs)
@@ -16403,12 +16457,13 @@ private:
                 dimension_of_placed(i) || in_rate_law(i) || chosen_unit_at_.contains(i) || labelled_noun(i) ||
                 shares_of_a_.contains(i) ||
                 (i > 0 && marks_worth(i - 1)) ||
-                std::find(reading_.taken_back.begin(), reading_.taken_back.end(), i) != reading_.taken_back.end())
+                std::find(reading_.taken_back.begin(), reading_.taken_back.end(), i) != reading_.taken_back.end() ||
+                (i < assumed_denial_.size() && assumed_denial_[i]))
                 continue;
             for (std::string_view piece : split(token.lower, '-')) {
                 const std::string w = normalize_word(strings::without(piece, '\''));
                 if (w.size() < 3 || is_stop_word(w) || index_.term_weights.contains(w) || is_common_word(w) ||
-                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || labelled.contains(w) ||
+                    is_substance_word(w) || is_choice_word(w) || (pumped && std::find(pump_telling.begin(), pump_telling.end(), w) != pump_telling.end()) || stagnant_setting(i, w) || own_other_word(i, w) || own_verb(w) || own_adverb(w) || own_equipment(w) || situation_of_value(w) || labelled.contains(w) ||
                     restates_assumption(i) || applies_placed_value(i) || both_of_placed_pair(i) ||
                     std::all_of(w.begin(), w.end(), [](char c) { return c >= '0' && c <= '9'; }))
                     continue;
@@ -16419,6 +16474,24 @@ private:
                 return;
             }
         }
+    }
+
+    // "a jacketed tank", "a kettle": the equipment a read input's meaning
+    // names ("UA of the coil or jacket", "mass of liquid in the tank") said
+    // as having that part, or the tank by another of its names.
+    bool names_own_equipment(const std::string& w) const {
+        WordSet parts;
+        for (const pack::InputSpec& input : procedure_.inputs)
+            if (values_.contains(input.symbol) && !unsure_.contains(input.symbol)) insert_words(parts, input.meaning);
+        static constexpr std::array<std::string_view, 2> tank_names = {"vessel", "kettle"};
+        if (w.size() > 6 && w.ends_with("ed") && parts.contains(w.substr(0, w.size() - 2))) return true;
+        return parts.contains("tank") && std::find(tank_names.begin(), tank_names.end(), w) != tank_names.end();
+    }
+
+    // "Damaged well with skin S = 5": the situation of a value read.
+    bool tells_situation_of_value(const std::string& w) const {
+        const std::optional<std::string> symbol = situation_word_of_value(w, procedure_, values_);
+        return symbol && !unsure_.contains(*symbol);
     }
 
     // "fuel and air both entering at 300 K" for the temperature of the fuel
@@ -16523,7 +16596,7 @@ private:
                 // name ("current decline", "Exothermic CSTR") may still
                 // tell a case or a kind.
                 if (w.empty() || index_.term_weights.contains(w) || name.contains(w) || restates_assumption(i) ||
-                    w == "assuming" || (w == "digital" && name.contains("discrete")))
+                    w == "assuming" || names_own_equipment(w) || tells_situation_of_value(w) || (w == "digital" && name.contains("discrete")))
                     unknown = false;
                 if (!is_substance_word(w)) substances = false;
             }
@@ -16920,6 +16993,9 @@ private:
     // Words the stated assumptions set off by a comma ("isobaric" of
     // "isothermal, isobaric ideal gas"), each a condition of its own.
     WordSet listed_assumptions_;
+    // Tokens of the question's denials of what the capability leaves out
+    // ("no water influx"), read once the values are placed.
+    std::vector<bool> assumed_denial_;
     // Inputs whose value the question states in a way not surely read.
     WordSet unsure_;
     // Inputs read with their sign turned by the very things their meaning
@@ -17100,6 +17176,7 @@ Reading read_for_capability(const pack::Package& package, const ReaderIndex& ind
     Reading reading = CapabilityReader(package, index, procedure, symbols).run();
     // Its positions are of the joined tokens, not the question's.
     reading.taken_back.clear();
+    reading.assumed_denials.clear();
     return reading;
 }
 

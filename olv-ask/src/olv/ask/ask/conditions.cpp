@@ -840,6 +840,94 @@ bool texts_say(std::span<const std::vector<std::string>> texts, std::string_view
                        [&](const std::vector<std::string>& t) { return text_says(t, spelling); });
 }
 
+} // namespace
+
+std::optional<std::string> situation_word_of_value(std::string_view word, const pack::Procedure& procedure,
+                                                   const ValueMap& values) {
+    static constexpr std::array<std::pair<std::string_view, int>, 5> signs = {{
+        {"damaged", 1}, {"stimulated", -1}, {"acidised", -1}, {"acidized", -1}, {"fractured", -1}}};
+    const auto sign = std::find_if(signs.begin(), signs.end(), [&](const auto& s) { return s.first == word; });
+    if (sign == signs.end()) return std::nullopt;
+    for (const Situation& s : situations()) {
+        if (!s.nouns.empty() || !is_one_of(word, s.spellings)) continue;
+        for (const pack::InputSpec& spec : procedure.inputs) {
+            if (!text_says(text_pieces(spec.meaning), s.idea)) continue;
+            const auto it = values.find(spec.symbol);
+            if (it == values.end()) return std::nullopt;
+            const auto* real = std::get_if<engine::InputValue::Float>(&it->second.value);
+            const auto* whole = std::get_if<engine::InputValue::Int>(&it->second.value);
+            const double value = real ? real->value : whole ? static_cast<double>(whole->value) : 0.0;
+            if (value * sign->second > 0.0) return spec.symbol;
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<bool> assumed_denials(std::span<const QuestionToken> tokens, const pack::Procedure& procedure,
+                                  const ValueMap& values) {
+    std::vector<bool> denied(tokens.size(), false);
+    // What the capability leaves out, each as its word pieces. Another
+    // spelling of the same situation ("aquifer" for "water influx") denies
+    // the same thing.
+    std::vector<std::vector<std::string>> left_out;
+    for (const std::string& assumption : procedure.assumptions) {
+        const std::vector<std::string> words = text_pieces(assumption);
+        for (std::size_t k = 0; k + 1 < words.size(); ++k) {
+            if (words[k] != "no" && words[k] != "without") continue;
+            std::string phrase;
+            for (std::size_t j = k + 1; j < words.size() && j < k + 3 && !is_stop_word(words[j]); ++j)
+                phrase += (phrase.empty() ? "" : " ") + words[j];
+            if (phrase.empty()) continue;
+            left_out.push_back(spelling_pieces(phrase));
+            for (const Situation& s : situations())
+                if (s.nouns.empty() && is_one_of(phrase, s.spellings))
+                    for (std::string_view spelling : s.spellings) left_out.push_back(spelling_pieces(spelling));
+        }
+    }
+    for (const pack::InputSpec& spec : procedure.inputs) {
+        const std::string meaning = py::lower_text(spec.meaning);
+        const std::size_t open = meaning.find("(default 0:");
+        if (spec.required || open == std::string::npos) continue;
+        if (const auto it = values.find(spec.symbol); it != values.end()) {
+            const auto* real = std::get_if<engine::InputValue::Float>(&it->second.value);
+            const auto* whole = std::get_if<engine::InputValue::Int>(&it->second.value);
+            if (!(real && real->value == 0.0) && !(whole && whole->value == 0)) continue;
+        }
+        // "skin factor": the thing itself, with or without its last word.
+        std::vector<std::string> named = text_words(meaning.substr(0, open));
+        if (named.empty()) continue;
+        left_out.push_back({named.front()});
+        if (named.size() > 1) left_out.push_back(named);
+    }
+    if (left_out.empty()) return denied;
+    const auto word = [&](std::size_t k) {
+        return tokens[k].kind == TokenKind::Word ? normalize_word(tokens[k].lower) : std::string();
+    };
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+        const std::string& w = tokens[k].lower;
+        if (tokens[k].kind != TokenKind::Word ||
+            (w != "no" && w != "without" && w != "neglecting" && w != "ignoring"))
+            continue;
+        std::size_t from = k + 1;
+        if (from < tokens.size() && (tokens[from].lower == "any" || tokens[from].lower == "the")) ++from;
+        for (const std::vector<std::string>& phrase : left_out) {
+            const std::size_t end = from + phrase.size();
+            if (end > tokens.size()) continue;
+            bool same = true;
+            for (std::size_t j = 0; j < phrase.size() && same; ++j) same = word(from + j) == phrase[j];
+            // The clause ends with the denied thing.
+            if (!same || (end < tokens.size() && (tokens[end].kind != TokenKind::Punct || tokens[end].text == "=")))
+                continue;
+            for (std::size_t j = k; j < end; ++j) denied[j] = true;
+            break;
+        }
+    }
+    return denied;
+}
+
+namespace {
+
 // A sense found in some words: which sense, where and how long.
 struct SenseMatch {
     std::size_t sense = 0;
@@ -1523,6 +1611,7 @@ private:
                     question.size(), [&](std::size_t i) -> const std::string& { return question[i]; }, phrase);
                 if (!at) continue;
                 // "no dissociation" in the question agrees with the assumption.
+                if (denies_assumed(*at)) continue;
                 if (*at > 0 &&
                     (question[*at - 1] == "no" || question[*at - 1] == "without" || question[*at - 1] == "neglecting" ||
                      question[*at - 1] == "ignoring"))
@@ -1560,12 +1649,24 @@ private:
         return std::nullopt;
     }
 
+    // Whether the word at `i` of the question's words is in a denial of
+    // what the capability leaves out ("no water influx").
+    bool denies_assumed(std::size_t i) const {
+        return q_.assumed_denial && i < all_.size() && all_[i].token < q_.assumed_denial->size() &&
+            (*q_.assumed_denial)[all_[i].token];
+    }
+
     std::optional<std::string> situation() const {
         const std::vector<std::string> question = texts_of(all_);
         for (const Situation& s : situations()) {
             for (std::string_view spelling : s.spellings) {
-                const auto at = find_spelling(
-                    question.size(), [&](std::size_t i) -> const std::string& { return question[i]; }, spelling);
+                std::optional<std::size_t> at;
+                for (std::size_t from = 0;; from = *at + 1) {
+                    at = find_spelling(
+                        question.size(), [&](std::size_t i) -> const std::string& { return question[i]; }, spelling,
+                        from);
+                    if (!at || !denies_assumed(*at)) break;
+                }
                 if (!at) continue;
                 const std::size_t end = *at + spelling_pieces(spelling).size();
                 std::optional<std::size_t> noun;

@@ -41,6 +41,9 @@ struct ConditionQuestion {
     // ("tau = [...] — wait, x should be [...]"), read as such: they say
     // nothing of the value before them.
     const std::vector<bool>* taken_back = nullptr;
+    // Tokens of a denial of what the capability itself leaves out ("no
+    // water influx"): they agree with the model, no condition beside it.
+    const std::vector<bool>* assumed_denial = nullptr;
 };
 
 // A doubt about a stated condition, and the inputs whose values the words
@@ -111,6 +114,25 @@ std::string controller_type_at(std::span<const QuestionToken> tokens, std::size_
 // The actions that words beside the controller type named at `k` take away
 // or add, within its sentence: up to eight words after it, four before it.
 ControllerChange controller_change(std::span<const QuestionToken> tokens, std::size_t k);
+
+// The tokens of the question's denials of what the capability itself leaves
+// out ("no water influx", "without any phase change", "neglecting any
+// aquifer" of an assumption "no water influx"; "no skin" of an optional
+// input whose default of zero names that case, "skin factor (default 0:
+// undamaged well)", unless the question gives it another value): the
+// denying word, an "any" or "the" after it and the words it denies. A
+// denial whose clause goes on ("no aquifer data", "no water influx until
+// 2010") is none.
+std::vector<bool> assumed_denials(std::span<const QuestionToken> tokens, const pack::Procedure& procedure,
+                                  const ValueMap& values);
+
+// "Damaged well with skin S = 5", "acid-stimulated well, skin -2": a word of a
+// situation that an input of the capability takes ("skin factor"), said of
+// a value the question gives that has the sign the word tells (a damaged
+// well a positive skin, a stimulated one a negative). Gives that input's
+// symbol, or none.
+std::optional<std::string> situation_word_of_value(std::string_view word, const pack::Procedure& procedure,
+                                                   const ValueMap& values);
 
 // The first stated condition that the capability does not take into account
 // or that contradicts a value or the asked result.

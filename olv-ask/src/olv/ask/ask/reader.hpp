@@ -198,6 +198,9 @@ struct Reading {
     // Positions of words that deny ("no", "rather") which the reading read
     // as the words of a value taken back and given anew ("Kc = 10, no, 6").
     std::vector<std::size_t> taken_back;
+    // Positions of denying words that deny only what the capability itself
+    // leaves out ("no water influx" of a model with no water influx).
+    std::vector<std::size_t> assumed_denials;
     float score = 0.0f;
     float fit = 0.0f;
 };
