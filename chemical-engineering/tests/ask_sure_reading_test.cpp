@@ -6856,6 +6856,68 @@ TEST(SureReading, RowsOfAPastedTableGiveOneValueEach) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A table of one case written a column a value: a heading of names, their
+// units in the heading, in a row of their own or in the cells, and one row
+// of values. Each value is its column's; a title in the corner cell stays a
+// title. A second row of values (another case, a total), a missing or an
+// extra cell, a name said twice, two units for one value or a cell that is no
+// plain value leaves the values unread.
+TEST(SureReading, AOneCaseTableGivesEachColumnItsValue) {
+    constexpr const char* tank_read =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j";
+    constexpr const char* pump_read = R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j";
+    constexpr const char* asked = "Steam-heated batch tank: what is the liquid temperature after the heating time?\n";
+    const std::string cells = std::string(asked) + "m | cp | UA | T_s | T0 | t\n";
+    const std::string one_row = "1000 kg | 4180 J/(kg K) | 2000 W/K | 120 degC | 20 degC | 1 h";
+    const std::string two_cases = cells + one_row + "\n1200 kg | 4180 J/(kg K) | 2000 W/K | 120 degC | 20 degC | 1 h";
+    const std::string missing = cells + "1000 kg | 4180 J/(kg K) | 2000 W/K | 120 degC | 20 degC";
+    const std::string noted =
+        std::string(asked) + "m | cp | UA | T_s | T0 | t | note\n" + one_row + " | estimated";
+    const std::string twice = std::string(asked) + "m | cp | UA | T_s | T_s | t\n" + one_row;
+    const std::string two_units = std::string(asked) + "m (kg) | cp | UA | T_s | T0 | t\n1000 g | 4180 J/(kg K) | "
+                                                       "2000 W/K | 120 degC | 20 degC | 1 h";
+    const std::string total = std::string(asked) + "| m | cp | UA | T_s | T0 | t |\n|---|---|---|---|---|---|\n| " +
+        one_row + " |\n| total | | | | | |";
+    const std::string range = cells + "1000 kg | 4180 J/(kg K) | 2000 W/K | 120 degC | 20 degC | 1 h to 2 h";
+    const std::string titled_row = "Tank TK-3 | m (kg) | cp (J/(kg K)) | UA (W/K) | T_s (degC) | T0 (degC) | t (h)\n"
+                                   "batch 1 | 1000 | 4180 | 2000 | 120 | 20 | 1\n" +
+        std::string(asked);
+    const Refused refused[] = {
+        {two_cases.c_str(), heating, "it needs: m, cp, UA, T_s, T0, t", "{}"},
+        {missing.c_str(), heating, "it needs: cp, UA, T_s, T0, t"},
+        {noted.c_str(), heating, "it needs: m, cp, UA, T_s, T0, t", "{}"},
+        {twice.c_str(), heating, "it needs: m, cp, UA, T_s, T0, t", "{}"},
+        {two_units.c_str(), heating, "it needs: m, cp, UA, T_s, T0, t", "{}"},
+        {total.c_str(), heating, "it needs: cp, UA, T_s, T0, t"},
+        {range.c_str(), heating, "it needs: cp, UA, T_s, T0, t"},
+        {titled_row.c_str(), heating, "it needs: m, cp, UA, T_s, T0, t", "{}"},
+        {"What head does the pump develop?\np1 | p2 | rho\n1 bar | | 1000 kg/m3", pump, "it needs: p1, p2, rho", "{}"},
+        {"What head does the pump develop?\np1, p2, rho\nbar, bar, kg/m3\n1 bar, 4, 1000", pump,
+         "it needs: p1, p2, rho", "{}"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string read = cells + one_row;
+    const std::string ruled = std::string(asked) + "| m | cp | UA | T_s | T0 | t |\n|---|---|---|---|---|---|\n| " +
+        one_row + " |";
+    const Answered answered[] = {
+        {read.c_str(), heating, "T", tank_read},
+        {ruled.c_str(), heating, "T", tank_read},
+        {"What head does the pump develop?\np1 (bar) | p2 (bar) | rho (kg/m3)\n1 | 4 | 1000", pump, "", pump_read},
+        {"What head does the pump develop?\np1, p2, rho\nbar, bar, kg/m3\n1, 4, 1000", pump, "", pump_read},
+        {"Pump P-101 | p1 (bar) | p2 (bar) | rho (kg/m3) | Q (m3/h) | eta\n | 1.5 | 6.5 | 870 | 72 | 0.7\nFind: shaft "
+         "power",
+         pump, "P_shaft", R"j({"p1":"1.5 bar","p2":"6.5 bar","rho":"870 kg/m^3","Q":"72 m^3/h","eta":0.7})j"},
+        // The title in the corner still names the reactor.
+        {"Second-order PFR sizing | v0 (m3/s) | k (m3/(mol s)) | CA0 (mol/m3) | X\n | 0.02 | 2e-5 | 500 | 0.9\nFind: V",
+         "chemeng_pfr_volume_second_order", "V",
+         R"j({"v0":"0.02 m^3/s","k":"2e-5 m^3/(mol*s)","CA0":"500 mol/m^3","X":0.9})j"},
+        {"n-hexane vapour at 400 K and 10 bar, Peng-Robinson: vapour Z?\n| Tc | Pc | omega |\n|---|---|---|\n| 507.6 K "
+         "| 30.25 bar | 0.2975 |",
+         peng, "Z_vapour", R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K","P":"10 bar"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace worded_values
 
 namespace said_apart {

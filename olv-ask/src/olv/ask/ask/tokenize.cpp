@@ -1113,6 +1113,83 @@ std::optional<std::pair<std::u32string, std::size_t>> data_columns(const std::ve
     return std::nullopt;
 }
 
+// A heading cell of a table written one column a value: a name, alone or
+// with its unit in a bracket after it ("D (cm2/s)", "T [K]", "yA1").
+std::optional<std::pair<std::u32string_view, std::u32string_view>> column_heading(std::u32string_view cell) {
+    if (row_name(cell)) return std::pair{cell, std::u32string_view{}};
+    std::size_t k = 0;
+    while (k < cell.size() && (is_alphanumeric(cell[k]) || cell[k] == U'_')) ++k;
+    const std::u32string_view name = cell.substr(0, k);
+    while (k < cell.size() && cell[k] == U' ') ++k;
+    if (!row_name(name) || k == cell.size() || (cell[k] != U'[' && cell[k] != U'(')) return std::nullopt;
+    const char32_t close = cell[k] == U'[' ? U']' : U')';
+    if (cell.back() != close) return std::nullopt;
+    const std::u32string_view unit = trim(cell.substr(k + 1, cell.size() - k - 2));
+    if (!no_unit_cell(unit) && !unit_cell(unit)) return std::nullopt;
+    return std::pair{name, unit};
+}
+
+// A table of one case written a column a value: a heading of names ("m | cp
+// | UA", "D (cm2/s), P (kPa)"), at most a row of their units below it, and
+// one row of values ("1000 kg | 4180 J/(kg K) | 2000 W/K"). Written as
+// "m = 1000 kg; cp = 4180 J/(kg K); ...". Every value must be sure to be
+// its column's: the rows hold as many cells as the heading, each heading
+// cell is a name said once, each value cell a number with at most one unit
+// (in the heading, in the unit row or in the cell, never two), and a second
+// row of values (another case, a total) leaves the table as written. A first
+// heading cell that names no quantity over an empty cell is the table's
+// title ("Pump P-101 | p1 (bar) | ..." over " | 1.5 | ..."). Returns the
+// values and how many lines they take, else nothing.
+std::optional<std::pair<std::u32string, std::size_t>> one_case_columns(const std::vector<std::u32string_view>& lines,
+                                                                       std::size_t k) {
+    const std::u32string_view heading = trim(lines[k]);
+    for (const char32_t separator : {U'\t', U'|', U';', U','}) {
+        if (heading.find(separator) == std::u32string_view::npos) continue;
+        const std::vector<std::u32string_view> names = split_cells(heading, separator);
+        std::size_t to = k + 1;
+        if (separator == U'|' && to < lines.size() && rule_line(trim(lines[to]))) ++to;
+        const auto cells_at = [&](std::size_t at) {
+            const std::u32string_view line = trim(lines[at]);
+            return line.find(separator) == std::u32string_view::npos ? std::vector<std::u32string_view>{}
+                                                                      : split_cells(line, separator);
+        };
+        if (to >= lines.size()) return std::nullopt;
+        std::vector<std::u32string_view> units;
+        std::vector<std::u32string_view> values = cells_at(to);
+        if (values.size() == names.size() &&
+            std::all_of(values.begin(), values.end(), [](std::u32string_view cell) { return no_unit_cell(cell) || unit_cell(cell); }) &&
+            std::any_of(values.begin(), values.end(), unit_cell) && to + 1 < lines.size()) {
+            units = values;
+            values = cells_at(++to);
+        }
+        if (names.size() < 2 || values.size() != names.size()) return std::nullopt;
+        // A second row of values is another case or a total.
+        if (to + 1 < lines.size() && !cells_at(to + 1).empty()) return std::nullopt;
+        std::u32string out;
+        std::vector<std::u32string_view> seen;
+        for (std::size_t c = 0; c < names.size(); ++c) {
+            if (c == 0 && values[c].empty() && !column_heading(names[c]) && !figure_cell(names[c])) {
+                out += names[c];
+                out += U'\n';
+                continue;
+            }
+            const auto name = column_heading(names[c]);
+            if (!name || !value_cell(values[c]) || std::find(seen.begin(), seen.end(), name->first) != seen.end())
+                return std::nullopt;
+            seen.push_back(name->first);
+            const bool unit_in_cell = values[c].find(U' ') != std::u32string_view::npos;
+            const std::u32string_view unit_below = units.empty() ? std::u32string_view{} : units[c];
+            if (int{unit_in_cell} + int{!no_unit_cell(name->second)} + int{!no_unit_cell(unit_below)} > 1)
+                return std::nullopt;
+            if (seen.size() > 1) out += U' ';
+            out += stated_row(name->first, values[c], no_unit_cell(name->second) ? unit_below : name->second);
+        }
+        if (seen.size() < 2) return std::nullopt;
+        return std::pair{out, to + 1 - k};
+    }
+    return std::nullopt;
+}
+
 // The lines of a text, without their line breaks.
 std::vector<std::u32string_view> text_lines(std::u32string_view text) {
     std::vector<std::u32string_view> lines;
@@ -1167,6 +1244,11 @@ std::u32string table_rows(std::u32string_view text) {
     std::u32string out;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (k > 0) out += U'\n';
+        if (const auto columns = one_case_columns(lines, k)) {
+            out += columns->first;
+            k += columns->second - 1;
+            continue;
+        }
         if (const auto columns = data_columns(lines, k)) {
             out += columns->first;
             k += columns->second - 1;
