@@ -6918,6 +6918,48 @@ TEST(SureReading, AOneCaseTableGivesEachColumnItsValue) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A data sheet line that gives a name a list of numbers without brackets
+// ("- t (min): 0, 1, 2", "dt [h]: 2, 4, 8") is that name's list, its unit
+// the one in the bracket. A list given twice, a list of one case among
+// several ("C (run 2)"), a list with a note after it, a gap or a unit after
+// the numbers, a list under a name that takes one value, and lists that do
+// not pair item by item stay unread.
+TEST(SureReading, ANameGivenNumbersOnOneLineGetsThemAsItsList) {
+    constexpr const char* rtd = "chemeng_rtd_moments";
+    constexpr const char* times = "Tracer pulse test, find the mean residence time:\n- t (min): 0, 1, 2, 3, 4, 5, 6\n";
+    constexpr const char* rtd_kept = R"j({"t":[0,1,2,3,4,5,6],"t_unit":"min"})j";
+    const std::string twice = std::string(times) + "- C: 0, 1, 5, 8, 4, 1, 0\n- C: 0, 2, 5, 8, 4, 1, 0";
+    const std::string run = std::string(times) + "- C (run 2): 0, 1, 5, 8, 4, 1, 0";
+    const std::string noted = std::string(times) + "- C: 0, 1, 5, 8, 4, 1, 0 (smoothed)";
+    const std::string unpaired = std::string(times) + "- C: 0, 1, 5, 8, 4, 0";
+    const Refused refused[] = {
+        {twice.c_str(), rtd, "C is given twice", rtd_kept},
+        {run.c_str(), rtd, "the question names run 2", rtd_kept},
+        {noted.c_str(), rtd, "it needs: C", rtd_kept},
+        {unpaired.c_str(), rtd, "the lists t and C pair item by item, but hold 7 and 6 values"},
+        {"Tracer pulse test, find the mean residence time:\n- t (min): 0, 1, 2, 3, 4, 5, 6 h\n- C: 0, 1, 5, 8, 4, 1, 0",
+         rtd, "it needs: t"},
+        {"Batch heating: liquid temperature after the heating time?\nm (kg): 1000, 1200\ncp [J/(kg K)]: 4180\nUA "
+         "[W/K]: 2000\nT_s [degC]: 120\nT0 [degC]: 20\nt [h]: 1",
+         heating, "it needs: m",
+         R"j({"cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Tracer pulse test, find the mean residence time:\n- t (min): 0, 1, 2, 3, 4, 5, 6\n- C: 0, 1, 5, 8, 4, 1, 0",
+         rtd, "t_mean", R"j({"t":[0,1,2,3,4,5,6],"C":[0,1,5,8,4,1,0],"t_unit":"min"})j"},
+        {"Tracer pulse test, find the mean residence time:\nt (min) = 0, 1, 2, 3, 4, 5, 6\nC = 0, 1, 5, 8, 4, 1, 0", rtd,
+         "t_mean", R"j({"t":[0,1,2,3,4,5,6],"C":[0,1,5,8,4,1,0],"t_unit":"min"})j"},
+        {"Horner build-up analysis, permeability?\ndt [h]: 2, 4, 8, 16, 24\npws [psi]: 2960, 3015, 3069, 3122, "
+         "3150\ntp [h]: 500\nq [bbl/day]: 300\nmu [cP]: 0.8\nh [ft]: 20",
+         "chemeng_horner_buildup", "k",
+         R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h","p_unit":"psi","tp":"500 h","q":"300 bbl/day","mu":"0.8 cP","h":"20 ft"})j"},
+        {"Flash the feed, find the vapour fraction:\n- z: 0.5, 0.3, 0.2\n- K: 1.685, 0.742, 0.532",
+         "chemeng_rachford_rice_flash", "VF", R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace worded_values
 
 namespace said_apart {

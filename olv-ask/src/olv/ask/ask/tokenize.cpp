@@ -1072,6 +1072,11 @@ std::optional<std::pair<std::u32string, std::size_t>> data_columns(const std::ve
         for (; to < lines.size(); ++to) {
             const std::u32string_view line = trim(lines[to]);
             if (line.find(separator) == std::u32string_view::npos) break;
+            // "- t (min) = [0, 1, 2]": a line of a list that states a value
+            // is no row of data.
+            if (line.starts_with(U"- ") || line.starts_with(U"* ") || line.starts_with(U"\u2022") ||
+                line.find(U'=') != std::u32string_view::npos)
+                return std::nullopt;
             const std::vector<std::u32string_view> cells = split_cells(line, separator);
             if (std::none_of(cells.begin(), cells.end(), is_decimal_text) ||
                 std::any_of(cells.begin(), cells.end(),
@@ -1190,6 +1195,32 @@ std::optional<std::pair<std::u32string, std::size_t>> one_case_columns(const std
     return std::nullopt;
 }
 
+// "t (min): 0, 1, 2, 4", "- z = 0.5, 0.3, 0.2": a name, with its unit in a
+// bracket or none, given a list of numbers written without brackets, as
+// the whole line. Written "t (min) = [0, 1, 2, 4];" so that the numbers are
+// one list of that name. A unit after the numbers, an item that is no
+// number or left empty, or more words on the line keep the line as written.
+std::optional<std::u32string> listed_row(std::u32string_view line) {
+    if (line.starts_with(U"- ") || line.starts_with(U"* ")) line = trim(line.substr(2));
+    else if (line.starts_with(U"\u2022")) line = trim(line.substr(1));
+    std::size_t at = line.find(U':');
+    const std::size_t equals = line.find(U'=');
+    if (at == std::u32string_view::npos || (equals != std::u32string_view::npos && equals < at)) at = equals;
+    if (at == std::u32string_view::npos) return std::nullopt;
+    const auto name = column_heading(trim(line.substr(0, at)));
+    if (!name) return std::nullopt;
+    const std::vector<std::u32string_view> items = split_cells(trim(line.substr(at + 1)), U',');
+    if (items.size() < 2 || !std::all_of(items.begin(), items.end(), is_decimal_text)) return std::nullopt;
+    std::u32string out(trim(line.substr(0, at)));
+    out += U" = [";
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k > 0) out += U", ";
+        out += items[k];
+    }
+    out += U"];";
+    return out;
+}
+
 // The lines of a text, without their line breaks.
 std::vector<std::u32string_view> text_lines(std::u32string_view text) {
     std::vector<std::u32string_view> lines;
@@ -1257,6 +1288,7 @@ std::u32string table_rows(std::u32string_view text) {
         const std::u32string_view line = trim(lines[k]);
         char32_t separator = 0;
         std::optional<std::u32string> row = bracketed_unit_row(line);
+        if (!row) row = listed_row(line);
         if (!row) row = dotted_row(line);
         // The heading of a table of one value a row and the rule below it
         // say nothing the rows do not.
