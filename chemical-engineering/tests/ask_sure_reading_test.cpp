@@ -6960,6 +6960,35 @@ TEST(SureReading, ANameGivenNumbersOnOneLineGetsThemAsItsList) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// The heading of a table of one value a row, written in a heading's words
+// ("name,value,unit", "Symbol<tab>Value<tab>Units"), names no quantity and
+// is no word of the question. A heading whose other columns give a second
+// value (an uncertainty, design and measured) keeps the table unread, and a
+// row of a total stays a value the form cannot place.
+TEST(SureReading, TheWordsHeadingATableOfOneValueARowAreNoQuestionWords) {
+    constexpr const char* pump_read = R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j";
+    const Refused refused[] = {
+        {"What head does the pump develop?\nname,value,uncertainty\np1,1,0.1\np2,4,0.1\nrho,1000,5", pump,
+         "it needs: p1, p2, rho", "{}"},
+        {"What head does the pump develop?\nname,design,measured\np1,1,1\np2,4,3.6\nrho,1000,1000", pump,
+         "it needs: p1, p2, rho", "{}"},
+        {"What head does the pump develop?\nname,value,unit\np1,1,bar\np2,4,bar\nrho,1000,kg/m3\ntotal,1005,", pump,
+         "1 stated value(s) could not be placed", pump_read},
+        {"What head does the pump develop?\nname,value,unit\np1,1,bar\np2,4,5\nrho,1000,kg/m3", pump,
+         "it needs: p1, p2, rho", "{}"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"What head does the pump develop?\nname,value,unit\np1,1,bar\np2,4,bar\nrho,1000,kg/m3", pump, "", pump_read},
+        {"What head does the pump develop?\nSymbol\tValue\tUnits\np1\t1\tbar\np2\t4\tbar\nrho\t1000\tkg/m3", pump, "",
+         pump_read},
+        {"Riedel estimate of the heat of vaporization at the normal boiling point?\nname,value,unit\nTb,294,K\nTc,466,"
+         "K\nPc,55.5,bar",
+         "chemeng_riedel_heat_of_vaporization", "Hvap_b", R"j({"Tb":"294 K","Tc":"466 K","Pc":"55.5 bar"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace worded_values
 
 namespace said_apart {

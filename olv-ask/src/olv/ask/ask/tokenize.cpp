@@ -990,6 +990,22 @@ bool one_value_heading(const std::vector<std::u32string_view>& cells) {
         (unit == U"unit" || unit == U"units" || unit == U"unit(s)" || unit == U"[unit]");
 }
 
+// A heading of a table of one value a row written in the words of a
+// heading ("name | value | unit", "Symbol, Value, Units"), none of them a
+// quantity's name.
+bool words_heading(const std::vector<std::u32string_view>& cells) {
+    if (cells.size() != 3) return false;
+    std::array<std::u32string, 3> lower;
+    for (std::size_t c = 0; c < 3; ++c) {
+        lower[c] = cells[c];
+        for (char32_t& ch : lower[c])
+            if (ch >= U'A' && ch <= U'Z') ch = ch - U'A' + U'a';
+    }
+    return (lower[0] == U"name" || lower[0] == U"symbol" || lower[0] == U"parameter" || lower[0] == U"quantity" ||
+            lower[0] == U"variable") &&
+        (lower[1] == U"value" || lower[1] == U"values") && (lower[2] == U"unit" || lower[2] == U"units");
+}
+
 // A line that rules a Markdown table ("|---|---|").
 bool rule_line(std::u32string_view line) {
     return !line.empty() && std::all_of(line.begin(), line.end(), [](char32_t c) {
@@ -1295,6 +1311,12 @@ std::u32string table_rows(std::u32string_view text) {
         if (one_value[k] && line.starts_with(U'|') &&
             (rule_line(line) || (k + 1 < lines.size() && rule_line(trim(lines[k + 1])))))
             continue;
+        // "name,value,unit" over "p1,1,bar": the heading of the columns,
+        // written in words that name no quantity, over a row it heads.
+        if (one_value[k] && k + 1 < lines.size() && one_value[k + 1] && words_heading(row_cells(line, separator))) {
+            separator = 0;
+            continue;
+        }
         if (!row && one_value[k]) row = cells_row(row_cells(line, separator));
         if (!row && ((k > 0 && spaced_row(trim(lines[k - 1]))) ||
                      (k + 1 < lines.size() && spaced_row(trim(lines[k + 1])))))
