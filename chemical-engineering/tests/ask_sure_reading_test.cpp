@@ -6989,6 +6989,42 @@ TEST(SureReading, TheWordsHeadingATableOfOneValueARowAreNoQuestionWords) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// Data pasted a row a quantity ("t (min) | 0 | 1 | 2 ..." over "C | 0 | 1 |
+// 5 ..."): each row is its name's list. A short row, a cell that is no
+// number, two rows of one name or of one quantity's runs, and a row of case
+// numbers above leave the lists unread.
+TEST(SureReading, DataPastedARowAQuantityGivesEachRowItsList) {
+    constexpr const char* rtd = "chemeng_rtd_moments";
+    constexpr const char* asked = "Tracer test, find the mean residence time:\n";
+    constexpr const char* times = "t (min) | 0 | 1 | 2 | 3 | 4 | 5 | 6\n";
+    constexpr const char* rtd_read = R"j({"t":[0,1,2,3,4,5,6],"C":[0,1,5,8,4,1,0],"t_unit":"min"})j";
+    const std::string short_row = std::string(asked) + times + "C | 0 | 1 | 5 | 8 | 4 | 1";
+    const std::string no_number = std::string(asked) + times + "C | 0 | 1 | 5 | 8 | 4 | 1 | n/a";
+    const std::string runs = std::string(asked) + times + "C run 1 | 0 | 1 | 5 | 8 | 4 | 1 | 0\nC run 2 | 0 | 2 | 5 | 7 | 4 | 1 | 0";
+    const std::string twice = std::string(asked) + times + "C | 0 | 1 | 5 | 8 | 4 | 1 | 0\nC | 0 | 2 | 5 | 7 | 4 | 1 | 0";
+    const std::string numbered =
+        std::string(asked) + "| run | 1 | 2 | 3 | 4 | 5 | 6 | 7 |\n" + times + "C | 0 | 1 | 5 | 8 | 4 | 1 | 0";
+    const Refused refused[] = {
+        {short_row.c_str(), rtd, "it needs: t, C", R"j({"t_unit":"min"})j"},
+        {no_number.c_str(), rtd, "it needs: t, C", R"j({"t_unit":"min"})j"},
+        {runs.c_str(), rtd, "the question names run 1, one of several", R"j({"t_unit":"min"})j"},
+        {twice.c_str(), rtd, "C is given twice"},
+        {numbered.c_str(), rtd, "1 stated value(s) could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string rows = std::string(asked) + times + "C | 0 | 1 | 5 | 8 | 4 | 1 | 0";
+    const std::string tabbed = std::string(asked) + "t (min)\t0\t1\t2\t3\t4\t5\t6\nC\t0\t1\t5\t8\t4\t1\t0";
+    const Answered answered[] = {
+        {rows.c_str(), rtd, "t_mean", rtd_read},
+        {tabbed.c_str(), rtd, "t_mean", rtd_read},
+        {"Step test log, TIC-204\nt (min) | 0 | 1 | 2 | 3 | 4 | 5 | 6 | 8 | 10 | 12 | 15 | 20\ny | 0 | 0 | 1.7 | 3.1 | "
+         "4.3 | 5.2 | 6.0 | 7.1 | 7.9 | 8.4 | 8.8 | 9.1\nstep M = 5; dead time 1 min\nFind: time constant tau",
+         "chemeng_first_order_step_fit", "tau",
+         R"j({"t":[0,1,2,3,4,5,6,8,10,12,15,20],"y":[0,0,1.7,3.1,4.3,5.2,6.0,7.1,7.9,8.4,8.8,9.1],"t_unit":"min","M":5.0,"theta":"1 min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace worded_values
 
 namespace said_apart {

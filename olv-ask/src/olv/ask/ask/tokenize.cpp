@@ -1237,6 +1237,45 @@ std::optional<std::u32string> listed_row(std::u32string_view line) {
     return out;
 }
 
+// Data pasted a row a quantity ("t (min) | 0 | 1 | 2 | 3" over "y | 0 | 0 |
+// 1.7 | 3.1"): each row is one name's list, written "t (min) = [0, 1, 2,
+// 3];". Only a block of at least two such rows, each a name, with its unit
+// in a bracket or none, and at least three numbers, all rows as long, and
+// no heading row above them: a row of case names ("| | Case A | Case B |")
+// makes each column a case, and a short row or a cell that is no number
+// leaves which value is whose unsure. Returns the lists and how many lines
+// they take, else nothing.
+std::optional<std::pair<std::u32string, std::size_t>> series_rows(const std::vector<std::u32string_view>& lines,
+                                                                  std::size_t k) {
+    const std::u32string_view first = trim(lines[k]);
+    for (const char32_t separator : {U'\t', U'|'}) {
+        if (first.find(separator) == std::u32string_view::npos) continue;
+        if (k > 0 && trim(lines[k - 1]).find(separator) != std::u32string_view::npos) return std::nullopt;
+        std::u32string out;
+        std::size_t to = k, width = 0;
+        for (; to < lines.size(); ++to) {
+            const std::u32string_view line = trim(lines[to]);
+            if (line.find(separator) == std::u32string_view::npos) break;
+            const std::vector<std::u32string_view> cells = split_cells(line, separator);
+            if (cells.size() < 4 || (width != 0 && cells.size() != width) || !column_heading(cells[0]) ||
+                !std::all_of(cells.begin() + 1, cells.end(), is_decimal_text))
+                return std::nullopt;
+            width = cells.size();
+            if (!out.empty()) out += U' ';
+            out += cells[0];
+            out += U" = [";
+            for (std::size_t c = 1; c < cells.size(); ++c) {
+                if (c > 1) out += U", ";
+                out += cells[c];
+            }
+            out += U"];";
+        }
+        if (to - k < 2) return std::nullopt;
+        return std::pair{out, to - k};
+    }
+    return std::nullopt;
+}
+
 // The lines of a text, without their line breaks.
 std::vector<std::u32string_view> text_lines(std::u32string_view text) {
     std::vector<std::u32string_view> lines;
@@ -1291,6 +1330,11 @@ std::u32string table_rows(std::u32string_view text) {
     std::u32string out;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (k > 0) out += U'\n';
+        if (const auto rows = series_rows(lines, k)) {
+            out += rows->first;
+            k += rows->second - 1;
+            continue;
+        }
         if (const auto columns = one_case_columns(lines, k)) {
             out += columns->first;
             k += columns->second - 1;
