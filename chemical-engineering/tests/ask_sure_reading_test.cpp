@@ -7025,6 +7025,46 @@ TEST(SureReading, DataPastedARowAQuantityGivesEachRowItsList) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A line that is one assignment of a run of names to as many values
+// ("m, cp, UA = 1000 kg, 4180 J/(kg K), 2000 W/K", "(T0, T_s) = (20 degC,
+// 120 degC)") pairs them in order. Counts that differ, a name given twice, a
+// value that is a range, a unit on some values only and brackets on one side
+// only leave the run unpaired.
+TEST(SureReading, ALineAssigningARunOfNamesPairsThemInOrder) {
+    constexpr const char* tank_read =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j";
+    constexpr const char* asked = "Steam-heated batch tank: what is the liquid temperature after the heating time?\n";
+    const auto question = [&](const char* lines) { return std::string(asked) + lines; };
+    const std::string fewer =
+        question("m, cp, UA, T_s, T0, t = 1000 kg, 4180 J/(kg K), 2000 W/K, 120 degC, 20 degC");
+    const std::string twice =
+        question("m, cp, UA, T_s, T_s, t = 1000 kg, 4180 J/(kg K), 2000 W/K, 120 degC, 20 degC, 1 h");
+    const std::string range =
+        question("m, cp, UA, T_s, T0, t = 1000 kg, 4180 J/(kg K), 2000 W/K, 120 to 130 degC, 20 degC, 1 h");
+    const std::string one_unit = question("m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K\nT_s, T0 = 120, 20 degC\nt = 1 h");
+    const std::string one_bracket =
+        question("(m, cp, UA) = 1000 kg, 4180 J/(kg K), 2000 W/K\n(T_s, T0, t) = (120 degC, 20 degC, 1 h)");
+    const Refused refused[] = {
+        {fewer.c_str(), heating, "it needs: m, T_s, T0, t"},
+        {twice.c_str(), heating, "in one assignment, which this reader does not pair", "{}"},
+        {range.c_str(), heating, "it needs: m, T_s, T0, t"},
+        {one_unit.c_str(), heating, "the values 120, 20 are given to T_s, T0 in one assignment",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","t":"1 h"})j"},
+        {one_bracket.c_str(), heating, "it needs: m"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string listed = question("m, cp, UA, T_s, T0, t = 1000 kg, 4180 J/(kg K), 2000 W/K, 120 degC, 20 degC, 1 h");
+    const std::string bracketed =
+        question("(m, cp, UA) = (1000 kg, 4180 J/(kg K), 2000 W/K)\n(T0, T_s, t) = (20 degC, 120 degC, 1 h)");
+    const Answered answered[] = {
+        {listed.c_str(), heating, "T", tank_read},
+        {bracketed.c_str(), heating, "T", tank_read},
+        {"Packed absorber, packed height?\ny1, y2 = 0.02, 0.001\nx2 = 0; m = 1.2; A = 1.5; HOG = 0.6 m",
+         "chemeng_absorber_transfer_units", "Z", R"j({"y1":0.02,"y2":0.001,"x2":0.0,"m":1.2,"A":1.5,"HOG":"0.6 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace worded_values
 
 namespace said_apart {

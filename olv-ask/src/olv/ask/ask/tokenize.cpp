@@ -1276,6 +1276,42 @@ std::optional<std::pair<std::u32string, std::size_t>> series_rows(const std::vec
     return std::nullopt;
 }
 
+// "m, cp, UA = 1000 kg, 4180 J/(kg K), 2000 W/K", "(T0, T_s) = (20 degC,
+// 120 degC)": a line that is one assignment of a run of names to as many
+// values pairs them in their order, as a program does, and is written
+// "m = 1000 kg; cp = 4180 J/(kg K); ...". Only a whole line so pairs: inside
+// a sentence the commas may also part the clauses. Names not all distinct,
+// counts that differ, a value that is no number with at most its unit, a
+// unit on some values only, or brackets on one side only keep the line as
+// written.
+std::optional<std::u32string> paired_assignment(std::u32string_view line) {
+    if (line.starts_with(U"- ") || line.starts_with(U"* ")) line = trim(line.substr(2));
+    const std::size_t at = line.find(U'=');
+    if (at == std::u32string_view::npos || line.find(U'=', at + 1) != std::u32string_view::npos) return std::nullopt;
+    std::u32string_view left = trim(line.substr(0, at)), right = trim(line.substr(at + 1));
+    if (right.ends_with(U';') || right.ends_with(U'.')) right = trim(right.substr(0, right.size() - 1));
+    const auto bracketed = [](std::u32string_view side) { return side.starts_with(U'(') && side.ends_with(U')'); };
+    if (bracketed(left) != bracketed(right)) return std::nullopt;
+    if (bracketed(left)) left = left.substr(1, left.size() - 2), right = right.substr(1, right.size() - 2);
+    const std::vector<std::u32string_view> names = split_cells(left, U',');
+    const std::vector<std::u32string_view> values = split_cells(right, U',');
+    if (names.size() < 2 || names.size() != values.size()) return std::nullopt;
+    for (std::size_t n = 0; n < names.size(); ++n)
+        if (!row_name(names[n]) || !value_cell(values[n]) || std::find(names.begin(), names.begin() + n, names[n]) != names.begin() + n)
+            return std::nullopt;
+    // "T_s, T0 = 120, 20 degC": a unit on some values only may be meant
+    // for all of them.
+    const auto with_unit = [](std::u32string_view value) { return value.find(U' ') != std::u32string_view::npos; };
+    if (std::any_of(values.begin(), values.end(), with_unit) && !std::all_of(values.begin(), values.end(), with_unit))
+        return std::nullopt;
+    std::u32string out;
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        if (n > 0) out += U' ';
+        out += stated_row(names[n], values[n], U"");
+    }
+    return out;
+}
+
 // The lines of a text, without their line breaks.
 std::vector<std::u32string_view> text_lines(std::u32string_view text) {
     std::vector<std::u32string_view> lines;
@@ -1349,6 +1385,7 @@ std::u32string table_rows(std::u32string_view text) {
         char32_t separator = 0;
         std::optional<std::u32string> row = bracketed_unit_row(line);
         if (!row) row = listed_row(line);
+        if (!row) row = paired_assignment(line);
         if (!row) row = dotted_row(line);
         // The heading of a table of one value a row and the rule below it
         // say nothing the rows do not.
