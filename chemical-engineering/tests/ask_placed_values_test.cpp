@@ -1207,6 +1207,43 @@ TEST(PlacedValues, ACountOrNumberedItemsWrittenInWordsArePlaced) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A list of one value a component written item by item under the list's
+// own symbol ("x1 = 0.3, x2 = 0.7", "γ₁ = 1.8, γ₂ = 1.2") is that list. Items
+// out of their order, with a gap, given twice, in units that differ, or one
+// alone stay off the form.
+TEST(PlacedValues, ItemsOfAListWrittenOneByOneUnderItsSymbolAreTheList) {
+    constexpr const char* nrtl = "chemeng_nrtl_activity_coefficients";
+    constexpr const char* nrtl_kept = R"j({"tau":[[0,0.8],[1.2,0]],"alpha":[[0,0.3],[0.3,0]]})j";
+    const auto question = [](const char* items) {
+        return std::string("NRTL: ") + items +
+            ", tau = [[0, 0.8], [1.2, 0]], alpha = [[0, 0.3], [0.3, 0]]. What is the excess Gibbs energy GE/RT?";
+    };
+    const std::string out_of_order = question("x2 = 0.7, x1 = 0.3");
+    const std::string gap = question("x1 = 0.3, x3 = 0.7");
+    const std::string twice = question("x1 = 0.3, x2 = 0.7, x2 = 0.6");
+    const std::string percent = question("x1 = 0.3, x2 = 70 %");
+    const std::string alone = question("x1 = 0.3");
+    const Refused refused[] = {
+        {out_of_order.c_str(), nrtl, "it needs: x", nrtl_kept},
+        {gap.c_str(), nrtl, "it needs: x", nrtl_kept},
+        {twice.c_str(), nrtl, "it needs: x", nrtl_kept},
+        {percent.c_str(), nrtl, "it needs: x", nrtl_kept},
+        {alone.c_str(), nrtl, "it needs: x", nrtl_kept},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string read = question("x1 = 0.3, x2 = 0.7");
+    const Answered answered[] = {
+        {read.c_str(), nrtl, "GE_RT", R"j({"x":[0.3,0.7],"tau":[[0,0.8],[1.2,0]],"alpha":[[0,0.3],[0.3,0]]})j"},
+        {"NRTL, GE/RT?\nx1 = 0.3\nx2 = 0.7\ntau = [[0, 0.8], [1.2, 0]]\nalpha = [[0, 0.3], [0.3, 0]]", nrtl, "GE_RT",
+         R"j({"x":[0.3,0.7],"tau":[[0,0.8],[1.2,0]],"alpha":[[0,0.3],[0.3,0]]})j"},
+        {"Modified Raoult bubble pressure: x = [0.4, 0.6], \u03B3\u2081 = 1.8, \u03B3\u2082 = 1.2, Psat = [55, 30] kPa. "
+         "What is the bubble-point pressure?",
+         "chemeng_modified_raoult_bubble_pressure", "P",
+         R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[55,30],"p_unit":"kPa"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 // Antoine coefficients are written for a pair of units, which a question
 // names in words ("(log10, mmHg, °C)", "P in kPa and T in K"): each unit of
 // one listed pair, set apart, reads that pair. A pair that is no choice, two

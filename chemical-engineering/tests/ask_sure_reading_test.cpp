@@ -6897,6 +6897,215 @@ TEST(SureReading, RowsOfAPastedTableGiveOneValueEach) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A table of one case written a column a value: a heading of names, their
+// units in the heading, in a row of their own or in the cells, and one row
+// of values. Each value is its column's; a title in the corner cell stays a
+// title. A second row of values (another case, a total), a missing or an
+// extra cell, a name said twice, two units for one value or a cell that is no
+// plain value leaves the values unread.
+TEST(SureReading, AOneCaseTableGivesEachColumnItsValue) {
+    constexpr const char* tank_read =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j";
+    constexpr const char* pump_read = R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j";
+    constexpr const char* asked = "Steam-heated batch tank: what is the liquid temperature after the heating time?\n";
+    const std::string cells = std::string(asked) + "m | cp | UA | T_s | T0 | t\n";
+    const std::string one_row = "1000 kg | 4180 J/(kg K) | 2000 W/K | 120 degC | 20 degC | 1 h";
+    const std::string two_cases = cells + one_row + "\n1200 kg | 4180 J/(kg K) | 2000 W/K | 120 degC | 20 degC | 1 h";
+    const std::string missing = cells + "1000 kg | 4180 J/(kg K) | 2000 W/K | 120 degC | 20 degC";
+    const std::string noted =
+        std::string(asked) + "m | cp | UA | T_s | T0 | t | note\n" + one_row + " | estimated";
+    const std::string twice = std::string(asked) + "m | cp | UA | T_s | T_s | t\n" + one_row;
+    const std::string two_units = std::string(asked) + "m (kg) | cp | UA | T_s | T0 | t\n1000 g | 4180 J/(kg K) | "
+                                                       "2000 W/K | 120 degC | 20 degC | 1 h";
+    const std::string total = std::string(asked) + "| m | cp | UA | T_s | T0 | t |\n|---|---|---|---|---|---|\n| " +
+        one_row + " |\n| total | | | | | |";
+    const std::string range = cells + "1000 kg | 4180 J/(kg K) | 2000 W/K | 120 degC | 20 degC | 1 h to 2 h";
+    const std::string titled_row = "Tank TK-3 | m (kg) | cp (J/(kg K)) | UA (W/K) | T_s (degC) | T0 (degC) | t (h)\n"
+                                   "batch 1 | 1000 | 4180 | 2000 | 120 | 20 | 1\n" +
+        std::string(asked);
+    const Refused refused[] = {
+        {two_cases.c_str(), heating, "it needs: m, cp, UA, T_s, T0, t", "{}"},
+        {missing.c_str(), heating, "it needs: cp, UA, T_s, T0, t"},
+        {noted.c_str(), heating, "it needs: m, cp, UA, T_s, T0, t", "{}"},
+        {twice.c_str(), heating, "it needs: m, cp, UA, T_s, T0, t", "{}"},
+        {two_units.c_str(), heating, "it needs: m, cp, UA, T_s, T0, t", "{}"},
+        {total.c_str(), heating, "it needs: cp, UA, T_s, T0, t"},
+        {range.c_str(), heating, "it needs: cp, UA, T_s, T0, t"},
+        {titled_row.c_str(), heating, "it needs: m, cp, UA, T_s, T0, t", "{}"},
+        {"What head does the pump develop?\np1 | p2 | rho\n1 bar | | 1000 kg/m3", pump, "it needs: p1, p2, rho", "{}"},
+        {"What head does the pump develop?\np1, p2, rho\nbar, bar, kg/m3\n1 bar, 4, 1000", pump,
+         "it needs: p1, p2, rho", "{}"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string read = cells + one_row;
+    const std::string ruled = std::string(asked) + "| m | cp | UA | T_s | T0 | t |\n|---|---|---|---|---|---|\n| " +
+        one_row + " |";
+    const Answered answered[] = {
+        {read.c_str(), heating, "T", tank_read},
+        {ruled.c_str(), heating, "T", tank_read},
+        {"What head does the pump develop?\np1 (bar) | p2 (bar) | rho (kg/m3)\n1 | 4 | 1000", pump, "", pump_read},
+        {"What head does the pump develop?\np1, p2, rho\nbar, bar, kg/m3\n1, 4, 1000", pump, "", pump_read},
+        {"Pump P-101 | p1 (bar) | p2 (bar) | rho (kg/m3) | Q (m3/h) | eta\n | 1.5 | 6.5 | 870 | 72 | 0.7\nFind: shaft "
+         "power",
+         pump, "P_shaft", R"j({"p1":"1.5 bar","p2":"6.5 bar","rho":"870 kg/m^3","Q":"72 m^3/h","eta":0.7})j"},
+        // The title in the corner still names the reactor.
+        {"Second-order PFR sizing | v0 (m3/s) | k (m3/(mol s)) | CA0 (mol/m3) | X\n | 0.02 | 2e-5 | 500 | 0.9\nFind: V",
+         "chemeng_pfr_volume_second_order", "V",
+         R"j({"v0":"0.02 m^3/s","k":"2e-5 m^3/(mol*s)","CA0":"500 mol/m^3","X":0.9})j"},
+        {"n-hexane vapour at 400 K and 10 bar, Peng-Robinson: vapour Z?\n| Tc | Pc | omega |\n|---|---|---|\n| 507.6 K "
+         "| 30.25 bar | 0.2975 |",
+         peng, "Z_vapour", R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K","P":"10 bar"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A data sheet line that gives a name a list of numbers without brackets
+// ("- t (min): 0, 1, 2", "dt [h]: 2, 4, 8") is that name's list, its unit
+// the one in the bracket. A list given twice, a list of one case among
+// several ("C (run 2)"), a list with a note after it, a gap or a unit after
+// the numbers, a list under a name that takes one value, and lists that do
+// not pair item by item stay unread.
+TEST(SureReading, ANameGivenNumbersOnOneLineGetsThemAsItsList) {
+    constexpr const char* rtd = "chemeng_rtd_moments";
+    constexpr const char* times = "Tracer pulse test, find the mean residence time:\n- t (min): 0, 1, 2, 3, 4, 5, 6\n";
+    constexpr const char* rtd_kept = R"j({"t":[0,1,2,3,4,5,6],"t_unit":"min"})j";
+    const std::string twice = std::string(times) + "- C: 0, 1, 5, 8, 4, 1, 0\n- C: 0, 2, 5, 8, 4, 1, 0";
+    const std::string run = std::string(times) + "- C (run 2): 0, 1, 5, 8, 4, 1, 0";
+    const std::string noted = std::string(times) + "- C: 0, 1, 5, 8, 4, 1, 0 (smoothed)";
+    const std::string unpaired = std::string(times) + "- C: 0, 1, 5, 8, 4, 0";
+    const Refused refused[] = {
+        {twice.c_str(), rtd, "C is given twice", rtd_kept},
+        {run.c_str(), rtd, "the question names run 2", rtd_kept},
+        {noted.c_str(), rtd, "it needs: C", rtd_kept},
+        {unpaired.c_str(), rtd, "the lists t and C pair item by item, but hold 7 and 6 values"},
+        {"Tracer pulse test, find the mean residence time:\n- t (min): 0, 1, 2, 3, 4, 5, 6 h\n- C: 0, 1, 5, 8, 4, 1, 0",
+         rtd, "it needs: t"},
+        {"Batch heating: liquid temperature after the heating time?\nm (kg): 1000, 1200\ncp [J/(kg K)]: 4180\nUA "
+         "[W/K]: 2000\nT_s [degC]: 120\nT0 [degC]: 20\nt [h]: 1",
+         heating, "it needs: m",
+         R"j({"cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"Tracer pulse test, find the mean residence time:\n- t (min): 0, 1, 2, 3, 4, 5, 6\n- C: 0, 1, 5, 8, 4, 1, 0",
+         rtd, "t_mean", R"j({"t":[0,1,2,3,4,5,6],"C":[0,1,5,8,4,1,0],"t_unit":"min"})j"},
+        {"Tracer pulse test, find the mean residence time:\nt (min) = 0, 1, 2, 3, 4, 5, 6\nC = 0, 1, 5, 8, 4, 1, 0", rtd,
+         "t_mean", R"j({"t":[0,1,2,3,4,5,6],"C":[0,1,5,8,4,1,0],"t_unit":"min"})j"},
+        {"Horner build-up analysis, permeability?\ndt [h]: 2, 4, 8, 16, 24\npws [psi]: 2960, 3015, 3069, 3122, "
+         "3150\ntp [h]: 500\nq [bbl/day]: 300\nmu [cP]: 0.8\nh [ft]: 20",
+         "chemeng_horner_buildup", "k",
+         R"j({"dt":[2,4,8,16,24],"pws":[2960,3015,3069,3122,3150],"t_unit":"h","p_unit":"psi","tp":"500 h","q":"300 bbl/day","mu":"0.8 cP","h":"20 ft"})j"},
+        {"Flash the feed, find the vapour fraction:\n- z: 0.5, 0.3, 0.2\n- K: 1.685, 0.742, 0.532",
+         "chemeng_rachford_rice_flash", "VF", R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// The heading of a table of one value a row, written in a heading's words
+// ("name,value,unit", "Symbol<tab>Value<tab>Units"), names no quantity and
+// is no word of the question. A heading whose other columns give a second
+// value (an uncertainty, design and measured) keeps the table unread, and a
+// row of a total stays a value the form cannot place.
+TEST(SureReading, TheWordsHeadingATableOfOneValueARowAreNoQuestionWords) {
+    constexpr const char* pump_read = R"j({"p1":"1 bar","p2":"4 bar","rho":"1000 kg/m^3"})j";
+    const Refused refused[] = {
+        {"What head does the pump develop?\nname,value,uncertainty\np1,1,0.1\np2,4,0.1\nrho,1000,5", pump,
+         "it needs: p1, p2, rho", "{}"},
+        {"What head does the pump develop?\nname,design,measured\np1,1,1\np2,4,3.6\nrho,1000,1000", pump,
+         "it needs: p1, p2, rho", "{}"},
+        {"What head does the pump develop?\nname,value,unit\np1,1,bar\np2,4,bar\nrho,1000,kg/m3\ntotal,1005,", pump,
+         "1 stated value(s) could not be placed", pump_read},
+        {"What head does the pump develop?\nname,value,unit\np1,1,bar\np2,4,5\nrho,1000,kg/m3", pump,
+         "it needs: p1, p2, rho", "{}"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const Answered answered[] = {
+        {"What head does the pump develop?\nname,value,unit\np1,1,bar\np2,4,bar\nrho,1000,kg/m3", pump, "", pump_read},
+        {"What head does the pump develop?\nSymbol\tValue\tUnits\np1\t1\tbar\np2\t4\tbar\nrho\t1000\tkg/m3", pump, "",
+         pump_read},
+        {"Riedel estimate of the heat of vaporization at the normal boiling point?\nname,value,unit\nTb,294,K\nTc,466,"
+         "K\nPc,55.5,bar",
+         "chemeng_riedel_heat_of_vaporization", "Hvap_b", R"j({"Tb":"294 K","Tc":"466 K","Pc":"55.5 bar"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// Data pasted a row a quantity ("t (min) | 0 | 1 | 2 ..." over "C | 0 | 1 |
+// 5 ..."): each row is its name's list. A short row, a cell that is no
+// number, two rows of one name or of one quantity's runs, and a row of case
+// numbers above leave the lists unread.
+TEST(SureReading, DataPastedARowAQuantityGivesEachRowItsList) {
+    constexpr const char* rtd = "chemeng_rtd_moments";
+    constexpr const char* asked = "Tracer test, find the mean residence time:\n";
+    constexpr const char* times = "t (min) | 0 | 1 | 2 | 3 | 4 | 5 | 6\n";
+    constexpr const char* rtd_read = R"j({"t":[0,1,2,3,4,5,6],"C":[0,1,5,8,4,1,0],"t_unit":"min"})j";
+    const std::string short_row = std::string(asked) + times + "C | 0 | 1 | 5 | 8 | 4 | 1";
+    const std::string no_number = std::string(asked) + times + "C | 0 | 1 | 5 | 8 | 4 | 1 | n/a";
+    const std::string runs = std::string(asked) + times + "C run 1 | 0 | 1 | 5 | 8 | 4 | 1 | 0\nC run 2 | 0 | 2 | 5 | 7 | 4 | 1 | 0";
+    const std::string twice = std::string(asked) + times + "C | 0 | 1 | 5 | 8 | 4 | 1 | 0\nC | 0 | 2 | 5 | 7 | 4 | 1 | 0";
+    const std::string numbered =
+        std::string(asked) + "| run | 1 | 2 | 3 | 4 | 5 | 6 | 7 |\n" + times + "C | 0 | 1 | 5 | 8 | 4 | 1 | 0";
+    const Refused refused[] = {
+        {short_row.c_str(), rtd, "it needs: t, C", R"j({"t_unit":"min"})j"},
+        {no_number.c_str(), rtd, "it needs: t, C", R"j({"t_unit":"min"})j"},
+        {runs.c_str(), rtd, "the question names run 1, one of several", R"j({"t_unit":"min"})j"},
+        {twice.c_str(), rtd, "C is given twice"},
+        {numbered.c_str(), rtd, "1 stated value(s) could not be placed"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string rows = std::string(asked) + times + "C | 0 | 1 | 5 | 8 | 4 | 1 | 0";
+    const std::string tabbed = std::string(asked) + "t (min)\t0\t1\t2\t3\t4\t5\t6\nC\t0\t1\t5\t8\t4\t1\t0";
+    const Answered answered[] = {
+        {rows.c_str(), rtd, "t_mean", rtd_read},
+        {tabbed.c_str(), rtd, "t_mean", rtd_read},
+        {"Step test log, TIC-204\nt (min) | 0 | 1 | 2 | 3 | 4 | 5 | 6 | 8 | 10 | 12 | 15 | 20\ny | 0 | 0 | 1.7 | 3.1 | "
+         "4.3 | 5.2 | 6.0 | 7.1 | 7.9 | 8.4 | 8.8 | 9.1\nstep M = 5; dead time 1 min\nFind: time constant tau",
+         "chemeng_first_order_step_fit", "tau",
+         R"j({"t":[0,1,2,3,4,5,6,8,10,12,15,20],"y":[0,0,1.7,3.1,4.3,5.2,6.0,7.1,7.9,8.4,8.8,9.1],"t_unit":"min","M":5.0,"theta":"1 min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
+// A line that is one assignment of a run of names to as many values
+// ("m, cp, UA = 1000 kg, 4180 J/(kg K), 2000 W/K", "(T0, T_s) = (20 degC,
+// 120 degC)") pairs them in order. Counts that differ, a name given twice, a
+// value that is a range, a unit on some values only and brackets on one side
+// only leave the run unpaired.
+TEST(SureReading, ALineAssigningARunOfNamesPairsThemInOrder) {
+    constexpr const char* tank_read =
+        R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","T_s":"120 degC","T0":"20 degC","t":"1 h"})j";
+    constexpr const char* asked = "Steam-heated batch tank: what is the liquid temperature after the heating time?\n";
+    const auto question = [&](const char* lines) { return std::string(asked) + lines; };
+    const std::string fewer =
+        question("m, cp, UA, T_s, T0, t = 1000 kg, 4180 J/(kg K), 2000 W/K, 120 degC, 20 degC");
+    const std::string twice =
+        question("m, cp, UA, T_s, T_s, t = 1000 kg, 4180 J/(kg K), 2000 W/K, 120 degC, 20 degC, 1 h");
+    const std::string range =
+        question("m, cp, UA, T_s, T0, t = 1000 kg, 4180 J/(kg K), 2000 W/K, 120 to 130 degC, 20 degC, 1 h");
+    const std::string one_unit = question("m = 1000 kg, cp = 4180 J/(kg K), UA = 2000 W/K\nT_s, T0 = 120, 20 degC\nt = 1 h");
+    const std::string one_bracket =
+        question("(m, cp, UA) = 1000 kg, 4180 J/(kg K), 2000 W/K\n(T_s, T0, t) = (120 degC, 20 degC, 1 h)");
+    const Refused refused[] = {
+        {fewer.c_str(), heating, "it needs: m, T_s, T0, t"},
+        {twice.c_str(), heating, "in one assignment, which this reader does not pair", "{}"},
+        {range.c_str(), heating, "it needs: m, T_s, T0, t"},
+        {one_unit.c_str(), heating, "the values 120, 20 are given to T_s, T0 in one assignment",
+         R"j({"m":"1000 kg","cp":"4180 J/(kg*K)","UA":"2000 W/K","t":"1 h"})j"},
+        {one_bracket.c_str(), heating, "it needs: m"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+    const std::string listed = question("m, cp, UA, T_s, T0, t = 1000 kg, 4180 J/(kg K), 2000 W/K, 120 degC, 20 degC, 1 h");
+    const std::string bracketed =
+        question("(m, cp, UA) = (1000 kg, 4180 J/(kg K), 2000 W/K)\n(T0, T_s, t) = (20 degC, 120 degC, 1 h)");
+    const Answered answered[] = {
+        {listed.c_str(), heating, "T", tank_read},
+        {bracketed.c_str(), heating, "T", tank_read},
+        {"Packed absorber, packed height?\ny1, y2 = 0.02, 0.001\nx2 = 0; m = 1.2; A = 1.5; HOG = 0.6 m",
+         "chemeng_absorber_transfer_units", "Z", R"j({"y1":0.02,"y2":0.001,"x2":0.0,"m":1.2,"A":1.5,"HOG":"0.6 m"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+}
+
 } // namespace worded_values
 
 namespace said_apart {

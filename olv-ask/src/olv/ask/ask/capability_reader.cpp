@@ -5732,15 +5732,18 @@ private:
         return out;
     }
 
-    // "tau1 = 5 min, tau2 = 2 min": values assigned to the numbered items
-    // of a list input's symbol ("taus") are that list in the order of their
-    // numbers. Only numbers that run from 1 with no gap nor repeat, and one
-    // unit for all, make the list; any other numbering is left unread.
+    // "tau1 = 5 min, tau2 = 2 min", "x1 = 0.3, x2 = 0.7": values assigned to
+    // the numbered items of a list input's symbol ("taus", "x") are that
+    // list in the order of their numbers. Only numbers that run from 1 with
+    // no gap nor repeat, written in that order, and one unit for all, make
+    // the list; any other numbering is left unread.
     std::optional<ListCandidate> numbered_items() {
         const std::size_t n = tokens_.size();
         for (const pack::InputSpec& input : procedure_.inputs) {
-            if (input.type != "vector" || input.symbol.size() < 2 || !input.symbol.ends_with('s')) continue;
-            const std::string stem = py::lower_text(std::string_view(input.symbol).substr(0, input.symbol.size() - 1));
+            if (input.type != "vector" || input.symbol.empty()) continue;
+            const bool plural = input.symbol.size() >= 2 && input.symbol.ends_with('s');
+            const std::string stem =
+                py::lower_text(std::string_view(input.symbol).substr(0, input.symbol.size() - (plural ? 1 : 0)));
             std::map<int, std::size_t> items; // number -> position of its value
             bool broken = false;
             for (std::size_t i = 0; i + 2 < n; ++i) {
@@ -5758,6 +5761,10 @@ private:
                 if (!items.emplace(digits[0] - '0', i + 2).second) broken = true;
             }
             if (broken || items.size() < 2 || items.rbegin()->first != static_cast<int>(items.size())) continue;
+            // "x2 = 0.7, x1 = 0.3": items written out of their order.
+            if (!std::is_sorted(items.begin(), items.end(),
+                                [](const auto& a, const auto& b) { return a.second < b.second; }))
+                continue;
             std::optional<std::string> unit;
             bool same = true;
             for (const auto& [number, at] : items) {

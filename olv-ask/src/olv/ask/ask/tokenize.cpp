@@ -990,6 +990,22 @@ bool one_value_heading(const std::vector<std::u32string_view>& cells) {
         (unit == U"unit" || unit == U"units" || unit == U"unit(s)" || unit == U"[unit]");
 }
 
+// A heading of a table of one value a row written in the words of a
+// heading ("name | value | unit", "Symbol, Value, Units"), none of them a
+// quantity's name.
+bool words_heading(const std::vector<std::u32string_view>& cells) {
+    if (cells.size() != 3) return false;
+    std::array<std::u32string, 3> lower;
+    for (std::size_t c = 0; c < 3; ++c) {
+        lower[c] = cells[c];
+        for (char32_t& ch : lower[c])
+            if (ch >= U'A' && ch <= U'Z') ch = ch - U'A' + U'a';
+    }
+    return (lower[0] == U"name" || lower[0] == U"symbol" || lower[0] == U"parameter" || lower[0] == U"quantity" ||
+            lower[0] == U"variable") &&
+        (lower[1] == U"value" || lower[1] == U"values") && (lower[2] == U"unit" || lower[2] == U"units");
+}
+
 // A line that rules a Markdown table ("|---|---|").
 bool rule_line(std::u32string_view line) {
     return !line.empty() && std::all_of(line.begin(), line.end(), [](char32_t c) {
@@ -1072,6 +1088,11 @@ std::optional<std::pair<std::u32string, std::size_t>> data_columns(const std::ve
         for (; to < lines.size(); ++to) {
             const std::u32string_view line = trim(lines[to]);
             if (line.find(separator) == std::u32string_view::npos) break;
+            // "- t (min) = [0, 1, 2]": a line of a list that states a value
+            // is no row of data.
+            if (line.starts_with(U"- ") || line.starts_with(U"* ") || line.starts_with(U"\u2022") ||
+                line.find(U'=') != std::u32string_view::npos)
+                return std::nullopt;
             const std::vector<std::u32string_view> cells = split_cells(line, separator);
             if (std::none_of(cells.begin(), cells.end(), is_decimal_text) ||
                 std::any_of(cells.begin(), cells.end(),
@@ -1111,6 +1132,184 @@ std::optional<std::pair<std::u32string, std::size_t>> data_columns(const std::ve
         return std::pair{out, to - k};
     }
     return std::nullopt;
+}
+
+// A heading cell of a table written one column a value: a name, alone or
+// with its unit in a bracket after it ("D (cm2/s)", "T [K]", "yA1").
+std::optional<std::pair<std::u32string_view, std::u32string_view>> column_heading(std::u32string_view cell) {
+    if (row_name(cell)) return std::pair{cell, std::u32string_view{}};
+    std::size_t k = 0;
+    while (k < cell.size() && (is_alphanumeric(cell[k]) || cell[k] == U'_')) ++k;
+    const std::u32string_view name = cell.substr(0, k);
+    while (k < cell.size() && cell[k] == U' ') ++k;
+    if (!row_name(name) || k == cell.size() || (cell[k] != U'[' && cell[k] != U'(')) return std::nullopt;
+    const char32_t close = cell[k] == U'[' ? U']' : U')';
+    if (cell.back() != close) return std::nullopt;
+    const std::u32string_view unit = trim(cell.substr(k + 1, cell.size() - k - 2));
+    if (!no_unit_cell(unit) && !unit_cell(unit)) return std::nullopt;
+    return std::pair{name, unit};
+}
+
+// A table of one case written a column a value: a heading of names ("m | cp
+// | UA", "D (cm2/s), P (kPa)"), at most a row of their units below it, and
+// one row of values ("1000 kg | 4180 J/(kg K) | 2000 W/K"). Written as
+// "m = 1000 kg; cp = 4180 J/(kg K); ...". Every value must be sure to be
+// its column's: the rows hold as many cells as the heading, each heading
+// cell is a name said once, each value cell a number with at most one unit
+// (in the heading, in the unit row or in the cell, never two), and a second
+// row of values (another case, a total) leaves the table as written. A first
+// heading cell that names no quantity over an empty cell is the table's
+// title ("Pump P-101 | p1 (bar) | ..." over " | 1.5 | ..."). Returns the
+// values and how many lines they take, else nothing.
+std::optional<std::pair<std::u32string, std::size_t>> one_case_columns(const std::vector<std::u32string_view>& lines,
+                                                                       std::size_t k) {
+    const std::u32string_view heading = trim(lines[k]);
+    for (const char32_t separator : {U'\t', U'|', U';', U','}) {
+        if (heading.find(separator) == std::u32string_view::npos) continue;
+        const std::vector<std::u32string_view> names = split_cells(heading, separator);
+        std::size_t to = k + 1;
+        if (separator == U'|' && to < lines.size() && rule_line(trim(lines[to]))) ++to;
+        const auto cells_at = [&](std::size_t at) {
+            const std::u32string_view line = trim(lines[at]);
+            return line.find(separator) == std::u32string_view::npos ? std::vector<std::u32string_view>{}
+                                                                      : split_cells(line, separator);
+        };
+        if (to >= lines.size()) return std::nullopt;
+        std::vector<std::u32string_view> units;
+        std::vector<std::u32string_view> values = cells_at(to);
+        if (values.size() == names.size() &&
+            std::all_of(values.begin(), values.end(), [](std::u32string_view cell) { return no_unit_cell(cell) || unit_cell(cell); }) &&
+            std::any_of(values.begin(), values.end(), unit_cell) && to + 1 < lines.size()) {
+            units = values;
+            values = cells_at(++to);
+        }
+        if (names.size() < 2 || values.size() != names.size()) return std::nullopt;
+        // A second row of values is another case or a total.
+        if (to + 1 < lines.size() && !cells_at(to + 1).empty()) return std::nullopt;
+        std::u32string out;
+        std::vector<std::u32string_view> seen;
+        for (std::size_t c = 0; c < names.size(); ++c) {
+            if (c == 0 && values[c].empty() && !column_heading(names[c]) && !figure_cell(names[c])) {
+                out += names[c];
+                out += U'\n';
+                continue;
+            }
+            const auto name = column_heading(names[c]);
+            if (!name || !value_cell(values[c]) || std::find(seen.begin(), seen.end(), name->first) != seen.end())
+                return std::nullopt;
+            seen.push_back(name->first);
+            const bool unit_in_cell = values[c].find(U' ') != std::u32string_view::npos;
+            const std::u32string_view unit_below = units.empty() ? std::u32string_view{} : units[c];
+            if (int{unit_in_cell} + int{!no_unit_cell(name->second)} + int{!no_unit_cell(unit_below)} > 1)
+                return std::nullopt;
+            if (seen.size() > 1) out += U' ';
+            out += stated_row(name->first, values[c], no_unit_cell(name->second) ? unit_below : name->second);
+        }
+        if (seen.size() < 2) return std::nullopt;
+        return std::pair{out, to + 1 - k};
+    }
+    return std::nullopt;
+}
+
+// "t (min): 0, 1, 2, 4", "- z = 0.5, 0.3, 0.2": a name, with its unit in a
+// bracket or none, given a list of numbers written without brackets, as
+// the whole line. Written "t (min) = [0, 1, 2, 4];" so that the numbers are
+// one list of that name. A unit after the numbers, an item that is no
+// number or left empty, or more words on the line keep the line as written.
+std::optional<std::u32string> listed_row(std::u32string_view line) {
+    if (line.starts_with(U"- ") || line.starts_with(U"* ")) line = trim(line.substr(2));
+    else if (line.starts_with(U"\u2022")) line = trim(line.substr(1));
+    std::size_t at = line.find(U':');
+    const std::size_t equals = line.find(U'=');
+    if (at == std::u32string_view::npos || (equals != std::u32string_view::npos && equals < at)) at = equals;
+    if (at == std::u32string_view::npos) return std::nullopt;
+    const auto name = column_heading(trim(line.substr(0, at)));
+    if (!name) return std::nullopt;
+    const std::vector<std::u32string_view> items = split_cells(trim(line.substr(at + 1)), U',');
+    if (items.size() < 2 || !std::all_of(items.begin(), items.end(), is_decimal_text)) return std::nullopt;
+    std::u32string out(trim(line.substr(0, at)));
+    out += U" = [";
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k > 0) out += U", ";
+        out += items[k];
+    }
+    out += U"];";
+    return out;
+}
+
+// Data pasted a row a quantity ("t (min) | 0 | 1 | 2 | 3" over "y | 0 | 0 |
+// 1.7 | 3.1"): each row is one name's list, written "t (min) = [0, 1, 2,
+// 3];". Only a block of at least two such rows, each a name, with its unit
+// in a bracket or none, and at least three numbers, all rows as long, and
+// no heading row above them: a row of case names ("| | Case A | Case B |")
+// makes each column a case, and a short row or a cell that is no number
+// leaves which value is whose unsure. Returns the lists and how many lines
+// they take, else nothing.
+std::optional<std::pair<std::u32string, std::size_t>> series_rows(const std::vector<std::u32string_view>& lines,
+                                                                  std::size_t k) {
+    const std::u32string_view first = trim(lines[k]);
+    for (const char32_t separator : {U'\t', U'|'}) {
+        if (first.find(separator) == std::u32string_view::npos) continue;
+        if (k > 0 && trim(lines[k - 1]).find(separator) != std::u32string_view::npos) return std::nullopt;
+        std::u32string out;
+        std::size_t to = k, width = 0;
+        for (; to < lines.size(); ++to) {
+            const std::u32string_view line = trim(lines[to]);
+            if (line.find(separator) == std::u32string_view::npos) break;
+            const std::vector<std::u32string_view> cells = split_cells(line, separator);
+            if (cells.size() < 4 || (width != 0 && cells.size() != width) || !column_heading(cells[0]) ||
+                !std::all_of(cells.begin() + 1, cells.end(), is_decimal_text))
+                return std::nullopt;
+            width = cells.size();
+            if (!out.empty()) out += U' ';
+            out += cells[0];
+            out += U" = [";
+            for (std::size_t c = 1; c < cells.size(); ++c) {
+                if (c > 1) out += U", ";
+                out += cells[c];
+            }
+            out += U"];";
+        }
+        if (to - k < 2) return std::nullopt;
+        return std::pair{out, to - k};
+    }
+    return std::nullopt;
+}
+
+// "m, cp, UA = 1000 kg, 4180 J/(kg K), 2000 W/K", "(T0, T_s) = (20 degC,
+// 120 degC)": a line that is one assignment of a run of names to as many
+// values pairs them in their order, as a program does, and is written
+// "m = 1000 kg; cp = 4180 J/(kg K); ...". Only a whole line so pairs: inside
+// a sentence the commas may also part the clauses. Names not all distinct,
+// counts that differ, a value that is no number with at most its unit, a
+// unit on some values only, or brackets on one side only keep the line as
+// written.
+std::optional<std::u32string> paired_assignment(std::u32string_view line) {
+    if (line.starts_with(U"- ") || line.starts_with(U"* ")) line = trim(line.substr(2));
+    const std::size_t at = line.find(U'=');
+    if (at == std::u32string_view::npos || line.find(U'=', at + 1) != std::u32string_view::npos) return std::nullopt;
+    std::u32string_view left = trim(line.substr(0, at)), right = trim(line.substr(at + 1));
+    if (right.ends_with(U';') || right.ends_with(U'.')) right = trim(right.substr(0, right.size() - 1));
+    const auto bracketed = [](std::u32string_view side) { return side.starts_with(U'(') && side.ends_with(U')'); };
+    if (bracketed(left) != bracketed(right)) return std::nullopt;
+    if (bracketed(left)) left = left.substr(1, left.size() - 2), right = right.substr(1, right.size() - 2);
+    const std::vector<std::u32string_view> names = split_cells(left, U',');
+    const std::vector<std::u32string_view> values = split_cells(right, U',');
+    if (names.size() < 2 || names.size() != values.size()) return std::nullopt;
+    for (std::size_t n = 0; n < names.size(); ++n)
+        if (!row_name(names[n]) || !value_cell(values[n]) || std::find(names.begin(), names.begin() + n, names[n]) != names.begin() + n)
+            return std::nullopt;
+    // "T_s, T0 = 120, 20 degC": a unit on some values only may be meant
+    // for all of them.
+    const auto with_unit = [](std::u32string_view value) { return value.find(U' ') != std::u32string_view::npos; };
+    if (std::any_of(values.begin(), values.end(), with_unit) && !std::all_of(values.begin(), values.end(), with_unit))
+        return std::nullopt;
+    std::u32string out;
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        if (n > 0) out += U' ';
+        out += stated_row(names[n], values[n], U"");
+    }
+    return out;
 }
 
 // The lines of a text, without their line breaks.
@@ -1167,6 +1366,16 @@ std::u32string table_rows(std::u32string_view text) {
     std::u32string out;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         if (k > 0) out += U'\n';
+        if (const auto rows = series_rows(lines, k)) {
+            out += rows->first;
+            k += rows->second - 1;
+            continue;
+        }
+        if (const auto columns = one_case_columns(lines, k)) {
+            out += columns->first;
+            k += columns->second - 1;
+            continue;
+        }
         if (const auto columns = data_columns(lines, k)) {
             out += columns->first;
             k += columns->second - 1;
@@ -1175,12 +1384,20 @@ std::u32string table_rows(std::u32string_view text) {
         const std::u32string_view line = trim(lines[k]);
         char32_t separator = 0;
         std::optional<std::u32string> row = bracketed_unit_row(line);
+        if (!row) row = listed_row(line);
+        if (!row) row = paired_assignment(line);
         if (!row) row = dotted_row(line);
         // The heading of a table of one value a row and the rule below it
         // say nothing the rows do not.
         if (one_value[k] && line.starts_with(U'|') &&
             (rule_line(line) || (k + 1 < lines.size() && rule_line(trim(lines[k + 1])))))
             continue;
+        // "name,value,unit" over "p1,1,bar": the heading of the columns,
+        // written in words that name no quantity, over a row it heads.
+        if (one_value[k] && k + 1 < lines.size() && one_value[k + 1] && words_heading(row_cells(line, separator))) {
+            separator = 0;
+            continue;
+        }
         if (!row && one_value[k]) row = cells_row(row_cells(line, separator));
         if (!row && ((k > 0 && spaced_row(trim(lines[k - 1]))) ||
                      (k + 1 < lines.size() && spaced_row(trim(lines[k + 1])))))
