@@ -102,6 +102,7 @@ WordSet output_label_words(const pack::OutputSpec& output) {
     WordSet set;
     insert_words(set, output.meaning);
     if (gives_mole_fractions(output.meaning)) set.insert("composition");
+    if (gives_heat_of_vaporisation(output.meaning)) set.insert("latent");
     add_symbol_pieces(set, output.symbol);
     return set;
 }
@@ -14750,6 +14751,7 @@ private:
                 (asked == "composition" && gives_mole_fractions(target->meaning)) ||
                 rate_names_flow(procedure_, *target, asked) ||
                 (asked == "change" && gives_deviation(target->meaning)) ||
+                (asked == "latent" && gives_heat_of_vaporisation(target->meaning)) ||
                 std::any_of(own_head.begin(), own_head.end(), is_asked) ||
                 std::any_of(counted.begin(), counted.end(), is_asked);
             // A word of the capability's name asks for the capability.
@@ -15280,6 +15282,7 @@ private:
             insert_words(vocabulary, output.meaning);
             if (gives_mole_fractions(output.meaning)) vocabulary.insert("composition");
             if (gives_deviation(output.meaning)) vocabulary.insert("change");
+            if (gives_heat_of_vaporisation(output.meaning)) vocabulary.insert("latent");
             add_symbol_pieces(vocabulary, output.symbol);
             vocabulary.insert(normalize_word(py::lower_text(output.symbol)));
         }

@@ -428,6 +428,10 @@ bool gives_mole_fractions(std::string_view meaning);
 // as its "change" ("output change at t = 3 min").
 bool gives_deviation(std::string_view meaning);
 
+// Whether a result's meaning is a heat of vaporisation: the latent heat of
+// the boiling liquid, as a question names it ("latent heat at Tb").
+bool gives_heat_of_vaporisation(std::string_view meaning);
+
 // For each candidate output (ascending indices into `outputs` and their word
 // sets) whose word set holds `chosen`: how many target words its set holds,
 // and its symbol.
