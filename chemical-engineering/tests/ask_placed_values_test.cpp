@@ -1797,6 +1797,36 @@ TEST(PlacedValues, TheSubstanceBeforeAValuesNameIsWhoseValueItIs) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "ΔHvap = 40.66 kJ/mol at 100 °C ... ΔHvap at 25 °C?": the heat of
+// vaporisation written with the sign of a change, whole or clipped to the
+// "v", names the known heat as "Hvap" does, and the asked one as well. The
+// sign on another heat ("ΔHf"), a bare "ΔH", or a second known value leaves
+// the value unplaced.
+TEST(PlacedValues, TheSignedHeatOfVaporisationNamesTheKnownValue) {
+    constexpr const char* watson = "chemeng_watson_heat_of_vaporization";
+    const Answered answered[] = {
+        {"Watson: water ΔHvap = 40.66 kJ/mol at 100 °C, Tc = 647.1 K. ΔHvap at 25 °C?", watson, "Hvap",
+         R"j({"T":"25 °C","T_ref":"100 °C","Hvap_ref":"40.66 kJ/mol","Tc":"647.1 K"})j"},
+        {"Watson: ΔHv = 40.656 kJ/mol at 100 °C, Tc = 647.1 K; ΔHv at 25 °C?", watson, "Hvap",
+         R"j({"T":"25 °C","T_ref":"100 °C","Hvap_ref":"40.656 kJ/mol","Tc":"647.1 K"})j"},
+        {"Watson: water ΔH_vap = 40.656 kJ/mol at 100 °C, T_c = 647.1 K. ΔH_vap at 25 °C?", watson, "Hvap",
+         R"j({"T":"25 °C","T_ref":"100 °C","Hvap_ref":"40.656 kJ/mol","Tc":"647.1 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Watson: ΔHf = 40.66 kJ/mol at 100 °C, Tc = 647.1 K. Hvap at 25 °C?", watson,
+         "it needs: T, T_ref, Hvap_ref", R"j({"Tc":"647.1 K"})j"},
+        {"Watson: ΔH = 40.66 kJ/mol at 100 °C, Tc = 647.1 K. Hvap at 25 °C?", watson, "it needs: T, T_ref, Hvap_ref",
+         R"j({"Tc":"647.1 K"})j"},
+        {"Watson: ΔHvap = 40.66 kJ/mol at 100 °C and 43.99 kJ/mol at 25 °C, Tc = 647.1 K. ΔHvap at 50 °C?", watson,
+         "it needs: T, T_ref, Hvap_ref", R"j({"Tc":"647.1 K"})j"},
+        {"Watson: ΔHvap = 40.66 kJ/mol at 100 °C, Tc = 647.1 K, T = 25 °C. ΔHvap at 50 °C?", watson,
+         "the question asks at another T than the stated one"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "How long to heat 1500 kg of water ... with steam at 120 °C": the amount a
 // verb of warming or cooling acts on is the charge, and the medium's
 // temperature after the word that names it is no second value of the asked

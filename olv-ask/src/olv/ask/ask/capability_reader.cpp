@@ -7893,6 +7893,8 @@ private:
             const WordSet label = input_label_words(*input);
             WordSet symbol_pieces;
             add_symbol_pieces(symbol_pieces, symbol);
+            // "ΔHvap = 40.66 kJ/mol" names the known heat as its symbol does.
+            add_heat_sign_spellings(symbol_pieces, input->meaning);
             // The phrase whose words are all the input's: words that are not
             // say another quantity ("pellet diameter") or a heading
             // ("Ergun: 10 cm diameter"), which other checks read. The
@@ -11890,6 +11892,7 @@ private:
         const auto add_output_words = [&](const pack::OutputSpec& output) {
             insert_words(target_words, output.meaning);
             if (gives_deviation(output.meaning)) target_words.insert("change");
+            add_heat_sign_spellings(target_words, output.meaning);
             target_words.insert(normalize_word(py::lower_text(output.symbol)));
         };
         if (const pack::OutputSpec* output = target_output()) add_output_words(*output);
