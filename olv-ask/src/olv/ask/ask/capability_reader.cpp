@@ -5244,7 +5244,8 @@ private:
             if (word.kind == TokenKind::Word && !unit_text_[j] && is_species_letter(word.text)) {
                 if (states_choice_in_bracket(k) &&
                     (chosen.contains(word.lower) || (tokens_[j - 1].text == "\u00b0" && !word.space_before) ||
-                     (j + 2 < tokens_.size() && tokens_[j + 1].lower == "in" && chosen.contains(tokens_[j + 2].lower))))
+                     (j + 2 < tokens_.size() && tokens_[j + 1].lower == "in" &&
+                      (chosen.contains(tokens_[j + 2].lower) || unit_text_[j + 2] || tokens_[j + 2].text == "\u00b0"))))
                     continue;
                 doubt_value(input.symbol,
                             "the question writes " + word.text + " beside the value of " + input.symbol +
