@@ -344,6 +344,55 @@ TEST(NamedResult, TheSignOfAChangeOnTheSymbolOfAHeat) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "ΔHv", "ΔHvb", "dHvb": the heat of vaporisation with its subscript clipped
+// to the "v", the "b" of the normal boiling point kept; "latent heat" is the
+// heat of vaporisation of a result that is one. A clipped symbol whose case
+// mark is not the result's own, or a latent heat of another phase change,
+// stays refused.
+TEST(NamedResult, ClippedSymbolsAndTheLatentHeatOfVaporisation) {
+    const char* riedel = R"({"Tb":"294 K","Tc":"466 K","Pc":"55.5 bar"})";
+    const char* pitzer = R"({"T":"452 K","Tc":"645.6 K","omega":0.35})";
+    const Answered answered[] = {
+        {"Riedel: Tb = 294 K, Tc = 466 K, Pc = 55.5 bar. ΔHvb?", "chemeng_riedel_heat_of_vaporization", "Hvap_b",
+         riedel},
+        {"Riedel: T_b = 294 K, T_c = 466 K, P_c = 55.5 bar. ΔH_vb?", "chemeng_riedel_heat_of_vaporization", "Hvap_b",
+         riedel},
+        {"Riedel: Tb = 294 K, Tc = 466 K, Pc = 55.5 bar. dHvb?", "chemeng_riedel_heat_of_vaporization", "Hvap_b",
+         riedel},
+        {"Pitzer ΔHv: T = 452 K, Tc = 645.6 K, ω = 0.35", "chemeng_pitzer_heat_of_vaporization", "Hvap", pitzer},
+        {"Pitzer: T = 452 K, Tc = 645.6 K, omega = 0.35. ΔHᵥ?", "chemeng_pitzer_heat_of_vaporization", "Hvap", pitzer},
+        {"Pitzer heat of vaporisation with T = 452 K, Tc = 645.6 K and omega = 0.35. What is the latent heat?",
+         "chemeng_pitzer_heat_of_vaporization", "Hvap", pitzer},
+        {"Estimate the latent heat at the normal boiling point by Riedel for Tb = 294 K, Tc = 466 K and Pc = 55.5 bar.",
+         "chemeng_riedel_heat_of_vaporization", "Hvap_b", riedel},
+        // The heat at T, not the stated one at T_ref.
+        {"Watson: Hvap_ref = 40.656 kJ/mol at T_ref = 373.15 K, Tc = 647.1 K, T = 298.15 K. ΔHv?",
+         "chemeng_watson_heat_of_vaporization", "Hvap",
+         R"({"T":"298.15 K","T_ref":"373.15 K","Hvap_ref":"40.656 kJ/mol","Tc":"647.1 K"})"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const NearMiss refused[] = {
+        // Riedel gives the heat at the normal boiling point only: "ΔHv" without
+        // its "b" may be asked at another temperature.
+        {"Riedel: Tb = 294 K, Tc = 466 K, Pc = 55.5 bar. ΔHv?", "chemeng_riedel_heat_of_vaporization",
+         "the question does not name a result this capability gives", riedel},
+        // Pitzer's heat is at T, not at the normal boiling point.
+        {"Pitzer: T = 452 K, Tc = 645.6 K, omega = 0.35. ΔHvb?", "chemeng_pitzer_heat_of_vaporization",
+         "the question does not name a result this capability gives", pitzer},
+        {"Riedel: Tb = 294 K, Tc = 466 K, Pc = 55.5 bar. ΔHf?", "chemeng_riedel_heat_of_vaporization",
+         "the question does not name a result this capability gives", riedel},
+        {"Watson: Hvap_ref = 40.656 kJ/mol at T_ref = 373.15 K, Tc = 647.1 K, T = 298.15 K. ΔHvap_ref?",
+         "chemeng_watson_heat_of_vaporization", "the question does not name a result this capability gives"},
+        {"Pitzer: T = 452 K, Tc = 645.6 K, omega = 0.35. What is the latent heat of fusion?",
+         "chemeng_pitzer_heat_of_vaporization", "the result Hvap is not about", pitzer},
+        {"Pitzer: T = 452 K, Tc = 645.6 K, omega = 0.35. What is the latent heat of sublimation?",
+         "chemeng_pitzer_heat_of_vaporization", "the result Hvap is not about", pitzer},
+        {"Pitzer: T = 452 K, Tc = 645.6 K, omega = 0.35. What is the sensible heat?",
+         "chemeng_pitzer_heat_of_vaporization", "sensible", pitzer},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 TEST(NamedResult, ResultsThatShareTheAskedWords) {
     const Answered answered[] = {
         // "stages" after the asked phrase tells the stages from the trays.

@@ -1834,6 +1834,79 @@ TEST(PlacedValues, TheSubstanceBeforeAValuesNameIsWhoseValueItIs) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "ΔHvap = 40.66 kJ/mol at 100 °C ... ΔHvap at 25 °C?": the heat of
+// vaporisation written with the sign of a change, whole or clipped to the
+// "v", names the known heat as "Hvap" does, and the asked one as well. The
+// sign on another heat ("ΔHf"), a bare "ΔH", or a second known value leaves
+// the value unplaced.
+TEST(PlacedValues, TheSignedHeatOfVaporisationNamesTheKnownValue) {
+    constexpr const char* watson = "chemeng_watson_heat_of_vaporization";
+    const Answered answered[] = {
+        {"Watson: water ΔHvap = 40.66 kJ/mol at 100 °C, Tc = 647.1 K. ΔHvap at 25 °C?", watson, "Hvap",
+         R"j({"T":"25 °C","T_ref":"100 °C","Hvap_ref":"40.66 kJ/mol","Tc":"647.1 K"})j"},
+        {"Watson: ΔHv = 40.656 kJ/mol at 100 °C, Tc = 647.1 K; ΔHv at 25 °C?", watson, "Hvap",
+         R"j({"T":"25 °C","T_ref":"100 °C","Hvap_ref":"40.656 kJ/mol","Tc":"647.1 K"})j"},
+        {"Watson: water ΔH_vap = 40.656 kJ/mol at 100 °C, T_c = 647.1 K. ΔH_vap at 25 °C?", watson, "Hvap",
+         R"j({"T":"25 °C","T_ref":"100 °C","Hvap_ref":"40.656 kJ/mol","Tc":"647.1 K"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Watson: ΔHf = 40.66 kJ/mol at 100 °C, Tc = 647.1 K. Hvap at 25 °C?", watson,
+         "it needs: T, T_ref, Hvap_ref", R"j({"Tc":"647.1 K"})j"},
+        {"Watson: ΔH = 40.66 kJ/mol at 100 °C, Tc = 647.1 K. Hvap at 25 °C?", watson, "it needs: T, T_ref, Hvap_ref",
+         R"j({"Tc":"647.1 K"})j"},
+        {"Watson: ΔHvap = 40.66 kJ/mol at 100 °C and 43.99 kJ/mol at 25 °C, Tc = 647.1 K. ΔHvap at 50 °C?", watson,
+         "it needs: T, T_ref, Hvap_ref", R"j({"Tc":"647.1 K"})j"},
+        {"Watson: ΔHvap = 40.66 kJ/mol at 100 °C, Tc = 647.1 K, T = 25 °C. ΔHvap at 50 °C?", watson,
+         "the question asks at another T than the stated one"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// "C = 233.426 (log10, P in mmHg, T in °C)", "C = 233.426 with P in mmHg and
+// T in °C": the pressure and temperature units of the Antoine convention,
+// said beside the last coefficient, restate the choice read; they do not
+// qualify the value. A unit outside the choice, or one of another
+// convention than the one read, leaves the coefficient or the convention
+// open.
+TEST(PlacedValues, TheAntoineConventionSaidBesideTheLastCoefficient) {
+    constexpr const char* psat = "chemeng_antoine_vapour_pressure";
+    constexpr const char* tsat = "chemeng_antoine_boiling_temperature";
+    const Answered answered[] = {
+        {"Antoine for water: A = 8.07131, B = 1730.63, C = 233.426 (log10, P in mmHg, T in °C). Vapour pressure at "
+         "80 °C?",
+         psat, "Psat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"80 °C"})j"},
+        {"Antoine: A = 8.07131, B = 1730.63, C = 233.426 with P in mmHg and T in °C, log10, T = 100 °C. Vapour "
+         "pressure?",
+         psat, "Psat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","T":"100 °C"})j"},
+        {"Given: A = 8.07131, B = 1730.63, C = 233.426 with P in mmHg and T in °C (log10 form), P = 760 mmHg. Find: "
+         "boiling temperature.",
+         tsat, "Tsat",
+         R"j({"A":8.07131,"B":1730.63,"C":233.426,"units":"mmHg_degC","base":"log10","P":"760 mmHg"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Antoine for water: A = 8.07131, B = 1730.63, C = 233.426 (log10, P in mmHg, T in °F). Vapour pressure at "
+         "100 °C?",
+         psat, "it needs: units"},
+        {"Antoine: A = 8.07131, B = 1730.63, C = 233.426 with P in psi and T in °C, log10, T = 100 °C. Vapour "
+         "pressure?",
+         psat, "it needs: units, C"},
+        {"Antoine: A = 8.07131, B = 1730.63, C = 233.426 with B in K, mmHg and °C, log10, T = 100 °C. Vapour "
+         "pressure?",
+         psat, "it needs: units, C"},
+        // The temperature unit of another convention than the one written.
+        {"Raoult bubble temperature: x = [0.4, 0.6], ant = [[6.90565, 1211.033, 220.79], [6.95464, 1344.8, "
+         "219.482]] with T in K, units = mmHg_degC, base = log10, P = 1 atm.",
+         "chemeng_raoult_bubble_temperature", "with T in K"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // "How long to heat 1500 kg of water ... with steam at 120 °C": the amount a
 // verb of warming or cooling acts on is the charge, and the medium's
 // temperature after the word that names it is no second value of the asked

@@ -102,6 +102,7 @@ WordSet output_label_words(const pack::OutputSpec& output) {
     WordSet set;
     insert_words(set, output.meaning);
     if (gives_mole_fractions(output.meaning)) set.insert("composition");
+    if (gives_heat_of_vaporisation(output.meaning)) set.insert("latent");
     add_symbol_pieces(set, output.symbol);
     return set;
 }
@@ -5243,7 +5244,8 @@ private:
             if (word.kind == TokenKind::Word && !unit_text_[j] && is_species_letter(word.text)) {
                 if (states_choice_in_bracket(k) &&
                     (chosen.contains(word.lower) || (tokens_[j - 1].text == "\u00b0" && !word.space_before) ||
-                     (j + 2 < tokens_.size() && tokens_[j + 1].lower == "in" && chosen.contains(tokens_[j + 2].lower))))
+                     (j + 2 < tokens_.size() && tokens_[j + 1].lower == "in" &&
+                      (chosen.contains(tokens_[j + 2].lower) || unit_text_[j + 2] || tokens_[j + 2].text == "\u00b0"))))
                     continue;
                 doubt_value(input.symbol,
                             "the question writes " + word.text + " beside the value of " + input.symbol +
@@ -7899,6 +7901,8 @@ private:
             const WordSet label = input_label_words(*input);
             WordSet symbol_pieces;
             add_symbol_pieces(symbol_pieces, symbol);
+            // "ΔHvap = 40.66 kJ/mol" names the known heat as its symbol does.
+            add_heat_sign_spellings(symbol_pieces, input->meaning);
             // The phrase whose words are all the input's: words that are not
             // say another quantity ("pellet diameter") or a heading
             // ("Ergun: 10 cm diameter"), which other checks read. The
@@ -11944,6 +11948,7 @@ private:
         const auto add_output_words = [&](const pack::OutputSpec& output) {
             insert_words(target_words, output.meaning);
             if (gives_deviation(output.meaning)) target_words.insert("change");
+            add_heat_sign_spellings(target_words, output.meaning);
             target_words.insert(normalize_word(py::lower_text(output.symbol)));
         };
         if (const pack::OutputSpec* output = target_output()) add_output_words(*output);
@@ -14805,6 +14810,7 @@ private:
                 (asked == "composition" && gives_mole_fractions(target->meaning)) ||
                 rate_names_flow(procedure_, *target, asked) ||
                 (asked == "change" && gives_deviation(target->meaning)) ||
+                (asked == "latent" && gives_heat_of_vaporisation(target->meaning)) ||
                 std::any_of(own_head.begin(), own_head.end(), is_asked) ||
                 std::any_of(counted.begin(), counted.end(), is_asked);
             // A word of the capability's name asks for the capability.
@@ -15335,6 +15341,7 @@ private:
             insert_words(vocabulary, output.meaning);
             if (gives_mole_fractions(output.meaning)) vocabulary.insert("composition");
             if (gives_deviation(output.meaning)) vocabulary.insert("change");
+            if (gives_heat_of_vaporisation(output.meaning)) vocabulary.insert("latent");
             add_symbol_pieces(vocabulary, output.symbol);
             vocabulary.insert(normalize_word(py::lower_text(output.symbol)));
         }

@@ -3407,6 +3407,44 @@ private:
         return "of " + q_.tokens[k + 1].text + " and " + q_.tokens[k + 3].text;
     }
 
+    // "C = 233.426 with P in mmHg", "for log10 with P in mmHg": words that
+    // only restate the convention the choice inputs were read as
+    // ("mmHg_degC", "log10"), each unit one of its pieces. A unit of another
+    // convention ("with T in K" beside "mmHg_degC") says something else.
+    bool states_choice_convention(std::size_t from, std::size_t to) const {
+        WordSet pieces;
+        for (const pack::InputSpec& spec : q_.procedure.inputs) {
+            if (spec.type != "choice") continue;
+            const auto it = q_.values.find(spec.symbol);
+            if (it == q_.values.end()) continue;
+            const auto* chosen = std::get_if<engine::InputValue::Str>(&it->second.value);
+            if (!chosen) continue;
+            const std::string lower = py::lower_text(chosen->value);
+            pieces.insert(lower);
+            for (std::string_view piece : split(lower, '_')) pieces.insert(std::string(piece));
+        }
+        if (pieces.empty()) return false;
+        bool unit_stated = false;
+        for (std::size_t j = from; j < to; ++j) {
+            const QuestionToken& t = q_.tokens[j];
+            if (t.kind == TokenKind::Punct && (t.text == "(" || t.text == ")" || t.text == ",")) continue;
+            if (t.kind != TokenKind::Word) return false;
+            if (pieces.contains(t.lower) || t.lower == "form" || t.lower == "with" || t.lower == "for") continue;
+            // "P in mmHg", "T in °C": a quantity's unit that is a piece of a choice.
+            if ((t.lower == "p" || t.lower == "t") && j + 2 < to && q_.tokens[j + 1].lower == "in")
+                if (const std::optional<UnitReading> unit = read_unit_text(q_.tokens, j + 1)) {
+                    std::string text = py::lower_text(without_white_space(unit->text));
+                    if (text.starts_with("\u00b0")) text = "deg" + text.substr(std::string_view("\u00b0").size());
+                    if (!pieces.contains(text)) return false;
+                    unit_stated = true;
+                    j += 1 + unit->count;
+                    continue;
+                }
+            return false;
+        }
+        return unit_stated;
+    }
+
     // Words right after a value and its unit that say what the value is:
     // its symbol restated with another sense ("with x in mass fractions",
     // "where dp is the radius of the particles", "with A as the stripping
@@ -3553,6 +3591,7 @@ private:
         }
         if (after_comma && !restates) return std::nullopt;
         if (holds_value(from, to)) return std::nullopt;
+        if (states_choice_convention(from, to)) return std::nullopt;
         const std::vector<std::string> name = text_pieces(q_.procedure.name);
         std::vector<std::string> own_species;
         for (const QuestionToken& t : tokenize(spec->meaning))

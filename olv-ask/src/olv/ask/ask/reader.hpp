@@ -431,6 +431,14 @@ bool gives_mole_fractions(std::string_view meaning);
 // as its "change" ("output change at t = 3 min").
 bool gives_deviation(std::string_view meaning);
 
+// Whether a result's meaning is a heat of vaporisation: the latent heat of
+// the boiling liquid, as a question names it ("latent heat at Tb").
+bool gives_heat_of_vaporisation(std::string_view meaning);
+
+// Adds the spellings of a heat of vaporisation with the sign of a change
+// ("ΔHvap", "dHv") to a result's or an input's words, where its meaning is one.
+void add_heat_sign_spellings(WordSet& set, std::string_view meaning);
+
 // For each candidate output (ascending indices into `outputs` and their word
 // sets) whose word set holds `chosen`: how many target words its set holds,
 // and its symbol.

@@ -82,7 +82,18 @@ WordSet input_label_words(const pack::InputSpec& input) {
     // "reactants at 300 K" names both of them at once.
     if (set.contains("fuel") && set.contains("air")) set.insert("reactant");
     add_symbol_pieces(set, input.symbol);
+    add_heat_sign_spellings(set, input.meaning);
     return set;
+}
+
+void add_heat_sign_spellings(WordSet& set, std::string_view meaning) {
+    // "ΔHvap = 40.66 kJ/mol", "dHv = ...": a heat of vaporisation written
+    // with the sign of the change it is, its subscript whole or clipped to
+    // the "v".
+    if (!gives_heat_of_vaporisation(meaning)) return;
+    for (std::string_view sign : {"\u03B4", "d", "delta"})
+        for (std::string_view head : {"hvap", "hv", "h_vap", "h_v", "h\u1D65"})
+            set.insert(std::string(sign) + std::string(head));
 }
 
 void add_symbol_pieces(WordSet& set, std::string_view symbol) {

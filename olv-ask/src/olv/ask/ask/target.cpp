@@ -19,6 +19,7 @@ WordSet output_word_set(const pack::OutputSpec& output) {
     for (std::string& word : word_set(output.meaning)) set.insert(std::move(word));
     if (gives_mole_fractions(output.meaning)) set.insert("composition");
     if (gives_deviation(output.meaning)) set.insert("change");
+    if (gives_heat_of_vaporisation(output.meaning)) set.insert("latent");
     add_symbol_pieces(set, output.symbol);
     set.insert(normalize_word(py::lower_text(output.symbol)));
     return set;
@@ -335,7 +336,16 @@ bool change_sign_of_heat(const pack::OutputSpec& output, std::string_view word) 
             if (c != '_') out += c;
         return out;
     };
-    return bare(rest) == bare(py::lower_text(output.symbol));
+    // "ΔHᵥ": the subscript letter written as a subscript.
+    std::string written = bare(rest);
+    if (const std::size_t at = written.find("\u1D65"); at != std::string::npos)
+        written.replace(at, std::string_view("\u1D65").size(), "v");
+    const std::string own = bare(py::lower_text(output.symbol));
+    if (written == own) return true;
+    // "ΔHv", "ΔHvb" for Hvap, Hvap_b: the heat of vaporisation with its
+    // subscript clipped to the "v", whatever case mark follows it.
+    return own.starts_with("hvap") && meaning.starts_with("heat of vapori") && written.starts_with("hv") &&
+        "hvap" + written.substr(2) == own;
 }
 
 bool subscript_marked(std::string_view written, std::string_view symbol) {
@@ -401,6 +411,11 @@ bool gives_mole_fractions(std::string_view meaning) {
     for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
         if (tokens[k].lower == "mole" && normalize_word(tokens[k + 1].lower) == "fraction") return true;
     return false;
+}
+
+bool gives_heat_of_vaporisation(std::string_view meaning) {
+    const std::string lower = py::lower_text(meaning);
+    return lower.starts_with("heat of vaporisation") || lower.starts_with("heat of vaporization");
 }
 
 bool gives_deviation(std::string_view meaning) {
