@@ -396,6 +396,44 @@ std::vector<std::string> meaning_head_words(std::string_view meaning) {
     return head;
 }
 
+bool amount_asked_of(const pack::OutputSpec& output, const AskedPhrase& phrase,
+                     std::span<const QuestionToken> tokens) {
+    // The unit as a meaning writes it: "mole fraction" is no amount.
+    const auto amount = [](std::string_view w) -> std::string_view {
+        if (w == "mol" || w == "mole") return "mol";
+        if (w == "kmol" || w == "kmole") return "kmol";
+        return {};
+    };
+    if (phrase.head.size() != 1 || phrase.of.empty()) return false;
+    const std::string_view unit = amount(normalize_word(phrase.head.front()));
+    if (unit.empty()) return false;
+    const std::vector<std::string> head = meaning_head_words(output.meaning);
+    if (phrase.of.size() > head.size()) return false;
+    for (std::size_t k = 0; k < phrase.of.size(); ++k)
+        if (normalize_word(head[k]) != normalize_word(phrase.of[k])) return false;
+    const Tokens meaning = tokenize(output.meaning);
+    if (std::none_of(meaning.begin(), meaning.end(), [&](const QuestionToken& t) { return t.lower == unit; }))
+        return false;
+    // "mol of O2 in the combustion air": a place said of the thing, up to
+    // the basis ("per mol of fuel"), is one the result's meaning names.
+    WordSet own;
+    for (std::string& word : word_set(output.meaning)) own.insert(std::move(word));
+    static constexpr std::array<std::string_view, 7> places = {"in", "inside", "within", "into", "entering",
+                                                               "leaving", "from"};
+    bool place = false;
+    for (std::size_t i = phrase.end; i < tokens.size(); ++i) {
+        const QuestionToken& t = tokens[i];
+        if (t.kind == TokenKind::Punct && t.text != "-") break;
+        if (t.kind != TokenKind::Word || t.lower == "per") break;
+        if (std::find(places.begin(), places.end(), t.lower) != places.end()) {
+            place = true;
+            continue;
+        }
+        if (place && !is_stop_word(t.lower) && !own.contains(normalize_word(t.lower))) return false;
+    }
+    return true;
+}
+
 bool gives_mole_fractions(std::string_view meaning) {
     const Tokens tokens = tokenize(meaning);
     for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
@@ -514,6 +552,18 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
     const AskedPhrase phrase = asked_head_phrase(tokens, tokens.size());
     if (const pack::OutputSpec* output = one_letter_symbol_asked(procedure, tokens, phrase))
         return {output->symbol, TargetWay::Symbol, {}};
+    // "How many moles of air per mole of fuel?": the one result given in
+    // that unit whose head is the thing counted.
+    {
+        const pack::OutputSpec* counted = nullptr;
+        std::size_t count = 0;
+        for (const pack::OutputSpec& output : procedure.outputs)
+            if (amount_asked_of(output, phrase, tokens)) {
+                counted = &output;
+                ++count;
+            }
+        if (count == 1) return {counted->symbol, TargetWay::Words, {}};
+    }
     std::vector<std::string> asked = phrase.head;
     asked.resize(asked.size() - trailing_reaction_order(asked));
     const std::vector<std::string> words = target_words(asked);
