@@ -3240,6 +3240,50 @@ TEST(SureReading, ACountOfTheStatedItemsNamesNoMethod) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// The count may follow the name's word as its verb ("Blend two feeds") or
+// at the head of the question before a colon ("Blending: two feeds"); a
+// remark in brackets after a list that says again what its meaning says
+// ("(mass fractions)", "(mass fractions, one row per feed)") changes
+// nothing. A count against the rows, another thing counted, or a remark in
+// other words ("mole fractions", "one column per feed", "set points" where
+// the errors are set point minus measurement) keeps its doubt.
+TEST(SureReading, TheNamesVerbAndARemarkThatRestatesTheList) {
+    constexpr const char* blending = "chemeng_blending_flows";
+    constexpr const char* inputs = R"j({"W":[[0.9,0.1],[0.2,0.8]],"p":[0.5,0.5],"P":"100 kg/s"})j";
+    const Answered answered[] = {
+        {"Blending: two feeds with mass fractions W = [[0.9, 0.1], [0.2, 0.8]], product p = [0.5, 0.5] at P = 100 "
+         "kg/s. What is the flow of the first feed?",
+         blending, "F1", inputs},
+        {"Blend two feeds, W = [[0.9, 0.1], [0.2, 0.8]] (mass fractions), to make P = 100 kg/s of product p = [0.5, "
+         "0.5]: how much of each feed?",
+         blending, "F", inputs},
+        {"Blending: W = [[0.9, 0.1], [0.2, 0.8]] (mass fractions, one row per feed), product p = [0.5, 0.5] at P = "
+         "100 kg/s. What are the flows of every feed stream?",
+         blending, "F", inputs},
+        {"Blend W = [[0.9, 0.1], [0.2, 0.8]] to p = [0.5, 0.5], P = 100 kg/s. F1?", blending, "F1", inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Blending: three feeds with mass fractions W = [[0.9, 0.1], [0.2, 0.8]], product p = [0.5, 0.5] at P = 100 "
+         "kg/s. What is the flow of the first feed?",
+         blending, "'three"},
+        {"Blend two products, W = [[0.9, 0.1], [0.2, 0.8]] (mass fractions), to make P = 100 kg/s of product p = "
+         "[0.5, 0.5]: how much of each feed?",
+         blending, "'two'"},
+        {"Blending: W = [[0.9, 0.1], [0.2, 0.8]] (mole fractions), product p = [0.5, 0.5] at P = 100 kg/s. What is "
+         "the flow of the first feed?",
+         blending, "the words after W are not read"},
+        {"Blending: W = [[0.9, 0.2], [0.1, 0.8]] (mass fractions, one column per feed), product p = [0.5, 0.5] at P "
+         "= 100 kg/s. What is the flow of the first feed?",
+         blending, "the question gives one column of W per 'feed'", R"j({"p":[0.5,0.5],"P":"100 kg/s"})j"},
+        {"PID output: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, bias = 50, e = [1, 0.8, 0.5, 0.3] (set points). "
+         "What is u_last?",
+         "chemeng_pid_controller_output", "the words after e are not read"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A clause that holds no value, after the data or in an assumption, states a
 // condition, a model or a basis: told in words the capability does not have,
 // or naming a symbol in words its meaning does not have, it asks another

@@ -5214,6 +5214,13 @@ private:
                 return;
             }
         }
+        // "W = [[...]] (mass fractions, one row per feed)": a remark that
+        // says again what the list is, in the words its meaning says it.
+        if (tokens_[at].kind == TokenKind::List)
+            if (const std::optional<std::size_t> close = bracket_restates_meaning(input, k)) {
+                for (std::size_t w = k + 1; w < *close; ++w) used_[w] = unit_text_[w] = true;
+                return;
+            }
         WordSet name;
         insert_words(name, procedure_.name);
         const WordSet glossed = tokens_[at].kind == TokenKind::Number ? value_gloss_words(input, tokens_[at].number)
@@ -5272,6 +5279,55 @@ private:
                 return;
             }
         }
+    }
+
+    // The ")" closing the bracket at `open` when every part of it (between
+    // commas) is the start of a part of the input's meaning, word for word
+    // ("mass fractions" of "mass fractions of the feed streams", "one row
+    // per feed" of "one row per feed stream"); none otherwise. Other words
+    // ("one column per feed", "mole fractions") may say another list.
+    std::optional<std::size_t> bracket_restates_meaning(const pack::InputSpec& input, std::size_t open) const {
+        const auto is_break = [](const QuestionToken& t) {
+            return t.kind == TokenKind::Punct &&
+                (t.text == "," || t.text == ":" || t.text == ";" || t.text == "(" || t.text == ")");
+        };
+        const auto parts_of = [&](std::span<const QuestionToken> tokens) {
+            std::vector<std::vector<std::string>> parts(1);
+            for (const QuestionToken& t : tokens) {
+                if (is_break(t)) {
+                    if (!parts.back().empty()) parts.emplace_back();
+                    continue;
+                }
+                parts.back().push_back(t.kind == TokenKind::Word ? normalize_word(t.lower) : t.lower);
+            }
+            if (parts.back().empty()) parts.pop_back();
+            return parts;
+        };
+        std::size_t close = open + 1;
+        while (close < tokens_.size() && tokens_[close].text != ")") {
+            if (tokens_[close].text == "(" || tokens_[close].kind == TokenKind::List) return std::nullopt;
+            ++close;
+        }
+        if (close >= tokens_.size() || close == open + 1) return std::nullopt;
+        const Tokens meaning = tokenize(input.meaning);
+        const std::vector<std::vector<std::string>> own = parts_of(meaning);
+        const std::vector<std::vector<std::string>> said =
+            parts_of(std::span<const QuestionToken>(tokens_).subspan(open + 1, close - open - 1));
+        for (const std::vector<std::string>& part : said) {
+            // The part ends where the meaning's words go on with what the
+            // thing is of ("of the feed streams"), or with the last word of
+            // the noun a "per" counts by ("per feed" of "per feed stream");
+            // other words after it change it ("set point" of "set point
+            // minus measurement").
+            const bool starts_own = std::any_of(own.begin(), own.end(), [&](const std::vector<std::string>& o) {
+                if (part.size() > o.size() || !std::equal(part.begin(), part.end(), o.begin())) return false;
+                const std::size_t rest = o.size() - part.size();
+                return rest == 0 || o[part.size()] == "of" ||
+                    (rest == 1 && part.size() >= 2 && part[part.size() - 2] == "per");
+            });
+            if (!starts_own) return std::nullopt;
+        }
+        return close;
     }
 
     // "q = 1 (saturated liquid feed)": a meaning that pairs values with
@@ -16141,11 +16197,21 @@ private:
         // Only after a word of the capability's own name ("blending two
         // feeds"), which says what the count is of: a count opening the
         // question may name a case the capability does not read.
-        if (i == 0 || tokens_[i - 1].kind != TokenKind::Word) return false;
+        // The name's word may be its verb ("blend two feeds" for
+        // "Blending") or head the question before a colon ("Blending: two
+        // feeds").
+        std::size_t before = i;
+        if (before >= 2 && tokens_[before - 1].text == ":") --before;
+        if (before == 0 || tokens_[before - 1].kind != TokenKind::Word) return false;
         {
             WordSet name;
             insert_words(name, procedure_.name);
-            if (!name.contains(normalize_word(tokens_[i - 1].lower))) return false;
+            const std::string said = normalize_word(tokens_[before - 1].lower);
+            const bool verb = said.size() >= 5 && std::any_of(name.begin(), name.end(), [&](const std::string& w) {
+                                  return w.size() > said.size() && w.starts_with(said) &&
+                                      (w.substr(said.size()) == "ing" || w.substr(said.size()) == "ed");
+                              });
+            if (!name.contains(said) && !verb) return false;
         }
         // The plural that names the things counted, right after the count or
         // after one word that says which ("two feed streams").
@@ -16343,8 +16409,10 @@ private:
         insert_words(own, procedure_.name);
         // "A diffusing through stagnant B" of a capability named for its
         // diffusion says the same in a verb.
+        // "Blend W to p" of a capability named for blending: the verb of
+        // the name's own word.
         const auto own_verb = [&](const std::string& w) {
-            return (w.size() > 4 && w.ends_with("ed") &&
+            return (w.size() >= 4 && own.contains(w + "ing")) || (w.size() > 4 && w.ends_with("ed") &&
                     (own.contains(w.substr(0, w.size() - 2)) || own.contains(w.substr(0, w.size() - 2) + "ing"))) ||
                 (w.size() > 6 && w.ends_with("ing") && own.contains(w.substr(0, w.size() - 3) + "ion"));
         };
