@@ -2418,6 +2418,30 @@ TEST(SureReading, TagsAndNamesOfPlantAreNoValues) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A boiler, a burner or a furnace with its number ("Boiler 3 burns CH4")
+// is the one item the data are of: the number is no value and the noun no
+// model. A length after the number makes it a value; an answer asked of
+// another numbered item, or data of two, keep their doubt.
+TEST(SureReading, TheNumberOfAFiredItemIsNoValue) {
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    const Answered answered[] = {
+        {"Boiler 3 burns CH4 with 20 % excess air. Air-fuel mass ratio?", flue, "AFR_mass",
+         R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {"The furnace 2 burns CH4 with 20 % excess air. Air-fuel mass ratio?", flue, "AFR_mass",
+         R"j({"fuel":"CH4","excess_air":0.2})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"A burner 3 m long burns CH4 with 20 % excess air. Air-fuel mass ratio?", flue,
+         "1 stated value(s) could not be placed"},
+        {"Boiler 3 burns CH4 with 20 % excess air. What is the air-fuel mass ratio of boiler 4?", flue, "'boiler'"},
+        {"Boiler 3 burns CH4 with 20 % excess air. Boiler 4 burns CH4 with 40 % excess air. Air-fuel mass ratio of "
+         "boiler 4?",
+         flue, "it needs: excess_air"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A tag after the noun of a piece of plant ("well S-3", "tank N-3", "Pump
 // #2", "Well S 3") or before the thing it names ("K-4 solvent") names that
 // item, even where its letter is an input's symbol: its number is no value.

@@ -6303,8 +6303,8 @@ private:
     // "well", "Pump", "tanks": a noun of a thing of plant that a tag after
     // it names ("well S-3", "Pump #2", "reactor X-4").
     bool item_noun_at(std::size_t k) const {
-        static constexpr std::array<std::string_view, 8> more = {"tray",  "plate", "drum", "tower",
-                                                                 "vessel", "cstr", "separator", "compressor"};
+        static constexpr std::array<std::string_view, 11> more = {
+            "tray", "plate", "drum", "tower", "vessel", "cstr", "separator", "compressor", "boiler", "burner", "furnace"};
         return plant_word_at(k, more);
     }
 
@@ -6353,8 +6353,9 @@ private:
             return i >= 2 && item_noun_at(i - 2);
         // "for pump 3 the suction", "to well 12 with": a piece of plant that
         // stands alone; a stage or a tank of a row is told apart below.
-        static constexpr std::array<std::string_view, 9> alone = {"well", "pump",  "column", "exchanger", "line",
-                                                                  "loop", "unit",  "plant",  "compressor"};
+        static constexpr std::array<std::string_view, 12> alone = {
+            "well", "pump", "column", "exchanger", "line", "loop", "unit", "plant", "compressor", "boiler", "burner",
+            "furnace"};
         return bare_item_number(i) && is_one_word_of(before.lower, alone);
     }
 
@@ -16469,8 +16470,11 @@ private:
             if (i > 0 && (tokens_[i - 1].text == "=" || tokens_[i - 1].text == ":") && i + 1 < tokens_.size() &&
                 tokens_[i + 1].text != ":")
                 continue;
+            // "Burner 1 fires methane": the noun of a piece of plant that its
+            // number names tells which one, no model.
             if (own_symbols_.contains(normalize_word(token.lower)) || is_question_word(token.lower) ||
                 is_choice_word(token.lower) || plant_name(i) || tag_letters(i) || counts_read_.contains(i) ||
+                (i + 1 < tokens_.size() && item_number(i + 1)) ||
                 feed_phase_at_.contains(i) ||
                 dimension_of_placed(i) || in_rate_law(i) || chosen_unit_at_.contains(i) || labelled_noun(i) ||
                 shares_of_a_.contains(i) ||
