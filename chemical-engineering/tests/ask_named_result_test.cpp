@@ -1501,4 +1501,29 @@ TEST(NamedResult, AnAmountUnitAskedOfTheResultsThing) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "Minimum number of trays at total reflux": the state the capability's
+// name says it works at ("at total reflux") is that of every result, the
+// trays without the reboiler as well as the stages. Another state
+// ("partial reflux", "total condensation") keeps its doubt.
+TEST(NamedResult, TheStateTheNameWorksAtIsEveryResults) {
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* inputs = R"j({"alpha":1.8,"xD":0.95,"xB":0.05})j";
+    const Answered answered[] = {
+        {"Minimum number of trays at total reflux, reboiler excluded, for alpha = 1.8, xD = 0.95, xB = 0.05?", fenske,
+         "Nmin_trays", inputs},
+        {"Fenske, alpha = 1.8, distillate 95 % light, bottoms 5 % light: how many trays at total reflux, the reboiler "
+         "not counted?",
+         fenske, "Nmin_trays", inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const NearMiss refused[] = {
+        {"Minimum number of trays at partial reflux, reboiler excluded, for alpha = 1.8, xD = 0.95, xB = 0.05?", fenske,
+         "'partial'"},
+        {"Minimum number of trays at total condensation, reboiler excluded, for alpha = 1.8, xD = 0.95, xB = 0.05?",
+         fenske, "'condensation'"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 } // namespace

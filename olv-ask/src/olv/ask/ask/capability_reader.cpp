@@ -14907,6 +14907,17 @@ private:
         for (const std::string& keyword : procedure_.keywords) insert_words(known, keyword);
         for (const pack::InputSpec& input : procedure_.inputs)
             for (const std::string& choice : input.choices) known.insert(normalize_word(py::lower_text(choice)));
+        // "Minimum number of stages at total reflux": the state the name
+        // says the capability works at is that of every result of it.
+        {
+            const Tokens name = tokenize(procedure_.name);
+            for (std::size_t k = 0; k < name.size(); ++k) {
+                if (name[k].lower != "at") continue;
+                for (std::size_t j = k + 1; j < name.size() && name[j].kind == TokenKind::Word; ++j)
+                    known.insert(normalize_word(name[j].lower));
+                break;
+            }
+        }
         // "stages, reboiler excluded": the words of the count with the part
         // name the count without it.
         if (counted_with_part_)
