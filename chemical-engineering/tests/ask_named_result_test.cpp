@@ -1462,8 +1462,9 @@ TEST(NamedResult, TheNeedOfTheAskedResultIsTheAsking) {
 // ("air supplied, mol per mol fuel"), not the mole fractions the word
 // "mole" also names. An amount of a thing no result is, in a unit the
 // result is not given in, per another basis, or of the theoretical air
-// against the air supplied, or in a place the result is not of, keeps its
-// doubt.
+// against the air supplied, in a place the result is not of, or of a thing
+// two results give in that unit (the O2 theoretical and the O2 left) keeps
+// its doubt.
 TEST(NamedResult, AnAmountUnitAskedOfTheResultsThing) {
     constexpr const char* flue = "chemeng_combustion_flue_gas";
     const Answered answered[] = {
@@ -1492,6 +1493,10 @@ TEST(NamedResult, AnAmountUnitAskedOfTheResultsThing) {
         {"Methane CH4 with 20 % excess air: how many moles of air per 100 mol of fuel?", flue,
          "could not be placed"},
         {"Methane CH4 with 20 % excess air: how many moles of water per mole of fuel?", flue, "'water'"},
+        // O2 is given both as the theoretical O2 and as the O2 left, each
+        // in mol per mol fuel: which is asked is unsure.
+        {"Methane CH4 with 20 % excess air: how many moles of O2 per mole of fuel?", flue, "y_O2_dry"},
+        {"Methane CH4 with 20 % excess air: how many mol of O2 are supplied per mol of fuel?", flue, "alike"},
         // The O2 of the air supplied, not the O2 left in the flue gas.
         {"Combustion with excess air: fuel = CH4, excess_air = 0.2. How many mol of O2 are in the combustion air per "
          "mol of fuel?",

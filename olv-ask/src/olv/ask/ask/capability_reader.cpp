@@ -14805,7 +14805,7 @@ private:
             };
             // "how many mol of air per mol fuel": an amount unit asked of a
             // thing counts the result's own thing.
-            const bool own = is_stop_word(asked) || is_list_word(asked) || amount_asked_of(*target, phrase, asked_tokens_) ||
+            const bool own = is_stop_word(asked) || is_list_word(asked) || amount_asked_of(procedure_, *target, phrase, asked_tokens_) ||
                 (asked == "composition" && gives_mole_fractions(target->meaning)) ||
                 rate_names_flow(procedure_, *target, asked) ||
                 (asked == "change" && gives_deviation(target->meaning)) ||
@@ -14930,7 +14930,7 @@ private:
             if (both_of_every(w) || names_read_formula(w) || participle_of_read_value(words, k, phrase.head) ||
                 names_the_one_substance(w))
                 continue;
-            if (amount_asked_of(*target, phrase, asked_tokens_) && w == normalize_word(phrase.head.front())) continue;
+            if (amount_asked_of(procedure_, *target, phrase, asked_tokens_) && w == normalize_word(phrase.head.front())) continue;
             doubt("the result " + symbol + " is not about the asked '" + w + "'");
             return;
         }
@@ -15396,7 +15396,7 @@ private:
                 }
             }
             if (target && delta_spelling_of(w, target->symbol, target->meaning)) continue;
-            if (target && amount_asked_of(*target, phrase, asked_tokens_)) continue;
+            if (target && amount_asked_of(procedure_, *target, phrase, asked_tokens_)) continue;
             // A species formula that the result's meaning writes as it is
             // ("O2" of "O2 mole fraction") names what the result is of.
             if (target && k < phrase.head_at.size() && phrase.head_at[k] < asked_tokens_.size() &&

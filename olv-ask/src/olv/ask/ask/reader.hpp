@@ -421,9 +421,11 @@ bool rate_names_flow(const pack::Procedure& procedure, const pack::OutputSpec& o
 
 // Whether an asked amount unit of a thing ("mol of air", "moles of N2")
 // counts the output: its head starts with the thing and its meaning gives it
-// in that unit ("air supplied, mol per mol fuel"), and any place said of the
-// thing in the tokens after the phrase is one its meaning names.
-bool amount_asked_of(const pack::OutputSpec& output, const AskedPhrase& phrase, std::span<const QuestionToken> tokens);
+// in that unit ("air supplied, mol per mol fuel"), no other result gives the
+// thing in that unit, and the words said of the thing in the tokens after
+// the phrase are its meaning's.
+bool amount_asked_of(const pack::Procedure& procedure, const pack::OutputSpec& output, const AskedPhrase& phrase,
+                     std::span<const QuestionToken> tokens);
 
 // Whether a result's meaning gives mole fractions ("vapour mole fractions of
 // the first bubble"): the composition of that phase, as a question says it.

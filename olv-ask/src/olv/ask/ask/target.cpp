@@ -396,7 +396,7 @@ std::vector<std::string> meaning_head_words(std::string_view meaning) {
     return head;
 }
 
-bool amount_asked_of(const pack::OutputSpec& output, const AskedPhrase& phrase,
+bool amount_asked_of(const pack::Procedure& procedure, const pack::OutputSpec& output, const AskedPhrase& phrase,
                      std::span<const QuestionToken> tokens) {
     // The unit as a meaning writes it: "mole fraction" is no amount.
     const auto amount = [](std::string_view w) -> std::string_view {
@@ -411,25 +411,28 @@ bool amount_asked_of(const pack::OutputSpec& output, const AskedPhrase& phrase,
     if (phrase.of.size() > head.size()) return false;
     for (std::size_t k = 0; k < phrase.of.size(); ++k)
         if (normalize_word(head[k]) != normalize_word(phrase.of[k])) return false;
-    const Tokens meaning = tokenize(output.meaning);
-    if (std::none_of(meaning.begin(), meaning.end(), [&](const QuestionToken& t) { return t.lower == unit; }))
-        return false;
-    // "mol of O2 in the combustion air": a place said of the thing, up to
-    // the basis ("per mol of fuel"), is one the result's meaning names.
-    WordSet own;
-    for (std::string& word : word_set(output.meaning)) own.insert(std::move(word));
-    static constexpr std::array<std::string_view, 7> places = {"in", "inside", "within", "into", "entering",
-                                                               "leaving", "from"};
-    bool place = false;
+    const auto in_unit = [&](const pack::OutputSpec& result) {
+        const Tokens meaning = tokenize(result.meaning);
+        return std::any_of(meaning.begin(), meaning.end(), [&](const QuestionToken& t) { return t.lower == unit; });
+    };
+    if (!in_unit(output)) return false;
+    // "mol of O2 per mol fuel" beside a "theoretical O2, mol per mol fuel":
+    // another result of the thing in that unit makes the count unsure.
+    const std::string thing = normalize_word(phrase.of.front());
+    for (const pack::OutputSpec& other : procedure.outputs) {
+        if (&other == &output || !in_unit(other)) continue;
+        const std::vector<std::string> words = word_set(other.meaning);
+        if (std::find(words.begin(), words.end(), thing) != words.end()) return false;
+    }
+    // "mol of O2 supplied", "in the combustion air": every word said of the
+    // thing up to the basis ("per mol of fuel") is one of the result's own.
+    const std::vector<std::string> own = word_set(output.meaning);
     for (std::size_t i = phrase.end; i < tokens.size(); ++i) {
         const QuestionToken& t = tokens[i];
         if (t.kind == TokenKind::Punct && t.text != "-") break;
         if (t.kind != TokenKind::Word || t.lower == "per") break;
-        if (std::find(places.begin(), places.end(), t.lower) != places.end()) {
-            place = true;
-            continue;
-        }
-        if (place && !is_stop_word(t.lower) && !own.contains(normalize_word(t.lower))) return false;
+        if (is_stop_word(t.lower) || t.lower == "in" || t.lower == "are" || t.lower == "is") continue;
+        if (std::find(own.begin(), own.end(), normalize_word(t.lower)) == own.end()) return false;
     }
     return true;
 }
@@ -558,7 +561,7 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
         const pack::OutputSpec* counted = nullptr;
         std::size_t count = 0;
         for (const pack::OutputSpec& output : procedure.outputs)
-            if (amount_asked_of(output, phrase, tokens)) {
+            if (amount_asked_of(procedure, output, phrase, tokens)) {
                 counted = &output;
                 ++count;
             }
