@@ -1506,4 +1506,78 @@ TEST(NamedResult, TheNeedOfTheAskedResultIsTheAsking) {
     for (const NearMiss& q : refused) expect_refused(q);
 }
 
+// "How many moles of air per mole of fuel?": an amount unit asked of a thing
+// asks for the one result that is given in that unit and is that thing
+// ("air supplied, mol per mol fuel"), not the mole fractions the word
+// "mole" also names. An amount of a thing no result is, in a unit the
+// result is not given in, per another basis, or of the theoretical air
+// against the air supplied, in a place the result is not of, or of a thing
+// two results give in that unit (the O2 theoretical and the O2 left) keeps
+// its doubt.
+TEST(NamedResult, AnAmountUnitAskedOfTheResultsThing) {
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    const Answered answered[] = {
+        {"Propane C3H8 burnt with 25% excess air: how many moles of air are supplied per mole of fuel?", flue, "air",
+         R"j({"fuel":"C3H8","excess_air":0.25})j"},
+        {"Methane CH4 burned with excess air 10 percent. How many mol of air are supplied per mol fuel?", flue, "air",
+         R"j({"fuel":"CH4","excess_air":0.1})j"},
+        {"CH4, excess air 0.2: mol of air supplied per mol fuel?", flue, "air", R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {"Flue gas: fuel = CH4, excess air = 20 %. Moles of air per mole of fuel?", flue, "air",
+         R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {"Methane CH4 with 20 % excess air: how many moles of CO2 are in the flue gas per mole of fuel?", flue,
+         "n_CO2", R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {"Methane CH4 with 20 % excess air: how many moles of CO2 per mole of fuel?", flue, "n_CO2",
+         R"j({"fuel":"CH4","excess_air":0.2})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const NearMiss refused[] = {
+        {"Methane CH4 with 20 % excess air: how many moles of air are supplied per kg of fuel?", flue, "per kg"},
+        {"Methane CH4 with 20 % excess air: how many kg of air are supplied per mol of fuel?", flue, "'kg'"},
+        {"Methane CH4 with 20 % excess air: how many moles of theoretical air per mole of fuel?", flue, "theoretical"},
+        {"Methane CH4 with 20 % excess air: how many moles of air are theoretically needed per mole of fuel?", flue,
+         "'needed'"},
+        {"Methane CH4 with 20 % excess air: stoichiometric requirement, how many moles of air per mole of fuel?", flue,
+         "'stoichiometric requirement'"},
+        {"Methane CH4 with 20 % excess air: how many moles of air per 100 mol of fuel?", flue,
+         "could not be placed"},
+        {"Methane CH4 with 20 % excess air: how many moles of water per mole of fuel?", flue, "'water'"},
+        // O2 is given both as the theoretical O2 and as the O2 left, each
+        // in mol per mol fuel: which is asked is unsure.
+        {"Methane CH4 with 20 % excess air: how many moles of O2 per mole of fuel?", flue, "y_O2_dry"},
+        {"Methane CH4 with 20 % excess air: how many mol of O2 are supplied per mol of fuel?", flue, "alike"},
+        // The O2 of the air supplied, not the O2 left in the flue gas.
+        {"Combustion with excess air: fuel = CH4, excess_air = 0.2. How many mol of O2 are in the combustion air per "
+         "mol of fuel?",
+         flue, "not the asked 'mol'"},
+        {"Methane CH4 with 20 % excess air: how many moles of flue gas per mole of fuel?", flue, "flue"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
+// "Minimum number of trays at total reflux": the state the capability's
+// name says it works at ("at total reflux") is that of every result, the
+// trays without the reboiler as well as the stages. Another state
+// ("partial reflux", "total condensation") keeps its doubt.
+TEST(NamedResult, TheStateTheNameWorksAtIsEveryResults) {
+    constexpr const char* fenske = "chemeng_fenske_minimum_stages";
+    constexpr const char* inputs = R"j({"alpha":1.8,"xD":0.95,"xB":0.05})j";
+    const Answered answered[] = {
+        {"Minimum number of trays at total reflux, reboiler excluded, for alpha = 1.8, xD = 0.95, xB = 0.05?", fenske,
+         "Nmin_trays", inputs},
+        {"Fenske, alpha = 1.8, distillate 95 % light, bottoms 5 % light: how many trays at total reflux, the reboiler "
+         "not counted?",
+         fenske, "Nmin_trays", inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const NearMiss refused[] = {
+        {"Minimum number of trays at partial reflux, reboiler excluded, for alpha = 1.8, xD = 0.95, xB = 0.05?", fenske,
+         "'partial'"},
+        {"Minimum number of trays at total condensation, reboiler excluded, for alpha = 1.8, xD = 0.95, xB = 0.05?",
+         fenske, "'condensation'"},
+    };
+    for (const NearMiss& q : refused) expect_refused(q);
+}
+
 } // namespace

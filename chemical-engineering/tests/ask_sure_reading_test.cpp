@@ -2459,6 +2459,30 @@ TEST(SureReading, TagsAndNamesOfPlantAreNoValues) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// A boiler, a burner or a furnace with its number ("Boiler 3 burns CH4")
+// is the one item the data are of: the number is no value and the noun no
+// model. A length after the number makes it a value; an answer asked of
+// another numbered item, or data of two, keep their doubt.
+TEST(SureReading, TheNumberOfAFiredItemIsNoValue) {
+    constexpr const char* flue = "chemeng_combustion_flue_gas";
+    const Answered answered[] = {
+        {"Boiler 3 burns CH4 with 20 % excess air. Air-fuel mass ratio?", flue, "AFR_mass",
+         R"j({"fuel":"CH4","excess_air":0.2})j"},
+        {"The furnace 2 burns CH4 with 20 % excess air. Air-fuel mass ratio?", flue, "AFR_mass",
+         R"j({"fuel":"CH4","excess_air":0.2})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"A burner 3 m long burns CH4 with 20 % excess air. Air-fuel mass ratio?", flue,
+         "1 stated value(s) could not be placed"},
+        {"Boiler 3 burns CH4 with 20 % excess air. What is the air-fuel mass ratio of boiler 4?", flue, "'boiler'"},
+        {"Boiler 3 burns CH4 with 20 % excess air. Boiler 4 burns CH4 with 40 % excess air. Air-fuel mass ratio of "
+         "boiler 4?",
+         flue, "it needs: excess_air"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // A tag after the noun of a piece of plant ("well S-3", "tank N-3", "Pump
 // #2", "Well S 3") or before the thing it names ("K-4 solvent") names that
 // item, even where its letter is an input's symbol: its number is no value.
@@ -3277,6 +3301,50 @@ TEST(SureReading, ACountOfTheStatedItemsNamesNoMethod) {
         {products.c_str(), blending, "the question names 'two'", inputs},
         {three.c_str(), blending, "the question says 'three feed', but W has 2 items",
          R"j({"p":[0.5,0.5],"P":"100 kg/s"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// The count may follow the name's word as its verb ("Blend two feeds") or
+// at the head of the question before a colon ("Blending: two feeds"); a
+// remark in brackets after a list that says again what its meaning says
+// ("(mass fractions)", "(mass fractions, one row per feed)") changes
+// nothing. A count against the rows, another thing counted, or a remark in
+// other words ("mole fractions", "one column per feed", "set points" where
+// the errors are set point minus measurement) keeps its doubt.
+TEST(SureReading, TheNamesVerbAndARemarkThatRestatesTheList) {
+    constexpr const char* blending = "chemeng_blending_flows";
+    constexpr const char* inputs = R"j({"W":[[0.9,0.1],[0.2,0.8]],"p":[0.5,0.5],"P":"100 kg/s"})j";
+    const Answered answered[] = {
+        {"Blending: two feeds with mass fractions W = [[0.9, 0.1], [0.2, 0.8]], product p = [0.5, 0.5] at P = 100 "
+         "kg/s. What is the flow of the first feed?",
+         blending, "F1", inputs},
+        {"Blend two feeds, W = [[0.9, 0.1], [0.2, 0.8]] (mass fractions), to make P = 100 kg/s of product p = [0.5, "
+         "0.5]: how much of each feed?",
+         blending, "F", inputs},
+        {"Blending: W = [[0.9, 0.1], [0.2, 0.8]] (mass fractions, one row per feed), product p = [0.5, 0.5] at P = "
+         "100 kg/s. What are the flows of every feed stream?",
+         blending, "F", inputs},
+        {"Blend W = [[0.9, 0.1], [0.2, 0.8]] to p = [0.5, 0.5], P = 100 kg/s. F1?", blending, "F1", inputs},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    const Refused refused[] = {
+        {"Blending: three feeds with mass fractions W = [[0.9, 0.1], [0.2, 0.8]], product p = [0.5, 0.5] at P = 100 "
+         "kg/s. What is the flow of the first feed?",
+         blending, "'three"},
+        {"Blend two products, W = [[0.9, 0.1], [0.2, 0.8]] (mass fractions), to make P = 100 kg/s of product p = "
+         "[0.5, 0.5]: how much of each feed?",
+         blending, "'two'"},
+        {"Blending: W = [[0.9, 0.1], [0.2, 0.8]] (mole fractions), product p = [0.5, 0.5] at P = 100 kg/s. What is "
+         "the flow of the first feed?",
+         blending, "the words after W are not read"},
+        {"Blending: W = [[0.9, 0.2], [0.1, 0.8]] (mass fractions, one column per feed), product p = [0.5, 0.5] at P "
+         "= 100 kg/s. What is the flow of the first feed?",
+         blending, "the question gives one column of W per 'feed'", R"j({"p":[0.5,0.5],"P":"100 kg/s"})j"},
+        {"PID output: Kc = 2, tauI = 10 s, tauD = 1 s, dt = 1 s, bias = 50, e = [1, 0.8, 0.5, 0.3] (set points). "
+         "What is u_last?",
+         "chemeng_pid_controller_output", "the words after e are not read"},
     };
     for (const Refused& q : refused) expect_refused(q);
 }

@@ -5215,6 +5215,13 @@ private:
                 return;
             }
         }
+        // "W = [[...]] (mass fractions, one row per feed)": a remark that
+        // says again what the list is, in the words its meaning says it.
+        if (tokens_[at].kind == TokenKind::List)
+            if (const std::optional<std::size_t> close = bracket_restates_meaning(input, k)) {
+                for (std::size_t w = k + 1; w < *close; ++w) used_[w] = unit_text_[w] = true;
+                return;
+            }
         WordSet name;
         insert_words(name, procedure_.name);
         const WordSet glossed = tokens_[at].kind == TokenKind::Number ? value_gloss_words(input, tokens_[at].number)
@@ -5274,6 +5281,55 @@ private:
                 return;
             }
         }
+    }
+
+    // The ")" closing the bracket at `open` when every part of it (between
+    // commas) is the start of a part of the input's meaning, word for word
+    // ("mass fractions" of "mass fractions of the feed streams", "one row
+    // per feed" of "one row per feed stream"); none otherwise. Other words
+    // ("one column per feed", "mole fractions") may say another list.
+    std::optional<std::size_t> bracket_restates_meaning(const pack::InputSpec& input, std::size_t open) const {
+        const auto is_break = [](const QuestionToken& t) {
+            return t.kind == TokenKind::Punct &&
+                (t.text == "," || t.text == ":" || t.text == ";" || t.text == "(" || t.text == ")");
+        };
+        const auto parts_of = [&](std::span<const QuestionToken> tokens) {
+            std::vector<std::vector<std::string>> parts(1);
+            for (const QuestionToken& t : tokens) {
+                if (is_break(t)) {
+                    if (!parts.back().empty()) parts.emplace_back();
+                    continue;
+                }
+                parts.back().push_back(t.kind == TokenKind::Word ? normalize_word(t.lower) : t.lower);
+            }
+            if (parts.back().empty()) parts.pop_back();
+            return parts;
+        };
+        std::size_t close = open + 1;
+        while (close < tokens_.size() && tokens_[close].text != ")") {
+            if (tokens_[close].text == "(" || tokens_[close].kind == TokenKind::List) return std::nullopt;
+            ++close;
+        }
+        if (close >= tokens_.size() || close == open + 1) return std::nullopt;
+        const Tokens meaning = tokenize(input.meaning);
+        const std::vector<std::vector<std::string>> own = parts_of(meaning);
+        const std::vector<std::vector<std::string>> said =
+            parts_of(std::span<const QuestionToken>(tokens_).subspan(open + 1, close - open - 1));
+        for (const std::vector<std::string>& part : said) {
+            // The part ends where the meaning's words go on with what the
+            // thing is of ("of the feed streams"), or with the last word of
+            // the noun a "per" counts by ("per feed" of "per feed stream");
+            // other words after it change it ("set point" of "set point
+            // minus measurement").
+            const bool starts_own = std::any_of(own.begin(), own.end(), [&](const std::vector<std::string>& o) {
+                if (part.size() > o.size() || !std::equal(part.begin(), part.end(), o.begin())) return false;
+                const std::size_t rest = o.size() - part.size();
+                return rest == 0 || o[part.size()] == "of" ||
+                    (rest == 1 && part.size() >= 2 && part[part.size() - 2] == "per");
+            });
+            if (!starts_own) return std::nullopt;
+        }
+        return close;
     }
 
     // "q = 1 (saturated liquid feed)": a meaning that pairs values with
@@ -6256,8 +6312,8 @@ private:
     // "well", "Pump", "tanks": a noun of a thing of plant that a tag after
     // it names ("well S-3", "Pump #2", "reactor X-4").
     bool item_noun_at(std::size_t k) const {
-        static constexpr std::array<std::string_view, 8> more = {"tray",  "plate", "drum", "tower",
-                                                                 "vessel", "cstr", "separator", "compressor"};
+        static constexpr std::array<std::string_view, 11> more = {
+            "tray", "plate", "drum", "tower", "vessel", "cstr", "separator", "compressor", "boiler", "burner", "furnace"};
         return plant_word_at(k, more);
     }
 
@@ -6306,8 +6362,9 @@ private:
             return i >= 2 && item_noun_at(i - 2);
         // "for pump 3 the suction", "to well 12 with": a piece of plant that
         // stands alone; a stage or a tank of a row is told apart below.
-        static constexpr std::array<std::string_view, 9> alone = {"well", "pump",  "column", "exchanger", "line",
-                                                                  "loop", "unit",  "plant",  "compressor"};
+        static constexpr std::array<std::string_view, 12> alone = {
+            "well", "pump", "column", "exchanger", "line", "loop", "unit", "plant", "compressor", "boiler", "burner",
+            "furnace"};
         return bare_item_number(i) && is_one_word_of(before.lower, alone);
     }
 
@@ -14806,7 +14863,9 @@ private:
                     if (piece == asked) return true;
                 return normalize_word(w) == asked;
             };
-            const bool own = is_stop_word(asked) || is_list_word(asked) ||
+            // "how many mol of air per mol fuel": an amount unit asked of a
+            // thing counts the result's own thing.
+            const bool own = is_stop_word(asked) || is_list_word(asked) || amount_asked_of(procedure_, *target, phrase, asked_tokens_) ||
                 (asked == "composition" && gives_mole_fractions(target->meaning)) ||
                 rate_names_flow(procedure_, *target, asked) ||
                 (asked == "change" && gives_deviation(target->meaning)) ||
@@ -14909,6 +14968,17 @@ private:
         for (const std::string& keyword : procedure_.keywords) insert_words(known, keyword);
         for (const pack::InputSpec& input : procedure_.inputs)
             for (const std::string& choice : input.choices) known.insert(normalize_word(py::lower_text(choice)));
+        // "Minimum number of stages at total reflux": the state the name
+        // says the capability works at is that of every result of it.
+        {
+            const Tokens name = tokenize(procedure_.name);
+            for (std::size_t k = 0; k < name.size(); ++k) {
+                if (name[k].lower != "at") continue;
+                for (std::size_t j = k + 1; j < name.size() && name[j].kind == TokenKind::Word; ++j)
+                    known.insert(normalize_word(name[j].lower));
+                break;
+            }
+        }
         // "stages, reboiler excluded": the words of the count with the part
         // name the count without it.
         if (counted_with_part_)
@@ -14921,6 +14991,7 @@ private:
             if (both_of_every(w) || names_read_formula(w) || participle_of_read_value(words, k, phrase.head) ||
                 names_the_one_substance(w))
                 continue;
+            if (amount_asked_of(procedure_, *target, phrase, asked_tokens_) && w == normalize_word(phrase.head.front())) continue;
             doubt("the result " + symbol + " is not about the asked '" + w + "'");
             return;
         }
@@ -15387,6 +15458,7 @@ private:
                 }
             }
             if (target && delta_spelling_of(w, target->symbol, target->meaning)) continue;
+            if (target && amount_asked_of(procedure_, *target, phrase, asked_tokens_)) continue;
             // A species formula that the result's meaning writes as it is
             // ("O2" of "O2 mole fraction") names what the result is of.
             if (target && k < phrase.head_at.size() && phrase.head_at[k] < asked_tokens_.size() &&
@@ -16203,11 +16275,21 @@ private:
         // Only after a word of the capability's own name ("blending two
         // feeds"), which says what the count is of: a count opening the
         // question may name a case the capability does not read.
-        if (i == 0 || tokens_[i - 1].kind != TokenKind::Word) return false;
+        // The name's word may be its verb ("blend two feeds" for
+        // "Blending") or head the question before a colon ("Blending: two
+        // feeds").
+        std::size_t before = i;
+        if (before >= 2 && tokens_[before - 1].text == ":") --before;
+        if (before == 0 || tokens_[before - 1].kind != TokenKind::Word) return false;
         {
             WordSet name;
             insert_words(name, procedure_.name);
-            if (!name.contains(normalize_word(tokens_[i - 1].lower))) return false;
+            const std::string said = normalize_word(tokens_[before - 1].lower);
+            const bool verb = said.size() >= 5 && std::any_of(name.begin(), name.end(), [&](const std::string& w) {
+                                  return w.size() > said.size() && w.starts_with(said) &&
+                                      (w.substr(said.size()) == "ing" || w.substr(said.size()) == "ed");
+                              });
+            if (!name.contains(said) && !verb) return false;
         }
         // The plural that names the things counted, right after the count or
         // after one word that says which ("two feed streams").
@@ -16405,8 +16487,10 @@ private:
         insert_words(own, procedure_.name);
         // "A diffusing through stagnant B" of a capability named for its
         // diffusion says the same in a verb.
+        // "Blend W to p" of a capability named for blending: the verb of
+        // the name's own word.
         const auto own_verb = [&](const std::string& w) {
-            return (w.size() > 4 && w.ends_with("ed") &&
+            return (w.size() >= 4 && own.contains(w + "ing")) || (w.size() > 4 && w.ends_with("ed") &&
                     (own.contains(w.substr(0, w.size() - 2)) || own.contains(w.substr(0, w.size() - 2) + "ing"))) ||
                 (w.size() > 6 && w.ends_with("ing") && own.contains(w.substr(0, w.size() - 3) + "ion"));
         };
@@ -16465,8 +16549,11 @@ private:
             if (i > 0 && (tokens_[i - 1].text == "=" || tokens_[i - 1].text == ":") && i + 1 < tokens_.size() &&
                 tokens_[i + 1].text != ":")
                 continue;
+            // "Burner 1 fires methane": the noun of a piece of plant that its
+            // number names tells which one, no model.
             if (own_symbols_.contains(normalize_word(token.lower)) || is_question_word(token.lower) ||
                 is_choice_word(token.lower) || plant_name(i) || tag_letters(i) || counts_read_.contains(i) ||
+                (i + 1 < tokens_.size() && item_number(i + 1)) ||
                 feed_phase_at_.contains(i) ||
                 dimension_of_placed(i) || in_rate_law(i) || chosen_unit_at_.contains(i) || labelled_noun(i) ||
                 shares_of_a_.contains(i) ||

@@ -422,6 +422,14 @@ bool output_matches_word(const pack::OutputSpec& output, std::string_view word);
 // capability is a rate ("distillate rate" for the distillate flow).
 bool rate_names_flow(const pack::Procedure& procedure, const pack::OutputSpec& output, std::string_view word);
 
+// Whether an asked amount unit of a thing ("mol of air", "moles of N2")
+// counts the output: its head starts with the thing and its meaning gives it
+// in that unit ("air supplied, mol per mol fuel"), no other result gives the
+// thing in that unit, and the words said of the thing in the tokens after
+// the phrase are its meaning's.
+bool amount_asked_of(const pack::Procedure& procedure, const pack::OutputSpec& output, const AskedPhrase& phrase,
+                     std::span<const QuestionToken> tokens);
+
 // Whether a result's meaning gives mole fractions ("vapour mole fractions of
 // the first bubble"): the composition of that phase, as a question says it.
 bool gives_mole_fractions(std::string_view meaning);

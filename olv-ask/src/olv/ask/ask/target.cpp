@@ -406,6 +406,47 @@ std::vector<std::string> meaning_head_words(std::string_view meaning) {
     return head;
 }
 
+bool amount_asked_of(const pack::Procedure& procedure, const pack::OutputSpec& output, const AskedPhrase& phrase,
+                     std::span<const QuestionToken> tokens) {
+    // The unit as a meaning writes it: "mole fraction" is no amount.
+    const auto amount = [](std::string_view w) -> std::string_view {
+        if (w == "mol" || w == "mole") return "mol";
+        if (w == "kmol" || w == "kmole") return "kmol";
+        return {};
+    };
+    if (phrase.head.size() != 1 || phrase.of.empty()) return false;
+    const std::string_view unit = amount(normalize_word(phrase.head.front()));
+    if (unit.empty()) return false;
+    const std::vector<std::string> head = meaning_head_words(output.meaning);
+    if (phrase.of.size() > head.size()) return false;
+    for (std::size_t k = 0; k < phrase.of.size(); ++k)
+        if (normalize_word(head[k]) != normalize_word(phrase.of[k])) return false;
+    const auto in_unit = [&](const pack::OutputSpec& result) {
+        const Tokens meaning = tokenize(result.meaning);
+        return std::any_of(meaning.begin(), meaning.end(), [&](const QuestionToken& t) { return t.lower == unit; });
+    };
+    if (!in_unit(output)) return false;
+    // "mol of O2 per mol fuel" beside a "theoretical O2, mol per mol fuel":
+    // another result of the thing in that unit makes the count unsure.
+    const std::string thing = normalize_word(phrase.of.front());
+    for (const pack::OutputSpec& other : procedure.outputs) {
+        if (&other == &output || !in_unit(other)) continue;
+        const std::vector<std::string> words = word_set(other.meaning);
+        if (std::find(words.begin(), words.end(), thing) != words.end()) return false;
+    }
+    // "mol of O2 supplied", "in the combustion air": every word said of the
+    // thing up to the basis ("per mol of fuel") is one of the result's own.
+    const std::vector<std::string> own = word_set(output.meaning);
+    for (std::size_t i = phrase.end; i < tokens.size(); ++i) {
+        const QuestionToken& t = tokens[i];
+        if (t.kind == TokenKind::Punct && t.text != "-") break;
+        if (t.kind != TokenKind::Word || t.lower == "per") break;
+        if (is_stop_word(t.lower) || t.lower == "in" || t.lower == "are" || t.lower == "is") continue;
+        if (std::find(own.begin(), own.end(), normalize_word(t.lower)) == own.end()) return false;
+    }
+    return true;
+}
+
 bool gives_mole_fractions(std::string_view meaning) {
     const Tokens tokens = tokenize(meaning);
     for (std::size_t k = 0; k + 1 < tokens.size(); ++k)
@@ -529,6 +570,18 @@ TargetReading read_target_reading(const pack::Procedure& procedure, std::span<co
     const AskedPhrase phrase = asked_head_phrase(tokens, tokens.size());
     if (const pack::OutputSpec* output = one_letter_symbol_asked(procedure, tokens, phrase))
         return {output->symbol, TargetWay::Symbol, {}};
+    // "How many moles of air per mole of fuel?": the one result given in
+    // that unit whose head is the thing counted.
+    {
+        const pack::OutputSpec* counted = nullptr;
+        std::size_t count = 0;
+        for (const pack::OutputSpec& output : procedure.outputs)
+            if (amount_asked_of(procedure, output, phrase, tokens)) {
+                counted = &output;
+                ++count;
+            }
+        if (count == 1) return {counted->symbol, TargetWay::Words, {}};
+    }
     std::vector<std::string> asked = phrase.head;
     asked.resize(asked.size() - trailing_reaction_order(asked));
     const std::vector<std::string> words = target_words(asked);
