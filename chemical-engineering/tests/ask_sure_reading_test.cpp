@@ -1747,6 +1747,41 @@ TEST(SureReading, ListOrderAndSignWordsAreRead) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// Shares and values of the components written one after another over
+// slashes ("z = 0.2/0.5/0.3", "x 0.4/0.6") are a list. Whole numbers over a
+// slash may be a quotient, shares in percent or a date, and a decimal over a
+// whole number a quotient ("0.06/60"): those stay doubts.
+TEST(SureReading, ValuesOverSlashesAreAList) {
+    constexpr const char* flash = "chemeng_rachford_rice_flash";
+    constexpr const char* raoult = "chemeng_modified_raoult_bubble_pressure";
+    const Answered answered[] = {
+        {"Rachford-Rice: z = 0.2/0.5/0.3, K = 3.1/0.95/0.28. V/F?", flash, "VF",
+         R"j({"z":[0.2,0.5,0.3],"K":[3.1,0.95,0.28]})j"},
+        {"Rachford-Rice flash: z 0.5/0.3/0.2, K 1.685/0.742/0.532. Vapour fraction?", flash, "VF",
+         R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j"},
+        // Shares that make up one, the last of them a plain zero.
+        {"Rachford-Rice: z = 0.5/0.5/0, K = 3.1/0.3/0.28. V/F?", flash, "VF",
+         R"j({"z":[0.5,0.5,0],"K":[3.1,0.3,0.28]})j"},
+        {"Modified Raoult bubble P: x = 0.4/0.6, gamma = 1.8/1.2, Psat = [55, 30] kPa.", raoult, "P",
+         R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[55,30],"p_unit":"kPa"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Modified Raoult bubble P: x = 0.4/0.6, gamma = 1.8/1.2, Psat = 55/30 kPa.", raoult,
+         "the value of Psat is written as a fraction", R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"p_unit":"kPa"})j"},
+        {"Rachford-Rice: z = 2/5/3, K = 3.1/0.95/0.28. V/F?", flash, "the value of z is written as a fraction",
+         R"j({"K":[3.1,0.95,0.28]})j"},
+        {"Rachford-Rice: z = 0.2/0.5/0.3 on 12/03/2024, K = 3.1/0.95/0.28. V/F?", flash,
+         "the value 12 is written in a form this reader does not read"},
+        {"Rachford-Rice: z = 20/50/30, K = 3.1/0.95/0.28. V/F?", flash, "the value of z is written as a fraction",
+         R"j({"K":[3.1,0.95,0.28]})j"},
+        {"PFR, first order liquid, v0 = 0.01 m3/s, k = 0.06/60 1/s. Volume for 90 % conversion?",
+         "chemeng_pfr_volume_first_order", "the value of k is written as two numbers over a slash",
+         R"j({"v0":"0.01 m^3/s","X":0.9})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Lists read right whose items are not what the input means: outputs that
 // sit at a level before the step where deviations are taken, a tracer curve
 // on a background or cut off before it comes back, amounts to date that

@@ -346,6 +346,7 @@ public:
             }
             space_before_ = k_ == 0 || is_white_space(c_[k_ - 1]);
             if (c_[k_] == U'(' && paren_list()) continue;
+            if (slash_list()) continue;
             if (c_[k_] == U'[') {
                 if (!bracket_list()) push(TokenKind::Punct, k_, k_ + 1), ++k_;
                 continue;
@@ -415,6 +416,65 @@ private:
         token.kind = TokenKind::List;
         tokens_.push_back(std::move(token));
         k_ = e + 1;
+        return true;
+    }
+
+    // "x 0.3/0.7", "z = 0.2/0.5/0.3", "K 2.8/0.9/0.35": shares and values of the
+    // components written one after another over slashes become the one List
+    // token "[0.3, 0.7]". Only runs no quotient is written as: three or more
+    // items that are decimals or make up a whole, or two decimals. "3/4",
+    // "0.06/60 s", "1/1.5", a date "12/03/2024" and a unit "1/s" stay as they
+    // are written.
+    bool slash_list() {
+        const std::size_t n = c_.size();
+        if (!is_ascii_digit(c_[k_])) return false;
+        if (k_ > 0) {
+            const char32_t before = c_[k_ - 1];
+            if (is_alphanumeric(before) || before == U'/' || before == U'.' || before == U'_' || before == U'-' ||
+                before == U'+' || before == U'^' || before == U',')
+                return false;
+        }
+        std::vector<std::u32string_view> items;
+        std::size_t e = k_;
+        for (;;) {
+            const std::size_t from = e;
+            while (e < n && is_ascii_digit(c_[e])) ++e;
+            if (e + 1 < n && c_[e] == U'.' && is_ascii_digit(c_[e + 1])) {
+                ++e;
+                while (e < n && is_ascii_digit(c_[e])) ++e;
+            }
+            if (e == from || items.size() > 50) return false;
+            items.push_back(std::u32string_view(c_).substr(from, e - from));
+            if (e + 1 < n && c_[e] == U'/' && is_ascii_digit(c_[e + 1])) {
+                ++e;
+                continue;
+            }
+            break;
+        }
+        if (items.size() < 2) return false;
+        if (e < n &&
+            (is_alphanumeric(c_[e]) || c_[e] == U'/' || c_[e] == U'_' || c_[e] == U'^' || c_[e] == U'%' ||
+             ((c_[e] == U'.' || c_[e] == U',') && is_ascii_digit(at(e + 1))) || !vulgar_decimals(c_[e]).empty()))
+            return false;
+        std::size_t decimals = 0;
+        double sum = 0.0;
+        for (std::u32string_view item : items) {
+            if (item.find(U'.') != std::u32string_view::npos) ++decimals;
+            sum += number_value(unicode::encode(item));
+        }
+        // Whole numbers over slashes may be shares in percent ("40/60"), a
+        // quotient or a date: only decimals, or shares that make up one.
+        const bool whole = std::abs(sum - 1.0) < 1e-9;
+        const bool listed = items.size() >= 3 ? decimals == items.size() || whole : decimals == 2;
+        if (!listed) return false;
+        std::u32string text = U"[";
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i > 0) text += U", ";
+            text += items[i];
+        }
+        text += U"]";
+        push_text(TokenKind::List, text);
+        k_ = e;
         return true;
     }
 
