@@ -1782,6 +1782,55 @@ TEST(SureReading, ValuesOverSlashesAreAList) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// A whole number written in words right before a unit written in words
+// ("ten litres per second", "ninety per cent", "three hundred and fifty
+// seconds", "two and a half hours") is that value, as the digits would be.
+// The words around it are read as they are around digits: a hedge, two
+// values, a total of the tanks or a share of a product keep it out, and a
+// number word before no unit ("two or three hours", "three equal CSTRs")
+// is no value.
+TEST(SureReading, AWholeNumberInWordsBeforeItsUnitIsTheValue) {
+    constexpr const char* cstr = "chemeng_cstr_volume_first_order";
+    constexpr const char* cstr_x = "chemeng_cstr_conversion_first_order";
+    constexpr const char* batch = "chemeng_batch_conversion_first_order";
+    const Answered answered[] = {
+        {"First-order liquid reaction in a CSTR: feed of ten litres per second, V = 2 m3, k = 0.004 1/s. Conversion?",
+         cstr_x, "X", R"j({"v0":"10 L/s","V":"2 m^3","k":"0.004 1/s"})j"},
+        {"Liquid-phase first-order CSTR: v0 = twelve litres per second, k = 0.0015 1/s, X = 0.9. Volume?", cstr,
+         "V", R"j({"v0":"12 L/s","k":"0.0015 1/s","X":0.9})j"},
+        {"Liquid-phase first-order CSTR: v0 = 12 L/s, k = 0.0015 1/s, ninety percent conversion. Volume?", cstr,
+         "V", R"j({"v0":"12 L/s","k":"0.0015 1/s","X":0.9})j"},
+        {"Liquid-phase first-order CSTR: v0 = 12 L/s, k = 0.0015 1/s, ninety per cent conversion. Volume?", cstr,
+         "V", R"j({"v0":"12 L/s","k":"0.0015 1/s","X":0.9})j"},
+        {"Batch reactor, first order, k = 0.012 1/min. Conversion after two and a half hours?", batch, "X",
+         R"j({"k":"0.012 1/min","t":"2.5 h"})j"},
+        {"Batch reactor, first order, k = 0.012 1/min. Conversion after a thousand seconds?", batch, "X",
+         R"j({"k":"0.012 1/min","t":"1000 s"})j"},
+        {"Second-order liquid reaction in a batch, k = 2.5e-4 m3/(mol s), CA0 = 800 mol/m3. What is CA after three "
+         "hundred and fifty seconds?",
+         "chemeng_batch_conversion_second_order", "CA",
+         R"j({"k":"2.5e-4 m^3/(mol*s)","CA0":"800 mol/m^3","t":"350 s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"First-order liquid reaction in a CSTR: feed of about ten litres per second, V = 2 m3, k = 0.004 1/s. "
+         "Conversion?",
+         "chemeng_cstr_conversion_second_order", "the question says 'about' 10 L/s, not the value of v0"},
+        {"First-order liquid reaction in a CSTR: feed of ten or twelve litres per second, V = 2 m3, k = 0.004 1/s. "
+         "Conversion?",
+         "chemeng_cstr_conversion_second_order", "the question gives two values or a span of v0"},
+        {"Batch reactor, first order, k = 0.012 1/min. Conversion after two or three hours?", batch,
+         "the question asks about 'two'", R"j({"k":"0.012 1/min"})j"},
+        {"Liquid-phase first-order CSTR: v0 = 12 L/s, k = 0.0015 1/s, ninety percent of B formed. Volume?", cstr,
+         "1 stated value(s) could not be placed", R"j({"v0":"12 L/s","k":"0.0015 1/s"})j"},
+        {"First-order liquid reaction in three equal CSTRs in series with a total volume of six cubic metres, v0 = 10 "
+         "L/s, k = 0.004 1/s. Conversion?",
+         "chemeng_cstrs_in_series_first_order", "the question says 'total' of V",
+         R"j({"v0":"10 L/s","k":"0.004 1/s","N":3})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Lists read right whose items are not what the input means: outputs that
 // sit at a level before the step where deviations are taken, a tracer curve
 // on a background or cut off before it comes back, amounts to date that

@@ -478,6 +478,156 @@ private:
         return true;
     }
 
+    // The end of the word that starts at position p, as the words are split,
+    // and the word in lower case; no end where no word starts there.
+    std::size_t word_end(std::size_t p, std::string& lower) const {
+        lower.clear();
+        if (!exists(p) || !is_alphabetic(c_[p]) || (p > 0 && (is_alphanumeric(c_[p - 1]) || c_[p - 1] == U'_')))
+            return 0;
+        std::size_t e = p + 1;
+        while (exists(e)) {
+            if (is_alphanumeric(c_[e]) || c_[e] == U'_') ++e;
+            else if ((c_[e] == U'-' || c_[e] == U'\'') && is_alphabetic(at(e + 1))) e += 2;
+            else break;
+        }
+        for (std::size_t k = p; k < e; ++k) {
+            const char32_t ch = c_[k];
+            if (ch >= 0x80) return 0;
+            lower.push_back(static_cast<char>(ch >= U'A' && ch <= U'Z' ? ch - U'A' + U'a' : ch));
+        }
+        return e;
+    }
+
+    // The start of the next word after white space from position p, else 0.
+    std::size_t next_word(std::size_t p) const {
+        if (!exists(p) || !is_white_space(c_[p])) return 0;
+        while (exists(p) && is_white_space(c_[p])) ++p;
+        return exists(p) ? p : 0;
+    }
+
+    // "two hundred litres per minute", "ninety percent", "three hundred and
+    // fifty kelvin", "two and a half hours": a whole number written in words
+    // right before a unit written in words is that value, as the digits
+    // would be. A number word before anything else ("three tanks", "one
+    // side", "two streams") is a count or a name and stays a word.
+    bool worded_value() {
+        static constexpr std::array<std::string_view, 20> small = {
+            "zero",    "one",     "two",       "three",    "four",     "five",    "six",
+            "seven",   "eight",   "nine",      "ten",      "eleven",   "twelve",  "thirteen",
+            "fourteen", "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen"};
+        static constexpr std::array<std::string_view, 8> tens = {"twenty", "thirty",  "forty",  "fifty",
+                                                                 "sixty",  "seventy", "eighty", "ninety"};
+        static constexpr std::array<std::string_view, 30> units = {
+            "litres",    "liters",    "litre",      "liter",     "cubic",   "percent",  "kelvin",   "seconds",
+            "second",    "minutes",   "minute",     "hours",     "hour",    "days",     "day",      "moles",
+            "mole",      "kilomoles", "kilomole",   "kilograms", "kilogram", "tonnes",  "tonne",    "grams",
+            "metres",    "meters",    "atmospheres", "atmosphere", "kilopascals", "millimetres"};
+        const auto index_of = [](std::string_view word, auto& table) -> int {
+            for (std::size_t i = 0; i < table.size(); ++i)
+                if (table[i] == word) return static_cast<int>(i);
+            return -1;
+        };
+        // Below a hundred: "seven", "forty", "thirty-six", "thirty six".
+        const auto below_hundred = [&](std::size_t p, double& value) -> std::size_t {
+            std::string word;
+            const std::size_t e = word_end(p, word);
+            if (!e) return 0;
+            if (const int i = index_of(word, small); i >= 0) {
+                value = i;
+                return e;
+            }
+            const std::size_t dash = word.find('-');
+            const int t = index_of(std::string_view(word).substr(0, dash), tens);
+            if (t < 0) return 0;
+            value = 20 + 10 * t;
+            if (dash != std::string::npos) {
+                const int u = index_of(std::string_view(word).substr(dash + 1), small);
+                if (u < 1 || u > 9) return 0;
+                value += u;
+                return e;
+            }
+            if (const std::size_t q = next_word(e)) {
+                std::string after;
+                if (const std::size_t f = word_end(q, after)) {
+                    const int u = index_of(after, small);
+                    if (u >= 1 && u <= 9) {
+                        value += u;
+                        return f;
+                    }
+                }
+            }
+            return e;
+        };
+        std::string word;
+        std::size_t e = 0;
+        double value = 0.0;
+        if (word_end(k_, word) && word == "a") {
+            // "a thousand seconds", "a hundred litres"
+            const std::size_t q = next_word(k_ + 1);
+            std::string after;
+            const std::size_t f = q ? word_end(q, after) : 0;
+            if (!f || (after != "hundred" && after != "thousand")) return false;
+            value = after == "hundred" ? 100.0 : 1000.0;
+            e = f;
+        } else {
+            e = below_hundred(k_, value);
+            if (!e) return false;
+            // "two hundred", "three hundred and fifty", "two thousand five hundred"
+            for (const std::string_view scale : {std::string_view("thousand"), std::string_view("hundred")}) {
+                const std::size_t q = next_word(e);
+                std::string after;
+                const std::size_t f = q ? word_end(q, after) : 0;
+                if (!f || after != scale) continue;
+                value *= scale == "thousand" ? 1000.0 : 100.0;
+                e = f;
+            }
+            const std::size_t q = next_word(e);
+            std::string after;
+            if (const std::size_t f = q ? word_end(q, after) : 0; f && after == "and" && value >= 100.0) {
+                double rest = 0.0;
+                const std::size_t r = next_word(f);
+                if (const std::size_t g = r ? below_hundred(r, rest) : 0) {
+                    value += rest;
+                    e = g;
+                }
+            }
+        }
+        // "two and a half hours", "one and a half moles"
+        {
+            std::string w1, w2, w3;
+            const std::size_t q1 = next_word(e);
+            const std::size_t f1 = q1 ? word_end(q1, w1) : 0;
+            const std::size_t q2 = f1 ? next_word(f1) : 0;
+            const std::size_t f2 = q2 ? word_end(q2, w2) : 0;
+            const std::size_t q3 = f2 ? next_word(f2) : 0;
+            const std::size_t f3 = q3 ? word_end(q3, w3) : 0;
+            if (f3 && w1 == "and" && w2 == "a" && w3 == "half") {
+                value += 0.5;
+                e = f3;
+            }
+        }
+        const std::size_t q = next_word(e);
+        std::string unit;
+        const std::size_t f = q ? word_end(q, unit) : 0;
+        if (!f) return false;
+        bool named = index_of(unit, units) >= 0;
+        if (unit == "per") {
+            std::string cent;
+            const std::size_t r = next_word(f);
+            named = r && word_end(r, cent) && cent == "cent";
+        }
+        // "two second order reactions": the order of each, no time.
+        if (named && unit == "second") {
+            std::string order;
+            const std::size_t r = next_word(f);
+            if (r && word_end(r, order) && order == "order") named = false;
+        }
+        if (!named) return false;
+        push_text(TokenKind::Number, shortest_text(value));
+        k_ = e;
+        return true;
+    }
+
     // "[...]" up to the matching "]", nested brackets and all, unchecked.
     bool bracket_list() {
         const std::size_t n = c_.size();
@@ -875,6 +1025,7 @@ private:
             return;
         }
         if (is_alphabetic(c) || c == U'_') {
+            if (worded_value()) return;
             std::size_t p = k_ + 1;
             for (;;) {
                 if (!exists(p)) break;
