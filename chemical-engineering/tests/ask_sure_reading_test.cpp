@@ -1806,6 +1806,10 @@ TEST(SureReading, AWholeNumberInWordsBeforeItsUnitIsTheValue) {
          R"j({"k":"0.012 1/min","t":"2.5 h"})j"},
         {"Batch reactor, first order, k = 0.012 1/min. Conversion after a thousand seconds?", batch, "X",
          R"j({"k":"0.012 1/min","t":"1000 s"})j"},
+        {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = four hundred kelvin, P = ten bar. Z of "
+         "the vapour?",
+         "chemeng_peng_robinson", "Z_vapour",
+         R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K","P":"10 bar"})j"},
         {"Second-order liquid reaction in a batch, k = 2.5e-4 m3/(mol s), CA0 = 800 mol/m3. What is CA after three "
          "hundred and fifty seconds?",
          "chemeng_batch_conversion_second_order", "CA",
@@ -1819,6 +1823,10 @@ TEST(SureReading, AWholeNumberInWordsBeforeItsUnitIsTheValue) {
         {"First-order liquid reaction in a CSTR: feed of ten or twelve litres per second, V = 2 m3, k = 0.004 1/s. "
          "Conversion?",
          "chemeng_cstr_conversion_second_order", "the question gives two values or a span of v0"},
+        // The order of each of the reactions, no time.
+        {"Two second order reactions in series, k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L. Time of the maximum "
+         "of B?",
+         "chemeng_series_reaction_maximum", "the question says 'second order', which this capability is not"},
         {"Batch reactor, first order, k = 0.012 1/min. Conversion after two or three hours?", batch,
          "the question asks about 'two'", R"j({"k":"0.012 1/min"})j"},
         {"Liquid-phase first-order CSTR: v0 = 12 L/s, k = 0.0015 1/s, ninety percent of B formed. Volume?", cstr,

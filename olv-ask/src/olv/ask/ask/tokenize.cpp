@@ -517,11 +517,12 @@ private:
             "fourteen", "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen"};
         static constexpr std::array<std::string_view, 8> tens = {"twenty", "thirty",  "forty",  "fifty",
                                                                  "sixty",  "seventy", "eighty", "ninety"};
-        static constexpr std::array<std::string_view, 30> units = {
+        static constexpr std::array<std::string_view, 36> units = {
             "litres",    "liters",    "litre",      "liter",     "cubic",   "percent",  "kelvin",   "seconds",
             "second",    "minutes",   "minute",     "hours",     "hour",    "days",     "day",      "moles",
             "mole",      "kilomoles", "kilomole",   "kilograms", "kilogram", "tonnes",  "tonne",    "grams",
-            "metres",    "meters",    "atmospheres", "atmosphere", "kilopascals", "millimetres"};
+            "metres",    "meters",    "atmospheres", "atmosphere", "kilopascals", "millimetres", "bar",
+            "psi",       "psia",      "feet",       "inches",    "centimetres"};
         const auto index_of = [](std::string_view word, auto& table) -> int {
             for (std::size_t i = 0; i < table.size(); ++i)
                 if (table[i] == word) return static_cast<int>(i);
