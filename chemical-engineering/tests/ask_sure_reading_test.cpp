@@ -1775,6 +1775,9 @@ TEST(SureReading, ValuesOverSlashesAreAList) {
          "the value 12 is written in a form this reader does not read"},
         {"Rachford-Rice: z = 20/50/30, K = 3.1/0.95/0.28. V/F?", flash, "the value of z is written as a fraction",
          R"j({"K":[3.1,0.95,0.28]})j"},
+        // Two decimals over a slash for a single value are no value of it.
+        {"Fenske: alpha = 2.4/1.2, xD = 0.95, xB = 0.05. Nmin?", "chemeng_fenske_minimum_stages",
+         "1 stated value(s) could not be placed", R"j({"xD":0.95,"xB":0.05})j"},
         {"PFR, first order liquid, v0 = 0.01 m3/s, k = 0.06/60 1/s. Volume for 90 % conversion?",
          "chemeng_pfr_volume_first_order", "the value of k is written as two numbers over a slash",
          R"j({"v0":"0.01 m^3/s","X":0.9})j"},
