@@ -1747,6 +1747,101 @@ TEST(SureReading, ListOrderAndSignWordsAreRead) {
     for (const Answered& q : answered) expect_answered(q);
 }
 
+// Shares and values of the components written one after another over
+// slashes ("z = 0.2/0.5/0.3", "x 0.4/0.6") are a list. Whole numbers over a
+// slash may be a quotient, shares in percent or a date, and a decimal over a
+// whole number a quotient ("0.06/60"): those stay doubts.
+TEST(SureReading, ValuesOverSlashesAreAList) {
+    constexpr const char* flash = "chemeng_rachford_rice_flash";
+    constexpr const char* raoult = "chemeng_modified_raoult_bubble_pressure";
+    const Answered answered[] = {
+        {"Rachford-Rice: z = 0.2/0.5/0.3, K = 3.1/0.95/0.28. V/F?", flash, "VF",
+         R"j({"z":[0.2,0.5,0.3],"K":[3.1,0.95,0.28]})j"},
+        {"Rachford-Rice flash: z 0.5/0.3/0.2, K 1.685/0.742/0.532. Vapour fraction?", flash, "VF",
+         R"j({"z":[0.5,0.3,0.2],"K":[1.685,0.742,0.532]})j"},
+        // Shares that make up one, the last of them a plain zero.
+        {"Rachford-Rice: z = 0.5/0.5/0, K = 3.1/0.3/0.28. V/F?", flash, "VF",
+         R"j({"z":[0.5,0.5,0],"K":[3.1,0.3,0.28]})j"},
+        {"Modified Raoult bubble P: x = 0.4/0.6, gamma = 1.8/1.2, Psat = [55, 30] kPa.", raoult, "P",
+         R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"Psat":[55,30],"p_unit":"kPa"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"Modified Raoult bubble P: x = 0.4/0.6, gamma = 1.8/1.2, Psat = 55/30 kPa.", raoult,
+         "the value of Psat is written as a fraction", R"j({"x":[0.4,0.6],"gamma":[1.8,1.2],"p_unit":"kPa"})j"},
+        {"Rachford-Rice: z = 2/5/3, K = 3.1/0.95/0.28. V/F?", flash, "the value of z is written as a fraction",
+         R"j({"K":[3.1,0.95,0.28]})j"},
+        {"Rachford-Rice: z = 0.2/0.5/0.3 on 12/03/2024, K = 3.1/0.95/0.28. V/F?", flash,
+         "the value 12 is written in a form this reader does not read"},
+        {"Rachford-Rice: z = 20/50/30, K = 3.1/0.95/0.28. V/F?", flash, "the value of z is written as a fraction",
+         R"j({"K":[3.1,0.95,0.28]})j"},
+        // Two decimals over a slash for a single value are no value of it.
+        {"Fenske: alpha = 2.4/1.2, xD = 0.95, xB = 0.05. Nmin?", "chemeng_fenske_minimum_stages",
+         "1 stated value(s) could not be placed", R"j({"xD":0.95,"xB":0.05})j"},
+        {"PFR, first order liquid, v0 = 0.01 m3/s, k = 0.06/60 1/s. Volume for 90 % conversion?",
+         "chemeng_pfr_volume_first_order", "the value of k is written as two numbers over a slash",
+         R"j({"v0":"0.01 m^3/s","X":0.9})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
+// A whole number written in words right before a unit written in words
+// ("ten litres per second", "ninety per cent", "three hundred and fifty
+// seconds", "two and a half hours") is that value, as the digits would be.
+// The words around it are read as they are around digits: a hedge, two
+// values, a total of the tanks or a share of a product keep it out, and a
+// number word before no unit ("two or three hours", "three equal CSTRs")
+// is no value.
+TEST(SureReading, AWholeNumberInWordsBeforeItsUnitIsTheValue) {
+    constexpr const char* cstr = "chemeng_cstr_volume_first_order";
+    constexpr const char* cstr_x = "chemeng_cstr_conversion_first_order";
+    constexpr const char* batch = "chemeng_batch_conversion_first_order";
+    const Answered answered[] = {
+        {"First-order liquid reaction in a CSTR: feed of ten litres per second, V = 2 m3, k = 0.004 1/s. Conversion?",
+         cstr_x, "X", R"j({"v0":"10 L/s","V":"2 m^3","k":"0.004 1/s"})j"},
+        {"Liquid-phase first-order CSTR: v0 = twelve litres per second, k = 0.0015 1/s, X = 0.9. Volume?", cstr,
+         "V", R"j({"v0":"12 L/s","k":"0.0015 1/s","X":0.9})j"},
+        {"Liquid-phase first-order CSTR: v0 = 12 L/s, k = 0.0015 1/s, ninety percent conversion. Volume?", cstr,
+         "V", R"j({"v0":"12 L/s","k":"0.0015 1/s","X":0.9})j"},
+        {"Liquid-phase first-order CSTR: v0 = 12 L/s, k = 0.0015 1/s, ninety per cent conversion. Volume?", cstr,
+         "V", R"j({"v0":"12 L/s","k":"0.0015 1/s","X":0.9})j"},
+        {"Batch reactor, first order, k = 0.012 1/min. Conversion after two and a half hours?", batch, "X",
+         R"j({"k":"0.012 1/min","t":"2.5 h"})j"},
+        {"Batch reactor, first order, k = 0.012 1/min. Conversion after a thousand seconds?", batch, "X",
+         R"j({"k":"0.012 1/min","t":"1000 s"})j"},
+        {"Peng-Robinson: Tc = 507.6 K, Pc = 30.25 bar, omega = 0.2975, T = four hundred kelvin, P = ten bar. Z of "
+         "the vapour?",
+         "chemeng_peng_robinson", "Z_vapour",
+         R"j({"Tc":"507.6 K","Pc":"30.25 bar","omega":0.2975,"T":"400 K","P":"10 bar"})j"},
+        {"Second-order liquid reaction in a batch, k = 2.5e-4 m3/(mol s), CA0 = 800 mol/m3. What is CA after three "
+         "hundred and fifty seconds?",
+         "chemeng_batch_conversion_second_order", "CA",
+         R"j({"k":"2.5e-4 m^3/(mol*s)","CA0":"800 mol/m^3","t":"350 s"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+    const Refused refused[] = {
+        {"First-order liquid reaction in a CSTR: feed of about ten litres per second, V = 2 m3, k = 0.004 1/s. "
+         "Conversion?",
+         "chemeng_cstr_conversion_second_order", "the question says 'about' 10 L/s, not the value of v0"},
+        {"First-order liquid reaction in a CSTR: feed of ten or twelve litres per second, V = 2 m3, k = 0.004 1/s. "
+         "Conversion?",
+         "chemeng_cstr_conversion_second_order", "the question gives two values or a span of v0"},
+        // The order of each of the reactions, no time.
+        {"Two second order reactions in series, k1 = 0.5 1/min, k2 = 0.2 1/min, CA0 = 2 mol/L. Time of the maximum "
+         "of B?",
+         "chemeng_series_reaction_maximum", "the question says 'second order', which this capability is not"},
+        {"Batch reactor, first order, k = 0.012 1/min. Conversion after two or three hours?", batch,
+         "the question asks about 'two'", R"j({"k":"0.012 1/min"})j"},
+        {"Liquid-phase first-order CSTR: v0 = 12 L/s, k = 0.0015 1/s, ninety percent of B formed. Volume?", cstr,
+         "1 stated value(s) could not be placed", R"j({"v0":"12 L/s","k":"0.0015 1/s"})j"},
+        {"First-order liquid reaction in three equal CSTRs in series with a total volume of six cubic metres, v0 = 10 "
+         "L/s, k = 0.004 1/s. Conversion?",
+         "chemeng_cstrs_in_series_first_order", "the question says 'total' of V",
+         R"j({"v0":"10 L/s","k":"0.004 1/s","N":3})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 // Lists read right whose items are not what the input means: outputs that
 // sit at a level before the step where deviations are taken, a tracer curve
 // on a background or cut off before it comes back, amounts to date that

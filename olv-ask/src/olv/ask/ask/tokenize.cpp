@@ -346,6 +346,7 @@ public:
             }
             space_before_ = k_ == 0 || is_white_space(c_[k_ - 1]);
             if (c_[k_] == U'(' && paren_list()) continue;
+            if (slash_list()) continue;
             if (c_[k_] == U'[') {
                 if (!bracket_list()) push(TokenKind::Punct, k_, k_ + 1), ++k_;
                 continue;
@@ -415,6 +416,216 @@ private:
         token.kind = TokenKind::List;
         tokens_.push_back(std::move(token));
         k_ = e + 1;
+        return true;
+    }
+
+    // "x 0.3/0.7", "z = 0.2/0.5/0.3", "K 2.8/0.9/0.35": shares and values of the
+    // components written one after another over slashes become the one List
+    // token "[0.3, 0.7]". Only runs no quotient is written as: three or more
+    // items that are decimals or make up a whole, or two decimals. "3/4",
+    // "0.06/60 s", "1/1.5", a date "12/03/2024" and a unit "1/s" stay as they
+    // are written.
+    bool slash_list() {
+        const std::size_t n = c_.size();
+        if (!is_ascii_digit(c_[k_])) return false;
+        if (k_ > 0) {
+            const char32_t before = c_[k_ - 1];
+            if (is_alphanumeric(before) || before == U'/' || before == U'.' || before == U'_' || before == U'-' ||
+                before == U'+' || before == U'^' || before == U',')
+                return false;
+        }
+        std::vector<std::u32string_view> items;
+        std::size_t e = k_;
+        for (;;) {
+            const std::size_t from = e;
+            while (e < n && is_ascii_digit(c_[e])) ++e;
+            if (e + 1 < n && c_[e] == U'.' && is_ascii_digit(c_[e + 1])) {
+                ++e;
+                while (e < n && is_ascii_digit(c_[e])) ++e;
+            }
+            if (e == from || items.size() > 50) return false;
+            items.push_back(std::u32string_view(c_).substr(from, e - from));
+            if (e + 1 < n && c_[e] == U'/' && is_ascii_digit(c_[e + 1])) {
+                ++e;
+                continue;
+            }
+            break;
+        }
+        if (items.size() < 2) return false;
+        if (e < n &&
+            (is_alphanumeric(c_[e]) || c_[e] == U'/' || c_[e] == U'_' || c_[e] == U'^' || c_[e] == U'%' ||
+             ((c_[e] == U'.' || c_[e] == U',') && is_ascii_digit(at(e + 1))) || !vulgar_decimals(c_[e]).empty()))
+            return false;
+        std::size_t decimals = 0;
+        double sum = 0.0;
+        for (std::u32string_view item : items) {
+            if (item.find(U'.') != std::u32string_view::npos) ++decimals;
+            sum += number_value(unicode::encode(item));
+        }
+        // Whole numbers over slashes may be shares in percent ("40/60"), a
+        // quotient or a date: only decimals, or shares that make up one.
+        const bool whole = std::abs(sum - 1.0) < 1e-9;
+        const bool listed = items.size() >= 3 ? decimals == items.size() || whole : decimals == 2;
+        if (!listed) return false;
+        std::u32string text = U"[";
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i > 0) text += U", ";
+            text += items[i];
+        }
+        text += U"]";
+        push_text(TokenKind::List, text);
+        k_ = e;
+        return true;
+    }
+
+    // The end of the word that starts at position p, as the words are split,
+    // and the word in lower case; no end where no word starts there.
+    std::size_t word_end(std::size_t p, std::string& lower) const {
+        lower.clear();
+        if (!exists(p) || !is_alphabetic(c_[p]) || (p > 0 && (is_alphanumeric(c_[p - 1]) || c_[p - 1] == U'_')))
+            return 0;
+        std::size_t e = p + 1;
+        while (exists(e)) {
+            if (is_alphanumeric(c_[e]) || c_[e] == U'_') ++e;
+            else if ((c_[e] == U'-' || c_[e] == U'\'') && is_alphabetic(at(e + 1))) e += 2;
+            else break;
+        }
+        for (std::size_t k = p; k < e; ++k) {
+            const char32_t ch = c_[k];
+            if (ch >= 0x80) return 0;
+            lower.push_back(static_cast<char>(ch >= U'A' && ch <= U'Z' ? ch - U'A' + U'a' : ch));
+        }
+        return e;
+    }
+
+    // The start of the next word after white space from position p, else 0.
+    std::size_t next_word(std::size_t p) const {
+        if (!exists(p) || !is_white_space(c_[p])) return 0;
+        while (exists(p) && is_white_space(c_[p])) ++p;
+        return exists(p) ? p : 0;
+    }
+
+    // "two hundred litres per minute", "ninety percent", "three hundred and
+    // fifty kelvin", "two and a half hours": a whole number written in words
+    // right before a unit written in words is that value, as the digits
+    // would be. A number word before anything else ("three tanks", "one
+    // side", "two streams") is a count or a name and stays a word.
+    bool worded_value() {
+        static constexpr std::array<std::string_view, 20> small = {
+            "zero",    "one",     "two",       "three",    "four",     "five",    "six",
+            "seven",   "eight",   "nine",      "ten",      "eleven",   "twelve",  "thirteen",
+            "fourteen", "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen"};
+        static constexpr std::array<std::string_view, 8> tens = {"twenty", "thirty",  "forty",  "fifty",
+                                                                 "sixty",  "seventy", "eighty", "ninety"};
+        static constexpr std::array<std::string_view, 36> units = {
+            "litres",    "liters",    "litre",      "liter",     "cubic",   "percent",  "kelvin",   "seconds",
+            "second",    "minutes",   "minute",     "hours",     "hour",    "days",     "day",      "moles",
+            "mole",      "kilomoles", "kilomole",   "kilograms", "kilogram", "tonnes",  "tonne",    "grams",
+            "metres",    "meters",    "atmospheres", "atmosphere", "kilopascals", "millimetres", "bar",
+            "psi",       "psia",      "feet",       "inches",    "centimetres"};
+        const auto index_of = [](std::string_view word, auto& table) -> int {
+            for (std::size_t i = 0; i < table.size(); ++i)
+                if (table[i] == word) return static_cast<int>(i);
+            return -1;
+        };
+        // Below a hundred: "seven", "forty", "thirty-six", "thirty six".
+        const auto below_hundred = [&](std::size_t p, double& value) -> std::size_t {
+            std::string word;
+            const std::size_t e = word_end(p, word);
+            if (!e) return 0;
+            if (const int i = index_of(word, small); i >= 0) {
+                value = i;
+                return e;
+            }
+            const std::size_t dash = word.find('-');
+            const int t = index_of(std::string_view(word).substr(0, dash), tens);
+            if (t < 0) return 0;
+            value = 20 + 10 * t;
+            if (dash != std::string::npos) {
+                const int u = index_of(std::string_view(word).substr(dash + 1), small);
+                if (u < 1 || u > 9) return 0;
+                value += u;
+                return e;
+            }
+            if (const std::size_t q = next_word(e)) {
+                std::string after;
+                if (const std::size_t f = word_end(q, after)) {
+                    const int u = index_of(after, small);
+                    if (u >= 1 && u <= 9) {
+                        value += u;
+                        return f;
+                    }
+                }
+            }
+            return e;
+        };
+        std::string word;
+        std::size_t e = 0;
+        double value = 0.0;
+        if (word_end(k_, word) && word == "a") {
+            // "a thousand seconds", "a hundred litres"
+            const std::size_t q = next_word(k_ + 1);
+            std::string after;
+            const std::size_t f = q ? word_end(q, after) : 0;
+            if (!f || (after != "hundred" && after != "thousand")) return false;
+            value = after == "hundred" ? 100.0 : 1000.0;
+            e = f;
+        } else {
+            e = below_hundred(k_, value);
+            if (!e) return false;
+            // "two hundred", "three hundred and fifty", "two thousand five hundred"
+            for (const std::string_view scale : {std::string_view("thousand"), std::string_view("hundred")}) {
+                const std::size_t q = next_word(e);
+                std::string after;
+                const std::size_t f = q ? word_end(q, after) : 0;
+                if (!f || after != scale) continue;
+                value *= scale == "thousand" ? 1000.0 : 100.0;
+                e = f;
+            }
+            const std::size_t q = next_word(e);
+            std::string after;
+            if (const std::size_t f = q ? word_end(q, after) : 0; f && after == "and" && value >= 100.0) {
+                double rest = 0.0;
+                const std::size_t r = next_word(f);
+                if (const std::size_t g = r ? below_hundred(r, rest) : 0) {
+                    value += rest;
+                    e = g;
+                }
+            }
+        }
+        // "two and a half hours", "one and a half moles"
+        {
+            std::string w1, w2, w3;
+            const std::size_t q1 = next_word(e);
+            const std::size_t f1 = q1 ? word_end(q1, w1) : 0;
+            const std::size_t q2 = f1 ? next_word(f1) : 0;
+            const std::size_t f2 = q2 ? word_end(q2, w2) : 0;
+            const std::size_t q3 = f2 ? next_word(f2) : 0;
+            const std::size_t f3 = q3 ? word_end(q3, w3) : 0;
+            if (f3 && w1 == "and" && w2 == "a" && w3 == "half") {
+                value += 0.5;
+                e = f3;
+            }
+        }
+        const std::size_t q = next_word(e);
+        std::string unit;
+        const std::size_t f = q ? word_end(q, unit) : 0;
+        if (!f) return false;
+        bool named = index_of(unit, units) >= 0;
+        if (unit == "per") {
+            std::string cent;
+            const std::size_t r = next_word(f);
+            named = r && word_end(r, cent) && cent == "cent";
+        }
+        // "two second order reactions": the order of each, no time.
+        if (named && unit == "second") {
+            std::string order;
+            const std::size_t r = next_word(f);
+            if (r && word_end(r, order) && order == "order") named = false;
+        }
+        if (!named) return false;
+        push_text(TokenKind::Number, shortest_text(value));
+        k_ = e;
         return true;
     }
 
@@ -815,6 +1026,7 @@ private:
             return;
         }
         if (is_alphabetic(c) || c == U'_') {
+            if (worded_value()) return;
             std::size_t p = k_ + 1;
             for (;;) {
                 if (!exists(p)) break;
