@@ -2831,4 +2831,36 @@ TEST(PlacedValues, EachAfterTheSymbolOfAnInputOfEveryItem) {
     for (const Refused& q : refused) expect_refused(q);
 }
 
+// "ω = 0.1 rad/s": omega is the letter of an angular frequency and names the
+// one input of that kind. A frequency in hertz or without a unit, a second
+// value under w, a subscripted omega (a crossover frequency) and an omega
+// of a capability that takes no frequency stay unread.
+TEST(PlacedValues, OmegaNamesTheOneAngularFrequency) {
+    constexpr const char* lags = "chemeng_lag_frequency_response";
+    const Answered answered[] = {
+        {"First-order lag, K = 2, \u03C4 = 10 s, \u03C9 = 0.1 rad/s: amplitude ratio?", lags, "AR",
+         R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"Amplitude ratio of K = 2, \u03C4 = 10 s lag at \u03C9 = 0.1 rad/s?", lags, "AR",
+         R"j({"K":2.0,"taus":[10.0],"t_unit":"s","w":"0.1 rad/s"})j"},
+        {"Lags in series, K = 1.5, taus = [2, 0.5] min, omega = 0.4 rad/min. Phase angle?", lags, "phase_deg",
+         R"j({"K":1.5,"taus":[2,0.5],"t_unit":"min","w":"0.4 rad/min"})j"},
+    };
+    for (const Answered& q : answered) expect_answered(q);
+
+    constexpr const char* kept = R"j({"K":2.0,"taus":[10.0],"t_unit":"s"})j";
+    const Refused refused[] = {
+        {"First-order lag, K = 2, \u03C4 = 10 s, \u03C9 = 0.1 Hz: amplitude ratio?", lags,
+         "w needs a unit of its kind", kept},
+        {"First-order lag, K = 2, \u03C4 = 10 s, \u03C9 = 0.1: amplitude ratio?", lags, "w needs a unit of its kind",
+         kept},
+        {"First-order lag, K = 2, \u03C4 = 10 s, \u03C9 = 0.1 rad/s, w = 0.2 rad/s: amplitude ratio?", lags,
+         "w is given twice", kept},
+        {"First-order lag, K = 2, \u03C4 = 10 s, \u03C9c = 0.1 rad/s: amplitude ratio?", lags, "it needs: w", kept},
+        {"PI loop: Kc = 2, tauI = 5 min, K = 1, taus = [1, 1, 1] min, \u03C9 = 0.5 rad/min. Gain margin?",
+         "chemeng_pi_loop_margins", "could not be placed",
+         R"j({"Kc":2.0,"tauI":"5 min","K":1.0,"taus":[1,1,1],"t_unit":"min"})j"},
+    };
+    for (const Refused& q : refused) expect_refused(q);
+}
+
 } // namespace

@@ -5453,6 +5453,18 @@ private:
             if (strings::without(spec.symbol, '_') == written) return &spec;
         if (const std::optional<std::size_t> directed = rate_constant_of_direction(written))
             return &procedure_.inputs[*directed];
+        // "ω = 0.1 rad/s": omega is the letter of an angular frequency and
+        // names the one input of that kind, where no input is spelt so (an
+        // acentric factor is, and was taken above).
+        if (written == "omega") {
+            const pack::InputSpec* angular = nullptr;
+            for (const pack::InputSpec& spec : procedure_.inputs)
+                if (spec.kind == "angular_frequency") {
+                    if (angular) return nullptr;
+                    angular = &spec;
+                }
+            if (angular) return angular;
+        }
         // "τ = [10, 5, 2]": a list under the symbol of one item is the list
         // input named in the plural ("taus"); so is one value ("tau = 10 s")
         // where the list may hold a single item.
