@@ -3355,8 +3355,10 @@ private:
             {"length", "film", 0.0, 10.0, "any real"},
             // The deepest packed beds and filters are some tens of metres.
             {"length", "bed depth", 0.0, 100.0, "any real"},
-            // The largest belt filters and presses have some thousand m2.
-            {"area", "filter area", 0.0, 1e4, "any real"},
+            // The largest belt filters and presses have some thousand m2; the
+            // smallest test leaf or syringe disc a square centimetre, so a
+            // filter of some square millimetres is a slip of the unit.
+            {"area", "filter area", 1e-5, 1e4, "any real"},
             // Pure water holds 55 kmol/m3, more than any other liquid a
             // vessel holds (liquid HF some 50, ammonia 40, hydrogen 35): 60
             // kmol/m3 is no solution, and a species can hold no more of a
@@ -11779,6 +11781,15 @@ private:
         }
     }
 
+    // "Filtrate per m2?", "filtrate/m2?": the asking words divide the asked
+    // thing by another.
+    bool asks_share_per() const {
+        const auto [start, end] = question_span(asked_tokens_);
+        for (std::size_t k = start; k < end && k < asked_tokens_.size(); ++k)
+            if (!unit_text_[k] && (asked_tokens_[k].lower == "per" || asked_tokens_[k].text == "/")) return true;
+        return false;
+    }
+
     void read_asked_target() {
         asked_after_comma();
         target_reading_ = read_target_reading(procedure_, asked_tokens_, asked_tokens_.size());
@@ -11848,6 +11859,11 @@ private:
             if (qualifier_implied(*output, *missing)) continue;
             // "outlet concentration" says the exit one: one place, two words.
             if (*missing == "exit" && question_set_.contains("outlet")) continue;
+            // "Filtrate after 10 min?": the one result of a capability asked
+            // by what it measures; its kind ("volume") goes without saying.
+            // A share of it ("filtrate per m2") is another quantity.
+            if (procedure_.outputs.size() == 1 && *missing == output->kind && !asks_share_per())
+                continue;
             // "liquid composition" says the liquid mole fractions.
             if (*missing == "mole" && question_set_.contains("composition") && gives_mole_fractions(output->meaning))
                 continue;
