@@ -15790,6 +15790,26 @@ private:
         return name.contains(normalize_word(before));
     }
 
+    // "yA1 = 0.0313 at the liquid surface": whether a token is a word of
+    // the place said after the value of an end of a diffusion path written
+    // with its symbol; the symbol tells the end.
+    bool in_path_end_place(std::size_t i) const {
+        for (std::size_t at = i; at-- > 0 && at + 5 > i;) {
+            if (tokens_[at].lower != "at") continue;
+            std::size_t value = at;
+            while (value > 0 && (unit_text_[value - 1] || tokens_[value - 1].text == "%")) --value;
+            if (value < 3 || tokens_[value - 1].kind != TokenKind::Number || tokens_[value - 2].text != "=") return false;
+            if (value >= 4 && tokens_[value - 4].kind == TokenKind::Word && tokens_[value - 4].lower != "and")
+                return false;
+            const pack::InputSpec* input = nullptr;
+            for (const pack::InputSpec& spec : procedure_.inputs)
+                if (spec.symbol == tokens_[value - 3].text) input = &spec;
+            return input && is_path_end_input(input->meaning) &&
+                i < at + path_end_place_at(tokens_, at, input->meaning);
+        }
+        return false;
+    }
+
     bool written_by_any(std::string_view text) const {
         for (const SearchDoc& doc : index_.docs) {
             if (py::lower_text(doc.name).find(text) != std::string::npos) return true;
@@ -16400,8 +16420,13 @@ private:
         // tube into still air: "Evaporation through stagnant air", "Stefan
         // tube" say the capability's own setting.
         const auto stagnant_setting = [&](std::size_t i, const std::string& w) {
+            static constexpr std::array<std::string_view, 5> evaporating = {"evaporation", "evaporate", "evaporates",
+                                                                            "evaporated", "evaporating"};
             if (!own.contains("stagnant")) return false;
-            if (w == "evaporation") return true;
+            if (is_one_word_of(w, evaporating)) return true;
+            // "through a stagnant layer" is the film; "at the interface"
+            // the film's end where it meets the liquid.
+            if (w == "layer") return i > 0 && tokens_[i - 1].lower == "stagnant";
             return w == "tube" && i > 0 && (tokens_[i - 1].lower == "stefan" || tokens_[i - 1].lower == "evaporation");
         };
         // A digital controller is a discrete one: "Digital PID", "Digital PI
@@ -16426,6 +16451,7 @@ private:
                 tokens_[i + 1].text != ":")
                 continue;
             if (own_symbols_.contains(normalize_word(token.lower)) || is_question_word(token.lower) ||
+                in_path_end_place(i) ||
                 is_choice_word(token.lower) || plant_name(i) || tag_letters(i) || counts_read_.contains(i) ||
                 feed_phase_at_.contains(i) ||
                 dimension_of_placed(i) || in_rate_law(i) || chosen_unit_at_.contains(i) || labelled_noun(i) ||
